@@ -227,7 +227,6 @@ void BM_ChargeDeTravailClasseSemaine(benchmark::State& etat) {
     }
     DonnerDatesRecap();
     const int32_t semaine = TMethodesDomaine::PremiereSemaine(PeriodeRecapCDT.Semaines);
-    ClasseChargeDeTravail = b.classe;
     MesuresChargeCDT = {};
     // the class's share of the year: its entries and their works
     size_t entreesClasse = 0, travauxClasse = 0;
@@ -252,17 +251,17 @@ void BM_ChargeDeTravailClasseSemaine(benchmark::State& etat) {
     size_t travauxIndex = 0, travauxCours = 0;
     int lignesPair = 0;
     // one untimed pass of each, so that neither is measured on cold caches
-    ConstruireChargeDeTravailParCours();
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravailParCours(b.classe);
+    ConstruireChargeDeTravail(b.classe);
     pair.Lire(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     for (auto _ : etat) {
         const auto t0 = HorlogeCC::now();
-        ConstruireChargeDeTravail();
+        ConstruireChargeDeTravail(b.classe);
         const auto t1 = HorlogeCC::now();
         lignesIndex = NombreLignesChargeDeTravail();
         travauxIndex = TravauxDesLignesCC();
         const auto t2 = HorlogeCC::now();
-        ConstruireChargeDeTravailParCours();
+        ConstruireChargeDeTravailParCours(b.classe);
         const auto t3 = HorlogeCC::now();
         lignesCours = NombreLignesChargeDeTravail();
         travauxCours = TravauxDesLignesCC();

@@ -202,10 +202,10 @@ void BM_RecapCahierClasseAnnee(benchmark::State& etat) {
     for (int32_t w = 1; w <= 52; ++w) PeriodeRecapCDT.Semaines.Ajouter(w);
     DonnerDatesRecap();
     InitialiserOptionsRecapCahierDeTexte();
-    CibleRecapCDT = {false, b.classe};
+    const CibleRecapCahierDeTexte cible{false, b.classe};
     LongSet matieres{};
     LongSetInitialiser(matieres);
-    for (const MatiereListeRecap& m : ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) LongSetAjouter(m.Matiere, matieres);
+    for (const MatiereListeRecap& m : ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) LongSetAjouter(m.Matiere, matieres);
     QTemporaryDir dossierPair;
     PairRC pair(dossierPair.filePath("pair.sqlite").toStdString(), entrees, b.classe);
 
@@ -215,12 +215,12 @@ void BM_RecapCahierClasseAnnee(benchmark::State& etat) {
     for (auto _ : etat) {
         OptionsRecapCDT.UniquementRemplis = true;
         const auto t0 = HorlogeRC::now();
-        ConstruireRecapCahierDeTexte(matieres);
+        ConstruireRecapCahierDeTexte(cible, matieres);
         const auto t1 = HorlogeRC::now();
         lignesRemplies = NombreLignesRecapCahierDeTexte();
         OptionsRecapCDT.UniquementRemplis = false;
         const auto t2 = HorlogeRC::now();
-        ConstruireRecapCahierDeTexte(matieres);
+        ConstruireRecapCahierDeTexte(cible, matieres);
         const auto t3 = HorlogeRC::now();
         lignesToutes = NombreLignesRecapCahierDeTexte();
         lignesPair = pair.Lire();

@@ -2,6 +2,7 @@
 // three view buttons, which the recap shown takes into its title.
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <array>
 
@@ -9,18 +10,25 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
 #include "homework/EtatCahierDeTexte.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
+#include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 #include "homework/ImpCahierDeTexteRecapitulatif.h"
+#include "homework/ListeDesMatieresRecap.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
+#include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "people/ListesRessources.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "print/panel/LiaisonFicheImpression.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
@@ -253,11 +261,34 @@ namespace {
 constexpr int kPageRecapsCahier = 3;
 } // namespace
 
+DemandeImpRecapCdT DemandeImpRecapCdTDesEcrans(bool groupes) {
+    DemandeImpRecapCdT d;
+    if (PanelPeriodeAbsenceAncre && FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(d.Periode);
+    d.Groupes = groupes;
+    d.Selection = groupes ? GroupesSelectionnes() : ClassesSelectionnees();
+    const TFicheListeRessources* liste = groupes ? FicheListeGroupes() : FicheListeClasses();
+    d.Listees = liste ? uint32_t(liste->Lignes.size()) : 0;
+    // the connected teacher, else the one chosen in the work-given screen's combo
+    if (ModeEnseignant()) d.Professeur = ProfesseurConnecte;
+    else if (const TFicheRecapitulatifCahierTexte* f = FicheRecapitulatifCahierTexte(); f && f->CBChoixProfesseur) {
+        const int i = f->CBChoixProfesseur->currentIndex();
+        if (i >= 0 && i < int(f->ProfesseursCombo.size())) d.Professeur = f->ProfesseursCombo[size_t(i)];
+    }
+    return d;
+}
+
+DemandeImpRecapCdT DemandeImpCdTRecapitulatifDesEcrans() {
+    DemandeImpRecapCdT d = DemandeImpRecapCdTDesEcrans(CibleRecapCDT.Groupes);
+    d.Numero = CibleRecapCDT.Numero;
+    for (uint32_t i = 1; i <= MatieresSelectionneesRecap.Nombre; ++i) d.Matieres.push_back(MatieresSelectionneesRecap[i]);
+    return d;
+}
+
 bool LancerImpCdTRecapitulatif(bool requeteSeule) {
     if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapCahier || !FicheRecapitulatifCahierDeTexte())
         return false;
     if (requeteSeule) return true;
-    DemandeImpRecapCdT d;
+    DemandeImpRecapCdT d = DemandeImpCdTRecapitulatifDesEcrans();
     d.RetablirEcran = [] {
         if (FicheRecapitulatifCahierDeTexte()) ActualiserRecapCahierDeTexte(true);
     };
@@ -268,12 +299,19 @@ bool LancerImpCdTRecapitulatifChargeTravail(bool requeteSeule) {
     if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapChargeDeTravail || !FicheChargeDeTravailDesClasses())
         return false;
     if (requeteSeule) return true;
-    DemandeImpRecapCdT d;
+    DemandeImpRecapCdT d = DemandeImpRecapCdTDesEcrans(false);
     d.RetablirEcran = [] {
         if (FicheChargeDeTravailDesClasses()) ActualiserChargeDeTravail(0);
-        else ConstruireChargeDeTravail();
+        else ConstruireChargeDeTravail(ClasseChargeDeTravail);
     };
     return OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(std::move(d));
+}
+
+bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule) {
+    if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapTravailDonne || !FicheRecapitulatifCahierTexte())
+        return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifTravailParProf>(DemandeImpRecapCdTDesEcrans(CibleTravailDonneCDT.Groupes));
 }
 
 void InitialiserAffCahierDeTexteRecapitulatif() {

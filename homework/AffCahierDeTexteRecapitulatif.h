@@ -11,6 +11,8 @@
 
 namespace tvl {
 
+struct DemandeImpRecapCdT;
+
 enum : int {
     kVueRecapCahierAucune = 0,
     kVueRecapTravailDonne = 1,
@@ -52,6 +54,12 @@ int VueRecapCahierCourante();
 bool RecapitulatifsCahierDeTexteAffiches();
 // The chooser's form while docked, else null.
 TFicheAffCahierDeTexteRecapitulatif* FicheAffCahierDeTexteRecapitulatif();
+
+// The recaps' printout request as the screens stand: the period chooser's label, the classes (or
+// groups) list's selection and rows, the work-given teacher; no way back to a screen's table.
+DemandeImpRecapCdT DemandeImpRecapCdTDesEcrans(bool groupes);
+// The same with the notebook recap's class or group and its chosen subjects.
+DemandeImpRecapCdT DemandeImpCdTRecapitulatifDesEcrans();
 
 void InitialiserAffCahierDeTexteRecapitulatif();
 void FinaliserAffCahierDeTexteRecapitulatif();

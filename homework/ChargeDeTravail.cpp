@@ -30,7 +30,6 @@
 
 namespace tvl {
 
-uint32_t ClasseChargeDeTravail = 0;
 MesuresChargeDeTravail MesuresChargeCDT;
 
 namespace {
@@ -218,10 +217,10 @@ std::vector<TravailCharge> TravauxLigneCharge(bool aApprendre) {
     return v;
 }
 
-void ConstruireChargeDeTravailParCours() {
+void ConstruireChargeDeTravailParCours(uint32_t classe) {
     CreerTableCharge();
-    if (ClasseChargeDeTravail == 0) return;
-    for (const auto& [numero, cours] : CoursDeLAnneeCharge(ClasseChargeDeTravail))
+    if (classe == 0) return;
+    for (const auto& [numero, cours] : CoursDeLAnneeCharge(classe))
         for (uint32_t cahier : CahiersDeTexteDuCours(numero))
             for (uint32_t travail : CahierDeTexteListerTravaux(cahier)) {
                 const auto t = LireEnregistrement<TravailAFaire>(travail);
@@ -229,10 +228,10 @@ void ConstruireChargeDeTravailParCours() {
             }
 }
 
-void ConstruireChargeDeTravail() {
+void ConstruireChargeDeTravail(uint32_t classe) {
     CreerTableCharge();
-    if (ClasseChargeDeTravail == 0) return;
-    const std::vector<std::pair<uint32_t, Cours>> cours = CoursDeLAnneeCharge(ClasseChargeDeTravail);
+    if (classe == 0) return;
+    const std::vector<std::pair<uint32_t, Cours>> cours = CoursDeLAnneeCharge(classe);
     std::unordered_map<uint32_t, uint32_t> rangCours;
     for (uint32_t i = 0; i < cours.size(); ++i) rangCours.emplace(cours[i].first, i);
 
@@ -317,7 +316,7 @@ void AjouterGenreAApprendreCharge(std::string& texte) { texte += TraduireCle("Tv
 
 void AjouterGenreAFaireCharge(std::string& texte) { texte += TraduireCle("TvlTravailAFaireGenreAFaire") + " : "; }
 
-void InitialiserChargeDeTravail() { ClasseChargeDeTravail = 0; }
+void InitialiserChargeDeTravail() {}
 
 void FinaliserChargeDeTravail() { LibererTableChargeDeTravail(); }
 

@@ -18,8 +18,6 @@ namespace tvl {
 
 struct TTableStockage;
 
-// The class the rows are for (0 none); the screen writes it, the printout too.
-extern uint32_t ClasseChargeDeTravail;
 
 // One work of a content row, in the row's works to learn or works to do (records in the order the
 // works came, no index).
@@ -63,9 +61,9 @@ const LigneChargeDeTravail& LigneChargeCourante();
 // the table's (valid until the next build).
 std::vector<TravailCharge> TravauxLigneCharge(bool aApprendre);
 
-// The table recreated for ClasseChargeDeTravail over the recap period.
-void ConstruireChargeDeTravail();
-void ConstruireChargeDeTravailParCours();
+// The table recreated for that class (0 none) over the recap period.
+void ConstruireChargeDeTravail(uint32_t classe);
+void ConstruireChargeDeTravailParCours(uint32_t classe);
 
 // The widths the works' lines are counted at: the description column and its genre headings.
 struct MesuresChargeDeTravail {

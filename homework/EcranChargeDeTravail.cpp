@@ -36,6 +36,8 @@
 
 namespace tvl {
 
+uint32_t ClasseChargeDeTravail = 0;
+
 using namespace vcl;
 
 namespace {
@@ -323,7 +325,7 @@ void ActualiserChargeDeTravail(int32_t) {
     DonnerDatesRecap();
     ClasseChargeDeTravail = ClassesAvecLignesCharge() ? SelectionRessources[kVueRessourceClasses].Element() : 0u;
     // the walk covers the whole year's courses
-    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireChargeDeTravail(); });
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireChargeDeTravail(ClasseChargeDeTravail); });
     PoserHauteursCharge(*f);
     PoserTitreCharge(*f);
     DisposerChargeDeTravail();
@@ -377,12 +379,14 @@ bool ChargeDeTravailAffichee() { return etatCharge.Affiche; }
 void InitialiserEcranChargeDeTravail() {
     // its period is not an absence period
     InscrireEcranHorsAbsences(AfficheCharge);
+    ClasseChargeDeTravail = 0;
 }
 
 void FinaliserEcranChargeDeTravail() {
     ecranCharge.Retirer();
     ecranCharge.Finaliser();
     etatCharge = {};
+    ClasseChargeDeTravail = 0;
 }
 
 } // namespace tvl

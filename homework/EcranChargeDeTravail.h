@@ -43,6 +43,9 @@ void ActualiserChargeDeTravail(int32_t argument);
 void DisposerChargeDeTravail();
 
 TFicheChargeDeTravailDesClasses* FicheChargeDeTravailDesClasses();
+// The class the screen shows (0 none), the screen's own, which it gives the rows' build with each
+// refresh.
+extern uint32_t ClasseChargeDeTravail;
 // The workload button's rule: an administrator, or a connected teacher whose profile has the right
 // to consult the notebooks.
 bool AutoriseChargeDeTravail();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "controls/CahierTextesPourEcrans.h"
@@ -40,6 +41,60 @@
 #include "tables/viescolaire/FiltresVieScolaire.h"
 
 namespace tvl {
+
+CibleTravailDonne CibleTravailDonneCDT;
+
+namespace {
+
+// The screen's rows, and the position of the current one (from 1, 0 none).
+std::optional<std::vector<LigneTravailDonne>> lignesEcran;
+uint32_t courante = 0;
+
+const LigneTravailDonne* LigneOuNulTravailDonne() {
+    return lignesEcran && courante >= 1 && courante <= lignesEcran->size() ? &(*lignesEcran)[courante - 1] : nullptr;
+}
+
+// A row's text on the current row, empty (zero) without one.
+template <class R> R SurCourante(R (*lire)(const LigneTravailDonne&)) {
+    const LigneTravailDonne* l = LigneOuNulTravailDonne();
+    return l ? lire(*l) : R();
+}
+
+} // namespace
+
+const std::vector<LigneTravailDonne>* TableRecapTravailDonne() { return lignesEcran ? &*lignesEcran : nullptr; }
+
+void LibererTableRecapTravailDonne() {
+    lignesEcran.reset();
+    courante = 0;
+}
+
+uint32_t NombreLignesTravailDonne() { return lignesEcran ? uint32_t(lignesEcran->size()) : 0; }
+
+void ConstruireRecapTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
+    lignesEcran = LignesTravailDonne(c, matieres);
+    courante = 0;
+}
+
+bool AllerALigneTravailDonne(uint32_t position) {
+    if (!lignesEcran || position < 1 || position > lignesEcran->size()) return false;
+    courante = position;
+    return true;
+}
+
+const LigneTravailDonne& LigneTravailDonneCourante() {
+    static const LigneTravailDonne vide;
+    const LigneTravailDonne* l = LigneOuNulTravailDonne();
+    return l ? *l : vide;
+}
+
+std::string LireTitreJourLigneTravail() { return SurCourante(TitreJourLigneTravail); }
+std::string LireTitreMatiereLigneTravail() { return SurCourante(TitreMatiereLigneTravail); }
+std::string LireTexteLigneTravail() { return SurCourante(TexteLigneTravail); }
+double DonnerDateCahierLigneTravail() { return SurCourante(DateDonneLigneTravail); }
+std::string LireDateCahierLigneTravail() { return SurCourante(DateCahierLigneTravail); }
+std::string LireDocumentsLigneTravail() { return SurCourante(DocumentsLigneTravail); }
+std::string LireSitesLigneTravail() { return SurCourante(SitesLigneTravail); }
 
 using namespace vcl;
 
@@ -134,19 +189,27 @@ void PoserTitresTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::vecto
     f.LabelTitre->SetCaption("  " + t);
 }
 
+// The screen's row shown at that row of the list, null outside them.
+const LigneTravailDonne* LigneListeTravailDonne(TVyxStringList& l, int row) {
+    const std::vector<LigneTravailDonne>* v = TableRecapTravailDonne();
+    const int i = row - l.FixedRows();
+    return v && i >= 0 && size_t(i) < v->size() ? &(*v)[size_t(i)] : nullptr;
+}
+
 void PoserHauteursTravailDonne(TFicheRecapitulatifCahierTexte& f) {
     TVyxStringList* l = f.ListeTravail;
-    const uint32_t n = NombreLignesTravailDonne();
+    const std::vector<LigneTravailDonne>* v = TableRecapTravailDonne();
+    const size_t n = v ? v->size() : 0;
     l->DefinirNombreLignes(int(n), 1, 0);
     const int h = l->DefaultRowHeight() + l->ListLineWidth();
-    for (uint32_t i = 1; i <= n; ++i)
-        if (AllerALigneTravailDonne(i)) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneTravailDonneCourante().Lignes));
+    for (size_t i = 0; i < n; ++i) l->EcrireHauteurLigne(int(i) + l->FixedRows(), h * std::max(1, (*v)[i].Lignes));
 }
 
 void DessinerCelluleTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, int row, TRect& r) {
     TVyxStringList* l = f.ListeTravail;
-    if (!AllerALigneTravailDonne(uint32_t(row - l->FixedRows() + 1))) return;
-    const LigneTravailDonne& ligne = LigneTravailDonneCourante();
+    const LigneTravailDonne* trouvee = LigneListeTravailDonne(*l, row);
+    if (!trouvee) return;
+    const LigneTravailDonne& ligne = *trouvee;
     TCanvas& c = l->Canvas();
     c.Font.SetColor(clBlack);
     c.Font.SetStyle(0);
@@ -158,16 +221,16 @@ void DessinerCelluleTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::s
         c.TransparentText = true;
         // one band over the whole width: the text starts at the list's left edge
         const int x = r.Left - l->LireAbscisseColonneNommee(colonne) + 2;
-        c.TextOutClipped(r, x, r.Top + 2, ligne.EnteteJour ? LireTitreJourLigneTravail() : LireTitreMatiereLigneTravail());
+        c.TextOutClipped(r, x, r.Top + 2, ligne.EnteteJour ? TitreJourLigneTravail(ligne) : TitreMatiereLigneTravail(ligne));
         c.TransparentText = false;
         return;
     }
     c.Brush.Color = clWhite;
     c.FillRect(r);
     TRect t{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom};
-    if (colonne == kColDescriptionTAF) c.DrawText(LireTexteLigneTravail(), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-    else if (colonne == kColDateCDT) c.DrawText(LireDateCahierLigneTravail(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    else c.DrawText(colonne == kColNomDocAttache ? LireDocumentsLigneTravail() : LireSitesLigneTravail(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    if (colonne == kColDescriptionTAF) c.DrawText(TexteLigneTravail(ligne), t, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    else if (colonne == kColDateCDT) c.DrawText(DateCahierLigneTravail(ligne), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    else c.DrawText(colonne == kColNomDocAttache ? DocumentsLigneTravail(ligne) : SitesLigneTravail(ligne), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void DessinerTitreTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, TRect& r) {
@@ -347,11 +410,11 @@ void TFicheRecapitulatifCahierTexte::ListeMouseMove(int x, int y) {
     TVyxStringList* l = ListeTravail;
     const TListCoord c = l->CelluleSousSouris(x, y);
     std::string hint;
-    if (c.Y >= l->FixedRows() && c.Y < l->RowCount() && AllerALigneTravailDonne(uint32_t(c.Y - l->FixedRows() + 1)) &&
-        !LigneTravailDonneCourante().EnteteJour) {
+    const LigneTravailDonne* ligne = c.Y < l->RowCount() ? LigneListeTravailDonne(*l, c.Y) : nullptr;
+    if (ligne && !ligne->EnteteJour) {
         const std::string colonne = l->LireNomColonneAffichee(c.X + 1);
         if (colonne == kColNomDocAttache || colonne == kColNomURL) {
-            hint = colonne == kColNomDocAttache ? LireDocumentsLigneTravail() : LireSitesLigneTravail();
+            hint = colonne == kColNomDocAttache ? DocumentsLigneTravail(*ligne) : SitesLigneTravail(*ligne);
             if (hint == "-" || l->Canvas().TextWidth(hint) + 4 <= l->LireLargeurColonneNommee(colonne)) hint.clear();
         }
     }
@@ -392,9 +455,8 @@ void ActualiserRecapTravailDonne(int32_t) {
     DonnerDatesRecap();
     if (etatTravailDonne.ProfesseurDesListes != ProfesseurRecapTravailDonne()) RemplirListesTravailDonne();
     PoserCibleTravailDonne();
-    const std::vector<uint32_t> matieres =
-        ListerMatieresTravailDonne(CibleTravailDonneCDT.Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
-    ConstruireRecapTravailDonne(CibleTravailDonneCDT.Professeur, matieres);
+    const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(CibleTravailDonneCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    ConstruireRecapTravailDonne(CibleTravailDonneCDT, matieres);
     PoserHauteursTravailDonne(*f);
     PoserTitresTravailDonne(*f, matieres);
     DisposerRecapTravailDonne();
@@ -457,6 +519,7 @@ void DefinirBoutonsChoixTravailDonne(QWidget* boutons) { etatTravailDonne.Bouton
 bool RecapTravailDonneAffiche() { return etatTravailDonne.Affiche; }
 
 void InitialiserEcranTravailDonne() {
+    CibleTravailDonneCDT = {};
     // its period is not an absence period
     InscrireEcranHorsAbsences(AfficheTravailDonne);
     CahierTextesEcrans.RetenirDansListes = RetenirDansListesTravailDonne;
@@ -467,6 +530,8 @@ void FinaliserEcranTravailDonne() {
     ecranTravailDonne.Finaliser();
     CahierTextesEcrans.RetenirDansListes = [](GenreListe, uint32_t) { return true; };
     etatTravailDonne = {};
+    CibleTravailDonneCDT = {};
+    LibererTableRecapTravailDonne();
 }
 
 } // namespace tvl

@@ -5,10 +5,12 @@
 // keep only those where the chosen teacher has a course.
 #include <QWidget>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "homework/TravailDonne.h"
 #include "people/ListesRessources.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -58,6 +60,25 @@ void ActualiserRecapTravailDonne(int32_t argument);
 void DisposerRecapTravailDonne();
 
 TFicheRecapitulatifCahierTexte* FicheRecapitulatifCahierTexte();
+// The class or group the screen shows and its teacher, the screen's own, which it gives the rows'
+// build with each refresh.
+extern CibleTravailDonne CibleTravailDonneCDT;
+// The screen's rows, those of its last build (null before the first and once it is hidden).
+const std::vector<LigneTravailDonne>* TableRecapTravailDonne();
+void LibererTableRecapTravailDonne();
+uint32_t NombreLignesTravailDonne();
+// The rows built again for the target (LignesTravailDonne).
+void ConstruireRecapTravailDonne(const CibleTravailDonne& cible, const std::vector<uint32_t>& matieres);
+// The current row, at that position of the display order (from 1), and its texts.
+bool AllerALigneTravailDonne(uint32_t position);
+const LigneTravailDonne& LigneTravailDonneCourante();
+std::string LireTitreJourLigneTravail();
+std::string LireTitreMatiereLigneTravail();
+std::string LireTexteLigneTravail();
+std::string LireDateCahierLigneTravail();
+double DonnerDateCahierLigneTravail();
+std::string LireDocumentsLigneTravail();
+std::string LireSitesLigneTravail();
 // The teacher whose work is shown: the connected one, else the one chosen in the combo.
 uint32_t ProfesseurRecapTravailDonne();
 // Whether the classes (groups) list keeps that class (group) while the screen is docked: the chosen

@@ -49,6 +49,8 @@
 
 namespace tvl {
 
+CibleRecapCahierDeTexte CibleRecapCDT;
+
 using namespace vcl;
 
 namespace {
@@ -376,7 +378,7 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
         etatRecap.EnPeriode = false;
         DonnerDatesRecap();
         PoserCible(f);
-        AfficherListeMatieres(f.PanelListeMatiere, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+        AfficherListeMatieres(f.PanelListeMatiere, CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
         SuivreListes();
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
@@ -738,8 +740,8 @@ void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
     PoserCible(*f);
     // another class or group: the picker lists its subjects
     if (avant.Groupes != CibleRecapCDT.Groupes || avant.Numero != CibleRecapCDT.Numero) remplirMatieres = true;
-    if (remplirMatieres) RemplirListeMatieres(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
-    ConstruireRecapCahierDeTexte(MatieresSelectionneesRecap);
+    if (remplirMatieres) RemplirListeMatieres(CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    ConstruireRecapCahierDeTexte(CibleRecapCDT, MatieresSelectionneesRecap);
     f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);
     PoserHauteurs(*f);
     PoserTitre(*f);
@@ -782,6 +784,8 @@ void DisposerRecapCahierDeTexte() {
 
 bool RecapCahierDeTexteAffiche() { return etatRecap.Affiche; }
 
+std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin) { return ListerMatieresRecap(CibleRecapCDT, debut, fin); }
+
 TFicheRecapitulatifCahierDeTexte* FicheRecapitulatifCahierDeTexte() { return etatRecap.Affiche ? etatRecap.Fiche : nullptr; }
 
 void DefinirBoutonsChoixRecapCahier(QWidget* boutons) { etatRecap.Boutons = boutons; }
@@ -790,6 +794,7 @@ void InitialiserFicheRecapitulatifCahierDeTexte() {
     // its period is not an absence period
     InscrireEcranHorsAbsences(AfficheAncre);
     DefinirSuiteSelectionMatieres([] { ActualiserRecapCahierDeTexte(false); });
+    CibleRecapCDT = {};
 }
 
 void FinaliserFicheRecapitulatifCahierDeTexte() {
@@ -797,6 +802,7 @@ void FinaliserFicheRecapitulatifCahierDeTexte() {
     ecranRecap.Finaliser();
     delete etatRecap.Parametres;
     etatRecap = {};
+    CibleRecapCDT = {};
 }
 
 } // namespace tvl

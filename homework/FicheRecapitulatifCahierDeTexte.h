@@ -12,6 +12,8 @@
 #include "controls/VclListe.h"
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "homework/ListeDesMatieresRecap.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -82,6 +84,11 @@ void ActualiserRecapCahierDeTexte(bool remplirMatieres);
 void DisposerRecapCahierDeTexte();
 bool RecapCahierDeTexteAffiche();
 TFicheRecapitulatifCahierDeTexte* FicheRecapitulatifCahierDeTexte();
+// The class or group the recap shows: the docked resource list's kind and current record, the
+// screen's own, which its refresh writes and gives the rows' build.
+extern CibleRecapCahierDeTexte CibleRecapCDT;
+// The subject picker's rows for the screen's class or group over the dates.
+std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin);
 // The chooser's button panel, which the screen takes into its title while shown (the chooser
 // gives it once; null: none).
 void DefinirBoutonsChoixRecapCahier(QWidget* boutons);

@@ -7,7 +7,6 @@
 #include "homework/ChargeDeTravail.h"
 #include "homework/EtatCahierDeTexte.h"
 #include "objectdb/Traduction.h"
-#include "people/ListesRessources.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
@@ -43,15 +42,13 @@ std::string NomClasseImpCharge(uint32_t classe) {
 } // namespace
 
 TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(QWidget* owner)
-    : TFicheImpCdTRecapFamille(owner, FamilleImpCharge()) {
-    CheckBoxUnePageParClasse = CheckBoxUneParPage;
-    ouverteImpCharge = this;
-    if (NombreClassesListees() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-}
+    : TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT{}, owner) {}
 
 TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT demande, QWidget* owner)
-    : TFicheImpCdTRecapitulatifChargeTravail(owner) {
-    demande_ = std::move(demande);
+    : TFicheImpCdTRecapFamille(owner, FamilleImpCharge(), std::move(demande)) {
+    CheckBoxUnePageParClasse = CheckBoxUneParPage;
+    ouverteImpCharge = this;
+    if (Demande.Listees == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
 TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail() {
@@ -61,15 +58,15 @@ TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail(
 void TFicheImpCdTRecapitulatifChargeTravail::PreparerRessources(TQRVCLImprimante&) {}
 
 void TFicheImpCdTRecapitulatifChargeTravail::DefinirRessources(TQRVCLImprimante& p) {
-    p.DefinirNombreSelection(int32_t(ClassesSelectionnees().size()), true);
-    p.DefinirNombreExtraction(int32_t(NombreClassesListees()), true);
+    p.DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
+    p.DefinirNombreExtraction(int32_t(Demande.Listees), true);
     p.DefinirNombreTout(int32_t(ClassesCompterExtraites()), true);
 }
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifChargeTravail::ClassesAImprimer(TRessourceImpression ressource) const {
     std::vector<uint32_t> v;
     switch (ressource) {
-    case TRessourceImpression::Selection: v = ClassesSelectionnees(); break;
+    case TRessourceImpression::Selection: v = Demande.Selection; break;
     case TRessourceImpression::Extraction: ClassesParcourirExtraites(CollecterClasseImpCharge, &v); break;
     case TRessourceImpression::Tout: ClassesParcourirParNom(CollecterClasseImpCharge, &v); break;
     }
@@ -83,13 +80,10 @@ void TFicheImpCdTRecapitulatifChargeTravail::Remplir(uint32_t parPage) { Constru
 void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, const std::vector<uint32_t>& classes) {
     if (!Lignes().Existe()) return;
     const bool uneParPage = UneParPage();
-    // the screen's class, given back at the end
-    const uint32_t classeEcran = ClasseChargeDeTravail;
     Commencer(parPage, TraduireCle("EcnImpCdTRecapChargeTitreClasses"));
     bool premiere = true;
     for (uint32_t classe : classes) {
-        ClasseChargeDeTravail = classe;
-        ConstruireChargeDeTravail();
+        ConstruireChargeDeTravail(classe);
         if (NombreLignesChargeDeTravail() == 0) continue;
         const std::string nom = NomClasseImpCharge(classe);
         if (uneParPage) Titre = TraduireCle("EcnImpCdTRecapChargeTitreClasse") + " " + nom;
@@ -99,9 +93,8 @@ void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, 
         if (uneParPage) CompleterPage();
         else CompleterLigne();
     }
-    ClasseChargeDeTravail = classeEcran;
-    if (demande_.RetablirEcran) demande_.RetablirEcran();
-    else ConstruireChargeDeTravail();
+    // the screen takes its own table back
+    if (Demande.RetablirEcran) Demande.RetablirEcran();
 }
 
 void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::string& nom, bool uneParPage) {

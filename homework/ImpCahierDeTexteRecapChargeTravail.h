@@ -21,7 +21,8 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatifChargeTravail : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatifChargeTravail(QWidget* owner = nullptr);
-    // Opened by the workload's screen, which takes its table back through the request.
+    // Opened by the workload's screen, which takes its table back and gives the class list's selection
+    // and rows and the period's label through the request.
     explicit TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatifChargeTravail() override;
 
@@ -41,8 +42,6 @@ protected:
 
 private:
     void LignesDeLaClasse(const std::string& nom, bool uneParPage);
-
-    DemandeImpRecapCdT demande_;
 };
 
 // The print command's answer while the workload is shown, the form opened with the screen's request

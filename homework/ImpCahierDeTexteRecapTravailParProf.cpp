@@ -1,18 +1,12 @@
-// The work-given printout: the work-given table rebuilt for the teacher and each class or group
+// The work-given printout: the work-given rows built for the teacher and each class or group
 // printed, its work rows turned into printed rows under the page header, subjects and due days
-// kept with what follows them, and the screen's own table rebuilt at the end.
+// kept with what follows them; the screen's own rows are not touched.
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 
-#include <QComboBox>
-
 #include "controls/RegistreCoquille.h"
-#include "homework/AffCahierDeTexteRecapitulatif.h"
-#include "homework/EcranTravailDonne.h"
-#include "homework/EtatCahierDeTexte.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
-#include "people/ListesRessources.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
@@ -21,7 +15,6 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
@@ -29,31 +22,11 @@ using namespace vcl;
 
 namespace {
 
-constexpr int kPageRecapImpTravailProf = 3;
-
 TFicheImpCdTRecapitulatifTravailParProf* ouverteImpTravailProf = nullptr;
 
 FamilleImpRecapCdT FamilleImpTravailProf() {
     return {"FicheImpCdTRecapitulatifTravailParProf", "impCahierDeTexteRecapitulatifTravailParProf", "EstUneClasseParPage",
             "EcnImpCdTRecapTravailProfTitreFenetre", "EcnImpCdTRecapTravailProfTitreDocument", {20, 200, 500, 150, 400}};
-}
-
-// The connected teacher, else the one chosen in the screen's combo; 0 when none is.
-uint32_t ProfesseurImpTravailProf() {
-    if (ModeEnseignant()) return ProfesseurConnecte;
-    const TFicheRecapitulatifCahierTexte* f = FicheRecapitulatifCahierTexte();
-    if (!f || !f->CBChoixProfesseur) return 0;
-    const int i = f->CBChoixProfesseur->currentIndex();
-    return i >= 0 && i < int(f->ProfesseursCombo.size()) ? f->ProfesseursCombo[size_t(i)] : 0;
-}
-
-const TFicheListeRessources* ListeImpTravailProf(bool groupes) { return groupes ? FicheListeGroupes() : FicheListeClasses(); }
-
-std::vector<uint32_t> SelectionImpTravailProf(bool groupes) { return groupes ? GroupesSelectionnes() : ClassesSelectionnees(); }
-
-size_t LignesListeImpTravailProf(bool groupes) {
-    const TFicheListeRessources* l = ListeImpTravailProf(groupes);
-    return l ? l->Lignes.size() : 0;
 }
 
 bool CollecterClasseImpTravailProf(void* d) {
@@ -76,12 +49,15 @@ std::string NomRessourceImpTravailProf(bool groupes, uint32_t numero) {
 } // namespace
 
 TFicheImpCdTRecapitulatifTravailParProf::TFicheImpCdTRecapitulatifTravailParProf(QWidget* owner)
-    : TFicheImpCdTRecapFamille(owner, FamilleImpTravailProf()) {
+    : TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdT{}, owner) {}
+
+TFicheImpCdTRecapitulatifTravailParProf::TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdT demande, QWidget* owner)
+    : TFicheImpCdTRecapFamille(owner, FamilleImpTravailProf(), std::move(demande)) {
     CheckBoxUnePageParClasse = CheckBoxUneParPage;
     ouverteImpTravailProf = this;
-    Groupes = CibleTravailDonneCDT.Groupes;
-    Professeur = ProfesseurImpTravailProf();
-    if (Professeur == 0 || LignesListeImpTravailProf(Groupes) == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    Groupes = Demande.Groupes;
+    Professeur = Demande.Professeur;
+    if (Professeur == 0 || Demande.Listees == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
 TFicheImpCdTRecapitulatifTravailParProf::~TFicheImpCdTRecapitulatifTravailParProf() {
@@ -97,12 +73,12 @@ void TFicheImpCdTRecapitulatifTravailParProf::PreparerRessources(TQRVCLImprimant
 void TFicheImpCdTRecapitulatifTravailParProf::DefinirRessources(TQRVCLImprimante& p) {
     p.DefinirLibelleSelection(TraduireCle(Groupes ? "EcnImpCdTRecapTravailProfGroupesSelectionnes" : "TvlRepImpressionClassesSelectionnees"));
     p.DefinirLibelleTout(TraduireCle(Groupes ? "TvlGroupeTousLesGroupes" : "TvlRepImpressionToutesLesClasses"));
-    p.DefinirNombreSelection(int32_t(SelectionImpTravailProf(Groupes).size()), true);
-    p.DefinirNombreTout(int32_t(LignesListeImpTravailProf(Groupes)), true);
+    p.DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
+    p.DefinirNombreTout(int32_t(Demande.Listees), true);
 }
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifTravailParProf::RessourcesAImprimer(TRessourceImpression ressource) const {
-    if (ressource == TRessourceImpression::Selection) return SelectionImpTravailProf(Groupes);
+    if (ressource == TRessourceImpression::Selection) return Demande.Selection;
     std::vector<uint32_t> v;
     if (Groupes) GroupesParcourirExtraits(CollecterGroupeImpTravailProf, &v);
     else ClassesParcourirExtraites(CollecterClasseImpTravailProf, &v);
@@ -119,40 +95,32 @@ void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage,
     if (!Lignes().Existe() || Professeur == 0) return;
     const bool uneParPage = UneParPage();
     const std::string prof = RognerImpRecapCdT(FormaterNomPrenomProfesseur(Professeur, false, true));
-    // the screen's target, given back at the end
-    const CibleTravailDonne cibleEcran = CibleTravailDonneCDT;
     Commencer(parPage, RemplacerMarquesImpRecapCdT(TraduireCle("EcnImpCdTRecapTravailProfTitre"), {prof}));
     bool premiere = true;
     for (uint32_t r : ressources) {
-        CibleTravailDonneCDT = {Groupes, r, Professeur};
-        ConstruireRecapTravailDonne(Professeur, ListerMatieresTravailDonne(Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
-        if (NombreLignesTravailDonne() == 0) continue;
+        const CibleTravailDonne cible{Groupes, r, Professeur};
+        const std::vector<LigneTravailDonne> rangs =
+            LignesTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+        if (rangs.empty()) continue;
         const std::string nom = NomRessourceImpTravailProf(Groupes, r);
         if (uneParPage)
             Titre = RemplacerMarquesImpRecapCdT(TraduireCle(Groupes ? "EcnImpCdTRecapTravailProfTitreGroupe" : "EcnImpCdTRecapTravailProfTitreClasse"),
                                                 {nom, prof});
         if (premiere || uneParPage) EnTete(false);
         premiere = false;
-        LignesDeLaRessource(nom, uneParPage);
+        LignesDeLaRessource(rangs, nom, uneParPage);
         if (uneParPage) CompleterPage();
         else CompleterLigne();
     }
-    CibleTravailDonneCDT = cibleEcran;
-    if (FicheRecapitulatifCahierTexte()) ActualiserRecapTravailDonne(0);
-    else
-        ConstruireRecapTravailDonne(cibleEcran.Professeur,
-                                    ListerMatieresTravailDonne(cibleEcran.Professeur, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
 }
 
-void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::string& nom, bool uneParPage) {
+void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::vector<LigneTravailDonne>& rangs, const std::string& nom,
+                                                                  bool uneParPage) {
     const std::vector<double> l = Largeurs();
     bool avecMatiere = false, avecJour = false, avecDonne = false;
     uint32_t matiere = 0, jour = 0;
     double donne = 0;
-    const uint32_t n = NombreLignesTravailDonne();
-    for (uint32_t i = 1; i <= n; ++i) {
-        if (!AllerALigneTravailDonne(i)) continue;
-        const LigneTravailDonne& ligne = LigneTravailDonneCourante();
+    for (const LigneTravailDonne& ligne : rangs) {
         if (ligne.EnteteJour || ligne.EnteteMatiere) continue;
         const uint32_t m = ligne.Matiere, place = ligne.Place;
         if (!avecMatiere || m != matiere) {
@@ -164,22 +132,20 @@ void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::str
             matiere = m;
             avecJour = false;
         }
-        if (!AllerALigneTravailDonne(i)) continue;
         if (!avecJour || place != jour) {
             GarderAvecLaSuite();
-            Ajouter(kImpTravailProfCdTJour, {RognerImpRecapCdT(LireTitreJourLigneTravail())});
+            Ajouter(kImpTravailProfCdTJour, {RognerImpRecapCdT(TitreJourLigneTravail(ligne))});
             CompleterLigne();
             avecJour = true;
             jour = place;
             avecDonne = false;
         }
-        if (!AllerALigneTravailDonne(i)) continue;
         TravailImpRecapCdT t;
-        t.Texte = RognerImpRecapCdT(LireTexteLigneTravail());
+        t.Texte = RognerImpRecapCdT(TexteLigneTravail(ligne));
         if (t.Texte.empty()) continue;
-        t.Fichiers = RognerImpRecapCdT(LireDocumentsLigneTravail());
-        t.Sites = RognerImpRecapCdT(LireSitesLigneTravail());
-        const double d = DonnerDateCahierLigneTravail();
+        t.Fichiers = RognerImpRecapCdT(DocumentsLigneTravail(ligne));
+        t.Sites = RognerImpRecapCdT(SitesLigneTravail(ligne));
+        const double d = DateDonneLigneTravail(ligne);
         if (!avecDonne || d != donne) t.Donne = LibelleDonneLeImpRecapCdT(d);
         avecDonne = true;
         donne = d;
@@ -209,13 +175,6 @@ void TFicheImpCdTRecapitulatifTravailParProf::DessinerDonnees(const CelluleImpRe
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule) {
-    if (PageCahierDeTexte() != kPageRecapImpTravailProf || VueRecapCahierCourante() != kVueRecapTravailDonne || !FicheRecapitulatifCahierTexte())
-        return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifTravailParProf>();
-}
 
 void InitialiserImpCahierDeTexteRecapTravailParProf() {
     RegistreCoquille().AjouterRepondeurImpression("ImpCahierDeTexteRecapTravailParProf", LancerImpCdTRecapitulatifTravailParProf);

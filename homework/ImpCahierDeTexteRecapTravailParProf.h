@@ -2,11 +2,12 @@
 // The printout of the work given by a teacher: for each class (or group) printed, the works the
 // teacher set that are due within the recap period, under a heading per subject and per due day,
 // each with the day it was given and on request its files and links beside it; the classes one
-// after the other or one a page. Opened by the print command while the work given is shown.
+// after the other or one a page. The work-given screen opens it on the print command.
 #include <cstdint>
 #include <vector>
 
 #include "homework/ImpCahierRecapFamille.h"
+#include "homework/TravailDonne.h"
 
 namespace tvl {
 
@@ -20,6 +21,9 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatifTravailParProf : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatifTravailParProf(QWidget* owner = nullptr);
+    // Opened by the work-given screen, which takes its table back and gives the teacher, the resource
+    // list's kind, selection and rows and the period's label through the request.
+    explicit TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatifTravailParProf() override;
 
     QCheckBox* CheckBoxUnePageParClasse = nullptr;
@@ -41,9 +45,11 @@ protected:
     void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) override;
 
 private:
-    void LignesDeLaRessource(const std::string& nom, bool uneParPage);
+    void LignesDeLaRessource(const std::vector<LigneTravailDonne>& rangs, const std::string& nom, bool uneParPage);
 };
 
+// The print command's answer while the work given is shown, the form opened with the screen's request
+// (AffCahierDeTexteRecapitulatif.cpp).
 bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule);
 
 void InitialiserImpCahierDeTexteRecapTravailParProf();

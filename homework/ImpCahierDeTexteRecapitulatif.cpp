@@ -38,11 +38,11 @@ namespace {
 
 TFicheImpCdTRecapitulatif* ouverteImpRecapCdT = nullptr;
 
-std::string NomCibleImpRecapCdT() {
+std::string NomCibleImpRecapCdT(const CibleRecapCahierDeTexte& cible) {
     std::string t;
-    if (CibleRecapCDT.Numero == 0) return t;
-    if (CibleRecapCDT.Groupes) GroupeDonnerNomDe(CibleRecapCDT.Numero, t);
-    else LireNomClasse(CibleRecapCDT.Numero, t);
+    if (cible.Numero == 0) return t;
+    if (cible.Groupes) GroupeDonnerNomDe(cible.Numero, t);
+    else LireNomClasse(cible.Numero, t);
     return RognerImpRecapCdT(t);
 }
 
@@ -67,15 +67,14 @@ FamilleImpRecapCdT FamilleImpCdTRecapitulatif() {
 
 } // namespace
 
-TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner) : TFicheImpCdTRecapitulatif(owner) {
-    demande_ = std::move(demande);
-}
+TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(QWidget* owner) : TFicheImpCdTRecapitulatif(DemandeImpRecapCdT{}, owner) {}
 
-TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(QWidget* owner) : TFicheImpCdTRecapFamille(owner, FamilleImpCdTRecapitulatif()) {
+TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner)
+    : TFicheImpCdTRecapFamille(owner, FamilleImpCdTRecapitulatif(), std::move(demande)) {
     CheckBoxUnePageParMatiere = CheckBoxUneParPage;
     ouverteImpRecapCdT = this;
-    for (const MatiereListeRecap& m : ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) periode_.push_back(m.Matiere);
-    if (CibleRecapCDT.Numero == 0 || periode_.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    for (const MatiereListeRecap& m : ListerMatieresRecap(Cible(), PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) periode_.push_back(m.Matiere);
+    if (Demande.Numero == 0 || periode_.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
 TFicheImpCdTRecapitulatif::~TFicheImpCdTRecapitulatif() {
@@ -84,7 +83,7 @@ TFicheImpCdTRecapitulatif::~TFicheImpCdTRecapitulatif() {
 
 void TFicheImpCdTRecapitulatif::PreparerRessources(TQRVCLImprimante& p) {
     p.AfficherRessourceExtraction(false);
-    if (MatieresSelectionneesRecap.Nombre == 0) {
+    if (Demande.Matieres.empty()) {
         p.CocherRessourceSelection(false);
         p.ActiverRessourceSelection(false);
         p.CocherRessourceTout(true);
@@ -95,15 +94,12 @@ void TFicheImpCdTRecapitulatif::DefinirRessources(TQRVCLImprimante& p) {
     // the subjects selected in the picker, and those of the period
     p.DefinirLibelleSelection(TraduireCle("EcnImpCdTRecapitulatifMatieresSelectionnees"));
     p.DefinirLibelleTout(TraduireCle("EcnImpCdTRecapitulatifToutesLesMatieres"));
-    p.DefinirNombreSelection(int32_t(MatieresSelectionneesRecap.Nombre), true);
+    p.DefinirNombreSelection(int32_t(Demande.Matieres.size()), true);
     p.DefinirNombreTout(int32_t(periode_.size()), true);
 }
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatif::MatieresAImprimer(bool selection) const {
-    if (!selection) return periode_;
-    std::vector<uint32_t> v;
-    for (uint32_t i = 0; i < MatieresSelectionneesRecap.Nombre; ++i) v.push_back(MatieresSelectionneesRecap.Valeurs[i]);
-    return v;
+    return selection ? Demande.Matieres : periode_;
 }
 
 void TFicheImpCdTRecapitulatif::Remplir(uint32_t parPage) {
@@ -115,13 +111,14 @@ void TFicheImpCdTRecapitulatif::Remplir(uint32_t parPage) {
 void TFicheImpCdTRecapitulatif::ConstruireLignes(uint32_t parPage, const std::vector<uint32_t>& matieres) {
     if (!Lignes().Existe() || matieres.empty()) return;
     const bool uneParPage = UneParPage();
-    const std::string base = TraduireCle(CibleRecapCDT.Groupes ? "EcnAffCahierTexteTitrePourGroupe" : "EcnAffCahierTexteTitrePourClasse") + " " +
-                             NomCibleImpRecapCdT();
-    const auto construire = [](const std::vector<uint32_t>& m) {
+    const CibleRecapCahierDeTexte cible = Cible();
+    const std::string base = TraduireCle(cible.Groupes ? "EcnAffCahierTexteTitrePourGroupe" : "EcnAffCahierTexteTitrePourClasse") + " " +
+                             NomCibleImpRecapCdT(cible);
+    const auto construire = [&cible](const std::vector<uint32_t>& m) {
         LongSet s{};
         LongSetInitialiser(s);
         for (uint32_t x : m) LongSetAjouter(x, s);
-        ConstruireRecapCahierDeTexte(s);
+        ConstruireRecapCahierDeTexte(cible, s);
         LongSetLiberer(s);
     };
     if (!uneParPage) {
@@ -138,7 +135,7 @@ void TFicheImpCdTRecapitulatif::ConstruireLignes(uint32_t parPage, const std::ve
         }
     }
     // the screen takes its own table back
-    if (demande_.RetablirEcran) demande_.RetablirEcran();
+    if (Demande.RetablirEcran) Demande.RetablirEcran();
 }
 
 void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "homework/ImpCahierRecapFamille.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 
 namespace tvl {
 
@@ -21,7 +22,8 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatif : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatif(QWidget* owner = nullptr);
-    // Opened by the recap's screen, which takes its table back through the request.
+    // Opened by the recap's screen, which gives its class or group, its chosen subjects and the
+    // period's label through the request and takes its table back.
     explicit TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatif() override;
 
@@ -31,7 +33,7 @@ public:
     // The rows into the row table (created by the caller), R rows a page; `matieres` the subjects
     // printed, in their order.
     void ConstruireLignes(uint32_t lignesParPage, const std::vector<uint32_t>& matieres);
-    // The subjects printed: the picker's selection, or every subject of the period.
+    // The subjects printed: the request's chosen ones, or every subject of the period.
     std::vector<uint32_t> MatieresAImprimer(bool selection) const;
 
 protected:
@@ -42,9 +44,9 @@ protected:
 
 private:
     void LignesDuRecap(bool uneParPage);
+    CibleRecapCahierDeTexte Cible() const { return {Demande.Groupes, Demande.Numero}; }
 
     std::vector<uint32_t> periode_;
-    DemandeImpRecapCdT demande_;
 };
 
 // The print command's answer while the recap is shown, the form opened with the screen's request

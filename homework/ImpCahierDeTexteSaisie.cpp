@@ -1,5 +1,5 @@
-// The printout of the shown notebook entry: the entry found from the entry screen's course and date
-// when the form is made, its rows built from the entry, its documents and its work, three columns.
+// The printout of the shown notebook entry: the entry found from the request's course and week when
+// the form is made, its rows built from the entry, its documents and its work, three columns.
 #include "homework/ImpCahierDeTexteSaisie.h"
 
 #include <algorithm>
@@ -8,9 +8,7 @@
 
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
-#include "homework/EtatCahierDeTexte.h"
 #include "homework/ImpCahierCommun.h"
-#include "homework/SaisieCahier.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
@@ -44,8 +42,6 @@ constexpr const char* kCleSitesCdT = "EstAvecSitesInternetCdT";
 constexpr const char* kClePiecesCdT = "EstAvecPiecesJointesCdT";
 constexpr const char* kClePiecesTaF = "EstAvecPiecesJointesTaF";
 constexpr const char* kCleSitesTaF = "EstAvecSitesInternetTaF";
-// The notebook menu's entry pages.
-constexpr int kPageImpCdTParProf = 1, kPageImpCdTParClasse = 2;
 
 TFicheImpCdTSaisie* ouverteImpCdTSaisie = nullptr;
 
@@ -114,7 +110,8 @@ std::string PartieMatiereImpCdTSaisie(const std::string& libelle) {
 
 // ---- form ------------------------------------------------------------------------------------------
 
-TFicheImpCdTSaisie::TFicheImpCdTSaisie(bool parClasse, QWidget* owner) : TForm(owner), parClasse_(parClasse) {
+TFicheImpCdTSaisie::TFicheImpCdTSaisie(const DemandeImpCdTSaisie& demande, QWidget* owner) : TForm(owner), parClasse_(demande.ParClasse) {
+    const bool parClasse = demande.ParClasse;
     setObjectName(parClasse ? "FicheImpCdTSaisieParClasse" : "FicheImpCdTSaisieParProf");
     QRVCLReport1.Font.SetName("Arial");
     QRVCLReport1.Font.SetSize(8);
@@ -134,16 +131,14 @@ TFicheImpCdTSaisie::TFicheImpCdTSaisie(bool parClasse, QWidget* owner) : TForm(o
     ouverteImpCdTSaisie = this;
 
     // the availability: the course the screen must show, then its entry of the screen's week
-    const EtatSaisieCahier& e = EtatCahier();
-    const uint32_t present = parClasse ? e.CoursAfficheParClasse : e.CoursSelectionneCahier;
-    cours_ = parClasse ? e.CoursAfficheParClasse : e.CoursAfficheParProfesseur;
-    date_ = std::floor(e.DateAfficheeCahier);
-    if (present == 0 || cours_ == 0 || !LireEnregistrement<tvl::Cours>(cours_)) {
+    cours_ = demande.Cours;
+    date_ = std::floor(demande.Date);
+    if (demande.Present == 0 || cours_ == 0 || !LireEnregistrement<tvl::Cours>(cours_)) {
         Erreur = T("TvlRepImpressionAucunCoursSelectionne");
         return;
     }
     TypeDomaineHebdomadaire semaine{};
-    semaine.Ajouter(SemaineCahierDeLaDate(date_));
+    semaine.Ajouter(demande.Semaine);
     if (!UniteCahiersDeTexte().Table() || !CahierDeTexteExiste(cours_, semaine)) {
         Erreur = T("TvlRepImpressionAucuneDonneeAImprimer");
         return;
@@ -230,17 +225,15 @@ void TFicheImpCdTSaisie::ConstruireLignes() {
     bool apprendre = false, faire = false;
     for (const TravailImp& t : travaux) (TravailAFaireEstAApprendre(t.Numero) ? apprendre : faire) = true;
 
-    const auto libelleEcheance = [](uint32_t travail) {
-        TPositionSauvee garde(UniteTravauxAFaire().Table());
-        if (!StockageAllerAuRecord(UniteTravauxAFaire().Table(), travail)) return std::string();
-        return "- " + T("EcnImpCahierDeTexteSaisiePourLe") + " " + LireDateTravailAFaire(true) + " :";
+    const auto libelleEcheance = [](const TravailAFaire& travail) {
+        return "- " + T("EcnImpCahierDeTexteSaisiePourLe") + " " + FormaterEcheanceTravailAFaire(travail.DateEcheance, true) + " :";
     };
     // the first column's widest label, by characters (the earlier one kept on a tie)
     std::string mesure = " ";
     for (const std::string& s : {T("EcnImpCahierDeTexteSaisiePieceATelecharger") + " :", T("EcnImpCahierDeTexteSaisieSiteAConsulter") + " :"})
         if (s.size() > mesure.size()) mesure = s;
     for (const TravailImp& t : travaux)
-        if (const std::string s = libelleEcheance(t.Numero); s.size() > mesure.size()) mesure = s;
+        if (const std::string s = libelleEcheance(t.Travail); s.size() > mesure.size()) mesure = s;
     largeurs_ = {LargeurTexteImpCahier(QRVCLReport1, "X" + mesure + "X"),
                  LargeurTexteImpCahier(QRVCLReport1, "X" + T("EcnImpCahierDeTexteSaisieTelecharger") + "X"), 10};
     const double P = LargeurImprimableImpCahier(QRVCLReport1);
@@ -286,7 +279,7 @@ void TFicheImpCdTSaisie::ConstruireLignes() {
             Ajouter(kImpCdTSaisieGenre, T(g == 1 ? "TvlTravailAFaireGenreAApprendre" : "TvlTravailAFaireGenreAFaire"));
         }
         const std::vector<std::string> lignes = CouperTexteImpCahier(QRVCLReport1, Rogner(t.Travail.Libelle.Texte()), largeurTravail);
-        for (size_t i = 0; i < lignes.size(); ++i) Ajouter(kImpCdTSaisieTravail, i == 0 ? libelleEcheance(t.Numero) : std::string(), lignes[i]);
+        for (size_t i = 0; i < lignes.size(); ++i) Ajouter(kImpCdTSaisieTravail, i == 0 ? libelleEcheance(t.Travail) : std::string(), lignes[i]);
         const std::vector<DocumentImpCdT> docs = (AvecPiecesTaF || AvecSitesTaF) ? DocumentsImpCdT(cahier_, t.Numero) : std::vector<DocumentImpCdT>{};
         const auto items = [this](const std::vector<std::string>& l, const char* cle) {
             for (size_t i = 0; i < l.size(); ++i) Ajouter(kImpCdTSaisiePieceTravail, {}, i == 0 ? T(cle) + " :" : std::string(), l[i]);
@@ -375,19 +368,6 @@ void TFicheImpCdTSaisie::DessinerCellule(TQRVCLBande& b, int colonne, int32_t li
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-namespace {
-
-bool LancerImpCdTSaisie(bool parClasse, bool requeteSeule) {
-    if (!FicheSaisieCahier() || PageCahierDeTexte() != (parClasse ? kPageImpCdTParClasse : kPageImpCdTParProf)) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpCdTSaisie>(parClasse);
-}
-
-} // namespace
-
-bool LancerImpCdTSaisieParProf(bool requeteSeule) { return LancerImpCdTSaisie(false, requeteSeule); }
-bool LancerImpCdTSaisieParClasse(bool requeteSeule) { return LancerImpCdTSaisie(true, requeteSeule); }
 
 void InitialiserImpCahierDeTexteSaisie() {
     RegistreCoquille().AjouterRepondeurImpression("ImpCahierDeTexteSaisieParProf", LancerImpCdTSaisieParProf);

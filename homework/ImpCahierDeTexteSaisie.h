@@ -1,7 +1,7 @@
 #pragma once
 // The printout of the notebook entry that the entry screen shows (per teacher or per class): its
 // content, on request its files and links, and its work by genre and due date, on request with each
-// work's files and links. Opened by the print command while the entry screen is shown.
+// work's files and links. The entry screen opens it on the print command.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <array>
@@ -38,10 +38,18 @@ struct LigneImpCdTSaisie {
 
 class TLignesImpCdTSaisie : public TLignesImpression<LigneImpCdTSaisie> {};
 
+// What the entry screen gives its printout: the entry of that course in that week.
+struct DemandeImpCdTSaisie {
+    bool ParClasse = false;  // the entry screen works per class, else per teacher
+    uint32_t Present = 0;    // the course the screen has chosen (per class: shown), 0 none
+    uint32_t Cours = 0;      // the course whose entry is printed, 0 none
+    double Date = 0;         // the screen's day
+    int32_t Semaine = 0;     // the notebook week of that day
+};
+
 class TFicheImpCdTSaisie : public vcl::TForm {
 public:
-    // parClasse: the entry screen works per class (TFicheImpCdTSaisieParClasse), else per teacher.
-    explicit TFicheImpCdTSaisie(bool parClasse, QWidget* owner = nullptr);
+    explicit TFicheImpCdTSaisie(const DemandeImpCdTSaisie& demande, QWidget* owner = nullptr);
     ~TFicheImpCdTSaisie() override;
 
     // Left by the construction when there is nothing to print.
@@ -88,7 +96,8 @@ private:
 // The title row's subject part: " de Français", " d'Anglais" ("TvlConstDe" / "TvlConstDApostrophe").
 std::string PartieMatiereImpCdTSaisie(const std::string& libelle);
 
-// The print command's answer while the entry screen is shown per teacher, resp. per class.
+// The print command's answer while the entry screen is shown per teacher, resp. per class, the form
+// opened with the screen's request (SaisieCahier.cpp).
 bool LancerImpCdTSaisieParProf(bool requeteSeule);
 bool LancerImpCdTSaisieParClasse(bool requeteSeule);
 

@@ -8,7 +8,6 @@
 #include <cctype>
 #include <numeric>
 
-#include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
 #include "homework/ImpCahierCommun.h"
 #include "objectdb/Traduction.h"
@@ -70,7 +69,8 @@ std::string LibellesDocumentsImpRecapCdT(const std::vector<uint32_t>& documents,
     return t;
 }
 
-TFicheImpCdTRecapFamille::TFicheImpCdTRecapFamille(QWidget* owner, FamilleImpRecapCdT famille) : TForm(owner), famille_(std::move(famille)) {
+TFicheImpCdTRecapFamille::TFicheImpCdTRecapFamille(QWidget* owner, FamilleImpRecapCdT famille, DemandeImpRecapCdT demande)
+    : TForm(owner), Demande(std::move(demande)), famille_(std::move(famille)) {
     setObjectName(famille_.Nom);
     QRVCLReport1.Font.SetName("Arial");
     QRVCLReport1.Font.SetSize(8);
@@ -197,9 +197,7 @@ void TFicheImpCdTRecapFamille::PageNeuveSiBesoin() {
 void TFicheImpCdTRecapFamille::EnTete(bool suite) {
     Ajouter(kImpRecapCdTTitre, {suite ? Titre + " (" + TraduireCle("EcnImpCdTRecapitulatifSuite") + ")" : Titre});
     CompleterLigne();
-    std::string periode;
-    if (PanelPeriodeAbsenceAncre && FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(periode);
-    Ajouter(kImpRecapCdTPeriode, {periode});
+    Ajouter(kImpRecapCdTPeriode, {Demande.Periode});
     CompleterLigne();
 }
 

@@ -48,14 +48,22 @@ struct FamilleImpRecapCdT {
 };
 
 // What a recap's screen gives its printout: how the screen takes its own table back once the printout
-// has rebuilt it for what it prints; none, the printout leaves the table as its own rules do.
+// has rebuilt it for what it prints (none, the printout leaves the table as its own rules do), and
+// what the screens around it show, so that the printout reads no window.
 struct DemandeImpRecapCdT {
     std::function<void()> RetablirEcran;
+    std::string Periode;             // the period chooser's label, under each page's title
+    std::vector<uint32_t> Selection; // the docked resource list's selected classes (or groups)
+    uint32_t Listees = 0;            // and the rows it lists
+    uint32_t Professeur = 0;         // the teacher whose work is given, 0 none
+    bool Groupes = false;            // the groups list docked rather than the classes'
+    uint32_t Numero = 0;             // the notebook recap's class (or group), 0 none
+    std::vector<uint32_t> Matieres;  // and its chosen subjects, sorted
 };
 
 class TFicheImpCdTRecapFamille : public vcl::TForm {
 public:
-    TFicheImpCdTRecapFamille(QWidget* owner, FamilleImpRecapCdT famille);
+    TFicheImpCdTRecapFamille(QWidget* owner, FamilleImpRecapCdT famille, DemandeImpRecapCdT demande);
     ~TFicheImpCdTRecapFamille() override;
 
     std::string Erreur;
@@ -116,6 +124,7 @@ protected:
     void EnTete(bool suite);
     // The title of the page headers from now on.
     std::string Titre;
+    const DemandeImpRecapCdT Demande;
 
     // A work: its text at `largeurTexte` (or `largeurSeul` when it has no file or link to print), its
     // files' then links' labels at `largeurDocuments`, on as many rows of kind `genre` as the longer

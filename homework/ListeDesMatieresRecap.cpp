@@ -48,7 +48,7 @@ std::string NomsProfesseursCours(uint32_t cours) {
 
 } // namespace
 
-std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin) {
+std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte& cible, double debut, double fin) {
     std::map<uint32_t, MatiereListeRecap> lignes; // by the subject's place in label order
     const bool enseignant = ModeEnseignant();
     const bool consulteTout = enseignant && AutorisationProfConsulterCahierTexte(ProfesseurConnecte) != 0;
@@ -76,7 +76,6 @@ std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin) {
         lignes.emplace(position, std::move(l));
         return false;
     };
-    const CibleRecapCahierDeTexte& cible = CibleRecapCDT;
     if (cible.Numero != 0) {
         if (cible.Groupes) ParcourirCoursDeGroupeEntreDates(cible.Numero, action, false, debut, fin);
         else if (OptionsRecapCDT.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(cible.Numero, action, false, debut, fin);
@@ -229,14 +228,14 @@ void TFicheListeDesMatieres::AfficherInfos() {
     TitreSelectionListeMatiere->SetCaption(std::to_string(ListeMatiere->NombreLignesSelectionnees()));
 }
 
-void AfficherListeMatieres(QWidget* hote, double debut, double fin) {
+void AfficherListeMatieres(QWidget* hote, const CibleRecapCahierDeTexte& cible, double debut, double fin) {
     if (!ecranListeMatieres.Afficher(hote, 0)) return;
-    RemplirListeMatieres(debut, fin);
+    RemplirListeMatieres(cible, debut, fin);
 }
 
 void RetirerListeMatieres() { ecranListeMatieres.Retirer(); }
 
-void RemplirListeMatieres(double debut, double fin) {
+void RemplirListeMatieres(const CibleRecapCahierDeTexte& cible, double debut, double fin) {
     TFicheListeDesMatieres* f = etatListeMatieres.Fiche;
     if (!etatListeMatieres.Affiche || !f) return;
     f->Debut = debut;
@@ -251,7 +250,7 @@ void RemplirListeMatieres(double debut, double fin) {
     } else {
         for (uint32_t i = 1; i <= MatieresSelectionneesRecap.Nombre; ++i) retenues.push_back(MatieresSelectionneesRecap[i]);
     }
-    f->Lignes = ListerMatieresRecap(debut, fin);
+    f->Lignes = ListerMatieresRecap(cible, debut, fin);
     f->AvecTable = true;
     l->DefinirNombreLignes(int(f->Lignes.size()), 2, 0);
     l->ViderSelection();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 
 namespace tvl {
 
@@ -23,15 +24,16 @@ struct MatiereListeRecap {
     uint32_t Matiere = 0;
     std::string Professeurs;
 };
-// The rows for the recap's class or group over the dates (what a fill lists).
-std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin);
+// The rows for that class or group over the dates (what a fill lists).
+std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte& cible, double debut, double fin);
 // What a refill keeps selected: the remembered subjects still listed, else the first row's.
 std::vector<uint32_t> SelectionApresRemplissage(const std::vector<MatiereListeRecap>& lignes,
                                                 const std::vector<uint32_t>& retenues);
 
-void AfficherListeMatieres(QWidget* hote, double debut, double fin);
+// Shown and filled for that class or group over the dates.
+void AfficherListeMatieres(QWidget* hote, const CibleRecapCahierDeTexte& cible, double debut, double fin);
 void RetirerListeMatieres();
-void RemplirListeMatieres(double debut, double fin);
+void RemplirListeMatieres(const CibleRecapCahierDeTexte& cible, double debut, double fin);
 // Laid out for that width and height.
 void DisposerListeMatieres(int largeur, int hauteur);
 bool ListeMatieresAffichee();

@@ -44,7 +44,6 @@ namespace tvl {
 
 OptionsRecapCahierDeTexte OptionsRecapCDT;
 PeriodeRecapCahierDeTexte PeriodeRecapCDT;
-CibleRecapCahierDeTexte CibleRecapCDT;
 MesuresRecapCahierDeTexte MesuresRecapCDT;
 
 namespace {
@@ -356,9 +355,9 @@ bool AllerALigneRecapCahierDeTexte(uint32_t position) {
 
 const LigneRecapCahierDeTexte& LigneRecapCourante() { return Ligne(); }
 
-void ConstruireRecapCahierDeTexte(const LongSet& matieres) {
+void ConstruireRecapCahierDeTexte(const CibleRecapCahierDeTexte& cible, const LongSet& matieres) {
     CreerTable();
-    if (CibleRecapCDT.Numero == 0) return;
+    if (cible.Numero == 0) return;
     Construction c;
     c.Matieres = &matieres;
     c.Plusieurs = matieres.Nombre > 1;
@@ -370,9 +369,9 @@ void ConstruireRecapCahierDeTexte(const LongSet& matieres) {
         return false;
     };
     const double debut = PeriodeRecapCDT.Dates.Debut, fin = PeriodeRecapCDT.Dates.Fin;
-    if (CibleRecapCDT.Groupes) ParcourirCoursDeGroupeEntreDates(CibleRecapCDT.Numero, action, false, debut, fin);
-    else if (OptionsRecapCDT.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(CibleRecapCDT.Numero, action, false, debut, fin);
-    else ParcourirCoursDeClasseEntreDates(CibleRecapCDT.Numero, action, false, debut, fin);
+    if (cible.Groupes) ParcourirCoursDeGroupeEntreDates(cible.Numero, action, false, debut, fin);
+    else if (OptionsRecapCDT.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(cible.Numero, action, false, debut, fin);
+    else ParcourirCoursDeClasseEntreDates(cible.Numero, action, false, debut, fin);
 }
 
 int32_t CompterLignesTexteRecap(const std::string& texte, int largeur, bool gras) {
@@ -532,7 +531,6 @@ std::string LireGenresTravauxLigneRecap() {
 void InitialiserRecapitulatifCahierDeTexte() {
     InitialiserOptionsRecapCahierDeTexte();
     PeriodeRecapCDT = {};
-    CibleRecapCDT = {};
     AjouterBlocParametresUtilisateurOctets(
         kBlocRecapCahierDeTexte, 1, [](const uint8_t* octets, size_t taille, uint16_t) { return LireBloc(octets, taille); },
         EcrireBloc, [] { InitialiserOptionsRecapCahierDeTexte(); });
@@ -542,7 +540,6 @@ void FinaliserRecapitulatifCahierDeTexte() {
     RetirerBlocParametresUtilisateur(kBlocRecapCahierDeTexte);
     LibererTableRecapCahierDeTexte();
     PeriodeRecapCDT = {};
-    CibleRecapCDT = {};
 }
 
 } // namespace tvl

@@ -61,13 +61,11 @@ bool PrendreSemainesRecap(TObjetDomaine& selecteur, const int& rafraichissements
 // period chooser is updated.
 void PlacerRecapSurSemaineCourante();
 
-// The class or group the recap is for: the docked resource list's kind and current record, which
-// the screen's refresh writes and the printout reads.
+// The class or group a recap is built for, given with each build.
 struct CibleRecapCahierDeTexte {
     bool Groupes = false;
     uint32_t Numero = 0; // 0 none
 };
-extern CibleRecapCahierDeTexte CibleRecapCDT;
 
 // ---------------------------------------------------------------- row table
 
@@ -105,9 +103,9 @@ bool AllerALigneRecapCahierDeTexte(uint32_t position);
 // The current row (the table must exist).
 const LigneRecapCahierDeTexte& LigneRecapCourante();
 
-// The table recreated for CibleRecapCDT over the recap period and filled with the occurrences of
-// the subjects (sorted record numbers).
-void ConstruireRecapCahierDeTexte(const LongSet& matieres);
+// The table recreated for the class or group over the recap period and filled with the occurrences
+// of the subjects (sorted record numbers).
+void ConstruireRecapCahierDeTexte(const CibleRecapCahierDeTexte& cible, const LongSet& matieres);
 
 // The widths the entry rows' lines are counted at (content column, work column) and the list's
 // font size; the screen's layout sets them, the defaults are the widest size class's.

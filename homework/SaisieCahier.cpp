@@ -22,11 +22,14 @@
 #include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
+#include "homework/EtatCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteSaisie.h"
 #include "homework/ListeCategoriesCahier.h"
 #include "homework/ListeTAFSaisieCahier.h"
 #include "homework/SelectionDocumentJoint.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/TvlChainesTexte.h"
@@ -1244,5 +1247,32 @@ void FinaliserSaisieCahier() {
     CahierTextesEcrans.PrendreCoursChoisi = [](uint32_t) {};
     etatCahierSC = {};
 }
+
+DemandeImpCdTSaisie DemandeImpCdTSaisieDeLEcran(bool parClasse) {
+    const EtatSaisieCahier& e = EtatCahier();
+    DemandeImpCdTSaisie d;
+    d.ParClasse = parClasse;
+    d.Present = parClasse ? e.CoursAfficheParClasse : e.CoursSelectionneCahier;
+    d.Cours = parClasse ? e.CoursAfficheParClasse : e.CoursAfficheParProfesseur;
+    d.Date = e.DateAfficheeCahier;
+    d.Semaine = SemaineCahierDeLaDate(std::floor(d.Date));
+    return d;
+}
+
+namespace {
+
+// The notebook menu's entry pages.
+constexpr int kPageSaisieParProf = 1, kPageSaisieParClasse = 2;
+
+bool LancerImpCdTSaisie(bool parClasse, bool requeteSeule) {
+    if (!FicheSaisieCahier() || PageCahierDeTexte() != (parClasse ? kPageSaisieParClasse : kPageSaisieParProf)) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpCdTSaisie>(DemandeImpCdTSaisieDeLEcran(parClasse));
+}
+
+} // namespace
+
+bool LancerImpCdTSaisieParProf(bool requeteSeule) { return LancerImpCdTSaisie(false, requeteSeule); }
+bool LancerImpCdTSaisieParClasse(bool requeteSeule) { return LancerImpCdTSaisie(true, requeteSeule); }
 
 } // namespace tvl

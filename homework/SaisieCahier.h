@@ -184,6 +184,10 @@ std::string LireSitesCahier();
 // The grid week of a date, as the entry screen finds the entry of a lesson (1 before the grid).
 int32_t SemaineCahierDeLaDate(double date);
 
+// The entry printout's request as the screen stands, per class or per teacher.
+struct DemandeImpCdTSaisie;
+DemandeImpCdTSaisie DemandeImpCdTSaisieDeLEcran(bool parClasse);
+
 void InitialiserSaisieCahier();
 void FinaliserSaisieCahier();
 

@@ -1,17 +1,17 @@
-// The work given per teacher's rows: the build into the row table and the getters the list and the
-// printout draw the current row with.
+// The work given per teacher's rows: their build as values and the texts the list and the printout
+// draw a row with.
 #include "homework/TravailDonne.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
+#include <set>
+#include <utility>
 
-#include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
-#include "recordstore/Stockage.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -23,137 +23,68 @@
 
 namespace tvl {
 
-CibleTravailDonne CibleTravailDonneCDT;
 int LargeurDescriptionTravailDonne = 370;
 
 namespace {
-
-using LTravailDonne = LigneTravailDonne;
-
-TTableStockage* tableTravail = nullptr;
-
-LTravailDonne& LigneTD() { return EnregistrementCourant<LTravailDonne>(tableTravail); }
-
-void CreerTableTravailDonne() {
-    LibererTableRecapTravailDonne();
-    StockageCreerTable(tableTravail, 0, sizeof(LTravailDonne), 3);
-    const LTravailDonne& b = LigneTD();
-    StockageDefinirIndex(tableTravail, kIndexAffichageTravailDonne, 2, false);
-    StockageDefinirPartieCle(tableTravail, kIndexAffichageTravailDonne, 1, &b.Place, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableTravail, kIndexAffichageTravailDonne, 2, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirIndex(tableTravail, kIndexTravailTravailDonne, 2, false);
-    StockageDefinirPartieCle(tableTravail, kIndexTravailTravailDonne, 1, &b.Travail, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableTravail, kIndexTravailTravailDonne, 2, &b.Cahier, 4, ComparerCardinal);
-    StockageDefinirIndex(tableTravail, kIndexEnteteTravailDonne, 4, false);
-    StockageDefinirPartieCle(tableTravail, kIndexEnteteTravailDonne, 1, &b.Echeance, 8, ComparerReels);
-    StockageDefinirPartieCle(tableTravail, kIndexEnteteTravailDonne, 2, &b.EnteteJour, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(tableTravail, kIndexEnteteTravailDonne, 3, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableTravail, kIndexEnteteTravailDonne, 4, &b.EnteteMatiere, 1, ComparerOctetInverse);
-}
-
-// A header of the due date (subject 0: the day's) is there already.
-bool EnteteExisteTravailDonne(double echeance, uint32_t matiere) {
-    LTravailDonne& l = LigneTD();
-    std::memset(&l, 0, sizeof l);
-    l.Echeance = echeance;
-    l.Matiere = matiere;
-    l.EnteteJour = matiere == 0 ? 1 : 0;
-    l.EnteteMatiere = matiere == 0 ? 0 : 1;
-    if (StockageChercherCle(tableTravail, kIndexEnteteTravailDonne) == 0) return false;
-    const LTravailDonne& t = LigneTD();
-    return t.Echeance == echeance && t.Matiere == matiere && t.EnteteJour == (matiere == 0 ? 1 : 0) &&
-           t.EnteteMatiere == (matiere == 0 ? 0 : 1);
-}
-
-void AjouterEnteteTravailDonne(double echeance, uint32_t place, uint32_t matiere) {
-    if (EnteteExisteTravailDonne(echeance, matiere)) return;
-    LTravailDonne& l = LigneTD();
-    std::memset(&l, 0, sizeof l);
-    l.Echeance = echeance;
-    l.Place = place;
-    l.Matiere = matiere;
-    l.EnteteJour = matiere == 0 ? 1 : 0;
-    l.EnteteMatiere = matiere == 0 ? 0 : 1;
-    l.Lignes = 1;
-    StockageAjouterRecord(tableTravail);
-}
-
-bool TravailPresentTravailDonne(uint32_t travail, uint32_t cahier) {
-    LTravailDonne& l = LigneTD();
-    std::memset(&l, 0, sizeof l);
-    l.Travail = travail;
-    l.Cahier = cahier;
-    return StockageChercherCle(tableTravail, kIndexTravailTravailDonne) != 0 && LigneTD().Travail == travail && LigneTD().Cahier == cahier;
-}
 
 bool DansPeriodeTravailDonne(double date) {
     return date >= std::floor(PeriodeRecapCDT.Dates.Debut) && std::floor(date) <= std::floor(PeriodeRecapCDT.Dates.Fin);
 }
 
-void AjouterTravailTravailDonne(const TravailAFaire& t, uint32_t travail, uint32_t cahier, uint32_t matiere, bool plusieurs) {
-    const uint32_t place = ConvertirDateEnPlace(t.DateEcheance);
-    AjouterEnteteTravailDonne(t.DateEcheance, place, 0);
-    if (plusieurs) AjouterEnteteTravailDonne(t.DateEcheance, place, matiere);
-    if (TravailPresentTravailDonne(travail, cahier)) return;
-    // Counted and listed first: the reads move other tables only, not this buffer once filled.
-    const int32_t lignes = CompterLignesTexteRecap(t.Libelle.Texte(), LargeurDescriptionTravailDonne, false);
-    LongSet fichiers, sites;
-    LongSetInitialiser(fichiers);
-    LongSetInitialiser(sites);
-    TTableauIndices documents;
-    TravailAFaireListerDocuments(travail, documents, 0);
-    for (int32_t i = 1; i <= documents.NombreElements(); ++i)
-        LongSetAjouter(documents[i], DocumentJointEstFichier(documents[i]) ? fichiers : sites);
-    LTravailDonne& l = LigneTD();
-    std::memset(&l, 0, sizeof l);
-    l.Echeance = t.DateEcheance;
-    l.Travail = travail;
-    l.Cahier = cahier;
-    l.Place = place;
-    l.Matiere = matiere;
-    l.Lignes = lignes;
-    l.Fichiers = fichiers;
-    l.Sites = sites;
-    if (!StockageAjouterRecord(tableTravail)) {
-        LongSetLiberer(fichiers);
-        LongSetLiberer(sites);
+// The rows as they come, and what tells a header or a work already there.
+struct ConstructionTravailDonne {
+    std::vector<LigneTravailDonne> Lignes;
+    std::set<std::pair<double, uint32_t>> Entetes; // (due date, subject; 0 the day's)
+    std::set<std::pair<uint32_t, uint32_t>> Travaux; // (work, entry)
+
+    void AjouterEntete(double echeance, uint32_t place, uint32_t matiere) {
+        if (!Entetes.insert({echeance, matiere}).second) return;
+        LigneTravailDonne l;
+        l.Echeance = echeance;
+        l.Place = place;
+        l.Matiere = matiere;
+        l.EnteteJour = matiere == 0 ? 1 : 0;
+        l.EnteteMatiere = matiere == 0 ? 0 : 1;
+        l.Lignes = 1;
+        Lignes.push_back(std::move(l));
     }
-}
 
-const LTravailDonne* LigneOuNulTravailDonne() { return tableTravail && StockageNumeroRecordCourant(tableTravail) != 0 ? &LigneTD() : nullptr; }
+    void AjouterTravail(const TravailAFaire& t, uint32_t travail, uint32_t cahier, uint32_t matiere, bool plusieurs) {
+        const uint32_t place = ConvertirDateEnPlace(t.DateEcheance);
+        AjouterEntete(t.DateEcheance, place, 0);
+        if (plusieurs) AjouterEntete(t.DateEcheance, place, matiere);
+        if (!Travaux.insert({travail, cahier}).second) return;
+        LigneTravailDonne l;
+        l.Echeance = t.DateEcheance;
+        l.Travail = travail;
+        l.Cahier = cahier;
+        l.Place = place;
+        l.Matiere = matiere;
+        l.Lignes = CompterLignesTexteRecap(t.Libelle.Texte(), LargeurDescriptionTravailDonne, false);
+        TTableauIndices documents;
+        TravailAFaireListerDocuments(travail, documents, 0);
+        for (int32_t i = 1; i <= documents.NombreElements(); ++i) {
+            std::vector<uint32_t>& liste = DocumentJointEstFichier(documents[i]) ? l.Fichiers : l.Sites;
+            // each once, ascending, as a set of record numbers keeps them
+            const auto p = std::lower_bound(liste.begin(), liste.end(), uint32_t(documents[i]));
+            if (p == liste.end() || *p != uint32_t(documents[i])) liste.insert(p, uint32_t(documents[i]));
+        }
+        Lignes.push_back(std::move(l));
+    }
+};
 
-std::string LibellesTravailDonne(const LongSet& documents) {
+std::string LibellesTravailDonne(const std::vector<uint32_t>& documents) {
     std::string r;
-    for (uint32_t i = 1; i <= documents.Nombre; ++i) {
-        const auto d = LireEnregistrement<DocumentJoint>(documents[i]);
-        if (!d) continue;
+    for (uint32_t d : documents) {
+        const auto doc = LireEnregistrement<DocumentJoint>(d);
+        if (!doc) continue;
         if (!r.empty()) r += ", ";
-        r += d->Libelle.Texte();
+        r += doc->Libelle.Texte();
     }
     return r;
 }
 
 } // namespace
-
-TTableStockage* TableRecapTravailDonne() { return tableTravail; }
-
-void LibererTableRecapTravailDonne() {
-    if (!tableTravail) return;
-    for (bool ok = StockageAllerAuPremier(tableTravail, 0); ok; ok = StockageAllerAuSuivant(tableTravail, 0)) {
-        LongSetLiberer(LigneTD().Fichiers);
-        LongSetLiberer(LigneTD().Sites);
-    }
-    StockageLibererTable(tableTravail);
-    tableTravail = nullptr;
-}
-
-uint32_t NombreLignesTravailDonne() { return tableTravail ? StockageNombreRecords(tableTravail) : 0; }
-
-bool AllerALigneTravailDonne(uint32_t position) {
-    return tableTravail && StockageAllerALaPosition(tableTravail, kIndexAffichageTravailDonne, position);
-}
-
-const LigneTravailDonne& LigneTravailDonneCourante() { return LigneTD(); }
 
 double DateDonneCahier(uint32_t cahier) {
     const auto e = cahier ? LireEnregistrement<CahierDeTexte>(cahier) : std::nullopt;
@@ -164,17 +95,16 @@ double DateDonneCahier(uint32_t cahier) {
     return ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(c->Place), w));
 }
 
-std::vector<uint32_t> ListerMatieresTravailDonne(uint32_t professeur, double debut, double fin) {
-    const CibleTravailDonne& c = CibleTravailDonneCDT;
-    if (c.Numero == 0 || professeur == 0) return {};
-    return ListerMatieresProfesseur(professeur, c.Groupes ? 0 : c.Numero, c.Groupes ? c.Numero : 0, debut, fin);
+std::vector<uint32_t> ListerMatieresTravailDonne(const CibleTravailDonne& c, double debut, double fin) {
+    if (c.Numero == 0 || c.Professeur == 0) return {};
+    return ListerMatieresProfesseur(c.Professeur, c.Groupes ? 0 : c.Numero, c.Groupes ? c.Numero : 0, debut, fin);
 }
 
-void ConstruireRecapTravailDonne(uint32_t professeur, const std::vector<uint32_t>& matieres) {
+std::vector<LigneTravailDonne> LignesTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
     const bool plusieurs = matieres.size() > 1;
-    CreerTableTravailDonne();
-    const CibleTravailDonne& c = CibleTravailDonneCDT;
-    if (c.Numero == 0 || professeur == 0) return;
+    const uint32_t professeur = c.Professeur;
+    if (c.Numero == 0 || professeur == 0) return {};
+    ConstructionTravailDonne construction;
     const ActionCours action = [&] {
         const uint32_t cours = CoursNumeroCourant();
         if (!EstProfesseurDuCoursDonne(professeur, cours)) return false;
@@ -182,53 +112,42 @@ void ConstruireRecapTravailDonne(uint32_t professeur, const std::vector<uint32_t
         for (uint32_t cahier : CahiersDeTexteDuCours(cours))
             for (uint32_t travail : CahierDeTexteListerTravaux(cahier)) {
                 const auto t = LireEnregistrement<TravailAFaire>(travail);
-                if (t && t->DateEcheance > 0 && DansPeriodeTravailDonne(t->DateEcheance)) AjouterTravailTravailDonne(*t, travail, cahier, matiere, plusieurs);
+                if (t && t->DateEcheance > 0 && DansPeriodeTravailDonne(t->DateEcheance)) construction.AjouterTravail(*t, travail, cahier, matiere, plusieurs);
             }
         return false;
     };
     if (c.Groupes) ParcourirCoursDeGroupe(c.Numero, action);
     else ParcourirCoursDeClasse(c.Numero, action);
+    std::vector<LigneTravailDonne>& v = construction.Lignes;
+    std::stable_sort(v.begin(), v.end(), [](const LigneTravailDonne& x, const LigneTravailDonne& y) {
+        return x.Place != y.Place ? x.Place < y.Place : x.Matiere < y.Matiere;
+    });
+    return std::move(v);
 }
 
 // ---------------------------------------------------------------- getters
 
-std::string LireTitreJourLigneTravail() {
-    const LTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? " " + TraduireCle("EcnAffRecapitulatifCahierTextePourLe") + " " + FormaterDateHeure("dddd d mmmm", l->Echeance) : std::string();
+std::string TitreJourLigneTravail(const LigneTravailDonne& l) {
+    return " " + TraduireCle("EcnAffRecapitulatifCahierTextePourLe") + " " + FormaterDateHeure("dddd d mmmm", l.Echeance);
 }
 
-std::string LireTitreMatiereLigneTravail() {
-    const LTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? "  " + LireLibelleMatiere(l->Matiere) : std::string();
-}
+std::string TitreMatiereLigneTravail(const LigneTravailDonne& l) { return "  " + LireLibelleMatiere(l.Matiere); }
 
-std::string LireTexteLigneTravail() {
-    const LTravailDonne* l = LigneOuNulTravailDonne();
-    return l && l->Travail ? LireLibelleTravailAFaire(l->Travail) : std::string();
-}
+std::string TexteLigneTravail(const LigneTravailDonne& l) { return l.Travail ? LireLibelleTravailAFaire(l.Travail) : std::string(); }
 
-double DonnerDateCahierLigneTravail() {
-    const LTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? DateDonneCahier(l->Cahier) : 0;
-}
+double DateDonneLigneTravail(const LigneTravailDonne& l) { return DateDonneCahier(l.Cahier); }
 
-std::string LireDateCahierLigneTravail() {
-    const double d = DonnerDateCahierLigneTravail();
+std::string DateCahierLigneTravail(const LigneTravailDonne& l) {
+    const double d = DateDonneLigneTravail(l);
     return d > 0 ? DateEnTexteCourt(d) : std::string();
 }
 
-std::string LireDocumentsLigneTravail() {
-    const LTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? LibellesTravailDonne(l->Fichiers) : std::string();
-}
+std::string DocumentsLigneTravail(const LigneTravailDonne& l) { return LibellesTravailDonne(l.Fichiers); }
 
-std::string LireSitesLigneTravail() {
-    const LTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? LibellesTravailDonne(l->Sites) : std::string();
-}
+std::string SitesLigneTravail(const LigneTravailDonne& l) { return LibellesTravailDonne(l.Sites); }
 
-void InitialiserTravailDonne() { CibleTravailDonneCDT = CibleTravailDonne{}; }
+void InitialiserTravailDonne() {}
 
-void FinaliserTravailDonne() { LibererTableRecapTravailDonne(); }
+void FinaliserTravailDonne() {}
 
 } // namespace tvl

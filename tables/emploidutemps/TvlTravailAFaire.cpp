@@ -211,8 +211,12 @@ std::string LireLibelleTravailAFaire(uint32_t travail) {
 }
 
 std::string LireDateTravailAFaire(bool nomsLongs) {
-    if (!TravailCourantExiste() || C_TravailAFaire().DateEcheance <= 0) return {};
-    const double date = C_TravailAFaire().DateEcheance;
+    if (!TravailCourantExiste()) return {};
+    return FormaterEcheanceTravailAFaire(C_TravailAFaire().DateEcheance, nomsLongs);
+}
+
+std::string FormaterEcheanceTravailAFaire(double date, bool nomsLongs) {
+    if (date <= 0) return {};
     int32_t annee = 0, mois = 0, jour = 0;
     DecoderDate(date, annee, mois, jour);
     const ReglagesRegionaux& g = Reglages();

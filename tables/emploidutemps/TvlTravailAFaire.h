@@ -82,6 +82,7 @@ std::string LireLibelleTravailAFaire();
 std::string LireLibelleTravailAFaire(uint32_t travail);
 // Day name, day number and month name (long or short names), no year; empty without a due date.
 std::string LireDateTravailAFaire(bool nomsLongs);
+std::string FormaterEcheanceTravailAFaire(double echeance, bool nomsLongs);
 std::string LireGenreTravailAFaire(uint8_t genre);
 
 void InitialiserTravauxAFaire();

@@ -21,7 +21,10 @@
 #include "basefile/EnteteBase.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/EcranChargeDeTravail.h"
+#include "homework/EcranTravailDonne.h"
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -180,7 +183,7 @@ protected:
 // on one line and its link on the next, each list's first line marked; the work due on the 15th and
 // 5B's work left out.
 TEST_F(ImpRecapCharge, ChargeDeLaClasseLigneALigne) {
-    TFicheImpCdTRecapitulatifChargeTravail f;
+    TFicheImpCdTRecapitulatifChargeTravail f(DemandeImpRecapCdTDesEcrans(false));
     ASSERT_EQ(f.Erreur, "");
     f.CheckBoxAvecPiecesJointes->setChecked(true);
     f.CheckBoxAvecSitesInternet->setChecked(true);
@@ -223,7 +226,7 @@ TEST_F(ImpRecapCharge, ChargeDeLaClasseLigneALigne) {
     ASSERT_EQ(sans.size(), attendu.size() - 1);
     EXPECT_EQ(sans[13], (RangImpCharge{6, "||Donn\xE9 le 1/9 :|Exercice 3 p. 20|"}));
     EXPECT_EQ(sans[14], (RangImpCharge{0, blanc}));
-    // the screen's class is given back
+    // the screen's class is left alone
     EXPECT_EQ(ClasseChargeDeTravail, e.sixieme);
 }
 
@@ -370,7 +373,68 @@ TEST_F(ImpRecapCharge, TravailDuProfesseurParGroupe) {
     EXPECT_EQ(v[4], (RangImpCharge{kImpTravailProfCdTMatiere, "MATHS||||"}));
     EXPECT_EQ(v[6], (RangImpCharge{kImpTravailProfCdTJour, "Pour le vendredi 11 septembre||||"}));
     EXPECT_EQ(v[8], (RangImpCharge{kImpTravailProfCdTTravail, "|Donn\xE9 le 2/9 :|Exercice de groupe||"}));
-    EXPECT_EQ(CibleTravailDonneCDT.Groupes, false) << "the screen's target is given back";
+    EXPECT_EQ(CibleTravailDonneCDT.Groupes, false) << "the screen's target is left alone";
+}
+
+// The printouts read their request, never the screens around them: the period row holds the
+// request's label, the selection printed is the request's whatever the class list has selected, and
+// nothing is printed when the request lists no class or names no teacher.
+TEST_F(ImpRecapCharge, LaDemandeSeuleDitQuoiImprimer) {
+    DemandeImpRecapCdT d;
+    d.Periode = "Du lundi 7 au vendredi 11 septembre";
+    d.Selection = {e.cinquieme};
+    d.Listees = 2;
+    d.Professeur = e.dupont;
+    FicheListeClasses()->Selectionner({e.sixieme});
+    {
+        TFicheImpCdTRecapitulatifChargeTravail f(d);
+        ASSERT_EQ(f.Erreur, "");
+        EXPECT_EQ(f.ClassesAImprimer(TRessourceImpression::Selection), d.Selection);
+        const std::vector<RangImpCharge> v = Rangs(f, 200, f.ClassesAImprimer(TRessourceImpression::Selection));
+        ASSERT_GT(v.size(), 4u);
+        EXPECT_EQ(v[2], (RangImpCharge{kImpRecapCdTPeriode, d.Periode + "||||"}));
+        EXPECT_EQ(v[4], (RangImpCharge{kImpChargeCdTClasse, "5B||||"}));
+    }
+    {
+        TFicheImpCdTRecapitulatifTravailParProf f(d);
+        ASSERT_EQ(f.Erreur, "");
+        EXPECT_EQ(f.Professeur, e.dupont);
+        EXPECT_EQ(f.RessourcesAImprimer(TRessourceImpression::Selection), d.Selection);
+        const std::vector<RangImpCharge> v = Rangs(f, 200, std::vector<uint32_t>{e.sixieme});
+        ASSERT_GT(v.size(), 2u);
+        EXPECT_EQ(v[2], (RangImpCharge{kImpRecapCdTPeriode, d.Periode + "||||"}));
+    }
+    const std::string rien = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    DemandeImpRecapCdT vide = d;
+    vide.Listees = 0;
+    EXPECT_EQ(TFicheImpCdTRecapitulatifChargeTravail(vide).Erreur, rien);
+    EXPECT_EQ(TFicheImpCdTRecapitulatifTravailParProf(vide).Erreur, rien);
+    vide = d;
+    vide.Professeur = 0;
+    EXPECT_EQ(TFicheImpCdTRecapitulatifTravailParProf(vide).Erreur, rien);
+}
+
+// The work-given printout builds its own rows: the screen's rows, built for DUPONT in 6A, are the
+// same rows after printing 5B and the group G1, where he set no work in the week.
+TEST_F(ImpRecapCharge, LImpressionLaisseLesRangsDeLEcran) {
+    const CibleTravailDonne cible{false, e.sixieme, e.dupont};
+    ConstruireRecapTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+    const std::vector<LigneTravailDonne>* ecran = TableRecapTravailDonne();
+    ASSERT_NE(ecran, nullptr);
+    const auto travaux = [](const std::vector<LigneTravailDonne>& v) {
+        std::vector<std::pair<uint32_t, uint32_t>> t;
+        for (const LigneTravailDonne& l : v) t.push_back({l.Travail, l.Matiere});
+        return t;
+    };
+    const auto avant = travaux(*ecran);
+    ASSERT_GT(avant.size(), 2u);
+    TFicheImpCdTRecapitulatifTravailParProf f;
+    f.Professeur = e.dupont;
+    Rangs(f, 200, std::vector<uint32_t>{e.cinquieme});
+    f.Groupes = true;
+    Rangs(f, 200, std::vector<uint32_t>{e.g1});
+    ASSERT_EQ(TableRecapTravailDonne(), ecran);
+    EXPECT_EQ(travaux(*ecran), avant);
 }
 
 // Fewer than six rows a page: the message, no row built, nothing printed.
@@ -388,7 +452,7 @@ TEST_F(ImpRecapCharge, MoinsDeSixLignesParPageRefuse) {
                 return;
             }
     });
-    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>());
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(DemandeImpRecapCdTDesEcrans(false)));
     ASSERT_TRUE(ouvert);
     EXPECT_GT(passage.LignesParPage, 0u);
     EXPECT_LT(passage.LignesParPage, 6u);
@@ -401,9 +465,9 @@ TEST_F(ImpRecapCharge, MoinsDeSixLignesParPageRefuse) {
 TEST_F(ImpRecapCharge, Refus) {
     const std::string rien = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     // the supervisor with no work-given screen has chosen no teacher
-    EXPECT_EQ(TFicheImpCdTRecapitulatifTravailParProf().Erreur, rien);
+    EXPECT_EQ(TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdTDesEcrans(false)).Erreur, rien);
     RegistreCoquille().FermerVues();
-    EXPECT_EQ(TFicheImpCdTRecapitulatifChargeTravail().Erreur, rien);
+    EXPECT_EQ(TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdTDesEcrans(false)).Erreur, rien);
 }
 
 // The workload printed to the office printer: A4, the document title, the class, a day, a subject,
@@ -422,7 +486,7 @@ TEST_F(ImpRecapCharge, ChargeEnPdf) {
                 return;
             }
     });
-    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>());
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(DemandeImpRecapCdTDesEcrans(false)));
     ASSERT_TRUE(ouvert);
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_GE(test::PagesImprimees(), 1);
@@ -465,7 +529,7 @@ TEST_F(ImpRecapCharge, LesIconesViennentDesImagesPartagees) {
                 return;
             }
     });
-    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>());
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(DemandeImpRecapCdTDesEcrans(false)));
     ASSERT_GE(test::PagesImprimees(), 1);
     const std::string png = test::DossierArtefacts() + "/impression-charge-icones-superviseur";
     test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), QString::fromStdString(png)});
@@ -498,7 +562,7 @@ TEST_F(ImpRecapCharge, TravailDuProfesseurEnPdf) {
             }
     });
     // the teacher comes from the screen; without it the form is opened by hand
-    TFicheImpCdTRecapitulatifTravailParProf fiche;
+    TFicheImpCdTRecapitulatifTravailParProf fiche(DemandeImpRecapCdTDesEcrans(false));
     fiche.Professeur = e.dupont;
     fiche.Erreur.clear();
     fiche.ShowModal();

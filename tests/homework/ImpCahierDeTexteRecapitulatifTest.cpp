@@ -15,6 +15,8 @@
 
 #include "GardeCrochet.h"
 #include "controls/VclDialogue.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ImpCahierDeTexteRecapitulatif.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -113,7 +115,7 @@ protected:
 // nothing lost: the same days whatever the size. Six rows a page leave the header and two rows: the
 // heading takes them rather than a page of its own.
 TEST_F(ImpRecapCahier, TitresDeJourJamaisEnBasDePage) {
-    TFicheImpCdTRecapitulatif f;
+    TFicheImpCdTRecapitulatif f(DemandeImpCdTRecapitulatifDesEcrans());
     ASSERT_EQ(f.Erreur, "");
     const std::string titre = TraduireCle("EcnAffCahierTexteTitrePourClasse") + " 6A";
     size_t jours = 0;
@@ -146,7 +148,7 @@ TEST_F(ImpRecapCahier, TitresDeJourJamaisEnBasDePage) {
 TEST_F(ImpRecapCahier, UnContenuVideNImprimeAucuneLigne) {
     const uint32_t vide = Entree(e.mardi, 5, "Vide", "");
     EXPECT_TRUE(CreerTravailAFaire("", kTravailAFaire, vide, Q::Jour(6, 10)));
-    TFicheImpCdTRecapitulatif f;
+    TFicheImpCdTRecapitulatif f(DemandeImpCdTRecapitulatifDesEcrans());
     ASSERT_EQ(f.Erreur, "");
     const std::vector<Rangee> r = Rangees(f, 200, f.MatieresAImprimer(false));
     size_t i = 0;
@@ -157,7 +159,7 @@ TEST_F(ImpRecapCahier, UnContenuVideNImprimeAucuneLigne) {
 
 // One subject a page: each subject begins a page, its title names it, and its last page is filled.
 TEST_F(ImpRecapCahier, UneMatiereParPage) {
-    TFicheImpCdTRecapitulatif f;
+    TFicheImpCdTRecapitulatif f(DemandeImpCdTRecapitulatifDesEcrans());
     f.CheckBoxUnePageParMatiere->setChecked(true);
     const uint32_t R = 12;
     const std::vector<Rangee> r = Rangees(f, R, {e.francais, e.maths});
@@ -191,7 +193,7 @@ TEST_F(ImpRecapCahier, MoinsDeSixLignesParPageRefuse) {
                 return;
             }
     });
-    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatif>());
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(DemandeImpCdTRecapitulatifDesEcrans()));
     ASSERT_TRUE(ouvert);
     EXPECT_GT(passage.LignesParPage, 0u);
     EXPECT_LT(passage.LignesParPage, 6u);
@@ -203,7 +205,31 @@ TEST_F(ImpRecapCahier, MoinsDeSixLignesParPageRefuse) {
 // Nothing to print: no class chosen.
 TEST_F(ImpRecapCahier, RienAImprimer) {
     CibleRecapCDT = {false, 0};
-    EXPECT_EQ(TFicheImpCdTRecapitulatif().Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
+    EXPECT_EQ(TFicheImpCdTRecapitulatif(DemandeImpCdTRecapitulatifDesEcrans()).Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
+}
+
+// The printout reads its request, never the recap screen: with the screen on no class and no subject
+// chosen, the request's class, chosen subjects and period label are what it prints; a request
+// without class prints nothing.
+TEST_F(ImpRecapCahier, LaDemandeSeuleDitQuoiImprimer) {
+    CibleRecapCDT = {};
+    DemandeImpRecapCdT d;
+    d.Numero = e.sixieme;
+    d.Matieres = {e.maths};
+    d.Periode = "Semaines 3 \xE0 5";
+    TFicheImpCdTRecapitulatif f(d);
+    ASSERT_EQ(f.Erreur, "");
+    EXPECT_EQ(f.MatieresAImprimer(true), d.Matieres);
+    const std::vector<Rangee> r = Rangees(f, 200, f.MatieresAImprimer(true));
+    ASSERT_GT(r.size(), 4u);
+    EXPECT_EQ(r[0].Texte, TraduireCle("EcnAffCahierTexteTitrePourClasse") + " 6A||");
+    EXPECT_EQ(r[2].Genre, kImpRecapCdTPeriode);
+    EXPECT_EQ(r[2].Texte, d.Periode + "||");
+    bool thales = false;
+    for (const Rangee& x : r) thales = thales || x.Texte.find("Thal\xE8s") != std::string::npos;
+    EXPECT_TRUE(thales) << "the Thursday maths entry";
+    d.Numero = 0;
+    EXPECT_EQ(TFicheImpCdTRecapitulatif(d).Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
 }
 
 // Printed to the office printer: A4, the class's title, a day heading, the entry with its time, its
@@ -222,7 +248,7 @@ TEST_F(ImpRecapCahier, ImprimeEnPdf) {
                 return;
             }
     });
-    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatif>());
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(DemandeImpCdTRecapitulatifDesEcrans()));
     ASSERT_TRUE(ouvert);
     // every subject of the period: MATHS, FRANCAIS and LATIN
     EXPECT_NE(tout.find(U(TraduireCle("EcnImpCdTRecapitulatifToutesLesMatieres"))), std::string::npos) << tout;

@@ -137,7 +137,7 @@ protected:
 // Every option on: the content with its heading, the entry's two files under the plural label and
 // its link under the singular one, the work to learn then to do, the work's file and link.
 TEST_F(ImpCahierSaisie, RangeesAvecToutesLesOptions) {
-    TFicheImpCdTSaisie f(false);
+    TFicheImpCdTSaisie f(DemandeImpCdTSaisieDeLEcran(false));
     ASSERT_EQ(f.Erreur, "");
     Options(f, true, true, true, true);
     const std::string pourLe22 = PourLe(Q::Jour(22)), pourLe18 = PourLe(Q::Jour(18));
@@ -175,7 +175,7 @@ TEST_F(ImpCahierSaisie, RangeesAvecToutesLesOptions) {
 TEST_F(ImpCahierSaisie, RangeesSansOptionsEtEntreesPresqueVides) {
     const Rangee blanc{7, "", "", ""};
     {
-        TFicheImpCdTSaisie f(false);
+        TFicheImpCdTSaisie f(DemandeImpCdTSaisieDeLEcran(false));
         Options(f, false, false, false, false);
         const std::vector<Rangee> r = Rangees(f);
         for (const Rangee& x : r) EXPECT_TRUE(x.Genre != 3 && x.Genre != 6) << x.T2;
@@ -190,7 +190,7 @@ TEST_F(ImpCahierSaisie, RangeesSansOptionsEtEntreesPresqueVides) {
     }
     const std::vector<Rangee> sansTravail = {{0, T("EcnImpCahierDeTexteSaisiePasDeTravail") + ".", "", ""}, blanc};
     {
-        TFicheImpCdTSaisie f(false);
+        TFicheImpCdTSaisie f(DemandeImpCdTSaisieDeLEcran(false));
         Options(f, false, false, false, false);
         EXPECT_EQ(Rangees(f), sansTravail) << "only files, not printed: the entry is empty";
     }
@@ -199,7 +199,7 @@ TEST_F(ImpCahierSaisie, RangeesSansOptionsEtEntreesPresqueVides) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), cahier));
     ASSERT_TRUE(ModifierNatureCahierDeTexte(categorie));
     {
-        TFicheImpCdTSaisie f(false);
+        TFicheImpCdTSaisie f(DemandeImpCdTSaisieDeLEcran(false));
         Options(f, false, false, false, false);
         std::vector<Rangee> attendu = {blanc, {0, T("EcnAffSaisieCahierContenu") + " :", "", ""}, blanc, {1, "", "", ""}, blanc,
                                        {2, "", "", ""}, blanc, blanc};
@@ -218,7 +218,7 @@ TEST_F(ImpCahierSaisie, MotPlusLongQueLaLigneCoupeSansPerte) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteTravauxAFaire().Table(), redaction));
     ASSERT_TRUE(ModifierLibelleTravailAFaire(adresse));
     ASSERT_EQ(LireLibelleTravailAFaire(redaction), adresse);
-    TFicheImpCdTSaisie f(false);
+    TFicheImpCdTSaisie f(DemandeImpCdTSaisieDeLEcran(false));
     Options(f, false, false, false, false);
     const std::vector<Rangee> r = Rangees(f);
     const double page = LargeurImprimableImpCahier(f.QRVCLReport1);
@@ -271,12 +271,35 @@ TEST_F(ImpCahierSaisie, CoursEtEntreeNecessaires) {
         EtatCahier().CoursAfficheParProfesseur = c.ParProf;
         EtatCahier().CoursAfficheParClasse = c.ParClasseCours;
         EtatCahier().DateAfficheeCahier = c.Date;
-        TFicheImpCdTSaisie f(c.ParClasse);
+        TFicheImpCdTSaisie f(DemandeImpCdTSaisieDeLEcran(c.ParClasse));
         EXPECT_EQ(f.Erreur, *c.Erreur ? T(c.Erreur) : std::string());
         if (!*c.Erreur) {
             EXPECT_EQ(f.Cahier(), cahier);
         }
     }
+}
+
+// The printout reads its request, never the entry screen: with the screen on nothing, the request
+// of that Tuesday's course and week gives the same rows as the screen's request did; the screen on
+// the course and the request on another week finds no entry.
+TEST_F(ImpCahierSaisie, LaDemandeSeuleDitLaSaisie) {
+    const DemandeImpCdTSaisie ecran = DemandeImpCdTSaisieDeLEcran(false);
+    TFicheImpCdTSaisie depuisEcran(ecran);
+    Options(depuisEcran, true, true, true, true);
+    const std::vector<Rangee> attendu = Rangees(depuisEcran);
+    ASSERT_FALSE(attendu.empty());
+    EtatCahier() = {};
+    const DemandeImpCdTSaisie demande{false, e.mardi, e.mardi, Q::Jour(15), SemaineCahierDeLaDate(Q::Jour(15))};
+    TFicheImpCdTSaisie f(demande);
+    ASSERT_EQ(f.Erreur, "");
+    EXPECT_EQ(f.Cahier(), cahier);
+    Options(f, true, true, true, true);
+    EXPECT_EQ(Rangees(f), attendu);
+    EtatCahier() = {};
+    EtatCahier().CoursSelectionneCahier = EtatCahier().CoursAfficheParProfesseur = e.mardi;
+    EtatCahier().DateAfficheeCahier = Q::Jour(15);
+    const DemandeImpCdTSaisie autreSemaine{false, e.mardi, e.mardi, Q::Jour(22), SemaineCahierDeLaDate(Q::Jour(22))};
+    EXPECT_EQ(TFicheImpCdTSaisie(autreSemaine).Erreur, T("TvlRepImpressionAucuneDonneeAImprimer"));
 }
 
 // The title row's subject: elided before an unaccented vowel only, so "Éducation" takes "de".
@@ -305,7 +328,7 @@ TEST_F(ImpCahierSaisie, ImprimeEnPdf) {
                 return;
             }
     });
-    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTSaisie>(false));
+    ASSERT_TRUE(OuvrirFicheImpression<TFicheImpCdTSaisie>(DemandeImpCdTSaisieDeLEcran(false)));
     ASSERT_TRUE(ouvert);
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_EQ(test::PagesImprimees(), 1);

@@ -55,7 +55,7 @@ class RecapCahier : public essai::EssaiEmploiDuTemps {
 protected:
     essai::GardeCrochet<OptionsRecapCahierDeTexte> gardeOptions{OptionsRecapCDT};
     essai::GardeCrochet<PeriodeRecapCahierDeTexte> gardePeriode{PeriodeRecapCDT};
-    essai::GardeCrochet<CibleRecapCahierDeTexte> gardeCible{CibleRecapCDT};
+    CibleRecapCahierDeTexte cible;
     essai::ConnexionNotes connexion;
     LongSet matieres{};
     uint32_t etude = 0;
@@ -83,7 +83,7 @@ protected:
         mardi7 = Entree(e.mardi, 7, "Plus tard");                // outside the period
         etude3 = Entree(etude, 3, "Permanence");
         Periode(3, 5);
-        CibleRecapCDT = {false, e.sixieme};
+        cible = {false, e.sixieme};
         Matieres({e.maths, e.francais});
     }
     void TearDown() override {
@@ -106,7 +106,7 @@ protected:
         for (uint32_t m : liste) LongSetAjouter(m, matieres);
     }
     std::vector<Rang> Construire() {
-        ConstruireRecapCahierDeTexte(matieres);
+        ConstruireRecapCahierDeTexte(cible, matieres);
         return Lignes();
     }
 };
@@ -149,7 +149,7 @@ TEST_F(RecapCahier, UniquementRemplis) {
     EXPECT_EQ(Construire(), std::vector<Rang>(attendu.begin(), attendu.begin() + 6));
     // the group itself shows its own course
     OptionsRecapCDT.Jours[2] = true;
-    CibleRecapCDT = {true, e.g1};
+    cible = {true, e.g1};
     EXPECT_EQ(Construire(), std::vector<Rang>(attendu.begin() + 6, attendu.end()));
 }
 
@@ -283,10 +283,10 @@ TEST_F(RecapCahier, TitreSurPlusieursLignes) {
 
 // Nothing chosen: an empty table.
 TEST_F(RecapCahier, SansClasseNiMatiere) {
-    CibleRecapCDT = {};
+    cible = {};
     EXPECT_TRUE(Construire().empty());
     ASSERT_NE(TableRecapCahierDeTexte(), nullptr);
-    CibleRecapCDT = {false, e.sixieme};
+    cible = {false, e.sixieme};
     Matieres({});
     EXPECT_TRUE(Construire().empty());
 }
@@ -306,7 +306,7 @@ TEST_F(RecapCahier, EnseignantSansDroitDeConsulter) {
     const std::vector<Rang> siens = {{'J', "21/09", 0, 0}, {'C', "21/09", e.lundiB, lundiB4}, {'E', "21/09", e.lundiB, lundiB4}};
     EXPECT_EQ(Construire(), siens);
     // the picker lists only his subject
-    const auto lignes = ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    const auto lignes = ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     ASSERT_EQ(lignes.size(), 1u);
     EXPECT_EQ(lignes[0].Matiere, e.francais);
 
@@ -327,7 +327,7 @@ TEST_F(RecapCahier, MatieresEtProfesseurs) {
     }();
     ASSERT_TRUE(CreerRelationCoursProfesseur(e.lundiA, bernard));
     e.UnCours(e.sixieme, 0, 0, 2, 1, essai::Semaines({3}), e.martin);
-    const auto lignes = ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    const auto lignes = ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[0].Matiere, e.francais);
     EXPECT_EQ(lignes[0].Professeurs, "LEROY,BERNARD") << "one course's teachers, then the other's contained already";
@@ -339,7 +339,7 @@ TEST_F(RecapCahier, MatieresEtProfesseurs) {
     // a course of another maths teacher in the period adds his name once
     e.UnCours(e.sixieme, 0, e.maths, 14, 1, essai::Semaines({4}), e.leroy);
     e.UnCours(e.sixieme, 0, e.maths, 15, 1, essai::Semaines({4}), e.leroy);
-    EXPECT_EQ(ListerMatieresRecap(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)[2].Professeurs, "DUPONT, LEROY");
+    EXPECT_EQ(ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)[2].Professeurs, "DUPONT, LEROY");
 }
 
 // The options kept in the per-base user settings: written and read back; a block whose weekdays

@@ -18,6 +18,8 @@
 #include "basefile/EnteteBase.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
+#include "homework/AffCahierDeTexteRecapitulatif.h"
+#include "homework/FicheRecapitulatifCahierDeTexte.h"
 #include "homework/ImpCahierDeTexteRecapitulatif.h"
 #include "homework/ImpCahierDeTexteSaisie.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -156,8 +158,8 @@ TEST_F(ReglagesImpressionRetrouves, LesReglagesChangesReviennentALOuvertureSuiva
         {"suivis-par-eleve", [&] { return OuvrirFicheImpression<TFicheImpSuivisParEleve>(parEleve); }, "UnTableauParEleve"},
         {"suivis-non-regles", [&] { return OuvrirFicheImpression<TFicheImpSuivisNonRegles>(nonRegles); }, "ToutDeployer"},
         {"feuilles-d-appel", [] { return OuvrirFicheImpression<TFicheImpAbsenceFeuilleAppel>(false); }, "CheckBoxParGroupe"},
-        {"cahier-de-textes-saisi", [] { return OuvrirFicheImpression<TFicheImpCdTSaisie>(false); }, "CheckBoxAvecUrlCdT"},
-        {"recapitulatif-du-cahier", [] { return OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(); }, "CheckBoxAvecPiecesJointes"},
+        {"cahier-de-textes-saisi", [] { return OuvrirFicheImpression<TFicheImpCdTSaisie>(DemandeImpCdTSaisieDeLEcran(false)); }, "CheckBoxAvecUrlCdT"},
+        {"recapitulatif-du-cahier", [] { return OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(DemandeImpCdTRecapitulatifDesEcrans()); }, "CheckBoxAvecPiecesJointes"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

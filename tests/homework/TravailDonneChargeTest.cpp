@@ -57,16 +57,14 @@ std::vector<std::string> RangsCharge() {
 }
 
 // A row of the work given: "J day", "M subject", "W text given files | links".
-std::vector<std::string> RangsTravail() {
+std::vector<std::string> RangsTravail(const std::vector<LigneTravailDonne>& lignes) {
     std::vector<std::string> v;
-    for (uint32_t i = 1; i <= NombreLignesTravailDonne(); ++i) {
-        EXPECT_TRUE(AllerALigneTravailDonne(i));
-        const LigneTravailDonne& l = LigneTravailDonneCourante();
+    for (const LigneTravailDonne& l : lignes) {
         if (l.EnteteJour) v.push_back("J " + Jour(l.Echeance));
         else if (l.EnteteMatiere) v.push_back("M " + LireLibelleMatiere(l.Matiere));
         else
-            v.push_back("W " + LireTexteLigneTravail() + " " + LireDateCahierLigneTravail() + " " + LireDocumentsLigneTravail() + " | " +
-                        LireSitesLigneTravail());
+            v.push_back("W " + TexteLigneTravail(l) + " " + DateCahierLigneTravail(l) + " " + DocumentsLigneTravail(l) + " | " +
+                        SitesLigneTravail(l));
     }
     return v;
 }
@@ -74,8 +72,6 @@ std::vector<std::string> RangsTravail() {
 class TravailEtCharge : public essai::EssaiEmploiDuTemps {
 protected:
     essai::GardeCrochet<PeriodeRecapCahierDeTexte> gardePeriode{PeriodeRecapCDT};
-    essai::GardeCrochet<CibleTravailDonne> gardeCible{CibleTravailDonneCDT};
-    essai::GardeCrochet<uint32_t> gardeClasse{ClasseChargeDeTravail};
     uint32_t mardiG1 = 0, jeudiFrancais = 0, etude = 0;
     uint32_t exercice3 = 0, probleme5 = 0;
 
@@ -130,8 +126,6 @@ protected:
 
         PeriodeRecapCDT.Semaines = essai::Semaines({2});
         PeriodeRecapCDT.Dates = {Q::Jour(7), Q::Jour(13)};
-        ClasseChargeDeTravail = e.sixieme;
-        CibleTravailDonneCDT = {false, e.sixieme, e.dupont};
     }
 };
 
@@ -164,9 +158,9 @@ TEST_F(TravailEtCharge, ChargeDeLaSemaineEcriteALaMain) {
         "D FRANCAIS 07/09 LEROY",
         "C FRANCAIS 07/09 A[] F[Dimanche]",
     };
-    ConstruireChargeDeTravailParCours();
+    ConstruireChargeDeTravailParCours(e.sixieme);
     EXPECT_EQ(RangsCharge(), attendu) << "the course walk";
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     EXPECT_EQ(RangsCharge(), attendu) << "the due-date index";
 }
 
@@ -180,9 +174,9 @@ TEST_F(TravailEtCharge, LesDeuxConstructionsSAccordent) {
     for (const Cas& c : {Cas{Q::Jour(10), Q::Jour(10), 5}, Cas{Q::Jour(10) + 0.5, Q::Jour(11) + 0.25, 10}, Cas{Q::Jour(1), Q::Jour(20), 27},
                          Cas{Q::Jour(1), Q::Jour(4, 7), 27}, Cas{Q::Jour(1) - 40, Q::Jour(1) - 1, 0}}) {
         PeriodeRecapCDT.Dates = {c.Debut, c.Fin};
-        ConstruireChargeDeTravailParCours();
+        ConstruireChargeDeTravailParCours(e.sixieme);
         const std::vector<std::string> parCours = RangsCharge();
-        ConstruireChargeDeTravail();
+        ConstruireChargeDeTravail(e.sixieme);
         EXPECT_EQ(RangsCharge(), parCours) << Jour(c.Debut) << " - " << Jour(c.Fin);
         EXPECT_EQ(parCours.size(), c.Rangs) << Jour(c.Debut) << " - " << Jour(c.Fin);
     }
@@ -191,7 +185,7 @@ TEST_F(TravailEtCharge, LesDeuxConstructionsSAccordent) {
 // A work's lines are the largest of its text's lines and its files' and links' counts; a content
 // row's lines add its works'; headers have one line. Three files take three lines.
 TEST_F(TravailEtCharge, LignesDesTravauxEtDesRangs) {
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     bool vu = false;
     for (uint32_t i = 1; i <= NombreLignesChargeDeTravail(); ++i) {
         ASSERT_TRUE(AllerALigneChargeDeTravail(i));
@@ -216,21 +210,19 @@ TEST_F(TravailEtCharge, LignesDesTravauxEtDesRangs) {
 
 // The table is rebuilt empty for no class, and for a week without work.
 TEST_F(TravailEtCharge, SansClasseOuSansTravail) {
-    ClasseChargeDeTravail = 0;
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(0);
     EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
-    ClasseChargeDeTravail = e.sixieme;
     PeriodeRecapCDT.Dates = {Q::Jour(21), Q::Jour(27)};
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
-    ConstruireChargeDeTravailParCours();
+    ConstruireChargeDeTravailParCours(e.sixieme);
     EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
 }
 
 // The header texts: the due day in full, the day of giving as day and month, the teachers with
 // their initial.
 TEST_F(TravailEtCharge, TextesDesEntetes) {
-    ConstruireChargeDeTravail();
+    ConstruireChargeDeTravail(e.sixieme);
     ASSERT_TRUE(AllerALigneChargeDeTravail(1));
     EXPECT_EQ(LireTitreJourCharge(), "Pour le lundi 7 septembre");
     EXPECT_EQ(LireTitreLigneCharge("avant"), "Pour le lundi 7 septembre");
@@ -251,10 +243,11 @@ TEST_F(TravailEtCharge, TextesDesEntetes) {
 // its files and links. Due outside the week: absent, though given inside it. His study course's work
 // is his and is listed (only the workload leaves study courses out).
 TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
-    const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(e.dupont, Q::Jour(7), Q::Jour(13));
+    const CibleTravailDonne dupont{false, e.sixieme, e.dupont};
+    const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(dupont, Q::Jour(7), Q::Jour(13));
     EXPECT_EQ(matieres, (std::vector<uint32_t>{e.maths, e.francais}));
-    ConstruireRecapTravailDonne(e.dupont, matieres);
-    EXPECT_EQ(RangsTravail(), (std::vector<std::string>{
+    const std::vector<LigneTravailDonne> lignes = LignesTravailDonne(dupont, matieres);
+    EXPECT_EQ(RangsTravail(lignes), (std::vector<std::string>{
                                   "J 08/09",
                                   "M MATHS",
                                   "W Exercice 3 p. 20 01/09/2026 Fiche.pdf | Site des maths",
@@ -270,14 +263,12 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
                                   "M FRANCAIS",
                                   "W Lecture 10/09/2026  | ",
                               }));
-    ASSERT_TRUE(AllerALigneTravailDonne(1));
-    EXPECT_EQ(LireTitreJourLigneTravail(), " Pour le mardi 8 septembre");
-    ASSERT_TRUE(AllerALigneTravailDonne(2));
-    EXPECT_EQ(LireTitreMatiereLigneTravail(), "  MATHS");
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(TitreJourLigneTravail(lignes[0]), " Pour le mardi 8 septembre");
+    EXPECT_EQ(TitreMatiereLigneTravail(lignes[1]), "  MATHS");
 
     // one subject: no subject header
-    ConstruireRecapTravailDonne(e.dupont, {e.maths});
-    EXPECT_EQ(RangsTravail(), (std::vector<std::string>{
+    EXPECT_EQ(RangsTravail(LignesTravailDonne(dupont, {e.maths})), (std::vector<std::string>{
                                   "J 08/09",
                                   "W Exercice 3 p. 20 01/09/2026 Fiche.pdf | Site des maths",
                                   "W Probl\xE8me 5 03/09/2026 Figure 1, Figure 2, Figure 3 | ",
@@ -293,12 +284,11 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
 
 // MARTIN teaches 6A only through its groups: nothing for the class, his work for the group G1.
 TEST_F(TravailEtCharge, TravailDonneAUnGroupe) {
-    EXPECT_TRUE(ListerMatieresTravailDonne(e.martin, Q::Jour(7), Q::Jour(13)).empty());
-    ConstruireRecapTravailDonne(e.martin, {});
-    EXPECT_EQ(NombreLignesTravailDonne(), 0u);
-    CibleTravailDonneCDT = {true, e.g1, e.martin};
-    ConstruireRecapTravailDonne(e.martin, ListerMatieresTravailDonne(e.martin, Q::Jour(7), Q::Jour(13)));
-    EXPECT_EQ(RangsTravail(), (std::vector<std::string>{"J 10/09", "W Exercice du groupe 08/09/2026  | "}));
+    const CibleTravailDonne classe{false, e.sixieme, e.martin}, groupe{true, e.g1, e.martin};
+    EXPECT_TRUE(ListerMatieresTravailDonne(classe, Q::Jour(7), Q::Jour(13)).empty());
+    EXPECT_TRUE(LignesTravailDonne(classe, {}).empty());
+    EXPECT_EQ(RangsTravail(LignesTravailDonne(groupe, ListerMatieresTravailDonne(groupe, Q::Jour(7), Q::Jour(13)))),
+              (std::vector<std::string>{"J 10/09", "W Exercice du groupe 08/09/2026  | "}));
 }
 
 // The walk by due dates: both bounds' days included, a work without date never met.
