@@ -9,7 +9,6 @@
 #include "basefile/ChargementBase.h"
 #include "basefile/EngagementEnregistrement.h"
 #include "basefile/FichierBase.h"
-#include "basefile/ImportAutreBase.h"
 #include "basefile/EnteteBase.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/CoquillePourDonnees.h"
@@ -218,7 +217,8 @@ bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table) {
     if (valeur == 0) return true;
     if (ParCorrespondance()) {
         TUniteTable* u = UniteDeLaTable(table);
-        const bool traduit = u && TraduireIdentFichierLu(u->Description().NumeroTable, valeur);
+        // answered by the import of another base, which reads this unit: through the port, not its header
+        const bool traduit = u && FichierBaseDonnees.TraduireIdentImporte(u->Description().Tag, valeur);
         if (!traduit) {
             valeur = 0;
             return false;

@@ -242,11 +242,6 @@ TUniteTable* UniteDuNumero(int n) {
 
 } // namespace
 
-bool TraduireIdentFichierLu(int numeroTable, uint32_t& ident) {
-    if (ApplicationEnCours) return TraduireIdent(numeroTable, ident);
-    return TraduireIdentParCorrespondance(ident, numeroTable);
-}
-
 int BaseSecondaireLibre() {
     for (int n = 1; n < kNombreBasesOuvertes; ++n)
         if (!TMultiFichier::EstCharge(&FichiersTVL, n)) return n;

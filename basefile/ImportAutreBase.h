@@ -54,10 +54,6 @@ void InitialiserTablesImportAbsences(EnsembleTablesImport& e);
 enum class GroupeImport { Orientation, Bulletin, MotifAbsence, Appreciations, MotifPunitionSanction, InternetAliment, SMSType };
 EnsembleTablesImport TablesDuGroupe(GroupeImport g);
 
-// The Ident of the base for an Ident of table n of the file read: through the source's records while
-// an import is applied, through the ident map otherwise; False when there is none.
-bool TraduireIdentFichierLu(int numeroTable, uint32_t& ident);
-
 // --- The spare slot ---
 // The first base slot that no open base uses; -1 when every slot is taken.
 int BaseSecondaireLibre();

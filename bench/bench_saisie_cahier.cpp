@@ -20,7 +20,7 @@
 #include "ClasseDemoBanc.h"
 #include "Souris.h"
 #include "controls/EtatFenetre.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "homework/ListeTAFSaisieCahier.h"
 #include "homework/SaisieCahier.h"
 #include "recordstore/Stockage.h"

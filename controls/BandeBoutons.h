@@ -2,7 +2,7 @@
 // The arithmetic of the numbered buttons along a class block holding several courses: the button
 // side, how many buttons the strip holds, the scrolling with arrows at both ends, which course number
 // each button shows, and what a press on a button chooses. Pure values, so that the block's strip
-// (controls/EcnBlocs.h) only paints and forwards.
+// (lessons/EcnBlocs.h) only paints and forwards.
 #include <cstdint>
 #include <vector>
 

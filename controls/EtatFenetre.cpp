@@ -5,7 +5,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclGrille.h"
-#include "tables/utilisateurs/ModeAcces.h"
+#include "recordstore/TablesPourDonnees.h"
 
 namespace tvl {
 
@@ -125,7 +125,7 @@ void ConfigurerListeRessourceConsultation(TVyxCustomList* liste) {
 
 // Declared with the administration's screen port, whose defaults read them; written here, beside the
 // user's state, so that the port's unit needs none of the window state.
-bool ModeAccesEnModification() { return ModeAcces == kAccesModification; }
+bool ModeAccesEnModification() { return TablesDonnees.AccesEnModification(); }
 bool ModeAccesEnModificationNonVerrouille() { return ModeAccesEnModification() && !EtatUtilisateur.Verrouille; }
 
 } // namespace tvl

@@ -12,7 +12,6 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/RessourcesListes.h"
 #include "controls/Traduction.h"
-#include "controls/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclObDom.h"
 #include "controls/VclSaisie.h"
@@ -90,7 +89,6 @@ constexpr Module kModules[] = {
     {"VclSelec", InitialiserSelection, nullptr},
     {"VclObDom", InitialiserObjetDomaine, nullptr},
     {"PanelElevesEcrans", InitialiserPanelElevesEcrans, FinaliserPanelElevesEcrans},
-    {"TvlGrille", InitialiserGrillesZoom, FinaliserGrillesZoom},
 };
 } // namespace
 

@@ -1,15 +1,11 @@
 #include "controls/VieScolairePourEcrans.h"
 
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "recordstore/TablesPourDonnees.h"
 
 namespace tvl {
 
 VieScolairePourEcrans VieScolaireEcrans;
 
-TypeDomaineHebdomadaire SemaineDuJourEcrans() {
-    TypeDomaineHebdomadaire semaines;
-    DomaineSemaineDuJour(semaines);
-    return semaines;
-}
+TypeDomaineHebdomadaire SemaineDuJourEcrans() { return TablesDonnees.SemaineDuJour(); }
 
 } // namespace tvl

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"

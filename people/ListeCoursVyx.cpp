@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/EtatFenetre.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"

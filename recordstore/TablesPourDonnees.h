@@ -4,6 +4,8 @@
 // By default nothing is read or written; the record-file layer puts it back at its finalisation.
 #include <functional>
 
+#include "foundation/Domaine.h"
+
 namespace tvl {
 
 class FluxFichier;
@@ -22,6 +24,11 @@ struct TablesPourDonnees {
     std::function<void(FluxFichier& flux)> LecteurParametres = [](FluxFichier&) {};
     std::function<void(FluxFichier& flux)> EcrivainParametres = [](FluxFichier&) {};
     std::function<void()> ParametresParDefaut = [] {};
+    // The open base may be changed (the access mode, tables/utilisateurs/ModeAcces.h): by default it
+    // may, as the mode starts.
+    std::function<bool()> AccesEnModification = [] { return true; };
+    // The school year's week of the day alone, by the hours grid; by default no week.
+    std::function<TypeDomaineHebdomadaire()> SemaineDuJour = [] { return TypeDomaineHebdomadaire{}; };
 };
 extern TablesPourDonnees TablesDonnees;
 

@@ -66,3 +66,28 @@ positions = sum(texte(f).count('TPositionSauvee') for f in sources(ecrans + ['co
 globales = sum(len(re.findall(r'^\s*extern\b', texte(f), re.M)) for f in sources(['marks'], ('.h',)))
 print(f"screens docking themselves: {ancrages}; record-store calls in window folders: {appels}; "
       f"saved positions: {positions}; globals exported by marks/ headers: {globales}")
+
+# What the controls read of the tables, and the tables' sub-folders that include each other both ways
+# (tables/ itself counts as one): the order among them is still to be drawn.
+INCLUSION = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+controles_tables = sum(1 for f in sources(['controls']) for c in INCLUSION.findall(texte(f))
+                       if c.startswith(('tables/', 'basefile/')))
+print(f"controls includes of tables/ and basefile/ headers: {controles_tables}")
+
+
+def sous_dossier_tables(chemin):
+    parties = chemin.split('/')
+    return parties[1] if len(parties) > 2 else '.'
+
+
+vers = {}
+for f in sources(['tables']):
+    de = sous_dossier_tables(os.path.relpath(f, racine).replace(os.sep, '/'))
+    for c in INCLUSION.findall(texte(f)):
+        if c.startswith('tables/') and sous_dossier_tables(c) != de:
+            vers.setdefault(de, set()).add(sous_dossier_tables(c))
+noms = sorted({sous_dossier_tables(os.path.relpath(f, racine).replace(os.sep, '/')) for f in sources(['tables'])})
+paires = [(a, b) for i, a in enumerate(noms) for b in noms[i + 1:]]
+mutuelles = [(a, b) for a, b in paires if b in vers.get(a, ()) and a in vers.get(b, ())]
+print(f"tables/ sub-folder pairs including each other both ways: {len(mutuelles)} of {len(paires)} "
+      f"({', '.join(f'{a}-{b}' for a, b in mutuelles)})")

@@ -11,7 +11,8 @@ or a reference to it) in a folder of the tree, or, with no install anywhere, a f
 slot's name defined in a built folder (an answer written and never installed). The providers' file
 (scripts/ports-fournisseurs.txt) only names the folder for a slot whose answer is written nowhere.
 A fill whose lambda answers what the slot's default answers (no initialiser: nothing, false, 0,
-empty) fills nothing and fails.
+empty) fills nothing and fails. A slot without a default (a member initialiser) fails: its callers
+would each have to test it; a vector of functions needs none.
 
 ports.py <source root> <output .cpp> <providers file> <built folder>...
     writes the C++ table of the slots that the ctest 'ports' checks in the running program.
@@ -385,6 +386,10 @@ def analyser(racine, construits, fichier_fournisseurs, fichier_coutures):
         p['infos'] = []
         for nom, genre, defaut in p['fentes']:
             info = dict(reponse='', construite='')
+            # Every caller would have to test an empty slot first; the one it forgets throws.
+            if defaut is None:
+                echecs.append(f"{p['nom']}.{nom} : fente sans valeur par défaut ({p['entete']}) : "
+                              f"lui donner celle que l'appelant attend quand rien n'y répond")
             poses = installes.get((p['nom'], nom), [])
             if poses:
                 info['reponse'] = sorted({d for d, _, _ in poses})[0]

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The layer rule, checked on the sources: a folder includes nothing from a folder above it, and
 only the window folders include a Qt Widgets header. With --liens, checked on the build too: the
-library of a folder that is no window folder links nothing that reaches Qt Widgets.
+library of a folder that is no window folder links nothing that reaches Qt Widgets. A pair given
+with --apart (folder:lower folder) is kept apart although in order: the folder includes no header of
+the lower one and, with --liens, its library does not link it.
 
 verifier-couches.py <source dir> <widgets include dir> <layers, lowest first> -- <window folders>
-                    [--liens <file written by tvl_write_link_closure>]
+                    [--liens <file written by tvl_write_link_closure>] [--apart <folder:lower folder>...]
 
 A layer is a top folder, or platform/vcl and platform/report, which sit right above platform. Tests, benchmarks and
 generated files are not checked. Prints each fault as file:line and exits 1 when there is one."""
@@ -25,26 +27,36 @@ def couche_de(chemin, rangs):
     return parties[0] if parties[0] in rangs else None
 
 
-def fautes_de_liens(fichier, fenetres):
+def fautes_de_liens(fichier, fenetres, a_part=()):
     """Each layer that is no window folder and whose link closure holds Qt Widgets or a window
-    folder's library."""
+    folder's library, and each layer whose closure holds the library of a folder kept apart from it."""
     fautes = []
     bibliotheques_fenetres = {'tvl_' + f.split('/')[-1] for f in fenetres}
     with open(fichier, encoding='utf-8') as f:
         for ligne in f:
             couche, _, liste = ligne.partition(':')
             couche = couche.strip()
-            if not couche or couche in fenetres:
+            if not couche:
                 continue
             for lien in liste.split():
-                if lien in ('Qt6::Widgets', 'Qt::Widgets') or lien in bibliotheques_fenetres:
+                if couche not in fenetres and (lien in ('Qt6::Widgets', 'Qt::Widgets') or lien in bibliotheques_fenetres):
                     fautes.append(f'{fichier}: the {couche} library links {lien}, which reaches Qt Widgets')
+                elif lien.startswith('tvl_') and (couche, lien[4:]) in a_part:
+                    fautes.append(f'{fichier}: the {couche} library links {lien}, a folder kept apart from it')
     return fautes
 
 
 def main(argv):
     racine, dossier_widgets = argv[1], argv[2]
-    liens = None
+    liens, a_part = None, set()
+    if '--apart' in argv:
+        i = argv.index('--apart')
+        j = i + 1
+        while j < len(argv) and not argv[j].startswith('--'):
+            haut, _, bas = argv[j].partition(':')
+            a_part.add((haut, bas))
+            j += 1
+        argv = argv[:i] + argv[j:]
     if '--liens' in argv:
         i = argv.index('--liens')
         liens, argv = argv[i + 1], argv[:i] + argv[i + 2:]
@@ -81,6 +93,8 @@ def main(argv):
                             autre = couche_de(cible, rangs)
                             if autre is not None and rangs[autre] > rangs[couche]:
                                 fautes.append(f'{relatif}:{numero}: {couche} includes "{cible}" of the higher layer {autre}')
+                            elif (couche, autre) in a_part:
+                                fautes.append(f'{relatif}:{numero}: {couche} includes "{cible}" of {autre}, kept apart from it')
                             elif autre in ('platform/vcl', 'platform/report') and couche not in fenetres:
                                 fautes.append(f'{relatif}:{numero}: {couche} is no window folder but includes "{cible}"')
                         elif couche not in fenetres:
@@ -88,7 +102,7 @@ def main(argv):
                             if premier == 'QtWidgets' or (cible in widgets and '/' not in cible):
                                 fautes.append(f'{relatif}:{numero}: {couche} is no window folder but includes <{cible}>')
     if liens:
-        fautes.extend(fautes_de_liens(liens, fenetres))
+        fautes.extend(fautes_de_liens(liens, fenetres, a_part))
     for faute in fautes:
         print(faute)
     print(f'{len(fautes)} fault(s) in the layers {" < ".join(ordre)}')

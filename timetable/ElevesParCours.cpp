@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "basefile/FamillesTables.h"

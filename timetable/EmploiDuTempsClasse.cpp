@@ -8,7 +8,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "objectdb/Traduction.h"
 #include "people/AffichageEleve.h"
 #include "people/DonneeClasse.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/MarquesGrille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleve.h"

@@ -23,7 +23,7 @@ class TCustomGrilleZoom;
 // ---- What both timetable screens share
 
 // The settings of a timetable screen's week chooser, those of every school-year week chooser
-// (controls/ChoixSemainesAnnee.h), its post-modification event bound to `apresChoix`.
+// (lessons/ChoixSemainesAnnee.h), its post-modification event bound to `apresChoix`.
 void ConfigurerChoixSemainesEmploiDuTemps(TObjetDomaine* choix, std::function<void()> apresChoix);
 // The chooser set to the school year in single-week mode; `possibles` (when given) the weeks that can
 // be chosen. An empty remembered set becomes today's week, one outside `possibles` their first week;

@@ -7,7 +7,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"

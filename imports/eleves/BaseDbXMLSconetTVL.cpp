@@ -75,7 +75,7 @@ TBaseDbXMLSconetTVL::~TBaseDbXMLSconetTVL() { delete fenetre_; }
 
 bool TBaseDbXMLSconetTVL::ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string& dossier) {
     bool avecTraces = AvecTraces;
-    const bool choisi = EcransImportSconet.ChoisirFichiers && EcransImportSconet.ChoisirFichiers(*this, fichiers, dossier, avecTraces);
+    const bool choisi = EcransImportSconet.ChoisirFichiers(*this, fichiers, dossier, avecTraces);
     AvecTraces = false;
     return choisi;
 }

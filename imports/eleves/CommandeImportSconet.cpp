@@ -29,7 +29,7 @@ bool ImporterElevesDepuisSconet() {
     if (!abandon) {
         AjouterInformationBase(kGenreHistoriqueImportSconet,
                                TexteHistoriqueImportSconet(base->ImporterNouveauxEleves, base->MettreAJourEleves), double(Maintenant()));
-        if (EcransImportSconet.AfficherBilan) EcransImportSconet.AfficherBilan(base->Bilan);
+        EcransImportSconet.AfficherBilan(base->Bilan);
     }
     base.reset();
     ActualiserVueCourante(true, 1);

@@ -16,17 +16,26 @@ class TBaseDbXMLSconetTVL;
 class TFichierXML;
 
 struct EcransPourImportSconet {
-    // The import dialog: files and options chosen, true after "Importer".
+    // The import dialog: files and options chosen, true after "Importer". Without it nothing is chosen.
     std::function<bool(TBaseDbXMLSconetTVL&, std::vector<std::unique_ptr<TFichierXML>>&, const std::string& dossier,
                        bool& avecTraces)>
-        ChoisirFichiers;
-    // The matching form of the staged classes (genre 1) or groups (genre 2): 2 when cancelled.
-    std::function<int(uint8_t genre)> MettreEnCorrespondanceRessources;
-    std::function<BilanCorrespondanceEleves(ModeCorrespondanceEleves)> MettreEnCorrespondanceEleves;
+        ChoisirFichiers = [](TBaseDbXMLSconetTVL&, std::vector<std::unique_ptr<TFichierXML>>&, const std::string&, bool&) {
+            return false;
+        };
+    // The matching form of the staged classes (genre 1) or groups (genre 2): 2 when cancelled. Without
+    // a form to ask, the import stops as when it is cancelled.
+    std::function<int(uint8_t genre)> MettreEnCorrespondanceRessources = [](uint8_t) { return 2; };
+    // Without the form, no proposal is settled: only what the matching itself reported.
+    std::function<BilanCorrespondanceEleves(ModeCorrespondanceEleves)> MettreEnCorrespondanceEleves = [](ModeCorrespondanceEleves) {
+        BilanCorrespondanceEleves bilan;
+        bilan.Signalements = SignalementsCorrespondancesEleves();
+        return bilan;
+    };
+    // Without the screen, no move is refused.
     std::function<int(bool gep, int source, bool fichierTexte, std::vector<ChangementNonApplique>* nonAppliques)>
-        ConfirmerChangementsClasses;
+        ConfirmerChangementsClasses = [](bool, int, bool, std::vector<ChangementNonApplique>*) { return 0; };
     // The end-of-import report.
-    std::function<void(const TBilanImportSconet&)> AfficherBilan;
+    std::function<void(const TBilanImportSconet&)> AfficherBilan = [](const TBilanImportSconet&) {};
 };
 extern EcransPourImportSconet EcransImportSconet;
 

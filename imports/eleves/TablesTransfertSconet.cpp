@@ -45,8 +45,7 @@ TErreurStatut* MettreEnCorrespondance(TBaseDbXML& base, TTableStockage* store, u
                                       int32_t TBilanImportSconet::*apparies, int32_t TBilanImportSconet::*crees,
                                       bool (*existe)(const std::string&)) {
     if (!store || StockageNombreRecords(store) == 0) return nullptr;
-    if (!EcransImportSconet.MettreEnCorrespondanceRessources ||
-        EcransImportSconet.MettreEnCorrespondanceRessources(genre) == kCorrespondanceAnnulee)
+    if (EcransImportSconet.MettreEnCorrespondanceRessources(genre) == kCorrespondanceAnnulee)
         return new TErreurStatut("", TErreurStatut::kAbandon);
     auto* sconet = dynamic_cast<TBaseDbXMLSconetTVL*>(&base);
     if (!sconet) return nullptr;
@@ -107,7 +106,7 @@ TErreurStatut* TTableDbXMLSconetEleveTVL::AvantTransfert(TBaseDbXML& base) {
 TErreurStatut* TTableDbXMLSconetEleveTVL::ApresTransfert(TBaseDbXML& base) {
     TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base);
     BilanCorrespondanceEleves bilan;
-    if (CorrespondancesEleves && NombreCorrespondancesEleves() > 0 && EcransImportSconet.MettreEnCorrespondanceEleves)
+    if (CorrespondancesEleves && NombreCorrespondancesEleves() > 0)
         bilan = EcransImportSconet.MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::Sconet);
     else
         bilan.Signalements = SignalementsCorrespondancesEleves();
@@ -164,7 +163,7 @@ TErreurStatut* TTableDbXMLSconetEleveStructureTVL::ApresTransfert(TBaseDbXML& ba
     // applied can be counted once the screen has closed.
     std::vector<ChangementNonApplique> ecartes, refuses;
     ResoudreChangementsClasses(ecartes);
-    if (NombreChangementsClasses() > 0 && EcransImportSconet.ConfirmerChangementsClasses)
+    if (NombreChangementsClasses() > 0)
         EcransImportSconet.ConfirmerChangementsClasses(false, 0, false, &refuses);
     if (b) {
         int32_t selectionnes = 0;

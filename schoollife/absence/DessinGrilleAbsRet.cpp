@@ -9,7 +9,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/MarquesGrille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "foundation/Couleurs.h"
 #include "objectdb/Traduction.h"

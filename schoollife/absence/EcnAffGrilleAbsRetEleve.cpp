@@ -11,11 +11,11 @@
 #include <algorithm>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/fiche/EcnAffichagePhoto.h"

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/MarquesGrille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"

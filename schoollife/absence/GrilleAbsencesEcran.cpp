@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/MarquesGrille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/viescolaire/GrilleAbsences.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The pupil absence grid's week grid over the grid model (tables/viescolaire/GrilleAbsences.h) and
-// the pupil family of the zoom grid (controls/TvlGrille.h): created for the absence grid's use,
+// the pupil family of the zoom grid (lessons/TvlGrille.h): created for the absence grid's use,
 // moved from week to week, given the pupil whose courses it draws, and the roll-call marks of the
 // one shown pupil's half-days.
 #include <QWidget>

@@ -12,7 +12,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/Patience.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"

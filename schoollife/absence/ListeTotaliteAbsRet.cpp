@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "controls/Patience.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 
 #include "controls/VclDessin.h"
 #include "controls/VclEdDom.h"

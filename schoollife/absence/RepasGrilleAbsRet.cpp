@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "foundation/Domaine.h"
 #include "objectdb/Traduction.h"

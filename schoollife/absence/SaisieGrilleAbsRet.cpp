@@ -16,7 +16,7 @@
 #include "basefile/EnteteBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Patience.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"

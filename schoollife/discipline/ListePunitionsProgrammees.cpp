@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/InfoFantomeListe.h"

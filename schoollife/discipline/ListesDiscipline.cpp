@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 #include "controls/VclDessin.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"

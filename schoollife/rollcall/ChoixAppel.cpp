@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"

@@ -9,7 +9,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/MarquesGrille.h"
 #include "controls/Traduction.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclPanel.h"

@@ -17,7 +17,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/MarquesGrille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"

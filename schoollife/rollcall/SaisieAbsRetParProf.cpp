@@ -13,7 +13,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/RegistreCoquille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"

@@ -917,6 +917,7 @@ void InitialiserBaseUtilisateurs() {
     TablesDonnees.LireBaseUtilisateurs = LireBaseUtilisateursFlux;
     TablesDonnees.EcrireBaseUtilisateurs = EcrireBaseUtilisateursFlux;
     TablesDonnees.EstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
+    TablesDonnees.AccesEnModification = AccesEnModification;
     // the users base's own rule for a program without shell; the shell puts its own in place
     CoquilleDonnees.EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
 }
@@ -926,6 +927,7 @@ void FinaliserBaseUtilisateurs() {
     CheminFichierProfils.clear();
     TablesDonnees.LireBaseUtilisateurs = TablesPourDonnees{}.LireBaseUtilisateurs;
     TablesDonnees.EcrireBaseUtilisateurs = TablesPourDonnees{}.EcrireBaseUtilisateurs;
+    TablesDonnees.AccesEnModification = TablesPourDonnees{}.AccesEnModification;
     Auditeurs.clear();
     LibererTablesLignesAdministration();
     LibererTablesUtilisateurs();

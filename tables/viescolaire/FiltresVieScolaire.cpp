@@ -5,6 +5,7 @@
 
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/PlacesHoraires.h"
@@ -169,11 +170,17 @@ void SemainesDonnerDates(int32_t premiere, int32_t derniere, double& debut, doub
 
 void InitialiserVieScolaire() {
     VieScolaire = EtatVieScolaire{};
+    TablesDonnees.SemaineDuJour = [] {
+        TypeDomaineHebdomadaire semaines;
+        DomaineSemaineDuJour(semaines);
+        return semaines;
+    };
 }
 
 void FinaliserVieScolaire() {
     VieScolaire = EtatVieScolaire{};
     VieScolaireDonnees = {};
+    TablesDonnees.SemaineDuJour = TablesPourDonnees{}.SemaineDuJour;
 }
 
 } // namespace tvl

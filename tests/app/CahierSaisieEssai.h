@@ -12,9 +12,9 @@
 #include <string>
 
 #include "Boucle.h"
-#include "controls/EcnBlocs.h"
-#include "controls/JourneeCours.h"
-#include "controls/TvlGrille.h"
+#include "lessons/EcnBlocs.h"
+#include "lessons/JourneeCours.h"
+#include "lessons/TvlGrille.h"
 #include "foundation/DateHeure.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/SaisieCahier.h"

@@ -8,7 +8,7 @@
 
 #include "Boucle.h"
 #include "controls/EtatFenetre.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "people/ListeProfesseurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlCours.h"

@@ -18,7 +18,7 @@
 #include "FenetreDemoEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"

@@ -23,7 +23,7 @@
 #include "GardeModesPages.h"
 #include "app/FicheMenus.h"
 #include "controls/Ecran.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"

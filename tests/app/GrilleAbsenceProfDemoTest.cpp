@@ -18,7 +18,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeModesPages.h"
 #include "controls/EtatFenetre.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "people/ListeProfesseurs.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"

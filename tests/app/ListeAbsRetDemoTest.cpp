@@ -18,7 +18,7 @@
 #include "GardeModesPages.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "controls/TexteRicheCorrige.h"
 #include "dialogs/FicheSelection.h"

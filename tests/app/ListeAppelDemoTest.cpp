@@ -24,7 +24,7 @@
 #include "ProfesseursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"

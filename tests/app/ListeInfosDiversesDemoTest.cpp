@@ -20,7 +20,7 @@
 #include "GardeModesPages.h"
 #include "ProfesseursEssai.h"
 #include "controls/Ecran.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeProfesseur.h"

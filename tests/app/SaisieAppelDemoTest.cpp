@@ -28,7 +28,7 @@
 #include "SemainesDemoEssai.h"
 #include "marks/ConnexionNotes.h"
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"

@@ -16,7 +16,7 @@
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
 #include "SemainesDemoEssai.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/rollcall/EtatAppel.h"

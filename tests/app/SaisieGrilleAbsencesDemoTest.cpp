@@ -24,7 +24,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
 #include "dialogs/PanelEleves.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../tables/EssaiCours.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclPanel.h"
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/emploidutemps/TvlCours.h"

@@ -17,7 +17,7 @@
 #include "GardeModesPages.h"
 #include "controls/GrilleLibellee.h"
 #include "controls/MarquesGrille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclBtns.h"
 #include "controls/VclPanel.h"
 #include "schoollife/rollcall/EtatAppel.h"

@@ -32,7 +32,7 @@
 #include "ConnexionEssai.h"
 #include "StationTablesCommune.h"
 #include "controls/RegistreCoquille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "platform/Modules.h"
 #include "recordstore/ControlesPourDonnees.h"

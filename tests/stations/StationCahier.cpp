@@ -30,10 +30,10 @@
 
 #include "ConnexionEssai.h"
 #include "StationTablesCommune.h"
-#include "controls/EcnBlocs.h"
-#include "controls/JourneeCours.h"
+#include "lessons/EcnBlocs.h"
+#include "lessons/JourneeCours.h"
 #include "controls/RegistreCoquille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "homework/CahierDeTexte.h"

@@ -90,7 +90,7 @@
 #include "timetable/FicheCorrespondanceVyx.h"
 #include "../app/SemainesDemoEssai.h"
 #include "controls/BoutonsGeneraux.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
 #include "dialogs/PanelEleves.h"

@@ -22,7 +22,7 @@
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "dialogs/FicheSelection.h"

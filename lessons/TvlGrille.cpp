@@ -1,4 +1,4 @@
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "controls/CahierTextesPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
-#include "controls/JourneeCours.h"
+#include "lessons/JourneeCours.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"

@@ -1,4 +1,4 @@
-#include "controls/EcnBlocs.h"
+#include "lessons/EcnBlocs.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The course blocks of the week grid: a block is a run of consecutive places of one day bound
-// together by shared courses (controls/JourneeCours.h cuts them); its shape is the control laid over
-// the grid's cells that paints its courses (controls/DessinBlocs.cpp), with the numbered buttons of a
+// together by shared courses (lessons/JourneeCours.h cuts them); its shape is the control laid over
+// the grid's cells that paints its courses (lessons/DessinBlocs.cpp), with the numbered buttons of a
 // class block that holds several courses at once.
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@ namespace tvl {
 class TBloc;
 class TBlocShape;
 
-// What a block needs of its day column (controls/JourneeCours.h).
+// What a block needs of its day column (lessons/JourneeCours.h).
 class TColonneBlocs {
 public:
     virtual ~TColonneBlocs() = default;
@@ -25,7 +25,7 @@ public:
 };
 
 // What the blocks and their day columns need of the grid they lie on; the week grid
-// (controls/TvlGrille.h) is the one there is.
+// (lessons/TvlGrille.h) is the one there is.
 class TGrilleBlocs : public TCustomGrille {
 public:
     explicit TGrilleBlocs(QWidget* parent) : TCustomGrille(parent) {}
@@ -156,7 +156,7 @@ public:
     int32_t Longueur() const { return longueur_; }
     // 0 weeks A, 1 weeks B, 2 mixed or every week, 3 none.
     uint8_t Quinzaine() const { return quinzaine_; }
-    // The week grid's own types: GrilleDuBloc and JourneeDuBloc (controls/TvlGrille.h).
+    // The week grid's own types: GrilleDuBloc and JourneeDuBloc (lessons/TvlGrille.h).
     TColonneBlocs* Journee() const { return journee_; }
     TGrilleBlocs* Grille() const { return grille_; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The week grid: the open days of one week side by side, the places of the day from top to bottom,
-// and over the cells one block per run of courses (controls/JourneeCours.h, controls/EcnBlocs.h).
+// and over the cells one block per run of courses (lessons/JourneeCours.h, lessons/EcnBlocs.h).
 // The timetable screens, the absence grid, roll call, the teacher-absence grid and the notebook all
 // show their week on it. The displayed week, the reference date and the chosen courses are shared by
 // every grid of the program. Only the days-across layout is built: a grid whose cells per line are
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/EcnBlocs.h"
+#include "lessons/EcnBlocs.h"
 #include "controls/GrilleLibellee.h"
 #include "foundation/Domaine.h"
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "GardeCrochet.h"
-#include "controls/EcnBlocs.h"
+#include "lessons/EcnBlocs.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
-#include "controls/JourneeCours.h"
-#include "controls/TvlGrille.h"
+#include "lessons/JourneeCours.h"
+#include "lessons/TvlGrille.h"
 #include "controls/Ecran.h"
 #include "objectdb/Traduction.h"
 #include "tables/EssaiCours.h"
@@ -150,7 +150,7 @@ TEST_F(GrilleZoom, LaFormeDUnBlocCouvreSesCellules) {
     CreerGrilleSemaine(grille, &fenetre, 0, 0, e.martin, kSemaine2, 5);
     Montrer();
     const auto attendu = [&] {
-        const TRect a = grille->RectangleCellule({4, 0}), b = grille->RectangleCellule({4, 1});
+        const vcl::TRect a = grille->RectangleCellule({4, 0}), b = grille->RectangleCellule({4, 1});
         return QRect(a.Left + 1, a.Top + 1, a.Width() - 2, b.Bottom - a.Top - 4);
     };
     TBlocShape* latin = grille->Journee(4)->Bloc(0)->Forme(); // Friday 8h-10h

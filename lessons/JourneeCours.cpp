@@ -1,4 +1,4 @@
-#include "controls/JourneeCours.h"
+#include "lessons/JourneeCours.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "controls/ChoixSemainesAnnee.h"
+#include "lessons/ChoixSemainesAnnee.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/EcnBlocs.h"
+#include "lessons/EcnBlocs.h"
 
 namespace tvl {
 

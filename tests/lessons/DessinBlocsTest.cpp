@@ -18,12 +18,12 @@
 
 #include "GardeCrochet.h"
 #include "controls/CahierTextesPourEcrans.h"
-#include "controls/EcnBlocs.h"
+#include "lessons/EcnBlocs.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/Ecran.h"
-#include "controls/JourneeCours.h"
+#include "lessons/JourneeCours.h"
 #include "controls/MarquesGrille.h"
-#include "controls/TvlGrille.h"
+#include "lessons/TvlGrille.h"
 #include "tables/EssaiCours.h"
 #include "tables/services/TvlMetaMatiere.h"
 
