@@ -60,17 +60,6 @@ std::vector<int> ColonnesImprimeesImpListeDevoirs(bool importe) {
     return v;
 }
 
-QImage CadenasRougeImpListeDevoirs() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 0, 0), 4));
-    p.drawArc(QRect(9, 3, 14, 18), 0, 180 * 16);
-    p.fillRect(QRect(6, 13, 20, 16), QColor(200, 0, 0));
-    return image;
-}
-
 QImage ImageImpListeDevoirs(const char* nom) {
     QImage image = LoadResource(nom, TResourceType::Bitmap);
     // the tick belongs to a later layer's module: a printout without it draws its own
@@ -249,7 +238,7 @@ bool OuvrirImpressionListeDevoirs(DemandeImpListeDevoirs demande) {
 }
 
 void InitialiserImpNotesListeDesDevoirs() {
-    RegisterResource("CADENASROUGE", TResourceType::Bitmap, [] { return CadenasRougeImpListeDevoirs(); });
+    RegisterResource("CADENASROUGE", TResourceType::Bitmap, [] { return DessinerCadenasRouge(24, 28); });
 }
 
 void FinaliserImpNotesListeDesDevoirs() {
