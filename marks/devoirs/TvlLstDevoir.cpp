@@ -12,6 +12,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EcnSaisieChaine.h"
+#include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "marks/RefusDroits.h"
 #include "marks/saisie/EcnSaisieDate.h"
@@ -537,7 +538,8 @@ LigneImpressionDevoir LigneImpressionDuDevoir(const LigneListeDevoir& l) {
     else r.CouleurClasse = GroupeAEleves(l.Groupe, annee.PremierJour, annee.DernierJour) ? kBleuLD : kRougeLD;
     r.Matiere = TexteCelluleDevoir(l, 2);
     r.SousMatiere = TexteCelluleDevoir(l, 3);
-    r.Date = TexteCelluleDevoir(l, 4);
+    // on paper the year in full, where the list's narrow cell shortens it
+    r.Date = DateEnTexteCourt(d.Date);
     r.Periode1 = TexteCelluleDevoir(l, 5);
     r.Periode2 = TexteCelluleDevoir(l, 6);
     if (d.Facultatif) r.Facultatif = T_LstDevoir(d.FacultatifCommeBonus ? "EcnImpNotesListeDesDevoirsBonus" : "EcnImpNotesListeDesDevoirsNote");
