@@ -113,6 +113,18 @@ public:
         return false;
     }
     static std::string Utf8ILD(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+    static std::vector<uint32_t> DevoirsILD(const std::vector<LigneListeDevoir>& lignes) {
+        std::vector<uint32_t> v;
+        for (const LigneListeDevoir& l : lignes) v.push_back(l.Devoir);
+        return v;
+    }
+    // The test's row is selected in the list shown, not only in the tests' set.
+    static bool LigneSelectionneeILD(uint32_t devoir) {
+        const TVyxSortedStringList* s = FicheListeDevoir->ListeDesDevoirs;
+        for (int i = 1; i <= s->NombreLignesSelectionnees(); ++i)
+            if (s->LigneSelectionnee(i) == LigneDuDevoir(devoir)) return true;
+        return false;
+    }
 };
 
 // Each source prints the rows it names, with the teacher's column for the supervisor; "all" prints
@@ -135,6 +147,7 @@ TEST_F(ImpressionListeDevoirsDemo, SourcesEtColonnes) {
     ASSERT_NO_FATAL_FAILURE(CliquerILD(a, {}));
     ASSERT_NO_FATAL_FAILURE(CliquerILD(b, Qt::ControlModifier));
     ASSERT_EQ(SelectionDevoirs().Nombre, 2u);
+    const std::vector<uint32_t> avant = DevoirsILD(ListeDevoirs().Lignes);
 
     struct Cas {
         SourceILD source;
@@ -162,9 +175,10 @@ TEST_F(ImpressionListeDevoirsDemo, SourcesEtColonnes) {
                                                                                   }) - toutes.begin())]);
             EXPECT_TRUE(LigneImprimeeILD(r.Texte, Utf8ILD(l.Classe), l.Date)) << "test " << d << ": " << l.Classe << " " << l.Date;
         }
-        // the list keeps its own rows and its selection
-        EXPECT_EQ(ListeDevoirs().Lignes.size(), listees);
+        // the list keeps its own rows, in their order, and its selection
+        EXPECT_EQ(DevoirsILD(ListeDevoirs().Lignes), avant);
         EXPECT_EQ(SelectionDevoirs().Nombre, 2u);
+        EXPECT_TRUE(LigneSelectionneeILD(a) && LigneSelectionneeILD(b));
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
