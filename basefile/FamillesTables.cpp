@@ -22,6 +22,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/ChargementTables.h"
+#include "tables/notes/TvlDevoir.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/ShortString.h"
 #include "tables/services/TvlService.h"
@@ -156,6 +157,9 @@ void LibererToutesLesTables() { LibererTables(); }
 void LibererTablesBasePrincipale() {
     TBaseCouranteSauvee base(0);
     SelectionsAbsencesLiberer();
+    // the tests list's selection holds record numbers of the base that goes: the next one would
+    // find other tests, or the same ones, selected and scrolled to
+    ViderSelectionDevoirs();
     LibererToutesLesTables();
 }
 

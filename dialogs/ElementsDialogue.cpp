@@ -24,4 +24,18 @@ QImage DessinerImageCoche(QColor trait, int cote) {
     return img;
 }
 
+QImage DessinerCadenasRouge(int largeur, int hauteur) {
+    QImage img(largeur, hauteur, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(largeur / 12.0, hauteur / 14.0);
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.drawArc(QRectF(2.5, 1, 7, 8), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 0, 0));
+    p.drawRect(QRectF(1, 6, 10, 8));
+    return img;
+}
+
 } // namespace tvl

@@ -25,5 +25,7 @@ private:
 
 // Une coche de ce trait dans un carré transparent de ce côté.
 QImage DessinerImageCoche(QColor trait, int cote);
+// Le cadenas rouge de ce qui est verrouillé, dessiné à cette taille d'après son dessin de 12 × 14.
+QImage DessinerCadenasRouge(int largeur, int hauteur);
 
 } // namespace tvl

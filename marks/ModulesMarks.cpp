@@ -35,6 +35,7 @@
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/impressions/EcnImpBulletinClient.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
+#include "marks/devoirs/ImpNotesListeDesDevoirs.h"
 #include "marks/impressions/EcnImpAppreciationReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
@@ -253,6 +254,7 @@ constexpr Module kModules[] = {
     {"CommandesBrevet", InitialiserCommandesBrevet, FinaliserCommandesBrevet},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
+    {"ImpNotesListeDesDevoirs", InitialiserImpNotesListeDesDevoirs, FinaliserImpNotesListeDesDevoirs},
     {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},
     {"MaquetteReleveEcran", InitialiserMaquetteReleveEcran, FinaliserMaquetteReleveEcran},
     {"AppreciationReleveEcran", InitialiserAppreciationReleveEcran, FinaliserAppreciationReleveEcran},

@@ -23,6 +23,7 @@
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/EntreesSelection.h"
 #include "foundation/LongSet.h"
+#include "marks/devoirs/ImpNotesListeDesDevoirs.h"
 #include "marks/devoirs/TvlLstDevoir.h"
 #include "marks/saisie/EcnDevoir.h"
 #include "objectdb/Traduction.h"
@@ -755,6 +756,31 @@ void ActualiserListeDevoirs() {
     AfficherSelectionLDE();
 }
 
+namespace {
+
+// The print command while the list is shown: the printout's request from the list as it stands.
+bool LancerImpressionListeDevoirsLDE(bool requeteSeule) {
+    if (!ListeDevoirsAffichee()) return false;
+    if (requeteSeule) return true;
+    DemandeImpListeDevoirs d;
+    TexteSelectionPeriode(d.Periode);
+    d.ColonneImporte = ColonneImporteImpressionDevoirs();
+    d.Nombres = {uint32_t(DevoirsAImprimer(SourceImpressionDevoirs::Selection).size()), uint32_t(ListeDevoirs().Lignes.size()),
+                 uint32_t(DevoirsAImprimer(SourceImpressionDevoirs::Tout).size())};
+    d.Lignes = [](SourceImpressionDevoirs source) {
+        std::vector<LigneImpressionDevoir> v;
+        for (const LigneListeDevoir& l : DevoirsAImprimer(source)) v.push_back(LigneImpressionDuDevoir(l));
+        return v;
+    };
+    d.Actualiser = [] {
+        ListeDevoirs().Reconstruire = true;
+        ActualiserListeDevoirs();
+    };
+    return OuvrirImpressionListeDevoirs(std::move(d));
+}
+
+} // namespace
+
 void InitialiserEcranListeDevoirs() {
     TPageDonnees p;
     p.Ouvrir = [](QWidget* hote, int32_t) { AfficherListeDevoirs(hote); };
@@ -766,6 +792,7 @@ void InitialiserEcranListeDevoirs() {
     p.Disposer = DisposerListeDevoirs;
     InscrireEcranNotes(2, std::move(p));
     InscrireCommandesListeDevoirs();
+    RegistreCoquille().AjouterRepondeurImpression("ImpNotesListeDesDevoirs", LancerImpressionListeDevoirsLDE);
 }
 
 void FinaliserEcranListeDevoirs() {

@@ -12,6 +12,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EcnSaisieChaine.h"
+#include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "marks/RefusDroits.h"
 #include "marks/saisie/EcnSaisieDate.h"
@@ -28,6 +29,7 @@
 #include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/notes/TvlNotesDEleve.h"
@@ -494,6 +496,67 @@ std::vector<NoteEleveListe> NotesDuDevoirSelectionne(bool triParNote) {
     std::stable_sort(notes.begin(), notes.end(), [&](const auto& a, const auto& b) { return cle(a) < cle(b); });
     return notes;
 }
+
+// ---- The printout's rows
+
+std::vector<LigneListeDevoir> DevoirsAImprimer(SourceImpressionDevoirs source) {
+    std::vector<LigneListeDevoir> v;
+    switch (source) {
+    case SourceImpressionDevoirs::Selection:
+        for (const auto& l : gListeLD.Lignes)
+            if (uint32_t p = 0; LongSetChercher(l.Devoir, SelectionDevoirs(), p)) v.push_back(l);
+        return v;
+    case SourceImpressionDevoirs::Extraction: return gListeLD.Lignes;
+    case SourceImpressionDevoirs::Tout: {
+        // the build trims the selection to its rows: both are given back as they were
+        const std::vector<LigneListeDevoir> lignes = gListeLD.Lignes;
+        const std::vector<uint32_t> selection = SelectionLD();
+        ConstruireListeDevoirsImpression();
+        v = std::move(gListeLD.Lignes);
+        gListeLD.Lignes = lignes;
+        LongSet& sel = SelectionDevoirs();
+        LongSetVider(sel);
+        for (uint32_t d : selection) LongSetAjouter(d, sel);
+        return v;
+    }
+    }
+    return v;
+}
+
+LigneImpressionDevoir LigneImpressionDuDevoir(const LigneListeDevoir& l) {
+    constexpr uint32_t kRougeLD = 0x0000FF, kBleuLD = 0xFF0000;
+    CurseursLD garde;
+    const Devoir d = LireLD<Devoir>(UniteTableDevoirs(), l.Devoir);
+    LigneImpressionDevoir r;
+    const Professeur p = LireLD<Professeur>(UniteProfesseurs(), l.Professeur);
+    r.Professeur = p.Nom.Texte() + " " + p.Prenom.Texte();
+    if (ProfesseurConnecte >= 2 && l.Professeur != ProfesseurConnecte) r.CouleurProfesseur = kRougeLD;
+    // a class or a group that had no pupil over the year is red
+    const CalendrierBase annee = LireCalendrier();
+    r.Classe = TexteCelluleDevoir(l, 1);
+    if (l.Classe) r.CouleurClasse = CompterElevesDeClasse(l.Classe, annee.PremierJour, annee.DernierJour) > 0 ? 0 : kRougeLD;
+    else r.CouleurClasse = GroupeAEleves(l.Groupe, annee.PremierJour, annee.DernierJour) ? kBleuLD : kRougeLD;
+    r.Matiere = TexteCelluleDevoir(l, 2);
+    r.SousMatiere = TexteCelluleDevoir(l, 3);
+    // on paper the year in full, where the list's narrow cell shortens it
+    r.Date = DateEnTexteCourt(d.Date);
+    r.Periode1 = TexteCelluleDevoir(l, 5);
+    r.Periode2 = TexteCelluleDevoir(l, 6);
+    if (d.Facultatif) r.Facultatif = T_LstDevoir(d.FacultatifCommeBonus ? "EcnImpNotesListeDesDevoirsBonus" : "EcnImpNotesListeDesDevoirsNote");
+    r.Commentaire = CommentaireDevoir(d);
+    r.Moyenne = NoteEnTexte(d.Moyenne, false, false);
+    r.Haute = NoteEnTexte(l.Haute, false, false);
+    r.Basse = NoteEnTexte(l.Basse, false, false);
+    r.Mediane = NoteEnTexte(l.Mediane, false, false);
+    r.Coefficient = MoyenneEnTexte(d.Coefficient, false);
+    if (l.Etat & 2) r.Etat = T_LstDevoir("EcnLstDevoirCloture").substr(0, 5);
+    r.Verrouille = (l.Etat & 1) != 0;
+    r.Importe = d.Importe != 0;
+    r.DateCreation = TexteCelluleDevoir(l, 17);
+    return r;
+}
+
+bool ColonneImporteImpressionDevoirs() { return ProfesseurConnecte >= 2 && !ProfesseurEstProfPrincipal(ProfesseurConnecte); }
 
 // ---- List operations
 

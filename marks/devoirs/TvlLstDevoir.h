@@ -117,6 +117,23 @@ struct QuestionsListeDevoirs {
 };
 extern QuestionsListeDevoirs QuestionsDevoirs;
 
+// The printout of the list: the tests of one of its three sources, and each as a printed row.
+enum class SourceImpressionDevoirs : uint8_t { Selection, Extraction, Tout };
+// The selected rows in the list's order; every row of the list; or the rows of every test the user
+// may print, sorted as the list sorts (built aside: the list keeps its rows and its selection).
+std::vector<LigneListeDevoir> DevoirsAImprimer(SourceImpressionDevoirs source);
+
+struct LigneImpressionDevoir {
+    std::string Professeur, Classe, Matiere, SousMatiere, DateCreation, Date, Periode1, Periode2, Facultatif, Commentaire,
+        Moyenne, Haute, Basse, Mediane, Coefficient, Etat;
+    uint32_t CouleurProfesseur = 0, CouleurClasse = 0;  // 0x00BBGGRR
+    bool Verrouille = false, Importe = false;
+};
+LigneImpressionDevoir LigneImpressionDuDevoir(const LigneListeDevoir& l);
+// The printout shows the imported column instead of the teacher's for a connected teacher who is
+// head teacher of no class.
+bool ColonneImporteImpressionDevoirs();
+
 // The list screen shown again (defined with the screen, marks/devoirs/EcnLstDevoir); nothing while
 // it is not shown.
 void ActualiserListeDevoirs();

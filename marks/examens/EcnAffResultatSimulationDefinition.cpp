@@ -46,19 +46,6 @@ bool RefuserSansEditionSimulations() {
     return RefuserSansDroit(AdministrationEcrans.AutoriseEditionSimulations(), "EcnAffResultatSimulationDefinitionModificationNonAutorisee");
 }
 
-QImage DessinerCadenas() {
-    QImage img(12, 14, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 0, 0), 2));
-    p.drawArc(QRectF(2.5, 1, 7, 8), 0, 180 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 0, 0));
-    p.drawRect(QRectF(1, 6, 10, 8));
-    return img;
-}
-
 void RemplirEcnAffResultatSimulationDefinition(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
     c.Brush.Color = fond;
     c.FillRect(r);
@@ -135,7 +122,7 @@ TFicheAffichageResultatSimulationDefinition::~TFicheAffichageResultatSimulationD
 
 void TFicheAffichageResultatSimulationDefinition::FormCreate() {
     CocheVerte = DessinerImageCoche(QColor(0, 160, 0), 14);
-    CadenasRouge = DessinerCadenas();
+    CadenasRouge = DessinerCadenasRouge(12, 14);
     PanelTitreListeSimulations->SetCaption(TraduireCle("EcnAffResultatSimulationDefinitionAuxClasses"));
     CheckBoxUniquementExtraits->SetCaption(TraduireCle("EcnAffResultatSimulationDefinitionUniquementExtraits"));
     LabelSimulations->SetCaption(TraduireCle("EcnAffResultatSimulationDefinition"));

@@ -1353,6 +1353,11 @@ uint32_t ClasseCompterMatieresNotees() {
 
 LongSet& SelectionDevoirs() { return Selection; }
 
+void ViderSelectionDevoirs() {
+    // nothing to empty once the unit has freed it at shutdown
+    if (Selection.Valeurs) LongSetVider(Selection);
+}
+
 void InitialiserDevoirs() {
     UniteDevoir = std::make_unique<TUniteTable>(DescriptionDevoirs());
     UniteDevoir->Initialiser();

@@ -132,6 +132,38 @@ TEST_F(CommandesListeDevoirsDemo, VerrouDuMenuEditionEtBaseRouverte) {
     for (uint32_t d : deux) EXPECT_TRUE(VerrouilleCLD(d)) << d << " read back";
 }
 
+// The selection made in one base is not the next base's: closed and opened again, the list shows
+// no test selected and starts at its first row, where a click selects that test alone.
+TEST_F(CommandesListeDevoirsDemo, SelectionOublieeAvecLaBase) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1500, 760));
+    ASSERT_NO_FATAL_FAILURE(MontrerListeCLD());
+    TVyxSortedStringList* s = FicheListeDevoir->ListeDesDevoirs;
+    ASSERT_GT(int(ListeDevoirs().Lignes.size()), s->Liste->VisibleRowCount()) << "a list longer than its window";
+    const uint32_t premier = ListeDevoirs().Lignes.front().Devoir;
+    ASSERT_NO_FATAL_FAILURE(CliquerCLD(premier, Qt::NoModifier));
+    // End takes the selection to the last row, the list scrolled to it
+    QTest::keyClick(s->Liste->Client(), Qt::Key_End);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 1u);
+    ASSERT_EQ(SelectionDevoirs()[1], ListeDevoirs().Lignes.back().Devoir);
+    ASSERT_GT(s->Liste->TopRow(), s->Liste->FixedRows());
+
+    FicheMenus()->ExecuterCommande("CmdFermer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(BaseChargee()) << essai_coquille::MessagesVus(messages);
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(MontrerListeCLD());
+    s = FicheListeDevoir->ListeDesDevoirs;
+    EXPECT_EQ(SelectionDevoirs().Nombre, 0u);
+    EXPECT_EQ(s->NombreLignesSelectionnees(), 0);
+    EXPECT_EQ(FicheListeDevoir->PanelInfosSelection->Caption(), "0");
+    EXPECT_EQ(s->Liste->TopRow(), s->Liste->FixedRows());
+    ASSERT_NO_FATAL_FAILURE(CliquerCLD(premier, Qt::NoModifier));
+    ASSERT_EQ(SelectionDevoirs().Nombre, 1u);
+    EXPECT_EQ(SelectionDevoirs()[1], premier);
+}
+
 // An office user with the marks and the right to enter them, no teacher connected: the list is
 // read-only, so only what changes the rows shown stays offered.
 TEST_F(CommandesListeDevoirsDemo, ListeEnLectureSeulePourLeBureau) {

@@ -986,6 +986,76 @@ TEST_F(ListeDevoirsEcran, LignesImpressionEtMemeClasse) {
     EXPECT_EQ(Ordre(), std::vector<uint32_t>{t1[7]}) << "SECOND prints his Latin test only";
 }
 
+// The printout's rows: the state and lock of each test, the optional kind as a word, the class in
+// black when it had pupils over the year, the teacher in black with no teacher connected; the
+// selection source takes the selected rows only, in the list's order.
+TEST_F(ListeDevoirsEcran, LignesImprimees) {
+    Selectionner({F3});
+    ModifierFacultatifDevoirsSelectionnes(2);
+    Selectionner({F1});
+    ModifierFacultatifDevoirsSelectionnes(3);
+    const std::string clos = TraduireCle("EcnLstDevoirCloture").substr(0, 5);
+    struct Cas {
+        uint32_t devoir;
+        std::string etat, facultatif, commentaire;
+        bool verrouille;
+    };
+    const Cas cas[] = {
+        {F1, "", TraduireCle("EcnImpNotesListeDesDevoirsNote"), "A", false},
+        {F2, "", "", "", true},
+        {F3, "", TraduireCle("EcnImpNotesListeDesDevoirsBonus"), "B", false},
+        {X, clos, "", "CLOS", false},
+    };
+    const std::vector<LigneListeDevoir> lignes = DevoirsAImprimer(SourceImpressionDevoirs::Extraction);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.devoir);
+        const auto i = std::find_if(lignes.begin(), lignes.end(), [&c](const LigneListeDevoir& l) { return l.Devoir == c.devoir; });
+        ASSERT_NE(i, lignes.end());
+        const LigneImpressionDevoir r = LigneImpressionDuDevoir(*i);
+        EXPECT_EQ(r.Etat, c.etat);
+        EXPECT_EQ(r.Facultatif, c.facultatif);
+        EXPECT_EQ(r.Commentaire, c.commentaire);
+        EXPECT_EQ(r.Verrouille, c.verrouille);
+        if (c.devoir == X) EXPECT_EQ(r.Date, "25/10/2025") << "the short date format, where the list's cell shows 25/10/25";
+        EXPECT_EQ(r.CouleurClasse, 0u) << "the class had pupils";
+        EXPECT_EQ(r.CouleurProfesseur, 0u);
+        EXPECT_EQ(r.Classe, TexteCelluleDevoir(*i, 1));
+    }
+    Selectionner({X, F1});
+    std::vector<uint32_t> selection;
+    for (const LigneListeDevoir& l : DevoirsAImprimer(SourceImpressionDevoirs::Selection)) selection.push_back(l.Devoir);
+    std::vector<uint32_t> attendu;
+    for (const LigneListeDevoir& l : ListeDevoirs().Lignes)
+        if (l.Devoir == X || l.Devoir == F1) attendu.push_back(l.Devoir);
+    EXPECT_EQ(selection, attendu) << "in the list's order";
+    EXPECT_FALSE(ColonneImporteImpressionDevoirs()) << "no teacher connected";
+}
+
+// The class cell's colour: black for a class that had pupils over the year, red for one that had
+// none, blue for a group that had some; "every test" takes the new tests the list has not shown yet.
+TEST_F(ListeDevoirsEcran, CouleursClassesImprimees) {
+    ASSERT_TRUE(CreerClasse("3Z"));
+    const uint32_t vide = NumeroCourant(UniteClasses());
+    CreerRelationsPeriodeClassePourClasse(vide);
+    const uint32_t sansEleve = NouveauService(francais, vide, 0, p1);
+    ASSERT_TRUE(CreerDevoir(sansEleve, kNoteUn, false, kEmT1 - 3, false, false, "VIDE", kNoteVingt, false, {{sansEleve, 1, 0}}));
+    const uint32_t dv = NumeroCourant(UniteTableDevoirs());
+    const uint32_t duGroupe = NouveauService(francais, 0, groupe, p1);
+    ASSERT_TRUE(CreerDevoir(duGroupe, kNoteUn, false, kEmT1 - 4, false, false, "GRP", kNoteVingt, false, {{duGroupe, 1, 0}}));
+    const uint32_t dg = NumeroCourant(UniteTableDevoirs());
+    struct Cas {
+        uint32_t devoir;
+        uint32_t couleur;
+    };
+    const std::vector<LigneListeDevoir> lignes = DevoirsAImprimer(SourceImpressionDevoirs::Tout);
+    for (const Cas c : {Cas{F1, 0u}, Cas{dv, 0x0000FFu}, Cas{dg, 0xFF0000u}}) {
+        SCOPED_TRACE(c.devoir);
+        const auto i = std::find_if(lignes.begin(), lignes.end(), [&c](const LigneListeDevoir& l) { return l.Devoir == c.devoir; });
+        ASSERT_NE(i, lignes.end());
+        EXPECT_EQ(LigneImpressionDuDevoir(*i).CouleurClasse, c.couleur);
+    }
+}
+
 // Forty tests of the first trimester for three teachers: PREMIER's French and maths, SECOND's
 // Latin and TROISIEME's English; F2 and one English test locked, X in a closed period.
 class ListeDevoirsQuarante : public ListeDevoirsEcran {
