@@ -1016,7 +1016,9 @@ TEST_F(ListeDevoirsEcran, LignesImprimees) {
         EXPECT_EQ(r.Facultatif, c.facultatif);
         EXPECT_EQ(r.Commentaire, c.commentaire);
         EXPECT_EQ(r.Verrouille, c.verrouille);
-        if (c.devoir == X) EXPECT_EQ(r.Date, "25/10/2025") << "the short date format, where the list's cell shows 25/10/25";
+        if (c.devoir == X) {
+            EXPECT_EQ(r.Date, "25/10/2025") << "the short date format, where the list's cell shows 25/10/25";
+        }
         EXPECT_EQ(r.CouleurClasse, 0u) << "the class had pupils";
         EXPECT_EQ(r.CouleurProfesseur, 0u);
         EXPECT_EQ(r.Classe, TexteCelluleDevoir(*i, 1));
