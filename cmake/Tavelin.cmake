@@ -13,12 +13,12 @@ function(tvl_library name)
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
   endforeach()
   add_library(tvl_${name} STATIC ${srcs})
-  # Eight sources to a unit, as the test programs: alone, a source spent most of its time loading the
-  # precompiled header and parsing the same headers again, and a cold build on two cores took past the
-  # half hour. Names a source keeps to itself (anonymous namespace, static, macros) must therefore
-  # differ across its whole folder: such names carry their file's name, and a source's macros are
-  # undefined at its end.
-  set_target_properties(tvl_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Sixteen sources to a unit: alone, a source spent most of its time loading the precompiled header
+  # and parsing the same headers again, and a cold build on two cores took past the half hour; two
+  # units of eight window sources took 20 s of processor, the same sixteen as one 15 s. Names a source
+  # keeps to itself (anonymous namespace, static, macros) must therefore differ across its whole
+  # folder: such names carry their file's name, and a source's macros are undefined at its end.
+  set_target_properties(tvl_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_include_directories(tvl_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tvl_${name} PUBLIC ${A_DEPS} ${A_QT} ${A_LIBS})
   if("Qt6::Widgets" IN_LIST A_QT)
