@@ -13,12 +13,12 @@ function(tvl_library name)
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
   endforeach()
   add_library(tvl_${name} STATIC ${srcs})
-  # Eight sources to a unit, as the test programs: alone, a source spent most of its time loading the
-  # precompiled header and parsing the same headers again, and a cold build on two cores took past the
-  # half hour. Names a source keeps to itself (anonymous namespace, static, macros) must therefore
-  # differ across its whole folder: such names carry their file's name, and a source's macros are
-  # undefined at its end.
-  set_target_properties(tvl_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Sixteen sources to a unit: alone, a source spent most of its time loading the precompiled header
+  # and parsing the same headers again, and a cold build on two cores took past the half hour; two
+  # units of eight window sources took 20 s of processor, the same sixteen as one 15 s. Names a source
+  # keeps to itself (anonymous namespace, static, macros) must therefore differ across its whole
+  # folder: such names carry their file's name, and a source's macros are undefined at its end.
+  set_target_properties(tvl_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_include_directories(tvl_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tvl_${name} PUBLIC ${A_DEPS} ${A_QT} ${A_LIBS})
   if("Qt6::Widgets" IN_LIST A_QT)
@@ -110,10 +110,19 @@ function(tvl_module_order_source layer out)
   set(${out} ${CMAKE_BINARY_DIR}/ordre-modules/OrdreModules_${layer}.cpp PARENT_SCOPE)
 endfunction()
 
-# tvl_test(<folder> LAYER <layer> [COUT <s>] [LOTS <n>] DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
+# A test unit takes up to some 2.5 GB: on a machine of many processors and little memory, `make test`
+# (-j of every processor) would run out of it; Ninja runs at most one such unit per 3 GB.
+cmake_host_system_information(RESULT TVL_MEMOIRE_MO QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR TVL_UNITES_TESTS_MAX "${TVL_MEMOIRE_MO} / 3000")
+if(TVL_UNITES_TESTS_MAX LESS 1)
+  set(TVL_UNITES_TESTS_MAX 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS tvl_unites_tests=${TVL_UNITES_TESTS_MAX})
+
+# tvl_test(<folder> LAYER <layer> [COUT <s>] [LOTS <n>] [PAR_UNITE <n>] DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
 # through ctest. The shared test main initialises the module lists of every layer up to LAYER.
 function(tvl_test name)
-  cmake_parse_arguments(A "" "LAYER;COUT;LOTS" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "LAYER;COUT;LOTS;PAR_UNITE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()
@@ -149,14 +158,19 @@ function(tvl_test name)
   else()
     tvl_precompiled_header(test_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h tests)
   endif()
-  # The test sources are compiled sixteen to a unit: alone, a source spent some 4 s of its 6 s
-  # loading the precompiled header and parsing the project's and Qt's headers, and the test programs
-  # were some 60 % of a cold build; two units of eight took 36 s of processor, the same sixteen
-  # sources as one 25 s (1.4 GB). Always on, so that two sources of a folder defining the same name
-  # in their anonymous namespaces (or leaving a macro defined) fail at once for everyone: such names
-  # must differ across the whole folder, since adding a source shifts the batches after it. GCC
-  # warns of a test built on a fixture of an anonymous namespace once its source is included.
-  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  # The test sources are compiled sixty-four to a unit (PAR_UNITE): alone, a source spent some 4 s of
+  # its 6 s loading the precompiled header and parsing the project's and Qt's headers, and each unit
+  # emits again the same inline and template code; four units of sixteen took some 100 s of
+  # processor, the same sixty-four sources as one 56 s (2.2 GB, hence the pool above). Always on, so
+  # that two sources of a folder defining the same name in their anonymous namespaces (or leaving a
+  # macro defined) fail at once for everyone: such names must differ across the whole folder, since
+  # adding a source shifts the batches after it. GCC warns of a test built on a fixture of an
+  # anonymous namespace once its source is included.
+  if(NOT A_PAR_UNITE)
+    set(A_PAR_UNITE 64)
+  endif()
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${A_PAR_UNITE}
+    JOB_POOL_COMPILE tvl_unites_tests)
   # The tests' own code is compiled unoptimised: optimising a unit of test bodies cost a third of its
   # compile time, and what the tests run is the libraries' code, optimised as the program's.
   if(CMAKE_BUILD_TYPE STREQUAL "Test")

@@ -66,7 +66,7 @@ uint32_t LibellesAvantStatuts() {
     return n;
 }
 
-std::string Etablissement() {
+std::string TexteEtablissementChoixIdentite() {
     const auto& e = EtablissementCourant();
     return e.Sigle.Texte() + " " + e.Nom.Texte() + " - " + e.Lieu.Texte();
 }
@@ -86,7 +86,7 @@ Liste Decrire(ListeChoix genre) {
                  {"TvlaffInfosEleveIdentSigle", 35, 6, true, [] { return EtablissementCourant().Sigle.Texte(); }},
                  {"TvlConstNom", 150, 30, true, [] { return EtablissementCourant().Nom.Texte(); }},
                  {"TvlaffInfosEleveIdentLieu", 250, 30, true, [] { return EtablissementCourant().Lieu.Texte(); }}},
-                Etablissement};
+                TexteEtablissementChoixIdentite};
     case ListeChoix::Lieux:
         return {genre, "TvlAffInfosEleveIdentLieuSelectionLieu", UniteLieux, 2, zero, [] { return UniteLieux().Compter(); },
                 true, false, true, {{"TvlConstLibelle", 200, 30, true, Lieu}}, Lieu};

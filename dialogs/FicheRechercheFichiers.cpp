@@ -52,7 +52,7 @@ constexpr GenreFicheRechercheFichiers kGenresFicheRechercheFichiers[] = {
 constexpr int kGenreArchive = 3;
 
 // Des jours depuis le 30/12/1899, en heure locale, sous la forme date courte et heure longue.
-QString TexteDate(double jours) {
+QString TexteDateRechercheFichiers(double jours) {
     const QDateTime d = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(jours * 86400000.0 + 0.5));
     return d.toString("dd/MM/yyyy HH:mm:ss");
 }
@@ -231,7 +231,7 @@ void TRechercheFichiers::AjouterUnFichierALaListe(const FichierTrouve& f, bool a
     item->setText(1, win::ToQString(f.Dossier));
     item->setText(2, win::ToQString(TexteTaille(f.Taille, apresTri)));
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    item->setText(3, TexteDate(f.Date));
+    item->setText(3, TexteDateRechercheFichiers(f.Date));
     static QFileIconProvider icones;
     item->setIcon(0, icones.icon(QFileInfo(win::ToQString(Joindre(f.Dossier, f.Nom)))));
     ListeRecherche->addTopLevelItem(item);

@@ -72,7 +72,7 @@ std::vector<ClasseRef> ClassesSconet() {
     };
 }
 
-std::string DossierDe(const std::string& chemin) {
+std::string DossierDeBaseSconet(const std::string& chemin) {
     const size_t p = chemin.find_last_of("/\\");
     return p == std::string::npos ? std::string() : chemin.substr(0, p + 1);
 }
@@ -149,7 +149,7 @@ void TFichierXMLSconet::DefinirAssociations(TDbXMLReader& lecteur) const {
     DefinirDonnees(lecteur);
 }
 
-std::string TFichierXMLSconet::Dossier() const { return CheminOrigine.empty() ? TFichierXML::Dossier() : DossierDe(CheminOrigine); }
+std::string TFichierXMLSconet::Dossier() const { return CheminOrigine.empty() ? TFichierXML::Dossier() : DossierDeBaseSconet(CheminOrigine); }
 
 TFichierXMLSconetGeographie::TFichierXMLSconetGeographie()
     : TFichierXMLSconet("BEE_GEOGRAPHIQUE", "BEE_Geographique.xsd", false, false) {}

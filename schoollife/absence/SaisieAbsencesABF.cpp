@@ -58,7 +58,7 @@ private:
 
 bool AllerAuRecordGEP(uint32_t numero) { return T_GEP() && numero && StockageAllerAuRecord(T_GEP(), numero); }
 
-std::string Heure(double t) { return FormaterDateHeure("hh:nn:ss", t).substr(0, 5); }
+std::string HeureSaisieABF(double t) { return FormaterDateHeure("hh:nn:ss", t).substr(0, 5); }
 double Jour(double t) { return std::floor(t); }
 double HeureDuJour(double t) { return t - std::floor(t); }
 
@@ -197,14 +197,14 @@ void TFicheAbsencesEleve::DeclarerColonnes(TVyxStringList* l, bool retard) {
             {"1", 80, TraduireCle("EcnAffAbsencesDebut"), [=](const LigneAbsenceABF& r) { return jour(r.Debut); },
              [=](const AbsenceFormatGEP& b) { return jour(b.Debut); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerJour(l, c, r, false, false, k); }},
-            {"2", 50, TraduireCle("EcnAffAbsencesSeq"), [](const LigneAbsenceABF& r) { return Heure(r.Debut); },
-             [](const AbsenceFormatGEP& b) { return Heure(b.Debut); },
+            {"2", 50, TraduireCle("EcnAffAbsencesSeq"), [](const LigneAbsenceABF& r) { return HeureSaisieABF(r.Debut); },
+             [](const AbsenceFormatGEP& b) { return HeureSaisieABF(b.Debut); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerSequence(l, c, r, false, false, k); }},
             {"3", 80, TraduireCle("EcnAffAbsencesFin"), [=](const LigneAbsenceABF& r) { return jour(r.Fin); },
              [=](const AbsenceFormatGEP& b) { return jour(b.Fin); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerJour(l, c, r, false, true, k); }},
-            {"4", 50, TraduireCle("EcnAffAbsencesSeq"), [](const LigneAbsenceABF& r) { return Heure(r.Fin); },
-             [](const AbsenceFormatGEP& b) { return Heure(b.Fin); },
+            {"4", 50, TraduireCle("EcnAffAbsencesSeq"), [](const LigneAbsenceABF& r) { return HeureSaisieABF(r.Fin); },
+             [](const AbsenceFormatGEP& b) { return HeureSaisieABF(b.Fin); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerSequence(l, c, r, false, true, k); }},
             {"5", 190, TraduireCle("EcnAffAbsencesMotif"), [](const LigneAbsenceABF& r) { return TexteMotif(r.Motif); }, motif,
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerMotif(l, c, r, false, k); }},
@@ -218,11 +218,11 @@ void TFicheAbsencesEleve::DeclarerColonnes(TVyxStringList* l, bool retard) {
             {"1", 80, TraduireCle("EcnAffAbsencesDate"), [=](const LigneAbsenceABF& r) { return jour(r.Debut); },
              [=](const AbsenceFormatGEP& b) { return jour(b.Debut); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerJour(l, c, r, true, false, k); }},
-            {"2", 130, TraduireCle("EcnAffAbsencesSeqDebutDuCours"), [](const LigneAbsenceABF& r) { return Heure(r.Debut); },
-             [](const AbsenceFormatGEP& b) { return Heure(b.Debut); },
+            {"2", 130, TraduireCle("EcnAffAbsencesSeqDebutDuCours"), [](const LigneAbsenceABF& r) { return HeureSaisieABF(r.Debut); },
+             [](const AbsenceFormatGEP& b) { return HeureSaisieABF(b.Debut); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerSequence(l, c, r, true, false, k); }},
-            {"3", 100, TraduireCle("EcnAffAbsenceFinRetard") + " ", [](const LigneAbsenceABF& r) { return Heure(r.Fin); },
-             [](const AbsenceFormatGEP& b) { return Heure(b.Fin); },
+            {"3", 100, TraduireCle("EcnAffAbsenceFinRetard") + " ", [](const LigneAbsenceABF& r) { return HeureSaisieABF(r.Fin); },
+             [](const AbsenceFormatGEP& b) { return HeureSaisieABF(b.Fin); },
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerArrivee(l, c, r, k); }},
             {"4", 190, TraduireCle("EcnAffAbsencesMotif"), [](const LigneAbsenceABF& r) { return TexteMotif(r.Motif); }, motif,
              [this](TVyxCustomList* l, int c, int r, TypeToucheDeValidation&, bool& k) { EditerMotif(l, c, r, true, k); }},

@@ -64,7 +64,7 @@ namespace {
 using Q = essai::Quinzaine;
 
 // A record the case follows: its table's tag and its number.
-struct Suivi {
+struct SuiviActionsDossier {
     const char* Tag;
     uint32_t Numero;
 };
@@ -73,7 +73,7 @@ struct Suivi {
 // by name.
 struct Scene {
     uint32_t Dossier = 0, Element = 0;
-    std::map<std::string, Suivi> Suivis;
+    std::map<std::string, SuiviActionsDossier> Suivis;
 };
 
 class ActionsDossierEleveEcran : public essai::EssaiVueDossierEleve {
@@ -175,7 +175,7 @@ protected:
         EXPECT_TRUE(AbsenceCreer(e.alice, 0, Q::Place(jourAbsence, 0, 10), Q::Place(jourAbsence, 1, 10), 0));
         return StockageNumeroRecordCourant(UniteAbsences().Table());
     }
-    static bool Existe(const Suivi& s) {
+    static bool Existe(const SuiviActionsDossier& s) {
         TUniteTable* u = UniteParTag(s.Tag);
         if (!u || !u->Table())
             return false;
