@@ -602,11 +602,8 @@ void TFicheSaisieAbsRetParProf::AppelConfirmerAppelTermine() {
 
 bool DefinirAppelCours(uint32_t cours, int32_t semaine, bool fait) {
     // a teacher calls the roll of her own courses only, whatever screen asks
-    if (cours == 0 || !UniteCours().Table() || !CoursPermisAuProfesseurConnecte(cours)) return false;
-    TPositionSauvee position(UniteCours().Table());
-    if (!StockageAllerAuRecord(UniteCours().Table(), cours)) return false;
-    CoursDefinirSemaineAppel(semaine, fait);
-    return EstSemaineAppelFaite(semaine) == fait;
+    if (cours == 0 || !CoursPermisAuProfesseurConnecte(cours)) return false;
+    return CoursDefinirSemaineAppelDuCours(cours, semaine, fait);
 }
 
 void TFicheSaisieAbsRetParProf::CBAppelClick() {
