@@ -16,6 +16,7 @@
 #include "platform/Modules.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -79,7 +80,7 @@ inline ClasseDemoBanc* ClasseDemoPourGrille(benchmark::State& etat, const char* 
         etat.SkipWithError("demonstration base missing or without a class of 30 pupils");
         return nullptr;
     }
-    GrilleAbsenceDefinirEleves(b.eleves);
+    GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), b.eleves);
     MotifAbsenceChoisiGrille() = 0;
     return &b;
 }

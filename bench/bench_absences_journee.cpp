@@ -22,6 +22,7 @@
 
 #include "ClasseDemoBanc.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -120,12 +121,12 @@ void BM_JourneeAbsenceClasse(benchmark::State& etat) {
         etat.PauseTiming();
         SemainesGrilleAbsence().Vider();
         SemainesGrilleAbsence().Ajouter(semaine);
-        GrilleAbsenceAllouerCellules(1);
-        GrilleAbsenceConstruire();
+        GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 1);
+        GrilleAbsenceConstruire(GrilleEcranAbsences());
         etat.ResumeTiming();
         const auto t0 = HorlogeAJ::now();
-        GrilleAbsenceSaisirIntervalle(debut, fin, false, false);
-        GrilleAbsenceConstruire();
+        GrilleAbsenceSaisirIntervalle(GrilleEcranAbsences(), debut, fin, false, false);
+        GrilleAbsenceConstruire(GrilleEcranAbsences());
         LignesEvenementsRemplirGrille(0, b.eleves, nullptr);
         const auto t1 = HorlogeAJ::now();
         const int32_t debutSemaine = int32_t(ConvertirPlaceSemaineEnPlace(0, semaine)),
@@ -135,13 +136,13 @@ void BM_JourneeAbsenceClasse(benchmark::State& etat) {
         const auto t2 = HorlogeAJ::now();
         etat.PauseTiming();
         // absent at the day's first place
-        if (const CelluleGrilleAbsence* c = GrilleAbsenceCellule(0, debut)) creees += int64_t(c->Absences.size());
+        if (const CelluleGrilleAbsence* c = GrilleAbsenceCellule(GrilleEcranAbsences(), 0, debut)) creees += int64_t(c->Absences.size());
         etat.ResumeTiming();
         grille += std::chrono::duration<double, std::milli>(t1 - t0).count();
         sqlite += std::chrono::duration<double, std::milli>(t2 - t1).count();
         ++tours;
     }
-    GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
     LignesEvenementsLibererTable();
     if (tours == 0) return;
     // a pupil late that day is left out, as the grid leaves him out

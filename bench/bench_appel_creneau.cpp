@@ -21,6 +21,7 @@
 
 #include "ClasseDemoBanc.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/LignesAppel.h"
 #include "tables/UniteTable.h"
@@ -103,15 +104,15 @@ void BM_AppelCreneauClasse(benchmark::State& etat) {
             appel.Semaine = semaine;
             SemainesGrilleAbsence().Vider();
             SemainesGrilleAbsence().Ajouter(semaine);
-            GrilleAbsenceAllouerCellules(1);
-            GrilleAbsenceConstruire();
+            GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 1);
+            GrilleAbsenceConstruire(GrilleEcranAbsences());
             LignesAppelRemplir();
         }
         etat.ResumeTiming();
         const auto t0 = HorlogeAC::now();
         {
             TCrochetTable crochet;
-            GrilleAbsenceSaisirIntervalle(placeSemaine, placeSemaine, true, true);
+            GrilleAbsenceSaisirIntervalle(GrilleEcranAbsences(), placeSemaine, placeSemaine, true, true);
         }
         for (int32_t p = 1; p <= LignesAppelNombre(); ++p)
             if (LignesAppelAllerPosition(p)) LigneAppelReconstruire();
@@ -125,7 +126,7 @@ void BM_AppelCreneauClasse(benchmark::State& etat) {
         marques.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         pairs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
-    GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
     LignesAppelLibererTable();
     if (marques.empty()) return;
     // a pupil late or exempted at that slot is left out, as the grid leaves him out

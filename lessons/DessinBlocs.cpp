@@ -172,8 +172,8 @@ void DessinerPartiesVieScolaire(const ContexteDessinBloc& x, const TRect& r, int
         if (grilleAbsences && eleves > 1) {
             uint32_t visite = 0;
             // lateness of different reasons has no colour of its own, whatever is entered
-            const bool melange = (mode == 0 && DonnerMotifCommunColonne(int32_t(p)) == kMotifGrilleMelange) ||
-                                 DonnerMotifRetardCommunPlace(int32_t(p)) == kMotifGrilleMelange ||
+            const bool melange = (mode == 0 && h.MotifAbsenceCommun(p) == kMotifGrilleMelange) ||
+                                 h.MotifRetardCommun(p) == kMotifGrilleMelange ||
                                  (mode == 2 && h.ExclusionSurGrille(p)) || (mode == 3 && h.PassageInfirmerieSurGrille(p, visite));
             if (melange) {
                 c.Pen.Width = 1;

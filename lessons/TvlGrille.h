@@ -62,6 +62,10 @@ struct ReponsesGrille {
     // 2 exclusions, 3 infirmary visits).
     std::function<int32_t()> NombreElevesAffiches = [] { return int32_t(0); };
     std::function<uint8_t()> ModeSaisie = [] { return uint8_t(0); };
+    // The shown pupils' common absence and lateness reasons at the place (kMotifGrilleAucun,
+    // kMotifGrilleMelange or the reason), from the grid the host holds.
+    std::function<int32_t(uint32_t place)> MotifAbsenceCommun = [](uint32_t) { return int32_t(-1); };
+    std::function<int32_t(uint32_t place)> MotifRetardCommun = [](uint32_t) { return int32_t(-1); };
 };
 
 // The program-wide state of the week grids, reset at start.

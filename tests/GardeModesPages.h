@@ -10,6 +10,7 @@
 #include "GardeCrochet.h"
 #include "dialogs/PanelEleves.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"

@@ -7,6 +7,7 @@
 #include "foundation/Calendrier.h"
 #include "foundation/QzFile.h"
 #include "objectdb/Traduction.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/ElementsImport.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/LectureDBase.h"
@@ -139,7 +140,7 @@ bool LireConstantesVyx(const FichierDBase& f) {
     e.ConstantesLues = false;
     const bool planning = EstImportPlanning(e.TypeImport);
     // 1. The absence grid's per-week cells would hold the courses' old places.
-    if (e.DonneesAImporter & kDonneesEmploiDuTemps) GrilleAbsenceLibererCellules();
+    if (e.DonneesAImporter & kDonneesEmploiDuTemps) GrilleAbsenceLibererCellules(GrilleEcranAbsences());
     // 2. The version, and the planning product's 5.5; the import-from date stays the one the
     // version's first reading gave, or the one the user chose since in the chooser.
     const double debutImport = e.DateDebutImport;
@@ -169,7 +170,7 @@ bool LireConstantesVyx(const FichierDBase& f) {
         dernierJour = g.DernierJour;
     } else {
         // 6 and 7. The week shift between the product's start and the base's grid origin.
-        GrilleAbsenceAllouerCellules(TMethodesDomaine::NombreSemaines(SemainesGrilleAbsence()));
+        GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), TMethodesDomaine::NombreSemaines(SemainesGrilleAbsence()));
         e.OrigineGrille = OrigineGrille();
         e.DebutProduit = f.LireDate("PREMDATE");
         e.FinProduit = f.LireDate("DERDATE");

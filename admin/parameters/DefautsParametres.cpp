@@ -11,6 +11,7 @@
 #include "admin/settings/Etablissement.h"
 #include "foundation/Calendrier.h"
 #include "recordstore/CoquillePourDonnees.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/LibellesHeures.h"
@@ -57,7 +58,7 @@ void ModesConsultationBaseNeuve() {
 } // namespace
 
 void InitialiserParametresGrille(bool avecQuinzaines) {
-    GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
     auto& g = P_DefautsParametres().Grille.Valeurs;
     const int32_t placesParJour = 20;
     g[0] = DureeHeure() / 2;

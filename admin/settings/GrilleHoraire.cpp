@@ -32,6 +32,7 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/TablesDatees.h"
@@ -563,7 +564,7 @@ void TPageGrilleHoraire::ChangerPremierJour(int entree) {
 
 void TPageGrilleHoraire::ChangerSequences(int entree) {
     if (construction_ || entree < 0 || Refuser()) return;
-    GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
     ModifierHeuresParJour(entree + 2);
     RecalculerPlaces();
     VieScolaireEcrans.GrilleAbsenceRecalculerSemaine();
@@ -578,7 +579,7 @@ void TPageGrilleHoraire::ChangerPas(int tag) {
     if (construction_ || tag < 0 || tag > 3) return;
     static constexpr int32_t kPlaces[4] = {1, 2, 4, 6};
     if (kPlaces[tag] == PlacesParHeure() || Refuser()) return;
-    GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
     ModifierPlacesParHeure(kPlaces[tag]);
     RecalculerPlaces();
     ModifierMinutesParPlace(DureeHeure() / kPlaces[tag]);

@@ -965,12 +965,7 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     // 5. written at once, then the row, the class level and the strip again
     if (ok && note != avant) {
         const uint32_t eleve = l.Eleve, devoir = d.Devoir;
-        if (NotesDEleveChercher(devoir, eleve)) {
-            if (note == kNoteSansValeur) NoteDEleveEffacer();
-            else NoteDEleveSaisirValeur(note);
-        } else if (note != kNoteSansValeur) {
-            NoteDEleveCreer(note, eleve, devoir, true);
-        }
+        SaisirNoteDEleve(devoir, eleve, note);
         // Refused inside the bracket (locked, closed, changed or deleted on another station: the
         // tables said why): the grid shows the base as it now stands, and the entry stops there.
         const bool existe = NotesDEleveChercher(devoir, eleve);

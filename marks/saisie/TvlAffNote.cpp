@@ -287,24 +287,15 @@ void CalculerLigneEleve(uint32_t service) {
         l.MoyenneBrute = m.Brute;
         l.MoyenneNette = m.Ponderee;
         const std::array<uint32_t, 3> periodes = PeriodesDuGenre(GenrePeriodesCalcul(l.Classe));
-        SurEnregistrement(UniteEleves(), l.Eleve, [&] {
-            for (size_t p = 0; p < 3; ++p) {
-                TNote b = kNoteSansValeur, n = kNoteSansValeur, t = kNoteSansValeur;
-                if (periodes[p] != 0) CalculerMoyennesEleveServicePeriode(service, 0, l.Classe, b, n, t, 2, periodes[p]);
-                l.MoyennesPeriodes[p] = n;
-            }
-        });
+        for (size_t p = 0; p < 3; ++p)
+            l.MoyennesPeriodes[p] =
+                periodes[p] != 0 ? MoyennesEleveServicePeriode(l.Eleve, service, 0, l.Classe, 2, periodes[p]).Ponderee : kNoteSansValeur;
     } else {
         const MoyennesTrois m = MoyennesEleveService(l.Eleve, service, 0, l.Classe, true, g.AvecRattaches);
         l.MoyenneBrute = m.Brute;
         l.MoyenneNette = m.Ponderee;  // bonus points included, kept within 0 to 20
         l.Bonus = kNoteSansValeur;
-        if (g.BonusApplicable) {
-            SurEnregistrement(UniteEleves(), l.Eleve, [&] {
-                SurEnregistrement(UniteServices(), service,
-                                  [&] { l.Bonus = TNote(RecupererBonusEleveService(AffichagePeriodes.Selection.Periode)); });
-            });
-        }
+        if (g.BonusApplicable) l.Bonus = TNote(BonusEleveService(l.Eleve, service, AffichagePeriodes.Selection.Periode));
     }
     l.MoyennesSousServices.assign(g.SousServices.size(), kNoteSansValeur);
     for (size_t i = 0; i < g.SousServices.size(); ++i)

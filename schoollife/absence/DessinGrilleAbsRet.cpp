@@ -146,6 +146,8 @@ void TFicheGrilleAbsRet::CreerGrilleAbsRet() {
     h.CouleurExclusion = [this] { return CouleurCadreBlocCours(); };
     h.NombreElevesAffiches = [] { return int32_t(ElevesGrilleAbsence().size()); };
     h.ModeSaisie = [] { return EtatAbsRet().GenreSaisie; };
+    h.MotifAbsenceCommun = [](uint32_t place) { return DonnerMotifCommunColonne(GrilleEcranAbsences(), int32_t(place)); };
+    h.MotifRetardCommun = [](uint32_t place) { return DonnerMotifRetardCommunPlace(GrilleEcranAbsences(), int32_t(place)); };
 }
 
 uint8_t TFicheGrilleAbsRet::OptionBlocsGrilleAbsRet() const {
@@ -187,7 +189,7 @@ void TFicheGrilleAbsRet::GrilleAbsRetDrawCell(vcl::TCanvas& c, int32_t colonne, 
     else {
         // 2. absences
         if (unEleve || e.GenreSaisie == kSaisieAbsence) {
-            const int32_t motif = DonnerMotifCommunColonne(p);
+            const int32_t motif = DonnerMotifCommunColonne(GrilleEcranAbsences(), p);
             const bool apercu = (e.GenreSaisie == kSaisieAbsence && CelluleSaisissable) || PlageEnValidation;
             bool rempli = false;
             if (apercu) {
@@ -216,7 +218,7 @@ void TFicheGrilleAbsRet::GrilleAbsRetDrawCell(vcl::TCanvas& c, int32_t colonne, 
         }
         // 3. lateness
         if (unEleve || e.GenreSaisie == kSaisieRetard) {
-            const int32_t retard = DonnerMotifRetardCommunPlace(p);
+            const int32_t retard = DonnerMotifRetardCommunPlace(GrilleEcranAbsences(), p);
             if (retard == kMotifGrilleMelange) HachurerRougeAbsRet(c, r);
             else if (retard != kMotifGrilleAucun)
                 DessinerRetardCellule(c, r, e.GenreSaisie != kSaisieRetard, CouleurMotifRetardAbsRet(retard), g, colonne, ligne);
@@ -277,7 +279,7 @@ void DessinerExclusionEleveGrille(vcl::TCanvas& c, const vcl::TRect& r, int32_t 
 }
 
 void TFicheGrilleAbsRet::CouleurMotifCellule(int32_t placeSemaine, vcl::TColor& couleur) const {
-    const int32_t motif = DonnerMotifCommunColonne(placeSemaine);
+    const int32_t motif = DonnerMotifCommunColonne(GrilleEcranAbsences(), placeSemaine);
     const int32_t courant = MotifAbsenceChoisiGrille();
     if (PlaceDansGlisseAbsRet(placeSemaine, DebutGlisse, FinGlisse)) {
         if (motif == std::max(0, courant)) couleur = kCouleurGrilleAbsRet;  // these absences will be taken away
@@ -289,7 +291,7 @@ void TFicheGrilleAbsRet::CouleurMotifCellule(int32_t placeSemaine, vcl::TColor& 
 }
 
 vcl::TColor TFicheGrilleAbsRet::CouleurBlocCours(int32_t placeSemaine) const {
-    const int32_t retard = DonnerMotifRetardCommunPlace(placeSemaine);
+    const int32_t retard = DonnerMotifRetardCommunPlace(GrilleEcranAbsences(), placeSemaine);
     if (retard == 0) return vcl::clWhite;
     if (retard != kMotifGrilleAucun && retard != kMotifGrilleMelange) return CouleurMotifRetardAbsRet(retard);
     const EtatGrilleAbsRet& e = EtatAbsRet();
@@ -299,7 +301,7 @@ vcl::TColor TFicheGrilleAbsRet::CouleurBlocCours(int32_t placeSemaine) const {
         CouleurMotifCellule(placeSemaine, couleur);
         return couleur;
     }
-    const int32_t motif = DonnerMotifCommunColonne(placeSemaine);
+    const int32_t motif = DonnerMotifCommunColonne(GrilleEcranAbsences(), placeSemaine);
     if (motif == kMotifGrilleAucun || motif == kMotifGrilleMelange) return kCouleurNeutreBlocAbsRet;
     return CouleurMotifAbsenceAbsRet(motif);
 }
@@ -307,7 +309,7 @@ vcl::TColor TFicheGrilleAbsRet::CouleurBlocCours(int32_t placeSemaine) const {
 vcl::TColor TFicheGrilleAbsRet::CouleurCadreBlocCours() const { return kCouleurCadreBlocAbsRet; }
 
 bool TFicheGrilleAbsRet::RetardSurGrille(int32_t placeSemaine) const {
-    return DonnerMotifRetardCommunPlace(placeSemaine) != kMotifGrilleAucun;
+    return DonnerMotifRetardCommunPlace(GrilleEcranAbsences(), placeSemaine) != kMotifGrilleAucun;
 }
 
 bool TFicheGrilleAbsRet::ExclusionSurGrille(int32_t placeSemaine) const {
@@ -367,7 +369,7 @@ void TFicheGrilleAbsRet::ActualiserFlechesJours() {
     for (int k = 0; k < 7; ++k) {
         TVyxSpeedButton* b = BtnFleche[size_t(k)];
         const bool entier = eleves && JourEntierementAbsent(k) &&
-                            DonnerMotifCommunColonne(k * ppj) == std::max(0, MotifAbsenceChoisiGrille());
+                            DonnerMotifCommunColonne(GrilleEcranAbsences(), k * ppj) == std::max(0, MotifAbsenceChoisiGrille());
         b->Tag = entier ? 1 : 0;
         b->SetGlyph(vcl::LoadResource(entier ? "A_ENLEVE" : "A_METTRE", vcl::TResourceType::Bitmap));
         b->SetHint(TraduireCle("EcnAffGrilleAbsRetEleveJourEntier"));

@@ -338,7 +338,7 @@ void TFicheGrilleAbsRet::FormCreate() {
     ActualiserEnteteGrilleAbsenceSelonGenre();
     RemplirComboMotifsAbsence();
     SemainesGrilleAbsence() = VieScolaire.Semaines;
-    GrilleAbsenceAllouerCellules(TMethodesDomaine::NombreSemaines(VieScolaire.Semaines));
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), TMethodesDomaine::NombreSemaines(VieScolaire.Semaines));
 
     PlageEnValidation = false;
     PanelTitreGrille->SetCaption("");
@@ -367,7 +367,7 @@ void TFicheGrilleAbsRet::DisposerCombosGrilleAbsRet() {
 
 void TFicheGrilleAbsRet::FormDestroy() {
     if (!ImageCoche.isNull()) ImageCoche = QImage();
-    GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
     LibererGrilleEtBoutons();
 }
 
@@ -602,13 +602,13 @@ void TFicheGrilleAbsRet::PageNumerosChange() { etatGrilleAbsRet.OngletContacts =
 void TFicheGrilleAbsRet::Actualiser(bool rechargerSemaines) {
     EtatGrilleAbsRet& e = etatGrilleAbsRet;
     if (!VieScolaire.Semaines.EstVide()) e.SemaineCourante = TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines);
-    GrilleAbsenceDefinirEleves(SelectionRessources[kVueRessourceEleves].OrdreSelection());
+    GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), SelectionRessources[kVueRessourceEleves].OrdreSelection());
     GrilleAbsencePreparerAppels(e.SemaineCourante);
-    CalculerMarquesSanctionsSemaine(e.SemaineCourante);
+    CalculerMarquesSanctionsSemaine(GrilleEcranAbsences(), e.SemaineCourante);
 
     InitialiserSelecteurSemaines();
     SemainesGrilleAbsence() = VieScolaire.Semaines;
-    GrilleAbsenceConstruire();
+    GrilleAbsenceConstruire(GrilleEcranAbsences());
     DimensionnerGrilleAbsRet();
     ActualiserTitreEtJoursGrille();
     ConstruireLignesGrilleAbsRet();
@@ -854,10 +854,10 @@ TEcranAncre<TFicheGrilleAbsRet> ecranGrilleAbsRet = [] {
     e.SurRendre = [](F& f) {
         RendrePanneauBoutonsAbsences();
         LignesEvenementsLibererTable();
-        GrilleAbsenceLibererCellules();
+        GrilleAbsenceLibererCellules(GrilleEcranAbsences());
         f.LibererGrilleEtBoutons();
         if (ModeCourantAbsences() == kModeGrilleAbsences) DefinirModeCourantAbsences(0);
-        GrilleAbsenceDefinirEleves({});
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {});
         DetacherInfosResponsablesEleve();
     };
     return e;
@@ -919,7 +919,7 @@ void InitialiserGrilleAbsRet() {
     VieScolaireDonnees.FiltreClasses = []() -> LongSet& { return FiltreClassesGrilleAbsRet(); };
     // a new hour grid: the cells of the shown week again, and the grid shaped to it
     VieScolaireEcrans.GrilleAbsenceRecalculerSemaine = [] {
-        if (ecranGrilleAbsRet.FicheAffichee()) GrilleAbsenceConstruire();
+        if (ecranGrilleAbsRet.FicheAffichee()) GrilleAbsenceConstruire(GrilleEcranAbsences());
     };
     VieScolaireEcrans.AdapterGrilleAbsencesEleve = [] {
         TFicheGrilleAbsRet* f = ecranGrilleAbsRet.FicheAffichee();

@@ -20,6 +20,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "tables/ShortString.h"
@@ -537,7 +538,7 @@ TEcranAncre<TFicheGrilleAbsenceProf> ConstruireEcranAbsProf() {
         etatAbsProf.Affiche = false;
         RendrePanneauBoutonsAbsences();
         if (ModeCourantAbsences() == kModeGrilleAbsenceProf) DefinirModeCourantAbsences(0);
-        GrilleAbsenceDefinirEleves({});
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {});
     };
     e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
     e.SurActualiser = [](F& f, int32_t) {

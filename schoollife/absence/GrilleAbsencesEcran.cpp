@@ -21,6 +21,11 @@ constexpr int32_t kLignesPleinEcranGrilleAbsences = 48;
 constexpr int32_t kLignesAncreeGrilleAbsences = 30;
 } // namespace
 
+GrilleAbsences& GrilleEcranAbsences() {
+    static GrilleAbsences grille;
+    return grille;
+}
+
 void GrilleAbsenceCreerGrille(std::unique_ptr<TGrilleZoom>& grille, QWidget* parent, uint8_t contenuBlocs,
                               bool pleinEcran, double date, uint32_t eleve, int32_t semaine, int32_t nombreJours) {
     GrilleZoomCreer(grille, parent, !pleinEcran, date, eleve, semaine, nombreJours, UsageGrille::GrilleAbsences);
@@ -91,9 +96,9 @@ uint8_t GrilleAbsenceMarqueSanction(int32_t placeSemaine) {
     // the marks are kept by calendar day of the week, the places by open day
     const int32_t jour = ConvertirJourOuvreEnDecalage(placeSemaine / ppj);
     const int32_t demi = placeSemaine % ppj >= PremierePlaceApresMidiGrille() ? 1 : 0;
-    const uint8_t codes[3] = {MarqueSanctionGrille(kSanctionExclusionTemporaire, jour, demi),
-                              MarqueSanctionGrille(kSanctionExclusionDefinitive, jour, demi),
-                              MarqueSanctionGrille(kSanctionPropre, jour, demi)};
+    const uint8_t codes[3] = {MarqueSanctionGrille(GrilleEcranAbsences(), kSanctionExclusionTemporaire, jour, demi),
+                              MarqueSanctionGrille(GrilleEcranAbsences(), kSanctionExclusionDefinitive, jour, demi),
+                              MarqueSanctionGrille(GrilleEcranAbsences(), kSanctionPropre, jour, demi)};
     return CodeSanctionJour(codes);
 }
 

@@ -10,11 +10,20 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 
 namespace tvl {
 
 class TGrilleZoom;
 class TCustomGrilleZoom;
+
+// The grid the attendance screens share (the pupil grid, its lists, the roll call, a pupil's day):
+// they own its request and hand it to each call of the grid model.
+GrilleAbsences& GrilleEcranAbsences();
+inline std::vector<uint32_t>& ElevesGrilleAbsence() { return GrilleEcranAbsences().Demande.Eleves; }
+inline TypeDomaineHebdomadaire& SemainesGrilleAbsence() { return GrilleEcranAbsences().Demande.Semaines; }
+inline int32_t& MotifAbsenceChoisiGrille() { return GrilleEcranAbsences().Demande.Motif; }
+inline int32_t& MotifRetardChoisiGrille() { return GrilleEcranAbsences().Demande.MotifRetard; }
 
 // Frees any previous grid. The grid has one column per shown day and one row per place of the day;
 // it shows the week and the pupil (0 none). pleinEcran gives the full-screen row cap.

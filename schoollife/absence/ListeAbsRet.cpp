@@ -313,7 +313,7 @@ void EditerMotifAbsRet(TVyxCustomList* l, int row, bool& continuer, bool (*chois
     uint32_t motif = 0;
     if (!choisir(l->Controle(), motif)) return;
     if (!unite.Table() || !StockageAllerAuRecord(unite.Table(), source) || !modifier(motif)) return;
-    if (&unite == &UniteAbsences()) GrilleAbsenceConstruire();
+    if (&unite == &UniteAbsences()) GrilleAbsenceConstruire(GrilleEcranAbsences());
     ReconstruireApresModification(*f);
     f->ActualiserTitreEtJoursGrille();
     f->ActualiserFlechesJours();
@@ -662,7 +662,7 @@ void TFicheGrilleAbsRet::ListeAbsRetSurSuppression() {
     default: return;
     }
     ListeAbsRet->ViderSelection();
-    GrilleAbsenceConstruire();
+    GrilleAbsenceConstruire(GrilleEcranAbsences());
     if (GrilleAbsRet) GrilleAbsenceAppliquerSemaines(*GrilleAbsRet, SemainesGrilleAbsence());
     ReconstruireApresModification(*this);
     ActualiserFlechesJours();

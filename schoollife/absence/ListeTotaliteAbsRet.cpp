@@ -190,7 +190,7 @@ void TFicheGrilleAbsRet::ListeTotaliteAbsRetSurSelection() {
     DefinirPeriodeVieScolaireDomaine(semaines);
     ActualiserPanelElevesSelection(false);
     ActualiserListesAbsRet();
-    if (EtatAbsRet().GenreSaisie == kSaisieAbsence) GrilleAbsenceConstruire();
+    if (EtatAbsRet().GenreSaisie == kSaisieAbsence) GrilleAbsenceConstruire(GrilleEcranAbsences());
     if (GrilleAbsRet) GrilleAbsenceAppliquerSemaines(*GrilleAbsRet, semaines);
 }
 

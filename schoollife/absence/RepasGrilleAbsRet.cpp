@@ -11,6 +11,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"

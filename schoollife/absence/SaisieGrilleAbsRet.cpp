@@ -24,6 +24,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "platform/windows/CodePages.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -442,11 +443,11 @@ void TFicheGrilleAbsRet::GrilleAbsRetSurGrilleRightClick(vcl::TMouseButton, vcl:
     // Over several weeks a cell may hold absences of different reasons: that mixture is no reason
     // to enter, and taken as one it would refuse every later absence.
     if (genre == kSaisieAbsence) {
-        const int32_t m = DonnerMotifCommunColonne(p);
+        const int32_t m = DonnerMotifCommunColonne(GrilleEcranAbsences(), p);
         if (m == kMotifGrilleAucun || m == kMotifGrilleMelange) return;
         MotifAbsenceChoisiGrille() = m;
     } else if (genre == kSaisieRetard) {
-        const int32_t m = DonnerMotifRetardCommunPlace(p);
+        const int32_t m = DonnerMotifRetardCommunPlace(GrilleEcranAbsences(), p);
         if (m == kMotifGrilleAucun || m == kMotifGrilleMelange) return;
         MotifRetardChoisiGrille() = m;
     } else {
@@ -463,7 +464,7 @@ void TFicheGrilleAbsRet::GrilleAbsRetSurGrilleMouseDown(vcl::TMouseButton, vcl::
     if (p < 0) return;
     DebutGlisse = p;
     const double date = DateSaisieAbsRet(p);
-    if (ModeEnseignant() && !ProfesseurPeutSaisirLe(date)) return;
+    if (ModeEnseignant() && !ProfesseurPeutSaisirLe(GrilleEcranAbsences().Demande, date)) return;
     if (EtatAbsRet().Occupe) return;
     if (!EleveDansClasseOuGroupeALaDate(date)) {
         const char* cle = GenreSelectionCourante() == kVueRessourceGroupes ? "EcnAffGrilleAbsRetEleveEleveEnDehorsDuGroupe"
@@ -508,7 +509,7 @@ void TFicheGrilleAbsRet::GrilleAbsRetSurGrilleMouseMove(vcl::TShiftState, int, i
 void TFicheGrilleAbsRet::GrilleAbsRetSurGrilleMouseUp(vcl::TMouseButton, vcl::TShiftState, int, int, TCoordonneeGrille cellule) {
     const int32_t p = PlaceSemaineDeCellule(cellule);
     const double date = p < 0 ? 0 : DateSaisieAbsRet(p);
-    if (p < 0 || (ModeEnseignant() && !ProfesseurPeutSaisirLe(date))) {
+    if (p < 0 || (ModeEnseignant() && !ProfesseurPeutSaisirLe(GrilleEcranAbsences().Demande, date))) {
         CelluleSaisissable = false;
         if (GrilleAbsRet) GrilleAbsRet->RafraichirGrille();
         return;
@@ -572,13 +573,13 @@ void TFicheGrilleAbsRet::BasculerPlace(int32_t p) {
 void TFicheGrilleAbsRet::SaisirAbsencePlageCourante() {
     // "no reason" enters absences without reason, as item 0 of the combo says
     if (MotifAbsenceChoisiGrille() < 0) MotifAbsenceChoisiGrille() = 0;
-    GrilleAbsenceSaisirIntervalle(DebutGlisse, FinGlisse, DebutGlisse == FinGlisse, false);
+    GrilleAbsenceSaisirIntervalle(GrilleEcranAbsences(), DebutGlisse, FinGlisse, DebutGlisse == FinGlisse, false);
 }
 
 // The cells from the absences, then the lists' rows under the wait window and both lists (whose
 // refresh sets the open/close button).
 void TFicheGrilleAbsRet::ReconstruireApresSaisie() {
-    GrilleAbsenceConstruire();
+    GrilleAbsenceConstruire(GrilleEcranAbsences());
     ReconstruireListesAbsRet();
 }
 
@@ -607,7 +608,7 @@ bool TFicheGrilleAbsRet::AjouterAbsenceSurJournee(int32_t jour) {
     uint32_t minimum = 10000;
     PourChaqueEleveAffiche([&](uint32_t) { minimum = std::min(minimum, EleveCompterPlacesOuvreesAbsentEntre(de, a)); });
     const int32_t courant = std::max(MotifAbsenceChoisiGrille(), int32_t(0));
-    const bool secondPassage = minimum != 0 && minimum != ouvrees && minimum != 10000 && DonnerMotifCommunColonne(DebutGlisse) == courant;
+    const bool secondPassage = minimum != 0 && minimum != ouvrees && minimum != 10000 && DonnerMotifCommunColonne(GrilleEcranAbsences(), DebutGlisse) == courant;
 
     PlageEnValidation = true;
     bool lance = false;
@@ -616,7 +617,7 @@ bool TFicheGrilleAbsRet::AjouterAbsenceSurJournee(int32_t jour) {
         if (secondPassage) {
             DebutGlisse = jour * ppj;
             FinGlisse = jour * ppj + ppj - 1;
-            GrilleAbsenceConstruire();
+            GrilleAbsenceConstruire(GrilleEcranAbsences());
             PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [this] { SaisirAbsencePlageCourante(); });
         }
         lance = true;

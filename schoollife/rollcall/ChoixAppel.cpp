@@ -12,6 +12,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/rollcall/CurseurDP.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/JourEleve.h"
@@ -257,7 +258,7 @@ void TFicheSaisieAbsRetParProf::ChangerJourAppelSansListe() {
     e.Semaine = int32_t(std::floor((e.Jour - OrigineGrille()) / 7)) + 1;
     SemainesGrilleAbsence() = TypeDomaineHebdomadaire{};
     SemainesGrilleAbsence().Ajouter(e.Semaine);
-    GrilleAbsenceAllouerCellules(1);
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 1);
     if (GrilleVyxProf) AfficherSemaineGrille(*GrilleVyxProf, e.Semaine, e.Jour);
     e.Cours = 0;
     if (JourEleveAffiche()) JourEleveChanger(0, JourOuvreAppel(), e.Semaine);

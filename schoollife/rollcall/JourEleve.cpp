@@ -18,6 +18,7 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/rollcall/ImagesAppel.h"
 #include "schoollife/rollcall/LignesAppel.h"
 #include "tables/emploidutemps/ParcoursCours.h"

@@ -25,6 +25,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/SaisiePassageInfirmerie.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/ImagesAppel.h"
@@ -670,7 +671,7 @@ void TFicheSaisieAbsRetParProf::AppelSaisirSurCreneaux(int32_t a, int32_t b, boo
         if (a == b && GrilleCourante().PlacesParHeure > 1 && ProfesseurPeutOuvrirAbsence() &&
             (PersonnelAppel() || CreneauPresentAppel() < e.Limite) && JourAppelAujourdhui() && AllerEleveAppel(courante.Eleve))
             unePlace = ElevePlaceDernierRetard() < ConvertirPlaceSemaineEnPlace(g, e.Semaine);
-        GrilleAbsenceSaisirIntervalle(g, fin, unePlace, true);
+        GrilleAbsenceSaisirIntervalle(GrilleEcranAbsences(), g, fin, unePlace, true);
         break;
     }
     case kAppelRetard:
@@ -764,7 +765,7 @@ void TFicheSaisieAbsRetParProf::ListeAbsenceEtRetardSurSelection() {
     LigneCourante = n > 0 ? l->LigneSelectionnee(1) + l->FixedRows() - 1 : -1;
     if (n > 0) LignesAppelAllerPosition(l->LigneSelectionnee(1));
     if (ModificationAppel()) {
-        GrilleAbsenceDefinirEleves(eleves);
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), eleves);
         AppelApresSaisie(false);
     }
     if (EtatAppel().AvecEmploiDuTemps && JourEleveAffiche())
@@ -780,8 +781,8 @@ void TFicheSaisieAbsRetParProf::AppelApresSaisie(bool reconstruire) {
     auto* l = ListeAbsenceEtRetard->Liste;
     // 1
     PanelOuvertureAbsence->Hide();
-    CalculerMarquesSanctionsSemaine(e.Semaine);
-    GrilleAbsenceConstruire();
+    CalculerMarquesSanctionsSemaine(GrilleEcranAbsences(), e.Semaine);
+    GrilleAbsenceConstruire(GrilleEcranAbsences());
     const int n = l->NombreLignesSelectionnees();
     const int premiere = n > 0 ? l->LigneSelectionnee(1) : 0;
     // 2

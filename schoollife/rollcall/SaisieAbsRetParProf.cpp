@@ -20,6 +20,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/followup/EcnListeInfosDiverses.h"
 #include "schoollife/rollcall/CurseurDP.h"
@@ -451,7 +452,7 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
     }
     SemainesGrilleAbsence() = TypeDomaineHebdomadaire{};
     SemainesGrilleAbsence().Ajouter(e.Semaine);
-    GrilleAbsenceAllouerCellules(1);
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 1);
     // 10
     CreerGrilleSemaine(GrilleVyxProf, PanelGrilleVYXProf, 0, e.Jour, e.Professeur, e.Semaine, NombreJoursOuvres(),
                        UsageGrille::Appel);
@@ -601,11 +602,8 @@ void TFicheSaisieAbsRetParProf::AppelConfirmerAppelTermine() {
 
 bool DefinirAppelCours(uint32_t cours, int32_t semaine, bool fait) {
     // a teacher calls the roll of her own courses only, whatever screen asks
-    if (cours == 0 || !UniteCours().Table() || !CoursPermisAuProfesseurConnecte(cours)) return false;
-    TPositionSauvee position(UniteCours().Table());
-    if (!StockageAllerAuRecord(UniteCours().Table(), cours)) return false;
-    CoursDefinirSemaineAppel(semaine, fait);
-    return EstSemaineAppelFaite(semaine) == fait;
+    if (cours == 0 || !CoursPermisAuProfesseurConnecte(cours)) return false;
+    return CoursDefinirSemaineAppelDuCours(cours, semaine, fait);
 }
 
 void TFicheSaisieAbsRetParProf::CBAppelClick() {
@@ -684,7 +682,7 @@ void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
         if (const LigneAppel* l = LigneAppelA(i + 1)) CreneauxIcone[size_t(i)] = CreneauIconeAppel(*l);
     // 4
     ListeAbsenceEtRetard->Liste->ViderSelection();
-    GrilleAbsenceAllouerCellules(TMethodesDomaine::NombreSemaines(SemainesGrilleAbsence()));
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), TMethodesDomaine::NombreSemaines(SemainesGrilleAbsence()));
     AppelDefinirNombreLignes();
     AppelApresSaisie(false);
     RecalculerLargeurColonnes();
@@ -1011,8 +1009,8 @@ TEcranAncre<TFicheSaisieAbsRetParProf> ecranAppel = [] {
         LibererGrilleSemaine(f.GrilleVyxProf);
         EtatAppel().Cours = 0;
         if (ModeCourantAbsences() == kModeSaisieProfesseur) DefinirModeCourantAbsences(0);
-        GrilleAbsenceLibererCellules();
-        GrilleAbsenceDefinirEleves({});
+        GrilleAbsenceLibererCellules(GrilleEcranAbsences());
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {});
         LignesAppelLibererTable();
         ClassesGroupesAppelLibererTables();
         JourEleveFermer();

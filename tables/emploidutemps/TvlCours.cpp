@@ -274,6 +274,14 @@ bool CoursDefinirSemaineAppel(int32_t semaine, bool faite) {
     });
 }
 
+bool CoursDefinirSemaineAppelDuCours(uint32_t cours, int32_t semaine, bool faite) {
+    if (cours == 0 || !T_Cours()) return false;
+    TPositionSauvee position(T_Cours());
+    if (!StockageAllerAuRecord(T_Cours(), cours)) return false;
+    CoursDefinirSemaineAppel(semaine, faite);
+    return EstSemaineAppelFaite(semaine) == faite;
+}
+
 bool CoursSupprimer() {
     const uint32_t cours = CoursNumeroCourant();
     if (cours == 0 || CoursPossedeCahierDeTextes(cours)) return false;

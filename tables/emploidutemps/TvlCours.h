@@ -90,6 +90,9 @@ bool CoursBasculerSemaineAppel(int32_t semaine);
 // Puts the week in (faite) or out of the current course's roll-call weeks, whatever it was; written
 // under the toggle's command. A week already in that state writes nothing.
 bool CoursDefinirSemaineAppel(int32_t semaine, bool faite);
+// The same for the course given by number, the courses' cursor kept: true when the week then stands
+// as asked; false for 0 or a course that does not exist.
+bool CoursDefinirSemaineAppelDuCours(uint32_t cours, int32_t semaine, bool faite);
 // Deletes the current course with what hangs on it; nothing for a course with notebook entries or
 // without a current course. True when the course went. An entry that another station's notice
 // brings in while the bracket opens goes with the course.

@@ -431,7 +431,7 @@ MoyennesTrois CalculerSurPlan(PlanMoyennesService& p, uint32_t eleve, uint32_t c
 
     TNote points = 0;
     if (sel.Genre != 0 && sel.Periode != 0)
-        SurEnregistrement(UniteServices(), p.Service, [&] { points = TNote(RecupererBonusEleveService(sel.Periode)); });
+        points = TNote(BonusEleveService(eleve, p.Service, sel.Periode));
     if (p.Principal && !p.ParSousMatiere) ListeNotesPonderer(w, p.Meilleure, p.Pire);
 
     MoyennesTrois m;
@@ -714,14 +714,18 @@ void CalculerMoyennesEleveService(uint32_t service, uint32_t professeur, uint32_
            troisieme);
 }
 
-void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, uint32_t classe, TNote& brute,
-                                         TNote& ponderee, TNote& troisieme, uint8_t mode, uint32_t periode) {
+MoyennesTrois MoyennesEleveServicePeriode(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, uint8_t mode,
+                                          uint32_t periode) {
     GardeContexteCalcul contexte;
     ChoisirPeriodeCalcul(mode != 0 ? mode : 2, periode);
-    const uint32_t eleve = MoyEleveCourant();
-    EcrireMoyennesEleves(ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
-                                   : CalculerService(eleve, service, professeur, classe, true, true),
-           brute, ponderee, troisieme);
+    return ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
+                                   : CalculerService(eleve, service, professeur, classe, true, true);
+}
+
+void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, uint32_t classe, TNote& brute,
+                                         TNote& ponderee, TNote& troisieme, uint8_t mode, uint32_t periode) {
+    EcrireMoyennesEleves(MoyennesEleveServicePeriode(MoyEleveCourant(), service, professeur, classe, mode, periode), brute, ponderee,
+                         troisieme);
 }
 
 void CalculerMoyennesEleveServiceAnnee(uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes* liste,

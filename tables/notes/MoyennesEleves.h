@@ -128,6 +128,9 @@ struct MoyennesTrois {
 MoyennesTrois MoyennesEleveService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe,
                                    bool avecSousServices, bool avecRattaches);
 MoyennesTrois MoyennesEleveServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe);
+// In one period (mode 0 as 2), as CalculerMoyennesEleveServicePeriode.
+MoyennesTrois MoyennesEleveServicePeriode(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, uint8_t mode,
+                                          uint32_t periode);
 MoyennesTrois MoyenneGeneraleEleve(uint32_t eleve, uint32_t professeur, uint32_t classe);
 MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe);
 

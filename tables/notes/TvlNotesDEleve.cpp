@@ -378,7 +378,7 @@ bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalcule
 bool NoteDEleveModifierValeur(TNote note, bool recalculer) {
     if (!TableNotesDEleve() || StockageNumeroRecordCourant(TableNotesDEleve()) == 0 || C_NotesDEleve().Note == note) return false;
     const uint32_t devoir = C_NotesDEleve().Devoir;
-    const bool ok = Unite_NotesDEleve->ModifierChamp(CM_MODIFIER_VALEUR_NOTE_D_ELEVE, offsetof(NoteDEleve, Note), &note, sizeof note);
+    const bool ok = ModifierChampCourant(*Unite_NotesDEleve, CM_MODIFIER_VALEUR_NOTE_D_ELEVE, &NoteDEleve::Note, note);
     if (ok && recalculer) {
         TPositionSauvee position(TableNotesDEleve());
         NotesDonnees.RecalculerStatistiquesDevoir(devoir);
@@ -421,6 +421,11 @@ bool NoteDEleveEffacer() {
         NoteDEleveSupprimer(&recalculer);
         return !StockageAllerAuRecord(TableNotesDEleve(), numero);
     });
+}
+
+bool SaisirNoteDEleve(uint32_t devoir, uint32_t eleve, TNote note) {
+    if (NotesDEleveChercher(devoir, eleve)) return note == kNoteSansValeur ? NoteDEleveEffacer() : NoteDEleveSaisirValeur(note);
+    return note != kNoteSansValeur && NoteDEleveCreer(note, eleve, devoir, true);
 }
 
 void EleveSupprimerNotes(void* recalculer) { NotesDEleveParcourirEleve(NoteDEleveSupprimer, recalculer); }

@@ -65,6 +65,10 @@ bool NoteDEleveSupprimer(void* recalculer);
 // deleted the mark.
 bool NoteDEleveSaisirValeur(TNote note);
 bool NoteDEleveEffacer();
+// The same entry of the pupil's mark in the test, both given by number: the mark changed, erased
+// with kNoteSansValeur, created where there is none (its statistics recomputed); the marks' cursor
+// is left on the mark when there is one. False when the tables refused it, as the three it stands for.
+bool SaisirNoteDEleve(uint32_t devoir, uint32_t eleve, TNote note);
 void EleveSupprimerNotes(void* recalculer);
 
 // Walks: the routine is called with `donnees` for each mark made current and stops the walk by

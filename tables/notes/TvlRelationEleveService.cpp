@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
@@ -201,10 +202,13 @@ bool DefinirBonusEleveService(int16_t bonus, uint32_t periode) {
 }
 
 int16_t RecupererBonusEleveService(uint32_t periode) {
+    return BonusEleveService(NumeroCourant(UniteEleves()), NumeroCourant(UniteServices()), periode);
+}
+
+int16_t BonusEleveService(uint32_t eleve, uint32_t service, uint32_t periode) {
     if (periode == 0 || !TableRelationEleveService()) return 0;
-    const Service& s = ServiceCourant();
-    if (!s.Principal || s.Rattachement != 0) return 0;
-    const uint32_t service = NumeroCourant(UniteServices());
+    const std::optional<Service> s = LireEnregistrement<Service>(service);
+    if (!s || !s->Principal || s->Rattachement != 0) return 0;
     bool avecBonus = false;
     uint32_t lien = 0;
     if (TableRps()) {
@@ -216,7 +220,7 @@ int16_t RecupererBonusEleveService(uint32_t periode) {
     }
     if (!avecBonus) return 0;
     TPositionSauvee position(TableRelationEleveService());
-    return ChercherRelationEleveService(NumeroCourant(UniteEleves()), lien) ? C_RelationEleveService().Bonus : 0;
+    return ChercherRelationEleveService(eleve, lien) ? C_RelationEleveService().Bonus : 0;
 }
 
 bool RemanierBonusSelonGenre(uint8_t genre) {

@@ -51,6 +51,8 @@ void SupprimerRelationsRESEleve();
 // The current pupil's bonus for the current service in a period.
 bool DefinirBonusEleveService(int16_t bonus, uint32_t periode);
 int16_t RecupererBonusEleveService(uint32_t periode);
+// The same for the pupil and the service given by number, every cursor kept.
+int16_t BonusEleveService(uint32_t eleve, uint32_t service, uint32_t periode);
 // Moves the current record to the period matching it in the target scheme (1, 2, 3).
 bool RemanierBonusSelonGenre(uint8_t genre);
 

@@ -35,24 +35,6 @@ namespace tvl {
 
 namespace {
 
-struct EtatGrille {
-    std::vector<uint32_t> eleves;
-    TypeDomaineHebdomadaire semaines{};
-    std::vector<std::vector<CelluleGrilleAbsence>> lignes;
-    std::vector<int32_t> semaineDeLigne;
-    int32_t motifChoisi = -1;
-    int32_t motifRetardChoisi = -1;
-    // Rows by nature kind, 7 days, morning then afternoon.
-    uint8_t marquesSanctions[kLignesMarquesSanctions][7][2] = {};
-    // During an entry, the reason to enter read before its first week changed the grid.
-    std::optional<int32_t> motifSaisie;
-};
-
-EtatGrille& Etat() {
-    static EtatGrille etat;
-    return etat;
-}
-
 int32_t PpjGrilleAbsences() { return PlacesParJourGrille(); }
 int32_t Ppsc() { return 7 * PlacesParJourGrille(); }
 
@@ -77,8 +59,8 @@ bool DemiJourneeOuvreePlace(uint32_t place) {
 
 uint32_t PlaceAbsolue(int32_t placeSemaine, int32_t semaine) { return ConvertirPlaceSemaineEnPlace(placeSemaine, semaine); }
 
-int32_t LigneDeSemaine(int32_t semaine) {
-    const auto& s = Etat().semaineDeLigne;
+int32_t LigneDeSemaine(const GrilleAbsences& g, int32_t semaine) {
+    const auto& s = g.SemaineDeLigne;
     const auto it = std::find(s.begin(), s.end(), semaine);
     return it == s.end() ? -1 : int32_t(it - s.begin());
 }
@@ -103,8 +85,7 @@ void Informer(const std::string& texte) { ControlesDonnees.AfficherMessage(texte
 bool ConfirmerGrilleAbsences(const std::string& texte) { return ControlesDonnees.DemanderConfirmation(texte); }
 
 // Conflicts of a week's entry, told as one message: exclusions first, then lateness, then exemptions.
-void InformerConflits(uint32_t exclus, uint32_t retards, uint32_t dispenses) {
-    const bool seul = Etat().eleves.size() == 1;
+void InformerConflits(bool seul, uint32_t exclus, uint32_t retards, uint32_t dispenses) {
     auto texte = [&](uint32_t n, const char* un, const char* unParmi, const char* plusieurs) {
         if (seul) return TraduireCle(un);
         if (n == 1) return TraduireCle(unParmi);
@@ -195,63 +176,55 @@ double DonnerDernierJourTravaille(double date) {
     return date;
 }
 
-bool ProfesseurPeutSaisirLe(double date) {
+bool ProfesseurPeutSaisirLe(const DemandeGrilleAbsences& demande, double date) {
     if (ProfesseurConnecte == 0) return true;
     const double jour = std::floor(date), aujourdhui = std::floor(MaintenantGrilleAbsences_());
     if (jour != aujourdhui && jour != DonnerDernierJourTravaille(0)) return false;
-    const auto& eleves = Etat().eleves;
+    const auto& eleves = demande.Eleves;
     if (eleves.empty()) return false;
     TPositionSauvee position(UniteEleves().Table());
     if (!StockageAllerAuRecord(UniteEleves().Table(), eleves.front())) return false;
     return EleveParcourirServices([](void*) { return ServiceEstDuProfesseur(ProfesseurConnecte); }, nullptr, jour, jour);
 }
 
-std::vector<uint32_t>& ElevesGrilleAbsence() { return Etat().eleves; }
-TypeDomaineHebdomadaire& SemainesGrilleAbsence() { return Etat().semaines; }
-int32_t& MotifAbsenceChoisiGrille() { return Etat().motifChoisi; }
-int32_t& MotifRetardChoisiGrille() { return Etat().motifRetardChoisi; }
-
-void GrilleAbsenceDefinirEleves(const std::vector<uint32_t>& eleves) {
-    auto& e = Etat().eleves;
+void GrilleAbsenceDefinirEleves(GrilleAbsences& g, const std::vector<uint32_t>& eleves) {
+    auto& e = g.Demande.Eleves;
     e = eleves;
     std::sort(e.begin(), e.end());
     e.erase(std::unique(e.begin(), e.end()), e.end());
 }
 
-void GrilleAbsenceAllouerCellules(int32_t lignes) {
-    GrilleAbsenceLibererCellules();
-    auto& etat = Etat();
+void GrilleAbsenceAllouerCellules(GrilleAbsences& g, int32_t lignes) {
+    GrilleAbsenceLibererCellules(g);
     lignes = std::clamp(lignes, 0, 52);
-    etat.lignes.assign(size_t(lignes), std::vector<CelluleGrilleAbsence>(size_t(Ppsc())));
-    etat.semaineDeLigne.clear();
-    for (int32_t s = 1; s <= 52 && int32_t(etat.semaineDeLigne.size()) < lignes; ++s)
-        if (etat.semaines.Contient(s)) etat.semaineDeLigne.push_back(s);
-    etat.semaineDeLigne.resize(size_t(lignes), 0);
+    g.Lignes.assign(size_t(lignes), std::vector<CelluleGrilleAbsence>(size_t(Ppsc())));
+    g.SemaineDeLigne.clear();
+    for (int32_t s = 1; s <= 52 && int32_t(g.SemaineDeLigne.size()) < lignes; ++s)
+        if (g.Demande.Semaines.Contient(s)) g.SemaineDeLigne.push_back(s);
+    g.SemaineDeLigne.resize(size_t(lignes), 0);
 }
 
-void GrilleAbsenceLibererCellules() {
+void GrilleAbsenceLibererCellules(GrilleAbsences& g) {
     // A base opened beside the current one leaves the current base's grid alone.
     if (NumeroBaseCourante != 0) return;
-    Etat().lignes.clear();
-    Etat().semaineDeLigne.clear();
+    g.Lignes.clear();
+    g.SemaineDeLigne.clear();
 }
 
-void GrilleAbsenceConstruire() {
-    auto& etat = Etat();
+void GrilleAbsenceConstruire(GrilleAbsences& g) {
     int32_t n = 0;
-    for (int32_t s = 1; s <= 52; ++s) n += etat.semaines.Contient(s) ? 1 : 0;
-    GrilleAbsenceAllouerCellules(n);
+    for (int32_t s = 1; s <= 52; ++s) n += g.Demande.Semaines.Contient(s) ? 1 : 0;
+    GrilleAbsenceAllouerCellules(g, n);
     TPositionSauvee position(UniteEleves().Table());
     bool premier = true;
-    for (uint32_t eleve : etat.eleves) {
+    for (uint32_t eleve : g.Demande.Eleves) {
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-        GrilleAbsenceRemplirEleve(premier);
+        GrilleAbsenceRemplirEleve(g, premier);
         premier = false;
     }
 }
 
-void GrilleAbsenceRemplirEleve(bool premierEleve) {
-    auto& etat = Etat();
+void GrilleAbsenceRemplirEleve(GrilleAbsences& g, bool premierEleve) {
     const int32_t ppsc = Ppsc();
     // The pupil's absences by start, and for each week the ones that reach into it.
     std::vector<uint32_t> absences;
@@ -270,38 +243,38 @@ void GrilleAbsenceRemplirEleve(bool premierEleve) {
         const uint32_t s1 = debut / uint32_t(ppsc) + 1, s2 = std::min<uint32_t>(fin / uint32_t(ppsc) + 1, 52);
         for (uint32_t s = s1; s <= s2; ++s) parSemaine[s].push_back(n);
     }
-    for (int32_t ligne = 0; ligne < int32_t(etat.lignes.size()); ++ligne) {
-        const int32_t semaine = etat.semaineDeLigne[size_t(ligne)];
+    for (int32_t ligne = 0; ligne < int32_t(g.Lignes.size()); ++ligne) {
+        const int32_t semaine = g.SemaineDeLigne[size_t(ligne)];
         if (semaine < 1 || semaine > 52) continue;
         int32_t k = 0;
         for (uint32_t n : parSemaine[size_t(semaine)]) {
             if (!StockageAllerAuRecord(UniteAbsences().Table(), n)) continue;
             const int32_t m = AbsenceDonnerDebutDansSemaine(semaine);
-            if (k < m) GrilleAbsenceMarquerMelange(ligne, k, m - 1);
+            if (k < m) GrilleAbsenceMarquerMelange(g, ligne, k, m - 1);
             const int32_t f = AbsenceDonnerFinDansSemaine(semaine);
-            for (int32_t c = m; c <= f; ++c) GrilleAbsenceAjouterAbsenceCellule(ligne, c, premierEleve);
+            for (int32_t c = m; c <= f; ++c) GrilleAbsenceAjouterAbsenceCellule(g, ligne, c, premierEleve);
             k = std::max(k, f + 1);
         }
-        if (k <= ppsc - 1) GrilleAbsenceMarquerMelange(ligne, k, ppsc - 1);
+        if (k <= ppsc - 1) GrilleAbsenceMarquerMelange(g, ligne, k, ppsc - 1);
     }
 }
 
-int32_t GrilleAbsenceNombreLignes() { return int32_t(Etat().lignes.size()); }
+int32_t GrilleAbsenceNombreLignes(const GrilleAbsences& g) { return int32_t(g.Lignes.size()); }
 
-int32_t GrilleAbsenceSemaineLigne(int32_t ligne) {
-    const auto& s = Etat().semaineDeLigne;
+int32_t GrilleAbsenceSemaineLigne(const GrilleAbsences& g, int32_t ligne) {
+    const auto& s = g.SemaineDeLigne;
     return ligne >= 0 && ligne < int32_t(s.size()) ? s[size_t(ligne)] : 0;
 }
 
-const CelluleGrilleAbsence* GrilleAbsenceCellule(int32_t ligne, int32_t placeSemaine) {
-    const auto& l = Etat().lignes;
+const CelluleGrilleAbsence* GrilleAbsenceCellule(const GrilleAbsences& g, int32_t ligne, int32_t placeSemaine) {
+    const auto& l = g.Lignes;
     if (ligne < 0 || ligne >= int32_t(l.size()) || placeSemaine < 0 || placeSemaine >= int32_t(l[size_t(ligne)].size()))
         return nullptr;
     return &l[size_t(ligne)][size_t(placeSemaine)];
 }
 
-void GrilleAbsenceAjouterAbsenceCellule(int32_t ligne, int32_t placeSemaine, bool premierEleve) {
-    auto& l = Etat().lignes;
+void GrilleAbsenceAjouterAbsenceCellule(GrilleAbsences& g, int32_t ligne, int32_t placeSemaine, bool premierEleve) {
+    auto& l = g.Lignes;
     if (ligne < 0 || ligne >= int32_t(l.size()) || placeSemaine < 0 || placeSemaine >= int32_t(l[size_t(ligne)].size())) return;
     CelluleGrilleAbsence& c = l[size_t(ligne)][size_t(placeSemaine)];
     const int32_t motif = int32_t(AbsenceCourante().Motif);
@@ -312,13 +285,12 @@ void GrilleAbsenceAjouterAbsenceCellule(int32_t ligne, int32_t placeSemaine, boo
     if (it == c.Absences.end() || *it != n) c.Absences.insert(it, n);
 }
 
-void GrilleAbsenceAjouterAbsenceCourante() {
-    auto& etat = Etat();
+void GrilleAbsenceAjouterAbsenceCourante(GrilleAbsences& g) {
     const uint32_t debut = AbsenceCourante().PlaceDebut, fin = FinCalculee();
     // One pupil: a cell nobody was absent in takes the reason; with several, the others are present.
-    const bool seul = etat.eleves.size() <= 1;
-    for (int32_t ligne = 0; ligne < int32_t(etat.lignes.size()); ++ligne) {
-        const int32_t semaine = etat.semaineDeLigne[size_t(ligne)];
+    const bool seul = g.Demande.Eleves.size() <= 1;
+    for (int32_t ligne = 0; ligne < int32_t(g.Lignes.size()); ++ligne) {
+        const int32_t semaine = g.SemaineDeLigne[size_t(ligne)];
         if (semaine < 1) continue;
         const uint32_t premiere = uint32_t(semaine - 1) * uint32_t(Ppsc()), derniere = premiere + uint32_t(Ppsc()) - 1;
         if (fin < premiere || debut > derniere) continue;
@@ -326,14 +298,14 @@ void GrilleAbsenceAjouterAbsenceCourante() {
             int32_t s = 0;
             bool ouvre = false;
             const int32_t ps = ConvertirPlaceEnPlaceSemaine(p, s, ouvre);
-            if (ouvre) GrilleAbsenceAjouterAbsenceCellule(ligne, ps, seul);
+            if (ouvre) GrilleAbsenceAjouterAbsenceCellule(g, ligne, ps, seul);
         }
     }
 }
 
-void GrilleAbsenceRetirerAbsenceCourante() {
+void GrilleAbsenceRetirerAbsenceCourante(GrilleAbsences& g) {
     const uint32_t n = NumeroAbsenceCourante();
-    for (auto& ligne : Etat().lignes)
+    for (auto& ligne : g.Lignes)
         for (auto& c : ligne) {
             const auto it = std::lower_bound(c.Absences.begin(), c.Absences.end(), n);
             if (it == c.Absences.end() || *it != n) continue;
@@ -342,19 +314,19 @@ void GrilleAbsenceRetirerAbsenceCourante() {
         }
 }
 
-void GrilleAbsenceMarquerMelange(int32_t ligne, int32_t premiere, int32_t derniere) {
-    auto& l = Etat().lignes;
+void GrilleAbsenceMarquerMelange(GrilleAbsences& g, int32_t ligne, int32_t premiere, int32_t derniere) {
+    auto& l = g.Lignes;
     if (ligne < 0 || ligne >= int32_t(l.size())) return;
     auto& cellules = l[size_t(ligne)];
     for (int32_t c = std::max(premiere, 0); c <= derniere && c < int32_t(cellules.size()); ++c)
         if (cellules[size_t(c)].Motif >= 0) cellules[size_t(c)].Motif = kMotifGrilleMelange;
 }
 
-int32_t DonnerMotifCommunColonne(int32_t placeSemaine) {
+int32_t DonnerMotifCommunColonne(const GrilleAbsences& g, int32_t placeSemaine) {
     int32_t motif = kMotifGrilleAucun;
     bool premier = true;
-    for (int32_t ligne = 0; ligne < GrilleAbsenceNombreLignes(); ++ligne) {
-        const CelluleGrilleAbsence* c = GrilleAbsenceCellule(ligne, placeSemaine);
+    for (int32_t ligne = 0; ligne < GrilleAbsenceNombreLignes(g); ++ligne) {
+        const CelluleGrilleAbsence* c = GrilleAbsenceCellule(g, ligne, placeSemaine);
         const int32_t m = c ? c->Motif : kMotifGrilleAucun;
         if (premier) motif = m;
         else if (m != motif) return kMotifGrilleMelange;
@@ -363,15 +335,14 @@ int32_t DonnerMotifCommunColonne(int32_t placeSemaine) {
     return motif;
 }
 
-int32_t DonnerMotifRetardCommunPlace(int32_t placeSemaine) {
-    const auto& etat = Etat();
-    if (etat.semaineDeLigne.empty() || etat.semaineDeLigne.front() < 1) return kMotifGrilleAucun;
-    const uint32_t place = PlaceAbsolue(placeSemaine, etat.semaineDeLigne.front());
+int32_t DonnerMotifRetardCommunPlace(const GrilleAbsences& g, int32_t placeSemaine) {
+    if (g.SemaineDeLigne.empty() || g.SemaineDeLigne.front() < 1) return kMotifGrilleAucun;
+    const uint32_t place = PlaceAbsolue(placeSemaine, g.SemaineDeLigne.front());
     TPositionSauvee eleves(UniteEleves().Table());
     TPositionSauvee retards(UniteRetards().Table());
     int32_t motif = kMotifGrilleAucun;
     bool premier = true;
-    for (uint32_t eleve : etat.eleves) {
+    for (uint32_t eleve : g.Demande.Eleves) {
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
         const int32_t m = EleveARetardAPlace(place) ? int32_t(RetardCourant().Motif) : kMotifGrilleAucun;
         if (premier) motif = m;
@@ -381,13 +352,13 @@ int32_t DonnerMotifRetardCommunPlace(int32_t placeSemaine) {
     return motif;
 }
 
-int32_t DonnerMotifASaisir(int32_t placeSemaine) {
-    const int32_t choisi = Etat().motifChoisi;
-    return DonnerMotifCommunColonne(placeSemaine) == choisi ? -1 : choisi;
+int32_t DonnerMotifASaisir(const GrilleAbsences& g, int32_t placeSemaine) {
+    const int32_t choisi = g.Demande.Motif;
+    return DonnerMotifCommunColonne(g, placeSemaine) == choisi ? -1 : choisi;
 }
 
-int32_t DonnerMotifASaisirAppel(int32_t placeSemaine) {
-    return DonnerMotifCommunColonne(placeSemaine) == kMotifGrilleAucun ? Etat().motifChoisi : -1;
+int32_t DonnerMotifASaisirAppel(const GrilleAbsences& g, int32_t placeSemaine) {
+    return DonnerMotifCommunColonne(g, placeSemaine) == kMotifGrilleAucun ? g.Demande.Motif : -1;
 }
 
 int32_t AbsenceDonnerDebutDansSemaine(int32_t semaine) {
@@ -404,21 +375,20 @@ int32_t AbsenceDonnerFinDansSemaine(int32_t semaine) {
     return s > semaine || !ouvre ? Ppsc() - 1 : ps;
 }
 
-void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool appel) {
-    auto& etat = Etat();
+void GrilleAbsenceSaisirIntervalle(GrilleAbsences& g, int32_t a, int32_t b, bool unePlace, bool appel) {
     const bool professeur = ProfesseurConnecte != 0;
     // The reason to enter; -1 only clears the interval. At a roll call of school-life staff the
     // previous column's reason carries on, none when it holds none or several.
     int32_t d = -1;
-    if (!appel) d = DonnerMotifASaisir(a);
-    else if (professeur) d = DonnerMotifASaisirAppel(a);
-    else if (DonnerMotifCommunColonne(a) >= 0) d = -1;
+    if (!appel) d = DonnerMotifASaisir(g, a);
+    else if (professeur) d = DonnerMotifASaisirAppel(g, a);
+    else if (DonnerMotifCommunColonne(g, a) >= 0) d = -1;
     else if (a > 0) {
-        const int32_t precedent = DonnerMotifCommunColonne(a - 1);
+        const int32_t precedent = DonnerMotifCommunColonne(g, a - 1);
         d = precedent >= 0 && precedent != kMotifGrilleMelange ? precedent : 0;
     } else d = 0;
 
-    etat.motifSaisie = d;
+    g.MotifSaisie = d;
     int32_t r = 0;
     bool cree = false;
     std::vector<std::array<uint32_t, 3>> conflits; // excluded, late, exempted, a week each
@@ -432,38 +402,38 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
         std::optional<TCrochetTable> crochet;
         if (!peutDemander) crochet.emplace();
         else { TCrochetTable prise; }
-        GrilleAbsenceConstruire();
+        GrilleAbsenceConstruire(g);
         for (int32_t w = 1; w <= 52; ++w) {
-            if (!etat.semaines.Contient(w)) continue;
-            r = GrilleAbsenceSupprimerIntervalle(w, a, b, appel);
+            if (!g.Demande.Semaines.Contient(w)) continue;
+            r = GrilleAbsenceSupprimerIntervalle(g, w, a, b, appel);
             if (r != 0 || d < 0) continue;
-            const uint32_t g = DonnerPremierePlaceTravaillee(a, w), h = DonnerDernierePlaceTravaillee(b, w);
-            if (g > h) continue;
+            const uint32_t premiere = DonnerPremierePlaceTravaillee(a, w), derniere = DonnerDernierePlaceTravaillee(b, w);
+            if (premiere > derniere) continue;
             std::array<uint32_t, 3> n{};
-            for (uint32_t eleve : etat.eleves) {
+            for (uint32_t eleve : g.Demande.Eleves) {
                 TPositionSauvee position(UniteEleves().Table());
                 if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-                if (EleveARetardEntrePlaces(g, h)) ++n[1];
-                else if (appel && EleveEstDispenseEntrePlaces(g, h)) ++n[2];
-                else if (EleveEstExcluEntrePlaces(g, h)) ++n[0];
-                else if (AbsenceCreer(eleve, uint32_t(d), g, h, professeur ? ProfesseurConnecte : 0)) {
+                if (EleveARetardEntrePlaces(premiere, derniere)) ++n[1];
+                else if (appel && EleveEstDispenseEntrePlaces(premiere, derniere)) ++n[2];
+                else if (EleveEstExcluEntrePlaces(premiere, derniere)) ++n[0];
+                else if (AbsenceCreer(eleve, uint32_t(d), premiere, derniere, professeur ? ProfesseurConnecte : 0)) {
                     cree = true;
-                    GrilleAbsenceAjouterAbsenceCourante();
+                    GrilleAbsenceAjouterAbsenceCourante(g);
                 }
             }
             conflits.push_back(n);
         }
     }
-    for (const auto& n : conflits) InformerConflits(n[0], n[1], n[2]);
+    for (const auto& n : conflits) InformerConflits(g.Demande.Eleves.size() == 1, n[0], n[1], n[2]);
 
-    etat.motifSaisie.reset();
+    g.MotifSaisie.reset();
     if (r == 1) Informer(TraduireCle("TvlGrilleAbsenceSaisieProfesseurNonAutoriseeProf"));
     else if (r == 2) Informer(TraduireCle("TvlGrilleAbsenceSaisieProfesseurNonAutoriseeVS"));
-    else if (r == 0 && unePlace && cree && etat.eleves.size() == 1 && d >= 0) {
+    else if (r == 0 && unePlace && cree && g.Demande.Eleves.size() == 1 && d >= 0) {
         // A single place entered after the fact, on the pupil's latest absence that no absence
         // just before continues: offered for reopening (to school-life staff only).
         TPositionSauvee position(UniteEleves().Table());
-        if (StockageAllerAuRecord(UniteEleves().Table(), etat.eleves.front())) {
+        if (StockageAllerAuRecord(UniteEleves().Table(), g.Demande.Eleves.front())) {
             const Absence& abs = AbsenceCourante();
             if (abs.PlaceFin < ConvertirDateHeureEnPlace(MaintenantGrilleAbsences_()) && NumeroAbsenceCourante() == EleveDerniereAbsence() &&
                 (abs.PlaceDebut == 0 || EleveCompterPlacesOuvreesAbsentEntre(abs.PlaceDebut - 1, abs.PlaceDebut - 1) == 0))
@@ -473,15 +443,15 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
     // the merge too under one lock, after the question of the reopening
     std::optional<TCrochetTable> crochet;
     if (!appel) crochet.emplace();
-    GrilleAbsenceFusionnerAbsences();
+    GrilleAbsenceFusionnerAbsences(g);
 }
 
-int32_t GrilleAbsenceSupprimerIntervalle(int32_t semaine, int32_t a, int32_t b, bool appel) {
-    const int32_t ligne = LigneDeSemaine(semaine);
+int32_t GrilleAbsenceSupprimerIntervalle(GrilleAbsences& g, int32_t semaine, int32_t a, int32_t b, bool appel) {
+    const int32_t ligne = LigneDeSemaine(g, semaine);
     if (ligne < 0) return 0;
     std::vector<uint32_t> s;
     for (int32_t c = a; c <= b; ++c)
-        if (const CelluleGrilleAbsence* cellule = GrilleAbsenceCellule(ligne, c))
+        if (const CelluleGrilleAbsence* cellule = GrilleAbsenceCellule(g, ligne, c))
             s.insert(s.end(), cellule->Absences.begin(), cellule->Absences.end());
     std::sort(s.begin(), s.end());
     s.erase(std::unique(s.begin(), s.end()), s.end());
@@ -515,7 +485,7 @@ int32_t GrilleAbsenceSupprimerIntervalle(int32_t semaine, int32_t a, int32_t b, 
     if (r != 0) return r;
 
     const uint32_t placeA = PlaceAbsolue(a, semaine);
-    const int32_t motif = Etat().motifSaisie ? *Etat().motifSaisie : DonnerMotifASaisir(a);
+    const int32_t motif = g.MotifSaisie ? *g.MotifSaisie : DonnerMotifASaisir(g, a);
     for (uint32_t n : s) {
         if (!StockageAllerAuRecord(UniteAbsences().Table(), n)) continue;
         const int32_t e = AbsenceDonnerDebutDansSemaine(semaine), f = AbsenceDonnerFinDansSemaine(semaine);
@@ -524,20 +494,20 @@ int32_t GrilleAbsenceSupprimerIntervalle(int32_t semaine, int32_t a, int32_t b, 
         } else if (AbsenceEstOuverte() && a == b && (!appel || ProfesseurConnecte == 0) && AbsenceCourante().PlaceDebut < placeA &&
                    FinCalculee() > placeA) {
             const bool fermee = AbsenceFermer(placeA, ProfesseurConnecte == 0);
-            AbsenceRetirerIntervalle(semaine, std::max(a, e), std::min(f, b), fermee);
+            AbsenceRetirerIntervalle(g, semaine, std::max(a, e), std::min(f, b), fermee);
         } else {
-            AbsenceRetirerIntervalle(semaine, std::max(a, e), std::min(f, b), f <= b);
+            AbsenceRetirerIntervalle(g, semaine, std::max(a, e), std::min(f, b), f <= b);
         }
     }
     return 0;
 }
 
-void AbsenceRetirerIntervalle(int32_t semaine, int32_t x, int32_t y, bool finCalculee) {
+void AbsenceRetirerIntervalle(GrilleAbsences& g, int32_t semaine, int32_t x, int32_t y, bool finCalculee) {
     Absence copie = AbsenceCourante();
     if (copie.PlaceFin == kPlaceOuverte && finCalculee) copie.PlaceFin = AbsenceDonnerPlaceFin();
     // the absence's deletion takes its follow-ups: what was done about it goes to the part before
     const std::vector<Suivi> suivis = AbsenceCopierSuivisTraites();
-    GrilleAbsenceRetirerAbsenceCourante();
+    GrilleAbsenceRetirerAbsenceCourante(g);
     if (!AbsenceSupprimer()) return;
     const uint32_t professeur = ProfesseurConnecte;
     const uint32_t grandX = PlaceAbsolue(x, semaine), grandY = PlaceAbsolue(y, semaine);
@@ -560,24 +530,24 @@ void AbsenceRetirerIntervalle(int32_t semaine, int32_t x, int32_t y, bool finCal
             r.Professeur = copie.Professeur;
             AbsenceModifier(r);
             SuivisRattacherAAbsenceCourante(suivis);
-            GrilleAbsenceAjouterAbsenceCourante();
+            GrilleAbsenceAjouterAbsenceCourante(g);
         }
     }
     if (grandY <= copie.PlaceFin && grandY < kPlaceOuverte - 1) {
         const uint32_t m = PlaceTravailleeOuSuivante(grandY + 1);
         if (m <= copie.PlaceFin && AbsenceCreer(copie.Eleve, copie.Motif, m, copie.PlaceFin, professeur))
-            GrilleAbsenceAjouterAbsenceCourante();
+            GrilleAbsenceAjouterAbsenceCourante(g);
     }
 }
 
-void GrilleAbsenceFusionnerAbsences() {
-    for (uint32_t eleve : Etat().eleves) EleveFusionnerAbsences(eleve);
+void GrilleAbsenceFusionnerAbsences(const GrilleAbsences& g) {
+    for (uint32_t eleve : g.Demande.Eleves) EleveFusionnerAbsences(eleve);
 }
 
-void CalculerMarquesSanctionsSemaine(int32_t semaine) {
-    auto& marques = Etat().marquesSanctions;
+void CalculerMarquesSanctionsSemaine(GrilleAbsences& g, int32_t semaine) {
+    auto& marques = g.MarquesSanctions;
     std::memset(marques, 0, sizeof marques);
-    const auto& eleves = Etat().eleves;
+    const auto& eleves = g.Demande.Eleves;
     if (eleves.size() != 1 || !UniteSanctions().Table()) return;
     TPositionSauvee eleve(UniteEleves().Table());
     if (!StockageAllerAuRecord(UniteEleves().Table(), eleves.front())) return;
@@ -610,9 +580,9 @@ void CalculerMarquesSanctionsSemaine(int32_t semaine) {
         }
 }
 
-uint8_t MarqueSanctionGrille(int32_t ligne, int32_t jour, int32_t demiJournee) {
+uint8_t MarqueSanctionGrille(const GrilleAbsences& g, int32_t ligne, int32_t jour, int32_t demiJournee) {
     if (ligne < 0 || ligne >= kLignesMarquesSanctions || jour < 0 || jour > 6 || demiJournee < 0 || demiJournee > 1) return 0;
-    return Etat().marquesSanctions[ligne][jour][demiJournee];
+    return g.MarquesSanctions[ligne][jour][demiJournee];
 }
 
 } // namespace tvl

@@ -31,6 +31,7 @@
 #include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/EssaiTables.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -314,26 +315,26 @@ TEST_F(PageGrille, DixMinutesEtVingtQuatreSequences) {
 // The absence grid's cells are counted in places of the old grid: a new step or a new number of
 // sequences frees them, by mouse and by keyboard, before the week is computed again.
 TEST_F(PageGrille, NouvelleGrilleLibereLaGrilleDesAbsences) {
-    GrilleAbsenceAllouerCellules(2);
-    ASSERT_EQ(GrilleAbsenceNombreLignes(), 2);
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 2);
+    ASSERT_EQ(GrilleAbsenceNombreLignes(GrilleEcranAbsences()), 2);
     QTest::mouseClick(page->BoutonsPas[2], Qt::LeftButton);
     ASSERT_EQ(PlacesParHeure(), 4);
-    EXPECT_EQ(GrilleAbsenceNombreLignes(), 0);
-    EXPECT_EQ(GrilleAbsenceCellule(0, 0), nullptr);
+    EXPECT_EQ(GrilleAbsenceNombreLignes(GrilleEcranAbsences()), 0);
+    EXPECT_EQ(GrilleAbsenceCellule(GrilleEcranAbsences(), 0, 0), nullptr);
 
-    GrilleAbsenceAllouerCellules(3);
-    ASSERT_EQ(GrilleAbsenceNombreLignes(), 3);
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 3);
+    ASSERT_EQ(GrilleAbsenceNombreLignes(GrilleEcranAbsences()), 3);
     const int32_t sequences = HeuresParJour();
     page->ComboSequences->setFocus();
     QTest::keyClick(page->ComboSequences, Qt::Key_Up);
     ASSERT_EQ(HeuresParJour(), sequences - 1);
-    EXPECT_EQ(GrilleAbsenceNombreLignes(), 0);
+    EXPECT_EQ(GrilleAbsenceNombreLignes(GrilleEcranAbsences()), 0);
 
     // a step clicked again is no change: the grid stays
-    GrilleAbsenceAllouerCellules(1);
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 1);
     QTest::mouseClick(page->BoutonsPas[2], Qt::LeftButton);
-    EXPECT_EQ(GrilleAbsenceNombreLignes(), 1);
-    GrilleAbsenceLibererCellules();
+    EXPECT_EQ(GrilleAbsenceNombreLignes(GrilleEcranAbsences()), 1);
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
 }
 
 // The step from 30 to 15 minutes and the start of the day moved with Yes, by mouse and keyboard;

@@ -26,6 +26,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/personnes/TvlEleves.h"
 #include "schoollife/EtapesPassageInfirmerie.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"

@@ -32,6 +32,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/rollcall/CurseurDP.h"
 #include "schoollife/rollcall/EtatAppel.h"

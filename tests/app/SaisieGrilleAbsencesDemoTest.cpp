@@ -545,11 +545,11 @@ TEST_F(SaisieGrilleAbsencesDemo, ClicDroitSurDeuxSemainesGardeLeMotif) {
     ASSERT_EQ(MotifAbsenceChoisiGrille(), int32_t(motif));
     // the grid's weeks as a screen of several weeks leaves them (the grid's own chooser keeps one)
     SemainesGrilleAbsence().Ajouter(semaine + 1);
-    GrilleAbsenceAllouerCellules(2);
-    GrilleAbsenceConstruire();
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 2);
+    GrilleAbsenceConstruire(GrilleEcranAbsences());
     ASSERT_TRUE(SemainesGrilleAbsence().Contient(semaine));
     ASSERT_TRUE(SemainesGrilleAbsence().Contient(semaine + 1));
-    ASSERT_EQ(DonnerMotifCommunColonne(3), kMotifGrilleMelange);
+    ASSERT_EQ(DonnerMotifCommunColonne(GrilleEcranAbsences(), 3), kMotifGrilleMelange);
     Zoom()->RendreCelluleVisible({0, 3});
     QTest::mouseClick(Zoom()->PanelCellules(), Qt::RightButton, {}, Centre(0, 3));
     essai_coquille::TournerJusquAOisivete();

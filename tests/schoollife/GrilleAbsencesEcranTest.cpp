@@ -46,7 +46,7 @@ using Q = essai::Quinzaine;
 class AppelsGrilleAbsence : public essai::EssaiEmploiDuTemps {
 protected:
     void TearDown() override {
-        GrilleAbsenceDefinirEleves({});
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {});
         GrilleAbsencePreparerAppels(0);
         essai::EssaiEmploiDuTemps::TearDown();
     }
@@ -64,7 +64,7 @@ protected:
 TEST_F(AppelsGrilleAbsence, DeuxLeconsLeLundiMatin) {
     // week 2: a first lesson at 8h (place 0) before the B-week French at 9h (place 1)
     const uint32_t premier = e.UnCours(e.sixieme, 0, e.maths, 0, 1, essai::EmploiDuTempsEssai::Annee(), e.dupont);
-    GrilleAbsenceDefinirEleves({e.alice});
+    GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {e.alice});
     struct Cas {
         bool Premier, Dernier;
         uint8_t Marque;
@@ -81,7 +81,7 @@ TEST_F(AppelsGrilleAbsence, DeuxLeconsLeLundiMatin) {
 }
 
 TEST_F(AppelsGrilleAbsence, LAppelDUneAutreSemaineNeComptePas) {
-    GrilleAbsenceDefinirEleves({e.alice});
+    GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {e.alice});
     ASSERT_NO_FATAL_FAILURE(Appel(e.mardi, 3, true));
     GrilleAbsencePreparerAppels(2);
     EXPECT_EQ(Marque(1, 0), 0);
@@ -101,12 +101,12 @@ TEST_F(AppelsGrilleAbsence, SeulementPourUnSeulEleveAffiche) {
     } cas[] = {{{e.alice}, 4}, {{e.bruno}, 4}, {{e.alice, e.bruno}, 0}, {{}, 0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Eleves.size());
-        GrilleAbsenceDefinirEleves(c.Eleves);
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), c.Eleves);
         GrilleAbsencePreparerAppels(2);
         EXPECT_EQ(Marque(4, 0), c.Marque);
     }
     // a pupil without the course: CLARA's 6A has no Friday lesson
-    GrilleAbsenceDefinirEleves({e.clara});
+    GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {e.clara});
     GrilleAbsencePreparerAppels(2);
     EXPECT_EQ(Marque(4, 0), 0);
 }
@@ -124,7 +124,7 @@ TEST_F(AppelsGrilleAbsence, LaGrilleDesAbsences) {
     EXPECT_EQ(grille->Eleve(), e.alice);
     EXPECT_EQ(EtatGrilles().Semaine, 2);
     // several weeks: the grid shows the first; with two pupils shown, no timetable
-    GrilleAbsenceDefinirEleves({e.alice, e.bruno});
+    GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {e.alice, e.bruno});
     GrilleAbsenceAppliquerSemaines(*grille, essai::Semaines({5, 6}));
     EXPECT_EQ(EtatGrilles().Semaine, 5);
     EXPECT_EQ(grille->Eleve(), 0u);

@@ -20,6 +20,7 @@
 #include "lessons/TvlGrille.h"
 #include "controls/VclBtns.h"
 #include "controls/VclPanel.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/ImagesAppel.h"
 #include "schoollife/rollcall/JourEleve.h"

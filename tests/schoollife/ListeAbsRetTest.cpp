@@ -20,6 +20,7 @@
 #include "marks/ConnexionNotes.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -103,7 +104,7 @@ protected:
         return f;
     }
     static void Montrer(TFicheGrilleAbsRet* f, const std::vector<uint32_t>& eleves) {
-        GrilleAbsenceDefinirEleves(eleves);
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), eleves);
         f->ConstruireLignesAbsRet();
         f->DeclarerColonnesListeAbsRet();
         f->DeclarerColonnesListeTotalite();

@@ -15,6 +15,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         fiche.reset();
-        GrilleAbsenceDefinirEleves({});
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {});
         SemainesGrilleAbsence().Vider();
         essai::RendreBase();
     }
@@ -69,7 +70,7 @@ protected:
     }
     // The screen showing that pupil alone over week 3, as its refresh leaves it.
     void Montrer(uint32_t qui) {
-        GrilleAbsenceDefinirEleves({qui});
+        GrilleAbsenceDefinirEleves(GrilleEcranAbsences(), {qui});
         SemainesGrilleAbsence().Vider();
         SemainesGrilleAbsence().Ajouter(kSemaineRepas);
         EtatAbsRet().SemaineCourante = kSemaineRepas;

@@ -32,6 +32,7 @@
 #include "controls/VclDialogue.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/LignesAppel.h"
 #include "tables/UniteTable.h"
@@ -57,11 +58,11 @@ std::vector<uint32_t> ElevesDeLaClasseAbsences(const std::string& nom) {
 
 // The grid of the pupils over the one week, rebuilt from the base as this station holds it.
 void ConstruireGrilleAbsences(const std::vector<uint32_t>& eleves, int32_t semaine) {
-    tvl::GrilleAbsenceDefinirEleves(eleves);
+    tvl::GrilleAbsenceDefinirEleves(tvl::GrilleEcranAbsences(), eleves);
     tvl::SemainesGrilleAbsence().Vider();
     tvl::SemainesGrilleAbsence().Ajouter(semaine);
-    tvl::GrilleAbsenceAllouerCellules(1);
-    tvl::GrilleAbsenceConstruire();
+    tvl::GrilleAbsenceAllouerCellules(tvl::GrilleEcranAbsences(), 1);
+    tvl::GrilleAbsenceConstruire(tvl::GrilleEcranAbsences());
 }
 
 std::string AbsentsParJour() {
@@ -70,7 +71,7 @@ std::string AbsentsParJour() {
     for (int32_t j = 0; j < tvl::NombreJoursOuvres(); ++j) {
         s << (j ? " " : "") << j << ':';
         for (int32_t p = 0; p < ppj; ++p) {
-            const tvl::CelluleGrilleAbsence* c = tvl::GrilleAbsenceCellule(0, j * ppj + p);
+            const tvl::CelluleGrilleAbsence* c = tvl::GrilleAbsenceCellule(tvl::GrilleEcranAbsences(), 0, j * ppj + p);
             s << (p ? "," : "") << (c ? c->Absences.size() : 0);
         }
     }
@@ -141,8 +142,8 @@ int main(int argc, char** argv) {
                 gMessagesAbsences.clear();
                 const auto t0 = std::chrono::steady_clock::now();
                 tvl::MotifAbsenceChoisiGrille() = 0;
-                tvl::GrilleAbsenceSaisirIntervalle(a, b, false, false);
-                tvl::GrilleAbsenceConstruire();
+                tvl::GrilleAbsenceSaisirIntervalle(tvl::GrilleEcranAbsences(), a, b, false, false);
+                tvl::GrilleAbsenceConstruire(tvl::GrilleEcranAbsences());
                 const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 essai::RepondreStation(eleves.empty() ? "ko" : "ok " + std::to_string(int(ms + 0.5)) + gMessagesAbsences);
             } else if (ordre == "appel") {
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
                 tvl::MotifAbsenceChoisiGrille() = 0;
                 {
                     tvl::TCrochetTable crochet;
-                    tvl::GrilleAbsenceSaisirIntervalle(p, p, true, true);
+                    tvl::GrilleAbsenceSaisirIntervalle(tvl::GrilleEcranAbsences(), p, p, true, true);
                 }
                 for (int32_t l = 1; l <= tvl::LignesAppelNombre(); ++l)
                     if (tvl::LignesAppelAllerPosition(l)) tvl::LigneAppelReconstruire();
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
             return essai::SuiteOrdre::Continuer;
         },
         [] {
-            tvl::GrilleAbsenceLibererCellules();
+            tvl::GrilleAbsenceLibererCellules(tvl::GrilleEcranAbsences());
             tvl::LignesAppelLibererTable();
         });
     tvl::FinaliserModules();

@@ -66,6 +66,7 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "ConnexionEssai.h"
 #include "foundation/DateHeure.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/profiles/LignesAutorisationsProf.h"

@@ -218,16 +218,16 @@ std::string Marques(uint32_t sanction) {
     if (!s) return "absente";
     const double origine = std::trunc(tvl::OrigineGrille());
     const int32_t semaine = int32_t((std::trunc(HorlogeStation().Maintenant) - origine) / 7) + 1;
-    tvl::GrilleAbsenceDefinirEleves({s->Eleve});
-    tvl::CalculerMarquesSanctionsSemaine(semaine);
+    tvl::GrilleAbsences grille;
+    tvl::GrilleAbsenceDefinirEleves(grille, {s->Eleve});
+    tvl::CalculerMarquesSanctionsSemaine(grille, semaine);
     const int genre = tvl::NatureSanctionDonnerGenre(s->Nature);
     std::string t;
     for (int j = 0; j < 7; ++j) {
-        const uint8_t matin = tvl::MarqueSanctionGrille(genre, j, 0), apres = tvl::MarqueSanctionGrille(genre, j, 1);
+        const uint8_t matin = tvl::MarqueSanctionGrille(grille, genre, j, 0), apres = tvl::MarqueSanctionGrille(grille, genre, j, 1);
         if (!matin && !apres) continue;
         t += (t.empty() ? "" : " ") + Jour(origine + double(semaine - 1) * 7 + j) + "=" + std::to_string(matin) + std::to_string(apres);
     }
-    tvl::GrilleAbsenceDefinirEleves({});
     return t.empty() ? "-" : t;
 }
 

@@ -801,15 +801,15 @@ int main() {
                 ok = ok && tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
                 if (ok) qui.push_back(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()));
             }
-            tvl::SemainesGrilleAbsence().Vider();
+            // this station's own grid, as a batch holds one: no screen's request is set
+            tvl::GrilleAbsences grille;
             std::istringstream liste(semaines);
-            for (std::string s; std::getline(liste, s, ',');) tvl::SemainesGrilleAbsence().Ajouter(std::atoi(s.c_str()));
-            tvl::MotifAbsenceChoisiGrille() = 0;
+            for (std::string s; std::getline(liste, s, ',');) grille.Demande.Semaines.Ajouter(std::atoi(s.c_str()));
+            grille.Demande.Motif = 0;
             if (ok) {
-                tvl::GrilleAbsenceDefinirEleves(qui);
-                tvl::GrilleAbsenceConstruire();
-                tvl::GrilleAbsenceSaisirIntervalle(premiere, derniere, false, false);
-                tvl::GrilleAbsenceLibererCellules();
+                tvl::GrilleAbsenceDefinirEleves(grille, qui);
+                tvl::GrilleAbsenceConstruire(grille);
+                tvl::GrilleAbsenceSaisirIntervalle(grille, premiere, derniere, false, false);
             }
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "quinzaine") {

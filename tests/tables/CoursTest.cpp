@@ -981,4 +981,20 @@ TEST_F(Cours_, SemainesAppel) {
     }
 }
 
+// The roll call's week set on the course it names, whatever course the cursor stands on, which
+// stays where it was; no course, nothing written.
+TEST_F(Cours_, SemaineAppelDuCoursNomme) {
+    const uint32_t appele = UnCours(maths, 0), autre = UnCours(francais, 4);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCours().Table(), autre));
+    EXPECT_TRUE(CoursDefinirSemaineAppelDuCours(appele, 4, true));
+    EXPECT_TRUE(EstSemaineAppelFaiteDuCours(appele, 4));
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(autre, 4));
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteCours().Table()), autre);
+    EXPECT_TRUE(CoursDefinirSemaineAppelDuCours(appele, 4, false));
+    EXPECT_FALSE(EstSemaineAppelFaiteDuCours(appele, 4));
+    essai::Journal journal;
+    EXPECT_FALSE(CoursDefinirSemaineAppelDuCours(0, 4, true));
+    EXPECT_TRUE(journal.Texte().empty()) << journal.Texte();
+}
+
 } // namespace

@@ -60,13 +60,8 @@ protected:
             questions.push_back(t);
             return oui;
         };
-        SemainesGrilleAbsence().Vider();
-        MotifAbsenceChoisiGrille() = -1;
     }
     void TearDown() override {
-        GrilleAbsenceLibererCellules();
-        GrilleAbsenceDefinirEleves({});
-        SemainesGrilleAbsence().Vider();
         connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
@@ -78,14 +73,14 @@ protected:
         return StockageNumeroRecordCourant(UniteEleves().Table());
     }
     // The grid of these pupils over these weeks, built.
-    static void Grille(const std::vector<uint32_t>& qui, const std::vector<int32_t>& semaines) {
-        GrilleAbsenceDefinirEleves(qui);
-        SemainesGrilleAbsence().Vider();
-        for (int32_t s : semaines) SemainesGrilleAbsence().Ajouter(s);
-        GrilleAbsenceConstruire();
+    void Grille(const std::vector<uint32_t>& qui, const std::vector<int32_t>& semaines) {
+        GrilleAbsenceDefinirEleves(g, qui);
+        g.Demande.Semaines.Vider();
+        for (int32_t s : semaines) g.Demande.Semaines.Ajouter(s);
+        GrilleAbsenceConstruire(g);
     }
-    static int32_t Motif(int32_t ligne, int32_t ps) {
-        const CelluleGrilleAbsence* c = GrilleAbsenceCellule(ligne, ps);
+    int32_t Motif(int32_t ligne, int32_t ps) {
+        const CelluleGrilleAbsence* c = GrilleAbsenceCellule(g, ligne, ps);
         return c ? c->Motif : -2;
     }
     // "pupil's rank:start-end:reason" of every absence, by ident; "+" marks an open one.
@@ -103,6 +98,8 @@ protected:
     }
 
     essai::Quinzaine quinzaine;
+    // the test's own grid: its request is what the test sets, nothing of a screen's
+    GrilleAbsences g;
     ::essai::GardeCrochet<double (*)()> maintenant_{AujourdhuiPeriodes};
     ::essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     ::essai::GardeCrochet<VieScolairePourDonnees> vieScolaire_{VieScolaireDonnees};
@@ -152,12 +149,12 @@ TEST_F(GrilleAbsences_, PlacesTravailleesEtSemaines) {
     EXPECT_EQ(DonnerDernierJourTravaille(Q::Jour(1)), Q::Jour(1));
     EXPECT_EQ(DonnerDernierJourTravaille(0), Q::Jour(18));
     // A teacher enters only today or on the last worked day, for a pupil he teaches.
-    GrilleAbsenceDefinirEleves({eleves[0]});
-    EXPECT_TRUE(ProfesseurPeutSaisirLe(Q::Jour(10)));
+    GrilleAbsenceDefinirEleves(g, {eleves[0]});
+    EXPECT_TRUE(ProfesseurPeutSaisirLe(g.Demande, Q::Jour(10)));
     essai::ProfesseursJusquA(2);
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
-    EXPECT_FALSE(ProfesseurPeutSaisirLe(Q::Jour(10)));
-    EXPECT_FALSE(ProfesseurPeutSaisirLe(Q::Jour(18))) << "no service of the pupil is his";
+    EXPECT_FALSE(ProfesseurPeutSaisirLe(g.Demande, Q::Jour(10)));
+    EXPECT_FALSE(ProfesseurPeutSaisirLe(g.Demande, Q::Jour(18))) << "no service of the pupil is his";
     connexion.QuitterModeEnseignant();
     // A new base: odd weeks are A weeks; the grid's A weeks otherwise.
     EXPECT_TRUE(EstSemaineB(2));
@@ -183,8 +180,8 @@ TEST_F(GrilleAbsences_, CellulesDesElevesChoisis) {
     ASSERT_TRUE(AbsenceCreer(eleves[1], maladie, Q::Place(10, 0), Q::Place(10, 0), 0));
     ASSERT_TRUE(AbsenceCreer(eleves[0], maladie, Q::Place(14, 0), Q::Place(14, 1), 0));
     Grille({eleves[0], eleves[1]}, {2, 3});
-    ASSERT_EQ(GrilleAbsenceNombreLignes(), 2);
-    EXPECT_EQ(GrilleAbsenceSemaineLigne(1), 3);
+    ASSERT_EQ(GrilleAbsenceNombreLignes(g), 2);
+    EXPECT_EQ(GrilleAbsenceSemaineLigne(g, 1), 3);
     const int32_t m = int32_t(maladie);
     struct Cas {
         int32_t ligne, ps, motif;
@@ -196,10 +193,10 @@ TEST_F(GrilleAbsences_, CellulesDesElevesChoisis) {
         {1, 1, kMotifGrilleMelange}, {1, 2, -1},
     };
     for (const Cas& c : cas) EXPECT_EQ(Motif(c.ligne, c.ps), c.motif) << c.ligne << ' ' << c.ps;
-    EXPECT_EQ(GrilleAbsenceCellule(0, 2)->Absences.size(), 2u);
-    EXPECT_EQ(DonnerMotifCommunColonne(2), kMotifGrilleMelange);
-    EXPECT_EQ(DonnerMotifCommunColonne(4), -1);
-    EXPECT_EQ(DonnerMotifCommunColonne(19), -1);
+    EXPECT_EQ(GrilleAbsenceCellule(g, 0, 2)->Absences.size(), 2u);
+    EXPECT_EQ(DonnerMotifCommunColonne(g, 2), kMotifGrilleMelange);
+    EXPECT_EQ(DonnerMotifCommunColonne(g, 4), -1);
+    EXPECT_EQ(DonnerMotifCommunColonne(g, 19), -1);
     // One pupil alone: his own reasons, nothing mixed.
     Grille({eleves[1]}, {2});
     EXPECT_EQ(Motif(0, 1), m);
@@ -209,31 +206,58 @@ TEST_F(GrilleAbsences_, CellulesDesElevesChoisis) {
     {
         ::essai::GardeCrochet<int> base(NumeroBaseCourante);
         NumeroBaseCourante = 1;
-        GrilleAbsenceLibererCellules();
+        GrilleAbsenceLibererCellules(g);
     }
-    EXPECT_EQ(GrilleAbsenceNombreLignes(), 1);
+    EXPECT_EQ(GrilleAbsenceNombreLignes(g), 1);
     // Removed from the grid, a cell's reason is that of what is left.
     Grille({eleves[0], eleves[1]}, {2});
-    const uint32_t reste = GrilleAbsenceCellule(0, 2)->Absences.front();
-    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), GrilleAbsenceCellule(0, 2)->Absences.back()));
+    const uint32_t reste = GrilleAbsenceCellule(g, 0, 2)->Absences.front();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), GrilleAbsenceCellule(g, 0, 2)->Absences.back()));
     const uint32_t motifRetire = AbsenceCourante().Motif;
-    GrilleAbsenceRetirerAbsenceCourante();
-    ASSERT_EQ(GrilleAbsenceCellule(0, 2)->Absences.size(), 1u);
+    GrilleAbsenceRetirerAbsenceCourante(g);
+    ASSERT_EQ(GrilleAbsenceCellule(g, 0, 2)->Absences.size(), 1u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), reste));
     // the illness of the first pupil and the transport of the second: the one left gives its own
     EXPECT_NE(AbsenceCourante().Motif, motifRetire);
     EXPECT_EQ(Motif(0, 2), int32_t(AbsenceCourante().Motif));
 }
 
+// Two grids held side by side, as a screen's beside a batch's: each entry takes its own request's
+// pupils, weeks and reason, and leaves the other grid's request and cells as they were.
+TEST_F(GrilleAbsences_, DeuxGrillesChacuneSaDemande) {
+    GrilleAbsences lot;
+    lot.Demande.Motif = int32_t(transport);
+    GrilleAbsenceDefinirEleves(lot, {eleves[1]});
+    lot.Demande.Semaines.Ajouter(3);
+    GrilleAbsenceConstruire(lot);
+    g.Demande.Motif = int32_t(maladie);
+    Grille({eleves[0]}, {2});
+    const std::string m = std::to_string(maladie), t = std::to_string(transport);
+
+    GrilleAbsenceSaisirIntervalle(lot, 0, 1, false, false);
+    EXPECT_EQ(Absences(), "1:56-57:" + t + " ");
+    EXPECT_EQ(Motif(0, 0), -1) << "the screen's grid is not the batch's";
+    EXPECT_EQ(g.Demande.Eleves, std::vector<uint32_t>{eleves[0]});
+    EXPECT_EQ(g.Demande.Motif, int32_t(maladie));
+
+    GrilleAbsenceSaisirIntervalle(g, 0, 1, false, false);
+    EXPECT_EQ(Absences(), "1:56-57:" + t + " 0:28-29:" + m + " ");
+    EXPECT_EQ(Motif(0, 0), int32_t(maladie));
+    const CelluleGrilleAbsence* c = GrilleAbsenceCellule(lot, 0, 0);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Motif, int32_t(transport));
+    EXPECT_EQ(c->Absences.size(), 1u);
+}
+
 // Three pupils over weeks 2 and 3, Monday 08h-09h: late, excluded and exempted pupils get no absence
 // and the week's message names them; the others get one each week.
 TEST_F(GrilleAbsences_, SaisieDIntervalleEtConflits) {
-    MotifAbsenceChoisiGrille() = int32_t(maladie);
+    g.Demande.Motif = int32_t(maladie);
     ASSERT_TRUE(RetardCreer(eleves[1], Q::Place(7, 1), 0, 0, "", 5));
     Grille(eleves, {2, 3});
-    EXPECT_EQ(DonnerMotifRetardCommunPlace(1), kMotifGrilleMelange);
-    EXPECT_EQ(DonnerMotifRetardCommunPlace(0), -1);
-    GrilleAbsenceSaisirIntervalle(0, 1, false, false);
+    EXPECT_EQ(DonnerMotifRetardCommunPlace(g, 1), kMotifGrilleMelange);
+    EXPECT_EQ(DonnerMotifRetardCommunPlace(g, 0), -1);
+    GrilleAbsenceSaisirIntervalle(g, 0, 1, false, false);
     EXPECT_EQ(messages, std::vector<std::string>{"Un des \xE9l\xE8ves a d\xE9j\xE0 un retard dans cet intervalle, "
                                                  "l'absence ne lui sera pas attribu\xE9" "e"});
     const std::string m = std::to_string(maladie);
@@ -244,7 +268,7 @@ TEST_F(GrilleAbsences_, SaisieDIntervalleEtConflits) {
     ASSERT_TRUE(RetardCreer(eleves[0], Q::Place(8, 0), 0, 0, "", 5));
     ASSERT_TRUE(RetardCreer(eleves[2], Q::Place(8, 0), 0, 0, "", 5));
     Grille(eleves, {2});
-    GrilleAbsenceSaisirIntervalle(4, 5, false, false);
+    GrilleAbsenceSaisirIntervalle(g, 4, 5, false, false);
     EXPECT_NE(Absences().find("1:32-33:" + m), std::string::npos) << "the pupil on time gets it";
     EXPECT_EQ(messages, std::vector<std::string>{"2 \xE9l\xE8ves ont d\xE9j\xE0 un retard dans cet intervalle, "
                                                  "l'absence ne leur sera pas attribu\xE9" "e"});
@@ -262,21 +286,21 @@ TEST_F(GrilleAbsences_, SaisieDIntervalleEtConflits) {
         s.Duree = float(s.Fin - s.Debut + 1);
         ASSERT_TRUE(SanctionCreer(s));
     }
-    GrilleAbsenceSaisirIntervalle(12, 12, false, false);
+    GrilleAbsenceSaisirIntervalle(g, 12, 12, false, false);
     EXPECT_EQ(messages, std::vector<std::string>{"2 \xE9l\xE8ves sont exclus dans cet intervalle, l'absence ne leur "
                                                  "sera pas attribu\xE9" "e"});
     // One pupil selected: the single pupil's text.
     messages.clear();
     Grille({eleves[1]}, {2});
-    EXPECT_EQ(DonnerMotifRetardCommunPlace(1), 0);
-    GrilleAbsenceSaisirIntervalle(16, 17, false, false);
+    EXPECT_EQ(DonnerMotifRetardCommunPlace(g, 1), 0);
+    GrilleAbsenceSaisirIntervalle(g, 16, 17, false, false);
     EXPECT_EQ(messages, std::vector<std::string>{"L'\xE9l\xE8ve est exclu de l'\xE9tablissement dans cet intervalle, "
                                                  "l'absence ne lui sera pas attribu\xE9" "e"});
     // A holiday: no worked place, nothing created, nothing told.
     messages.clear();
     const std::string avant = Absences();
     Grille(eleves, {3});
-    GrilleAbsenceSaisirIntervalle(4, 7, false, false);
+    GrilleAbsenceSaisirIntervalle(g, 4, 7, false, false);
     EXPECT_EQ(Absences(), avant);
     EXPECT_TRUE(messages.empty());
 }
@@ -284,13 +308,13 @@ TEST_F(GrilleAbsences_, SaisieDIntervalleEtConflits) {
 // The reason to enter: a column already holding the chosen reason is only cleared; at a roll call of
 // school-life staff the previous column's reason carries on, no reason when it is mixed.
 TEST_F(GrilleAbsences_, MotifASaisir) {
-    MotifAbsenceChoisiGrille() = int32_t(maladie);
+    g.Demande.Motif = int32_t(maladie);
     ASSERT_TRUE(AbsenceCreer(eleves[0], maladie, Q::Place(7, 0), Q::Place(7, 1), 0));
     ASSERT_TRUE(AbsenceCreer(eleves[0], maladie, Q::Place(14, 0), Q::Place(14, 1), 0));
     Grille({eleves[0]}, {2, 3});
-    EXPECT_EQ(DonnerMotifASaisir(0), -1);
-    EXPECT_EQ(DonnerMotifASaisir(2), int32_t(maladie));
-    GrilleAbsenceSaisirIntervalle(0, 1, false, false);
+    EXPECT_EQ(DonnerMotifASaisir(g, 0), -1);
+    EXPECT_EQ(DonnerMotifASaisir(g, 2), int32_t(maladie));
+    GrilleAbsenceSaisirIntervalle(g, 0, 1, false, false);
     EXPECT_EQ(Absences(), "");
 
     ASSERT_TRUE(AbsenceCreer(eleves[0], maladie, Q::Place(7, 0), Q::Place(7, 0), 0));
@@ -298,10 +322,10 @@ TEST_F(GrilleAbsences_, MotifASaisir) {
     ASSERT_TRUE(AbsenceCreer(eleves[0], transport, Q::Place(8, 0), Q::Place(8, 0), 0));
     ASSERT_TRUE(AbsenceCreer(eleves[1], transport, Q::Place(8, 0), Q::Place(8, 0), 0));
     Grille({eleves[0], eleves[1]}, {2});
-    EXPECT_EQ(DonnerMotifASaisirAppel(1), int32_t(maladie));
-    EXPECT_EQ(DonnerMotifASaisirAppel(0), -1);
-    GrilleAbsenceSaisirIntervalle(1, 1, false, true);
-    GrilleAbsenceSaisirIntervalle(5, 5, false, true);
+    EXPECT_EQ(DonnerMotifASaisirAppel(g, 1), int32_t(maladie));
+    EXPECT_EQ(DonnerMotifASaisirAppel(g, 0), -1);
+    GrilleAbsenceSaisirIntervalle(g, 1, 1, false, true);
+    GrilleAbsenceSaisirIntervalle(g, 5, 5, false, true);
     const std::string t = std::to_string(transport);
     // Entered beside an absence of the same reason, the new one is merged into it.
     EXPECT_EQ(Absences(), "0:28-28:" + std::to_string(maladie) + " 1:28-28:" + t + " 0:32-33:" + t + " 1:32-33:" + t +
@@ -338,17 +362,17 @@ TEST_F(GrilleAbsences_, DecoupeDUneAbsenceOuverte) {
         appel.Reference = NumeroCourant(UniteAbsences());
         appel.ActionEnvoi = NumeroCourant(UniteActionsDeSuivi());
         ASSERT_TRUE(CreerSuivi(appel));
-        MotifAbsenceChoisiGrille() = int32_t(maladie);
+        g.Demande.Motif = int32_t(maladie);
         Grille({eleves[0]}, {2});
         // Wednesday 09h.
-        GrilleAbsenceSaisirIntervalle(9, 9, true, false);
+        GrilleAbsenceSaisirIntervalle(g, 9, 9, true, false);
         std::string attendu = c.attendu;
         for (size_t p; (p = attendu.find('R')) != std::string::npos;) attendu.replace(p, 1, std::to_string(maladie));
         EXPECT_EQ(Absences(), attendu);
         ASSERT_EQ(questions.size(), 1u);
         questions.clear();
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[0]));
-        ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), GrilleAbsenceCellule(0, 0)->Absences.front()));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), GrilleAbsenceCellule(g, 0, 0)->Absences.front()));
         EXPECT_EQ(AbsenceCourante().CauseSante, 1) << "the part before keeps the attributes";
         EXPECT_EQ(AbsenceCourante().Professeur, 7u);
         EXPECT_EQ(AbsenceCompterSuivis(), 2u);
@@ -392,13 +416,13 @@ TEST_F(GrilleAbsences_, DroitsDuProfesseurALAppel) {
         messages.clear();
         questions.clear();
         ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
-        MotifAbsenceChoisiGrille() = int32_t(transport);
+        g.Demande.Motif = int32_t(transport);
         Grille({eleves[0]}, {2});
-        EXPECT_EQ(GrilleAbsenceSupprimerIntervalle(2, 0, 1, true), c.message ? (c.auteur ? 1 : 2) : (c.supprimee ? 0 : 3));
+        EXPECT_EQ(GrilleAbsenceSupprimerIntervalle(g, 2, 0, 1, true), c.message ? (c.auteur ? 1 : 2) : (c.supprimee ? 0 : 3));
         EXPECT_EQ(Absences(), c.supprimee ? "" : avant);
         if (c.message) {
             Grille({eleves[0]}, {2});
-            GrilleAbsenceSaisirIntervalle(0, 1, false, true);
+            GrilleAbsenceSaisirIntervalle(g, 0, 1, false, true);
             EXPECT_EQ(messages, std::vector<std::string>{c.message});
             EXPECT_EQ(Absences(), avant);
         }
@@ -445,9 +469,9 @@ TEST_F(GrilleAbsences_, AucuneQuestionSousLeVerrouDeLaBase) {
             ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.professeur));
         }
         sousVerrou.clear();
-        MotifAbsenceChoisiGrille() = int32_t(transport);
+        g.Demande.Motif = int32_t(transport);
         Grille({eleves[0]}, {2});
-        GrilleAbsenceSaisirIntervalle(c.a, c.b, c.a == c.b, c.appel);
+        GrilleAbsenceSaisirIntervalle(g, c.a, c.b, c.a == c.b, c.appel);
         EXPECT_EQ(sousVerrou, std::vector<int>{0});
         EXPECT_EQ(profondeur, 0);
     }
@@ -480,10 +504,10 @@ TEST_F(GrilleAbsences_, UnePlaceApresCoupProposeeALaReouverture) {
         }
         oui = c.oui;
         questions.clear();
-        MotifAbsenceChoisiGrille() = int32_t(maladie);
+        g.Demande.Motif = int32_t(maladie);
         Grille({eleves[0]}, {2});
         // Tuesday 8 at 08h.
-        GrilleAbsenceSaisirIntervalle(4, 4, true, false);
+        GrilleAbsenceSaisirIntervalle(g, 4, 4, true, false);
         EXPECT_EQ(Absences(), c.attendu);
         EXPECT_EQ(questions.size(), c.questions);
     }
@@ -523,27 +547,27 @@ TEST_F(GrilleAbsences_, MarquesDesSanctionsDeLaSemaine) {
     sanction(kSanctionExclusionTemporaire, Q::Jour(11), Q::Jour(16), 6, 0);  // Friday to Wednesday
     sanction(kSanctionPropre, Q::Jour(10), Q::Jour(10), 1, 0);               // all Thursday
     // Each row as seven "morning afternoon" pairs, Monday first.
-    const auto marques = [] {
+    const auto marques = [this] {
         std::vector<std::string> lignes;
         for (int32_t t = 0; t < kLignesMarquesSanctions; ++t) {
             std::string l;
             for (int32_t j = 0; j < 7; ++j)
-                l += std::to_string(MarqueSanctionGrille(t, j, 0)) + std::to_string(MarqueSanctionGrille(t, j, 1)) + ' ';
+                l += std::to_string(MarqueSanctionGrille(g, t, j, 0)) + std::to_string(MarqueSanctionGrille(g, t, j, 1)) + ' ';
             lignes.push_back(l);
         }
         return lignes;
     };
     const std::string vide = "00 00 00 00 00 00 00 ";
     Grille({eleves[0]}, {2});
-    CalculerMarquesSanctionsSemaine(2);
+    CalculerMarquesSanctionsSemaine(g, 2);
     EXPECT_EQ(marques(), (std::vector<std::string>{vide, vide, "40 04 00 00 11 00 00 ", vide, "00 00 00 13 00 00 00 "}));
     // The next week: Tuesday 15 is a holiday, Wednesday the last day.
-    CalculerMarquesSanctionsSemaine(3);
+    CalculerMarquesSanctionsSemaine(g, 3);
     EXPECT_EQ(marques(), (std::vector<std::string>{vide, vide, "22 00 23 00 00 00 00 ", vide, vide}));
-    EXPECT_EQ(MarqueSanctionGrille(5, 0, 0), 0);
-    EXPECT_EQ(MarqueSanctionGrille(3, 0, 2), 0);
+    EXPECT_EQ(MarqueSanctionGrille(g, 5, 0, 0), 0);
+    EXPECT_EQ(MarqueSanctionGrille(g, 3, 0, 2), 0);
     Grille({eleves[0], eleves[1]}, {2});
-    CalculerMarquesSanctionsSemaine(2);
+    CalculerMarquesSanctionsSemaine(g, 2);
     EXPECT_EQ(marques(), std::vector<std::string>(5, vide));
 }
 

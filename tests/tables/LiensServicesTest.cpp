@@ -308,6 +308,26 @@ TEST_F(BonusEleves, DefinirUnBonus) {
     EXPECT_EQ(RecupererBonusEleveService(3), 0);
 }
 
+// The bonus of the pupil and service named, wherever the cursors stand, which stay: another
+// pupil's is not his, a sub-service has none, a period without the option none.
+TEST_F(BonusEleves, BonusDeLEleveEtDuServiceNommes) {
+    ASSERT_TRUE(DefinirBonusEleveService(300, 1));
+    ASSERT_TRUE(DefinirBonusEleveService(500, 3));
+    AllerEleve(2);
+    Aller(MAE);
+    struct Cas {
+        uint32_t Eleve, Service, Periode;
+        int16_t Bonus;
+    };
+    for (const Cas& k : {Cas{1, FR, 1, 300}, Cas{2, FR, 1, 0}, Cas{1, FR, 2, 0}, Cas{1, MAE, 3, 0}, Cas{1, FR, 0, 0}, Cas{1, 0, 1, 0}})
+        EXPECT_EQ(BonusEleveService(k.Eleve, k.Service, k.Periode), k.Bonus) << k.Eleve << ' ' << k.Service << ' ' << k.Periode;
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), 2u);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteServices().Table()), MAE);
+    ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
+    ModifierAvecBonusRelationPeriodeService(false);
+    EXPECT_EQ(BonusEleveService(1, FR, 1), 0);
+}
+
 TEST_F(BonusEleves, LesBonusSuiventLeChangementDeGenre) {
     const struct {
         uint8_t Genre;

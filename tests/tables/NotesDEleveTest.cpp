@@ -255,6 +255,33 @@ TEST_F(NotesEleves, CreationsRefusees) {
     EXPECT_EQ(NoteDEleveCourante().Ident, 10u);
 }
 
+// The entry of a mark named by its pupil and test, the cursor standing on another mark: created,
+// changed and erased on that pupil's mark only; an empty value where there is none writes nothing.
+TEST_F(NotesEleves, SaisieDUneNoteNommee) {
+    ASSERT_TRUE(NoteDEleveCreer(0x0A00, eleves[1], devoirs[0], false));
+    const struct {
+        uint32_t Eleve, Devoir;
+        TNote Note;
+        bool Ecrit;
+        std::string Notes; // each mark as "e<rank>d<rank>=<value>"
+    } cas[] = {
+        {eleves[0], devoirs[0], 0x0C32, true, "e1d0=2560 e0d0=3122 "},
+        {eleves[0], devoirs[0], kNoteDispense, true, "e1d0=2560 e0d0=" + std::to_string(kNoteDispense) + " "},
+        {eleves[0], devoirs[0], kNoteSansValeur, true, "e1d0=2560 "},
+        {eleves[0], devoirs[1], kNoteSansValeur, false, "e1d0=2560 "},
+    };
+    for (const auto& k : cas) {
+        ASSERT_TRUE(NotesDEleveChercher(devoirs[0], eleves[1]));
+        EXPECT_EQ(SaisirNoteDEleve(k.Devoir, k.Eleve, k.Note), k.Ecrit) << k.Notes;
+        std::string notes;
+        ParcourirNumeros(UniteNotesDEleve().Table(), [&] {
+            notes += Nom(NoteDEleveCourante()) + "=" + std::to_string(NoteDEleveCourante().Note) + " ";
+            return false;
+        });
+        EXPECT_EQ(notes, k.Notes);
+    }
+}
+
 TEST_F(NotesEleves, Parcours) {
     // e0: d0 d1 d2; e1: d1 d3; e2: none.
     for (auto [e, d] : std::vector<std::pair<int, int>>{{1, 3}, {0, 2}, {0, 0}, {1, 1}, {0, 1}})

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/EssaiCours.h"
 
 #include "controls/VclDialogue.h"
@@ -497,11 +498,11 @@ TEST_F(LectureImportVyx, ProduitDePlanning) {
 TEST_F(LectureImportVyx, CellulesDeLaGrilleDesAbsences) {
     essai::GardeCrochet<TypeDomaineHebdomadaire> gardeSemaines{SemainesGrilleAbsence()};
     SemainesGrilleAbsence() = essai::Semaines({3, 4, 9});
-    GrilleAbsenceAllouerCellules(1);
+    GrilleAbsenceAllouerCellules(GrilleEcranAbsences(), 1);
     Importer("v14");
-    EXPECT_EQ(GrilleAbsenceNombreLignes(), 3);
-    EXPECT_EQ(GrilleAbsenceSemaineLigne(2), 9);
-    GrilleAbsenceLibererCellules();
+    EXPECT_EQ(GrilleAbsenceNombreLignes(GrilleEcranAbsences()), 3);
+    EXPECT_EQ(GrilleAbsenceSemaineLigne(GrilleEcranAbsences(), 2), 9);
+    GrilleAbsenceLibererCellules(GrilleEcranAbsences());
 }
 
 // Numbers the base cannot hold: a course ident past 32 bits stops the courses file at its row (the
