@@ -43,6 +43,7 @@
 #include "people/DonneeGroupe.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "platform/vcl/Forms.h"
@@ -83,6 +84,9 @@ public:
     ::essai::GardeCrochet<std::array<std::string, 2>> triEleves_{ColonnesTriEleves};
     // and the classes page reopens on the view left last, even on another base
     ::essai::GardeCrochet<int> affichageClasse_{DernierAffichageDonneeClasse};
+    // and the pupil file on the tab left last, whose page may stand in for the period the group
+    // display shows (the absences tab's)
+    ::essai::GardeCrochet<int> ongletFicheEleve_{OngletFichesEleveCourant};
     // and the recaps and statistics pages on the view chosen last in each of their groups
     GardeVuesHoteRecapitulatifs vuesRecapitulatifs_;
     // the periods shown and the averages' mode, which the tests and the screens change
