@@ -443,6 +443,29 @@ void AfficherLignesRecapListe() {
     f->ListeTotalListeAbsRet->Invalidate();
 }
 
+// The counted columns' width at the list's font: the width class's own, or what their bold titles
+// need where that would cut them (at 1024 px, "d'absences" wants some 60 px of the class's 52). A
+// title on two lines breaks at its spaces, so its longest word must fit; the yes/no pairs share a
+// title over both columns.
+static int LargeurMontantsRecapListe(const TFont& police, int largeurClasse) {
+    TCanvas c;
+    c.Font = police;
+    c.Font.SetStyle(fsBold);
+    int besoin = 0;
+    for (const char* cle : {"TvlAffRecapListeAbsRetNombreAbs", "TvlAffRecapListeAbsRetTotalAbs"}) {
+        const std::string titre = TraduireCle(cle);
+        size_t debut = 0;
+        while (debut <= titre.size()) {
+            const size_t fin = std::min(titre.find(' ', debut), titre.size());
+            besoin = std::max(besoin, c.TextWidth(std::string_view(titre).substr(debut, fin - debut)) + 5);
+            debut = fin + 1;
+        }
+    }
+    for (const char* cle : {"TvlAffRecapListeAbsRetRecevable", "TvlAffRecapListeAbsRetHorsEtab", "TvlAffRecapListeAbsRetSante"})
+        besoin = std::max(besoin, (c.TextWidth(TraduireCle(cle)) + 6) / 2);
+    return std::max(largeurClasse, besoin);
+}
+
 void DisposerRecapListeAbsRet() {
     TFicheAffichageRecapListeAbsRet* f = FicheRecapListeAbsRet();
     if (!f) return;
@@ -453,9 +476,11 @@ void DisposerRecapListeAbsRet() {
     TVyxPanel* panneau = f->PanelAffichageRecapListeAbsRet;
     panneau->Realign();
     int somme = 0;
+    int montant = kLargeurMontantRecapListe[k];
     for (TVyxSortedStringList* l : {f->ListeRecapListeAbsRet, f->ListeTotalListeAbsRet}) {
         l->Liste->Font().SetSize(d.Police);
         l->Liste->SetDefaultRowHeight(hauteurLigne);
+        if (l == f->ListeRecapListeAbsRet) montant = LargeurMontantsRecapListe(l->Liste->Font(), montant);
         somme = 0;
         for (int p = 1; p <= l->LireNombreColonnes(); ++p) {
             const std::string nom = l->LireNomColonneAffichee(p);
@@ -463,7 +488,7 @@ void DisposerRecapListeAbsRet() {
                                     ? kLargeurRetardsRecapListe[k]
                                 : p == 1 ? kLargeurPremiereRecapListe[k]
                                 : p == 2 ? kLargeurSecondeRecapListe[k]
-                                         : kLargeurMontantRecapListe[k];
+                                         : montant;
             l->EcrireLargeurColonneNommee(nom, largeur);
             somme += largeur + l->Liste->ListLineWidth();
         }

@@ -335,9 +335,10 @@ void TFicheAffichageRecapTableauAbsRet::DeclarerColonnes() {
         liste->FusionnerCellule(nom, a * 12 + m, 0);
         liste->FusionnerCellule(nom, int(n), 1);
     }
-    const int fixes = std::min<int>(2, liste->ColCount());
-    liste->SetFixedCols(fixes);
-    bas->SetFixedCols(std::min<int>(2, bas->ColCount()));
+    // A list keeps one column beyond its fixed ones: over a period without a school day the class
+    // column is it, else the refresh stopped short here, the totals left at their first widths.
+    liste->SetFixedCols(std::clamp(liste->ColCount() - 1, 0, 2));
+    bas->SetFixedCols(std::clamp(bas->ColCount() - 1, 0, 2));
     bas->DefinirNombreLignes(1, 0, 0);
 }
 

@@ -81,6 +81,50 @@ int LargeurColonneStatEtabEcran(int colonne, int classe) {
     }
 }
 
+// The widths of the width class, or, where that would cut them, what the bold titles need at the
+// list's font (at 1024 px, "Non recevables" and "Élèves par 1/2 journée" run over their 65 and 91
+// px). An upper title over several columns widens them all alike; both counting modes are
+// measured, so that the columns keep their widths from one to the other. The titles on several
+// lines (months, worked half days, mean duration) break where they need.
+std::array<int, kNombreColonnesStatEtab> LargeursColonnesStatEtabEcran(const TFont& police, int classe, int trait) {
+    std::array<int, kNombreColonnesStatEtab> l{};
+    for (int c = 0; c < kNombreColonnesStatEtab; ++c) l[size_t(c)] = LargeurColonneStatEtabEcran(c + 1, classe);
+    TCanvas canevas;
+    canevas.Font = police;
+    canevas.Font.SetStyle(fsBold);
+    // the title's two margins of 2, the cell's right edge line, and the few pixels the screen's
+    // letters run wider than their measure
+    const auto besoin = [&](const char* cle) { return canevas.TextWidth(TraduireCle(cle)) + 8; };
+    static constexpr std::pair<int, const char*> kTitresBas[] = {
+        {1, "TvlAffStatEtabAbsGarcons"}, {2, "TvlAffStatEtabAbsFilles"},        {3, "TvlAffStatEtabAbsNbrTotal"},
+        {5, "TvlAffStatEtabAbsRecevable"}, {6, "TvlAffStatEtabAbsNonRecevable"}, {7, "TvlAffStatEtabAbsTotal"},
+    };
+    for (const auto& [c, cle] : kTitresBas) l[size_t(c)] = std::max(l[size_t(c)], besoin(cle));
+    for (int c = 8; c <= 15; ++c)
+        l[size_t(c)] = std::max(l[size_t(c)], besoin(c % 2 == 0 ? "TvlAffStatEtabAbsNbre" : "TvlAffStatEtabAbsPourcent"));
+    struct Groupe {
+        int Premiere, Derniere;
+        const char* Cles[2];
+    };
+    static constexpr Groupe kTitresHaut[] = {
+        {1, 3, {"TvlAffStatEtabAbsEffectifs", "TvlAffStatEtabAbsEffectifs"}},
+        {5, 7, {"TvlAffStatEtabAbsDJAbsence", "TvlAffStatEtabAbsHeuresAbsence"}},
+        {8, 9, {"TvlAffStatEtabAbsElevesParDJ", "TvlAffStatEtabAbsElevesParHeure"}},
+        {10, 11, {"TvlAffStatEtabAbsGarconsAbs", "TvlAffStatEtabAbsGarconsAbs"}},
+        {12, 13, {"TvlAffStatEtabAbsFillesAbs", "TvlAffStatEtabAbsFillesAbs"}},
+        {14, 15, {"TvlAffStatEtabAbsTotalAbs", "TvlAffStatEtabAbsTotalAbs"}},
+    };
+    for (const Groupe& g : kTitresHaut) {
+        const int n = g.Derniere - g.Premiere + 1;
+        int large = (n - 1) * trait;
+        for (int c = g.Premiere; c <= g.Derniere; ++c) large += l[size_t(c)];
+        const int manque = std::max(besoin(g.Cles[0]), besoin(g.Cles[1])) - large;
+        if (manque <= 0) continue;
+        for (int c = g.Premiere; c <= g.Derniere; ++c) l[size_t(c)] += (manque + n - 1) / n;
+    }
+    return l;
+}
+
 void DessinerTitresStatEtab(TVyxCustomList* liste, int col, int row, TRect& r, int colonne) {
     auto* sl = static_cast<TVyxStringList*>(liste);
     TCanvas& c = liste->Canvas();
@@ -405,9 +449,10 @@ void DisposerStatEtabAbs() {
     const int ligne = kHauteurLignes[size_t(ClasseHauteurStatEtabEcran() - 1)];
     TVyxSortedStringList* l = f->ListeStatEtab;
     TVyxSortedStringList* tot = f->ListeTotalStatEtab;
+    l->Liste->Font().SetSize(police);
+    const std::array<int, kNombreColonnesStatEtab> largeurs = LargeursColonnesStatEtabEcran(l->Liste->Font(), largeur, l->Liste->ListLineWidth());
     for (TVyxSortedStringList* x : {l, tot}) {
-        for (int c = 0; c < kNombreColonnesStatEtab && c < x->Liste->ColCount(); ++c)
-            x->Liste->EcrireLargeurCol(c, LargeurColonneStatEtabEcran(c + 1, largeur));
+        for (int c = 0; c < kNombreColonnesStatEtab && c < x->Liste->ColCount(); ++c) x->Liste->EcrireLargeurCol(c, largeurs[size_t(c)]);
         x->Liste->Font().SetSize(police);
         x->Liste->SetDefaultRowHeight(ligne);
     }

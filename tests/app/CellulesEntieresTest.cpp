@@ -2,8 +2,8 @@
 // window the program is used in, 1024 x 700, and at a large one, 1600 x 1000: no cell of the pupils,
 // teachers, guardians and staff lists, nor of the school-life lists, shows its text cut by its
 // column. Each sheet of the data, school-life and discipline tabs is opened, two levels down, and
-// each display a data page switches to with its buttons, a pupil chosen; a picture of each goes
-// to build/test-artifacts/cellules-entieres-<size>-<place>.png.
+// each display a data page or the recaps host switches to with its buttons, a pupil chosen; a
+// picture of each goes to build/test-artifacts/cellules-entieres-<size>-<place>.png.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -25,6 +25,7 @@
 #include "controls/RegistreCoquille.h"
 #include "people/FicheDonnees.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
@@ -63,6 +64,21 @@ public:
             ParcourirFeuillets(page, ici, profondeur + 1);
         }
     }
+    // The recaps and statistics host switches its views with buttons of its own: each in turn, so
+    // that no view is left to the one a test before chose last.
+    void ParcourirVuesHote(const std::string& ou) {
+        TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard();
+        if (!hote) return;
+        std::vector<QPointer<QWidget>> boutons;
+        for (TVyxSpeedButton* b : hote->Boutons())
+            if (b->isVisible()) boutons.push_back(b);
+        for (const QPointer<QWidget>& b : boutons) {
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            essai_coquille::TournerJusquAOisivete();
+            Verifier(ou + " / " + b->objectName().toStdString());
+        }
+    }
     // Each sheet of the page controls under the widget (those not inside another one under it),
     // clicked in turn, and those of each sheet, two levels down.
     void ParcourirFeuillets(QWidget* racine, const std::string& ou, int profondeur) {
@@ -83,6 +99,7 @@ public:
                 if (!t || t->currentIndex() != i) continue;
                 const std::string ici = ou + " / " + t->tabText(i).toStdString();
                 Verifier(ici);
+                ParcourirVuesHote(ici);
                 ParcourirFeuillets(t->currentWidget(), ici, profondeur + 1);
                 ParcourirAffichages(t->currentWidget(), ici, profondeur + 1);
             }

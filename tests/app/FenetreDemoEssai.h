@@ -43,7 +43,9 @@
 #include "people/DonneeGroupe.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -52,6 +54,19 @@
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
+
+// The last view of each group of the recaps host, which the program keeps for the session.
+struct GardeVuesHoteRecapitulatifs {
+    std::array<uint8_t, 3> vues{};
+    GardeVuesHoteRecapitulatifs() {
+        for (uint8_t g = 0; g < vues.size(); ++g) vues[g] = DerniereVueGroupeStatAbsenceRetard(g);
+    }
+    ~GardeVuesHoteRecapitulatifs() {
+        for (uint8_t g = 0; g < vues.size(); ++g) DefinirDerniereVueGroupeStatAbsenceRetard(g, vues[g]);
+    }
+    GardeVuesHoteRecapitulatifs(const GardeVuesHoteRecapitulatifs&) = delete;
+    GardeVuesHoteRecapitulatifs& operator=(const GardeVuesHoteRecapitulatifs&) = delete;
+};
 
 class FenetreSurDemo : public ::testing::Test {
 public:
@@ -69,6 +84,11 @@ public:
     ::essai::GardeCrochet<std::array<std::string, 2>> triEleves_{ColonnesTriEleves};
     // and the classes page reopens on the view left last, even on another base
     ::essai::GardeCrochet<int> affichageClasse_{DernierAffichageDonneeClasse};
+    // and the pupil file on the tab left last, whose page may stand in for the period the group
+    // display shows (the absences tab's)
+    ::essai::GardeCrochet<int> ongletFicheEleve_{OngletFichesEleveCourant};
+    // and the recaps and statistics pages on the view chosen last in each of their groups
+    GardeVuesHoteRecapitulatifs vuesRecapitulatifs_;
     // the periods shown and the averages' mode, which the tests and the screens change
     GardeContexteCalcul contexte_;
     // the user logged in by OuvrirSuperviseur or OuvrirAvecDroits, from a profiles file of the test's

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <array>
 
 #include "Artefacts.h"
@@ -183,6 +184,43 @@ TEST_F(RecapTableauDemo, LaDispositionSuitLesClassesDeLaFenetre) {
     EXPECT_EQ(infos.DerniereColComplete, liste->ColCount() - 1) << "left column " << liste->LeftCol();
     EXPECT_EQ(f3->ListeRecapTableauTotalVert->LeftCol(), liste->LeftCol());
     const QString png = ::essai::DossierArtefacts() + "/recap-tableau-mois-fin-administrateur.png";
+    EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
+
+    ChoisirVueStatAbsenceRetard(vueAvant, 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(FicheRecapTableauAbsRet(), nullptr);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Over a period without a school day (a closed weekday) the table has no day column: the refresh
+// goes to its end all the same, the pupils' and classes' totals below as wide as the columns above.
+TEST_F(RecapTableauDemo, UnePeriodeSansJourDeClasse) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
+    const uint8_t vueAvant = VueStatAbsenceRetard();
+    ChoisirVueStatAbsenceRetard(kVueRecapTableau, 0);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffichageRecapTableauAbsRet* f3 = FicheRecapTableauAbsRet();
+    ASSERT_NE(f3, nullptr);
+    double ferme = VieScolaire.DateDebut;
+    while (ferme < VieScolaire.DateDebut + 7 && EstJourOuvre(CalculerIndiceJourDate(ferme))) ferme += 1;
+    ASSERT_FALSE(EstJourOuvre(CalculerIndiceJourDate(ferme))) << "a week has a closed day";
+    VieScolaire.DateDebut = VieScolaire.DateFin = ferme;
+    EXPECT_NO_THROW(ActualiserRecapTableauAbsRet());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(NombreColonnesRecapTableau(), 0u);
+    TVyxStringList* liste = f3->ListeRecapTableauAbsRet;
+    TVyxStringList* bas = f3->ListeRecapTableauTotalVert;
+    EXPECT_EQ(liste->RowCount(), int(NombreLignesRecapTableau()) + 2);
+    const int largeurs[6][2] = {{60, 60}, {60, 50}, {95, 75}, {120, 100}, {140, 130}, {170, 160}};
+    ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+    const int* d = largeurs[std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) - 1];
+    EXPECT_EQ(liste->LireLargeurColonneNommee("1"), d[0]);
+    EXPECT_EQ(liste->LireLargeurColonneNommee("2"), d[1]);
+    EXPECT_EQ(bas->LireLargeurColonneNommee("1"), d[0]);
+    EXPECT_EQ(bas->LireLargeurColonneNommee("2"), d[1]);
+    const QString png = ::essai::DossierArtefacts() + "/recap-tableau-sans-jour-administrateur.png";
     EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
 
     ChoisirVueStatAbsenceRetard(vueAvant, 0);

@@ -24,6 +24,7 @@
 #include "foundation/DateHeure.h"
 #include "platform/vcl/Graphics.h"
 #include "controls/VclObDom.h"
+#include "objectdb/Traduction.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
@@ -201,6 +202,48 @@ TEST_F(StatEtabDemo, VueEtablissementSesFiltresEtSesPanneaux) {
     EXPECT_TRUE(hote->PanelDates->isVisibleTo(f));
     EXPECT_TRUE(hote->DomaineStatistique->isVisibleTo(f));
     EXPECT_TRUE(hote->PanelAffStatGauche->isVisibleTo(f));
+}
+
+// At 1024 px the width class's columns would cut two titles: those columns alone are widened, to
+// what their bold titles need, the others keep their widths; the totals below follow.
+TEST_F(StatEtabDemo, LesTitresTiennentDansLeursColonnes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageStatistiquesAbsences));
+    SelectionsAbsences[kCriteresStatistiquesAbsences].Comptabilisation = kComptageDJBrutes;
+    ASSERT_NO_FATAL_FAILURE(CliquerBouton("BtnTauxEtablissementAbs"));
+    TFicheAffichageStatEtabAbs* v = FicheStatEtabAbs();
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+    ASSERT_EQ(DispositionFenetrePrincipale->ClasseLargeur, 4);
+    TVyxStringList* liste = v->ListeStatEtab->Liste;
+    TVyxStringList* total = v->ListeTotalStatEtab->Liste;
+    // the width class's own, columns counted from 0 (the months)
+    const int classe[kNombreColonnesStatEtab] = {120, 45, 45, 45, 75, 65, 65, 45, 45, 45, 45, 55, 45, 55, 45, 55, 70};
+    vcl::TCanvas c;
+    c.Font = liste->Font();
+    c.Font.SetStyle(vcl::fsBold);
+    const int trait = liste->ListLineWidth();
+    const auto large = [&](int de, int a) {
+        int l = (a - de) * trait;
+        for (int k = de; k <= a; ++k) l += liste->LireLargeurCol(k);
+        return l;
+    };
+    const auto tient = [&](const char* cle, int de, int a) {
+        EXPECT_LE(c.TextWidth(TraduireCle(cle)) + 4, large(de, a)) << cle;
+    };
+    tient("TvlAffStatEtabAbsRecevable", 5, 5);
+    tient("TvlAffStatEtabAbsNonRecevable", 6, 6);
+    tient("TvlAffStatEtabAbsDJAbsence", 5, 7);
+    tient("TvlAffStatEtabAbsElevesParDJ", 8, 9);
+    tient("TvlAffStatEtabAbsElevesParHeure", 8, 9);
+    tient("TvlAffStatEtabAbsTotalAbs", 14, 15);
+    for (int k = 0; k < kNombreColonnesStatEtab; ++k) {
+        if (k == 6 || k == 8 || k == 9) EXPECT_GT(liste->LireLargeurCol(k), classe[k]) << k;
+        else EXPECT_EQ(liste->LireLargeurCol(k), classe[k]) << k;
+        EXPECT_EQ(total->LireLargeurCol(k), liste->LireLargeurCol(k)) << k;
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VclPanel.h"
+#include "platform/vcl/Graphics.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -403,14 +404,15 @@ TEST_F(RecapListeEssai, LesLargeursEtLaHauteurSelonLesClassesDeLaFenetre) {
         bool absences;
         int premiere, seconde, montant, retards, police, ligne;
         bool bornee;  // wider than the host's panel (1000 pixels less its border): cut to it
+        bool garde;   // the class's counted width holds the titles: kept
     };
     const Cas cas[] = {
-        {1, 1, true, 60, 60, 30, 50, 7, 16, false},
-        {4, 3, true, 158, 135, 52, 68, 8, 18, false},
-        {5, 5, true, 200, 200, 63, 80, 8, 20, true},
-        {6, 6, true, 260, 280, 74, 100, 8, 20, true},
+        {1, 1, true, 60, 60, 30, 50, 7, 16, false, false},
+        {4, 3, true, 158, 135, 52, 68, 8, 18, false, false},
+        {5, 5, true, 200, 200, 63, 80, 8, 20, true, false},
+        {6, 6, true, 260, 280, 74, 100, 8, 20, true, true},
         // without absences the lateness column keeps its own width
-        {5, 2, false, 200, 200, 0, 80, 8, 17, false},
+        {5, 2, false, 200, 200, 0, 80, 8, 17, false, false},
     };
     ASSERT_NO_FATAL_FAILURE(Afficher(false, kComptageDJBrutes, Quatre()));
     for (const Cas& c : cas) {
@@ -425,8 +427,17 @@ TEST_F(RecapListeEssai, LesLargeursEtLaHauteurSelonLesClassesDeLaFenetre) {
             EXPECT_EQ(l->LireLargeurColonne(1), c.premiere);
             EXPECT_EQ(l->LireLargeurColonne(2), c.seconde);
             if (c.absences) {
-                EXPECT_EQ(l->LireLargeurColonne(3), c.montant);
-                EXPECT_EQ(l->LireLargeurColonne(10), c.montant);
+                // the counted columns: the class's width, or wider where it cuts their two-line
+                // titles' longest word, "d'absences"
+                const int montant = l->LireLargeurColonne(3);
+                EXPECT_EQ(l->LireLargeurColonne(10), montant);
+                if (c.garde) EXPECT_EQ(montant, c.montant);
+                else EXPECT_GE(montant, c.montant);
+                vcl::TCanvas canevas;
+                canevas.Font = Liste()->Liste->Font();
+                canevas.Font.SetStyle(vcl::fsBold);
+                const std::string titre = TraduireCle("TvlAffRecapListeAbsRetNombreAbs");
+                EXPECT_LE(canevas.TextWidth(titre.substr(titre.rfind(' ') + 1)) + 4, montant) << titre;
             }
             EXPECT_EQ(l->LireLargeurColonne(l->LireNombreColonnes()), c.retards);
             EXPECT_EQ(l->Liste->DefaultRowHeight(), c.ligne);
