@@ -27,9 +27,11 @@ protected:
             messages.push_back(t);
             return int(tvl::vcl::mrOk);
         };
+        // the base's default records (the standard transcript template…) are made by orders: the
+        // interlocutor comes first, or only a test after another one's would have them
+        InstallerInterlocuteurLocal();
         tvl::CreerBaseVide();
         ASSERT_TRUE(tvl::BaseChargee());
-        InstallerInterlocuteurLocal();
         ASSERT_TRUE(connexion_.Connecter(kSuperviseur));
     }
     void TearDown() override { tvl::FermerBase(); }
