@@ -33,3 +33,17 @@ def lignes_de_liste(chemin):
 def lire_liste(chemin):
     """The set of (file, what) a list names."""
     return {(fichier, quoi) for _, fichier, quoi in lignes_de_liste(chemin)}
+
+
+def fautes_contre_liste(sites, liste, faute_site, faute_liste):
+    """The faults of the sites (file, line, what) against a list of (file, what) that only shrinks: a
+    site beyond the list is `faute_site(file, line, what)`, a listed pair no site matches any more is
+    `faute_liste(file, what)`."""
+    vus, fautes = set(), []
+    for fichier, ligne, quoi in sites:
+        if (fichier, quoi) in liste:
+            vus.add((fichier, quoi))
+        else:
+            fautes.append(faute_site(fichier, ligne, quoi))
+    fautes.extend(faute_liste(fichier, quoi) for fichier, quoi in sorted(liste - vus))
+    return fautes

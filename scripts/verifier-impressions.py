@@ -19,7 +19,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sources_verifiees import lire_liste, sources  # noqa: E402
+from sources_verifiees import fautes_contre_liste, lire_liste, sources  # noqa: E402
 
 EXTENSIONS = ('.h', '.cpp')
 INCLUSION = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
@@ -83,16 +83,13 @@ def main(args):
         return 2
     racine, chemin_liste, dossiers = args[0], args[1], args[2:]
     liste = lire_liste(chemin_liste)
-    vus, fautes, unites = set(), [], set()
-    for fichier, ligne, entete in inclusions(racine, dossiers):
-        unites.add(os.path.splitext(fichier)[0])
-        if (fichier, entete) in liste:
-            vus.add((fichier, entete))
-            continue
-        fautes.append(f'{fichier}:{ligne}: a printout includes the screen header {entete}: let the screen build '
-                      f'a request and the rows, and pass them to the printout')
-    for fichier, entete in sorted(liste - vus):
-        fautes.append(f'{chemin_liste}: {fichier} no longer includes {entete}: take it off the list')
+    sites = list(inclusions(racine, dossiers))
+    unites = {os.path.splitext(fichier)[0] for fichier, _, _ in sites}
+    fautes = fautes_contre_liste(
+        sites, liste,
+        lambda fichier, ligne, entete: f'{fichier}:{ligne}: a printout includes the screen header {entete}: let the '
+                                       f'screen build a request and the rows, and pass them to the printout',
+        lambda fichier, entete: f'{chemin_liste}: {fichier} no longer includes {entete}: take it off the list')
     for f in fautes:
         print(f)
     print(f'{len(unites)} printouts include a screen header, {len(liste)} includes still to move, {len(fautes)} faults')

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sources_verifiees import lire_liste, sources  # noqa: E402
+from sources_verifiees import fautes_contre_liste, lire_liste, sources  # noqa: E402
 
 EXTENSIONS = ('.h', '.cpp')
 
@@ -69,14 +69,11 @@ def main(args):
         return 2
     racine, chemin_liste, dossiers = args[0], args[1], args[2:]
     liste = lire_liste(chemin_liste)
-    vus, fautes = set(), []
-    for fichier, ligne, litteral in sites(racine, dossiers):
-        if (fichier, litteral) in liste:
-            vus.add((fichier, litteral))
-            continue
-        fautes.append(f'{fichier}:{ligne}: non-ASCII literal {litteral}: put the text in lang/fr and read it with TraduireCle')
-    for fichier, litteral in sorted(liste - vus):
-        fautes.append(f'{chemin_liste}: {fichier} {litteral} is no longer in the code: take it off the list')
+    fautes = fautes_contre_liste(
+        sites(racine, dossiers), liste,
+        lambda fichier, ligne, litteral: f'{fichier}:{ligne}: non-ASCII literal {litteral}: put the text in lang/fr '
+                                         f'and read it with TraduireCle',
+        lambda fichier, litteral: f'{chemin_liste}: {fichier} {litteral} is no longer in the code: take it off the list')
     for f in fautes:
         print(f)
     print(f'{len(liste)} sites still to move, {len(fautes)} faults')
