@@ -108,6 +108,13 @@ void DessinerTexteDansMarges(TCanvas& c, const TRect& rect, int mx, int my, cons
     DessinerTexteFormate(c, r, texte, format);
 }
 
+int LargeurTitreGras(const TFont& police, const std::string& titre) {
+    TCanvas c;
+    c.Font = police;
+    c.Font.SetStyle(fsBold);
+    return c.TextWidth(titre) + 8;
+}
+
 void DessinerTexteCellule(TCanvas& c, const TRect& rect, int mx, int my, const std::string& texte, uint32_t format) {
     c.FillRect(rect);
     DessinerTexteDansMarges(c, rect, mx, my, texte, format);

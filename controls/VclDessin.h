@@ -23,6 +23,9 @@ void DessinerTexteVerticalCentre(vcl::TCanvas& c, const vcl::TRect& r, const std
 uint32_t PreparerTexteFormate(const vcl::TCanvas& c, vcl::TRect& r, const std::string& texte, uint32_t format);
 void DessinerTexteFormate(vcl::TCanvas& c, const vcl::TRect& r, const std::string& texte, uint32_t format);
 void DessinerTexteCellule(vcl::TCanvas& c, const vcl::TRect& r, int mx, int my, const std::string& texte, uint32_t format);
+// The width a column needs for a bold title at that font: the text, its two margins of 2, the cell's
+// right edge line, and the few pixels the screen's letters run wider than their measure.
+int LargeurTitreGras(const vcl::TFont& police, const std::string& titre);
 void DessinerTexteDansMarges(vcl::TCanvas& c, const vcl::TRect& r, int mx, int my, const std::string& texte, uint32_t format);
 // 45-degree lines across the rectangle, the pen switching between the two colours after each line.
 void HachurerRectangle(vcl::TCanvas& c, const vcl::TRect& r, int pas, vcl::TColor a, vcl::TColor b);

@@ -447,22 +447,19 @@ void AfficherLignesRecapListe() {
 // need where that would cut them (at 1024 px, "d'absences" wants some 60 px of the class's 52). A
 // title on two lines breaks at its spaces, so its longest word must fit; the yes/no pairs share a
 // title over both columns.
-static int LargeurMontantsRecapListe(const TFont& police, int largeurClasse) {
-    TCanvas c;
-    c.Font = police;
-    c.Font.SetStyle(fsBold);
+static int LargeurMontantsRecapListe(const TFont& police, int largeurClasse, int trait) {
     int besoin = 0;
     for (const char* cle : {"TvlAffRecapListeAbsRetNombreAbs", "TvlAffRecapListeAbsRetTotalAbs"}) {
         const std::string titre = TraduireCle(cle);
         size_t debut = 0;
         while (debut <= titre.size()) {
             const size_t fin = std::min(titre.find(' ', debut), titre.size());
-            besoin = std::max(besoin, c.TextWidth(std::string_view(titre).substr(debut, fin - debut)) + 5);
+            besoin = std::max(besoin, LargeurTitreGras(police, titre.substr(debut, fin - debut)));
             debut = fin + 1;
         }
     }
     for (const char* cle : {"TvlAffRecapListeAbsRetRecevable", "TvlAffRecapListeAbsRetHorsEtab", "TvlAffRecapListeAbsRetSante"})
-        besoin = std::max(besoin, (c.TextWidth(TraduireCle(cle)) + 6) / 2);
+        besoin = std::max(besoin, (LargeurTitreGras(police, TraduireCle(cle)) - trait + 1) / 2);
     return std::max(largeurClasse, besoin);
 }
 
@@ -480,7 +477,7 @@ void DisposerRecapListeAbsRet() {
     for (TVyxSortedStringList* l : {f->ListeRecapListeAbsRet, f->ListeTotalListeAbsRet}) {
         l->Liste->Font().SetSize(d.Police);
         l->Liste->SetDefaultRowHeight(hauteurLigne);
-        if (l == f->ListeRecapListeAbsRet) montant = LargeurMontantsRecapListe(l->Liste->Font(), montant);
+        if (l == f->ListeRecapListeAbsRet) montant = LargeurMontantsRecapListe(l->Liste->Font(), montant, l->Liste->ListLineWidth());
         somme = 0;
         for (int p = 1; p <= l->LireNombreColonnes(); ++p) {
             const std::string nom = l->LireNomColonneAffichee(p);

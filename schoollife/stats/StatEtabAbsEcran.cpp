@@ -89,12 +89,7 @@ int LargeurColonneStatEtabEcran(int colonne, int classe) {
 std::array<int, kNombreColonnesStatEtab> LargeursColonnesStatEtabEcran(const TFont& police, int classe, int trait) {
     std::array<int, kNombreColonnesStatEtab> l{};
     for (int c = 0; c < kNombreColonnesStatEtab; ++c) l[size_t(c)] = LargeurColonneStatEtabEcran(c + 1, classe);
-    TCanvas canevas;
-    canevas.Font = police;
-    canevas.Font.SetStyle(fsBold);
-    // the title's two margins of 2, the cell's right edge line, and the few pixels the screen's
-    // letters run wider than their measure
-    const auto besoin = [&](const char* cle) { return canevas.TextWidth(TraduireCle(cle)) + 8; };
+    const auto besoin = [&](const char* cle) { return LargeurTitreGras(police, TraduireCle(cle)); };
     static constexpr std::pair<int, const char*> kTitresBas[] = {
         {1, "TvlAffStatEtabAbsGarcons"}, {2, "TvlAffStatEtabAbsFilles"},        {3, "TvlAffStatEtabAbsNbrTotal"},
         {5, "TvlAffStatEtabAbsRecevable"}, {6, "TvlAffStatEtabAbsNonRecevable"}, {7, "TvlAffStatEtabAbsTotal"},
