@@ -5,10 +5,13 @@
 // base owns the form, the host, the host's size watch, the open-forms bookkeeping and the view it
 // gives the shell.
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -16,8 +19,31 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/TableVues.h"
 #include "controls/VclPanel.h"
+#include "recordstore/TablesModifiees.h"
 
 namespace tvl {
+
+// The watch of a docked screen's tables. It never moves with the screen: its callback holds the
+// screen's address, and a screen is only moved before it first docks.
+struct SuiviTablesEcran {
+    int Ticket = 0;
+    std::unique_ptr<QObject> Contexte; // a refresh waiting in the event loop goes with it
+    bool Demandee = false;
+
+    SuiviTablesEcran() = default;
+    SuiviTablesEcran(SuiviTablesEcran&&) noexcept {}
+    SuiviTablesEcran& operator=(SuiviTablesEcran&&) noexcept {
+        Cesser();
+        return *this;
+    }
+    ~SuiviTablesEcran() { Cesser(); }
+    void Cesser() {
+        if (Ticket != 0) CesserSuiviTables(Ticket);
+        Ticket = 0;
+        Contexte.reset();
+        Demandee = false;
+    }
+};
 
 template <class Fiche>
 class TEcranAncre {
@@ -65,6 +91,10 @@ public:
     // Hote() still gives the host that the screen leaves in SurDetacher and SurRendre.
     std::function<void(Fiche&, QWidget* hote)> SurRedimensionner;  // only while docked
     std::function<void(Fiche&, int32_t)> SurActualiser;  // only while docked
+    // The tags of the tables the screen shows: while docked, a change to one of them, whoever makes
+    // it (this screen, another, an import, another station), refreshes it once after the outermost
+    // update bracket has closed and the event that made it has returned.
+    std::vector<std::string> TablesSuivies;
 
     // --- The steps, one verb each, the same in every screen.
     // False when already docked, or without a host that the screen needs.
@@ -97,6 +127,7 @@ public:
         if (SurPoser) SurPoser(*f, hote, argument);
         if (Masquer) PourChaquePanneau(*f, [&](QWidget* p, bool qt) { Montrer(p, qt, true); });
         if (SurAfficher) SurAfficher(*f, hote, argument);
+        Suivre();
         return true;
     }
 
@@ -105,6 +136,7 @@ public:
         if (!affichee_) return false;
         Fiche* f = fiche_.data();
         if (f && SurRetirer) SurRetirer(*f);
+        CesserSuivi();
         Marquer(false);
         garde_.reset();
         if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
@@ -142,6 +174,7 @@ public:
     // Module end of a screen whose host may already be gone: the form is freed where it stands, the
     // panels a host still holds going with the host.
     void Abandonner() {
+        CesserSuivi();
         garde_.reset();
         if (hote_ && suivi_) hote_->removeEventFilter(suivi_.get());
         Marquer(false);
@@ -170,12 +203,29 @@ public:
 private:
     void HoteDetruit() {
         if (!affichee_) return;
+        CesserSuivi();
         Marquer(false);
         hote_ = nullptr;
         LibererGardee();
         // the connection's own object cannot go while its signal runs
         garde_.release()->deleteLater();
     }
+    void Suivre() {
+        if (TablesSuivies.empty() || suiviTables_.Ticket != 0) return;
+        suiviTables_.Contexte = std::make_unique<QObject>();
+        suiviTables_.Ticket = SuivreTablesModifiees([this](const std::set<std::string>& tags) {
+            bool touchee = false;
+            for (const std::string& t : TablesSuivies) touchee = touchee || tags.count(t) != 0;
+            // the screen's own handlers may still be running: the refresh waits for the event loop
+            if (!touchee || suiviTables_.Demandee) return;
+            suiviTables_.Demandee = true;
+            QTimer::singleShot(0, suiviTables_.Contexte.get(), [this] {
+                suiviTables_.Demandee = false;
+                Actualiser(0);
+            });
+        });
+    }
+    void CesserSuivi() { suiviTables_.Cesser(); }
     static Fiche* NouvelleFiche() {
         if constexpr (std::is_default_constructible_v<Fiche>) return new Fiche();
         else return nullptr;
@@ -216,6 +266,7 @@ private:
     bool affichee_ = false;
     std::unique_ptr<SuiviTailleHote> suivi_;
     std::unique_ptr<QObject> garde_;
+    SuiviTablesEcran suiviTables_;
 };
 
 } // namespace tvl

@@ -15,6 +15,7 @@
 #include "recordstore/JournalCrochet.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/TablesModifiees.h"
 
 namespace tvl {
 
@@ -423,7 +424,24 @@ int EssaiOuverture(int n, int32_t attente) {
 
 } // namespace
 
+static bool VerrouillerBaseNiveau(bool attendre, uint8_t mode);
+static void DeverrouillerBaseNiveau(bool forcer);
+
+// The watchers of the tables count the levels in every mode, a base of one file included, so that
+// what a bracket touched is handed to them once its outermost level closes.
 bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
+    OuvrirLotTablesModifiees();
+    const bool ouvert = VerrouillerBaseNiveau(attendre, mode);
+    if (!ouvert) FermerLotTablesModifiees(false);
+    return ouvert;
+}
+
+void ReseauDeverrouillerBase(bool forcer) {
+    DeverrouillerBaseNiveau(forcer);
+    FermerLotTablesModifiees(forcer);
+}
+
+static bool VerrouillerBaseNiveau(bool attendre, uint8_t mode) {
     if (ReseauInactif) return true;
     ModeVerrou = mode;
     if (ProfondeurVerrou != 0) {
@@ -555,7 +573,7 @@ void ReseauPrendreImagesReprises(bool tablesChargees) {
     if (EchecApplicationAvis && ConnexionEtablie) PasserEnConsultationForcee();
 }
 
-void ReseauDeverrouillerBase(bool forcer) {
+static void DeverrouillerBaseNiveau(bool forcer) {
     if (ReseauInactif || ProfondeurVerrou == 0) return;
     GardeListesDossiers listes;
     if ((ProfondeurVerrou == 1 || forcer) && ReseauLectureSeule) {
@@ -673,6 +691,7 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
     }
     if (e->ApresApplication) e->ApresApplication(e->TamponDisque, table, avis.CleFichier, avis.Operation);
     StockageAllerAuRecord(table, sauve);
+    NoterTableModifiee(e->Tag);
 }
 
 // ---------------------------------------------------------------- journal
@@ -681,6 +700,7 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
 bool ReseauJournalActif() { return !ReseauInactif && ModeFichiersParTable && !ConsultationForcee; }
 
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier) {
+    if (const DescripteurTable* t = ReseauEntree(indexTable)) NoterTableModifiee(t->Tag);
     // only the files of a base this station is connected to: a base read from a single file, or
     // one consulted, has no per-table files of its own to write
     if (!ReseauJournalActif() || !ConnexionEtablie) return;
@@ -816,6 +836,7 @@ void InitialiserNetBases() {
     AvisEmis = AvisConsommes = EchecApplicationAvis = ConsultationForcee = false;
     ReseauConsultationChoisie = RefusDit = false;
     ProfondeurVerrou = 0;
+    ReinitialiserTablesModifiees();
     AvisDuCrochet.clear();
     ImagesReprises.clear();
     FichiersEnDefaut = false;

@@ -27,6 +27,10 @@ enum class ChampModifie : uint8_t {
     ObjetDossier,           // a punishment's pupil-file object (record number): uint32_t
     DispenseMotifAbsence,   // an absence reason's exemption flag (0 or 1): uint32_t
     UtilisateurAgent,       // a staff member's user (record number): uint32_t
+    // A mark counted in a test's statistics: the test it leaves (old) and the test it joins (new),
+    // record numbers, 0 for none; a value rewritten leaves and joins the same test. A test whose
+    // marks were read back whole comes as record 0. Loads and batches announce once they are done.
+    NoteComptee,
 };
 
 struct Modification {

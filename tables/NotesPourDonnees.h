@@ -70,8 +70,6 @@ struct NotesPourDonnees {
     std::function<double(uint32_t devoir)> DateDevoir = [](uint32_t) { return 0.0; };
     // The test's coefficient (a mark value); 1.00 while there is no tests table.
     std::function<TNote(uint32_t devoir)> CoefficientDevoir = [](uint32_t) { return kNoteUn; };
-    // One of the test's marks changed: its statistics are computed again. Nothing by default.
-    std::function<void(uint32_t devoir)> RecalculerStatistiquesDevoir = [](uint32_t) {};
     // The test's own service (record number, 0 none) and its change.
     std::function<uint32_t(uint32_t devoir)> ServiceDuDevoir = [](uint32_t) { return 0u; };
     std::function<void(uint32_t devoir, uint32_t service)> ModifierServiceDevoir = [](uint32_t, uint32_t) {};

@@ -12,6 +12,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/TablesModifiees.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -640,12 +641,15 @@ bool Annoncer(TTableStockage* table, const Liste& liste, A... a) {
 
 } // namespace
 
+// Every announced change also reaches the screens that show the table, once its bracket closes.
 bool TUniteTable::AnnoncerCreation(uint32_t numero) {
+    NoterTableModifiee(d_.Tag);
     const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
     return e && Annoncer(Table(), e->Creee, numero);
 }
 
 bool TUniteTable::AnnoncerModification(uint32_t numero, const Modification& m) {
+    NoterTableModifiee(d_.Tag);
     const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
     if (!e) return false;
     std::vector<EvenementsTable::AbonnementModification> champ;
@@ -660,11 +664,13 @@ bool TUniteTable::AnnoncerAvantSuppression(uint32_t numero) {
 }
 
 bool TUniteTable::AnnoncerSuppression(uint32_t numero) {
+    NoterTableModifiee(d_.Tag);
     const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
     return e && Annoncer(Table(), e->Supprimee, numero);
 }
 
 bool TUniteTable::AnnoncerArchivage(uint32_t numero) {
+    NoterTableModifiee(d_.Tag);
     const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
     return e && Annoncer(Table(), e->Archivee, numero);
 }

@@ -337,6 +337,8 @@ TEcranAncre<TFicheAffichageListeAbsenceProf> ecranListeAbsProf = [] {
     };
     e.SurRedimensionner = [](F& f, QWidget* hote) { f.Redimensionner(hote); };
     e.SurActualiser = [](F& f, int32_t) { f.Reconstruire(); };
+    // an absence or a reason changed by another station, an import or the timetable's screens
+    e.TablesSuivies = {".ABP", ".MAP"};
     return e;
 }();
 

@@ -19,6 +19,7 @@
 #include "tables/EcritureFusionnee.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/ShortString.h"
@@ -451,7 +452,6 @@ void InstallerCrochetsDevoir() {
         SurDevoirDevoir(devoir, [&] { v = C_Devoir().Coefficient; });
         return v;
     };
-    n.RecalculerStatistiquesDevoir = DevoirRecalculerMoyenne;
     n.ServiceDuDevoir = [](uint32_t devoir) {
         uint32_t v = 0;
         SurDevoirDevoir(devoir, [&] { v = C_Devoir().Service; });
@@ -1358,6 +1358,21 @@ void ViderSelectionDevoirs() {
     if (Selection.Valeurs) LongSetVider(Selection);
 }
 
+namespace {
+
+constexpr const char* kAbonneStatistiquesDevoirs = "StatistiquesDevoirs";
+
+// A test's average and spreads follow its marks as they are typed, deleted or read back.
+void SuivreNotesComptees() {
+    EvenementsDe(".NOE").AbonnerModification(kAbonneStatistiquesDevoirs, ChampModifie::NoteComptee, [](uint32_t, const Modification& m) {
+        const uint32_t quitte = std::get<uint32_t>(m.Ancien), rejoint = std::get<uint32_t>(m.Nouveau);
+        if (quitte != 0) DevoirRecalculerMoyenne(quitte);
+        if (rejoint != 0 && rejoint != quitte) DevoirRecalculerMoyenne(rejoint);
+    });
+}
+
+} // namespace
+
 void InitialiserDevoirs() {
     UniteDevoir = std::make_unique<TUniteTable>(DescriptionDevoirs());
     UniteDevoir->Initialiser();
@@ -1366,9 +1381,11 @@ void InitialiserDevoirs() {
     LongSetInitialiser(Selection);
     DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     InstallerCrochetsDevoir();
+    SuivreNotesComptees();
 }
 
 void FinaliserDevoirs() {
+    EvenementsEnregistrements.Desabonner(kAbonneStatistiquesDevoirs);
     LongSetLiberer(Selection);
     Selection = LongSet{};
     DesinscrireUniteTable(*UniteDevoir);

@@ -322,6 +322,19 @@ void NotesDEleveVerifier() {
         &recalculer);
 }
 
+namespace {
+
+// Tells the tests' statistics (tables/notes/TvlDevoir) which tests a mark left and joined.
+void AnnoncerNoteComptee(uint32_t note, uint32_t quitte, uint32_t rejoint) {
+    Modification m;
+    m.Champ = ChampModifie::NoteComptee;
+    m.Ancien = quitte;
+    m.Nouveau = rejoint;
+    Unite_NotesDEleve->AnnoncerModification(note, m);
+}
+
+} // namespace
+
 void NotesDEleveTerminerChargement(bool fusion) {
     std::set<uint32_t> devoirs;
     devoirs.swap(DevoirsFusionnes);
@@ -333,7 +346,8 @@ void NotesDEleveTerminerChargement(bool fusion) {
                 return false;
             });
     }
-    for (uint32_t devoir : devoirs) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
+    if (Unite_NotesDEleve)
+        for (uint32_t devoir : devoirs) AnnoncerNoteComptee(0, devoir, devoir);
 }
 
 namespace {
@@ -368,29 +382,25 @@ bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalcule
         }
         return true;
     });
-    if (ok && recalculer) {
-        TPositionSauvee position(TableNotesDEleve());
-        NotesDonnees.RecalculerStatistiquesDevoir(devoir);
-    }
+    if (ok && recalculer) AnnoncerNoteComptee(StockageNumeroRecordCourant(TableNotesDEleve()), 0, devoir);
     return ok;
 }
 
 bool NoteDEleveModifierValeur(TNote note, bool recalculer) {
     if (!TableNotesDEleve() || StockageNumeroRecordCourant(TableNotesDEleve()) == 0 || C_NotesDEleve().Note == note) return false;
     const uint32_t devoir = C_NotesDEleve().Devoir;
+    const uint32_t numero = StockageNumeroRecordCourant(TableNotesDEleve());
     const bool ok = ModifierChampCourant(*Unite_NotesDEleve, CM_MODIFIER_VALEUR_NOTE_D_ELEVE, &NoteDEleve::Note, note);
-    if (ok && recalculer) {
-        TPositionSauvee position(TableNotesDEleve());
-        NotesDonnees.RecalculerStatistiquesDevoir(devoir);
-    }
+    if (ok && recalculer) AnnoncerNoteComptee(numero, devoir, devoir);
     return ok;
 }
 
 bool NoteDEleveSupprimer(void* recalculer) {
     if (!TableNotesDEleve() || StockageNumeroRecordCourant(TableNotesDEleve()) == 0) return false;
     const uint32_t devoir = C_NotesDEleve().Devoir;
+    const uint32_t numero = StockageNumeroRecordCourant(TableNotesDEleve());
     const bool ok = Unite_NotesDEleve->Supprimer(CM_SUPPRIMER_NOTE_D_ELEVE);
-    if (ok && recalculer && *static_cast<bool*>(recalculer)) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
+    if (ok && recalculer && *static_cast<bool*>(recalculer)) AnnoncerNoteComptee(numero, devoir, 0);
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The docked-screen base: the panels and plain widgets lent to the host and given back, the form kept
 // among the open forms until the next docking frees it (or takes it back), the idle time clearing the
-// screen's variable, the host's size watch, and the module end freeing whatever form is left.
+// screen's variable, the host's size watch, the module end freeing whatever form is left, and the
+// refresh that the tables it shows bring once their bracket has closed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
+#include "recordstore/TablesModifiees.h"
 
 namespace tvl {
 namespace {
@@ -225,6 +227,46 @@ TEST_F(EcranAncre, AKeptFormIsTakenBackWhenTheScreenAsks) {
     journal.clear();
     ASSERT_TRUE(ecran.Afficher(&hote));
     EXPECT_EQ(journal.front(), "creer fiche 0") << "once the idle time freed it, a new form";
+}
+
+// A docked screen that shows a table is refreshed once for all that a bracket changed in it, after
+// the outermost level has closed and the event that made the change has returned; not for another
+// table, not once it has left, and not again for what it was told before it left.
+TEST_F(EcranAncre, TheTablesItShowsRefreshItOnceTheirBracketCloses) {
+    ecran.TablesSuivies = {".ABP", ".MAP"};
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    journal.clear();
+    OuvrirLotTablesModifiees();
+    OuvrirLotTablesModifiees();
+    NoterTableModifiee(".ABP");
+    NoterTableModifiee(".MAP");
+    FermerLotTablesModifiees(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(journal.empty()) << "an inner level closed";
+    FermerLotTablesModifiees(false);
+    EXPECT_TRUE(journal.empty()) << "the handler that made the change is still running";
+    NoterTableModifiee(".ABP");
+    QApplication::processEvents();
+    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser 0"}));
+
+    journal.clear();
+    NoterTableModifiee(".ELE");
+    QApplication::processEvents();
+    EXPECT_TRUE(journal.empty()) << "a table it does not show";
+
+    NoterTableModifiee(".ABP");
+    ecran.Retirer();
+    journal.clear();
+    QApplication::processEvents();
+    NoterTableModifiee(".ABP");
+    QApplication::processEvents();
+    EXPECT_TRUE(journal.empty()) << "undocked: neither the waiting refresh nor a new one";
+
+    ASSERT_TRUE(ecran.Afficher(&hote));
+    journal.clear();
+    NoterTableModifiee(".MAP");
+    QApplication::processEvents();
+    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser 0"})) << "docked again, watched again";
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "foundation/ComparateursCles.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/JournalCrochet.h"
 #include "recordstore/Stockage.h"
+#include "recordstore/TablesModifiees.h"
 #include "FixtureReseau.h"
 #include "JournalEssai.h"
 
@@ -15,6 +20,13 @@ using essai::ImageEssai;
 using essai::JournalEngage;
 
 namespace {
+// A watcher of the tables touched, stopped however the test ends.
+struct SuiviEssai {
+    std::vector<std::set<std::string>> Remis;
+    int Ticket = SuivreTablesModifiees([this](const std::set<std::string>& tags) { Remis.push_back(tags); });
+    ~SuiviEssai() { CesserSuiviTables(Ticket); }
+};
+
 class NetBasesTest : public FixtureReseau {
 protected:
     // Connected as A beside B and C, the table holding idents 1 (slot 1) and 2 (slot 2).
@@ -123,6 +135,50 @@ TEST_F(NetBasesTest, CrochetsImbriques) {
     EXPECT_EQ(ProfondeurVerrou, 0);
     EXPECT_EQ(FichiersFixes[kFichierPrincipal].Flux, nullptr);
     ReseauInactif = false;
+}
+
+// What shows a table is told the tags a bracket touched once, when its outermost level closes
+// (every level of a forced close at once), in a base of one file as in a shared one, and at once
+// for a change made outside any bracket.
+TEST_F(NetBasesTest, TablesTouchees) {
+    auto suivi = std::make_unique<SuiviEssai>();
+    std::vector<std::set<std::string>>& remis = suivi->Remis;
+    const std::string tag = ReseauEntree(essai::IndexRegistre)->Tag;
+    TroisStations();
+    remis.clear();
+
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    ASSERT_TRUE(essai::Creer(3, 30));
+    NoterTableModifiee(".AUT");
+    ReseauDeverrouillerBase(false);
+    EXPECT_TRUE(remis.empty()) << "an inner level closed";
+    ReseauDeverrouillerBase(false);
+    EXPECT_EQ(remis, (std::vector<std::set<std::string>>{{tag, ".AUT"}}));
+
+    remis.clear();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    ASSERT_TRUE(essai::Supprimer(3));
+    EXPECT_TRUE(remis.empty());
+    ReseauDeverrouillerBase(true);
+    EXPECT_EQ(remis, (std::vector<std::set<std::string>>{{tag}}));
+
+    remis.clear();
+    ReseauInactif = true;
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    NoterTableModifiee(".AUT");
+    EXPECT_TRUE(remis.empty()) << "a base of one file counts its levels too";
+    ReseauDeverrouillerBase(false);
+    ReseauInactif = false;
+    EXPECT_EQ(remis, (std::vector<std::set<std::string>>{{".AUT"}}));
+
+    remis.clear();
+    NoterTableModifiee(".AUT");
+    EXPECT_EQ(remis, (std::vector<std::set<std::string>>{{".AUT"}})) << "outside a bracket, at once";
+    const size_t vus = remis.size();
+    suivi.reset();
+    NoterTableModifiee(".AUT"); // a watcher stopped is told nothing more (nor crashes)
+    EXPECT_EQ(vus, 1u);
 }
 
 // The main file carries the lock: the header is rewritten in place (same file, never replaced),
@@ -277,8 +333,11 @@ TEST_F(NetBasesTest, AvisRecusAppliques) {
     const FichierBasePourDonnees fichier = FichierBaseDonnees;
     FichierBaseDonnees.AvantApplicationAvis = [&] { ++avant; };
     FichierBaseDonnees.ApresApplicationAvis = [&] { ++apres; };
+    SuiviEssai suivi;
+    std::vector<std::set<std::string>>& remis = suivi.Remis;
     ASSERT_TRUE(essai::Trouver(1));
     ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    EXPECT_TRUE(remis.empty()) << "the others' changes are told once the bracket they came in closes";
     EXPECT_EQ(StockageNumeroRecordCourant(essai::Table), 1u); // the cursor is given back
     EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{1, 11}, {3, 30}}));
     EXPECT_EQ(ReseauEntree(essai::IndexRegistre)->Libres, (EnsembleSlots{2}));
@@ -286,6 +345,7 @@ TEST_F(NetBasesTest, AvisRecusAppliques) {
     EXPECT_EQ(apres, 1);
     FichierBaseDonnees = fichier;
     ReseauDeverrouillerBase(false);
+    EXPECT_EQ(remis, (std::vector<std::set<std::string>>{{ReseauEntree(essai::IndexRegistre)->Tag}}));
     const auto reste = AvisDuFichier();
     ASSERT_EQ(reste.size(), 1u);
     EXPECT_EQ(reste[0].Destinataire, "C");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,13 @@
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/TablesModifiees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
 #include "tables/ChargementTables.h"
 #include "objectdb/TableauIndices.h"
+#include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
@@ -101,6 +104,9 @@
 namespace {
 
 std::string chemin;
+// The tags the watch of "suivre" was handed since the last "touchees".
+std::set<std::string> touchees;
+
 // The steps of the brackets' writing met since "arret_a", and the one the station dies at.
 std::string etapesVues;
 size_t etapeArret = 0;
@@ -890,6 +896,18 @@ int main() {
             std::unique_ptr<tvl::TErreur> erreur(ordre->Traiter(nullptr));
             reponse = erreur ? tvl::TexteErreur(*erreur) : "ok";
             std::replace(reponse.begin(), reponse.end(), '\n', '|');
+        } else if (cmd == "suivre") {
+            // the tables' watch as a docked screen holds it: what each outermost bracket touched
+            tvl::SuivreTablesModifiees([](const std::set<std::string>& tags) { touchees.insert(tags.begin(), tags.end()); });
+            reponse = "ok";
+        } else if (cmd == "touchees") {
+            for (const std::string& t : touchees) reponse += (reponse.empty() ? "" : " ") + t;
+            if (reponse.empty()) reponse = "-";
+            touchees.clear();
+        } else if (cmd == "motifprof") {
+            std::string libelle;
+            in >> libelle;
+            reponse = tvl::CreerMotifAbsenceProfesseur(Espaces(libelle), 0x0000FF, tvl::kGenreMotifAdministratif) ? "ok" : "ko";
         } else if (cmd == "synchro") {
             essai::PrendreChangementsStations();
             reponse = "ok";

@@ -10,6 +10,7 @@
 #include "ComptesEssai.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EcoleServicesLiens.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/OctetsHex.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -85,8 +86,14 @@ TEST_F(FusionNotes, SeulesLesNotesOuvertesDuProfesseur) {
 // Once the file is read, the tests it brought marks to are recomputed once each; once a base is
 // read, every test is.
 TEST_F(FusionNotes, DevoirsRecalculesApresLecture) {
+    // the tests whose statistics the marks ask to compute again, as their subscriber hears them
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements{EvenementsEnregistrements};
     std::vector<uint32_t> recalcules;
-    NotesDonnees.RecalculerStatistiquesDevoir = [&](uint32_t d) { recalcules.push_back(d); };
+    EvenementsDe(".NOE").AbonnerModification("essai", ChampModifie::NoteComptee, [&](uint32_t, const Modification& m) {
+        const uint32_t quitte = std::get<uint32_t>(m.Ancien), rejoint = std::get<uint32_t>(m.Nouveau);
+        if (quitte != 0) recalcules.push_back(quitte);
+        if (rejoint != 0 && rejoint != quitte) recalcules.push_back(rejoint);
+    });
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     ModeTransfert = true;
     FluxBaseMemoire flux(essai::Hex("51000000 000C 0000 01000000 02000000"

@@ -11,6 +11,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/OctetsHex.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
@@ -211,8 +212,16 @@ TEST_F(NotesEleves, CreationsRefusees) {
     int journalises = 0;
     essai::GardeCrochet<OperationsReseauTables> reseau{ReseauTables};
     ReseauTables.Signaler = [&](uint8_t, int32_t, uint32_t) { ++journalises; };
+    // the tests whose statistics the marks ask to compute again, as their subscriber hears them
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements{EvenementsEnregistrements};
     std::vector<uint32_t> recalcules;
-    NotesDonnees.RecalculerStatistiquesDevoir = [&](uint32_t d) { recalcules.push_back(d); };
+    // the tests' own subscriber writes their averages: this test counts the marks' writes alone
+    EvenementsEnregistrements.Desabonner("StatistiquesDevoirs");
+    EvenementsDe(".NOE").AbonnerModification("essai", ChampModifie::NoteComptee, [&](uint32_t, const Modification& m) {
+        const uint32_t quitte = std::get<uint32_t>(m.Ancien), rejoint = std::get<uint32_t>(m.Nouveau);
+        if (quitte != 0) recalcules.push_back(quitte);
+        if (rejoint != 0 && rejoint != quitte) recalcules.push_back(rejoint);
+    });
 
     ASSERT_TRUE(NoteDEleveCreer(0x0C32, eleves[0], devoirs[0], true));
     EXPECT_EQ(NoteDEleveCourante().Ident, 1u);

@@ -172,6 +172,19 @@ TEST_F(DeuxStations, ChangementVuParLAutreStation) {
 // A group and a membership made on one station appear on the other; a membership added there
 // merges with it; the pupil is a real one, made on A. (The ident counters of these stations are their
 // own: new records come from A.)
+// What a docked screen watches hears of the other station's change once this station has applied
+// its notices, at the close of the bracket that brought them, and not before.
+TEST_F(DeuxStations, TableToucheeParLAutreStation) {
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(a.Demander("suivre"), "ok");
+    ASSERT_EQ(b.Demander("motifprof Formation"), "ok");
+    EXPECT_EQ(a.Demander("touchees"), "-") << "A has opened no bracket since";
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("touchees"), ".MAP");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("touchees"), "-") << "told once";
+}
+
 TEST_F(DeuxStations, GroupesEtAppartenances) {
     for (const char* nom : {"UN", "DEUX", "TROIS"}) ASSERT_EQ(a.Demander(std::string("eleve ") + nom + " X"), "ok");
     ASSERT_EQ(a.Demander("groupe Latin"), "ok");

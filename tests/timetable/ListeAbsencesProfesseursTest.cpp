@@ -203,4 +203,33 @@ TEST_F(ListeAbsencesProfesseurs_, CurseurDeTriEtFrappe) {
     PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Fermer();
 }
 
+// An absence made elsewhere (here the data layer inside one bracket, as an import or another
+// station's notices do) shows in the docked list once the bracket has closed and the event loop
+// has run, with no refresh asked; the list keeps the period it showed.
+TEST_F(ListeAbsencesProfesseurs_, UneAbsenceFaiteAilleursParaitSansRafraichir) {
+    RemplirPagesDonneeProfesseur();
+    auto hote = std::make_unique<QWidget>();
+    hote->resize(900, 500);
+    hote->show();
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Ouvrir(hote.get(), 0);
+    TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
+    ASSERT_NE(f, nullptr);
+    f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
+    QApplication::processEvents();
+    ASSERT_EQ(NombreLignesAffichees(), 3u);
+    {
+        TCrochetTable crochet;
+        e.UneAbsence(e.leroy, maladie, Q::Place(10, 0), Q::Place(10, 1));
+        EXPECT_EQ(NombreLignesAffichees(), 3u) << "not within the bracket";
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(NombreLignesAffichees(), 4u);
+    EXPECT_NE(Lignes().find("? " + P(Q::Place(10, 0), Q::Place(10, 1))), std::string::npos) << Lignes();
+    test::SauverImage(hote.get(), "liste-absences-professeurs-absence-faite-ailleurs");
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Fermer();
+    e.UneAbsence(e.leroy, maladie, Q::Place(11, 2), Q::Place(11, 3));
+    QApplication::processEvents();
+    EXPECT_EQ(FicheListeAbsenceProf(), nullptr) << "a closed list is not brought back";
+}
+
 } // namespace
