@@ -22,7 +22,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -143,7 +143,7 @@ EnregistrementAbsRet& NouvelleAbsRet(const EleveEnCoursAbsRet& p, uint8_t genre,
 // A refused row (index 1 already holds the record through another class) is simply not listed.
 void InsererAbsRet() { StockageAjouterRecord(tableAbsRet); }
 
-bool DansDatesAbsRet(double premier, double dernier) { return EstDansDatesVieScolaire(std::floor(premier), std::floor(dernier)); }
+bool DansDatesAbsRet(double premier, double dernier) { return EstDansDatesVieScolaire(VieScolaire, std::floor(premier), std::floor(dernier)); }
 
 bool AjouterAbsenceAbsRet(void* p) {
     const auto& eleve = *static_cast<const EleveEnCoursAbsRet*>(p);

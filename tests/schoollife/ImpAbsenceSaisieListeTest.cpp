@@ -41,7 +41,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlResponsable.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 
