@@ -772,7 +772,9 @@ bool LancerImpressionAbsenceSaisieListe(bool requeteSeule) {
     d.PositionsSelectionnees = ListeAbsRetPositionsSelectionnees();
     d.Periode = ListeAbsRetLibellePeriode();
     d.ColonnesListe = ColonnesMontreesListe(ListeAbsRetListe());
-    if (ListeAbsRetAncree()) d.RetablirLignes = ListeAbsRetActualiser;
+    d.Lignes = DemandeLignesAbsRetEcran();
+    for (uint32_t p = 1; p <= LignesAbsRetNombre(); ++p)
+        if (std::optional<LigneListeAbsRet> l = LigneAbsRetALaPosition(p)) d.Rangs.push_back(*l);
     return OuvrirFicheImpression<TFicheImpAbsenceSaisieListe>(std::move(d));
 }
 
