@@ -36,7 +36,6 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
-#include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlService.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
@@ -685,7 +684,6 @@ void FermerBase() {
         EnleverBaseOuverte();
         // what came from this base goes with it: the next one, even a new one, starts afresh
         InitialiserParametresServicesParDefaut();
-        GroupeMemorise = 0;
     }
     if (ConsultationForceeBase) {
         ModeAcces = ModeAccesAvantConsultation;

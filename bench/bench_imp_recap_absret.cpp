@@ -44,7 +44,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"

@@ -26,6 +26,7 @@
 #include "Essai.h"
 #include "Mesure.h"
 #include "basefile/OuvertureBase.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "SqliteBanc.h"
 #include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
@@ -163,7 +164,7 @@ BancBSC* PreparerBSC() {
         const uint32_t absences = bench::NombreAbsencesAnneeBanc();
         if (e.eleves.empty() || !AjouterAbsencesBSC(e.eleves, absences, e)) return false;
         // every class, reason and teacher, as a base opened afresh chooses them
-        SelectionsAbsencesReinitialiser();
+        SelectionsAbsencesReinitialiser(VieScolaire);
         b.absences = UniteAbsences().Compter();
         b.cours = CompterCours();
         b.pair.Charger(e);

@@ -37,6 +37,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEntreprises.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
@@ -366,7 +367,7 @@ TFicheListeMaitreDeStage::TFicheListeMaitreDeStage(QWidget* owner) : vcl::TForm(
         return r > 0 ? r + ListeMaitreDeStage->Liste->FixedRows() - 1 : -1;
     };
     QObject::connect(CBClasses, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        if (i > 0 && i < CBClasses->count() - 1) ClassesAppliquerChoixComboBox(i);
+        if (i > 0 && i < CBClasses->count() - 1) ClassesAppliquerChoixComboBox(i, ClasseMemoriseeComboBox);
         Reconstruire();
     });
 }
@@ -513,7 +514,7 @@ void TFicheListeMaitreDeStage::RemplirCombo() {
         if (it != ClassesCombo.end()) choix = int(it - ClassesCombo.begin());
     }
     CBClasses->setCurrentIndex(choix);
-    ClassesAppliquerChoixComboBox(choix);
+    ClassesAppliquerChoixComboBox(choix, ClasseMemoriseeComboBox);
 }
 
 void TFicheListeMaitreDeStage::Activer(QWidget* hote) {

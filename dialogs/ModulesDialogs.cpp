@@ -8,6 +8,7 @@
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/EcnExtractionEleve.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "dialogs/DonneeAgents.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/ExtractionProfesseurs.h"
@@ -33,6 +34,7 @@ namespace tvl {
 
 namespace {
 constexpr Module kModules[] = {
+    {"EtatVieScolaire", InitialiserEtatVieScolaire, FinaliserEtatVieScolaire},
     {"ColonnesListes", InitialiserColonnesListes, FinaliserColonnesListes},
     {"AffichagePeriode", InitialiserAffichagePeriode, nullptr},
     {"PeriodeAbsence", InitialiserPeriodeAbsence, FinaliserPeriodeAbsence},

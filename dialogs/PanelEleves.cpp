@@ -28,7 +28,7 @@
 #include "platform/vcl/Builder.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EtatBase.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
@@ -238,7 +238,7 @@ void AjouterLigneEleve(Parcours& p) {
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     const bool membre = p.groupe || EleveEstDansClasse(p.ressource, p.debut, p.fin);
     // les suivis d'un élève : seuls les élèves qui ont un événement du genre choisi sur la période
-    if (Montre(EcranPanel::SuivisEleve) && !EleveADesEvenementsDuGenre(p.debut, p.fin)) return;
+    if (Montre(EcranPanel::SuivisEleve) && !EleveADesEvenementsDuGenre(VieScolaire.GenreEvenement, p.debut, p.fin)) return;
     const uint32_t position = PositionNomEleve();
     if (TrouverLigneEleve(position)) {
         LigneEl().NomEleve = EleveCourant().Nom;

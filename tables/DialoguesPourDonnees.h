@@ -1,8 +1,9 @@
 #pragma once
 // What the data layers ask of the dialogs: the shell's view refresh after an import, the base
 // chooser and the transfer confirmation of the recoveries, the period chooser of the selection,
-// and the pupil extraction's criteria. The dialogs fill it from their module start; by default the
-// safe answers: nothing refreshed, nothing chosen or confirmed, tab 0.
+// the pupil extraction's criteria and the school-life screens' request. The dialogs fill it from
+// their module start; by default the safe answers: nothing refreshed, nothing chosen or confirmed,
+// tab 0.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,6 +31,10 @@ struct DialoguesPourDonnees {
     // The pupil extraction's criteria start again from everything (a new class, group, level, regime,
     // status or establishment); nothing to reset by default.
     std::function<void()> ReinitialiserCriteresExtraction = [] {};
+    // The school-life screens' request (range, weeks, kind, letters' criteria) starts again on the
+    // current week, and the group they remember, a record of the base before, goes (a base opened
+    // or created); nothing to reset by default.
+    std::function<void()> ReinitialiserVieScolaire = [] {};
     // The list-column catalogue: a stored row of an older base's sidecar files (108 bytes) taken
     // back (the pupils' sex column always shown when asked), and the columns' availability and
     // screen defaults computed again; nothing without the catalogue.

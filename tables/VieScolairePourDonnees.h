@@ -35,9 +35,9 @@ struct VieScolairePourDonnees {
     // What some pupil fields' changes need.
     std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres = [](uint32_t, double) {};
 
-    // The lateness of the class's pupils dated within the statistics period, each counted while its
-    // pupil belonged to the class.
-    std::function<uint32_t(uint32_t classe)> NombreRetardsClasse = [](uint32_t) { return 0u; };
+    // The lateness of the class's pupils dated within [de, a], each counted while its pupil belonged
+    // to the class.
+    std::function<uint32_t(uint32_t classe, double de, double a)> NombreRetardsClasse = [](uint32_t, double, double) { return 0u; };
 
     // Some record of the pupil files, sanctions, punishments or communications refers to the staff
     // member (the pupil events answer the staff's veto); by default True while one of those tables

@@ -13,7 +13,7 @@
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/rollcall/EtatAppel.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 
 namespace essai {

@@ -30,7 +30,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
@@ -95,8 +95,7 @@ void RestaurerAvantImport(const EtatSauveImportVyx& s) {
     FixerOrigineGrille(s.Origine);
     AdministrationDonnees.FixerGrilleHoraireFigee(s.EmploiDuTempsImporte);
     AffichageSequencesGrille = s.AffichageSequences;
-    InitialiserDatesVieScolaire();
-    InitialiserFiltresVieScolaire();
+    ReinitialiserEtatVieScolaire();
     SelectionsAbsencesRemplirCreneaux();
 }
 
@@ -429,8 +428,7 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
     }
     // The import holds: the school life's dates and filters start again, the half-days the courses
     // use are worked, and what lies in places follows a new start of the day.
-    InitialiserDatesVieScolaire();
-    InitialiserFiltresVieScolaire();
+    ReinitialiserEtatVieScolaire();
     OuvrirDemiJourneesDesCours(automatique);
     SuivreDebutJourneeVyx(sauve);
     if (!FairePilote("services", etapes.RecalculerServices)) {
@@ -452,7 +450,7 @@ void ImporterEmploiDuTempsVyx(const EtatSauveImportVyx& sauve, bool& annule, uin
         if (ancienneFin > OrigineGrille() + 363 && imp.FinProduit > 0) ModifierDateFinAnnee(std::floor(imp.FinProduit));
         if (OrigineGrille() != ancienneOrigine) {
             if (!TablesDateesSuivreOrigine(ancienneOrigine, true)) throw EchecEtapeImportVyx{};
-            InitialiserDatesVieScolaire();
+            InitialiserDatesVieScolaire(VieScolaire);
         }
         // the public holidays within the year's new dates
         RecadrerJoursFeriesSurAnnee();

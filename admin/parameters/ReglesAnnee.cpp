@@ -15,7 +15,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
@@ -163,8 +163,8 @@ void CalculerSemaineCourante() {
 }
 
 void ReinitialiserSemainesCourantes() {
-    InitialiserSemaineVieScolaire();
-    InitialiserDatesVieScolaire();
+    InitialiserSemaineVieScolaire(VieScolaire);
+    InitialiserDatesVieScolaire(VieScolaire);
     CalculerSemaineCourante();
     ReinitialiserSemainesEmploiDuTemps();
     ReinitialiserSemainesCahierDeTexte(droits::AutoriseConsultationCahierDeTexte());

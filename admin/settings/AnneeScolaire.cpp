@@ -44,7 +44,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"

@@ -22,7 +22,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/ExclusionsCours.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"

@@ -36,7 +36,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
@@ -301,9 +301,9 @@ void TFicheGrilleAbsRet::FormCreate() {
     BtnPhoto->setToolTip(vcl::AnsiToQString(TexteGrilleAbsRet("EcnAffGrilleAbsRetElevePhoto")));
 
     // the class and group selections the combos start from
-    ClassesInitialiserSelectionCourante();
+    ClassesInitialiserSelectionCourante(ClasseMemoriseeComboBox);
     std::vector<uint32_t> groupes;
-    GroupesInitialiserSelectionCourante(groupes);
+    GroupesInitialiserSelectionCourante(groupes, GroupeMemorise);
     if (!VieScolaire.Semaines.EstVide()) e.SemaineCourante = TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines);
 
     PanelFond->Hide();
@@ -412,7 +412,7 @@ void RemplirComboClassesOuGroupes(int choix, QComboBox* combo) {
         ClassesRemplirComboBox(elements, choisi);
     } else {
         SelectionRessources.Genre = kVueRessourceGroupes;
-        GroupesRemplirComboBox(elements, choisi, true);
+        GroupesRemplirComboBox(elements, choisi, true, GroupeMemorise);
     }
     combo->clear();
     for (const std::string& t : elements) combo->addItem(vcl::AnsiToQString(t));
@@ -421,12 +421,12 @@ void RemplirComboClassesOuGroupes(int choix, QComboBox* combo) {
 
 void AppliquerComboClassesOuGroupes(int choix, int element) {
     if (choix == 0) {
-        ClassesAppliquerChoixComboBox(element);
+        ClassesAppliquerChoixComboBox(element, ClasseMemoriseeComboBox);
         const LongSet& filtre = FiltreClassesGrilleAbsRet();
         SelectionRessources[kVueRessourceClasses].Definir(filtre);
     } else {
         std::vector<uint32_t> groupes;
-        GroupesAppliquerChoixComboBox(element, groupes);
+        GroupesAppliquerChoixComboBox(element, groupes, GroupeMemorise);
         SelectionRessources[kVueRessourceGroupes].Definir(groupes);
     }
 }

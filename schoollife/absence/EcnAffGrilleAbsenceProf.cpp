@@ -37,7 +37,7 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"

@@ -40,7 +40,7 @@
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -772,7 +772,9 @@ bool LancerImpressionAbsenceSaisieListe(bool requeteSeule) {
     d.PositionsSelectionnees = ListeAbsRetPositionsSelectionnees();
     d.Periode = ListeAbsRetLibellePeriode();
     d.ColonnesListe = ColonnesMontreesListe(ListeAbsRetListe());
-    if (ListeAbsRetAncree()) d.RetablirLignes = ListeAbsRetActualiser;
+    d.Lignes = DemandeLignesAbsRetEcran();
+    for (uint32_t p = 1; p <= LignesAbsRetNombre(); ++p)
+        if (std::optional<LigneListeAbsRet> l = LigneAbsRetALaPosition(p)) d.Rangs.push_back(*l);
     return OuvrirFicheImpression<TFicheImpAbsenceSaisieListe>(std::move(d));
 }
 

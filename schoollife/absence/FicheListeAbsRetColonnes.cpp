@@ -31,7 +31,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string_view>
 
-#include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/NomsColonnesListes.h"
@@ -195,7 +194,7 @@ TFicheImpAbsenceSaisieListe::TFicheImpAbsenceSaisieListe(DemandeImpAbsenceSaisie
     // FormCreate
     ChargerOptions();
     AppliquerDisponibilite();
-    if (LignesAbsRetNombre() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    if (Demande.Rangs.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteImpAbsenceSaisie = this;
 }
 
@@ -271,7 +270,7 @@ void TFicheImpAbsenceSaisieListe::FormShow() {
     p.CocherRessourceExtraction(false);
     const int32_t selectionnees = int32_t(Demande.PositionsSelectionnees.size());
     p.DefinirNombreSelection(selectionnees, true);
-    p.DefinirNombreTout(int32_t(LignesAbsRetNombre()), true);
+    p.DefinirNombreTout(int32_t(Demande.Rangs.size()), true);
     p.ActiverRessourceSelection(selectionnees > 0);
     if (selectionnees == 0 || !p.EstCocheeRessourceSelection()) p.CocherRessourceTout(true);
     enRemplissage_ = false;
@@ -532,16 +531,11 @@ void AjouterLignesImpAbsenceSaisie(std::vector<LigneImpAbsenceSaisie>& lignes, c
 void TFicheImpAbsenceSaisieListe::ConstruireLignes(uint32_t P) {
     construites_.clear();
     const bool selection = RessourceCochee(*QRVCLImprimante1) == TRessourceImpression::Selection;
-    const auto rangsAux = [](const std::vector<uint32_t>& positions) {
+    const auto rangsAux = [this](const std::vector<uint32_t>& positions) {
         std::vector<LigneListeAbsRet> rangs;
         for (const uint32_t p : positions)
-            if (std::optional<LigneListeAbsRet> l = LigneAbsRetALaPosition(p)) rangs.push_back(*l);
+            if (p >= 1 && p <= Demande.Rangs.size()) rangs.push_back(Demande.Rangs[p - 1]);
         return rangs;
-    };
-    const auto tousLesRangs = [&] {
-        std::vector<uint32_t> positions(LignesAbsRetNombre());
-        for (uint32_t p = 0; p < positions.size(); ++p) positions[p] = p + 1;
-        return rangsAux(positions);
     };
     ReglesLignesImpAbsence regles;
     regles.LignesParPage = P;
@@ -551,23 +545,16 @@ void TFicheImpAbsenceSaisieListe::ConstruireLignes(uint32_t P) {
     if (selection) {
         AjouterLignesImpAbsenceSaisie(construites_, rangsAux(Demande.PositionsSelectionnees), regles);
     } else if (!ImprimerUneClasseParTableau) {
-        AjouterLignesImpAbsenceSaisie(construites_, tousLesRangs(), regles);
+        AjouterLignesImpAbsenceSaisie(construites_, Demande.Rangs, regles);
     } else {
         regles.ParClasse = true;
         const auto [tri1, tri2] = ColonnesTriAbsRet(Mode);
-        std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+        std::vector<uint32_t> classes = Demande.Lignes.Classes;
         std::sort(classes.begin(), classes.end());
+        DemandeLignesAbsRet uneClasse = Demande.Lignes;
         for (const uint32_t classe : classes) {
-            LignesAbsRetConstruireClasses({classe});
-            LignesAbsRetTrier(tri1, tri2, true);
-            AjouterLignesImpAbsenceSaisie(construites_, tousLesRangs(), regles);
-        }
-        // the list's own rows again
-        if (Demande.RetablirLignes) {
-            Demande.RetablirLignes();
-        } else {
-            LignesAbsRetConstruire();
-            LignesAbsRetTrier(tri1, tri2, true);
+            uneClasse.Classes = {classe};
+            AjouterLignesImpAbsenceSaisie(construites_, LignesAbsRetTrieesPour(uneClasse, tri1, tri2), regles);
         }
     }
     if (!lignes_.Existe()) return;

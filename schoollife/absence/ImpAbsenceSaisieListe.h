@@ -90,8 +90,10 @@ struct DemandeImpAbsenceSaisie {
     std::vector<uint32_t> PositionsSelectionnees;  // the list's selected rows, in selection order
     std::string Periode;                           // the list's period label
     std::vector<ColonneEcran> ColonnesListe;       // the columns the list shows, in its order
-    // Gives the list its own rows back after a class-by-class run; none: they are rebuilt and sorted.
-    std::function<void()> RetablirLignes;
+    // The request the list's rows were built for, and those rows in display order (the selected
+    // positions count in them); one table per class builds its rows for the request's classes.
+    DemandeLignesAbsRet Lignes;
+    std::vector<LigneListeAbsRet> Rangs;
 };
 
 class TFicheImpAbsenceSaisieListe : public vcl::TForm {

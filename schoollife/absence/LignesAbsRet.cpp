@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <set>
+#include <tuple>
 
 #include "controls/EtatFenetre.h"
 #include "dialogs/NomsColonnesListes.h"
+#include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -22,7 +24,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -41,40 +43,80 @@ namespace lignesabsret {
 // The name indexes of the tables whose positions the rows keep and sort by.
 constexpr uint32_t kIndexNomAbsRet = 2;
 
-enum : uint32_t {
-    kIndexEleveDebutGenreAbsRet = 1, // unique: a pupil met through two classes gives each record once
-    kIndexAffichageAbsRet = 2,
-    kIndexEleveAbsRet = 3,
-    kIndexClasseAbsRet = 4,
-    kIndexGenreSourceAbsRet = 5,
-    kIndexAccompagnateurAbsRet = 6,
-};
-
 constexpr uint32_t kSansCleAbsRet = 0xFFFFFFFFu;
 constexpr int32_t kFinOuverteAbsRet = -1;
 
-// One row as the store holds it, zero-filled before it is written.
-struct EnregistrementAbsRet {
-    uint8_t Genre;
-    uint32_t Source;
-    uint32_t RangEleve;
-    uint32_t RangClasse;
-    double Debut, Fin;
-    uint32_t Motif;
-    uint32_t Matiere;
-    int32_t PlaceDebut, PlaceFin;
-    uint8_t Recevable, HorsEtablissement, Sante, Regle;
-    uint32_t Heures;
-    uint32_t DJBrutes, DJCalculees, DJBulletin;
-    ShortString<255> Accompagnateur, Commentaire;
-    uint32_t Cle1, Cle2;
-    uint32_t Eleve;
-    uint8_t GenreRepas;
+// The rows in the order they were added (a row's Numero is its rank there, from 1) and, once asked,
+// their display order and the ranks of two orders the sort keys read; `Creees` until freed.
+struct LignesEnMemoireAbsRet {
+    bool Creees = false;
+    std::vector<LigneListeAbsRet> Lignes;
+    // A pupil met through two classes gives each record once: pupil, start and kind are unique.
+    std::set<std::tuple<uint32_t, double, uint8_t>, bool (*)(const std::tuple<uint32_t, double, uint8_t>&,
+                                                             const std::tuple<uint32_t, double, uint8_t>&)>
+        Uniques{CleUniqueAvant};
+    std::vector<uint32_t> Affichage;                      // row indexes, display order
+    std::vector<uint32_t> PositionAffichage;              // by row index, from 1
+    std::vector<uint32_t> RangGenreSource, RangAccompagnateur; // by row index, from 1
+    bool AJour = false;
+
+    static bool CleUniqueAvant(const std::tuple<uint32_t, double, uint8_t>& a, const std::tuple<uint32_t, double, uint8_t>& b) {
+        if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) < std::get<0>(b);
+        if (const int32_t c = ComparerDeuxReels(std::get<1>(a), std::get<1>(b)); c != 0) return c < 0;
+        return std::get<2>(a) < std::get<2>(b);
+    }
 };
 
-TTableStockage* tableAbsRet = nullptr;
+// The list screen's rows.
+LignesEnMemoireAbsRet& LignesAbsRet() {
+    static LignesEnMemoireAbsRet l;
+    return l;
+}
 
-EnregistrementAbsRet& LigneStockeeAbsRet() { return EnregistrementCourant<EnregistrementAbsRet>(tableAbsRet); }
+// The ranks of each row in an order, ties in the order added.
+template <class Avant>
+std::vector<uint32_t> RangsAbsRet(const std::vector<LigneListeAbsRet>& lignes, Avant avant) {
+    std::vector<uint32_t> ordre(lignes.size());
+    for (uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) { return avant(lignes[x], lignes[y]); });
+    std::vector<uint32_t> rangs(lignes.size());
+    for (uint32_t p = 0; p < ordre.size(); ++p) rangs[ordre[p]] = p + 1;
+    return rangs;
+}
+
+int32_t ComparerAccompagnateursAbsRet(const std::string& a, const std::string& b) {
+    ShortString<255> x, y;
+    x.Affecter(a);
+    y.Affecter(b);
+    return ComparerChaineCourte(&x, &y, sizeof x);
+}
+
+// The display order and the ranks again once rows were added or re-keyed.
+const LignesEnMemoireAbsRet& OrdonneesAbsRet(LignesEnMemoireAbsRet& m = LignesAbsRet()) {
+    if (m.AJour) return m;
+    const auto& l = m.Lignes;
+    m.Affichage.resize(l.size());
+    for (uint32_t i = 0; i < l.size(); ++i) m.Affichage[i] = i;
+    std::stable_sort(m.Affichage.begin(), m.Affichage.end(), [&](uint32_t x, uint32_t y) {
+        return std::pair(l[x].Cle1, l[x].Cle2) < std::pair(l[y].Cle1, l[y].Cle2);
+    });
+    m.PositionAffichage.resize(l.size());
+    for (uint32_t p = 0; p < m.Affichage.size(); ++p) m.PositionAffichage[m.Affichage[p]] = p + 1;
+    m.RangGenreSource = RangsAbsRet(l, [](const LigneListeAbsRet& x, const LigneListeAbsRet& y) {
+        return std::pair(x.Genre, x.Source) < std::pair(y.Genre, y.Source);
+    });
+    m.RangAccompagnateur = RangsAbsRet(l, [](const LigneListeAbsRet& x, const LigneListeAbsRet& y) {
+        return ComparerAccompagnateursAbsRet(x.Accompagnateur, y.Accompagnateur) < 0;
+    });
+    m.AJour = true;
+    return m;
+}
+
+// The display position of a row index, from 1.
+uint32_t PositionAffichageAbsRet(uint32_t indice) {
+    const auto& p = OrdonneesAbsRet().PositionAffichage;
+    return indice < p.size() ? p[indice] : 0;
+}
 
 std::array<std::pair<std::string, std::string>, 6>& ColonnesTriMemorisees() {
     static std::array<std::pair<std::string, std::string>, 6> paires;
@@ -85,52 +127,28 @@ uint32_t PositionNomAbsRet(TTableStockage* t, uint32_t numero) {
     return t && numero ? StockagePositionDuRecord(t, numero, kIndexNomAbsRet) : 0;
 }
 
-LigneListeAbsRet CopieAbsRet(const EnregistrementAbsRet& e, uint32_t numero) {
-    LigneListeAbsRet l;
-    l.Numero = numero;
-    l.Genre = e.Genre;
-    l.Source = e.Source;
-    l.Eleve = e.Eleve;
-    l.RangEleve = e.RangEleve;
-    l.RangClasse = e.RangClasse;
-    l.Debut = e.Debut;
-    l.Fin = e.Fin;
-    l.Motif = e.Motif;
-    l.Matiere = e.Matiere;
-    l.PlaceDebut = e.PlaceDebut;
-    l.PlaceFin = e.PlaceFin;
-    l.Recevable = e.Recevable;
-    l.HorsEtablissement = e.HorsEtablissement;
-    l.Sante = e.Sante;
-    l.Regle = e.Regle;
-    l.Heures = e.Heures;
-    l.DJBrutes = e.DJBrutes;
-    l.DJCalculees = e.DJCalculees;
-    l.DJBulletin = e.DJBulletin;
-    l.GenreRepas = e.GenreRepas;
-    l.Accompagnateur = e.Accompagnateur.Texte();
-    l.Commentaire = e.Commentaire.Texte();
-    l.Cle1 = e.Cle1;
-    l.Cle2 = e.Cle2;
-    return l;
-}
-
-// The row under the cursor, none when the cursor is on none.
-std::optional<LigneListeAbsRet> LigneCouranteAbsRet() {
-    const uint32_t numero = tableAbsRet ? StockageNumeroRecordCourant(tableAbsRet) : 0;
-    if (numero == 0) return std::nullopt;
-    return CopieAbsRet(LigneStockeeAbsRet(), numero);
-}
+// The rows being built and what they are asked for.
+struct ConstructionAbsRet {
+    LignesEnMemoireAbsRet& Cible;
+    const DemandeLignesAbsRet& Demande;
+};
 
 // What the pupil's rows share, read once per pupil.
 struct EleveEnCoursAbsRet {
+    const ConstructionAbsRet* Construction = nullptr;
     uint32_t Eleve = 0;
     uint32_t Rang = 0;
 };
 
-EnregistrementAbsRet& NouvelleAbsRet(const EleveEnCoursAbsRet& p, uint8_t genre, uint32_t source, double debut) {
-    EnregistrementAbsRet& e = LigneStockeeAbsRet();
-    std::memset(static_cast<void*>(&e), 0, sizeof e);
+// The row being made, added by InsererAbsRet.
+LigneListeAbsRet& LigneEnCoursAbsRet() {
+    static LigneListeAbsRet l;
+    return l;
+}
+
+LigneListeAbsRet& NouvelleAbsRet(const EleveEnCoursAbsRet& p, uint8_t genre, uint32_t source, double debut) {
+    LigneListeAbsRet& e = LigneEnCoursAbsRet();
+    e = LigneListeAbsRet{};
     e.Genre = genre;
     e.Source = source;
     e.Eleve = p.Eleve;
@@ -140,10 +158,20 @@ EnregistrementAbsRet& NouvelleAbsRet(const EleveEnCoursAbsRet& p, uint8_t genre,
     return e;
 }
 
-// A refused row (index 1 already holds the record through another class) is simply not listed.
-void InsererAbsRet() { StockageAjouterRecord(tableAbsRet); }
+// A refused row (the record is listed already, through another class) is simply not listed.
+void InsererAbsRet(const EleveEnCoursAbsRet& p) {
+    LignesEnMemoireAbsRet& m = p.Construction->Cible;
+    LigneListeAbsRet& e = LigneEnCoursAbsRet();
+    if (!m.Uniques.insert({e.RangEleve, e.Debut, e.Genre}).second) return;
+    e.Numero = uint32_t(m.Lignes.size()) + 1;
+    m.Lignes.push_back(e);
+    m.AJour = false;
+}
 
-bool DansDatesAbsRet(double premier, double dernier) { return EstDansDatesVieScolaire(std::floor(premier), std::floor(dernier)); }
+bool DansDatesAbsRet(const EleveEnCoursAbsRet& p, double premier, double dernier) {
+    const DemandeLignesAbsRet& d = p.Construction->Demande;
+    return !(std::floor(premier) > d.DateFin) && !(std::floor(dernier) < d.DateDebut);
+}
 
 bool AjouterAbsenceAbsRet(void* p) {
     const auto& eleve = *static_cast<const EleveEnCoursAbsRet*>(p);
@@ -151,12 +179,12 @@ bool AjouterAbsenceAbsRet(void* p) {
     const uint32_t fin = AbsenceDonnerPlaceFin();
     // An open absence that began after the last worked place before now still reaches its first day.
     const uint32_t dernier = a.PlaceFin == kPlaceOuverte ? std::max(fin, a.PlaceDebut) : fin;
-    if (!DansDatesAbsRet(ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(dernier))) return false;
+    if (!DansDatesAbsRet(eleve, ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(dernier))) return false;
     const uint32_t places = AbsenceCompterPlacesCoursManquees();
     const uint32_t brutes = AbsenceCompterDJBrutesEntre(a.PlaceDebut, fin);
     const int32_t calculees = AbsenceCompterDJCalculees();
     const int32_t bulletin = AbsenceDJBulletin();
-    EnregistrementAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetAbsence, StockageNumeroRecordCourant(UniteAbsences().Table()),
+    LigneListeAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetAbsence, StockageNumeroRecordCourant(UniteAbsences().Table()),
                                  ConvertirPlaceEnDateHeure(a.PlaceDebut, false));
     e.PlaceDebut = int32_t(a.PlaceDebut);
     e.PlaceFin = a.PlaceFin == kPlaceOuverte ? kFinOuverteAbsRet : int32_t(a.PlaceFin);
@@ -169,7 +197,7 @@ bool AjouterAbsenceAbsRet(void* p) {
     e.DJBrutes = brutes;
     e.DJCalculees = uint32_t(std::max(0, calculees));
     e.DJBulletin = uint32_t(std::max(0, bulletin));
-    InsererAbsRet();
+    InsererAbsRet(eleve);
     return false;
 }
 
@@ -177,35 +205,35 @@ bool AjouterRetardAbsRet(void* p) {
     const auto& eleve = *static_cast<const EleveEnCoursAbsRet*>(p);
     const Retard r = RetardCourant();
     const double jour = ConvertirPlaceEnDate(r.Place);
-    if (!DansDatesAbsRet(jour, jour)) return false;
+    if (!DansDatesAbsRet(eleve, jour, jour)) return false;
     const uint32_t matiere = MatiereDuCoursEleve(eleve.Eleve, r.Place);
-    EnregistrementAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetRetard, StockageNumeroRecordCourant(UniteRetards().Table()),
+    LigneListeAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetRetard, StockageNumeroRecordCourant(UniteRetards().Table()),
                                  ConvertirPlaceEnDateHeure(r.Place, false));
     e.PlaceDebut = int32_t(r.Place);
     e.Motif = r.Motif;
     e.Matiere = matiere;
     e.Regle = r.Regle;
     e.Heures = uint32_t(std::max(0, r.Duree));
-    InsererAbsRet();
+    InsererAbsRet(eleve);
     return false;
 }
 
 int AjouterRepasAbsRet(void* p) {
     const auto& eleve = *static_cast<const EleveEnCoursAbsRet*>(p);
     const AbsenceRepas r = AbsenceRepasCourante();
-    if (!DansDatesAbsRet(r.Date, r.Date)) return 0;
-    EnregistrementAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetRepas, StockageNumeroRecordCourant(UniteAbsencesRepas().Table()), r.Date);
+    if (!DansDatesAbsRet(eleve, r.Date, r.Date)) return 0;
+    LigneListeAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetRepas, StockageNumeroRecordCourant(UniteAbsencesRepas().Table()), r.Date);
     e.PlaceDebut = int32_t(ConvertirDateEnPlace(r.Date));
     e.Regle = r.Regle;
     e.GenreRepas = r.Repas;
-    InsererAbsRet();
+    InsererAbsRet(eleve);
     return 0;
 }
 
 int AjouterPassageAbsRet(void* p) {
     const auto& eleve = *static_cast<const EleveEnCoursAbsRet*>(p);
     const PassageInfirmerie r = PassageInfirmerieCourant();
-    if (!DansDatesAbsRet(r.HeureDepart, r.HeureDepart)) return 0;
+    if (!DansDatesAbsRet(eleve, r.HeureDepart, r.HeureDepart)) return 0;
     std::string accompagnateur;
     if (r.Accompagnateur) {
         TPositionSauvee garde(UniteEleves().Table());
@@ -216,54 +244,90 @@ int AjouterPassageAbsRet(void* p) {
         TPositionSauvee garde(UnitePassagesInfirmerie().Table());
         matiere = PassageInfirmerieMatiere();
     }
-    EnregistrementAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetInfirmerie, PassageInfirmerieNumeroCourant(), r.HeureDepart);
+    LigneListeAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetInfirmerie, PassageInfirmerieNumeroCourant(), r.HeureDepart);
     e.Fin = r.HeureRetour;
     e.PlaceDebut = int32_t(ConvertirDateEnPlace(std::floor(r.HeureDepart)));
     e.Matiere = matiere;
-    e.Accompagnateur.Affecter(accompagnateur);
-    e.Commentaire.Affecter(r.Commentaire.Texte());
-    InsererAbsRet();
+    // as a short string of the list holds them
+    ShortString<255> court;
+    court.Affecter(accompagnateur);
+    e.Accompagnateur = court.Texte();
+    court.Affecter(r.Commentaire.Texte());
+    e.Commentaire = court.Texte();
+    InsererAbsRet(eleve);
     return 0;
 }
 
 int AjouterInternatAbsRet(void* p) {
     const auto& eleve = *static_cast<const EleveEnCoursAbsRet*>(p);
     const AbsenceInternat r = AbsenceInternatCourante();
-    if (!DansDatesAbsRet(r.Date, r.Date)) return 0;
-    EnregistrementAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetInternat, AbsenceInternatNumeroCourant(), r.Date);
+    if (!DansDatesAbsRet(eleve, r.Date, r.Date)) return 0;
+    LigneListeAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetInternat, AbsenceInternatNumeroCourant(), r.Date);
     e.PlaceDebut = int32_t(ConvertirDateEnPlace(r.Date));
     e.Motif = r.Motif;
-    InsererAbsRet();
+    InsererAbsRet(eleve);
     return 0;
 }
 
 // A connected teacher sees only the pupils he teaches over the range.
-bool EleveDuProfesseurConnecteAbsRet() {
+bool EleveDuProfesseurConnecteAbsRet(const DemandeLignesAbsRet& d) {
     TTableStockage* profs = UniteProfesseurs().Table();
     if (!profs) return false;
     TPositionSauvee garde(profs);
-    return StockageAllerAuRecord(profs, ProfesseurConnecte) && EleveAProfesseurEntreDates(VieScolaire.DateDebut, VieScolaire.DateFin);
+    return StockageAllerAuRecord(profs, ProfesseurConnecte) && EleveAProfesseurEntreDates(d.DateDebut, d.DateFin);
 }
 
-bool AjouterEleveDeLaClasseAbsRet(void*) {
-    LignesAbsRetAjouterLignesEleve();
-    return false;
-}
-
-void ConstruireSurAbsRet(const std::vector<uint32_t>& classes) {
-    LignesAbsRetCreerTable();
-    TTableStockage* tc = UniteClasses().Table();
-    if (!tableAbsRet || !tc || !UniteEleves().Table()) return;
-    TPositionSauvee gardeClasses(tc);
-    TPositionSauvee gardeEleves(UniteEleves().Table());
-    for (const uint32_t classe : classes) {
-        if (!StockageAllerAuRecord(tc, classe)) continue;
-        ClasseParcourirEleves(AjouterEleveDeLaClasseAbsRet, nullptr, false, VieScolaire.DateDebut, VieScolaire.DateFin);
+// With the pupils table on a pupil, his rows.
+void AjouterLignesEleveAbsRet(const ConstructionAbsRet& c) {
+    TTableStockage* te = UniteEleves().Table();
+    if (!te) return;
+    EleveEnCoursAbsRet eleve;
+    eleve.Construction = &c;
+    eleve.Eleve = StockageNumeroRecordCourant(te);
+    if (eleve.Eleve == 0) return;
+    if (ModeEnseignant() && !EleveDuProfesseurConnecteAbsRet(c.Demande)) return;
+    const auto& regimes = c.Demande.Regimes;
+    if (std::find(regimes.begin(), regimes.end(), EleveCourant().AnneeCourante.Regime) == regimes.end()) return;
+    eleve.Rang = PositionNomAbsRet(te, eleve.Eleve);
+    switch (c.Demande.Genre) {
+    case 0:
+        EleveParcourirAbsences(AjouterAbsenceAbsRet, &eleve);
+        ParcourirAbsencesRepasEleve(AjouterRepasAbsRet, &eleve);
+        EleveParcourirRetards(AjouterRetardAbsRet, &eleve);
+        break;
+    case 1: EleveParcourirAbsences(AjouterAbsenceAbsRet, &eleve); break;
+    case 2: EleveParcourirRetards(AjouterRetardAbsRet, &eleve); break;
+    case 3: ParcourirAbsencesRepasEleve(AjouterRepasAbsRet, &eleve); break;
+    case 4: EleveParcourirPassagesInfirmerie(AjouterPassageAbsRet, &eleve); break;
+    case 5: EleveParcourirAbsencesInternat(AjouterInternatAbsRet, &eleve); break;
+    default: break;
     }
 }
 
-// The key of a row's record in index n: its display-independent rank there.
-uint32_t RangDansIndexAbsRet(uint32_t numero, uint32_t index) { return tableAbsRet && numero ? StockagePositionDuRecord(tableAbsRet, numero, index) : kSansCleAbsRet; }
+bool AjouterEleveDeLaClasseAbsRet(void* c) {
+    AjouterLignesEleveAbsRet(*static_cast<const ConstructionAbsRet*>(c));
+    return false;
+}
+
+void ConstruireSurAbsRet(LignesEnMemoireAbsRet& m, const DemandeLignesAbsRet& d) {
+    m = LignesEnMemoireAbsRet{};
+    m.Creees = true;
+    TTableStockage* tc = UniteClasses().Table();
+    if (!tc || !UniteEleves().Table()) return;
+    TPositionSauvee gardeClasses(tc);
+    TPositionSauvee gardeEleves(UniteEleves().Table());
+    ConstructionAbsRet c{m, d};
+    for (const uint32_t classe : d.Classes) {
+        if (!StockageAllerAuRecord(tc, classe)) continue;
+        ClasseParcourirEleves(AjouterEleveDeLaClasseAbsRet, &c, false, d.DateDebut, d.DateFin);
+    }
+}
+
+// The key of a row in an order of the rows: its display-independent rank there.
+uint32_t RangDansOrdreAbsRet(LignesEnMemoireAbsRet& m, uint32_t numero, const std::vector<uint32_t> LignesEnMemoireAbsRet::*rangs) {
+    const auto& r = OrdonneesAbsRet(m).*rangs;
+    return numero != 0 && numero <= r.size() ? r[numero - 1] : kSansCleAbsRet;
+}
 
 uint32_t RangMotifAbsRet(const LigneListeAbsRet& l) {
     switch (l.Genre) {
@@ -277,6 +341,38 @@ uint32_t RangMotifAbsRet(const LigneListeAbsRet& l) {
 uint32_t RegimeDeLEleveAbsRet(uint32_t eleve) {
     const auto e = LireEnregistrement<Eleve>(eleve);
     return e ? e->AnneeCourante.Regime : 0;
+}
+
+// The key of a row of the set for a column of the list (its name), compared unsigned.
+uint32_t CleTriAbsRet(LignesEnMemoireAbsRet& m, const LigneListeAbsRet& l, const std::string& colonne) {
+    if (colonne == "ColAbsenceEleveAouR") return RangDansOrdreAbsRet(m, l.Numero, &LignesEnMemoireAbsRet::RangGenreSource);
+    if (colonne == "ColAbsenceEleveNomEleve" || colonne == "ColAbsenceEleveCommentaire") return l.RangEleve;
+    if (colonne == "ColAbsenceEleveClasseEleve") return l.RangClasse;
+    if (colonne == "ColAbsenceEleveRegimeEleve") return PositionNomAbsRet(UniteRegimesEleve().Table(), RegimeDeLEleveAbsRet(l.Eleve));
+    if (colonne == "ColAbsenceEleveDateAbsence") return uint32_t(std::max(0.0, std::floor(l.Debut)));
+    if (colonne == "ColAbsenceEleveMotif") return RangMotifAbsRet(l);
+    if (colonne == "ColAbsenceEleveHeures") return ~l.Heures;
+    if (colonne == "ColAbsenceEleveMatiere") return PositionNomAbsRet(UniteMatieres().Table(), l.Matiere);
+    if (colonne == "ColAbsenceEleveOuverture") return l.Genre == kLigneAbsRetAbsence && l.PlaceFin == kFinOuverteAbsRet ? 0u : 1u;
+    if (colonne == "ColAbsenceEleveDJBrute") return ~l.DJBrutes;
+    if (colonne == "ColAbsenceEleveDJCalc") return ~l.DJCalculees;
+    if (colonne == "ColAbsenceEleveDJBull") return ~l.DJBulletin;
+    if (colonne == "ColAbsenceEleveRece") return l.Recevable;
+    if (colonne == "ColAbsenceEleveHorsEtab") return l.HorsEtablissement;
+    if (colonne == "ColAbsenceEleveSante") return l.Sante;
+    if (colonne == "ColAbsenceEleveRegle") return l.Regle ? 0u : 1u;
+    if (colonne == "ColAbsenceEleveDuree")
+        return l.Fin == 0 ? 0u : uint32_t(std::max(0.0, std::trunc(l.Fin * 2000 - l.Debut * 2000)));
+    if (colonne == "ColAbsenceEleveAccompagnateur") return RangDansOrdreAbsRet(m, l.Numero, &LignesEnMemoireAbsRet::RangAccompagnateur);
+    return kSansCleAbsRet;
+}
+
+// Both keys of every row from the rows as they stand, then the display order again.
+void TrierAbsRet(LignesEnMemoireAbsRet& m, const std::string& colonne1, const std::string& colonne2) {
+    std::vector<std::pair<uint32_t, uint32_t>> cles;
+    for (const LigneListeAbsRet& l : m.Lignes) cles.emplace_back(CleTriAbsRet(m, l, colonne1), CleTriAbsRet(m, l, colonne2));
+    for (size_t i = 0; i < cles.size(); ++i) std::tie(m.Lignes[i].Cle1, m.Lignes[i].Cle2) = cles[i];
+    m.AJour = false;
 }
 
 std::string TraduitAbsRet(const char* cle) { return cle ? TraduireCle(cle) : std::string(); }
@@ -306,150 +402,72 @@ std::vector<uint32_t>& RegimesChoisisAbsRet() {
 
 void LignesAbsRetCreerTable() {
     LignesAbsRetLiberer();
-    if (!StockageCreerTable(tableAbsRet, 0, sizeof(EnregistrementAbsRet), 6)) return;
-    EnregistrementAbsRet& b = LigneStockeeAbsRet();
-    StockageDefinirIndex(tableAbsRet, kIndexEleveDebutGenreAbsRet, 3, true);
-    StockageDefinirPartieCle(tableAbsRet, kIndexEleveDebutGenreAbsRet, 1, &b.RangEleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableAbsRet, kIndexEleveDebutGenreAbsRet, 2, &b.Debut, 8, ComparerReels);
-    StockageDefinirPartieCle(tableAbsRet, kIndexEleveDebutGenreAbsRet, 3, &b.Genre, 1, ComparerOctets);
-    StockageDefinirIndex(tableAbsRet, kIndexAffichageAbsRet, 2, false);
-    StockageDefinirPartieCle(tableAbsRet, kIndexAffichageAbsRet, 1, &b.Cle1, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableAbsRet, kIndexAffichageAbsRet, 2, &b.Cle2, 4, ComparerCardinal);
-    StockageDefinirIndex(tableAbsRet, kIndexEleveAbsRet, 1, false);
-    StockageDefinirPartieCle(tableAbsRet, kIndexEleveAbsRet, 1, &b.RangEleve, 4, ComparerCardinal);
-    StockageDefinirIndex(tableAbsRet, kIndexClasseAbsRet, 1, false);
-    StockageDefinirPartieCle(tableAbsRet, kIndexClasseAbsRet, 1, &b.RangClasse, 4, ComparerCardinal);
-    StockageDefinirIndex(tableAbsRet, kIndexGenreSourceAbsRet, 2, false);
-    StockageDefinirPartieCle(tableAbsRet, kIndexGenreSourceAbsRet, 1, &b.Genre, 1, ComparerOctets);
-    StockageDefinirPartieCle(tableAbsRet, kIndexGenreSourceAbsRet, 2, &b.Source, 4, ComparerCardinal);
-    StockageDefinirIndex(tableAbsRet, kIndexAccompagnateurAbsRet, 1, false);
-    StockageDefinirPartieCle(tableAbsRet, kIndexAccompagnateurAbsRet, 1, &b.Accompagnateur, sizeof b.Accompagnateur, ComparerChaineCourte);
+    LignesAbsRet().Creees = true;
 }
 
-void LignesAbsRetLiberer() {
-    if (!tableAbsRet) return;
-    StockageLibererTable(tableAbsRet);
-    tableAbsRet = nullptr;
-}
+void LignesAbsRetLiberer() { LignesAbsRet() = LignesEnMemoireAbsRet{}; }
 
-
-void LignesAbsRetConstruire() {
+DemandeLignesAbsRet DemandeLignesAbsRetEcran() {
+    DemandeLignesAbsRet d;
     const LongSet& choisies = SelectionRessources[kVueRessourceClasses].Ensemble();
-    std::vector<uint32_t> classes;
-    for (uint32_t i = 1; i <= choisies.Nombre; ++i) classes.push_back(choisies[i]);
-    ConstruireSurAbsRet(classes);
+    for (uint32_t i = 1; i <= choisies.Nombre; ++i) d.Classes.push_back(choisies[i]);
+    d.Regimes = RegimesChoisisAbsRet();
+    d.DateDebut = VieScolaire.DateDebut;
+    d.DateFin = VieScolaire.DateFin;
+    d.Genre = VieScolaire.GenreEvenement;
+    return d;
 }
 
-void LignesAbsRetConstruireClasses(const std::vector<uint32_t>& classes) { ConstruireSurAbsRet(classes); }
+void LignesAbsRetConstruire() { ConstruireSurAbsRet(LignesAbsRet(), DemandeLignesAbsRetEcran()); }
+
+std::vector<LigneListeAbsRet> LignesAbsRetTrieesPour(const DemandeLignesAbsRet& demande, const std::string& colonne1,
+                                                     const std::string& colonne2) {
+    LignesEnMemoireAbsRet m;
+    ConstruireSurAbsRet(m, demande);
+    TrierAbsRet(m, colonne1, colonne2);
+    std::vector<LigneListeAbsRet> lignes;
+    for (const uint32_t i : OrdonneesAbsRet(m).Affichage) lignes.push_back(m.Lignes[i]);
+    return lignes;
+}
 
 void LignesAbsRetAjouterLignesEleve() {
-    TTableStockage* te = UniteEleves().Table();
-    if (!tableAbsRet || !te) return;
-    EleveEnCoursAbsRet eleve;
-    eleve.Eleve = StockageNumeroRecordCourant(te);
-    if (eleve.Eleve == 0) return;
-    if (ModeEnseignant() && !EleveDuProfesseurConnecteAbsRet()) return;
-    const auto& regimes = RegimesChoisisAbsRet();
-    if (std::find(regimes.begin(), regimes.end(), EleveCourant().AnneeCourante.Regime) == regimes.end()) return;
-    eleve.Rang = PositionNomAbsRet(te, eleve.Eleve);
-    switch (VieScolaire.GenreEvenement) {
-    case 0:
-        EleveParcourirAbsences(AjouterAbsenceAbsRet, &eleve);
-        ParcourirAbsencesRepasEleve(AjouterRepasAbsRet, &eleve);
-        EleveParcourirRetards(AjouterRetardAbsRet, &eleve);
-        break;
-    case 1: EleveParcourirAbsences(AjouterAbsenceAbsRet, &eleve); break;
-    case 2: EleveParcourirRetards(AjouterRetardAbsRet, &eleve); break;
-    case 3: ParcourirAbsencesRepasEleve(AjouterRepasAbsRet, &eleve); break;
-    case 4: EleveParcourirPassagesInfirmerie(AjouterPassageAbsRet, &eleve); break;
-    case 5: EleveParcourirAbsencesInternat(AjouterInternatAbsRet, &eleve); break;
-    default: break;
-    }
+    if (!LignesAbsRet().Creees) return;
+    const DemandeLignesAbsRet d = DemandeLignesAbsRetEcran();
+    AjouterLignesEleveAbsRet(ConstructionAbsRet{LignesAbsRet(), d});
 }
 
-uint32_t LignesAbsRetNombre() { return tableAbsRet ? StockageNombreRecords(tableAbsRet) : 0; }
+uint32_t LignesAbsRetNombre() { return uint32_t(LignesAbsRet().Lignes.size()); }
 
 uint32_t LignesAbsRetCompterGenre(uint8_t genre) {
-    if (!tableAbsRet) return 0;
-    TPositionSauvee garde(tableAbsRet);
-    uint32_t n = 0;
-    for (bool ok = StockageAllerAuPremier(tableAbsRet, kIndexGenreSourceAbsRet); ok; ok = StockageAllerAuSuivant(tableAbsRet, kIndexGenreSourceAbsRet))
-        if (LigneStockeeAbsRet().Genre == genre) ++n;
-    return n;
+    const auto& l = LignesAbsRet().Lignes;
+    return uint32_t(std::count_if(l.begin(), l.end(), [&](const LigneListeAbsRet& x) { return x.Genre == genre; }));
 }
 
 std::optional<LigneListeAbsRet> LigneAbsRetALaPosition(uint32_t position) {
-    if (!tableAbsRet || position == 0) return std::nullopt;
-    TPositionSauvee garde(tableAbsRet);
-    if (!StockageAllerALaPosition(tableAbsRet, kIndexAffichageAbsRet, position)) return std::nullopt;
-    return LigneCouranteAbsRet();
+    const LignesEnMemoireAbsRet& m = OrdonneesAbsRet();
+    if (position == 0 || position > m.Affichage.size()) return std::nullopt;
+    return m.Lignes[m.Affichage[position - 1]];
 }
 
 uint32_t PositionLigneAbsRet(uint8_t genre, uint32_t source) {
-    if (!tableAbsRet) return 0;
-    TPositionSauvee garde(tableAbsRet);
-    // the kind-and-record index finds the row at once: a reselection asks this for every kept row
-    EnregistrementAbsRet& cle = LigneStockeeAbsRet();
-    cle.Genre = genre;
-    cle.Source = source;
-    if (StockageChercherCle(tableAbsRet, kIndexGenreSourceAbsRet) == 0) return 0;
-    const EnregistrementAbsRet& e = LigneStockeeAbsRet();
-    if (e.Genre != genre || e.Source != source) return 0;
-    return StockagePositionCourante(tableAbsRet, kIndexAffichageAbsRet);
+    const auto& l = LignesAbsRet().Lignes;
+    // the first added of the record's rows, as the kind-and-record order meets it first
+    const auto it = std::find_if(l.begin(), l.end(), [&](const LigneListeAbsRet& x) { return x.Genre == genre && x.Source == source; });
+    return it == l.end() ? 0 : PositionAffichageAbsRet(uint32_t(it - l.begin()));
 }
 
 uint32_t PremierePositionEleveAbsRet(uint32_t eleve) {
-    if (!tableAbsRet || eleve == 0) return 0;
-    TPositionSauvee garde(tableAbsRet);
-    uint32_t premiere = 0;
-    for (bool ok = StockageAllerAuPremier(tableAbsRet, kIndexEleveAbsRet); ok; ok = StockageAllerAuSuivant(tableAbsRet, kIndexEleveAbsRet)) {
-        if (LigneStockeeAbsRet().Eleve != eleve) continue;
-        const uint32_t p = StockagePositionCourante(tableAbsRet, kIndexAffichageAbsRet);
-        if (premiere == 0 || p < premiere) premiere = p;
-    }
-    return premiere;
+    if (eleve == 0) return 0;
+    const LignesEnMemoireAbsRet& m = OrdonneesAbsRet();
+    for (uint32_t p = 0; p < m.Affichage.size(); ++p)
+        if (m.Lignes[m.Affichage[p]].Eleve == eleve) return p + 1;
+    return 0;
 }
 
-uint32_t LignesAbsRetCleTri(const LigneListeAbsRet& l, const std::string& colonne) {
-    if (colonne == "ColAbsenceEleveAouR") return RangDansIndexAbsRet(l.Numero, kIndexGenreSourceAbsRet);
-    if (colonne == "ColAbsenceEleveNomEleve" || colonne == "ColAbsenceEleveCommentaire") return l.RangEleve;
-    if (colonne == "ColAbsenceEleveClasseEleve") return l.RangClasse;
-    if (colonne == "ColAbsenceEleveRegimeEleve") return PositionNomAbsRet(UniteRegimesEleve().Table(), RegimeDeLEleveAbsRet(l.Eleve));
-    if (colonne == "ColAbsenceEleveDateAbsence") return uint32_t(std::max(0.0, std::floor(l.Debut)));
-    if (colonne == "ColAbsenceEleveMotif") return RangMotifAbsRet(l);
-    if (colonne == "ColAbsenceEleveHeures") return ~l.Heures;
-    if (colonne == "ColAbsenceEleveMatiere") return PositionNomAbsRet(UniteMatieres().Table(), l.Matiere);
-    if (colonne == "ColAbsenceEleveOuverture") return l.Genre == kLigneAbsRetAbsence && l.PlaceFin == kFinOuverteAbsRet ? 0u : 1u;
-    if (colonne == "ColAbsenceEleveDJBrute") return ~l.DJBrutes;
-    if (colonne == "ColAbsenceEleveDJCalc") return ~l.DJCalculees;
-    if (colonne == "ColAbsenceEleveDJBull") return ~l.DJBulletin;
-    if (colonne == "ColAbsenceEleveRece") return l.Recevable;
-    if (colonne == "ColAbsenceEleveHorsEtab") return l.HorsEtablissement;
-    if (colonne == "ColAbsenceEleveSante") return l.Sante;
-    if (colonne == "ColAbsenceEleveRegle") return l.Regle ? 0u : 1u;
-    if (colonne == "ColAbsenceEleveDuree")
-        return l.Fin == 0 ? 0u : uint32_t(std::max(0.0, std::trunc(l.Fin * 2000 - l.Debut * 2000)));
-    if (colonne == "ColAbsenceEleveAccompagnateur") return RangDansIndexAbsRet(l.Numero, kIndexAccompagnateurAbsRet);
-    return kSansCleAbsRet;
-}
+uint32_t LignesAbsRetCleTri(const LigneListeAbsRet& l, const std::string& colonne) { return CleTriAbsRet(LignesAbsRet(), l, colonne); }
 
 void LignesAbsRetTrier(const std::string& colonne1, const std::string& colonne2, bool garder) {
-    if (tableAbsRet) {
-        TPositionSauvee garde(tableAbsRet);
-        // The numbers first: a re-keyed row moves in the display index, not in the numbers' order.
-        std::vector<uint32_t> numeros;
-        for (bool ok = StockageAllerAuPremier(tableAbsRet, 0); ok; ok = StockageAllerAuSuivant(tableAbsRet, 0))
-            numeros.push_back(StockageNumeroRecordCourant(tableAbsRet));
-        for (const uint32_t numero : numeros) {
-            if (!StockageAllerAuRecord(tableAbsRet, numero)) continue;
-            const LigneListeAbsRet l = CopieAbsRet(LigneStockeeAbsRet(), numero);
-            const uint32_t cle1 = LignesAbsRetCleTri(l, colonne1), cle2 = LignesAbsRetCleTri(l, colonne2);
-            if (!StockageAllerAuRecord(tableAbsRet, numero)) continue;
-            LigneStockeeAbsRet().Cle1 = cle1;
-            LigneStockeeAbsRet().Cle2 = cle2;
-            StockageModifierRecord(tableAbsRet);
-        }
-    }
+    TrierAbsRet(LignesAbsRet(), colonne1, colonne2);
     if (garder) return;
     const size_t choix = VieScolaire.GenreEvenement;
     if (choix < ColonnesTriMemorisees().size()) ColonnesTriMemorisees()[choix] = {colonne1.substr(0, 30), colonne2.substr(0, 30)};

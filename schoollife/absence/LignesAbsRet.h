@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the school-life list: one row per absence, lateness, meal absence, infirmary visit or
 // boarding absence of the pupils of the chosen classes and regimes over the shared school-life date
-// range, in a temporary indexed table that the list screen and its printout both fill and read.
+// range, built once as row structs that the list screen and its printout both fill and read.
 // Rows are rebuilt from the school-life tables and never written back; a row carries what its cells
 // show and two unsigned sort keys (a column sorted largest first stores the complement, -1 sorts
 // last). Rows with equal keys keep the order they were added in.
@@ -22,7 +22,7 @@ enum : uint8_t {
 };
 
 struct LigneListeAbsRet {
-    uint32_t Numero = 0;       // the row's record in the rows table
+    uint32_t Numero = 0;       // the row's rank in the order rows were added, from 1
     uint8_t Genre = 0;         // kLigneAbsRet...
     uint32_t Source = 0;       // the record in its own table
     uint32_t Eleve = 0;        // the pupil's record
@@ -45,16 +45,31 @@ struct LigneListeAbsRet {
 // program runs; empty until the screen first chooses them.
 std::vector<uint32_t>& RegimesChoisisAbsRet();
 
+// What rows are built for: the classes (their pupils whose membership meets the range), the regimes
+// listed, the date range and the kind of the display choice (0 absences and lateness ... 5 boarding).
+struct DemandeLignesAbsRet {
+    std::vector<uint32_t> Classes;
+    std::vector<uint32_t> Regimes;
+    double DateDebut = 0, DateFin = 0;
+    uint8_t Genre = 0;
+};
+// The list screen's: the classes of the current selection in record order, the regimes chosen, the
+// shared school-life range and display choice.
+DemandeLignesAbsRet DemandeLignesAbsRetEcran();
+
+// The list screen's rows below.
 void LignesAbsRetCreerTable();
 void LignesAbsRetLiberer();
 
-// Every row again: the classes of the current selection in record order, their pupils whose
-// membership meets the shared range, the kind of the shared display choice.
+// Every row again, for the screen's request.
 void LignesAbsRetConstruire();
-// The same over the given classes only (the printout's one table per class).
-void LignesAbsRetConstruireClasses(const std::vector<uint32_t>& classes);
 // With the pupils table on a pupil, his rows (after LignesAbsRetCreerTable).
 void LignesAbsRetAjouterLignesEleve();
+
+// Rows built for a request apart from the list's, sorted on two columns, in display order (the
+// printout's one table per class).
+std::vector<LigneListeAbsRet> LignesAbsRetTrieesPour(const DemandeLignesAbsRet& demande, const std::string& colonne1,
+                                                     const std::string& colonne2);
 
 uint32_t LignesAbsRetNombre();
 // The rows of one kind (in choice 0 by kind; otherwise every row when the kind is the choice's).

@@ -21,7 +21,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/ComptesEntreDates.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"

@@ -29,7 +29,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 
@@ -121,7 +121,7 @@ TEcranAncre<TFicheAbsences> ecranAbsences = [] {
     e.SurCreer = [](F& f, QWidget* hote, int32_t) {
         SelectionnerDonneesProfesseurConnecte(true);
         etatOngletAbsences.PeriodeAvant = AffichagePeriodes.Selection;
-        if (!AdministrationEcrans.EstUtilisateurSaisieAbsences()) InitialiserDatesVieScolaire();
+        if (!AdministrationEcrans.EstUtilisateurSaisieAbsences()) InitialiserDatesVieScolaire(VieScolaire);
         LibellerPages(f, LargeurFenetre(hote) >= kLargeurSuiviLongCreation);
         etatOngletAbsences.ClassesAvant = SelectionRessources[kVueRessourceClasses].OrdreSelection();
         etatOngletAbsences.GroupesAvant = SelectionRessources[kVueRessourceGroupes].OrdreSelection();
@@ -333,7 +333,7 @@ void InitialiserOngletVieScolaire() {
 
     VieScolairePourEcrans& e = VieScolaireEcrans;
     e.SemainesAbsencesAutoriseesEnseignant = SemainesConsultablesProfesseur;
-    e.ReinitialiserFiltresAbsences = [] { InitialiserFiltresVieScolaire(); };
+    e.ReinitialiserFiltresAbsences = [] { InitialiserFiltresVieScolaire(VieScolaire); };
     e.DefinirPlageOngletVieScolaire = [](double de, double a) {
         if (ecranAbsences.Affichee()) DefinirPeriodeVieScolaire(de, a);
     };

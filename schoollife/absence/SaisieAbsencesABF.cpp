@@ -58,6 +58,13 @@ private:
 
 bool AllerAuRecordGEP(uint32_t numero) { return T_GEP() && numero && StockageAllerAuRecord(T_GEP(), numero); }
 
+// One bound of the current record changed, the other as the record holds it now: a bound another
+// station changed meanwhile is not put back to the one this screen read.
+bool EcrireBorneGEP(bool fin, double valeur) {
+    const AbsenceFormatGEP& r = AbsenceFormatGEPCourante();
+    return ModifierBornesAbsenceFormatGEP(fin ? r.Debut : valeur, fin ? valeur : r.Fin);
+}
+
 std::string HeureSaisieABF(double t) { return FormaterDateHeure("hh:nn:ss", t).substr(0, 5); }
 double Jour(double t) { return std::floor(t); }
 double HeureDuJour(double t) { return t - std::floor(t); }
@@ -375,8 +382,7 @@ void TFicheAbsencesEleve::PanelAbsencesPreResize() {
 bool TFicheAbsencesEleve::EcrireBornesAbsence(bool fin, double valeur) {
     TSurEleve sur(Eleve);
     const uint32_t numero = selectionAbsence_;
-    if (!AllerAuRecordGEP(numero)) return false;
-    if (!(fin ? ModifierFinAbsenceFormatGEP(valeur) : ModifierDebutAbsenceFormatGEP(valeur))) return false;
+    if (!AllerAuRecordGEP(numero) || !EcrireBorneGEP(fin, valeur)) return false;
     (fin ? Tampon.Fin : Tampon.Debut) = valeur;
     // the record itself, at its new bounds, is kept; the pupil's others it now covers go
     const float demiJournees = float(AbsenceFormatGEPAjuster(Tampon, true));
@@ -431,7 +437,7 @@ void TFicheAbsencesEleve::EditerJour(TVyxCustomList* l, int col, int row, bool r
     }
     if (retard) {
         TSurEleve sur(Eleve);
-        if (AllerAuRecordGEP(selectionRetard_) && ModifierDebutAbsenceFormatGEP(nouvelle)) Reconstruire();
+        if (AllerAuRecordGEP(selectionRetard_) && EcrireBorneGEP(false, nouvelle)) Reconstruire();
         return;
     }
     if (EcrireBornesAbsence(fin, nouvelle)) Reconstruire();
@@ -461,7 +467,7 @@ void TFicheAbsencesEleve::EditerSequence(TVyxCustomList* l, int, int row, bool r
             return;
         }
         TSurEleve sur(Eleve);
-        if (AllerAuRecordGEP(selectionRetard_) && ModifierDebutAbsenceFormatGEP(nouveau)) Reconstruire();
+        if (AllerAuRecordGEP(selectionRetard_) && EcrireBorneGEP(false, nouveau)) Reconstruire();
         return;
     }
     const double nouveauDebut = fin ? Tampon.Debut : Jour(Tampon.Debut) + debut;
@@ -501,7 +507,7 @@ void TFicheAbsencesEleve::EditerArrivee(TVyxCustomList* l, int, int row, bool& c
         return;
     }
     TSurEleve sur(Eleve);
-    if (AllerAuRecordGEP(selectionRetard_) && ModifierFinAbsenceFormatGEP(arrivee)) Reconstruire();
+    if (AllerAuRecordGEP(selectionRetard_) && EcrireBorneGEP(true, arrivee)) Reconstruire();
 }
 
 void TFicheAbsencesEleve::EditerMotif(TVyxCustomList* l, int, int row, bool retard, bool& continuer) {

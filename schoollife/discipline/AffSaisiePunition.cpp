@@ -41,6 +41,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/TextesPunitions.h"
@@ -299,9 +300,9 @@ void TFicheAffSaisiePunition::FormCreate() {
     GBContact->setTitle(AnsiToQString(TraduireCle("EcnAffSaisiePunitionContacts")));
     GBResponsables->setTitle(AnsiToQString(TraduireCle("EcnAffSaisiePunitionResponsables")));
     BtnPhoto->setToolTip(AnsiToQString(TraduireCle("EcnAffSaisiePunitionHintPhoto")));
-    ClassesInitialiserSelectionCourante();
+    ClassesInitialiserSelectionCourante(ClasseMemoriseeComboBox);
     std::vector<uint32_t> groupes;
-    GroupesInitialiserSelectionCourante(groupes);
+    GroupesInitialiserSelectionCourante(groupes, GroupeMemorise);
 }
 
 bool TFicheAffSaisiePunition::SaisieAutorisee() const {

@@ -40,6 +40,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
@@ -214,9 +215,9 @@ void TFicheAffSaisieSanction::FormCreate() {
     GBContact->setTitle(AnsiToQString(TraduireCle("EcnAffSaisieSanctionContacts")));
     GBResponsables->setTitle(AnsiToQString(TraduireCle("EcnAffSaisieSanctionResponsables")));
     BtnPhoto->setToolTip(AnsiToQString(TraduireCle("EcnAffSaisieSanctionHintPhoto")));
-    ClassesInitialiserSelectionCourante();
+    ClassesInitialiserSelectionCourante(ClasseMemoriseeComboBox);
     std::vector<uint32_t> groupes;
-    GroupesInitialiserSelectionCourante(groupes);
+    GroupesInitialiserSelectionCourante(groupes, GroupeMemorise);
 }
 
 bool TFicheAffSaisieSanction::SaisieAutorisee() const {

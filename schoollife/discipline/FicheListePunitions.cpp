@@ -39,6 +39,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"

@@ -30,6 +30,7 @@
 #include "schoollife/discipline/OutilsSanctions.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlSanction.h"
 

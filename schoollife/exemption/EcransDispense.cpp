@@ -20,6 +20,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -185,9 +186,9 @@ TFicheListeDispense::TFicheListeDispense(QWidget* owner) : TForm(owner) {
         PanelFondListeEleves->Hide();
         PanelListe->SetCaption(TraduireCle("EcnAffListeDispensePasDeCours"));
     }
-    ClassesInitialiserSelectionCourante();
+    ClassesInitialiserSelectionCourante(ClasseMemoriseeComboBox);
     std::vector<uint32_t> groupes;
-    GroupesInitialiserSelectionCourante(groupes);
+    GroupesInitialiserSelectionCourante(groupes, GroupeMemorise);
     CBChoixGroupeClasse->addItem(AnsiToQString(TraduireCle("EcnAffGrilleAbsRetEleveClasses")));
     CBChoixGroupeClasse->addItem(AnsiToQString(TraduireCle("EcnAffGrilleAbsRetEleveGroupes")));
     CBChoixGroupeClasse->setCurrentIndex(std::clamp(etatListe.ChoixGroupeClasse, 0, 1));

@@ -24,7 +24,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 
@@ -74,9 +74,9 @@ TFicheListeRecapDispense::TFicheListeRecapDispense(QWidget* owner) : TForm(owner
     ListeRecapDispense = vcl::Child<TVyxSortedStringList>(PanelFondListe, "ListeRecapDispense");
     ListeRecapDispense->SetNombreTris(1);
 
-    ClassesInitialiserSelectionCourante();
+    ClassesInitialiserSelectionCourante(ClasseMemoriseeComboBox);
     std::vector<uint32_t> groupes;
-    GroupesInitialiserSelectionCourante(groupes);
+    GroupesInitialiserSelectionCourante(groupes, GroupeMemorise);
     if (CompterCours() == 0) {
         ListeRecapDispense->Hide();
         PanelFondListe->SetCaption(TraduireCle("EcnAffListeDispensePasDeCours"));

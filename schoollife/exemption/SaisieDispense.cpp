@@ -21,7 +21,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlDispense.h"
 
 namespace tvl {

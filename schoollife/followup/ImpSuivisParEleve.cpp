@@ -25,7 +25,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -111,7 +111,7 @@ bool EleveAFaitImpSuivis(uint8_t genre) {
         bool trouve = false;
         ParcourirAbsencesRepasEleve(
                 [](void* d) {
-                    if (!AbsenceRepasDansDatesVieScolaire()) return 0;
+                    if (!AbsenceRepasDansDatesVieScolaire(VieScolaire)) return 0;
                     *static_cast<bool*>(d) = true;
                     return 1;
                 },

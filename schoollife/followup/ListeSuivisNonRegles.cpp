@@ -25,7 +25,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -212,7 +212,7 @@ TFicheListeSuivisNonRegles::TFicheListeSuivisNonRegles(QWidget* owner)
 
 void TFicheListeSuivisNonRegles::FormCreate() {
     CreerLignesSuivis();
-    ClassesInitialiserSelectionCourante();
+    ClassesInitialiserSelectionCourante(ClasseMemoriseeComboBox);
     RemplirComboClassesVueSuivis(*this);
     AppliquerComboClassesVueSuivis(*this);
     RemplirComboGenreVueSuivis(*this);
@@ -279,7 +279,7 @@ void TFicheListeSuivisNonRegles::ActualiserTitres() {
                     [](void* d) {
                         auto& k = *static_cast<Compte*>(d);
                         const Absence& ab = AbsenceCourante();
-                        if (!ab.Regle && AbsenceDansDatesVieScolaire() &&
+                        if (!ab.Regle && AbsenceDansDatesVieScolaire(VieScolaire) &&
                             (k.classe == 0 || std::binary_search(k.eleves->begin(), k.eleves->end(), ab.Eleve)))
                             ++k.n;
                         return false;

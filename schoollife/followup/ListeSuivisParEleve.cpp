@@ -23,6 +23,7 @@
 #include "schoollife/followup/ListeSuivisNonRegles.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -108,7 +109,7 @@ TFicheListeSuivisParEleve::TFicheListeSuivisParEleve(QWidget* owner)
 }
 
 void TFicheListeSuivisParEleve::FormCreate() {
-    if (OngletCourant != 1) ClassesInitialiserSelectionCourante();
+    if (OngletCourant != 1) ClassesInitialiserSelectionCourante(ClasseMemoriseeComboBox);
     etatParEleve.Remplissage = false;
     CreerLignesSuivis();
     RemplirComboGenreVueSuivis(*this);

@@ -19,7 +19,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
@@ -242,7 +242,7 @@ bool SuppressionPermiseVueSuivis(TVyxSortedStringList* liste, int rangee) {
 
 void RemplirComboGenreVueSuivis(TFicheVueSuivis& f) {
     int index = 0;
-    RemplirChoixGenreEvenement(f.TextesGenres, index);
+    RemplirChoixGenreEvenement(VieScolaire, f.TextesGenres, index);
     const QSignalBlocker bloque(f.ComboChoixAbsRet);
     f.ComboChoixAbsRet->clear();
     for (const std::string& t : f.TextesGenres) f.ComboChoixAbsRet->addItem(AnsiToQString(t));
@@ -268,11 +268,11 @@ void RemplirComboClassesVueSuivis(TFicheVueSuivis& f) {
 
 void AppliquerComboGenreVueSuivis(TFicheVueSuivis& f) {
     const int i = f.ComboChoixAbsRet->currentIndex();
-    if (i >= 0 && size_t(i) < f.TextesGenres.size()) ChoisirGenreEvenement(f.TextesGenres[size_t(i)]);
+    if (i >= 0 && size_t(i) < f.TextesGenres.size()) ChoisirGenreEvenement(VieScolaire, f.TextesGenres[size_t(i)]);
 }
 
 void AppliquerComboClassesVueSuivis(TFicheVueSuivis& f) {
-    ClassesAppliquerChoixComboBox(std::max(0, f.CBClasses->currentIndex()));
+    ClassesAppliquerChoixComboBox(std::max(0, f.CBClasses->currentIndex()), ClasseMemoriseeComboBox);
     // the pupil-selection panel lists the pupils of the classes chosen here
     SelectionRessources.Genre = kVueRessourceClasses;
     if (VieScolaireDonnees.FiltreClassesOffert()) SelectionRessources[kVueRessourceClasses].Definir(VieScolaireDonnees.FiltreClasses());

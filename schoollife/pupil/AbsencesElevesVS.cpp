@@ -30,7 +30,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 

@@ -15,7 +15,7 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/ExclusionsCours.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"

@@ -36,7 +36,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 
@@ -393,7 +393,7 @@ void TFicheAffichageRecapAbsRet::FormCreate() {
             // the school-life filter offers the fifth kind while this screen is open
             std::vector<std::string> items;
             int index = 0;
-            RemplirChoixGenreEvenement(items, index);
+            RemplirChoixGenreEvenement(VieScolaire, items, index);
             for (const std::string& t : items) ComboChoixAbsRet->addItem(AnsiToQString(t));
             ComboChoixAbsRet->setCurrentIndex(std::clamp<int>(ChoixAffichageAbsRet, 0, int(items.size()) - 1));
             ChoixAffichageAbsRet = uint8_t(std::max(0, ComboChoixAbsRet->currentIndex()));
@@ -791,9 +791,9 @@ void TFicheAffichageRecapAbsRet::Disposer() {
 void TFicheAffichageRecapAbsRet::ComboChoixAbsRetChange() {
     std::vector<std::string> items;
     int index = 0;
-    RemplirChoixGenreEvenement(items, index);
+    RemplirChoixGenreEvenement(VieScolaire, items, index);
     const int i = ComboChoixAbsRet->currentIndex();
-    if (i >= 0 && size_t(i) < items.size()) ChoisirGenreEvenement(items[size_t(i)]);
+    if (i >= 0 && size_t(i) < items.size()) ChoisirGenreEvenement(VieScolaire, items[size_t(i)]);
     ChoixAffichageAbsRet = uint8_t(std::clamp(i, 0, 4));
     MontrerPanneauxDuChoix();
     if (!enCreation_) Actualiser();

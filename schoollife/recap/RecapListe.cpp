@@ -26,7 +26,7 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 

@@ -25,7 +25,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"

@@ -18,7 +18,7 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "schoollife/recap/RecapTableau.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 

@@ -65,6 +65,23 @@ constexpr std::array<double, 5> kLargeursFeuille = {500, 400, 400, 400, 400};
 
 TFicheImpAbsenceFeuilleAppel* OuverteFeuilleAppel = nullptr;
 
+// The lessons' three orders (1 class or group, 2 hour, 3 room), each ending on the pupil's name and
+// number: pupils whose names differ only by case are two pupils. Two lessons equal in order 1 are
+// one pupil listed twice in a class or group at one start.
+int32_t OrdreLeconsFeuille(int ordre, const LeconFeuilleAppel& a, const LeconFeuilleAppel& b) {
+    const auto texte = [](const auto& x, const auto& y) { return ComparerChaineCourte(&x, &y, sizeof x); };
+    const auto nombre = [](uint32_t x, uint32_t y) { return x < y ? -1 : x > y ? 1 : 0; };
+    const int32_t classe = texte(a.NomClasseOuGroupe, b.NomClasseOuGroupe), place = nombre(a.PlaceDebut, b.PlaceDebut);
+    const int32_t eleve = texte(a.NomEleve, b.NomEleve), numero = nombre(a.Eleve, b.Eleve);
+    std::array<int32_t, 5> parties{};
+    if (ordre == 2) parties = {place, classe, eleve, numero, 0};
+    else if (ordre == 3) parties = {texte(a.Salle, b.Salle), place, classe, eleve, numero};
+    else parties = {classe, place, eleve, numero, 0};
+    for (const int32_t c : parties)
+        if (c != 0) return c;
+    return 0;
+}
+
 double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
 std::string LibelleDebutCreneau(uint32_t place) {
@@ -251,6 +268,10 @@ EtendueJour EtendueDuJour(double jour, bool matin, bool apresMidi) {
 
 } // namespace
 
+bool AvantLeconFeuilleAppel::operator()(const LeconFeuilleAppel& a, const LeconFeuilleAppel& b) const {
+    return OrdreLeconsFeuille(1, a, b) < 0;
+}
+
 // ---- line arithmetic -----------------------------------------------------------------------------
 
 FinFeuilleAppel CalculerFinFeuilleAppel(uint32_t lignes, uint32_t parPage, bool derniere) {
@@ -350,8 +371,6 @@ TFicheImpAbsenceFeuilleAppel::TFicheImpAbsenceFeuilleAppel(bool modeAppel, QWidg
 }
 
 TFicheImpAbsenceFeuilleAppel::~TFicheImpAbsenceFeuilleAppel() {
-    if (lecons_) StockageLibererTable(lecons_);
-    lecons_ = nullptr;
     if (OuverteFeuilleAppel == this) OuverteFeuilleAppel = nullptr;
 }
 
@@ -474,9 +493,8 @@ bool TFicheImpAbsenceFeuilleAppel::Imprimer(bool apercu) {
 // ---- the lesson table and the lines --------------------------------------------------------------
 
 void TFicheImpAbsenceFeuilleAppel::AjouterLecon(const LeconFeuilleAppel& lecon) {
-    EnregistrementCourant<LeconFeuilleAppel>(lecons_) = lecon;
     // refused when the pupil is already listed in that class or group at that start
-    StockageAjouterRecord(lecons_);
+    if (listees_.insert(lecon).second) lecons_.push_back(lecon);
 }
 
 void TFicheImpAbsenceFeuilleAppel::RassemblerLeconsMenu() {
@@ -588,51 +606,23 @@ void TFicheImpAbsenceFeuilleAppel::FermerFeuille(const std::string& professeurs,
 
 void TFicheImpAbsenceFeuilleAppel::ConstruireLignes(uint32_t parPage) {
     if (!lignes_.Existe()) return;
-    if (lecons_) StockageLibererTable(lecons_);
-    lecons_ = nullptr;
-    // the lesson table lives for this building only
-    struct Liberer {
-        TTableStockage*& t;
-        ~Liberer() {
-            if (t) StockageLibererTable(t);
-            t = nullptr;
-        }
-    } liberer{lecons_};
-    StockageCreerTable(lecons_, 0, sizeof(LeconFeuilleAppel), 3);
-    LeconFeuilleAppel& b = EnregistrementCourant<LeconFeuilleAppel>(lecons_);
-    const auto partie = [this](uint32_t index, uint32_t n, const void* champ, uint32_t taille, TFonctionComparaison f) {
-        StockageDefinirPartieCle(lecons_, index, n, champ, taille, f);
-    };
-    // Pupils whose names differ only by case are two pupils: the pupil's number ends each key.
-    StockageDefinirIndex(lecons_, 1, 4, true);
-    partie(1, 1, &b.NomClasseOuGroupe, sizeof b.NomClasseOuGroupe, ComparerChaineCourte);
-    partie(1, 2, &b.PlaceDebut, 4, ComparerCardinal);
-    partie(1, 3, &b.NomEleve, sizeof b.NomEleve, ComparerChaineCourte);
-    partie(1, 4, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirIndex(lecons_, 2, 4, false);
-    partie(2, 1, &b.PlaceDebut, 4, ComparerCardinal);
-    partie(2, 2, &b.NomClasseOuGroupe, sizeof b.NomClasseOuGroupe, ComparerChaineCourte);
-    partie(2, 3, &b.NomEleve, sizeof b.NomEleve, ComparerChaineCourte);
-    partie(2, 4, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirIndex(lecons_, 3, 5, false);
-    partie(3, 1, &b.Salle, sizeof b.Salle, ComparerChaineCourte);
-    partie(3, 2, &b.PlaceDebut, 4, ComparerCardinal);
-    partie(3, 3, &b.NomClasseOuGroupe, sizeof b.NomClasseOuGroupe, ComparerChaineCourte);
-    partie(3, 4, &b.NomEleve, sizeof b.NomEleve, ComparerChaineCourte);
-    partie(3, 5, &b.Eleve, 4, ComparerCardinal);
-
+    // the lessons live for this building only
+    lecons_.clear();
+    listees_.clear();
     const EtendueJour j = EtendueDuJour(Date, true, true);
     semaine_ = j.Semaine;
     if (ModeAppel) RassemblerLeconsAppel();
     else RassemblerLeconsMenu();
 
-    const uint32_t n = StockageNombreRecords(lecons_);
-    const uint32_t index = ModeAppel ? 1 : uint32_t(std::clamp(IndexTri, 1, 3));
+    const int ordre = ModeAppel ? 1 : std::clamp(IndexTri, 1, 3);
+    std::vector<LeconFeuilleAppel> lecons = std::move(lecons_);
+    lecons_.clear();
+    listees_.clear();
+    std::stable_sort(lecons.begin(), lecons.end(),
+                     [ordre](const LeconFeuilleAppel& a, const LeconFeuilleAppel& b) { return OrdreLeconsFeuille(ordre, a, b) < 0; });
     bool premiere = true;
     LeconFeuilleAppel precedente{};
-    for (uint32_t i = 1; i <= n; ++i) {
-        if (!StockageAllerALaPosition(lecons_, index, i)) continue;
-        const LeconFeuilleAppel lecon = EnregistrementCourant<LeconFeuilleAppel>(lecons_);
+    for (const LeconFeuilleAppel& lecon : lecons) {
         const bool nouvelle = lecon.Classe != precedente.Classe || lecon.Groupe != precedente.Groupe ||
                               lecon.PlaceDebut != precedente.PlaceDebut;
         if (!premiere && nouvelle) FermerFeuille(precedente.Professeurs.Texte(), parPage, false);

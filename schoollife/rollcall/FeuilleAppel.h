@@ -6,10 +6,12 @@
 // paper. Opened from the attendance menu (the day, half-days, classes and order chosen in its
 // panel) or by the print command while the roll call is shown (one sheet for that roll call).
 //
-// Every pupil of every lesson goes first into an indexed lesson table; the printed lines, their
-// texts computed once, go into a line table that the report reads by position.
+// Every pupil of every lesson goes first into a list of lesson rows, sorted in the order asked; the
+// printed lines, their texts computed once, go into a line table that the report reads by position.
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
@@ -37,6 +39,11 @@ struct LeconFeuilleAppel {
     ShortString<100> NomEleve;
     uint32_t Classe, Groupe, Cours, Eleve, Matiere; // record numbers, 0 none
     uint32_t PlaceDebut, PlaceFin;                  // places in the week: the first slot, just after the last
+};
+
+// A pupil is listed once in a class or group at one start: the order of that key.
+struct AvantLeconFeuilleAppel {
+    bool operator()(const LeconFeuilleAppel& a, const LeconFeuilleAppel& b) const;
 };
 
 enum : uint8_t { kLigneFeuilleBlanche = 0, kLigneFeuilleEleve = 1, kLigneFeuilleFermeture = 2 };
@@ -136,7 +143,9 @@ private:
     void FermerFeuille(const std::string& professeurs, uint32_t parPage, bool derniere);
     void DessinerCellule(TQRVCLBande& b, int colonne, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
 
-    TTableStockage* lecons_ = nullptr;
+    // the lessons of one building, in the order they were added, and their keys
+    std::vector<LeconFeuilleAppel> lecons_;
+    std::set<LeconFeuilleAppel, AvantLeconFeuilleAppel> listees_;
     TLignesFeuilleAppel lignes_;
     int32_t semaine_ = 0; // the chosen day's week
     bool enRemplissage_ = false;

@@ -34,7 +34,7 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 

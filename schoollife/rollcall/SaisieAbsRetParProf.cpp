@@ -870,10 +870,7 @@ ObjetInfosDiverses ObjetRecapAbsence() {
 
 std::string TitreRecapAbsence() {
     std::string nom;
-    if (TTableStockage* t = UniteEleves().Table()) {
-        TPositionSauvee garde(t);
-        if (StockageAllerAuRecord(t, LigneAppelCourante().Eleve)) FormaterNomEleveCourant(4, nom);
-    }
+    FormaterNomEleve(LigneAppelCourante().Eleve, 4, nom);
     const auto cours = LireEnregistrement<Cours>(EtatAppel().Cours);
     return Cle("EcnAffSaisieAbsRetParProfAbsencesDe") + " " + nom + " " + Cle("EcnAffSaisieAbsRetParProfAuCoursDe") + " " +
            (cours ? LireLibelleMatiere(cours->Matiere) : std::string());

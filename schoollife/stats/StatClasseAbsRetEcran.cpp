@@ -27,7 +27,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"

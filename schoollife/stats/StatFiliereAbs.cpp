@@ -30,7 +30,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlFiliere.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"

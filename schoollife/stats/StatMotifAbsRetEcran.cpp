@@ -22,7 +22,7 @@
 #include "schoollife/stats/StatMotifAbsRet.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {

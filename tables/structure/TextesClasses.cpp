@@ -116,9 +116,9 @@ void DonnerNomClasseCourante(std::string& texte) {
     if (TC_TextesClasses()) LireNomClasseCourante(texte);
 }
 
-void TexteNombreRetardsClasseCourante(std::string& texte) {
+void TexteNombreRetardsClasseCourante(std::string& texte, double de, double a) {
     texte.clear();
-    const uint32_t n = TC_TextesClasses() ? VieScolaireDonnees.NombreRetardsClasse(ClasseCouranteNumeroTextesClasses()) : 0;
+    const uint32_t n = TC_TextesClasses() ? VieScolaireDonnees.NombreRetardsClasse(ClasseCouranteNumeroTextesClasses(), de, a) : 0;
     if (n != 0) texte = std::to_string(n);
 }
 

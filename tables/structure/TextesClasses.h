@@ -23,8 +23,8 @@ void LireBulletinClasseCourante(std::string& texte);
 // period's scheme and the date is set; else empty.
 void LireDateConseilClasseCourante(std::string& texte);
 void DonnerNomClasseCourante(std::string& texte);
-// The class's lateness count in decimal; empty when 0.
-void TexteNombreRetardsClasseCourante(std::string& texte);
+// The class's lateness count within [de, a] in decimal; empty when 0.
+void TexteNombreRetardsClasseCourante(std::string& texte, double de, double a);
 // The distinct pupils of the current class in decimal: over the selection's dates for a selection
 // of kind 0 or 1, else on its last date alone.
 void TexteNombreElevesClasse(std::string& texte);

@@ -41,8 +41,6 @@ std::vector<uint32_t> MaquettesBulletinAConvertir;
 LongSet ClassesARealigner{};
 bool RealignementClasses = false;
 bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
-uint32_t ClasseMemoriseeComboBox = 0;
-LongSet SelectionClassesMemorisee{};
 LongSet ClassesMarquees{};
 
 namespace {
@@ -1385,44 +1383,44 @@ void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
         choisi = static_cast<int>(it - offertes.begin()) + 1;
 }
 
-void ClassesAppliquerChoixComboBox(int choisi) {
+void ClassesAppliquerChoixComboBox(int choisi, uint32_t& memorisee) {
     if (!VieScolaireDonnees.FiltreClassesOffert()) return;
     LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (choisi <= 0) {
         FiltrerExtraites(filtre);
-        ClasseMemoriseeComboBox = 0;
+        memorisee = 0;
         return;
     }
     const std::vector<uint32_t> offertes = ClassesDuComboBox();
     if (static_cast<size_t>(choisi) > offertes.size()) return;
     const uint32_t classe = offertes[static_cast<size_t>(choisi) - 1];
     LongSetAjouter(classe, filtre);
-    ClasseMemoriseeComboBox = classe;
+    memorisee = classe;
 }
 
-void ClassesInitialiserSelectionCourante() {
+void ClassesInitialiserSelectionCourante(uint32_t memorisee) {
     if (!VieScolaireDonnees.FiltreClassesOffert() || !TableClasses()) return;
     LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
-    if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite_Classes->Compter() && AllerAClasses(ClasseMemoriseeComboBox)) {
-        LongSetAjouter(ClasseMemoriseeComboBox, filtre);
+    if (memorisee != 0 && memorisee <= Unite_Classes->Compter() && AllerAClasses(memorisee)) {
+        LongSetAjouter(memorisee, filtre);
         return;
     }
     FiltrerExtraites(filtre);
     StockageAllerAuPremier(TableClasses(), kIndexNom_Classes);
 }
 
-void ClassesRestaurerSelectionMemorisee() {
+void ClassesRestaurerSelectionMemorisee(LongSet& memorisee) {
     if (!VieScolaireDonnees.FiltreClassesOffert()) return;
     LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
-    if (SelectionClassesMemorisee.Nombre != 0) {
-        LongSetReunir(SelectionClassesMemorisee, filtre);
+    if (memorisee.Nombre != 0) {
+        LongSetReunir(memorisee, filtre);
         return;
     }
     FiltrerExtraites(filtre);
-    LongSetReunir(filtre, SelectionClassesMemorisee);
+    LongSetReunir(filtre, memorisee);
 }
 
 void ClassesExtraireSelection() {
@@ -1796,9 +1794,7 @@ void InitialiserClasses() {
     MaquettesReleveClasses = VoisineParTag(".MRQ");
     MaquettesBulletinClasses = VoisineParTag(".BUL");
     LongSetInitialiser(ClassesARealigner);
-    LongSetInitialiser(SelectionClassesMemorisee);
     LongSetInitialiser(ClassesMarquees);
-    ClasseMemoriseeComboBox = 0;
     RealignementClasses = false;
     MaquettesBulletinAConvertir.clear();
     InitialiserOrdresClasse();
@@ -1807,7 +1803,6 @@ void InitialiserClasses() {
 
 void FinaliserClasses() {
     LongSetLiberer(ClassesARealigner);
-    LongSetLiberer(SelectionClassesMemorisee);
     LongSetLiberer(ClassesMarquees);
     Unite_Classes.reset();
 }

@@ -110,10 +110,7 @@ extern std::vector<uint32_t> MaquettesBulletinAConvertir;
 enum : uint8_t { kMessageSimple = 0, kMessageConfirmation = 1, kMessageInformation = 3 };
 enum : uint8_t { kBoutonOui = 1, kBoutonNon = 2, kBoutonAnnuler = 4, kBoutonOK = 8 };
 
-// Kept for other units: the class remembered by the class combo boxes (0 for all), the remembered
-// class selection of the school-life screens, the classes marked on the class list screen.
-extern uint32_t ClasseMemoriseeComboBox;
-extern LongSet SelectionClassesMemorisee;
+// Kept for other units: the classes marked on the class list screen.
 extern LongSet ClassesMarquees;
 
 // The classes whose scheme differs in a merged base, realigned once every table is loaded.
@@ -232,11 +229,13 @@ bool SelectionContientClasseDeNiveauBrevet();
 uint32_t SelectionNiveauCommun();
 // The period's selection, its dates those of the period for the class.
 void ClasseCalculerDatesPeriode(uint32_t classe, uint32_t periode, SelectionPeriode& selection);
-// The class combo boxes: item 0 "all", then the extracted classes; the item chosen.
+// The class combo boxes: item 0 "all", then the extracted classes; the item chosen. The screens keep
+// the class they remember (0 for all) and their remembered selection, and pass them here: an item
+// applied becomes the class remembered, a remembered selection left empty is filled.
 void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi);
-void ClassesAppliquerChoixComboBox(int choisi);
-void ClassesInitialiserSelectionCourante();
-void ClassesRestaurerSelectionMemorisee();
+void ClassesAppliquerChoixComboBox(int choisi, uint32_t& memorisee);
+void ClassesInitialiserSelectionCourante(uint32_t memorisee);
+void ClassesRestaurerSelectionMemorisee(LongSet& memorisee);
 void ClassesExtraireSelection();
 void ClassesDesextraireSelection();
 void ClassesExtraire(bool extraire);

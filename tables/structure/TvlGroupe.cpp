@@ -12,7 +12,6 @@
 
 namespace tvl {
 
-uint32_t GroupeMemorise = 0;
 
 namespace {
 
@@ -198,31 +197,31 @@ std::vector<uint32_t> Extraits() {
 }
 } // namespace
 
-void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes) {
+void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes, uint32_t memorise) {
     elements.assign(1, TraduireCle("TvlGroupeTousLesGroupes"));
     choisi = 0;
     std::string nom;
     for (uint32_t numero : Extraits()) {
         GroupeDonnerNomDe(numero, nom);
         elements.push_back(nom);
-        if (selectionParGroupes && numero == GroupeMemorise) choisi = int(elements.size()) - 1;
+        if (selectionParGroupes && numero == memorise) choisi = int(elements.size()) - 1;
     }
 }
 
-void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection) {
+void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection, uint32_t memorise) {
     selection = Extraits();
     for (uint32_t numero : selection)
-        if (numero == GroupeMemorise) {
+        if (numero == memorise) {
             selection.assign(1, numero);
             return;
         }
 }
 
-void GroupesAppliquerChoixComboBox(int element, std::vector<uint32_t>& selection) {
+void GroupesAppliquerChoixComboBox(int element, std::vector<uint32_t>& selection, uint32_t& memorise) {
     selection = Extraits();
     if (element <= 0 || element > int(selection.size())) return;
-    GroupeMemorise = selection[size_t(element) - 1];
-    selection.assign(1, GroupeMemorise);
+    memorise = selection[size_t(element) - 1];
+    selection.assign(1, memorise);
 }
 
 void GroupeDonnerNom(std::string& texte) { texte = GroupeCourant().Nom.Texte(); }
@@ -238,7 +237,6 @@ bool GroupeEstVide() { return EstSansNom(); }
 bool GroupeSansNom() { return EstSansNom(); }
 
 void InitialiserGroupes() {
-    GroupeMemorise = 0;
     UniteGroupe = std::make_unique<TUniteTable>(DescriptionGroupes());
     UniteGroupe->Initialiser();
     TableGroupesInternet = VoisineDeUnite(UniteGroupes);

@@ -72,15 +72,14 @@ void GroupeMettreExtrait(bool extrait);
 void GroupeMettreMarque(bool marque);
 
 // The group pick list of the pupil screens: "Tous les groupes", then the extracted groups in name
-// order; the item chosen is the remembered group when the selection works by groups and that group
-// is still listed, else item 0.
-void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes);
+// order; the item chosen is the remembered group (the screens keep it: the group last chosen in a
+// pick list, a record number, 0 when none) when the selection works by groups and that group is
+// still listed, else item 0.
+void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes, uint32_t memorise);
 // The remembered group when it still exists and is extracted, else every extracted group.
-void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection);
-// Item 0: every extracted group; item n: the n-th extracted group, which is remembered.
-void GroupesAppliquerChoixComboBox(int element, std::vector<uint32_t>& selection);
-// The group last chosen in a pick list (record number), 0 when none.
-extern uint32_t GroupeMemorise;
+void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection, uint32_t memorise);
+// Item 0: every extracted group; item n: the n-th extracted group, which becomes the remembered one.
+void GroupesAppliquerChoixComboBox(int element, std::vector<uint32_t>& selection, uint32_t& memorise);
 
 void GroupeDonnerNom(std::string& texte);
 void GroupeDonnerNomDe(uint32_t groupe, std::string& texte);

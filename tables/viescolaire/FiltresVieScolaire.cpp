@@ -19,8 +19,6 @@
 
 namespace tvl {
 
-EtatVieScolaire VieScolaire;
-
 namespace {
 
 constexpr const char* kClesGenres[] = {"EcnAffEleveAbsentAbsencesEtRetards", "EcnAffEleveAbsentAbsences",
@@ -29,9 +27,9 @@ constexpr const char* kClesGenres[] = {"EcnAffEleveAbsentAbsencesEtRetards", "Ec
 
 double AujourdhuiFiltresVieScolaire() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
-bool CourantFiltresVieScolaire(const std::function<bool(double&, double&)>& dates) {
+bool CourantFiltresVieScolaire(const EtatVieScolaire& e, const std::function<bool(double&, double&)>& dates) {
     double debut = 0, fin = 0;
-    return dates(debut, fin) && EstDansDatesVieScolaire(debut, fin);
+    return dates(debut, fin) && EstDansDatesVieScolaire(e, debut, fin);
 }
 
 void Criteres(CriteresCourrier& c, bool absences) {
@@ -64,42 +62,43 @@ bool JourOuvert(const CalendrierBase& c, double date) {
 
 } // namespace
 
-void InitialiserFiltresVieScolaire() {
-    VieScolaire.Objets[0] = VieScolaire.Objets[1] = nullptr;
-    InitialiserSemaineVieScolaire();
-    Criteres(VieScolaire.CriteresAbsences, true);
-    Criteres(VieScolaire.CriteresRetards, false);
+void InitialiserFiltresVieScolaire(EtatVieScolaire& e) {
+    e.Objets[0] = e.Objets[1] = nullptr;
+    InitialiserSemaineVieScolaire(e);
+    Criteres(e.CriteresAbsences, true);
+    Criteres(e.CriteresRetards, false);
 }
 
-void InitialiserSemaineVieScolaire() { DomaineSemaineDuJour(VieScolaire.Semaines); }
+void InitialiserSemaineVieScolaire(EtatVieScolaire& e) { DomaineSemaineDuJour(e.Semaines); }
 
-void InitialiserDatesVieScolaire() { SemaineCourante(VieScolaire.DateDebut, VieScolaire.DateFin); }
+void InitialiserDatesVieScolaire(EtatVieScolaire& e) { SemaineCourante(e.DateDebut, e.DateFin); }
 
-bool EstDansDatesVieScolaire(double premier, double dernier) {
-    return !(premier > VieScolaire.DateFin) && !(dernier < VieScolaire.DateDebut);
+bool EstDansDatesVieScolaire(const EtatVieScolaire& e, double premier, double dernier) {
+    return !(premier > e.DateFin) && !(dernier < e.DateDebut);
 }
 
-bool AbsenceDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsence); }
-bool AbsenceRepasDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesAbsenceRepasCourante); }
-bool RetardDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesRetardCourant); }
-bool PassageInfirmerieDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesPassageInfirmerieCourant); }
-bool AbsenceInternatDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesAbsenceInternatCourant); }
+bool AbsenceDansDatesVieScolaire(const EtatVieScolaire& e) { return CourantFiltresVieScolaire(e, VieScolaireDonnees.DatesAbsence); }
+bool AbsenceRepasDansDatesVieScolaire(const EtatVieScolaire& e) { return CourantFiltresVieScolaire(e, DatesAbsenceRepasCourante); }
+bool RetardDansDatesVieScolaire(const EtatVieScolaire& e) { return CourantFiltresVieScolaire(e, DatesRetardCourant); }
+bool PassageInfirmerieDansDatesVieScolaire(const EtatVieScolaire& e) {
+    return CourantFiltresVieScolaire(e, DatesPassageInfirmerieCourant);
+}
+bool AbsenceInternatDansDatesVieScolaire(const EtatVieScolaire& e) { return CourantFiltresVieScolaire(e, DatesAbsenceInternatCourant); }
 
-void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index) {
-    for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TraduireCle(kClesGenres[i]);
-    items.assign(VieScolaire.Libelles.begin(), VieScolaire.Libelles.begin() + 4);
+void RemplirChoixGenreEvenement(EtatVieScolaire& e, std::vector<std::string>& items, int& index) {
+    for (size_t i = 0; i < 6; ++i) e.Libelles[i] = TraduireCle(kClesGenres[i]);
+    items.assign(e.Libelles.begin(), e.Libelles.begin() + 4);
     if (VieScolaireDonnees.EcranAbsencesEleveActif())
-        items.push_back(VieScolaire.Libelles[4]);
-    index = VieScolaire.GenreEvenement;
+        items.push_back(e.Libelles[4]);
+    index = e.GenreEvenement;
 }
 
-void ChoisirGenreEvenement(const std::string& texte) {
+void ChoisirGenreEvenement(EtatVieScolaire& e, const std::string& texte) {
     for (uint8_t i = 0; i < 6; ++i)
-        if (VieScolaire.Libelles[i] == texte) VieScolaire.GenreEvenement = i;
+        if (e.Libelles[i] == texte) e.GenreEvenement = i;
 }
 
-bool EleveADesEvenementsDuGenre(double de, double a) {
-    const uint8_t genre = VieScolaire.GenreEvenement;
+bool EleveADesEvenementsDuGenre(uint8_t genre, double de, double a) {
     if (genre > 5) return false;
     const auto& compter = VieScolaireDonnees.CompterEvenements;
     if (genre == 0) {
@@ -169,7 +168,6 @@ void SemainesDonnerDates(int32_t premiere, int32_t derniere, double& debut, doub
 }
 
 void InitialiserVieScolaire() {
-    VieScolaire = EtatVieScolaire{};
     TablesDonnees.SemaineDuJour = [] {
         TypeDomaineHebdomadaire semaines;
         DomaineSemaineDuJour(semaines);
@@ -178,7 +176,6 @@ void InitialiserVieScolaire() {
 }
 
 void FinaliserVieScolaire() {
-    VieScolaire = EtatVieScolaire{};
     VieScolaireDonnees = {};
     TablesDonnees.SemaineDuJour = TablesPourDonnees{}.SemaineDuJour;
 }

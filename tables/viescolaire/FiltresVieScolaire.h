@@ -1,7 +1,8 @@
 #pragma once
-// What the school-life screens share: one date range and one week set, the kind of event shown,
-// and the selection criteria of the absence and lateness letters; the tests of a school-life record
-// against the range, and the week sets of the school year counted from the grid origin.
+// What a school-life screen asks of the tables: one date range and one week set, the kind of event
+// shown, and the selection criteria of the absence and lateness letters, passed as one request (the
+// screens keep theirs, dialogs/EtatVieScolaire.h); the tests of a school-life record against the
+// range, and the week sets of the school year counted from the grid origin.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -38,23 +39,24 @@ struct EtatVieScolaire {
     CriteresCourrier CriteresAbsences, CriteresRetards;
     void* Objets[2] = {nullptr, nullptr};
 };
-extern EtatVieScolaire VieScolaire;
 
-void InitialiserFiltresVieScolaire();
-void InitialiserSemaineVieScolaire();
-void InitialiserDatesVieScolaire();
-bool EstDansDatesVieScolaire(double premier, double dernier);
-bool AbsenceDansDatesVieScolaire();
-bool AbsenceRepasDansDatesVieScolaire();
-bool RetardDansDatesVieScolaire();
+// The request's starting values: the current week as range and week set, and the letters' criteria.
+void InitialiserFiltresVieScolaire(EtatVieScolaire& e);
+void InitialiserSemaineVieScolaire(EtatVieScolaire& e);
+void InitialiserDatesVieScolaire(EtatVieScolaire& e);
+bool EstDansDatesVieScolaire(const EtatVieScolaire& e, double premier, double dernier);
+bool AbsenceDansDatesVieScolaire(const EtatVieScolaire& e);
+bool AbsenceRepasDansDatesVieScolaire(const EtatVieScolaire& e);
+bool RetardDansDatesVieScolaire(const EtatVieScolaire& e);
 // The current lateness's day, as its first and last date; False without one (the lateness unit's).
 bool DatesRetardCourant(double& debut, double& fin);
-bool PassageInfirmerieDansDatesVieScolaire();
-bool AbsenceInternatDansDatesVieScolaire();
-// The items of the kind list and the index of the shared kind.
-void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index);
-void ChoisirGenreEvenement(const std::string& texte);
-bool EleveADesEvenementsDuGenre(double de, double a);
+bool PassageInfirmerieDansDatesVieScolaire(const EtatVieScolaire& e);
+bool AbsenceInternatDansDatesVieScolaire(const EtatVieScolaire& e);
+// The items of the kind list and the index of the request's kind; the kind of an item's text.
+void RemplirChoixGenreEvenement(EtatVieScolaire& e, std::vector<std::string>& items, int& index);
+void ChoisirGenreEvenement(EtatVieScolaire& e, const std::string& texte);
+// The current pupil has events of the kind (0: absences, lateness, meals or boarding) in [de, a].
+bool EleveADesEvenementsDuGenre(uint8_t genre, double de, double a);
 
 // A week-set control of the school year: its first day (short date) and its number of weeks.
 void ParametresSemainesAnnee(std::string& premierJour, int32_t& nombreSemaines);

@@ -1,6 +1,7 @@
 #include "tables/viescolaire/ModulesVieScolaire.h"
 
 #include "recordstore/NetQa.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/EtatBase.h"
 #include "tables/viescolaire/ConversionEvenements.h"
 #include "tables/viescolaire/ExclusionsCours.h"
@@ -119,9 +120,9 @@ constexpr PasseChargement kPassesVieScolaire[] = {
     {MomentChargement::Ouverture, EtapeChargement::VieScolaireOuverte, [](const ContexteChargement&) {
          // rebuilt from 08:00 only when the header brought none: the times set on the grid stay
          if (!LibellesHeuresLus()) CreerLibellesHeures();
-         InitialiserDatesVieScolaire();
-         InitialiserFiltresVieScolaire();
-         // The absence recaps' selections, every item selected (the dates are set just above).
+         // the screens' school-life request starts again on this base's current week
+         DialoguesDonnees.ReinitialiserVieScolaire();
+         // The absence recaps' selections, every item selected.
          SelectionsAbsencesInitialiser();
          // the discipline lists' criteria are this base's: those of a base opened before name its
          // records, and an opening by its table files does not pass through the reading above

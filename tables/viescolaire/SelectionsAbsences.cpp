@@ -108,8 +108,8 @@ void SelectionsAbsencesInitialiser() {
     AfficherAbsencesRecap = AfficherRetardsRecap = true;
 }
 
-void SelectionsAbsencesReinitialiser() {
-    InitialiserDatesVieScolaire();
+void SelectionsAbsencesReinitialiser(EtatVieScolaire& e) {
+    InitialiserDatesVieScolaire(e);
     SelectionsAbsencesInitialiser();
 }
 

@@ -57,8 +57,9 @@ struct DatesRecapitulatifs {
 extern DatesRecapitulatifs DatesRecapitulatifsAbsences;
 void BornerDatesRecapitulatifsAbsences(double debut, double fin);
 
-// The school-life dates to the current week, then the blocks built.
-void SelectionsAbsencesReinitialiser();
+// The request's school-life dates to the current week, then the blocks built.
+struct EtatVieScolaire;
+void SelectionsAbsencesReinitialiser(EtatVieScolaire& e);
 void SelectionsAbsencesInitialiser();
 void SelectionsAbsencesLiberer();
 void SelectionsAbsencesRemplirJours();

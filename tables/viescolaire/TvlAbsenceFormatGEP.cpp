@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
@@ -267,6 +268,14 @@ bool ModifierDebutAbsenceFormatGEP(double debut) {
 }
 bool ModifierFinAbsenceFormatGEP(double fin) {
     return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->ModifierChamp(CM_MODIFIER_FIN_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, Fin), &fin, 8);
+}
+bool ModifierBornesAbsenceFormatGEP(double debut, double fin) {
+    if (!T_AbsenceFormatGEP() || !(fin >= debut)) return false;
+    std::optional<AbsenceFormatGEP> image = LireEnregistrement<AbsenceFormatGEP>(StockageNumeroRecordCourant(T_AbsenceFormatGEP()));
+    if (!image) return false;
+    image->Debut = debut;
+    image->Fin = fin;
+    return UniteAbsenceFormatGEP->Modifier(&*image, CM_MODIFIER_ABSENCEFORMATGEP);
 }
 bool ModifierDemiJourneesAbsenceFormatGEP(float demiJournees) {
     return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->ModifierChamp(CM_MODIFIER_DJ_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, DemiJournees),

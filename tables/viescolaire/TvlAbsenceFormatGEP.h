@@ -59,6 +59,10 @@ bool ModifierAbsenceFormatGEP(const AbsenceFormatGEP& r);
 bool ModifierMotifAbsenceFormatGEP(uint32_t motif);
 bool ModifierDebutAbsenceFormatGEP(double debut);
 bool ModifierFinAbsenceFormatGEP(double fin);
+// The current record's begin and end (a lateness's arrival) written in one change, each only where
+// it differs from the record as stored; refused (False, nothing written) without a current record or
+// with an end before the begin.
+bool ModifierBornesAbsenceFormatGEP(double debut, double fin);
 bool ModifierDemiJourneesAbsenceFormatGEP(float demiJournees);
 bool ModifierRetardAbsenceFormatGEP(int32_t valeur);
 void SupprimerAbsenceFormatGEP();

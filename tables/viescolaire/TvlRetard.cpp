@@ -671,10 +671,9 @@ void SupprimerRetardsDe(uint32_t eleve) {
     if (StockageAllerAuRecord(Ev_Retard::TE(), eleve)) EleveSupprimerRetards();
 }
 
-// The lateness of the class's pupils within the school-life period, each counted only on a day the
-// pupil belonged to the class.
-uint32_t NombreRetardsClasse(uint32_t classe) {
-    const double de = VieScolaire.DateDebut, a = VieScolaire.DateFin;
+// The lateness of the class's pupils within [de, a], each counted only on a day the pupil belonged
+// to the class.
+uint32_t NombreRetardsClasse(uint32_t classe, double de, double a) {
     uint32_t n = 0;
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
         Ev_Retard::PourChaque(Ev_Retard::DeLEleve(eleve), [&] {

@@ -50,7 +50,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"

@@ -35,7 +35,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"

@@ -40,7 +40,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 namespace {

@@ -43,6 +43,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/TextesPunitions.h"

@@ -29,7 +29,7 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/RecapListe.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {

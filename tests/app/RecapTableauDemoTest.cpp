@@ -27,7 +27,7 @@
 #include "schoollife/recap/RecapTableau.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {

@@ -41,6 +41,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/utilisateurs/EnsembleDroits.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlNaturePunition.h"

@@ -22,7 +22,7 @@
 #include "schoollife/recap/ComptageRecapListe.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace essai_demo {
 

@@ -26,7 +26,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 namespace {

@@ -47,7 +47,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"

@@ -34,7 +34,7 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {

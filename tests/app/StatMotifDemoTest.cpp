@@ -36,7 +36,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlRetard.h"
 

@@ -39,7 +39,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {

@@ -30,7 +30,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/UniteTable.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {
 namespace {

@@ -43,7 +43,8 @@
 #include "tables/CrochetsTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlInfosAgent.h"
@@ -132,19 +133,24 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
 // The group chosen last in a pick list is a record of the closed base: the next base's lists start
 // on every group, not on the record of that number.
 TEST_F(Base, LeGroupeChoisiPartAvecSaBase) {
+    // the screens' memory, as the dialogs' start wires it, left as the program had it
+    essai::GardeCrochet<std::function<void()>> reinitialiser(DialoguesDonnees.ReinitialiserVieScolaire);
+    essai::GardeCrochet<uint32_t> groupe(GroupeMemorise);
+    DialoguesDonnees.ReinitialiserVieScolaire = EtatVieScolaireBaseOuverte;
     ASSERT_TRUE(Creer(Chemin("a.TVL")));
     for (const char* nom : {"Latin", "Grec"}) ASSERT_TRUE(GroupesCreer(nom));
     std::vector<uint32_t> selection;
-    GroupesAppliquerChoixComboBox(2, selection);
+    GroupesAppliquerChoixComboBox(2, selection, GroupeMemorise);
     ASSERT_EQ(selection.size(), 1u);
+    ASSERT_NE(GroupeMemorise, 0u);
     FermerBase();
     ASSERT_TRUE(Creer(Chemin("b.TVL")));
     for (const char* nom : {"Allemand", "Anglais"}) ASSERT_TRUE(GroupesCreer(nom));
     std::vector<std::string> elements;
     int choisi = -1;
-    GroupesRemplirComboBox(elements, choisi, true);
+    GroupesRemplirComboBox(elements, choisi, true, GroupeMemorise);
     EXPECT_EQ(choisi, 0);
-    GroupesInitialiserSelectionCourante(selection);
+    GroupesInitialiserSelectionCourante(selection, GroupeMemorise);
     EXPECT_EQ(selection.size(), 2u);
 }
 
@@ -295,6 +301,10 @@ TEST_F(Base, OuvertureVerifieLesTablesEtPrepareLaBase) {
     FermerBase();
 
     FixerOrigineGrille(0.5);
+    // the school-life screens' request, as the dialogs' start wires it, left as the program had it
+    essai::GardeCrochet<std::function<void()>> reinitialiser(DialoguesDonnees.ReinitialiserVieScolaire);
+    essai::GardeCrochet<EtatVieScolaire> vieScolaire(VieScolaire);
+    DialoguesDonnees.ReinitialiserVieScolaire = EtatVieScolaireBaseOuverte;
     VieScolaire.DateDebut = VieScolaire.DateFin = -1;
     ASSERT_TRUE(OuvrirBase(Chemin("c.TVL"), false));
     ASSERT_TRUE(AgentsChercherParNom("DURAND", "Paul"));

@@ -39,7 +39,7 @@
 #include "people/pupils/EcnChangementGroupe.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"

@@ -35,7 +35,7 @@
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "GardeCrochet.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 using namespace tvl;
 

@@ -51,6 +51,7 @@
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlNatureSanction.h"

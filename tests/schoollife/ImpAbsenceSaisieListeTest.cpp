@@ -41,7 +41,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlResponsable.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 
@@ -385,6 +385,26 @@ TEST_F(ImpAbsenceSaisieListe, AbsencesGroupeesParEleve) {
     EXPECT_GT(roussel, clara);
     test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                essai::DossierArtefacts() + "/impression-liste-absences-page-superviseur"});
+}
+
+// One table per class builds its rows apart from the list's: the list keeps its rows in the order
+// it sorted them, not rebuilt to the printout's sort.
+TEST_F(ImpAbsenceSaisieListe, UnTableauParClasseLaisseLesLignesDeLaListe) {
+    UneAbsence(e.bruno, Q::Place(8, 0), Q::Place(8, 0));
+    UneAbsence(e.alice, Q::Place(8, 0), Q::Place(8, 0));
+    UneAbsence(e.alice, Q::Place(9, 0), Q::Place(9, 0));
+    Liste({e.sixieme, e.cinquieme}, 1);
+    LignesAbsRetTrier("ColAbsenceEleveDateAbsence", "ColAbsenceEleveClasseEleve", true);
+    const auto sources = [] {
+        std::vector<uint32_t> s;
+        for (uint32_t p = 1; p <= LignesAbsRetNombre(); ++p) s.push_back(LigneAbsRetALaPosition(p)->Source);
+        return s;
+    };
+    const std::vector<uint32_t> avant = sources();
+    ASSERT_EQ(avant.size(), 3u);
+    ASSERT_TRUE(Imprimer([](TFicheImpAbsenceSaisieListe& f) { Cocher(f, f.UneClasseParTableau); }));
+    EXPECT_NE(test::PageImprimee(1).find("ALICE"), std::string::npos) << test::PageImprimee(1);
+    EXPECT_EQ(sources(), avant);
 }
 
 // One table per class: each class on its own pages, its heading naming it, "suite" on the pages

@@ -47,7 +47,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlRetard.h"

@@ -47,7 +47,7 @@
 #include "schoollife/followup/ListeSuivisParEleve.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 

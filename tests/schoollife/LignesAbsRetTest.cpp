@@ -19,7 +19,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/services/TvlService.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceInternat.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -132,6 +132,30 @@ TEST_F(LignesAbsRet_, UnEleveDeDeuxClassesDonneChaqueEnregistrementUneFois) {
     Classes({});
     EXPECT_TRUE(Construire(0).empty());
     EXPECT_EQ(LignesAbsRetCompterGenre(kLigneAbsRetAbsence), 0u);
+}
+
+// Rows built for a request read that request alone, not the list's classes, range, kind or
+// regimes; the list's own rows stay as they were.
+TEST_F(LignesAbsRet_, LignesDUneDemandeSansLEtatDeLaListe) {
+    const uint32_t octobre = Absence_(e.alice, Q::Place(1, 0, 10), Q::Place(1, 1, 10));
+    Absence_(e.alice, Q::Place(22, 1), Q::Place(22, 2));
+    const uint32_t retard = Retard_(e.alice, Q::Place(23, 1));
+    const std::vector<Vue> liste = Construire(2);
+    ASSERT_EQ(liste, (std::vector<Vue>{{kLigneAbsRetRetard, retard}}));
+    DemandeLignesAbsRet d;
+    d.Classes = {e.sixieme, e.cinquieme};
+    d.Regimes = {0};
+    d.DateDebut = Q::Jour(1, 10);
+    d.DateFin = Q::Jour(30, 10);
+    d.Genre = 1;
+    Classes({});
+    Periode(Q::Jour(1), Q::Jour(2));
+    RegimesChoisisAbsRet().clear();
+    const std::vector<LigneListeAbsRet> lignes = LignesAbsRetTrieesPour(d, "ColAbsenceEleveDateAbsence", "");
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0].Genre, kLigneAbsRetAbsence);
+    EXPECT_EQ(lignes[0].Source, octobre);
+    EXPECT_EQ(Affichage(), liste) << "the list's rows untouched";
 }
 
 TEST_F(LignesAbsRet_, UnRegimeNonChoisiNeDonneAucuneLigne) {

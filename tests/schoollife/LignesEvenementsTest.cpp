@@ -18,7 +18,7 @@
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlNaturePunition.h"

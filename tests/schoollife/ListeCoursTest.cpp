@@ -35,7 +35,7 @@
 #include "schoollife/rollcall/ListeCours.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 using namespace tvl;
 

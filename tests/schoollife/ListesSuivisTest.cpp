@@ -41,7 +41,7 @@
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"

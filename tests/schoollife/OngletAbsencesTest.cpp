@@ -14,7 +14,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 
 using namespace tvl;
 

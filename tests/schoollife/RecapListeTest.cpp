@@ -30,7 +30,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 using namespace tvl;

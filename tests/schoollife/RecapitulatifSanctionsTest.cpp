@@ -34,6 +34,7 @@
 #include "controls/EtatFenetre.h"
 #include "foundation/LongSet.h"
 #include "tables/structure/TvlClasses.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TextesPunitions.h"

@@ -19,7 +19,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/exemption/SaisieDispense.h"
 #include "tables/EssaiCours.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlDispense.h"
 
 using namespace tvl;

@@ -27,7 +27,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlFiliere.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 

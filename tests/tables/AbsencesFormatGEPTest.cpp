@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -218,6 +219,33 @@ TEST_F(AbsencesFormatGEP_, CreationsRefusees) {
     const uint32_t compteur = UniteAbsencesFormatGEP().Compteur();
     ASSERT_TRUE(CreerAbsenceFormatGEP(0, eleve, 0, abfA(8, 9), abfA(8, 10), 1, 0));
     EXPECT_EQ(AbsenceFormatGEPCourante().Ident, compteur + 1);
+}
+
+// The bounds of a record written together: both where they differ from the record, its other fields
+// kept; an end before the begin writes nothing.
+TEST_F(AbsencesFormatGEP_, BornesEcritesEnUneFois) {
+    ASSERT_TRUE(Absence(maladie, abfA(8, 8), abfA(8, 12), 0.8f));
+    const uint32_t numero = StockageNumeroRecordCourant(UniteAbsencesFormatGEP().Table());
+    struct Cas {
+        const char* nom;
+        double debut, fin;
+        bool ecrit;
+        double debutLu, finLu;
+    };
+    for (const Cas& c : {Cas{"both moved", abfA(9, 9), abfA(10, 11), true, abfA(9, 9), abfA(10, 11)},
+                         Cas{"the end alone", abfA(9, 9), abfA(9, 12), true, abfA(9, 9), abfA(9, 12)},
+                         Cas{"a single instant", abfA(9, 10), abfA(9, 10), true, abfA(9, 10), abfA(9, 10)},
+                         Cas{"an end before the begin", abfA(9, 11), abfA(9, 10), false, abfA(9, 10), abfA(9, 10)}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAbsencesFormatGEP().Table(), numero));
+        EXPECT_EQ(ModifierBornesAbsenceFormatGEP(c.debut, c.fin), c.ecrit);
+        const std::optional<AbsenceFormatGEP> lu = LireEnregistrement<AbsenceFormatGEP>(numero);
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(lu->Debut, c.debutLu);
+        EXPECT_EQ(lu->Fin, c.finLu);
+        EXPECT_EQ(lu->Motif, maladie);
+        EXPECT_FLOAT_EQ(lu->DemiJournees, 0.8f) << "the quantity is not the bounds' to change";
+    }
 }
 
 // Half-days from the sequences: a morning of four hours, an afternoon of three; Wednesday

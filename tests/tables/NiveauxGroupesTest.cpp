@@ -26,8 +26,6 @@ namespace {
 class NiveauxGroupes : public ::testing::Test {
 protected:
     essai::BaseServices base;
-    // the group a test picks in the list stays the program's choice until a base is closed
-    ::essai::GardeCrochet<uint32_t> groupeChoisi_{GroupeMemorise};
 };
 
 std::vector<std::string> NomsNiveaux() {
@@ -93,32 +91,34 @@ TEST_F(NiveauxGroupes, ListeDeChoixDesGroupes) {
     for (const char* nom : {"Latin", "Allemand", "Grec"}) ASSERT_TRUE(GroupesCreer(nom));
     ASSERT_TRUE(GroupesTrouverParNom("Grec"));
     GroupeMettreExtrait(false);
+    // the group the screen remembers, as it keeps it
+    uint32_t memorise = 0;
     std::vector<std::string> elements;
     int choisi = -1;
-    GroupesRemplirComboBox(elements, choisi, true);
+    GroupesRemplirComboBox(elements, choisi, true, memorise);
     EXPECT_EQ(elements, (std::vector<std::string>{"Tous les groupes", "Allemand", "Latin"}));
     EXPECT_EQ(choisi, 0);
     std::vector<uint32_t> selection;
-    GroupesInitialiserSelectionCourante(selection);
+    GroupesInitialiserSelectionCourante(selection, memorise);
     EXPECT_EQ(selection.size(), 2u) << "every extracted group";
-    GroupesAppliquerChoixComboBox(2, selection);
+    GroupesAppliquerChoixComboBox(2, selection, memorise);
     const uint32_t latin = GroupeNumeroParIdent(GroupeIdentParNom("Latin"));
     EXPECT_EQ(selection, std::vector<uint32_t>{latin});
-    EXPECT_EQ(GroupeMemorise, latin);
-    GroupesRemplirComboBox(elements, choisi, true);
+    EXPECT_EQ(memorise, latin);
+    GroupesRemplirComboBox(elements, choisi, true, memorise);
     EXPECT_EQ(choisi, 2);
-    GroupesRemplirComboBox(elements, choisi, false);
+    GroupesRemplirComboBox(elements, choisi, false, memorise);
     EXPECT_EQ(choisi, 0);
-    GroupesInitialiserSelectionCourante(selection);
+    GroupesInitialiserSelectionCourante(selection, memorise);
     EXPECT_EQ(selection, std::vector<uint32_t>{latin});
-    GroupesAppliquerChoixComboBox(0, selection);
+    GroupesAppliquerChoixComboBox(0, selection, memorise);
     EXPECT_EQ(selection.size(), 2u);
     // A remembered group no longer extracted is forgotten by the lists.
     ASSERT_TRUE(GroupesTrouverParNom("Latin"));
     GroupeMettreExtrait(false);
-    GroupesRemplirComboBox(elements, choisi, true);
+    GroupesRemplirComboBox(elements, choisi, true, memorise);
     EXPECT_EQ(choisi, 0);
-    GroupesInitialiserSelectionCourante(selection);
+    GroupesInitialiserSelectionCourante(selection, memorise);
     EXPECT_EQ(selection.size(), 1u);
 }
 

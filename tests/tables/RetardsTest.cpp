@@ -549,13 +549,9 @@ TEST_F(RetardsQuinzaine_, Comptes) {
     EXPECT_EQ(CompterRetardsNonRegles(classe, Q::Jour(1), Q::Jour(30)), 3u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     EXPECT_EQ(CompterRetardsClasseEntreDates(Q::Jour(1), Q::Jour(30)), 4u) << "counted over the whole range";
-    VieScolaire.DateDebut = Q::Jour(1);
-    VieScolaire.DateFin = Q::Jour(30);
     ASSERT_TRUE(VieScolaireDonnees.NombreRetardsClasse);
-    EXPECT_EQ(VieScolaireDonnees.NombreRetardsClasse(classe), 3u) << "the 14th is after the pupil left";
-    VieScolaire.DateFin = Q::Jour(7);
-    EXPECT_EQ(VieScolaireDonnees.NombreRetardsClasse(classe), 1u);
-    VieScolaire.DateDebut = VieScolaire.DateFin = 0;
+    EXPECT_EQ(VieScolaireDonnees.NombreRetardsClasse(classe, Q::Jour(1), Q::Jour(30)), 3u) << "the 14th is after the pupil left";
+    EXPECT_EQ(VieScolaireDonnees.NombreRetardsClasse(classe, Q::Jour(1), Q::Jour(7)), 1u);
 
     // Closed days: a lateness on a holiday goes.
     ASSERT_TRUE(CreerJourFerie(Q::Jour(14), Q::Jour(14)));

@@ -423,33 +423,34 @@ TEST_F(Calendrier, VieScolaireEtSemaines) {
 
     // The shared range: an absence from before it that ends inside it passes.
     Jour = DSelection(2024, 10, 16);
-    InitialiserDatesVieScolaire();
+    EtatVieScolaire vie;
+    InitialiserDatesVieScolaire(vie);
     VieScolaireDonnees.DatesAbsence = [](double& d, double& f) {
         d = DSelection(2024, 10, 10);
         f = DSelection(2024, 10, 14);
         return true;
     };
-    EXPECT_TRUE(AbsenceDansDatesVieScolaire());
-    EXPECT_FALSE(RetardDansDatesVieScolaire()) << "no lateness table";
-    EXPECT_FALSE(EstDansDatesVieScolaire(DSelection(2024, 10, 21), DSelection(2024, 10, 30)));
+    EXPECT_TRUE(AbsenceDansDatesVieScolaire(vie));
+    EXPECT_FALSE(RetardDansDatesVieScolaire(vie)) << "no lateness table";
+    EXPECT_FALSE(EstDansDatesVieScolaire(vie, DSelection(2024, 10, 21), DSelection(2024, 10, 30)));
 
     // The kind list: the boarding absences never, the infirmary only on the pupils' absence screens.
     std::vector<std::string> items;
     int index = -1;
-    VieScolaire.GenreEvenement = 2;
-    RemplirChoixGenreEvenement(items, index);
+    vie.GenreEvenement = 2;
+    RemplirChoixGenreEvenement(vie, items, index);
     EXPECT_EQ(items.size(), 4u);
     EXPECT_EQ(index, 2);
     VieScolaireDonnees.EcranAbsencesEleveActif = [] { return true; };
-    RemplirChoixGenreEvenement(items, index);
+    RemplirChoixGenreEvenement(vie, items, index);
     EXPECT_EQ(items.back(), "Passages \xE0 l'infirmerie");
-    ChoisirGenreEvenement("Absences au repas");
-    EXPECT_EQ(VieScolaire.GenreEvenement, 3);
+    ChoisirGenreEvenement(vie, "Absences au repas");
+    EXPECT_EQ(vie.GenreEvenement, 3);
 
-    InitialiserFiltresVieScolaire();
-    EXPECT_EQ(VieScolaire.CriteresAbsences.DureeMinimale, 1);
-    EXPECT_EQ(VieScolaire.CriteresRetards.SansCourrier, 1);
-    EXPECT_EQ(T(VieScolaire.CriteresRetards.DateDebut), "14/10/2024");
+    InitialiserFiltresVieScolaire(vie);
+    EXPECT_EQ(vie.CriteresAbsences.DureeMinimale, 1);
+    EXPECT_EQ(vie.CriteresRetards.SansCourrier, 1);
+    EXPECT_EQ(T(vie.CriteresRetards.DateDebut), "14/10/2024");
     VieScolaireDonnees = {};
 }
 

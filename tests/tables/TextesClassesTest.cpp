@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/DateHeure.h"
@@ -218,19 +219,22 @@ TEST_F(TextesClasses, BulletinDeLaPeriode) {
 
 TEST_F(TextesClasses, NombreDeRetards) {
     std::vector<uint32_t> classes;
+    std::vector<std::pair<double, double>> periodes;
     uint32_t n = 0;
-    VieScolaireDonnees.NombreRetardsClasse = [&](uint32_t classe) {
+    VieScolaireDonnees.NombreRetardsClasse = [&](uint32_t classe, double de, double a) {
         classes.push_back(classe);
+        periodes.emplace_back(de, a);
         return n;
     };
     AllerClasse(B);
     std::string texte = "x";
-    TexteNombreRetardsClasseCourante(texte);
+    TexteNombreRetardsClasseCourante(texte, 10, 20);
     EXPECT_EQ(texte, "") << "none: empty";
     n = 12;
-    TexteNombreRetardsClasseCourante(texte);
+    TexteNombreRetardsClasseCourante(texte, 30, 40);
     EXPECT_EQ(texte, "12");
     EXPECT_EQ(classes, (std::vector<uint32_t>{B, B}));
+    EXPECT_EQ(periodes, (std::vector<std::pair<double, double>>{{10, 20}, {30, 40}})) << "the asked period, as given";
 }
 
 TEST_F(TextesClasses, ClasseDeLaLigneDeServices) {

@@ -882,22 +882,32 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     const uint32_t b = Creer("3B");
     ClassesRemplirComboBox(elements, choisi);
     EXPECT_EQ(choisi, 1);
-    ClassesAppliquerChoixComboBox(2);
+    // the screen's memories, as it keeps them
+    uint32_t memorisee = 0;
+    LongSet memorisees{};
+    LongSetInitialiser(memorisees);
+    ClassesAppliquerChoixComboBox(2, memorisee);
     ASSERT_EQ(filtre.Nombre, 1u);
     EXPECT_EQ(filtre[1], b);
-    EXPECT_EQ(ClasseMemoriseeComboBox, b);
+    EXPECT_EQ(memorisee, b);
     LongSetVider(filtre);
-    ClassesInitialiserSelectionCourante();
+    ClassesInitialiserSelectionCourante(memorisee);
     ASSERT_EQ(filtre.Nombre, 1u);
     EXPECT_EQ(filtre[1], b);
-    ClassesAppliquerChoixComboBox(0);
+    ClassesAppliquerChoixComboBox(0, memorisee);
     EXPECT_EQ(filtre.Nombre, 2u);
-    EXPECT_EQ(ClasseMemoriseeComboBox, 0u);
+    EXPECT_EQ(memorisee, 0u);
     LongSetVider(filtre);
-    ClassesRestaurerSelectionMemorisee();
+    ClassesRestaurerSelectionMemorisee(memorisees);
     EXPECT_EQ(filtre.Nombre, 2u);
-    EXPECT_EQ(SelectionClassesMemorisee.Nombre, 2u);
-    LongSetVider(SelectionClassesMemorisee);
+    EXPECT_EQ(memorisees.Nombre, 2u);
+    // a remembered selection is given back as it stands
+    LongSetVider(memorisees);
+    LongSetAjouter(a, memorisees);
+    ClassesRestaurerSelectionMemorisee(memorisees);
+    ASSERT_EQ(filtre.Nombre, 1u);
+    EXPECT_EQ(filtre[1], a);
+    LongSetLiberer(memorisees);
     // The common level of the selection, 1 when the classes differ.
     Aller(a);
     ModifierNiveauClasse(3);
@@ -926,7 +936,7 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
 TEST_F(Classes, ComboDesClassesSansClasseParDefautEnTete) {
     essai::GardeCrochet<PersonnesPourDonnees> personnes{PersonnesDonnees};
     essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
-    essai::GardeCrochet<uint32_t> memorisee{ClasseMemoriseeComboBox};
+    uint32_t memorisee = 0;
     LongSet filtre{};
     LongSetInitialiser(filtre);
     std::vector<uint32_t> selection;
@@ -951,14 +961,14 @@ TEST_F(Classes, ComboDesClassesSansClasseParDefautEnTete) {
             ClassesRemplirComboBox(elements, choisi);
             EXPECT_EQ(elements, (std::vector<std::string>{TraduireCle("TvlAffGrilleAbsRetEleveToutes"), "3A", "3B", "3C"}));
             EXPECT_EQ(choisi, i + 1) << "the class selected is the one the combo shows";
-            ClassesAppliquerChoixComboBox(i + 1);
+            ClassesAppliquerChoixComboBox(i + 1, memorisee);
             ASSERT_EQ(filtre.Nombre, 1u);
             EXPECT_EQ(filtre[1], classes[i]) << "item " << i + 1 << " is " << elements[size_t(i + 1)];
-            EXPECT_EQ(ClasseMemoriseeComboBox, classes[i]);
+            EXPECT_EQ(memorisee, classes[i]);
         }
         // past the last class listed: no class is remembered in its place
-        ClassesAppliquerChoixComboBox(4);
-        EXPECT_EQ(ClasseMemoriseeComboBox, c);
+        ClassesAppliquerChoixComboBox(4, memorisee);
+        EXPECT_EQ(memorisee, c);
     }
     LongSetLiberer(filtre);
 }
