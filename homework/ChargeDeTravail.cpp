@@ -14,7 +14,6 @@
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
-#include "recordstore/Stockage.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -158,26 +157,18 @@ std::vector<LigneChargeDeTravail> LignesChargeDeTravail(const DemandeChargeDeTra
     struct TrouveCharge {
         uint32_t Rang, Cahier, Travail;
     };
-    struct CollecteCharge {
-        const std::unordered_map<uint32_t, uint32_t>* Rangs;
-        std::vector<TrouveCharge> Travaux;
-    } collecte{&rangCours, {}};
-    ParcourirTravauxAFaireEntreDates(
-        [](void* p) {
-            auto& c = *static_cast<CollecteCharge*>(p);
-            const TravailAFaire& t = TravailAFaireCourant();
-            const auto e = LireEnregistrement<CahierDeTexte>(t.CahierDeTexte);
-            if (!e) return false;
-            const auto r = c.Rangs->find(e->Cours);
-            if (r != c.Rangs->end()) c.Travaux.push_back({r->second, t.CahierDeTexte, StockageNumeroRecordCourant(UniteTravauxAFaire().Table())});
-            return false;
-        },
-        demande.Debut, demande.Fin, &collecte);
-    if (collecte.Travaux.empty()) return {};
+    std::vector<TrouveCharge> trouves;
+    for (const auto& [numero, t] : TravauxAFaireEntreDates(demande.Debut, demande.Fin)) {
+        const auto e = LireEnregistrement<CahierDeTexte>(t.CahierDeTexte);
+        if (!e) continue;
+        const auto r = rangCours.find(e->Cours);
+        if (r != rangCours.end()) trouves.push_back({r->second, t.CahierDeTexte, numero});
+    }
+    if (trouves.empty()) return {};
 
     std::unordered_map<uint32_t, uint32_t> rangCahier, rangTravail;
     std::unordered_map<uint32_t, bool> coursVus;
-    for (const TrouveCharge& f : collecte.Travaux) {
+    for (const TrouveCharge& f : trouves) {
         const uint32_t numeroCours = cours[f.Rang].first;
         if (coursVus.emplace(numeroCours, true).second) {
             uint32_t i = 0;
@@ -189,8 +180,8 @@ std::vector<LigneChargeDeTravail> LignesChargeDeTravail(const DemandeChargeDeTra
         }
     }
     auto cle = [&](const TrouveCharge& f) { return std::tuple(f.Rang, rangCahier[f.Cahier], rangTravail[f.Travail]); };
-    std::sort(collecte.Travaux.begin(), collecte.Travaux.end(), [&](const TrouveCharge& a, const TrouveCharge& b) { return cle(a) < cle(b); });
-    for (const TrouveCharge& f : collecte.Travaux) {
+    std::sort(trouves.begin(), trouves.end(), [&](const TrouveCharge& a, const TrouveCharge& b) { return cle(a) < cle(b); });
+    for (const TrouveCharge& f : trouves) {
         const auto t = LireEnregistrement<TravailAFaire>(f.Travail);
         if (t) construction.AjouterTravail(*t, f.Travail, f.Cahier, cours[f.Rang].second, cours[f.Rang].first);
     }

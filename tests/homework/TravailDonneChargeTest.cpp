@@ -288,6 +288,14 @@ TEST_F(TravailEtCharge, TravauxEntreDeuxDates) {
             return false;
         },
         Q::Jour(10) + 0.75, Q::Jour(11) + 0.25, &vus);
+    // read as values: the same works in the same order, each with its record number
+    std::vector<std::string> lus;
+    for (const auto& [numero, t] : TravauxAFaireEntreDates(Q::Jour(10) + 0.75, Q::Jour(11) + 0.25)) {
+        EXPECT_EQ(LireLibelleTravailAFaire(numero), t.Libelle.Texte());
+        lus.push_back(t.Libelle.Texte());
+    }
+    EXPECT_EQ(lus, vus);
+    EXPECT_TRUE(TravauxAFaireEntreDates(0, 0).empty());
     std::sort(vus.begin(), vus.end());
     EXPECT_EQ(vus, (std::vector<std::string>{"D\xE9" "clinaison rosa", "Exercice du groupe", "Fiche 2", "Lecture",
                                              "Th\xE9or\xE8me de Pythagore"}));
