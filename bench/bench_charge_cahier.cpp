@@ -198,11 +198,10 @@ private:
     uint32_t classe_ = 0;
 };
 
-// The works of the rows' sub-tables.
-size_t TravauxDesLignesCC() {
+// The works of the rows.
+size_t TravauxDesLignesCC(const std::vector<LigneChargeDeTravail>& lignes) {
     size_t n = 0;
-    for (uint32_t i = 1; i <= NombreLignesChargeDeTravail(); ++i)
-        if (AllerALigneChargeDeTravail(i)) n += TravauxLigneCharge(true).size() + TravauxLigneCharge(false).size();
+    for (const LigneChargeDeTravail& l : lignes) n += l.AApprendre.size() + l.AFaire.size();
     return n;
 }
 
@@ -227,7 +226,7 @@ void BM_ChargeDeTravailClasseSemaine(benchmark::State& etat) {
     }
     DonnerDatesRecap();
     const int32_t semaine = TMethodesDomaine::PremiereSemaine(PeriodeRecapCDT.Semaines);
-    MesuresChargeCDT = {};
+    const DemandeChargeDeTravail demande{b.classe, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, {}};
     // the class's share of the year: its entries and their works
     size_t entreesClasse = 0, travauxClasse = 0;
     {
@@ -251,20 +250,20 @@ void BM_ChargeDeTravailClasseSemaine(benchmark::State& etat) {
     size_t travauxIndex = 0, travauxCours = 0;
     int lignesPair = 0;
     // one untimed pass of each, so that neither is measured on cold caches
-    ConstruireChargeDeTravailParCours(b.classe);
-    ConstruireChargeDeTravail(b.classe);
+    LignesChargeDeTravailParCours(demande);
+    LignesChargeDeTravail(demande);
     pair.Lire(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
     for (auto _ : etat) {
         const auto t0 = HorlogeCC::now();
-        ConstruireChargeDeTravail(b.classe);
+        const std::vector<LigneChargeDeTravail> parIndex = LignesChargeDeTravail(demande);
         const auto t1 = HorlogeCC::now();
-        lignesIndex = NombreLignesChargeDeTravail();
-        travauxIndex = TravauxDesLignesCC();
+        lignesIndex = uint32_t(parIndex.size());
+        travauxIndex = TravauxDesLignesCC(parIndex);
         const auto t2 = HorlogeCC::now();
-        ConstruireChargeDeTravailParCours(b.classe);
+        const std::vector<LigneChargeDeTravail> parCours = LignesChargeDeTravailParCours(demande);
         const auto t3 = HorlogeCC::now();
-        lignesCours = NombreLignesChargeDeTravail();
-        travauxCours = TravauxDesLignesCC();
+        lignesCours = uint32_t(parCours.size());
+        travauxCours = TravauxDesLignesCC(parCours);
         const auto t4 = HorlogeCC::now();
         lignesPair = pair.Lire(PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
         const auto t5 = HorlogeCC::now();
@@ -272,7 +271,6 @@ void BM_ChargeDeTravailClasseSemaine(benchmark::State& etat) {
         cours = MsCC(t2, t3);
         sqlite = MsCC(t4, t5);
     }
-    LibererTableChargeDeTravail();
     if (travauxIndex == 0) etat.SkipWithError("the workload listed no work");
     if (lignesIndex != lignesCours || travauxIndex != travauxCours || int(travauxIndex) != lignesPair)
         etat.SkipWithError("the builds and the peer do not list the same works");

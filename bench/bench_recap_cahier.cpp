@@ -203,9 +203,11 @@ void BM_RecapCahierClasseAnnee(benchmark::State& etat) {
     DonnerDatesRecap();
     InitialiserOptionsRecapCahierDeTexte();
     const CibleRecapCahierDeTexte cible{false, b.classe};
-    LongSet matieres{};
-    LongSetInitialiser(matieres);
-    for (const MatiereListeRecap& m : ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) LongSetAjouter(m.Matiere, matieres);
+    std::vector<uint32_t> matieres;
+    for (const MatiereListeRecap& m : ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) matieres.push_back(m.Matiere);
+    std::sort(matieres.begin(), matieres.end());
+    matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+    DemandeRecapCahierDeTexte demande = DemandeRecapCahierDeTexteCourante(cible, matieres);
     QTemporaryDir dossierPair;
     PairRC pair(dossierPair.filePath("pair.sqlite").toStdString(), entrees, b.classe);
 
@@ -213,24 +215,22 @@ void BM_RecapCahierClasseAnnee(benchmark::State& etat) {
     uint32_t lignesRemplies = 0, lignesToutes = 0;
     int lignesPair = 0;
     for (auto _ : etat) {
-        OptionsRecapCDT.UniquementRemplis = true;
+        demande.Options.UniquementRemplis = true;
         const auto t0 = HorlogeRC::now();
-        ConstruireRecapCahierDeTexte(cible, matieres);
+        const std::vector<LigneRecapCahierDeTexte> lignesR = LignesRecapCahierDeTexte(demande);
         const auto t1 = HorlogeRC::now();
-        lignesRemplies = NombreLignesRecapCahierDeTexte();
-        OptionsRecapCDT.UniquementRemplis = false;
+        lignesRemplies = uint32_t(lignesR.size());
+        demande.Options.UniquementRemplis = false;
         const auto t2 = HorlogeRC::now();
-        ConstruireRecapCahierDeTexte(cible, matieres);
+        const std::vector<LigneRecapCahierDeTexte> lignesT = LignesRecapCahierDeTexte(demande);
         const auto t3 = HorlogeRC::now();
-        lignesToutes = NombreLignesRecapCahierDeTexte();
+        lignesToutes = uint32_t(lignesT.size());
         lignesPair = pair.Lire();
         const auto t4 = HorlogeRC::now();
         remplies = MsRC(t0, t1);
         toutes = MsRC(t2, t3);
         sqlite = MsRC(t3, t4);
     }
-    LibererTableRecapCahierDeTexte();
-    LongSetLiberer(matieres);
     if (lignesRemplies == 0) etat.SkipWithError("the recap listed no row");
     etat.counters["ms_remplies"] = remplies;
     etat.counters["ms_toutes"] = toutes;

@@ -288,23 +288,14 @@ bool LancerImpCdTRecapitulatif(bool requeteSeule) {
     if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapCahier || !FicheRecapitulatifCahierDeTexte())
         return false;
     if (requeteSeule) return true;
-    DemandeImpRecapCdT d = DemandeImpCdTRecapitulatifDesEcrans();
-    d.RetablirEcran = [] {
-        if (FicheRecapitulatifCahierDeTexte()) ActualiserRecapCahierDeTexte(true);
-    };
-    return OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(std::move(d));
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatif>(DemandeImpCdTRecapitulatifDesEcrans());
 }
 
 bool LancerImpCdTRecapitulatifChargeTravail(bool requeteSeule) {
     if (PageCahierDeTexte() != kPageRecapsCahier || VueRecapCahierCourante() != kVueRecapChargeDeTravail || !FicheChargeDeTravailDesClasses())
         return false;
     if (requeteSeule) return true;
-    DemandeImpRecapCdT d = DemandeImpRecapCdTDesEcrans(false);
-    d.RetablirEcran = [] {
-        if (FicheChargeDeTravailDesClasses()) ActualiserChargeDeTravail(0);
-        else ConstruireChargeDeTravail(ClasseChargeDeTravail);
-    };
-    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(std::move(d));
+    return OuvrirFicheImpression<TFicheImpCdTRecapitulatifChargeTravail>(DemandeImpRecapCdTDesEcrans(false));
 }
 
 bool LancerImpCdTRecapitulatifTravailParProf(bool requeteSeule) {

@@ -1,22 +1,19 @@
-// The workload's rows: the two builds into the row table (through the due-date index, and the
-// course walk it is checked against) and the getters the list and the printout draw with.
+// The workload's rows: the two builds as values (through the due-date index, and the course walk it
+// is checked against) and the texts the list and the printout draw a row with.
 #include "homework/ChargeDeTravail.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
 
-#include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/TableauIndices.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
-#include "recordstore/Stockage.h"
-#include "tables/FichierBasePourTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -30,144 +27,95 @@
 
 namespace tvl {
 
-MesuresChargeDeTravail MesuresChargeCDT;
-
 namespace {
 
 using LCharge = LigneChargeDeTravail;
 
-TTableStockage* tableCharge = nullptr;
+// The rows as they come, and where each (due place, subject, given day, given header, day header)
+// already is.
+struct ConstructionCharge {
+    const DemandeChargeDeTravail& Demande;
+    std::vector<LCharge> Lignes;
+    std::map<std::tuple<uint32_t, uint32_t, double, uint8_t, uint8_t>, size_t> Rangs;
 
-LCharge& LigneCharge() { return EnregistrementCourant<LCharge>(tableCharge); }
-
-void CreerTableCharge() {
-    LibererTableChargeDeTravail();
-    StockageCreerTable(tableCharge, 0, sizeof(LCharge), 2);
-    const LCharge& b = LigneCharge();
-    StockageDefinirIndex(tableCharge, kIndexAffichageCharge, 4, false);
-    StockageDefinirPartieCle(tableCharge, kIndexAffichageCharge, 1, &b.PlaceEcheance, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableCharge, kIndexAffichageCharge, 2, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableCharge, kIndexAffichageCharge, 3, &b.DateDonne, 8, ComparerReels);
-    StockageDefinirPartieCle(tableCharge, kIndexAffichageCharge, 4, &b.EnteteDonne, 1, ComparerOctetInverse);
-    StockageDefinirIndex(tableCharge, kIndexJourCharge, 2, false);
-    StockageDefinirPartieCle(tableCharge, kIndexJourCharge, 1, &b.PlaceEcheance, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableCharge, kIndexJourCharge, 2, &b.EnteteJour, 1, ComparerOctet);
-}
-
-void LibererSousTableCharge(TTableStockage* t) {
-    if (!t) return;
-    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
-        LongSetLiberer(EnregistrementCourant<TravailCharge>(t).Documents);
-    StockageLibererTable(t);
-}
-
-bool DansPeriodeCharge(double date) {
-    return date > 0 && date >= std::floor(PeriodeRecapCDT.Dates.Debut) && std::floor(date) <= std::floor(PeriodeRecapCDT.Dates.Fin);
-}
-
-void AjouterEnteteJourCharge(double echeance, uint32_t place) {
-    LCharge& l = LigneCharge();
-    std::memset(&l, 0, sizeof l);
-    l.PlaceEcheance = place;
-    l.EnteteJour = 1;
-    if (StockageChercherCle(tableCharge, kIndexJourCharge) != 0 && LigneCharge().PlaceEcheance == place && LigneCharge().EnteteJour == 1) return;
-    LCharge& n = LigneCharge();
-    std::memset(&n, 0, sizeof n);
-    n.Echeance = echeance;
-    n.PlaceEcheance = place;
-    n.EnteteJour = 1;
-    n.Lignes = 1;
-    StockageAjouterRecord(tableCharge);
-}
-
-// The table on the given header (entete 1) or the content row (0) of (place, subject, given day).
-bool TrouverLigneCharge(uint32_t place, uint32_t matiere, double donne, uint8_t entete) {
-    LCharge& l = LigneCharge();
-    std::memset(&l, 0, sizeof l);
-    l.PlaceEcheance = place;
-    l.Matiere = matiere;
-    l.DateDonne = donne;
-    l.EnteteDonne = entete;
-    if (StockageChercherCle(tableCharge, kIndexAffichageCharge) == 0) return false;
-    const LCharge& t = LigneCharge();
-    return t.PlaceEcheance == place && t.Matiere == matiere && t.DateDonne == donne && t.EnteteDonne == entete && t.EnteteJour == 0;
-}
-
-void AjouterProfesseursCharge(double echeance, uint32_t place, uint32_t matiere, double donne, uint32_t cours) {
-    LongSet profs;
-    LongSetInitialiser(profs);
-    for (uint32_t p : ListerProfesseursDuCours(cours)) LongSetAjouter(p, profs);
-    if (TrouverLigneCharge(place, matiere, donne, 1)) {
-        LongSetReunir(profs, LigneCharge().Professeurs);
-        LongSetLiberer(profs);
-        StockageModifierRecord(tableCharge);
-        return;
+    bool DansPeriode(double date) const {
+        return date > 0 && date >= std::floor(Demande.Debut) && std::floor(date) <= std::floor(Demande.Fin);
     }
-    LCharge& n = LigneCharge();
-    std::memset(&n, 0, sizeof n);
-    n.Echeance = echeance;
-    n.DateDonne = donne;
-    n.Matiere = matiere;
-    n.PlaceEcheance = place;
-    n.EnteteDonne = 1;
-    n.Lignes = 1;
-    n.Professeurs = profs;
-    if (!StockageAjouterRecord(tableCharge)) LongSetLiberer(profs);
-}
 
-TTableStockage* NouvelleSousTableCharge() {
-    TTableStockage* t = nullptr;
-    StockageCreerTable(t, 0, sizeof(TravailCharge), 0);
-    return t;
-}
-
-void AjouterAuContenuCharge(const TravailAFaire& t, uint32_t travail, double echeance, uint32_t place, uint32_t matiere, double donne) {
-    // The work's record first: reading documents and texts moves other tables, not this one.
-    TravailCharge w{};
-    w.Travail = travail;
-    LongSetInitialiser(w.Documents);
-    TTableauIndices documents;
-    TravailAFaireListerDocuments(travail, documents, 0);
-    for (int32_t i = 1; i <= documents.NombreElements(); ++i) {
-        LongSetAjouterEnFin(documents[i], w.Documents);
-        ++(DocumentJointEstFichier(documents[i]) ? w.Fichiers : w.Sites);
+    // The row of that key, made from the model when it is not there yet.
+    LCharge& Ligne(uint32_t place, uint32_t matiere, double donne, uint8_t enteteDonne, uint8_t enteteJour, LCharge&& modele) {
+        const auto [p, nouveau] = Rangs.emplace(std::tuple(place, matiere, donne, enteteDonne, enteteJour), Lignes.size());
+        if (nouveau) Lignes.push_back(std::move(modele));
+        return Lignes[p->second];
     }
-    w.LignesTexte = CompterLignesTexteRecap(t.Libelle.Texte(), MesuresChargeCDT.LargeurDescription - MesuresChargeCDT.LargeurEntete, false);
-    w.Lignes = std::max({w.LignesTexte, w.Fichiers, w.Sites});
-    const bool apprendre = t.Genre == kTravailAApprendre;
 
-    if (!TrouverLigneCharge(place, matiere, donne, 0)) {
-        LCharge& n = LigneCharge();
-        std::memset(&n, 0, sizeof n);
+    void AjouterEnteteJour(double echeance, uint32_t place) {
+        LCharge n;
+        n.Echeance = echeance;
+        n.PlaceEcheance = place;
+        n.EnteteJour = 1;
+        n.Lignes = 1;
+        Ligne(place, 0, 0, 0, 1, std::move(n));
+    }
+
+    void AjouterProfesseurs(double echeance, uint32_t place, uint32_t matiere, double donne, uint32_t cours) {
+        LCharge n;
         n.Echeance = echeance;
         n.DateDonne = donne;
         n.Matiere = matiere;
         n.PlaceEcheance = place;
-        n.AApprendre = NouvelleSousTableCharge();
-        n.AFaire = NouvelleSousTableCharge();
-        StockageAjouterRecord(tableCharge);
+        n.EnteteDonne = 1;
+        n.Lignes = 1;
+        std::vector<uint32_t>& profs = Ligne(place, matiere, donne, 1, 0, std::move(n)).Professeurs;
+        for (uint32_t p : ListerProfesseursDuCours(cours)) {
+            const auto i = std::lower_bound(profs.begin(), profs.end(), p);
+            if (i == profs.end() || *i != p) profs.insert(i, p);
+        }
     }
-    LCharge& l = LigneCharge();
-    TTableStockage* sous = apprendre ? l.AApprendre : l.AFaire;
-    EnregistrementCourant<TravailCharge>(sous) = w;
-    if (!StockageAjouterRecord(sous)) {
-        LongSetLiberer(w.Documents);
-        return;
-    }
-    (apprendre ? l.LignesApprendre : l.LignesFaire) += w.Lignes;
-    l.Lignes = l.LignesApprendre + l.LignesFaire;
-    StockageModifierRecord(tableCharge);
-}
 
-// One work of a course of the class, its entry and the course read.
-void AjouterTravailCharge(const TravailAFaire& t, uint32_t travail, uint32_t cahier, const Cours& cours, uint32_t numeroCours) {
-    const double echeance = t.DateEcheance;
-    const uint32_t place = ConvertirDateEnPlace(echeance);
-    const double donne = DateDonneCahier(cahier);
-    AjouterEnteteJourCharge(echeance, place);
-    AjouterProfesseursCharge(echeance, place, cours.Matiere, donne, numeroCours);
-    AjouterAuContenuCharge(t, travail, echeance, place, cours.Matiere, donne);
-}
+    void AjouterAuContenu(const TravailAFaire& t, uint32_t travail, double echeance, uint32_t place, uint32_t matiere, double donne) {
+        TravailCharge w;
+        w.Travail = travail;
+        TTableauIndices documents;
+        TravailAFaireListerDocuments(travail, documents, 0);
+        for (int32_t i = 1; i <= documents.NombreElements(); ++i) {
+            w.Documents.push_back(uint32_t(documents[i]));
+            ++(DocumentJointEstFichier(documents[i]) ? w.Fichiers : w.Sites);
+        }
+        w.LignesTexte = CompterLignesTexteRecap(t.Libelle.Texte(), Demande.Mesures.LargeurDescription - Demande.Mesures.LargeurEntete, false,
+                                                Demande.Mesures.Police);
+        w.Lignes = std::max({w.LignesTexte, w.Fichiers, w.Sites});
+        const bool apprendre = t.Genre == kTravailAApprendre;
+        LCharge n;
+        n.Echeance = echeance;
+        n.DateDonne = donne;
+        n.Matiere = matiere;
+        n.PlaceEcheance = place;
+        LCharge& l = Ligne(place, matiere, donne, 0, 0, std::move(n));
+        (apprendre ? l.LignesApprendre : l.LignesFaire) += w.Lignes;
+        l.Lignes = l.LignesApprendre + l.LignesFaire;
+        (apprendre ? l.AApprendre : l.AFaire).push_back(std::move(w));
+    }
+
+    // One work of a course of the class, its entry and the course read.
+    void AjouterTravail(const TravailAFaire& t, uint32_t travail, uint32_t cahier, const Cours& cours, uint32_t numeroCours) {
+        const double echeance = t.DateEcheance;
+        const uint32_t place = ConvertirDateEnPlace(echeance);
+        const double donne = DateDonneCahier(cahier);
+        AjouterEnteteJour(echeance, place);
+        AjouterProfesseurs(echeance, place, cours.Matiere, donne, numeroCours);
+        AjouterAuContenu(t, travail, echeance, place, cours.Matiere, donne);
+    }
+
+    // Display order; rows of equal keys (none but a day header and a subject-less row) as they came.
+    std::vector<LCharge> Rangees() && {
+        std::stable_sort(Lignes.begin(), Lignes.end(), [](const LCharge& a, const LCharge& b) {
+            return std::tuple(a.PlaceEcheance, a.Matiere, a.DateDonne, uint8_t(~a.EnteteDonne)) <
+                   std::tuple(b.PlaceEcheance, b.Matiere, b.DateDonne, uint8_t(~b.EnteteDonne));
+        });
+        return std::move(Lignes);
+    }
+};
 
 // The class's courses of the year in the walk's order (study courses left out), with their rank.
 std::vector<std::pair<uint32_t, Cours>> CoursDeLAnneeCharge(uint32_t classe) {
@@ -185,53 +133,22 @@ std::vector<std::pair<uint32_t, Cours>> CoursDeLAnneeCharge(uint32_t classe) {
 
 } // namespace
 
-TTableStockage* TableChargeDeTravail() { return tableCharge; }
-
-void LibererTableChargeDeTravail() {
-    if (!tableCharge) return;
-    for (bool ok = StockageAllerAuPremier(tableCharge, 0); ok; ok = StockageAllerAuSuivant(tableCharge, 0)) {
-        LCharge& l = LigneCharge();
-        LongSetLiberer(l.Professeurs);
-        LibererSousTableCharge(l.AApprendre);
-        LibererSousTableCharge(l.AFaire);
-    }
-    StockageLibererTable(tableCharge);
-    tableCharge = nullptr;
-}
-
-uint32_t NombreLignesChargeDeTravail() { return tableCharge ? StockageNombreRecords(tableCharge) : 0; }
-
-bool AllerALigneChargeDeTravail(uint32_t position) {
-    return tableCharge && StockageAllerALaPosition(tableCharge, kIndexAffichageCharge, position);
-}
-
-const LigneChargeDeTravail& LigneChargeCourante() { return LigneCharge(); }
-
-std::vector<TravailCharge> TravauxLigneCharge(bool aApprendre) {
-    std::vector<TravailCharge> v;
-    if (!tableCharge || StockageNumeroRecordCourant(tableCharge) == 0) return v;
-    TTableStockage* t = aApprendre ? LigneCharge().AApprendre : LigneCharge().AFaire;
-    if (!t) return v;
-    TPositionSauvee position(t);
-    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) v.push_back(EnregistrementCourant<TravailCharge>(t));
-    return v;
-}
-
-void ConstruireChargeDeTravailParCours(uint32_t classe) {
-    CreerTableCharge();
-    if (classe == 0) return;
-    for (const auto& [numero, cours] : CoursDeLAnneeCharge(classe))
+std::vector<LigneChargeDeTravail> LignesChargeDeTravailParCours(const DemandeChargeDeTravail& demande) {
+    ConstructionCharge c{demande, {}, {}};
+    if (demande.Classe == 0) return {};
+    for (const auto& [numero, cours] : CoursDeLAnneeCharge(demande.Classe))
         for (uint32_t cahier : CahiersDeTexteDuCours(numero))
             for (uint32_t travail : CahierDeTexteListerTravaux(cahier)) {
                 const auto t = LireEnregistrement<TravailAFaire>(travail);
-                if (t && DansPeriodeCharge(t->DateEcheance)) AjouterTravailCharge(*t, travail, cahier, cours, numero);
+                if (t && c.DansPeriode(t->DateEcheance)) c.AjouterTravail(*t, travail, cahier, cours, numero);
             }
+    return std::move(c).Rangees();
 }
 
-void ConstruireChargeDeTravail(uint32_t classe) {
-    CreerTableCharge();
-    if (classe == 0) return;
-    const std::vector<std::pair<uint32_t, Cours>> cours = CoursDeLAnneeCharge(classe);
+std::vector<LigneChargeDeTravail> LignesChargeDeTravail(const DemandeChargeDeTravail& demande) {
+    if (demande.Classe == 0) return {};
+    ConstructionCharge construction{demande, {}, {}};
+    const std::vector<std::pair<uint32_t, Cours>> cours = CoursDeLAnneeCharge(demande.Classe);
     std::unordered_map<uint32_t, uint32_t> rangCours;
     for (uint32_t i = 0; i < cours.size(); ++i) rangCours.emplace(cours[i].first, i);
 
@@ -240,26 +157,18 @@ void ConstruireChargeDeTravail(uint32_t classe) {
     struct TrouveCharge {
         uint32_t Rang, Cahier, Travail;
     };
-    struct CollecteCharge {
-        const std::unordered_map<uint32_t, uint32_t>* Rangs;
-        std::vector<TrouveCharge> Travaux;
-    } collecte{&rangCours, {}};
-    ParcourirTravauxAFaireEntreDates(
-        [](void* p) {
-            auto& c = *static_cast<CollecteCharge*>(p);
-            const TravailAFaire& t = TravailAFaireCourant();
-            const auto e = LireEnregistrement<CahierDeTexte>(t.CahierDeTexte);
-            if (!e) return false;
-            const auto r = c.Rangs->find(e->Cours);
-            if (r != c.Rangs->end()) c.Travaux.push_back({r->second, t.CahierDeTexte, StockageNumeroRecordCourant(UniteTravauxAFaire().Table())});
-            return false;
-        },
-        PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, &collecte);
-    if (collecte.Travaux.empty()) return;
+    std::vector<TrouveCharge> trouves;
+    for (const auto& [numero, t] : TravauxAFaireEntreDates(demande.Debut, demande.Fin)) {
+        const auto e = LireEnregistrement<CahierDeTexte>(t.CahierDeTexte);
+        if (!e) continue;
+        const auto r = rangCours.find(e->Cours);
+        if (r != rangCours.end()) trouves.push_back({r->second, t.CahierDeTexte, numero});
+    }
+    if (trouves.empty()) return {};
 
     std::unordered_map<uint32_t, uint32_t> rangCahier, rangTravail;
     std::unordered_map<uint32_t, bool> coursVus;
-    for (const TrouveCharge& f : collecte.Travaux) {
+    for (const TrouveCharge& f : trouves) {
         const uint32_t numeroCours = cours[f.Rang].first;
         if (coursVus.emplace(numeroCours, true).second) {
             uint32_t i = 0;
@@ -271,43 +180,36 @@ void ConstruireChargeDeTravail(uint32_t classe) {
         }
     }
     auto cle = [&](const TrouveCharge& f) { return std::tuple(f.Rang, rangCahier[f.Cahier], rangTravail[f.Travail]); };
-    std::sort(collecte.Travaux.begin(), collecte.Travaux.end(), [&](const TrouveCharge& a, const TrouveCharge& b) { return cle(a) < cle(b); });
-    for (const TrouveCharge& f : collecte.Travaux) {
+    std::sort(trouves.begin(), trouves.end(), [&](const TrouveCharge& a, const TrouveCharge& b) { return cle(a) < cle(b); });
+    for (const TrouveCharge& f : trouves) {
         const auto t = LireEnregistrement<TravailAFaire>(f.Travail);
-        if (t) AjouterTravailCharge(*t, f.Travail, f.Cahier, cours[f.Rang].second, cours[f.Rang].first);
+        if (t) construction.AjouterTravail(*t, f.Travail, f.Cahier, cours[f.Rang].second, cours[f.Rang].first);
     }
+    return std::move(construction).Rangees();
 }
 
 // ---------------------------------------------------------------- getters
 
-std::string LireTitreJourCharge() {
-    if (!tableCharge || StockageNumeroRecordCourant(tableCharge) == 0) return {};
-    return TraduireCle("TvlAffChargeDeTravailDesClassesPourLe") + " " + FormaterDateHeure("dddd d mmmm", LigneCharge().Echeance);
+std::string TitreJourCharge(const LigneChargeDeTravail& l) {
+    return TraduireCle("TvlAffChargeDeTravailDesClassesPourLe") + " " + FormaterDateHeure("dddd d mmmm", l.Echeance);
 }
 
-std::string LireTitreLigneCharge(const std::string& precedent) {
-    if (!tableCharge || StockageNumeroRecordCourant(tableCharge) == 0 || LigneCharge().EnteteJour != 1) return precedent;
-    return LireTitreJourCharge();
+std::string TitreLigneCharge(const LigneChargeDeTravail& l, const std::string& precedent) {
+    return l.EnteteJour == 1 ? TitreJourCharge(l) : precedent;
 }
 
-std::string LireMatiereLigneCharge() {
-    if (!tableCharge || StockageNumeroRecordCourant(tableCharge) == 0) return {};
-    return LireLibelleMatiere(LigneCharge().Matiere);
+std::string MatiereLigneCharge(const LigneChargeDeTravail& l) { return LireLibelleMatiere(l.Matiere); }
+
+std::string DonneLeLigneCharge(const LigneChargeDeTravail& l) {
+    return TraduireCle("TvlAffChargeDeTravailDesClassesDonnele") + " " + FormaterDateHeure("dd/mm", l.DateDonne);
 }
 
-std::string LireDonneLeLigneCharge() {
-    if (!tableCharge || StockageNumeroRecordCourant(tableCharge) == 0) return {};
-    return TraduireCle("TvlAffChargeDeTravailDesClassesDonnele") + " " + FormaterDateHeure("dd/mm", LigneCharge().DateDonne);
-}
-
-std::string LireProfesseursLigneCharge() {
-    if (!tableCharge || StockageNumeroRecordCourant(tableCharge) == 0) return {};
-    const LongSet& p = LigneCharge().Professeurs;
-    if (p.Nombre == 0) return {};
+std::string ProfesseursLigneCharge(const LigneChargeDeTravail& l) {
+    if (l.Professeurs.empty()) return {};
     std::string r = TraduireCle("TvlAffChargeDeTravailDesClassesPar") + " ";
-    for (uint32_t i = 1; i <= p.Nombre; ++i) {
-        if (i > 1) r += ", ";
-        r += FormaterNomProfesseur(p[i], true, 5);
+    for (size_t i = 0; i < l.Professeurs.size(); ++i) {
+        if (i > 0) r += ", ";
+        r += FormaterNomProfesseur(l.Professeurs[i], true, 5);
     }
     return r;
 }
@@ -318,6 +220,6 @@ void AjouterGenreAFaireCharge(std::string& texte) { texte += TraduireCle("TvlTra
 
 void InitialiserChargeDeTravail() {}
 
-void FinaliserChargeDeTravail() { LibererTableChargeDeTravail(); }
+void FinaliserChargeDeTravail() {}
 
 } // namespace tvl

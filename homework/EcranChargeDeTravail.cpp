@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
@@ -24,7 +25,6 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "platform/vcl/Builder.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
@@ -55,6 +55,16 @@ struct EtatChargeDeTravail {
 };
 EtatChargeDeTravail etatCharge;
 
+// The screen's rows and the position of the current one (from 1, 0 none); the widths its layout
+// counts the works' lines at.
+std::optional<std::vector<LigneChargeDeTravail>> lignesCharge;
+uint32_t couranteCharge = 0;
+MesuresChargeDeTravail mesuresCharge;
+
+const LigneChargeDeTravail* LigneEcranCharge(uint32_t position) {
+    return lignesCharge && position >= 1 && position <= lignesCharge->size() ? &(*lignesCharge)[position - 1] : nullptr;
+}
+
 // Size classes' list fonts, row heights, panel widths and the files' and links' column widths.
 struct MesureCharge {
     int Police, HauteurLigne, LargeurPanel, LargeurDocuments;
@@ -65,7 +75,7 @@ constexpr MesureCharge kMesuresCharge[] = {{7, 15, 820, 180}, {7, 16, 900, 200},
 // The docked classes list has rows; without a list in the window, the table has records.
 bool ClassesAvecLignesCharge() {
     if (TFicheListeRessources* l = ListeRessourceRecapCahier(kVueRessourceClasses)) return l->Liste->count() > 0;
-    return UniteClasses().Table() && StockageNombreRecords(UniteClasses().Table()) > 0;
+    return UniteClasses().Table() && ClassesCompter() > 0;
 }
 
 void PoserTitreCharge(TFicheChargeDeTravailDesClasses& f) {
@@ -91,24 +101,19 @@ void PoserHauteursCharge(TFicheChargeDeTravailDesClasses& f) {
     const uint32_t n = NombreLignesChargeDeTravail();
     l->DefinirNombreLignes(int(n), 2, 0);
     const int h = l->DefaultRowHeight() + 3;
-    for (uint32_t i = 1; i <= n; ++i)
-        if (AllerALigneChargeDeTravail(i)) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneChargeCourante().Lignes));
+    for (uint32_t i = 1; i <= n; ++i) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneEcranCharge(i)->Lignes));
 }
 
 // Another given header of the same subject and due day comes before this one: the subject is not
-// written again. The cursor is put back on the row.
+// written again.
 bool MatiereDejaEcriteCharge(uint32_t position) {
-    const LigneChargeDeTravail l = LigneChargeCourante();
-    bool deja = false;
-    for (uint32_t p = position; p > 1 && !deja;) {
-        --p;
-        if (!AllerALigneChargeDeTravail(p)) break;
-        const LigneChargeDeTravail& a = LigneChargeCourante();
+    const LigneChargeDeTravail& l = *LigneEcranCharge(position);
+    for (uint32_t p = position; p > 1;) {
+        const LigneChargeDeTravail& a = *LigneEcranCharge(--p);
         if (a.PlaceEcheance != l.PlaceEcheance || a.Matiere != l.Matiere || a.EnteteJour) break;
-        deja = a.EnteteDonne != 0;
+        if (a.EnteteDonne != 0) return true;
     }
-    AllerALigneChargeDeTravail(position);
-    return deja;
+    return false;
 }
 
 std::string LibelleDocumentCharge(uint32_t document) {
@@ -119,8 +124,9 @@ std::string LibelleDocumentCharge(uint32_t document) {
 void DessinerCelluleCharge(TFicheChargeDeTravailDesClasses& f, const std::string& colonne, int row, TRect& r) {
     TVyxStringList* l = f.ListeCharge;
     const uint32_t position = uint32_t(row - l->FixedRows() + 1);
-    if (!AllerALigneChargeDeTravail(position)) return;
-    const LigneChargeDeTravail ligne = LigneChargeCourante();
+    const LigneChargeDeTravail* trouvee = LigneEcranCharge(position);
+    if (!trouvee) return;
+    const LigneChargeDeTravail& ligne = *trouvee;
     TCanvas& c = l->Canvas();
     c.Font.SetStyle(0);
     c.Font.SetColor(clBlack);
@@ -132,17 +138,17 @@ void DessinerCelluleCharge(TFicheChargeDeTravailDesClasses& f, const std::string
         c.Font.SetStyle(fsBold);
         if (ligne.EnteteJour) {
             c.Font.SetColor(clWhite);
-            c.TextOutClipped(r, gauche + 2, r.Top + 2, LireTitreJourCharge());
+            c.TextOutClipped(r, gauche + 2, r.Top + 2, TitreJourCharge(ligne));
         } else {
             if (!MatiereDejaEcriteCharge(position)) {
-                std::string matiere = LireMatiereLigneCharge();
+                std::string matiere = MatiereLigneCharge(ligne);
                 TQzEcrireTexte::TronquerTexte(matiere, &c, ".", kLargeurMatiereCharge - 4);
                 c.TextOutClipped(r, gauche + 2, r.Top + 2, matiere);
             }
             c.Font.SetStyle(0);
-            const std::string donne = LireDonneLeLigneCharge();
+            const std::string donne = DonneLeLigneCharge(ligne);
             c.TextOutClipped(r, gauche + kLargeurMatiereCharge, r.Top + 2, donne);
-            c.TextOutClipped(r, gauche + kLargeurMatiereCharge + c.TextWidth(donne) + 5, r.Top + 2, LireProfesseursLigneCharge());
+            c.TextOutClipped(r, gauche + kLargeurMatiereCharge + c.TextWidth(donne) + 5, r.Top + 2, ProfesseursLigneCharge(ligne));
         }
         c.TransparentText = false;
         return;
@@ -152,7 +158,7 @@ void DessinerCelluleCharge(TFicheChargeDeTravailDesClasses& f, const std::string
     const int pas = l->DefaultRowHeight();
     int ligneCourante = 0;
     for (const bool apprendre : {true, false}) {
-        const std::vector<TravailCharge> travaux = TravauxLigneCharge(apprendre);
+        const std::vector<TravailCharge>& travaux = apprendre ? ligne.AApprendre : ligne.AFaire;
         if (travaux.empty()) continue;
         if (colonne == kColDescription) {
             std::string entete;
@@ -169,8 +175,7 @@ void DessinerCelluleCharge(TFicheChargeDeTravailDesClasses& f, const std::string
                 c.DrawText(LireLibelleTravailAFaire(t.Travail), zone, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
             } else {
                 int k = 0;
-                for (uint32_t i = 1; i <= t.Documents.Nombre; ++i) {
-                    const uint32_t d = t.Documents[i];
+                for (const uint32_t d : t.Documents) {
                     if (DocumentJointEstFichier(d) != (colonne == kColPieceJointe)) continue;
                     c.TextOutClipped(r, r.Left + 2, y + k * pas, LibelleDocumentCharge(d));
                     ++k;
@@ -297,12 +302,6 @@ TFicheChargeDeTravailDesClasses::TFicheChargeDeTravailDesClasses() {
     l->EcrireHauteurLigne(0, 34);
     l->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerALigneChargeDeTravail(uint32_t(c.Y - ListeCharge->FixedRows() + 1)); };
     l->SurAvancer = l->SurAccederAuPremier;
-    l->SurSauverPointeurs = [](TObject*) {
-        if (TableChargeDeTravail()) StockageSauverPosition(TableChargeDeTravail());
-    };
-    l->SurRestaurerPointeurs = [](TObject*) {
-        if (TableChargeDeTravail()) StockageRestaurerPosition(TableChargeDeTravail());
-    };
     l->SurSelection = [this](TObject*) {
         ListeCharge->ViderSelection();
         ListeCharge->Invalidate();
@@ -325,7 +324,10 @@ void ActualiserChargeDeTravail(int32_t) {
     DonnerDatesRecap();
     ClasseChargeDeTravail = ClassesAvecLignesCharge() ? SelectionRessources[kVueRessourceClasses].Element() : 0u;
     // the walk covers the whole year's courses
-    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireChargeDeTravail(ClasseChargeDeTravail); });
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] {
+        lignesCharge = LignesChargeDeTravail(DemandeChargeDeTravailDeLEcran());
+        couranteCharge = 0;
+    });
     PoserHauteursCharge(*f);
     PoserTitreCharge(*f);
     DisposerChargeDeTravail();
@@ -358,7 +360,7 @@ void DisposerChargeDeTravail() {
     l->EcrireLargeurColonneNommee(kColSiteInternet, m.LargeurDocuments);
     const int description = std::max(100, largeurPanel - 2 * m.LargeurDocuments - 3 * l->ListLineWidth() - ascenseur - l->ListLineWidth() - 5);
     l->EcrireLargeurColonneNommee(kColDescription, description);
-    MesuresChargeCDT = {description, f->LargeurEntete};
+    mesuresCharge = {description, f->LargeurEntete};
     if (QWidget* b = etatCharge.Boutons; b && b->parentWidget() == f->PanelTitre) {
         b->move(std::max(0, f->PanelTitre->width() - b->width() - 4), std::max(0, (f->PanelTitre->height() - b->height()) / 2));
         b->raise();
@@ -367,6 +369,39 @@ void DisposerChargeDeTravail() {
 }
 
 TFicheChargeDeTravailDesClasses* FicheChargeDeTravailDesClasses() { return etatCharge.Affiche ? etatCharge.Fiche : nullptr; }
+
+DemandeChargeDeTravail DemandeChargeDeTravailDeLEcran() {
+    DemandeChargeDeTravail d{ClasseChargeDeTravail, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, mesuresCharge};
+    // its lines are counted at the recap's font size, as the work given's are
+    d.Mesures.Police = MesuresRecapCDT.Police;
+    return d;
+}
+
+const std::vector<LigneChargeDeTravail>* TableChargeDeTravail() { return lignesCharge ? &*lignesCharge : nullptr; }
+
+void LibererTableChargeDeTravail() {
+    lignesCharge.reset();
+    couranteCharge = 0;
+}
+
+uint32_t NombreLignesChargeDeTravail() { return lignesCharge ? uint32_t(lignesCharge->size()) : 0; }
+
+bool AllerALigneChargeDeTravail(uint32_t position) {
+    if (!LigneEcranCharge(position)) return false;
+    couranteCharge = position;
+    return true;
+}
+
+const LigneChargeDeTravail& LigneChargeCourante() {
+    static const LigneChargeDeTravail vide;
+    const LigneChargeDeTravail* l = LigneEcranCharge(couranteCharge);
+    return l ? *l : vide;
+}
+
+std::string LireProfesseursLigneCharge() {
+    const LigneChargeDeTravail* l = LigneEcranCharge(couranteCharge);
+    return l ? ProfesseursLigneCharge(*l) : std::string();
+}
 
 bool AutoriseChargeDeTravail() {
     return AdministrationEcrans.EstAdministrateur() || (ModeEnseignant() && AutorisationProfConsulterCahierTexte(ProfesseurConnecte) != 0);
@@ -386,6 +421,8 @@ void FinaliserEcranChargeDeTravail() {
     ecranCharge.Retirer();
     ecranCharge.Finaliser();
     etatCharge = {};
+    LibererTableChargeDeTravail();
+    mesuresCharge = {};
     ClasseChargeDeTravail = 0;
 }
 

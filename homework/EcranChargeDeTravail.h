@@ -4,9 +4,12 @@
 // in the list.
 #include <QWidget>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "homework/ChargeDeTravail.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -46,6 +49,16 @@ TFicheChargeDeTravailDesClasses* FicheChargeDeTravailDesClasses();
 // The class the screen shows (0 none), the screen's own, which it gives the rows' build with each
 // refresh.
 extern uint32_t ClasseChargeDeTravail;
+// The request the screen builds its rows with: its class, the recap period, its list's widths.
+DemandeChargeDeTravail DemandeChargeDeTravailDeLEcran();
+// The screen's rows, those of its last build (null before the first and once it is hidden).
+const std::vector<LigneChargeDeTravail>* TableChargeDeTravail();
+void LibererTableChargeDeTravail();
+uint32_t NombreLignesChargeDeTravail();
+// The current row, at that position of the display order (from 1), and its teachers' text.
+bool AllerALigneChargeDeTravail(uint32_t position);
+const LigneChargeDeTravail& LigneChargeCourante();
+std::string LireProfesseursLigneCharge();
 // The workload button's rule: an administrator, or a connected teacher whose profile has the right
 // to consult the notebooks.
 bool AutoriseChargeDeTravail();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "controls/EcranAncre.h"
@@ -32,7 +33,6 @@
 #include "people/ListesRessources.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/ResourceModules.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -74,6 +74,14 @@ struct EtatRecapCahier {
 };
 EtatRecapCahier etatRecap;
 
+// The screen's rows and the position of the current one (from 1, 0 none).
+std::optional<std::vector<LigneRecapCahierDeTexte>> lignesRecap;
+uint32_t couranteRecap = 0;
+
+LigneRecapCahierDeTexte* LigneEcranRecap(uint32_t position) {
+    return lignesRecap && position >= 1 && position <= lignesRecap->size() ? &(*lignesRecap)[position - 1] : nullptr;
+}
+
 // The size classes' list fonts, row heights, content and work widths (narrowest to widest).
 struct MesureClasse {
     int Police, HauteurLigne, LargeurContenu, LargeurTravail;
@@ -97,8 +105,8 @@ TFicheListeRessources* FicheListe(int vue) { return vue == kVueRessourceGroupes 
 bool ListeRessourceAvecLignes(int vue) {
     if (TFicheListeRessources* f = FicheListe(vue)) return f->Liste->count() > 0;
     if (TVyxCustomList* l = ListeRessource(vue)) return l->RowCount() > l->FixedRows();
-    TUniteTable& u = vue == kVueRessourceGroupes ? UniteGroupes() : UniteClasses();
-    return u.Table() && StockageNombreRecords(u.Table()) > 0;
+    const TUniteTable& u = vue == kVueRessourceGroupes ? UniteGroupes() : UniteClasses();
+    return u.Table() && u.Compter() > 0;
 }
 
 void MultiSelection(int vue, bool avec) {
@@ -197,8 +205,7 @@ void PoserHauteurs(TFicheRecapitulatifCahierDeTexte& f) {
     const uint32_t n = NombreLignesRecapCahierDeTexte();
     l->DefinirNombreLignes(int(n), 0, 0);
     const int h = l->DefaultRowHeight() + 3;
-    for (uint32_t i = 1; i <= n; ++i)
-        if (AllerALigneRecapCahierDeTexte(i)) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneRecapCourante().LignesCourantes));
+    for (uint32_t i = 1; i <= n; ++i) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneEcranRecap(i)->LignesCourantes));
     if (premiere >= l->FixedRows() && premiere < l->RowCount()) l->EcrirePremiereLigneVisible(premiere);
 }
 
@@ -227,16 +234,17 @@ void DessinerSeparation(TCanvas& c, const TRect& r, TColor couleur) {
 
 void DessinerCellule(TFicheRecapitulatifCahierDeTexte& f, const std::string& colonne, int col, int row, TRect& r) {
     TVyxStringList* l = f.ListeRecap;
-    if (!AllerALigneRecapCahierDeTexte(uint32_t(row - l->FixedRows() + 1))) return;
-    const LigneRecapCahierDeTexte& ligne = LigneRecapCourante();
+    const LigneRecapCahierDeTexte* trouvee = LigneEcranRecap(uint32_t(row - l->FixedRows() + 1));
+    if (!trouvee) return;
+    const LigneRecapCahierDeTexte& ligne = *trouvee;
     TCanvas& c = l->Canvas();
     c.Font.SetStyle(0);
     c.Font.SetColor(clBlack);
     if (ligne.GenreEntete != kEnteteRecapAucun)
-        return DessinerBande(l, col, r, TColor(kCouleurOngletCahierDeTexte), clWhite, 2, LireLibelleTitreLigneRecap());
+        return DessinerBande(l, col, r, TColor(kCouleurOngletCahierDeTexte), clWhite, 2, LibelleTitreLigneRecap(ligne));
     if (ligne.LigneCours)
         return DessinerBande(l, col, r, f.CouleurClaire, clBlack, l->LireLargeurColonneNommee(kColDeployer) + 2,
-                             LireLibelleCoursLigneRecap(MatieresSelectionneesRecap.Nombre > 1));
+                             LibelleCoursLigneRecap(ligne, MatieresSelectionneesRecap.Nombre > 1, OptionsRecapCDT.TriParMatiere));
     if (colonne == kColDeployer || colonne == kColVide) {
         c.Brush.Color = f.CouleurClaire;
         c.FillRect(r);
@@ -253,14 +261,13 @@ void DessinerCellule(TFicheRecapitulatifCahierDeTexte& f, const std::string& col
             c.Font.SetStyle(fsItalic);
             c.DrawText(texte, t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
         } else {
-            const std::string titre = LireTitreCahierLigneRecap();
-            std::string categorie;
-            LireCategorieLigneRecap(categorie);
+            const std::string titre = TitreCahierLigneRecap(ligne);
+            const std::string categorie = CategorieLigneRecap(ligne);
             c.Font.SetStyle(titre == TraduireCle("TvlAffRecapitulatifCahierDeTexteSansTitre") ? fsBold | fsItalic : fsBold);
             TRect tt = t;
             tt.Right = std::max(tt.Left + 1, r.Right - c.TextWidth(categorie) - 15);
             const int h = c.DrawText(titre, tt, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-            const std::string contenu = LireContenuLigneRecap();
+            const std::string contenu = ContenuLigneRecap(ligne);
             if (ligne.Deploye && !contenu.empty()) {
                 c.Font.SetStyle(0);
                 TRect tc{t.Left, t.Top + h, t.Right, t.Bottom};
@@ -276,7 +283,7 @@ void DessinerCellule(TFicheRecapitulatifCahierDeTexte& f, const std::string& col
         if (ligne.Deploye) {
             // the two genre headings in italic, the works in normal style
             const std::string apprendre = TraduireCle("TvlTravailAFaireGenreAApprendre"), faire = TraduireCle("TvlTravailAFaireGenreAFaire");
-            const std::string travaux = LireTravauxLigneRecap("\n");
+            const std::string travaux = TravauxLigneRecap(ligne, "\n");
             int y = t.Top;
             for (size_t debut = 0; debut <= travaux.size() && y < t.Bottom;) {
                 const size_t fin = std::min(travaux.find('\n', debut), travaux.size());
@@ -288,7 +295,7 @@ void DessinerCellule(TFicheRecapitulatifCahierDeTexte& f, const std::string& col
             }
         } else {
             c.Font.SetStyle(fsItalic);
-            c.DrawText(LireGenresTravauxLigneRecap(), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+            c.DrawText(GenresTravauxLigneRecap(ligne), t, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
         }
     }
     DessinerSeparation(c, r, f.CouleurClaire);
@@ -480,12 +487,6 @@ TFicheRecapitulatifCahierDeTexte::TFicheRecapitulatifCahierDeTexte() {
         return AllerALigneRecapCahierDeTexte(uint32_t(c.Y - ListeRecap->FixedRows() + 1));
     };
     ListeRecap->SurAvancer = ListeRecap->SurAccederAuPremier;
-    ListeRecap->SurSauverPointeurs = [](TObject*) {
-        if (TableRecapCahierDeTexte()) StockageSauverPosition(TableRecapCahierDeTexte());
-    };
-    ListeRecap->SurRestaurerPointeurs = [](TObject*) {
-        if (TableRecapCahierDeTexte()) StockageRestaurerPosition(TableRecapCahierDeTexte());
-    };
     // the list keeps no selection
     ListeRecap->SurSelection = [this](TObject*) {
         ListeRecap->ViderSelection();
@@ -544,15 +545,12 @@ void TFicheRecapitulatifCahierDeTexte::CBChoixListeClasseGroupeChange() {
 
 void TFicheRecapitulatifCahierDeTexte::BtnDeploiementMouseDown() {
     OptionsRecapCDT.Deploye = !OptionsRecapCDT.Deploye;
-    if (TTableStockage* t = TableRecapCahierDeTexte()) {
-        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
-            LigneRecapCahierDeTexte& l = EnregistrementCourant<LigneRecapCahierDeTexte>(t);
+    if (lignesRecap)
+        for (LigneRecapCahierDeTexte& l : *lignesRecap) {
             if (l.LigneCours || l.GenreEntete != kEnteteRecapAucun || l.Cahier == 0) continue;
             l.Deploye = OptionsRecapCDT.Deploye ? 1 : 0;
             l.LignesCourantes = l.Deploye ? l.LignesDeployees : l.LignesRepliees;
-            StockageModifierRecord(t);
         }
-    }
     PoserHauteurs(*this);
     DisposerRecapCahierDeTexte();
     PoserBoutonDeploiement(*this);
@@ -566,20 +564,17 @@ void TFicheRecapitulatifCahierDeTexte::BtnParamClick() {
 void TFicheRecapitulatifCahierDeTexte::ListeClic(int col, int row) {
     TVyxStringList* l = ListeRecap;
     if (row < l->FixedRows() || row >= l->RowCount() || col < 0) return;
-    TTableStockage* t = TableRecapCahierDeTexte();
-    if (!t || !AllerALigneRecapCahierDeTexte(uint32_t(row - l->FixedRows() + 1))) return;
-    const std::string colonne = l->LireNomColonneAffichee(col + 1);
-    const LigneRecapCahierDeTexte& ligne = LigneRecapCourante();
     uint32_t position = uint32_t(row - l->FixedRows() + 1);
-    if (ligne.GenreEntete != kEnteteRecapAucun) return;
-    if (ligne.LigneCours) ++position;
+    const LigneRecapCahierDeTexte* ligne = LigneEcranRecap(position);
+    if (!ligne) return;
+    const std::string colonne = l->LireNomColonneAffichee(col + 1);
+    if (ligne->GenreEntete != kEnteteRecapAucun) return;
+    if (ligne->LigneCours) ++position;
     else if (colonne != kColDeployer && colonne != kColVide) return;
-    if (!AllerALigneRecapCahierDeTexte(position)) return;
-    LigneRecapCahierDeTexte& e = EnregistrementCourant<LigneRecapCahierDeTexte>(t);
-    if (e.LigneCours || e.Cahier == 0) return;
-    e.Deploye = e.Deploye ? 0 : 1;
-    e.LignesCourantes = e.Deploye ? e.LignesDeployees : e.LignesRepliees;
-    StockageModifierRecord(t);
+    LigneRecapCahierDeTexte* e = LigneEcranRecap(position);
+    if (!e || e->LigneCours || e->Cahier == 0) return;
+    e->Deploye = e->Deploye ? 0 : 1;
+    e->LignesCourantes = e->Deploye ? e->LignesDeployees : e->LignesRepliees;
     PoserHauteurs(*this);
     DisposerRecapCahierDeTexte();
     l->Invalidate();
@@ -590,10 +585,11 @@ void TFicheRecapitulatifCahierDeTexte::ListeMouseMove(int x, int y) {
     const TListCoord c = l->CelluleSousSouris(x, y);
     std::string hint;
     TCursor curseur = crDefault;
-    if (c.Y >= l->FixedRows() && c.Y < l->RowCount() && AllerALigneRecapCahierDeTexte(uint32_t(c.Y - l->FixedRows() + 1))) {
-        const LigneRecapCahierDeTexte& ligne = LigneRecapCourante();
+    const LigneRecapCahierDeTexte* sous = c.Y >= l->FixedRows() && c.Y < l->RowCount() ? LigneEcranRecap(uint32_t(c.Y - l->FixedRows() + 1)) : nullptr;
+    if (sous) {
+        const LigneRecapCahierDeTexte& ligne = *sous;
         const std::string colonne = l->LireNomColonneAffichee(c.X + 1);
-        if (ligne.LigneCours) hint = LireInfoCoursLigneRecap();
+        if (ligne.LigneCours) hint = InfoCoursLigneRecap(ligne);
         else if (ligne.GenreEntete == kEnteteRecapAucun && (colonne == kColContenu || colonne == kColTravail)) curseur = 1;
     }
     l->SetCursor(curseur);
@@ -602,8 +598,9 @@ void TFicheRecapitulatifCahierDeTexte::ListeMouseMove(int x, int y) {
 
 void TFicheRecapitulatifCahierDeTexte::OuvrirSaisieLigneRecap(int row) {
     TVyxStringList* l = ListeRecap;
-    if (!AllerALigneRecapCahierDeTexte(uint32_t(row - l->FixedRows() + 1))) return;
-    const LigneRecapCahierDeTexte ligne = LigneRecapCourante();
+    const LigneRecapCahierDeTexte* trouvee = LigneEcranRecap(uint32_t(row - l->FixedRows() + 1));
+    if (!trouvee) return;
+    const LigneRecapCahierDeTexte ligne = *trouvee;
     if (ligne.LigneCours || ligne.GenreEntete != kEnteteRecapAucun) return;
     uint32_t cours = ligne.Cours;
     if (ligne.Cahier != 0)
@@ -741,7 +738,8 @@ void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
     // another class or group: the picker lists its subjects
     if (avant.Groupes != CibleRecapCDT.Groupes || avant.Numero != CibleRecapCDT.Numero) remplirMatieres = true;
     if (remplirMatieres) RemplirListeMatieres(CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
-    ConstruireRecapCahierDeTexte(CibleRecapCDT, MatieresSelectionneesRecap);
+    lignesRecap = LignesRecapCahierDeTexte(DemandeRecapDeLEcran());
+    couranteRecap = 0;
     f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);
     PoserHauteurs(*f);
     PoserTitre(*f);
@@ -784,6 +782,33 @@ void DisposerRecapCahierDeTexte() {
 
 bool RecapCahierDeTexteAffiche() { return etatRecap.Affiche; }
 
+DemandeRecapCahierDeTexte DemandeRecapDeLEcran() {
+    std::vector<uint32_t> matieres;
+    for (uint32_t i = 1; i <= MatieresSelectionneesRecap.Nombre; ++i) matieres.push_back(MatieresSelectionneesRecap[i]);
+    return DemandeRecapCahierDeTexteCourante(CibleRecapCDT, matieres);
+}
+
+const std::vector<LigneRecapCahierDeTexte>* TableRecapCahierDeTexte() { return lignesRecap ? &*lignesRecap : nullptr; }
+
+void LibererTableRecapCahierDeTexte() {
+    lignesRecap.reset();
+    couranteRecap = 0;
+}
+
+uint32_t NombreLignesRecapCahierDeTexte() { return lignesRecap ? uint32_t(lignesRecap->size()) : 0; }
+
+bool AllerALigneRecapCahierDeTexte(uint32_t position) {
+    if (!LigneEcranRecap(position)) return false;
+    couranteRecap = position;
+    return true;
+}
+
+const LigneRecapCahierDeTexte& LigneRecapCourante() {
+    static const LigneRecapCahierDeTexte vide;
+    const LigneRecapCahierDeTexte* l = LigneEcranRecap(couranteRecap);
+    return l ? *l : vide;
+}
+
 std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin) { return ListerMatieresRecap(CibleRecapCDT, debut, fin); }
 
 TFicheRecapitulatifCahierDeTexte* FicheRecapitulatifCahierDeTexte() { return etatRecap.Affiche ? etatRecap.Fiche : nullptr; }
@@ -802,6 +827,7 @@ void FinaliserFicheRecapitulatifCahierDeTexte() {
     ecranRecap.Finaliser();
     delete etatRecap.Parametres;
     etatRecap = {};
+    LibererTableRecapCahierDeTexte();
     CibleRecapCDT = {};
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "controls/VclBtns.h"
 #include "controls/VclListe.h"
@@ -87,6 +88,16 @@ TFicheRecapitulatifCahierDeTexte* FicheRecapitulatifCahierDeTexte();
 // The class or group the recap shows: the docked resource list's kind and current record, the
 // screen's own, which its refresh writes and gives the rows' build.
 extern CibleRecapCahierDeTexte CibleRecapCDT;
+// The request the screen builds its rows with: its class or group, the picker's subjects, the saved
+// options, the recap period and its list's widths.
+DemandeRecapCahierDeTexte DemandeRecapDeLEcran();
+// The screen's rows, those of its last build (null before the first and once it is hidden).
+const std::vector<LigneRecapCahierDeTexte>* TableRecapCahierDeTexte();
+void LibererTableRecapCahierDeTexte();
+uint32_t NombreLignesRecapCahierDeTexte();
+// The current row, at that position of the display order (from 1).
+bool AllerALigneRecapCahierDeTexte(uint32_t position);
+const LigneRecapCahierDeTexte& LigneRecapCourante();
 // The subject picker's rows for the screen's class or group over the dates.
 std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin);
 // The chooser's button panel, which the screen takes into its title while shown (the chooser

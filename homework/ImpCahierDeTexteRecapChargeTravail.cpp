@@ -1,11 +1,12 @@
-// The workload's printout: the workload table rebuilt for each class printed, its content rows
-// turned into printed rows under the page header, due days kept with what follows them, and the
-// screen's own table rebuilt at the end for the class it shows.
+// The workload's printout: the workload's rows built for each class printed over the recap period,
+// their content rows turned into printed rows under the page header, due days kept with what follows
+// them; the screen's own rows are not touched.
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 
 #include "controls/RegistreCoquille.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EtatCahierDeTexte.h"
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
@@ -83,21 +84,21 @@ void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, 
     Commencer(parPage, TraduireCle("EcnImpCdTRecapChargeTitreClasses"));
     bool premiere = true;
     for (uint32_t classe : classes) {
-        ConstruireChargeDeTravail(classe);
-        if (NombreLignesChargeDeTravail() == 0) continue;
+        // the widths only count the screen's lines: the printout cuts its texts itself
+        const std::vector<LigneChargeDeTravail> rangs = LignesChargeDeTravail({classe, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, {}});
+        if (rangs.empty()) continue;
         const std::string nom = NomClasseImpCharge(classe);
         if (uneParPage) Titre = TraduireCle("EcnImpCdTRecapChargeTitreClasse") + " " + nom;
         if (premiere || uneParPage) EnTete(false);
         premiere = false;
-        LignesDeLaClasse(nom, uneParPage);
+        LignesDeLaClasse(rangs, nom, uneParPage);
         if (uneParPage) CompleterPage();
         else CompleterLigne();
     }
-    // the screen takes its own table back
-    if (Demande.RetablirEcran) Demande.RetablirEcran();
 }
 
-void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::string& nom, bool uneParPage) {
+void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::vector<LigneChargeDeTravail>& rangs, const std::string& nom,
+                                                              bool uneParPage) {
     if (!uneParPage) {
         GarderAvecLaSuite();
         Ajouter(kImpChargeCdTClasse, {nom});
@@ -106,14 +107,11 @@ void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::string&
     bool avecJour = false, avecMatiere = false, avecDonne = false;
     uint32_t jour = 0, matiere = 0;
     double donne = 0;
-    const uint32_t n = NombreLignesChargeDeTravail();
-    for (uint32_t i = 1; i <= n; ++i) {
-        if (!AllerALigneChargeDeTravail(i)) continue;
-        const LigneChargeDeTravail ligne = LigneChargeCourante();
+    for (const LigneChargeDeTravail& ligne : rangs) {
         if (ligne.EnteteJour || ligne.EnteteDonne) continue;
         if (!avecJour || ligne.PlaceEcheance != jour) {
             GarderAvecLaSuite();
-            Ajouter(kImpChargeCdTJour, {LireTitreJourCharge()});
+            Ajouter(kImpChargeCdTJour, {TitreJourCharge(ligne)});
             CompleterLigne();
             avecJour = true;
             jour = ligne.PlaceEcheance;
@@ -127,9 +125,8 @@ void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::string&
             avecDonne = false;
         }
         for (const bool apprendre : {true, false})
-            for (const TravailCharge& w : TravauxLigneCharge(apprendre)) {
-                std::vector<uint32_t> documents;
-                for (uint32_t k = 1; k <= w.Documents.Nombre; ++k) documents.push_back(w.Documents[k]);
+            for (const TravailCharge& w : apprendre ? ligne.AApprendre : ligne.AFaire) {
+                const std::vector<uint32_t>& documents = w.Documents;
                 TravailImpRecapCdT t;
                 t.Texte = RognerImpRecapCdT(LireLibelleTravailAFaire(w.Travail));
                 t.Fichiers = LibellesDocumentsImpRecapCdT(documents, kNatureDocumentFichier);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "homework/ChargeDeTravail.h"
 #include "homework/ImpCahierRecapFamille.h"
 
 namespace tvl {
@@ -21,15 +22,16 @@ enum : uint8_t {
 class TFicheImpCdTRecapitulatifChargeTravail : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatifChargeTravail(QWidget* owner = nullptr);
-    // Opened by the workload's screen, which takes its table back and gives the class list's selection
-    // and rows and the period's label through the request.
+    // Opened by the workload's screen, which gives the class list's selection and rows and the
+    // period's label through the request.
     explicit TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatifChargeTravail() override;
 
     QCheckBox* CheckBoxUnePageParClasse = nullptr;
 
     void Remplir(uint32_t parPage) override;
-    // The rows for those classes, in their order, R rows a page (the row table created by the caller).
+    // The rows for those classes, in their order, R rows a page (the row table created by the caller);
+    // each class's workload rows built for it over the recap period.
     void ConstruireLignes(uint32_t parPage, const std::vector<uint32_t>& classes);
     // The classes the radio chooses: the list's selected rows, the extracted classes, every class.
     std::vector<uint32_t> ClassesAImprimer(TRessourceImpression ressource) const;
@@ -41,7 +43,7 @@ protected:
     void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) override;
 
 private:
-    void LignesDeLaClasse(const std::string& nom, bool uneParPage);
+    void LignesDeLaClasse(const std::vector<LigneChargeDeTravail>& rangs, const std::string& nom, bool uneParPage);
 };
 
 // The print command's answer while the workload is shown, the form opened with the screen's request

@@ -1,6 +1,6 @@
-// The notebook recap's printout: the recap table rebuilt for the subjects printed, its entry rows
-// turned into printed rows under the page header, dates kept with what follows them, and the
-// screen's own table rebuilt at the end.
+// The notebook recap's printout: the recap's rows built for the subjects printed, their entry rows
+// turned into printed rows under the page header, dates kept with what follows them; the screen's
+// own rows are not touched.
 #include "homework/ImpCahierDeTexteRecapitulatif.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
-#include "recordstore/Stockage.h"
+#include "objectdb/TableauIndices.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
@@ -46,17 +46,15 @@ std::string NomCibleImpRecapCdT(const CibleRecapCahierDeTexte& cible) {
     return RognerImpRecapCdT(t);
 }
 
-// The labels of the entry's files (or links), its works' included, joined by ", ".
+// The labels of the entry's files (or links), its works' included, joined by ", ": each document
+// once, in the order of the links.
 std::string LibellesDocumentsCahierImpRecapCdT(uint32_t cahier, uint32_t travail, uint8_t nature) {
+    TTableauIndices liens;
+    if (travail) TravailAFaireListerDocuments(travail, liens, 0);
+    else CahierDeTexteListerDocuments(cahier, liens);
     std::vector<uint32_t> documents;
-    const auto ajouter = [](void* v) {
-        auto* d = static_cast<std::vector<uint32_t>*>(v);
-        const uint32_t n = StockageNumeroRecordCourant(UniteDocumentsJoints().Table());
-        if (std::find(d->begin(), d->end(), n) == d->end()) d->push_back(n);
-        return false; // true would end the walk
-    };
-    if (travail) TravailAFaireParcourirDocuments(travail, ajouter, &documents);
-    else CahierDeTexteParcourirDocuments(cahier, ajouter, &documents);
+    for (int32_t i = 1; i <= liens.NombreElements(); ++i)
+        if (std::find(documents.begin(), documents.end(), uint32_t(liens[i])) == documents.end()) documents.push_back(uint32_t(liens[i]));
     return LibellesDocumentsImpRecapCdT(documents, nature);
 }
 
@@ -114,33 +112,27 @@ void TFicheImpCdTRecapitulatif::ConstruireLignes(uint32_t parPage, const std::ve
     const CibleRecapCahierDeTexte cible = Cible();
     const std::string base = TraduireCle(cible.Groupes ? "EcnAffCahierTexteTitrePourGroupe" : "EcnAffCahierTexteTitrePourClasse") + " " +
                              NomCibleImpRecapCdT(cible);
-    const auto construire = [&cible](const std::vector<uint32_t>& m) {
-        LongSet s{};
-        LongSetInitialiser(s);
-        for (uint32_t x : m) LongSetAjouter(x, s);
-        ConstruireRecapCahierDeTexte(cible, s);
-        LongSetLiberer(s);
+    // the rows of those subjects with the saved options over the recap period
+    const auto construire = [&cible](std::vector<uint32_t> m) {
+        std::sort(m.begin(), m.end());
+        m.erase(std::unique(m.begin(), m.end()), m.end());
+        return LignesRecapCahierDeTexte(DemandeRecapCahierDeTexteCourante(cible, m));
     };
     if (!uneParPage) {
         Commencer(parPage, base);
-        construire(matieres);
-        LignesDuRecap(false);
+        LignesDuRecap(construire(matieres), false);
     } else {
         for (uint32_t m : matieres) {
             Commencer(parPage, base + " " + TraduireCle("EcnImpCdTRecapitulatifEn") + " " + RognerImpRecapCdT(LireLibelleMatiere(m)));
-            construire({m});
             const uint32_t avant = Lignes().Nombre();
-            LignesDuRecap(true);
+            LignesDuRecap(construire({m}), true);
             if (Lignes().Nombre() != avant) CompleterPage();
         }
     }
-    // the screen takes its own table back
-    if (Demande.RetablirEcran) Demande.RetablirEcran();
 }
 
-void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {
-    const uint32_t n = NombreLignesRecapCahierDeTexte();
-    if (n == 0) return;
+void TFicheImpCdTRecapitulatif::LignesDuRecap(const std::vector<LigneRecapCahierDeTexte>& rangs, bool uneParPage) {
+    if (rangs.empty()) return;
     const std::vector<double> l = Largeurs();
     const bool pieces = CheckBoxAvecPiecesJointes->isChecked(), sites = CheckBoxAvecSitesInternet->isChecked();
     // rows of an entry's attached items: the files, then the links, each list's first row marked
@@ -161,9 +153,7 @@ void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {
     };
     EnTete(false);
     double jour = -1;
-    for (uint32_t i = 1; i <= n; ++i) {
-        if (!AllerALigneRecapCahierDeTexte(i)) continue;
-        const LigneRecapCahierDeTexte ligne = LigneRecapCourante();
+    for (const LigneRecapCahierDeTexte& ligne : rangs) {
         if (ligne.GenreEntete != kEnteteRecapAucun || ligne.LigneCours) continue;
         if (ligne.Date != jour) {
             jour = ligne.Date;
@@ -172,9 +162,7 @@ void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {
             CompleterLigne();
         }
         PageNeuveSiBesoin();
-        std::string categorie;
-        LireCategorieLigneRecap(categorie);
-        std::string t = RognerImpRecapCdT(categorie);
+        std::string t = RognerImpRecapCdT(CategorieLigneRecap(ligne));
         if (!uneParPage) {
             const std::string matiere = RognerImpRecapCdT(LireLibelleMatiere(ligne.Matiere));
             t = t.empty() ? matiere : matiere + " - " + t;
@@ -182,7 +170,7 @@ void TFicheImpCdTRecapitulatif::LignesDuRecap(bool uneParPage) {
         const auto cahier = ligne.Cahier ? LireEnregistrement<CahierDeTexte>(ligne.Cahier) : std::nullopt;
         if (!t.empty()) t += " : ";
         if (cahier) t += RognerImpRecapCdT(cahier->Titre.Texte());
-        Ajouter(kImpRecapCdTCours, {LireLibelleCoursLigneRecap(false).substr(0, 5), {}, t});
+        Ajouter(kImpRecapCdTCours, {LibelleCoursLigneRecap(ligne, false, false).substr(0, 5), {}, t});
         std::string contenu;
         if (cahier && cahier->Contenu) RecupererTexteChaine(cahier->Contenu, contenu);
         else if (!cahier) LireTexteCahierNonRempli(contenu);

@@ -23,7 +23,7 @@ class TFicheImpCdTRecapitulatif : public TFicheImpCdTRecapFamille {
 public:
     explicit TFicheImpCdTRecapitulatif(QWidget* owner = nullptr);
     // Opened by the recap's screen, which gives its class or group, its chosen subjects and the
-    // period's label through the request and takes its table back.
+    // period's label through the request.
     explicit TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner = nullptr);
     ~TFicheImpCdTRecapitulatif() override;
 
@@ -31,7 +31,8 @@ public:
 
     void Remplir(uint32_t parPage) override;
     // The rows into the row table (created by the caller), R rows a page; `matieres` the subjects
-    // printed, in their order.
+    // printed, in their order; the recap's rows built for them with the saved options over the recap
+    // period.
     void ConstruireLignes(uint32_t lignesParPage, const std::vector<uint32_t>& matieres);
     // The subjects printed: the request's chosen ones, or every subject of the period.
     std::vector<uint32_t> MatieresAImprimer(bool selection) const;
@@ -43,7 +44,7 @@ protected:
     void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) override;
 
 private:
-    void LignesDuRecap(bool uneParPage);
+    void LignesDuRecap(const std::vector<LigneRecapCahierDeTexte>& rangs, bool uneParPage);
     CibleRecapCahierDeTexte Cible() const { return {Demande.Groupes, Demande.Numero}; }
 
     std::vector<uint32_t> periode_;

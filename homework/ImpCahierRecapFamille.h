@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -47,11 +46,9 @@ struct FamilleImpRecapCdT {
     std::vector<double> Poids;   // the columns' weights
 };
 
-// What a recap's screen gives its printout: how the screen takes its own table back once the printout
-// has rebuilt it for what it prints (none, the printout leaves the table as its own rules do), and
-// what the screens around it show, so that the printout reads no window.
+// What a recap's screen gives its printout: what the screens around it show, so that the printout
+// reads no window; the printout builds its own rows and leaves the screen's alone.
 struct DemandeImpRecapCdT {
-    std::function<void()> RetablirEcran;
     std::string Periode;             // the period chooser's label, under each page's title
     std::vector<uint32_t> Selection; // the docked resource list's selected classes (or groups)
     uint32_t Listees = 0;            // and the rows it lists

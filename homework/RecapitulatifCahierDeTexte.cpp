@@ -1,5 +1,5 @@
-// The notebook recap's rows: the options and the recap period, the build into the row table, and
-// the getters the list and the printout draw the current row with.
+// The notebook recap's rows: the options and the recap period, the build of the rows as values, and
+// the texts the list and the printout draw a row with.
 #include "homework/RecapitulatifCahierDeTexte.h"
 
 #include <QFont>
@@ -7,7 +7,8 @@
 #include <QGuiApplication>
 #include <QTextLayout>
 #include <algorithm>
-#include <cstring>
+#include <set>
+#include <tuple>
 #include <optional>
 #include <cmath>
 
@@ -16,12 +17,10 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
-#include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "homework/CahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
-#include "recordstore/Stockage.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -51,62 +50,40 @@ namespace {
 using L = LigneRecapCahierDeTexte;
 constexpr char kBlocRecapCahierDeTexte[] = "RecapCahierDeTexte";
 
-TTableStockage* tableRecap = nullptr;
-
-L& Ligne() { return EnregistrementCourant<L>(tableRecap); }
-
-void CreerTable() {
-    LibererTableRecapCahierDeTexte();
-    StockageCreerTable(tableRecap, 0, sizeof(L), 2);
-    const L& b = Ligne();
-    StockageDefinirIndex(tableRecap, kIndexAffichageRecapCDT, 5, false);
-    StockageDefinirPartieCle(tableRecap, kIndexAffichageRecapCDT, 1, &b.CleGroupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableRecap, kIndexAffichageRecapCDT, 2, &b.Place, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableRecap, kIndexAffichageRecapCDT, 3, &b.GenreEntete, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(tableRecap, kIndexAffichageRecapCDT, 4, &b.Groupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableRecap, kIndexAffichageRecapCDT, 5, &b.LigneCours, 1, ComparerOctetInverse);
-    StockageDefinirIndex(tableRecap, kIndexEnteteRecapCDT, 2, false);
-    StockageDefinirPartieCle(tableRecap, kIndexEnteteRecapCDT, 1, &b.CleGroupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableRecap, kIndexEnteteRecapCDT, 2, &b.GenreEntete, 1, ComparerOctet);
-}
-
-// What one build reads once.
+// What one build reads once, and the rows as they come with where each block's header is.
 struct Construction {
-    const LongSet* Matieres = nullptr;
+    const DemandeRecapCahierDeTexte& Demande;
     bool Plusieurs = false;
     bool ParMatiere = false;
     bool Enseignant = false;
     bool ConsulteTout = false;
+    std::vector<L> Lignes;
+    std::set<std::pair<uint32_t, uint8_t>> Entetes; // (group key, header kind)
+
+    const OptionsRecapCahierDeTexte& Options() const { return Demande.Options; }
 };
 
 uint32_t CleDeGroupe(const Construction& c, uint32_t matiere, double date) {
     return c.ParMatiere ? matiere : ConvertirDateEnPlace(date);
 }
 
-void AjouterEntete(const Construction& c, const Cours& cours, double date) {
+void AjouterEntete(Construction& c, const Cours& cours, double date) {
     const uint32_t cle = CleDeGroupe(c, cours.Matiere, date);
     const uint8_t genre = c.ParMatiere ? kEnteteRecapMatiere : kEnteteRecapJour;
-    L& l = Ligne();
-    std::memset(&l, 0, sizeof l);
-    l.CleGroupe = cle;
-    l.GenreEntete = genre;
-    if (StockageChercherCle(tableRecap, kIndexEnteteRecapCDT) != 0 && Ligne().CleGroupe == cle && Ligne().GenreEntete == genre)
-        return;
-    L& n = Ligne();
-    std::memset(&n, 0, sizeof n);
+    if (!c.Entetes.insert({cle, genre}).second) return;
+    L n;
     n.Date = date;
     n.Matiere = cours.Matiere;
     n.Cours = CoursNumeroCourant();
     n.CleGroupe = cle;
     n.GenreEntete = genre;
     n.LignesCourantes = n.LignesDeployees = n.LignesRepliees = 1;
-    StockageAjouterRecord(tableRecap);
+    c.Lignes.push_back(std::move(n));
 }
 
 // The common part of an occurrence's two rows.
-void PoserOccurrence(const Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
-    L& l = Ligne();
-    std::memset(&l, 0, sizeof l);
+L Occurrence(const Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
+    L l;
     l.Date = date;
     l.Matiere = cours.Matiere;
     l.Groupe = cours.Groupe;
@@ -114,109 +91,103 @@ void PoserOccurrence(const Construction& c, const Cours& cours, uint32_t numeroC
     l.Cahier = cahier;
     l.Cours = numeroCours;
     l.CleGroupe = CleDeGroupe(c, cours.Matiere, date);
+    return l;
 }
 
-void AjouterLigneCours(const Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
-    PoserOccurrence(c, cours, numeroCours, semaine, date, cahier);
-    L& l = Ligne();
+void AjouterLigneCours(Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
+    L l = Occurrence(c, cours, numeroCours, semaine, date, cahier);
     l.LigneCours = 1;
     if (cahier != 0) {
         l.AApprendre = int32_t(CahierDeTexteCompterTravauxAApprendre(cahier));
         l.AFaire = int32_t(CahierDeTexteCompterTravauxAFaire(cahier));
     }
     l.LignesCourantes = l.LignesDeployees = l.LignesRepliees = 1;
-    StockageAjouterRecord(tableRecap);
+    c.Lignes.push_back(std::move(l));
 }
 
-void AjouterLigneCahier(const Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
-    // The texts first: reading them moves the tables' cursors, not the row buffer.
+void AjouterLigneCahier(Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
+    const MesuresRecapCahierDeTexte& m = c.Demande.Mesures;
+    L l = Occurrence(c, cours, numeroCours, semaine, date, cahier);
+    l.LignesCourantes = l.LignesDeployees = l.LignesRepliees = 1;
+    if (cahier == 0) {
+        c.Lignes.push_back(std::move(l));
+        return;
+    }
     int32_t apprendre = 0, faire = 0;
     bool avecApprendre = false, avecFaire = false;
-    LongSet travaux;
-    LongSetInitialiser(travaux);
     int32_t T = 1, C = 0;
-    if (cahier != 0) {
-        if (OptionsRecapCDT.AfficherTravail) {
-            for (uint32_t t : CahierDeTexteListerTravaux(cahier)) {
-                LongSetAjouter(t, travaux);
-                const int32_t n = CompterLignesTexteRecap(LireLibelleTravailAFaire(t), MesuresRecapCDT.LargeurTravail, false);
-                if (TravailAFaireEstAApprendre(t)) {
-                    apprendre += n;
-                    avecApprendre = true;
-                } else {
-                    faire += n;
-                    avecFaire = true;
-                }
+    if (c.Options().AfficherTravail) {
+        for (uint32_t t : CahierDeTexteListerTravaux(cahier)) {
+            const auto p = std::lower_bound(l.Travaux.begin(), l.Travaux.end(), t);
+            if (p == l.Travaux.end() || *p != t) l.Travaux.insert(p, t);
+            const int32_t n = CompterLignesTexteRecap(LireLibelleTravailAFaire(t), m.LargeurTravail, false, m.Police);
+            if (TravailAFaireEstAApprendre(t)) {
+                apprendre += n;
+                avecApprendre = true;
+            } else {
+                faire += n;
+                avecFaire = true;
             }
         }
-        if (const auto e = LireEnregistrement<CahierDeTexte>(cahier)) {
-            std::string titre = e->Titre.Texte();
-            if (titre.empty()) titre = TraduireCle("TvlAffRecapitulatifCahierDeTexteSansTitre");
-            T = CompterLignesTexteRecap(titre, MesuresRecapCDT.LargeurContenu - 15, true);
-            std::string contenu;
-            if (e->Contenu) RecupererTexteChaine(e->Contenu, contenu);
-            if (!contenu.empty()) C = CompterLignesTexteRecap(contenu, MesuresRecapCDT.LargeurContenu, false);
-        }
     }
-    PoserOccurrence(c, cours, numeroCours, semaine, date, cahier);
-    L& l = Ligne();
-    if (cahier != 0) {
-        l.Travaux = travaux;
-        l.AApprendre = apprendre;
-        l.AFaire = faire;
-        const int32_t W = OptionsRecapCDT.AfficherTravail ? apprendre + faire + (avecApprendre ? 1 : 0) + (avecFaire ? 1 : 0) : 0;
-        l.LignesDeployees = std::max(W, T + C);
-        l.LignesRepliees = std::max(1, T);
-        l.Deploye = OptionsRecapCDT.Deploye ? 1 : 0;
-        l.LignesCourantes = l.Deploye ? l.LignesDeployees : l.LignesRepliees;
-    } else {
-        LongSetLiberer(travaux);
-        l.Travaux = travaux;
-        l.LignesCourantes = l.LignesDeployees = l.LignesRepliees = 1;
+    if (const auto e = LireEnregistrement<CahierDeTexte>(cahier)) {
+        std::string titre = e->Titre.Texte();
+        if (titre.empty()) titre = TraduireCle("TvlAffRecapitulatifCahierDeTexteSansTitre");
+        T = CompterLignesTexteRecap(titre, m.LargeurContenu - 15, true, m.Police);
+        std::string contenu;
+        if (e->Contenu) RecupererTexteChaine(e->Contenu, contenu);
+        if (!contenu.empty()) C = CompterLignesTexteRecap(contenu, m.LargeurContenu, false, m.Police);
     }
-    if (!StockageAjouterRecord(tableRecap)) LongSetLiberer(travaux);
+    l.AApprendre = apprendre;
+    l.AFaire = faire;
+    const int32_t W = c.Options().AfficherTravail ? apprendre + faire + (avecApprendre ? 1 : 0) + (avecFaire ? 1 : 0) : 0;
+    l.LignesDeployees = std::max(W, T + C);
+    l.LignesRepliees = std::max(1, T);
+    l.Deploye = c.Options().Deploye ? 1 : 0;
+    l.LignesCourantes = l.Deploye ? l.LignesDeployees : l.LignesRepliees;
+    c.Lignes.push_back(std::move(l));
 }
 
-void AjouterOccurrence(const Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
+void AjouterOccurrence(Construction& c, const Cours& cours, uint32_t numeroCours, int32_t semaine, double date, uint32_t cahier) {
     AjouterEntete(c, cours, date);
     AjouterLigneCours(c, cours, numeroCours, semaine, date, cahier);
     AjouterLigneCahier(c, cours, numeroCours, semaine, date, cahier);
 }
 
-bool DansPeriode(double date) {
-    return date >= std::floor(PeriodeRecapCDT.Dates.Debut) && date <= std::floor(PeriodeRecapCDT.Dates.Fin);
+bool DansPeriode(const Construction& c, double date) {
+    const PeriodeDates& p = c.Demande.Periode.Dates;
+    return date >= std::floor(p.Debut) && date <= std::floor(p.Fin);
 }
 
-void TraiterCours(const Construction& c) {
+void TraiterCours(Construction& c) {
     const Cours cours = CoursCourant();
     const uint32_t numero = CoursNumeroCourant();
     const int32_t ppj = std::max(1, PlacesParJourGrille());
     const int32_t jour = TrouverJourDuNiemeJourOuvre(int32_t(cours.Place) / ppj);
-    if (jour < 0 || jour > 6 || !OptionsRecapCDT.Jours[size_t(jour)]) return;
+    if (jour < 0 || jour > 6 || !c.Options().Jours[size_t(jour)]) return;
     if (cours.Statut == kCoursPermanence) return;
     if (c.Enseignant && !c.ConsulteTout && !EstProfesseurDuCoursDonne(ProfesseurConnecte, numero)) return;
-    uint32_t position = 0;
-    if (!LongSetChercher(cours.Matiere, *c.Matieres, position)) return;
+    if (!std::binary_search(c.Demande.Matieres.begin(), c.Demande.Matieres.end(), cours.Matiere)) return;
 
-    if (OptionsRecapCDT.UniquementRemplis) {
+    if (c.Options().UniquementRemplis) {
         for (uint32_t cahier : CahiersDeTexteDuCours(numero)) {
             const auto e = LireEnregistrement<CahierDeTexte>(cahier);
             if (!e) continue;
             const int32_t w = TMethodesDomaine::PremiereSemaine(e->Semaines);
             if (w < 1) continue;
             const double d = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(cours.Place), w));
-            if (EstSeanceAnnuleeOuRemplacee(numero, w) || !DansPeriode(d)) continue;
+            if (EstSeanceAnnuleeOuRemplacee(numero, w) || !DansPeriode(c, d)) continue;
             AjouterOccurrence(c, cours, numero, w, d, cahier);
         }
         return;
     }
-    const int32_t premiere = TMethodesDomaine::PremiereSemaine(PeriodeRecapCDT.Semaines);
-    const int32_t derniere = TMethodesDomaine::DerniereSemaine(PeriodeRecapCDT.Semaines);
+    const int32_t premiere = TMethodesDomaine::PremiereSemaine(c.Demande.Periode.Semaines);
+    const int32_t derniere = TMethodesDomaine::DerniereSemaine(c.Demande.Periode.Semaines);
     if (premiere < 0) return;
     for (int32_t w = premiere; w <= derniere; ++w) {
         if (!cours.Semaines.Contient(w)) continue;
         const double d = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(int32_t(cours.Place), w));
-        if (!DansPeriode(d) || !AdministrationEcrans.EstJourOuvreAnnee(true, d) || EstSeanceAnnuleeOuRemplacee(numero, w))
+        if (!DansPeriode(c, d) || !AdministrationEcrans.EstJourOuvreAnnee(true, d) || EstSeanceAnnuleeOuRemplacee(numero, w))
             continue;
         TypeDomaineHebdomadaire seule{};
         seule.Ajouter(w);
@@ -225,12 +196,9 @@ void TraiterCours(const Construction& c) {
     }
 }
 
-const L* LigneOuNul() { return tableRecap && StockageNumeroRecordCourant(tableRecap) != 0 ? &Ligne() : nullptr; }
-
-std::optional<CahierDeTexte> CahierDeLigne() {
-    const L* l = LigneOuNul();
-    if (!l || l->Cahier == 0) return std::nullopt;
-    return LireEnregistrement<CahierDeTexte>(l->Cahier);
+std::optional<CahierDeTexte> CahierDeLigne(const L& l) {
+    if (l.Cahier == 0) return std::nullopt;
+    return LireEnregistrement<CahierDeTexte>(l.Cahier);
 }
 
 std::string SansTabulations(std::string t) {
@@ -335,51 +303,43 @@ void PlacerRecapSurSemaineCourante() {
     if (OngletCourant == kOngletCahierDeTexte && PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeRecapCDT.Dates);
 }
 
-// ---------------------------------------------------------------- row table
+// ---------------------------------------------------------------- rows
 
-TTableStockage* TableRecapCahierDeTexte() { return tableRecap; }
-
-void LibererTableRecapCahierDeTexte() {
-    if (!tableRecap) return;
-    for (bool ok = StockageAllerAuPremier(tableRecap, 0); ok; ok = StockageAllerAuSuivant(tableRecap, 0))
-        LongSetLiberer(Ligne().Travaux);
-    StockageLibererTable(tableRecap);
-    tableRecap = nullptr;
+DemandeRecapCahierDeTexte DemandeRecapCahierDeTexteCourante(const CibleRecapCahierDeTexte& cible, const std::vector<uint32_t>& matieres) {
+    return {cible, matieres, OptionsRecapCDT, PeriodeRecapCDT, MesuresRecapCDT};
 }
 
-uint32_t NombreLignesRecapCahierDeTexte() { return tableRecap ? StockageNombreRecords(tableRecap) : 0; }
-
-bool AllerALigneRecapCahierDeTexte(uint32_t position) {
-    return tableRecap && StockageAllerALaPosition(tableRecap, kIndexAffichageRecapCDT, position);
-}
-
-const LigneRecapCahierDeTexte& LigneRecapCourante() { return Ligne(); }
-
-void ConstruireRecapCahierDeTexte(const CibleRecapCahierDeTexte& cible, const LongSet& matieres) {
-    CreerTable();
-    if (cible.Numero == 0) return;
-    Construction c;
-    c.Matieres = &matieres;
-    c.Plusieurs = matieres.Nombre > 1;
-    c.ParMatiere = c.Plusieurs && OptionsRecapCDT.TriParMatiere;
+std::vector<LigneRecapCahierDeTexte> LignesRecapCahierDeTexte(const DemandeRecapCahierDeTexte& demande) {
+    const CibleRecapCahierDeTexte& cible = demande.Cible;
+    if (cible.Numero == 0) return {};
+    Construction c{demande, false, false, false, false, {}, {}};
+    c.Plusieurs = demande.Matieres.size() > 1;
+    c.ParMatiere = c.Plusieurs && demande.Options.TriParMatiere;
     c.Enseignant = ModeEnseignant();
     c.ConsulteTout = c.Enseignant && AutorisationProfConsulterCahierTexte(ProfesseurConnecte) != 0;
     const ActionCours action = [&c] {
         TraiterCours(c);
         return false;
     };
-    const double debut = PeriodeRecapCDT.Dates.Debut, fin = PeriodeRecapCDT.Dates.Fin;
+    const double debut = demande.Periode.Dates.Debut, fin = demande.Periode.Dates.Fin;
     if (cible.Groupes) ParcourirCoursDeGroupeEntreDates(cible.Numero, action, false, debut, fin);
-    else if (OptionsRecapCDT.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(cible.Numero, action, false, debut, fin);
+    else if (demande.Options.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(cible.Numero, action, false, debut, fin);
     else ParcourirCoursDeClasseEntreDates(cible.Numero, action, false, debut, fin);
+    // display order; rows of equal keys (none but two courses of one group at one place) as they came
+    std::vector<L>& v = c.Lignes;
+    std::stable_sort(v.begin(), v.end(), [](const L& a, const L& b) {
+        return std::tuple(a.CleGroupe, a.Place, uint8_t(~a.GenreEntete), a.Groupe, uint8_t(~a.LigneCours)) <
+               std::tuple(b.CleGroupe, b.Place, uint8_t(~b.GenreEntete), b.Groupe, uint8_t(~b.LigneCours));
+    });
+    return std::move(v);
 }
 
-int32_t CompterLignesTexteRecap(const std::string& texte, int largeur, bool gras) {
+int32_t CompterLignesTexteRecap(const std::string& texte, int largeur, bool gras, int police) {
     if (texte.empty()) return 1;
     largeur = std::max(1, largeur);
     if (!QGuiApplication::instance()) {
         // without a display the width of an average character: 6 pixels at 8 points
-        const int parLigne = std::max(1, largeur * 8 / (6 * std::max(1, MesuresRecapCDT.Police)));
+        const int parLigne = std::max(1, largeur * 8 / (6 * std::max(1, police)));
         int32_t n = 0;
         size_t debut = 0;
         for (;;) {
@@ -391,15 +351,15 @@ int32_t CompterLignesTexteRecap(const std::string& texte, int largeur, bool gras
         }
         return std::max(1, n);
     }
-    QFont police("Arial");
-    police.setPointSize(std::max(1, MesuresRecapCDT.Police));
-    police.setBold(gras);
+    QFont fonte("Arial");
+    fonte.setPointSize(std::max(1, police));
+    fonte.setBold(gras);
     QString t = win::ToQString(texte);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QChar('\r'), QChar('\n'));
     int32_t n = 0;
     for (const QString& paragraphe : t.split(QChar('\n'))) {
-        QTextLayout mise(paragraphe, police);
+        QTextLayout mise(paragraphe, fonte);
         QTextOption o;
         o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         mise.setTextOption(o);
@@ -419,90 +379,72 @@ int32_t CompterLignesTexteRecap(const std::string& texte, int largeur, bool gras
 
 void LireTexteCahierNonRempli(std::string& texte) { texte = TraduireCle("TvlAffRecapitulatifCahierDeTexteCahierNonRempli"); }
 
-void LireCategorieLigneRecap(std::string& texte) {
-    texte.clear();
-    const auto e = CahierDeLigne();
-    if (e && e->Categorie != 0) texte = LireLibelleCategorieCahierDeTexte(e->Categorie);
+std::string CategorieLigneRecap(const L& l) {
+    const auto e = CahierDeLigne(l);
+    return e && e->Categorie != 0 ? LireLibelleCategorieCahierDeTexte(e->Categorie) : std::string();
 }
 
-std::string LireDateLigneRecap() {
-    const L* l = LigneOuNul();
-    return l ? FormaterDateHeure("dddd d mmmm", l->Date) : std::string();
-}
+std::string DateLigneRecap(const L& l) { return FormaterDateHeure("dddd d mmmm", l.Date); }
 
-std::string LireMatiereLigneRecap() {
-    const L* l = LigneOuNul();
-    return l ? LireLibelleMatiere(l->Matiere) : std::string();
-}
+std::string MatiereLigneRecap(const L& l) { return LireLibelleMatiere(l.Matiere); }
 
-std::string LireLibelleTitreLigneRecap() {
-    const L* l = LigneOuNul();
-    if (!l) return {};
-    return l->GenreEntete == kEnteteRecapMatiere ? LireMatiereLigneRecap() : LireDateLigneRecap();
-}
+std::string LibelleTitreLigneRecap(const L& l) { return l.GenreEntete == kEnteteRecapMatiere ? MatiereLigneRecap(l) : DateLigneRecap(l); }
 
-std::string LireLibelleCoursLigneRecap(bool plusieursMatieres) {
-    const L* l = LigneOuNul();
-    if (!l) return {};
+std::string LibelleCoursLigneRecap(const L& l, bool plusieursMatieres, bool triParMatiere) {
     std::string debut, fin;
-    RecupererLibelleHeureDebutAbsolue(int32_t(l->Place), debut);
-    RecupererLibelleHeureFin(int32_t(l->Place + CoursLireDuree(l->Cours)), fin);
+    RecupererLibelleHeureDebutAbsolue(int32_t(l.Place), debut);
+    RecupererLibelleHeureFin(int32_t(l.Place + CoursLireDuree(l.Cours)), fin);
     std::string t = debut + " \xE0 " + fin;
-    if (plusieursMatieres && OptionsRecapCDT.TriParMatiere) t += " - " + LireDateLigneRecap();
-    else if (plusieursMatieres) t += " - " + LireMatiereLigneRecap();
-    std::string categorie;
-    LireCategorieLigneRecap(categorie);
+    if (plusieursMatieres && triParMatiere) t += " - " + DateLigneRecap(l);
+    else if (plusieursMatieres) t += " - " + MatiereLigneRecap(l);
+    const std::string categorie = CategorieLigneRecap(l);
     if (!categorie.empty()) t += " - " + categorie;
     return t;
 }
 
-std::string LireInfoCoursLigneRecap() {
-    const L* l = LigneOuNul();
-    if (!l || l->Cours == 0) return {};
+std::string InfoCoursLigneRecap(const L& l) {
+    if (l.Cours == 0) return {};
     std::string t;
-    if (l->Groupe != 0) {
+    if (l.Groupe != 0) {
         std::string nom;
-        GroupeDonnerNomDe(l->Groupe, nom);
+        GroupeDonnerNomDe(l.Groupe, nom);
         t = TraduireCle("TvlConstGroupe") + " : " + nom + " - ";
     }
-    t += TraduireCle(CoursAPlusieursProfesseurs(l->Cours) ? "TvlConstProfesseurs" : "TvlConstProfesseur") + " : ";
+    t += TraduireCle(CoursAPlusieursProfesseurs(l.Cours) ? "TvlConstProfesseurs" : "TvlConstProfesseur") + " : ";
     std::string noms;
-    for (uint32_t p : ListerProfesseursDuCours(l->Cours)) {
+    for (uint32_t p : ListerProfesseursDuCours(l.Cours)) {
         if (!noms.empty()) noms += ",";
         noms += FormaterNomPrenomProfesseur(p, false, true);
     }
     return t + noms;
 }
 
-std::string LireTitreCahierLigneRecap() {
-    const auto e = CahierDeLigne();
+std::string TitreCahierLigneRecap(const L& l) {
+    const auto e = CahierDeLigne(l);
     std::string t = e ? e->Titre.Texte() : std::string();
     return t.empty() ? TraduireCle("TvlAffRecapitulatifCahierDeTexteSansTitre") : t;
 }
 
-std::string LireContenuLigneRecap() {
-    const auto e = CahierDeLigne();
+std::string ContenuLigneRecap(const L& l) {
+    const auto e = CahierDeLigne(l);
     std::string t;
     if (e && e->Contenu) RecupererTexteChaine(e->Contenu, t);
     return SansTabulations(t);
 }
 
-std::string LireTitreEtContenuLigneRecap(const std::string& separateur) {
-    std::string t = LireTitreCahierLigneRecap(), categorie;
-    LireCategorieLigneRecap(categorie);
+std::string TitreEtContenuLigneRecap(const L& l, const std::string& separateur) {
+    std::string t = TitreCahierLigneRecap(l);
+    const std::string categorie = CategorieLigneRecap(l);
     if (!categorie.empty()) t += " - " + categorie;
-    const std::string contenu = LireContenuLigneRecap();
+    const std::string contenu = ContenuLigneRecap(l);
     if (t.empty()) return contenu;
     return contenu.empty() ? t : t + separateur + contenu;
 }
 
-std::string LireTravauxLigneRecap(const std::string& separateur) {
-    const L* l = LigneOuNul();
-    if (!l) return {};
+std::string TravauxLigneRecap(const L& l, const std::string& separateur) {
     std::string aApprendre, aFaire;
     bool avecApprendre = false, avecFaire = false;
-    for (uint32_t i = 1; i <= l->Travaux.Nombre; ++i) {
-        const uint32_t t = l->Travaux[i];
+    for (const uint32_t t : l.Travaux) {
         std::string& cible = TravailAFaireEstAApprendre(t) ? aApprendre : aFaire;
         (TravailAFaireEstAApprendre(t) ? avecApprendre : avecFaire) = true;
         cible += separateur + " -" + LireLibelleTravailAFaire(t);
@@ -516,12 +458,10 @@ std::string LireTravauxLigneRecap(const std::string& separateur) {
     return r;
 }
 
-std::string LireGenresTravauxLigneRecap() {
-    const L* l = LigneOuNul();
-    if (!l) return {};
+std::string GenresTravauxLigneRecap(const L& l) {
     std::string r;
-    if (l->AApprendre > 0) r = TraduireCle("TvlTravailAFaireGenreAApprendre");
-    if (l->AFaire > 0) {
+    if (l.AApprendre > 0) r = TraduireCle("TvlTravailAFaireGenreAApprendre");
+    if (l.AFaire > 0) {
         if (!r.empty()) r += " - ";
         r += TraduireCle("TvlTravailAFaireGenreAFaire");
     }
@@ -538,7 +478,6 @@ void InitialiserRecapitulatifCahierDeTexte() {
 
 void FinaliserRecapitulatifCahierDeTexte() {
     RetirerBlocParametresUtilisateur(kBlocRecapCahierDeTexte);
-    LibererTableRecapCahierDeTexte();
     PeriodeRecapCDT = {};
 }
 

@@ -1,22 +1,20 @@
 #pragma once
 // The notebook recap of a class or group: view 2 of the recap chooser. Every occurrence of the recap
 // period whose subject is chosen gives a course row and an entry row, under a header per day (or per
-// subject); the rows go into a temporary record-store table that the list and the recap printout
-// both read through the getters below. Also the recap options (kept in the per-base user settings)
+// subject); the rows are values built for each request: the screen keeps its own, the recap
+// printout builds its own for what it prints. Also the recap options (kept in the per-base user settings)
 // and the recap period that the three notebook recaps share.
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Domaine.h"
-#include "foundation/LongSet.h"
 #include "platform/vcl/Graphics.h"
 
 namespace tvl {
 
-struct TTableStockage;
 class TObjetDomaine;
 
 // ---------------------------------------------------------------- options and period
@@ -67,45 +65,28 @@ struct CibleRecapCahierDeTexte {
     uint32_t Numero = 0; // 0 none
 };
 
-// ---------------------------------------------------------------- row table
+// ---------------------------------------------------------------- rows
 
 enum : uint8_t { kEnteteRecapAucun = 0, kEnteteRecapJour = 1, kEnteteRecapMatiere = 2 };
 
 struct LigneRecapCahierDeTexte {
-    double Date;          // the occurrence's day (header: the day of the occurrence that made it)
-    uint32_t Matiere;
-    uint32_t Groupe;      // 0 for a course of the whole class
-    uint32_t Place;       // absolute place of the occurrence's start; 0 in headers
-    uint32_t Cahier;      // notebook entry, 0 none
-    uint32_t Cours;
-    LongSet Travaux;      // entry rows: the entry's works ascending (empty when not shown); owned
-    int32_t LignesCourantes;
-    int32_t LignesDeployees;
-    int32_t LignesRepliees;
-    int32_t AApprendre;   // entry rows: lines of work to learn; course rows: works to learn
-    int32_t AFaire;       // entry rows: lines of work to do; course rows: works to do
-    uint8_t LigneCours;   // 1 in course rows
-    uint32_t CleGroupe;   // first place of the day, or the subject when sorted by subject
-    uint8_t GenreEntete;  // kEnteteRecap...
-    uint8_t Deploye;      // entry rows: 1 shows the full text
+    double Date = 0;          // the occurrence's day (header: the day of the occurrence that made it)
+    uint32_t Matiere = 0;
+    uint32_t Groupe = 0;      // 0 for a course of the whole class
+    uint32_t Place = 0;       // absolute place of the occurrence's start; 0 in headers
+    uint32_t Cahier = 0;      // notebook entry, 0 none
+    uint32_t Cours = 0;
+    std::vector<uint32_t> Travaux; // entry rows: the entry's works ascending (empty when not shown)
+    int32_t LignesCourantes = 0;
+    int32_t LignesDeployees = 0;
+    int32_t LignesRepliees = 0;
+    int32_t AApprendre = 0;   // entry rows: lines of work to learn; course rows: works to learn
+    int32_t AFaire = 0;       // entry rows: lines of work to do; course rows: works to do
+    uint8_t LigneCours = 0;   // 1 in course rows
+    uint32_t CleGroupe = 0;   // first place of the day, or the subject when sorted by subject
+    uint8_t GenreEntete = 0;  // kEnteteRecap...
+    uint8_t Deploye = 0;      // entry rows: 1 shows the full text
 };
-static_assert(offsetof(LigneRecapCahierDeTexte, Travaux) == 32 && sizeof(LigneRecapCahierDeTexte) == 80);
-
-// Index 1: display order; index 2: (group key, header kind), a block's header.
-constexpr uint32_t kIndexAffichageRecapCDT = 1, kIndexEnteteRecapCDT = 2;
-
-// The table of the last build (null before the first and once the screen is hidden).
-TTableStockage* TableRecapCahierDeTexte();
-void LibererTableRecapCahierDeTexte();
-uint32_t NombreLignesRecapCahierDeTexte();
-// The table's cursor on the row at that position of the display order (from 1).
-bool AllerALigneRecapCahierDeTexte(uint32_t position);
-// The current row (the table must exist).
-const LigneRecapCahierDeTexte& LigneRecapCourante();
-
-// The table recreated for the class or group over the recap period and filled with the occurrences
-// of the subjects (sorted record numbers).
-void ConstruireRecapCahierDeTexte(const CibleRecapCahierDeTexte& cible, const LongSet& matieres);
 
 // The widths the entry rows' lines are counted at (content column, work column) and the list's
 // font size; the screen's layout sets them, the defaults are the widest size class's.
@@ -114,24 +95,43 @@ struct MesuresRecapCahierDeTexte {
     int LargeurTravail = 365;
     int Police = 8;
 };
+// The recap screen's layout, which the other recaps' line counts follow too.
 extern MesuresRecapCahierDeTexte MesuresRecapCDT;
-// Lines the text wraps into at that width, at least 1.
-int32_t CompterLignesTexteRecap(const std::string& texte, int largeur, bool gras);
+// Lines the text wraps into at that width and font size (points), at least 1.
+int32_t CompterLignesTexteRecap(const std::string& texte, int largeur, bool gras, int police);
 
-// ---------------------------------------------------------------- getters of the current row
+// What the rows are built for: the class or group, the subjects chosen (sorted record numbers), the
+// recap options, the period and the widths of the list that shows them.
+struct DemandeRecapCahierDeTexte {
+    CibleRecapCahierDeTexte Cible;
+    std::vector<uint32_t> Matieres;
+    OptionsRecapCahierDeTexte Options;
+    PeriodeRecapCahierDeTexte Periode;
+    MesuresRecapCahierDeTexte Mesures;
+};
+// The request of those subjects with the saved options and the recap period as they are.
+DemandeRecapCahierDeTexte DemandeRecapCahierDeTexteCourante(const CibleRecapCahierDeTexte& cible, const std::vector<uint32_t>& matieres);
+
+// The rows for the request in display order (group key, place, a header first, class before group,
+// a course row before its entry row); rows for no class or group, or no subject, none.
+std::vector<LigneRecapCahierDeTexte> LignesRecapCahierDeTexte(const DemandeRecapCahierDeTexte& demande);
+
+// ---------------------------------------------------------------- a row's texts
 
 void LireTexteCahierNonRempli(std::string& texte);
-void LireCategorieLigneRecap(std::string& texte);
-std::string LireDateLigneRecap();
-std::string LireMatiereLigneRecap();
-std::string LireLibelleTitreLigneRecap();
-std::string LireLibelleCoursLigneRecap(bool plusieursMatieres);
-std::string LireInfoCoursLigneRecap();
-std::string LireTitreCahierLigneRecap();
-std::string LireContenuLigneRecap();
-std::string LireTitreEtContenuLigneRecap(const std::string& separateur);
-std::string LireTravauxLigneRecap(const std::string& separateur);
-std::string LireGenresTravauxLigneRecap();
+std::string CategorieLigneRecap(const LigneRecapCahierDeTexte& l);
+std::string DateLigneRecap(const LigneRecapCahierDeTexte& l);
+std::string MatiereLigneRecap(const LigneRecapCahierDeTexte& l);
+std::string LibelleTitreLigneRecap(const LigneRecapCahierDeTexte& l);
+// The times, then with several subjects the date (sorted by subject) or the subject, then the
+// category.
+std::string LibelleCoursLigneRecap(const LigneRecapCahierDeTexte& l, bool plusieursMatieres, bool triParMatiere);
+std::string InfoCoursLigneRecap(const LigneRecapCahierDeTexte& l);
+std::string TitreCahierLigneRecap(const LigneRecapCahierDeTexte& l);
+std::string ContenuLigneRecap(const LigneRecapCahierDeTexte& l);
+std::string TitreEtContenuLigneRecap(const LigneRecapCahierDeTexte& l, const std::string& separateur);
+std::string TravauxLigneRecap(const LigneRecapCahierDeTexte& l, const std::string& separateur);
+std::string GenresTravauxLigneRecap(const LigneRecapCahierDeTexte& l);
 
 void InitialiserRecapitulatifCahierDeTexte();
 void FinaliserRecapitulatifCahierDeTexte();

@@ -60,7 +60,7 @@ struct ConstructionTravailDonne {
         l.Cahier = cahier;
         l.Place = place;
         l.Matiere = matiere;
-        l.Lignes = CompterLignesTexteRecap(t.Libelle.Texte(), LargeurDescriptionTravailDonne, false);
+        l.Lignes = CompterLignesTexteRecap(t.Libelle.Texte(), LargeurDescriptionTravailDonne, false, MesuresRecapCDT.Police);
         TTableauIndices documents;
         TravailAFaireListerDocuments(travail, documents, 0);
         for (int32_t i = 1; i <= documents.NombreElements(); ++i) {

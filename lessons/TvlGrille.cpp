@@ -23,6 +23,8 @@
 
 namespace tvl {
 
+bool AffichageSequencesGrille = false;
+
 using namespace vcl;
 
 namespace {
@@ -130,14 +132,14 @@ void ConfigurerGrilleSemaine(TGrilleZoom& g, int32_t titreColonnes, int32_t marg
     g.SetGrilleOption(TGrilleOption::go_ColSelection);
 }
 
-// The row titles, one per place boundary: while the sequences are shown, the next sequence's name
-// in the middle of each hour (a sequence not shown on screen leaves its row empty); otherwise the
-// hour labels where the hour grid marks one.
-std::vector<std::string> TitresLignesGrilleZoom() {
+// The row titles, one per place boundary: with the sequences shown, the next sequence's name in the
+// middle of each hour (a sequence not shown on screen leaves its row empty); otherwise the hour
+// labels where the hour grid marks one.
+std::vector<std::string> TitresLignesGrilleZoom(bool sequences) {
     const GrilleLibelles g = GrilleCourante();
     const int32_t ppj = std::max(0, g.PlacesParJour);
     std::vector<std::string> titres(size_t(ppj) + 1);
-    if (AffichageSequencesGrille) {
+    if (sequences) {
         const std::vector<SequenceGrille> sequences = SequencesGrilleDansLOrdre();
         const int32_t c = std::max(1, g.PlacesParHeure);
         size_t suivante = 0;
@@ -226,7 +228,7 @@ void TCustomGrilleZoom::Initialiser() {
     std::vector<std::string> colonnes;
     for (int32_t i = 0; i < jours; ++i) colonnes.emplace_back(Reglages().NomsLongsJours[i < 6 ? i + 1 : 0]);
     SetTitreColonnes(colonnes);
-    SetTitreLignes(TitresLignesGrilleZoom());
+    SetTitreLignes(TitresLignesGrilleZoom(AffichageSequencesGrille));
     SetTitreLignesTransparent(true);
     SetTitreColonnesTransparent(false);
 }
@@ -329,7 +331,7 @@ void TCustomGrilleZoom::RafraichirCours(const std::vector<uint32_t>& cours) {
 
 void TCustomGrilleZoom::MettreAJourTitres() {
     SetTitreColonnes(TitresColonnesSemaine(premierJour_, EtatGrilles().Semaine));
-    SetTitreLignes(TitresLignesGrilleZoom());
+    SetTitreLignes(TitresLignesGrilleZoom(AffichageSequencesGrille));
     PanelCellules()->Invalidate();
 }
 
@@ -613,7 +615,7 @@ void GrilleZoomDefinirTitres(TCustomGrilleZoom& grille, const TypeDomaineHebdoma
     else
         ParcourirJoursAffiches(grille.PremierJour(), [&](int32_t numero, int32_t) { colonnes.emplace_back(Reglages().NomsCourtsJours[numero - 1]); });
     grille.SetTitreColonnes(colonnes);
-    grille.SetTitreLignes(TitresLignesGrilleZoom());
+    grille.SetTitreLignes(TitresLignesGrilleZoom(AffichageSequencesGrille));
     grille.PanelCellules()->Invalidate();
 }
 
@@ -647,6 +649,9 @@ void InitialiserGrillesZoom() {
     gColonnesDesJours.fill(0);
 }
 
-void FinaliserGrillesZoom() { InitialiserGrillesZoom(); }
+void FinaliserGrillesZoom() {
+    InitialiserGrillesZoom();
+    AffichageSequencesGrille = false;
+}
 
 } // namespace tvl

@@ -231,6 +231,11 @@ void GrilleZoomMarquerJoursFermes(TCustomGrilleZoom& grille, const TypeDomaineHe
 void GrilleZoomActualiser(TCustomGrilleZoom& grille, const TypeDomaineHebdomadaire& semaines,
                           const std::vector<uint32_t>& eleves);
 
+// Program-wide, not per base: the week grids name their hour rows after the sequences
+// (tables/emploidutemps/TvlSequencesGrille.h) only while it is set. The timetable import sets it to
+// the flag of the last row of the product's hour-labels file it read.
+extern bool AffichageSequencesGrille;
+
 void InitialiserGrillesZoom();
 void FinaliserGrillesZoom();
 

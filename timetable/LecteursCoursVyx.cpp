@@ -9,6 +9,7 @@
 
 #include "tables/EcnDonnee.h"
 #include "tables/LectureDBase.h"
+#include "lessons/TvlGrille.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"

@@ -26,6 +26,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
+#include "lessons/TvlGrille.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"

@@ -8,7 +8,6 @@
 
 namespace tvl {
 
-bool AffichageSequencesGrille = false;
 
 namespace {
 
@@ -105,7 +104,6 @@ void InitialiserSequencesGrille() {
 void FinaliserSequencesGrille() {
     if (UniteSequenceGrille) DesinscrireUniteTable(*UniteSequenceGrille);
     UniteSequenceGrille.reset();
-    AffichageSequencesGrille = false;
 }
 
 } // namespace tvl

@@ -1,7 +1,7 @@
 #pragma once
 // The named hour sequences: short names (up to two characters) that the timetable product gives the
 // hours of its day, each shown or not on screen and in print. The week grids label their hour rows
-// with them, in ident order, while the display flag below is set.
+// with them, in ident order, while their display flag (lessons/TvlGrille.h) is set.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,11 +26,6 @@ static_assert(sizeof(SequenceGrille) == 16 && offsetof(SequenceGrille, Nom) == 8
 constexpr uint32_t kTailleSequenceGrille = 12;
 constexpr uint32_t CM_CREER_SEQUENCEGRILLE = 0x80490100;
 constexpr uint32_t CM_SUPPRIMER_SEQUENCEGRILLE = 0x80490300;
-
-// Program-wide, not per base: the grids show sequence names only while it is set. Only the
-// timetable import sets it (to the flag of the last row of the product's hour-labels file it read);
-// that import is not built yet, so nothing in the program sets it today.
-extern bool AffichageSequencesGrille;
 
 TUniteTable& UniteSequencesGrille();
 DescriptionTable DescriptionSequencesGrille();

@@ -179,6 +179,18 @@ bool ParcourirTravauxAFaireEntreDates(RappelTravailAFaire rappel, double debut, 
                           [&] { return C_TravailAFaire().DateEcheance >= premier; }, [&] { return rappel(donnees); });
 }
 
+std::vector<std::pair<uint32_t, TravailAFaire>> TravauxAFaireEntreDates(double debut, double fin) {
+    std::vector<std::pair<uint32_t, TravailAFaire>> v;
+    ParcourirTravauxAFaireEntreDates(
+        [](void* p) {
+            static_cast<std::vector<std::pair<uint32_t, TravailAFaire>>*>(p)->emplace_back(StockageNumeroRecordCourant(T_TravailAFaire()),
+                                                                                        C_TravailAFaire());
+            return false;
+        },
+        debut, fin, &v);
+    return v;
+}
+
 std::vector<uint32_t> TravauxDuCahier(uint32_t cahier) {
     std::vector<uint32_t> v;
     DuCahier(cahier, [&] {

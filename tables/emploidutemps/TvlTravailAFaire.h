@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/ShortString.h"
@@ -67,6 +68,8 @@ std::vector<uint32_t> TravauxDuCahier(uint32_t cahier);
 // Every work due from debut's day to fin's (both included), by due date, each made current, until
 // the callback answers True; a work without due date never. Cursor kept.
 bool ParcourirTravauxAFaireEntreDates(RappelTravailAFaire rappel, double debut, double fin, void* donnees);
+// The same work read as values, each with its record number, in that order.
+std::vector<std::pair<uint32_t, TravailAFaire>> TravauxAFaireEntreDates(double debut, double fin);
 // The same work's positions in the due-date order of the whole table.
 std::vector<uint32_t> PositionsTravauxDuCahier(uint32_t cahier);
 uint32_t CahierDeTexteCompterTravaux(uint32_t cahier);

@@ -18,11 +18,12 @@
 
 namespace tvl {
 
-uint32_t CategorieParDefaut = 0;
 
 namespace {
 
 constexpr uint32_t kIndexNomCategories = 3, kIndexCodeCategories = 4;
+// The default categories' last: the information items' category when their layout has none.
+constexpr const char* kCleCategorieParDefaut = "TvlInternetCategorieDivers";
 // Bounds of an image taken from outside: what a news picture can reasonably be.
 constexpr qint64 kTailleMaxImage = 16 * 1024 * 1024;
 constexpr int kCoteMaxImage = 8000;
@@ -147,16 +148,27 @@ void CategoriesInitialiserEnregistrement(Categorie& r) { Unite_Categories->Initi
 void CategoriesMettreAJourApresChargement() {}
 TVL_DEFINIR_FAMILLE(Categories, *Unite_Categories)
 
-// No emptiness test: a category whose name exists is refused by the unique name index. The default
-// category is the one of the last key, found by its name even when it existed already.
+// No emptiness test: a category whose name exists is refused by the unique name index.
 void CreerCategoriesParDefaut() {
     TCommandeEnCours cmd(CM_CREER_INTERNETCATEGORIE_PAR_DEFAUT);
     TCrochetTable crochet;
     for (const char* cle : {"TvlInternetCategorieSorties", "TvlInternetCategorieEvenementsSportifs",
-                            "TvlInternetCategorieEvenementsArtistiques", "TvlInternetCategorieDivers"})
+                            "TvlInternetCategorieEvenementsArtistiques", kCleCategorieParDefaut})
         CreerCategorie(TraduireCle(cle), true, true, true);
-    CategorieCourante().Nom.Affecter(TraduireCle("TvlInternetCategorieDivers"));
-    CategorieParDefaut = Unite_Categories->Chercher(kIndexNomCategories) ? StockageNumeroRecordCourant(Unite_Categories->Table()) : 0;
+}
+
+// Read from the base each time, so that a base reopened or another station's gives it too.
+uint32_t CategorieParDefaut() {
+    if (!Unite_Categories || !Unite_Categories->Table()) return 0;
+    const std::string nom = TraduireCle(kCleCategorieParDefaut);
+    TPositionSauvee position(Unite_Categories->Table());
+    uint32_t trouvee = 0;
+    ParcourirNumeros(Unite_Categories->Table(), [&] {
+        if (CategorieCourante().Nom.Texte() != nom) return false;
+        trouvee = StockageNumeroRecordCourant(Unite_Categories->Table());
+        return true;
+    });
+    return trouvee;
 }
 
 bool CreerCategorie(const std::string& nom, bool avecReponse, bool publiee, bool codeDuNom) {
@@ -246,7 +258,6 @@ void InitialiserCategories() {
     Unite_Categories = std::make_unique<TUniteTable>(DescriptionCategories());
     Unite_Categories->Initialiser();
     InscrireUniteTable(".ICA", *Unite_Categories);
-    CategorieParDefaut = 0;
 }
 
 void FinaliserCategories() { Unite_Categories.reset(); }

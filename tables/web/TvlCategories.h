@@ -34,8 +34,9 @@ constexpr uint32_t CM_MODIFIER_AVECREPONSE_INTERNETCATEGORIE = 0x80730202;
 constexpr uint32_t CM_MODIFIER_PUBLIEE_INTERNETCATEGORIE = 0x80730203;
 constexpr uint32_t CM_SUPPRIMER_INTERNETCATEGORIE = 0x80730300;
 
-// The category that the information items take when their stored layout has none (record number).
-extern uint32_t CategorieParDefaut;
+// The category that the information items take when their stored layout has none: the last of the
+// default categories, found in the base by its name (record number, 0 none). Cursor kept.
+uint32_t CategorieParDefaut();
 
 TUniteTable& UniteCategories();
 DescriptionTable DescriptionCategories();

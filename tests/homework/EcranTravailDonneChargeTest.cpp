@@ -11,6 +11,8 @@
 #include <QTest>
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "controls/Ecran.h"
 #include "GardeCrochet.h"
@@ -25,6 +27,7 @@
 #include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
 #include "homework/EcranTravailDonne.h"
+#include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "marks/ConnexionNotes.h"
@@ -311,6 +314,35 @@ TEST_F(EcransTravailCharge, EnseignantQuiConsulteVoitLaCharge) {
     ASSERT_TRUE(FicheChargeDeTravailDesClasses());
     EXPECT_EQ(NombreLignesChargeDeTravail(), 11u) << "every teacher's work for the class, DUPONT's and LEROY's too";
     Image("ChargeDeTravail-enseignant-MARTIN-consultation");
+}
+
+// The workload printout builds its own rows: printing 5B, then 6A itself, leaves the screen's rows
+// for 6A as they were, expanded list and all.
+TEST_F(EcransTravailCharge, LImpressionLaisseLesRangsDeLEcran) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    AfficherChargeDeTravail(hote, 0);
+    QApplication::processEvents();
+    TFicheChargeDeTravailDesClasses* f = FicheChargeDeTravailDesClasses();
+    ASSERT_TRUE(f);
+    const std::vector<LigneChargeDeTravail>* ecran = TableChargeDeTravail();
+    ASSERT_NE(ecran, nullptr);
+    const auto travaux = [](const std::vector<LigneChargeDeTravail>& v) {
+        std::vector<std::tuple<uint32_t, uint32_t, double, size_t, size_t>> t;
+        for (const LigneChargeDeTravail& l : v) t.emplace_back(l.PlaceEcheance, l.Matiere, l.DateDonne, l.AApprendre.size(), l.AFaire.size());
+        return t;
+    };
+    const auto avant = travaux(*ecran);
+    ASSERT_EQ(avant.size(), 11u);
+    TFicheImpCdTRecapitulatifChargeTravail impression;
+    for (const uint32_t classe : {e.cinquieme, e.sixieme}) {
+        impression.Lignes().Creer();
+        impression.ConstruireLignes(200, std::vector<uint32_t>{classe});
+        EXPECT_GT(impression.Lignes().Nombre(), 0u);
+        impression.Lignes().Liberer();
+    }
+    ASSERT_EQ(TableChargeDeTravail(), ecran);
+    EXPECT_EQ(travaux(*ecran), avant);
+    EXPECT_EQ(f->ListeCharge->RowCount(), 12);
 }
 
 // LEROY logged in: no teacher combo, his own work; the lists keep his classes 6A and 5B, no group.

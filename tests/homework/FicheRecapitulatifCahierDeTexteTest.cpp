@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GardeCrochet.h"
@@ -18,6 +19,7 @@
 #include "controls/VclSaisie.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "homework/FicheRecapitulatifCahierDeTexte.h"
+#include "homework/ImpCahierDeTexteRecapitulatif.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
@@ -161,6 +163,37 @@ TEST_F(RecapCahierEcran, SuperviseurChoisitMatieresEtDeploie) {
     EXPECT_EQ(MatieresSelectionneesRecap.Nombre, 2u) << "French and maths still taught";
 }
 
+// The recap printout builds its own rows: printing 6A's maths, then every subject one a page, leaves
+// the screen's French rows as they were.
+TEST_F(RecapCahierEcran, LImpressionLaisseLesRangsDeLEcran) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    ASSERT_TRUE(Ouvrir());
+    const std::vector<LigneRecapCahierDeTexte>* ecran = TableRecapCahierDeTexte();
+    ASSERT_NE(ecran, nullptr);
+    const auto rangs = [](const std::vector<LigneRecapCahierDeTexte>& v) {
+        std::vector<std::tuple<uint32_t, uint32_t, uint8_t, uint8_t>> t;
+        for (const LigneRecapCahierDeTexte& l : v) t.emplace_back(l.Cours, l.Cahier, l.LigneCours, l.GenreEntete);
+        return t;
+    };
+    const auto avant = rangs(*ecran);
+    ASSERT_EQ(avant.size(), 3u);
+    DemandeImpRecapCdT d;
+    d.Numero = e.sixieme;
+    d.Matieres = {e.maths};
+    TFicheImpCdTRecapitulatif impression(d);
+    ASSERT_EQ(impression.Erreur, "");
+    impression.Lignes().Creer();
+    impression.ConstruireLignes(200, impression.MatieresAImprimer(true));
+    EXPECT_GT(impression.Lignes().Nombre(), 4u);
+    impression.Lignes().Liberer();
+    impression.CheckBoxUnePageParMatiere->setChecked(true);
+    impression.Lignes().Creer();
+    impression.ConstruireLignes(200, impression.MatieresAImprimer(false));
+    impression.Lignes().Liberer();
+    ASSERT_EQ(TableRecapCahierDeTexte(), ecran);
+    EXPECT_EQ(rangs(*ecran), avant);
+    EXPECT_EQ(F()->ListeRecap->RowCount(), 4);
+}
 // The options dialog answered with the mouse: unchecking "only filled entries" lists every
 // occurrence, with the not-filled rows; checking sort by subject makes subject blocks.
 TEST_F(RecapCahierEcran, OptionsParLeDialogue) {

@@ -4,6 +4,7 @@
 // the line counts of an entry row and the texts the getters give; the subject picker's refill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,9 @@ struct Rang {
 
 void PrintTo(const Rang& r, std::ostream* os) { *os << r.Genre << ' ' << r.Jour << " cours " << r.Cours << " cahier " << r.Cahier; }
 
-std::vector<Rang> Lignes() {
+std::vector<Rang> Rangs(const std::vector<LigneRecapCahierDeTexte>& lignes) {
     std::vector<Rang> v;
-    for (uint32_t i = 1; i <= NombreLignesRecapCahierDeTexte(); ++i) {
-        EXPECT_TRUE(AllerALigneRecapCahierDeTexte(i));
-        const LigneRecapCahierDeTexte& l = LigneRecapCourante();
+    for (const LigneRecapCahierDeTexte& l : lignes) {
         const char g = l.GenreEntete == kEnteteRecapJour ? 'J' : l.GenreEntete == kEnteteRecapMatiere ? 'M' : l.LigneCours ? 'C' : 'E';
         v.push_back({g, FormaterDateHeure("dd/mm", l.Date), g == 'J' || g == 'M' ? 0u : l.Cours, g == 'J' || g == 'M' ? 0u : l.Cahier});
     }
@@ -57,7 +56,9 @@ protected:
     essai::GardeCrochet<PeriodeRecapCahierDeTexte> gardePeriode{PeriodeRecapCDT};
     CibleRecapCahierDeTexte cible;
     essai::ConnexionNotes connexion;
-    LongSet matieres{};
+    std::vector<uint32_t> matieres;
+    // the rows of the last build
+    std::vector<LigneRecapCahierDeTexte> construites;
     uint32_t etude = 0;
     uint32_t pythagore = 0, jeudi3 = 0, lundiB4 = 0, g1w5 = 0, mardi4 = 0, mardi7 = 0, etude3 = 0;
     uint32_t lecon = 0, exercice = 0;
@@ -87,8 +88,6 @@ protected:
         Matieres({e.maths, e.francais});
     }
     void TearDown() override {
-        LibererTableRecapCahierDeTexte();
-        LongSetLiberer(matieres);
         EssaiEmploiDuTemps::TearDown();
     }
     static uint32_t Entree(uint32_t cours, int32_t semaine, const std::string& titre) {
@@ -101,13 +100,19 @@ protected:
         DonnerDatesRecap();
     }
     void Matieres(std::initializer_list<uint32_t> liste) {
-        LongSetLiberer(matieres);
-        LongSetInitialiser(matieres);
-        for (uint32_t m : liste) LongSetAjouter(m, matieres);
+        matieres = liste;
+        std::sort(matieres.begin(), matieres.end());
     }
+    // The rows for the class or group and the subjects, with the saved options over the recap period.
     std::vector<Rang> Construire() {
-        ConstruireRecapCahierDeTexte(cible, matieres);
-        return Lignes();
+        construites = LignesRecapCahierDeTexte(DemandeRecapCahierDeTexteCourante(cible, matieres));
+        return Rangs(construites);
+    }
+    // The row at that position of the display order (from 1).
+    const LigneRecapCahierDeTexte& L(size_t position) const {
+        static const LigneRecapCahierDeTexte vide;
+        EXPECT_LE(position, construites.size());
+        return position >= 1 && position <= construites.size() ? construites[position - 1] : vide;
     }
 };
 
@@ -204,17 +209,14 @@ TEST_F(RecapCahier, TriParMatiere) {
         {'M', "21/09", 0, 0}, {'C', "21/09", e.lundiB, lundiB4}, {'E', "21/09", e.lundiB, lundiB4},
     };
     EXPECT_EQ(Construire(), attendu);
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(1));
-    EXPECT_EQ(LireLibelleTitreLigneRecap(), "MATHS");
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(2));
-    EXPECT_EQ(LireLibelleCoursLigneRecap(true), "09h00 \xE0 10h00 - mardi 15 septembre");
+    EXPECT_EQ(LibelleTitreLigneRecap(L(1)), "MATHS");
+    EXPECT_EQ(LibelleCoursLigneRecap(L(2), true, true), "09h00 \xE0 10h00 - mardi 15 septembre");
 
     Matieres({e.maths});
     const std::vector<Rang> seule = Construire();
     ASSERT_FALSE(seule.empty());
     EXPECT_EQ(seule[0].Genre, 'J');
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(2));
-    EXPECT_EQ(LireLibelleCoursLigneRecap(false), "09h00 \xE0 10h00");
+    EXPECT_EQ(LibelleCoursLigneRecap(L(2), false, true), "09h00 \xE0 10h00");
 }
 
 // The entry rows' lines and texts: a one-line title, one work to learn and one to do, a
@@ -226,8 +228,7 @@ TEST_F(RecapCahier, TextesEtLignesDesRangs) {
     ASSERT_TRUE(ModifierNatureCahierDeTexte(categorie));
     ASSERT_TRUE(ModifierContenuCahierDeTexte(CreerTexteChaine("Triangle\trectangle")));
     Construire();
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(3));
-    const LigneRecapCahierDeTexte& l = LigneRecapCourante();
+    const LigneRecapCahierDeTexte& l = L(3);
     EXPECT_EQ(l.Cahier, pythagore);
     // two genre headings and one line each; title and content one line each
     EXPECT_EQ(l.AApprendre, 1);
@@ -235,36 +236,32 @@ TEST_F(RecapCahier, TextesEtLignesDesRangs) {
     EXPECT_EQ(l.LignesDeployees, 4);
     EXPECT_EQ(l.LignesRepliees, 1);
     EXPECT_EQ(l.LignesCourantes, 1);
-    ASSERT_EQ(l.Travaux.Nombre, 2u);
-    EXPECT_LT(l.Travaux[1], l.Travaux[2]);
+    ASSERT_EQ(l.Travaux.size(), 2u);
+    EXPECT_LT(l.Travaux[0], l.Travaux[1]);
     const std::string apprendre = TraduireCle("TvlTravailAFaireGenreAApprendre"), faire = TraduireCle("TvlTravailAFaireGenreAFaire");
-    EXPECT_EQ(LireTravauxLigneRecap("|"), apprendre + "| -Le th\xE9or\xE8me|" + faire + "| -Exercice 3");
-    EXPECT_EQ(LireGenresTravauxLigneRecap(), apprendre + " - " + faire);
-    EXPECT_EQ(LireContenuLigneRecap(), "Triangle rectangle");
-    EXPECT_EQ(LireTitreEtContenuLigneRecap(" / "), "Pythagore - Cours / Triangle rectangle");
+    EXPECT_EQ(TravauxLigneRecap(l, "|"), apprendre + "| -Le th\xE9or\xE8me|" + faire + "| -Exercice 3");
+    EXPECT_EQ(GenresTravauxLigneRecap(l), apprendre + " - " + faire);
+    EXPECT_EQ(ContenuLigneRecap(l), "Triangle rectangle");
+    EXPECT_EQ(TitreEtContenuLigneRecap(l, " / "), "Pythagore - Cours / Triangle rectangle");
     // its course row counts the works
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(2));
-    EXPECT_EQ(LigneRecapCourante().AApprendre, 1);
-    EXPECT_EQ(LigneRecapCourante().AFaire, 1);
-    EXPECT_EQ(LireLibelleCoursLigneRecap(true), "09h00 \xE0 10h00 - MATHS - Cours");
+    EXPECT_EQ(L(2).AApprendre, 1);
+    EXPECT_EQ(L(2).AFaire, 1);
+    EXPECT_EQ(LibelleCoursLigneRecap(L(2), true, false), "09h00 \xE0 10h00 - MATHS - Cours");
 
     // the entry without title
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(6));
-    EXPECT_EQ(LireTitreCahierLigneRecap(), TraduireCle("TvlAffRecapitulatifCahierDeTexteSansTitre"));
-    EXPECT_EQ(LigneRecapCourante().LignesDeployees, 1);
+    EXPECT_EQ(TitreCahierLigneRecap(L(6)), TraduireCle("TvlAffRecapitulatifCahierDeTexteSansTitre"));
+    EXPECT_EQ(L(6).LignesDeployees, 1);
     // G1's course
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(8));
-    EXPECT_EQ(LireInfoCoursLigneRecap(), TraduireCle("TvlConstGroupe") + " : G1 - " + TraduireCle("TvlConstProfesseur") + " : DUPONT Anne");
+    EXPECT_EQ(InfoCoursLigneRecap(L(8)), TraduireCle("TvlConstGroupe") + " : G1 - " + TraduireCle("TvlConstProfesseur") + " : DUPONT Anne");
 
     // the work hidden: no work counted, the list kept empty; expanded at the build
     OptionsRecapCDT.AfficherTravail = false;
     OptionsRecapCDT.Deploye = true;
     Construire();
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(3));
-    EXPECT_EQ(LigneRecapCourante().Travaux.Nombre, 0u);
-    EXPECT_EQ(LigneRecapCourante().LignesDeployees, 2);
-    EXPECT_EQ(LigneRecapCourante().LignesCourantes, 2);
-    EXPECT_EQ(LigneRecapCourante().Deploye, 1);
+    EXPECT_EQ(L(3).Travaux.size(), 0u);
+    EXPECT_EQ(L(3).LignesDeployees, 2);
+    EXPECT_EQ(L(3).LignesCourantes, 2);
+    EXPECT_EQ(L(3).Deploye, 1);
 }
 
 // A title that wraps, without content nor work: as many lines collapsed as expanded, more than one
@@ -275,17 +272,15 @@ TEST_F(RecapCahier, TitreSurPlusieursLignes) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteCahiersDeTexte().Table(), g1w5));
     ASSERT_TRUE(ModifierTitreCahierDeTexte("Fractions et nombres d\xE9" "cimaux, comparaison et rangement"));
     Construire();
-    ASSERT_TRUE(AllerALigneRecapCahierDeTexte(9));
-    ASSERT_EQ(LigneRecapCourante().Cahier, g1w5);
-    EXPECT_GT(LigneRecapCourante().LignesRepliees, 1);
-    EXPECT_EQ(LigneRecapCourante().LignesDeployees, LigneRecapCourante().LignesRepliees);
+    ASSERT_EQ(L(9).Cahier, g1w5);
+    EXPECT_GT(L(9).LignesRepliees, 1);
+    EXPECT_EQ(L(9).LignesDeployees, L(9).LignesRepliees);
 }
 
-// Nothing chosen: an empty table.
+// Nothing chosen: no row.
 TEST_F(RecapCahier, SansClasseNiMatiere) {
     cible = {};
     EXPECT_TRUE(Construire().empty());
-    ASSERT_NE(TableRecapCahierDeTexte(), nullptr);
     cible = {false, e.sixieme};
     Matieres({});
     EXPECT_TRUE(Construire().empty());

@@ -28,9 +28,9 @@ using Q = essai::Quinzaine;
 
 std::string Jour(double d) { return FormaterDateHeure("dd/mm", d); }
 
-std::string Noms(const LongSet& profs) {
+std::string Noms(const std::vector<uint32_t>& profs) {
     std::string r;
-    for (uint32_t i = 1; i <= profs.Nombre; ++i) r += (i > 1 ? ", " : "") + FormaterNomProfesseur(profs[i], false, 0);
+    for (size_t i = 0; i < profs.size(); ++i) r += (i > 0 ? ", " : "") + FormaterNomProfesseur(profs[i], false, 0);
     return r;
 }
 
@@ -42,16 +42,13 @@ std::string Textes(const std::vector<TravailCharge>& travaux) {
 
 // A workload row as the test writes it: "J day" a day header, "D subject given teachers" a given
 // header, "C subject given A[to learn] F[to do]" a content row.
-std::vector<std::string> RangsCharge() {
+std::vector<std::string> RangsCharge(const std::vector<LigneChargeDeTravail>& lignes) {
     std::vector<std::string> v;
-    for (uint32_t i = 1; i <= NombreLignesChargeDeTravail(); ++i) {
-        EXPECT_TRUE(AllerALigneChargeDeTravail(i));
-        const LigneChargeDeTravail& l = LigneChargeCourante();
+    for (const LigneChargeDeTravail& l : lignes) {
         if (l.EnteteJour) v.push_back("J " + Jour(l.Echeance));
         else if (l.EnteteDonne) v.push_back("D " + LireLibelleMatiere(l.Matiere) + " " + Jour(l.DateDonne) + " " + Noms(l.Professeurs));
         else
-            v.push_back("C " + LireLibelleMatiere(l.Matiere) + " " + Jour(l.DateDonne) + " A[" + Textes(TravauxLigneCharge(true)) + "] F[" +
-                        Textes(TravauxLigneCharge(false)) + "]");
+            v.push_back("C " + LireLibelleMatiere(l.Matiere) + " " + Jour(l.DateDonne) + " A[" + Textes(l.AApprendre) + "] F[" + Textes(l.AFaire) + "]");
     }
     return v;
 }
@@ -127,6 +124,8 @@ protected:
         PeriodeRecapCDT.Semaines = essai::Semaines({2});
         PeriodeRecapCDT.Dates = {Q::Jour(7), Q::Jour(13)};
     }
+    // The workload asked for that class over the recap period.
+    static DemandeChargeDeTravail Demande(uint32_t classe) { return {classe, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, {}}; }
 };
 
 // The week of 6A: each due day under its header, subjects by record (maths, French, Latin), each day
@@ -158,10 +157,8 @@ TEST_F(TravailEtCharge, ChargeDeLaSemaineEcriteALaMain) {
         "D FRANCAIS 07/09 LEROY",
         "C FRANCAIS 07/09 A[] F[Dimanche]",
     };
-    ConstruireChargeDeTravailParCours(e.sixieme);
-    EXPECT_EQ(RangsCharge(), attendu) << "the course walk";
-    ConstruireChargeDeTravail(e.sixieme);
-    EXPECT_EQ(RangsCharge(), attendu) << "the due-date index";
+    EXPECT_EQ(RangsCharge(LignesChargeDeTravailParCours(Demande(e.sixieme))), attendu) << "the course walk";
+    EXPECT_EQ(RangsCharge(LignesChargeDeTravail(Demande(e.sixieme))), attendu) << "the due-date index";
 }
 
 // Whatever the period (one day, its bounds' days included; two weeks; the whole year; a period
@@ -174,10 +171,8 @@ TEST_F(TravailEtCharge, LesDeuxConstructionsSAccordent) {
     for (const Cas& c : {Cas{Q::Jour(10), Q::Jour(10), 5}, Cas{Q::Jour(10) + 0.5, Q::Jour(11) + 0.25, 10}, Cas{Q::Jour(1), Q::Jour(20), 27},
                          Cas{Q::Jour(1), Q::Jour(4, 7), 27}, Cas{Q::Jour(1) - 40, Q::Jour(1) - 1, 0}}) {
         PeriodeRecapCDT.Dates = {c.Debut, c.Fin};
-        ConstruireChargeDeTravailParCours(e.sixieme);
-        const std::vector<std::string> parCours = RangsCharge();
-        ConstruireChargeDeTravail(e.sixieme);
-        EXPECT_EQ(RangsCharge(), parCours) << Jour(c.Debut) << " - " << Jour(c.Fin);
+        const std::vector<std::string> parCours = RangsCharge(LignesChargeDeTravailParCours(Demande(e.sixieme)));
+        EXPECT_EQ(RangsCharge(LignesChargeDeTravail(Demande(e.sixieme))), parCours) << Jour(c.Debut) << " - " << Jour(c.Fin);
         EXPECT_EQ(parCours.size(), c.Rangs) << Jour(c.Debut) << " - " << Jour(c.Fin);
     }
 }
@@ -185,22 +180,19 @@ TEST_F(TravailEtCharge, LesDeuxConstructionsSAccordent) {
 // A work's lines are the largest of its text's lines and its files' and links' counts; a content
 // row's lines add its works'; headers have one line. Three files take three lines.
 TEST_F(TravailEtCharge, LignesDesTravauxEtDesRangs) {
-    ConstruireChargeDeTravail(e.sixieme);
     bool vu = false;
-    for (uint32_t i = 1; i <= NombreLignesChargeDeTravail(); ++i) {
-        ASSERT_TRUE(AllerALigneChargeDeTravail(i));
-        const LigneChargeDeTravail& l = LigneChargeCourante();
+    for (const LigneChargeDeTravail& l : LignesChargeDeTravail(Demande(e.sixieme))) {
         if (l.EnteteJour || l.EnteteDonne) {
             EXPECT_EQ(l.Lignes, 1);
             continue;
         }
         EXPECT_EQ(l.Lignes, l.LignesApprendre + l.LignesFaire);
-        for (const TravailCharge& t : TravauxLigneCharge(false)) {
+        for (const TravailCharge& t : l.AFaire) {
             if (t.Travail != probleme5) continue;
             vu = true;
             EXPECT_EQ(t.Fichiers, 3);
             EXPECT_EQ(t.Sites, 0);
-            EXPECT_EQ(t.Documents.Nombre, 3u);
+            EXPECT_EQ(t.Documents.size(), 3u);
             EXPECT_EQ(t.Lignes, 3);
             EXPECT_EQ(l.LignesFaire, 3);
         }
@@ -208,31 +200,26 @@ TEST_F(TravailEtCharge, LignesDesTravauxEtDesRangs) {
     EXPECT_TRUE(vu);
 }
 
-// The table is rebuilt empty for no class, and for a week without work.
+// No row for no class, and for a week without work.
 TEST_F(TravailEtCharge, SansClasseOuSansTravail) {
-    ConstruireChargeDeTravail(0);
-    EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
+    EXPECT_TRUE(LignesChargeDeTravail(Demande(0)).empty());
     PeriodeRecapCDT.Dates = {Q::Jour(21), Q::Jour(27)};
-    ConstruireChargeDeTravail(e.sixieme);
-    EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
-    ConstruireChargeDeTravailParCours(e.sixieme);
-    EXPECT_EQ(NombreLignesChargeDeTravail(), 0u);
+    EXPECT_TRUE(LignesChargeDeTravail(Demande(e.sixieme)).empty());
+    EXPECT_TRUE(LignesChargeDeTravailParCours(Demande(e.sixieme)).empty());
 }
 
 // The header texts: the due day in full, the day of giving as day and month, the teachers with
 // their initial.
 TEST_F(TravailEtCharge, TextesDesEntetes) {
-    ConstruireChargeDeTravail(e.sixieme);
-    ASSERT_TRUE(AllerALigneChargeDeTravail(1));
-    EXPECT_EQ(LireTitreJourCharge(), "Pour le lundi 7 septembre");
-    EXPECT_EQ(LireTitreLigneCharge("avant"), "Pour le lundi 7 septembre");
-    ASSERT_TRUE(AllerALigneChargeDeTravail(2));
-    EXPECT_EQ(LireTitreLigneCharge("avant"), "avant");
-    EXPECT_EQ(LireMatiereLigneCharge(), "FRANCAIS");
-    EXPECT_EQ(LireDonneLeLigneCharge(), TraduireCle("TvlAffChargeDeTravailDesClassesDonnele") + " 31/08");
-    EXPECT_EQ(LireProfesseursLigneCharge(), TraduireCle("TvlAffChargeDeTravailDesClassesPar") + " P. LEROY");
-    ASSERT_TRUE(AllerALigneChargeDeTravail(12));
-    EXPECT_EQ(LireProfesseursLigneCharge(), TraduireCle("TvlAffChargeDeTravailDesClassesPar") + " A. DUPONT, L. MARTIN");
+    const std::vector<LigneChargeDeTravail> l = LignesChargeDeTravail(Demande(e.sixieme));
+    ASSERT_GE(l.size(), 12u);
+    EXPECT_EQ(TitreJourCharge(l[0]), "Pour le lundi 7 septembre");
+    EXPECT_EQ(TitreLigneCharge(l[0], "avant"), "Pour le lundi 7 septembre");
+    EXPECT_EQ(TitreLigneCharge(l[1], "avant"), "avant");
+    EXPECT_EQ(MatiereLigneCharge(l[1]), "FRANCAIS");
+    EXPECT_EQ(DonneLeLigneCharge(l[1]), TraduireCle("TvlAffChargeDeTravailDesClassesDonnele") + " 31/08");
+    EXPECT_EQ(ProfesseursLigneCharge(l[1]), TraduireCle("TvlAffChargeDeTravailDesClassesPar") + " P. LEROY");
+    EXPECT_EQ(ProfesseursLigneCharge(l[11]), TraduireCle("TvlAffChargeDeTravailDesClassesPar") + " A. DUPONT, L. MARTIN");
     std::string t;
     AjouterGenreAApprendreCharge(t);
     EXPECT_EQ(t, TraduireCle("TvlTravailAFaireGenreAApprendre") + " : ");
@@ -301,6 +288,14 @@ TEST_F(TravailEtCharge, TravauxEntreDeuxDates) {
             return false;
         },
         Q::Jour(10) + 0.75, Q::Jour(11) + 0.25, &vus);
+    // read as values: the same works in the same order, each with its record number
+    std::vector<std::string> lus;
+    for (const auto& [numero, t] : TravauxAFaireEntreDates(Q::Jour(10) + 0.75, Q::Jour(11) + 0.25)) {
+        EXPECT_EQ(LireLibelleTravailAFaire(numero), t.Libelle.Texte());
+        lus.push_back(t.Libelle.Texte());
+    }
+    EXPECT_EQ(lus, vus);
+    EXPECT_TRUE(TravauxAFaireEntreDates(0, 0).empty());
     std::sort(vus.begin(), vus.end());
     EXPECT_EQ(vus, (std::vector<std::string>{"D\xE9" "clinaison rosa", "Exercice du groupe", "Fiche 2", "Lecture",
                                              "Th\xE9or\xE8me de Pythagore"}));

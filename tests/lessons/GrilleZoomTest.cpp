@@ -231,6 +231,9 @@ TEST_F(GrilleZoom, DeuxPlacesParHeureLibellentUneLigneSurDeux) {
 
 // Three places an hour: the names fall in the middle of each hour, one sequence after the other in
 // their order; a sequence not shown on screen keeps its row empty and is not skipped over.
+// The grids' flag of the sequences is off until an import sets it: the grids show no names.
+TEST_F(GrilleZoom, DrapeauAffichageEteintParDefaut) { EXPECT_FALSE(AffichageSequencesGrille); }
+
 TEST_F(GrilleZoom, LesSequencesNommentLeMilieuDeChaqueHeure) {
     quinzaine.grille.PlacesParHeure = 3;
     quinzaine.grille.PlacesParJour = 9;

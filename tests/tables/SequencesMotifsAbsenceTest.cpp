@@ -99,11 +99,6 @@ TEST_F(SequencesMotifs_, TailleFausseRefusee) {
     }
 }
 
-TEST_F(SequencesMotifs_, DrapeauAffichageEteintParDefaut) {
-    // nothing in the program sets it until the timetable import exists: the grids show no names
-    EXPECT_FALSE(AffichageSequencesGrille);
-}
-
 // ---------------------------------------------------------------- reasons
 
 TEST_F(SequencesMotifs_, MotifOctetsLusPuisEcrits) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/QzDirectory.h"
+#include "objectdb/Traduction.h"
 #include "tables/EssaiTables.h"
 #include "tables/web/TvlCategories.h"
 
@@ -52,8 +53,8 @@ TEST_F(Categories, DefautsEtCodes) {
     CreerCategoriesParDefaut();
     CreerCategoriesParDefaut();
     ASSERT_EQ(CategoriesCompter(), 4u);
-    ASSERT_NE(CategorieParDefaut, 0u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteCategories().Table(), CategorieParDefaut));
+    ASSERT_NE(CategorieParDefaut(), 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCategories().Table(), CategorieParDefaut()));
     EXPECT_EQ(CategorieCourante().Nom.Texte(), "Divers");
     ASSERT_TRUE(CategoriesTrouverParIdent(2));
     EXPECT_EQ(CategorieCourante().Nom.Texte(), "\xC9v\xE9nements sportifs");
@@ -70,6 +71,20 @@ TEST_F(Categories, DefautsEtCodes) {
     EXPECT_FALSE(ModifierPublieeCategorieDe(999, true));
     EXPECT_TRUE(ModifierNomCategorie("Voyages scolaires"));
     EXPECT_EQ(CategorieCourante().Code.Texte(), "12") << "the code never changes";
+}
+
+// The default category is read in the base: categories made one by one, as a loaded base has them,
+// name it as well as the defaults' creation does; without it there is none. The cursor stays.
+TEST_F(Categories, ParDefautLueDansLaBase) {
+    EXPECT_EQ(CategorieParDefaut(), 0u);
+    ASSERT_TRUE(CreerCategorie("Sorties", true, true, true));
+    EXPECT_EQ(CategorieParDefaut(), 0u);
+    ASSERT_TRUE(CreerCategorie(TraduireCle("TvlInternetCategorieDivers"), true, true, true));
+    const uint32_t divers = Numero();
+    ASSERT_TRUE(CreerCategorie("Voyages", false, false, false));
+    const uint32_t voyages = Numero();
+    EXPECT_EQ(CategorieParDefaut(), divers);
+    EXPECT_EQ(Numero(), voyages);
 }
 
 TEST_F(Categories, Images) {

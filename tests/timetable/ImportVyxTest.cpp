@@ -25,6 +25,7 @@
 #include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
+#include "lessons/TvlGrille.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "timetable/ImportVyx.h"
