@@ -35,7 +35,7 @@
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 namespace {

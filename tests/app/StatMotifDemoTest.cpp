@@ -37,7 +37,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {

@@ -40,7 +40,7 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 namespace {

@@ -31,7 +31,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 using namespace tvl;
 
