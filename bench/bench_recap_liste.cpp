@@ -42,7 +42,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -364,7 +364,7 @@ void BM_RecapListeAnnee(benchmark::State& etat) {
     double ms = 0, msPair = 0;
     std::map<uint32_t, MontantsBRL> pair;
     for (auto _ : etat) {
-        ms = bench::Mesurer([] { ConstruireRecapListeAbsRet(); });
+        ms = bench::Mesurer([] { ConstruireRecapListeAbsRet(CriteresRecapitulatifs()); });
         msPair = bench::Mesurer([&] { pair = b->pair.Compter(mode, e); });
     }
     size_t lignes = 0;

@@ -44,7 +44,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 
@@ -194,7 +194,8 @@ void BM_StatClasseProfesseursAnnee(benchmark::State& etat) {
     std::map<std::pair<uint32_t, uint32_t>, int64_t> pair;
     for (auto _ : etat) {
         ms = bench::Mesurer([&] {
-            RemplirContexteStatClasse(kVueTauxClasseAbs, LireCalendrier().PremierJour, LireCalendrier().DernierJour);
+            RemplirContexteStatClasse(kVueTauxClasseAbs, LireCalendrier().PremierJour, LireCalendrier().DernierJour,
+                                      SelectionsAbsences[kCriteresStatistiquesAbsences]);
             ConstruireStatClasseAbsRet();
         });
         msPair = bench::Mesurer([&] { pair = b->pair.Compter(e); });

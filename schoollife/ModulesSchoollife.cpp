@@ -50,6 +50,7 @@
 #include "schoollife/recap/RecapListe.h"
 #include "schoollife/recap/RecapRepas.h"
 #include "schoollife/recap/RecapTableau.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "schoollife/stats/StatFiliereAbs.h"
@@ -112,6 +113,8 @@ constexpr Module kModulesSchoollife[] = {
     {"ListeSuivisNonRegles", InitialiserListeSuivisNonRegles, FinaliserListeSuivisNonRegles},
     {"ImpSuivisNonRegles", InitialiserImpSuivisNonRegles, FinaliserImpSuivisNonRegles},
     {"ImpSuivisParEleve", InitialiserImpSuivisParEleve, FinaliserImpSuivisParEleve},
+    // the choices the recaps and statistics remember, followed from the first base opened
+    {"SelectionsRecapitulatifs", InitialiserSelectionsRecapitulatifs, FinaliserSelectionsRecapitulatifs},
     // the recaps host before its views, which register with it
     {"HoteRecapitulatifs", InitialiserHoteRecapitulatifs, FinaliserHoteRecapitulatifs},
     {"CriteresSelectionAbsRet", InitialiserCriteresSelectionAbsRet, FinaliserCriteresSelectionAbsRet},

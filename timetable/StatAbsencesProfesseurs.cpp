@@ -33,10 +33,12 @@ namespace tvl {
 
 int32_t ModeStatistiquesAbsencesProfesseurs = kStatParProfesseur;
 PeriodeDates PeriodeStatistiquesAbsencesProfesseurs;
+SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
 
 namespace {
 
 std::vector<LigneStatAbsencesProfesseurs> lignes;
+SelectionAbsencesProfesseurs* SelectionSuivieAvant_ = nullptr;
 
 // Personal when the reason's kind says so; any other reason, or none, is administrative.
 bool EstMotifPersonnel(uint32_t motif) {
@@ -496,6 +498,9 @@ void InitialiserStatAbsencesProfesseurs() {
     page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserStatAbsencesProfesseurs(); };
     page.Disposer = DisposerStatAbsencesProfesseurs;
     InscrirePageDonneeProfesseur(kPageStatAbsencesProfesseurs, std::move(page));
+    LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Matieres);
+    LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+    SelectionSuivieAvant_ = SuivreSelectionAbsencesProfesseurs(&SelectionStatistiqueAbsencesProfesseurs);
 }
 
 void FinaliserStatAbsencesProfesseurs() {
@@ -503,6 +508,10 @@ void FinaliserStatAbsencesProfesseurs() {
     StatistiquesAbsencesProfesseursLiberer();
     ModeStatistiquesAbsencesProfesseurs = kStatParProfesseur;
     PeriodeStatistiquesAbsencesProfesseurs = {};
+    SuivreSelectionAbsencesProfesseurs(SelectionSuivieAvant_);
+    SelectionSuivieAvant_ = nullptr;
+    LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Matieres);
+    LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
 }
 
 } // namespace tvl

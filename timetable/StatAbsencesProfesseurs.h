@@ -13,6 +13,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tables/ShortString.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
 
 class QRadioButton;
 
@@ -33,9 +34,11 @@ struct LigneStatAbsencesProfesseurs {
 
 enum ModeStatAbsencesProfesseurs : int32_t { kStatParProfesseur = 0, kStatParMatiere = 1 };
 
-// The program-wide state of the view: the mode, the period (whole days).
+// The program-wide state of the view: the mode, the period (whole days), the subjects and teachers
+// chosen (kept in step with their records by the data layer, which this screen gives them to).
 extern int32_t ModeStatistiquesAbsencesProfesseurs;
 extern PeriodeDates PeriodeStatistiquesAbsencesProfesseurs;
+extern SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
 
 // The rows for the period and the selection, in label order (ties by key).
 void StatistiquesAbsencesProfesseursCalculer(int32_t mode);

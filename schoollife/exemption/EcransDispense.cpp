@@ -44,11 +44,8 @@ EtatListeDispense etatListe;
 
 std::string TexteNomEleve(uint32_t eleve) {
     std::string t;
-    TTableStockage* te = UniteEleves().Table();
-    if (!te) return t;
-    TPositionSauvee garde(te);
     // the first name, then the name
-    if (StockageAllerAuRecord(te, eleve)) FormaterNomEleveCourant(3, t);
+    FormaterNomEleve(eleve, 3, t);
     return t;
 }
 

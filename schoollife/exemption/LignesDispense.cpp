@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListeTriee.h"
+#include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
@@ -40,18 +42,22 @@ struct EnregistrementLigneDispense {
     ShortString<50> Classe;
 };
 
-constexpr uint32_t kIndexOrdre = 1, kIndexDispense = 2, kIndexClasse = 3;
 // The name orders of pupils and subjects, whose positions the keys carry.
 constexpr uint32_t kIndexNomElevesDispense = 2, kIndexLibelleMatieresDispense = 2;
 
-TTableStockage* tableLignes = nullptr;
+// The rows as made, a row's number its rank there from 1, with their texts cut as a row holds
+// them; the display order, by key then number; the exemptions that have a row, one row each.
+struct LignesFaites {
+    std::vector<EnregistrementLigneDispense> Lignes;
+    std::vector<uint32_t> Ordre;
+    std::set<uint32_t> Dispenses;
+};
+LignesFaites lignesFaites;
 
-EnregistrementLigneDispense& Courante() { return EnregistrementCourant<EnregistrementLigneDispense>(tableLignes); }
-
-LigneDispense ValeurCourante() {
-    const EnregistrementLigneDispense& e = Courante();
+LigneDispense ValeurDe(uint32_t numero) {
+    const EnregistrementLigneDispense& e = lignesFaites.Lignes[numero - 1];
     LigneDispense l;
-    l.Numero = StockageNumeroRecordCourant(tableLignes);
+    l.Numero = numero;
     l.Matiere = e.Matiere.Texte();
     l.Cle = e.Cle;
     l.Dispense = e.Dispense;
@@ -65,16 +71,25 @@ LigneDispense ValeurCourante() {
     return l;
 }
 
+// The row numbers by key, equal keys by number.
+void Ordonner() {
+    std::vector<uint32_t>& ordre = lignesFaites.Ordre;
+    ordre.resize(lignesFaites.Lignes.size());
+    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = uint32_t(i + 1);
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [](uint32_t x, uint32_t y) { return lignesFaites.Lignes[x - 1].Cle < lignesFaites.Lignes[y - 1].Cle; });
+}
 
 // The current exemption of the pupil (current in the pupils table) as a row; its places those of
-// [de, a], or of the whole exemption without a window. A second row of one exemption is refused
-// by the unique index.
+// [de, a], or of the whole exemption without a window. A second row of one exemption is refused.
 void AjouterLigne(const std::string& classe, const double* de, const double* a) {
     const Dispense& d = DispenseCourante();
+    const uint32_t dispense = StockageNumeroRecordCourant(UniteDispenses().Table());
+    if (!lignesFaites.Dispenses.insert(dispense).second) return;
     EnregistrementLigneDispense l{};
     if (const auto m = LireEnregistrement<Matiere>(d.Matiere)) l.Matiere = m->Libelle;
     l.Cle = PositionMatiereDispense(d.Matiere);
-    l.Dispense = StockageNumeroRecordCourant(UniteDispenses().Table());
+    l.Dispense = dispense;
     l.Places = de ? DispenseCompterPlacesCours(*de, *a).Places : DispenseDonnerNombrePlaces();
     l.Dates.Affecter(DispenseTextePeriode());
     std::string heures;
@@ -87,8 +102,7 @@ void AjouterLigne(const std::string& classe, const double* de, const double* a) 
     FormaterNomEleveCourant(2, nom);
     l.NomEleve.Affecter(nom);
     l.Classe.Affecter(classe);
-    Courante() = l;
-    StockageAjouterRecord(tableLignes);
+    lignesFaites.Lignes.push_back(l);
 }
 
 struct Collecte {
@@ -192,25 +206,10 @@ int ColonneDispenseDeNom(const std::string& nom) {
 
 const char* NomColonneDispense(int colonne) { return colonne >= 1 && colonne <= 6 ? kNomsColonnes[colonne - 1] : ""; }
 
-void LignesDispenseLiberer() {
-    if (tableLignes) StockageLibererTable(tableLignes);
-    tableLignes = nullptr;
-}
-
-void LignesDispenseCreerTable() {
-    LignesDispenseLiberer();
-    StockageCreerTable(tableLignes, 0, sizeof(EnregistrementLigneDispense), 3);
-    const EnregistrementLigneDispense& b = Courante();
-    StockageDefinirIndex(tableLignes, kIndexOrdre, 1, false);
-    StockageDefinirPartieCle(tableLignes, kIndexOrdre, 1, &b.Cle, 4, ComparerCardinal);
-    StockageDefinirIndex(tableLignes, kIndexDispense, 1, true);
-    StockageDefinirPartieCle(tableLignes, kIndexDispense, 1, &b.Dispense, 4, ComparerCardinal);
-    StockageDefinirIndex(tableLignes, kIndexClasse, 1, false);
-    StockageDefinirPartieCle(tableLignes, kIndexClasse, 1, &b.Classe, sizeof b.Classe, ComparerChaineCourte);
-}
+void LignesDispenseLiberer() { lignesFaites = LignesFaites(); }
 
 void LignesDispenseConstruireRecap(bool groupes, const std::vector<uint32_t>& ressources, double debut, double fin) {
-    LignesDispenseCreerTable();
+    LignesDispenseLiberer();
     TPositionSauvee gardeDispenses(UniteDispenses().Table());
     for (uint32_t r : ressources) {
         const std::vector<uint32_t> eleves = groupes ? ElevesDuGroupe(r, debut, fin) : ElevesDeClasseEntreDates(r, debut, fin);
@@ -229,74 +228,68 @@ void LignesDispenseConstruireRecap(bool groupes, const std::vector<uint32_t>& re
             AjouterDispensesEleve(eleve, c);
         }
     }
+    Ordonner();
 }
 
 void LignesDispenseConstruireEleves(const std::vector<uint32_t>& eleves) {
-    LignesDispenseCreerTable();
+    LignesDispenseLiberer();
     TPositionSauvee gardeDispenses(UniteDispenses().Table());
     for (uint32_t eleve : eleves) {
         Collecte c;
         AjouterDispensesEleve(eleve, c);
     }
+    Ordonner();
 }
 
-uint32_t LignesDispenseNombre() { return tableLignes ? StockageNombreRecords(tableLignes) : 0; }
+uint32_t LignesDispenseNombre() { return uint32_t(lignesFaites.Lignes.size()); }
 
 std::optional<LigneDispense> LigneDispenseALaPosition(uint32_t position) {
-    if (!tableLignes || position == 0) return std::nullopt;
-    TPositionSauvee garde(tableLignes);
-    if (!StockageAllerALaPosition(tableLignes, kIndexOrdre, position)) return std::nullopt;
-    return ValeurCourante();
+    if (position == 0 || position > lignesFaites.Ordre.size()) return std::nullopt;
+    return ValeurDe(lignesFaites.Ordre[position - 1]);
 }
 
 uint32_t PositionLigneDispense(uint32_t dispense) {
-    if (!tableLignes) return 0;
-    TPositionSauvee garde(tableLignes);
-    for (bool suite = StockageAllerAuPremier(tableLignes, kIndexOrdre); suite; suite = StockageAllerAuSuivant(tableLignes, kIndexOrdre))
-        if (Courante().Dispense == dispense) return StockagePositionCourante(tableLignes, kIndexOrdre);
+    const std::vector<uint32_t>& ordre = lignesFaites.Ordre;
+    for (size_t i = 0; i < ordre.size(); ++i)
+        if (lignesFaites.Lignes[ordre[i] - 1].Dispense == dispense) return uint32_t(i + 1);
     return 0;
 }
 
 uint32_t LignesDispenseTotalPlaces() {
-    if (!tableLignes) return 0;
     uint32_t total = 0;
-    TPositionSauvee garde(tableLignes);
-    for (bool suite = StockageAllerAuPremier(tableLignes, 0); suite; suite = StockageAllerAuSuivant(tableLignes, 0)) total += Courante().Places;
+    for (const EnregistrementLigneDispense& l : lignesFaites.Lignes) total += l.Places;
     return total;
 }
 
 void LignesDispenseTrier(int colonne) {
-    if (!tableLignes || colonne < 1 || colonne > 6 || colonne == kColonneDispenseCommentaire) return;
-    TTableStockage* td = UniteDispenses().Table();
-    TPositionSauvee gardeDispenses(td);
-    TPositionSauvee garde(tableLignes);
-    std::vector<uint32_t> numeros;
-    for (bool suite = StockageAllerAuPremier(tableLignes, 0); suite; suite = StockageAllerAuSuivant(tableLignes, 0))
-        numeros.push_back(StockageNumeroRecordCourant(tableLignes));
-    // every key from the rows as they stand before the first one changes
-    std::vector<uint32_t> cles;
-    for (uint32_t n : numeros) {
-        StockageAllerAuRecord(tableLignes, n);
-        const EnregistrementLigneDispense& l = Courante();
-        uint32_t cle = l.Cle;
+    std::vector<EnregistrementLigneDispense>& lignes = lignesFaites.Lignes;
+    if (lignes.empty() || colonne < 1 || colonne > 6 || colonne == kColonneDispenseCommentaire) return;
+    // a class's key: the row's rank in the class names' order (case ignored), equal names by number
+    std::vector<uint32_t> rangsClasse;
+    if (colonne == kColonneDispenseClasse) {
+        std::vector<uint32_t> parClasse(lignes.size());
+        for (size_t i = 0; i < parClasse.size(); ++i) parClasse[i] = uint32_t(i);
+        std::stable_sort(parClasse.begin(), parClasse.end(), [&](uint32_t x, uint32_t y) {
+            return ComparerChaineCourte(&lignes[x].Classe, &lignes[y].Classe, sizeof lignes[x].Classe) < 0;
+        });
+        rangsClasse.resize(lignes.size());
+        for (size_t rang = 0; rang < parClasse.size(); ++rang) rangsClasse[parClasse[rang]] = uint32_t(rang + 1);
+    }
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        EnregistrementLigneDispense& l = lignes[i];
         switch (colonne) {
-        case kColonneDispenseEleve: cle = l.RangEleve; break;
-        case kColonneDispenseClasse: cle = StockagePositionDuRecord(tableLignes, n, kIndexClasse); break;
+        case kColonneDispenseEleve: l.Cle = l.RangEleve; break;
+        case kColonneDispenseClasse: l.Cle = rangsClasse[i]; break;
         case kColonneDispenseMatiere:
         case kColonneDispenseDate:
             if (const auto d = LireEnregistrement<Dispense>(l.Dispense))
-                cle = colonne == kColonneDispenseMatiere ? PositionMatiereDispense(d->Matiere) : uint32_t(std::max(0.0, std::trunc(d->Debut)));
+                l.Cle = colonne == kColonneDispenseMatiere ? PositionMatiereDispense(d->Matiere) : uint32_t(std::max(0.0, std::trunc(d->Debut)));
             break;
-        case kColonneDispenseHeures: cle = l.Places; break;
+        case kColonneDispenseHeures: l.Cle = l.Places; break;
         default: break;
         }
-        cles.push_back(cle);
     }
-    for (size_t i = 0; i < numeros.size(); ++i) {
-        if (!StockageAllerAuRecord(tableLignes, numeros[i])) continue;
-        Courante().Cle = cles[i];
-        StockageModifierRecord(tableLignes);
-    }
+    Ordonner();
 }
 
 void LignesDispenseDeclarerColonnes(TVyxSortedStringList* liste, std::function<void(int position)> editer) {

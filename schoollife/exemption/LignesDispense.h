@@ -1,8 +1,8 @@
 #pragma once
 // The exemption rows: one row per exemption, with the pupil, his class, the subject, the dates, the
 // comment and the course hours it covers. The recap of a class or group selection and the list of
-// the selected pupils fill the same table, declare the same columns and sort it the same way; the
-// rows are rebuilt from the exemptions table at every refresh and never written back.
+// the selected pupils fill the same rows, held as values, declare the same columns and sort them the
+// same way; the rows are rebuilt from the exemptions table at every refresh and never written back.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -40,7 +40,6 @@ uint32_t PositionMatiereDispense(uint32_t matiere);
 int ColonneDispenseDeNom(const std::string& nom);
 const char* NomColonneDispense(int colonne);
 
-void LignesDispenseCreerTable();
 void LignesDispenseLiberer();
 
 // The recap: the pupils of each class (or group) in the order given whose membership meets

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,11 +313,8 @@ void TFicheAbsencesElevesVS::Actualiser() {
                                                                                                      : "EcnAffAbsenceVSSelectionnezUneClasse";
             PanelTitre->SetCaption("  " + TraduireCle(cle));
         } else if (eleves.size() == 1) {
-            bool historique = false;
-            if (TTableStockage* te = UniteEleves().Table()) {
-                TPositionSauvee garde(te);
-                historique = StockageAllerAuRecord(te, eleves.front()) && EleveEstHistorique();
-            }
+            const std::optional<Eleve> eleve = LireEnregistrement<Eleve>(eleves.front());
+            const bool historique = eleve && eleve->Historique != 0;
             if (historique) {
                 static_cast<QWidget*>(PanelAbsencesVS)->hide();
                 PanelTitre->Font().SetColor(clBlue);

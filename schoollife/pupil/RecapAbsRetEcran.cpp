@@ -137,7 +137,7 @@ constexpr LargeursRecapAbsRet kLargeursDate = {120, 130, 140, 160, 190, 210, 230
 constexpr LargeursRecapAbsRet kLargeursTexte = {80, 90, 100, 110, 120, 130, 150, 170, 190, 210};
 constexpr LargeursRecapAbsRet kLargeursCourt = {45, 50, 55, 62, 70, 75, 80, 85, 90, 95};
 
-bool BaseAvecCours() { return UniteCours().Table() && StockageNombreRecords(UniteCours().Table()) > 0; }
+bool BaseAvecCours() { return CompterCours() > 0; }
 
 bool EleveAvecRepas(uint32_t eleve) {
     const auto e = LireEnregistrement<Eleve>(eleve);

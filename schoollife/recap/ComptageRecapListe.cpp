@@ -254,8 +254,7 @@ void CalculerDemiJourneesCalculeesRecapListe(const ComptageRecap& c, LigneRecapL
     l.Total = PartComptageRecap(c, matinTotal, apresMidiTotal);
 }
 
-bool RetardRetenuRecapListe() {
-    const CriteresRecapAbsRet& k = CriteresRecapitulatifs();
+bool RetardRetenuRecapListe(const CriteresRecapAbsRet& k) {
     const Retard& r = RetardCourant();
     if (k.NonReglesSeulement && r.Regle) return false;
     if (!EstPlaceOuvree(r.Place)) return false;
@@ -264,8 +263,8 @@ bool RetardRetenuRecapListe() {
     return UneClasseChoisieRecap(k.Classes, r.Eleve, date, date) && DansEnsembleRecap(k.MotifsRetard, r.Motif);
 }
 
-void CompterRetardRecapListe(const ComptageRecap& c) {
-    if (!RetardRetenuRecapListe()) return;
+void CompterRetardRecapListe(const ComptageRecap& c, const CriteresRecapAbsRet& k) {
+    if (!RetardRetenuRecapListe(k)) return;
     TTableStockage* te = UniteEleves().Table();
     const uint32_t eleve = RetardCourant().Eleve;
     if (!te || eleve == 0 || !StockageAllerAuRecord(te, eleve)) return;
@@ -330,20 +329,20 @@ void CompterEleveComptageRecap(ComptageRecap& c, const ContexteRecapListeAbsRet&
     else StockageSupprimerRecord(RecapListeAbsRet.Table);
 }
 
-void CompterRetardsComptageRecap(const ComptageRecap& c, const ContexteRecapListeAbsRet& x) {
+void CompterRetardsComptageRecap(const ComptageRecap& c, const ContexteRecapListeAbsRet& x, const CriteresRecapAbsRet& k) {
     TTableStockage* tr = UniteRetards().Table();
     if (!tr) return;
     RetardCourant().Place = x.PremierePlace;
     for (bool ok = StockageChercherCle(tr, kIndexPlaceRetardComptageRecap) != 0 && StockageStatut > 0; ok;
          ok = StockageAllerAuSuivant(tr, kIndexPlaceRetardComptageRecap)) {
         if (RetardCourant().Place > x.DernierePlace) break;
-        if (RetardCourant().Place >= x.PremierePlace) CompterRetardRecapListe(c);
+        if (RetardCourant().Place >= x.PremierePlace) CompterRetardRecapListe(c, k);
     }
 }
 
 } // namespace
 
-void ConstruireRecapListeAbsRet() {
+void ConstruireRecapListeAbsRet(const CriteresRecapAbsRet& criteres) {
     const SeancesGardeesPendantConstruction seancesGardees; // each timetable unrolled once for all the absences
     CreerTableRecapListeAbsRet();
     const ContexteRecapListeAbsRet& x = RecapListeAbsRet;
@@ -351,7 +350,7 @@ void ConstruireRecapListeAbsRet() {
     c.ppj = uint32_t(std::max(1, PlacesParJourGrille()));
     c.matin = std::min(uint32_t(std::max(0, PremierePlaceApresMidiGrille())), c.ppj);
     c.apresMidi = c.ppj - c.matin;
-    c.cumul = CriteresRecapitulatifs().CumulParClasse;
+    c.cumul = criteres.CumulParClasse;
     if (x.DernierePlace >= x.PremierePlace) {
         c.premierJour = x.PremierePlace / c.ppj;
         c.jours = x.DernierePlace / c.ppj - c.premierJour + 1;
@@ -369,7 +368,7 @@ void ConstruireRecapListeAbsRet() {
         if (c.jours > 0 && te) {
             for (uint32_t e : PreselectionnerComptageRecap(x))
                 if (StockageAllerAuRecord(te, e)) CompterEleveComptageRecap(c, x, e);
-            CompterRetardsComptageRecap(c, x);
+            CompterRetardsComptageRecap(c, x, criteres);
         }
     }
 }

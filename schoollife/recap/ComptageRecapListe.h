@@ -7,6 +7,7 @@
 
 #include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {
 
@@ -51,7 +52,7 @@ void LibererTableRecapListeAbsRet();
 LigneRecapListeAbsRet& LigneCouranteRecapListe();
 
 // The rows of the context's window and criteria, their class rows and sort keys. The lateness are
-// taken under the recaps' criteria record itself, which also says whether pupil rows start hidden.
-void ConstruireRecapListeAbsRet();
+// taken under the criteria given (the recaps' record), which also say whether pupil rows start hidden.
+void ConstruireRecapListeAbsRet(const CriteresRecapAbsRet& criteres);
 
 } // namespace tvl

@@ -25,6 +25,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/TvlClasses.h"

@@ -8,7 +8,7 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 class QCheckBox;
 class QComboBox;

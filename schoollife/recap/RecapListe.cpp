@@ -28,7 +28,7 @@
 #include "tables/viescolaire/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 
@@ -426,7 +426,7 @@ void ActualiserRecapListeAbsRet() {
 }
 
 void ConstruireLignesRecapListe() {
-    ConstruireRecapListeAbsRet();
+    ConstruireRecapListeAbsRet(CriteresRecapitulatifs());
     if (CumulRecapListe()) CumulerParClasseRecapListe();
     TrierRecapListe(NomColonneTriRecapListe());
 }

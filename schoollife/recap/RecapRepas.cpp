@@ -27,7 +27,7 @@
 #include "tables/viescolaire/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 
@@ -94,7 +94,7 @@ uint32_t CreerLigneRecapRepas(const ElevesRecapRepas& e, int32_t midi, int32_t s
     l.Regime = e.Regime ? StockagePositionDuRecord(UniteRegimesEleve().Table(), e.Regime, kIndexLibelleRegimesRecapRepas) : 0;
     l.RepasMidi = midi;
     l.RepasSoir = soir;
-    l.Visible = CriteresRecapitulatifs().CumulParClasse ? 0 : 1;
+    l.Visible = RecapRepasAbsRet.CumulParClasse ? 0 : 1;
     StockageAjouterRecord(t);
     return StockageNumeroRecordCourant(t);
 }
@@ -213,15 +213,16 @@ void LibererTableRecapRepas() {
 
 void CreerTableRecapRepas() { CreerTableLignesRecap<LigneRecapRepas>(RecapRepasAbsRet.Table, kIndexRecapRepasAffichage, kIndexRecapRepasEleve, kIndexRecapRepasClasse); }
 
-void DefinirFenetreRecapRepas(double debut, double fin) {
+void DefinirFenetreRecapRepas(double debut, double fin, const CriteresRecapAbsRet& criteres) {
     debut = std::trunc(debut);
     // an end before the start: the start's day alone
     fin = std::max(std::trunc(fin), debut);
     RecapRepasAbsRet.PremierePlace = ConvertirDateEnPlace(debut);
     RecapRepasAbsRet.DernierePlace = std::max(ConvertirDateEnDernierePlace(fin), RecapRepasAbsRet.PremierePlace);
     RecapRepasAbsRet.EnHeures = debut == fin;
-    CopierEnsembleRecapRepas(CriteresRecapitulatifs().Classes, RecapRepasAbsRet.Classes);
-    CopierEnsembleRecapRepas(CriteresRecapitulatifs().Regimes, RecapRepasAbsRet.Regimes);
+    CopierEnsembleRecapRepas(criteres.Classes, RecapRepasAbsRet.Classes);
+    CopierEnsembleRecapRepas(criteres.Regimes, RecapRepasAbsRet.Regimes);
+    RecapRepasAbsRet.CumulParClasse = criteres.CumulParClasse;
 }
 
 void ConstruireRecapRepasAbsRet() {
@@ -261,7 +262,7 @@ void ConstruireRecapRepasAbsRet() {
         e.Ligne = lignes[i];
         ParcourirAbsencesRepasEleve(CompterRepasRecapRepas, &e);
     }
-    if (CriteresRecapitulatifs().CumulParClasse) CumulerParClasseRecapRepas();
+    if (RecapRepasAbsRet.CumulParClasse) CumulerParClasseRecapRepas();
     TrierRecapRepas(ColonneTriRecapRepas);
 }
 
@@ -279,7 +280,7 @@ void TrierRecapRepas(const std::string& colonne) {
         if (colonne == NomsColonnesRecapRepas[i]) c = i;
     // without cumulate, ties keep the order the rows were made in
     PoserClesTriRecap<LigneRecapRepas>(
-        T_RecapRepas(), kIndexRecapRepasClasse, CriteresRecapitulatifs().CumulParClasse,
+        T_RecapRepas(), kIndexRecapRepasClasse, RecapRepasAbsRet.CumulParClasse,
         [c](const LigneRecapRepas& l, const std::map<uint32_t, int32_t>& eleves) { return ValeurColonneRecapRepas(l, c, eleves); },
         [](const LigneRecapRepas&) { return int32_t(0); });
 }
@@ -292,7 +293,7 @@ bool AllerALaLigneRecapRepas(uint32_t position) {
 }
 
 void BasculerClasseRecapRepas() {
-    if (!CriteresRecapitulatifs().CumulParClasse) return;
+    if (!RecapRepasAbsRet.CumulParClasse) return;
     BasculerClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse);
 }
 
@@ -568,7 +569,7 @@ void ActualiserRecapRepasAbsRet() {
     TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
     if (!f || actualisationRecapRepas) return;
     actualisationRecapRepas = true;
-    DefinirFenetreRecapRepas(VieScolaire.DateDebut, VieScolaire.DateFin);
+    DefinirFenetreRecapRepas(VieScolaire.DateDebut, VieScolaire.DateFin, CriteresRecapitulatifs());
     AfficherSelectionsCriteresRecap(kVueRecapRepas);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), ConstruireRecapRepasAbsRet);
     f->DeclarerColonnes();

@@ -9,6 +9,7 @@
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 
 class QWidget;
 
@@ -38,6 +39,7 @@ struct ContexteRecapRepasAbsRet {
     uint32_t PremierePlace = 0, DernierePlace = 0;
     bool EnHeures = false;
     LongSet Classes{}, Regimes{};
+    bool CumulParClasse = false;
 };
 extern ContexteRecapRepasAbsRet RecapRepasAbsRet;
 // The context while the view is shown, else null.
@@ -52,8 +54,9 @@ void CreerTableRecapRepas();
 void LibererTableRecapRepas();
 LigneRecapRepas& LigneCouranteRecapRepas();
 
-// The window of the display period's days and the copies of the recaps' classes and regimes.
-void DefinirFenetreRecapRepas(double debut, double fin);
+// The window of the display period's days and the copies of the criteria's classes, regimes and
+// cumulate (the recaps' record).
+void DefinirFenetreRecapRepas(double debut, double fin, const CriteresRecapAbsRet& criteres);
 // The rows of the context's window and sets, their class rows and sort keys.
 void ConstruireRecapRepasAbsRet();
 void CumulerParClasseRecapRepas();

@@ -185,11 +185,10 @@ void LibererEnsemblesRecapTableau() {
     }
 }
 
-void PreparerRecapTableauAbsRet(double premiereDate, double derniereDate) {
+void PreparerRecapTableauAbsRet(double premiereDate, double derniereDate, const CriteresRecapAbsRet& criteres) {
     ContexteRecapTableauAbsRet& c = RecapTableauAbsRet;
     c.PremierePlace = ConvertirDateEnPlace(premiereDate);
     c.DernierePlace = ConvertirDateEnDernierePlace(derniereDate);
-    const CriteresRecapAbsRet& criteres = CriteresRecapitulatifs();
     c.GenreStatut = criteres.GenreStatut;
     LibererEnsemblesRecapTableau();
     LongSetCopier(criteres.Classes, c.Classes);

@@ -10,6 +10,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "recordstore/Stockage.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 
 class QWidget;
 
@@ -55,8 +56,8 @@ extern ContexteRecapTableauAbsRet RecapTableauAbsRet;
 extern ContexteRecapTableauAbsRet* RecapTableauAbsRetActif;
 
 // The window from the first date's first place to the last date's last one, the status kind and the
-// three sets copied from the recaps' criteria.
-void PreparerRecapTableauAbsRet(double premiereDate, double derniereDate);
+// three sets copied from the criteria given (the recaps' record).
+void PreparerRecapTableauAbsRet(double premiereDate, double derniereDate, const CriteresRecapAbsRet& criteres);
 // Both tables afresh: the day columns, then the pupils the window's absences and lateness bring.
 void ConstruireRecapTableauAbsRet();
 // The cells of one pupil (0: the day columns) for every worked day of the window.

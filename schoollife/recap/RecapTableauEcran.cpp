@@ -19,6 +19,8 @@
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "schoollife/recap/RecapTableau.h"
 #include "dialogs/EtatVieScolaire.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 
 namespace tvl {
 
@@ -423,7 +425,7 @@ void ActualiserRecapTableauAbsRet() {
     struct Fin {
         ~Fin() { enCours = false; }
     } fin;
-    PreparerRecapTableauAbsRet(VieScolaire.DateDebut, VieScolaire.DateFin);
+    PreparerRecapTableauAbsRet(VieScolaire.DateDebut, VieScolaire.DateFin, CriteresRecapitulatifs());
     AfficherSelectionsCriteresRecap(kVueRecapTableau);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireRecapTableauAbsRet(); });
     f->DeclarerColonnes();

@@ -498,10 +498,9 @@ void LibererContexteStatClasse() {
     for (LongSet* s : {&StatClasseAbsRet.Classes, &StatClasseAbsRet.Motifs, &StatClasseAbsRet.Choix}) LongSetLiberer(*s);
 }
 
-void RemplirContexteStatClasse(uint8_t vue, double debut, double fin) {
+void RemplirContexteStatClasse(uint8_t vue, double debut, double fin, const CriteresRecapAbsRet& c) {
     ContexteStatClasseAbsRet& x = CtxStatClasse();
     const bool retards = vue == kVueTauxClasseRet;
-    const CriteresRecapAbsRet& c = SelectionsAbsences[retards ? kCriteresStatistiquesRetards : kCriteresStatistiquesAbsences];
     x.Vue = retards ? kVueTauxClasseRet : kVueTauxClasseAbs;
     debut = std::trunc(debut);
     fin = std::max(std::trunc(fin), debut);

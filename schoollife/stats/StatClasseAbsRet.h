@@ -10,6 +10,7 @@
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 
 class QScrollBar;
 class QWidget;
@@ -66,8 +67,8 @@ constexpr const char* kColStatClasseNom = "ColStatClasseNomChoix";
 void InitialiserContexteStatClasse();
 void LibererContexteStatClasse();
 void LibererTablesStatClasse();
-// The context filled from the criteria record of the view and the display period's dates.
-void RemplirContexteStatClasse(uint8_t vue, double debut, double fin);
+// The context filled from the criteria of the view (its own record) and the display period's dates.
+void RemplirContexteStatClasse(uint8_t vue, double debut, double fin, const CriteresRecapAbsRet& criteres);
 // Both tables built from the context, then sorted on the remembered column.
 void ConstruireStatClasseAbsRet();
 void TrierStatClasse(const std::string& colonne);

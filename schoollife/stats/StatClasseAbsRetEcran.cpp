@@ -30,7 +30,7 @@
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 
@@ -216,8 +216,8 @@ void AfficherSelectionsCriteresStatClasse() {
             for (int32_t p = 0; p < PlacesParJourGrille(); ++p)
                 if (EstPlaceMarqueeStatClasse(uint32_t(p))) ++total;
             break;
-        case kTauxParProfesseur: total = UniteProfesseurs().Table() ? StockageNombreRecords(UniteProfesseurs().Table()) - 1 : 0; break;
-        default: total = UniteMatieres().Table() ? StockageNombreRecords(UniteMatieres().Table()) - 1 : 0; break;
+        case kTauxParProfesseur: total = UniteProfesseurs().Table() ? ProfesseursCompter() - 1 : 0; break;
+        default: total = UniteMatieres().Table() ? MatieresCompter() - 1 : 0; break;
         }
         const bool feminin = x.ChoixPourTaux == kTauxParHeure || x.ChoixPourTaux == kTauxParMatiere;
         f->LabelChoixChoisis->SetCaption(resume(x.Choix.Nombre, total, feminin ? "EcnAffStatClasseAbsRetToutes" : "EcnAffStatClasseAbsRetTous"));
@@ -492,7 +492,8 @@ void ActualiserStatClasseAbsRet() {
     struct Fin {
         ~Fin() { actualisationStatClasse = false; }
     } fin;
-    RemplirContexteStatClasse(StatClasseAbsRet.Vue, VieScolaire.DateDebut, VieScolaire.DateFin);
+    RemplirContexteStatClasse(StatClasseAbsRet.Vue, VieScolaire.DateDebut, VieScolaire.DateFin,
+                              SelectionsAbsences[StatClasseAbsRet.Vue == kVueTauxClasseRet ? kCriteresStatistiquesRetards : kCriteresStatistiquesAbsences]);
     AfficherSelectionsCriteresStatClasse();
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireStatClasseAbsRet(); });
     f->DeclarerColonnes();

@@ -40,7 +40,9 @@ std::string ColonneTriStatEtab = "ColMois";
 
 namespace {
 
-TTableStockage* T_StatEtabAbs() { return StatEtabAbs.Mois; }
+bool MoisConstruitsStatEtab() { return bool(StatEtabAbs.Mois); }
+// The month the list's walks and the forms without a month read: its rank in the display order.
+size_t moisCourantStatEtab = SIZE_MAX;
 
 bool HeuresStatEtabAbs() { return StatEtabAbs.Comptabilisation == kComptageHeuresCours; }
 // Course hours and raw half-days count whole units; the two other modes hundredths.
@@ -48,20 +50,9 @@ bool UnitesEntieresStatEtabAbs() { return StatEtabAbs.Comptabilisation <= kCompt
 
 uint32_t ArrondiStatEtabAbs(double x) { return x <= 0 ? 0u : uint32_t(std::nearbyint(x)); }
 
-void CreerTableStatEtabAbs() {
+void CreerMoisStatEtabAbs() {
     LibererStatEtabAbsTable();
-    TTableStockage*& t = StatEtabAbs.Mois;
-    StockageCreerTable(t, 0, sizeof(MoisStatEtab), 2);
-    const MoisStatEtab& b = EnregistrementCourant<MoisStatEtab>(t);
-    const uint32_t* const parties[] = {&b.Effectif, &b.Capacite,       &b.Recevable,  &b.NonRecevable, &b.Total,
-                                       &b.ElevesParUnite, &b.Taux, &b.ElevesAbsents, &b.TauxEleves, &b.DureeMoyenne};
-    StockageDefinirIndex(t, kIndexAffichageStatEtab, 2 + uint32_t(std::size(parties)), true);
-    StockageDefinirPartieCle(t, kIndexAffichageStatEtab, 1, &b.CleTri, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexAffichageStatEtab, 2, &b.PremiereDate, 8, ComparerReels);
-    uint32_t n = 3;
-    for (const uint32_t* p : parties) StockageDefinirPartieCle(t, kIndexAffichageStatEtab, n++, p, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexDateStatEtab, 1, true);
-    StockageDefinirPartieCle(t, kIndexDateStatEtab, 1, &b.PremiereDate, 8, ComparerReels);
+    StatEtabAbs.Mois = std::make_shared<std::vector<MoisStatEtab>>();
 }
 
 // A day is open when it is no public holiday and its weekday is open.
@@ -237,11 +228,9 @@ void CalculerRapportsMoisStatEtab(MoisStatEtab& m) {
 
 std::vector<MoisStatEtab> MoisParDateStatEtabAbs() {
     std::vector<MoisStatEtab> v;
-    TTableStockage* t = T_StatEtabAbs();
-    if (!t) return v;
-    TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, kIndexDateStatEtab); ok; ok = StockageAllerAuSuivant(t, kIndexDateStatEtab))
-        v.push_back(EnregistrementCourant<MoisStatEtab>(t));
+    if (!MoisConstruitsStatEtab()) return v;
+    v = *StatEtabAbs.Mois;
+    std::sort(v.begin(), v.end(), [](const MoisStatEtab& a, const MoisStatEtab& b) { return a.PremiereDate < b.PremiereDate; });
     return v;
 }
 
@@ -325,27 +314,40 @@ uint32_t ValeurColonneStatEtab(const MoisStatEtab& m, int colonne) {
 
 // ---------------------------------------------------------------- the rows
 
-MoisStatEtab& MoisCourantStatEtab() { return EnregistrementCourant<MoisStatEtab>(StatEtabAbs.Mois); }
-
-void LibererStatEtabAbsTable() {
-    if (!StatEtabAbs.Mois) return;
-    StockageLibererTable(StatEtabAbs.Mois);
-    StatEtabAbs.Mois = nullptr;
+const MoisStatEtab* MoisStatEtabALaPosition(uint32_t position) {
+    if (!MoisConstruitsStatEtab() || position == 0 || position > StatEtabAbs.Mois->size()) return nullptr;
+    return &(*StatEtabAbs.Mois)[position - 1];
 }
 
-uint32_t CompterMoisStatEtab() { return T_StatEtabAbs() ? StockageNombreRecords(T_StatEtabAbs()) : 0; }
+const MoisStatEtab& MoisCourantStatEtab() {
+    static const MoisStatEtab aucun{};
+    const MoisStatEtab* m = moisCourantStatEtab == SIZE_MAX ? nullptr : MoisStatEtabALaPosition(uint32_t(moisCourantStatEtab + 1));
+    return m ? *m : aucun;
+}
+
+void LibererStatEtabAbsTable() {
+    StatEtabAbs.Mois.reset();
+    moisCourantStatEtab = SIZE_MAX;
+}
+
+uint32_t CompterMoisStatEtab() { return MoisConstruitsStatEtab() ? uint32_t(StatEtabAbs.Mois->size()) : 0; }
 
 bool AllerAuMoisStatEtab(uint32_t position) {
-    TTableStockage* t = T_StatEtabAbs();
-    return t && position >= 1 && StockageAllerALaPosition(t, kIndexAffichageStatEtab, position);
+    if (!MoisStatEtabALaPosition(position)) return false;
+    moisCourantStatEtab = position - 1;
+    return true;
+}
+
+bool AvancerMoisStatEtab() {
+    if (moisCourantStatEtab == SIZE_MAX || !MoisStatEtabALaPosition(uint32_t(moisCourantStatEtab + 2))) return false;
+    ++moisCourantStatEtab;
+    return true;
 }
 
 void ConstruireStatEtabAbs() {
     const SeancesGardeesPendantConstruction seancesGardees; // each timetable unrolled once for all the absences
-    CreerTableStatEtabAbs();
-    TTableStockage* t = T_StatEtabAbs();
+    CreerMoisStatEtabAbs();
     StatEtabAbs.ElevesAbsentsAnnee = StatEtabAbs.FillesAbsentesAnnee = StatEtabAbs.GarconsAbsentsAnnee = 0;
-    if (!t) return;
     LongSet annee[3]{}; // pupils, girls, boys
     for (LongSet& s : annee) LongSetInitialiser(s);
     ParcoursMoisStatEtab p;
@@ -376,8 +378,7 @@ void ConstruireStatEtabAbs() {
             ligne.FillesAbsentes = p.Filles.Nombre;
             ligne.GarconsAbsents = p.Garcons.Nombre;
             CalculerRapportsMoisStatEtab(ligne);
-            MoisCourantStatEtab() = ligne;
-            StockageAjouterRecord(t);
+            StatEtabAbs.Mois->push_back(ligne);
             if (ligne.Total > 0) {
                 LongSetReunir(p.Eleves, annee[0]);
                 LongSetReunir(p.Filles, annee[1]);
@@ -395,25 +396,23 @@ void ConstruireStatEtabAbs() {
 }
 
 void TrierStatEtab(const std::string& colonne) {
-    TTableStockage* t = T_StatEtabAbs();
-    if (!t) return;
+    if (!MoisConstruitsStatEtab()) return;
     int c = 0;
     for (int i = 1; i < kNombreColonnesStatEtab; ++i)
         if (colonne == NomsColonnesStatEtab[i]) c = i;
     // a name none of the columns has stands for the mean duration
     if (c == 0 && colonne != NomsColonnesStatEtab[0]) c = kNombreColonnesStatEtab - 1;
-    TPositionSauvee garde(t);
-    std::vector<uint32_t> numeros;
-    for (bool ok = StockageAllerAuPremier(t, kIndexDateStatEtab); ok; ok = StockageAllerAuSuivant(t, kIndexDateStatEtab))
-        numeros.push_back(StockageNumeroRecordCourant(t));
-    for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(t, n)) continue;
-        MoisStatEtab& m = MoisCourantStatEtab();
+    std::vector<MoisStatEtab>& mois = *StatEtabAbs.Mois;
+    for (MoisStatEtab& m : mois) {
         if (c == 0) m.CleTri = uint32_t(m.PremiereDate);
         else if (c == 7) m.CleTri = ~m.Total;
         else m.CleTri = m.Total > 0 ? ~ValeurColonneStatEtab(m, c) : UINT32_MAX;
-        StockageModifierRecord(t);
     }
+    // no two months start on the same day: the order is total
+    std::sort(mois.begin(), mois.end(), [](const MoisStatEtab& a, const MoisStatEtab& b) {
+        return a.CleTri != b.CleTri ? a.CleTri < b.CleTri : a.PremiereDate < b.PremiereDate;
+    });
+    moisCourantStatEtab = SIZE_MAX;
 }
 
 // ---------------------------------------------------------------- texts
@@ -432,8 +431,11 @@ std::string HeuresMinutesDureeMoyenneStatEtab(uint32_t centiemesDePlaces) {
 }
 
 std::string TexteMoisStatEtab(int colonne) {
-    if (!T_StatEtabAbs()) return {};
-    const MoisStatEtab& m = MoisCourantStatEtab();
+    if (!MoisConstruitsStatEtab()) return {};
+    return TexteMoisStatEtab(MoisCourantStatEtab(), colonne);
+}
+
+std::string TexteMoisStatEtab(const MoisStatEtab& m, int colonne) {
     if (colonne == 0) return NomMoisStatEtabAbs(m.PremiereDate);
     if (m.Total == 0) return {};
     switch (colonne) {
@@ -463,7 +465,7 @@ std::string TexteMoisStatEtab(int colonne) {
 
 std::string TexteTotalStatEtab(int colonne) {
     if (colonne == 0) return TraduireCle("TvlAffStatEtabAbsTotal");
-    if (!T_StatEtabAbs() || colonne <= 3) return {};
+    if (!MoisConstruitsStatEtab() || colonne <= 3) return {};
     const TotauxStatEtab s = CalculerTotauxStatEtab();
     const bool entiers = UnitesEntieresStatEtabAbs();
     const double total = double(s.Total), capacite = double(s.Capacite);

@@ -5,6 +5,7 @@
 // period, the classes and reasons criteria and the week selector.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,16 +47,14 @@ struct MoisStatEtab {
     uint32_t CleTri;
 };
 
-constexpr uint32_t kIndexAffichageStatEtab = 1; // sort key, first date, ...
-constexpr uint32_t kIndexDateStatEtab = 2;      // first date
-
 // The sex byte of girls and of boys.
 constexpr uint8_t kSexeFilleStatEtab = 1, kSexeGarconStatEtab = 0;
 // The level filter of the pupils without class.
 constexpr int32_t kNiveauSansClasseStatEtab = -1;
 
 struct ContexteStatEtabAbs {
-    TTableStockage* Mois = nullptr;
+    // The months built, in display order (sort key, then first date); none before a build.
+    std::shared_ptr<std::vector<MoisStatEtab>> Mois;
     uint8_t Comptabilisation = 0;
     uint32_t ElevesAbsentsAnnee = 0;
     uint32_t GarconsAbsentsAnnee = 0;
@@ -77,12 +76,17 @@ extern std::string ColonneTriStatEtab;
 void ConstruireStatEtabAbs();
 void LibererStatEtabAbsTable();
 void TrierStatEtab(const std::string& colonne);
-MoisStatEtab& MoisCourantStatEtab();
+// The month at that position of the display order (from 1), none past the last.
+const MoisStatEtab* MoisStatEtabALaPosition(uint32_t position);
+// The same month made the current one of the list's walks and of the forms without a month; the next.
+const MoisStatEtab& MoisCourantStatEtab();
 uint32_t CompterMoisStatEtab();
-// The row at that position of the display order (from 1) made current.
 bool AllerAuMoisStatEtab(uint32_t position);
+bool AvancerMoisStatEtab();
 
-// The texts of the current month row, by column (0 to 16), and of the totals row.
+// The texts of a month row, by column (0 to 16), the form without one the current month's; those of
+// the totals row.
+std::string TexteMoisStatEtab(const MoisStatEtab& mois, int colonne);
 std::string TexteMoisStatEtab(int colonne);
 std::string TexteTotalStatEtab(int colonne);
 // The column's hint after the counting mode.

@@ -24,7 +24,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 
@@ -171,12 +171,10 @@ void DessinerCelluleStatEtab(TVyxCustomList* liste, int row, TRect& r, int colon
     c.Font.SetStyle(colonne == 0 ? fsBold : 0);
     c.Font.SetColor(clBlack);
     c.Brush.Color = colonne == 0 ? liste->FixedColor() : clWhite;
-    TTableStockage* t = StatEtabAbs.Mois;
-    if (!t) return c.FillRect(r);
-    TPositionSauvee garde(t);
     c.FillRect(r);
-    if (!AllerAuMoisStatEtab(uint32_t(row - liste->FixedRows() + 1))) return;
-    DessinerTexteCellule(c, r, 5, 2, TexteMoisStatEtab(colonne), FormatStatEtabEcran(colonne));
+    const MoisStatEtab* m = row >= liste->FixedRows() ? MoisStatEtabALaPosition(uint32_t(row - liste->FixedRows() + 1)) : nullptr;
+    if (!m) return;
+    DessinerTexteCellule(c, r, 5, 2, TexteMoisStatEtab(*m, colonne), FormatStatEtabEcran(colonne));
 }
 
 void DessinerTotauxStatEtab(TVyxCustomList* liste, TRect& r, int colonne) {
@@ -298,7 +296,7 @@ TFicheAffichageStatEtabAbs::TFicheAffichageStatEtabAbs(QWidget* owner) : TForm(o
         const TFicheAffichageStatEtabAbs* f = FicheStatEtabAbs();
         return f && AllerAuMoisStatEtab(uint32_t(c.Y - f->ListeStatEtab->Liste->FixedRows() + 1));
     };
-    l->SurAvancer = [](TObject*, TListCoord) { return StatEtabAbs.Mois && StockageAllerAuSuivant(StatEtabAbs.Mois, kIndexAffichageStatEtab); };
+    l->SurAvancer = [](TObject*, TListCoord) { return AvancerMoisStatEtab(); };
     l->SurSauverPointeurs = [](TObject*) {};
     l->SurRestaurerPointeurs = [](TObject*) {};
     l->SurSelection = [](TObject*) {};

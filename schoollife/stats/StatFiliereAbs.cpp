@@ -32,7 +32,7 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
@@ -55,18 +55,32 @@ constexpr uint32_t kTitreStatFiliere = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX |
 
 std::unique_ptr<TPile> pileStatFiliere;
 
-TTableStockage* T_StatFiliere() { return StatFiliereAbs.Lignes; }
+// The current row: its stream's rank (0 none), which stays with it through a sort.
+uint32_t rangCourantStatFiliere = 0;
 
-void CreerTableStatFiliere() {
+void CreerLignesStatFiliere() {
     LibererTableStatFiliere();
-    TTableStockage*& t = StatFiliereAbs.Lignes;
-    StockageCreerTable(t, 0, sizeof(LigneStatFiliere), 2);
-    const LigneStatFiliere& b = EnregistrementCourant<LigneStatFiliere>(t);
-    StockageDefinirIndex(t, kIndexStatFiliereAffichage, 2, false);
-    StockageDefinirPartieCle(t, kIndexStatFiliereAffichage, 1, &b.CleTri, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexStatFiliereAffichage, 2, &b.Rang, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexStatFiliereLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexStatFiliereLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StatFiliereAbs.Lignes = std::make_shared<std::vector<LigneStatFiliere>>();
+}
+
+// A row whose label another row has already (case ignored) is left out.
+void AjouterLigneStatFiliere(const LigneStatFiliere& l) {
+    std::vector<LigneStatFiliere>& lignes = *StatFiliereAbs.Lignes;
+    const bool pris = std::any_of(lignes.begin(), lignes.end(), [&](const LigneStatFiliere& x) {
+        return ComparerChaineCourte(&x.Libelle, &l.Libelle, sizeof l.Libelle) == 0;
+    });
+    if (pris) return;
+    lignes.push_back(l);
+    rangCourantStatFiliere = l.Rang;
+}
+
+// The position (from 1) of the row of that rank, 0 none.
+uint32_t PositionDuRangStatFiliere(uint32_t rang) {
+    if (!StatFiliereAbs.Lignes || rang == 0) return 0;
+    const std::vector<LigneStatFiliere>& lignes = *StatFiliereAbs.Lignes;
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].Rang == rang) return uint32_t(i + 1);
+    return 0;
 }
 
 // What one pupil step needs: the window in places and in dates, and the row being filled.
@@ -122,9 +136,8 @@ struct SommesStatFiliere {
 };
 SommesStatFiliere SommerStatFiliere() {
     SommesStatFiliere s;
-    TTableStockage* t = T_StatFiliere();
-    if (!t) return s;
-    for (const auto& [numero, l] : LignesRecap<LigneStatFiliere>(t, 0)) {
+    if (!StatFiliereAbs.Lignes) return s;
+    for (const LigneStatFiliere& l : *StatFiliereAbs.Lignes) {
         s.Effectif += l.Effectif;
         s.De4A10 += l.De4A10;
         s.SupA10 += l.SupA10;
@@ -132,10 +145,7 @@ SommesStatFiliere SommerStatFiliere() {
     return s;
 }
 
-bool LigneCouranteStatFiliereValide() {
-    TTableStockage* t = T_StatFiliere();
-    return t && StockageNumeroRecordCourant(t) != 0;
-}
+bool LigneCouranteStatFiliereValide() { return PositionDuRangStatFiliere(rangCourantStatFiliere) != 0; }
 
 // Hundredths written with the decimal separator and two decimals.
 std::string CentiemesStatFiliere(int64_t n) {
@@ -148,26 +158,27 @@ std::string CentiemesStatFiliere(int64_t n) {
 
 // ---------------------------------------------------------------- the rows
 
-LigneStatFiliere& LigneCouranteStatFiliere() { return EnregistrementCourant<LigneStatFiliere>(StatFiliereAbs.Lignes); }
-
-void LibererTableStatFiliere() {
-    if (!StatFiliereAbs.Lignes) return;
-    StockageLibererTable(StatFiliereAbs.Lignes);
-    StatFiliereAbs.Lignes = nullptr;
+const LigneStatFiliere& LigneCouranteStatFiliere() {
+    static const LigneStatFiliere aucune{};
+    const LigneStatFiliere* l = LigneStatFiliereALaPosition(PositionDuRangStatFiliere(rangCourantStatFiliere));
+    return l ? *l : aucune;
 }
 
-void ConstruireStatFiliereAbs() {
-    CreerTableStatFiliere();
+void LibererTableStatFiliere() {
+    StatFiliereAbs.Lignes.reset();
+    rangCourantStatFiliere = 0;
+}
+
+void ConstruireStatFiliereAbs(const CriteresRecapAbsRet& criteres) {
+    CreerLignesStatFiliere();
     ContexteStatFiliereAbs& c = StatFiliereAbs;
     c.TotalDemiJournees = 0;
     c.TotalCentiemes = 0;
     c.RegleesNonRecevables = 0;
     c.Absences = 0;
-    const CriteresRecapAbsRet& criteres = SelectionsAbsences[kCriteresStatistiquesAbsences];
     if (c.Comptabilisation < kComptageDJBrutes || c.Comptabilisation > kComptageDJBulletin) c.Comptabilisation = kComptageDJBrutes;
     TTableStockage* tf = UniteFilieres().Table();
-    TTableStockage* t = T_StatFiliere();
-    if (tf && t) {
+    if (tf) {
         PasStatFiliere p;
         p.Debut = std::trunc(VieScolaire.DateDebut);
         p.Fin = std::max(std::trunc(VieScolaire.DateFin), p.Debut);
@@ -187,8 +198,7 @@ void ConstruireStatFiliereAbs() {
             l.Rang = ++rang;
             p.Ligne = &l;
             FiliereParcourirClasses(filiere, CompterClasseStatFiliere, &p);
-            EnregistrementCourant<LigneStatFiliere>(t) = l;
-            StockageAjouterRecord(t);
+            AjouterLigneStatFiliere(l);
         }
     }
     c.TotalDemiJournees = float(double(c.TotalCentiemes) / 100);
@@ -196,41 +206,62 @@ void ConstruireStatFiliereAbs() {
 }
 
 void TrierStatFiliere(const std::string& colonne) {
-    TTableStockage* t = T_StatFiliere();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    for (const auto& [numero, l] : LignesRecap<LigneStatFiliere>(t, 0)) {
-        if (!StockageAllerAuRecord(t, numero)) continue;
-        LigneCouranteStatFiliere().CleTri = CleTriStatFiliere(l, colonne);
-        StockageModifierRecord(t);
-    }
+    if (!StatFiliereAbs.Lignes) return;
+    std::vector<LigneStatFiliere>& lignes = *StatFiliereAbs.Lignes;
+    for (LigneStatFiliere& l : lignes) l.CleTri = CleTriStatFiliere(l, colonne);
+    // the streams' ranks differ: the order is total
+    std::sort(lignes.begin(), lignes.end(), [](const LigneStatFiliere& a, const LigneStatFiliere& b) {
+        return a.CleTri != b.CleTri ? a.CleTri < b.CleTri : a.Rang < b.Rang;
+    });
 }
 
-uint32_t CompterLignesStatFiliere() { return T_StatFiliere() ? StockageNombreRecords(T_StatFiliere()) : 0; }
+uint32_t CompterLignesStatFiliere() { return StatFiliereAbs.Lignes ? uint32_t(StatFiliereAbs.Lignes->size()) : 0; }
+
+const LigneStatFiliere* LigneStatFiliereALaPosition(uint32_t position) {
+    if (!StatFiliereAbs.Lignes || position == 0 || position > StatFiliereAbs.Lignes->size()) return nullptr;
+    return &(*StatFiliereAbs.Lignes)[position - 1];
+}
 
 bool AllerALaLigneStatFiliere(uint32_t position) {
-    return T_StatFiliere() && position >= 1 && StockageAllerALaPosition(T_StatFiliere(), kIndexStatFiliereAffichage, position);
+    const LigneStatFiliere* l = LigneStatFiliereALaPosition(position);
+    if (!l) return false;
+    rangCourantStatFiliere = l->Rang;
+    return true;
+}
+
+bool AvancerLigneStatFiliere() {
+    const uint32_t position = PositionDuRangStatFiliere(rangCourantStatFiliere);
+    return position != 0 && AllerALaLigneStatFiliere(position + 1);
 }
 
 void StatFiliereSauverPosition() {
-    if (pileStatFiliere && T_StatFiliere()) pileStatFiliere->Empiler(StockageNumeroRecordCourant(T_StatFiliere()));
+    if (pileStatFiliere && StatFiliereAbs.Lignes) pileStatFiliere->Empiler(rangCourantStatFiliere);
 }
 
 void StatFiliereRestaurerPosition() {
     if (!pileStatFiliere || !pileStatFiliere->ContientElements()) return;
-    const uint32_t numero = pileStatFiliere->Depiler();
-    if (T_StatFiliere()) StockageAllerAuRecord(T_StatFiliere(), numero);
+    const uint32_t rang = pileStatFiliere->Depiler();
+    if (StatFiliereAbs.Lignes && PositionDuRangStatFiliere(rang) != 0) rangCourantStatFiliere = rang;
 }
 
-void StatFiliereTexteColFiliere(std::string& texte) { texte = LigneCouranteStatFiliereValide() ? LigneCouranteStatFiliere().Libelle.Texte() : ""; }
+std::string TexteLigneStatFiliere(const LigneStatFiliere& l, int colonne) {
+    switch (colonne) {
+    case 0: return l.Libelle.Texte();
+    case 1: return std::to_string(l.Effectif);
+    case 2: return std::to_string(l.De4A10);
+    default: return std::to_string(l.SupA10);
+    }
+}
+
+void StatFiliereTexteColFiliere(std::string& texte) { texte = LigneCouranteStatFiliereValide() ? TexteLigneStatFiliere(LigneCouranteStatFiliere(), 0) : ""; }
 void StatFiliereTexteColEffectif(std::string& texte) {
-    texte = LigneCouranteStatFiliereValide() ? std::to_string(LigneCouranteStatFiliere().Effectif) : "";
+    texte = LigneCouranteStatFiliereValide() ? TexteLigneStatFiliere(LigneCouranteStatFiliere(), 1) : "";
 }
 void StatFiliereTexteColNbElevesAbsentsDe4A10DJ(std::string& texte) {
-    texte = LigneCouranteStatFiliereValide() ? std::to_string(LigneCouranteStatFiliere().De4A10) : "";
+    texte = LigneCouranteStatFiliereValide() ? TexteLigneStatFiliere(LigneCouranteStatFiliere(), 2) : "";
 }
 void StatFiliereTexteColNbElevesAbsentsSupA10DJ(std::string& texte) {
-    texte = LigneCouranteStatFiliereValide() ? std::to_string(LigneCouranteStatFiliere().SupA10) : "";
+    texte = LigneCouranteStatFiliereValide() ? TexteLigneStatFiliere(LigneCouranteStatFiliere(), 3) : "";
 }
 void StatFiliereTotalTexteColEffectif(std::string& texte) { texte = std::to_string(SommerStatFiliere().Effectif); }
 void StatFiliereTotalTexteColNbElevesAbsentsDe4A10DJ(std::string& texte) { texte = std::to_string(SommerStatFiliere().De4A10); }
@@ -368,17 +399,6 @@ void DessinerTitresStatFiliere(TVyxCustomList* liste, int col, int row, TRect& r
     c.LineTo(t.Right - 1, t.Top - 1);
 }
 
-std::string TexteCelluleStatFiliere(int colonne) {
-    std::string t;
-    switch (colonne) {
-    case 0: StatFiliereTexteColFiliere(t); break;
-    case 1: StatFiliereTexteColEffectif(t); break;
-    case 2: StatFiliereTexteColNbElevesAbsentsDe4A10DJ(t); break;
-    default: StatFiliereTexteColNbElevesAbsentsSupA10DJ(t); break;
-    }
-    return t;
-}
-
 void DessinerCelluleStatFiliere(TVyxCustomList* liste, int colonne, int row, TRect& r, TListVyxDrawState etat) {
     TCanvas& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
@@ -386,11 +406,9 @@ void DessinerCelluleStatFiliere(TVyxCustomList* liste, int colonne, int row, TRe
     c.Font.SetColor(choisie ? clHighlightText : clBlack);
     c.Brush.Color = choisie ? clHighlight : clWhite;
     c.FillRect(r);
-    TTableStockage* t = T_StatFiliere();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    if (!AllerALaLigneStatFiliere(uint32_t(row - liste->FixedRows() + 1))) return;
-    DessinerTexteCellule(c, r, 5, 2, TexteCelluleStatFiliere(colonne), colonne == 0 ? kTexteStatFiliere : kNombreStatFiliere);
+    const LigneStatFiliere* l = row >= liste->FixedRows() ? LigneStatFiliereALaPosition(uint32_t(row - liste->FixedRows() + 1)) : nullptr;
+    if (!l) return;
+    DessinerTexteCellule(c, r, 5, 2, TexteLigneStatFiliere(*l, colonne), colonne == 0 ? kTexteStatFiliere : kNombreStatFiliere);
 }
 
 void DessinerTotauxStatFiliere(TVyxCustomList* liste, TRect& r, int colonne) {
@@ -406,7 +424,7 @@ void DessinerTotauxStatFiliere(TVyxCustomList* liste, TRect& r, int colonne) {
 
 void LierListeStatFiliere(TVyxSortedStringList* l) {
     l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigneStatFiliere(uint32_t(c.Y - l->Liste->FixedRows() + 1)); };
-    l->SurAvancer = [](TObject*, TListCoord) { return T_StatFiliere() && StockageAllerAuSuivant(T_StatFiliere(), kIndexStatFiliereAffichage); };
+    l->SurAvancer = [](TObject*, TListCoord) { return AvancerLigneStatFiliere(); };
     l->SurSauverPointeurs = [](TObject*) {};
     l->SurRestaurerPointeurs = [](TObject*) {};
     l->SurSelection = [](TObject*) {};
@@ -516,11 +534,8 @@ void TFicheAffichageStatFiliereAbs::ListeStatFiliereMouseMove(TShiftState etat, 
     AfficherInfoFantomeListeTriee(l, etat, x, y, [l](int colonne, int ligne, std::string& nom) {
         nom = l->LireNomColonneAffichee(colonne);
         std::string hint;
-        TTableStockage* t = T_StatFiliere();
-        if (t) {
-            TPositionSauvee garde(t);
-            if (AllerALaLigneStatFiliere(uint32_t(ligne))) LireHintCelluleStatFiliere(nom, hint);
-        }
+        if (const LigneStatFiliere* r = ligne >= 1 ? LigneStatFiliereALaPosition(uint32_t(ligne)) : nullptr; r && nom == NomsColonnesStatFiliere[0])
+            hint = TexteLigneStatFiliere(*r, 0);
         l->Liste->SetHint(hint);
     });
 }
@@ -534,7 +549,8 @@ void ActualiserStatFiliereAbs() {
     if (!f || actualisationStatFiliere) return;
     actualisationStatFiliere = true;
     StatFiliereAbs.Comptabilisation = SelectionsAbsences[kCriteresStatistiquesAbsences].Comptabilisation;
-    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), ConstruireStatFiliereAbs);
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"),
+                              [] { ConstruireStatFiliereAbs(SelectionsAbsences[kCriteresStatistiquesAbsences]); });
     f->DeclarerColonnesStatFiliere();
     f->ListeStatFiliere->DefinirNombreLignes(int(CompterLignesStatFiliere()), 2, 0);
     f->ListeStatFiliere->Invalidate();

@@ -4,12 +4,15 @@
 // half-days and more than 10; below, the total half-days of those pupils and the share of their
 // absences settled and not receivable. The school-life printouts walk the rows through the getters.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/ShortString.h"
 
 class QWidget;
@@ -30,11 +33,10 @@ struct LigneStatFiliere {
     uint32_t Rang;
 };
 
-constexpr uint32_t kIndexStatFiliereAffichage = 1; // sort key, then the streams' order
-constexpr uint32_t kIndexStatFiliereLibelle = 2;   // label, unique
-
 struct ContexteStatFiliereAbs {
-    TTableStockage* Lignes = nullptr;
+    // The rows in display order (sort key, then the streams' order), one a label (case ignored);
+    // none before a build.
+    std::shared_ptr<std::vector<LigneStatFiliere>> Lignes;
     uint8_t Comptabilisation = 1; // 1 raw, 2 computed, 3 report-card half-days
     float TotalDemiJournees = 0;
     uint32_t RegleesNonRecevables = 0;
@@ -53,18 +55,24 @@ extern const char* const NomsColonnesStatFiliere[kNombreColonnesStatFiliere];
 extern std::string ColonneTriStatFiliere;
 
 void LibererTableStatFiliere();
-LigneStatFiliere& LigneCouranteStatFiliere();
-// The rows of the absence statistics' stream kind and counting mode (0 read as raw half-days) over
-// the display period, then sorted on the remembered column.
-void ConstruireStatFiliereAbs();
+// The row of the current position, blank without one.
+const LigneStatFiliere& LigneCouranteStatFiliere();
+// The rows of the stream kind of the criteria given (the absence statistics' record) and of the
+// context's counting mode (0 read as raw half-days) over the display period, then sorted on the
+// remembered column.
+void ConstruireStatFiliereAbs(const CriteresRecapAbsRet& criteres);
 void TrierStatFiliere(const std::string& colonne);
 uint32_t CompterLignesStatFiliere();
-// The row at that position of the display order (from 1) made current.
+// The row at that position of the display order (from 1), none past the last.
+const LigneStatFiliere* LigneStatFiliereALaPosition(uint32_t position);
+// The same row made the current one of the list's walks and of the forms without a row; the next.
 bool AllerALaLigneStatFiliere(uint32_t position);
+bool AvancerLigneStatFiliere();
 void StatFiliereSauverPosition();
 void StatFiliereRestaurerPosition();
 
-// Texts of the current row, and of the totals row.
+// Texts of a row by column (0 to 3); of the current row, and of the totals row.
+std::string TexteLigneStatFiliere(const LigneStatFiliere& ligne, int colonne);
 void StatFiliereTexteColFiliere(std::string& texte);
 void StatFiliereTexteColEffectif(std::string& texte);
 void StatFiliereTexteColNbElevesAbsentsDe4A10DJ(std::string& texte);

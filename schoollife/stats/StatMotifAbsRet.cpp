@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <tuple>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -38,7 +39,8 @@ namespace {
 constexpr uint32_t kIndexLibelleMotifsStatMotif = 2;
 constexpr uint32_t kBlancStatMotif = 0x00FFFFFF;
 
-TTableStockage* T_StatMotif() { return StatMotifAbsRet.Lignes; }
+// The row the list's walks and the forms without a row read: its rank in the display order.
+size_t ligneCouranteStatMotif = SIZE_MAX;
 bool RetardsStatMotif() { return StatMotifAbsRet.Vue == kVueTauxMotifRet; }
 TTableStockage* T_MotifsStatMotif() { return RetardsStatMotif() ? UniteMotifsRetard().Table() : UniteMotifsAbsence().Table(); }
 double DebutStatMotif() { return ConvertirPlaceEnDate(StatMotifAbsRet.PremierePlace); }
@@ -182,29 +184,19 @@ uint32_t RetardsEleveStatMotif(bool controle, uint32_t classe) {
     return uint32_t(c.Somme);
 }
 
-std::optional<MotifAbsence> MotifAbsenceDeLigneStatMotif() {
-    const uint32_t pos = LigneCouranteStatMotif().Motif;
-    if (pos == 0) return std::nullopt;
-    return LireEnregistrement<MotifAbsence>(StockageRecordALaPosition(UniteMotifsAbsence().Table(), pos, kIndexLibelleMotifsStatMotif));
+std::optional<MotifAbsence> MotifAbsenceDeLigneStatMotif(const LigneStatMotif& l) {
+    if (l.Motif == 0) return std::nullopt;
+    return LireEnregistrement<MotifAbsence>(StockageRecordALaPosition(UniteMotifsAbsence().Table(), l.Motif, kIndexLibelleMotifsStatMotif));
 }
 
-std::optional<MotifRetard> MotifRetardDeLigneStatMotif() {
-    const uint32_t pos = LigneCouranteStatMotif().Motif;
-    if (pos == 0) return std::nullopt;
-    return LireEnregistrement<MotifRetard>(StockageRecordALaPosition(UniteMotifsRetard().Table(), pos, kIndexLibelleMotifsStatMotif));
+std::optional<MotifRetard> MotifRetardDeLigneStatMotif(const LigneStatMotif& l) {
+    if (l.Motif == 0) return std::nullopt;
+    return LireEnregistrement<MotifRetard>(StockageRecordALaPosition(UniteMotifsRetard().Table(), l.Motif, kIndexLibelleMotifsStatMotif));
 }
 
-void CreerTableStatMotif() {
-    TTableStockage*& t = StatMotifAbsRet.Lignes;
-    if (t) StockageLibererTable(t);
-    t = nullptr;
-    StockageCreerTable(t, 0, sizeof(LigneStatMotif), 1);
-    const LigneStatMotif& b = EnregistrementCourant<LigneStatMotif>(t);
-    StockageDefinirIndex(t, kIndexStatMotif, 4, true);
-    StockageDefinirPartieCle(t, kIndexStatMotif, 1, &b.CleTri, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexStatMotif, 2, &b.Motif, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexStatMotif, 3, &b.TauxClasse, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexStatMotif, 4, &b.TauxEtab, 4, ComparerCardinal);
+void ViderLignesStatMotif() {
+    std::vector<LigneStatMotif>().swap(StatMotifAbsRet.Lignes);
+    ligneCouranteStatMotif = SIZE_MAX;
 }
 
 } // namespace
@@ -219,8 +211,7 @@ void ActiverContexteStatMotifAbsRet(uint8_t vue) {
 }
 
 void LibererStatMotifAbsRet() {
-    if (StatMotifAbsRet.Lignes) StockageLibererTable(StatMotifAbsRet.Lignes);
-    StatMotifAbsRet.Lignes = nullptr;
+    ViderLignesStatMotif();
     LongSetLiberer(StatMotifAbsRet.Classes);
     StatMotifAbsRetActif = nullptr;
 }
@@ -232,15 +223,18 @@ void DefinirFenetreStatMotif(double debut, double fin) {
     StatMotifAbsRet.DernierePlace = std::max(ConvertirDateEnDernierePlace(fin), StatMotifAbsRet.PremierePlace);
 }
 
-LigneStatMotif& LigneCouranteStatMotif() { return EnregistrementCourant<LigneStatMotif>(StatMotifAbsRet.Lignes); }
+const LigneStatMotif& LigneCouranteStatMotif() {
+    static const LigneStatMotif aucune{};
+    return ligneCouranteStatMotif < StatMotifAbsRet.Lignes.size() ? StatMotifAbsRet.Lignes[ligneCouranteStatMotif] : aucune;
+}
 
 void ConstruireStatMotifAbsRet() {
     const SeancesGardeesPendantConstruction seancesGardees; // each timetable unrolled once for all the absences
     ContexteStatMotifAbsRet& x = StatMotifAbsRet;
-    CreerTableStatMotif();
+    ViderLignesStatMotif();
     x.SanteClasses = x.SanteEtab = x.NonRecevableClasses = x.NonRecevableEtab = x.DansEtabClasses = x.DansEtabEtab = 0;
     TTableStockage* tm = T_MotifsStatMotif();
-    if (!T_StatMotif() || !tm || !UniteEleves().Table()) return;
+    if (!tm || !UniteEleves().Table()) return;
     std::unordered_map<uint32_t, size_t> cases;
     std::vector<uint32_t> motifs;
     ParcourirNumeros(tm, [&] {
@@ -271,18 +265,13 @@ void ConstruireStatMotifAbsRet() {
         choisis += c.Choisis[k];
         tous += c.Tous[k];
     }
-    TTableStockage* t = T_StatMotif();
-    {
-        TPositionSauvee gardeMotifs(tm);
-        for (size_t k = 0; k < c.Tous.size(); ++k) {
-            if (c.Choisis[k] == 0) continue;
-            LigneStatMotif& l = LigneCouranteStatMotif();
-            l = {};
-            l.Motif = k < motifs.size() ? StockagePositionDuRecord(tm, motifs[k], kIndexLibelleMotifsStatMotif) : 0;
-            l.TauxClasse = PartStatMotif(c.Choisis[k], choisis, 10000);
-            l.TauxEtab = PartStatMotif(c.Tous[k], tous, 10000);
-            StockageAjouterRecord(t);
-        }
+    for (size_t k = 0; k < c.Tous.size(); ++k) {
+        if (c.Choisis[k] == 0) continue;
+        LigneStatMotif l{};
+        l.Motif = k < motifs.size() ? StockagePositionDuRecord(tm, motifs[k], kIndexLibelleMotifsStatMotif) : 0;
+        l.TauxClasse = PartStatMotif(c.Choisis[k], choisis, 10000);
+        l.TauxEtab = PartStatMotif(c.Tous[k], tous, 10000);
+        x.Lignes.push_back(l);
     }
     if (!retards) {
         x.SanteClasses = PartStatMotif(c.Sante[0], choisis, 10000);
@@ -296,52 +285,63 @@ void ConstruireStatMotifAbsRet() {
 }
 
 void TrierStatMotif(const std::string& colonne) {
-    TTableStockage* t = T_StatMotif();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    for (const auto& [numero, l] : LignesRecap<LigneStatMotif>(t, 0)) {
-        if (!StockageAllerAuRecord(t, numero)) continue;
-        LigneStatMotif& r = LigneCouranteStatMotif();
+    std::vector<LigneStatMotif>& lignes = StatMotifAbsRet.Lignes;
+    for (LigneStatMotif& l : lignes) {
         // rates sort in decreasing order
-        if (colonne == NomsColonnesStatMotif[0]) r.CleTri = l.Motif;
-        else if (colonne == NomsColonnesStatMotif[1]) r.CleTri = ~l.TauxClasse;
-        else r.CleTri = ~l.TauxEtab;
-        StockageModifierRecord(t);
+        if (colonne == NomsColonnesStatMotif[0]) l.CleTri = l.Motif;
+        else if (colonne == NomsColonnesStatMotif[1]) l.CleTri = ~l.TauxClasse;
+        else l.CleTri = ~l.TauxEtab;
     }
+    // no two rows share their reason: the order is total
+    std::sort(lignes.begin(), lignes.end(), [](const LigneStatMotif& a, const LigneStatMotif& b) {
+        return std::tie(a.CleTri, a.Motif, a.TauxClasse, a.TauxEtab) < std::tie(b.CleTri, b.Motif, b.TauxClasse, b.TauxEtab);
+    });
+    ligneCouranteStatMotif = SIZE_MAX;
 }
 
-uint32_t CompterLignesStatMotif() { return T_StatMotif() ? StockageNombreRecords(T_StatMotif()) : 0; }
+uint32_t CompterLignesStatMotif() { return uint32_t(StatMotifAbsRet.Lignes.size()); }
+
+const LigneStatMotif* LigneStatMotifALaPosition(uint32_t position) {
+    return position >= 1 && position <= StatMotifAbsRet.Lignes.size() ? &StatMotifAbsRet.Lignes[position - 1] : nullptr;
+}
 
 bool AllerALaLigneStatMotif(uint32_t position) {
-    TTableStockage* t = T_StatMotif();
-    return t && position >= 1 && StockageAllerALaPosition(t, kIndexStatMotif, position);
+    if (!LigneStatMotifALaPosition(position)) return false;
+    ligneCouranteStatMotif = position - 1;
+    return true;
+}
+
+bool AvancerLigneStatMotif() {
+    if (ligneCouranteStatMotif >= StatMotifAbsRet.Lignes.size() || ligneCouranteStatMotif + 1 >= StatMotifAbsRet.Lignes.size()) return false;
+    ++ligneCouranteStatMotif;
+    return true;
 }
 
 // ---------------------------------------------------------------- getters
 
-uint32_t LireCouleurMotifStatMotif() {
+uint32_t LireCouleurMotifStatMotif(const LigneStatMotif& l) {
     if (RetardsStatMotif()) {
-        const auto m = MotifRetardDeLigneStatMotif();
+        const auto m = MotifRetardDeLigneStatMotif(l);
         return m ? m->Couleur : kBlancStatMotif;
     }
-    const auto m = MotifAbsenceDeLigneStatMotif();
+    const auto m = MotifAbsenceDeLigneStatMotif(l);
     return m ? m->Couleur : kBlancStatMotif;
 }
 
-std::string LireCodeMotifStatMotif() {
+std::string LireCodeMotifStatMotif(const LigneStatMotif& l) {
     if (RetardsStatMotif()) {
-        const auto m = MotifRetardDeLigneStatMotif();
+        const auto m = MotifRetardDeLigneStatMotif(l);
         return m ? m->Code.Texte() : std::string();
     }
-    const auto m = MotifAbsenceDeLigneStatMotif();
+    const auto m = MotifAbsenceDeLigneStatMotif(l);
     return m ? m->Code.Texte() : std::string();
 }
 
-std::string LireLibelleMotifStatMotif() {
+std::string LireLibelleMotifStatMotif(const LigneStatMotif& l) {
     if (RetardsStatMotif()) {
-        const auto m = MotifRetardDeLigneStatMotif();
+        const auto m = MotifRetardDeLigneStatMotif(l);
         if (m) return m->Libelle.Texte();
-    } else if (const auto m = MotifAbsenceDeLigneStatMotif()) {
+    } else if (const auto m = MotifAbsenceDeLigneStatMotif(l)) {
         return m->Libelle.Texte();
     }
     return TraduireCle("TvlAffStatMotifAbsRetMotifNonConnu");
@@ -353,8 +353,15 @@ std::string TexteTauxStatMotif(uint32_t centiemes) {
     return t;
 }
 
-std::string StatMotifTexteColStatClasseTauxClasse() { return TexteTauxStatMotif(LigneCouranteStatMotif().TauxClasse); }
-std::string StatMotifTexteColStatClasseTauxEtab() { return TexteTauxStatMotif(LigneCouranteStatMotif().TauxEtab); }
+std::string StatMotifTexteColStatClasseTauxClasse(const LigneStatMotif& l) { return TexteTauxStatMotif(l.TauxClasse); }
+std::string StatMotifTexteColStatClasseTauxEtab(const LigneStatMotif& l) { return TexteTauxStatMotif(l.TauxEtab); }
+
+// The current row's, as the tests read the rows.
+uint32_t LireCouleurMotifStatMotif() { return LireCouleurMotifStatMotif(LigneCouranteStatMotif()); }
+std::string LireCodeMotifStatMotif() { return LireCodeMotifStatMotif(LigneCouranteStatMotif()); }
+std::string LireLibelleMotifStatMotif() { return LireLibelleMotifStatMotif(LigneCouranteStatMotif()); }
+std::string StatMotifTexteColStatClasseTauxClasse() { return StatMotifTexteColStatClasseTauxClasse(LigneCouranteStatMotif()); }
+std::string StatMotifTexteColStatClasseTauxEtab() { return StatMotifTexteColStatClasseTauxEtab(LigneCouranteStatMotif()); }
 std::string StatMotifTexteTauxSanteClasses() { return TexteTauxStatMotif(StatMotifAbsRet.SanteClasses); }
 std::string StatMotifTexteTauxSanteEtab() { return TexteTauxStatMotif(StatMotifAbsRet.SanteEtab); }
 std::string StatMotifTexteTauxNonRecevableClasses() { return TexteTauxStatMotif(StatMotifAbsRet.NonRecevableClasses); }

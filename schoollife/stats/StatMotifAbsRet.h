@@ -7,6 +7,7 @@
 // getters are what the school-life printouts read.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
@@ -30,12 +31,12 @@ struct LigneStatMotif {
     uint32_t TauxEtab;
     uint32_t CleTri;
 };
-constexpr uint32_t kIndexStatMotif = 1; // unique: sort key, reason, class rate, establishment rate
 
 // The category figures hold the amount while the rows are built, then the share in hundredths of a
 // percent. Vue is the view the context was built for (6 or 10).
 struct ContexteStatMotifAbsRet {
-    TTableStockage* Lignes = nullptr;
+    // The rows in display order: sort key, reason, class rate, establishment rate.
+    std::vector<LigneStatMotif> Lignes;
     uint32_t PremierePlace = 0, DernierePlace = 0;
     uint32_t SanteClasses = 0, SanteEtab = 0;
     uint32_t NonRecevableClasses = 0, NonRecevableEtab = 0;
@@ -62,11 +63,19 @@ void DefinirFenetreStatMotif(double debut, double fin);
 void ConstruireStatMotifAbsRet();
 void TrierStatMotif(const std::string& colonne);
 uint32_t CompterLignesStatMotif();
-// The row at that position of the sort order (from 1) made current.
+// The row at that position of the display order (from 1), none past the last.
+const LigneStatMotif* LigneStatMotifALaPosition(uint32_t position);
+// The same row made the current one of the list's walks and of the forms without a row; the next.
 bool AllerALaLigneStatMotif(uint32_t position);
-LigneStatMotif& LigneCouranteStatMotif();
+bool AvancerLigneStatMotif();
+const LigneStatMotif& LigneCouranteStatMotif();
 
-// Getters on the current row.
+// The cells of a row; the forms without one read the current row.
+uint32_t LireCouleurMotifStatMotif(const LigneStatMotif& ligne);
+std::string LireCodeMotifStatMotif(const LigneStatMotif& ligne);
+std::string LireLibelleMotifStatMotif(const LigneStatMotif& ligne);
+std::string StatMotifTexteColStatClasseTauxClasse(const LigneStatMotif& ligne);
+std::string StatMotifTexteColStatClasseTauxEtab(const LigneStatMotif& ligne);
 uint32_t LireCouleurMotifStatMotif();
 std::string LireCodeMotifStatMotif();
 std::string LireLibelleMotifStatMotif();

@@ -24,6 +24,8 @@
 #include "tables/structure/TvlClasses.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 
@@ -105,22 +107,20 @@ void DessinerCelluleStatMotifEcran(TVyxCustomList* liste, int colonne, int row, 
     c.Font.SetColor(choisie ? clHighlightText : clBlack);
     c.Brush.Color = choisie ? clHighlight : clWhite;
     c.FillRect(r);
-    TTableStockage* t = StatMotifAbsRet.Lignes;
-    if (!t) return;
-    TPositionSauvee garde(t);
-    if (!AllerALaLigneStatMotif(uint32_t(row - liste->FixedRows() + 1))) return;
-    if (colonne == 1) return DessinerTexteCellule(c, r, 5, 2, StatMotifTexteColStatClasseTauxClasse(), kNombreStatMotifEcran);
-    if (colonne == 2) return DessinerTexteCellule(c, r, 5, 2, StatMotifTexteColStatClasseTauxEtab(), kNombreStatMotifEcran);
+    const LigneStatMotif* l = row >= liste->FixedRows() ? LigneStatMotifALaPosition(uint32_t(row - liste->FixedRows() + 1)) : nullptr;
+    if (!l) return;
+    if (colonne == 1) return DessinerTexteCellule(c, r, 5, 2, StatMotifTexteColStatClasseTauxClasse(*l), kNombreStatMotifEcran);
+    if (colonne == 2) return DessinerTexteCellule(c, r, 5, 2, StatMotifTexteColStatClasseTauxEtab(*l), kNombreStatMotifEcran);
     TRect carre{r.Left, r.Top, std::min(r.Left + 25, r.Right), r.Bottom};
     carre.Inflate(-3, -3);
-    c.Brush.Color = TColor(LireCouleurMotifStatMotif());
+    c.Brush.Color = TColor(LireCouleurMotifStatMotif(*l));
     c.FillRect(carre);
     c.Brush.Color = choisie ? clHighlight : clWhite;
     c.Font.SetStyle(fsBold);
     const TRect code{std::min(r.Left + 25, r.Right), r.Top, std::min(r.Left + 55, r.Right), r.Bottom};
-    DessinerTexteCellule(c, code, 2, 2, LireCodeMotifStatMotif(), kTexteStatMotifEcran);
+    DessinerTexteCellule(c, code, 2, 2, LireCodeMotifStatMotif(*l), kTexteStatMotifEcran);
     const TRect libelle{std::min(r.Left + 55, r.Right), r.Top, r.Right, r.Bottom};
-    DessinerTexteCellule(c, libelle, 2, 2, LireLibelleMotifStatMotif(), kTexteStatMotifEcran);
+    DessinerTexteCellule(c, libelle, 2, 2, LireLibelleMotifStatMotif(*l), kTexteStatMotifEcran);
 }
 
 void DessinerTitresStatMotif(TVyxCustomList* liste, TRect& r, const std::string& texte) {
@@ -318,7 +318,7 @@ TFicheAffichageStatMotifAbsRet::TFicheAffichageStatMotifAbsRet(QWidget* owner) :
         const TFicheAffichageStatMotifAbsRet* f = FicheStatMotifAbsRet();
         return f && AllerALaLigneStatMotif(uint32_t(c.Y - f->ListeStatMotif->Liste->FixedRows() + 1));
     };
-    l->SurAvancer = [](TObject*, TListCoord) { return StatMotifAbsRet.Lignes && StockageAllerAuSuivant(StatMotifAbsRet.Lignes, kIndexStatMotif); };
+    l->SurAvancer = [](TObject*, TListCoord) { return AvancerLigneStatMotif(); };
     l->SurSauverPointeurs = [](TObject*) {};
     l->SurRestaurerPointeurs = [](TObject*) {};
     l->SurSelection = [](TObject*) {};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -19,11 +20,14 @@
 
 namespace tvl {
 
-std::array<CriteresRecapAbsRet, 3> SelectionsAbsences;
-bool AfficherAbsencesRecap = true, AfficherRetardsRecap = true;
-DatesRecapitulatifs DatesRecapitulatifsAbsences{};
-
 namespace {
+
+SelectionsSuivies Suivies_{};
+// The followed records, none before the screens give theirs.
+std::span<CriteresRecapAbsRet> BlocsSuivis() {
+    if (!Suivies_.Criteres) return {};
+    return std::span<CriteresRecapAbsRet>(*Suivies_.Criteres);
+}
 
 constexpr const char* kAbonneSelectionsAbsences = "SelectionsAbsences";
 size_t RangCreationProfesseurSelectionsAbsences = SIZE_MAX, RangHomonymeProfesseurSelectionsAbsences = SIZE_MAX;
@@ -43,11 +47,11 @@ void RemplirSelectionsAbsences(TUniteTable& u, LongSet& s, Garder garder) {
 }
 
 void AjouterSelectionsAbsences(EnsembleSelectionsAbsences e, uint32_t n) {
-    for (auto& b : SelectionsAbsences)
+    for (auto& b : BlocsSuivis())
         if (b.Construits) LongSetAjouter(n, b.*e);
 }
 void RetirerSelectionsAbsences(EnsembleSelectionsAbsences e, uint32_t n) {
-    for (auto& b : SelectionsAbsences) LongSetSupprimer(n, b.*e);
+    for (auto& b : BlocsSuivis()) LongSetSupprimer(n, b.*e);
 }
 
 constexpr EnsembleSelectionsAbsences kEnsemblesSelectionsAbsences[] = {&CriteresRecapAbsRet::Classes,     &CriteresRecapAbsRet::MotifsAbsence,
@@ -74,7 +78,7 @@ void RemplirCreneauxSelectionsAbsences(CriteresRecapAbsRet& b) {
 } // namespace
 
 void SelectionsAbsencesLiberer() {
-    for (auto& b : SelectionsAbsences) {
+    for (auto& b : BlocsSuivis()) {
         for (EnsembleSelectionsAbsences e : kEnsemblesSelectionsAbsences) LongSetLiberer(b.*e);
         b.Construits = false;
     }
@@ -82,7 +86,7 @@ void SelectionsAbsencesLiberer() {
 
 void SelectionsAbsencesInitialiser() {
     SelectionsAbsencesLiberer();
-    for (auto& b : SelectionsAbsences) {
+    for (auto& b : BlocsSuivis()) {
         // every option to its default, the sets (freed above) filled below
         b = CriteresRecapAbsRet{};
         // The unnamed class holds the pupils without a class: left out, they would be counted nowhere.
@@ -105,7 +109,7 @@ void SelectionsAbsencesInitialiser() {
         RemplirCreneauxSelectionsAbsences(b);
         b.Construits = true;
     }
-    AfficherAbsencesRecap = AfficherRetardsRecap = true;
+    if (Suivies_.Reinitialisees) Suivies_.Reinitialisees();
 }
 
 void SelectionsAbsencesReinitialiser(EtatVieScolaire& e) {
@@ -115,11 +119,11 @@ void SelectionsAbsencesReinitialiser(EtatVieScolaire& e) {
 
 // Blocks not built yet are built with the days and slots of their time.
 void SelectionsAbsencesRemplirJours() {
-    for (auto& b : SelectionsAbsences)
+    for (auto& b : BlocsSuivis())
         if (b.Construits) RemplirJoursSelectionsAbsences(b);
 }
 void SelectionsAbsencesRemplirCreneaux() {
-    for (auto& b : SelectionsAbsences)
+    for (auto& b : BlocsSuivis())
         if (b.Construits) RemplirCreneauxSelectionsAbsences(b);
 }
 
@@ -136,15 +140,16 @@ void SelectionsRetirerRegime(uint32_t n) { RetirerSelectionsAbsences(&CriteresRe
 void SelectionsRetirerProfesseur(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Professeurs, n); }
 void SelectionsRetirerMatiere(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Matieres, n); }
 
-void CalculerAffichageMotifsRecap() {
-    const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
-    AfficherAbsencesRecap = CompterMotifsAbsenceUtilisesDe(c.MotifsAbsence) > 0;
-    AfficherRetardsRecap = CompterMotifsRetardUtilisesDe(c.MotifsRetard) > 0;
+SelectionsSuivies SuivreSelectionsAbsences(SelectionsSuivies suivies) {
+    const SelectionsSuivies avant = Suivies_;
+    Suivies_ = suivies;
+    return avant;
 }
 
 void BornerDatesRecapitulatifsAbsences(double debut, double fin) {
-    DatesRecapitulatifsAbsences.Debut = debut;
-    DatesRecapitulatifsAbsences.Fin = fin;
+    if (!Suivies_.Dates) return;
+    Suivies_.Dates->Debut = debut;
+    Suivies_.Dates->Fin = fin;
 }
 
 uint32_t ConvertirDateHeureEnPlaceUniforme(double dateHeure) {

@@ -1,9 +1,10 @@
 #pragma once
-// The three criteria records of the absence recaps and statistics: which classes, reasons, regimes,
-// teachers, subjects, weekdays and slots they count, how they count and what they show. Reset when a
-// base is opened (the sets to every item), kept in step as those items are created and deleted,
-// never written to the base. Also the recaps' working date range and the two date-to-place
-// conversions of their period bounds.
+// The criteria of the absence recaps and statistics: which classes, reasons, regimes, teachers,
+// subjects, weekdays and slots they count, how they count and what they show; the request their
+// screens pass to the counts. The records themselves are the screens' (schoollife/recap/
+// SelectionsRecapitulatifs.h), never written to the base: this module only keeps the ones it is
+// given in step with the base, reset when a base is opened (the sets to every item), followed as
+// those items are created and deleted. Also the two date-to-place conversions of the period bounds.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -43,18 +44,23 @@ struct CriteresRecapAbsRet {
 
 // The recaps' record, the absence statistics', the lateness statistics'.
 constexpr size_t kCriteresRecapitulatifs = 0, kCriteresStatistiquesAbsences = 1, kCriteresStatistiquesRetards = 2;
-extern std::array<CriteresRecapAbsRet, 3> SelectionsAbsences;
-inline CriteresRecapAbsRet& CriteresRecapitulatifs() { return SelectionsAbsences[kCriteresRecapitulatifs]; }
-// Some absence (lateness) reason of the recaps' record is chosen and in use by an absence (a
-// lateness); the recap screens recompute them at each refresh.
-extern bool AfficherAbsencesRecap, AfficherRetardsRecap;
-void CalculerAffichageMotifsRecap();
+using BlocsCriteresRecapAbsRet = std::array<CriteresRecapAbsRet, 3>;
 
 // The recaps' working date range: a new year's base puts it on the new year's dates.
 struct DatesRecapitulatifs {
     double Debut = 0, Fin = 0;
 };
-extern DatesRecapitulatifs DatesRecapitulatifsAbsences;
+
+// The records and the date range kept in step with the base, those of the screens once they start;
+// none, nothing followed. Returns the ones followed before, for whoever gives them back.
+struct SelectionsSuivies {
+    BlocsCriteresRecapAbsRet* Criteres = nullptr;
+    DatesRecapitulatifs* Dates = nullptr;
+    // Told once the records are back to every item (a base opened).
+    void (*Reinitialisees)() = nullptr;
+};
+SelectionsSuivies SuivreSelectionsAbsences(SelectionsSuivies suivies);
+// The followed date range to the new year's dates.
 void BornerDatesRecapitulatifsAbsences(double debut, double fin);
 
 // The request's school-life dates to the current week, then the blocks built.

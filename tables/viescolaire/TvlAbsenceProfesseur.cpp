@@ -27,9 +27,9 @@
 
 namespace tvl {
 
-SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
-
 namespace {
+
+SelectionAbsencesProfesseurs* SelectionSuivie_ = nullptr;
 
 constexpr int kNumeroTableAbsenceProfesseur = 144;
 constexpr int kEmplacementCompteurAbsenceProfesseur = 139;
@@ -355,8 +355,15 @@ bool ConvertirAnciennesAbsencesProfesseurs(bool forcer) {
     return incomplet;
 }
 
+SelectionAbsencesProfesseurs* SuivreSelectionAbsencesProfesseurs(SelectionAbsencesProfesseurs* selection) {
+    SelectionAbsencesProfesseurs* avant = SelectionSuivie_;
+    SelectionSuivie_ = selection;
+    return avant;
+}
+
 void StatistiquesAbsencesProfesseursInitialiserSelection() {
-    auto& s = SelectionStatistiqueAbsencesProfesseurs;
+    if (!SelectionSuivie_) return;
+    auto& s = *SelectionSuivie_;
     LongSetLiberer(s.Matieres);
     LongSetLiberer(s.Professeurs);
     LongSetInitialiser(s.Matieres);
@@ -375,21 +382,19 @@ void StatistiquesAbsencesProfesseursInitialiserSelection() {
 }
 
 void StatistiquesAbsencesProfesseursAjouterProfesseur(uint32_t professeur) {
-    if (SelectionStatistiqueAbsencesProfesseurs.Professeurs.Nombre != 0)
-        LongSetAjouter(professeur, SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+    if (SelectionSuivie_ && SelectionSuivie_->Professeurs.Nombre != 0) LongSetAjouter(professeur, SelectionSuivie_->Professeurs);
 }
 
 void StatistiquesAbsencesProfesseursAjouterMatiere(uint32_t matiere) {
-    if (SelectionStatistiqueAbsencesProfesseurs.Matieres.Nombre != 0)
-        LongSetAjouter(matiere, SelectionStatistiqueAbsencesProfesseurs.Matieres);
+    if (SelectionSuivie_ && SelectionSuivie_->Matieres.Nombre != 0) LongSetAjouter(matiere, SelectionSuivie_->Matieres);
 }
 
 void StatistiquesAbsencesProfesseursRetirerProfesseur(uint32_t professeur) {
-    LongSetSupprimer(professeur, SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+    if (SelectionSuivie_) LongSetSupprimer(professeur, SelectionSuivie_->Professeurs);
 }
 
 void StatistiquesAbsencesProfesseursRetirerMatiere(uint32_t matiere) {
-    LongSetSupprimer(matiere, SelectionStatistiqueAbsencesProfesseurs.Matieres);
+    if (SelectionSuivie_) LongSetSupprimer(matiere, SelectionSuivie_->Matieres);
 }
 
 void InitialiserAbsencesProfesseurs() {
@@ -399,8 +404,6 @@ void InitialiserAbsencesProfesseurs() {
     Motifs_ = VoisineParTag(".MAP");
     ProfesseursAbsenceProfesseur_ = VoisineParTag(".PRO");
     MatieresAbsenceProfesseur_ = VoisineParTag(".MAT");
-    LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Matieres);
-    LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
     // A new teacher, or one brought back, joins the statistics' teachers while they are chosen.
     TablesProfesseurs.Creation.push_back(StatistiquesAbsencesProfesseursAjouterProfesseur);
     TablesProfesseurs.Homonyme.push_back([](uint32_t professeur, bool) { StatistiquesAbsencesProfesseursAjouterProfesseur(professeur); });
@@ -433,8 +436,6 @@ void InitialiserAbsencesProfesseurs() {
 
 void FinaliserAbsencesProfesseurs() {
     EvenementsEnregistrements.Desabonner(kAbonneStatistiquesAbsencesProfesseurs);
-    LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Matieres);
-    LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
     AbsencesProfesseursLibererTableDeTravail();
     if (UniteAbsenceProfesseur) DesinscrireUniteTable(*UniteAbsenceProfesseur);
     UniteAbsenceProfesseur.reset();

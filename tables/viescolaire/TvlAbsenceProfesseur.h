@@ -87,11 +87,14 @@ struct SelectionAbsencesProfesseurs {
     LongSet Matieres{};
     LongSet Professeurs{};
 };
-extern SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
-// Every subject with a label and every present teacher with a name.
+// The selection is the statistics screen's (timetable/StatAbsencesProfesseurs.h): the screen gives it
+// here at its start and this module keeps it in step with the subjects and teachers; none, nothing is
+// followed. Returns the one followed before, for whoever gives it back.
+SelectionAbsencesProfesseurs* SuivreSelectionAbsencesProfesseurs(SelectionAbsencesProfesseurs* selection);
+// The followed selection to every subject with a label and every present teacher with a name.
 void StatistiquesAbsencesProfesseursInitialiserSelection();
-// A new subject or teacher joins the selection while it holds some; a deleted one leaves it. The
-// module follows the subjects' and teachers' records through these.
+// A new subject or teacher joins the followed selection while it holds some; a deleted one leaves
+// it. The module follows the subjects' and teachers' records through these.
 void StatistiquesAbsencesProfesseursAjouterProfesseur(uint32_t professeur);
 void StatistiquesAbsencesProfesseursAjouterMatiere(uint32_t matiere);
 void StatistiquesAbsencesProfesseursRetirerProfesseur(uint32_t professeur);

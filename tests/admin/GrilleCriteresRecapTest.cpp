@@ -19,7 +19,7 @@
 #include "controls/VieScolairePourEcrans.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 using namespace tvl;
 using namespace tvl::parametres;

@@ -19,7 +19,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"

@@ -26,7 +26,7 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/RecapListe.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 namespace {

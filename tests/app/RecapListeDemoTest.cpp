@@ -31,6 +31,8 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 namespace {

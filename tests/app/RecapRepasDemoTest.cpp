@@ -33,7 +33,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 
 namespace tvl {

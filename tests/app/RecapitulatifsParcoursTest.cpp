@@ -49,7 +49,7 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlRetard.h"

@@ -31,7 +31,7 @@
 #include "schoollife/stats/StatEtabAbs.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 namespace {

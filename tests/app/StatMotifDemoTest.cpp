@@ -38,6 +38,8 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {

@@ -41,6 +41,8 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {
 namespace {

@@ -35,7 +35,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlRetard.h"
 
@@ -176,10 +176,12 @@ protected:
     static uint32_t RangClasse(uint32_t n) {
         return n ? StockagePositionDuRecord(UniteClasses().Table(), n, UniteClasses().Description().IndexNom) : 0;
     }
-    // Built in the mode, the rows compared column by column with those expected, in pupil order.
-    static void Verifier(uint8_t mode, const std::vector<LigneCRL>& attendues, uint8_t visible = 1) {
+    // Built in the mode under the criteria asked (the recaps' record without), the rows compared
+    // column by column with those expected, in pupil order.
+    static void Verifier(uint8_t mode, const std::vector<LigneCRL>& attendues, uint8_t visible = 1,
+                         const CriteresRecapAbsRet* demande = nullptr) {
         Contexte(mode);
-        ConstruireRecapListeAbsRet();
+        ConstruireRecapListeAbsRet(demande ? *demande : CriteresRecapitulatifs());
         const std::vector<LigneRecapListeAbsRet> lignes = Lignes();
         ASSERT_EQ(lignes.size(), attendues.size());
         for (size_t i = 0; i < lignes.size(); ++i) {
@@ -349,6 +351,29 @@ TEST_F(ComptageRecapListe_, CriteresDesEnsembles) {
         c.Choisir(CriteresRecapitulatifs());
         Verifier(m, c.Lignes, c.Visible);
     }
+}
+
+// The lateness are counted under the criteria the build is given, whatever the recaps' record holds:
+// a batch asks with its own, and the screen's record is not read behind it.
+TEST_F(ComptageRecapListe_, LesRetardsSuiventLesCriteresDonnes) {
+    ASSERT_NO_FATAL_FAILURE(Faits());
+    const uint8_t m = kComptageDJBrutes;
+    const LigneCRL alice = Alice(m), bruno = Bruno(m), clara = Clara(m);
+    LigneCRL aliceSansRetard = alice, claraSansRetard = clara;
+    aliceSansRetard.Retards = claraSansRetard.Retards = 0;
+    // the same criteria but no lateness reason, in a set of its own
+    CriteresRecapAbsRet demande = CriteresRecapitulatifs();
+    demande.MotifsRetard = LongSet{};
+    Ensemble(demande.MotifsRetard, {});
+    Verifier(m, {aliceSansRetard, bruno, claraSansRetard}, 1, &demande);
+    EXPECT_GT(CriteresRecapitulatifs().MotifsRetard.Nombre, 0u) << "the recaps' record untouched";
+    Verifier(m, {alice, bruno, clara});
+    // and the other way round: the record without lateness reason, the request with all of them
+    LongSetLiberer(demande.MotifsRetard);
+    demande.MotifsRetard = CopieCRL(CriteresRecapitulatifs().MotifsRetard);
+    Ensemble(CriteresRecapitulatifs().MotifsRetard, {});
+    Verifier(m, {alice, bruno, clara}, 1, &demande);
+    LongSetLiberer(demande.MotifsRetard);
 }
 
 // A class created once the base is open is in the classes set and counts at the next build.

@@ -27,6 +27,7 @@
 #include "objectdb/Traduction.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/EssaiCours.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"

@@ -32,6 +32,8 @@
 #include "tables/structure/TvlClasses.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 using namespace tvl;
 

@@ -17,7 +17,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -117,7 +117,7 @@ protected:
         return o << r.Eleve << "|" << r.Classes << "|" << r.Regime << "|" << r.Absences << "|" << r.Midi << "|" << r.Soir;
     }
     static std::vector<Rangee> Construire(double debut, double fin) {
-        DefinirFenetreRecapRepas(debut, fin);
+        DefinirFenetreRecapRepas(debut, fin, CriteresRecapitulatifs());
         ConstruireRecapRepasAbsRet();
         return Affichees();
     }

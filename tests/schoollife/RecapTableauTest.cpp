@@ -16,7 +16,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -53,7 +53,7 @@ protected:
     // Both reasons and "no reason" let through unless told otherwise.
     void Construire(uint8_t statut, const std::vector<uint32_t>& classes, std::vector<uint32_t> motifs = {}) {
         if (motifs.empty()) motifs = {0, maladie};
-        PreparerRecapTableauAbsRet(Q::Jour(28), Q::Jour(9, 10));
+        PreparerRecapTableauAbsRet(Q::Jour(28), Q::Jour(9, 10), CriteresRecapitulatifs());
         RecapTableauAbsRet.GenreStatut = statut;
         Remplir(RecapTableauAbsRet.Classes, classes);
         Remplir(RecapTableauAbsRet.MotifsAbsence, motifs);

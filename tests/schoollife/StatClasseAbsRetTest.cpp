@@ -20,7 +20,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -120,7 +120,7 @@ protected:
     static void Retard_(uint32_t eleve, uint32_t place) { ASSERT_TRUE(RetardCreer(eleve, place, 0, 0, "", 5)); }
 
     static TableauStatClasse Construire(uint8_t vue, double debut, double fin) {
-        RemplirContexteStatClasse(vue, debut, fin);
+        RemplirContexteStatClasse(vue, debut, fin, vue == kVueTauxClasseRet ? Ret() : Abs());
         ConstruireStatClasseAbsRet();
         return Lire();
     }
@@ -478,7 +478,7 @@ TEST_F(StatClasse_, SansCoursLeMessageCouvreCeQuiLitLEmploiDuTemps) {
             CriteresRecapAbsRet& r = c.Vue == kVueTauxClasseRet ? Ret() : Abs();
             r.ChoixPourTaux = c.Taux;
             r.Comptabilisation = c.Comptage;
-            RemplirContexteStatClasse(c.Vue, Q::Jour(7), Q::Jour(11));
+            RemplirContexteStatClasse(c.Vue, Q::Jour(7), Q::Jour(11), r);
             EXPECT_EQ(MessagePasDeCoursStatClasse(), sansCours && c.Attendu) << int(c.Vue) << " " << int(c.Taux) << " " << int(c.Comptage);
         }
     };

@@ -29,6 +29,8 @@
 #include "tables/structure/TvlFiliere.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 
 using namespace tvl;
@@ -131,7 +133,7 @@ protected:
     static std::vector<Rangee> Construire(uint8_t mode) {
         SelectionsAbsences[kCriteresStatistiquesAbsences].Comptabilisation = mode;
         StatFiliereAbs.Comptabilisation = mode;
-        ConstruireStatFiliereAbs();
+        ConstruireStatFiliereAbs(SelectionsAbsences[kCriteresStatistiquesAbsences]);
         return Rangees();
     }
     static std::vector<Rangee> Rangees() {

@@ -293,8 +293,17 @@ TEST_F(AbsencesProfesseurs_, RechercheDeFusion) {
 
 TEST_F(AbsencesProfesseurs_, SelectionDesStatistiques) {
     ASSERT_TRUE(CreerProfesseur("", "Sans nom"));
+    SelectionAbsencesProfesseurs s{};
+    struct Rendre {
+        SelectionAbsencesProfesseurs& s;
+        SelectionAbsencesProfesseurs* avant;
+        ~Rendre() {
+            SuivreSelectionAbsencesProfesseurs(avant);
+            LongSetLiberer(s.Matieres);
+            LongSetLiberer(s.Professeurs);
+        }
+    } rendre{s, SuivreSelectionAbsencesProfesseurs(&s)};
     StatistiquesAbsencesProfesseursInitialiserSelection();
-    auto& s = SelectionStatistiqueAbsencesProfesseurs;
     EXPECT_EQ(s.Professeurs.Nombre, 2u);
     uint32_t position = 0;
     EXPECT_TRUE(LongSetChercher(dupont, s.Professeurs, position));

@@ -384,8 +384,18 @@ std::string rgaEnsemble(const LongSet& s) {
     return t;
 }
 
-// The three blocks take every item at the opening, and each item created or deleted after.
+// The three blocks given to follow take every item at the opening, and each item created or deleted after.
 TEST_F(ReglesAbsences_, SelectionsSuiventLesTables) {
+    BlocsCriteresRecapAbsRet SelectionsAbsences{};
+    DatesRecapitulatifs dates{};
+    const SelectionsSuivies avant = SuivreSelectionsAbsences({&SelectionsAbsences, &dates});
+    struct Rendre {
+        SelectionsSuivies s;
+        ~Rendre() {
+            SelectionsAbsencesLiberer();
+            SuivreSelectionsAbsences(s);
+        }
+    } rendre{avant};
     ASSERT_TRUE(MotifRetardCreer("BUS"));
     const uint32_t retard = StockageNumeroRecordCourant(UniteMotifsRetard().Table());
     // Not yet built: a reason created now is not added.
