@@ -30,6 +30,7 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/releves/EcnAppreciationReleve.h"
+#include "marks/saisie/EcnLstService.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
