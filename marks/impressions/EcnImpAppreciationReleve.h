@@ -12,6 +12,7 @@
 #include "print/engine/VclQrReport.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
+#include "tables/notes/TvlAffAppreciationReleve.h"
 
 namespace tvl {
 
@@ -89,6 +90,7 @@ private:
     double largeurs_[5] = {};   // tenths of millimetres
     int32_t pixels_[5] = {};    // printer pixels
     uint32_t service_ = 0;      // the service printed
+    TableauAppreciationsReleve tableau_;  // its rows, built for each service printed
     uint32_t periode_ = 0;
 };
 
