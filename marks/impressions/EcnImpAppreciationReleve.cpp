@@ -223,10 +223,9 @@ void TFicheImpAppreciationReleve::AjouterTitre(bool suite, bool entetes) {
     }
 }
 
-void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
-    TTableStockage* ts = UniteServices().Table();
-    service_ = StockageNumeroRecordCourant(ts);
-    const bool sousService = ServiceCourant().Principal == 0;
+void TFicheImpAppreciationReleve::ImprimerAppreciationsService(uint32_t service) {
+    service_ = service;
+    const bool sousService = LireEnregistrement<Service>(service).value_or(Service{}).Principal == 0;
     // the printout wraps the whole text itself: its rows hold the whole text
     ConstruireLignesAppreciationReleve(tableau_, service_, periode_, true, GenreRessource == kParcoursGroupes);
     const std::vector<LigneAppreciationReleve>& rangs = tableau_.Lignes;
@@ -308,7 +307,7 @@ void TFicheImpAppreciationReleve::CalculerLignesAppreciationsReleve() {
             ActualiserPanelAppreciationReleve();
         }
     } remettre;
-    const auto routine = [this](uint32_t) { ImprimerAppreciationsService(); };
+    const auto routine = [this](uint32_t service, uint32_t) { ImprimerAppreciationsService(service); };
     if (QRVCLImprimante->EstCocheeRessourceSelection()) {
         if (FicheListeServicesSelection) ParcourirServicesSelectionnes(*FicheListeServicesSelection->ListeServicesSelection, routine, 0);
     } else if (QRVCLImprimante->EstCocheeRessourceTout()) {

@@ -77,7 +77,7 @@ public:
 
 private:
     void CalculerLignesAppreciationsReleve();
-    void ImprimerAppreciationsService();
+    void ImprimerAppreciationsService(uint32_t service);
     void AjouterTitre(bool suite, bool entetes);
     uint32_t LignesTitre(bool entetes) const;
     void CompleterPage();
