@@ -21,6 +21,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/ChargementTables.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
@@ -159,7 +160,7 @@ void LibererTablesBasePrincipale() {
     SelectionsAbsencesLiberer();
     // the tests list's selection holds record numbers of the base that goes: the next one would
     // find other tests, or the same ones, selected and scrolled to
-    ViderSelectionDevoirs();
+    NotesDonnees.OublierSelectionDevoirs();
     LibererToutesLesTables();
 }
 

@@ -79,23 +79,21 @@ double PairIr(uint32_t classe, int32_t& pages) {
     };
     std::vector<Page> feuilles;
     ContexteReleve x;
-    ContexteReleveCourant = &x;
-    InitialiserContexteReleve(classe);
+    InitialiserContexteReleve(x, classe);
     for (uint32_t e : ElevesDeClasseEntreDates(classe, 45900, 45990)) {
-        CalculerReleveEleve(classe, e);
-        CalculerLignes(true);
+        CalculerReleveEleve(x, classe, e);
+        CalculerLignes(x, true);
         if (x.NbNotesMax <= 0) continue;
         Page p;
         p.nom = "NOM " + std::to_string(e);
-        for (int32_t r = 0; r < NombreLignesAfficheesReleve(); ++r) {
-            if (!AllerLigneReleve(r)) break;
-            std::vector<std::string> l{LibelleMatiereLigneReleve(r, false)};
-            for (int32_t n = 1; n <= LigneReleveCourante()->NbNotes; ++n) l.push_back(TexteNote(n));
+        for (int32_t r = 0; r < NombreLignesAfficheesReleve(x); ++r) {
+            if (!AllerLigneReleve(x, r)) break;
+            std::vector<std::string> l{LibelleMatiereLigneReleve(x, r, false)};
+            for (int32_t n = 1; n <= LigneReleveCourante(x)->NbNotes; ++n) l.push_back(TexteNote(x, n));
             p.lignes.push_back(std::move(l));
         }
         feuilles.push_back(std::move(p));
     }
-    ContexteReleveCourant = nullptr;
     pages = int32_t(feuilles.size());
     return Mesurer([&] {
         QPdfWriter w(QString::fromStdString(tvl::bench::FichierPdfBanc("bench_impression_releves_pair.pdf")));

@@ -29,6 +29,7 @@
 #include "foundation/ModulesFondation.h"
 #include "marks/ModulesMarks.h"
 #include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnLstService.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "people/ModulesPeople.h"
 #include "platform/PlatformModules.h"

@@ -46,10 +46,8 @@ struct NotesPourEcrans {
     // The year's label, as the report cards and list titles print it.
     std::function<std::string()> LibelleAnneeScolaire = [] { return std::string(); };
     // The identity lines the report-card print settings ask for (birth date, national number,
-    // repeating the year, regime) and the transcript's (national number, repeating, regime); none
-    // by default.
+    // repeating the year, regime); none by default.
     std::function<std::array<bool, 4>()> IdentiteBulletin = [] { return std::array<bool, 4>{}; };
-    std::function<std::array<bool, 3>()> IdentiteReleve = [] { return std::array<bool, 3>{}; };
     // What the report-card run about to start prints; by default nothing.
     std::function<EtatImpressionBulletins()> EtatImpression = [] { return EtatImpressionBulletins(); };
 

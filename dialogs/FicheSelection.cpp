@@ -63,7 +63,7 @@ bool ServiceDivise(uint32_t service) {
     TTableStockage* t = UniteServices().Table();
     if (!t) return false;
     TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, service) && ServiceCourant().Principal && ServiceCompterSousServices(false, PeriodeSelectionServices) > 0;
+    return StockageAllerAuRecord(t, service) && ServiceCourant().Principal && ServiceCompterSousServices(false, 0) > 0;
 }
 
 } // namespace

@@ -236,8 +236,7 @@ std::vector<uint32_t> TFicheAffichageService::ServicesSelectionnes() const {
     std::vector<int32_t> lignes;
     for (const QModelIndex& i : Grille->selectionModel()->selectedRows())
         lignes.push_back(Grille->item(i.row(), 0)->data(Qt::UserRole).toInt());
-    CalculerEtatSelectionServices(lignes);
-    return SelectionServices.Services;
+    return CalculerEtatSelectionServices(lignes).Services;
 }
 
 int TFicheAffichageService::LigneCourante() const {

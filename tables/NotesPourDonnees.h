@@ -81,8 +81,9 @@ struct NotesPourDonnees {
     };
     // The pupils who have a mark record in the test.
     std::function<std::vector<uint32_t>(uint32_t devoir)> ElevesNotes = [](uint32_t) { return std::vector<uint32_t>{}; };
-    // The tests screens' current selection, in its order.
-    std::function<std::vector<uint32_t>()> DevoirsSelectionnes = [] { return std::vector<uint32_t>{}; };
+    // The main base's tables are freed: the tests list forgets its selection, whose record numbers
+    // mean nothing in the next base.
+    std::function<void()> OublierSelectionDevoirs = [] {};
 
     // The class memberships: by default no pupil has marks between dates and nothing is tidied.
     std::function<uint32_t(uint32_t eleve, double debut, double fin)> CompterNotesEntreDates = [](uint32_t, double, double) {

@@ -33,6 +33,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
@@ -154,7 +155,7 @@ void EditerCommentaireLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeV
     if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirCommentaireNonModifiable");
     if (HorsServiceLDE(devoir, "EcnLstDevoirCommentaireModifiableParProfesseur")) return;
     std::string texte;
-    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { texte = CommentaireDevoir(DevoirEnCours()); });
+    if (const auto lu = LireEnregistrement<tvl::Devoir>(devoir)) texte = CommentaireDevoir(*lu);
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, int(kLongueurCommentaireDevoir), true, false,
                                 TesterToucheEntree, touche, texte))
         return;
@@ -172,7 +173,7 @@ void EditerDateLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
     if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirCommentaireNonModifiable");
     if (HorsServiceLDE(devoir, "EcnLstDevoirDateModifiableParProfesseur")) return;
     double date = 0;
-    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { date = DevoirEnCours().Date; });
+    if (const auto lu = LireEnregistrement<tvl::Devoir>(devoir)) date = lu->Date;
     const double debut = LireCalendrier().PremierJour;
     const TRect r = liste->CalculerRectangleCellule(col, row);
     if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, debut + 364, false, TesterToucheEntree, touche, date)) return;
@@ -189,7 +190,7 @@ void EditerCoefficientLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeV
     if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirLeCoefficientNePeutEtreModifie");
     if (HorsServiceLDE(devoir, "EcnLstDevoirCoefficientModifiableParProfesseur")) return;
     TNote coefficient = kNoteUn;
-    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { coefficient = DevoirEnCours().Coefficient; });
+    if (const auto lu = LireEnregistrement<tvl::Devoir>(devoir)) coefficient = lu->Coefficient;
     std::string texte = MoyenneEnTexte(coefficient, false);
     const TRect r = liste->CalculerRectangleCellule(col, row);
     if (!SaisirNombreDansRectangle(liste->Controle(), TTypeDonnee::tdReel, r, "##0.00", false, true, true, TesterToucheEntree, touche,
@@ -251,7 +252,10 @@ void ChangerServiceLDE(bool sousServices, uint32_t devoir, QWidget* ancre) {
         }))
         return;
     if (choisi == 0 || choisi == ServiceDuDevoirDonne(devoir)) return;
-    ChangerServiceDevoirs(choisi);
+    const LongSet& selection = SelectionDevoirs();
+    std::vector<uint32_t> devoirs;
+    for (uint32_t i = 1; i <= selection.Nombre; ++i) devoirs.push_back(selection[i]);
+    ChangerServiceDevoirs(devoirs, choisi);
     FichierBaseDonnees.MarquerBaseModifiee();
     ListeDevoirs().Reconstruire = true;
     ActualiserListeDevoirs();
@@ -782,6 +786,8 @@ bool LancerImpressionListeDevoirsLDE(bool requeteSeule) {
 } // namespace
 
 void InitialiserEcranListeDevoirs() {
+    InitialiserSelectionDevoirs();
+    NotesDonnees.OublierSelectionDevoirs = ViderSelectionDevoirs;
     TPageDonnees p;
     p.Ouvrir = [](QWidget* hote, int32_t) { AfficherListeDevoirs(hote); };
     p.Fermer = MasquerListeDevoirs;
@@ -797,6 +803,7 @@ void InitialiserEcranListeDevoirs() {
 
 void FinaliserEcranListeDevoirs() {
     ecranListeDevoirs.Finaliser();
+    LibererSelectionDevoirs();
 }
 
 } // namespace tvl

@@ -68,6 +68,7 @@ constexpr uint32_t kIndexNomLD = 2;  // the name index of teachers, classes, gro
 constexpr int32_t kSansValeurLD = std::numeric_limits<int32_t>::max();
 
 EtatListeDevoirs gListeLD;
+LongSet gSelectionLD{};
 
 // Every cursor a command or a query may move, saved at its start and put back at its end.
 class CurseursLD {
@@ -205,6 +206,20 @@ std::string DateLD(double date) {
 } // namespace
 
 EtatListeDevoirs& ListeDevoirs() { return gListeLD; }
+
+LongSet& SelectionDevoirs() { return gSelectionLD; }
+
+void ViderSelectionDevoirs() {
+    // nothing to empty once the module has freed it at shutdown
+    if (gSelectionLD.Valeurs) LongSetVider(gSelectionLD);
+}
+
+void InitialiserSelectionDevoirs() { LongSetInitialiser(gSelectionLD); }
+
+void LibererSelectionDevoirs() {
+    LongSetLiberer(gSelectionLD);
+    gSelectionLD = LongSet{};
+}
 
 int NumeroColonneListeDevoirs(const std::string& nom) {
     for (int i = 0; i < 18; ++i)

@@ -1,12 +1,13 @@
 #pragma once
 // The tests list: one row per listed test of the selected period that the user may see, two sort
 // criteria, the totals of the selection, and the commands that change every selected test at once.
-// The selection is the tests table's own set, so it survives the rebuilds of the rows.
+// The selection is a set of test records kept beside the rows, so it survives their rebuilds.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/LongSet.h"
 #include "foundation/ValeursNotes.h"
 
 namespace tvl {
@@ -29,6 +30,12 @@ struct EtatListeDevoirs {
     bool Reconstruire = true;
 };
 EtatListeDevoirs& ListeDevoirs();
+// The list's selection, as test record numbers.
+LongSet& SelectionDevoirs();
+// Emptied when the main base's tables are freed: its numbers mean nothing in the next base.
+void ViderSelectionDevoirs();
+void InitialiserSelectionDevoirs();
+void LibererSelectionDevoirs();
 
 // Whether the connected teacher sees the current test: no teacher connected, his own services', or,
 // with the extended view, those of the classes he is head teacher of.

@@ -154,7 +154,7 @@ void TFicheImpAppreciationReleve::CompleterPage() {
 }
 
 std::string TFicheImpAppreciationReleve::TitreProfesseur(bool suite) const {
-    std::string t = CouperEcnImpAppreciationReleve(SurRecordTexte(UniteProfesseurs(), EnteteAppreciationsReleve.Professeur,
+    std::string t = CouperEcnImpAppreciationReleve(SurRecordTexte(UniteProfesseurs(), tableau_.Entete.Professeur,
                                           [] { return FormaterNomPrenomProfesseurCourant(true, true); }),
                            75);
     if (suite) t += " " + TraduireCle("TvlRepImpressionSuite");
@@ -173,9 +173,9 @@ std::string TFicheImpAppreciationReleve::DetailsService() const {
                 return n;
             });
     d += " - " + TraduireCle("TvlConstMatiere") + " : " +
-         SurRecordTexte(UniteMatieres(), EnteteAppreciationsReleve.Matiere, [] { return MatiereCourante().Libelle.Texte(); });
-    if (EnteteAppreciationsReleve.SousMatiere != 0)
-        d += " - " + SurRecordTexte(UniteSousMatieres(), EnteteAppreciationsReleve.SousMatiere,
+         SurRecordTexte(UniteMatieres(), tableau_.Entete.Matiere, [] { return MatiereCourante().Libelle.Texte(); });
+    if (tableau_.Entete.SousMatiere != 0)
+        d += " - " + SurRecordTexte(UniteSousMatieres(), tableau_.Entete.SousMatiere,
                                     [] { return SousMatiereCourante().Libelle.Texte(); });
     std::string periode;
     RecupererNomPeriode(periode_, periode);
@@ -223,12 +223,12 @@ void TFicheImpAppreciationReleve::AjouterTitre(bool suite, bool entetes) {
     }
 }
 
-void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
-    TTableStockage* ts = UniteServices().Table();
-    service_ = StockageNumeroRecordCourant(ts);
-    const bool sousService = ServiceCourant().Principal == 0;
-    ConstruireLignesAppreciationReleve(service_, periode_, true, GenreRessource == kParcoursGroupes);
-    std::vector<LigneAppreciationReleve>& rangs = LignesAppreciationReleve();
+void TFicheImpAppreciationReleve::ImprimerAppreciationsService(uint32_t service) {
+    service_ = service;
+    const bool sousService = LireEnregistrement<Service>(service).value_or(Service{}).Principal == 0;
+    // the printout wraps the whole text itself: its rows hold the whole text
+    ConstruireLignesAppreciationReleve(tableau_, service_, periode_, true, GenreRessource == kParcoursGroupes);
+    const std::vector<LigneAppreciationReleve>& rangs = tableau_.Lignes;
     if (rangs.empty()) return;
     const PagesAppreciationReleve p{LignesParPage};
     const TQRVCLReport& r = QRVCLReport1;
@@ -236,24 +236,18 @@ void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
     const int32_t taille = r.Font.Size(), resolution = r.ResolutionImprimante;
     const int32_t i = LargeurTexteImp("i", police, taille, false, resolution);
     AjouterTitre(false, true);
-    // the printout wraps the whole text itself: the screen's wrapping is left out meanwhile
-    struct Remettre {
-        DecoupageAppreciationReleve valeur = DecoupageAppreciationsReleve;
-        ~Remettre() { DecoupageAppreciationsReleve = valeur; }
-    } remettre;
-    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
     for (size_t k = 0; k < rangs.size(); ++k) {
         if (p.DebutPage(nombre_)) AjouterTitre(true, true);
-        AllerLigneAppreciationReleve(int32_t(k));
-        CompterLignesAppreciationReleve(1, periode_);
+        AllerLigneAppreciationReleve(tableau_, int32_t(k));
+        CompterLignesAppreciationReleve(tableau_, 1, periode_);
         const LigneAppreciationReleve& x = rangs[k];
-        const std::string appreciation = LireAppreciationReleve();
+        const std::string appreciation = LireAppreciationReleve(tableau_);
         std::string premiere;
         bool grise = false;
         if (!sousService && !x.EstServicePrincipal) {
-            premiere = LireSousMatiereAppreciationReleve();
+            premiere = LireSousMatiereAppreciationReleve(tableau_);
         } else {
-            premiere = LireNomEleveAppreciationReleve();
+            premiere = LireNomEleveAppreciationReleve(tableau_);
             grise = !sousService;
         }
         const std::vector<std::string> lignesNom = CouperLignesImp(premiere, police, taille, true, resolution, pixels_[0] - 2 * i);
@@ -264,9 +258,9 @@ void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
             CompleterPage();
             AjouterTitre(true, true);
         }
-        const std::string classe = LireNomClasseAppreciationReleve();
-        const std::string notes = LireNotesAppreciationReleve();
-        const std::string moyenne = LireMoyenneAppreciationReleve();
+        const std::string classe = LireNomClasseAppreciationReleve(tableau_);
+        const std::string notes = LireNotesAppreciationReleve(tableau_);
+        const std::string moyenne = LireMoyenneAppreciationReleve(tableau_);
         for (uint32_t j = 0; j < n; ++j) {
             TypeLigneAppreciationReleve& l = NouvelleLigne();
             l.Genre = kLigneAppRelEleve;
@@ -288,9 +282,9 @@ void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
     if (p.DebutPage(nombre_)) AjouterTitre(true, false);
     TypeLigneAppreciationReleve& m = NouvelleLigne();
     m.Genre = kLigneAppRelMoyennes;
-    m.Texte1.Affecter(LireMoyenneGeneraleAppreciationReleve());
-    m.Texte3.Affecter(LireMoyenneBasseAppreciationReleve());
-    m.Texte4.Affecter(LireMoyenneHauteAppreciationReleve());
+    m.Texte1.Affecter(LireMoyenneGeneraleAppreciationReleve(tableau_));
+    m.Texte3.Affecter(LireMoyenneBasseAppreciationReleve(tableau_));
+    m.Texte4.Affecter(LireMoyenneHauteAppreciationReleve(tableau_));
     Ajouter();
     NouvelleLigne().Genre = kLigneAppRelVide;
     Ajouter();
@@ -313,7 +307,7 @@ void TFicheImpAppreciationReleve::CalculerLignesAppreciationsReleve() {
             ActualiserPanelAppreciationReleve();
         }
     } remettre;
-    const auto routine = [this](uint32_t) { ImprimerAppreciationsService(); };
+    const auto routine = [this](uint32_t service, uint32_t) { ImprimerAppreciationsService(service); };
     if (QRVCLImprimante->EstCocheeRessourceSelection()) {
         if (FicheListeServicesSelection) ParcourirServicesSelectionnes(*FicheListeServicesSelection->ListeServicesSelection, routine, 0);
     } else if (QRVCLImprimante->EstCocheeRessourceTout()) {

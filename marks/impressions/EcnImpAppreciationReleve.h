@@ -12,6 +12,7 @@
 #include "print/engine/VclQrReport.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
+#include "tables/notes/TvlAffAppreciationReleve.h"
 
 namespace tvl {
 
@@ -76,7 +77,7 @@ public:
 
 private:
     void CalculerLignesAppreciationsReleve();
-    void ImprimerAppreciationsService();
+    void ImprimerAppreciationsService(uint32_t service);
     void AjouterTitre(bool suite, bool entetes);
     uint32_t LignesTitre(bool entetes) const;
     void CompleterPage();
@@ -89,6 +90,7 @@ private:
     double largeurs_[5] = {};   // tenths of millimetres
     int32_t pixels_[5] = {};    // printer pixels
     uint32_t service_ = 0;      // the service printed
+    TableauAppreciationsReleve tableau_;  // its rows, built for each service printed
     uint32_t periode_ = 0;
 };
 

@@ -320,7 +320,7 @@ void TFicheImpBulletinClient::ConstruireImpressionBulletinClient() {
         ~Retablir() { ListeServices() = l; }
     } retablir{ecran};
     const uint8_t genre = VueGroupes ? kParcoursGroupes : kParcoursClasses;
-    const RoutineServiceImpression routine = [this](uint32_t) { ImprimerService(); };
+    const RoutineServiceImpression routine = [this](uint32_t service, uint32_t) { ImprimerService(service); };
     TQRVCLImprimante* q = QRVCLImprimante1;
     if (q->EstCocheeRessourceSelection()) {
         if (FicheListeServicesSelection && FicheListeServicesSelection->ListeServicesSelection)
@@ -339,8 +339,7 @@ uint32_t TFicheImpBulletinClient::CompterServicesTous() {
     return n;
 }
 
-void TFicheImpBulletinClient::ImprimerService() {
-    const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
+void TFicheImpBulletinClient::ImprimerService(uint32_t service) {
     ContexteImpressionEcnImpBulletinClient courant(&contexte_);
     contexte_.VueGroupes = VueGroupes;
     // the pupils in the order the entry by service shows them

@@ -110,7 +110,7 @@ private:
     void AjouterAppreciationGeneraleService();
     int32_t LignesNecessaires() const;
     void ConstruireBlocService();
-    void ImprimerService();
+    void ImprimerService(uint32_t service);
     void ConstruireImpressionBulletinClient();
     uint32_t CompterServicesTous();
     // The width of an appraisal column for the column set, in tenths of a millimetre.

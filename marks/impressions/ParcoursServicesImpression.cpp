@@ -54,7 +54,7 @@ void AppelerSurServices(const std::vector<uint32_t>& services, const RoutineServ
     TTableStockage* t = UniteServices().Table();
     for (uint32_t s : services) {
         if (!StockageAllerAuRecord(t, s)) continue;
-        routine(donnee);
+        routine(s, donnee);
     }
 }
 
@@ -110,8 +110,9 @@ void ParcourirServicesSelectionnes(const TVyxSortedStringList& liste, const Rout
     for (int i = 1; i <= n; ++i) {
         const int ligne = liste.LigneSelectionnee(i);
         const auto& lignes = ListeServices().Lignes;
-        if (ligne >= 1 && size_t(ligne) <= lignes.size() && StockageAllerAuRecord(t, lignes[size_t(ligne) - 1].Service))
-            routine(donnee);
+        if (ligne < 1 || size_t(ligne) > lignes.size()) continue;
+        const uint32_t service = lignes[size_t(ligne) - 1].Service;
+        if (StockageAllerAuRecord(t, service)) routine(service, donnee);
         JaugeProgres(uint32_t(i));
     }
 }

@@ -5,8 +5,8 @@
 // groups, every service of every active class or group), the count shown beside the "all" radio,
 // and the block of the three class averages of a service drawn over two rows of a page band.
 //
-// Before each call of the routine the service is the current record of the services table; the
-// walks put the cursors they move back on every path, also when the routine raises.
+// The routine is given each service, which is also the current record of the services table while
+// it runs; the walks put the cursors they move back on every path, also when the routine raises.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,8 +21,9 @@ class TVyxSortedStringList;
 // Resource kinds the walks know; any other makes them do nothing.
 enum : uint8_t { kParcoursClasses = 3, kParcoursGroupes = 4 };
 
-// Called with the service current; what it does to the services cursor is undone by the walk.
-using RoutineServiceImpression = std::function<void(uint32_t donnee)>;
+// Called with the service (current meanwhile); what it does to the services cursor is undone by the
+// walk.
+using RoutineServiceImpression = std::function<void(uint32_t service, uint32_t donnee)>;
 
 // Each selected row of the chooser (a row number is a position in the temporary service list)
 // whose service still exists.

@@ -628,7 +628,7 @@ void AppliquerParametresParDefautLigne(bool parDefaut) {
         if (!AllerService(n)) continue;
         Service r = ServiceCourant();
         if (parDefaut) {
-            const uint32_t sous = ServiceCompterSousServices(true, PeriodeSelectionServices);
+            const uint32_t sous = ServiceCompterSousServices(true, 0);
             const uint32_t profs = ServiceCompterProfesseursSousServices();
             ServiceAppliquerOptionsParDefaut(r, sous, profs);
         }

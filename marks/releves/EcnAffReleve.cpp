@@ -76,17 +76,6 @@ int HauteurLigneTexteEcnAffReleve() {
 }
 uint32_t PeriodeReleveEcnAffReleve() { return AffichagePeriodes.PeriodeAffichee; }
 ContexteReleve& X() { return ContexteAffichageReleve; }
-// The transcript routines work on the context pointed at: the screen's own while it draws or edits.
-class ContexteEcran {
-public:
-    ContexteEcran() : avant_(ContexteReleveCourant) { ContexteReleveCourant = &ContexteAffichageReleve; }
-    ~ContexteEcran() { ContexteReleveCourant = avant_; }
-    ContexteEcran(const ContexteEcran&) = delete;
-    ContexteEcran& operator=(const ContexteEcran&) = delete;
-
-private:
-    ContexteReleve* avant_;
-};
 
 // The rows of the display order and the grid's rows match one for one.
 const LigneReleve* LigneDeRangEcnAffReleve(int rang) {
@@ -186,11 +175,11 @@ vcl::TColor CouleurPeriode(uint32_t p) {
 // The teachers written under the subject: the group's own, then each other teacher of its service.
 std::vector<std::string> ProfesseursAffiches(int rang) {
     std::vector<std::string> noms;
-    if (!AllerLigneReleve(rang) || !AfficherEnseignantResponsableGroupe()) return noms;
-    const std::string tete = NomProfesseurGroupe();
+    if (!AllerLigneReleve(X(), rang) || !AfficherEnseignantResponsableGroupe(X())) return noms;
+    const std::string tete = NomProfesseurGroupe(X());
     if (!tete.empty()) noms.push_back(tete);
     std::vector<uint32_t> autres;
-    ProfesseursGroupe(autres);
+    ProfesseursGroupe(X(), autres);
     for (uint32_t p : autres) {
         const std::string nom = FormaterNomProfesseur(p, true, 0);
         if (!nom.empty() && std::find(noms.begin(), noms.end(), nom) == noms.end()) noms.push_back(nom);
@@ -287,13 +276,11 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     ListeReleve->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goThumbTracking);
     ListeReleve->SetScrollBars(TScrollStyle::ssBoth);
     ListeReleve->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) {
-        const ContexteEcran contexte;
-        AllerLigneReleve(c.Y);
+        AllerLigneReleve(X(), c.Y);
         return false;
     };
     ListeReleve->SurAvancer = [](vcl::TObject*, TListCoord c) {
-        const ContexteEcran contexte;
-        AllerLigneReleve(c.Y);
+        AllerLigneReleve(X(), c.Y);
         return false;
     };
     ListeReleve->SurSauverPointeurs = [](vcl::TObject*) {};
@@ -393,7 +380,6 @@ void TFicheAffichageReleve::Construire() {
     l->AjouterColonne(
         "ColServices", services[classe], nullptr, nullptr,
         [hLigne, avecRegroupements](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            const ContexteEcran contexte;
             vcl::TCanvas& c = liste->Canvas();
             const LigneReleve* ligne = LigneDeRangEcnAffReleve(row);
             const auto [debut, fin] = EtendueGroupe(row);
@@ -408,8 +394,8 @@ void TFicheAffichageReleve::Construire() {
                 c.FillRect(bande);
                 c.Brush.Color = vcl::clBlack;
                 c.FillRect(vcl::TRect{bande.Right, bande.Top, bande.Right + 1, bande.Bottom});
-                AllerLigneReleve(gDebut);
-                std::string nom = LibelleRegroupementLigneReleve();
+                AllerLigneReleve(X(), gDebut);
+                std::string nom = LibelleRegroupementLigneReleve(X());
                 c.Font.SetColor(vcl::clBlack);
                 c.Font.SetStyle(vcl::fsBold);
                 c.Font.SetHeight(-11);
@@ -432,7 +418,7 @@ void TFicheAffichageReleve::Construire() {
             c.Font.SetHeight(-15);
             vcl::TRect place = cellule;
             place.Bottom = cellule.Top + hLigne + 2;
-            DessinerTexteCellule(c, place, 3, 0, LibelleMatiereLigneReleve(debut, false), vcl::DT_LEFT | vcl::DT_VCENTER);
+            DessinerTexteCellule(c, place, 3, 0, LibelleMatiereLigneReleve(X(), debut, false), vcl::DT_LEFT | vcl::DT_VCENTER);
             c.Font.SetStyle(0);
             c.Font.SetHeight(-12);
             for (const std::string& prof : ProfesseursAffiches(debut)) {
@@ -445,15 +431,14 @@ void TFicheAffichageReleve::Construire() {
     if (x.AvecSousServices)
         l->AjouterColonne("ColSousServices", sousServices[classe], nullptr, nullptr,
                           [hLigne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-                              const ContexteEcran contexte;
                               vcl::TCanvas& c = liste->Canvas();
                               c.Brush.Color = vcl::clWhite;
                               c.FillRect(r);
                               const LigneReleve* ligne = LigneDeRangEcnAffReleve(row);
                               if (!ligne || PremierRangDuGroupe(row) == row) return;
                               // the subject's name on a line without sub-subject; none when they share it
-                              const std::string matiere = LibelleMatiereLigneReleve(row, false);
-                              std::string nom = ligne->SousService ? LibelleSousMatiereLigne(row) : matiere;
+                              const std::string matiere = LibelleMatiereLigneReleve(X(), row, false);
+                              std::string nom = ligne->SousService ? LibelleSousMatiereLigne(X(), row) : matiere;
                               if (ligne->SousService && nom == matiere) nom.clear();
                               c.Font.SetColor(vcl::clBlack);
                               c.Font.SetStyle(0);
@@ -466,7 +451,7 @@ void TFicheAffichageReleve::Construire() {
                               // the row's teacher only when he is not the group's
                               const LigneReleve* tete = LigneDeRangEcnAffReleve(PremierRangDuGroupe(row));
                               if (tete && tete->Professeur != ligne->Professeur)
-                                  DessinerTexteCellule(c, place, 3, 0, NomProfesseurLigne(row), vcl::DT_LEFT | vcl::DT_VCENTER);
+                                  DessinerTexteCellule(c, place, 3, 0, NomProfesseurLigne(X(), row), vcl::DT_LEFT | vcl::DT_VCENTER);
                           },
                           nullptr, "");
     const int nbMoyennes = x.NbColonnesMoyennes, nbExtremes = x.AvecMoyennesExtremes ? 2 : 0;
@@ -482,11 +467,10 @@ void TFicheAffichageReleve::Construire() {
         l->AjouterColonne(nom, notes[classe], nullptr, nullptr,
                           [n, m, hLigne, texteCellule, parPeriodes](TVyxCustomList* liste, int, int row, vcl::TRect& r,
                                                                     TListVyxDrawState) {
-                              const ContexteEcran contexte;
                               vcl::TCanvas& c = liste->Canvas();
                               c.Brush.Color = vcl::clWhite;
                               c.FillRect(r);
-                              if (!AllerLigneReleve(row) || !AllerALaNote(n)) return;
+                              if (!AllerLigneReleve(X(), row) || !AllerALaNote(X(), n)) return;
                               const ContexteReleve& xc = X();
                               const NoteReleve& nr = xc.Notes[size_t(xc.NoteCourante)];
                               // when the year is the average of the periods, a period's cells (its
@@ -497,7 +481,7 @@ void TFicheAffichageReleve::Construire() {
                                   c.Brush.Color = fond;
                                   c.FillRect(r);
                               }
-                              const double date = DateNoteCourante();
+                              const double date = DateNoteCourante(X());
                               int ligne = 0;
                               if (m.AfficherDate) {
                                   std::string t;
@@ -508,12 +492,12 @@ void TFicheAffichageReleve::Construire() {
                                   texteCellule(liste, r, ligne++, t, false, 11, dePeriode ? fond : date > 0 ? kGrisDateEcnAffReleve : vcl::clWhite,
                                                hLigne);
                               }
-                              const std::string cb = TexteCoefficientBareme(n, m.AfficherCoefficients != 0);
+                              const std::string cb = TexteCoefficientBareme(X(), n, m.AfficherCoefficients != 0);
                               if (m.AfficherCoefficients || xc.AvecBaremeDifferent)
                                   texteCellule(liste, r, ligne++, cb, false, 11, fond, hLigne);
                               vcl::TRect note = r;
                               if (m.CentrerLaMoyenne) note.Top -= 1;
-                              texteCellule(liste, note, ligne, TexteNote(n), true, 15, fond, hLigne);
+                              texteCellule(liste, note, ligne, TexteNote(X(), n), true, 15, fond, hLigne);
                           },
                           nullptr, "");
         l->DefinirColonneNommeeEditable(nom, false);
@@ -521,7 +505,6 @@ void TFicheAffichageReleve::Construire() {
     l->AjouterColonne(
         "ColAppreciation", appreciations[classe], nullptr, nullptr,
         [hLigne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            const ContexteEcran contexte;
             vcl::TCanvas& c = liste->Canvas();
             // undetailed, a group shares its parent's appraisal in one cell over its rows
             const bool detail = DetailParSousService();
@@ -541,7 +524,7 @@ void TFicheAffichageReleve::Construire() {
                 place.Bottom = place.Top + hLigne;
                 // cut to the lines the cell holds
                 if (place.Bottom > cellule.Bottom) break;
-                DessinerTexteCellule(c, place, 4, 0, LigneAppreciation(i, debut), vcl::DT_LEFT | vcl::DT_TOP);
+                DessinerTexteCellule(c, place, 4, 0, LigneAppreciation(X(), i, debut), vcl::DT_LEFT | vcl::DT_TOP);
             }
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
@@ -651,16 +634,15 @@ void TFicheAffichageReleve::Actualiser() {
                            (classe->ProfPrincipal == ProfesseurConnecte || classe->ProfPrincipal2 == ProfesseurConnecte);
     const bool sansProf = ProfesseurConnecte == 0 || ProfesseurConnecte == 1;
     const bool complet = sansProf || principal || AdministrationEcrans.AutorisationProfReleve();
-    const ContexteEcran contexte;
-    CalculerReleveEleve(Classe, Eleve);
+    CalculerReleveEleve(X(), Classe, Eleve);
     const ContexteReleve& x = X();
     BtnParam->setVisible(!m.AppliquerOrdreMatiereBulletin && (sansProf || principal));
     CadreAppreciation->setVisible(m.AfficherAppreciationPiedDeReleve != 0);
     PanelComplements->setVisible(m.AfficherAbsences || m.AfficherRetards);
     LabelAbsences->setVisible(m.AfficherAbsences != 0);
     LabelRetards->setVisible(m.AfficherRetards != 0);
-    LabelAbsences->setText(TexteEcnAffReleve("EcnAffReleveAbsences") + " " + win::ToQString(TexteNombreAbsences()));
-    LabelRetards->setText("    " + TexteEcnAffReleve("EcnAffReleveRetards") + " " + win::ToQString(TexteNombreRetards()));
+    LabelAbsences->setText(TexteEcnAffReleve("EcnAffReleveAbsences") + " " + win::ToQString(TexteNombreAbsences(X())));
+    LabelRetards->setText("    " + TexteEcnAffReleve("EcnAffReleveRetards") + " " + win::ToQString(TexteNombreRetards(X())));
     LabelRedoublant->setVisible(x.Redoublant);
     std::string nom;
     LireNomPrenomEleve(Eleve, nom);
@@ -671,7 +653,7 @@ void TFicheAffichageReleve::Actualiser() {
         PanelTitre->setPalette(p);
     }
     std::string pied;
-    for (size_t i = 0; i < x.AppreciationPied.size(); ++i) pied += (i ? "\n" : "") + LigneAppreciationPied(int32_t(i));
+    for (size_t i = 0; i < x.AppreciationPied.size(); ++i) pied += (i ? "\n" : "") + LigneAppreciationPied(X(), int32_t(i));
     TexteCadreAppreciation->setText(win::ToQString(pied));
     PanelGrille->show();
     Construire();
@@ -723,7 +705,6 @@ void TFicheAffichageReleve::Disposer() {
 void TFicheAffichageReleve::EditerAppreciation(int col, int row, uint8_t& touche, bool& continuer) {
     continuer = false;
     if (NombreEleves != 1) return;
-    const ContexteEcran contexte;
     if (AppreciationsFermees()) {
         RefuserFermees();
         return;
@@ -744,7 +725,7 @@ void TFicheAffichageReleve::EditerAppreciation(int col, int row, uint8_t& touche
         touche = tvAucune;
         return;
     }
-    CalculerReleveEleve(classe, eleve);
+    CalculerReleveEleve(X(), classe, eleve);
     ListeReleve->Invalidate();
     continuer = !(FinSaisie & (fsAbandonnee | fsSortie)) && rang + 1 < int(X().Affichage.size());
 }
@@ -809,7 +790,6 @@ void TFicheAffichageReleve::LancerLeCorrecteur() {
     // the service of each row whose appraisal the user may change, a group's once when not detailed
     std::vector<std::pair<int, uint32_t>> rangs;
     {
-        const ContexteEcran contexte;
         for (int r = 0; r < int(X().Affichage.size()); ++r) {
             if (!DetailParSousService() && PremierRangDuGroupe(r) != r) continue;
             const LigneReleve* l = LigneDeRangEcnAffReleve(r);

@@ -50,6 +50,14 @@ TFicheAppreciationReleve* FicheAppreciationReleve = nullptr;
 std::function<bool(std::string& texte)> ChoisirAppreciationAAffecter;
 
 namespace {
+TableauAppreciationsReleve tableauEcnAppreciationReleve;
+TableauAppreciationsReleve& Tableau() { return tableauEcnAppreciationReleve; }
+} // namespace
+
+TableauAppreciationsReleve& TableauAppreciationReleve() { return Tableau(); }
+std::vector<LigneAppreciationReleve>& LignesAppreciationReleve() { return Tableau().Lignes; }
+
+namespace {
 
 constexpr int kLongueurAppreciationEcnAppreciationReleve = 255;
 const vcl::TColor kGrisNonModifiable = vcl::TColor(226 | (226 << 8) | (226 << 16));
@@ -191,11 +199,11 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     };
     auto cellule = [fond, this](std::function<std::string()> texte, bool eleve) {
         return [fond, texte, eleve, this](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
-            const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(LigneAppreciationReleveCourante());
+            const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(Tableau().Courante);
             if (!ligne) return;
             // with a main service chosen, the pupils' main rows are grey too
             bool griser = !ligne->Modifiable;
-            if (eleve && ligne->EstServicePrincipal && EnteteAppreciationsReleve.SousMatiere == 0 && ligne->DetailParSousService)
+            if (eleve && ligne->EstServicePrincipal && Tableau().Entete.SousMatiere == 0 && ligne->DetailParSousService)
                 griser = true;
             fond(liste, etat, griser);
             const int decalage = eleve && !ligne->EstServicePrincipal ? 2 : 0;
@@ -207,19 +215,21 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     };
     l->AjouterColonne("ColNomEleve", 120, titre("EcnAffAppreciationReleveEleve"), nullptr,
                       cellule([] {
-                          const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(LigneAppreciationReleveCourante());
-                          return ligne && !ligne->EstServicePrincipal ? LireSousMatiereAppreciationReleve() : LireNomEleveAppreciationReleve();
+                          const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(Tableau().Courante);
+                          return ligne && !ligne->EstServicePrincipal ? LireSousMatiereAppreciationReleve(Tableau())
+                                                                      : LireNomEleveAppreciationReleve(Tableau());
                       }, true),
                       nullptr, "");
-    l->AjouterColonne("ColNomClasse", 120, titre("TvlConstClasse"), nullptr, cellule(LireNomClasseAppreciationReleve, false), nullptr, "");
+    l->AjouterColonne("ColNomClasse", 120, titre("TvlConstClasse"), nullptr,
+                      cellule([] { return LireNomClasseAppreciationReleve(Tableau()); }, false), nullptr, "");
     l->AjouterColonne("ColNbDevoirs", 120, titre("EcnAffAppreciationReleveNbDevoirs"), nullptr,
-                      cellule(LireNotesAppreciationReleve, false), nullptr, "");
+                      cellule([] { return LireNotesAppreciationReleve(Tableau()); }, false), nullptr, "");
     l->AjouterColonne("ColMoyenneEleve", 50, titre("EcnAffAppreciationReleveMoyenneEleve"), nullptr,
-                      cellule(LireMoyenneAppreciationReleve, false), nullptr, "");
+                      cellule([] { return LireMoyenneAppreciationReleve(Tableau()); }, false), nullptr, "");
     l->AjouterColonne(
         "ColAffichageAppreciation", 100, titre("EcnAffApprecationReleveTitreAppreciation"), nullptr,
         [fond](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
-            const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(LigneAppreciationReleveCourante());
+            const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(Tableau().Courante);
             if (!ligne) return;
             fond(liste, etat, !ligne->Modifiable);
             liste->Canvas().FillRect(r);
@@ -229,7 +239,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
                 place.Top = r.Top + 2 + i * h;
                 place.Bottom = std::min(r.Bottom, place.Top + h);
                 if (place.Top >= r.Bottom) break;
-                DessinerTexteCellule(liste->Canvas(), place, 4, 0, LireLigneAppreciationReleve(i), vcl::DT_LEFT | vcl::DT_TOP);
+                DessinerTexteCellule(liste->Canvas(), place, 4, 0, LireLigneAppreciationReleve(Tableau(), i), vcl::DT_LEFT | vcl::DT_TOP);
             }
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
@@ -239,7 +249,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
         },
         "");
     for (const char* nom : {"ColNomEleve", "ColNomClasse", "ColNbDevoirs", "ColMoyenneEleve"}) l->DefinirColonneNommeeEditable(nom, false);
-    auto aller = [this](TListCoord c) { return AllerLigneAppreciationReleve(c.Y - ListeAppreciationReleve->FixedRows()); };
+    auto aller = [this](TListCoord c) { return AllerLigneAppreciationReleve(Tableau(), c.Y - ListeAppreciationReleve->FixedRows()); };
     l->SurAccederAuPremier = [aller](vcl::TObject*, TListCoord c) {
         aller(c);
         return false;
@@ -248,8 +258,8 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
         aller(c);
         return false;
     };
-    l->SurSauverPointeurs = [](vcl::TObject*) { LignesAppreciationReleveSauverPosition(); };
-    l->SurRestaurerPointeurs = [](vcl::TObject*) { LignesAppreciationReleveRestaurerPosition(); };
+    l->SurSauverPointeurs = [](vcl::TObject*) { LignesAppreciationReleveSauverPosition(Tableau()); };
+    l->SurRestaurerPointeurs = [](vcl::TObject*) { LignesAppreciationReleveRestaurerPosition(Tableau()); };
     l->SurSelection = [this](vcl::TObject*) { ListeAppreciationReleveSurSelection(); };
     // the next cell from the last column is the next row's appraisal; up and down move one row
     l->SurContinuerEdition = [](TVyxCustomList* liste, TListCoord, TypeToucheDeValidation touche, TListCoord& decalage) {
@@ -321,14 +331,14 @@ void TFicheAppreciationReleve::Actualiser() {
     };
     Service = 0;
     if (!ParGroupes && SelectionRessources[kVueRessourceClasses].Nombre() == 0) {
-        LibererLignesAppreciationReleve();
+        LibererLignesAppreciationReleve(Tableau());
         montrer(false);
         PanelTitreAppreciationReleve->setText(TexteEcnAppreciationReleve("EcnAffAppreciationReleveSelectionnezUneClasse"));
         return;
     }
     const std::vector<uint32_t>& services = SelectionServices.Services;
     if (services.size() != 1) {
-        LibererLignesAppreciationReleve();
+        LibererLignesAppreciationReleve(Tableau());
         montrer(false);
         if (services.empty()) {
             bool montree = false;
@@ -343,7 +353,7 @@ void TFicheAppreciationReleve::Actualiser() {
     }
     const uint32_t service = services.front();
     if (!ServiceActifPourPeriodeDe(service, PeriodeReleveEcnAppreciationReleve())) {
-        LibererLignesAppreciationReleve();
+        LibererLignesAppreciationReleve(Tableau());
         montrer(false);
         std::string periode;
         RecupererNomPeriode(PeriodeReleveEcnAppreciationReleve(), periode);
@@ -352,12 +362,12 @@ void TFicheAppreciationReleve::Actualiser() {
     }
     // the rows, wrapped at the appraisal column's width
     colonneEcnAppreciationReleve = ColonneEcnAppreciationReleve{l->LireLargeurColonneNommee("ColAffichageAppreciation") - 8, QFontMetrics(l->font())};
-    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::ColonneDeLaPage;
-    ConstruireLignesAppreciationReleve(service, PeriodeReleveEcnAppreciationReleve(), false, ParGroupes);
+    Tableau().Decoupage = DecoupageAppreciationReleve::ColonneDeLaPage;
+    ConstruireLignesAppreciationReleve(Tableau(), service, PeriodeReleveEcnAppreciationReleve(), false, ParGroupes);
     bool montree = false;
     for (uint32_t c : ClassesChoisiesEcnAppreciationReleve(ParGroupes, service)) montree = montree || ClasseMontreAppreciations(c);
     if (!montree) {
-        LibererLignesAppreciationReleve();
+        LibererLignesAppreciationReleve(Tableau());
         montrer(false);
         PanelTitreAppreciationReleve->setText(TexteEcnAppreciationReleve("EcnAffAppreciationReleveSansAppreciations"));
         return;
@@ -365,11 +375,11 @@ void TFicheAppreciationReleve::Actualiser() {
     Service = service;
     montrer(true);
     PanelMoyenne->setVisible(true);
-    LabelMoyenne->setText(win::ToQString(LireMoyenneGeneraleAppreciationReleve()));
-    LabelMoyenneInf->setText(win::ToQString(LireMoyenneBasseAppreciationReleve()));
-    LabelMoyenneSup->setText(win::ToQString(LireMoyenneHauteAppreciationReleve()));
+    LabelMoyenne->setText(win::ToQString(LireMoyenneGeneraleAppreciationReleve(Tableau())));
+    LabelMoyenneInf->setText(win::ToQString(LireMoyenneBasseAppreciationReleve(Tableau())));
+    LabelMoyenneSup->setText(win::ToQString(LireMoyenneHauteAppreciationReleve(Tableau())));
     l->AfficherColonneNommee("ColNomClasse", ParGroupes);
-    CompterLignesAppreciationsReleve(PeriodeReleveEcnAppreciationReleve());
+    CompterLignesAppreciationsReleve(Tableau(), PeriodeReleveEcnAppreciationReleve());
     l->DefinirNombreLignes(int(LignesAppreciationReleve().size()), 2, 0);
     DefinirHauteursLignes();
     std::string nom;
@@ -378,7 +388,7 @@ void TFicheAppreciationReleve::Actualiser() {
         TPositionSauvee garde(s);
         if (StockageAllerAuRecord(s, service)) ServiceLibelleMatiere(nom);
     }
-    const bool principal = EnteteAppreciationsReleve.SousMatiere == 0;
+    const bool principal = Tableau().Entete.SousMatiere == 0;
     PanelTitreAppreciationReleve->setText(TexteEcnAppreciationReleve("EcnAffAppreciationReleveAppreciationPourLe") + " " +
                                           TexteEcnAppreciationReleve(principal ? "EcnAffAppreciationReleveService" : "EcnAffAppreciationReleveSousService") +
                                           " " + win::ToQString(nom));
@@ -429,7 +439,7 @@ void TFicheAppreciationReleve::EditerAppreciation(int col, int row, uint8_t& tou
         touche = tvAucune;
         return;
     }
-    if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleveEcnAppreciationReleve());
+    if (AllerLigneAppreciationReleve(Tableau(), rang)) CompterLignesAppreciationReleve(Tableau(), 1, PeriodeReleveEcnAppreciationReleve());
     FichierBaseDonnees.MarquerBaseModifiee();
     DefinirHauteursLignes();
     ListeAppreciationReleve->Invalidate();
@@ -467,7 +477,7 @@ void TFicheAppreciationReleve::BoutonAffectationClick() {
         const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(rang);
         if (!ligne || !ligne->Modifiable || PeriodeClose(ligne->Classe)) continue;
         EcrireAppreciationEcnAppreciationReleve(*ligne, texte);
-        if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleveEcnAppreciationReleve());
+        if (AllerLigneAppreciationReleve(Tableau(), rang)) CompterLignesAppreciationReleve(Tableau(), 1, PeriodeReleveEcnAppreciationReleve());
     }
     FichierBaseDonnees.MarquerBaseModifiee();
     DefinirHauteursLignes();
@@ -587,8 +597,8 @@ TEcranAncre<TFicheAppreciationReleve> ecranAppreciationReleve = [] {
     e.SurRetirer = [](F& f) {
         copie.reset();
         f.PanelAppreciationReleve->hide();
-        LibererLignesAppreciationReleve();
-        DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
+        LibererLignesAppreciationReleve(Tableau());
+        Tableau().Decoupage = DecoupageAppreciationReleve::TexteEntier;
         colonneEcnAppreciationReleve.reset();
         MasquerChoixClasseGroupeReleve();
         if (ListeServicesSelectionAncree()) RetirerListeServicesSelection();

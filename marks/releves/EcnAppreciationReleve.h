@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "tables/notes/TvlAffAppreciationReleve.h"
 
 class QLabel;
 class QTextEdit;
@@ -48,6 +51,9 @@ public:
 };
 
 extern TFicheAppreciationReleve* FicheAppreciationReleve;
+// The page's rows, kept while it is shown.
+TableauAppreciationsReleve& TableauAppreciationReleve();
+std::vector<LigneAppreciationReleve>& LignesAppreciationReleve();
 
 // The text assigned to the selected rows: True with the text chosen (empty deletes), False when the
 // user gave up. Unset, the text is typed in place over the appraisal column's title; a seam that

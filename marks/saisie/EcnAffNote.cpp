@@ -900,7 +900,7 @@ void TFicheAffichageNote::GrilleMouseMove(TShiftState, int x, int y) {
     std::string etiquette, bulle;
     if (devoir >= 0) {
         const ColonneDevoirGrille& d = Grille.Colonnes[size_t(devoir)];
-        SurEnregistrement(UniteTableDevoirs(), d.Devoir, [&] { etiquette = CommentaireDevoir(DevoirEnCours()); });
+        if (const auto lu = LireEnregistrement<tvl::Devoir>(d.Devoir)) etiquette = CommentaireDevoir(*lu);
         if (cell.Y < kLignesTitreAN) {
             curseur = Qt::PointingHandCursor;
         } else if (!SaisieNotesPermise() || !ServiceDuProfesseurConnecte(d.Service)) {
@@ -937,7 +937,7 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     }
     // 1. a locked test
     bool verrouille = false;
-    SurEnregistrement(UniteTableDevoirs(), d.Devoir, [&] { verrouille = DevoirEnCours().Verrouille != 0; });
+    if (const auto lu = LireEnregistrement<tvl::Devoir>(d.Devoir)) verrouille = lu->Verrouille != 0;
     if (verrouille) {
         RefuserEcnAffNote("EcnAffNoteDevoirVerrouille");
         continuer = false;

@@ -62,7 +62,7 @@ Service LireServiceDevoir(uint32_t numero) {
 Devoir LireDevoir(uint32_t numero) {
     Devoir d{};
     DevoirInitialiserBuffer(d);
-    SurEnregistrement(UniteTableDevoirs(), numero, [&] { d = DevoirEnCours(); });
+    if (const auto lu = LireEnregistrement<Devoir>(numero)) d = *lu;
     return d;
 }
 

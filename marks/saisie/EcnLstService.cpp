@@ -40,6 +40,9 @@ using namespace vcl;
 
 TFicheListeServicesSelection* FicheListeServicesSelection = nullptr;
 bool SaisieBulletinClientAncree = false;
+TSelectionServices SelectionServices;
+
+void ViderSelectionServices() { SelectionServices = TSelectionServices{}; }
 
 namespace {
 
@@ -509,7 +512,7 @@ void ValiderSelectionServices() {
         std::vector<int32_t> lignes;
         auto* l = f->ListeServicesSelection;
         for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i) lignes.push_back(l->LigneSelectionnee(i) - 1);
-        CalculerEtatSelectionServices(lignes);
+        SelectionServices = CalculerEtatSelectionServices(lignes);
     }
     AfficherNombreServicesSelectionnes();
     ActualiserHotesLS();

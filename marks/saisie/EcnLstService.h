@@ -2,7 +2,7 @@
 // The service chooser: the narrow list of teaching services of the resources selected in the main
 // window's current resource view, docked on the left of the marks entry screen and of the
 // appraisal entries. The user's pick is published as the program's current service selection
-// (tables/services/ListeServices.h, SelectionServices) and the screens that follow it are refreshed; the
+// (SelectionServices below) and the screens that follow it are refreshed; the
 // docked period chooser is told which period schemes the listed services use. One instance at a
 // time, never a window of its own: its two panels live in the host.
 #include <QWidget>
@@ -50,6 +50,10 @@ public:
 };
 
 extern TFicheListeServicesSelection* FicheListeServicesSelection;
+// The chooser's pick, which the marks, appraisal and report-card screens read; empty while it is
+// not docked.
+extern TSelectionServices SelectionServices;
+void ViderSelectionServices();
 // True between AfficherListeServicesSelection and RetirerListeServicesSelection.
 bool ListeServicesSelectionAncree();
 // The host screen tells what it is (the report-card entry docks the chooser without a counter).

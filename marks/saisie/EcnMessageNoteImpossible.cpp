@@ -85,7 +85,7 @@ TFicheMessageNoteImpossible::TFicheMessageNoteImpossible(uint32_t eleve, uint32_
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
 
-    SurEnregistrement(UniteTableDevoirs(), Devoir, [&] { DateDevoir = DevoirEnCours().Date; });
+    if (const auto lu = LireEnregistrement<tvl::Devoir>(Devoir)) DateDevoir = lu->Date;
     const bool modeGroupe = Groupe != 0;
 
     // 1. The list.

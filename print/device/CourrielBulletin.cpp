@@ -90,14 +90,14 @@ bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& messag
 }
 
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message) {
-    return PreparerCourrielReleve(courrier, message, WebImpression.DonneesReleve);
+    return PreparerCourrielReleve(courrier, message, WebImpression.DonneesReleve, {});
 }
 
-bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees) {
-    const auto s = NotesEcrans.IdentiteReleve();
-    std::string identite;
-    BlocIdentiteEleve(false, s[0], s[1], s[2], identite);
-    return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", identite, donnees);
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees,
+                            const std::array<bool, 3>& identite) {
+    std::string bloc;
+    BlocIdentiteEleve(false, identite[0], identite[1], identite[2], bloc);
+    return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", bloc, donnees);
 }
 
 void CocherSansEvenement(vcl::TCheckBox* caseACocher, bool etat) {

@@ -61,8 +61,10 @@ bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& messag
 using TDonneesCourriel = std::function<void(XmlElement racine, const TPeriodeImprimee&)>;
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message);
-// De même avec les données du relevé écrites par l'appelant sous la racine.
-bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
+// De même avec les données du relevé écrites par l'appelant sous la racine, et les lignes d'identité
+// que demande son modèle (numéro national, redoublant, régime).
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees,
+                            const std::array<bool, 3>& identite);
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);
 

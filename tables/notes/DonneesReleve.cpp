@@ -37,8 +37,6 @@
 
 namespace tvl {
 
-ContexteReleve* ContexteReleveCourant = nullptr;
-
 namespace {
 
 // Every cursor a computation or a reader may move, put back however it leaves.
@@ -269,24 +267,22 @@ Presentation PresentationDe(const ContexteReleve& x, const LigneReleve& l) {
     return p;
 }
 
-const LigneReleve* LigneAuRang(int32_t rang) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x || rang < 0 || size_t(rang) >= x->Affichage.size()) return nullptr;
-    const uint32_t i = x->Affichage[size_t(rang)];
-    return i < x->Lignes.size() ? &x->Lignes[i] : nullptr;
+const LigneReleve* LigneAuRang(const ContexteReleve& x, int32_t rang) {
+    if (rang < 0 || size_t(rang) >= x.Affichage.size()) return nullptr;
+    const uint32_t i = x.Affichage[size_t(rang)];
+    return i < x.Lignes.size() ? &x.Lignes[i] : nullptr;
 }
 
 // Mark row n (from 1) of the current line, null when there is none.
-const NoteReleve* NoteDeLigne(int32_t n) {
-    ContexteReleve* x = ContexteReleveCourant;
-    const LigneReleve* l = LigneReleveCourante();
-    if (!x || !l || n < 1 || n > l->NbNotes) return nullptr;
-    const uint32_t numero = uint32_t(x->LigneCourante + 1);
-    const auto debut = std::lower_bound(x->Notes.begin(), x->Notes.end(), numero,
+const NoteReleve* NoteDeLigne(const ContexteReleve& x, int32_t n) {
+    const LigneReleve* l = LigneReleveCourante(x);
+    if (!l || n < 1 || n > l->NbNotes) return nullptr;
+    const uint32_t numero = uint32_t(x.LigneCourante + 1);
+    const auto debut = std::lower_bound(x.Notes.begin(), x.Notes.end(), numero,
                                         [](const NoteReleve& a, uint32_t v) { return a.Ligne < v; });
-    const size_t i = size_t(debut - x->Notes.begin()) + size_t(n - 1);
-    if (i >= x->Notes.size() || x->Notes[i].Ligne != numero) return nullptr;
-    return &x->Notes[i];
+    const size_t i = size_t(debut - x.Notes.begin()) + size_t(n - 1);
+    if (i >= x.Notes.size() || x.Notes[i].Ligne != numero) return nullptr;
+    return &x.Notes[i];
 }
 
 std::string TexteValeur(TNote n) {
@@ -301,111 +297,102 @@ int32_t ArrondirDemiJourneesReleve(float demiJournees) {
 
 } // namespace
 
-void ReinitialiserReleve() {
-    ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return;
+void ReinitialiserReleve(ContexteReleve& x) {
     const std::array<int16_t, 3> coefficients{256, 256, 256};
-    *x = ContexteReleve{};
-    x->Coefficients = coefficients;
-    x->NumeroPeriode = 1;
-    x->LettrePeriode = 'T';
+    x = ContexteReleve{};
+    x.Coefficients = coefficients;
+    x.NumeroPeriode = 1;
+    x.LettrePeriode = 'T';
 }
 
-void CreerTablesReleve() { ReinitialiserReleve(); }
+void CreerTablesReleve(ContexteReleve& x) { ReinitialiserReleve(x); }
 
-void InitialiserContexteReleve(uint32_t classe) {
-    ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return;
+void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe) {
     GardeCurseursReleve curseurs;
-    x->Classe = classe;
-    x->Periode = AffichagePeriodes.PeriodeAffichee;
-    MaquetteReleveInitialiserParDefaut(x->Maquette);
-    x->MaquetteClasse = 0;
-    if (SurRecordDonneesReleve(UniteClasses(), classe)) x->MaquetteClasse = ClasseCourante().MaquetteReleve;
-    uint32_t maquette = x->MaquetteClasse;
+    x.Classe = classe;
+    x.Periode = AffichagePeriodes.PeriodeAffichee;
+    MaquetteReleveInitialiserParDefaut(x.Maquette);
+    x.MaquetteClasse = 0;
+    if (SurRecordDonneesReleve(UniteClasses(), classe)) x.MaquetteClasse = ClasseCourante().MaquetteReleve;
+    uint32_t maquette = x.MaquetteClasse;
     if (!SurRecordDonneesReleve(UniteMaquettesReleve(), maquette)) maquette = MaquetteReleveStandard();
-    if (SurRecordDonneesReleve(UniteMaquettesReleve(), maquette)) x->Maquette = MaquetteReleveCourante();
-    const MaquetteReleve& m = x->Maquette;
-    x->ModePeriodes = LireGenreNotationClasse(classe);
-    x->LettrePeriode = x->ModePeriodes == 2 ? 'S' : 'T';
-    x->NumeroPeriode = 1;
-    const bool anneeEtPeriodes = m.AfficheMoyennesAnneeEtPeriode && (x->ModePeriodes == 1 || x->ModePeriodes == 2);
-    x->NbColonnesMoyennes = anneeEtPeriodes ? (x->ModePeriodes == 1 ? 4 : 3) : m.AfficherMoyenneDevoirs ? 1 : 0;
-    x->AvecMoyennesExtremes = m.AfficheMoyennesInfEtSup && !anneeEtPeriodes;
-    x->Coefficients = {256, 256, 256};
-    const std::vector<uint32_t> periodes = PeriodesDuMode(x->ModePeriodes);
-    for (size_t i = 0; i < periodes.size(); ++i) x->Coefficients[i] = RecupererCoefficientPeriodeClasse(classe, periodes[i]);
+    if (SurRecordDonneesReleve(UniteMaquettesReleve(), maquette)) x.Maquette = MaquetteReleveCourante();
+    const MaquetteReleve& m = x.Maquette;
+    x.ModePeriodes = LireGenreNotationClasse(classe);
+    x.LettrePeriode = x.ModePeriodes == 2 ? 'S' : 'T';
+    x.NumeroPeriode = 1;
+    const bool anneeEtPeriodes = m.AfficheMoyennesAnneeEtPeriode && (x.ModePeriodes == 1 || x.ModePeriodes == 2);
+    x.NbColonnesMoyennes = anneeEtPeriodes ? (x.ModePeriodes == 1 ? 4 : 3) : m.AfficherMoyenneDevoirs ? 1 : 0;
+    x.AvecMoyennesExtremes = m.AfficheMoyennesInfEtSup && !anneeEtPeriodes;
+    x.Coefficients = {256, 256, 256};
+    const std::vector<uint32_t> periodes = PeriodesDuMode(x.ModePeriodes);
+    for (size_t i = 0; i < periodes.size(); ++i) x.Coefficients[i] = RecupererCoefficientPeriodeClasse(classe, periodes[i]);
     // Only the scheme's own periods: the third is unused with semesters.
-    x->CoefficientsDifferents = false;
+    x.CoefficientsDifferents = false;
     for (size_t i = 1; i < periodes.size(); ++i)
-        if (x->Coefficients[i] != x->Coefficients[0]) x->CoefficientsDifferents = true;
+        if (x.Coefficients[i] != x.Coefficients[0]) x.CoefficientsDifferents = true;
     const uint32_t prof = ProfesseurConnecteNumeroDonneesReleve();
-    x->AppreciationsMasquees = false;
+    x.AppreciationsMasquees = false;
     if (prof && SurRecordDonneesReleve(UniteClasses(), classe)) {
         const Classe& c = ClasseCourante();
         if (c.ProfPrincipal != prof && c.ProfPrincipal2 != prof)
-            x->AppreciationsMasquees = AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0;
+            x.AppreciationsMasquees = AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0;
     }
 }
 
-void CalculerReleveEleve(uint32_t classe, uint32_t eleve) {
-    ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return;
+void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve) {
     GardeCurseursReleve curseurs;
-    CreerTablesReleve();
-    InitialiserContexteReleve(classe);
-    x->Eleve = eleve;
+    CreerTablesReleve(x);
+    InitialiserContexteReleve(x, classe);
+    x.Eleve = eleve;
     if (!SurRecordDonneesReleve(UniteEleves(), eleve)) return;
-    x->Redoublant = EleveCourant().AnneeCourante.Redoublant != 0;
-    ConstruireLignes(*x);
-    CalculerLignes(true);
-    const MaquetteReleve& m = x->Maquette;
+    x.Redoublant = EleveCourant().AnneeCourante.Redoublant != 0;
+    ConstruireLignes(x);
+    CalculerLignes(x, true);
+    const MaquetteReleve& m = x.Maquette;
     if (m.AfficherAbsences || m.AfficherRetards) {
         double debut = 0, fin = 0;
         CalculerDatesPeriodeClasse(classe, AffichagePeriodes.Selection, debut, fin);
         if (debut > 0 && fin > 0 && SurRecordDonneesReleve(UniteEleves(), eleve)) {
-            x->NbAbsences = CompterAbsencesEleveEntreDates(false, debut, fin);
-            x->NbRetards = int32_t(CompterRetardsEleveEntreDates(debut, fin));
+            x.NbAbsences = CompterAbsencesEleveEntreDates(false, debut, fin);
+            x.NbRetards = int32_t(CompterRetardsEleveEntreDates(debut, fin));
         }
     }
-    ChargerAppreciationPiedReleve();
+    ChargerAppreciationPiedReleve(x);
 }
 
-void CalculerLignesEleve(uint32_t eleve, bool avecRegle) {
-    if (!ContexteReleveCourant) return;
+void CalculerLignesEleve(ContexteReleve& x, uint32_t eleve, bool avecRegle) {
     GardeCurseursReleve curseurs;
     if (!SurRecordDonneesReleve(UniteEleves(), eleve)) return;
-    CalculerLignes(avecRegle);
+    CalculerLignes(x, avecRegle);
 }
 
-void CalculerLignes(bool avecRegle) {
-    ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return;
+void CalculerLignes(ContexteReleve& x, bool avecRegle) {
     GardeCurseursReleve curseurs;
-    const bool ordreBulletin = x->Maquette.AppliquerOrdreMatiereBulletin != 0;
-    for (LigneReleve& l : x->Lignes) {
-        const Presentation p = PresentationDe(*x, l);
+    const bool ordreBulletin = x.Maquette.AppliquerOrdreMatiereBulletin != 0;
+    for (LigneReleve& l : x.Lignes) {
+        const Presentation p = PresentationDe(x, l);
         l.Ordre = ordreBulletin ? 0 : p.OrdreReleve;
         l.OrdreRegroupement = p.Ordre;
         l.SousOrdre = p.SousOrdre;
         l.Affichee = uint8_t(!avecRegle || (p.Visible && (l.NbDevoirs > 0 || !l.Appreciation.empty())));
     }
     // A group head is shown with its lines.
-    for (LigneReleve& l : x->Lignes)
+    for (LigneReleve& l : x.Lignes)
         if (l.Affichee && l.SousService)
-            for (LigneReleve& tete : x->Lignes)
+            for (LigneReleve& tete : x.Lignes)
                 if (tete.PositionLigne == l.CleGroupe) tete.Affichee = 1;
     // Renumbering of the report card's order: groupings from 1, sub-orders from 1 within each.
-    std::vector<uint32_t> ordre(x->Lignes.size());
+    std::vector<uint32_t> ordre(x.Lignes.size());
     for (uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
-    const auto& L = x->Lignes;
+    const auto& L = x.Lignes;
     std::stable_sort(ordre.begin(), ordre.end(), [&L](uint32_t a, uint32_t b) {
         return std::tie(L[a].OrdreRegroupement, L[a].SousOrdre) < std::tie(L[b].OrdreRegroupement, L[b].SousOrdre);
     });
     int32_t regroupement = 0, sousOrdre = 0, dernierR = 0, dernierS = 0;
     bool premier = true;
     for (uint32_t i : ordre) {
-        LigneReleve& l = x->Lignes[i];
+        LigneReleve& l = x.Lignes[i];
         if (premier || l.OrdreRegroupement != dernierR) {
             ++regroupement;
             sousOrdre = 0;
@@ -420,56 +407,54 @@ void CalculerLignes(bool avecRegle) {
         l.OrdreRegroupement = regroupement;
         l.SousOrdre = sousOrdre;
     }
-    x->Affichage.assign(ordre.begin(), ordre.end());
-    std::sort(x->Affichage.begin(), x->Affichage.end(), [&L](uint32_t a, uint32_t b) {
+    x.Affichage.assign(ordre.begin(), ordre.end());
+    std::sort(x.Affichage.begin(), x.Affichage.end(), [&L](uint32_t a, uint32_t b) {
         return std::make_tuple(-int(L[a].Affichee), L[a].Ordre, L[a].OrdreRegroupement, L[a].SousOrdre, L[a].CleGroupe,
                                L[a].PositionLigne) < std::make_tuple(-int(L[b].Affichee), L[b].Ordre, L[b].OrdreRegroupement,
                                                                      L[b].SousOrdre, L[b].CleGroupe, L[b].PositionLigne);
     });
-    x->NbNotesMax = x->NbDevoirsMax = 0;
-    x->AvecSousServices = x->AvecBaremeDifferent = x->AvecCoefficientDifferent = false;
-    for (const LigneReleve& l : x->Lignes) {
+    x.NbNotesMax = x.NbDevoirsMax = 0;
+    x.AvecSousServices = x.AvecBaremeDifferent = x.AvecCoefficientDifferent = false;
+    for (const LigneReleve& l : x.Lignes) {
         if (!l.Affichee) continue;
-        const int32_t marques = l.NbNotes - int32_t(std::count_if(x->Notes.begin(), x->Notes.end(), [&](const NoteReleve& n) {
-                                                        return !n.EstDevoir && n.Ligne == uint32_t(&l - &x->Lignes[0] + 1);
+        const int32_t marques = l.NbNotes - int32_t(std::count_if(x.Notes.begin(), x.Notes.end(), [&](const NoteReleve& n) {
+                                                        return !n.EstDevoir && n.Ligne == uint32_t(&l - &x.Lignes[0] + 1);
                                                     }));
-        x->NbNotesMax = std::max(x->NbNotesMax, marques);
-        x->NbDevoirsMax = std::max(x->NbDevoirsMax, l.NbDevoirs);
-        x->AvecSousServices = x->AvecSousServices || l.SousService;
-        x->AvecBaremeDifferent = x->AvecBaremeDifferent || l.NbBaremesDifferents > 0;
-        x->AvecCoefficientDifferent = x->AvecCoefficientDifferent || l.NbCoefficientsDifferents > 0;
+        x.NbNotesMax = std::max(x.NbNotesMax, marques);
+        x.NbDevoirsMax = std::max(x.NbDevoirsMax, l.NbDevoirs);
+        x.AvecSousServices = x.AvecSousServices || l.SousService;
+        x.AvecBaremeDifferent = x.AvecBaremeDifferent || l.NbBaremesDifferents > 0;
+        x.AvecCoefficientDifferent = x.AvecCoefficientDifferent || l.NbCoefficientsDifferents > 0;
     }
-    x->LigneCourante = -1;
-    x->NoteCourante = -1;
+    x.LigneCourante = -1;
+    x.NoteCourante = -1;
 }
 
-bool AllerLigneReleve(int32_t rang) {
-    ContexteReleve* x = ContexteReleveCourant;
-    if (!LigneAuRang(rang)) return false;
-    x->LigneCourante = int32_t(x->Affichage[size_t(rang)]);
-    x->NoteCourante = -1;
+bool AllerLigneReleve(ContexteReleve& x, int32_t rang) {
+    if (!LigneAuRang(x, rang)) return false;
+    x.LigneCourante = int32_t(x.Affichage[size_t(rang)]);
+    x.NoteCourante = -1;
     return true;
 }
 
-const LigneReleve* LigneReleveCourante() {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x || x->LigneCourante < 0 || size_t(x->LigneCourante) >= x->Lignes.size()) return nullptr;
-    return &x->Lignes[size_t(x->LigneCourante)];
+const LigneReleve* LigneReleveCourante(const ContexteReleve& x) {
+    if (x.LigneCourante < 0 || size_t(x.LigneCourante) >= x.Lignes.size()) return nullptr;
+    return &x.Lignes[size_t(x.LigneCourante)];
 }
 
-bool AllerALaNote(int32_t n) {
-    const NoteReleve* note = NoteDeLigne(n);
+bool AllerALaNote(ContexteReleve& x, int32_t n) {
+    const NoteReleve* note = NoteDeLigne(x, n);
     if (!note) return false;
-    ContexteReleveCourant->NoteCourante = int32_t(note - ContexteReleveCourant->Notes.data());
+    x.NoteCourante = int32_t(note - x.Notes.data());
     return true;
 }
 
-std::string TexteNote(int32_t n, uint32_t* periode) {
-    const NoteReleve* note = NoteDeLigne(n);
+std::string TexteNote(const ContexteReleve& x, int32_t n, uint32_t* periode) {
+    const NoteReleve* note = NoteDeLigne(x, n);
     if (!note) return "";
     if (periode) *periode = note->Periode;
     const std::string t = TexteValeur(note->Valeur);
-    const LigneReleve* l = LigneReleveCourante();
+    const LigneReleve* l = LigneReleveCourante(x);
     if (note->EstDevoir && (note->Facultatif || l->NotesSuperieuresA10) && NoteEstNumerique(note->Valeur) && note->Bareme) {
         const double sur20 = NoteEnReel(note->Valeur) * 20.0 / NoteEnReel(note->Bareme);
         if (sur20 <= 10.0 + 1e-9) return "(" + t + ")";
@@ -477,19 +462,18 @@ std::string TexteNote(int32_t n, uint32_t* periode) {
     return t;
 }
 
-std::string LibelleNote(int32_t n) {
-    const NoteReleve* note = NoteDeLigne(n);
+std::string LibelleNote(const ContexteReleve& x, int32_t n) {
+    const NoteReleve* note = NoteDeLigne(x, n);
     return note ? note->Libelle : "";
 }
 
-double DateNoteCourante() {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x || x->NoteCourante < 0 || size_t(x->NoteCourante) >= x->Notes.size()) return 0;
-    return x->Notes[size_t(x->NoteCourante)].Date;
+double DateNoteCourante(const ContexteReleve& x) {
+    if (x.NoteCourante < 0 || size_t(x.NoteCourante) >= x.Notes.size()) return 0;
+    return x.Notes[size_t(x.NoteCourante)].Date;
 }
 
-std::string TexteCoefficientBareme(int32_t n, bool avecCoefficient, uint32_t* periode) {
-    const NoteReleve* note = NoteDeLigne(n);
+std::string TexteCoefficientBareme(const ContexteReleve& x, int32_t n, bool avecCoefficient, uint32_t* periode) {
+    const NoteReleve* note = NoteDeLigne(x, n);
     if (!note) return "";
     if (periode) *periode = note->Periode;
     if (!note->EstDevoir) return "";
@@ -499,8 +483,8 @@ std::string TexteCoefficientBareme(int32_t n, bool avecCoefficient, uint32_t* pe
     return t;
 }
 
-std::string LibelleMatiereLigneReleve(int32_t rang, bool libelleLong) {
-    const LigneReleve* l = LigneAuRang(rang);
+std::string LibelleMatiereLigneReleve(const ContexteReleve& x, int32_t rang, bool libelleLong) {
+    const LigneReleve* l = LigneAuRang(x, rang);
     if (!l) return "";
     GardeCurseursReleve curseurs;
     if (!SurRecordDonneesReleve(UniteMatieres(), l->Matiere)) return "";
@@ -509,135 +493,119 @@ std::string LibelleMatiereLigneReleve(int32_t rang, bool libelleLong) {
     return libelleLong && long_.find_first_not_of(' ') != std::string::npos ? long_ : court;
 }
 
-std::string LibelleSousMatiereLigne(int32_t rang) {
-    const LigneReleve* l = LigneAuRang(rang);
+std::string LibelleSousMatiereLigne(const ContexteReleve& x, int32_t rang) {
+    const LigneReleve* l = LigneAuRang(x, rang);
     if (!l || !l->SousService) return "";
     GardeCurseursReleve curseurs;
     return SurRecordDonneesReleve(UniteSousMatieres(), l->SousMatiere) ? SousMatiereCourante().Libelle.Texte() : "";
 }
 
 namespace {
-const LigneReleve* TeteDuGroupe() {
-    const ContexteReleve* x = ContexteReleveCourant;
-    const LigneReleve* l = LigneReleveCourante();
+const LigneReleve* TeteDuGroupe(const ContexteReleve& x) {
+    const LigneReleve* l = LigneReleveCourante(x);
     if (!l) return nullptr;
-    for (const LigneReleve& autre : x->Lignes)
+    for (const LigneReleve& autre : x.Lignes)
         if (autre.PositionLigne == l->CleGroupe) return &autre;
     return nullptr;
 }
 } // namespace
 
-std::string NomProfesseurGroupe() {
-    const LigneReleve* t = TeteDuGroupe();
+std::string NomProfesseurGroupe(const ContexteReleve& x) {
+    const LigneReleve* t = TeteDuGroupe(x);
     if (!t || !t->Professeur) return "";
     GardeCurseursReleve curseurs;
     return FormaterNomProfesseur(t->Professeur, true, 0);
 }
 
-std::string NomProfesseurLigne(int32_t rang) {
-    const LigneReleve* l = LigneAuRang(rang);
+std::string NomProfesseurLigne(const ContexteReleve& x, int32_t rang) {
+    const LigneReleve* l = LigneAuRang(x, rang);
     if (!l || !l->ProfesseurDifferent || !l->Professeur) return "";
     GardeCurseursReleve curseurs;
     return FormaterNomProfesseur(l->Professeur, true, 0);
 }
 
-void ProfesseursGroupe(std::vector<uint32_t>& professeurs) {
+void ProfesseursGroupe(const ContexteReleve& x, std::vector<uint32_t>& professeurs) {
     professeurs.clear();
-    const LigneReleve* t = TeteDuGroupe();
+    const LigneReleve* t = TeteDuGroupe(x);
     if (!t || !t->PlusieursProfesseurs) return;
     GardeCurseursReleve curseurs;
     if (SurRecordDonneesReleve(UniteServices(), t->Service)) ServiceProfesseurs(professeurs, true, true);
 }
 
-bool AfficherEnseignantResponsableGroupe() {
-    const LigneReleve* t = TeteDuGroupe();
+bool AfficherEnseignantResponsableGroupe(const ContexteReleve& x) {
+    const LigneReleve* t = TeteDuGroupe(x);
     if (!t) return false;
     GardeCurseursReleve curseurs;
     return SurRecordDonneesReleve(UniteServices(), t->Service) && ServiceCourant().AfficherEnseignantResponsable != 0;
 }
 
-std::string LigneAppreciation(int32_t n, int32_t rang) {
-    const LigneReleve* l = LigneAuRang(rang);
+std::string LigneAppreciation(const ContexteReleve& x, int32_t n, int32_t rang) {
+    const LigneReleve* l = LigneAuRang(x, rang);
     if (!l || n < 0 || size_t(n) >= l->Appreciation.size()) return "";
     const std::string& texte = l->Appreciation[size_t(n)];
     const uint32_t prof = ProfesseurConnecteNumeroDonneesReleve();
-    if (ContexteReleveCourant->AppreciationsMasquees && prof) {
+    if (x.AppreciationsMasquees && prof) {
         GardeCurseursReleve curseurs;
         if (!ServiceEstEnseignePar(l->Service, prof)) return std::string(CompterCaracteresDonneesReleve(texte), '*');
     }
     return texte;
 }
 
-std::string LigneAppreciationPied(int32_t n) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x || n < 0 || size_t(n) >= x->AppreciationPied.size()) return "";
-    return x->AppreciationPied[size_t(n)];
+std::string LigneAppreciationPied(const ContexteReleve& x, int32_t n) {
+    if (n < 0 || size_t(n) >= x.AppreciationPied.size()) return "";
+    return x.AppreciationPied[size_t(n)];
 }
 
-std::string TexteNombreAbsences() {
-    return ContexteReleveCourant ? std::to_string(ArrondirDemiJourneesReleve(ContexteReleveCourant->NbAbsences)) : "";
-}
+std::string TexteNombreAbsences(const ContexteReleve& x) { return std::to_string(ArrondirDemiJourneesReleve(x.NbAbsences)); }
 
-std::string TexteNombreRetards() { return ContexteReleveCourant ? std::to_string(ContexteReleveCourant->NbRetards) : ""; }
+std::string TexteNombreRetards(const ContexteReleve& x) { return std::to_string(x.NbRetards); }
 
-std::string TexteAbsencesRetards(bool avecAbsences, bool avecRetards) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return "";
+std::string TexteAbsencesRetards(const ContexteReleve& x, bool avecAbsences, bool avecRetards) {
     std::string absences, retards;
     if (avecAbsences) {
-        const int32_t n = ArrondirDemiJourneesReleve(x->NbAbsences);
+        const int32_t n = ArrondirDemiJourneesReleve(x.NbAbsences);
         // A fraction of a half-day still shows as one.
-        const int32_t a = x->NbAbsences > 0 && n < 1 ? 1 : n;
+        const int32_t a = x.NbAbsences > 0 && n < 1 ? 1 : n;
         absences = a == 0 ? TraduireCle("TvlAffBulletinAucuneAbsence")
                           : TraduireCle("TvlAffBulletinAbsence") + std::to_string(a) + " " +
                                 TraduireCle(a == 1 ? "TvlAffBulletinlDemiJournee" : "TvlAffBulletinlDemiJournees");
     }
     if (avecRetards)
-        retards = x->NbRetards > 0 ? TraduireCle("TvlAffBulletinNombreRetards") + std::to_string(x->NbRetards)
+        retards = x.NbRetards > 0 ? TraduireCle("TvlAffBulletinNombreRetards") + std::to_string(x.NbRetards)
                                    : TraduireCle("TvlAffBulletinAucunRetard");
     if (!absences.empty() && !retards.empty()) return absences + " - " + retards;
     return absences + retards;
 }
 
-int32_t NombreLignesAfficheesReleve() {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return 0;
-    return int32_t(std::count_if(x->Lignes.begin(), x->Lignes.end(), [](const LigneReleve& l) { return l.Affichee != 0; }));
+int32_t NombreLignesAfficheesReleve(const ContexteReleve& x) {
+    return int32_t(std::count_if(x.Lignes.begin(), x.Lignes.end(), [](const LigneReleve& l) { return l.Affichee != 0; }));
 }
 
-int32_t NombreLignesGroupe(uint32_t cleGroupe) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return 0;
-    return int32_t(std::count_if(x->Lignes.begin(), x->Lignes.end(),
+int32_t NombreLignesGroupe(const ContexteReleve& x, uint32_t cleGroupe) {
+    return int32_t(std::count_if(x.Lignes.begin(), x.Lignes.end(),
                                  [cleGroupe](const LigneReleve& l) { return l.Affichee && l.CleGroupe == cleGroupe; }));
 }
 
-int32_t NombreLignesGroupeAvant(uint32_t cleGroupe, uint32_t position) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return 0;
-    return int32_t(std::count_if(x->Lignes.begin(), x->Lignes.end(), [&](const LigneReleve& l) {
+int32_t NombreLignesGroupeAvant(const ContexteReleve& x, uint32_t cleGroupe, uint32_t position) {
+    return int32_t(std::count_if(x.Lignes.begin(), x.Lignes.end(), [&](const LigneReleve& l) {
         return l.Affichee && l.CleGroupe == cleGroupe && l.PositionLigne < position;
     }));
 }
 
-int32_t NombreLignesGroupeApres(uint32_t cleGroupe, uint32_t position) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return 0;
-    return int32_t(std::count_if(x->Lignes.begin(), x->Lignes.end(), [&](const LigneReleve& l) {
+int32_t NombreLignesGroupeApres(const ContexteReleve& x, uint32_t cleGroupe, uint32_t position) {
+    return int32_t(std::count_if(x.Lignes.begin(), x.Lignes.end(), [&](const LigneReleve& l) {
         return l.Affichee && l.CleGroupe == cleGroupe && l.PositionLigne > position;
     }));
 }
 
-int32_t NombreLignesRegroupement(int32_t regroupement, int32_t sousOrdre, bool versLaFin) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return 0;
-    return int32_t(std::count_if(x->Lignes.begin(), x->Lignes.end(), [&](const LigneReleve& l) {
+int32_t NombreLignesRegroupement(const ContexteReleve& x, int32_t regroupement, int32_t sousOrdre, bool versLaFin) {
+    return int32_t(std::count_if(x.Lignes.begin(), x.Lignes.end(), [&](const LigneReleve& l) {
         return l.Affichee && l.OrdreRegroupement == regroupement && (versLaFin ? l.SousOrdre >= sousOrdre : l.SousOrdre <= sousOrdre);
     }));
 }
 
-std::string LibelleRegroupementLigneReleve() {
-    const LigneReleve* l = LigneReleveCourante();
+std::string LibelleRegroupementLigneReleve(const ContexteReleve& x) {
+    const LigneReleve* l = LigneReleveCourante(x);
     if (!l || !l->Regroupement) return "";
     GardeCurseursReleve curseurs;
     TTableStockage* t = UniteSurMatieres().Table();
@@ -645,14 +613,12 @@ std::string LibelleRegroupementLigneReleve() {
     return SurRecordDonneesReleve(UniteSurMatieres(), record) ? SurMatiereCourante().Libelle.Texte() : "";
 }
 
-void ChargerAppreciationPiedReleve() {
-    ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return;
-    x->AppreciationPied.clear();
-    if (!x->Maquette.AfficherAppreciationPiedDeReleve || !x->Eleve) return;
+void ChargerAppreciationPiedReleve(ContexteReleve& x) {
+    x.AppreciationPied.clear();
+    if (!x.Maquette.AfficherAppreciationPiedDeReleve || !x.Eleve) return;
     GardeCurseursReleve curseurs;
-    if (AppreciationTrouver(0, x->Eleve, kGenreReleve, x->Classe, x->Periode))
-        x->AppreciationPied = DecouperLignesDonneesReleve(AppreciationCourante().Texte.Texte());
+    if (AppreciationTrouver(0, x.Eleve, kGenreReleve, x.Classe, x.Periode))
+        x.AppreciationPied = DecouperLignesDonneesReleve(AppreciationCourante().Texte.Texte());
 }
 
 } // namespace tvl

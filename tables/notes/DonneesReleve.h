@@ -1,10 +1,9 @@
 #pragma once
 // What a pupil's marks transcript says: one line per service or sub-service the pupil follows, with
 // his marks in its tests over the period shown, the average columns the class's transcript template
-// asks for, the appraisals, and the absences and lateness of the period. The transcript screen, its
-// print view and printout, and the report-card engine each point ContexteReleveCourant at a context
-// of their own before any call; every operation works on that context and does nothing while it is
-// null. Every table cursor an operation moves is put back before it returns.
+// asks for, the appraisals, and the absences and lateness of the period. Every operation works on
+// the context its caller gives it and owns. Every table cursor an operation moves is put back before
+// it returns.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -85,53 +84,51 @@ struct ContexteReleve {
     int32_t NoteCourante = -1;       // position in Notes
 };
 
-extern ContexteReleve* ContexteReleveCourant;
-
-void ReinitialiserReleve();
-void CreerTablesReleve();
+void ReinitialiserReleve(ContexteReleve& x);
+void CreerTablesReleve(ContexteReleve& x);
 // The class's transcript template (the standard one when it has none) and the flags that follow.
-void InitialiserContexteReleve(uint32_t classe);
+void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe);
 // The whole transcript of the pupil in the class for the period shown.
-void CalculerReleveEleve(uint32_t classe, uint32_t eleve);
-void CalculerLignesEleve(uint32_t eleve, bool avecRegle);
+void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve);
+void CalculerLignesEleve(ContexteReleve& x, uint32_t eleve, bool avecRegle);
 // Every line's order and shown flag, then the renumbering and the display order. With the rule, a
 // line is shown when its service is visible in transcripts and it has a test in the period or an
 // appraisal (a group head as soon as one of its lines is); without it, every line is.
-void CalculerLignes(bool avecRegle);
+void CalculerLignes(ContexteReleve& x, bool avecRegle);
 
 // The line at that rank of the display order becomes current; False when there is none.
-bool AllerLigneReleve(int32_t rang);
-const LigneReleve* LigneReleveCourante();
+bool AllerLigneReleve(ContexteReleve& x, int32_t rang);
+const LigneReleve* LigneReleveCourante(const ContexteReleve& x);
 // Mark row n (from 1) of the current line becomes current; False when n is 0 or above its NbNotes.
-bool AllerALaNote(int32_t n);
+bool AllerALaNote(ContexteReleve& x, int32_t n);
 // The n-th mark's text, and its Periode when asked. A test's mark is written on its own scale; an
 // optional test's, or one of a line counting only marks above 10, goes between parentheses when it
 // is at most 10.00 brought to 20.
-std::string TexteNote(int32_t n, uint32_t* periode = nullptr);
-std::string LibelleNote(int32_t n);
-double DateNoteCourante();
+std::string TexteNote(const ContexteReleve& x, int32_t n, uint32_t* periode = nullptr);
+std::string LibelleNote(const ContexteReleve& x, int32_t n);
+double DateNoteCourante(const ContexteReleve& x);
 // "coef. 2 /40" style: the coefficient when asked and not 1, the scale when not 20; tests only.
-std::string TexteCoefficientBareme(int32_t n, bool avecCoefficient, uint32_t* periode = nullptr);
+std::string TexteCoefficientBareme(const ContexteReleve& x, int32_t n, bool avecCoefficient, uint32_t* periode = nullptr);
 
 // Rank: in the display order.
-std::string LibelleMatiereLigneReleve(int32_t rang, bool libelleLong);
-std::string LibelleSousMatiereLigne(int32_t rang);
-std::string NomProfesseurGroupe();
-std::string NomProfesseurLigne(int32_t rang);
-void ProfesseursGroupe(std::vector<uint32_t>& professeurs);
-bool AfficherEnseignantResponsableGroupe();
+std::string LibelleMatiereLigneReleve(const ContexteReleve& x, int32_t rang, bool libelleLong);
+std::string LibelleSousMatiereLigne(const ContexteReleve& x, int32_t rang);
+std::string NomProfesseurGroupe(const ContexteReleve& x);
+std::string NomProfesseurLigne(const ContexteReleve& x, int32_t rang);
+void ProfesseursGroupe(const ContexteReleve& x, std::vector<uint32_t>& professeurs);
+bool AfficherEnseignantResponsableGroupe(const ContexteReleve& x);
 // Line n (from 0) of the appraisal of the line at that rank; masked: one '*' per character.
-std::string LigneAppreciation(int32_t n, int32_t rang);
-std::string LigneAppreciationPied(int32_t n);
-std::string TexteNombreAbsences();
-std::string TexteNombreRetards();
-std::string TexteAbsencesRetards(bool avecAbsences, bool avecRetards);
-int32_t NombreLignesAfficheesReleve();
-int32_t NombreLignesGroupe(uint32_t cleGroupe);
-int32_t NombreLignesGroupeAvant(uint32_t cleGroupe, uint32_t position);
-int32_t NombreLignesGroupeApres(uint32_t cleGroupe, uint32_t position);
-int32_t NombreLignesRegroupement(int32_t regroupement, int32_t sousOrdre, bool versLaFin);
-std::string LibelleRegroupementLigneReleve();
-void ChargerAppreciationPiedReleve();
+std::string LigneAppreciation(const ContexteReleve& x, int32_t n, int32_t rang);
+std::string LigneAppreciationPied(const ContexteReleve& x, int32_t n);
+std::string TexteNombreAbsences(const ContexteReleve& x);
+std::string TexteNombreRetards(const ContexteReleve& x);
+std::string TexteAbsencesRetards(const ContexteReleve& x, bool avecAbsences, bool avecRetards);
+int32_t NombreLignesAfficheesReleve(const ContexteReleve& x);
+int32_t NombreLignesGroupe(const ContexteReleve& x, uint32_t cleGroupe);
+int32_t NombreLignesGroupeAvant(const ContexteReleve& x, uint32_t cleGroupe, uint32_t position);
+int32_t NombreLignesGroupeApres(const ContexteReleve& x, uint32_t cleGroupe, uint32_t position);
+int32_t NombreLignesRegroupement(const ContexteReleve& x, int32_t regroupement, int32_t sousOrdre, bool versLaFin);
+std::string LibelleRegroupementLigneReleve(const ContexteReleve& x);
+void ChargerAppreciationPiedReleve(ContexteReleve& x);
 
 } // namespace tvl

@@ -29,18 +29,10 @@
 
 namespace tvl {
 
-TEnteteAppreciationsReleve EnteteAppreciationsReleve;
-std::string ColonneTriAppreciationReleve = "ColNomEleve";
-DecoupageAppreciationReleve DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
-
 namespace {
 
 // The name orders the rows use: pupils by name, sub-subjects and classes by label.
 constexpr uint32_t kIndexNomEleves = 2, kIndexLibelleSousMatieres = 2, kIndexNomClasses = 2;
-
-std::vector<LigneAppreciationReleve> LignesAffAppreciationReleve;
-std::vector<int32_t> Positions;
-int32_t CouranteAffAppreciationReleve = -1;
 
 class GardeCurseursAppreciationsReleve {
 public:
@@ -91,7 +83,7 @@ struct ConstructionAffAppreciationReleve {
 };
 
 // A row for the pupils table's current pupil and the service.
-void AjouterLigne(const ConstructionAffAppreciationReleve& c, uint32_t service) {
+void AjouterLigne(std::vector<LigneAppreciationReleve>& lignes, const ConstructionAffAppreciationReleve& c, uint32_t service) {
     Service s{};
     if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     s = ServiceCourant();
@@ -134,7 +126,7 @@ void AjouterLigne(const ConstructionAffAppreciationReleve& c, uint32_t service) 
     }
     if (SurRecordAffAppreciationReleve(UniteServices(), service)) l.Facultatif = uint8_t(ServiceEstFacultatif());
     l.CleTri = 0;
-    LignesAffAppreciationReleve.push_back(std::move(l));
+    lignes.push_back(std::move(l));
 }
 
 struct MarcheSousServices {
@@ -167,7 +159,7 @@ std::vector<uint32_t> ServicesDeMemePere(const Service& s) {
 }
 
 // The rows of one service: per pupil, its row then, when detailed, its sub-services' rows.
-void AjouterLignesService(const ConstructionAffAppreciationReleve& c, uint32_t service) {
+void AjouterLignesService(std::vector<LigneAppreciationReleve>& lignes, const ConstructionAffAppreciationReleve& c, uint32_t service) {
     if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     const Service s = ServiceCourant();
     MarcheSousServices sous;
@@ -184,25 +176,25 @@ void AjouterLignesService(const ConstructionAffAppreciationReleve& c, uint32_t s
         &eleves, c.Debut, c.Fin);
     for (uint32_t eleve : eleves.Services) {
         if (!SurRecordAffAppreciationReleve(UniteEleves(), eleve)) continue;
-        AjouterLigne(c, service);
+        AjouterLigne(lignes, c, service);
         for (uint32_t ss : sous.Services) {
             SurRecordAffAppreciationReleve(UniteEleves(), eleve);
-            AjouterLigne(c, ss);
+            AjouterLigne(lignes, c, ss);
         }
     }
 }
 
 // The row of the same pupil on the main service of a detailed row's group, else the row itself.
-const LigneAppreciationReleve& LigneDeReference(const LigneAppreciationReleve& l) {
+const LigneAppreciationReleve& LigneDeReference(const std::vector<LigneAppreciationReleve>& lignes, const LigneAppreciationReleve& l) {
     if (l.EstServicePrincipal) return l;
-    for (const LigneAppreciationReleve& autre : LignesAffAppreciationReleve)
+    for (const LigneAppreciationReleve& autre : lignes)
         if (autre.DetailParSousService && autre.PositionEleve == l.PositionEleve && autre.Classe == l.Classe) return autre;
     return l;
 }
 
-const LigneAppreciationReleve* LigneCouranteAffAppreciationReleve() {
-    if (CouranteAffAppreciationReleve < 0 || size_t(CouranteAffAppreciationReleve) >= LignesAffAppreciationReleve.size()) return nullptr;
-    return &LignesAffAppreciationReleve[size_t(CouranteAffAppreciationReleve)];
+const LigneAppreciationReleve* LigneCouranteAffAppreciationReleve(const TableauAppreciationsReleve& t) {
+    if (t.Courante < 0 || size_t(t.Courante) >= t.Lignes.size()) return nullptr;
+    return &t.Lignes[size_t(t.Courante)];
 }
 
 // The text, masked from an individual teacher who does not teach the row's service.
@@ -214,18 +206,16 @@ std::string Masquer(const LigneAppreciationReleve& l, const std::string& texte) 
 
 } // namespace
 
-std::vector<LigneAppreciationReleve>& LignesAppreciationReleve() { return LignesAffAppreciationReleve; }
-int32_t& LigneAppreciationReleveCourante() { return CouranteAffAppreciationReleve; }
-
-void LibererLignesAppreciationReleve() {
-    LignesAffAppreciationReleve.clear();
-    Positions.clear();
-    CouranteAffAppreciationReleve = -1;
+void LibererLignesAppreciationReleve(TableauAppreciationsReleve& t) {
+    t.Lignes.clear();
+    t.Positions.clear();
+    t.Courante = -1;
 }
 
-void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool avecLignes, bool parGroupes) {
-    LibererLignesAppreciationReleve();
-    EnteteAppreciationsReleve = {};
+void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t service, uint32_t periode, bool avecLignes,
+                                        bool parGroupes) {
+    LibererLignesAppreciationReleve(t);
+    t.Entete = {};
     GardeCurseursAppreciationsReleve curseurs;
     GardeContexteCalcul contexte;
     ChoisirPeriodeCalcul(2, periode);
@@ -249,7 +239,7 @@ void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool
     if (eleves) {
         const FiguresClasse f = s.Groupe ? FiguresService(0, s.Groupe, service, sous, sous)
                                          : FiguresService(s.Classe, 0, service, sous, sous);
-        EnteteAppreciationsReleve.MoyenneGenerale = f.Classe.Ponderee;
+        t.Entete.MoyenneGenerale = f.Classe.Ponderee;
     }
     {
         const FiguresClasse f = s.Classe ? FiguresService(s.Classe, 0, service, sous, sous)
@@ -258,59 +248,59 @@ void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool
         for (const FigureEleve& e : f.Eleves) {
             const TNote m = e.Moyennes.Ponderee;
             if (!NoteEstNumerique(m)) continue;
-            if (!une || m < EnteteAppreciationsReleve.MoyenneBasse) EnteteAppreciationsReleve.MoyenneBasse = m;
-            if (!une || m > EnteteAppreciationsReleve.MoyenneHaute) EnteteAppreciationsReleve.MoyenneHaute = m;
+            if (!une || m < t.Entete.MoyenneBasse) t.Entete.MoyenneBasse = m;
+            if (!une || m > t.Entete.MoyenneHaute) t.Entete.MoyenneHaute = m;
             une = true;
         }
     }
-    EnteteAppreciationsReleve.Professeur = s.Professeur;
+    t.Entete.Professeur = s.Professeur;
     if (SurRecordAffAppreciationReleve(UniteServices(), service)) {
-        EnteteAppreciationsReleve.AutreProfesseur = ServiceAvecSousServices() ? ServiceDonnerAutreProfesseur() : 0;
+        t.Entete.AutreProfesseur = ServiceAvecSousServices() ? ServiceDonnerAutreProfesseur() : 0;
         SurRecordAffAppreciationReleve(UniteServices(), service);
-        EnteteAppreciationsReleve.Matiere = ServiceDonnerMatiere();
+        t.Entete.Matiere = ServiceDonnerMatiere();
     }
-    EnteteAppreciationsReleve.SousMatiere = s.Principal ? 0 : s.Matiere;
+    t.Entete.SousMatiere = s.Principal ? 0 : s.Matiere;
     // The groups view adds the services of the same kind that have this one as parent (a main
     // service is its own parent, so it always comes first).
-    AjouterLignesService(c, service);
+    AjouterLignesService(t.Lignes, c, service);
     if (parGroupes)
         for (uint32_t p : ServicesDeMemePere(s))
-            if (p != service) AjouterLignesService(c, p);
-    if (avecLignes) CompterLignesAppreciationsReleve(periode);
-    TrierLignesAppreciationReleve();
+            if (p != service) AjouterLignesService(t.Lignes, c, p);
+    if (avecLignes) CompterLignesAppreciationsReleve(t, periode);
+    TrierLignesAppreciationReleve(t);
 }
 
-void LignesAppreciationReleveSauverPosition() { Positions.push_back(CouranteAffAppreciationReleve); }
+void LignesAppreciationReleveSauverPosition(TableauAppreciationsReleve& t) { t.Positions.push_back(t.Courante); }
 
-void LignesAppreciationReleveRestaurerPosition() {
-    if (Positions.empty()) return;
-    CouranteAffAppreciationReleve = Positions.back();
-    Positions.pop_back();
+void LignesAppreciationReleveRestaurerPosition(TableauAppreciationsReleve& t) {
+    if (t.Positions.empty()) return;
+    t.Courante = t.Positions.back();
+    t.Positions.pop_back();
 }
 
-bool ChercherLigneAppreciationReleve(uint32_t positionEleve, uint32_t service) {
-    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i)
-        if (LignesAffAppreciationReleve[i].PositionEleve == positionEleve && LignesAffAppreciationReleve[i].Service == service) {
-            CouranteAffAppreciationReleve = int32_t(i);
+bool ChercherLigneAppreciationReleve(TableauAppreciationsReleve& t, uint32_t positionEleve, uint32_t service) {
+    for (size_t i = 0; i < t.Lignes.size(); ++i)
+        if (t.Lignes[i].PositionEleve == positionEleve && t.Lignes[i].Service == service) {
+            t.Courante = int32_t(i);
             return true;
         }
     return false;
 }
 
-bool AllerLigneAppreciationReleve(int32_t rang) {
-    if (rang < 0 || size_t(rang) >= LignesAffAppreciationReleve.size()) return false;
-    CouranteAffAppreciationReleve = rang;
+bool AllerLigneAppreciationReleve(TableauAppreciationsReleve& t, int32_t rang) {
+    if (rang < 0 || size_t(rang) >= t.Lignes.size()) return false;
+    t.Courante = rang;
     return true;
 }
 
-int32_t CompterLignesAppreciationReleve(int32_t minimum, uint32_t periode) {
-    if (CouranteAffAppreciationReleve < 0 || size_t(CouranteAffAppreciationReleve) >= LignesAffAppreciationReleve.size()) return minimum;
-    LigneAppreciationReleve& l = LignesAffAppreciationReleve[size_t(CouranteAffAppreciationReleve)];
+int32_t CompterLignesAppreciationReleve(TableauAppreciationsReleve& t, int32_t minimum, uint32_t periode) {
+    if (t.Courante < 0 || size_t(t.Courante) >= t.Lignes.size()) return minimum;
+    LigneAppreciationReleve& l = t.Lignes[size_t(t.Courante)];
     l.LignesTexte.clear();
     GardeCurseursAppreciationsReleve curseurs;
     if (!AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, periode)) return minimum;
     const std::string texte = AppreciationCourante().Texte.Texte();
-    if (DecoupageAppreciationsReleve == DecoupageAppreciationReleve::TexteEntier) {
+    if (t.Decoupage == DecoupageAppreciationReleve::TexteEntier) {
         l.LignesTexte.push_back(texte);
         return minimum;
     }
@@ -319,22 +309,22 @@ int32_t CompterLignesAppreciationReleve(int32_t minimum, uint32_t periode) {
     return std::max(int32_t(l.LignesTexte.size()), minimum);
 }
 
-void CompterLignesAppreciationsReleve(uint32_t periode) {
-    const int32_t garde = CouranteAffAppreciationReleve;
-    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i) {
-        CouranteAffAppreciationReleve = int32_t(i);
-        LignesAffAppreciationReleve[i].NombreLignes = std::max(1, CompterLignesAppreciationReleve(1, periode));
+void CompterLignesAppreciationsReleve(TableauAppreciationsReleve& t, uint32_t periode) {
+    const int32_t garde = t.Courante;
+    for (size_t i = 0; i < t.Lignes.size(); ++i) {
+        t.Courante = int32_t(i);
+        t.Lignes[i].NombreLignes = std::max(1, CompterLignesAppreciationReleve(t, 1, periode));
     }
-    CouranteAffAppreciationReleve = garde;
+    t.Courante = garde;
 }
 
-void TrierLignesAppreciationReleve() {
-    const std::string& col = ColonneTriAppreciationReleve;
+void TrierLignesAppreciationReleve(TableauAppreciationsReleve& t) {
+    const std::string& col = t.ColonneTri;
     GardeCurseursAppreciationsReleve curseurs;
-    std::vector<uint32_t> cles(LignesAffAppreciationReleve.size());
-    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i) {
-        const LigneAppreciationReleve& l = LignesAffAppreciationReleve[i];
-        const LigneAppreciationReleve& r = LigneDeReference(l);
+    std::vector<uint32_t> cles(t.Lignes.size());
+    for (size_t i = 0; i < t.Lignes.size(); ++i) {
+        const LigneAppreciationReleve& l = t.Lignes[i];
+        const LigneAppreciationReleve& r = LigneDeReference(t.Lignes, l);
         uint32_t cle = 0;
         if (col == "ColNomClasse") {
             const uint32_t p = SurRecordAffAppreciationReleve(UniteClasses(), r.Classe)
@@ -352,25 +342,25 @@ void TrierLignesAppreciationReleve() {
         }
         cles[i] = cle;
     }
-    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i) LignesAffAppreciationReleve[i].CleTri = cles[i];
+    for (size_t i = 0; i < t.Lignes.size(); ++i) t.Lignes[i].CleTri = cles[i];
     // Keys descending as unsigned, then the pupil, his main row first, his sub-services by label.
-    std::stable_sort(LignesAffAppreciationReleve.begin(), LignesAffAppreciationReleve.end(), [](const LigneAppreciationReleve& a, const LigneAppreciationReleve& b) {
+    std::stable_sort(t.Lignes.begin(), t.Lignes.end(), [](const LigneAppreciationReleve& a, const LigneAppreciationReleve& b) {
         return std::make_tuple(~a.CleTri, a.PositionEleve, !a.EstServicePrincipal, a.PositionSousMatiere, a.Service) <
                std::make_tuple(~b.CleTri, b.PositionEleve, !b.EstServicePrincipal, b.PositionSousMatiere, b.Service);
     });
-    CouranteAffAppreciationReleve = LignesAffAppreciationReleve.empty() ? -1 : 0;
+    t.Courante = t.Lignes.empty() ? -1 : 0;
 }
 
-std::string LireNomEleveAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
+std::string LireNomEleveAppreciationReleve(const TableauAppreciationsReleve& t) {
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve(t);
     if (!l) return "";
     std::string texte;
     FormaterNomEleve(l->Eleve, 2, texte);
     return texte;
 }
 
-std::string LireNomClasseAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
+std::string LireNomClasseAppreciationReleve(const TableauAppreciationsReleve& t) {
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve(t);
     if (!l) return "";
     GardeCurseursAppreciationsReleve curseurs;
     std::string texte;
@@ -378,8 +368,8 @@ std::string LireNomClasseAppreciationReleve() {
     return texte;
 }
 
-std::string LireSousMatiereAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
+std::string LireSousMatiereAppreciationReleve(const TableauAppreciationsReleve& t) {
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve(t);
     if (!l || l->EstServicePrincipal) return "";
     GardeCurseursAppreciationsReleve curseurs;
     if (!SurRecordAffAppreciationReleve(UniteServices(), l->Service)) return "";
@@ -387,29 +377,29 @@ std::string LireSousMatiereAppreciationReleve() {
     return SurRecordAffAppreciationReleve(UniteSousMatieres(), sm) ? SousMatiereCourante().Libelle.Texte() : "";
 }
 
-std::string LireNotesAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
+std::string LireNotesAppreciationReleve(const TableauAppreciationsReleve& t) {
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve(t);
     if (!l || l->NombreDevoirs == 0) return "";
     return std::to_string(l->NombreNotes) + "/" + std::to_string(l->NombreDevoirs);
 }
 
-std::string LireMoyenneAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
+std::string LireMoyenneAppreciationReleve(const TableauAppreciationsReleve& t) {
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve(t);
     if (!l) return "";
-    const std::string t = TexteMoyenne(l->Moyenne);
-    if (l->Facultatif && NoteEstNumerique(l->Moyenne) && l->Moyenne <= kNoteDix) return "(" + t + ")";
-    return t;
+    const std::string texte = TexteMoyenne(l->Moyenne);
+    if (l->Facultatif && NoteEstNumerique(l->Moyenne) && l->Moyenne <= kNoteDix) return "(" + texte + ")";
+    return texte;
 }
 
-std::string LireLigneAppreciationReleve(int32_t i) {
-    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
+std::string LireLigneAppreciationReleve(const TableauAppreciationsReleve& t, int32_t i) {
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve(t);
     if (!l || i < 0 || size_t(i) >= l->LignesTexte.size()) return "";
     GardeCurseursAppreciationsReleve curseurs;
     return Masquer(*l, l->LignesTexte[size_t(i)]);
 }
 
-std::string LireAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
+std::string LireAppreciationReleve(const TableauAppreciationsReleve& t) {
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve(t);
     if (!l) return "";
     std::string texte;
     for (size_t i = 0; i < l->LignesTexte.size(); ++i) texte += (i ? " " : "") + l->LignesTexte[i];
@@ -417,8 +407,8 @@ std::string LireAppreciationReleve() {
     return Masquer(*l, texte);
 }
 
-std::string LireMoyenneGeneraleAppreciationReleve() { return TexteMoyenne(EnteteAppreciationsReleve.MoyenneGenerale); }
-std::string LireMoyenneBasseAppreciationReleve() { return TexteMoyenne(EnteteAppreciationsReleve.MoyenneBasse); }
-std::string LireMoyenneHauteAppreciationReleve() { return TexteMoyenne(EnteteAppreciationsReleve.MoyenneHaute); }
+std::string LireMoyenneGeneraleAppreciationReleve(const TableauAppreciationsReleve& t) { return TexteMoyenne(t.Entete.MoyenneGenerale); }
+std::string LireMoyenneBasseAppreciationReleve(const TableauAppreciationsReleve& t) { return TexteMoyenne(t.Entete.MoyenneBasse); }
+std::string LireMoyenneHauteAppreciationReleve(const TableauAppreciationsReleve& t) { return TexteMoyenne(t.Entete.MoyenneHaute); }
 
 } // namespace tvl

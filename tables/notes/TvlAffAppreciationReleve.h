@@ -4,8 +4,8 @@
 // appraisals by sub-service, the pupil's row on the main service followed by one per sub-service
 // active in the period. Each row carries the pupil, class, marks and average shown beside the
 // appraisal, the appraisal cut into display lines, whether it may be changed and whether it is
-// masked; a header carries the service's class (or group) average and extremes. One set of rows
-// exists at a time.
+// masked; a header carries the service's class (or group) average and extremes. The screen and the
+// printout each own their set of rows.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,7 +24,6 @@ struct TEnteteAppreciationsReleve {
     uint32_t Matiere = 0;
     uint32_t SousMatiere = 0;                // a sub-service's, else 0
 };
-extern TEnteteAppreciationsReleve EnteteAppreciationsReleve;
 
 struct LigneAppreciationReleve {
     uint32_t CleTri = 0;
@@ -45,46 +44,51 @@ struct LigneAppreciationReleve {
     uint8_t Masquee = 0;
 };
 
-// The rows in display order.
-std::vector<LigneAppreciationReleve>& LignesAppreciationReleve();
-// The sort column: "ColNomEleve" (any unknown name counts as it), "ColNomClasse", "ColNbDevoirs",
-// "ColMoyenneEleve", "ColAffichageAppreciation".
-extern std::string ColonneTriAppreciationReleve;
 // How a row's appraisal becomes its lines: the whole stored text on one line, or, while the entry
 // page shows the rows, the first characters the report-card layout shows wrapped at the page's
 // appraisal column (NotesDonnees.EnvelopperAppreciationReleve). The printout, which wraps the whole
-// text itself, asks for the whole text while it runs.
+// text itself, asks for the whole text.
 enum class DecoupageAppreciationReleve : uint8_t { TexteEntier, ColonneDeLaPage };
-extern DecoupageAppreciationReleve DecoupageAppreciationsReleve;
+
+// One set of rows with its header, as the screen or the printout that owns it asks for them.
+struct TableauAppreciationsReleve {
+    TEnteteAppreciationsReleve Entete;
+    std::vector<LigneAppreciationReleve> Lignes;  // in display order
+    // The sort column: "ColNomEleve" (any unknown name counts as it), "ColNomClasse", "ColNbDevoirs",
+    // "ColMoyenneEleve", "ColAffichageAppreciation".
+    std::string ColonneTri = "ColNomEleve";
+    DecoupageAppreciationReleve Decoupage = DecoupageAppreciationReleve::TexteEntier;
+    int32_t Courante = -1;           // the current row's rank in display order, -1 none
+    std::vector<int32_t> Positions;  // the current rows saved, the last on top
+};
 
 // `parGroupes`: the groups view (the group's pupils; after the service's rows, those of the
 // services of the same kind whose parent it is). A service without class files each row under the
 // pupil's class over the period.
-void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool avecLignes, bool parGroupes = false);
-void LibererLignesAppreciationReleve();
-void LignesAppreciationReleveSauverPosition();
-void LignesAppreciationReleveRestaurerPosition();
+void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t service, uint32_t periode, bool avecLignes,
+                                        bool parGroupes = false);
+void LibererLignesAppreciationReleve(TableauAppreciationsReleve& t);
+void LignesAppreciationReleveSauverPosition(TableauAppreciationsReleve& t);
+void LignesAppreciationReleveRestaurerPosition(TableauAppreciationsReleve& t);
 // The row of that pupil position and service becomes current; False when there is none.
-bool ChercherLigneAppreciationReleve(uint32_t positionEleve, uint32_t service);
-// The current row: its rank in display order, -1 none.
-int32_t& LigneAppreciationReleveCourante();
-bool AllerLigneAppreciationReleve(int32_t rang);
+bool ChercherLigneAppreciationReleve(TableauAppreciationsReleve& t, uint32_t positionEleve, uint32_t service);
+bool AllerLigneAppreciationReleve(TableauAppreciationsReleve& t, int32_t rang);
 // Reads the current row's appraisal into its lines; the number of lines, at least `minimum`.
-int32_t CompterLignesAppreciationReleve(int32_t minimum, uint32_t periode);
-void CompterLignesAppreciationsReleve(uint32_t periode);
-void TrierLignesAppreciationReleve();
+int32_t CompterLignesAppreciationReleve(TableauAppreciationsReleve& t, int32_t minimum, uint32_t periode);
+void CompterLignesAppreciationsReleve(TableauAppreciationsReleve& t, uint32_t periode);
+void TrierLignesAppreciationReleve(TableauAppreciationsReleve& t);
 
 // Texts of the current row.
-std::string LireNomEleveAppreciationReleve();
-std::string LireNomClasseAppreciationReleve();
-std::string LireSousMatiereAppreciationReleve();
-std::string LireNotesAppreciationReleve();
-std::string LireMoyenneAppreciationReleve();
-std::string LireLigneAppreciationReleve(int32_t i);
-std::string LireAppreciationReleve();
+std::string LireNomEleveAppreciationReleve(const TableauAppreciationsReleve& t);
+std::string LireNomClasseAppreciationReleve(const TableauAppreciationsReleve& t);
+std::string LireSousMatiereAppreciationReleve(const TableauAppreciationsReleve& t);
+std::string LireNotesAppreciationReleve(const TableauAppreciationsReleve& t);
+std::string LireMoyenneAppreciationReleve(const TableauAppreciationsReleve& t);
+std::string LireLigneAppreciationReleve(const TableauAppreciationsReleve& t, int32_t i);
+std::string LireAppreciationReleve(const TableauAppreciationsReleve& t);
 // Texts of the header.
-std::string LireMoyenneGeneraleAppreciationReleve();
-std::string LireMoyenneBasseAppreciationReleve();
-std::string LireMoyenneHauteAppreciationReleve();
+std::string LireMoyenneGeneraleAppreciationReleve(const TableauAppreciationsReleve& t);
+std::string LireMoyenneBasseAppreciationReleve(const TableauAppreciationsReleve& t);
+std::string LireMoyenneHauteAppreciationReleve(const TableauAppreciationsReleve& t);
 
 } // namespace tvl

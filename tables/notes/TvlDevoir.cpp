@@ -51,7 +51,6 @@ constexpr int kCompteurDevoir = 42;
 
 std::unique_ptr<TUniteTable> UniteDevoir;
 TableVoisine ServicesDevoir;
-LongSet Selection{};
 
 TTableStockage* TableDevoir() { return UniteDevoir ? UniteDevoir->Table() : nullptr; }
 Devoir& C_Devoir() { return Courant<Devoir>(*UniteDevoir); }
@@ -463,11 +462,6 @@ void InstallerCrochetsDevoir() {
     n.ModifieDansFichierProfesseur = [](uint32_t devoir) {
         bool v = false;
         SurDevoirDevoir(devoir, [&] { v = C_Devoir().ModificationClient != 0; });
-        return v;
-    };
-    n.DevoirsSelectionnes = [] {
-        std::vector<uint32_t> v;
-        for (uint32_t i = 1; i <= Selection.Nombre; ++i) v.push_back(Selection[i]);
         return v;
     };
 }
@@ -1351,13 +1345,6 @@ uint32_t ClasseCompterMatieresNotees() {
     return MatieresNotees([](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); });
 }
 
-LongSet& SelectionDevoirs() { return Selection; }
-
-void ViderSelectionDevoirs() {
-    // nothing to empty once the unit has freed it at shutdown
-    if (Selection.Valeurs) LongSetVider(Selection);
-}
-
 namespace {
 
 constexpr const char* kAbonneStatistiquesDevoirs = "StatistiquesDevoirs";
@@ -1378,7 +1365,6 @@ void InitialiserDevoirs() {
     UniteDevoir->Initialiser();
     InscrireUniteTable(".DEV", *UniteDevoir);
     ServicesDevoir = VoisineDeUnite(UniteServices);
-    LongSetInitialiser(Selection);
     DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     InstallerCrochetsDevoir();
     SuivreNotesComptees();
@@ -1386,8 +1372,6 @@ void InitialiserDevoirs() {
 
 void FinaliserDevoirs() {
     EvenementsEnregistrements.Desabonner(kAbonneStatistiquesDevoirs);
-    LongSetLiberer(Selection);
-    Selection = LongSet{};
     DesinscrireUniteTable(*UniteDevoir);
     UniteDevoir.reset();
 }

@@ -227,11 +227,6 @@ uint32_t ProfesseurCompterMatieresNotees();
 uint32_t GroupeCompterMatieresNotees();
 uint32_t ClasseCompterMatieresNotees();
 
-// The tests list's selection.
-LongSet& SelectionDevoirs();
-// Emptied when the main base's tables are freed: its numbers mean nothing in the next base.
-void ViderSelectionDevoirs();
-
 void InitialiserDevoirs();
 void FinaliserDevoirs();
 

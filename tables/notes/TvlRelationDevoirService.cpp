@@ -677,8 +677,8 @@ void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
     }
 }
 
-void ChangerServiceDevoirs(uint32_t service) {
-    for (uint32_t devoir : NotesDonnees.DevoirsSelectionnes()) ChangerServiceDevoir(devoir, service);
+void ChangerServiceDevoirs(const std::vector<uint32_t>& devoirs, uint32_t service) {
+    for (uint32_t devoir : devoirs) ChangerServiceDevoir(devoir, service);
 }
 
 uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {

@@ -93,7 +93,7 @@ bool PeriodesDevoirActivesPourService();
 bool ServiceADevoirsDansPeriodeCloturee(uint32_t service);
 // Moves a modifiable test to another service whose periods hold every period of its links.
 void ChangerServiceDevoir(uint32_t devoir, uint32_t service);
-void ChangerServiceDevoirs(uint32_t service);
+void ChangerServiceDevoirs(const std::vector<uint32_t>& devoirs, uint32_t service);
 // The service that receives a test read from a teacher's file (the services cursor may move).
 uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja);
 // Walk callback: the current link's periods replaced by those of the scheme holding the test's date.

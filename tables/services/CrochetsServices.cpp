@@ -29,7 +29,6 @@ const TableVoisine& RelationsMatiereMefVoisines() { return VoisineServices(5); }
 
 void ReinitialiserCrochetsServices() {
     for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".SER", ".RNM"}) EvenementsEnregistrements.Effacer(tag);
-    PeriodeSelectionServices = 0;
 }
 
 void SignalerRefusServices(const std::string& cle) {

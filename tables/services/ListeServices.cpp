@@ -30,8 +30,6 @@
 
 namespace tvl {
 
-TSelectionServices SelectionServices;
-
 namespace {
 
 TListeServices ListePartagee;
@@ -90,7 +88,7 @@ LigneService RemplirListeServices(const LigneService* principal) {
     l.TexteProfesseur = NomProfesseurListeServices(s.Professeur);
     l.CleTri = principal ? principal->CleTri : l.TexteMatiere;
     if (s.Principal) {
-        l.NombreSousServices = ServiceCompterSousServices(true, PeriodeSelectionServices);
+        l.NombreSousServices = ServiceCompterSousServices(true, 0);
         const auto r = Rattaches.find(s.Ident);
         l.NombreRattaches = r == Rattaches.end() ? 0 : r->second;
         std::vector<uint32_t> profs;
@@ -201,7 +199,7 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
             continue;
         if (!sansProfesseurParticulier && connecte && !ServiceEstDuProfesseurDe(n, connecte)) continue;
         liste.Lignes.push_back(RemplirListeServices(nullptr));
-        ServiceParcourirSousServicesDansPeriode(AjouterSousService, &liste.Lignes, true, PeriodeSelectionServices);
+        ServiceParcourirSousServicesDansPeriode(AjouterSousService, &liste.Lignes, true, 0);
     }
 }
 
@@ -340,24 +338,23 @@ std::string TitreColonneFacultatifService() { return CleListeServices("TvlAffSer
 std::string TitreColonneDevoirsService() { return CleListeServices("EcnAffServiceTitreDevoir"); }
 std::string TitreColonneVolumeHoraireService() { return CleListeServices("EcnAffServiceTitreVolumeHoraire"); }
 
-void ViderSelectionServices() { SelectionServices = TSelectionServices{}; }
-
-void CalculerEtatSelectionServices(const std::vector<int32_t>& lignes) {
-    ViderSelectionServices();
+TSelectionServices CalculerEtatSelectionServices(const std::vector<int32_t>& lignes) {
+    TSelectionServices selection;
     for (int32_t i : lignes) {
         const LigneService* l = LigneListeServices(i);
         if (!l) continue;
-        SelectionServices.Lignes.push_back(i);
-        SelectionServices.Services.push_back(l->Service);
-        (l->SousService ? SelectionServices.AvecSousService : SelectionServices.AvecPrincipal) = true;
+        selection.Lignes.push_back(i);
+        selection.Services.push_back(l->Service);
+        (l->SousService ? selection.AvecSousService : selection.AvecPrincipal) = true;
     }
-    for (auto* v : {&SelectionServices.Services}) {
+    for (auto* v : {&selection.Services}) {
         std::sort(v->begin(), v->end());
         v->erase(std::unique(v->begin(), v->end()), v->end());
     }
-    auto& l = SelectionServices.Lignes;
+    auto& l = selection.Lignes;
     std::sort(l.begin(), l.end());
     l.erase(std::unique(l.begin(), l.end()), l.end());
+    return selection;
 }
 
 // ---- Drawing

@@ -109,10 +109,8 @@ struct TSelectionServices {
     bool AvecPrincipal = false;
     bool AvecSousService = false;
 };
-extern TSelectionServices SelectionServices;
-void ViderSelectionServices();
 // From the rows chosen: the sorted rows and services and the two flags.
-void CalculerEtatSelectionServices(const std::vector<int32_t>& lignes);
+TSelectionServices CalculerEtatSelectionServices(const std::vector<int32_t>& lignes);
 
 // Drawing of the three columns in a cell, the title row included.
 void DessinerTitreMatiereService(QPainter& p, const QRect& r);

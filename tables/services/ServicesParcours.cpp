@@ -32,7 +32,6 @@
 
 namespace tvl {
 
-uint32_t PeriodeSelectionServices = 0;
 
 namespace {
 
@@ -170,16 +169,16 @@ uint32_t Rattachement() {
     return 0;
 }
 
-bool EstDuProfesseur(uint32_t numero, uint32_t professeur, std::set<uint32_t>& vus) {
+bool EstDuProfesseur(uint32_t numero, uint32_t professeur, uint32_t periode, std::set<uint32_t>& vus) {
     if (!vus.insert(numero).second) return false;
     Service s;
     if (!LireServicesParcours(numero, s)) return false;
     if (s.Professeur == professeur) return true;
-    if (!s.Principal) return EstDuProfesseur(NumeroParIdent(s.Pere), professeur, vus);
+    if (!s.Principal) return EstDuProfesseur(NumeroParIdent(s.Pere), professeur, periode, vus);
     for (uint32_t sous : SousServicesDe(s.Ident, s.Genre))
-        if (Actif(sous, PeriodeSelectionServices) && EstDuProfesseur(sous, professeur, vus)) return true;
+        if (Actif(sous, periode) && EstDuProfesseur(sous, professeur, periode, vus)) return true;
     for (uint32_t r : ListerServicesParcours([&](const Service& x) { return x.Principal && x.Rattachement == s.Ident; }))
-        if (EstDuProfesseur(r, professeur, vus)) return true;
+        if (EstDuProfesseur(r, professeur, periode, vus)) return true;
     return false;
 }
 
@@ -310,13 +309,13 @@ void ServiceDonnerNomEtCouleur(std::string& nom, uint32_t& couleur) {
     if (matiere) couleur = LireCouleurMatiere(matiere);
 }
 
-uint32_t ServiceDonnerAutreProfesseur() {
+uint32_t ServiceDonnerAutreProfesseur(uint32_t periode) {
     if (NumServicesParcours() == 0) return 0;
     Service principal;
     if (!LireServicesParcours(PrincipalCourant(), principal)) return 0;
     for (uint32_t sous : SousServicesCourants()) {
         Service r;
-        if (LireServicesParcours(sous, r) && r.Professeur && r.Professeur != principal.Professeur && Actif(sous, PeriodeSelectionServices))
+        if (LireServicesParcours(sous, r) && r.Professeur && r.Professeur != principal.Professeur && Actif(sous, periode))
             return r.Professeur;
     }
     return 0;
@@ -332,21 +331,23 @@ uint32_t ServiceCompterSousServices(bool actifsSeuls, uint32_t periode) {
 
 bool ServiceAvecSousServices() { return NumServicesParcours() != 0 && !SousServicesCourants().empty(); }
 
-uint32_t ServiceCompterProfesseursSousServices() {
+uint32_t ServiceCompterProfesseursSousServices(uint32_t periode) {
     std::set<uint32_t> professeurs;
     for (uint32_t sous : SousServicesCourants()) {
         Service r;
-        if (Actif(sous, PeriodeSelectionServices) && LireServicesParcours(sous, r) && r.Professeur) professeurs.insert(r.Professeur);
+        if (Actif(sous, periode) && LireServicesParcours(sous, r) && r.Professeur) professeurs.insert(r.Professeur);
     }
     return static_cast<uint32_t>(professeurs.size());
 }
 
-bool ServiceEstDuProfesseur(uint32_t professeur) { return ServiceEstDuProfesseurDe(NumServicesParcours(), professeur); }
+bool ServiceEstDuProfesseur(uint32_t professeur, uint32_t periode) {
+    return ServiceEstDuProfesseurDe(NumServicesParcours(), professeur, periode);
+}
 
-bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur) {
+bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur, uint32_t periode) {
     if (service == 0) return false;
     std::set<uint32_t> vus;
-    return EstDuProfesseur(service, professeur, vus);
+    return EstDuProfesseur(service, professeur, periode, vus);
 }
 
 bool ServiceEstEnseignePar(uint32_t service, uint32_t professeur) { return ServiceEstDuProfesseurDe(service, professeur); }
@@ -638,11 +639,6 @@ bool ServiceParcourirSousServicesDansPeriode(RappelService rappel, void* donnees
     std::vector<uint32_t> numeros;
     for (uint32_t sous : SousServicesCourants())
         if (!actifsSeuls || Actif(sous, periode)) numeros.push_back(sous);
-    struct Remise {
-        uint32_t Garde = PeriodeSelectionServices;
-        ~Remise() { PeriodeSelectionServices = Garde; }
-    } remise;
-    PeriodeSelectionServices = periode;
     return VisiterServicesParcours(numeros, rappel, donnees);
 }
 

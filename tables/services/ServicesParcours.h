@@ -18,10 +18,6 @@
 
 namespace tvl {
 
-// The period selection of the services: the period whose activity the walks and counts read
-// (0: the whole year).
-extern uint32_t PeriodeSelectionServices;
-
 constexpr uint32_t CM_MODIFIER_ORDRE_REGROUPEMENT_SERVICE = 0x80310201;
 constexpr uint32_t CM_MODIFIER_SOUS_ORDRE_REGROUPEMENT_SERVICE = 0x80310202;
 constexpr uint32_t CM_MODIFIER_MOYENNE_REGROUPEMENT_SERVICE = 0x80310203;
@@ -78,19 +74,21 @@ uint32_t ServiceDonnerNiveau();
 // The subject's code (its label when it has none; the sub-subject's label for a sub-service), and
 // the subject's colour.
 void ServiceDonnerNomEtCouleur(std::string& nom, uint32_t& couleur);
-// The first teacher of an active sub-service, over the period selection, other than the service's.
-uint32_t ServiceDonnerAutreProfesseur();
+// The first teacher of a sub-service active in the period (0: the whole year), other than the
+// service's.
+uint32_t ServiceDonnerAutreProfesseur(uint32_t periode = 0);
 // The sub-services of the current main service (of the current sub-service's parent), only those
 // active in the period when asked.
 uint32_t ServiceCompterSousServices(bool actifsSeuls, uint32_t periode);
 bool ServiceAvecSousServices();
-// The distinct teachers of the sub-services active in the period selection.
-uint32_t ServiceCompterProfesseursSousServices();
+// The distinct teachers of the sub-services active in the period (0: the whole year).
+uint32_t ServiceCompterProfesseursSousServices(uint32_t periode = 0);
 // The teacher teaches the current service, or (through the main service) one of its sub-services
-// active in the period selection, or one of the services attached to any of them. Cursor kept.
-bool ServiceEstDuProfesseur(uint32_t professeur);
+// active in the period (0: the whole year), or one of the services attached to any of them. Cursor
+// kept.
+bool ServiceEstDuProfesseur(uint32_t professeur, uint32_t periode = 0);
 // The same for a service given; False for none.
-bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur);
+bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur, uint32_t periode = 0);
 bool ServiceEstEnseignePar(uint32_t service, uint32_t professeur);
 bool ProfesseurEnseigneService(uint32_t professeur, uint32_t service);
 // A main unattached service's optional flag, else False.

@@ -99,7 +99,6 @@ protected:
     }
     void TearDown() override {
         EcrireReglagesCourrier({});
-        ContexteReleveCourant = nullptr;
         TGestionnaireTypesInterlocuteur::Finaliser();
         ImpParametresReleve = TypeImpParametresReleve{};
         SelectionReleves = {};

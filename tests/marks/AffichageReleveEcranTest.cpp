@@ -170,7 +170,6 @@ TEST_F(AffichageReleveEcran, Grille) {
     EXPECT_EQ(F()->PanelTitre->text().toStdString().rfind("Relevé de notes de A", 0), 0u);
     EXPECT_FALSE(F()->CadreAppreciation->isHidden());
     EXPECT_TRUE(F()->PanelComplements->isHidden()) << "neither absences nor lateness in the template";
-    EXPECT_EQ(ContexteReleveCourant, nullptr) << "the screen's context is pointed at only while it works";
     // the cells are drawn from the screen's own transcript: French's name and average show
     const QImage image = L()->Client()->grab().toImage();
     for (const char* colonne : {"ColServices", "ColMoyenne"}) {
@@ -348,10 +347,9 @@ TEST_F(AffichageReleveEcran, CellulesFusionneesEtCouleursDesPeriodes) {
                                                     "ColMoyenne3", "1", "2", "3", "4", "ColAppreciation"}));
     ASSERT_EQ(L()->RowCount(), 5);
     {
-        ContexteReleveCourant = &ContexteAffichageReleve;
+        ContexteReleve& x = ContexteAffichageReleve;
         std::string ordre;
-        for (int r = 0; AllerLigneReleve(r); ++r) ordre += LibelleMatiereLigneReleve(r, false) + " ";
-        ContexteReleveCourant = nullptr;
+        for (int r = 0; AllerLigneReleve(x, r); ++r) ordre += LibelleMatiereLigneReleve(x, r, false) + " ";
         EXPECT_EQ(ordre, "Maths Maths Maths Francais Latin ");
     }
     Photo("releve-eleve-regroupement-periodes-administrateur");

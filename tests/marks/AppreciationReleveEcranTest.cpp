@@ -30,6 +30,7 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/releves/EcnAppreciationReleve.h"
+#include "marks/saisie/EcnLstService.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
@@ -255,8 +256,8 @@ TEST_F(AppreciationReleveEcran, ParGroupeLesElevesDuGroupe) {
     EXPECT_EQ(LignesAppreciationReleve()[1].Eleve, B);
     EXPECT_TRUE(L()->EstColonneNommeeAffichee("ColNomClasse"));
     for (int32_t r : {0, 1}) {
-        ASSERT_TRUE(AllerLigneAppreciationReleve(r));
-        EXPECT_EQ(LireNomClasseAppreciationReleve(), "3A");
+        ASSERT_TRUE(AllerLigneAppreciationReleve(TableauAppreciationReleve(), r));
+        EXPECT_EQ(LireNomClasseAppreciationReleve(TableauAppreciationReleve()), "3A");
     }
     EXPECT_EQ(F()->PanelTitreAppreciationReleve->text().toStdString(), "Appréciations du relevé pour le service Latin");
     {

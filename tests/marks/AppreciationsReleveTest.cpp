@@ -29,12 +29,12 @@ using namespace tvl;
 namespace {
 
 // Each row: pupil (or "  " and the sub-subject), marks, average, first appraisal line.
-std::string ArlDump() {
+std::string ArlDump(TableauAppreciationsReleve& t) {
     std::string s;
-    for (int32_t r = 0; AllerLigneAppreciationReleve(r); ++r) {
-        const LigneAppreciationReleve& l = LignesAppreciationReleve()[size_t(r)];
-        s += (l.EstServicePrincipal ? LireNomEleveAppreciationReleve() : "  " + LireSousMatiereAppreciationReleve()) + " | " +
-             LireNotesAppreciationReleve() + " | " + LireMoyenneAppreciationReleve() + " | " + LireLigneAppreciationReleve(0) +
+    for (int32_t r = 0; AllerLigneAppreciationReleve(t, r); ++r) {
+        const LigneAppreciationReleve& l = t.Lignes[size_t(r)];
+        s += (l.EstServicePrincipal ? LireNomEleveAppreciationReleve(t) : "  " + LireSousMatiereAppreciationReleve(t)) + " | " +
+             LireNotesAppreciationReleve(t) + " | " + LireMoyenneAppreciationReleve(t) + " | " + LireLigneAppreciationReleve(t, 0) +
              "\n";
     }
     return s;
@@ -51,12 +51,8 @@ protected:
         ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(classe, maquette));
         // the secretary, who may enter the services' appraisals
         ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
-        ColonneTriAppreciationReleve = "ColNomEleve";
     }
     void TearDown() override {
-        LibererLignesAppreciationReleve();
-        DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
-        ColonneTriAppreciationReleve = "ColNomEleve";
         TGestionnaireTypesInterlocuteur::Finaliser();
         EcoleDesMoyennes::TearDown();
     }
@@ -67,6 +63,7 @@ protected:
 
     essai::ConnexionNotes connexion_;
     uint32_t maquette = 0;
+    TableauAppreciationsReleve tableau;
 };
 
 // French in T1: A, B and C (D joins in T2); the marked tests and those with an ordinary mark (B
@@ -75,25 +72,25 @@ protected:
 TEST_F(AppreciationsReleveEcole, OneRowPerPupil) {
     ASSERT_TRUE(CreerAppreciation(B, classe, FR, kGenreReleve, 1, "Des progrès."));
     ASSERT_TRUE(CreerAppreciation(B, classe, FR, 1, 1, "Une appréciation du bulletin."));
-    ConstruireLignesAppreciationReleve(FR, 1, true);
-    EXPECT_EQ(ArlDump(),
+    ConstruireLignesAppreciationReleve(tableau, FR, 1, true);
+    EXPECT_EQ(ArlDump(tableau),
               "A | 4/4 | 13,83 | \n"
               "B | 3/4 | 11,60 | Des progrès.\n"
               "C | 1/2 | 15,00 | \n");
-    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "13,48");
-    EXPECT_EQ(LireMoyenneBasseAppreciationReleve(), "11,60");
-    EXPECT_EQ(LireMoyenneHauteAppreciationReleve(), "15,00");
-    EXPECT_EQ(EnteteAppreciationsReleve.Professeur, p1);
-    EXPECT_EQ(EnteteAppreciationsReleve.Matiere, francais);
-    for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) EXPECT_EQ(l.NombreLignes, 1);
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(tableau), "13,48");
+    EXPECT_EQ(LireMoyenneBasseAppreciationReleve(tableau), "11,60");
+    EXPECT_EQ(LireMoyenneHauteAppreciationReleve(tableau), "15,00");
+    EXPECT_EQ(tableau.Entete.Professeur, p1);
+    EXPECT_EQ(tableau.Entete.Matiere, francais);
+    for (const LigneAppreciationReleve& l : tableau.Lignes) EXPECT_EQ(l.NombreLignes, 1);
     // By average, highest first.
-    ColonneTriAppreciationReleve = "ColMoyenneEleve";
-    TrierLignesAppreciationReleve();
-    ASSERT_TRUE(AllerLigneAppreciationReleve(0));
-    EXPECT_EQ(LireNomEleveAppreciationReleve().substr(0, 1), "C");
-    ASSERT_TRUE(ChercherLigneAppreciationReleve(LignesAppreciationReleve()[2].PositionEleve, FR));
-    EXPECT_EQ(LireNomEleveAppreciationReleve().substr(0, 1), "B");
-    EXPECT_FALSE(ChercherLigneAppreciationReleve(LignesAppreciationReleve()[2].PositionEleve, MA));
+    tableau.ColonneTri = "ColMoyenneEleve";
+    TrierLignesAppreciationReleve(tableau);
+    ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 0));
+    EXPECT_EQ(LireNomEleveAppreciationReleve(tableau).substr(0, 1), "C");
+    ASSERT_TRUE(ChercherLigneAppreciationReleve(tableau, tableau.Lignes[2].PositionEleve, FR));
+    EXPECT_EQ(LireNomEleveAppreciationReleve(tableau).substr(0, 1), "B");
+    EXPECT_FALSE(ChercherLigneAppreciationReleve(tableau, tableau.Lignes[2].PositionEleve, MA));
 }
 
 // Maths detailed by sub-service: per pupil the main row, then Ecrit and Oral in label order, in
@@ -107,9 +104,9 @@ TEST_F(AppreciationsReleveEcole, RowsPerSubServiceStayUnderTheirMainRow) {
     ASSERT_TRUE(ModifierService(maths));
     for (const char* colonne : {"ColNomEleve", "ColMoyenneEleve", "ColNbDevoirs", "ColNomClasse", "ColAffichageAppreciation"}) {
         SCOPED_TRACE(colonne);
-        ColonneTriAppreciationReleve = colonne;
-        ConstruireLignesAppreciationReleve(MA, 1, true);
-        const auto& lignes = LignesAppreciationReleve();
+        tableau.ColonneTri = colonne;
+        ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+        const auto& lignes = tableau.Lignes;
         ASSERT_EQ(lignes.size(), 9u);
         for (size_t i = 0; i < lignes.size(); i += 3) {
             EXPECT_TRUE(lignes[i].EstServicePrincipal);
@@ -122,35 +119,35 @@ TEST_F(AppreciationsReleveEcole, RowsPerSubServiceStayUnderTheirMainRow) {
             EXPECT_EQ(lignes[i + 2].PositionEleve, lignes[i].PositionEleve);
         }
     }
-    ColonneTriAppreciationReleve = "ColNomEleve";
-    ConstruireLignesAppreciationReleve(MA, 1, true);
-    ASSERT_TRUE(AllerLigneAppreciationReleve(1));
-    EXPECT_EQ(LireSousMatiereAppreciationReleve(), "Ecrit");
-    EXPECT_EQ(LireMoyenneAppreciationReleve(), "13,00");
+    tableau.ColonneTri = "ColNomEleve";
+    ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+    ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 1));
+    EXPECT_EQ(LireSousMatiereAppreciationReleve(tableau), "Ecrit");
+    EXPECT_EQ(LireMoyenneAppreciationReleve(tableau), "13,00");
     Detailler(false);
-    ConstruireLignesAppreciationReleve(MA, 1, true);
-    ASSERT_EQ(LignesAppreciationReleve().size(), 3u);
-    EXPECT_EQ(LignesAppreciationReleve()[0].Modifiable, 1);
-    EXPECT_EQ(LignesAppreciationReleve()[0].DetailParSousService, 0);
+    ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+    ASSERT_EQ(tableau.Lignes.size(), 3u);
+    EXPECT_EQ(tableau.Lignes[0].Modifiable, 1);
+    EXPECT_EQ(tableau.Lignes[0].DetailParSousService, 0);
     // Without the right, nothing is changeable.
     ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieAppProf}));
-    ConstruireLignesAppreciationReleve(MA, 1, true);
-    EXPECT_EQ(LignesAppreciationReleve()[0].Modifiable, 0);
+    ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+    EXPECT_EQ(tableau.Lignes[0].Modifiable, 0);
 }
 
 // The optional Latin of the group: an average of at most 10.00 between parentheses; the group's
 // figures in the header.
 TEST_F(AppreciationsReleveEcole, OptionalAverageAndGroup) {
-    ConstruireLignesAppreciationReleve(LAT, 1, true);
-    EXPECT_EQ(ArlDump(),
+    ConstruireLignesAppreciationReleve(tableau, LAT, 1, true);
+    EXPECT_EQ(ArlDump(tableau),
               "A | 1/1 | 15,00 | \n"
               "B | 1/1 | (09,00) | \n");
-    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "12,00");
-    LignesAppreciationReleve()[0].Moyenne = kNoteDix;
-    ASSERT_TRUE(AllerLigneAppreciationReleve(0));
-    EXPECT_EQ(LireMoyenneAppreciationReleve(), "(10,00)");
-    LignesAppreciationReleve()[0].Moyenne = kNoteDix + 1;
-    EXPECT_EQ(LireMoyenneAppreciationReleve(), "10,01");
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(tableau), "12,00");
+    tableau.Lignes[0].Moyenne = kNoteDix;
+    ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 0));
+    EXPECT_EQ(LireMoyenneAppreciationReleve(tableau), "(10,00)");
+    tableau.Lignes[0].Moyenne = kNoteDix + 1;
+    EXPECT_EQ(LireMoyenneAppreciationReleve(tableau), "10,01");
 }
 
 // With the page's wrapping: the lines of the first characters the report-card layout shows (210
@@ -162,7 +159,7 @@ TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
     bulletin.ColonnesAppreciation = 2;
     size_t recu = 0;
     essai::GardeCrochet<decltype(NotesDonnees.EnvelopperAppreciationReleve)> page{NotesDonnees.EnvelopperAppreciationReleve};
-    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::ColonneDeLaPage;
+    tableau.Decoupage = DecoupageAppreciationReleve::ColonneDeLaPage;
     NotesDonnees.EnvelopperAppreciationReleve = [&recu](const std::string& texte) {
         recu = texte.size();
         std::vector<std::string> lignes;
@@ -172,18 +169,18 @@ TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
     {
         essai::GardeCrochet<decltype(NotesDonnees.LongueurAppreciationBulletin)> carte{NotesDonnees.LongueurAppreciationBulletin};
         NotesDonnees.LongueurAppreciationBulletin = [&bulletin] { return LongueurMaxAppreciation(bulletin); };
-        ConstruireLignesAppreciationReleve(FR, 1, true);
+        ConstruireLignesAppreciationReleve(tableau, FR, 1, true);
     }
-    ASSERT_TRUE(AllerLigneAppreciationReleve(0));
+    ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 0));
     EXPECT_EQ(recu, 210u);
-    EXPECT_EQ(LignesAppreciationReleve()[0].NombreLignes, 3);
-    EXPECT_EQ(LireLigneAppreciationReleve(2), std::string(10, 'x'));
-    EXPECT_EQ(LireAppreciationReleve().size(), 210u + 2);
-    EXPECT_EQ(CompterLignesAppreciationReleve(5, 1), 5);
+    EXPECT_EQ(tableau.Lignes[0].NombreLignes, 3);
+    EXPECT_EQ(LireLigneAppreciationReleve(tableau, 2), std::string(10, 'x'));
+    EXPECT_EQ(LireAppreciationReleve(tableau).size(), 210u + 2);
+    EXPECT_EQ(CompterLignesAppreciationReleve(tableau, 5, 1), 5);
     EXPECT_EQ(recu, 255u) << "without a layout the whole stored text";
     ASSERT_TRUE(AppreciationTrouver(FR, A, kGenreReleve, classe, 1));
     EXPECT_EQ(AppreciationCourante().Texte.Texte().size(), 255u);
-    EXPECT_EQ(LignesAppreciationReleve()[1].NombreLignes, 1) << "B has none";
+    EXPECT_EQ(tableau.Lignes[1].NombreLignes, 1) << "B has none";
 }
 
 // P2, not head teacher and without the right to see the others' appraisals, reads P1's French
@@ -193,12 +190,12 @@ TEST_F(AppreciationsReleveEcole, MaskedFromAnotherTeacher) {
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latin solide."));
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
     ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
-    ConstruireLignesAppreciationReleve(FR, 1, true);
-    AllerLigneAppreciationReleve(0);
-    const std::string francais = LireLigneAppreciationReleve(0), entier = LireAppreciationReleve();
-    ConstruireLignesAppreciationReleve(LAT, 1, true);
-    AllerLigneAppreciationReleve(0);
-    const std::string latin = LireLigneAppreciationReleve(0);
+    ConstruireLignesAppreciationReleve(tableau, FR, 1, true);
+    AllerLigneAppreciationReleve(tableau, 0);
+    const std::string francais = LireLigneAppreciationReleve(tableau, 0), entier = LireAppreciationReleve(tableau);
+    ConstruireLignesAppreciationReleve(tableau, LAT, 1, true);
+    AllerLigneAppreciationReleve(tableau, 0);
+    const std::string latin = LireLigneAppreciationReleve(tableau, 0);
     EXPECT_EQ(francais, "*****");
     EXPECT_EQ(entier, "*****");
     EXPECT_EQ(latin, "Latin solide.");
@@ -209,11 +206,11 @@ TEST_F(AppreciationsReleveEcole, ClassWithoutPupils) {
     ASSERT_TRUE(CreerClasse("4B"));
     const uint32_t vide = NumeroCourant(UniteClasses());
     const uint32_t service = NouveauService(francais, vide, 0, p1);
-    ConstruireLignesAppreciationReleve(service, 1, true);
-    EXPECT_TRUE(LignesAppreciationReleve().empty());
-    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "");
-    EXPECT_EQ(LireNomEleveAppreciationReleve(), "");
-    EXPECT_FALSE(AllerLigneAppreciationReleve(0));
+    ConstruireLignesAppreciationReleve(tableau, service, 1, true);
+    EXPECT_TRUE(tableau.Lignes.empty());
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(tableau), "");
+    EXPECT_EQ(LireNomEleveAppreciationReleve(tableau), "");
+    EXPECT_FALSE(AllerLigneAppreciationReleve(tableau, 0));
 }
 
 // The same service in the classes view and in the groups view: the groups view lists the pupils of
@@ -226,12 +223,12 @@ TEST_F(AppreciationsReleveEcole, ClassesViewAndGroupsView) {
     const uint32_t latinGroupe = NouveauService(ServiceCourant().Matiere, 0, groupe, p2);
     ASSERT_TRUE(CreerAppreciation(B, classe, latinGroupe, kGenreReleve, 1, "Du groupe."));
     // Each row: pupil, sub-subject of a sub-service, class, appraisal.
-    const auto lignes = [] {
+    const auto lignes = [this] {
         std::string s;
-        for (int32_t r = 0; AllerLigneAppreciationReleve(r); ++r) {
-            s += LireNomEleveAppreciationReleve();
-            if (!LignesAppreciationReleve()[size_t(r)].EstServicePrincipal) s += " " + LireSousMatiereAppreciationReleve();
-            s += " " + LireNomClasseAppreciationReleve() + " " + LireAppreciationReleve() + "\n";
+        for (int32_t r = 0; AllerLigneAppreciationReleve(tableau, r); ++r) {
+            s += LireNomEleveAppreciationReleve(tableau);
+            if (!tableau.Lignes[size_t(r)].EstServicePrincipal) s += " " + LireSousMatiereAppreciationReleve(tableau);
+            s += " " + LireNomClasseAppreciationReleve(tableau) + " " + LireAppreciationReleve(tableau) + "\n";
         }
         return s;
     };
@@ -257,9 +254,9 @@ TEST_F(AppreciationsReleveEcole, ClassesViewAndGroupsView) {
         for (bool parGroupes : {false, true}) {
             SCOPED_TRACE(std::string(k.nom) + (parGroupes ? ", groups view" : ", classes view"));
             Detailler(k.detail);
-            ConstruireLignesAppreciationReleve(k.service, 1, true, parGroupes);
+            ConstruireLignesAppreciationReleve(tableau, k.service, 1, true, parGroupes);
             EXPECT_EQ(lignes(), k.attendu);
-            for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) EXPECT_EQ(l.Classe, classe);
+            for (const LigneAppreciationReleve& l : tableau.Lignes) EXPECT_EQ(l.Classe, classe);
         }
     // A main service whose parent is the group's Latin adds its rows in the groups view only, each
     // pupil's under his row of the group's Latin.
@@ -270,19 +267,19 @@ TEST_F(AppreciationsReleveEcole, ClassesViewAndGroupsView) {
     Service r = ServiceCourant();
     r.Pere = identGroupe;
     ASSERT_TRUE(ServiceModifier(r));
-    ConstruireLignesAppreciationReleve(latinGroupe, 1, true, false);
+    ConstruireLignesAppreciationReleve(tableau, latinGroupe, 1, true, false);
     EXPECT_EQ(lignes(), "A 3A \nB 3A Du groupe.\n");
-    ConstruireLignesAppreciationReleve(latinGroupe, 1, true, true);
+    ConstruireLignesAppreciationReleve(tableau, latinGroupe, 1, true, true);
     EXPECT_EQ(lignes(), "A 3A \nA 3A \nB 3A Du groupe.\nB 3A \n");
     std::vector<uint32_t> services;
-    for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) services.push_back(l.Service);
+    for (const LigneAppreciationReleve& l : tableau.Lignes) services.push_back(l.Service);
     EXPECT_EQ(services, (std::vector<uint32_t>{latinGroupe, partie, latinGroupe, partie}));
     // The group's figures head the Latin of the group in both views.
-    ConstruireLignesAppreciationReleve(LAT, 1, true, true);
-    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "12,00");
-    ASSERT_TRUE(AllerLigneAppreciationReleve(1));
-    EXPECT_EQ(LireMoyenneAppreciationReleve(), "(09,00)");
-    EXPECT_EQ(LireNotesAppreciationReleve(), "1/1");
+    ConstruireLignesAppreciationReleve(tableau, LAT, 1, true, true);
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(tableau), "12,00");
+    ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 1));
+    EXPECT_EQ(LireMoyenneAppreciationReleve(tableau), "(09,00)");
+    EXPECT_EQ(LireNotesAppreciationReleve(tableau), "1/1");
 }
 
 } // namespace

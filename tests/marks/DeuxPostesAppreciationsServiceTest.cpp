@@ -20,6 +20,7 @@
 #include "controls/VclSaisie.h"
 #include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/saisie/EcnLstService.h"
 #include "recordstore/NetBases.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"

@@ -15,6 +15,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnLstService.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"

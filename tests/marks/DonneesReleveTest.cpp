@@ -54,24 +54,23 @@ std::string RlvPeriode(uint32_t p) {
     return "p" + std::to_string(p);
 }
 
-// Every line of the current context in display order: label, shown flag, its mark rows (average
+// Every line of the context in display order: label, shown flag, its mark rows (average
 // rows tagged with their period) and the first line of its appraisal.
-std::string RlvDump() {
+std::string RlvDump(ContexteReleve& x) {
     std::string s;
-    const ContexteReleve& x = *ContexteReleveCourant;
     for (int32_t r = 0; r < int32_t(x.Affichage.size()); ++r) {
-        if (!AllerLigneReleve(r)) return s + "no line " + std::to_string(r);
-        const LigneReleve& l = *LigneReleveCourante();
-        s += (l.SousService ? "  " + LibelleSousMatiereLigne(r) : LibelleMatiereLigneReleve(r, false)) +
+        if (!AllerLigneReleve(x, r)) return s + "no line " + std::to_string(r);
+        const LigneReleve& l = *LigneReleveCourante(x);
+        s += (l.SousService ? "  " + LibelleSousMatiereLigne(x, r) : LibelleMatiereLigneReleve(x, r, false)) +
              (l.Affichee ? "" : " (hidden)") + ":";
         for (int32_t n = 1; n <= l.NbNotes; ++n) {
             uint32_t p = 0;
-            const std::string t = TexteNote(n, &p);
-            const std::string cb = TexteCoefficientBareme(n, true);
-            EXPECT_TRUE(AllerALaNote(n));
-            s += " " + t + (cb.empty() ? "" : "[" + cb + "]") + (DateNoteCourante() == 0 ? "@" + RlvPeriode(p) : "");
+            const std::string t = TexteNote(x, n, &p);
+            const std::string cb = TexteCoefficientBareme(x, n, true);
+            EXPECT_TRUE(AllerALaNote(x, n));
+            s += " " + t + (cb.empty() ? "" : "[" + cb + "]") + (DateNoteCourante(x) == 0 ? "@" + RlvPeriode(p) : "");
         }
-        const std::string a = LigneAppreciation(0, r);
+        const std::string a = LigneAppreciation(x, 0, r);
         s += (a.empty() ? "" : " | " + a) + "\n";
     }
     return s;
@@ -90,10 +89,8 @@ protected:
         Option(&MaquetteReleveModifierAfficherMoyenneDevoirs, true);
         Option(&MaquetteReleveModifierAfficheMoyennesInfEtSup, true);
         Option(&MaquetteReleveModifierAfficherAppreciations, true);
-        ContexteReleveCourant = &contexte;
     }
     void TearDown() override {
-        ContexteReleveCourant = nullptr;
         TGestionnaireTypesInterlocuteur::Finaliser();
         EcoleDesMoyennes::TearDown();
     }
@@ -120,8 +117,8 @@ protected:
 TEST_F(DonneesReleveEcole, TranscriptOfTheFirstTrimester) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon travail."));
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Appréciation du bulletin, pas du relevé."));
-    CalculerReleveEleve(classe, A);
-    EXPECT_EQ(RlvDump(),
+    CalculerReleveEleve(contexte, classe, A);
+    EXPECT_EQ(RlvDump(contexte),
               "Francais: 13,83@p1 11,60@min 15,00@max 12,00 30,00[coef. 2 /40] 16,00 14,00 | Bon travail.\n"
               "Maths: 13,33@p1 10,67@min 13,33@max\n"
               "  Ecrit: 13,00@p1 12,00@min 13,00@max 10,00 32,00[/40]\n"
@@ -139,15 +136,15 @@ TEST_F(DonneesReleveEcole, TranscriptOfTheFirstTrimester) {
     EXPECT_EQ(x.ModePeriodes, 1);
     EXPECT_EQ(x.Coefficients, (std::array<int16_t, 3>{256, 256, 512}));
     EXPECT_TRUE(x.CoefficientsDifferents);
-    EXPECT_EQ(NombreLignesAfficheesReleve(), 5);
+    EXPECT_EQ(NombreLignesAfficheesReleve(contexte), 5);
     // The mark rows of a line: none at 0 or beyond its count.
-    ASSERT_TRUE(AllerLigneReleve(0));
-    EXPECT_FALSE(AllerALaNote(0));
-    EXPECT_FALSE(AllerALaNote(8));
-    EXPECT_EQ(TexteNote(8), "");
-    EXPECT_TRUE(AllerALaNote(7));
-    EXPECT_FALSE(AllerLigneReleve(5));
-    EXPECT_FALSE(AllerLigneReleve(-1));
+    ASSERT_TRUE(AllerLigneReleve(contexte, 0));
+    EXPECT_FALSE(AllerALaNote(contexte, 0));
+    EXPECT_FALSE(AllerALaNote(contexte, 8));
+    EXPECT_EQ(TexteNote(contexte, 8), "");
+    EXPECT_TRUE(AllerALaNote(contexte, 7));
+    EXPECT_FALSE(AllerLigneReleve(contexte, 5));
+    EXPECT_FALSE(AllerLigneReleve(contexte, -1));
 }
 
 // P2, not head teacher and without the right to see other teachers' appraisals, reads P1's French
@@ -158,21 +155,21 @@ TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
     essai::ConnexionNotes connexion;
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
     ASSERT_TRUE(connexion.ConnecterProfesseur(p2));
-    CalculerReleveEleve(classe, A);
+    CalculerReleveEleve(contexte, classe, A);
     std::vector<std::string> textes;
     std::vector<int> modifiables;
-    for (int32_t r = 0; AllerLigneReleve(r); ++r) {
-        textes.push_back(LigneAppreciation(0, r));
-        modifiables.push_back(LigneReleveCourante()->AppreciationModifiable);
+    for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r) {
+        textes.push_back(LigneAppreciation(contexte, 0, r));
+        modifiables.push_back(LigneReleveCourante(contexte)->AppreciationModifiable);
     }
     const bool masquees = contexte.AppreciationsMasquees;
     ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     EXPECT_TRUE(masquees);
     EXPECT_EQ(textes, (std::vector<std::string>{"************", "", "", "", "Latin solide."}));
     EXPECT_EQ(modifiables, (std::vector<int>{0, 0, 0, 0, 1}));
-    CalculerReleveEleve(classe, A);
-    ASSERT_TRUE(AllerLigneReleve(0));
-    EXPECT_EQ(LigneAppreciation(0, 0), "Bon travail.") << "no teacher connected";
+    CalculerReleveEleve(contexte, classe, A);
+    ASSERT_TRUE(AllerLigneReleve(contexte, 0));
+    EXPECT_EQ(LigneAppreciation(contexte, 0, 0), "Bon travail.") << "no teacher connected";
 }
 
 // The averages and extremes are those of the averages' operations, in T1 and with the year and
@@ -183,7 +180,7 @@ TEST_F(DonneesReleveEcole, AveragesAreTheAveragesOperations) {
     };
     for (uint32_t eleve : {A, B, C}) {
         SCOPED_TRACE(eleve);
-        CalculerReleveEleve(classe, eleve);
+        CalculerReleveEleve(contexte, classe, eleve);
         ASSERT_EQ(contexte.Lignes.size(), eleve == C ? 4u : 5u) << "C does not take Latin";
         for (uint32_t i = 0; i < contexte.Lignes.size(); ++i) {
             const LigneReleve& l = contexte.Lignes[i];
@@ -204,7 +201,7 @@ TEST_F(DonneesReleveEcole, AveragesAreTheAveragesOperations) {
         }
     }
     Option(&MaquetteReleveModifierAfficheMoyennesAnneeEtPeriode, true);
-    CalculerReleveEleve(classe, D);
+    CalculerReleveEleve(contexte, classe, D);
     EXPECT_EQ(contexte.NbColonnesMoyennes, 4);
     EXPECT_FALSE(contexte.AvecMoyennesExtremes);
     for (uint32_t i = 0; i < contexte.Lignes.size(); ++i) {
@@ -258,23 +255,23 @@ TEST_F(DonneesReleveEcole, MarkTextsAndParentheses) {
             ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
             ModifierUniquementNotesSupA10RelationPeriodeService(true);
         }
-        CalculerReleveEleve(classe, c.Eleve);
+        CalculerReleveEleve(contexte, classe, c.Eleve);
         EXPECT_EQ(contexte.NbColonnesMoyennes, 0);
         bool trouve = false;
-        for (int32_t r = 0; AllerLigneReleve(r); ++r)
-            if (LigneReleveCourante()->Service == c.Service) {
+        for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r)
+            if (LigneReleveCourante(contexte)->Service == c.Service) {
                 trouve = true;
-                EXPECT_EQ(LigneReleveCourante()->NotesSuperieuresA10, c.SeulementAuDessusDe10 && c.Service == FR);
-                EXPECT_EQ(TexteNote(c.N), c.Texte);
+                EXPECT_EQ(LigneReleveCourante(contexte)->NotesSuperieuresA10, c.SeulementAuDessusDe10 && c.Service == FR);
+                EXPECT_EQ(TexteNote(contexte, c.N), c.Texte);
             }
         EXPECT_TRUE(trouve);
     }
     // B's F4 is an annotation: written as the mark model writes it, no parentheses.
-    CalculerReleveEleve(classe, B);
-    ASSERT_TRUE(AllerLigneReleve(0));
-    EXPECT_EQ(TexteNote(4), NoteEnTexte(kNoteAbsent, true, false));
+    CalculerReleveEleve(contexte, classe, B);
+    ASSERT_TRUE(AllerLigneReleve(contexte, 0));
+    EXPECT_EQ(TexteNote(contexte, 4), NoteEnTexte(kNoteAbsent, true, false));
     // D joined in T2: no T1 mark, his lines have no test row.
-    CalculerReleveEleve(classe, D);
+    CalculerReleveEleve(contexte, classe, D);
     EXPECT_EQ(contexte.NbNotesMax, 0);
     EXPECT_EQ(contexte.NbDevoirsMax, 4);
 }
@@ -285,39 +282,39 @@ TEST_F(DonneesReleveEcole, LineOrders) {
     OrdreService(LAT, 1, 30);
     OrdreService(FR, 2, 20);
     OrdreService(MA, 3, 10);
-    CalculerReleveEleve(classe, A);
-    auto libelles = [] {
+    CalculerReleveEleve(contexte, classe, A);
+    auto libelles = [this] {
         std::string s;
-        for (int32_t r = 0; AllerLigneReleve(r); ++r) {
-            const LigneReleve& l = *LigneReleveCourante();
-            s += (l.SousService ? LibelleSousMatiereLigne(r) : LibelleMatiereLigneReleve(r, false)) +
+        for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r) {
+            const LigneReleve& l = *LigneReleveCourante(contexte);
+            s += (l.SousService ? LibelleSousMatiereLigne(contexte, r) : LibelleMatiereLigneReleve(contexte, r, false)) +
                  (l.Affichee ? "" : "-") + " ";
         }
         return s;
     };
     EXPECT_EQ(libelles(), "Latin Francais Maths Ecrit Oral ");
     Option(&MaquetteReleveModifierAppliquerOrdreMatiereBulletin, true);
-    CalculerReleveEleve(classe, A);
+    CalculerReleveEleve(contexte, classe, A);
     EXPECT_EQ(libelles(), "Maths Ecrit Oral Francais Latin ");
     std::string numeros;
-    for (int32_t r = 0; AllerLigneReleve(r); ++r)
-        numeros += std::to_string(LigneReleveCourante()->OrdreRegroupement) + "." +
-                   std::to_string(LigneReleveCourante()->SousOrdre) + " ";
+    for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r)
+        numeros += std::to_string(LigneReleveCourante(contexte)->OrdreRegroupement) + "." +
+                   std::to_string(LigneReleveCourante(contexte)->SousOrdre) + " ";
     EXPECT_EQ(numeros, "1.1 1.1 1.1 2.1 3.1 ");
-    EXPECT_EQ(NombreLignesRegroupement(1, 1, true), 3);
+    EXPECT_EQ(NombreLignesRegroupement(contexte, 1, 1, true), 3);
     const uint32_t cleMaths = contexte.Lignes[contexte.Affichage[0]].CleGroupe;
-    EXPECT_EQ(NombreLignesGroupe(cleMaths), 3);
-    EXPECT_EQ(NombreLignesGroupeAvant(cleMaths, contexte.Lignes[contexte.Affichage[1]].PositionLigne), 1);
-    EXPECT_EQ(NombreLignesGroupeApres(cleMaths, contexte.Lignes[contexte.Affichage[1]].PositionLigne), 1);
+    EXPECT_EQ(NombreLignesGroupe(contexte, cleMaths), 3);
+    EXPECT_EQ(NombreLignesGroupeAvant(contexte, cleMaths, contexte.Lignes[contexte.Affichage[1]].PositionLigne), 1);
+    EXPECT_EQ(NombreLignesGroupeApres(contexte, cleMaths, contexte.Lignes[contexte.Affichage[1]].PositionLigne), 1);
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
     ServiceModifierVisibiliteDansReleve(false);
-    CalculerReleveEleve(classe, A);
+    CalculerReleveEleve(contexte, classe, A);
     EXPECT_EQ(libelles(), "Maths Ecrit Oral Latin Francais- ");
-    EXPECT_EQ(NombreLignesAfficheesReleve(), 4);
+    EXPECT_EQ(NombreLignesAfficheesReleve(contexte), 4);
     EXPECT_EQ(contexte.NbNotesMax, 2) << "the hidden French is not counted";
     // Without the rule every line is shown.
-    CalculerLignes(false);
-    EXPECT_EQ(NombreLignesAfficheesReleve(), 5);
+    CalculerLignes(contexte, false);
+    EXPECT_EQ(NombreLignesAfficheesReleve(contexte), 5);
 }
 
 // Absences and lateness over the class's dates of the period shown, through the counts between
@@ -331,14 +328,14 @@ TEST_F(DonneesReleveEcole, AbsencesLatenessAndFooter) {
     ASSERT_TRUE(RetardCreer(A, t1, 0, 0, "", 5));
     ASSERT_TRUE(RetardCreer(A, t2, 0, 0, "", 5));
     ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre sérieux.\nContinuer."));
-    CalculerReleveEleve(classe, A);
+    CalculerReleveEleve(contexte, classe, A);
     EXPECT_EQ(contexte.NbAbsences, 0.0f);
     EXPECT_EQ(contexte.NbRetards, 0);
     EXPECT_TRUE(contexte.AppreciationPied.empty());
 
     Option(&MaquetteReleveModifierAfficherRetards, true);
     Option(&MaquetteReleveModifierAfficherAppreciationPiedDeReleve, true);
-    CalculerReleveEleve(classe, A);
+    CalculerReleveEleve(contexte, classe, A);
     double debut = 0, fin = 0;
     CalculerDatesPeriodeClasse(classe, AffichagePeriodes.Selection, debut, fin);
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
@@ -347,15 +344,15 @@ TEST_F(DonneesReleveEcole, AbsencesLatenessAndFooter) {
     EXPECT_LT(attendues, CompterAbsencesEleveEntreDates(false, debut, kEmT2 + 1)) << "the T2 absence is outside";
     EXPECT_EQ(contexte.NbAbsences, attendues);
     EXPECT_EQ(contexte.NbRetards, 1) << "the T2 lateness is outside";
-    EXPECT_EQ(TexteNombreRetards(), "1");
-    EXPECT_EQ(TexteNombreAbsences(), std::to_string(int(std::nearbyint(attendues))));
-    EXPECT_EQ(TexteAbsencesRetards(false, true), TraduireCle("TvlAffBulletinNombreRetards") + "1");
-    EXPECT_EQ(TexteAbsencesRetards(true, true).find(TraduireCle("TvlAffBulletinAbsence")), 0u);
-    EXPECT_EQ(LigneAppreciationPied(0), "Trimestre sérieux.");
-    EXPECT_EQ(LigneAppreciationPied(1), "Continuer.");
-    EXPECT_EQ(LigneAppreciationPied(2), "");
+    EXPECT_EQ(TexteNombreRetards(contexte), "1");
+    EXPECT_EQ(TexteNombreAbsences(contexte), std::to_string(int(std::nearbyint(attendues))));
+    EXPECT_EQ(TexteAbsencesRetards(contexte, false, true), TraduireCle("TvlAffBulletinNombreRetards") + "1");
+    EXPECT_EQ(TexteAbsencesRetards(contexte, true, true).find(TraduireCle("TvlAffBulletinAbsence")), 0u);
+    EXPECT_EQ(LigneAppreciationPied(contexte, 0), "Trimestre sérieux.");
+    EXPECT_EQ(LigneAppreciationPied(contexte, 1), "Continuer.");
+    EXPECT_EQ(LigneAppreciationPied(contexte, 2), "");
     contexte.NbRetards = 0;
-    EXPECT_EQ(TexteAbsencesRetards(false, true), TraduireCle("TvlAffBulletinAucunRetard"));
+    EXPECT_EQ(TexteAbsencesRetards(contexte, false, true), TraduireCle("TvlAffBulletinAucunRetard"));
 }
 
 // A semester class: letter S, the two semesters' coefficients, three average columns in the year
@@ -373,7 +370,7 @@ TEST_F(DonneesReleveEcole, SemesterClassCoefficients) {
         ModifierCoefficientRelationPeriodeClasse(int16_t(c.S1));
         ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 5));
         ModifierCoefficientRelationPeriodeClasse(int16_t(c.S2));
-        InitialiserContexteReleve(classe);
+        InitialiserContexteReleve(contexte, classe);
         EXPECT_EQ(contexte.LettrePeriode, 'S');
         EXPECT_EQ(contexte.ModePeriodes, 2);
         EXPECT_EQ(contexte.NbColonnesMoyennes, 3);
@@ -382,26 +379,22 @@ TEST_F(DonneesReleveEcole, SemesterClassCoefficients) {
     }
 }
 
-// Cursors of the tables the computation walks are put back; with no context every operation does
-// nothing; a pupil who is not there gives an empty transcript.
-TEST_F(DonneesReleveEcole, CursorsKeptAndNoContext) {
+// Cursors of the tables the computation walks are put back; a pupil who is not there gives an empty
+// transcript, on which every operation finds nothing.
+TEST_F(DonneesReleveEcole, CursorsKeptAndUnknownPupil) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
-    CalculerReleveEleve(classe, A);
+    CalculerReleveEleve(contexte, classe, A);
     EXPECT_EQ(NumeroCourant(UniteClasses()), classe);
     EXPECT_EQ(NumeroCourant(UniteEleves()), C);
     EXPECT_EQ(NumeroCourant(UniteServices()), MAO);
-    CalculerReleveEleve(classe, 9999);
+    CalculerReleveEleve(contexte, classe, 9999);
     EXPECT_TRUE(contexte.Lignes.empty());
-    EXPECT_EQ(NombreLignesAfficheesReleve(), 0);
-    ContexteReleveCourant = nullptr;
-    CalculerReleveEleve(classe, A);
-    EXPECT_FALSE(AllerLigneReleve(0));
-    EXPECT_FALSE(AllerALaNote(1));
-    EXPECT_EQ(TexteNote(1), "");
-    EXPECT_EQ(TexteAbsencesRetards(true, true), "");
-    EXPECT_EQ(NombreLignesAfficheesReleve(), 0);
+    EXPECT_EQ(NombreLignesAfficheesReleve(contexte), 0);
+    EXPECT_FALSE(AllerLigneReleve(contexte, 0));
+    EXPECT_FALSE(AllerALaNote(contexte, 1));
+    EXPECT_EQ(TexteNote(contexte, 1), "");
 }
 
 } // namespace

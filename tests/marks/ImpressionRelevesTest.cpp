@@ -212,7 +212,6 @@ protected:
         std::remove(Pdf().c_str());
     }
     void TearDown() override {
-        ContexteReleveCourant = nullptr;
         TGestionnaireTypesInterlocuteur::Finaliser();
         ImpParametresReleve = TypeImpParametresReleve{};
         SelectionReleves = {};
@@ -581,8 +580,6 @@ TEST_F(ImpressionRelevesEcole, UneExceptionRendTout) {
     essai::GardeCrochet<uint8_t> tout{PublipostageImprimerTout}, doubles{PublipostageEnvoyerEmails};
     PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
-    ContexteReleve ecran;
-    ContexteReleveCourant = &ecran;
     TFicheImpNotesReleve fiche;
     fiche.QRVCLReport1.SetTopMargin(23);
     fiche.QRVCLReport1.SetBottomMargin(17);
@@ -591,7 +588,6 @@ TEST_F(ImpressionRelevesEcole, UneExceptionRendTout) {
     EXPECT_DOUBLE_EQ(fiche.QRVCLReport1.TopMargin(), 23);
     EXPECT_DOUBLE_EQ(fiche.QRVCLReport1.BottomMargin(), 17);
     EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), C);
-    EXPECT_EQ(ContexteReleveCourant, &ecran) << "the screen's transcript is its own again";
     EXPECT_EQ(TableDestinataires(), nullptr) << "the recipients freed";
 }
 

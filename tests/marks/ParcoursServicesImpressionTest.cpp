@@ -65,9 +65,11 @@ protected:
         EcoleDesMoyennes::TearDown();
     }
     RoutineServiceImpression Noter() {
-        return [this](uint32_t donnee) {
+        return [this](uint32_t service, uint32_t donnee) {
             EXPECT_EQ(donnee, 77u);
-            appels.push_back({StockageNumeroRecordCourant(UniteServices().Table()), ListeServices().Ressources});
+            EXPECT_EQ(service, StockageNumeroRecordCourant(UniteServices().Table()))
+                << "the service given is the current one";
+            appels.push_back({service, ListeServices().Ressources});
             // the walk puts the cursor back itself
             StockageAllerAuRecord(UniteServices().Table(), FR5);
         };
@@ -198,7 +200,7 @@ TEST_F(PsiEcole, ExceptionCurseursRemis) {
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe5C));
-    const RoutineServiceImpression leve = [this](uint32_t) {
+    const RoutineServiceImpression leve = [this](uint32_t, uint32_t) {
         StockageAllerAuRecord(UniteServices().Table(), FR4);
         StockageAllerAuRecord(UniteClasses().Table(), classe4B);
         throw std::runtime_error("routine");

@@ -36,6 +36,7 @@
 #include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"

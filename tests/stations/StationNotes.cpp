@@ -35,6 +35,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnLstService.h"
 #include "platform/Modules.h"
 #include "recordstore/NetQa.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"

@@ -282,12 +282,11 @@ TEST_F(ListeEtFlux, TextesDesLignes) {
     EXPECT_EQ(TitreColonneClasseGroupeService(), TraduireCle("TvlAffServiceTitreGroupeEtClasse"));
     EXPECT_EQ(TitreColonneProfesseurService(), TraduireCle("TvlConstProfesseur"));
     // The selection: sorted rows and services, and what kinds of rows it holds.
-    CalculerEtatSelectionServices({4, 0, 4, 99});
-    EXPECT_EQ(SelectionServices.Lignes, (std::vector<int32_t>{0, 4}));
-    EXPECT_EQ(SelectionServices.Services, (std::vector<uint32_t>{FR, MAE}));
-    EXPECT_TRUE(SelectionServices.AvecPrincipal && SelectionServices.AvecSousService);
-    ViderSelectionServices();
-    EXPECT_TRUE(SelectionServices.Lignes.empty());
+    const TSelectionServices selection = CalculerEtatSelectionServices({4, 0, 4, 99});
+    EXPECT_EQ(selection.Lignes, (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(selection.Services, (std::vector<uint32_t>{FR, MAE}));
+    EXPECT_TRUE(selection.AvecPrincipal && selection.AvecSousService);
+    EXPECT_TRUE(CalculerEtatSelectionServices({99}).Lignes.empty()) << "a row outside the list";
     ListeServices().LigneCourante = 2;
     ListeServicesSauverPosition();
     ListeServices().LigneCourante = 5;

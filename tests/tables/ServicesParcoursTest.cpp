@@ -222,8 +222,9 @@ TEST_F(ServicesParcours, LeCurseurDesProfesseursEstGardeAChaqueAppel) {
     EXPECT_EQ(StockageNumeroRecordCourant(UniteProfesseurs().Table()), 2u);
 }
 
-TEST_F(ServicesParcours, LaSelectionDePeriodeEstRemiseSurTousLesChemins) {
-    // Period 7: the oral is not taught. During the walk the selection is 7, after it the old one.
+TEST_F(ServicesParcours, LaPeriodeDonneeVautSurTousLesChemins) {
+    // Period 7: the oral is not taught. The walk, the counts and the teacher's tests read the
+    // period they are given, and the walk puts the cursor back even when it is stopped.
     UniteRelationsPeriodeService().DefinirTable();
     for (uint32_t s : {MA, MAE, MAO}) {
         RelationPeriodeService l;
@@ -233,35 +234,29 @@ TEST_F(ServicesParcours, LaSelectionDePeriodeEstRemiseSurTousLesChemins) {
         l.PeriodeActive = s != MAO;
         ASSERT_TRUE(UniteRelationsPeriodeService().Creer(&l, CM_CREER_RELATION_PERIODE_SERVICE));
     }
-    PeriodeSelectionServices = 2;
     Aller(MA);
     struct Vu {
-        std::vector<uint32_t> Periodes;
         std::vector<uint32_t> Services;
         uint32_t Autre = 0;
         bool Arreter = false;
     } vu;
     auto rappel = [](void* p) {
         auto* v = static_cast<Vu*>(p);
-        v->Periodes.push_back(PeriodeSelectionServices);
         v->Services.push_back(StockageNumeroRecordCourant(UniteServices().Table()));
-        v->Autre = ServiceDonnerAutreProfesseur();
+        v->Autre = ServiceDonnerAutreProfesseur(7);
         return v->Arreter;
     };
     EXPECT_FALSE(ServiceParcourirSousServicesDansPeriode(rappel, &vu, true, 7));
     EXPECT_EQ(vu.Services, std::vector<uint32_t>{MAE});
-    EXPECT_EQ(vu.Periodes, std::vector<uint32_t>{7});
     EXPECT_EQ(vu.Autre, 0u) << "the oral's teacher does not teach in period 7";
-    EXPECT_EQ(PeriodeSelectionServices, 2u);
     vu = Vu{};
     vu.Arreter = true;
     EXPECT_TRUE(ServiceParcourirSousServicesDansPeriode(rappel, &vu, false, 7));
     EXPECT_EQ(vu.Services, std::vector<uint32_t>{MAE});
-    EXPECT_EQ(PeriodeSelectionServices, 2u) << "put back after a stop";
-    EXPECT_EQ(Num(), MA);
+    EXPECT_EQ(Num(), MA) << "put back after a stop";
     EXPECT_EQ(ServiceCompterSousServices(true, 7), 1u);
-    PeriodeSelectionServices = 7;
-    EXPECT_FALSE(ServiceEstDuProfesseur(3)) << "the oral's teacher, outside the oral's periods";
+    EXPECT_EQ(ServiceCompterProfesseursSousServices(7), 1u);
+    EXPECT_FALSE(ServiceEstDuProfesseur(3, 7)) << "the oral's teacher, outside the oral's periods";
 }
 
 TEST_F(ServicesParcours, UnParcoursSurvitALaSuppressionDeSonService) {

@@ -64,18 +64,6 @@ bool LigneSupplementaire(const ContexteReleve& x) {
     return x.Maquette.AfficherAppreciations || (x.Maquette.AfficherDate && x.Maquette.AfficherCommentaire && Legende(x));
 }
 
-// Puts the pointer back at the end of a run or a drawing.
-struct GardeContexte {
-    ContexteReleve* ancien = ContexteReleveCourant;
-    explicit GardeContexte(ContexteReleve* x) { ContexteReleveCourant = x; }
-    ~GardeContexte() { ContexteReleveCourant = ancien; }
-};
-
-ContexteReleve& ContexteImpressionImpressionReleve() {
-    static ContexteReleve x;
-    return x;
-}
-
 std::string Utf8ImpressionReleve(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
 
 TFicheImpNotesReleve* OuverteImpressionReleve = nullptr;
@@ -301,14 +289,11 @@ void TFicheImpNotesReleve::FormShow() {
         if (SelectionReleves.Eleves.empty()) QRVCLImprimante1->CocherRessourceExtraction(true);
     }
     // the envelope needs the template of the classes printed: the first selected one's
-    if (!ContexteReleveCourant) {
-        GardeContexte contexte(&ContexteImpressionImpressionReleve());
-        TTableStockage* tc = UniteClasses().Table();
-        const uint32_t classe = !SelectionReleves.Classes.empty() ? SelectionReleves.Classes.front()
-                                : tc                              ? StockageNumeroRecordCourant(tc)
-                                                                  : 0;
-        InitialiserContexteReleve(classe);
-    }
+    TTableStockage* tc = UniteClasses().Table();
+    const uint32_t classe = !SelectionReleves.Classes.empty() ? SelectionReleves.Classes.front()
+                            : tc                              ? StockageNumeroRecordCourant(tc)
+                                                              : 0;
+    InitialiserContexteReleve(releve_, classe);
     AfficherOptionsReleve();
 }
 
@@ -360,17 +345,16 @@ void TFicheImpNotesReleve::QRVCLImprimante1ClickButton(uint32_t bouton) {
 }
 
 bool TFicheImpNotesReleve::EnveloppePossible() const {
-    const ContexteReleve* x = ContexteReleveCourant ? ContexteReleveCourant : &ContexteImpressionImpressionReleve();
     const TQRVCLReport& r = QRVCLReport1;
     const bool a4 = std::fabs(r.PageWidth() - 210) < 1 && std::fabs(r.PageLength() - 297) < 1;
-    return x->Maquette.AfficherAdresse && r.PageOrientation == report::Orientation::Portrait && a4;
+    return releve_.Maquette.AfficherAdresse && r.PageOrientation == report::Orientation::Portrait && a4;
 }
 
 void TFicheImpNotesReleve::CalculerEleve(uint32_t classe, uint32_t eleve, bool finir) {
-    CalculerReleveEleve(classe, eleve);
+    CalculerReleveEleve(releve_, classe, eleve);
     QRVCLReport1.PageOrientation =
-        ContexteReleveCourant->Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
-    if (finir) CalculerLignes(true);
+        releve_.Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
+    if (finir) CalculerLignes(releve_, true);
 }
 
 bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCourriel, uint32_t eleve,
@@ -391,7 +375,6 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     if (!externe && AucunDestinataireChoisi(ImpParametresReleve.Destinataires)) return false;
 
     TQRVCLReport& r = QRVCLReport1;
-    GardeContexte contexte(&ContexteImpressionImpressionReleve());
     TTableStockage* te = UniteEleves().Table();
     TTableStockage* tc = UniteClasses().Table();
     TPositionSauvee pe(te), pc(tc);
@@ -408,9 +391,9 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     classe_ = eleve ? LireClasseEleveEntreDates(eleve, debutAnnee, debutAnnee + 364)
                     : (tc && StockageNumeroRecordCourant(tc) ? StockageNumeroRecordCourant(tc) : 0);
     if (externe && tc && StockageNumeroRecordCourant(tc)) classe_ = StockageNumeroRecordCourant(tc);
-    InitialiserContexteReleve(classe_);
+    InitialiserContexteReleve(releve_, classe_);
     r.PageOrientation =
-        ContexteReleveCourant->Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
+        releve_.Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
 
     // the paper is the printer's: the envelope needs an A4 sheet
     r.SetPrinter(VyxPrinter().Handle());
@@ -459,8 +442,8 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     if (externe) {
         if (destinataire && eleve && te && StockageAllerAuRecord(te, eleve)) {
             CalculerEleve(classe_, eleve, false);
-            if (ContexteReleveCourant->NbNotesMax > 0) {
-                CalculerLignes(true);
+            if (releve_.NbNotesMax > 0) {
+                CalculerLignes(releve_, true);
                 ImprimerExemplaire(modeCourriel, *destinataire);
             }
         }
@@ -491,8 +474,8 @@ bool TFicheImpNotesReleve::ParcourirElevesReleve(bool modeCourriel) {
         if (!StockageAllerAuRecord(te, eleve)) return true;
         if (tc && classe) StockageAllerAuRecord(tc, classe);
         CalculerEleve(classe, eleve, false);
-        if (ContexteReleveCourant->NbNotesMax <= 0) return true;
-        CalculerLignes(true);
+        if (releve_.NbNotesMax <= 0) return true;
+        CalculerLignes(releve_, true);
         return ImprimerExemplairesEleve(modeCourriel);
     };
     if (eleve_) {
@@ -537,7 +520,7 @@ bool TFicheImpNotesReleve::ParcourirElevesReleve(bool modeCourriel) {
 
 bool TFicheImpNotesReleve::ImprimerExemplairesEleve(bool modeCourriel) {
     const uint8_t d = ImpParametresReleve.Destinataires;
-    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    const uint32_t eleve = releve_.Eleve;
     struct Liberer {
         ~Liberer() { LibererDestinataires(); }
     } liberer;
@@ -558,7 +541,7 @@ void TFicheImpNotesReleve::ImprimerExemplaire(bool modeCourriel, const Destinata
 }
 
 int32_t TFicheImpNotesReleve::CalculerLignesParPage(bool premiere, uint8_t genre) const {
-    const ContexteReleve& x = *ContexteReleveCourant;
+    const ContexteReleve& x = releve_;
     const MaquetteReleve& m = x.Maquette;
     const TQRVCLReport& r = QRVCLReport1;
     const double h = r.HauteurCorps, l = r.HauteurLigne;
@@ -588,13 +571,13 @@ int32_t TFicheImpNotesReleve::CalculerLignesParPage(bool premiere, uint8_t genre
 }
 
 void TFicheImpNotesReleve::PreparerPagesExemplaire(uint8_t genre) {
-    const ContexteReleve& x = *ContexteReleveCourant;
-    const int32_t c = NombreLignesAfficheesReleve();
+    const ContexteReleve& x = releve_;
+    const int32_t c = NombreLignesAfficheesReleve(releve_);
     const std::vector<TrancheReleve> tranches = RepartirLignesReleve(c, x.Maquette.AfficherAppreciationPiedDeReleve != 0,
                                                                      CalculerLignesParPage(true, genre),
                                                                      CalculerLignesParPage(false, genre));
     const uint32_t parPage = std::max<uint32_t>(QRVCLReport1.LignesParPage, 1);
-    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    const uint32_t eleve = x.Eleve;
     const uint32_t classe = x.Classe;
     const bool annexe = x.Maquette.AfficherAppreciations && ImpParametresReleve.AppreciationAnnexe;
     PageCopieReleve& p = EnregistrementCourant<PageCopieReleve>(pages_);
@@ -628,7 +611,12 @@ void TFicheImpNotesReleve::EnvoyerExemplaireParEMail(const DestinataireDocument&
                                : d.Genre == kGenreMaitreDeStage                                ? ImpParametresReleve.EnTeteEMailMDS
                                                                                                : std::string();
     TCourrielHtml mail;
-    const bool pret = PreparerCourrielReleve(mail, entete, DonneesCourrielReleve);
+    const auto donnees = [this](XmlElement racine, const TPeriodeImprimee& periode) {
+        DonneesCourrielReleve(racine, periode, releve_);
+    };
+    const MaquetteReleve& m = releve_.Maquette;
+    const std::array<bool, 3> identite{m.AfficherNoNational != 0, m.AfficherRedoublant != 0, m.AfficherRegime != 0};
+    const bool pret = PreparerCourrielReleve(mail, entete, donnees, identite);
     if (pret && CommunicationBulletins.Envoyer(d.Courriel.Texte(), d.Nom.Texte(), mail.Sujet, mail.Corps)) {
         ++BilanReleves.Courriels;
         return;
@@ -711,35 +699,33 @@ bool TFicheImpNotesReleve::QRVCLReport1Lire(uint32_t ligne) { return LireLigneIm
 
 namespace tvl {
 
-void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
-    const ContexteReleve* x = ContexteReleveCourant;
-    if (!x) return;
-    const MaquetteReleve& m = x->Maquette;
+void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&, ContexteReleve& x) {
+    const MaquetteReleve& m = x.Maquette;
     XmlElement p = racine.AddChild("ParametresAffichage");
     if (m.AfficherAppreciationParSousService) p.AddChild("AvecAppreciationParSousService");
     if (m.AfficherAppreciations) p.AddChild("AvecAppreciation");
     XmlElement liste = racine.AddChild("ListeServices");
     XmlElement service = liste;
     bool aService = false;
-    for (int32_t rang = 0; rang < NombreLignesAfficheesReleve(); ++rang) {
-        if (!AllerLigneReleve(rang)) break;
-        const LigneReleve& l = *LigneReleveCourante();
+    for (int32_t rang = 0; rang < NombreLignesAfficheesReleve(x); ++rang) {
+        if (!AllerLigneReleve(x, rang)) break;
+        const LigneReleve& l = *LigneReleveCourante(x);
         XmlElement s = (l.SousService && aService) ? service.AddChild("Service") : liste.AddChild("Service");
         if (!l.SousService) {
             service = s;
             aService = true;
         }
-        const std::string libelle = l.SousService ? LibelleSousMatiereLigne(rang)
-                                                  : LibelleMatiereLigneReleve(rang, ImpParametresReleve.LibelleLongMatiere);
+        const std::string libelle = l.SousService ? LibelleSousMatiereLigne(x, rang)
+                                                  : LibelleMatiereLigneReleve(x, rang, ImpParametresReleve.LibelleLongMatiere);
         s.AddChild("Matiere").SetAttribute("L", Utf8ImpressionReleve(libelle));
-        const std::string prof = l.SousService ? NomProfesseurLigne(rang) : NomProfesseurGroupe();
+        const std::string prof = l.SousService ? NomProfesseurLigne(x, rang) : NomProfesseurGroupe(x);
         if (!prof.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8ImpressionReleve(prof));
         int32_t devoir = 0;
         for (int32_t n = 1; n <= l.NbNotes; ++n) {
             uint32_t periode = 0;
-            const std::string texte = TexteNote(n, &periode);
-            if (!AllerALaNote(n)) break;
-            const NoteReleve& nr = x->Notes[size_t(x->NoteCourante)];
+            const std::string texte = TexteNote(x, n, &periode);
+            if (!AllerALaNote(x, n)) break;
+            const NoteReleve& nr = x.Notes[size_t(x.NoteCourante)];
             if (!nr.EstDevoir) {
                 const char* nom = periode == kPeriodeMoyenneBasse   ? "MoyenneInf"
                                   : periode == kPeriodeMoyenneHaute ? "MoyenneSup"
@@ -751,15 +737,15 @@ void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
             XmlElement d = s.AddChild("Devoir");
             d.SetAttribute("P", std::to_string(++devoir));
             if (m.AfficherDate && nr.Date > 0) d.AddChild("Date").SetText(FormaterDateHeure("dd/mm/yy", nr.Date));
-            const std::string cb = TexteCoefficientBareme(n, m.AfficherCoefficients);
+            const std::string cb = TexteCoefficientBareme(x, n, m.AfficherCoefficients);
             if (!cb.empty()) d.AddChild("Coefficient").SetText(Utf8ImpressionReleve(cb));
-            if (m.AfficherCommentaire) d.AddChild("Libelle").SetText(Utf8ImpressionReleve(LibelleNote(n)));
+            if (m.AfficherCommentaire) d.AddChild("Libelle").SetText(Utf8ImpressionReleve(LibelleNote(x, n)));
             d.AddChild("Note").SetText(Utf8ImpressionReleve(texte));
         }
         if (m.AfficherAppreciations) {
             std::string texte;
             for (int32_t n = 0;; ++n) {
-                const std::string a = LigneAppreciation(n, rang);
+                const std::string a = LigneAppreciation(x, n, rang);
                 if (a.empty()) break;
                 texte += (texte.empty() ? "" : " ") + a;
             }
@@ -790,13 +776,6 @@ void LancerReleveApresBulletin(uint8_t genre, bool parCourriel) {
 void InitialiserImpressionReleves() {
     ImpParametresReleve = TypeImpParametresReleve{};
     InscrireVueImpressionReleve();
-    // the transcript's identity lines of its mail: national number, repeating the year, regime
-    NotesEcrans.IdentiteReleve = [] {
-        const ContexteReleve* x = ContexteReleveCourant;
-        if (!x) return std::array<bool, 3>{};
-        return std::array<bool, 3>{x->Maquette.AfficherNoNational != 0, x->Maquette.AfficherRedoublant != 0,
-                                   x->Maquette.AfficherRegime != 0};
-    };
     // the print command asks the transcripts' screens while one is shown
     RegistreCoquille().AjouterRepondeurImpression("ImpressionReleves", LancerImpressionReleves);
 }

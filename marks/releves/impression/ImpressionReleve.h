@@ -17,6 +17,7 @@
 #include "print/device/DestinatairesBulletin.h"
 #include "print/engine/VclQrReport.h"
 #include "recordstore/Stockage.h"
+#include "tables/notes/DonneesReleve.h"
 
 class QGroupBox;
 
@@ -158,11 +159,12 @@ private:
     bool titreEntete_ = false;  // the panel's header box was on: the page title goes in the title row  // the run lays its first pages out for a window envelope
     uint32_t numero_ = 0;
     TTableStockage* pages_ = nullptr;
+    ContexteReleve releve_;  // the transcript of the class or pupil being printed
 };
 
-// The current transcript's lines, marks and appraisals under the root of the mail's XML document;
-// every name and appraisal goes in as node text or attribute value, escaped by the document.
-void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee& periode);
+// The transcript's lines, marks and appraisals under the root of the mail's XML document; every
+// name and appraisal goes in as node text or attribute value, escaped by the document.
+void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee& periode, ContexteReleve& x);
 
 // The print command while the transcript screens are shown (requeteSeule: only whether there is a
 // printout); false otherwise. Answered from the screens (CommandeImpressionReleves.cpp): the printout

@@ -128,9 +128,9 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     TPositionSauvee pe(UniteEleves().Table()), pc(UniteClasses().Table());
     if (!StockageAllerAuRecord(UniteEleves().Table(), page.Eleve)) return;
     if (page.Classe) StockageAllerAuRecord(UniteClasses().Table(), page.Classe);
-    CalculerReleveEleve(page.Classe, page.Eleve);
-    CalculerLignesEleve(page.Eleve, true);
-    const ContexteReleve& x = *ContexteReleveCourant;
+    ContexteReleve& x = releve_;
+    CalculerReleveEleve(x, page.Classe, page.Eleve);
+    CalculerLignesEleve(x, page.Eleve, true);
     const MaquetteReleve& m = x.Maquette;
     const TypeImpParametresReleve& o = ImpParametresReleve;
     const int taillePage = canvas.Font.Size();
@@ -273,7 +273,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                     }
                 }
             }
-            if (m.AfficherAbsences || m.AfficherRetards) ligne(TexteAbsencesRetards(m.AfficherAbsences, m.AfficherRetards));
+            if (m.AfficherAbsences || m.AfficherRetards) ligne(TexteAbsencesRetards(x, m.AfficherAbsences, m.AfficherRetards));
             if (m.AfficherRedoublant && x.Redoublant) ligne(TraduireCle("EcnImpNotesReleveRedoublant"));
         }
         // the block ends one line below its last line, which y already is; never above the photo
@@ -295,13 +295,13 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     const int largeurRegroupement = avecRegroupements ? (3 * L + 1) / 2 : 0;
     canvas.Font.SetStyle(fsBold);
     int largeurMatiere = canvas.TextWidth(TraduireCle("EcnImpNotesReleveTitreMatiere")) + L;
-    for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k) {
+    for (int32_t k = 0; k < NombreLignesAfficheesReleve(x); ++k) {
         canvas.Font.SetStyle(fsBold);
-        largeurMatiere = std::max(largeurMatiere, canvas.TextWidth(LibelleMatiereLigneReleve(k, o.LibelleLongMatiere)) + L);
+        largeurMatiere = std::max(largeurMatiere, canvas.TextWidth(LibelleMatiereLigneReleve(x, k, o.LibelleLongMatiere)) + L);
         canvas.Font.SetStyle(0);
         canvas.Font.SetSize(taillePage - 1);
-        AllerLigneReleve(k);
-        largeurMatiere = std::max(largeurMatiere, canvas.TextWidth(NomProfesseurGroupe()) + L);
+        AllerLigneReleve(x, k);
+        largeurMatiere = std::max(largeurMatiere, canvas.TextWidth(NomProfesseurGroupe(x)) + L);
         canvas.Font.SetSize(taillePage);
     }
     largeurMatiere = std::min(largeurMatiere, (zone.Width()) / 3) + largeurRegroupement;
@@ -312,15 +312,15 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
            DT_CENTER | DT_VCENTER);
     // a service and its sub-service lines on the page share one cell, labelled at its top
     auto groupe = [&](size_t i) {
-        AllerLigneReleve(rangs[i]);
-        const LigneReleve* l = LigneReleveCourante();
+        AllerLigneReleve(x, rangs[i]);
+        const LigneReleve* l = LigneReleveCourante(x);
         return l ? l->CleGroupe : 0u;
     };
     // the grouping of a line (its order), 0 outside one; a sub-service's is its head's
     auto regroupement = [&](size_t i) -> int32_t {
         if (!avecRegroupements) return 0;
-        AllerLigneReleve(rangs[i]);
-        const LigneReleve* l = LigneReleveCourante();
+        AllerLigneReleve(x, rangs[i]);
+        const LigneReleve* l = LigneReleveCourante(x);
         if (!l || l->SousOrdre <= 0) return 0;
         uint32_t r0 = l->Regroupement;
         for (const LigneReleve& tete : x.Lignes)
@@ -337,12 +337,12 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             canvas.Brush.Color = kGrisRegroupement;
             canvas.FillRect(c);
             CadreMiseEnPageReleve(canvas, c);
-            AllerLigneReleve(rangs[i]);
+            AllerLigneReleve(x, rangs[i]);
             // the head line carries the label
             std::string nom;
             for (size_t k = i; k < j && nom.empty(); ++k) {
-                AllerLigneReleve(rangs[k]);
-                nom = LibelleRegroupementLigneReleve();
+                AllerLigneReleve(x, rangs[k]);
+                nom = LibelleRegroupementLigneReleve(x);
             }
             canvas.Font.SetStyle(0);
             const int place = c.Height() - 2 * canvas.TextWidth("i");
@@ -364,19 +364,19 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         while (j < rangs.size() && groupe(j) == groupe(i)) ++j;
         TRect c{x0 + (regroupement(i) ? largeurRegroupement : 0), rangee(i).Top, x0 + largeurMatiere, rangee(j - 1).Bottom};
         CadreMiseEnPageReleve(canvas, c);
-        AllerLigneReleve(rangs[i]);
+        AllerLigneReleve(x, rangs[i]);
         canvas.Font.SetStyle(fsBold);
-        EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleMatiereLigneReleve(rangs[i], o.LibelleLongMatiere),
+        EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleMatiereLigneReleve(x, rangs[i], o.LibelleLongMatiere),
                DT_LEFT);
         canvas.Font.SetStyle(0);
-        AllerLigneReleve(rangs[i]);
-        if (AfficherEnseignantResponsableGroupe()) {
+        AllerLigneReleve(x, rangs[i]);
+        if (AfficherEnseignantResponsableGroupe(x)) {
             canvas.Font.SetSize(taillePage - 1);
-            const std::string tete = NomProfesseurGroupe();
+            const std::string tete = NomProfesseurGroupe(x);
             EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, tete, DT_LEFT);
             // the head service's second teacher, on the line below
             std::vector<uint32_t> profs;
-            ProfesseursGroupe(profs);
+            ProfesseursGroupe(x, profs);
             for (uint32_t p : profs) {
                 const std::string autre = FormaterNomProfesseur(p, true, 0);
                 if (autre.empty() || autre == tete) continue;
@@ -393,18 +393,18 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         // the sub-subject in bold, the line's own teacher (when not the group's) a point smaller below
         const int petite = std::max(3, taillePage - 2);
         auto professeurPropre = [&](int32_t rang) {
-            if (!AllerLigneReleve(rang)) return std::string();
-            const LigneReleve* l = LigneReleveCourante();
+            if (!AllerLigneReleve(x, rang)) return std::string();
+            const LigneReleve* l = LigneReleveCourante(x);
             for (const LigneReleve& tete : x.Lignes)
                 if (tete.PositionLigne == l->CleGroupe && tete.Professeur == l->Professeur) return std::string();
-            return NomProfesseurLigne(rang);
+            return NomProfesseurLigne(x, rang);
         };
         // beyond the texts: their indent and the room the cutting keeps on each side
         auto largeurTexte = [&](const std::string& t) { return t.empty() ? 0 : canvas.TextWidth(t) + L / 4 + 2 * canvas.TextWidth("i"); };
         int w = L;
-        for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k) {
+        for (int32_t k = 0; k < NombreLignesAfficheesReleve(x); ++k) {
             canvas.Font.SetStyle(fsBold);
-            w = std::max(w, largeurTexte(LibelleSousMatiereLigne(k)) + L / 2);
+            w = std::max(w, largeurTexte(LibelleSousMatiereLigne(x, k)) + L / 2);
             canvas.Font.SetStyle(0);
             canvas.Font.SetSize(petite);
             w = std::max(w, largeurTexte(professeurPropre(k)) + L / 2);
@@ -418,7 +418,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             c.Right = x0 + w;
             CadreMiseEnPageReleve(canvas, c);
             canvas.Font.SetStyle(fsBold);
-            EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleSousMatiereLigne(rangs[i]), DT_LEFT);
+            EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleSousMatiereLigne(x, rangs[i]), DT_LEFT);
             canvas.Font.SetStyle(0);
             canvas.Font.SetSize(petite);
             EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, professeurPropre(rangs[i]), DT_LEFT);
@@ -499,15 +499,15 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         int fn = taillePage, fc = taillePage - 1;
         {
             std::vector<std::string> notes, petits;
-            for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k) {
-                AllerLigneReleve(k);
-                const LigneReleve* l = LigneReleveCourante();
+            for (int32_t k = 0; k < NombreLignesAfficheesReleve(x); ++k) {
+                AllerLigneReleve(x, k);
+                const LigneReleve* l = LigneReleveCourante(x);
                 if (!l) continue;
                 for (int32_t n = 1; n <= l->NbNotes && n <= colonnes; ++n) {
-                    notes.push_back(TexteNote(n));
-                    if (!AllerALaNote(n)) continue;
-                    if (m.AfficherCommentaire) petits.push_back(LibelleNote(n));
-                    if (legende) petits.push_back("(" + TexteCoefficientBareme(n, m.AfficherCoefficients) + ")");
+                    notes.push_back(TexteNote(x, n));
+                    if (!AllerALaNote(x, n)) continue;
+                    if (m.AfficherCommentaire) petits.push_back(LibelleNote(x, n));
+                    if (legende) petits.push_back("(" + TexteCoefficientBareme(x, n, m.AfficherCoefficients) + ")");
                 }
             }
             petits.push_back("XX/XX/XX");
@@ -524,13 +524,13 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             canvas.Font.SetSize(fc);
         }
         for (size_t i = 0; i < rangs.size(); ++i) {
-            AllerLigneReleve(rangs[i]);
-            const LigneReleve* l = LigneReleveCourante();
+            AllerLigneReleve(x, rangs[i]);
+            const LigneReleve* l = LigneReleveCourante(x);
             for (int32_t k = 1; k <= utilisees; ++k) {
                 TRect c = rangee(i);
                 c.Left = x0 + (k - 1) * w;
                 c.Right = c.Left + w;
-                if (l && k <= colonnes && l->NbNotes >= k && AllerALaNote(k)) {
+                if (l && k <= colonnes && l->NbNotes >= k && AllerALaNote(x, k)) {
                     const NoteReleve& nr = x.Notes[size_t(x.NoteCourante)];
                     // the year as the periods' average: a period's average on its colour
                     const bool parPeriodes = x.NbColonnesMoyennes > 1;
@@ -541,7 +541,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                     }
                     int y = c.Top;
                     if (m.AfficherCommentaire) {
-                        EcrireMiseEnPageReleve(canvas, TRect{c.Left + 2, y, c.Right, y + L}, LibelleNote(k), DT_LEFT);
+                        EcrireMiseEnPageReleve(canvas, TRect{c.Left + 2, y, c.Right, y + L}, LibelleNote(x, k), DT_LEFT);
                         y += L;
                     }
                     if (m.AfficherDate) {
@@ -551,19 +551,19 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                             canvas.FillRect(d);
                             canvas.Brush.Color = clWhite;
                         }
-                        const double date = DateNoteCourante();
+                        const double date = DateNoteCourante(x);
                         EcrireMiseEnPageReleve(canvas, d, date > 0 ? FormaterDateHeure("dd/mm/yy", date) : std::string(), DT_CENTER);
                         y += L;
                     }
                     if (legende && nr.EstDevoir) {
-                        const std::string cb = TexteCoefficientBareme(k, m.AfficherCoefficients);
+                        const std::string cb = TexteCoefficientBareme(x, k, m.AfficherCoefficients);
                         if (!cb.empty())
                             EcrireMiseEnPageReleve(canvas, TRect{c.Left, y, c.Right - 2, y + L}, "(" + cb + ")",
                                    m.CentrerLaMoyenne ? DT_CENTER : DT_RIGHT);
                     }
                     canvas.Font.SetStyle(fsBold);
                     canvas.Font.SetSize(fn);
-                    EcrireMiseEnPageReleve(canvas, TRect{c.Left, c.Bottom - L, c.Right - 2, c.Bottom}, TexteNote(k),
+                    EcrireMiseEnPageReleve(canvas, TRect{c.Left, c.Bottom - L, c.Right - 2, c.Bottom}, TexteNote(x, k),
                            m.CentrerLaMoyenne ? DT_CENTER : DT_RIGHT);
                     canvas.Font.SetSize(fc);
                     canvas.Font.SetStyle(0);
@@ -591,7 +591,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             CadreMiseEnPageReleve(canvas, c);
             std::string texte;
             for (int32_t n = 0;; ++n) {
-                const std::string l = LigneAppreciation(n, rangs[i]);
+                const std::string l = LigneAppreciation(x, n, rangs[i]);
                 if (l.empty()) break;
                 texte += (texte.empty() ? "" : " ") + l;
             }
@@ -604,11 +604,11 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
 
     // the footer appraisal on the copy's last page, the legend above the body's bottom
     const int basTableau = corpsHaut + int(rangs.size()) * R;
-    if (m.AfficherAppreciationPiedDeReleve && page.PremiereLigne + page.NombreLignes == NombreLignesAfficheesReleve()) {
-        ChargerAppreciationPiedReleve();
+    if (m.AfficherAppreciationPiedDeReleve && page.PremiereLigne + page.NombreLignes == NombreLignesAfficheesReleve(x)) {
+        ChargerAppreciationPiedReleve(x);
         std::string texte;
         for (int32_t n = 0;; ++n) {
-            const std::string l = LigneAppreciationPied(n);
+            const std::string l = LigneAppreciationPied(x, n);
             if (l.empty()) break;
             texte += (texte.empty() ? "" : " ") + l;
         }
