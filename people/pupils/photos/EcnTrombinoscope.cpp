@@ -416,11 +416,8 @@ void RedimensionnerTrombinoscope() {
 // ---------------------------------------------------------------- module
 
 void InscrireTrombinoscope() {
-    TAffichageClasse a;
-    a.Ancrer = DisposerTrombinoscope;
-    a.Retirer = RetirerTrombinoscope;
-    a.Rafraichir = [](int32_t) { RafraichirTrombinoscope(); };
-    a.Disposer = RedimensionnerTrombinoscope;
+    const TVueCoquille a =
+        VueEcran(DisposerTrombinoscope, RetirerTrombinoscope, [](int32_t) { RafraichirTrombinoscope(); }, RedimensionnerTrombinoscope);
     InscrireAffichageClasse(kAffichageTrombinoscope, a);
     InscrireAffichageClasse(kAffichageTrombinoscopeProf, a);
     // la vue 3 des données d'un groupe : les élèves du groupe
