@@ -86,11 +86,11 @@ void DisposerInfosEleveClient() { ecranInfosEleveClient.Redimensionner(); }
 TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ecranInfosEleveClient.FicheAffichee(); }
 
 void InscrireInfosEleveClient() {
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* h, int32_t) { AttacherInfosEleveClient(h); };
-    p.Fermer = DetacherInfosEleveClient;
-    p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserInfosEleveClient(); };
-    p.Disposer = DisposerInfosEleveClient;
+    TVueCoquille p;
+    p.Activer = [](QWidget* h, int32_t) { AttacherInfosEleveClient(h); };
+    p.Desactiver = DetacherInfosEleveClient;
+    p.Actualiser = [](int32_t) { ActualiserInfosEleveClient(); };
+    p.Redimensionner = DisposerInfosEleveClient;
     InscrireVueDonneeGroupe(kVueInfosElevesGroupe, p);
     InscrireAffichageClasse(2, VueEcran(AttacherInfosEleveClient, DetacherInfosEleveClient, [](int32_t) { ActualiserInfosEleveClient(); },
                                         DisposerInfosEleveClient));

@@ -421,11 +421,11 @@ void InscrireTrombinoscope() {
     InscrireAffichageClasse(kAffichageTrombinoscope, a);
     InscrireAffichageClasse(kAffichageTrombinoscopeProf, a);
     // la vue 3 des données d'un groupe : les élèves du groupe
-    TPageDonnees g;
-    g.Ouvrir = [](QWidget* hote, int32_t) { DisposerTrombinoscope(hote); };
-    g.Fermer = RetirerTrombinoscope;
-    g.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirTrombinoscope(); };
-    g.Disposer = RedimensionnerTrombinoscope;
+    TVueCoquille g;
+    g.Activer = [](QWidget* hote, int32_t) { DisposerTrombinoscope(hote); };
+    g.Desactiver = RetirerTrombinoscope;
+    g.Actualiser = [](int32_t) { RafraichirTrombinoscope(); };
+    g.Redimensionner = RedimensionnerTrombinoscope;
     InscrireVueDonneeGroupe(kVueTrombinoscopeGroupe, g);
 }
 
