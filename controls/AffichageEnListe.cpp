@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/LiensCoquille.h"
+#include "controls/EcranAncre.h"
 #include "platform/vcl/Builder.h"
 
 namespace tvl {
@@ -12,9 +12,19 @@ using namespace vcl;
 TFicheAffichageEnListe* FicheAffichageEnListe = nullptr;
 
 namespace {
-bool ouverte = false;
 // Width of the side zone for each width class: this view has none.
 constexpr int kLargeursLaterales[7] = {0, 0, 0, 0, 0, 0, 0};
+void DisposerZonesEnListe();
+
+// The panel fills its host, even a missing one (it then stands alone).
+TEcranAncre<TFicheAffichageEnListe> ecranEnListe = [] {
+    TEcranAncre<TFicheAffichageEnListe> e(&FicheAffichageEnListe);
+    e.Panneaux = {&TFicheAffichageEnListe::PanelEnListe};
+    e.Masquer = e.MasquerAuRetour = e.MontrerAuRetour = e.HoteFacultatif = true;
+    e.SurPoser = [](TFicheAffichageEnListe& f, QWidget*, int32_t) { f.PanelEnListe->SetAlign(TAlign::alClient); };
+    e.SurRedimensionner = [](TFicheAffichageEnListe&, QWidget*) { DisposerZonesEnListe(); };
+    return e;
+}();
 } // namespace
 
 TFicheAffichageEnListe::TFicheAffichageEnListe() {
@@ -32,38 +42,17 @@ TFicheAffichageEnListe::TFicheAffichageEnListe() {
     PanelEnListe->Hide();
 }
 
-bool VueEnListeOuverte() { return ouverte; }
+bool VueEnListeOuverte() { return ecranEnListe.Affichee(); }
 
-void OuvrirVueEnListe(QWidget* hote) {
-    if (ouverte) return;
-    // The form released by the last deactivation is freed now.
-    if (FicheAffichageEnListe && DesinscrireFicheOuverte(FicheAffichageEnListe)) {
-        delete FicheAffichageEnListe;
-        FicheAffichageEnListe = nullptr;
-    }
-    ouverte = true;
-    FicheAffichageEnListe = new TFicheAffichageEnListe();
-    TVyxPanel* p = FicheAffichageEnListe->PanelEnListe;
-    p->Hide();
-    p->SetParent(hote);
-    p->SetAlign(TAlign::alClient);
-    p->Show();
-}
-
-void FermerVueEnListe() {
-    if (!ouverte) return;
-    TVyxPanel* p = FicheAffichageEnListe->PanelEnListe;
-    p->Hide();
-    p->SetParent(FicheAffichageEnListe);
-    p->Show();
-    InscrireFicheOuverte(FicheAffichageEnListe, &FicheAffichageEnListe);
-    ouverte = false;
-}
+void OuvrirVueEnListe(QWidget* hote) { ecranEnListe.Afficher(hote); }
+void FermerVueEnListe() { ecranEnListe.Retirer(); }
 
 void RafraichirVueEnListe() {}
 
-void DisposerVueEnListe() {
-    if (!ouverte) return;
+void DisposerVueEnListe() { ecranEnListe.Redimensionner(); }
+
+namespace {
+void DisposerZonesEnListe() {
     TDispositionFenetrePrincipale& d = *DispositionFenetrePrincipale;
     const int classe = std::clamp(d.ClasseLargeur, 0, 6);
     d.ZoneLaterale = {kLargeursLaterales[classe], d.ZoneTravail.Hauteur - 20};
@@ -76,14 +65,10 @@ void DisposerVueEnListe() {
     }
     d.ZoneInterieure.Hauteur = d.ZonePrincipale.Hauteur - d.Marge;
 }
+} // namespace
 
 void InitialiserAffichageEnListe() {}
 
-void FinaliserAffichageEnListe() {
-    if (FicheAffichageEnListe) DesinscrireFicheOuverte(FicheAffichageEnListe);
-    delete FicheAffichageEnListe;
-    FicheAffichageEnListe = nullptr;
-    ouverte = false;
-}
+void FinaliserAffichageEnListe() { ecranEnListe.Finaliser(); }
 
 } // namespace tvl

@@ -126,16 +126,16 @@ void Initialiser(Ecran& e) {
     e.Pages.Vider();
     Ecran* p = &e;
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
-    TPageDonnees liste;
+    TVueCoquille liste;
     liste.Couleur = couleur;
-    liste.Ouvrir = [p](QWidget* h, int32_t) { p->Liste.Afficher(h); };
-    liste.Fermer = [p] { p->Liste.Retirer(); };
+    liste.Activer = [p](QWidget* h, int32_t) { p->Liste.Afficher(h); };
+    liste.Desactiver = [p] { p->Liste.Retirer(); };
     e.Pages.Definir(kPageListeAgents, liste);
-    TPageDonnees infos;
+    TVueCoquille infos;
     infos.Couleur = couleur;
-    infos.Ouvrir = [p](QWidget* h, int32_t) { p->Infos.Afficher(h); };
-    infos.Fermer = [p] { p->Infos.Retirer(); };
-    infos.Actualiser = [p](int32_t, int32_t, int32_t) {
+    infos.Activer = [p](QWidget* h, int32_t) { p->Infos.Afficher(h); };
+    infos.Desactiver = [p] { p->Infos.Retirer(); };
+    infos.Actualiser = [p](int32_t) {
         if (p->Inspecteur) ActualiserFicheIdentiteInspecteur();
         else ActualiserFicheIdentitePersonnel();
     };
@@ -153,7 +153,7 @@ void AfficherPage(Ecran& e, int page, int32_t) {
     }
     TFicheAffichageDonneeAgents* f = e.Principal.FicheCourante();
     if (!f || page < kPageListeAgents || page > kPageFicheAgents) return;
-    if (!e.Pages.Page(page).Ouvrir) Initialiser(e);
+    if (!e.Pages.Page(page).Activer) Initialiser(e);
     e.Pages.Afficher(page, f->PanelDonnee);
     for (int b = 1; b <= 2; ++b) f->Boutons[b]->setChecked(b == page);
 }
@@ -174,7 +174,7 @@ TEcranAncre<TFicheAffichageDonneeAgents> EcranDonneeAgents(Ecran& e) {
     p.SurCreer = [](F& f, QWidget*, int32_t) { f.hide(); };
     p.SurPoser = [ecran](F& f, QWidget* hote, int32_t) {
         PoserDansHote(&f, hote);
-        if (!ecran->Pages.Page(kPageListeAgents).Ouvrir) Initialiser(*ecran);
+        if (!ecran->Pages.Page(kPageListeAgents).Activer) Initialiser(*ecran);
         AfficherPage(*ecran, ecran->Pages.Courante() != 0 ? ecran->Pages.Courante() : kPageListeAgents, 0);
     };
     p.SurAfficher = [ecran](F& f, QWidget*, int32_t) {
@@ -201,7 +201,7 @@ void FermerDonneeAgents(Ecran& e) { e.Principal.Retirer(); }
 
 void ActualiserDonneeAgents(Ecran& e) {
     if (!e.Ouvert) return;
-    if (e.Pages.Courante() == kPageFicheAgents) e.Pages.Actualiser(0, 0, 0);
+    if (e.Pages.Courante() == kPageFicheAgents) e.Pages.Actualiser(0);
 }
 
 void Disposer(Ecran& e) {
@@ -323,17 +323,17 @@ void InscrireDonneesAgents() {
     };
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneePersonnel);
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneeInspecteur);
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* h, int32_t) { OuvrirDonneePersonnel(h); };
-    p.Fermer = FermerDonneePersonnel;
-    p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserDonneePersonnel(); };
-    p.Disposer = DisposerDonneePersonnel;
+    TVueCoquille p;
+    p.Activer = [](QWidget* h, int32_t) { OuvrirDonneePersonnel(h); };
+    p.Desactiver = FermerDonneePersonnel;
+    p.Actualiser = [](int32_t) { ActualiserDonneePersonnel(); };
+    p.Redimensionner = DisposerDonneePersonnel;
     InscrireEcranDonnees(kPagePersonnels, p);
-    TPageDonnees i;
-    i.Ouvrir = [](QWidget* h, int32_t) { OuvrirDonneeInspecteur(h); };
-    i.Fermer = FermerDonneeInspecteur;
-    i.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserDonneeInspecteur(); };
-    i.Disposer = DisposerDonneeInspecteur;
+    TVueCoquille i;
+    i.Activer = [](QWidget* h, int32_t) { OuvrirDonneeInspecteur(h); };
+    i.Desactiver = FermerDonneeInspecteur;
+    i.Actualiser = [](int32_t) { ActualiserDonneeInspecteur(); };
+    i.Redimensionner = DisposerDonneeInspecteur;
     InscrireEcranDonnees(kPageInspecteurs, i);
     struct Affichage {
         const char* Id;

@@ -724,11 +724,11 @@ void DisposerPageFichesProfesseurs() {
 }
 
 void InitialiserFicheIdentiteProfesseur() {
-    TPageDonnees page;
-    page.Ouvrir = [](QWidget* h, int32_t) { OuvrirPageFichesProfesseurs(h); };
-    page.Fermer = FermerPageFichesProfesseurs;
-    page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserFicheIdentiteProfesseur(); };
-    page.Disposer = DisposerPageFichesProfesseurs;
+    TVueCoquille page;
+    page.Activer = [](QWidget* h, int32_t) { OuvrirPageFichesProfesseurs(h); };
+    page.Desactiver = FermerPageFichesProfesseurs;
+    page.Actualiser = [](int32_t) { ActualiserFicheIdentiteProfesseur(); };
+    page.Redimensionner = DisposerPageFichesProfesseurs;
     InscrirePageDonneeProfesseur(kPageFichesProfesseurs, std::move(page));
     InstallerChoixProfesseurs();
 }

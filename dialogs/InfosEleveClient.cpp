@@ -86,18 +86,14 @@ void DisposerInfosEleveClient() { ecranInfosEleveClient.Redimensionner(); }
 TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ecranInfosEleveClient.FicheAffichee(); }
 
 void InscrireInfosEleveClient() {
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* h, int32_t) { AttacherInfosEleveClient(h); };
-    p.Fermer = DetacherInfosEleveClient;
-    p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserInfosEleveClient(); };
-    p.Disposer = DisposerInfosEleveClient;
+    TVueCoquille p;
+    p.Activer = [](QWidget* h, int32_t) { AttacherInfosEleveClient(h); };
+    p.Desactiver = DetacherInfosEleveClient;
+    p.Actualiser = [](int32_t) { ActualiserInfosEleveClient(); };
+    p.Redimensionner = DisposerInfosEleveClient;
     InscrireVueDonneeGroupe(kVueInfosElevesGroupe, p);
-    TAffichageClasse a;
-    a.Ancrer = [](QWidget* h) { AttacherInfosEleveClient(h); };
-    a.Retirer = DetacherInfosEleveClient;
-    a.Rafraichir = [](int32_t) { ActualiserInfosEleveClient(); };
-    a.Disposer = DisposerInfosEleveClient;
-    InscrireAffichageClasse(2, a);
+    InscrireAffichageClasse(2, VueEcran(AttacherInfosEleveClient, DetacherInfosEleveClient, [](int32_t) { ActualiserInfosEleveClient(); },
+                                        DisposerInfosEleveClient));
     // un clic dans le panneau de choix des élèves : la page ou la fiche ancrée suit l'élève choisi
     InscrireSuiviEleveCourant(SuiviEleve::PageInformations, ActualiserInfosEleveClient);
     InscrireSuiviEleveCourant(SuiviEleve::FicheEleve, [] { RafraichirFichesEleve(0); });

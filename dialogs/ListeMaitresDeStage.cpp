@@ -999,20 +999,20 @@ void AdapterListeMaitresDeStageDonnee() {
 void InitialiserPagesDonneeMaitreDeStage() {
     pages.Vider();
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
-    TPageDonnees p1;
+    TVueCoquille p1;
     p1.Couleur = couleur;
-    p1.Ouvrir = [](QWidget* h, int32_t) { ActiverListeMaitresDeStageDonnee(h); };
-    p1.Fermer = DesactiverListeMaitresDeStageDonnee;
-    p1.Disposer = AdapterListeMaitresDeStageDonnee;
+    p1.Activer = [](QWidget* h, int32_t) { ActiverListeMaitresDeStageDonnee(h); };
+    p1.Desactiver = DesactiverListeMaitresDeStageDonnee;
+    p1.Redimensionner = AdapterListeMaitresDeStageDonnee;
     pages.Definir(1, p1);
-    TPageDonnees p2;
+    TVueCoquille p2;
     p2.Couleur = couleur;
-    p2.Ouvrir = [](QWidget* h, int32_t) { ActiverListeDesEleves(h); };
-    p2.Fermer = DesactiverListeDesEleves;
-    p2.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirListeDesEleves(a != 0); };
-    p2.Disposer = AdapterListeDesEleves;
+    p2.Activer = [](QWidget* h, int32_t) { ActiverListeDesEleves(h); };
+    p2.Desactiver = DesactiverListeDesEleves;
+    p2.Actualiser = [](int32_t a) { RafraichirListeDesEleves(a != 0); };
+    p2.Redimensionner = AdapterListeDesEleves;
     pages.Definir(2, p2);
-    TPageDonnees p3;
+    TVueCoquille p3;
     p3.Couleur = couleur;
     pages.Definir(3, p3);
 }
@@ -1088,8 +1088,8 @@ void ChoisirPageDonneeMaitreDeStage(int page, int32_t argument) {
     }
     TFicheAffichageDonneeMaitreDeStage* donnee = ecranDonneeMaitreDeStage.FicheAffichee();
     if (!donnee || page < 1 || page > 3) return;
-    if (!pages.Page(2).Ouvrir) InitialiserPagesDonneeMaitreDeStage();
-    TPageDonnees p = pages.Page(page);
+    if (!pages.Page(2).Activer) InitialiserPagesDonneeMaitreDeStage();
+    TVueCoquille p = pages.Page(page);
     p.Argument = argument;
     pages.Definir(page, std::move(p));
     PresserBoutonPage(page);
@@ -1158,11 +1158,11 @@ void InitialiserListeMaitresDeStage() {
     const auto vue = [] { return liste && liste->Active && VueRessourceCourante == kVueRessourceMaitresStage; };
     RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMaitresDeStage", vue, [](int32_t) { liste->SelectionnerTous(); }});
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneeMaitreDeStage);
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* h, int32_t) { ActiverDonneeMaitreDeStage(h); };
-    p.Fermer = DesactiverDonneeMaitreDeStage;
-    p.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirDonneeMaitreDeStage(a != 0); };
-    p.Disposer = AdapterDonneeMaitreDeStage;
+    TVueCoquille p;
+    p.Activer = [](QWidget* h, int32_t) { ActiverDonneeMaitreDeStage(h); };
+    p.Desactiver = DesactiverDonneeMaitreDeStage;
+    p.Actualiser = [](int32_t a) { RafraichirDonneeMaitreDeStage(a != 0); };
+    p.Redimensionner = AdapterDonneeMaitreDeStage;
     InscrireEcranDonnees(kPageMaitresDeStage, p);
 }
 

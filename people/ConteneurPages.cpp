@@ -8,27 +8,27 @@
 namespace tvl {
 
 namespace {
-const TPageDonnees& PageVide() {
-    static const TPageDonnees vide;
+const TVueCoquille& PageVide() {
+    static const TVueCoquille vide;
     return vide;
 }
 } // namespace
 
 TTablePages::TTablePages(int nombre) : pages_(size_t(nombre > 1 ? nombre : 1)) {}
 
-bool TTablePages::Definir(int page, TPageDonnees p) {
+bool TTablePages::Definir(int page, TVueCoquille p) {
     if (page <= 0 || page >= Nombre()) return false;
     pages_[size_t(page)] = std::move(p);
     return true;
 }
 
-const TPageDonnees& TTablePages::Page(int page) const {
+const TVueCoquille& TTablePages::Page(int page) const {
     if (page <= 0 || page >= Nombre()) return PageVide();
     return pages_[size_t(page)];
 }
 
 void TTablePages::Vider() {
-    for (TPageDonnees& p : pages_) p = TPageDonnees{};
+    for (TVueCoquille& p : pages_) p = TVueCoquille{};
     courante_ = 0;
 }
 
@@ -36,17 +36,17 @@ void TTablePages::Afficher(int page, QWidget* hote) {
     if (page <= 0 || page >= Nombre()) return;
     if (page != courante_) {
         for (int i = 1; i < Nombre(); ++i)
-            if (i != page && pages_[size_t(i)].Fermer) pages_[size_t(i)].Fermer();
+            if (i != page && pages_[size_t(i)].Desactiver) pages_[size_t(i)].Desactiver();
         courante_ = 0;
     }
     courante_ = page;
-    const TPageDonnees& p = pages_[size_t(page)];
-    if (p.Ouvrir) p.Ouvrir(hote, p.Argument);
+    const TVueCoquille& p = pages_[size_t(page)];
+    if (p.Activer) p.Activer(hote, p.Argument);
 }
 
 void TTablePages::FermerTout() {
     for (int i = 1; i < Nombre(); ++i)
-        if (pages_[size_t(i)].Fermer) pages_[size_t(i)].Fermer();
+        if (pages_[size_t(i)].Desactiver) pages_[size_t(i)].Desactiver();
 }
 
 void TTablePages::Masquer() {
@@ -54,14 +54,14 @@ void TTablePages::Masquer() {
     courante_ = 0;
 }
 
-void TTablePages::Actualiser(int32_t a, int32_t b, int32_t c) const {
-    const TPageDonnees& p = Page(courante_);
-    if (p.Actualiser) p.Actualiser(a, b, c);
+void TTablePages::Actualiser(int32_t argument) const {
+    const TVueCoquille& p = Page(courante_);
+    if (p.Actualiser) p.Actualiser(argument);
 }
 
 void TTablePages::Disposer() const {
-    const TPageDonnees& p = Page(courante_);
-    if (p.Disposer) p.Disposer();
+    const TVueCoquille& p = Page(courante_);
+    if (p.Redimensionner) p.Redimensionner();
 }
 
 bool TerminerSaisieEnCoursPourClic() { return TerminerSaisieEnCours(false); }

@@ -1,7 +1,7 @@
 #pragma once
 // Le patron commun des écrans de données à pages : une table de pages (l'entrée 0 ne fait rien),
-// chacune avec l'argument de son ouverture, sa couleur et ses routines (ouvrir dans un panneau
-// hôte, fermer, rafraîchir, disposer). Montrer une page ferme toutes les autres ; la page courante
+// chacune une vue avec l'argument de son ouverture, sa couleur et ses routines (ouvrir dans un
+// panneau hôte, fermer, rafraîchir, disposer). Montrer une page ferme toutes les autres ; la page courante
 // est gardée d'une ouverture de l'écran à l'autre. Une seule instance de chaque écran, avec son
 // drapeau « ancré ».
 #include <QWidget>
@@ -13,24 +13,15 @@
 
 namespace tvl {
 
-struct TPageDonnees {
-    int32_t Argument = 0;
-    uint32_t Couleur = 0;
-    std::function<void(QWidget* hote, int32_t argument)> Ouvrir;
-    std::function<void()> Fermer;
-    std::function<void(int32_t a, int32_t b, int32_t c)> Actualiser;
-    std::function<void()> Disposer;
-};
-
 class TTablePages {
 public:
     // Les pages 1 à nombre − 1.
     explicit TTablePages(int nombre);
     int Nombre() const { return int(pages_.size()); }
     // False hors bornes (et pour l'entrée 0).
-    bool Definir(int page, TPageDonnees p);
+    bool Definir(int page, TVueCoquille p);
     // L'entrée de la page, l'entrée 0 hors bornes.
-    const TPageDonnees& Page(int page) const;
+    const TVueCoquille& Page(int page) const;
     int Courante() const { return courante_; }
     // Toutes les entrées remises à rien, la page courante effacée.
     void Vider();
@@ -41,11 +32,11 @@ public:
     void FermerTout();
     // Toutes les pages fermées et la page courante effacée.
     void Masquer();
-    void Actualiser(int32_t a, int32_t b, int32_t c) const;
+    void Actualiser(int32_t argument) const;
     void Disposer() const;
 
 private:
-    std::vector<TPageDonnees> pages_;
+    std::vector<TVueCoquille> pages_;
     int courante_ = 0;
 };
 

@@ -14,6 +14,7 @@
 
 #include "basefile/OuvertureBase.h"
 #include "controls/NotesPourEcrans.h"
+#include "controls/TableVues.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
@@ -57,11 +58,7 @@ constexpr const char* kNomsBoutons[kNombreAffichagesClasse + 1] = {
 };
 enum ColonnesCloture { kColClasse, kColPeriode, kColNotes, kColAppreciations, kColDateVS, kNombreColonnesCloture };
 
-struct Emplacement {
-    bool inscrit = false;
-    TAffichageClasse affichage;
-};
-Emplacement affichages[kNombreAffichagesClasse + 1];
+TTableVues<kNombreAffichagesClasse + 1> affichages;
 QPointer<TFicheAffichageDonneeClasse> ficheDonneeClasse;
 
 QString TexteDateDonneeClasse(double date) {
@@ -73,15 +70,9 @@ QString TexteDateDonneeClasse(double date) {
 
 } // namespace
 
-bool InscrireAffichageClasse(int numero, TAffichageClasse affichage) {
-    if (numero < 1 || numero > kNombreAffichagesClasse || affichages[numero].inscrit) return false;
-    affichages[numero] = {true, std::move(affichage)};
-    return true;
-}
+bool InscrireAffichageClasse(int numero, TVueCoquille affichage) { return affichages.Inscrire(numero, std::move(affichage)); }
 
-void DesinscrireAffichagesClasse() {
-    for (Emplacement& e : affichages) e = {};
-}
+void DesinscrireAffichagesClasse() { affichages.Vider(); }
 
 // ---------------------------------------------------------------- la grille de clôture
 
@@ -194,7 +185,7 @@ TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWid
         b->setObjectName(kNomsBoutons[i]);
         b->setCheckable(true);
         // un affichage qu'aucun sous-système n'a inscrit garde son bouton caché
-        b->setVisible(i == kAffichageListe || i == kAffichageCloture || i == kAffichageServices || affichages[i].inscrit);
+        b->setVisible(i == kAffichageListe || i == kAffichageCloture || i == kAffichageServices || affichages.Inscrite(i));
         QObject::connect(b, &QPushButton::clicked, this, [this, i] { Afficher(i); });
         Boutons[i] = b;
         bande->addWidget(b);
@@ -237,8 +228,8 @@ void TFicheAffichageDonneeClasse::Afficher(int numero) {
     else if (affichage_ == kAffichageListe) {
         MasquerListeElevesClasse();
         Liste->hide();
-    } else if (affichage_ > 0 && affichages[affichage_].inscrit && affichages[affichage_].affichage.Retirer) {
-        affichages[affichage_].affichage.Retirer();
+    } else if (affichages.Active(affichage_)) {
+        affichages.Desactiver(affichage_);
     } else if (affichage_ == kAffichageServices) {
         FermerListeServicesClasse();
     }
@@ -258,8 +249,8 @@ void TFicheAffichageDonneeClasse::Afficher(int numero) {
             const int w = std::max(Zone->width(), 500);
             s->setSizes({w * 3 / 5, w - w * 3 / 5});
         }
-    } else if (numero > 0 && affichages[numero].inscrit && affichages[numero].affichage.Ancrer) {
-        affichages[numero].affichage.Ancrer(Zone);
+    } else if (affichages.Inscrite(numero)) {
+        affichages.Activer(numero, Zone, 0);
     } else if (numero == kAffichageServices) {
         OuvrirListeServicesClasse(Zone, 0);
     }
@@ -273,8 +264,8 @@ void TFicheAffichageDonneeClasse::Rafraichir(int32_t argument) {
     else if (affichage_ == kAffichageListe) {
         ActualiserListeElevesClasse();
         Equipe->Rafraichir(classes.empty() ? 0 : classes.front());
-    } else if (affichage_ > 0 && affichages[affichage_].inscrit) {
-        if (affichages[affichage_].affichage.Rafraichir) affichages[affichage_].affichage.Rafraichir(argument);
+    } else if (affichages.Inscrite(affichage_)) {
+        affichages.Actualiser(affichage_, argument);
     } else if (affichage_ == kAffichageServices) {
         RafraichirListeServicesClasse();
     }
@@ -285,8 +276,8 @@ void TFicheAffichageDonneeClasse::Disposer() {
     OngletsDonneesClasse.Largeur = Zone->width();
     OngletsDonneesClasse.Hauteur = Zone->height();
     if (affichage_ == kAffichageListe) DisposerAffichageEleve();
-    else if (affichage_ > 0 && affichages[affichage_].inscrit) {
-        if (affichages[affichage_].affichage.Disposer) affichages[affichage_].affichage.Disposer();
+    else if (affichages.Inscrite(affichage_)) {
+        affichages.Redimensionner(affichage_);
     } else if (affichage_ == kAffichageServices) {
         RedimensionnerListeServicesClasse();
     }

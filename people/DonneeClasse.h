@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "controls/RegistreCoquille.h"
+
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
@@ -27,12 +29,6 @@ extern int AffichageDonneeClasse;
 // sur une autre base.
 extern int DernierAffichageDonneeClasse;
 
-struct TAffichageClasse {
-    std::function<void(QWidget* hote)> Ancrer;
-    std::function<void()> Retirer;
-    std::function<void(int32_t argument)> Rafraichir;
-    std::function<void()> Disposer;
-};
 // Les dimensions partagées des onglets : la zone où l'affichage se pose.
 struct DimensionsOngletsClasse {
     int Largeur = 0;
@@ -40,8 +36,9 @@ struct DimensionsOngletsClasse {
 };
 extern DimensionsOngletsClasse OngletsDonneesClasse;
 
-// Un sous-système inscrit son affichage (1 à 10) ; False quand le numéro est pris ou hors bornes.
-bool InscrireAffichageClasse(int numero, TAffichageClasse affichage);
+// Un sous-système inscrit son affichage (1 à 10), ancré dans la zone sous les boutons sans argument ;
+// False quand le numéro est pris ou hors bornes.
+bool InscrireAffichageClasse(int numero, TVueCoquille affichage);
 void DesinscrireAffichagesClasse();
 
 // La grille de clôture : une ligne par (classe, période de son genre), les cases des notes et des

@@ -63,7 +63,7 @@ QIcon IconeVue(const char* nom) {
 constexpr int kOrdre[] = {1, 2, 5, 3, 4};
 
 TTablePages vues(kNombreVuesGroupe);
-std::array<TPageDonnees, kNombreVuesGroupe> inscritesDonneeGroupe;
+std::array<TVueCoquille, kNombreVuesGroupe> inscritesDonneeGroupe;
 // La fiche entière se pose dans l'hôte ; elle repart sans parent.
 TEcranAncre<TFicheAffichageDonneeGroupe> ecranDonneeGroupe = [] {
     using F = TFicheAffichageDonneeGroupe;
@@ -129,7 +129,7 @@ bool ficheComplete = false;
 
 void DisposerFicheGroupe() {
     if (!ficheComplete) {
-        if (const auto& d = inscritesDonneeGroupe[kVueInfosElevesGroupe].Disposer) d();
+        if (const auto& d = inscritesDonneeGroupe[kVueInfosElevesGroupe].Redimensionner) d();
         return;
     }
     if (!cadreFiche || !cadreFiche->parentWidget()) return;
@@ -146,7 +146,7 @@ void DisposerFicheGroupe() {
 void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
     if (ficheComplete || FichesEleveAncrees() || !h) return;
     if (!FicheCompleteGroupe()) {
-        if (const auto& o = inscritesDonneeGroupe[kVueInfosElevesGroupe].Ouvrir) o(h, argument);
+        if (const auto& o = inscritesDonneeGroupe[kVueInfosElevesGroupe].Activer) o(h, argument);
         return;
     }
     ficheComplete = true;
@@ -163,7 +163,7 @@ void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
 
 void FermerFicheGroupe() {
     if (!ficheComplete) {
-        if (const auto& f = inscritesDonneeGroupe[kVueInfosElevesGroupe].Fermer) f();
+        if (const auto& f = inscritesDonneeGroupe[kVueInfosElevesGroupe].Desactiver) f();
         return;
     }
     ficheComplete = false;
@@ -174,7 +174,7 @@ void FermerFicheGroupe() {
 
 void RafraichirFicheGroupe(int32_t argument) {
     if (ficheComplete) RafraichirFichesEleve(argument);
-    else if (const auto& a = inscritesDonneeGroupe[kVueInfosElevesGroupe].Actualiser) a(argument, 0, 0);
+    else if (const auto& a = inscritesDonneeGroupe[kVueInfosElevesGroupe].Actualiser) a(argument);
 }
 
 // ---- Vue 4 : le cahier de textes, tant que son sous-système ne l'a pas inscrite, un écran
@@ -182,9 +182,9 @@ void RafraichirFicheGroupe(int32_t argument) {
 
 QPointer<QLabel> attenteDonneeGroupe;
 
-TPageDonnees PageAttenteCahier() {
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* h, int32_t) {
+TVueCoquille PageAttenteCahier() {
+    TVueCoquille p;
+    p.Activer = [](QWidget* h, int32_t) {
         if (attenteDonneeGroupe || !h) return;
         attenteDonneeGroupe = new QLabel(Texte("EcnAffDonneeGroupeHintCahierTexte"));
         attenteDonneeGroupe->setObjectName("PanelAttenteCahierTexte");
@@ -192,11 +192,11 @@ TPageDonnees PageAttenteCahier() {
         PoserDansHote(attenteDonneeGroupe, h);
         attenteDonneeGroupe->show();
     };
-    p.Fermer = [] {
+    p.Desactiver = [] {
         delete attenteDonneeGroupe.data();
         attenteDonneeGroupe = nullptr;
     };
-    p.Disposer = [] {
+    p.Redimensionner = [] {
         if (attenteDonneeGroupe && attenteDonneeGroupe->parentWidget() && !attenteDonneeGroupe->parentWidget()->layout()) attenteDonneeGroupe->setGeometry(attenteDonneeGroupe->parentWidget()->rect());
     };
     return p;
@@ -204,8 +204,8 @@ TPageDonnees PageAttenteCahier() {
 
 } // namespace
 
-bool InscrireVueDonneeGroupe(int vue, TPageDonnees page) {
-    if (vue <= kVueListeGroupe || vue >= kVueServicesGroupe || inscritesDonneeGroupe[size_t(vue)].Ouvrir) return false;
+bool InscrireVueDonneeGroupe(int vue, TVueCoquille page) {
+    if (vue <= kVueListeGroupe || vue >= kVueServicesGroupe || inscritesDonneeGroupe[size_t(vue)].Activer) return false;
     inscritesDonneeGroupe[size_t(vue)] = std::move(page);
     return true;
 }
@@ -219,23 +219,23 @@ void InitialiserVuesDonneeGroupe() {
     vues.Vider();
     const uint32_t couleur = CouleurOngletCourant();
     for (int v = 1; v < kNombreVuesGroupe; ++v) {
-        TPageDonnees p = v == kVueListeGroupe ? TPageDonnees{} : inscritesDonneeGroupe[size_t(v)];
+        TVueCoquille p = v == kVueListeGroupe ? TVueCoquille{} : inscritesDonneeGroupe[size_t(v)];
         if (v == kVueListeGroupe) {
-            p.Ouvrir = [](QWidget* h, int32_t) { AttacherAffichageEleve(h, 4); };
-            p.Fermer = DetacherAffichageEleve;
-            p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserAffichageEleve(); };
-            p.Disposer = DisposerAffichageEleve;
+            p.Activer = [](QWidget* h, int32_t) { AttacherAffichageEleve(h, 4); };
+            p.Desactiver = DetacherAffichageEleve;
+            p.Actualiser = [](int32_t) { ActualiserAffichageEleve(); };
+            p.Redimensionner = DisposerAffichageEleve;
         } else if (v == kVueInfosElevesGroupe) {
-            p.Ouvrir = OuvrirFicheGroupe;
-            p.Fermer = FermerFicheGroupe;
-            p.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirFicheGroupe(a); };
-            p.Disposer = DisposerFicheGroupe;
+            p.Activer = OuvrirFicheGroupe;
+            p.Desactiver = FermerFicheGroupe;
+            p.Actualiser = [](int32_t a) { RafraichirFicheGroupe(a); };
+            p.Redimensionner = DisposerFicheGroupe;
         } else if (v == kVueServicesGroupe) {
-            p.Ouvrir = OuvrirServices;
-            p.Fermer = FermerServices;
-            p.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirServices(a); };
-            p.Disposer = DisposerServices;
-        } else if (v == kVueCahierTexteGroupe && !p.Ouvrir) {
+            p.Activer = OuvrirServices;
+            p.Desactiver = FermerServices;
+            p.Actualiser = [](int32_t a) { RafraichirServices(a); };
+            p.Redimensionner = DisposerServices;
+        } else if (v == kVueCahierTexteGroupe && !p.Activer) {
             p = PageAttenteCahier();
         }
         p.Couleur = v == 1 ? 0x00FFFFu : v == 2 ? 0xFFFF00u : couleur;
@@ -299,8 +299,8 @@ void SelectionnerVueDonneeGroupe(int vue, int32_t argument) {
         return;
     }
     if (!ficheDonneeGroupe || vue < 0 || vue >= kNombreVuesGroupe) return;
-    if (!vues.Page(kVueListeGroupe).Ouvrir) InitialiserVuesDonneeGroupe();
-    TPageDonnees p = vues.Page(vue);
+    if (!vues.Page(kVueListeGroupe).Activer) InitialiserVuesDonneeGroupe();
+    TVueCoquille p = vues.Page(vue);
     p.Argument = argument;
     vues.Definir(vue, p);
     vues.Afficher(vue, ficheDonneeGroupe->PanelDonneeGroupe);
@@ -332,7 +332,7 @@ void ActualiserDonneeGroupe(int32_t argument) {
     if (!ecranDonneeGroupe.Affichee()) return;
     // le choix des élèves n'est ancré que dans la vue des informations des élèves
     if (vues.Courante() == kVueInfosElevesGroupe) DialoguesEcrans.ActualiserPanelEleves(argument != 0);
-    vues.Actualiser(argument, 0, 0);
+    vues.Actualiser(argument);
 }
 
 void DisposerDonneeGroupe() {
@@ -363,11 +363,11 @@ TFicheAffichageService* ServicesDonneeGroupe() { return services.data(); }
 TFicheAffichageDonneeGroupe* FicheDonneeGroupe() { return ecranDonneeGroupe.FicheAffichee(); }
 
 void InscrireDonneeGroupe() {
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* h, int32_t) { AttacherDonneeGroupe(h); };
-    p.Fermer = DetacherDonneeGroupe;
-    p.Actualiser = [](int32_t a, int32_t, int32_t) { ActualiserDonneeGroupe(a); };
-    p.Disposer = DisposerDonneeGroupe;
+    TVueCoquille p;
+    p.Activer = [](QWidget* h, int32_t) { AttacherDonneeGroupe(h); };
+    p.Desactiver = DetacherDonneeGroupe;
+    p.Actualiser = [](int32_t a) { ActualiserDonneeGroupe(a); };
+    p.Redimensionner = DisposerDonneeGroupe;
     InscrireEcranDonnees(kPageGroupes, p);
 }
 

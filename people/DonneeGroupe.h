@@ -18,7 +18,7 @@ namespace tvl {
 
 constexpr int kNombreVuesGroupe = 6; // 0 (aucune) à 5
 // Une vue 2 à 4 inscrite par son sous-système ; False hors bornes ou pour une vue déjà prise.
-bool InscrireVueDonneeGroupe(int vue, TPageDonnees page);
+bool InscrireVueDonneeGroupe(int vue, TVueCoquille page);
 void DesinscrireVuesDonneeGroupe();
 
 class TFicheAffichageService;

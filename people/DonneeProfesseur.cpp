@@ -51,7 +51,7 @@ const DescriptionBoutonDonneeProfesseur kBoutonsDonneeProfesseur[kNombrePagesPro
 constexpr int kOrdreBoutons[] = {1, 4, 9, 2, 3, 5, 6, 7, 8};
 
 TTablePages pages(kNombrePagesProfesseur);
-std::array<TPageDonnees, kNombrePagesProfesseur> inscritesDonneeProfesseur;
+std::array<TVueCoquille, kNombrePagesProfesseur> inscritesDonneeProfesseur;
 // Les deux fiches entières se posent dans leur hôte ; elles en repartent sans parent.
 TEcranAncre<TFicheAffichageDonneeProfesseur> ecranDonneeProfesseur = [] {
     using F = TFicheAffichageDonneeProfesseur;
@@ -59,7 +59,7 @@ TEcranAncre<TFicheAffichageDonneeProfesseur> ecranDonneeProfesseur = [] {
     e.SurCreer = [](F& f, QWidget*, int32_t) { f.hide(); };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
         // la table n'est remplie qu'au chargement d'une base : un écran monté sans lui la remplit ici
-        if (!pages.Page(kPageListeProfesseurs).Ouvrir) RemplirPagesDonneeProfesseur();
+        if (!pages.Page(kPageListeProfesseurs).Activer) RemplirPagesDonneeProfesseur();
         AfficherPageDonneeProfesseur(pages.Courante() != 0 ? pages.Courante() : kPageListeProfesseurs);
         f.show();
     };
@@ -105,8 +105,8 @@ bool BoutonVisible(int page) {
 
 } // namespace
 
-bool InscrirePageDonneeProfesseur(int page, TPageDonnees ecran) {
-    if (page <= kPageListeProfesseurs || page >= kNombrePagesProfesseur || inscritesDonneeProfesseur[size_t(page)].Ouvrir) return false;
+bool InscrirePageDonneeProfesseur(int page, TVueCoquille ecran) {
+    if (page <= kPageListeProfesseurs || page >= kNombrePagesProfesseur || inscritesDonneeProfesseur[size_t(page)].Activer) return false;
     inscritesDonneeProfesseur[size_t(page)] = std::move(ecran);
     return true;
 }
@@ -119,11 +119,11 @@ void DesinscrirePagesDonneeProfesseur() {
 void RemplirPagesDonneeProfesseur() {
     pages.Vider();
     for (int p = 1; p < kNombrePagesProfesseur; ++p) {
-        TPageDonnees e = p == kPageListeProfesseurs ? TPageDonnees{} : inscritesDonneeProfesseur[size_t(p)];
+        TVueCoquille e = p == kPageListeProfesseurs ? TVueCoquille{} : inscritesDonneeProfesseur[size_t(p)];
         if (p == kPageListeProfesseurs) {
-            e.Ouvrir = [](QWidget* h, int32_t) { OuvrirListeProf(h); };
-            e.Fermer = FermerListeProf;
-            e.Disposer = DisposerListeProf;
+            e.Activer = [](QWidget* h, int32_t) { OuvrirListeProf(h); };
+            e.Desactiver = FermerListeProf;
+            e.Redimensionner = DisposerListeProf;
         }
         e.Argument = 0;
         e.Couleur = p == kPageBasesProfesseurs ? kCyan
@@ -238,10 +238,10 @@ void FermerPagesDonneeProfesseur() { pages.FermerTout(); }
 void OuvrirDonneeProfesseur(QWidget* panel) { ecranDonneeProfesseur.Afficher(panel); }
 void FermerDonneeProfesseur() { ecranDonneeProfesseur.Retirer(); }
 
-void ActualiserDonneeProfesseur(int32_t a, int32_t b, int32_t c) {
+void ActualiserDonneeProfesseur(int32_t a, int32_t, int32_t) {
     TFicheAffichageDonneeProfesseur* ficheDonneeProfesseur = ecranDonneeProfesseur.FicheAffichee();
     if (!ficheDonneeProfesseur) return;
-    pages.Actualiser(a, b, c);
+    pages.Actualiser(a);
     ficheDonneeProfesseur->MettreAJourBoutonsBase();
 }
 

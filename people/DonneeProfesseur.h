@@ -20,7 +20,7 @@ namespace tvl {
 constexpr int kNombrePagesProfesseur = 10; // 0 (aucune) à 9
 // Les écrans des pages 2 à 9, inscrits par leurs sous-systèmes ; la table des pages les reprend à
 // chaque chargement d'une base. False hors bornes ou pour une page déjà prise.
-bool InscrirePageDonneeProfesseur(int page, TPageDonnees ecran);
+bool InscrirePageDonneeProfesseur(int page, TVueCoquille ecran);
 // Toutes les pages inscrites retirées, la table remise à rien.
 void DesinscrirePagesDonneeProfesseur();
 

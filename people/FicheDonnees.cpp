@@ -46,15 +46,15 @@ constexpr DescriptionPage kPages[kNombrePagesDonnees] = {
     {"TabListeVyxCours", "PanelVyxCours", "TvlConstTitreDebugCoursVYX", 0},
 };
 
-std::array<TPageDonnees, kNombrePagesDonnees> ecrans;
+std::array<TVueCoquille, kNombrePagesDonnees> ecrans;
 
 // Les pages sans liste de ressources donnent toute leur place à leur écran.
 bool PageSansListe(int page) { return page == kPageProfesseurs || page == kPageCours; }
 
 void FermerEcrans() {
     FermerDonneeProfesseur();
-    for (const TPageDonnees& e : ecrans)
-        if (e.Fermer) e.Fermer();
+    for (const TVueCoquille& e : ecrans)
+        if (e.Desactiver) e.Desactiver();
 }
 
 } // namespace
@@ -76,9 +76,9 @@ bool PageDonneesAutorisee(int page) {
     }
 }
 
-bool InscrireEcranDonnees(int page, TPageDonnees ecran) {
+bool InscrireEcranDonnees(int page, TVueCoquille ecran) {
     if (page < 0 || page >= kNombrePagesDonnees || page == kPageProfesseurs) return false;
-    if (ecrans[size_t(page)].Ouvrir) return false;
+    if (ecrans[size_t(page)].Activer) return false;
     ecrans[size_t(page)] = std::move(ecran);
     return true;
 }
@@ -148,8 +148,8 @@ void TFicheDonnees::OngletDonneesChange() {
             const int32_t argument = (page == kPageClasses || page == kPageGroupes) ? int32_t(ProfesseurConnecte != 1) : 0;
             SelectionnerVueRessource(d.Vue, HotesListes[page], argument);
         }
-        const TPageDonnees& e = ecrans[size_t(page)];
-        if (e.Ouvrir) e.Ouvrir(HotesDonnees[page], e.Argument);
+        const TVueCoquille& e = ecrans[size_t(page)];
+        if (e.Activer) e.Activer(HotesDonnees[page], e.Argument);
     }
     PagesOnglets[kOngletDonnees] = page;
     AdapterTailleEcran(true);
@@ -203,7 +203,7 @@ void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
     ActualiserDonneeProfesseur(a, b, c);
     for (int page : {kPageResponsables, kPageMatieres, kPageClasses, kPageGroupes, kPageEleves, kPageMaitresDeStage,
                      kPageCours, kPagePersonnels, kPageInspecteurs})
-        if (ecrans[size_t(page)].Actualiser) ecrans[size_t(page)].Actualiser(a, b, c);
+        if (ecrans[size_t(page)].Actualiser) ecrans[size_t(page)].Actualiser(a);
 }
 
 void DisposerOngletDonnees() {
@@ -213,8 +213,8 @@ void DisposerOngletDonnees() {
     if (VueRessourceCourante != 0)
         if (const auto& disposer = RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner) disposer();
     DisposerDonneeProfesseur();
-    for (const TPageDonnees& e : ecrans)
-        if (e.Disposer) e.Disposer();
+    for (const TVueCoquille& e : ecrans)
+        if (e.Redimensionner) e.Redimensionner();
 }
 
 TFicheDonnees* FicheDonnees() { return ecranFicheDonnees.FicheAffichee(); }
@@ -234,17 +234,17 @@ void InscrireOngletDonnees() {
     PersonnesDonnees.ActualiserOngletDonnees = [] { ActualiserOngletDonnees(0, 0, 0); };
     RegistreCoquille().AjouterInitialisationVues(RemplirPagesDonneeProfesseur);
     // les écrans de données déjà bâtis ici : matières et classes
-    TPageDonnees matieres;
-    matieres.Ouvrir = [](QWidget* h, int32_t a) { OuvrirDonneeMatiere(h, a); };
-    matieres.Fermer = FermerDonneeMatiere;
-    matieres.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirDonneeMatiere(); };
-    matieres.Disposer = DisposerDonneeMatiere;
+    TVueCoquille matieres;
+    matieres.Activer = [](QWidget* h, int32_t a) { OuvrirDonneeMatiere(h, a); };
+    matieres.Desactiver = FermerDonneeMatiere;
+    matieres.Actualiser = [](int32_t) { RafraichirDonneeMatiere(); };
+    matieres.Redimensionner = DisposerDonneeMatiere;
     InscrireEcranDonnees(kPageMatieres, matieres);
-    TPageDonnees classes;
-    classes.Ouvrir = [](QWidget* h, int32_t a) { OuvrirDonneeClasse(h, a); };
-    classes.Fermer = FermerDonneeClasse;
-    classes.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirDonneeClasse(a); };
-    classes.Disposer = DisposerDonneeClasse;
+    TVueCoquille classes;
+    classes.Activer = [](QWidget* h, int32_t a) { OuvrirDonneeClasse(h, a); };
+    classes.Desactiver = FermerDonneeClasse;
+    classes.Actualiser = [](int32_t a) { RafraichirDonneeClasse(a); };
+    classes.Redimensionner = DisposerDonneeClasse;
     InscrireEcranDonnees(kPageClasses, classes);
 }
 

@@ -16,7 +16,7 @@ namespace tvl {
 
 // L'écran de données d'une page (0 à 9), ouvert dans la partie droite de la page (la page entière
 // pour les professeurs et les cours). False quand la page est hors bornes ou déjà prise.
-bool InscrireEcranDonnees(int page, TPageDonnees ecran);
+bool InscrireEcranDonnees(int page, TVueCoquille ecran);
 // La page se montre à l'utilisateur connecté, selon ses droits et le mode d'accès.
 bool PageDonneesAutorisee(int page);
 void DesinscrireEcransDonnees();

@@ -747,15 +747,15 @@ void InscrireFicheServices() {
     r.AjouterCreationDemarrage(CreerFicheService);
     // la page « S » de l'écran des données des professeurs : les services du professeur choisi dans
     // la liste (sans elle, la page restait vide)
-    TPageDonnees page;
-    page.Ouvrir = [](QWidget* h, int32_t) {
+    TVueCoquille page;
+    page.Activer = [](QWidget* h, int32_t) {
         OuvrirServicesProfesseur(h, int32_t(SelectionRessources[kVueRessourceProfesseurs].Premier()));
     };
-    page.Fermer = FermerServicesProfesseur;
-    page.Actualiser = [](int32_t, int32_t, int32_t) {
+    page.Desactiver = FermerServicesProfesseur;
+    page.Actualiser = [](int32_t) {
         RafraichirServicesProfesseur(int32_t(SelectionRessources[kVueRessourceProfesseurs].Premier()));
     };
-    page.Disposer = DisposerServicesProfesseur;
+    page.Redimensionner = DisposerServicesProfesseur;
     InscrirePageDonneeProfesseur(kPageServicesProfesseurs, std::move(page));
 }
 

@@ -312,11 +312,11 @@ void DisposerListeCoursVyx() { ecranListeCoursVyx.Redimensionner(); }
 TFicheDonneeVyxCours* FicheListeCoursVyx() { return ecranListeCoursVyx.FicheAffichee(); }
 
 void InscrireListeCoursVyx() {
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* h, int32_t) { OuvrirListeCoursVyx(h); };
-    p.Fermer = FermerListeCoursVyx;
-    p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserListeCoursVyx(); };
-    p.Disposer = DisposerListeCoursVyx;
+    TVueCoquille p;
+    p.Activer = [](QWidget* h, int32_t) { OuvrirListeCoursVyx(h); };
+    p.Desactiver = FermerListeCoursVyx;
+    p.Actualiser = [](int32_t) { ActualiserListeCoursVyx(); };
+    p.Redimensionner = DisposerListeCoursVyx;
     InscrireEcranDonnees(kPageCours, p);
 }
 

@@ -102,10 +102,10 @@ void FinaliserFichesEtTrombinoscope() {
 }
 // L'onglet du stage de la fiche de l'élève.
 void InitialiserStages() {
-    InscrireEcranFicheEleve(kFicheEntreprise, TEcranFicheEleve{DisposerInfosEleveEntrep, RetirerInfosEleveEntrep,
-                                                                [](int32_t) { RafraichirInfosEleveEntrep(); }, [] {
-                                                                    if (auto* f = FicheAffichageInfosEleveEntrep()) f->Disposer();
-                                                                }});
+    InscrireEcranFicheEleve(kFicheEntreprise, VueEcran(DisposerInfosEleveEntrep, RetirerInfosEleveEntrep,
+                                                        [](int32_t) { RafraichirInfosEleveEntrep(); }, [] {
+                                                            if (auto* f = FicheAffichageInfosEleveEntrep()) f->Disposer();
+                                                        }));
 }
 
 void FinaliserChangementsEleve() {

@@ -24,8 +24,8 @@ bool ClassesAvecGroupes = false;
 
 namespace {
 
-std::array<TPageDonnees, 3> ecransNotes;
-std::array<TPageDonnees, 2> ecransOrientation;
+std::array<TVueCoquille, 3> ecransNotes;
+std::array<TVueCoquille, 2> ecransOrientation;
 
 // Un classeur : ses pages, chacune avec un panneau (liste à gauche, écran à droite). Les premières
 // pages des notes posent leur liste dans l'écran même, au-dessus du choix des services : l'écran la
@@ -78,17 +78,17 @@ QWidget* Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, c
     return f;
 }
 
-void Fermer(const TPageDonnees& e) {
-    if (e.Fermer) e.Fermer();
+void Fermer(const TVueCoquille& e) {
+    if (e.Desactiver) e.Desactiver();
 }
-void OuvrirOngletsNotesOrientation(const TPageDonnees& e, QWidget* hote) {
-    if (e.Ouvrir) e.Ouvrir(hote, e.Argument);
+void OuvrirOngletsNotesOrientation(const TVueCoquille& e, QWidget* hote) {
+    if (e.Activer) e.Activer(hote, e.Argument);
 }
 
 // ---- notes
 
 void ChangerPageNotes() {
-    for (const TPageDonnees& e : ecransNotes) Fermer(e);
+    for (const TVueCoquille& e : ecransNotes) Fermer(e);
     DeselectionnerVueRessource();
     const int page = notes.Onglets->currentIndex();
     notes.Page = page;
@@ -149,7 +149,7 @@ QWidget* ConstruireNotes() {
 // ---- orientation
 
 void ChangerPageOrientation() {
-    for (const TPageDonnees& e : ecransOrientation) Fermer(e);
+    for (const TVueCoquille& e : ecransOrientation) Fermer(e);
     DeselectionnerVueRessource();
     const int page = orientation.Onglets->currentIndex();
     orientation.Page = page;
@@ -198,8 +198,8 @@ void PoserClasseur(Classeur& c, QWidget& f, QWidget* hote, int32_t page, bool cy
 
 // La fiche entière du classeur se pose dans l'hôte ; ses écrans se ferment avant qu'il ne parte, et
 // elle repart sans parent.
-TEcranAncre<QWidget> EcranClasseur(Classeur& c, QWidget* (*construire)(), const std::array<TPageDonnees, 3>* ecrans3,
-                                   const std::array<TPageDonnees, 2>* ecrans2, bool cyclique, void (*changer)()) {
+TEcranAncre<QWidget> EcranClasseur(Classeur& c, QWidget* (*construire)(), const std::array<TVueCoquille, 3>* ecrans3,
+                                   const std::array<TVueCoquille, 2>* ecrans2, bool cyclique, void (*changer)()) {
     TEcranAncre<QWidget> e(nullptr, &c.Ouvert);
     Classeur* classeur = &c;
     e.HoteFacultatif = true;
@@ -207,9 +207,9 @@ TEcranAncre<QWidget> EcranClasseur(Classeur& c, QWidget* (*construire)(), const 
     e.SurAfficher = [classeur, cyclique, changer](QWidget& f, QWidget* hote, int32_t page) { PoserClasseur(*classeur, f, hote, page, cyclique, changer); };
     e.SurRetirer = [classeur, ecrans3, ecrans2](QWidget&) {
         if (ecrans3)
-            for (const TPageDonnees& p : *ecrans3) Fermer(p);
+            for (const TVueCoquille& p : *ecrans3) Fermer(p);
         if (ecrans2)
-            for (const TPageDonnees& p : *ecrans2) Fermer(p);
+            for (const TVueCoquille& p : *ecrans2) Fermer(p);
         if (classeur->Onglets) classeur->Onglets->hide();
         // le classeur des notes laisse aussi la vue de ressources
         if (ecrans3) DeselectionnerVueRessource();
@@ -234,14 +234,14 @@ void OuvrirClasseur(TEcranAncre<QWidget>& ecran, Classeur& c, QWidget* hote, int
 
 } // namespace
 
-bool InscrireEcranNotes(int ecran, TPageDonnees routines) {
-    if (ecran < 0 || ecran >= int(ecransNotes.size()) || ecransNotes[size_t(ecran)].Ouvrir) return false;
+bool InscrireEcranNotes(int ecran, TVueCoquille routines) {
+    if (ecran < 0 || ecran >= int(ecransNotes.size()) || ecransNotes[size_t(ecran)].Activer) return false;
     ecransNotes[size_t(ecran)] = std::move(routines);
     return true;
 }
 
-bool InscrireEcranOrientation(int ecran, TPageDonnees routines) {
-    if (ecran < 0 || ecran >= int(ecransOrientation.size()) || ecransOrientation[size_t(ecran)].Ouvrir) return false;
+bool InscrireEcranOrientation(int ecran, TVueCoquille routines) {
+    if (ecran < 0 || ecran >= int(ecransOrientation.size()) || ecransOrientation[size_t(ecran)].Activer) return false;
     ecransOrientation[size_t(ecran)] = std::move(routines);
     return true;
 }
@@ -274,12 +274,12 @@ TVueCoquille VueOngletNotes() {
     n.Desactiver = FermerOngletNotes;
     n.Actualiser = [](int32_t a) {
         if (!notes.Ouvert) return;
-        for (const TPageDonnees& e : ecransNotes)
-            if (e.Actualiser) e.Actualiser(a, 0, 0);
+        for (const TVueCoquille& e : ecransNotes)
+            if (e.Actualiser) e.Actualiser(a);
     };
     n.Redimensionner = [] {
-        for (const TPageDonnees& e : ecransNotes)
-            if (notes.Ouvert && e.Disposer) e.Disposer();
+        for (const TVueCoquille& e : ecransNotes)
+            if (notes.Ouvert && e.Redimensionner) e.Redimensionner();
     };
     return n;
 }
@@ -290,14 +290,14 @@ TVueCoquille VueOngletOrientation() {
     o.Desactiver = FermerOngletOrientation;
     o.Actualiser = [](int32_t a) {
         if (!orientation.Ouvert) return;
-        for (const TPageDonnees& e : ecransOrientation)
-            if (e.Actualiser) e.Actualiser(a, 0, 0);
+        for (const TVueCoquille& e : ecransOrientation)
+            if (e.Actualiser) e.Actualiser(a);
         // la liste des disciplines d'examen, quand elle est posée pour les fiches du brevet
         RemplirListeDisciplinesBrevet();
     };
     o.Redimensionner = [] {
-        for (const TPageDonnees& e : ecransOrientation)
-            if (orientation.Ouvert && e.Disposer) e.Disposer();
+        for (const TVueCoquille& e : ecransOrientation)
+            if (orientation.Ouvert && e.Redimensionner) e.Redimensionner();
     };
     return o;
 }

@@ -17,8 +17,8 @@ constexpr int kOngletOrientation = 12;
 
 // Les écrans des notes : 0 la saisie des notes (posée sous la liste des pages 0 à 3), 1 le relevé,
 // 2 la liste des devoirs. Ceux de l'orientation : 0 le choix des écrans, 1 les statistiques.
-bool InscrireEcranNotes(int ecran, TPageDonnees routines);
-bool InscrireEcranOrientation(int ecran, TPageDonnees routines);
+bool InscrireEcranNotes(int ecran, TVueCoquille routines);
+bool InscrireEcranOrientation(int ecran, TVueCoquille routines);
 
 // La page montrée plus 1, 0 hors de l'onglet.
 extern int PageNotesCourante;

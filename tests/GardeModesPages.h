@@ -55,8 +55,8 @@ public:
     EspionMode& Dispenses(int mode) { return espionsDispenses_[mode]; }
 
 private:
-    static tvl::TModePageAbsence Espion(EspionMode& e, int mode, bool absences) {
-        tvl::TModePageAbsence m;
+    static tvl::TVueCoquille Espion(EspionMode& e, int mode, bool absences) {
+        tvl::TVueCoquille m;
         m.Couleur = 0x0000FFFF;
         m.Activer = [&e, mode, absences](QWidget* hote, int32_t) {
             ++e.Appels;
@@ -74,7 +74,7 @@ private:
             if (absences && tvl::ModeCourantAbsences() == mode) tvl::DefinirModeCourantAbsences(0);
             if (!absences && tvl::ModeCourantDispenses() == mode) tvl::DefinirModeCourantDispenses(0);
         };
-        m.Actualiser = [&e](bool, int32_t, int32_t) { ++e.Actualisations; };
+        m.Actualiser = [&e](int32_t) { ++e.Actualisations; };
         m.Redimensionner = [&e] { ++e.Redimensionnements; };
         return m;
     }

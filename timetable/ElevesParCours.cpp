@@ -884,11 +884,11 @@ void ModifierDateEntreeGroupeSelection() {
 
 void InitialiserElevesParCours() {
     LongSetInitialiser(etat.Selectionnes);
-    TPageDonnees page;
-    page.Ouvrir = [](QWidget* h, int32_t) { AfficherListeElevesParCours(h); };
-    page.Fermer = MasquerListeElevesParCours;
-    page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserListeElevesParCours(false); };
-    page.Disposer = DisposerListeElevesParCours;
+    TVueCoquille page;
+    page.Activer = [](QWidget* h, int32_t) { AfficherListeElevesParCours(h); };
+    page.Desactiver = MasquerListeElevesParCours;
+    page.Actualiser = [](int32_t) { ActualiserListeElevesParCours(false); };
+    page.Redimensionner = DisposerListeElevesParCours;
     InscrirePageDonneeProfesseur(kPageElevesProfesseurs, std::move(page));
 
     EmploiDuTempsEcrans.ModeClasseElevesParCours = CoursDeClasseElevesParCours;

@@ -202,8 +202,8 @@ void InitialiserEmploiDuTempsClasse() {
     SemaineEmploiDuTempsClasse = {};
     CoursRetenuClasse = 0;
     InscrireAffichageClasse(kAffichageEmploiDuTempsClasse,
-                            TAffichageClasse{AfficherEmploiDuTempsClasse, MasquerEmploiDuTempsClasse,
-                                             [](int32_t) { ActualiserEmploiDuTempsClasse(false); }, DisposerEmploiDuTempsClasse});
+                            VueEcran(AfficherEmploiDuTempsClasse, MasquerEmploiDuTempsClasse,
+                                     [](int32_t) { ActualiserEmploiDuTempsClasse(false); }, DisposerEmploiDuTempsClasse));
     EmploiDuTempsEcrans.CoursChoisi = CoursChoisiEmploiDuTempsClasse;
     EmploiDuTempsEcrans.GrilleEmploiDuTempsClasse = [] {
         TFicheAffEmploiDuTpsClasse* f = ecranClasse.FicheAffichee();

@@ -258,9 +258,9 @@ TFicheAffEmploiDuTpsEleve* FicheAffEmploiDuTpsEleve() { return ecranEleve.FicheA
 void InitialiserEmploiDuTempsEleve() {
     afficheEleve = false;
     SemaineEmploiDuTempsEleve = {};
-    InscrireEcranFicheEleve(kFicheEmploiDuTemps, TEcranFicheEleve{AfficherEmploiDuTempsEleve, MasquerEmploiDuTempsEleve,
-                                                                  [](int32_t) { ActualiserEmploiDuTempsEleve(false); },
-                                                                  [] { ActualiserEmploiDuTempsEleve(true); }});
+    InscrireEcranFicheEleve(kFicheEmploiDuTemps, VueEcran(AfficherEmploiDuTempsEleve, MasquerEmploiDuTempsEleve,
+                                                          [](int32_t) { ActualiserEmploiDuTempsEleve(false); },
+                                                          [] { ActualiserEmploiDuTempsEleve(true); }));
 }
 
 void FinaliserEmploiDuTempsEleve() {

@@ -566,11 +566,11 @@ TFicheAffichageListeAbsenceProf* FicheListeAbsenceProf() { return ecranListeAbsP
 void InitialiserListeAbsencesProfesseurs() {
     RegisterResource("MOTIF_A", TResourceType::Bitmap, [] { return DessinerStatutListeAbsProf("A", QColor(40, 90, 170)); });
     RegisterResource("MOTIF_P", TResourceType::Bitmap, [] { return DessinerStatutListeAbsProf("P", QColor(200, 90, 30)); });
-    TPageDonnees page;
-    page.Ouvrir = [](QWidget* h, int32_t) { ecranListeAbsProf.Afficher(h); };
-    page.Fermer = [] { ecranListeAbsProf.Retirer(); };
-    page.Actualiser = [](int32_t, int32_t, int32_t) { ecranListeAbsProf.Actualiser(); };
-    page.Disposer = [] { ecranListeAbsProf.Redimensionner(); };
+    TVueCoquille page;
+    page.Activer = [](QWidget* h, int32_t) { ecranListeAbsProf.Afficher(h); };
+    page.Desactiver = [] { ecranListeAbsProf.Retirer(); };
+    page.Actualiser = [](int32_t) { ecranListeAbsProf.Actualiser(); };
+    page.Redimensionner = [] { ecranListeAbsProf.Redimensionner(); };
     InscrirePageDonneeProfesseur(kPageAbsencesProfesseurs, std::move(page));
 }
 

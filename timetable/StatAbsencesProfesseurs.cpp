@@ -492,11 +492,11 @@ void ActualiserStatAbsencesProfesseurs() { ecranStatAbsencesProfesseurs.Actualis
 void DisposerStatAbsencesProfesseurs() { ecranStatAbsencesProfesseurs.Redimensionner(); }
 
 void InitialiserStatAbsencesProfesseurs() {
-    TPageDonnees page;
-    page.Ouvrir = [](QWidget* h, int32_t) { OuvrirStatAbsencesProfesseurs(h); };
-    page.Fermer = FermerStatAbsencesProfesseurs;
-    page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserStatAbsencesProfesseurs(); };
-    page.Disposer = DisposerStatAbsencesProfesseurs;
+    TVueCoquille page;
+    page.Activer = [](QWidget* h, int32_t) { OuvrirStatAbsencesProfesseurs(h); };
+    page.Desactiver = FermerStatAbsencesProfesseurs;
+    page.Actualiser = [](int32_t) { ActualiserStatAbsencesProfesseurs(); };
+    page.Redimensionner = DisposerStatAbsencesProfesseurs;
     InscrirePageDonneeProfesseur(kPageStatAbsencesProfesseurs, std::move(page));
     LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Matieres);
     LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Professeurs);

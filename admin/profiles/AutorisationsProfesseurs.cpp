@@ -611,11 +611,11 @@ void RubriquesParDefaut() {
 } // namespace
 
 void InitialiserAutorisationsProfesseurs() {
-    TPageDonnees page;
-    page.Ouvrir = [](QWidget* h, int32_t) { OuvrirAutorisationsProfesseurs(h); };
-    page.Fermer = FermerAutorisationsProfesseurs;
-    page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserAutorisationsProfesseurs(); };
-    page.Disposer = DisposerAutorisationsProfesseurs;
+    TVueCoquille page;
+    page.Activer = [](QWidget* h, int32_t) { OuvrirAutorisationsProfesseurs(h); };
+    page.Desactiver = FermerAutorisationsProfesseurs;
+    page.Actualiser = [](int32_t) { ActualiserAutorisationsProfesseurs(); };
+    page.Redimensionner = DisposerAutorisationsProfesseurs;
     InscrirePageDonneeProfesseur(kPageAutorisationsProfesseurs, std::move(page));
 
     TBlocParametres bloc;

@@ -2322,8 +2322,8 @@ void InscrireAffichageBulletin() {
     TVueCoquille vue = ecranAffichageBulletin.Vue();
     vue.Actualiser = ActualiserAffichageBulletin;
     InscrireVueBulletin(kVueBulletinEleve, vue);
-    InscrireEcranFicheEleve(kFicheBulletin, TEcranFicheEleve{ActiverAffichageBulletin, DesactiverAffichageBulletin,
-                                                              ActualiserAffichageBulletin, DimensionnerAffichageBulletin});
+    InscrireEcranFicheEleve(kFicheBulletin, VueEcran(ActiverAffichageBulletin, DesactiverAffichageBulletin,
+                                                      ActualiserAffichageBulletin, DimensionnerAffichageBulletin));
     // the pupils chosen in the docked panel: the card follows them
     InscrireSuiviEleveCourant(SuiviEleve::Bulletin, [] {
         if (AffichageBulletinOuvert) ActualiserAffichageBulletin(0);

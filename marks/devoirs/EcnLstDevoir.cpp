@@ -788,14 +788,14 @@ bool LancerImpressionListeDevoirsLDE(bool requeteSeule) {
 void InitialiserEcranListeDevoirs() {
     InitialiserSelectionDevoirs();
     NotesDonnees.OublierSelectionDevoirs = ViderSelectionDevoirs;
-    TPageDonnees p;
-    p.Ouvrir = [](QWidget* hote, int32_t) { AfficherListeDevoirs(hote); };
-    p.Fermer = MasquerListeDevoirs;
-    p.Actualiser = [](int32_t, int32_t, int32_t) {
+    TVueCoquille p;
+    p.Activer = [](QWidget* hote, int32_t) { AfficherListeDevoirs(hote); };
+    p.Desactiver = MasquerListeDevoirs;
+    p.Actualiser = [](int32_t) {
         ListeDevoirs().Reconstruire = true;
         ActualiserListeDevoirs();
     };
-    p.Disposer = DisposerListeDevoirs;
+    p.Redimensionner = DisposerListeDevoirs;
     InscrireEcranNotes(2, std::move(p));
     InscrireCommandesListeDevoirs();
     RegistreCoquille().AjouterRepondeurImpression("ImpNotesListeDesDevoirs", LancerImpressionListeDevoirsLDE);

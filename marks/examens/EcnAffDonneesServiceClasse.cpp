@@ -22,18 +22,10 @@ TFicheAffichageDonneesServiceClasse* FicheAffichageDonneesServiceClasse = nullpt
 
 namespace {
 
-struct SousVue {
-    vcl::TColor Couleur;
-    void (*Ouvrir)(QWidget* hote);
-    void (*Fermer)();
-    void (*Rafraichir)();
-    void (*Redimensionner)();
-};
-
+TVueCoquille sousVuesEcnAffDonneesServiceClasse[3];
 QPointer<QWidget> hoteConteneurEcnAffDonneesServiceClasse;
 bool ouvertEcnAffDonneesServiceClasse = false;
 int montreeEcnAffDonneesServiceClasse = 0, derniereEcnAffDonneesServiceClasse = 1;
-SousVue sousVuesEcnAffDonneesServiceClasse[3];
 
 TFicheAffichageDonneesServiceClasse* F_EcnAffDonneesServiceClasse() { return FicheAffichageDonneesServiceClasse; }
 
@@ -109,9 +101,14 @@ void TFicheAffichageDonneesServiceClasse::BtnAfficherClick(TVyxSpeedButton* bout
 }
 
 void InitialiserSousVuesServiceClasse() {
-    sousVuesEcnAffDonneesServiceClasse[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
-    sousVuesEcnAffDonneesServiceClasse[1] = {vcl::clAqua, OuvrirServices, FermerServices, nullptr, RedimensionnerListeServicesClasse};
-    sousVuesEcnAffDonneesServiceClasse[2] = {vcl::clYellow, OuvrirJeux, FermerJeuxCoefficients, RafraichirJeuxCoefficients, RedimensionnerJeuxCoefficients};
+    auto vue = [](vcl::TColor couleur, TVueCoquille v) {
+        v.Couleur = couleur;
+        return v;
+    };
+    sousVuesEcnAffDonneesServiceClasse[0] = vue(vcl::clBtnFace, {});
+    sousVuesEcnAffDonneesServiceClasse[1] = vue(vcl::clAqua, VueEcran(OuvrirServices, FermerServices, {}, RedimensionnerListeServicesClasse));
+    sousVuesEcnAffDonneesServiceClasse[2] = vue(vcl::clYellow, VueEcran(OuvrirJeux, FermerJeuxCoefficients, [](int32_t) { RafraichirJeuxCoefficients(); },
+                                                                        RedimensionnerJeuxCoefficients));
     montreeEcnAffDonneesServiceClasse = 0;
 }
 
@@ -120,12 +117,12 @@ void AfficherSousVueServiceClasse(int v) {
     auto* f = F_EcnAffDonneesServiceClasse();
     if (v != montreeEcnAffDonneesServiceClasse) {
         for (int i = 1; i <= 2; ++i)
-            if (i != v && sousVuesEcnAffDonneesServiceClasse[i].Fermer) sousVuesEcnAffDonneesServiceClasse[i].Fermer();
+            if (i != v && sousVuesEcnAffDonneesServiceClasse[i].Desactiver) sousVuesEcnAffDonneesServiceClasse[i].Desactiver();
         montreeEcnAffDonneesServiceClasse = v;
         if (f) {
             f->PanelDonneesServiceClasse->SetColor(sousVuesEcnAffDonneesServiceClasse[v].Couleur);
             Placer();
-            if (sousVuesEcnAffDonneesServiceClasse[v].Ouvrir) sousVuesEcnAffDonneesServiceClasse[v].Ouvrir(f->PanelDonneesServiceClasse);
+            if (sousVuesEcnAffDonneesServiceClasse[v].Activer) sousVuesEcnAffDonneesServiceClasse[v].Activer(f->PanelDonneesServiceClasse, 0);
         }
         CoquilleEcrans.AdapterTailleEcran(true);
     }
@@ -167,12 +164,12 @@ void FermerDonneesServiceClasse() { ecranDonneesServiceClasse.Retirer(); }
 
 void DesactiverSousVuesServiceClasse() {
     for (int i = 1; i <= 2; ++i)
-        if (sousVuesEcnAffDonneesServiceClasse[i].Fermer) sousVuesEcnAffDonneesServiceClasse[i].Fermer();
+        if (sousVuesEcnAffDonneesServiceClasse[i].Desactiver) sousVuesEcnAffDonneesServiceClasse[i].Desactiver();
     montreeEcnAffDonneesServiceClasse = 0;
 }
 
 void RafraichirDonneesServiceClasse() {
-    if (ouvertEcnAffDonneesServiceClasse && sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Rafraichir) sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Rafraichir();
+    if (ouvertEcnAffDonneesServiceClasse && sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Actualiser) sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Actualiser(0);
 }
 
 void RedimensionnerDonneesServiceClasse() {

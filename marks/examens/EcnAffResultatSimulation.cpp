@@ -417,25 +417,18 @@ namespace {
 
 constexpr int kLargeurClassesEcnAffResultatSimulation = 200;
 
-struct SousVueSimulation_ {
-    vcl::TColor Couleur;
-    void (*Ouvrir)(QWidget*);
-    void (*Fermer)();
-    void (*Rafraichir)();
-    void (*Redimensionner)();
-};
-SousVueSimulation_ sousVuesEcnAffResultatSimulation[3];
+TVueCoquille sousVuesEcnAffResultatSimulation[3];
 int montreeEcnAffResultatSimulation = 0, derniereEcnAffResultatSimulation = 1;
 bool conteneurOuvert = false;
 
 void ChangerSousVueSimulation(int v) {
     if (v == montreeEcnAffResultatSimulation) return;
     for (int i = 1; i <= 2; ++i)
-        if (i != v && sousVuesEcnAffResultatSimulation[i].Fermer) sousVuesEcnAffResultatSimulation[i].Fermer();
+        if (i != v && sousVuesEcnAffResultatSimulation[i].Desactiver) sousVuesEcnAffResultatSimulation[i].Desactiver();
     montreeEcnAffResultatSimulation = v;
     if (v != 0 && C_EcnAffResultatSimulation()) {
         C_EcnAffResultatSimulation()->PanelResultatSimulation->SetColor(sousVuesEcnAffResultatSimulation[v].Couleur);
-        sousVuesEcnAffResultatSimulation[v].Ouvrir(C_EcnAffResultatSimulation()->PanelResultatSimulation);
+        sousVuesEcnAffResultatSimulation[v].Activer(C_EcnAffResultatSimulation()->PanelResultatSimulation, 0);
     }
 }
 
@@ -468,11 +461,17 @@ void TFicheAffichageResultatSimulation::BtnAfficherClick(TVyxSpeedButton* b) {
 }
 
 void InitialiserSousVuesSimulation() {
-    sousVuesEcnAffResultatSimulation[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
-    sousVuesEcnAffResultatSimulation[1] = {vcl::clYellow, OuvrirVisualisationSimulations, FermerVisualisationSimulations, RafraichirVisualisationSimulations,
-                   RedimensionnerVisualisationSimulations};
-    sousVuesEcnAffResultatSimulation[2] = {vcl::clAqua, OuvrirDefinitionSimulations, FermerDefinitionSimulations, RafraichirDefinitionSimulations,
-                   RedimensionnerDefinitionSimulations};
+    auto vue = [](vcl::TColor couleur, TVueCoquille v) {
+        v.Couleur = couleur;
+        return v;
+    };
+    sousVuesEcnAffResultatSimulation[0] = vue(vcl::clBtnFace, {});
+    sousVuesEcnAffResultatSimulation[1] = vue(vcl::clYellow, VueEcran(OuvrirVisualisationSimulations, FermerVisualisationSimulations,
+                                                                      [](int32_t) { RafraichirVisualisationSimulations(); },
+                                                                      RedimensionnerVisualisationSimulations));
+    sousVuesEcnAffResultatSimulation[2] = vue(vcl::clAqua, VueEcran(OuvrirDefinitionSimulations, FermerDefinitionSimulations,
+                                                                    [](int32_t) { RafraichirDefinitionSimulations(); },
+                                                                    RedimensionnerDefinitionSimulations));
     montreeEcnAffResultatSimulation = 0;
 }
 
@@ -521,12 +520,12 @@ void FermerSimulations() { ecranSimulations.Retirer(); }
 
 void DesactiverSousVuesSimulation() {
     for (int i = 1; i <= 2; ++i)
-        if (sousVuesEcnAffResultatSimulation[i].Fermer) sousVuesEcnAffResultatSimulation[i].Fermer();
+        if (sousVuesEcnAffResultatSimulation[i].Desactiver) sousVuesEcnAffResultatSimulation[i].Desactiver();
     montreeEcnAffResultatSimulation = 0;
 }
 
 void RafraichirSimulations() {
-    if (conteneurOuvert && sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Rafraichir) sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Rafraichir();
+    if (conteneurOuvert && sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Actualiser) sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Actualiser(0);
 }
 
 void RedimensionnerSimulations() {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "controls/LiensCoquille.h"
+#include "controls/EcranAncre.h"
 #include "controls/VclGrapheCourbe.h"
 #include "foundation/DateHeure.h"
 #include "platform/vcl/Builder.h"
@@ -55,12 +55,34 @@ protected:
     }
 };
 
-void LibererFiche() {
-    if (FicheEcnAffGrapheEleve && DesinscrireFicheOuverte(FicheEcnAffGrapheEleve)) {
-        delete FicheEcnAffGrapheEleve;
-        FicheEcnAffGrapheEleve = nullptr;
-    }
-}
+// The graph as a window keeps its panel; embedded, the panel fills the host and goes back into the
+// form's own layout.
+TEcranAncre<TFicheAffGrapheEleve> ecranGrapheEleve = [] {
+    using F = TFicheAffGrapheEleve;
+    TEcranAncre<F> e(&FicheEcnAffGrapheEleve, &ExisteEcnAffGrapheEleve);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t fenetre) { f.EnFenetre = fenetre != 0; };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        if (f.EnFenetre) return;
+        f.PanelGrapheEleve->hide();
+        if (hote) {
+            f.PanelGrapheEleve->setParent(hote);
+            f.PanelGrapheEleve->setGeometry(hote->rect());
+        }
+    };
+    e.SurRendre = [](F& f) {
+        if (f.EnFenetre) {
+            if (f.isVisible()) f.reject();
+        } else {
+            f.PanelGrapheEleve->hide();
+            f.PanelGrapheEleve->setParent(&f);
+            f.layout()->addWidget(f.PanelGrapheEleve);
+            f.PanelGrapheEleve->show();
+        }
+        f.DefinirDevoirs({});
+    };
+    return e;
+}();
 
 } // namespace
 
@@ -175,30 +197,21 @@ TFicheAffGrapheEleve* FicheAffGrapheEleve() { return ExisteEcnAffGrapheEleve ? F
 bool GrapheEleveExiste() { return ExisteEcnAffGrapheEleve; }
 
 void AfficherGrapheEleve(QWidget* hote, uint32_t eleve, uint32_t service, bool fenetre) {
-    if (ExisteEcnAffGrapheEleve) return;
-    LibererFiche();
-    ExisteEcnAffGrapheEleve = true;
-    FicheEcnAffGrapheEleve = new TFicheAffGrapheEleve();
-    FicheEcnAffGrapheEleve->EnFenetre = fenetre;
+    if (!ecranGrapheEleve.Afficher(fenetre ? nullptr : hote, fenetre ? 1 : 0)) return;
+    TFicheAffGrapheEleve* f = FicheEcnAffGrapheEleve;
+    ActualiserGrapheEleve(eleve, service);
     if (fenetre) {
-        ActualiserGrapheEleve(eleve, service);
         if (GaucheFenetreGrapheEleve != 0 && HautFenetreGrapheEleve != 0) {
-            FicheEcnAffGrapheEleve->move(GaucheFenetreGrapheEleve, HautFenetreGrapheEleve);
+            f->move(GaucheFenetreGrapheEleve, HautFenetreGrapheEleve);
         } else if (QScreen* ecran = QGuiApplication::primaryScreen()) {
             const QRect r = ecran->availableGeometry();
-            FicheEcnAffGrapheEleve->move(r.center() - QPoint(FicheEcnAffGrapheEleve->width() / 2, FicheEcnAffGrapheEleve->height() / 2));
+            f->move(r.center() - QPoint(f->width() / 2, f->height() / 2));
         }
-        FicheEcnAffGrapheEleve->exec();
+        f->exec();
         MasquerGrapheEleve();
         return;
     }
-    FicheEcnAffGrapheEleve->PanelGrapheEleve->hide();
-    if (hote) {
-        FicheEcnAffGrapheEleve->PanelGrapheEleve->setParent(hote);
-        FicheEcnAffGrapheEleve->PanelGrapheEleve->setGeometry(hote->rect());
-    }
-    ActualiserGrapheEleve(eleve, service);
-    FicheEcnAffGrapheEleve->PanelGrapheEleve->show();
+    f->PanelGrapheEleve->show();
 }
 
 void ActualiserGrapheEleve(uint32_t eleve, uint32_t service, const std::vector<ResultatDevoirEleve>* calcules) {
@@ -234,20 +247,6 @@ void ActualiserGrapheEleve(uint32_t eleve, uint32_t service, const std::vector<R
     f->LabelNomClasse->setText(vcl::AnsiToQString(classe));
 }
 
-void MasquerGrapheEleve() {
-    TFicheAffGrapheEleve* f = FicheAffGrapheEleve();
-    if (!f) return;
-    if (f->EnFenetre) {
-        if (f->isVisible()) f->reject();
-    } else {
-        f->PanelGrapheEleve->hide();
-        f->PanelGrapheEleve->setParent(f);
-        f->layout()->addWidget(f->PanelGrapheEleve);
-        f->PanelGrapheEleve->show();
-    }
-    f->DefinirDevoirs({});
-    InscrireFicheOuverte(FicheEcnAffGrapheEleve, &FicheEcnAffGrapheEleve);
-    ExisteEcnAffGrapheEleve = false;
-}
+void MasquerGrapheEleve() { ecranGrapheEleve.Retirer(); }
 
 } // namespace tvl

@@ -921,10 +921,10 @@ void InitialiserAffichageReleveEcran() {
     v.Actualiser = [](int32_t) { ActualiserPanelReleveEleve(); };
     v.Redimensionner = DimensionnerPanelReleveEleve;
     InscrirePageReleve(kPageReleveEleve, std::move(v));
-    InscrireEcranFicheEleve(kFicheReleve, TEcranFicheEleve{[](QWidget* hote) { AfficherPanelReleveEleve(hote, true); },
-                                                           RetirerPanelReleveEleve,
-                                                           [](int32_t) { ActualiserPanelReleveEleve(); },
-                                                           DimensionnerPanelReleveEleve});
+    InscrireEcranFicheEleve(kFicheReleve, VueEcran([](QWidget* hote) { AfficherPanelReleveEleve(hote, true); },
+                                                   RetirerPanelReleveEleve,
+                                                   [](int32_t) { ActualiserPanelReleveEleve(); },
+                                                   DimensionnerPanelReleveEleve));
     InscrireSuiviEleveCourant(SuiviEleve::Releve, [] { ActualiserPanelReleveEleve(); });
     RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAffichageReleve", [] { return ecranReleveEleve.Affichee() && FicheAffichageReleve; },
                                                           [](int32_t) {

@@ -208,10 +208,8 @@ void MasquerChoixClasseGroupeReleve() {
 void InitialiserPagesReleve() {
     PageReleveCourante = kPageReleveAucune;
     PageReleveMemorisee = kPageReleveEleve;
-    InscrireEcranNotes(1, TPageDonnees{0, 0, [](QWidget* hote, int32_t) { AfficherPanelSaisieReleve(hote); },
-                                       RetirerPanelSaisieReleve,
-                                       [](int32_t a, int32_t, int32_t) { ActualiserPanelSaisieReleve(a); },
-                                       DimensionnerPanelSaisieReleve});
+    InscrireEcranNotes(1, VueEcran([](QWidget* hote) { AfficherPanelSaisieReleve(hote); }, RetirerPanelSaisieReleve,
+                                   [](int32_t a) { ActualiserPanelSaisieReleve(a); }, DimensionnerPanelSaisieReleve));
 }
 
 void FinaliserPagesReleve() {

@@ -1284,13 +1284,13 @@ void ActualiserMessageNotes() {
 }
 
 void InitialiserAffichageNotes() {
-    InscrireEcranNotes(0, TPageDonnees{0, 0, [](QWidget* hote, int32_t) { AfficherNotesDansPanneau(hote); },
-                                       [] { RetirerNotesDuPanneau(); }, [](int32_t a, int32_t, int32_t) {
-                                           // a pick in the resource view (argument 1): the chooser lists its services again
-                                           if (a != 0 && ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
-                                           else ActualiserAffichageNotes();
-                                       },
-                                       [] { DisposerAffichageNotes(); }});
+    InscrireEcranNotes(0, VueEcran([](QWidget* hote) { AfficherNotesDansPanneau(hote); }, [] { RetirerNotesDuPanneau(); },
+                                   [](int32_t a) {
+                                       // a pick in the resource view (argument 1): the chooser lists its services again
+                                       if (a != 0 && ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+                                       else ActualiserAffichageNotes();
+                                   },
+                                   [] { DisposerAffichageNotes(); }));
     RegistreCoquille().AjouterCrochet(kCrochetActualiserAffichageNotes, [](uint32_t) { ActualiserAffichageNotes(); });
     NotesEcrans.RecalculerAffichageNotes = RecalculerAffichageNotes;
 }

@@ -33,8 +33,8 @@ namespace {
 
 constexpr uint32_t kCouleurFiches = 0xFFFF00, kCouleurListe = 0x00FFFF;
 
-std::array<TPageDonnees, kNombreSousVuesDonneeEleve> sousVues;
-TPageDonnees statistiquesEcnAffDonneeEleve, pageClient;
+std::array<TVueCoquille, kNombreSousVuesDonneeEleve> sousVues;
+TVueCoquille statistiquesEcnAffDonneeEleve, pageClient;
 // L'écran d'attente d'une sous-vue qu'aucun sous-système n'a inscrite.
 QPointer<TVyxPanel> attenteEcnAffDonneeEleve;
 
@@ -54,8 +54,8 @@ TEcranAncre<TFicheAffichageDonneeEleve> ecranDonneeEleve = [] {
         f.PanelDonneeEleve->Hide();
         // la sous-vue courante est gardée pour la prochaine ouverture
         const int courante = SousVueDonneeEleveCourante;
-        for (const TPageDonnees& p : sousVues)
-            if (p.Fermer) p.Fermer();
+        for (const TVueCoquille& p : sousVues)
+            if (p.Desactiver) p.Desactiver();
         RetirerFichesEleve();
         SousVueDonneeEleveCourante = courante;
     };
@@ -69,9 +69,9 @@ TEcranAncre<TFicheAffichageDonneeEleve> ecranDonneeEleve = [] {
 
 std::string TexteEcnAffDonneeEleve(const char* cle) { return TraduireCle(cle); }
 
-TPageDonnees PageAttente(const char* cle) {
-    TPageDonnees p;
-    p.Ouvrir = [cle](QWidget* hote, int32_t) {
+TVueCoquille PageAttente(const char* cle) {
+    TVueCoquille p;
+    p.Activer = [cle](QWidget* hote, int32_t) {
         if (attenteEcnAffDonneeEleve || !hote) return;
         auto* panel = vcl::Child<TVyxPanel>(hote, "PanelAttenteDonneeEleve")
                 .Caption(TexteEcnAffDonneeEleve(cle))
@@ -80,11 +80,11 @@ TPageDonnees PageAttente(const char* cle) {
         panel->show();
         attenteEcnAffDonneeEleve = panel;
     };
-    p.Fermer = [] {
+    p.Desactiver = [] {
         delete attenteEcnAffDonneeEleve.data();
         attenteEcnAffDonneeEleve = nullptr;
     };
-    p.Disposer = [] {
+    p.Redimensionner = [] {
         if (attenteEcnAffDonneeEleve && attenteEcnAffDonneeEleve->parentWidget()) attenteEcnAffDonneeEleve->SetBounds(0, 0, attenteEcnAffDonneeEleve->parentWidget()->width(), attenteEcnAffDonneeEleve->parentWidget()->height());
     };
     return p;
@@ -106,14 +106,14 @@ QImage PictogrammeEcnAffDonneeEleve(int sousVue) {
 
 } // namespace
 
-bool InscrireStatistiquesDonneeEleve(TPageDonnees ecran) {
-    if (statistiquesEcnAffDonneeEleve.Ouvrir || !ecran.Ouvrir) return false;
+bool InscrireStatistiquesDonneeEleve(TVueCoquille ecran) {
+    if (statistiquesEcnAffDonneeEleve.Activer || !ecran.Activer) return false;
     statistiquesEcnAffDonneeEleve = std::move(ecran);
     return true;
 }
 
-bool InscrirePageInformationsEleveClient(TPageDonnees ecran) {
-    if (pageClient.Ouvrir || !ecran.Ouvrir) return false;
+bool InscrirePageInformationsEleveClient(TVueCoquille ecran) {
+    if (pageClient.Activer || !ecran.Activer) return false;
     pageClient = std::move(ecran);
     return true;
 }
@@ -192,8 +192,8 @@ void TFicheAffichageDonneeEleve::BtnAfficherClick(TVyxSpeedButton* bouton) {
 bool TFicheAffichageDonneeEleve::eventFilter(QObject* o, QEvent* e) {
     // le panneau de contenu change de taille : la sous-vue suit
     if (o == PanelDonneeEleve && e->type() == QEvent::Resize && ecranDonneeEleve.FicheAffichee() == this) {
-        const TPageDonnees& p = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
-        if (p.Disposer) p.Disposer();
+        const TVueCoquille& p = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
+        if (p.Redimensionner) p.Redimensionner();
     }
     return vcl::TForm::eventFilter(o, e);
 }
@@ -204,32 +204,32 @@ void InitialiserSousVuesDonneeEleve() {
     SousVueDonneeEleveCourante = 0;
     sousVues = {};
     sousVues[0].Couleur = vcl::clBtnFace;
-    TPageDonnees& liste = sousVues[kSousVueListe];
+    TVueCoquille& liste = sousVues[kSousVueListe];
     liste.Couleur = kCouleurListe;
-    liste.Ouvrir = [](QWidget* hote, int32_t) { OuvrirVueEnListe(hote); };
-    liste.Fermer = FermerVueEnListe;
-    liste.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirVueEnListe(); };
-    liste.Disposer = DisposerVueEnListe;
-    TPageDonnees& fiches = sousVues[kSousVueFiches];
+    liste.Activer = [](QWidget* hote, int32_t) { OuvrirVueEnListe(hote); };
+    liste.Desactiver = FermerVueEnListe;
+    liste.Actualiser = [](int32_t) { RafraichirVueEnListe(); };
+    liste.Redimensionner = DisposerVueEnListe;
+    TVueCoquille& fiches = sousVues[kSousVueFiches];
     if (ProfesseurSansFiches()) {
-        fiches = pageClient.Ouvrir ? pageClient : PageAttente("EcnAffDonneeEleveDossiersEleves");
+        fiches = pageClient.Activer ? pageClient : PageAttente("EcnAffDonneeEleveDossiersEleves");
     } else {
-        fiches.Ouvrir = [](QWidget* hote, int32_t) { DisposerFichesEleve(hote); };
-        fiches.Fermer = RetirerFichesEleve;
-        fiches.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirFichesEleve(a); };
-        fiches.Disposer = RedimensionnerFichesEleve;
+        fiches.Activer = [](QWidget* hote, int32_t) { DisposerFichesEleve(hote); };
+        fiches.Desactiver = RetirerFichesEleve;
+        fiches.Actualiser = [](int32_t a) { RafraichirFichesEleve(a); };
+        fiches.Redimensionner = RedimensionnerFichesEleve;
     }
     fiches.Couleur = kCouleurFiches;
     const uint32_t couleurDonnees = RegistreCoquille().CouleurOnglet(kOngletDonnees);
-    sousVues[kSousVueStatistiques] = statistiquesEcnAffDonneeEleve.Ouvrir ? statistiquesEcnAffDonneeEleve : PageAttente("EcnAffDonneeEleveHintEleveStatistique");
+    sousVues[kSousVueStatistiques] = statistiquesEcnAffDonneeEleve.Activer ? statistiquesEcnAffDonneeEleve : PageAttente("EcnAffDonneeEleveHintEleveStatistique");
     sousVues[kSousVueStatistiques].Couleur = couleurDonnees;
-    TPageDonnees& services = sousVues[kSousVueServices];
+    TVueCoquille& services = sousVues[kSousVueServices];
     services.Couleur = couleurDonnees;
-    services.Ouvrir = [](QWidget* hote, int32_t) { DisposerAffichageServices(hote, int32_t(PremierEleve())); };
-    services.Fermer = RetirerAffichageServices;
-    services.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirAffichageServices(int32_t(PremierEleve())); };
-    services.Disposer = RedimensionnerAffichageServices;
-    for (TPageDonnees& p : sousVues) p.Argument = 0;
+    services.Activer = [](QWidget* hote, int32_t) { DisposerAffichageServices(hote, int32_t(PremierEleve())); };
+    services.Desactiver = RetirerAffichageServices;
+    services.Actualiser = [](int32_t) { RafraichirAffichageServices(int32_t(PremierEleve())); };
+    services.Redimensionner = RedimensionnerAffichageServices;
+    for (TVueCoquille& p : sousVues) p.Argument = 0;
 }
 
 uint32_t CouleurSousVueDonneeEleve(int sousVue) {
@@ -240,7 +240,7 @@ void ChoisirSousVueDonneeEleve(int v, int32_t argument) {
     if (v < 0 || v >= kNombreSousVuesDonneeEleve) return;
     for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) {
         if (i == v) continue;
-        if (sousVues[size_t(i)].Fermer) sousVues[size_t(i)].Fermer();
+        if (sousVues[size_t(i)].Desactiver) sousVues[size_t(i)].Desactiver();
         SousVueDonneeEleveCourante = 0;
     }
     if (v == 0) return;
@@ -248,7 +248,7 @@ void ChoisirSousVueDonneeEleve(int v, int32_t argument) {
     TFicheAffichageDonneeEleve* fiche = ecranDonneeEleve.FicheCourante();
     if (fiche)
         for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) fiche->Bouton(i)->SetDown(i == v);
-    if (sousVues[size_t(v)].Ouvrir && fiche) sousVues[size_t(v)].Ouvrir(fiche->PanelDonneeEleve, argument);
+    if (sousVues[size_t(v)].Activer && fiche) sousVues[size_t(v)].Activer(fiche->PanelDonneeEleve, argument);
 }
 
 void AfficherDonneeEleveDepuisMenu(int32_t etiquette) {
@@ -276,7 +276,7 @@ void RafraichirDonneeEleve() {
     if (!ecranDonneeEleve.Affichee()) return;
     RafraichirFichesEleve(0);
     if (ProfesseurSansFiches() && SousVueDonneeEleveCourante == kSousVueFiches && pageClient.Actualiser)
-        pageClient.Actualiser(0, 0, 0);
+        pageClient.Actualiser(0);
     if (SousVueDonneeEleveCourante == kSousVueServices) RafraichirAffichageServices(int32_t(PremierEleve()));
 }
 
@@ -288,8 +288,8 @@ void RedimensionnerDonneeEleve() {
     const int W = hote->width(), H = hote->height();
     const TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
     const int w = LargeurFichesEleve(d ? d->ClasseLargeur : 1);
-    const TPageDonnees& courante = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
-    if (courante.Disposer) courante.Disposer();
+    const TVueCoquille& courante = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
+    if (courante.Redimensionner) courante.Redimensionner();
     // les boutons serrés depuis la gauche, un bouton caché ne prenant pas de place
     int gauche = 3, visibles = 0;
     for (TVyxSpeedButton* b : {f->BtnAfficherListeClasses, f->BtnAfficherInfosEleves, f->BtnAfficherServiceEleve,
@@ -316,11 +316,11 @@ void RedimensionnerDonneeEleve() {
 // ---------------------------------------------------------------- module
 
 void InscrireDonneeEleve() {
-    TPageDonnees ecran;
-    ecran.Ouvrir = [](QWidget* hote, int32_t) { DisposerDonneeEleve(hote); };
-    ecran.Fermer = RetirerDonneeEleve;
-    ecran.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirDonneeEleve(); };
-    ecran.Disposer = RedimensionnerDonneeEleve;
+    TVueCoquille ecran;
+    ecran.Activer = [](QWidget* hote, int32_t) { DisposerDonneeEleve(hote); };
+    ecran.Desactiver = RetirerDonneeEleve;
+    ecran.Actualiser = [](int32_t) { RafraichirDonneeEleve(); };
+    ecran.Redimensionner = RedimensionnerDonneeEleve;
     InscrireEcranDonnees(kPageEleves, ecran);
     RegistreCoquille().AjouterInitialisationVues(InitialiserSousVuesDonneeEleve);
     InitialiserSousVuesDonneeEleve();

@@ -20,8 +20,8 @@ class TVyxSpeedButton;
 // Les écrans des autres sous-systèmes : les statistiques web des élèves (sous-vue 3) et la page
 // d'informations des élèves pour un professeur que son profil prive des fiches (sous-vue 2 à la
 // place de la fiche à onglets). Non inscrits, un écran d'attente les remplace. False quand déjà pris.
-bool InscrireStatistiquesDonneeEleve(TPageDonnees ecran);
-bool InscrirePageInformationsEleveClient(TPageDonnees ecran);
+bool InscrireStatistiquesDonneeEleve(TVueCoquille ecran);
+bool InscrirePageInformationsEleveClient(TVueCoquille ecran);
 
 class TFicheAffichageDonneeEleve : public vcl::TForm {
 public:

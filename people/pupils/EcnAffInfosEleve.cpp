@@ -65,7 +65,7 @@ constexpr int kOrdreRafraichissement[] = {kFicheIdentite, kFicheResponsables, kF
                                           kFicheSuivis, kFicheEntreprise, kFicheReleve, kFicheBulletin, kFicheBrevet,
                                           kFicheOrientation, kFicheSuiviPluriannuel, kFicheSanctions, kFicheEmploiDuTemps};
 
-std::array<TEcranFicheEleve, kNombreEcransFicheEleve> inscrits;
+std::array<TVueCoquille, kNombreEcransFicheEleve> inscrits;
 // Les écrans d'attente des onglets que personne n'a inscrits, ancrés un à la fois.
 std::array<QPointer<TVyxPanel>, kNombreEcransFicheEleve> attentes;
 
@@ -78,9 +78,9 @@ const AdministrationPourEcrans& DroitsFiche() { return AdministrationEcrans; }
 
 int PageDeLEcran(int ecran) { return ecran == kEcranAbsencesVieScolaire ? kFicheAbsences : ecran; }
 
-TEcranFicheEleve EcranAttente(int ecran) {
-    TEcranFicheEleve e;
-    e.Disposer = [ecran](QWidget* hote) {
+TVueCoquille EcranAttente(int ecran) {
+    TVueCoquille e;
+    e.Activer = [ecran](QWidget* hote, int32_t) {
         if (attentes[size_t(ecran)] || !hote) return;
         auto* p = new TVyxPanel(hote);
         p->setObjectName(QStringLiteral("PanelAttente%1").arg(ecran));
@@ -91,11 +91,11 @@ TEcranFicheEleve EcranAttente(int ecran) {
         p->show();
         attentes[size_t(ecran)] = p;
     };
-    e.Retirer = [ecran] {
+    e.Desactiver = [ecran] {
         delete attentes[size_t(ecran)].data();
         attentes[size_t(ecran)] = nullptr;
     };
-    e.Rafraichir = [](int32_t) {};
+    e.Actualiser = [](int32_t) {};
     e.Redimensionner = [ecran] {
         TVyxPanel* p = attentes[size_t(ecran)];
         if (p && p->parentWidget()) p->SetBounds(0, 0, p->parentWidget()->width(), p->parentWidget()->height());
@@ -104,14 +104,14 @@ TEcranFicheEleve EcranAttente(int ecran) {
 }
 
 // Les routines inscrites pour l'écran, ou celles de l'écran d'attente.
-TEcranFicheEleve Ecran(int ecran) {
-    const TEcranFicheEleve& e = inscrits[size_t(ecran)];
-    return e.Disposer ? e : EcranAttente(ecran);
+TVueCoquille Ecran(int ecran) {
+    const TVueCoquille& e = inscrits[size_t(ecran)];
+    return e.Activer ? e : EcranAttente(ecran);
 }
 
 void RetirerTousLesEcrans() {
     for (int e : kOrdreRetrait)
-        if (auto r = Ecran(e).Retirer) r();
+        if (auto r = Ecran(e).Desactiver) r();
 }
 
 bool AutoriseReleve() { return Droits().AutoriseAccesReleve(); }
@@ -136,14 +136,14 @@ bool ClassesSelectionneesEnTroisieme(const std::vector<uint32_t>& classes) {
 
 } // namespace
 
-bool InscrireEcranFicheEleve(int ecran, TEcranFicheEleve routines) {
-    if (ecran < 0 || ecran >= kNombreEcransFicheEleve || inscrits[size_t(ecran)].Disposer || !routines.Disposer) return false;
+bool InscrireEcranFicheEleve(int ecran, TVueCoquille routines) {
+    if (ecran < 0 || ecran >= kNombreEcransFicheEleve || inscrits[size_t(ecran)].Activer || !routines.Activer) return false;
     inscrits[size_t(ecran)] = std::move(routines);
     return true;
 }
 
 bool EcranFicheEleveInscrit(int ecran) {
-    return ecran >= 0 && ecran < kNombreEcransFicheEleve && bool(inscrits[size_t(ecran)].Disposer);
+    return ecran >= 0 && ecran < kNombreEcransFicheEleve && bool(inscrits[size_t(ecran)].Activer);
 }
 
 void DesinscrireEcransFicheEleve() { inscrits = {}; }
@@ -202,7 +202,7 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange() {
     EcransAncres.PageFicheEleve = page;
     int ecran = page;
     if (page == kFicheAbsences && CoquilleEcrans.GestionVieScolaire()) ecran = kEcranAbsencesVieScolaire;
-    if (auto d = Ecran(ecran).Disposer) d(Panels[size_t(page)]);
+    if (auto d = Ecran(ecran).Activer) d(Panels[size_t(page)], 0);
     if (DialoguesEcrans.ConfigurerOptionsPanelEleves) DialoguesEcrans.ConfigurerOptionsPanelEleves(false);
     AdapterTailleEcran(true);
 }
@@ -370,7 +370,7 @@ TEcranAncre<TFicheAffichageInfosEleve>& EcranFichesEleve() {
         d.SurActualiser = [](F& f, int32_t argument) {
             AfficherOngletBrevet(&f);
             for (int ecran : kOrdreRafraichissement)
-                if (auto r = Ecran(ecran).Rafraichir) r(ecran == kFicheEmploiDuTemps ? argument : 0);
+                if (auto r = Ecran(ecran).Actualiser) r(ecran == kFicheEmploiDuTemps ? argument : 0);
         };
         d.SurRedimensionner = [](F& f, QWidget*) { DisposerPagesFichesEleve(f); };
         return d;
@@ -431,14 +431,10 @@ void DisposerPagesFichesEleve(TFicheAffichageInfosEleve& f) {
 // ---------------------------------------------------------------- module
 
 void InscrireFichesEleve() {
-    TEcranFicheEleve identite;
-    identite.Disposer = DisposerInfosEleveIdent;
-    identite.Retirer = RetirerInfosEleveIdent;
-    identite.Rafraichir = [](int32_t) { RafraichirInfosEleveIdent(); };
-    identite.Redimensionner = [] {
-        if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
-    };
-    InscrireEcranFicheEleve(kFicheIdentite, identite);
+    InscrireEcranFicheEleve(kFicheIdentite, VueEcran(DisposerInfosEleveIdent, RetirerInfosEleveIdent,
+                                                     [](int32_t) { RafraichirInfosEleveIdent(); }, [] {
+                                                         if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
+                                                     }));
 }
 
 void FinaliserFichesEleve() {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/RegistreCoquille.h"
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 
@@ -31,16 +32,11 @@ enum PageFicheEleve : int {
 constexpr int kEcranAbsencesVieScolaire = kNombrePagesFicheEleve;
 constexpr int kNombreEcransFicheEleve = kNombrePagesFicheEleve + 1;
 
-// Les quatre routines d'un écran d'onglet. Chacune ne fait rien quand l'écran n'est pas ancré.
-struct TEcranFicheEleve {
-    std::function<void(QWidget* hote)> Disposer;
-    std::function<void()> Retirer;
-    std::function<void(int32_t argument)> Rafraichir;
-    std::function<void()> Redimensionner;
-};
-// Un sous-système inscrit l'écran d'un onglet (0 à 12) depuis le démarrage de son module ; False
-// quand le numéro est hors bornes ou déjà pris. L'identité est inscrite ici.
-bool InscrireEcranFicheEleve(int ecran, TEcranFicheEleve routines);
+// Un sous-système inscrit l'écran d'un onglet (0 à 12) depuis le démarrage de son module, sa vue
+// ancrée sans argument (celui de l'actualisation est l'argument du rafraîchissement) ; chaque routine
+// ne fait rien quand l'écran n'est pas ancré. False quand le numéro est hors bornes ou déjà pris, ou
+// sans routine d'ancrage. L'identité est inscrite ici.
+bool InscrireEcranFicheEleve(int ecran, TVueCoquille routines);
 bool EcranFicheEleveInscrit(int ecran);
 void DesinscrireEcransFicheEleve();
 

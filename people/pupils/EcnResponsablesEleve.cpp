@@ -5,13 +5,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "controls/LiensCoquille.h"
+#include "controls/EcranAncre.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnEleve.h"
@@ -27,6 +28,37 @@ namespace {
 
 TFicheInfosResponsablesEleve* gFicheEcnResponsablesEleve = nullptr;
 bool gAncreeEcnResponsablesEleve = false;
+// Le second hôte, celui des contacts, le temps d'un ancrage.
+QPointer<QWidget> gHoteContactsEcnResponsablesEleve;
+
+void PoserDansMiseEnPageEcnResponsablesEleve(QWidget* panneau, QWidget* hote) {
+    panneau->hide();
+    panneau->setParent(hote);
+    if (!hote) return;
+    if (!hote->layout()) {
+        auto* l = new QVBoxLayout(hote);
+        l->setContentsMargins(0, 0, 0, 0);
+    }
+    hote->layout()->addWidget(panneau);
+}
+
+// Les deux panneaux vont chacun dans la mise en page de son hôte, et reviennent dans celle de la fiche.
+TEcranAncre<TFicheInfosResponsablesEleve> gEcranResponsablesEleve = [] {
+    using F = TFicheInfosResponsablesEleve;
+    TEcranAncre<F> e(&gFicheEcnResponsablesEleve, &gAncreeEcnResponsablesEleve);
+    e.HoteFacultatif = true;
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        PoserDansMiseEnPageEcnResponsablesEleve(f.PanelResponsables, hote);
+        PoserDansMiseEnPageEcnResponsablesEleve(f.PanelContacts, gHoteContactsEcnResponsablesEleve);
+    };
+    e.SurRendre = [](F& f) {
+        for (QWidget* p : {f.PanelResponsables, f.PanelContacts}) {
+            p->setParent(&f);
+            f.layout()->addWidget(p);
+        }
+    };
+    return e;
+}();
 
 QString Q_EcnResponsablesEleve(const std::string& s) { return win::ToQString(s); }
 std::string TexteEcnResponsablesEleve(const char* cle) { return TraduireCle(cle); }
@@ -206,34 +238,11 @@ TFicheInfosResponsablesEleve* FicheInfosResponsablesEleve() { return gAncreeEcnR
 
 void AttacherInfosResponsablesEleve(QWidget* hoteResponsables, QWidget* hoteContacts) {
     if (gAncreeEcnResponsablesEleve) return;
-    if (gFicheEcnResponsablesEleve && DesinscrireFicheOuverte(gFicheEcnResponsablesEleve)) {
-        delete gFicheEcnResponsablesEleve;
-        gFicheEcnResponsablesEleve = nullptr;
-    }
-    gFicheEcnResponsablesEleve = new TFicheInfosResponsablesEleve();
-    for (auto [panneau, hote] : {std::pair{gFicheEcnResponsablesEleve->PanelResponsables, hoteResponsables}, std::pair{gFicheEcnResponsablesEleve->PanelContacts, hoteContacts}}) {
-        panneau->hide();
-        panneau->setParent(hote);
-        if (hote) {
-            if (!hote->layout()) {
-                auto* l = new QVBoxLayout(hote);
-                l->setContentsMargins(0, 0, 0, 0);
-            }
-            hote->layout()->addWidget(panneau);
-        }
-    }
-    gAncreeEcnResponsablesEleve = true;
+    gHoteContactsEcnResponsablesEleve = hoteContacts;
+    gEcranResponsablesEleve.Afficher(hoteResponsables);
 }
 
-void DetacherInfosResponsablesEleve() {
-    if (!gAncreeEcnResponsablesEleve || !gFicheEcnResponsablesEleve) return;
-    for (QWidget* p : {gFicheEcnResponsablesEleve->PanelResponsables, gFicheEcnResponsablesEleve->PanelContacts}) {
-        p->setParent(gFicheEcnResponsablesEleve);
-        gFicheEcnResponsablesEleve->layout()->addWidget(p);
-    }
-    InscrireFicheOuverte(gFicheEcnResponsablesEleve, &gFicheEcnResponsablesEleve);
-    gAncreeEcnResponsablesEleve = false;
-}
+void DetacherInfosResponsablesEleve() { gEcranResponsablesEleve.Retirer(); }
 
 void AfficherResponsablesEleve(uint32_t eleve) {
     TFicheInfosResponsablesEleve* f = FicheInfosResponsablesEleve();
@@ -299,13 +308,6 @@ void AfficherResponsablesEleve(uint32_t eleve) {
     f->PanelContacts->show();
 }
 
-void FinaliserInfosResponsablesEleve() {
-    if (gFicheEcnResponsablesEleve) {
-        if (!gAncreeEcnResponsablesEleve) DesinscrireFicheOuverte(gFicheEcnResponsablesEleve);
-        delete gFicheEcnResponsablesEleve;
-    }
-    gFicheEcnResponsablesEleve = nullptr;
-    gAncreeEcnResponsablesEleve = false;
-}
+void FinaliserInfosResponsablesEleve() { gEcranResponsablesEleve.Finaliser(); }
 
 } // namespace tvl

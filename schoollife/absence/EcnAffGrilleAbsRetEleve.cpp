@@ -906,11 +906,11 @@ void InitialiserGrilleAbsRet() {
     etatGrilleAbsRet = {};
     classeLargeurGrilleAbsRet = 0;
     InscrireGlyphesGrilleAbsRet();
-    TModePageAbsence mode;
+    TVueCoquille mode;
     mode.Couleur = kCouleurTitreGrilleAbsRet;
     mode.Activer = [](QWidget* hote, int32_t) { AfficherGrilleAbsRet(hote); };
     mode.Desactiver = [] { MasquerGrilleAbsRet(); };
-    mode.Actualiser = [](bool reconstruire, int32_t, int32_t) { ActualiserGrilleAbsRet(reconstruire); };
+    mode.Actualiser = [](int32_t reconstruire) { ActualiserGrilleAbsRet(reconstruire != 0); };
     mode.Redimensionner = [] { RedimensionnerGrilleAbsRet(); };
     InscrireModeAbsences(kModeGrilleAbsences, std::move(mode));
     InscrireSuiviEleveCourant(SuiviEleve::GrilleAbsencesEleve, [] { ActualiserGrilleAbsRet(false); });

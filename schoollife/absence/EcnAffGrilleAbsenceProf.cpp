@@ -826,11 +826,11 @@ uint32_t CoursChoisiGrilleAbsenceProf() { return etatAbsProf.CoursChoisi; }
 
 void InitialiserGrilleAbsenceProf() {
     etatAbsProf = {};
-    TModePageAbsence m;
+    TVueCoquille m;
     m.Couleur = 0x00FFFF00;
     m.Activer = [](QWidget* hote, int32_t) { AfficherGrilleAbsenceProf(hote); };
     m.Desactiver = RetirerGrilleAbsenceProf;
-    m.Actualiser = [](bool, int32_t, int32_t) { ActualiserGrilleAbsenceProf(); };
+    m.Actualiser = [](int32_t) { ActualiserGrilleAbsenceProf(); };
     m.Redimensionner = RedimensionnerGrilleAbsenceProf;
     InscrireModeAbsences(kModeGrilleAbsenceProf, std::move(m));
 }

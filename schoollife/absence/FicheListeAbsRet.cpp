@@ -780,11 +780,11 @@ bool LancerImpressionAbsenceSaisieListe(bool requeteSeule) {
 
 void InitialiserListeAbsRet() {
     etatFiche = {};
-    TModePageAbsence m;
+    TVueCoquille m;
     m.Couleur = kCouleurTitreFicheListeAbsRet;
     m.Activer = [](QWidget* hote, int32_t) { ListeAbsRetAncrer(hote); };
     m.Desactiver = [] { ListeAbsRetDetacher(); };
-    m.Actualiser = [](bool, int32_t, int32_t) { ListeAbsRetActualiser(); };
+    m.Actualiser = [](int32_t) { ListeAbsRetActualiser(); };
     m.Redimensionner = [] { ListeAbsRetAjusterTaille(); };
     InscrireModeAbsences(kModeListeAbsencesEleve, std::move(m));
     // the column customisation edits kind 18 while the list is docked; the pupil file's plain

@@ -109,7 +109,7 @@ struct PageModes {
     explicit PageModes(const DescriptionPage& d) : Description(d) {}
 
     const DescriptionPage& Description;
-    std::array<TModePageAbsence, kModesMax> Modes{};
+    std::array<TVueCoquille, kModesMax> Modes{};
     std::array<bool, kModesMax> Inscrits{};
     int Courant = 0;
     int Memorise = 1;
@@ -185,9 +185,9 @@ struct PageModes {
     void Afficher(QWidget* hote) { Ecran.Afficher(hote, 0); }
     void Retirer() { Ecran.Retirer(); }
 
-    void Actualiser(bool reconstruire, int32_t a, int32_t b) {
+    void Actualiser(bool reconstruire) {
         if (!Ecran.Affichee()) return;
-        if (Inscrit(Courant) && Modes[size_t(Courant)].Actualiser) Modes[size_t(Courant)].Actualiser(false, a, b);
+        if (Inscrit(Courant) && Modes[size_t(Courant)].Actualiser) Modes[size_t(Courant)].Actualiser(0);
         ActualiserPanelElevesSelection(reconstruire);
     }
 
@@ -257,7 +257,7 @@ struct PageModes {
         Ecran.SurRedimensionner = [this](F&, QWidget*) { Redimensionner(); };
     }
 
-    void Inscrire(int m, TModePageAbsence mode) {
+    void Inscrire(int m, TVueCoquille mode) {
         if (m < 1 || !Valide(m)) return;
         Modes[size_t(m)] = std::move(mode);
         Inscrits[size_t(m)] = true;
@@ -328,8 +328,8 @@ QImage DessinerGlypheGrilleAbsences() {
 
 } // namespace
 
-void InscrireModeAbsences(int mode, TModePageAbsence m) { PageAbsences().Inscrire(mode, std::move(m)); }
-void InscrireModeDispenses(int mode, TModePageAbsence m) { PageDispenses().Inscrire(mode, std::move(m)); }
+void InscrireModeAbsences(int mode, TVueCoquille m) { PageAbsences().Inscrire(mode, std::move(m)); }
+void InscrireModeDispenses(int mode, TVueCoquille m) { PageDispenses().Inscrire(mode, std::move(m)); }
 bool ModeAbsencesInscrit(int mode) { return PageAbsences().Inscrit(mode); }
 bool ModeDispensesInscrit(int mode) { return PageDispenses().Inscrit(mode); }
 
@@ -365,12 +365,12 @@ void RendrePanneauBoutonsDispenses() { PageDispenses().RendreBoutons(); }
 
 void AfficherPageAbsences(QWidget* hote) { PageAbsences().Afficher(hote); }
 void RetirerPageAbsences() { PageAbsences().Retirer(); }
-void ActualiserPageAbsences(bool reconstruire, int32_t a, int32_t b) { PageAbsences().Actualiser(reconstruire, a, b); }
+void ActualiserPageAbsences(bool reconstruire, int32_t, int32_t) { PageAbsences().Actualiser(reconstruire); }
 void RedimensionnerPageAbsences() { PageAbsences().Redimensionner(); }
 bool PageAbsencesAffichee() { return PageAbsences().Ecran.Affichee(); }
 void AfficherPageDispenses(QWidget* hote) { PageDispenses().Afficher(hote); }
 void RetirerPageDispenses() { PageDispenses().Retirer(); }
-void ActualiserPageDispenses(bool reconstruire) { PageDispenses().Actualiser(reconstruire, 0, 0); }
+void ActualiserPageDispenses(bool reconstruire) { PageDispenses().Actualiser(reconstruire); }
 void RedimensionnerPageDispenses() { PageDispenses().Redimensionner(); }
 bool PageDispensesAffichee() { return PageDispenses().Ecran.Affichee(); }
 

@@ -8,17 +8,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace tvl {
+#include "controls/RegistreCoquille.h"
 
-// A mode of a page: its colour and what the page calls to dock, undock, refresh and lay out its
-// screen. Every routine may stay empty.
-struct TModePageAbsence {
-    uint32_t Couleur = 0;
-    std::function<void(QWidget* hote, int32_t argument)> Activer;
-    std::function<void()> Desactiver;
-    std::function<void(bool reconstruire, int32_t a, int32_t b)> Actualiser;
-    std::function<void()> Redimensionner;
-};
+namespace tvl {
 
 // The absence page's modes.
 enum : int {
@@ -31,15 +23,17 @@ enum : int {
 // The exemption page's modes.
 enum : int { kModeListeDispenses = 1, kModeRecapDispenses = 2 };
 
-// From a screen's module start; a second registration of a mode replaces the first.
-void InscrireModeAbsences(int mode, TModePageAbsence m);
-void InscrireModeDispenses(int mode, TModePageAbsence m);
+// A mode of a page is a view of the page: the page calls it to dock, undock, refresh (argument 0)
+// and lay out its screen. From a screen's module start; a second registration of a mode replaces
+// the first.
+void InscrireModeAbsences(int mode, TVueCoquille m);
+void InscrireModeDispenses(int mode, TVueCoquille m);
 bool ModeAbsencesInscrit(int mode);
 bool ModeDispensesInscrit(int mode);
 // What a mode holds, put in place of what it held, which is given back (tests watch a page this way).
 struct TInscriptionModePage {
     bool Inscrit = false;
-    TModePageAbsence Mode;
+    TVueCoquille Mode;
 };
 TInscriptionModePage RemplacerModeAbsences(int mode, TInscriptionModePage m);
 TInscriptionModePage RemplacerModeDispenses(int mode, TInscriptionModePage m);

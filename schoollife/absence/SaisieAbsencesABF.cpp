@@ -631,9 +631,9 @@ std::function<void()> actualiserApresCalendrier;
 TFicheAbsencesEleve* FicheAbsencesEleve() { return Ecran().FicheAffichee(); }
 
 void InitialiserSaisieAbsencesABF() {
-    InscrireEcranFicheEleve(kFicheAbsences, TEcranFicheEleve{AfficherAbsencesEleve, RetirerAbsencesEleve,
-                                                             [](int32_t) { ActualiserAbsencesEleve(); },
-                                                             [] { Ecran().Redimensionner(); }});
+    InscrireEcranFicheEleve(kFicheAbsences, VueEcran(AfficherAbsencesEleve, RetirerAbsencesEleve,
+                                                     [](int32_t) { ActualiserAbsencesEleve(); },
+                                                     [] { Ecran().Redimensionner(); }));
     // a date chosen in the middle of a row's entry: the list's entry goes on from a clean state
     VieScolaireEcrans.ReinitialiserSaisieEnPlace = [] {
         if (AbsencesEleveABFAffichees()) FinSaisie = 0;

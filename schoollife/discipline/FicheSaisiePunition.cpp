@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/LiensCoquille.h"
+#include "controls/EcranAncre.h"
 #include "controls/TexteRicheCorrige.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -981,25 +981,34 @@ void TFicheSaisiePunition::BtnFixerFicheClick() {
 // ---- The interfaces ----------------------------------------------------------------------------
 
 namespace {
-QWidget* hoteSaisiePunition = nullptr;
-}
+// The entry panel lies in its host, or in the form when it floats as a window (mode 2), or with no
+// host. On leaving it goes back to the form, which waits among the open forms.
+TEcranAncre<TFicheSaisiePunition> ecranSaisiePunition = [] {
+    using F = TFicheSaisiePunition;
+    TEcranAncre<F> e(&ficheSaisiePunition, &ficheSaisiePunitionCreee);
+    e.HoteFacultatif = true;
+    // a text typed for the selection belongs to it
+    e.SurRetirer = [](F& f) { f.EnregistrerTextes(); };
+    e.SurDetacher = [](F& f) {
+        f.hide();
+        f.PanelFondSaisie->hide();
+    };
+    e.SurRendre = [](F& f) {
+        f.PanelFondSaisie->setParent(&f);
+        LongSetVider(f.Selection);
+    };
+    return e;
+}();
+} // namespace
 
 void CreerFicheSaisiePunition(int mode, bool avecBoutonFermer, QWidget* hote, AppelantSaisiePunition appelant) {
-    if (ficheSaisiePunitionCreee) return;
-    if (ficheSaisiePunition) {
-        // the previous window, left to the open forms, goes now
-        delete ficheSaisiePunition;
-        ficheSaisiePunition = nullptr;
-    }
-    auto* f = new TFicheSaisiePunition();
-    ficheSaisiePunition = f;
-    ficheSaisiePunitionCreee = true;
+    if (!ecranSaisiePunition.Afficher(hote, mode)) return;
+    TFicheSaisiePunition* f = ficheSaisiePunition;
     f->Appelant = std::move(appelant);
     f->Mode = mode;
     ModeFicheSaisiePunition = mode;
     f->PanelFondSaisie->hide();
     f->PanelFixerFiche->setVisible(f->Appelant.Liste == kListePunitions || f->Appelant.Liste == kListePunitionsProgrammees);
-    hoteSaisiePunition = hote ? hote : f;
     AppliquerModeFicheSaisiePunition(false);
     f->Disposition = true;
     f->InitialiserCombos();
@@ -1020,20 +1029,7 @@ void AfficherSaisiePunitions(const LignePunition& ligne, const LongSet& selectio
     f->Disposer();
 }
 
-void FermerFicheSaisiePunition() {
-    TFicheSaisiePunition* f = FicheSaisiePunition();
-    if (!f) return;
-    f->EnregistrerTextes();
-    f->hide();
-    f->PanelFondSaisie->hide();
-    f->PanelFondSaisie->setParent(f);
-    ficheSaisiePunitionCreee = false;
-    hoteSaisiePunition = nullptr;
-    LongSetVider(f->Selection);
-    InscrireFicheOuverte(f, [f] {
-        if (ficheSaisiePunition == f) ficheSaisiePunition = nullptr;
-    });
-}
+void FermerFicheSaisiePunition() { ecranSaisiePunition.Retirer(); }
 
 void AppliquerModeFicheSaisiePunition(bool rafraichir) {
     TFicheSaisiePunition* f = FicheSaisiePunition();
@@ -1055,7 +1051,7 @@ void AppliquerModeFicheSaisiePunition(bool rafraichir) {
         f->show();
     } else {
         f->GlypheFixer = "BSC1_16";
-        QWidget* hote = hoteSaisiePunition ? hoteSaisiePunition : f;
+        QWidget* hote = ecranSaisiePunition.Hote() ? ecranSaisiePunition.Hote() : f;
         f->PanelFondSaisie->setParent(hote);
         f->PanelFondSaisie->move(5, f->PanelFondSaisie->y());
         f->PanelFondSaisie->setVisible(visible);

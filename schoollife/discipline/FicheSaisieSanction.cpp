@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
-#include "controls/LiensCoquille.h"
+#include "controls/EcranAncre.h"
 #include "controls/TexteRicheCorrige.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/EntreesSelection.h"
@@ -64,7 +64,25 @@ namespace {
 
 TFicheSaisieSanction* ficheSaisieSanction = nullptr;
 bool fenetreSanctionOuverte = false;
-QWidget* hoteSaisieSanction = nullptr;
+
+// The entry panel lies in its host, or in the form when it floats as a window (mode 2), or with no
+// host. On leaving it goes back to the form, which waits among the open forms.
+TEcranAncre<TFicheSaisieSanction> ecranSaisieSanction = [] {
+    using F = TFicheSaisieSanction;
+    TEcranAncre<F> e(&ficheSaisieSanction, &fenetreSanctionOuverte);
+    e.HoteFacultatif = true;
+    // a comment typed for the selection belongs to it
+    e.SurRetirer = [](F& f) { f.EditCommentaireExit(); };
+    e.SurDetacher = [](F& f) {
+        f.hide();
+        f.PanelFondSaisie->hide();
+    };
+    e.SurRendre = [](F& f) {
+        f.PanelFondSaisie->setParent(&f);
+        LongSetVider(f.SanctionsEnSaisie);
+    };
+    return e;
+}();
 
 constexpr int kLargeurFicheSaisieSanction = 420;
 constexpr int kLongueurCommentaireSaisieSanction = 255;
@@ -786,21 +804,13 @@ void TFicheSaisieSanction::BtnFixerFicheClick() {
 // ---- The interfaces ----------------------------------------------------------------------------
 
 void OuvrirSaisieSanction(int mode, bool avecBoutonFermer, QWidget* hote, AppelantSaisieSanction appelant) {
-    if (fenetreSanctionOuverte) return;
-    if (ficheSaisieSanction) {
-        // the previous window, left to the open forms, goes now
-        delete ficheSaisieSanction;
-        ficheSaisieSanction = nullptr;
-    }
-    auto* f = new TFicheSaisieSanction();
-    ficheSaisieSanction = f;
-    fenetreSanctionOuverte = true;
+    if (!ecranSaisieSanction.Afficher(hote, mode)) return;
+    TFicheSaisieSanction* f = ficheSaisieSanction;
     f->Appelant = std::move(appelant);
     f->Mode = mode;
     ModeFenetreSanction = mode;
     f->PanelFondSaisie->hide();
     f->PanelFixerFiche->setVisible(f->Appelant.Ecran == kEcranListeSanctions);
-    hoteSaisieSanction = hote ? hote : f;
     LongSetVider(f->SanctionsEnSaisie);
     AppliquerModeSaisieSanction(false);
     f->Disposition = true;
@@ -845,20 +855,7 @@ void ActualiserEcranSanctions() {
     LongSetLiberer(selection);
 }
 
-void FermerSaisieSanction() {
-    TFicheSaisieSanction* f = FicheSaisieSanction();
-    if (!f) return;
-    f->EditCommentaireExit();
-    f->hide();
-    f->PanelFondSaisie->hide();
-    f->PanelFondSaisie->setParent(f);
-    fenetreSanctionOuverte = false;
-    hoteSaisieSanction = nullptr;
-    LongSetVider(f->SanctionsEnSaisie);
-    InscrireFicheOuverte(f, [f] {
-        if (ficheSaisieSanction == f) ficheSaisieSanction = nullptr;
-    });
-}
+void FermerSaisieSanction() { ecranSaisieSanction.Retirer(); }
 
 void AppliquerModeSaisieSanction(bool rafraichir) {
     TFicheSaisieSanction* f = FicheSaisieSanction();
@@ -875,7 +872,7 @@ void AppliquerModeSaisieSanction(bool rafraichir) {
         f->show();
     } else {
         f->GlypheFixer = "BSC1_16";
-        QWidget* hote = hoteSaisieSanction ? hoteSaisieSanction : f;
+        QWidget* hote = ecranSaisieSanction.Hote() ? ecranSaisieSanction.Hote() : f;
         f->PanelFondSaisie->setParent(hote);
         f->PanelFondSaisie->move(5, f->PanelFondSaisie->y());
         f->PanelFondSaisie->setVisible(visible);

@@ -715,8 +715,8 @@ void InitialiserRecapPunitionSanction() {
     ColonneTriSanctionsRecap = "1_S";
     // the recap follows the pupil clicked in the docked panel
     InscrireSuiviEleveCourant(SuiviEleve::RecapPunitions, [] { ActualiserRecapPunitionSanction(); });
-    InscrireEcranFicheEleve(kFicheSanctions, TEcranFicheEleve{AfficherRecapPunitionSanctionFicheEleve, RetirerRecapPunitionSanction,
-                                                              [](int32_t) { ActualiserRecapPunitionSanction(); }, DimensionnerRecapPunitionSanction});
+    InscrireEcranFicheEleve(kFicheSanctions, VueEcran(AfficherRecapPunitionSanctionFicheEleve, RetirerRecapPunitionSanction,
+                                                      [](int32_t) { ActualiserRecapPunitionSanction(); }, DimensionnerRecapPunitionSanction));
 }
 
 void FinaliserRecapPunitionSanction() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
@@ -81,6 +82,22 @@ void LibererFicheSelectionAgent() {
     delete FicheSelectionAgent;
     FicheSelectionAgent = nullptr;
 }
+
+// The same form serves the modal choice and the panel lent to a host; docked, it lays itself out
+// without its buttons.
+TEcranAncre<TFicheSelectionAgent> ecranSelectionAgent = [] {
+    using F = TFicheSelectionAgent;
+    TEcranAncre<F> e(&FicheSelectionAgent);
+    e.Panneaux = {&F::PanelFondListe};
+    e.Masquer = e.MasquerAuRetour = e.VisibiliteQt = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        f.Ancree = true;
+        f.ConstruireListes();
+        f.SelectionnerFonction(0);
+    };
+    e.SurRendre = [](F& f) { f.Ancree = false; };
+    return e;
+}();
 
 } // namespace
 
@@ -256,28 +273,16 @@ bool ChoisirFonctionOuAgent(uint32_t& fonction, uint32_t& personne) {
 }
 
 void AfficherPanelSelectionAgent(QWidget* hote) {
+    // a new docking starts from a new form
+    ecranSelectionAgent.Retirer();
     LibererFicheSelectionAgent();
-    FicheSelectionAgent = new TFicheSelectionAgent();
-    TFicheSelectionAgent* f = FicheSelectionAgent;
-    f->PanelFondListe->hide();
-    f->PanelFondListe->SetParent(hote);
-    f->Ancree = true;
-    f->ConstruireListes();
-    f->SelectionnerFonction(0);
-    f->PanelFondListe->show();
+    ecranSelectionAgent.Afficher(hote);
 }
 
-void RetirerPanelSelectionAgent() {
-    TFicheSelectionAgent* f = FicheSelectionAgent;
-    if (!f || !f->Ancree) return;
-    f->PanelFondListe->hide();
-    f->PanelFondListe->SetParent(f);
-    f->Ancree = false;
-    InscrireFicheOuverte(f, &FicheSelectionAgent);
-}
+void RetirerPanelSelectionAgent() { ecranSelectionAgent.Retirer(); }
 
 void FinaliserSelectionPersonnelPunition() {
-    if (FicheSelectionAgent && FicheSelectionAgent->Ancree) FicheSelectionAgent->PanelFondListe->SetParent(FicheSelectionAgent);
+    ecranSelectionAgent.Finaliser();
     LibererFicheSelectionAgent();
 }
 

@@ -726,9 +726,9 @@ ActionsVueDossierEleve& ActionsDossiersEleve() {
 
 void InitialiserVueDossierEleve() {
     DossierSelectionne = 0;
-    InscrireEcranFicheEleve(kFicheSuivis, TEcranFicheEleve{AfficherDossiersEleve, MasquerDossiersEleve,
-                                                           [](int32_t) { ActualiserDossiersEleve(); },
-                                                           [] { ecranVueDossierEleve.Redimensionner(); }});
+    InscrireEcranFicheEleve(kFicheSuivis, VueEcran(AfficherDossiersEleve, MasquerDossiersEleve,
+                                                   [](int32_t) { ActualiserDossiersEleve(); },
+                                                   [] { ecranVueDossierEleve.Redimensionner(); }));
 }
 
 void FinaliserVueDossierEleve() {

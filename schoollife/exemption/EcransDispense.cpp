@@ -322,11 +322,11 @@ void FinaliserRecapDispense();
 void InitialiserEcransDispenses() {
     etatListe = {};
     InitialiserSaisieDispense();
-    TModePageAbsence m;
+    TVueCoquille m;
     m.Couleur = 0x00FFFF00;
     m.Activer = [](QWidget* hote, int32_t) { AfficherListeDispense(hote); };
     m.Desactiver = RetirerListeDispense;
-    m.Actualiser = [](bool, int32_t, int32_t) { ActualiserListeDispense(); };
+    m.Actualiser = [](int32_t) { ActualiserListeDispense(); };
     m.Redimensionner = [] { ecranListe.Redimensionner(); };
     InscrireModeDispenses(kModeListeDispenses, std::move(m));
     InscrireSuiviEleveCourant(SuiviEleve::Dispenses, [] { ActualiserListeDispense(); });

@@ -285,11 +285,11 @@ void InscrireImpressionRecapDispense() {
 void InitialiserRecapDispense() {
     etatRecap = {};
     InscrireCommandesRecapDispense();
-    TModePageAbsence m;
+    TVueCoquille m;
     m.Couleur = 0x0000FFFF;
     m.Activer = [](QWidget* hote, int32_t) { AfficherRecapDispense(hote); };
     m.Desactiver = RetirerRecapDispense;
-    m.Actualiser = [](bool, int32_t, int32_t) { ActualiserRecapDispense(); };
+    m.Actualiser = [](int32_t) { ActualiserRecapDispense(); };
     m.Redimensionner = [] { ecranRecap.Redimensionner(); };
     InscrireModeDispenses(kModeRecapDispenses, std::move(m));
 }

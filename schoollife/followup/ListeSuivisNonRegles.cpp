@@ -492,7 +492,7 @@ bool LancerImpSuivisNonRegles(bool requeteSeule) {
 
 void InitialiserListeSuivisNonRegles() {
     etatNonRegles = {};
-    InscrireVueSuivis(kVueSuiviNonRegles, AfficherSuivisNonRegles, RetirerSuivisNonRegles, ActualiserSuivisNonRegles, DimensionnerSuivisNonRegles);
+    InscrireVueSuivi(kVueSuiviNonRegles, VueEcran(AfficherSuivisNonRegles, RetirerSuivisNonRegles, [](int32_t) { ActualiserSuivisNonRegles(); }, DimensionnerSuivisNonRegles));
 }
 
 void FinaliserListeSuivisNonRegles() {

@@ -303,7 +303,7 @@ bool LancerImpSuivisParEleve(bool requeteSeule) {
 
 void InitialiserListeSuivisParEleve() {
     etatParEleve = {};
-    InscrireVueSuivis(kVueSuiviParEleve, AfficherSuivisParEleve, RetirerSuivisParEleve, ActualiserSuivisParEleve, DimensionnerSuivisParEleve);
+    InscrireVueSuivi(kVueSuiviParEleve, VueEcran(AfficherSuivisParEleve, RetirerSuivisParEleve, [](int32_t) { ActualiserSuivisParEleve(); }, DimensionnerSuivisParEleve));
     InscrireSuiviEleveCourant(SuiviEleve::SuivisEleve, [] {
         if (!etatParEleve.PanneauReconstruit) ActualiserSuivisParEleve();
     });

@@ -329,13 +329,4 @@ void RendreVueSuivis(uint8_t vue) {
     RetirerPanelPeriodeAbsence();
 }
 
-void InscrireVueSuivis(uint8_t vue, void (*afficher)(QWidget*), void (*retirer)(), void (*actualiser)(), void (*dimensionner)()) {
-    TVueCoquille v;
-    v.Activer = [afficher](QWidget* hote, int32_t) { afficher(hote); };
-    v.Desactiver = retirer;
-    v.Actualiser = [actualiser](int32_t) { actualiser(); };
-    v.Redimensionner = dimensionner;
-    InscrireVueSuivi(vue, std::move(v));
-}
-
 } // namespace tvl

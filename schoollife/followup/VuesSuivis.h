@@ -115,7 +115,5 @@ void AfficherPeriodeVueSuivis(TFicheVueSuivis& f, TSurModificationPeriode surMod
 // What a view's form leaves as it is given back: the row table, the current view when still its own,
 // the guardians panels and the period panel.
 void RendreVueSuivis(uint8_t vue);
-// A view's four routines put in the page's chooser under its number.
-void InscrireVueSuivis(uint8_t vue, void (*afficher)(QWidget*), void (*retirer)(), void (*actualiser)(), void (*dimensionner)());
 
 } // namespace tvl

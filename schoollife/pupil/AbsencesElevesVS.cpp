@@ -395,8 +395,8 @@ TFicheAbsencesElevesVS* FicheAbsencesElevesVS() { return ecranVS.FicheAffichee()
 uint8_t AffichageAbsencesElevesVS() { return etatVS.Affichage; }
 
 void InitialiserAbsencesElevesVS() {
-    InscrireEcranFicheEleve(kEcranAbsencesVieScolaire, TEcranFicheEleve{AfficherAbsencesElevesVS, RetirerAbsencesElevesVS,
-                                                                        [](int32_t) { ActualiserAbsencesElevesVS(); }, DisposerAbsencesElevesVS});
+    InscrireEcranFicheEleve(kEcranAbsencesVieScolaire, VueEcran(AfficherAbsencesElevesVS, RetirerAbsencesElevesVS,
+                                                                [](int32_t) { ActualiserAbsencesElevesVS(); }, DisposerAbsencesElevesVS));
 }
 
 void FinaliserAbsencesElevesVS() {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "controls/LiensCoquille.h"
+#include "controls/EcranAncre.h"
 #include "controls/MarquesGrille.h"
 #include "controls/Traduction.h"
 #include "lessons/TvlGrille.h"
@@ -305,37 +305,41 @@ void TFicheVyxJourEleve::DessinerSanction(vcl::TCanvas& c, int32_t creneau, cons
     DessinerAppelDemiJournee(c, vcl::Rect(r.Left, r.Top - (creneau - debut) * h, r.Right, r.Bottom + (fin - creneau) * h), code);
 }
 
-void LibererFicheJourEleve() {
-    EtatJourEleve& e = EtatFenetreJourEleve();
-    if (!e.Fiche) return;
-    TFicheVyxJourEleve* f = e.Fiche;
-    e.Fiche = nullptr;
-    DesinscrireFicheOuverte(f);
-    // the grid panel may still sit in a host: it goes with its form
-    if (f->PanelGrilleVYXEleve) f->PanelGrilleVYXEleve->SetParent(f);
-    f->LibererGrilleVyxJournee();
-    delete f;
-}
+// The grid panel fills its host; on leaving it comes back without its grid, and the form waits
+// among the open forms until the next opening.
+TEcranAncre<TFicheVyxJourEleve> ecranJourEleve = [] {
+    using F = TFicheVyxJourEleve;
+    TEcranAncre<F> e(&EtatFenetreJourEleve().Fiche, &EtatFenetreJourEleve().Affiche);
+    e.HoteFacultatif = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) {
+        TTableStockage* eleves = UniteEleves().Table();
+        std::unique_ptr<TPositionSauvee> garde = eleves ? std::make_unique<TPositionSauvee>(eleves) : nullptr;
+        const uint32_t eleve = EtatFenetreJourEleve().Eleve;
+        if (eleves && eleve != 0) StockageAllerAuRecord(eleves, eleve);
+        f.FormCreate();
+    };
+    e.SurPoser = [](F& f, QWidget* hote, int32_t) {
+        f.PanelGrilleVYXEleve->SetParent(hote);
+        f.PanelGrilleVYXEleve->SetAlign(vcl::TAlign::alClient);
+    };
+    e.SurRendre = [](F& f) {
+        if (f.PanelGrilleVYXEleve) f.PanelGrilleVYXEleve->SetParent(&f);
+        f.LibererGrilleVyxJournee();
+    };
+    return e;
+}();
 
 } // namespace
 
 void JourEleveOuvrir(QWidget* hote, uint32_t eleve, int32_t jourOuvre, int32_t semaine) {
     EtatJourEleve& e = EtatFenetreJourEleve();
     if (eleve != 0 && eleve == e.Eleve && e.Affiche) return;
-    e.Affiche = true;
+    // another pupil: his day is made on a new form
+    ecranJourEleve.Retirer();
     e.Jour = jourOuvre;
     e.Eleve = eleve;
     e.Semaine = semaine;
-    LibererFicheJourEleve();
-    e.Fiche = new TFicheVyxJourEleve();
-    TTableStockage* eleves = UniteEleves().Table();
-    {
-        std::unique_ptr<TPositionSauvee> garde = eleves ? std::make_unique<TPositionSauvee>(eleves) : nullptr;
-        if (eleves && eleve != 0) StockageAllerAuRecord(eleves, eleve);
-        e.Fiche->FormCreate();
-    }
-    e.Fiche->PanelGrilleVYXEleve->SetParent(hote);
-    e.Fiche->PanelGrilleVYXEleve->SetAlign(vcl::TAlign::alClient);
+    ecranJourEleve.Afficher(hote);
 }
 
 void JourEleveChanger(uint32_t eleve, int32_t jourOuvre, int32_t semaine) {
@@ -351,16 +355,7 @@ void JourEleveChanger(uint32_t eleve, int32_t jourOuvre, int32_t semaine) {
 }
 
 void JourEleveFermer() {
-    EtatJourEleve& e = EtatFenetreJourEleve();
-    if (!e.Affiche) return;
-    if (TFicheVyxJourEleve* f = e.Fiche) {
-        if (f->PanelGrilleVYXEleve) f->PanelGrilleVYXEleve->SetParent(f);
-        f->LibererGrilleVyxJournee();
-        // the next opening frees it
-        InscrireFicheOuverte(f, &e.Fiche);
-    }
-    e.Affiche = false;
-    e.Eleve = 0;
+    if (ecranJourEleve.Retirer()) EtatFenetreJourEleve().Eleve = 0;
 }
 
 bool JourEleveAffiche() { return EtatFenetreJourEleve().Affiche; }

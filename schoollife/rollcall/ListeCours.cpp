@@ -747,11 +747,11 @@ void ListeCoursRedimensionner() {
 
 void InitialiserListeCours() {
     ReinitialiserFiltresListeCours();
-    TModePageAbsence mode;
+    TVueCoquille mode;
     mode.Couleur = uint32_t(kCouleurTitreListeCours);
     mode.Activer = [](QWidget* hote, int32_t) { ListeCoursActiver(hote); };
     mode.Desactiver = [] { ListeCoursDesactiver(); };
-    mode.Actualiser = [](bool, int32_t, int32_t) { ListeCoursActualiser(); };
+    mode.Actualiser = [](int32_t) { ListeCoursActualiser(); };
     mode.Redimensionner = [] { ListeCoursRedimensionner(); };
     InscrireModeAbsences(kModeListeCours, std::move(mode));
     // a base loaded starts from every class, teacher and open day

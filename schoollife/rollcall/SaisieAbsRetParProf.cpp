@@ -1055,11 +1055,11 @@ void TFicheSaisieAbsRetParProf::AppelAjouterAbsencePlage() {
 
 void InitialiserSaisieAppel() {
     EtatAppel() = {};
-    TModePageAbsence mode;
+    TVueCoquille mode;
     mode.Couleur = uint32_t(kCouleurTitreAppel);
     mode.Activer = [](QWidget* hote, int32_t) { AppelActiver(hote); };
     mode.Desactiver = [] { AppelDesactiver(); };
-    mode.Actualiser = [](bool, int32_t, int32_t) { AppelActualiserListe(); };
+    mode.Actualiser = [](int32_t) { AppelActualiserListe(); };
     mode.Redimensionner = [] { AppelRedimensionner(); };
     InscrireModeAbsences(kModeSaisieProfesseur, std::move(mode));
     RegistreCoquille().AjouterCommande({"CmdAjouterAbsenceParProf", "FenCmdAjouterAbsenceParProf", "MenuEdition", 40, 0, -1,

@@ -425,17 +425,17 @@ public:
     }
     // Through the teachers' data screen's table of pages, as its page button does.
     void Ouvrir() {
-        const TPageDonnees& p = PagesDonneeProfesseur().Page(kPageAutorisationsProfesseurs);
-        ASSERT_TRUE(p.Ouvrir);
-        p.Ouvrir(hote, p.Argument);
+        const TVueCoquille& p = PagesDonneeProfesseur().Page(kPageAutorisationsProfesseurs);
+        ASSERT_TRUE(p.Activer);
+        p.Activer(hote, p.Argument);
         QApplication::processEvents();
         ASSERT_NE(F(), nullptr);
         F()->Disposer();
         QApplication::processEvents();
     }
     void Fermer() {
-        const TPageDonnees& p = PagesDonneeProfesseur().Page(kPageAutorisationsProfesseurs);
-        if (p.Fermer) p.Fermer();
+        const TVueCoquille& p = PagesDonneeProfesseur().Page(kPageAutorisationsProfesseurs);
+        if (p.Desactiver) p.Desactiver();
     }
     static TFicheAffichageAutorisationProf* F() { return FicheAutorisationsProfesseurs(); }
     static QPoint Centre(TVyxStringList* l, const std::string& colonne, int row) {

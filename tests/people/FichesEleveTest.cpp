@@ -374,16 +374,16 @@ TEST_F(FichesEleve, ChangementDOngletRefusePendantUneSaisie) {
 TEST_F(FichesEleve, EcranInscritPourUnOnglet) {
     std::vector<std::string> appels;
     QPointer<QLabel> ecran;
-    TEcranFicheEleve e;
-    e.Disposer = [&](QWidget* h) {
+    TVueCoquille e;
+    e.Activer = [&](QWidget* h, int32_t) {
         appels.push_back("ancrer " + h->objectName().toStdString());
         ecran = new QLabel("Entreprise", h);
     };
-    e.Retirer = [&] {
+    e.Desactiver = [&] {
         appels.push_back("retirer");
         delete ecran.data();
     };
-    e.Rafraichir = [&](int32_t a) { appels.push_back("rafraichir " + std::to_string(a)); };
+    e.Actualiser = [&](int32_t a) { appels.push_back("rafraichir " + std::to_string(a)); };
     e.Redimensionner = [&] { appels.push_back("redimensionner"); };
     // seule l'identité reste inscrite, quels que soient les écrans que d'autres modules ont posés
     DesinscrireEcransFicheEleve();

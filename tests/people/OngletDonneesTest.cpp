@@ -151,8 +151,8 @@ TEST_F(OngletDonnees, UneExtractionRafraichitLOngletOuvert) {
     static int rafraichis = 0;
     static int32_t argument = -1;
     rafraichis = 0;
-    TPageDonnees maitres;
-    maitres.Actualiser = [](int32_t a, int32_t, int32_t) {
+    TVueCoquille maitres;
+    maitres.Actualiser = [](int32_t a) {
         ++rafraichis;
         argument = a;
     };
@@ -204,13 +204,13 @@ TEST_F(OngletDonnees, PagesSelonLesDroitsEtLeProfesseurConnecte) {
 }
 
 TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
-    TPageDonnees fiches;
-    fiches.Ouvrir = [this](QWidget* h, int32_t argument) {
+    TVueCoquille fiches;
+    fiches.Activer = [this](QWidget* h, int32_t argument) {
         pages.push_back("ouvre fiches " + std::to_string(argument));
         auto* l = new QLabel("Fiches des professeurs", h);
         h->layout()->addWidget(l);
     };
-    fiches.Fermer = [this] { pages.push_back("ferme fiches"); };
+    fiches.Desactiver = [this] { pages.push_back("ferme fiches"); };
     ASSERT_TRUE(InscrirePageDonneeProfesseur(kPageFichesProfesseurs, fiches));
     EXPECT_FALSE(InscrirePageDonneeProfesseur(kPageFichesProfesseurs, fiches));
     EXPECT_FALSE(InscrirePageDonneeProfesseur(kPageListeProfesseurs, fiches));

@@ -139,7 +139,7 @@ TEST_F(ListeAbsencesProfesseurs_, CouleurDuMotifDessinee) {
     auto hote = std::make_unique<QWidget>();
     hote->resize(900, 500);
     hote->show();
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Ouvrir(hote.get(), 0);
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Activer(hote.get(), 0);
     TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
     ASSERT_NE(f, nullptr);
     f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
@@ -158,7 +158,7 @@ TEST_F(ListeAbsencesProfesseurs_, CouleurDuMotifDessinee) {
     std::string troisHeures;
     FormaterDureeDePlaces(3, troisHeures);
     EXPECT_EQ(troisHeures, "3h00");
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Fermer();
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Desactiver();
     EXPECT_EQ(FicheListeAbsenceProf(), nullptr);
 }
 
@@ -169,7 +169,7 @@ TEST_F(ListeAbsencesProfesseurs_, CurseurDeTriEtFrappe) {
     auto hote = std::make_unique<QWidget>();
     hote->resize(900, 500);
     hote->show();
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Ouvrir(hote.get(), 0);
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Activer(hote.get(), 0);
     TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
     ASSERT_NE(f, nullptr);
     f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
@@ -200,7 +200,7 @@ TEST_F(ListeAbsencesProfesseurs_, CurseurDeTriEtFrappe) {
     EXPECT_EQ(liste->LigneSelectionnee(1), 1) << "MARTIN's first absence";
     QApplication::processEvents();
     test::SauverImage(hote.get(), "liste-absences-professeurs-tri-cours");
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Fermer();
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Desactiver();
 }
 
 // An absence made elsewhere (here the data layer inside one bracket, as an import or another
@@ -211,7 +211,7 @@ TEST_F(ListeAbsencesProfesseurs_, UneAbsenceFaiteAilleursParaitSansRafraichir) {
     auto hote = std::make_unique<QWidget>();
     hote->resize(900, 500);
     hote->show();
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Ouvrir(hote.get(), 0);
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Activer(hote.get(), 0);
     TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
     ASSERT_NE(f, nullptr);
     f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
@@ -226,7 +226,7 @@ TEST_F(ListeAbsencesProfesseurs_, UneAbsenceFaiteAilleursParaitSansRafraichir) {
     EXPECT_EQ(NombreLignesAffichees(), 4u);
     EXPECT_NE(Lignes().find("? " + P(Q::Place(10, 0), Q::Place(10, 1))), std::string::npos) << Lignes();
     test::SauverImage(hote.get(), "liste-absences-professeurs-absence-faite-ailleurs");
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Fermer();
+    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Desactiver();
     e.UneAbsence(e.leroy, maladie, Q::Place(11, 2), Q::Place(11, 3));
     QApplication::processEvents();
     EXPECT_EQ(FicheListeAbsenceProf(), nullptr) << "a closed list is not brought back";

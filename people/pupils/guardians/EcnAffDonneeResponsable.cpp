@@ -25,7 +25,7 @@ namespace tvl {
 namespace {
 
 TTablePages vues(kNombreVuesDonneeResponsable);
-TPageDonnees statistiquesEcnAffDonneeResponsable;
+TVueCoquille statistiquesEcnAffDonneeResponsable;
 
 // Le panneau des vues et celui des boutons passent dans l'hôte ; l'hôte retrouve sa largeur libre au départ.
 TEcranAncre<TFicheAffichageDonneeResponsable> ecranDonneeResponsable = [] {
@@ -91,8 +91,8 @@ void Presser(int vue) {
 
 } // namespace
 
-bool InscrireStatistiquesDonneeResponsable(TPageDonnees ecran) {
-    if (statistiquesEcnAffDonneeResponsable.Ouvrir || !ecran.Ouvrir) return false;
+bool InscrireStatistiquesDonneeResponsable(TVueCoquille ecran) {
+    if (statistiquesEcnAffDonneeResponsable.Activer || !ecran.Activer) return false;
     statistiquesEcnAffDonneeResponsable = std::move(ecran);
     return true;
 }
@@ -162,21 +162,21 @@ void TFicheAffichageDonneeResponsable::BtnAfficherClick(TVyxSpeedButton* bouton)
 void InitialiserVuesDonneeResponsable() {
     vues.Vider();
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
-    TPageDonnees liste;
+    TVueCoquille liste;
     liste.Couleur = couleur;
-    liste.Ouvrir = [](QWidget* h, int32_t) { AttacherListeResponsable(h); };
-    liste.Fermer = DetacherListeResponsable;
-    liste.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserListeResponsable(); };
-    liste.Disposer = DisposerListeResponsable;
+    liste.Activer = [](QWidget* h, int32_t) { AttacherListeResponsable(h); };
+    liste.Desactiver = DetacherListeResponsable;
+    liste.Actualiser = [](int32_t) { ActualiserListeResponsable(); };
+    liste.Redimensionner = DisposerListeResponsable;
     vues.Definir(kVueListeResponsables, liste);
-    TPageDonnees eleves;
+    TVueCoquille eleves;
     eleves.Couleur = couleur;
-    eleves.Ouvrir = [](QWidget* h, int32_t) { AttacherListeRespEleve(h); };
-    eleves.Fermer = DetacherListeRespEleve;
-    eleves.Actualiser = [](int32_t a, int32_t, int32_t) { ActualiserListeRespEleve(a != 0); };
-    eleves.Disposer = DisposerListeRespEleve;
+    eleves.Activer = [](QWidget* h, int32_t) { AttacherListeRespEleve(h); };
+    eleves.Desactiver = DetacherListeRespEleve;
+    eleves.Actualiser = [](int32_t a) { ActualiserListeRespEleve(a != 0); };
+    eleves.Redimensionner = DisposerListeRespEleve;
     vues.Definir(kVueListeRespEleve, eleves);
-    TPageDonnees stat = statistiquesEcnAffDonneeResponsable;
+    TVueCoquille stat = statistiquesEcnAffDonneeResponsable;
     stat.Couleur = couleur;
     stat.Argument = 0;
     vues.Definir(kVueRespStatistique, stat);
@@ -196,8 +196,8 @@ void SelectionnerVueDonneeResponsable(int vue, int32_t argument) {
     }
     TFicheAffichageDonneeResponsable* fiche = ecranDonneeResponsable.FicheCourante();
     if (!fiche) return;
-    if (!vues.Page(kVueListeRespEleve).Ouvrir) InitialiserVuesDonneeResponsable();
-    TPageDonnees p = vues.Page(vue);
+    if (!vues.Page(kVueListeRespEleve).Activer) InitialiserVuesDonneeResponsable();
+    TVueCoquille p = vues.Page(vue);
     p.Argument = argument;
     vues.Definir(vue, std::move(p));
     Presser(vue);
@@ -266,11 +266,11 @@ TFicheAffichageDonneeResponsable* FicheDonneeResponsable() { return ecranDonneeR
 // ---- Module
 
 void InscrireDonneeResponsable() {
-    TPageDonnees ecran;
-    ecran.Ouvrir = [](QWidget* h, int32_t) { AttacherDonneeResponsable(h); };
-    ecran.Fermer = DetacherDonneeResponsable;
-    ecran.Actualiser = [](int32_t a, int32_t, int32_t) { ActualiserDonneeResponsable(a != 0); };
-    ecran.Disposer = DisposerDonneeResponsable;
+    TVueCoquille ecran;
+    ecran.Activer = [](QWidget* h, int32_t) { AttacherDonneeResponsable(h); };
+    ecran.Desactiver = DetacherDonneeResponsable;
+    ecran.Actualiser = [](int32_t a) { ActualiserDonneeResponsable(a != 0); };
+    ecran.Redimensionner = DisposerDonneeResponsable;
     InscrireEcranDonnees(kPageResponsables, ecran);
     RegistreCoquille().AjouterInitialisationVues(InitialiserVuesDonneeResponsable);
 }

@@ -18,7 +18,7 @@ class TVyxSpeedButton;
 
 // Les statistiques de connexion des responsables (vue 3), d'un sous-système ultérieur ; non
 // inscrites, la vue ne montre rien. False quand déjà prises ou sans routine d'ancrage.
-bool InscrireStatistiquesDonneeResponsable(TPageDonnees ecran);
+bool InscrireStatistiquesDonneeResponsable(TVueCoquille ecran);
 
 class TFicheAffichageDonneeResponsable : public vcl::TForm {
 public:

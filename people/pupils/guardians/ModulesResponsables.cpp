@@ -9,9 +9,9 @@ namespace tvl {
 
 void InitialiserEcransResponsables() {
     InscrireListeResponsables();
-    InscrireEcranFicheEleve(kFicheResponsables, TEcranFicheEleve{DisposerInfosEleveResp, RetirerInfosEleveResp,
-                                                                  [](int32_t) { RafraichirInfosEleveResp(); },
-                                                                  RedimensionnerInfosEleveResp});
+    InscrireEcranFicheEleve(kFicheResponsables, VueEcran(DisposerInfosEleveResp, RetirerInfosEleveResp,
+                                                          [](int32_t) { RafraichirInfosEleveResp(); },
+                                                          RedimensionnerInfosEleveResp));
     InscrireDonneeResponsable();
 }
 

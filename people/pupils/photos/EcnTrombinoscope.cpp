@@ -416,19 +416,16 @@ void RedimensionnerTrombinoscope() {
 // ---------------------------------------------------------------- module
 
 void InscrireTrombinoscope() {
-    TAffichageClasse a;
-    a.Ancrer = DisposerTrombinoscope;
-    a.Retirer = RetirerTrombinoscope;
-    a.Rafraichir = [](int32_t) { RafraichirTrombinoscope(); };
-    a.Disposer = RedimensionnerTrombinoscope;
+    const TVueCoquille a =
+        VueEcran(DisposerTrombinoscope, RetirerTrombinoscope, [](int32_t) { RafraichirTrombinoscope(); }, RedimensionnerTrombinoscope);
     InscrireAffichageClasse(kAffichageTrombinoscope, a);
     InscrireAffichageClasse(kAffichageTrombinoscopeProf, a);
     // la vue 3 des données d'un groupe : les élèves du groupe
-    TPageDonnees g;
-    g.Ouvrir = [](QWidget* hote, int32_t) { DisposerTrombinoscope(hote); };
-    g.Fermer = RetirerTrombinoscope;
-    g.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirTrombinoscope(); };
-    g.Disposer = RedimensionnerTrombinoscope;
+    TVueCoquille g;
+    g.Activer = [](QWidget* hote, int32_t) { DisposerTrombinoscope(hote); };
+    g.Desactiver = RetirerTrombinoscope;
+    g.Actualiser = [](int32_t) { RafraichirTrombinoscope(); };
+    g.Redimensionner = RedimensionnerTrombinoscope;
     InscrireVueDonneeGroupe(kVueTrombinoscopeGroupe, g);
 }
 
