@@ -28,6 +28,7 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/EditionEnPlacePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LiensPagePunitions.h"

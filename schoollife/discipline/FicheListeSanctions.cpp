@@ -23,6 +23,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LiensPagePunitions.h"

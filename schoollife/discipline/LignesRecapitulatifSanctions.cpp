@@ -15,6 +15,7 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"

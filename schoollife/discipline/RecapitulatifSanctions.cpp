@@ -25,6 +25,7 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"

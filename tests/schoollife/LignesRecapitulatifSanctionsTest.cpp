@@ -16,6 +16,7 @@
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlAgent.h"
