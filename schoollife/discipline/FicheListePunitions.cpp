@@ -64,7 +64,7 @@ struct Etat {
     bool EnAffichage = false;
     // Set while the refresh sets the stage controls: their handlers do nothing.
     bool Actualisation = false;
-    TTableStockage* Lignes = nullptr;
+    LignesPunitionsEcran Lignes;
 };
 Etat etat;
 TFicheAffListePunition* fiche = nullptr;

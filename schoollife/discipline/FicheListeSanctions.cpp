@@ -47,7 +47,7 @@ struct Etat {
     bool Affiche = false;
     // Set while the screen is being docked: no re-sort, and the rebuild selects the kept rows again.
     bool EnAffichage = false;
-    TTableStockage* Lignes = nullptr;
+    LignesSanctionsEcran Lignes;
 };
 Etat etat;
 TFicheAffListeSanction* fiche = nullptr;

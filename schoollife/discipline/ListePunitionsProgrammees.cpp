@@ -69,7 +69,7 @@ namespace ListePunitionsProgrammeesLocal {
 struct Etat {
     bool Affiche = false;
     bool EnAffichage = false;
-    TTableStockage* Lignes = nullptr;
+    LignesPunitionsEcran Lignes;
     TypeDomaineHebdomadaire SemaineAvant{};
 };
 Etat etat;
