@@ -3,7 +3,7 @@
 // detentions and community work scheduled with a place, an hour and a supervisor), spread over the
 // pupils of its classes and the year's open days. The list built as the screen builds it (each
 // class's pupils over the year, each punishment through the criteria, its row's texts and ranks,
-// the row table's five indexes), then sorted on the class and the request date. Measured once,
+// the rows kept in sort order), then sorted on the class and the request date. Measured once,
 // beside SQLite answering the same filter (period, natures, reasons, requesters) over the same
 // memberships, in the same order. Target: 200 ms for the list.
 // Counters: classes, pupils, punishments, rows, milliseconds of the build, of the sort and of SQLite, their
@@ -208,7 +208,7 @@ void BM_ListePunitionsAnnee(benchmark::State& etat) {
     QTemporaryDir dossierPair;
     PairLP pair(dossierPair.filePath("pair.sqlite").toStdString());
     pair.Charger(punitions, c);
-    TTableStockage* table = nullptr;
+    LignesPunitionsEcran table;
     DesignerLignesPunitions(&table);
     double msConstruction = 0, msTri = 0, msPair = 0;
     int64_t lignesPair = 0;

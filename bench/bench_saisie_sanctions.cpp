@@ -225,7 +225,7 @@ void BM_SaisieSanctionsCommentaire(benchmark::State& etat) {
     const CalendrierBase cal = LireCalendrier();
     c.De = std::trunc(cal.PremierJour);
     c.A = std::trunc(cal.DernierJour) + 1;
-    TTableStockage* table = nullptr;
+    LignesSanctionsEcran table;
     DesignerLignesSanctions(&table);
     ConstruireLignesSanctionsClasses(c);
     TrierLignesSanctions(kTri1SS, kTri2SS);

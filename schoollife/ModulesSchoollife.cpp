@@ -10,6 +10,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/ActionsDossierEleve.h"
 #include "schoollife/discipline/ExtractionDossiers.h"
 #include "schoollife/discipline/FicheListePunitions.h"
@@ -77,6 +78,7 @@ constexpr Module kModulesSchoollife[] = {
     {"ImpAbsenceSaisieListe", InitialiserImpAbsenceSaisieListe, FinaliserImpAbsenceSaisieListe},
     {"ListeCours", InitialiserListeCours, FinaliserListeCours},
     {"ImpCoursSansAppel", InitialiserImpCoursSansAppel, FinaliserImpCoursSansAppel},
+    {"CriteresListesDiscipline", InitialiserCriteresListesDiscipline, FinaliserCriteresListesDiscipline},
     {"LignesPunitions", InitialiserLignesPunitions, FinaliserLignesPunitions},
     {"ImpListeDispense", InscrireImpressionRecapDispense, FinaliserImpListeDispense},
     {"SelectionPersonnelPunition", [] {}, FinaliserSelectionPersonnelPunition},

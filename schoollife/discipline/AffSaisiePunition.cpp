@@ -82,7 +82,7 @@ struct EtatAffSaisiePunition {
 };
 EtatAffSaisiePunition etatAffSaisiePunition;
 TFicheAffSaisiePunition* ficheAffSaisiePunition = nullptr;
-TTableStockage* lignesAffSaisiePunition = nullptr;
+LignesPunitionsEcran lignesAffSaisiePunition;
 
 // A set of record numbers freed with its scope.
 struct EnsembleAffSaisiePunition {

@@ -79,7 +79,7 @@ struct EtatAffSaisieSanction {
 };
 EtatAffSaisieSanction etatAffSaisieSanction;
 TFicheAffSaisieSanction* ficheAffSaisieSanction = nullptr;
-TTableStockage* lignesAffSaisieSanction = nullptr;
+LignesSanctionsEcran lignesAffSaisieSanction;
 
 // A set of record numbers freed with its scope.
 struct EnsembleAffSaisieSanction {

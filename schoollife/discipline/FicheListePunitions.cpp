@@ -28,6 +28,7 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/EditionEnPlacePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
@@ -64,7 +65,7 @@ struct Etat {
     bool EnAffichage = false;
     // Set while the refresh sets the stage controls: their handlers do nothing.
     bool Actualisation = false;
-    TTableStockage* Lignes = nullptr;
+    LignesPunitionsEcran Lignes;
 };
 Etat etat;
 TFicheAffListePunition* fiche = nullptr;

@@ -23,6 +23,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
@@ -47,7 +48,7 @@ struct Etat {
     bool Affiche = false;
     // Set while the screen is being docked: no re-sort, and the rebuild selects the kept rows again.
     bool EnAffichage = false;
-    TTableStockage* Lignes = nullptr;
+    LignesSanctionsEcran Lignes;
 };
 Etat etat;
 TFicheAffListeSanction* fiche = nullptr;

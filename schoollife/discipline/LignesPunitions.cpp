@@ -41,10 +41,11 @@ namespace {
 constexpr uint32_t kIndexNomFonctionsLignes = 2, kIndexFonctionAgentsLignes = 4, kIndexCourantsProfesseursLignes = 7,
                    kIndexCategorieObjetsLignes = 2, kIndexNomLieuxLignes = 2;
 
-TTableStockage** designeeLignesPunitions = nullptr;
+LignesPunitionsEcran* designeeLignesPunitions = nullptr;
 
-TTableStockage* TableLignes() { return designeeLignesPunitions ? *designeeLignesPunitions : nullptr; }
-LignePunition& LigneCourante() { return EnregistrementCourant<LignePunition>(TableLignes()); }
+TableauLignesPunitions* TableLignes() {
+    return designeeLignesPunitions && *designeeLignesPunitions ? &**designeeLignesPunitions : nullptr;
+}
 
 uint32_t PositionDans(TUniteTable& unite, uint32_t numero, uint32_t index) {
     TTableStockage* t = unite.Table();
@@ -123,14 +124,6 @@ void AjouterLigneEleve(uint32_t eleve, uint32_t classe, const CriteresPunition* 
         &ajout);
 }
 
-bool AllerALigneDe(uint32_t punition) {
-    TTableStockage* t = TableLignes();
-    if (!t) return false;
-    LigneCourante().Punition = punition;
-    StockageChercherCle(t, kIndexLignesPunitionsNumero);
-    return StockageStatut > 0 && LigneCourante().Punition == punition;
-}
-
 void AffecterFonctionLignes(LignePunition& ligne, uint32_t rangFonction, const LongSet& selection, bool surveillant) {
     auto affecter = [&](LignePunition& l) {
         if (surveillant) {
@@ -144,45 +137,23 @@ void AffecterFonctionLignes(LignePunition& ligne, uint32_t rangFonction, const L
         }
     };
     affecter(ligne);
-    TTableStockage* t = TableLignes();
+    TableauLignesPunitions* t = TableLignes();
     if (!t) return;
-    TPositionSauvee garde(t);
-    for (uint32_t i = 1; i <= selection.Nombre; ++i) {
-        if (!AllerALigneDe(selection[i])) continue;
-        affecter(LigneCourante());
-        StockageModifierRecord(t);
-    }
+    for (uint32_t i = 1; i <= selection.Nombre; ++i) t->Remplacer(selection[i], affecter);
 }
 
 } // namespace
 
-void DesignerLignesPunitions(TTableStockage** variable) { designeeLignesPunitions = variable; }
+void DesignerLignesPunitions(LignesPunitionsEcran* variable) { designeeLignesPunitions = variable; }
 
-TTableStockage* LignesPunitions() { return TableLignes(); }
+const TableauLignesPunitions* LignesPunitions() { return TableLignes(); }
 
 void LibererLignesPunitions() {
-    if (!designeeLignesPunitions || !*designeeLignesPunitions) return;
-    StockageLibererTable(*designeeLignesPunitions);
-    *designeeLignesPunitions = nullptr;
+    if (designeeLignesPunitions) designeeLignesPunitions->reset();
 }
 
 void CreerLignesPunitions() {
-    if (!designeeLignesPunitions) return;
-    LibererLignesPunitions();
-    TTableStockage*& t = *designeeLignesPunitions;
-    StockageCreerTable(t, 0, sizeof(LignePunition), 5);
-    const LignePunition& b = LigneCourante();
-    StockageDefinirIndex(t, kIndexLignesPunitionsTri, 2, false);
-    StockageDefinirPartieCle(t, kIndexLignesPunitionsTri, 1, &b.CleTri1, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesPunitionsTri, 2, &b.CleTri2, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexLignesPunitionsNumero, 1, true);
-    StockageDefinirPartieCle(t, kIndexLignesPunitionsNumero, 1, &b.Punition, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexLignesPunitionsEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesPunitionsEleve, 1, &b.NomEleve, sizeof b.NomEleve, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexLignesPunitionsClasse, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesPunitionsClasse, 1, &b.NomClasse, sizeof b.NomClasse, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexLignesPunitionsNumeroEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesPunitionsNumeroEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    if (designeeLignesPunitions) designeeLignesPunitions->emplace();
 }
 
 void RemplirLignePunition(LignePunition& l) {
@@ -242,7 +213,7 @@ void RemplirLignePunition(LignePunition& l) {
 }
 
 void AjouterLignePunition(const CriteresPunition* criteres, uint32_t classe) {
-    TTableStockage* t = TableLignes();
+    TableauLignesPunitions* t = TableLignes();
     if (!t || !UnitePunitions().Table()) return;
     if (criteres && !PunitionRepondAuxCriteres(*criteres)) return;
     const Punition& r = PunitionCourante();
@@ -260,20 +231,17 @@ void AjouterLignePunition(const CriteresPunition* criteres, uint32_t classe) {
     PunitionDonnerLibelleNature(texte);
     l.LibelleNature.Affecter(texte);
     RemplirLignePunition(l);
-    LigneCourante() = l;
-    StockageAjouterRecord(t);
+    // refused when the punishment has its row already
+    t->Ajouter(l);
 }
 
 bool ActualiserLignePunition(uint32_t punition) {
-    TTableStockage* t = TableLignes();
+    TableauLignesPunitions* t = TableLignes();
     TTableStockage* tp = UnitePunitions().Table();
-    if (!t || !tp) return false;
+    if (!t || !tp || !t->De(punition)) return false;
     TPositionSauvee gardePunitions(tp);
-    if (!StockageAllerAuRecord(tp, punition) || !AllerALigneDe(punition)) return false;
-    LignePunition l = LigneCourante();
-    RemplirLignePunition(l);
-    LigneCourante() = l;
-    return StockageModifierRecord(t);
+    if (!StockageAllerAuRecord(tp, punition)) return false;
+    return t->Remplacer(punition, [](LignePunition& l) { RemplirLignePunition(l); });
 }
 
 void ConstruireLignesPunitionsEleves(const std::vector<std::pair<uint32_t, uint32_t>>& elevesClasses) {
@@ -302,44 +270,32 @@ void ConstruireLignesPunitionsClasses(const CriteresPunition& c) {
     }
 }
 
-uint32_t LignesPunitionsNombre() { return TableLignes() ? StockageNombreRecords(TableLignes()) : 0; }
+uint32_t LignesPunitionsNombre() { return TableLignes() ? TableLignes()->Nombre() : 0; }
 
 std::optional<LignePunition> LignePunitionALaPosition(uint32_t position) {
-    TTableStockage* t = TableLignes();
-    if (!t || position == 0) return std::nullopt;
-    TPositionSauvee garde(t);
-    if (!StockageAllerALaPosition(t, kIndexLignesPunitionsTri, position)) return std::nullopt;
-    return LigneCourante();
+    const TableauLignesPunitions* t = TableLignes();
+    const LignePunition* l = t ? t->ALaPosition(position) : nullptr;
+    return l ? std::optional<LignePunition>(*l) : std::nullopt;
 }
 
 std::optional<LignePunition> LignePunitionDe(uint32_t punition) {
-    TTableStockage* t = TableLignes();
-    if (!t) return std::nullopt;
-    TPositionSauvee garde(t);
-    if (!AllerALigneDe(punition)) return std::nullopt;
-    return LigneCourante();
+    const TableauLignesPunitions* t = TableLignes();
+    const LignePunition* l = t ? t->De(punition) : nullptr;
+    return l ? std::optional<LignePunition>(*l) : std::nullopt;
 }
 
 uint32_t PositionLignePunition(uint32_t punition) {
-    TTableStockage* t = TableLignes();
-    if (!t) return 0;
-    TPositionSauvee garde(t);
-    return AllerALigneDe(punition) ? StockagePositionCourante(t, kIndexLignesPunitionsTri) : 0;
+    const TableauLignesPunitions* t = TableLignes();
+    return t ? t->Position(punition) : 0;
 }
 
 std::optional<uint32_t> CleTriLignePunition(const std::string& colonne, const LignePunition& l) {
     auto jour = [](double d) { return uint32_t(std::max(0.0, std::trunc(d))); };
     // The position of the first row of that name: the row's own position would tell apart rows of
     // one class (one pupil) and leave the second cursor nothing to sort.
-    auto position = [&](uint32_t index) -> uint32_t {
-        TTableStockage* t = TableLignes();
-        if (!t) return 0;
-        TPositionSauvee garde(t);
-        LigneCourante() = l;
-        return StockageChercherCle(t, index);
-    };
-    if (colonne == "ColNomClasse") return position(kIndexLignesPunitionsClasse);
-    if (colonne == "ColNomEleve") return position(kIndexLignesPunitionsEleve);
+    const TableauLignesPunitions* t = TableLignes();
+    if (colonne == "ColNomClasse") return t ? t->RangDuNom(&LignePunition::NomClasse, l) : 0;
+    if (colonne == "ColNomEleve") return t ? t->RangDuNom(&LignePunition::NomEleve, l) : 0;
     if (colonne == "ColDateDemandePunition") return jour(l.DateDemande);
     if (colonne == "ColGenrePunition") return l.Genre;
     if (colonne == "ColMotifPunition") return l.RangMotif;
@@ -363,29 +319,12 @@ std::optional<uint32_t> CleTriLignePunition(const std::string& colonne, const Li
 }
 
 void TrierLignesPunitions(const std::string& colonne1, const std::string& colonne2) {
-    TTableStockage* t = TableLignes();
+    TableauLignesPunitions* t = TableLignes();
     if (!t) return;
     TPositionSauvee gardePunitions(UnitePunitions().Table());
-    TPositionSauvee garde(t);
-    std::vector<uint32_t> numeros;
-    for (bool suite = StockageAllerAuPremier(t, 0); suite; suite = StockageAllerAuSuivant(t, 0)) numeros.push_back(StockageNumeroRecordCourant(t));
-    // every key from the name orders as they stand before the first row moves in index 1
-    std::vector<std::pair<uint32_t, uint32_t>> cles;
-    cles.reserve(numeros.size());
-    for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(t, n)) {
-            cles.emplace_back(0, 0);
-            continue;
-        }
-        const LignePunition l = LigneCourante();
-        cles.emplace_back(CleTriLignePunition(colonne1, l).value_or(l.CleTri1), CleTriLignePunition(colonne2, l).value_or(l.CleTri2));
-    }
-    for (size_t i = 0; i < numeros.size(); ++i) {
-        if (!StockageAllerAuRecord(t, numeros[i])) continue;
-        LigneCourante().CleTri1 = cles[i].first;
-        LigneCourante().CleTri2 = cles[i].second;
-        StockageModifierRecord(t);
-    }
+    t->Trier([&](const LignePunition& l) {
+        return std::pair(CleTriLignePunition(colonne1, l).value_or(l.CleTri1), CleTriLignePunition(colonne2, l).value_or(l.CleTri2));
+    });
 }
 
 void AffecterFonctionDemandeurLignes(LignePunition& ligne, uint32_t rangFonction, const LongSet& selection) {

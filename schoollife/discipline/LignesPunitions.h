@@ -1,8 +1,7 @@
 #pragma once
 // The punishment rows: one row per listed punishment, with its display texts and the sort keys of
-// the two sort cursors, in a temporary record table that each punishment list owns in a variable of
-// its own. The list in use designates its variable; every operation here works on the designated
-// table. Also the fields a multiple selection shares (what the entry window may show as one value)
+// the two sort cursors, built once as values that each punishment list owns in a variable of its
+// own. The list in use designates its variable; every operation here works on the designated rows. Also the fields a multiple selection shares (what the entry window may show as one value)
 // and the punishments selected in the list in use, shared with the entry window for the whole run.
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +11,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
-#include "recordstore/Stockage.h"
+#include "schoollife/discipline/TableauLignesDiscipline.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -64,19 +63,16 @@ struct LignePunition {
 static_assert(sizeof(LignePunition) == 896 && offsetof(LignePunition, DateDemande) == 16 &&
               offsetof(LignePunition, DateExecution) == 48 && offsetof(LignePunition, DateRealisation) == 80);
 
-// The row table's indexes.
-constexpr uint32_t kIndexLignesPunitionsTri = 1;    // (CleTri1, CleTri2), unsigned
-constexpr uint32_t kIndexLignesPunitionsNumero = 2; // the punishment, unique
-constexpr uint32_t kIndexLignesPunitionsEleve = 3;  // pupil name
-constexpr uint32_t kIndexLignesPunitionsClasse = 4; // class name
-constexpr uint32_t kIndexLignesPunitionsNumeroEleve = 5;
+using TableauLignesPunitions = TableauLignesDiscipline<LignePunition, &LignePunition::Punition>;
+// A list's rows; none before they are made.
+using LignesPunitionsEcran = std::optional<TableauLignesPunitions>;
 
 // The variable of the list in use; nullptr when none. A screen designates its own when it becomes
 // active and clears the designation when it goes.
-void DesignerLignesPunitions(TTableStockage** variable);
-TTableStockage* LignesPunitions();
+void DesignerLignesPunitions(LignesPunitionsEcran* variable);
+const TableauLignesPunitions* LignesPunitions();
 
-// Frees the designated table if any and creates it empty; frees it and clears the variable.
+// Makes the designated rows anew, empty; drops them.
 void CreerLignesPunitions();
 void LibererLignesPunitions();
 

@@ -15,6 +15,7 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -37,7 +38,8 @@ namespace {
 constexpr uint32_t kIndexNomElevesRecapitulatif = 2, kIndexLibelleNaturesRecapitulatif = 3, kIndexCategorieObjetsRecapitulatif = 2,
                    kIndexCourantsProfesseursRecapitulatif = 7, kIndexNomAgentsRecapitulatif = 2;
 
-TTableStockage* tableLignesRecapitulatif = nullptr;
+std::optional<std::vector<LigneRecapitulatifSanctions>> lignesRecapitulatif;
+uint32_t ajoutsRecapitulatif = 0;
 
 struct PeriodeRecapitulatif {
     bool Propre = false;
@@ -45,7 +47,12 @@ struct PeriodeRecapitulatif {
 };
 PeriodeRecapitulatif periodeLignesRecapitulatif;
 
-LigneRecapitulatifSanctions& LigneRecapitulatif() { return EnregistrementCourant<LigneRecapitulatifSanctions>(tableLignesRecapitulatif); }
+// Punishments first, then the key, then the order added.
+bool AvantRecapitulatif(const LigneRecapitulatifSanctions& a, const LigneRecapitulatifSanctions& b) {
+    if (a.EstPunition != b.EstPunition) return a.EstPunition > b.EstPunition;
+    if (a.CleTri != b.CleTri) return a.CleTri < b.CleTri;
+    return a.Ajout < b.Ajout;
+}
 
 double DebutRecapitulatif() { return periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Debut : CriteresPunitions[0].DemandeDe; }
 double FinRecapitulatif() { return periodeLignesRecapitulatif.Propre ? periodeLignesRecapitulatif.Fin : CriteresPunitions[0].DemandeA; }
@@ -69,26 +76,25 @@ uint32_t PositionRecapitulatif(TUniteTable& unite, uint32_t numero, uint32_t ind
 uint32_t JourRecapitulatif(double date) { return uint32_t(std::max(0.0, std::trunc(date))); }
 
 void AjouterLigneRecapitulatif(uint32_t eleve, uint32_t numero, bool punition) {
-    if (!tableLignesRecapitulatif) return;
+    if (!lignesRecapitulatif) return;
     LigneRecapitulatifSanctions l{};
     l.RangEleve = int32_t(PositionRecapitulatif(UniteEleves(), eleve, kIndexNomElevesRecapitulatif));
     l.EstPunition = punition ? 1 : 0;
     l.NumeroRecord = int32_t(numero);
     l.CleTri = 0;
-    LigneRecapitulatif() = l;
-    StockageAjouterRecord(tableLignesRecapitulatif);
+    l.Ajout = ++ajoutsRecapitulatif;
+    auto& v = *lignesRecapitulatif;
+    v.insert(std::upper_bound(v.begin(), v.end(), l, AvantRecapitulatif), l);
 }
 
-// The record of the row under the cursor, when it can still be read.
+// The record of the row, when it is of that kind and can still be read.
 template <class R>
-std::optional<R> RecordRecapitulatif(bool punition) {
-    if (!tableLignesRecapitulatif || StockageNumeroRecordCourant(tableLignesRecapitulatif) == 0) return std::nullopt;
-    const LigneRecapitulatifSanctions& l = LigneRecapitulatif();
+std::optional<R> RecordRecapitulatif(const LigneRecapitulatifSanctions& l, bool punition) {
     if ((l.EstPunition != 0) != punition || l.NumeroRecord <= 0) return std::nullopt;
     return LireEnregistrement<R>(uint32_t(l.NumeroRecord));
 }
 
-uint32_t NumeroRecapitulatif() { return tableLignesRecapitulatif ? uint32_t(std::max(LigneRecapitulatif().NumeroRecord, 0)) : 0; }
+uint32_t NumeroRecapitulatif(const LigneRecapitulatifSanctions& l) { return uint32_t(std::max(l.NumeroRecord, 0)); }
 
 std::string DateRecapitulatif(double date) { return date > 0 ? DateEnTexteCourt(TDateTime(date)) : std::string(10, ' '); }
 
@@ -132,50 +138,32 @@ uint32_t CleSanctionRecapitulatif(int colonne, const Sanction& s, uint32_t ancie
 }
 
 void TrierRecapitulatif(bool punitions, int colonne) {
-    TTableStockage* t = tableLignesRecapitulatif;
+    if (!lignesRecapitulatif) return;
     TTableStockage* source = punitions ? UnitePunitions().Table() : UniteSanctions().Table();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    std::vector<uint32_t> numeros;
-    for (bool suite = StockageAllerAuPremier(t, 0); suite; suite = StockageAllerAuSuivant(t, 0)) numeros.push_back(StockageNumeroRecordCourant(t));
-    for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(t, n)) continue;
-        LigneRecapitulatifSanctions& l = LigneRecapitulatif();
+    for (LigneRecapitulatifSanctions& l : *lignesRecapitulatif) {
         if ((l.EstPunition != 0) != punitions) continue;
-        uint32_t cle = l.CleTri;
         if (punitions) {
             if (const auto p = source && l.NumeroRecord > 0 ? LireEnregistrement<Punition>(uint32_t(l.NumeroRecord)) : std::nullopt)
-                cle = ClePunitionRecapitulatif(colonne, *p, l.CleTri);
-            else if (colonne >= 1 && colonne <= 5) cle = 0;
+                l.CleTri = ClePunitionRecapitulatif(colonne, *p, l.CleTri);
+            else if (colonne >= 1 && colonne <= 5) l.CleTri = 0;
         } else {
             if (const auto s = source && l.NumeroRecord > 0 ? LireEnregistrement<Sanction>(uint32_t(l.NumeroRecord)) : std::nullopt)
-                cle = CleSanctionRecapitulatif(colonne, *s, l.CleTri);
-            else if (colonne >= 1 && colonne <= 6) cle = 0;
+                l.CleTri = CleSanctionRecapitulatif(colonne, *s, l.CleTri);
+            else if (colonne >= 1 && colonne <= 6) l.CleTri = 0;
         }
-        if (cle == l.CleTri) continue;
-        l.CleTri = cle;
-        StockageModifierRecord(t);
     }
+    std::sort(lignesRecapitulatif->begin(), lignesRecapitulatif->end(), AvantRecapitulatif);
 }
 
 } // namespace
 
-TTableStockage* TableRecapitulatifSanctions() { return tableLignesRecapitulatif; }
+const std::vector<LigneRecapitulatifSanctions>* TableRecapitulatifSanctions() { return lignesRecapitulatif ? &*lignesRecapitulatif : nullptr; }
 
-void RecapitulatifSanctionsLibererTable() {
-    if (!tableLignesRecapitulatif) return;
-    StockageLibererTable(tableLignesRecapitulatif);
-    tableLignesRecapitulatif = nullptr;
-}
+void RecapitulatifSanctionsLibererTable() { lignesRecapitulatif.reset(); }
 
 void RecapitulatifSanctionsCreerTable() {
-    RecapitulatifSanctionsLibererTable();
-    TTableStockage*& t = tableLignesRecapitulatif;
-    StockageCreerTable(t, 0, sizeof(LigneRecapitulatifSanctions), 1);
-    const LigneRecapitulatifSanctions& b = LigneRecapitulatif();
-    StockageDefinirIndex(t, kIndexRecapitulatifSanctionsTri, 2, false);
-    StockageDefinirPartieCle(t, kIndexRecapitulatifSanctionsTri, 1, &b.EstPunition, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexRecapitulatifSanctionsTri, 2, &b.CleTri, 4, ComparerCardinal);
+    lignesRecapitulatif.emplace();
+    ajoutsRecapitulatif = 0;
 }
 
 void DefinirPeriodeRecapitulatifSanctions(double debut, double fin) { periodeLignesRecapitulatif = {true, debut, fin}; }
@@ -241,71 +229,56 @@ void RecapitulatifSanctionsRemplir(bool avecPunitions, bool avecSanctions) {
 }
 
 uint32_t RecapitulatifSanctionsNombrePunitions() {
-    TTableStockage* t = tableLignesRecapitulatif;
-    if (!t) return 0;
-    TPositionSauvee garde(t);
-    uint32_t n = 0;
-    for (bool suite = StockageAllerAuPremier(t, kIndexRecapitulatifSanctionsTri); suite && LigneRecapitulatif().EstPunition;
-         suite = StockageAllerAuSuivant(t, kIndexRecapitulatifSanctionsTri))
-        ++n;
-    return n;
+    if (!lignesRecapitulatif) return 0;
+    return uint32_t(std::count_if(lignesRecapitulatif->begin(), lignesRecapitulatif->end(),
+                                  [](const LigneRecapitulatifSanctions& l) { return l.EstPunition != 0; }));
 }
 
 uint32_t RecapitulatifSanctionsNombreSanctions() {
-    TTableStockage* t = tableLignesRecapitulatif;
-    return t ? StockageNombreRecords(t) - RecapitulatifSanctionsNombrePunitions() : 0;
+    return lignesRecapitulatif ? uint32_t(lignesRecapitulatif->size()) - RecapitulatifSanctionsNombrePunitions() : 0;
 }
 
 void RecapitulatifSanctionsTrierPunitions(int colonne) { TrierRecapitulatif(true, colonne); }
 
 void RecapitulatifSanctionsTrierSanctions(int colonne) { TrierRecapitulatif(false, colonne); }
 
-bool RecapitulatifSanctionsAllerALaPosition(uint32_t position) {
-    return tableLignesRecapitulatif && position > 0 &&
-           StockageAllerALaPosition(tableLignesRecapitulatif, kIndexRecapitulatifSanctionsTri, position);
-}
-
-bool RecapitulatifSanctionsAllerAuSuivant() {
-    return tableLignesRecapitulatif && StockageAllerAuSuivant(tableLignesRecapitulatif, kIndexRecapitulatifSanctionsTri);
-}
-
-LigneRecapitulatifSanctions LigneRecapitulatifSanctionsCourante() {
-    if (!tableLignesRecapitulatif || StockageNumeroRecordCourant(tableLignesRecapitulatif) == 0) return {};
-    return LigneRecapitulatif();
+std::optional<LigneRecapitulatifSanctions> LigneRecapitulatifSanctionsALaPosition(uint32_t position) {
+    if (!lignesRecapitulatif || position == 0 || position > lignesRecapitulatif->size()) return std::nullopt;
+    return (*lignesRecapitulatif)[position - 1];
 }
 
 // ---------------------------------------------------------------- cell texts
 
-std::string RecapPunitionDate() {
-    const auto p = RecordRecapitulatif<Punition>(true);
+std::string RecapPunitionDate(const LigneRecapitulatifSanctions& l) {
+    const auto p = RecordRecapitulatif<Punition>(l, true);
     return DateRecapitulatif(p ? p->DateDemande : 0);
 }
 
-std::string RecapPunitionNature() {
-    const auto p = RecordRecapitulatif<Punition>(true);
+std::string RecapPunitionNature(const LigneRecapitulatifSanctions& l) {
+    const auto p = RecordRecapitulatif<Punition>(l, true);
     const auto n = p && p->Nature ? LireEnregistrement<NaturePunition>(p->Nature) : std::nullopt;
     return n ? n->Nom.Texte() : std::string();
 }
 
-std::string RecapPunitionMotif() {
-    if (!RecordRecapitulatif<Punition>(true)) return {};
+std::string RecapPunitionMotif(const LigneRecapitulatifSanctions& l) {
+    if (!RecordRecapitulatif<Punition>(l, true)) return {};
     std::string t;
-    PunitionDonnerLibelleObjet(NumeroRecapitulatif(), t);
+    PunitionDonnerLibelleObjet(NumeroRecapitulatif(l), t);
     return t;
 }
 
-std::string RecapPunitionDemandeur() {
-    if (!RecordRecapitulatif<Punition>(true)) return {};
+std::string RecapPunitionDemandeur(const LigneRecapitulatifSanctions& l) {
+    if (!RecordRecapitulatif<Punition>(l, true)) return {};
     std::string nom, fonction;
-    PunitionDonnerNomDemandeur(NumeroRecapitulatif(), nom);
-    PunitionDonnerFonctionDemandeur(NumeroRecapitulatif(), fonction);
+    PunitionDonnerNomDemandeur(NumeroRecapitulatif(l), nom);
+    PunitionDonnerFonctionDemandeur(NumeroRecapitulatif(l), fonction);
     return NomEtFonctionRecapitulatif(nom, fonction);
 }
 
-std::string RecapPunitionDuree() {
-    const auto p = RecordRecapitulatif<Punition>(true);
+std::string RecapPunitionDuree(const LigneRecapitulatifSanctions& l) {
+    const auto p = RecordRecapitulatif<Punition>(l, true);
     if (!p) return {};
-    const uint32_t n = NumeroRecapitulatif();
+    const uint32_t n = NumeroRecapitulatif(l);
     std::string t;
     if (NaturePunitionGenreDe(p->Nature) != kGenrePunitionExclusion) {
         if (p->Duree != 0) PunitionDonnerDureeTexte(n, t);
@@ -318,39 +291,39 @@ std::string RecapPunitionDuree() {
     return heure + " - " + duree;
 }
 
-std::string RecapPunitionTravailAFaire() {
-    const auto p = RecordRecapitulatif<Punition>(true);
+std::string RecapPunitionTravailAFaire(const LigneRecapitulatifSanctions& l) {
+    const auto p = RecordRecapitulatif<Punition>(l, true);
     return p ? SurUneLigneRecapitulatif(p->CommentaireDemande.Texte()) : std::string();
 }
 
-std::string RecapSanctionDate() {
-    const auto s = RecordRecapitulatif<Sanction>(false);
+std::string RecapSanctionDate(const LigneRecapitulatifSanctions& l) {
+    const auto s = RecordRecapitulatif<Sanction>(l, false);
     return DateRecapitulatif(s ? s->Date : 0);
 }
 
-std::string RecapSanctionNature() {
-    const auto s = RecordRecapitulatif<Sanction>(false);
+std::string RecapSanctionNature(const LigneRecapitulatifSanctions& l) {
+    const auto s = RecordRecapitulatif<Sanction>(l, false);
     const auto n = s && s->Nature ? LireEnregistrement<NatureSanction>(s->Nature) : std::nullopt;
     return n ? n->Libelle.Texte() : std::string();
 }
 
-std::string RecapSanctionMotif() {
-    if (!RecordRecapitulatif<Sanction>(false)) return {};
+std::string RecapSanctionMotif(const LigneRecapitulatifSanctions& l) {
+    if (!RecordRecapitulatif<Sanction>(l, false)) return {};
     std::string t;
-    SanctionTexteObjet(NumeroRecapitulatif(), t);
+    SanctionTexteObjet(NumeroRecapitulatif(l), t);
     return t;
 }
 
-std::string RecapSanctionDecideur() {
-    if (!RecordRecapitulatif<Sanction>(false)) return {};
+std::string RecapSanctionDecideur(const LigneRecapitulatifSanctions& l) {
+    if (!RecordRecapitulatif<Sanction>(l, false)) return {};
     std::string nom, fonction;
-    SanctionTexteNomDemandeur(NumeroRecapitulatif(), nom);
-    SanctionTexteFonctionDemandeur(NumeroRecapitulatif(), fonction);
+    SanctionTexteNomDemandeur(NumeroRecapitulatif(l), nom);
+    SanctionTexteFonctionDemandeur(NumeroRecapitulatif(l), fonction);
     return NomEtFonctionRecapitulatif(nom, fonction);
 }
 
-std::string RecapSanctionPeriode() {
-    const auto s = RecordRecapitulatif<Sanction>(false);
+std::string RecapSanctionPeriode(const LigneRecapitulatifSanctions& l) {
+    const auto s = RecordRecapitulatif<Sanction>(l, false);
     if (!s) return {};
     const uint8_t genre = NatureSanctionDonnerGenre(s->Nature);
     if (genre == kSanctionAvertissement || genre == kSanctionBlame) return {};
@@ -358,33 +331,33 @@ std::string RecapSanctionPeriode() {
         return s->Debut > 0 ? TraduireCle("TvlAffRecapPunitionSanctionAPartirDu") + " " + FormaterDateHeure("dd/mm", TDateTime(s->Debut))
                             : std::string();
     std::string t;
-    SanctionTextePeriode(NumeroRecapitulatif(), t);
+    SanctionTextePeriode(NumeroRecapitulatif(l), t);
     return t;
 }
 
-std::string RecapSanctionDuree() {
-    const auto s = RecordRecapitulatif<Sanction>(false);
+std::string RecapSanctionDuree(const LigneRecapitulatifSanctions& l) {
+    const auto s = RecordRecapitulatif<Sanction>(l, false);
     if (!s) return {};
     const uint8_t genre = NatureSanctionDonnerGenre(s->Nature);
     if (genre == kSanctionAvertissement || genre == kSanctionBlame || genre == kSanctionExclusionDefinitive) return {};
     std::string t;
-    SanctionTexteDuree(NumeroRecapitulatif(), t);
+    SanctionTexteDuree(NumeroRecapitulatif(l), t);
     return t;
 }
 
-std::string RecapSanctionCommentaire() {
-    const auto s = RecordRecapitulatif<Sanction>(false);
+std::string RecapSanctionCommentaire(const LigneRecapitulatifSanctions& l) {
+    const auto s = RecordRecapitulatif<Sanction>(l, false);
     return s ? SurUneLigneRecapitulatif(s->Commentaire.Texte()) : std::string();
 }
 
-std::string RecapitulatifSanctionsTexteCellule(bool punition, int colonne) {
-    using Texte = std::string (*)();
+std::string RecapitulatifSanctionsTexteCellule(const LigneRecapitulatifSanctions& ligne, bool punition, int colonne) {
+    using Texte = std::string (*)(const LigneRecapitulatifSanctions&);
     static constexpr Texte kPunitions[] = {RecapPunitionDate, RecapPunitionNature, RecapPunitionMotif,
                                            RecapPunitionDemandeur, RecapPunitionDuree, RecapPunitionTravailAFaire};
     static constexpr Texte kSanctions[] = {RecapSanctionDate, RecapSanctionNature, RecapSanctionMotif, RecapSanctionDecideur,
                                            RecapSanctionPeriode, RecapSanctionDuree, RecapSanctionCommentaire};
-    if (punition) return colonne >= 1 && colonne <= 6 ? kPunitions[colonne - 1]() : std::string();
-    return colonne >= 1 && colonne <= 7 ? kSanctions[colonne - 1]() : std::string();
+    if (punition) return colonne >= 1 && colonne <= 6 ? kPunitions[colonne - 1](ligne) : std::string();
+    return colonne >= 1 && colonne <= 7 ? kSanctions[colonne - 1](ligne) : std::string();
 }
 
 void InitialiserLignesRecapitulatifSanctions() {

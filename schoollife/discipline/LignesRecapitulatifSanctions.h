@@ -1,14 +1,13 @@
 #pragma once
 // The rows of the punishment and sanction recap: for the pupils chosen, every punishment and every
-// sanction dated in the recap period whose nature is chosen, in one temporary record table. The
-// punishment rows come first in the sort index (positions 1 to P), the sanction rows after them
-// (P+1 to P+S), each kind sorted on its own column. The recap screen and the recap printout read
-// the same rows, sort and cell texts; the cell texts are those of the row under the table's cursor.
+// sanction dated in the recap period whose nature is chosen, built once as values. The punishment
+// rows come first in sort order (positions 1 to P), the sanction rows after them (P+1 to P+S), each
+// kind sorted on its own column. The recap screen and the recap printout read the same rows, sort
+// and cell texts; a cell's text is that of the row it is given.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include "recordstore/Stockage.h"
 
 namespace tvl {
 
@@ -20,17 +19,16 @@ struct LigneRecapitulatifSanctions {
     int32_t RangEleve;   // the pupil's position in the pupils' (name, first name, birth date) order
     int32_t NumeroRecord; // the punishment or the sanction
     uint8_t EstPunition; // 1 punishment, 0 sanction
+    uint32_t Ajout;      // the order added, for rows of equal keys
 };
-
-// 1 the rows' sort index: punishments first, then the key, unsigned.
-constexpr uint32_t kIndexRecapitulatifSanctionsTri = 1;
 
 // Which kinds the recap shows; kept while the program runs.
 enum : uint8_t { kRecapPunitionsEtSanctions = 0, kRecapPunitionsSeules = 1, kRecapSanctionsSeules = 2 };
 extern uint8_t GenreRecapitulatifSanctions;
 
-// The table; null before a gathering and after it is freed.
-TTableStockage* TableRecapitulatifSanctions();
+// The rows in sort order: punishments first, then the key, then the order added; null before a
+// gathering and after they are freed.
+const std::vector<LigneRecapitulatifSanctions>* TableRecapitulatifSanctions();
 void RecapitulatifSanctionsCreerTable();
 void RecapitulatifSanctionsLibererTable();
 
@@ -56,29 +54,26 @@ uint32_t RecapitulatifSanctionsNombreSanctions();
 void RecapitulatifSanctionsTrierPunitions(int colonne);
 void RecapitulatifSanctionsTrierSanctions(int colonne);
 
-// The cursor on the row at that position of the sort index; False out of range.
-bool RecapitulatifSanctionsAllerALaPosition(uint32_t position);
-bool RecapitulatifSanctionsAllerAuSuivant();
-// The row under the cursor.
-LigneRecapitulatifSanctions LigneRecapitulatifSanctionsCourante();
+// The row at that position of the sort order, from 1; none out of range.
+std::optional<LigneRecapitulatifSanctions> LigneRecapitulatifSanctionsALaPosition(uint32_t position);
 
-// The cells of the row under the cursor; a record out of reach gives empty cells, ten blanks for
-// a date. Every other table's cursor is kept.
-std::string RecapPunitionDate();
-std::string RecapPunitionNature();
-std::string RecapPunitionMotif();
-std::string RecapPunitionDemandeur();
-std::string RecapPunitionDuree();
-std::string RecapPunitionTravailAFaire();
-std::string RecapSanctionDate();
-std::string RecapSanctionNature();
-std::string RecapSanctionMotif();
-std::string RecapSanctionDecideur();
-std::string RecapSanctionPeriode();
-std::string RecapSanctionDuree();
-std::string RecapSanctionCommentaire();
-// The cell of column `colonne` (from 1) of a punishment or sanction row.
-std::string RecapitulatifSanctionsTexteCellule(bool punition, int colonne);
+// The cells of the row; a record out of reach, or a row of the other kind, gives empty cells, ten
+// blanks for a date. Every table's cursor is kept.
+std::string RecapPunitionDate(const LigneRecapitulatifSanctions& ligne);
+std::string RecapPunitionNature(const LigneRecapitulatifSanctions& ligne);
+std::string RecapPunitionMotif(const LigneRecapitulatifSanctions& ligne);
+std::string RecapPunitionDemandeur(const LigneRecapitulatifSanctions& ligne);
+std::string RecapPunitionDuree(const LigneRecapitulatifSanctions& ligne);
+std::string RecapPunitionTravailAFaire(const LigneRecapitulatifSanctions& ligne);
+std::string RecapSanctionDate(const LigneRecapitulatifSanctions& ligne);
+std::string RecapSanctionNature(const LigneRecapitulatifSanctions& ligne);
+std::string RecapSanctionMotif(const LigneRecapitulatifSanctions& ligne);
+std::string RecapSanctionDecideur(const LigneRecapitulatifSanctions& ligne);
+std::string RecapSanctionPeriode(const LigneRecapitulatifSanctions& ligne);
+std::string RecapSanctionDuree(const LigneRecapitulatifSanctions& ligne);
+std::string RecapSanctionCommentaire(const LigneRecapitulatifSanctions& ligne);
+// The cell of column `colonne` (from 1) of the row as a punishment or a sanction row.
+std::string RecapitulatifSanctionsTexteCellule(const LigneRecapitulatifSanctions& ligne, bool punition, int colonne);
 
 void InitialiserLignesRecapitulatifSanctions();
 void FinaliserLignesRecapitulatifSanctions();

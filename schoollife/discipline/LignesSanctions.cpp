@@ -37,10 +37,11 @@ namespace {
 // staff by (allowed to give sanctions first, function, name, first names).
 constexpr uint32_t kIndexCategorieObjetsSanctions = 2, kIndexDecideursAgentsSanctions = 7;
 
-TTableStockage** designeeLignesSanctions = nullptr;
+LignesSanctionsEcran* designeeLignesSanctions = nullptr;
 
-TTableStockage* TableLignesSanctions() { return designeeLignesSanctions ? *designeeLignesSanctions : nullptr; }
-LigneSanction& LigneSanctionCourante() { return EnregistrementCourant<LigneSanction>(TableLignesSanctions()); }
+TableauLignesSanctions* TableLignesSanctions() {
+    return designeeLignesSanctions && *designeeLignesSanctions ? &**designeeLignesSanctions : nullptr;
+}
 
 uint32_t PositionDansSanctions(const TUniteTable* unite, uint32_t numero, uint32_t index) {
     TTableStockage* t = unite ? unite->Table() : nullptr;
@@ -83,43 +84,18 @@ void AjouterSanctionsEleve(uint32_t eleve, uint32_t classe, const CriteresSancti
         &ajout);
 }
 
-bool AllerALigneSanction(uint32_t sanction) {
-    TTableStockage* t = TableLignesSanctions();
-    if (!t) return false;
-    LigneSanctionCourante().Sanction = sanction;
-    StockageChercherCle(t, kIndexLignesSanctionsNumero);
-    return StockageStatut > 0 && LigneSanctionCourante().Sanction == sanction;
-}
-
 } // namespace
 
-void DesignerLignesSanctions(TTableStockage** variable) { designeeLignesSanctions = variable; }
+void DesignerLignesSanctions(LignesSanctionsEcran* variable) { designeeLignesSanctions = variable; }
 
-TTableStockage* LignesSanctions() { return TableLignesSanctions(); }
+const TableauLignesSanctions* LignesSanctions() { return TableLignesSanctions(); }
 
 void LibererLignesSanctions() {
-    if (!designeeLignesSanctions || !*designeeLignesSanctions) return;
-    StockageLibererTable(*designeeLignesSanctions);
-    *designeeLignesSanctions = nullptr;
+    if (designeeLignesSanctions) designeeLignesSanctions->reset();
 }
 
 void CreerLignesSanctions() {
-    if (!designeeLignesSanctions) return;
-    LibererLignesSanctions();
-    TTableStockage*& t = *designeeLignesSanctions;
-    StockageCreerTable(t, 0, sizeof(LigneSanction), 5);
-    const LigneSanction& b = LigneSanctionCourante();
-    StockageDefinirIndex(t, kIndexLignesSanctionsTri, 2, false);
-    StockageDefinirPartieCle(t, kIndexLignesSanctionsTri, 1, &b.CleTri1, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesSanctionsTri, 2, &b.CleTri2, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexLignesSanctionsNumero, 1, true);
-    StockageDefinirPartieCle(t, kIndexLignesSanctionsNumero, 1, &b.Sanction, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexLignesSanctionsEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesSanctionsEleve, 1, &b.NomEleve, sizeof b.NomEleve, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexLignesSanctionsClasse, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesSanctionsClasse, 1, &b.NomClasse, sizeof b.NomClasse, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexLignesSanctionsNumeroEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesSanctionsNumeroEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    if (designeeLignesSanctions) designeeLignesSanctions->emplace();
 }
 
 std::string TextePeriodeLigneSanction(uint8_t genre, double debut, double fin, float duree, uint8_t demiJournee) {
@@ -192,7 +168,7 @@ void RemplirLigneSanction(LigneSanction& l) {
 }
 
 void AjouterLigneSanction(const CriteresSanction* criteres, uint32_t classe) {
-    TTableStockage* t = TableLignesSanctions();
+    TableauLignesSanctions* t = TableLignesSanctions();
     const uint32_t numero = NumeroSanctionCouranteLignes();
     if (!t || numero == 0) return;
     if (criteres && !SanctionRepondAuxCriteres(*criteres)) return;
@@ -209,21 +185,17 @@ void AjouterLigneSanction(const CriteresSanction* criteres, uint32_t classe) {
     if (s.Eleve) FormaterNomEleve(s.Eleve, 4, texte);
     l.NomEleve.Affecter(texte);
     RemplirLigneSanction(l);
-    LigneSanctionCourante() = l;
-    // refused by the unique index when the sanction has its row already
-    StockageAjouterRecord(t);
+    // refused when the sanction has its row already
+    t->Ajouter(l);
 }
 
 bool ActualiserLigneSanction(uint32_t sanction) {
-    TTableStockage* t = TableLignesSanctions();
+    TableauLignesSanctions* t = TableLignesSanctions();
     TTableStockage* ts = UniteSanctions().Table();
-    if (!t || !ts) return false;
+    if (!t || !ts || !t->De(sanction)) return false;
     TPositionSauvee gardeSanctions(ts);
-    if (!StockageAllerAuRecord(ts, sanction) || !AllerALigneSanction(sanction)) return false;
-    LigneSanction l = LigneSanctionCourante();
-    RemplirLigneSanction(l);
-    LigneSanctionCourante() = l;
-    return StockageModifierRecord(t);
+    if (!StockageAllerAuRecord(ts, sanction)) return false;
+    return t->Remplacer(sanction, [](LigneSanction& l) { RemplirLigneSanction(l); });
 }
 
 void ConstruireLignesSanctionsEleves(const std::vector<std::pair<uint32_t, uint32_t>>& elevesClasses) {
@@ -250,44 +222,32 @@ void ConstruireLignesSanctionsClasses(const CriteresSanction& c) {
     }
 }
 
-uint32_t LignesSanctionsNombre() { return TableLignesSanctions() ? StockageNombreRecords(TableLignesSanctions()) : 0; }
+uint32_t LignesSanctionsNombre() { return TableLignesSanctions() ? TableLignesSanctions()->Nombre() : 0; }
 
 std::optional<LigneSanction> LigneSanctionALaPosition(uint32_t position) {
-    TTableStockage* t = TableLignesSanctions();
-    if (!t || position == 0) return std::nullopt;
-    TPositionSauvee garde(t);
-    if (!StockageAllerALaPosition(t, kIndexLignesSanctionsTri, position)) return std::nullopt;
-    return LigneSanctionCourante();
+    const TableauLignesSanctions* t = TableLignesSanctions();
+    const LigneSanction* l = t ? t->ALaPosition(position) : nullptr;
+    return l ? std::optional<LigneSanction>(*l) : std::nullopt;
 }
 
 std::optional<LigneSanction> LigneSanctionDe(uint32_t sanction) {
-    TTableStockage* t = TableLignesSanctions();
-    if (!t) return std::nullopt;
-    TPositionSauvee garde(t);
-    if (!AllerALigneSanction(sanction)) return std::nullopt;
-    return LigneSanctionCourante();
+    const TableauLignesSanctions* t = TableLignesSanctions();
+    const LigneSanction* l = t ? t->De(sanction) : nullptr;
+    return l ? std::optional<LigneSanction>(*l) : std::nullopt;
 }
 
 uint32_t PositionLigneSanction(uint32_t sanction) {
-    TTableStockage* t = TableLignesSanctions();
-    if (!t) return 0;
-    TPositionSauvee garde(t);
-    return AllerALigneSanction(sanction) ? StockagePositionCourante(t, kIndexLignesSanctionsTri) : 0;
+    const TableauLignesSanctions* t = TableLignesSanctions();
+    return t ? t->Position(sanction) : 0;
 }
 
 std::optional<uint32_t> CleTriLigneSanction(const std::string& colonne, const LigneSanction& l) {
     auto entier = [](double d) { return uint32_t(std::max(0.0, std::trunc(d))); };
     // The position of the first row of that name: the row's own position would tell apart the rows
     // of one class (one pupil) and leave the second cursor nothing to sort.
-    auto position = [&](uint32_t index) -> uint32_t {
-        TTableStockage* t = TableLignesSanctions();
-        if (!t) return 0;
-        TPositionSauvee garde(t);
-        LigneSanctionCourante() = l;
-        return StockageChercherCle(t, index);
-    };
-    if (colonne == "ColNomClasse") return position(kIndexLignesSanctionsClasse);
-    if (colonne == "ColNomEleve") return position(kIndexLignesSanctionsEleve);
+    const TableauLignesSanctions* t = TableLignesSanctions();
+    if (colonne == "ColNomClasse") return t ? t->RangDuNom(&LigneSanction::NomClasse, l) : 0;
+    if (colonne == "ColNomEleve") return t ? t->RangDuNom(&LigneSanction::NomEleve, l) : 0;
     if (colonne == "ColMotifSanction") return l.RangMotif;
     if (colonne == "ColDateDemandeSanction") return entier(l.DateDecision);
     if (colonne == "ColNatureSanction") return l.RangNature;
@@ -302,29 +262,12 @@ std::optional<uint32_t> CleTriLigneSanction(const std::string& colonne, const Li
 }
 
 void TrierLignesSanctions(const std::string& colonne1, const std::string& colonne2) {
-    TTableStockage* t = TableLignesSanctions();
+    TableauLignesSanctions* t = TableLignesSanctions();
     if (!t) return;
     const std::string c1 = colonne1.substr(0, 30), c2 = colonne2.substr(0, 30);
-    TPositionSauvee garde(t);
-    std::vector<uint32_t> numeros;
-    for (bool suite = StockageAllerAuPremier(t, 0); suite; suite = StockageAllerAuSuivant(t, 0)) numeros.push_back(StockageNumeroRecordCourant(t));
-    // every key from the name orders as they stand before the first row moves in index 1
-    std::vector<std::pair<uint32_t, uint32_t>> cles;
-    cles.reserve(numeros.size());
-    for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(t, n)) {
-            cles.emplace_back(0, 0);
-            continue;
-        }
-        const LigneSanction l = LigneSanctionCourante();
-        cles.emplace_back(CleTriLigneSanction(c1, l).value_or(l.CleTri1), CleTriLigneSanction(c2, l).value_or(l.CleTri2));
-    }
-    for (size_t i = 0; i < numeros.size(); ++i) {
-        if (!StockageAllerAuRecord(t, numeros[i])) continue;
-        LigneSanctionCourante().CleTri1 = cles[i].first;
-        LigneSanctionCourante().CleTri2 = cles[i].second;
-        StockageModifierRecord(t);
-    }
+    t->Trier([&](const LigneSanction& l) {
+        return std::pair(CleTriLigneSanction(c1, l).value_or(l.CleTri1), CleTriLigneSanction(c2, l).value_or(l.CleTri2));
+    });
 }
 
 ChampsCommunsSanctions CalculerChampsCommunsSanctions(const LongSet& selection) {

@@ -1,8 +1,8 @@
 #pragma once
 // The sanction rows: one row per listed sanction, with its labels looked up, its period as a short
-// text and the positions that sort the label columns by number, in a temporary record table that
-// each sanction screen owns in a variable of its own. The screen in use designates its variable;
-// every operation here works on the designated table. Also the fields a group of sanctions shares
+// text and the positions that sort the label columns by number, built once as values that each
+// sanction screen owns in a variable of its own. The screen in use designates its variable; every
+// operation here works on the designated rows. Also the fields a group of sanctions shares
 // (what the entry window may show as one value) and the sanctions selected on the screen in use,
 // shared with the entry window for the whole run.
 #include <cstddef>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
-#include "recordstore/Stockage.h"
+#include "schoollife/discipline/TableauLignesDiscipline.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -55,19 +55,16 @@ struct LigneSanction {
     ShortString<255> Commentaire; // line breaks kept
 };
 
-// The row table's indexes.
-constexpr uint32_t kIndexLignesSanctionsTri = 1;    // (CleTri1, CleTri2), unsigned
-constexpr uint32_t kIndexLignesSanctionsNumero = 2; // the sanction, unique
-constexpr uint32_t kIndexLignesSanctionsEleve = 3;  // pupil name
-constexpr uint32_t kIndexLignesSanctionsClasse = 4; // class name
-constexpr uint32_t kIndexLignesSanctionsNumeroEleve = 5;
+using TableauLignesSanctions = TableauLignesDiscipline<LigneSanction, &LigneSanction::Sanction>;
+// A screen's rows; none before they are made.
+using LignesSanctionsEcran = std::optional<TableauLignesSanctions>;
 
 // The variable of the screen in use; nullptr when none. A screen designates its own when it is
 // shown and clears the designation when it is hidden.
-void DesignerLignesSanctions(TTableStockage** variable);
-TTableStockage* LignesSanctions();
+void DesignerLignesSanctions(LignesSanctionsEcran* variable);
+const TableauLignesSanctions* LignesSanctions();
 
-// Frees the designated table if any and creates it empty; frees it and clears the variable.
+// Makes the designated rows anew, empty; drops them.
 void CreerLignesSanctions();
 void LibererLignesSanctions();
 

@@ -32,6 +32,7 @@
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/EditionEnPlacePunitions.h"
@@ -68,7 +69,7 @@ namespace ListePunitionsProgrammeesLocal {
 struct Etat {
     bool Affiche = false;
     bool EnAffichage = false;
-    TTableStockage* Lignes = nullptr;
+    LignesPunitionsEcran Lignes;
     TypeDomaineHebdomadaire SemaineAvant{};
 };
 Etat etat;

@@ -22,6 +22,7 @@
 #include "foundation/Domaine.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/ListesDiscipline.h"

@@ -25,6 +25,7 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
 #include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -487,12 +488,9 @@ std::string TFicheAffichageRecapPunitionSanction::TexteCellule(bool punitions, i
     const int position = rangee - l->Liste->FixedRows() + 1;
     const uint32_t nombre = punitions ? RecapitulatifSanctionsNombrePunitions() : RecapitulatifSanctionsNombreSanctions();
     if (position < 1 || uint32_t(position) > nombre) return {};
-    TTableStockage* t = TableRecapitulatifSanctions();
-    if (!t) return {};
-    TPositionSauvee garde(t);
     const uint32_t decalage = punitions ? 0 : RecapitulatifSanctionsNombrePunitions();
-    if (!RecapitulatifSanctionsAllerALaPosition(uint32_t(position) + decalage)) return {};
-    return RecapitulatifSanctionsTexteCellule(punitions, colonne);
+    const auto ligne = LigneRecapitulatifSanctionsALaPosition(uint32_t(position) + decalage);
+    return ligne ? RecapitulatifSanctionsTexteCellule(*ligne, punitions, colonne) : std::string();
 }
 
 void TFicheAffichageRecapPunitionSanction::ListeSurTrierColonnes(bool punitions) {

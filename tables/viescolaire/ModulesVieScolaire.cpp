@@ -1,5 +1,8 @@
 #include "tables/viescolaire/ModulesVieScolaire.h"
 
+#include <utility>
+#include <vector>
+
 #include "recordstore/NetQa.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/EtatBase.h"
@@ -47,6 +50,15 @@
 namespace tvl {
 
 namespace {
+std::vector<std::pair<std::string, std::function<void()>>>& AbonnesBaseVieScolaire() {
+    static std::vector<std::pair<std::string, std::function<void()>>> abonnes;
+    return abonnes;
+}
+
+void AnnoncerBaseVieScolaire() {
+    for (const auto& [nom, action] : AbonnesBaseVieScolaire()) action();
+}
+
 constexpr Module kModulesVieScolaire[] = {
     {"ActeursDossier", InitialiserActeursDossier, FinaliserActeursDossier},
     {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
@@ -83,7 +95,6 @@ constexpr Module kModulesVieScolaire[] = {
     {"TypesEvenement", InitialiserTypesEvenement, FinaliserTypesEvenement},
     {"EvenementsEleve", InitialiserEvenementsEleve, FinaliserEvenementsEleve},
     {"Exclusions", InitialiserExclusions, FinaliserExclusions},
-    {"TextesPunitions", InitialiserTextesPunitions, FinaliserTextesPunitions},
     {"SelectionsAbsences", InitialiserSelectionsAbsences, FinaliserSelectionsAbsences},
 };
 
@@ -102,10 +113,9 @@ constexpr PasseChargement kPassesVieScolaire[] = {
          // The offer of the old punishments (a recovery from another base does not come here).
          PunitionsTraiterApresChargement(false);
          // The sanctions: old ones offered for depersonalisation, the ends of old files cut to their
-         // day, and the list's criteria of this base.
+         // day; then the screens that keep criteria are told of this base.
          SanctionsTraiterApresChargement(false);
-         CriteresSanctionsInitialiser(CriteresSanctions);
-         CriteresPunitionsInitialiserTout();
+         AnnoncerBaseVieScolaire();
          // The absences of the administrative software's format become the program's own, then the
          // absences are closed at the year's end and their overlaps cleaned.
          AbsencesFormatGEPApresChargement();
@@ -124,13 +134,20 @@ constexpr PasseChargement kPassesVieScolaire[] = {
          DialoguesDonnees.ReinitialiserVieScolaire();
          // The absence recaps' selections, every item selected.
          SelectionsAbsencesInitialiser();
-         // the discipline lists' criteria are this base's: those of a base opened before name its
-         // records, and an opening by its table files does not pass through the reading above
-         CriteresSanctionsInitialiser(CriteresSanctions);
-         CriteresPunitionsInitialiserTout();
+         // an opening by its table files does not pass through the reading above
+         AnnoncerBaseVieScolaire();
      }},
 };
 } // namespace
+
+void AbonnerBaseVieScolaire(const std::string& abonne, std::function<void()> action) {
+    DesabonnerBaseVieScolaire(abonne);
+    AbonnesBaseVieScolaire().emplace_back(abonne, std::move(action));
+}
+
+void DesabonnerBaseVieScolaire(const std::string& abonne) {
+    std::erase_if(AbonnesBaseVieScolaire(), [&](const auto& a) { return a.first == abonne; });
+}
 
 ListeModules ModulesVieScolaire() { return kModulesVieScolaire; }
 

@@ -10,7 +10,6 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/viescolaire/DureesPlaces.h"
-#include "tables/EvenementsEnregistrements.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
@@ -26,11 +25,8 @@
 
 namespace tvl {
 
-CriteresPunition CriteresPunitions[2];
-
 namespace {
 
-constexpr const char* kAbonneTextesPunitions = "TextesPunitions";
 const std::string kDix(10, ' ');
 
 TTableStockage* T_TextesPunitions() { return UnitePunitions().Table(); }
@@ -323,15 +319,6 @@ void CriteresPunitionRafraichirDemandeurs(CriteresPunition& c) {
     RemplirDemandeurs(c);
 }
 
-void CriteresPunitionsInitialiserTout() {
-    CriteresPunitionInitialiser(CriteresPunitions[0], true);
-    CriteresPunitionInitialiser(CriteresPunitions[1], false);
-}
-
-void CriteresPunitionsRafraichirTout() {
-    for (CriteresPunition& c : CriteresPunitions) CriteresPunitionRafraichirDemandeurs(c);
-}
-
 bool PunitionRepondAuxCriteres(const CriteresPunition& c) {
     if (!T_TextesPunitions() || StockageNumeroRecordCourant(T_TextesPunitions()) == 0) return false;
     const Punition& p = C_TextesPunitions();
@@ -352,29 +339,6 @@ bool PunitionRepondAuxCriteres(const CriteresPunition& c) {
     if (p.AgentDemandeur == 0 && p.ProfesseurDemandeur == 0) return ContientTextesPunitions(c.Aucun, 0);
     if (p.AgentDemandeur != 0) return ContientTextesPunitions(c.Personnels, p.AgentDemandeur);
     return ContientTextesPunitions(c.Professeurs, p.ProfesseurDemandeur);
-}
-
-void InitialiserTextesPunitions() {
-    // Both lists start over when a nature is created or deleted.
-    EvenementsTable& natures = EvenementsDe(".NAP");
-    natures.AbonnerCreation(kAbonneTextesPunitions, [](uint32_t) { CriteresPunitionsInitialiserTout(); });
-    natures.AbonnerSuppression(kAbonneTextesPunitions, [](uint32_t nature) {
-        // Announced while the nature is still there.
-        CriteresPunitionsInitialiserTout();
-        for (CriteresPunition& c : CriteresPunitions) LongSetSupprimer(nature, c.Natures);
-    });
-    // The requesters' filters list every staff member: a new one joins them, a deleted one leaves.
-    EvenementsTable& agents = EvenementsDe(".AGE");
-    agents.AbonnerCreation(kAbonneTextesPunitions, [](uint32_t) { CriteresPunitionsRafraichirTout(); });
-    agents.AbonnerSuppression(kAbonneTextesPunitions, [](uint32_t agent) {
-        CriteresPunitionsRafraichirTout();
-        for (CriteresPunition& c : CriteresPunitions) LongSetSupprimer(agent, c.Personnels);
-    });
-}
-
-void FinaliserTextesPunitions() {
-    EvenementsEnregistrements.Desabonner(kAbonneTextesPunitions);
-    for (CriteresPunition& c : CriteresPunitions) CriteresPunitionLiberer(c);
 }
 
 } // namespace tvl

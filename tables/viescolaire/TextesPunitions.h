@@ -1,6 +1,6 @@
 #pragma once
 // The punishments as texts (kinds, requester and supervisor, dates and hours, and the paragraphs of
-// a pupil's letter), and the selection criteria of the two punishment lists.
+// a pupil's letter), and the test of a punishment against a list's criteria.
 #include <cstdint>
 #include <string>
 
@@ -49,8 +49,9 @@ void PunitionsTexteExclusions(const LongSet& punitions, std::string& texte);
 void PunitionsTexteDevoirs(const LongSet& punitions, std::string& texte);
 void PunitionsTexteAutres(const LongSet& punitions, std::string& texte);
 
-// The criteria of a punishment list. The requesters are three sorted sets by key: "aucun" (holds 0
-// when punishments without requester pass), "professeur", "personnel".
+// The criteria of a punishment list: the request its screen holds and hands to each call. The
+// requesters are three sorted sets by key: "aucun" (holds 0 when punishments without requester
+// pass), "professeur", "personnel".
 struct CriteresPunition {
     double DemandeDe = 0, DemandeA = 0, ExecuteDe = 0, ExecuteA = 0;
     bool ParDateDemande = false;
@@ -60,18 +61,10 @@ struct CriteresPunition {
     LongSet Aucun{}, Professeurs{}, Personnels{};
     double JourExecution = 0;
 };
-// The two lists': by date asked, by execution date.
-extern CriteresPunition CriteresPunitions[2];
-
 void CriteresPunitionInitialiser(CriteresPunition& c, bool parDateDemande);
 void CriteresPunitionRafraichirDemandeurs(CriteresPunition& c);
 void CriteresPunitionLiberer(CriteresPunition& c);
-void CriteresPunitionsInitialiserTout();
-void CriteresPunitionsRafraichirTout();
 // The current punishment passes.
 bool PunitionRepondAuxCriteres(const CriteresPunition& c);
-
-void InitialiserTextesPunitions();
-void FinaliserTextesPunitions();
 
 } // namespace tvl

@@ -40,8 +40,6 @@
 
 namespace tvl {
 
-CriteresSanction CriteresSanctions;
-
 namespace {
 
 constexpr int kNumeroTableSanction = 127;
@@ -843,32 +841,10 @@ void InitialiserSanctions() {
     AbonnerCompteEleve(kAbonneSanction, DonneeEleve::Sanctions, [](uint32_t eleve, double de, double a) {
         return T_Sanction() ? CompterEleveSanction(eleve, de, a) : 0u;
     });
-    // The list's criteria follow the creations and deletions of natures and file objects.
-    for (const char* tag : {".NAS", ".ODO"}) {
-        EvenementsTable& t = EvenementsDe(tag);
-        t.AbonnerCreation(kAbonneSanction, [](uint32_t) { CriteresSanctionsInitialiser(CriteresSanctions); });
-        t.AbonnerSuppression(kAbonneSanction, [tag](uint32_t numero) {
-            // Announced while the record is still there.
-            CriteresSanctionsInitialiser(CriteresSanctions);
-            if (std::string_view(tag) == ".NAS") LongSetSupprimer(numero, CriteresSanctions.Natures);
-        });
-    }
-    // The givers' filter: the staff allowed to give sanctions, made again when a member's user
-    // changes or a giver is deleted (announced while he is still there).
-    EvenementsTable& agents = EvenementsDe(".AGE");
-    agents.AbonnerModification(kAbonneSanction, ChampModifie::UtilisateurAgent,
-                               [](uint32_t, const Modification&) { CriteresSanctionsInitialiserDemandeurs(CriteresSanctions); });
-    agents.AbonnerSuppression(kAbonneSanction, [](uint32_t agent) {
-        const auto a = LireEnregistrement<Agent>(agent);
-        if (!a || a->AutorisationSanction == 0) return;
-        CriteresSanctionsInitialiserDemandeurs(CriteresSanctions);
-        LongSetSupprimer(agent, CriteresSanctions.Agents);
-    });
 }
 
 void FinaliserSanctions() {
     EvenementsEnregistrements.Desabonner(kAbonneSanction);
-    CriteresSanctionsLiberer(CriteresSanctions);
     for (auto& d : Durees_) d.clear();
     if (UniteSanction) DesinscrireUniteTable(*UniteSanction);
     UniteSanction.reset();

@@ -3,7 +3,7 @@
 // member who asked for it, the period it covers with its duration, a comment, and the letter and
 // SMS that inform the family. Older bases kept the duration as a reference into a table of
 // durations, read here only to convert them. Besides the table: the texts that letters merge, the
-// exclusion tests of the absence grid and the roll call, and the criteria of the sanctions list.
+// exclusion tests of the absence grid and the roll call, and the test against a list's criteria.
 // Events announced through TUniteTable: created, modified, deleted (a pupil file's elements
 // follow it); archived when the sanction is depersonalised (pupil 0, its pupil-file elements gone).
 #include <cstddef>
@@ -168,12 +168,11 @@ bool EleveEstSanctionneALaDate(uint8_t genre, uint8_t demiJournees, double date)
 // A temporary or definitive exclusion on one of the days between the two places.
 bool EleveEstExcluEntrePlaces(uint32_t placeA, uint32_t placeB);
 
-// The criteria of the sanctions list (one for the program).
+// The criteria of a sanctions list: the request its screen holds and hands to each call.
 struct CriteresSanction {
     double De = 0, A = 0;
     LongSet Agents{}, Classes{}, Natures{};
 };
-extern CriteresSanction CriteresSanctions;
 void CriteresSanctionsInitialiser(CriteresSanction& c);
 void CriteresSanctionsInitialiserDemandeurs(CriteresSanction& c);
 void CriteresSanctionsLiberer(CriteresSanction& c);

@@ -29,6 +29,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "dialogs/PanelEleves.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/OngletSanctions.h"

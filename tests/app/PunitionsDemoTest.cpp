@@ -37,6 +37,7 @@
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/CreationPunition.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"

@@ -33,6 +33,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "schoollife/discipline/OngletSanctions.h"

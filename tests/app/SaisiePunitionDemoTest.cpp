@@ -32,7 +32,7 @@ namespace {
 
 class SaisiePunitionDemo : public essai_demo::FenetreSurDemo {
 public:
-    TTableStockage* lignes = nullptr;
+    LignesPunitionsEcran lignes;
     std::unique_ptr<QWidget> hote;
 
     void TearDown() override {

@@ -67,7 +67,7 @@ protected:
     TDispositionFenetrePrincipale disposition;
     QWidget hote;
     std::vector<std::string> messages;
-    TTableStockage* lignes = nullptr;
+    LignesPunitionsEcran lignes;
 
     void SetUp() override {
         PreparerCoquille();

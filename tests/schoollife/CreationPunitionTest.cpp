@@ -79,7 +79,7 @@ protected:
     QWidget hote;
     std::vector<std::string> messages;
     std::vector<std::pair<int, int>> parametres; // the settings pages opened
-    TTableStockage* lignes = nullptr;
+    LignesPunitionsEcran lignes;
     uint32_t bavardage = 0, violence = 0;
 
     void SetUp() override {

@@ -70,7 +70,7 @@ protected:
     TDispositionFenetrePrincipale disposition;
     QWidget hote;
     std::vector<std::string> messages;
-    TTableStockage* lignes = nullptr;
+    LignesSanctionsEcran lignes;
 
     void SetUp() override {
         PreparerCoquille();

@@ -77,7 +77,7 @@ protected:
     QWidget hote;
     std::vector<std::string> messages;
     std::vector<std::pair<int, int>> parametres;
-    TTableStockage* lignes = nullptr;
+    LignesSanctionsEcran lignes;
     uint32_t bagarre = 0, insolence = 0, malaise = 0, avertissement = 0, blame = 0;
 
     void SetUp() override {

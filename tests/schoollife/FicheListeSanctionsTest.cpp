@@ -37,6 +37,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"

@@ -99,7 +99,7 @@ protected:
     essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     std::vector<std::string> messages;
     std::deque<int> reponses; // the answers given in turn; yes once they run out
-    TTableStockage* lignes = nullptr;
+    LignesPunitionsEcran lignes;
     std::unique_ptr<QWidget> hote;
     uint32_t reference = 0;
     int repeints = 0;

@@ -133,7 +133,7 @@ protected:
     essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
     essai::GardeCrochet<std::vector<uint32_t>> durees_{DureesProposeesSanction};
     std::vector<std::string> messages;
-    TTableStockage* lignes = nullptr;
+    LignesSanctionsEcran lignes;
     std::unique_ptr<QWidget> hote;
     uint32_t noel = 0, petit = 0;
 
@@ -912,7 +912,7 @@ protected:
     essai::ConnexionNotes connexion;
     QWidget hote;
     std::vector<std::string> messages;
-    TTableStockage* lignes = nullptr;
+    LignesSanctionsEcran lignes;
 
     void SetUp() override {
         PreparerCoquille();

@@ -70,7 +70,7 @@ protected:
     essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
     std::vector<std::string> messages;
     std::deque<int> reponses; // the answers given in turn; yes once they run out
-    TTableStockage* lignes = nullptr;
+    LignesPunitionsEcran lignes;
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();

@@ -16,6 +16,7 @@
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlAgent.h"
@@ -145,11 +146,11 @@ protected:
         EXPECT_TRUE(SanctionCreer(s));
         return StockageNumeroRecordCourant(UniteSanctions().Table());
     }
-    // The records of the rows in index order, punishments then sanctions.
+    // The records of the rows in sort order, punishments then sanctions.
     static std::vector<int32_t> Ordre() {
         std::vector<int32_t> v;
-        for (bool suite = RecapitulatifSanctionsAllerALaPosition(1); suite; suite = RecapitulatifSanctionsAllerAuSuivant())
-            v.push_back(LigneRecapitulatifSanctionsCourante().NumeroRecord * (LigneRecapitulatifSanctionsCourante().EstPunition ? 1 : -1));
+        for (uint32_t p = 1; const auto l = LigneRecapitulatifSanctionsALaPosition(p); ++p)
+            v.push_back(l->NumeroRecord * (l->EstPunition ? 1 : -1));
         return v;
     }
     static std::string T(const char* cle) { return TraduireCle(cle); }
@@ -299,7 +300,7 @@ TEST_F(LignesRecapitulatifSanctionsEssai, LesComptesSuiventLesElevesEtLesGenresD
         EXPECT_EQ(RecapitulatifSanctionsNombrePunitions(), c.p);
         EXPECT_EQ(RecapitulatifSanctionsNombreSanctions(), c.s);
         ASSERT_NE(TableRecapitulatifSanctions(), nullptr);
-        EXPECT_EQ(StockageNombreRecords(TableRecapitulatifSanctions()), c.p + c.s);
+        EXPECT_EQ(TableRecapitulatifSanctions()->size(), c.p + c.s);
     }
 }
 
@@ -309,12 +310,12 @@ TEST_F(LignesRecapitulatifSanctionsEssai, LesElevesDuPanneauSontCeuxQuiComptent)
     ElevesCourants() = {e.bruno};
     RecapitulatifSanctionsRemplir(true, true);
     ASSERT_EQ(RecapitulatifSanctionsNombrePunitions(), 1u);
-    ASSERT_TRUE(RecapitulatifSanctionsAllerALaPosition(1));
-    EXPECT_EQ(LigneRecapitulatifSanctionsCourante().RangEleve,
-              int32_t(StockagePositionDuRecord(UniteEleves().Table(), e.bruno, 2)));
+    const auto ligne = LigneRecapitulatifSanctionsALaPosition(1);
+    ASSERT_TRUE(ligne);
+    EXPECT_EQ(ligne->RangEleve, int32_t(StockagePositionDuRecord(UniteEleves().Table(), e.bruno, 2)));
     ElevesCourants().clear();
     RecapitulatifSanctionsRemplir(true, true);
-    EXPECT_EQ(StockageNombreRecords(TableRecapitulatifSanctions()), 0u);
+    EXPECT_EQ(TableRecapitulatifSanctions()->size(), 0u);
 }
 
 // ---- Sorting -----------------------------------------------------------------------------------
@@ -429,10 +430,11 @@ TEST_F(LignesRecapitulatifSanctionsEssai, TextesDesCellules) {
         SanctionsSupprimerToutes();
         c.creer();
         RecapitulatifSanctionsRemplirEleves({e.alice}, true, true);
-        ASSERT_TRUE(RecapitulatifSanctionsAllerALaPosition(1));
-        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(c.punition, c.colonne), c.attendu());
+        const auto ligne = LigneRecapitulatifSanctionsALaPosition(1);
+        ASSERT_TRUE(ligne);
+        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(*ligne, c.punition, c.colonne), c.attendu());
         // a cell of the other kind's list is empty
-        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(!c.punition, c.colonne), c.colonne == 1 ? std::string(10, ' ') : std::string());
+        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(*ligne, !c.punition, c.colonne), c.colonne == 1 ? std::string(10, ' ') : std::string());
     }
 }
 
@@ -442,11 +444,12 @@ TEST_F(LignesRecapitulatifSanctionsEssai, UneExclusionDeCoursDonneSonHeureEtSaDu
         r.Duree = 2;
     });
     RecapitulatifSanctionsRemplirEleves({e.alice}, true, false);
-    ASSERT_TRUE(RecapitulatifSanctionsAllerALaPosition(1));
+    const auto ligne = LigneRecapitulatifSanctionsALaPosition(1);
+    ASSERT_TRUE(ligne);
     std::string heure, duree;
     PunitionDonnerHeureExclusion(p, heure);
     PunitionDonnerDureeExclusion(p, duree);
-    const std::string texte = RecapPunitionDuree();
+    const std::string texte = RecapPunitionDuree(*ligne);
     EXPECT_EQ(texte.find(':'), std::string::npos) << texte;
     EXPECT_NE(texte.find(" - "), std::string::npos) << texte;
     EXPECT_EQ(texte.substr(texte.find(" - ") + 3), duree);
@@ -462,12 +465,14 @@ TEST_F(LignesRecapitulatifSanctionsEssai, UnEnregistrementDisparuDonneDesCellule
     RecapitulatifSanctionsRemplirEleves({e.alice}, true, true);
     ASSERT_TRUE(PunitionsSupprimerParNumero(p));
     ASSERT_TRUE(SanctionsSupprimerParNumero(s));
-    ASSERT_TRUE(RecapitulatifSanctionsAllerALaPosition(1));
+    const auto punition = LigneRecapitulatifSanctionsALaPosition(1);
+    ASSERT_TRUE(punition);
     for (int colonne = 1; colonne <= 6; ++colonne)
-        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(true, colonne), colonne == 1 ? std::string(10, ' ') : std::string()) << colonne;
-    ASSERT_TRUE(RecapitulatifSanctionsAllerALaPosition(2));
+        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(*punition, true, colonne), colonne == 1 ? std::string(10, ' ') : std::string()) << colonne;
+    const auto sanction = LigneRecapitulatifSanctionsALaPosition(2);
+    ASSERT_TRUE(sanction);
     for (int colonne = 1; colonne <= 7; ++colonne)
-        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(false, colonne), colonne == 1 ? std::string(10, ' ') : std::string()) << colonne;
+        EXPECT_EQ(RecapitulatifSanctionsTexteCellule(*sanction, false, colonne), colonne == 1 ? std::string(10, ' ') : std::string()) << colonne;
     // sorting rows whose records are gone puts them first, and moves nothing of the other kind
     RecapitulatifSanctionsTrierPunitions(1);
     EXPECT_EQ(RecapitulatifSanctionsNombrePunitions(), 1u);

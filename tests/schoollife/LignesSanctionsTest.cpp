@@ -58,7 +58,7 @@ struct EnsembleSanctionsEssai {
 class LignesSanctionsEssai : public essai::EssaiEmploiDuTemps {
 protected:
     essai::ConnexionNotes connexion;
-    TTableStockage* lignes = nullptr;
+    LignesSanctionsEcran lignes;
     uint32_t durand = 0, noel = 0, adam = 0, bagarre = 0, insolence = 0;
 
     void SetUp() override {

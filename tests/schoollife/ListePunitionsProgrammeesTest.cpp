@@ -32,6 +32,7 @@
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ListeSelection.h"
 #include "print/dialogs/ChoixDate.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"

@@ -47,6 +47,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"

@@ -35,6 +35,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/rtl/Stream.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/PagePunitions.h"

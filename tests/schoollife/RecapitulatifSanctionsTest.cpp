@@ -23,6 +23,7 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "recordstore/Stockage.h"
 #include "dialogs/PeriodeAbsence.h"
+#include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"

@@ -338,32 +338,13 @@ TEST_F(Personnels, CreationEtChangementsDUnMembre) {
     ASSERT_TRUE(ModifierCiviliteAgent(1));
     ASSERT_TRUE(ModifierCiviliteAgent(0));
     EXPECT_EQ(AgentCourant().Civilite, 0u);
-    // The sanctions list's filter of givers, marked, shows whether it was made again.
-    const auto marquer = [] {
-        LongSetVider(CriteresSanctions.Agents);
-        LongSetAjouter(999, CriteresSanctions.Agents);
-    };
-    const auto contient = [](uint32_t v) {
-        uint32_t position = 0;
-        return LongSetChercher(v, CriteresSanctions.Agents, position);
-    };
-    const auto refait = [&] { return !contient(999); };
-    marquer();
     ASSERT_TRUE(ModifierUtilisateurAgent(2));
-    EXPECT_TRUE(refait());
-    marquer();
     ASSERT_TRUE(ModifierAutorisationSanctionAgent(true));
-    EXPECT_FALSE(refait()) << "the right alone does not rebuild the filter";
     EXPECT_EQ(CompterAgentsAutorisesSanction(), 1u);
     EXPECT_EQ(AgentDeCodeUtilisateur("PRI"), NumeroAgent("Leroy", "Paul"));
-    const uint32_t paul = NumeroAgent("Leroy", "Paul");
     SupprimerAgentCourant();
-    EXPECT_TRUE(refait()) << "deleting a sanction giver rebuilds the filter";
-    EXPECT_FALSE(contient(paul));
-    marquer();
     Aller(NumeroAgent("Leroy", "Anne"));
     SupprimerAgentCourant();
-    EXPECT_FALSE(refait());
     EXPECT_EQ(UniteInfosAgents().Compter(), 1u) << "the details go with the member";
 }
 

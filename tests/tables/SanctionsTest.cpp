@@ -530,8 +530,8 @@ TEST_F(Sanctions_, ElevesCascadeEtComptes) {
     EXPECT_EQ(derniere, 0.0);
 }
 
-// A nature in use, or of a fixed kind, is protected; the list's natures follow a new nature.
-TEST_F(Sanctions_, NaturesProtegeesEtCriteres) {
+// A nature in use, or of a fixed kind, is protected.
+TEST_F(Sanctions_, NaturesProtegees) {
     const uint32_t propre = sanNature(4);
     ASSERT_TRUE(StockageAllerAuRecord(UniteNaturesSanction().Table(), propre));
     EXPECT_FALSE(NatureSanctionEstProtegee());
@@ -541,15 +541,6 @@ TEST_F(Sanctions_, NaturesProtegeesEtCriteres) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteNaturesSanction().Table(), propre));
     EXPECT_TRUE(NatureSanctionEstUtilisee());
     EXPECT_TRUE(NatureSanctionEstProtegee());
-    ASSERT_TRUE(NatureSanctionCreer("Confiscation", kSanctionPropre));
-    const uint32_t nouvelle = StockageNumeroRecordCourant(UniteNaturesSanction().Table());
-    uint32_t position = 0;
-    EXPECT_TRUE(LongSetChercher(nouvelle, CriteresSanctions.Natures, position));
-    EXPECT_TRUE(LongSetChercher(0, CriteresSanctions.Natures, position));
-    EXPECT_EQ(CriteresSanctions.Natures.Nombre, 7u);
-    ASSERT_TRUE(NatureSanctionSupprimer());
-    EXPECT_EQ(CriteresSanctions.Natures.Nombre, 6u);
-    CriteresSanctionsLiberer(CriteresSanctions);
 }
 
 // A sanction always sits in a file: made with its file, it goes with the file it alone holds; a

@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override {
         connexion.QuitterModeEnseignant();
-        for (CriteresPunition& c : CriteresPunitions) CriteresPunitionLiberer(c);
         essai::RendreBase();
     }
     uint32_t tpCreer(uint8_t genre, double demande, double execution = 0, int32_t creneau = 0, int32_t duree = 0) {
@@ -171,7 +170,7 @@ TEST_F(TextesPunitions_, TextesDuDemandeurEtDuSurveillant) {
 }
 
 // The filter: state 1 never takes a course exclusion, 4 takes nothing; with a connected teacher the
-// criteria take only his punishments; a nature created or deleted starts both lists over.
+// criteria take only his punishments.
 TEST_F(TextesPunitions_, Criteres) {
     using Q = essai::Quinzaine;
     essai::GardeCrochet<double (*)()> aujourdhui(AujourdhuiPeriodes);
@@ -182,8 +181,12 @@ TEST_F(TextesPunitions_, Criteres) {
     const uint32_t retenue = tpCreer(1, Q::Jour(9));
     const uint32_t parAgent = tpCreer(1, Q::Jour(10));
     ASSERT_TRUE(PunitionModifierDemandeur(agent, 0));
-    CriteresPunitionsInitialiserTout();
-    CriteresPunition& c = CriteresPunitions[0];
+    CriteresPunition c{};
+    struct Liberation {
+        CriteresPunition& c;
+        ~Liberation() { CriteresPunitionLiberer(c); }
+    } liberation{c};
+    CriteresPunitionInitialiser(c, true);
     EXPECT_EQ(c.DemandeDe, Q::Jour(7)) << "the Monday of today's week";
     EXPECT_EQ(c.DemandeA, Q::Jour(11));
     struct Cas {
@@ -205,16 +208,6 @@ TEST_F(TextesPunitions_, Criteres) {
         EXPECT_FALSE(PunitionRepondAuxCriteres(c)) << n;
     }
     connexion.QuitterModeEnseignant();
-    c.DemandeDe = 0;
-    c.FiltreEtat = 3;
-    const uint32_t naturesAvant = c.Natures.Nombre;
-    ASSERT_TRUE(NaturePunitionCreer("Confiscation", 4));
-    EXPECT_EQ(c.FiltreEtat, 0);
-    EXPECT_EQ(c.DemandeDe, Q::Jour(7));
-    EXPECT_EQ(c.Natures.Nombre, naturesAvant + 1);
-    NaturePunitionSupprimer();
-    EXPECT_EQ(c.Natures.Nombre, naturesAvant);
-    EXPECT_EQ(CriteresPunitions[1].Natures.Nombre, naturesAvant);
 }
 
 } // namespace
