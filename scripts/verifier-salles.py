@@ -5,7 +5,7 @@ below it. The includes of a lower room's unit into a higher room's header that a
 listed in the waiting file, which only shrinks: an include against the order that the file does not
 hold fails, and so does a listed one that is gone (take its line off).
 
-verifier-salles.py <source dir> <waiting file> <room>...   (the sub-folders of tables/, lowest first)
+verifier-salles.py <source dir> --attente <waiting file> <room>...   (the sub-folders of tables/, lowest first)
 
 One line of the waiting file: the including file, a tab, the included header; one line per include.
 Lines starting with # are comments. Prints each fault and exits 1 when there is one."""
@@ -55,7 +55,9 @@ def lire_attente(fichier):
 
 
 def main(argv):
-    racine, attente, salles = argv[1], argv[2], argv[3:]
+    i = argv.index('--attente')
+    attente = argv[i + 1]
+    racine, salles = argv[1], argv[2:i] + argv[i + 2:]
     rangs = {RACINE: 0}
     for i, s in enumerate(salles, 1):
         rangs[s] = i

@@ -13,6 +13,9 @@ import tempfile
 import unittest
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(ICI, '..'))
+from ArbreEssai import verifier_arbre  # noqa: E402
+
 ARGS = sys.argv[1:]
 sys.argv = sys.argv[:1]
 SCRIPT = ARGS[0] if ARGS else os.path.join(ICI, '..', '..', 'scripts', 'verifier-salles.py')
@@ -23,21 +26,12 @@ SALLES = ARGS[3:] if len(ARGS) > 3 else ['utilisateurs', 'structure', 'services'
 
 
 def executer(racine, liste, salles=('structure', 'notes')):
-    r = subprocess.run([sys.executable, SCRIPT, racine, liste] + list(salles), capture_output=True, text=True)
+    r = subprocess.run([sys.executable, SCRIPT, racine, '--attente', liste] + list(salles), capture_output=True, text=True)
     return r.returncode, r.stdout + r.stderr
 
 
 def verifier(fichiers, attente=''):
-    with tempfile.TemporaryDirectory() as racine:
-        for chemin, texte in fichiers.items():
-            complet = os.path.join(racine, chemin)
-            os.makedirs(os.path.dirname(complet), exist_ok=True)
-            with open(complet, 'w', encoding='utf-8') as f:
-                f.write(texte)
-        liste = os.path.join(racine, 'attente.txt')
-        with open(liste, 'w', encoding='utf-8') as f:
-            f.write(attente)
-        return executer(racine, liste)
+    return verifier_arbre(SCRIPT, fichiers, [('--attente', 'attente.txt', attente)], ('structure', 'notes'))
 
 
 BAS = {'tables/UniteTable.h': '', 'tables/structure/Classes.h': '#include "tables/UniteTable.h"\n'}

@@ -58,6 +58,16 @@ protected:
         }
         return s;
     }
+    // The list docked as the teachers' data page opens it, in a shown host, on week 2.
+    static TFicheAffichageListeAbsenceProf* ListeOuverte(QWidget& hote) {
+        RemplirPagesDonneeProfesseur();
+        hote.resize(900, 500);
+        hote.show();
+        PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Activer(&hote, 0);
+        TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
+        if (f) f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
+        return f;
+    }
     static std::string P(uint32_t premiere, uint32_t derniere) { return std::to_string(premiere) + "-" + std::to_string(derniere); }
     uint32_t formation = 0, maladie = 0;
 };
@@ -135,14 +145,9 @@ TEST_F(ListeAbsencesProfesseurs_, TrisEtNomTape) {
 // The reason's square is painted in its colour: red for training, and for the illness, which the
 // source gave no colour, the 0xFFFF that stands for it (yellow); the course time reads in hours.
 TEST_F(ListeAbsencesProfesseurs_, CouleurDuMotifDessinee) {
-    RemplirPagesDonneeProfesseur();
     auto hote = std::make_unique<QWidget>();
-    hote->resize(900, 500);
-    hote->show();
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Activer(hote.get(), 0);
-    TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
+    TFicheAffichageListeAbsenceProf* f = ListeOuverte(*hote);
     ASSERT_NE(f, nullptr);
-    f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
     ASSERT_EQ(NombreLignesAffichees(), 3u);
     QApplication::processEvents();
     const QImage image = hote->grab().toImage();
@@ -165,14 +170,9 @@ TEST_F(ListeAbsencesProfesseurs_, CouleurDuMotifDessinee) {
 // As the user sorts: a line picked, the cursor dropped on the course time's column, the lines in
 // that order and the picked one still selected; then a name typed selects its teacher's first line.
 TEST_F(ListeAbsencesProfesseurs_, CurseurDeTriEtFrappe) {
-    RemplirPagesDonneeProfesseur();
     auto hote = std::make_unique<QWidget>();
-    hote->resize(900, 500);
-    hote->show();
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Activer(hote.get(), 0);
-    TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
+    TFicheAffichageListeAbsenceProf* f = ListeOuverte(*hote);
     ASSERT_NE(f, nullptr);
-    f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
     QApplication::processEvents();
     TVyxSortedStringList* liste = f->ListeDesAbsences;
     auto* l = liste->Liste;
@@ -207,14 +207,9 @@ TEST_F(ListeAbsencesProfesseurs_, CurseurDeTriEtFrappe) {
 // station's notices do) shows in the docked list once the bracket has closed and the event loop
 // has run, with no refresh asked; the list keeps the period it showed.
 TEST_F(ListeAbsencesProfesseurs_, UneAbsenceFaiteAilleursParaitSansRafraichir) {
-    RemplirPagesDonneeProfesseur();
     auto hote = std::make_unique<QWidget>();
-    hote->resize(900, 500);
-    hote->show();
-    PagesDonneeProfesseur().Page(kPageAbsencesProfesseurs).Activer(hote.get(), 0);
-    TFicheAffichageListeAbsenceProf* f = FicheListeAbsenceProf();
+    TFicheAffichageListeAbsenceProf* f = ListeOuverte(*hote);
     ASSERT_NE(f, nullptr);
-    f->ModificationPeriode({Q::Jour(7), Q::Jour(11)});
     QApplication::processEvents();
     ASSERT_EQ(NombreLignesAffichees(), 3u);
     {
