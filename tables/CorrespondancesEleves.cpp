@@ -4,9 +4,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "tables/personnes/IdentitesEleve.h"
-#include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
-#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"

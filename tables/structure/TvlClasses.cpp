@@ -26,10 +26,8 @@
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
-#include "tables/services/TvlService.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 

@@ -14,7 +14,6 @@
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlClasses.h"

@@ -8,13 +8,11 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlMEF.h"
 #include "tables/services/TvlMatieres.h"
-#include "tables/services/TvlService.h"
 
 namespace tvl {
 

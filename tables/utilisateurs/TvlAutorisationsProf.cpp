@@ -6,9 +6,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
-#include "tables/services/ServicesParcours.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 
