@@ -33,7 +33,7 @@
 #include "tables/ModulesTables.h"
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/notes/TvlDevoir.h"

@@ -13,7 +13,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 namespace tvl {
 

@@ -12,7 +12,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlMatieres.h"

@@ -17,7 +17,7 @@
 #include "people/OngletsNotesOrientation.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "basefile/EnteteBase.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"

@@ -9,7 +9,7 @@
 
 #include "controls/WebPourEcrans.h"
 #include "foundation/ComparateursCles.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"

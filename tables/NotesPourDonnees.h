@@ -12,7 +12,7 @@
 
 namespace tvl {
 
-// A table not built yet holds records (tables/personnes/Referentiels.h).
+// A table not built yet holds records (tables/Referentiels.h).
 bool SubstitutNonVide(const char* tag);
 
 struct NotesPourDonnees {

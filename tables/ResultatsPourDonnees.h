@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 namespace tvl {
 

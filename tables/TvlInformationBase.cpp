@@ -6,7 +6,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 namespace tvl {
 

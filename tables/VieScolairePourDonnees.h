@@ -10,7 +10,7 @@
 
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 namespace tvl {
 

@@ -9,7 +9,7 @@
 #include "tables/CorrespondancesEleves.h"
 #include "tables/EcnDonnee.h"
 #include "tables/personnes/IdentitesEleve.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"

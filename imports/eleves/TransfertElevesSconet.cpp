@@ -19,7 +19,7 @@
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/IdentitesEleve.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlDepartement.h"
 #include "tables/personnes/TvlEleves.h"

@@ -39,7 +39,7 @@
 #include "tables/EtatBase.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/services/ListeServices.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlAppreciation.h"

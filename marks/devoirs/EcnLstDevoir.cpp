@@ -35,7 +35,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlEleves.h"

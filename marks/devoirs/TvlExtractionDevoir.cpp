@@ -8,7 +8,7 @@
 #include "marks/devoirs/TvlLstDevoir.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlDevoir.h"

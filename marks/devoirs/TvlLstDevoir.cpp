@@ -22,7 +22,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlClasses.h"

@@ -20,7 +20,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/ListeServices.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlCoefficientGeneral.h"

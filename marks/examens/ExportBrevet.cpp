@@ -15,7 +15,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/Piles.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlExamenScolaire.h"

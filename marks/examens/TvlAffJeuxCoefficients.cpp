@@ -6,7 +6,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/ListeServices.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/personnes/TvlEleves.h"

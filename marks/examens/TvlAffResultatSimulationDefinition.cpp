@@ -5,7 +5,7 @@
 
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlCoefficientGeneral.h"

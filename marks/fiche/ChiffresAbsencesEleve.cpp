@@ -10,7 +10,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/viescolaire/TvlRetard.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

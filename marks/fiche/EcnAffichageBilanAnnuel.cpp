@@ -30,7 +30,7 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
 #include "tables/structure/TvlClasses.h"

@@ -4,7 +4,7 @@
 
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/notes/ModeleBulletinPeriode.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"

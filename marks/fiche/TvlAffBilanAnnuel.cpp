@@ -16,7 +16,7 @@
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"

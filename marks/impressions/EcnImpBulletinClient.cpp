@@ -29,7 +29,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/services/ListeServices.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"

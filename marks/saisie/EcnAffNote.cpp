@@ -39,7 +39,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/services/ListeServices.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"

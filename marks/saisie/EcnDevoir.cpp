@@ -27,7 +27,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"

@@ -12,7 +12,7 @@
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"

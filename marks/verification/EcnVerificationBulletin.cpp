@@ -29,7 +29,7 @@
 #include "print/dialogs/Jauge.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"

@@ -7,7 +7,7 @@
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlAppreciation.h"

@@ -6,7 +6,7 @@
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "print/device/CourrielBulletin.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEntreprises.h"

@@ -12,7 +12,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/ParcoursCours.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"

@@ -15,7 +15,7 @@
 #include "tables/EtatBase.h"
 #include "tables/emploidutemps/CahiersDeTexteDuCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {

@@ -6,7 +6,7 @@
 #include "foundation/Chaine.h"
 #include "foundation/QzFile.h"
 #include "tables/CrochetsTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
 #include "tables/notes/TvlFamilleGenerique.h"
 #include "tables/personnes/TvlProfesseur.h"

@@ -1,6 +1,6 @@
 #include "tables/notes/ModeleBulletinPeriode.h"
 
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {

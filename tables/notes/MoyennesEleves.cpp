@@ -10,7 +10,7 @@
 #include "recordstore/ChangementsStockage.h"
 #include "recordstore/Stockage.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlCoefficientGeneral.h"

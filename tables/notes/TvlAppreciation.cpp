@@ -9,7 +9,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"

@@ -15,7 +15,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/DeclarationsImport.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"

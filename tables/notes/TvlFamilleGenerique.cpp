@@ -6,7 +6,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/DeclarationsImport.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
 #include "tables/personnes/TvlProfesseur.h"
 

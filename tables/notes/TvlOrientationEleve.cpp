@@ -8,7 +8,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/OrientationPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"

@@ -10,7 +10,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/EvenementsEnregistrements.h"

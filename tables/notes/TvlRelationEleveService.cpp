@@ -8,7 +8,7 @@
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"

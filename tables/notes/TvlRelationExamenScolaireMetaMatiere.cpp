@@ -12,7 +12,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/notes/ExamensScolairesStandard.h"
 #include "tables/notes/TvlExamenScolaire.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMetaMatiere.h"

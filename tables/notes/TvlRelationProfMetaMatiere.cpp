@@ -7,7 +7,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/services/TvlMetaMatiere.h"

@@ -11,7 +11,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/notes/TvlRelationClasseSimulation.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "foundation/LongSet.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

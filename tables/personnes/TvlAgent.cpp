@@ -17,7 +17,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/OrdresTables.h"
 #include "tables/personnes/FamillePersonnels.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlInfosAgent.h"

@@ -16,7 +16,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"

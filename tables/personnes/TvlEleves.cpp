@@ -17,7 +17,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/utilisateurs/RechercheCodes.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/NotesPourDonnees.h"

@@ -10,7 +10,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/OrdresTables.h"
 #include "tables/personnes/FamillePersonnels.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 

@@ -9,7 +9,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlOrdresInfosAgent.h"
 
 namespace tvl {

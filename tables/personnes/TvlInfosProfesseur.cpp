@@ -12,7 +12,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/OrdresTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 namespace tvl {
 

@@ -11,7 +11,7 @@
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/utilisateurs/RechercheCodes.h"
 #include "tables/personnes/FamillePersonnels.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEntreprises.h"

@@ -16,7 +16,7 @@
 #include "tables/utilisateurs/ConnexionProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/FamillePersonnels.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/services/ServicesParcours.h"

@@ -11,7 +11,7 @@
 
 #include "foundation/LongSet.h"
 
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h" // the connected teacher

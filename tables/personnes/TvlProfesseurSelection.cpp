@@ -13,7 +13,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/personnes/FamillePersonnels.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"

@@ -8,7 +8,7 @@
 #include "recordstore/ConversionsStockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/OrdresTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlOrdresRelationAgentDiscipline.h"

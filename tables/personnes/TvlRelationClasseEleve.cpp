@@ -13,7 +13,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"

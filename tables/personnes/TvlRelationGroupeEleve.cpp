@@ -12,7 +12,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/TvlService.h"
 

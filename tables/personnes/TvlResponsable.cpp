@@ -23,7 +23,7 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/PersonnesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 

@@ -9,7 +9,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "tables/services/ServicesParcours.h"

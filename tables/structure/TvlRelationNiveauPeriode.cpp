@@ -12,7 +12,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"

@@ -16,7 +16,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/DeclarationsImport.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/DifferencesImportAbsences.h"

@@ -21,7 +21,7 @@
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/personnes/TvlProfesseur.h"
 

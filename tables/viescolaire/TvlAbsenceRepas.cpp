@@ -14,7 +14,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"

@@ -12,7 +12,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/viescolaire/DifferencesImportAbsences.h"
 
 namespace tvl {

@@ -10,7 +10,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/EvenementsEnregistrements.h"

@@ -17,7 +17,7 @@
 #include "tables/viescolaire/DureesPlaces.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"

@@ -12,7 +12,7 @@
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/VieScolairePourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/DifferencesImportAbsences.h"

@@ -7,7 +7,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/DeclarationsImport.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 namespace tvl {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 

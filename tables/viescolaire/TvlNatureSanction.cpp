@@ -11,7 +11,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/DeclarationsImport.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {

@@ -9,7 +9,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 namespace tvl {
 

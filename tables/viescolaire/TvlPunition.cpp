@@ -21,7 +21,7 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/OrdresTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/structure/TvlClasses.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 

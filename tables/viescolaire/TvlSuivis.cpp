@@ -13,7 +13,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EcritureFusionnee.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlSMSType.h"
 

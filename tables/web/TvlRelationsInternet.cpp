@@ -9,7 +9,7 @@
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/web/TvlEvenements.h"
 #include "tables/WebPourDonnees.h"

@@ -33,7 +33,7 @@
 #include "people/ListeProfesseurs.h"
 #include "controls/VclListeTriee.h"
 #include "controls/EtatFenetre.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"

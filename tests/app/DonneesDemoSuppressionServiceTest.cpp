@@ -13,7 +13,7 @@
 #include "basefile/CreationBase.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"

@@ -29,7 +29,7 @@
 #include "people/FicheDonnees.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/UniteTable.h"
 

@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "BaseDemoEssai.h"
 #include "MenusEssai.h"
 #include "SuivisDemoEssai.h"

@@ -15,7 +15,7 @@
 #include "basefile/EnteteBase.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/personnes/TvlEleves.h"

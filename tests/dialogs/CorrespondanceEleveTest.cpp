@@ -19,7 +19,7 @@
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/notes/TvlOrientationEleve.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"

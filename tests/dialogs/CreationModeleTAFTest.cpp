@@ -30,7 +30,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/emploidutemps/TvlModelesTravailAFaire.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;

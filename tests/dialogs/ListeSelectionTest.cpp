@@ -33,7 +33,7 @@
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/services/TvlSurMatiere.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/EssaiTables.h"
 #include "controls/VclSaisie.h"
 #include "tables/viescolaire/TvlNaturePunition.h"

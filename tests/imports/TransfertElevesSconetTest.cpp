@@ -20,7 +20,7 @@
 #include "tables/ChangementsClasses.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CorrespondancesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlLieu.h"

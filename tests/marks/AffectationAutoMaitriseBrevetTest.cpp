@@ -19,7 +19,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "foundation/ValeursNotes.h"

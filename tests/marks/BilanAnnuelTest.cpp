@@ -15,7 +15,7 @@
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "objectdb/Traduction.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlDevoir.h"

@@ -13,7 +13,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"

@@ -18,7 +18,7 @@
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"

@@ -29,7 +29,7 @@
 #include "tables/notes/DonneesReleve.h"
 #include "tables/EssaiTables.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/structure/TvlClasses.h"

@@ -24,7 +24,7 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlDevoir.h"

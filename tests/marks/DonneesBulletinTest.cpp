@@ -31,7 +31,7 @@
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/viescolaire/DureesPlaces.h"

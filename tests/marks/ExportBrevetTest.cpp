@@ -25,7 +25,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/notes/ExamensScolairesStandard.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlExamenScolaire.h"

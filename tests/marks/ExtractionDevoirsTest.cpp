@@ -10,7 +10,7 @@
 
 #include "EcoleMoyennes.h"
 #include "marks/devoirs/TvlExtractionDevoir.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/services/TvlService.h"

@@ -22,7 +22,7 @@
 #include "marks/saisie/EcnSaisieDate.h"
 #include "print/dialogs/ChoixDate.h"
 #include "objectdb/Traduction.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/notes/TvlRelationDevoirService.h"

@@ -11,7 +11,7 @@
 #include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "marks/fiche/IndexAppreciationsEleve.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
 #include "tables/notes/TvlBulletin.h"

@@ -15,7 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/structure/TvlGroupe.h"

@@ -41,7 +41,7 @@
 #include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 using namespace tvl;

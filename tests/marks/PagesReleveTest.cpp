@@ -24,7 +24,7 @@
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlProfesseur.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"

@@ -11,7 +11,7 @@
 #include "EcoleMoyennes.h"
 #include "marks/fiche/ResultatsDevoirsEleve.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlEleves.h"

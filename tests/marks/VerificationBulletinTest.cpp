@@ -13,7 +13,7 @@
 #include "EcoleVerificationBulletin.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/structure/TvlClasses.h"

@@ -42,7 +42,7 @@
 #include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "tables/EssaiTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "people/AffichageEleve.h"
 #include "people/AffichageEquipe.h"
 #include "people/ConnexionPersonnes.h"

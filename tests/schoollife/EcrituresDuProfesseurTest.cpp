@@ -13,7 +13,7 @@
 #include "UtilisateursEssai.h"
 #include "controls/VclDialogue.h"
 #include "recordstore/Stockage.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/EssaiCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"

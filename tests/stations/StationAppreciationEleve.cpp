@@ -25,7 +25,7 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/UniteTable.h"
 

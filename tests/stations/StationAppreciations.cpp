@@ -25,7 +25,7 @@
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/TvlService.h"
 
 namespace {

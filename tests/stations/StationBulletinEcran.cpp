@@ -29,7 +29,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/notes/DonneesBulletin.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"

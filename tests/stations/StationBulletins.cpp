@@ -26,7 +26,7 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"

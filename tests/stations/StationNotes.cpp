@@ -42,7 +42,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/ListeServices.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/TvlService.h"
 

@@ -79,7 +79,7 @@
 #include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/notes/TvlRelationEleveService.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"

@@ -21,7 +21,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/OctetsHex.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/structure/TvlPeriodes.h"

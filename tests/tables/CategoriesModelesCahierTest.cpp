@@ -18,7 +18,7 @@
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlModelesTravailAFaire.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;

@@ -36,7 +36,7 @@
 #include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"

@@ -16,7 +16,7 @@
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"

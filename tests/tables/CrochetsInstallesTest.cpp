@@ -12,7 +12,7 @@
 #include "tables/services/CrochetsServices.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/ListeServices.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/services/TvlRelationPeriodeService.h"

@@ -11,7 +11,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"

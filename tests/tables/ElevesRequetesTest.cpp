@@ -32,7 +32,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEnumerations.h"

@@ -16,7 +16,7 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"

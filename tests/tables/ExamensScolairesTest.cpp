@@ -17,7 +17,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/notes/ExamensScolairesStandard.h"
 #include "tables/OctetsHex.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/notes/TvlExamenScolaire.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"

@@ -18,7 +18,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
 #include "tables/EssaiTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"

@@ -6,7 +6,7 @@
 #include "tables/EssaiServices.h"
 #include "tables/OctetsHex.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlMEF.h"
 #include "tables/services/TvlMatieres.h"

@@ -24,7 +24,7 @@
 #include "tables/emploidutemps/TvlOrdresAnnulationCours.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"

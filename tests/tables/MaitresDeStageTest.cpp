@@ -13,7 +13,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlMutateursEleve.h"

@@ -13,7 +13,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/OctetsHex.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlNotesDEleve.h"
 

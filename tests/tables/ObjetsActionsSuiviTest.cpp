@@ -11,7 +11,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
 

@@ -19,7 +19,7 @@
 #include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/personnes/TvlCivilite.h"

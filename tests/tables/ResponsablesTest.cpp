@@ -17,7 +17,7 @@
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEnumerations.h"

@@ -13,7 +13,7 @@
 #include "tables/EtatBase.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 
 using namespace tvl;

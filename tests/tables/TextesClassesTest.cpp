@@ -12,7 +12,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/services/ListeServices.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TextesClasses.h"
 #include "tables/structure/TvlClasses.h"

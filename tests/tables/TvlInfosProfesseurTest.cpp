@@ -10,7 +10,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/PersonnesPourDonnees.h"
 

@@ -44,7 +44,7 @@
 #include "tables/emploidutemps/TvlRelationCoursSubstitut.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlService.h"
 #include "tables/structure/CalendrierPeriodes.h"

@@ -1,4 +1,4 @@
-#include "tables/personnes/Referentiels.h"
+#include "tables/Referentiels.h"
 
 #include <limits>
 
