@@ -32,7 +32,7 @@
 #include "tables/emploidutemps/TvlOrdresRelationCoursProfesseur.h"
 #include "tables/emploidutemps/TvlOrdresRelationCoursSubstitut.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/PlacesHoraires.h"

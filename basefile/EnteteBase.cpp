@@ -17,7 +17,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChangementHorsEnregistrements.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/services/TvlService.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"

@@ -7,7 +7,7 @@
 namespace tvl {
 
 // The current base's hour-grid step (minutes per place, places per hour) handed to what counts in
-// places (tables/viescolaire/DureesPlaces.h): after a read of the header and after every change of its grid.
+// places (tables/temps/DureesPlaces.h): after a read of the header and after every change of its grid.
 void SuivreGrilleHoraireEntete();
 
 // The national-exam settings the header keeps: the A2 level threshold (a mark) and the favourable

@@ -20,7 +20,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"

@@ -11,7 +11,7 @@
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/ReglesAbsences.h"

@@ -26,7 +26,7 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlMEF.h"
 #include "tables/structure/TvlNiveau.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 
 namespace tvl {
 

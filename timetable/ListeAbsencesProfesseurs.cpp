@@ -23,7 +23,7 @@
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 

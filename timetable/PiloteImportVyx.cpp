@@ -30,7 +30,7 @@
 #include "tables/emploidutemps/TvlSequencesGrille.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"

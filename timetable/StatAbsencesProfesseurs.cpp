@@ -24,7 +24,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"

@@ -14,7 +14,7 @@
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/structure/SelectionPeriodes.h"

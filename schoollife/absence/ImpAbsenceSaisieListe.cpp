@@ -33,7 +33,7 @@
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"

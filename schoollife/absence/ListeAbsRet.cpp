@@ -32,7 +32,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "schoollife/absence/LignesAbsRet.h"
 #include "tables/viescolaire/LibellesHeures.h"

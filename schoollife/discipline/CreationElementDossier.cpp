@@ -39,7 +39,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlAbsence.h"

@@ -40,7 +40,7 @@
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlElementDossier.h"

@@ -23,7 +23,7 @@
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/TvlDispense.h"
 
 namespace tvl {

@@ -17,7 +17,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlSuivis.h"
 

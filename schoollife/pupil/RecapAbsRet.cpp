@@ -18,7 +18,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"

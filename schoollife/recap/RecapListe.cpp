@@ -25,7 +25,7 @@
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"

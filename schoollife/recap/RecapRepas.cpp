@@ -24,7 +24,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"

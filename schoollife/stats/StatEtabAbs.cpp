@@ -22,7 +22,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"

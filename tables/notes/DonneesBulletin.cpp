@@ -13,7 +13,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/viescolaire/ComptesEntreDates.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/services/ListeServices.h"
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/MoyennesEleves.h"

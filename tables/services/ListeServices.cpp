@@ -16,7 +16,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/CrochetsServices.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlService.h"

@@ -8,7 +8,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"

@@ -15,7 +15,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/EtatBase.h"
 #include "tables/DeplacementEnregistrements.h"
 #include "tables/utilisateurs/ModeAcces.h"

@@ -16,7 +16,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/EtatBase.h"
 #include "tables/utilisateurs/ModeAcces.h"

@@ -18,7 +18,7 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/DeplacementEnregistrements.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/Referentiels.h"

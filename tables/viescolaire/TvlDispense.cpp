@@ -14,7 +14,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/CrochetsTables.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/Referentiels.h"

@@ -19,7 +19,7 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
 #include "tables/DeplacementEnregistrements.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"

@@ -21,7 +21,7 @@
 #include "admin/settings/GrilleHoraire.h"
 #include "basefile/CreationBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/notes/TvlDevoir.h"

@@ -40,7 +40,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "timetable/ImportVyx.h"

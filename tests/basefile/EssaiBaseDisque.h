@@ -15,7 +15,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/EtatBase.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 
 namespace essai {
 

@@ -39,7 +39,7 @@
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 
 using namespace tvl;

@@ -34,7 +34,7 @@
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/notes/TvlDevoir.h"

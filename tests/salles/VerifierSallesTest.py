@@ -21,7 +21,7 @@ sys.argv = sys.argv[:1]
 SCRIPT = ARGS[0] if ARGS else os.path.join(ICI, '..', '..', 'scripts', 'verifier-salles.py')
 SOURCES = ARGS[1] if len(ARGS) > 1 else os.path.join(ICI, '..', '..')
 LISTE = ARGS[2] if len(ARGS) > 2 else os.path.join(ICI, '..', 'SallesEnAttente.txt')
-SALLES = ARGS[3:] if len(ARGS) > 3 else ['utilisateurs', 'structure', 'services', 'personnes', 'emploidutemps',
+SALLES = ARGS[3:] if len(ARGS) > 3 else ['temps', 'utilisateurs', 'structure', 'services', 'personnes', 'emploidutemps',
                                         'viescolaire', 'notes', 'web']
 
 

@@ -41,7 +41,7 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlCommunication.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"

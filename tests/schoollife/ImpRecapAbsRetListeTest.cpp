@@ -46,7 +46,7 @@
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"

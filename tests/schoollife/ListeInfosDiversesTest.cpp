@@ -30,7 +30,7 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"

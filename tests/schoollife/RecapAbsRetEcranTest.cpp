@@ -24,7 +24,7 @@
 #include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/TvlAbsence.h"
 
 using namespace tvl;

@@ -15,7 +15,7 @@
 #include "schoollife/pupil/RecapAbsRet.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlRetard.h"

@@ -16,7 +16,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"

@@ -17,7 +17,7 @@
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlNiveau.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 

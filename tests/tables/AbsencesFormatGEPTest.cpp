@@ -21,7 +21,7 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/ShortString.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/DateHeure.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 
 using namespace tvl;
 

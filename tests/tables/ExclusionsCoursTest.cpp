@@ -11,7 +11,7 @@
 #include "EssaiQuinzaine.h"
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/PlacesHoraires.h"

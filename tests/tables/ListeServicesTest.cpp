@@ -21,7 +21,7 @@
 #include "tables/structure/TvlPeriodes.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/services/ListeServices.h"
 #include "tables/services/ServicesFlux.h"
 #include "tables/ShortString.h"

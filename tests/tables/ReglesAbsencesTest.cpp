@@ -18,7 +18,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/ReglesAbsences.h"

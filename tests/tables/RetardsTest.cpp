@@ -18,7 +18,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ComptesEntreDates.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/structure/SelectionPeriodes.h"

@@ -10,7 +10,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TextesPunitions.h"

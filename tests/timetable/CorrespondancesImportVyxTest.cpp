@@ -18,7 +18,7 @@
 #include "tables/emploidutemps/TvlCorrespondanceVyx.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "timetable/CorrespondancesImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"

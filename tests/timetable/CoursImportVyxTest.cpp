@@ -48,7 +48,7 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlService.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "timetable/CoursImportVyx.h"
 #include "tables/ElementsImport.h"

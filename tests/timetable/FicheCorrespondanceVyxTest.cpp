@@ -27,7 +27,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/EcnDonnee.h"
 #include "tables/emploidutemps/TvlCorrespondanceVyx.h"
 #include "tables/personnes/TvlProfesseur.h"

@@ -16,7 +16,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/LectureDBase.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlResponsable.h"

@@ -20,7 +20,7 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlMEF.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "timetable/LecteursReferencesVyx.h"
 
 using namespace tvl;

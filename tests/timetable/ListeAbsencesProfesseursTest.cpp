@@ -17,7 +17,7 @@
 #include "people/DonneeProfesseur.h"
 #include "tables/EssaiCours.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "timetable/ListeAbsencesProfesseurs.h"
 

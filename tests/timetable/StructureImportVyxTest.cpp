@@ -46,7 +46,7 @@
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlRelationGroupeClasse.h"
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
 

@@ -1,4 +1,4 @@
-#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/temps/DureesPlaces.h"
 
 #include <cstdio>
 
