@@ -207,6 +207,7 @@ void InstallerCrochetsCoefficientGeneral() {
     };
     EvenementsDe(".CLA").AbonnerSuppression(kAbonneCoefficientGeneral, ClasseSupprimerCoefficientsGeneraux);
     EvenementsDe(".MAT").AbonnerSuppression(kAbonneCoefficientGeneral, MatiereSupprimerCoefficientsGeneraux);
+    EvenementsDe(".PER").AbonnerSuppression(kAbonneCoefficientGeneral, PeriodeSupprimerCoefficientsGeneraux);
 }
 
 } // namespace

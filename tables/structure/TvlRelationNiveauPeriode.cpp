@@ -126,7 +126,7 @@ void AnneeDuGroupe(double& debut, double& fin) { AnneeScolaire(debut, fin); }
 
 void InstallerCrochetsRelationNiveauPeriode() {
     NotesDonnees.PeriodeExclutClasse = [](uint32_t periode, uint32_t classe) { return PeriodeExclutClasse(periode, classe) != 0; };
-    EvenementsDe(".PER").AbonnerSuppression(kAbonneRelationNiveauPeriode, PeriodeSupprimerNiveauxEtCoefficients);
+    EvenementsDe(".PER").AbonnerSuppression(kAbonneRelationNiveauPeriode, PeriodeSupprimerNiveaux);
     EvenementsDe(".NIV").AbonnerSuppression(kAbonneRelationNiveauPeriode, [](uint32_t niveau) {
         NiveauParcourirPeriodesDe(niveau, RelationPeriodeNiveauSupprimer, nullptr);
     });
@@ -297,9 +297,9 @@ void PeriodeLibelleNiveaux(std::string& texte) {
 bool PeriodeANiveauxDe(uint32_t periode) { return PeriodeParcourirNiveauxDe(periode, RappelVrai, nullptr); }
 bool PeriodeANiveaux() { return PeriodeANiveauxDe(NumeroCourant(UnitePeriodes())); }
 
-void PeriodeSupprimerNiveauxEtCoefficients(uint32_t periode) {
+void PeriodeSupprimerNiveaux(uint32_t periode) {
+    // the period's coefficients follow its deletion themselves (tables/notes/TvlCoefficientGeneral)
     PeriodeParcourirNiveauxDe(periode, RelationPeriodeNiveauSupprimer, nullptr);
-    PeriodeSupprimerCoefficientsGeneraux(periode);
 }
 
 bool PeriodeEstRestreinte(uint32_t periode) {

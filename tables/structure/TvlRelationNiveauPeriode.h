@@ -76,8 +76,8 @@ void PeriodeCollecterNiveauxDe(uint32_t periode, LongSet& niveaux);
 void PeriodeLibelleNiveaux(std::string& texte);
 bool PeriodeANiveaux();
 bool PeriodeANiveauxDe(uint32_t periode);
-// The period's links, then its general coefficients, deleted (when the period is).
-void PeriodeSupprimerNiveauxEtCoefficients(uint32_t periode);
+// The period's level links deleted (when the period is); its general coefficients follow it themselves.
+void PeriodeSupprimerNiveaux(uint32_t periode);
 
 // The period is restricted to levels: a special period with links.
 bool PeriodeEstRestreinte(uint32_t periode);
