@@ -1,7 +1,8 @@
 #pragma once
 // A screen that shows one of several registered views in its host: the views' routines by number,
 // which are registered, and which have been activated and not deactivated since. Numbers run from
-// 1 to N - 1; 0 is "none".
+// 1 to N - 1; 0 is "none". The view shown last through Afficher is the current one, kept when
+// every view closes, so that the next opening of the screen shows it again.
 #include <QEvent>
 #include <QObject>
 #include <array>
@@ -13,9 +14,19 @@
 
 namespace tvl {
 
+// What a close, a refresh or a layout of a view reaches.
+enum class PorteeVues {
+    // The views this table activated and has not deactivated since.
+    Activees,
+    // Every registered view, whoever opened it: pages that other routines of the screen open too.
+    Inscrites,
+};
+
 template <int N>
 class TTableVues {
 public:
+    TTableVues() = default;
+    explicit TTableVues(PorteeVues portee) : portee_(portee) {}
     // False for 0, a number out of range or one already registered.
     bool Inscrire(int m, TVueCoquille vue) {
         if (m <= 0 || m >= N || inscrites_[size_t(m)]) return false;
@@ -35,13 +46,19 @@ public:
     }
     bool Inscrite(int m) const { return m > 0 && m < N && inscrites_[size_t(m)]; }
     bool Active(int m) const { return m > 0 && m < N && actives_[size_t(m)]; }
+    // The entry of view (page) m; the neutral view out of range.
+    const TVueCoquille& Page(int m) const { return m > 0 && m < N ? vues_[size_t(m)] : VueNeutre(); }
+    // The argument m opens with, without closing it.
+    void DefinirArgument(int m, int32_t argument) {
+        if (m > 0 && m < N) vues_[size_t(m)].Argument = argument;
+    }
     void Activer(int m, QWidget* hote, int32_t argument) {
         if (!Inscrite(m)) return;
         actives_[size_t(m)] = true;
         if (vues_[size_t(m)].Activer) vues_[size_t(m)].Activer(hote, argument);
     }
     void Desactiver(int m) {
-        if (!Active(m)) return;
+        if (!Atteinte(m)) return;
         actives_[size_t(m)] = false;
         if (vues_[size_t(m)].Desactiver) vues_[size_t(m)].Desactiver();
     }
@@ -51,18 +68,42 @@ public:
             if (autre != m) Desactiver(autre);
     }
     void Actualiser(int m, int32_t argument) {
-        if (Active(m) && vues_[size_t(m)].Actualiser) vues_[size_t(m)].Actualiser(argument);
+        if (Atteinte(m) && vues_[size_t(m)].Actualiser) vues_[size_t(m)].Actualiser(argument);
     }
     void Redimensionner(int m) {
-        if (Active(m) && vues_[size_t(m)].Redimensionner) vues_[size_t(m)].Redimensionner();
+        if (Atteinte(m) && vues_[size_t(m)].Redimensionner) vues_[size_t(m)].Redimensionner();
     }
+    int Courante() const { return courante_; }
+    // Another view than the current one: the others deactivated first. Then m, current, activated
+    // in the host with its entry's argument; the current one again is only activated again.
+    void Afficher(int m, QWidget* hote) {
+        if (m <= 0 || m >= N) return;
+        if (m != courante_) DesactiverSauf(m);
+        courante_ = m;
+        Activer(m, hote, vues_[size_t(m)].Argument);
+    }
+    // Every view deactivated; the current one stays known for the next opening.
+    void FermerTout() { DesactiverSauf(0); }
+    // Every view deactivated and none current.
+    void Masquer() {
+        FermerTout();
+        courante_ = 0;
+    }
+    void ActualiserCourante(int32_t argument) { Actualiser(courante_, argument); }
+    void RedimensionnerCourante() { Redimensionner(courante_); }
+    // Every entry forgotten, none current; nothing is deactivated.
     void Vider() {
         vues_ = {};
         inscrites_ = {};
         actives_ = {};
+        courante_ = 0;
     }
 
 private:
+    bool Atteinte(int m) const { return portee_ == PorteeVues::Inscrites ? Inscrite(m) : Active(m); }
+
+    PorteeVues portee_ = PorteeVues::Activees;
+    int courante_ = 0;
     std::array<TVueCoquille, N> vues_;
     std::array<bool, N> inscrites_{};
     std::array<bool, N> actives_{};

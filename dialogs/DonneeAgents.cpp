@@ -11,6 +11,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "dialogs/ChoixFonctions.h"
 #include "dialogs/Civilites.h"
 #include "dialogs/EntreesSelection.h"
@@ -73,7 +74,7 @@ struct Ecran {
           Infos(EcranPageAgents(*this, true)) {}
     const DescriptionEcran& D;
     bool Inspecteur;
-    TTablePages Pages{3};
+    TTableVues<3> Pages{PorteeVues::Inscrites};
     bool Ouvert = false;
     bool ListeOuverte = false, InfosOuverte = false;
     TEcranAncre<TFicheAffichageDonneeAgents> Principal;
@@ -130,7 +131,7 @@ void Initialiser(Ecran& e) {
     liste.Couleur = couleur;
     liste.Activer = [p](QWidget* h, int32_t) { p->Liste.Afficher(h); };
     liste.Desactiver = [p] { p->Liste.Retirer(); };
-    e.Pages.Definir(kPageListeAgents, liste);
+    e.Pages.Inscrire(kPageListeAgents, liste);
     TVueCoquille infos;
     infos.Couleur = couleur;
     infos.Activer = [p](QWidget* h, int32_t) { p->Infos.Afficher(h); };
@@ -139,7 +140,7 @@ void Initialiser(Ecran& e) {
         if (p->Inspecteur) ActualiserFicheIdentiteInspecteur();
         else ActualiserFicheIdentitePersonnel();
     };
-    e.Pages.Definir(kPageFicheAgents, infos);
+    e.Pages.Inscrire(kPageFicheAgents, infos);
 }
 
 void Disposer(Ecran& e);
@@ -201,7 +202,7 @@ void FermerDonneeAgents(Ecran& e) { e.Principal.Retirer(); }
 
 void ActualiserDonneeAgents(Ecran& e) {
     if (!e.Ouvert) return;
-    if (e.Pages.Courante() == kPageFicheAgents) e.Pages.Actualiser(0);
+    if (e.Pages.Courante() == kPageFicheAgents) e.Pages.ActualiserCourante(0);
 }
 
 void Disposer(Ecran& e) {

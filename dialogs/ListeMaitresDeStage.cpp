@@ -16,6 +16,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/Ressources.h"
 #include "controls/SaisieCelluleListe.h"
+#include "controls/TableVues.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -768,7 +769,7 @@ void AppliquerCatalogueColonnesMaitresDeStage() {
 
 namespace {
 
-TTablePages pages(4);
+TTableVues<4> pages(PorteeVues::Inscrites);
 
 // Le panneau des pages et celui des boutons passent dans l'hôte ; l'hôte retrouve sa largeur libre au départ.
 TEcranAncre<TFicheAffichageDonneeMaitreDeStage> ecranDonneeMaitreDeStage = [] {
@@ -1004,17 +1005,17 @@ void InitialiserPagesDonneeMaitreDeStage() {
     p1.Activer = [](QWidget* h, int32_t) { ActiverListeMaitresDeStageDonnee(h); };
     p1.Desactiver = DesactiverListeMaitresDeStageDonnee;
     p1.Redimensionner = AdapterListeMaitresDeStageDonnee;
-    pages.Definir(1, p1);
+    pages.Inscrire(1, p1);
     TVueCoquille p2;
     p2.Couleur = couleur;
     p2.Activer = [](QWidget* h, int32_t) { ActiverListeDesEleves(h); };
     p2.Desactiver = DesactiverListeDesEleves;
     p2.Actualiser = [](int32_t a) { RafraichirListeDesEleves(a != 0); };
     p2.Redimensionner = AdapterListeDesEleves;
-    pages.Definir(2, p2);
+    pages.Inscrire(2, p2);
     TVueCoquille p3;
     p3.Couleur = couleur;
-    pages.Definir(3, p3);
+    pages.Inscrire(3, p3);
 }
 
 // Les sous-pages se posent à droite de l'hôte, à leur largeur ; la liste des maîtres (sous-page 1) a
@@ -1089,9 +1090,7 @@ void ChoisirPageDonneeMaitreDeStage(int page, int32_t argument) {
     TFicheAffichageDonneeMaitreDeStage* donnee = ecranDonneeMaitreDeStage.FicheAffichee();
     if (!donnee || page < 1 || page > 3) return;
     if (!pages.Page(2).Activer) InitialiserPagesDonneeMaitreDeStage();
-    TVueCoquille p = pages.Page(page);
-    p.Argument = argument;
-    pages.Definir(page, std::move(p));
+    pages.DefinirArgument(page, argument);
     PresserBoutonPage(page);
     pages.Afficher(page, donnee->PanelDonneeMaitreDeStage);
 }
@@ -1126,7 +1125,7 @@ void AdapterDonneeMaitreDeStage() {
         donnee->PanelDonneeMaitreDeStage->SetBounds(W - largeur, 30, largeur, std::max(0, H - 30));
     }
     // la page se dispose une fois son panneau placé, pour en prendre la taille nouvelle
-    pages.Disposer();
+    pages.RedimensionnerCourante();
     AdapterListeMaitresDeStage();
 }
 

@@ -26,6 +26,7 @@
 #include "people/TextesEcrans.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
+#include "controls/TableVues.h"
 #include "platform/vcl/Builder.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/services/ListeServices.h"
@@ -62,7 +63,7 @@ QIcon IconeVue(const char* nom) {
 // L'ordre à l'écran : liste, élèves, services, trombinoscope, cahier de textes.
 constexpr int kOrdre[] = {1, 2, 5, 3, 4};
 
-TTablePages vues(kNombreVuesGroupe);
+TTableVues<kNombreVuesGroupe> vues(PorteeVues::Inscrites);
 std::array<TVueCoquille, kNombreVuesGroupe> inscritesDonneeGroupe;
 // La fiche entière se pose dans l'hôte ; elle repart sans parent.
 TEcranAncre<TFicheAffichageDonneeGroupe> ecranDonneeGroupe = [] {
@@ -239,7 +240,7 @@ void InitialiserVuesDonneeGroupe() {
             p = PageAttenteCahier();
         }
         p.Couleur = v == 1 ? 0x00FFFFu : v == 2 ? 0xFFFF00u : couleur;
-        vues.Definir(v, std::move(p));
+        vues.Inscrire(v, std::move(p));
     }
 }
 
@@ -300,9 +301,7 @@ void SelectionnerVueDonneeGroupe(int vue, int32_t argument) {
     }
     if (!ficheDonneeGroupe || vue < 0 || vue >= kNombreVuesGroupe) return;
     if (!vues.Page(kVueListeGroupe).Activer) InitialiserVuesDonneeGroupe();
-    TVueCoquille p = vues.Page(vue);
-    p.Argument = argument;
-    vues.Definir(vue, p);
+    vues.DefinirArgument(vue, argument);
     vues.Afficher(vue, ficheDonneeGroupe->PanelDonneeGroupe);
     for (int v = 1; v < kNombreVuesGroupe; ++v) ficheDonneeGroupe->Boutons[v]->setChecked(v == vue);
 }
@@ -332,7 +331,7 @@ void ActualiserDonneeGroupe(int32_t argument) {
     if (!ecranDonneeGroupe.Affichee()) return;
     // le choix des élèves n'est ancré que dans la vue des informations des élèves
     if (vues.Courante() == kVueInfosElevesGroupe) DialoguesEcrans.ActualiserPanelEleves(argument != 0);
-    vues.Actualiser(argument);
+    vues.ActualiserCourante(argument);
 }
 
 void DisposerDonneeGroupe() {
@@ -354,7 +353,7 @@ void DisposerDonneeGroupe() {
     const int bande = visibles * 29 + 33;
     f.PanelBoutonsDonneeGroupe->setGeometry(std::max(0, w - bande - 5), 0, bande, 25);
     f.PanelDonneeGroupe->setGeometry(0, 30, w, std::max(0, h - 30));
-    vues.Disposer();
+    vues.RedimensionnerCourante();
     DisposerListeGroupes();
 }
 

@@ -50,7 +50,7 @@ const DescriptionBoutonDonneeProfesseur kBoutonsDonneeProfesseur[kNombrePagesPro
 // élèves, cahier de textes.
 constexpr int kOrdreBoutons[] = {1, 4, 9, 2, 3, 5, 6, 7, 8};
 
-TTablePages pages(kNombrePagesProfesseur);
+TTableVues<kNombrePagesProfesseur> pages(PorteeVues::Inscrites);
 std::array<TVueCoquille, kNombrePagesProfesseur> inscritesDonneeProfesseur;
 // Les deux fiches entières se posent dans leur hôte ; elles en repartent sans parent.
 TEcranAncre<TFicheAffichageDonneeProfesseur> ecranDonneeProfesseur = [] {
@@ -129,7 +129,7 @@ void RemplirPagesDonneeProfesseur() {
         e.Couleur = p == kPageBasesProfesseurs ? kCyan
                     : p == kPageServicesProfesseurs ? RegistreCoquille().CouleurOnglet(1)
                                                      : kJaune;
-        pages.Definir(p, std::move(e));
+        pages.Inscrire(p, std::move(e));
     }
 }
 
@@ -241,7 +241,7 @@ void FermerDonneeProfesseur() { ecranDonneeProfesseur.Retirer(); }
 void ActualiserDonneeProfesseur(int32_t a, int32_t, int32_t) {
     TFicheAffichageDonneeProfesseur* ficheDonneeProfesseur = ecranDonneeProfesseur.FicheAffichee();
     if (!ficheDonneeProfesseur) return;
-    pages.Actualiser(a);
+    pages.ActualiserCourante(a);
     ficheDonneeProfesseur->MettreAJourBoutonsBase();
 }
 
@@ -252,11 +252,11 @@ void DisposerDonneeProfesseur() {
     int visibles = 0;
     for (int p : kOrdreBoutons) visibles += ficheDonneeProfesseur->Boutons[p]->isVisible() ? 1 : 0;
     ficheDonneeProfesseur->PanelBoutonsDonneeProfesseur->setFixedSize(28 * visibles + 3, 25);
-    pages.Disposer();
+    pages.RedimensionnerCourante();
 }
 
 int PageDonneeProfesseurCourante() { return pages.Courante(); }
-const TTablePages& PagesDonneeProfesseur() { return pages; }
+const TTableVues<kNombrePagesProfesseur>& PagesDonneeProfesseur() { return pages; }
 TFicheAffichageDonneeProfesseur* FicheDonneeProfesseur() { return ecranDonneeProfesseur.FicheAffichee(); }
 
 void OuvrirListeProf(QWidget* hote) { ecranListeProf.Afficher(hote); }

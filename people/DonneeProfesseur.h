@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "controls/EtatEcransImpression.h"
+#include "controls/TableVues.h"
 #include "people/ConteneurPages.h"
 
 class QAbstractButton;
@@ -56,7 +57,7 @@ void DisposerDonneeProfesseur();
 void AfficherPageDonneeProfesseur(int page);
 void FermerPagesDonneeProfesseur();
 int PageDonneeProfesseurCourante();
-const TTablePages& PagesDonneeProfesseur();
+const TTableVues<kNombrePagesProfesseur>& PagesDonneeProfesseur();
 TFicheAffichageDonneeProfesseur* FicheDonneeProfesseur();
 
 void OuvrirListeProf(QWidget* hote);

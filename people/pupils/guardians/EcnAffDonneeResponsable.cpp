@@ -18,13 +18,14 @@
 #include "people/pupils/guardians/EcnAffListeRespEleve.h"
 #include "people/pupils/guardians/EcnAffListeResponsable.h"
 #include "people/pupils/guardians/EcnResponsable.h"
+#include "controls/TableVues.h"
 #include "platform/vcl/Builder.h"
 
 namespace tvl {
 
 namespace {
 
-TTablePages vues(kNombreVuesDonneeResponsable);
+TTableVues<kNombreVuesDonneeResponsable> vues(PorteeVues::Inscrites);
 TVueCoquille statistiquesEcnAffDonneeResponsable;
 
 // Le panneau des vues et celui des boutons passent dans l'hôte ; l'hôte retrouve sa largeur libre au départ.
@@ -168,18 +169,18 @@ void InitialiserVuesDonneeResponsable() {
     liste.Desactiver = DetacherListeResponsable;
     liste.Actualiser = [](int32_t) { ActualiserListeResponsable(); };
     liste.Redimensionner = DisposerListeResponsable;
-    vues.Definir(kVueListeResponsables, liste);
+    vues.Inscrire(kVueListeResponsables, liste);
     TVueCoquille eleves;
     eleves.Couleur = couleur;
     eleves.Activer = [](QWidget* h, int32_t) { AttacherListeRespEleve(h); };
     eleves.Desactiver = DetacherListeRespEleve;
     eleves.Actualiser = [](int32_t a) { ActualiserListeRespEleve(a != 0); };
     eleves.Redimensionner = DisposerListeRespEleve;
-    vues.Definir(kVueListeRespEleve, eleves);
+    vues.Inscrire(kVueListeRespEleve, eleves);
     TVueCoquille stat = statistiquesEcnAffDonneeResponsable;
     stat.Couleur = couleur;
     stat.Argument = 0;
-    vues.Definir(kVueRespStatistique, stat);
+    vues.Inscrire(kVueRespStatistique, stat);
 }
 
 uint32_t CouleurVueDonneeResponsable(int vue) {
@@ -197,9 +198,7 @@ void SelectionnerVueDonneeResponsable(int vue, int32_t argument) {
     TFicheAffichageDonneeResponsable* fiche = ecranDonneeResponsable.FicheCourante();
     if (!fiche) return;
     if (!vues.Page(kVueListeRespEleve).Activer) InitialiserVuesDonneeResponsable();
-    TVueCoquille p = vues.Page(vue);
-    p.Argument = argument;
-    vues.Definir(vue, std::move(p));
+    vues.DefinirArgument(vue, argument);
     Presser(vue);
     vues.Afficher(vue, fiche->PanelDonneeResponsable);
 }
@@ -249,7 +248,7 @@ void DisposerDonneeResponsable() {
     if (vue == kVueRespStatistique) f.PanelDonneeResponsable->SetBounds(0, 0, std::max(0, W - 5), H);
     else f.PanelDonneeResponsable->SetBounds(W - largeur, 30, largeur, std::max(0, H - 30));
     // la vue se pose dans le panneau à sa taille nouvelle
-    vues.Disposer();
+    vues.RedimensionnerCourante();
     // les boutons serrés depuis la gauche, celui des statistiques après celui des élèves s'il se voit
     const bool eleves = f.BtnAfficherListeRespEleve->Visible();
     const bool stat = f.BtnAfficherListeRespStatistique->Visible();
