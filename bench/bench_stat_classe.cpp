@@ -43,6 +43,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -164,7 +165,8 @@ BancBSC* PreparerBSC() {
         const uint32_t absences = bench::NombreAbsencesAnneeBanc();
         if (e.eleves.empty() || !AjouterAbsencesBSC(e.eleves, absences, e)) return false;
         // every class, reason and teacher, as a base opened afresh chooses them
-        SelectionsAbsencesReinitialiser(VieScolaire);
+        InitialiserDatesVieScolaire(VieScolaire);
+        ReinitialiserSelectionsRecapitulatifs();
         b.absences = UniteAbsences().Compter();
         b.cours = CompterCours();
         b.pair.Charger(e);

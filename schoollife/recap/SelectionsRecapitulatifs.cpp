@@ -1,5 +1,12 @@
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "tables/EvenementsEnregistrements.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/ModulesVieScolaire.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 
@@ -10,8 +17,26 @@ DatesRecapitulatifs DatesRecapitulatifsAbsences{};
 bool AfficherAbsencesRecap = true, AfficherRetardsRecap = true;
 
 namespace {
-SelectionsSuivies SuiviesAvant_{};
+
+constexpr const char* kAbonneSelectionsRecapitulatifs = "SelectionsRecapitulatifs";
+size_t RangCreationProfesseur_ = SIZE_MAX, RangHomonymeProfesseur_ = SIZE_MAX;
+
+using EnsembleRecap = LongSet CriteresRecapAbsRet::*;
+
+// A record built after the item's creation holds it already; one not built yet takes none.
+void Ajouter(EnsembleRecap e, uint32_t n) {
+    for (auto& b : SelectionsAbsences)
+        if (b.Construits) LongSetAjouter(n, b.*e);
 }
+void Retirer(EnsembleRecap e, uint32_t n) {
+    for (auto& b : SelectionsAbsences) LongSetSupprimer(n, b.*e);
+}
+
+void LibererCriteres() {
+    for (auto& b : SelectionsAbsences) CriteresRecapAbsRetLiberer(b);
+}
+
+} // namespace
 
 void CalculerAffichageMotifsRecap() {
     const CriteresRecapAbsRet& c = CriteresRecapitulatifs();
@@ -19,16 +44,61 @@ void CalculerAffichageMotifsRecap() {
     AfficherRetardsRecap = CompterMotifsRetardUtilisesDe(c.MotifsRetard) > 0;
 }
 
+void ReinitialiserSelectionsRecapitulatifs() {
+    for (auto& b : SelectionsAbsences) CriteresRecapAbsRetInitialiser(b);
+    AfficherAbsencesRecap = AfficherRetardsRecap = true;
+}
+
 void InitialiserSelectionsRecapitulatifs() {
-    SuiviesAvant_ = SuivreSelectionsAbsences({&SelectionsAbsences, &DatesRecapitulatifsAbsences,
-                                              [] { AfficherAbsencesRecap = AfficherRetardsRecap = true; }});
+    AbonnerBaseVieScolaire(kAbonneSelectionsRecapitulatifs, ReinitialiserSelectionsRecapitulatifs);
+    const auto suivre = [](const char* tag, EnsembleRecap e) {
+        EvenementsTable& t = EvenementsDe(tag);
+        t.AbonnerCreation(kAbonneSelectionsRecapitulatifs, [e](uint32_t n) { Ajouter(e, n); });
+        t.AbonnerSuppression(kAbonneSelectionsRecapitulatifs, [e](uint32_t n) { Retirer(e, n); });
+    };
+    suivre(".MOS", &CriteresRecapAbsRet::MotifsAbsence);
+    suivre(".MOR", &CriteresRecapAbsRet::MotifsRetard);
+    suivre(".CLA", &CriteresRecapAbsRet::Classes);
+    suivre(".RGM", &CriteresRecapAbsRet::Regimes);
+    suivre(".MAT", &CriteresRecapAbsRet::Matieres);
+    // The teachers write their records themselves and announce no creation: their own hooks.
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonneSelectionsRecapitulatifs,
+                                            [](uint32_t n) { Retirer(&CriteresRecapAbsRet::Professeurs, n); });
+    RangCreationProfesseur_ = TablesProfesseurs.Creation.size();
+    TablesProfesseurs.Creation.push_back([](uint32_t n) { Ajouter(&CriteresRecapAbsRet::Professeurs, n); });
+    // A teacher brought back from the archive is selected again.
+    RangHomonymeProfesseur_ = TablesProfesseurs.Homonyme.size();
+    TablesProfesseurs.Homonyme.push_back([](uint32_t n, bool ramene) {
+        if (ramene) Ajouter(&CriteresRecapAbsRet::Professeurs, n);
+    });
+
+    SuiviSelectionsAbsences suivi;
+    suivi.Jours = [] {
+        for (auto& b : SelectionsAbsences)
+            if (b.Construits) CriteresRecapAbsRetRemplirJours(b);
+    };
+    suivi.Creneaux = [] {
+        for (auto& b : SelectionsAbsences)
+            if (b.Construits) CriteresRecapAbsRetRemplirCreneaux(b);
+    };
+    suivi.Dates = [](double debut, double fin) {
+        DatesRecapitulatifsAbsences.Debut = debut;
+        DatesRecapitulatifsAbsences.Fin = fin;
+    };
+    suivi.Liberation = LibererCriteres;
+    AbonnerSelectionsAbsences(kAbonneSelectionsRecapitulatifs, std::move(suivi));
 }
 
 void FinaliserSelectionsRecapitulatifs() {
-    // the sets freed while still followed, then no longer followed
-    SelectionsAbsencesLiberer();
-    SuivreSelectionsAbsences(SuiviesAvant_);
-    SuiviesAvant_ = {};
+    EvenementsEnregistrements.Desabonner(kAbonneSelectionsRecapitulatifs);
+    DesabonnerBaseVieScolaire(kAbonneSelectionsRecapitulatifs);
+    DesabonnerSelectionsAbsences(kAbonneSelectionsRecapitulatifs);
+    if (RangHomonymeProfesseur_ < TablesProfesseurs.Homonyme.size())
+        TablesProfesseurs.Homonyme.erase(TablesProfesseurs.Homonyme.begin() + std::ptrdiff_t(RangHomonymeProfesseur_));
+    if (RangCreationProfesseur_ < TablesProfesseurs.Creation.size())
+        TablesProfesseurs.Creation.erase(TablesProfesseurs.Creation.begin() + std::ptrdiff_t(RangCreationProfesseur_));
+    RangCreationProfesseur_ = RangHomonymeProfesseur_ = SIZE_MAX;
+    LibererCriteres();
     AfficherAbsencesRecap = AfficherRetardsRecap = true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the recap and statistics screens remember between two openings: their three criteria
 // records (the recaps', the absence statistics', the lateness statistics') and the recaps' date
-// range, given to the data layer at the start so that it keeps them in step with the base; and the
-// recaps' two columns shown. The counts never read them: the screens pass the record as a request.
+// range, and the recaps' two columns shown. The records start over with each base (every item
+// chosen) and follow the classes, reasons, regimes, teachers and subjects created or deleted, the
+// grid's days and places; the new year's base moves the dates. The counts never read them: the
+// screens pass the record as a request.
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {
@@ -15,6 +17,9 @@ extern DatesRecapitulatifs DatesRecapitulatifsAbsences;
 // lateness); the recap screens recompute them at each refresh.
 extern bool AfficherAbsencesRecap, AfficherRetardsRecap;
 void CalculerAffichageMotifsRecap();
+
+// The three records as a base's opening makes them, the two columns shown again.
+void ReinitialiserSelectionsRecapitulatifs();
 
 void InitialiserSelectionsRecapitulatifs();
 void FinaliserSelectionsRecapitulatifs();

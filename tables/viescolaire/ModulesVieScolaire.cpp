@@ -11,7 +11,6 @@
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/ReglesAbsences.h"
-#include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
@@ -95,7 +94,6 @@ constexpr Module kModulesVieScolaire[] = {
     {"TypesEvenement", InitialiserTypesEvenement, FinaliserTypesEvenement},
     {"EvenementsEleve", InitialiserEvenementsEleve, FinaliserEvenementsEleve},
     {"Exclusions", InitialiserExclusions, FinaliserExclusions},
-    {"SelectionsAbsences", InitialiserSelectionsAbsences, FinaliserSelectionsAbsences},
 };
 
 // The folder's steps around the reading of a base.
@@ -132,8 +130,6 @@ constexpr PasseChargement kPassesVieScolaire[] = {
          if (!LibellesHeuresLus()) CreerLibellesHeures();
          // the screens' school-life request starts again on this base's current week
          DialoguesDonnees.ReinitialiserVieScolaire();
-         // The absence recaps' selections, every item selected.
-         SelectionsAbsencesInitialiser();
          // an opening by its table files does not pass through the reading above
          AnnoncerBaseVieScolaire();
      }},

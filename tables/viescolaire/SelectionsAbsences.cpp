@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
-#include <span>
+#include <utility>
+#include <vector>
 
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/EvenementsEnregistrements.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/structure/TvlClasses.h"
@@ -22,17 +21,17 @@ namespace tvl {
 
 namespace {
 
-SelectionsSuivies Suivies_{};
-// The followed records, none before the screens give theirs.
-std::span<CriteresRecapAbsRet> BlocsSuivis() {
-    if (!Suivies_.Criteres) return {};
-    return std::span<CriteresRecapAbsRet>(*Suivies_.Criteres);
+std::vector<std::pair<std::string, SuiviSelectionsAbsences>>& AbonnesSelectionsAbsences() {
+    static std::vector<std::pair<std::string, SuiviSelectionsAbsences>> abonnes;
+    return abonnes;
 }
 
-constexpr const char* kAbonneSelectionsAbsences = "SelectionsAbsences";
-size_t RangCreationProfesseurSelectionsAbsences = SIZE_MAX, RangHomonymeProfesseurSelectionsAbsences = SIZE_MAX;
-
-using EnsembleSelectionsAbsences = LongSet CriteresRecapAbsRet::*;
+template <class Appel>
+void DireAuxAbonnes(Appel appel) {
+    // a copy: a subscriber may withdraw while told
+    const auto abonnes = AbonnesSelectionsAbsences();
+    for (const auto& [abonne, suivi] : abonnes) appel(suivi);
+}
 
 // Every record of the table that the filter keeps, current in turn.
 template <class Garder>
@@ -46,26 +45,21 @@ void RemplirSelectionsAbsences(TUniteTable& u, LongSet& s, Garder garder) {
     });
 }
 
-void AjouterSelectionsAbsences(EnsembleSelectionsAbsences e, uint32_t n) {
-    for (auto& b : BlocsSuivis())
-        if (b.Construits) LongSetAjouter(n, b.*e);
-}
-void RetirerSelectionsAbsences(EnsembleSelectionsAbsences e, uint32_t n) {
-    for (auto& b : BlocsSuivis()) LongSetSupprimer(n, b.*e);
-}
-
+using EnsembleSelectionsAbsences = LongSet CriteresRecapAbsRet::*;
 constexpr EnsembleSelectionsAbsences kEnsemblesSelectionsAbsences[] = {&CriteresRecapAbsRet::Classes,     &CriteresRecapAbsRet::MotifsAbsence,
                                    &CriteresRecapAbsRet::MotifsRetard, &CriteresRecapAbsRet::Regimes,
                                    &CriteresRecapAbsRet::Professeurs, &CriteresRecapAbsRet::Matieres,
                                    &CriteresRecapAbsRet::Jours,       &CriteresRecapAbsRet::Creneaux};
 
-void RemplirJoursSelectionsAbsences(CriteresRecapAbsRet& b) {
+} // namespace
+
+void CriteresRecapAbsRetRemplirJours(CriteresRecapAbsRet& b) {
     LongSetVider(b.Jours);
     for (int32_t i = 0; i < 7; ++i)
         if (EstJourOuvre(i)) LongSetAjouter(uint32_t(i), b.Jours);
 }
 
-void RemplirCreneauxSelectionsAbsences(CriteresRecapAbsRet& b) {
+void CriteresRecapAbsRetRemplirCreneaux(CriteresRecapAbsRet& b) {
     LongSetVider(b.Creneaux);
     // The places the hour pick list offers, each hour's first: a set chosen there and the default
     // then hold the same kind of members.
@@ -75,81 +69,67 @@ void RemplirCreneauxSelectionsAbsences(CriteresRecapAbsRet& b) {
         if (c % g.PlacesParHeure == 0) LongSetAjouter(uint32_t(c), b.Creneaux);
 }
 
-} // namespace
-
-void SelectionsAbsencesLiberer() {
-    for (auto& b : BlocsSuivis()) {
-        for (EnsembleSelectionsAbsences e : kEnsemblesSelectionsAbsences) LongSetLiberer(b.*e);
-        b.Construits = false;
-    }
+void CriteresRecapAbsRetLiberer(CriteresRecapAbsRet& b) {
+    for (EnsembleSelectionsAbsences e : kEnsemblesSelectionsAbsences) LongSetLiberer(b.*e);
+    b.Construits = false;
 }
 
-void SelectionsAbsencesInitialiser() {
-    SelectionsAbsencesLiberer();
-    for (auto& b : BlocsSuivis()) {
-        // every option to its default, the sets (freed above) filled below
-        b = CriteresRecapAbsRet{};
-        // The unnamed class holds the pupils without a class: left out, they would be counted nowhere.
-        RemplirSelectionsAbsences(UniteClasses(), b.Classes, [] {
-            const Classe& c = ClasseCourante();
-            return c.Active && !c.Historique;
-        });
-        LongSetAjouter(0, b.MotifsAbsence);
-        RemplirSelectionsAbsences(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });
-        LongSetAjouter(0, b.MotifsRetard);
-        RemplirSelectionsAbsences(UniteMotifsRetard(), b.MotifsRetard, [] { return true; });
-        LongSetAjouter(0, b.Regimes);
-        RemplirSelectionsAbsences(UniteRegimesEleve(), b.Regimes, [] { return true; });
-        // What the teacher and subject pick lists offer: the extraction of subjects is a display
-        // choice, not a reason to leave a subject out.
-        RemplirSelectionsAbsences(UniteProfesseurs(), b.Professeurs,
-                                  [] { return ProfesseurCourant().Historique == 0 && !ProfesseurCourant().Nom.Texte().empty(); });
-        RemplirSelectionsAbsences(UniteMatieres(), b.Matieres, [] { return !MatiereCourante().Libelle.Texte().empty(); });
-        RemplirJoursSelectionsAbsences(b);
-        RemplirCreneauxSelectionsAbsences(b);
-        b.Construits = true;
-    }
-    if (Suivies_.Reinitialisees) Suivies_.Reinitialisees();
+void CriteresRecapAbsRetInitialiser(CriteresRecapAbsRet& b) {
+    CriteresRecapAbsRetLiberer(b);
+    // every option to its default, the sets (freed above) filled below
+    b = CriteresRecapAbsRet{};
+    // The unnamed class holds the pupils without a class: left out, they would be counted nowhere.
+    RemplirSelectionsAbsences(UniteClasses(), b.Classes, [] {
+        const Classe& c = ClasseCourante();
+        return c.Active && !c.Historique;
+    });
+    LongSetAjouter(0, b.MotifsAbsence);
+    RemplirSelectionsAbsences(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });
+    LongSetAjouter(0, b.MotifsRetard);
+    RemplirSelectionsAbsences(UniteMotifsRetard(), b.MotifsRetard, [] { return true; });
+    LongSetAjouter(0, b.Regimes);
+    RemplirSelectionsAbsences(UniteRegimesEleve(), b.Regimes, [] { return true; });
+    // What the teacher and subject pick lists offer: the extraction of subjects is a display
+    // choice, not a reason to leave a subject out.
+    RemplirSelectionsAbsences(UniteProfesseurs(), b.Professeurs,
+                              [] { return ProfesseurCourant().Historique == 0 && !ProfesseurCourant().Nom.Texte().empty(); });
+    RemplirSelectionsAbsences(UniteMatieres(), b.Matieres, [] { return !MatiereCourante().Libelle.Texte().empty(); });
+    CriteresRecapAbsRetRemplirJours(b);
+    CriteresRecapAbsRetRemplirCreneaux(b);
+    b.Construits = true;
 }
 
-void SelectionsAbsencesReinitialiser(EtatVieScolaire& e) {
-    InitialiserDatesVieScolaire(e);
-    SelectionsAbsencesInitialiser();
+void AbonnerSelectionsAbsences(const std::string& abonne, SuiviSelectionsAbsences suivi) {
+    DesabonnerSelectionsAbsences(abonne);
+    AbonnesSelectionsAbsences().emplace_back(abonne, std::move(suivi));
 }
 
-// Blocks not built yet are built with the days and slots of their time.
+void DesabonnerSelectionsAbsences(const std::string& abonne) {
+    std::erase_if(AbonnesSelectionsAbsences(), [&](const auto& a) { return a.first == abonne; });
+}
+
 void SelectionsAbsencesRemplirJours() {
-    for (auto& b : BlocsSuivis())
-        if (b.Construits) RemplirJoursSelectionsAbsences(b);
+    DireAuxAbonnes([](const SuiviSelectionsAbsences& s) {
+        if (s.Jours) s.Jours();
+    });
 }
+
 void SelectionsAbsencesRemplirCreneaux() {
-    for (auto& b : BlocsSuivis())
-        if (b.Construits) RemplirCreneauxSelectionsAbsences(b);
-}
-
-void SelectionsAjouterMotifAbsence(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::MotifsAbsence, n); }
-void SelectionsAjouterMotifRetard(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::MotifsRetard, n); }
-void SelectionsAjouterClasse(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Classes, n); }
-void SelectionsAjouterRegime(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Regimes, n); }
-void SelectionsAjouterProfesseur(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Professeurs, n); }
-void SelectionsAjouterMatiere(uint32_t n) { AjouterSelectionsAbsences(&CriteresRecapAbsRet::Matieres, n); }
-void SelectionsRetirerMotifAbsence(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::MotifsAbsence, n); }
-void SelectionsRetirerMotifRetard(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::MotifsRetard, n); }
-void SelectionsRetirerClasse(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Classes, n); }
-void SelectionsRetirerRegime(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Regimes, n); }
-void SelectionsRetirerProfesseur(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Professeurs, n); }
-void SelectionsRetirerMatiere(uint32_t n) { RetirerSelectionsAbsences(&CriteresRecapAbsRet::Matieres, n); }
-
-SelectionsSuivies SuivreSelectionsAbsences(SelectionsSuivies suivies) {
-    const SelectionsSuivies avant = Suivies_;
-    Suivies_ = suivies;
-    return avant;
+    DireAuxAbonnes([](const SuiviSelectionsAbsences& s) {
+        if (s.Creneaux) s.Creneaux();
+    });
 }
 
 void BornerDatesRecapitulatifsAbsences(double debut, double fin) {
-    if (!Suivies_.Dates) return;
-    Suivies_.Dates->Debut = debut;
-    Suivies_.Dates->Fin = fin;
+    DireAuxAbonnes([&](const SuiviSelectionsAbsences& s) {
+        if (s.Dates) s.Dates(debut, fin);
+    });
+}
+
+void SelectionsAbsencesLiberer() {
+    DireAuxAbonnes([](const SuiviSelectionsAbsences& s) {
+        if (s.Liberation) s.Liberation();
+    });
 }
 
 uint32_t ConvertirDateHeureEnPlaceUniforme(double dateHeure) {
@@ -160,37 +140,6 @@ uint32_t ConvertirDateHeureEnPlaceUniforme(double dateHeure) {
 uint32_t ConvertirDateEnDernierePlace(double date) {
     const double v = std::trunc((date - OrigineGrille() + 1) * PlacesParJourGrille()) - 1;
     return v <= 0 ? 0 : uint32_t(v);
-}
-
-void InitialiserSelectionsAbsences() {
-    const auto suivre = [](const char* tag, void (*ajouter)(uint32_t), void (*retirer)(uint32_t)) {
-        EvenementsTable& e = EvenementsDe(tag);
-        e.AbonnerCreation(kAbonneSelectionsAbsences, ajouter);
-        e.AbonnerSuppression(kAbonneSelectionsAbsences, retirer);
-    };
-    suivre(".MOS", SelectionsAjouterMotifAbsence, SelectionsRetirerMotifAbsence);
-    suivre(".MOR", SelectionsAjouterMotifRetard, SelectionsRetirerMotifRetard);
-    suivre(".CLA", SelectionsAjouterClasse, SelectionsRetirerClasse);
-    suivre(".RGM", SelectionsAjouterRegime, SelectionsRetirerRegime);
-    suivre(".MAT", SelectionsAjouterMatiere, SelectionsRetirerMatiere);
-    EvenementsDe(".PRO").AbonnerSuppression(kAbonneSelectionsAbsences, SelectionsRetirerProfesseur);
-    RangCreationProfesseurSelectionsAbsences = TablesProfesseurs.Creation.size();
-    TablesProfesseurs.Creation.push_back(SelectionsAjouterProfesseur);
-    // A teacher brought back from the archive is selected again.
-    RangHomonymeProfesseurSelectionsAbsences = TablesProfesseurs.Homonyme.size();
-    TablesProfesseurs.Homonyme.push_back([](uint32_t p, bool ramene) {
-        if (ramene) SelectionsAjouterProfesseur(p);
-    });
-}
-
-void FinaliserSelectionsAbsences() {
-    EvenementsEnregistrements.Desabonner(kAbonneSelectionsAbsences);
-    if (RangHomonymeProfesseurSelectionsAbsences < TablesProfesseurs.Homonyme.size())
-        TablesProfesseurs.Homonyme.erase(TablesProfesseurs.Homonyme.begin() + std::ptrdiff_t(RangHomonymeProfesseurSelectionsAbsences));
-    if (RangCreationProfesseurSelectionsAbsences < TablesProfesseurs.Creation.size())
-        TablesProfesseurs.Creation.erase(TablesProfesseurs.Creation.begin() + std::ptrdiff_t(RangCreationProfesseurSelectionsAbsences));
-    RangCreationProfesseurSelectionsAbsences = RangHomonymeProfesseurSelectionsAbsences = SIZE_MAX;
-    SelectionsAbsencesLiberer();
 }
 
 } // namespace tvl

@@ -2,12 +2,15 @@
 // The criteria of the absence recaps and statistics: which classes, reasons, regimes, teachers,
 // subjects, weekdays and slots they count, how they count and what they show; the request their
 // screens pass to the counts. The records themselves are the screens' (schoollife/recap/
-// SelectionsRecapitulatifs.h), never written to the base: this module only keeps the ones it is
-// given in step with the base, reset when a base is opened (the sets to every item), followed as
-// those items are created and deleted. Also the two date-to-place conversions of the period bounds.
+// SelectionsRecapitulatifs.h), never written to the base, which follow the record events of the
+// items they hold; here, the routines that build a record from the base, and the changes of the
+// grid, of the year's dates and of the base's release told to whoever keeps records. Also the two
+// date-to-place conversions of the period bounds.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "foundation/LongSet.h"
 
@@ -51,45 +54,29 @@ struct DatesRecapitulatifs {
     double Debut = 0, Fin = 0;
 };
 
-// The records and the date range kept in step with the base, those of the screens once they start;
-// none, nothing followed. Returns the ones followed before, for whoever gives them back.
-struct SelectionsSuivies {
-    BlocsCriteresRecapAbsRet* Criteres = nullptr;
-    DatesRecapitulatifs* Dates = nullptr;
-    // Told once the records are back to every item (a base opened).
-    void (*Reinitialisees)() = nullptr;
-};
-SelectionsSuivies SuivreSelectionsAbsences(SelectionsSuivies suivies);
-// The followed date range to the new year's dates.
-void BornerDatesRecapitulatifsAbsences(double debut, double fin);
+// A record to its defaults, its sets to every item (the unnamed reason and regime, the active
+// classes, the teachers and subjects the pick lists offer, the open days, each hour's first place).
+void CriteresRecapAbsRetInitialiser(CriteresRecapAbsRet& b);
+void CriteresRecapAbsRetLiberer(CriteresRecapAbsRet& b);
+void CriteresRecapAbsRetRemplirJours(CriteresRecapAbsRet& b);
+void CriteresRecapAbsRetRemplirCreneaux(CriteresRecapAbsRet& b);
 
-// The request's school-life dates to the current week, then the blocks built.
-struct EtatVieScolaire;
-void SelectionsAbsencesReinitialiser(EtatVieScolaire& e);
-void SelectionsAbsencesInitialiser();
-void SelectionsAbsencesLiberer();
+// What changes outside the record events and matters to kept records: the open days, the grid's
+// places, the new year's dates, the release of the base. Told in the order subscribed.
+struct SuiviSelectionsAbsences {
+    std::function<void()> Jours, Creneaux, Liberation;
+    std::function<void(double debut, double fin)> Dates;
+};
+void AbonnerSelectionsAbsences(const std::string& abonne, SuiviSelectionsAbsences suivi);
+void DesabonnerSelectionsAbsences(const std::string& abonne);
 void SelectionsAbsencesRemplirJours();
 void SelectionsAbsencesRemplirCreneaux();
-
-void SelectionsAjouterMotifAbsence(uint32_t numero);
-void SelectionsAjouterMotifRetard(uint32_t numero);
-void SelectionsAjouterClasse(uint32_t numero);
-void SelectionsAjouterRegime(uint32_t numero);
-void SelectionsAjouterProfesseur(uint32_t numero);
-void SelectionsAjouterMatiere(uint32_t numero);
-void SelectionsRetirerMotifAbsence(uint32_t numero);
-void SelectionsRetirerMotifRetard(uint32_t numero);
-void SelectionsRetirerClasse(uint32_t numero);
-void SelectionsRetirerRegime(uint32_t numero);
-void SelectionsRetirerProfesseur(uint32_t numero);
-void SelectionsRetirerMatiere(uint32_t numero);
+void BornerDatesRecapitulatifsAbsences(double debut, double fin);
+void SelectionsAbsencesLiberer();
 
 // Days of equal places, without the grid's hour captions; both truncate toward zero.
 uint32_t ConvertirDateHeureEnPlaceUniforme(double dateHeure);
 // The last place of the date's day.
 uint32_t ConvertirDateEnDernierePlace(double date);
-
-void InitialiserSelectionsAbsences();
-void FinaliserSelectionsAbsences();
 
 } // namespace tvl

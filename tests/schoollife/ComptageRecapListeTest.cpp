@@ -104,7 +104,7 @@ protected:
         EssaiEmploiDuTemps::SetUp();
         AujourdhuiPeriodes = [] { return Q::Jour(30, 10) + 0.5; };
         // As a base opening does: every class and reason selected.
-        SelectionsAbsencesInitialiser();
+        ReinitialiserSelectionsRecapitulatifs();
     }
 
     static uint32_t Absence_(uint32_t eleve, uint32_t debut, uint32_t fin, uint8_t r, uint8_t h, uint8_t s) {
@@ -347,7 +347,7 @@ TEST_F(ComptageRecapListe_, CriteresDesEnsembles) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         // Each case from the defaults of a base opening.
-        SelectionsAbsencesInitialiser();
+        ReinitialiserSelectionsRecapitulatifs();
         c.Choisir(CriteresRecapitulatifs());
         Verifier(m, c.Lignes, c.Visible);
     }
@@ -435,7 +435,7 @@ TEST_F(ComptageRecapListe_, EleveSansClasseDansLesCriteresParDefaut) {
     ASSERT_TRUE(ClasseCourante().Nom.Texte().empty());
     ASSERT_TRUE(CreerEleve("SANSCLASSE", "Paul", sansNom, 38000));
     const uint32_t paul = StockageNumeroRecordCourant(UniteEleves().Table());
-    SelectionsAbsencesInitialiser();
+    ReinitialiserSelectionsRecapitulatifs();
     ASSERT_EQ(ClassesDeLEleveEntreDates(paul, Q::Jour(14), Q::Jour(14)), std::vector<uint32_t>{sansNom});
     Absence_(paul, Q::Place(14, 0), Q::Place(14, 1), 1, 1, 1);
     Verifier(kComptageDJBrutes, {{paul, sansNom, 1, 1, 1, 1, 0, 1, 0, 1, 0, 0}});

@@ -110,7 +110,7 @@ protected:
         EssaiEmploiDuTemps::SetUp();
         ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         // what the opening of a base does: every criterion at its default, every item chosen
-        SelectionsAbsencesInitialiser();
+        ReinitialiserSelectionsRecapitulatifs();
         hote.resize(1000, 760);
         hote.show();
         hote.activateWindow();
@@ -495,7 +495,7 @@ TEST_F(CriteresSelectionAbsRet_, LesEnsemblesParDefautSontCeQueLeursListesOffren
     const uint32_t inactive = StockageNumeroRecordCourant(UniteClasses().Table());
     ASSERT_TRUE(ModifierActiveClasseParHandle(inactive, false));
     ASSERT_TRUE(ModifierExtraiteMatiereParHandle(e.matiereLatin, false));
-    SelectionsAbsencesInitialiser();
+    ReinitialiserSelectionsRecapitulatifs();
     struct Cas {
         const char* nom;
         LongSet CriteresRecapAbsRet::*ensemble;
@@ -562,7 +562,7 @@ TEST_F(CriteresSelectionAbsRet_, ClasseCreeeMotifSupprimeEtBaseRouverte) {
     Touche(f.ComboChoixComptabilisation, Qt::Key_Up);
     ASSERT_EQ(CriteresRecapitulatifs().Comptabilisation, kComptageHeuresCours);
     RetirerStatAbsenceRetard();
-    SelectionsAbsencesInitialiser();
+    ReinitialiserSelectionsRecapitulatifs();
     AfficherStatAbsenceRetard(&hote);
     TFicheCriteresSelectionAbsRet& g = Panneau();
     EXPECT_EQ(CriteresRecapitulatifs().Comptabilisation, kComptageDJBrutes);

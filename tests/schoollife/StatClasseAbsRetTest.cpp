@@ -36,11 +36,14 @@ using Q = essai::Quinzaine;
 class GardeCriteresStatClasse {
 public:
     GardeCriteresStatClasse() : abs_(SelectionsAbsences[kCriteresStatistiquesAbsences]), ret_(SelectionsAbsences[kCriteresStatistiquesRetards]) {
-        for (CriteresRecapAbsRet* c : Records())
+        for (CriteresRecapAbsRet* c : Records()) {
             for (LongSet* s : Ensembles(*c)) {
                 *s = LongSet{};
                 LongSetInitialiser(*s);
             }
+            // Records the test fills itself: an item it creates joins none, whichever base was read before.
+            c->Construits = false;
+        }
     }
     ~GardeCriteresStatClasse() {
         for (CriteresRecapAbsRet* c : Records())

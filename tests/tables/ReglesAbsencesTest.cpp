@@ -28,9 +28,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
-#include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/personnes/TvlProfesseur.h"
-#include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSuivis.h"
@@ -376,52 +374,6 @@ TEST_F(ReglesAbsences_, DemiJourneesOuvreesChangees) {
     EXPECT_EQ(AbsenceCourante().DJBulletin, avant + 100) << "Wednesday afternoon now counts";
     ASSERT_TRUE(Aller(main));
     EXPECT_EQ(AbsenceCourante().DJBulletin, 350);
-}
-
-std::string rgaEnsemble(const LongSet& s) {
-    std::string t;
-    for (uint32_t i = 1; i <= s.Nombre; ++i) t += (t.empty() ? "" : " ") + std::to_string(s[i]);
-    return t;
-}
-
-// The three blocks given to follow take every item at the opening, and each item created or deleted after.
-TEST_F(ReglesAbsences_, SelectionsSuiventLesTables) {
-    BlocsCriteresRecapAbsRet SelectionsAbsences{};
-    DatesRecapitulatifs dates{};
-    const SelectionsSuivies avant = SuivreSelectionsAbsences({&SelectionsAbsences, &dates});
-    struct Rendre {
-        SelectionsSuivies s;
-        ~Rendre() {
-            SelectionsAbsencesLiberer();
-            SuivreSelectionsAbsences(s);
-        }
-    } rendre{avant};
-    ASSERT_TRUE(MotifRetardCreer("BUS"));
-    const uint32_t retard = StockageNumeroRecordCourant(UniteMotifsRetard().Table());
-    // Not yet built: a reason created now is not added.
-    ASSERT_TRUE(MotifAbsenceCreer("SPORT"));
-    EXPECT_EQ(SelectionsAbsences[1].MotifsAbsence.Nombre, 0u);
-    SelectionsAbsencesInitialiser();
-    const std::string motifs = rgaEnsemble(SelectionsAbsences[0].MotifsAbsence);
-    ASSERT_TRUE(MotifAbsenceCreer("STAGE"));
-    const uint32_t stage = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
-    ASSERT_TRUE(CreerRegimeEleve("INTERNE", 2));
-    const uint32_t regime = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
-    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
-    const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
-    ASSERT_TRUE(MotifsRetardSupprimerParNumero(retard));
-    for (const CriteresRecapAbsRet& b : SelectionsAbsences) {
-        EXPECT_EQ(rgaEnsemble(b.MotifsAbsence), motifs + " " + std::to_string(stage));
-        EXPECT_EQ(rgaEnsemble(b.MotifsRetard), "0") << "the deleted lateness reason leaves";
-        uint32_t position = 0;
-        EXPECT_TRUE(LongSetChercher(0, b.Regimes, position) && LongSetChercher(regime, b.Regimes, position));
-        EXPECT_TRUE(LongSetChercher(professeur, b.Professeurs, position));
-        EXPECT_EQ(rgaEnsemble(b.Jours), "0 1 2 3 4") << "Saturday and Sunday closed";
-        EXPECT_EQ(rgaEnsemble(b.Creneaux), "0 1 2 3");
-        EXPECT_EQ(int(b.GenreStatut) * 100 + int(b.LigneOuColonne) * 10 + int(b.Comptabilisation), 111);
-    }
-    SelectionsAbsencesLiberer();
-    EXPECT_EQ(SelectionsAbsences[2].MotifsAbsence.Nombre, 0u);
 }
 
 // Days of equal places from the grid's first date, ten a day.
