@@ -327,7 +327,6 @@ void TFicheListeSuivisNonRegles::Dimensionner() {
 void TFicheListeSuivisNonRegles::SurSelection() {
     const std::vector<LigneSuivi> lignes = LignesSelectionneesSuivis(Liste);
     if (!lignes.empty()) {
-        if (TTableStockage* t = LignesSuivis()) StockageAllerALaPosition(t, kIndexLignesSuivisTri, uint32_t(Liste->LigneSelectionnee(1)));
         if (TTableStockage* t = UniteEleves().Table()) StockageAllerAuRecord(t, lignes.front().Eleve);
         if (TTableStockage* t = UniteSuivis().Table(); t && lignes.front().NumeroSuivi) StockageAllerAuRecord(t, lignes.front().NumeroSuivi);
     }

@@ -150,7 +150,6 @@ void TFicheListeSuivisParEleve::Dimensionner() {
 void TFicheListeSuivisParEleve::SurSelection() {
     const std::vector<LigneSuivi> lignes = LignesSelectionneesSuivis(Liste);
     if (lignes.empty()) return;
-    if (TTableStockage* t = LignesSuivis()) StockageAllerALaPosition(t, kIndexLignesSuivisTri, uint32_t(Liste->LigneSelectionnee(1)));
     if (TTableStockage* t = UniteSuivis().Table(); t && lignes.front().NumeroSuivi) StockageAllerAuRecord(t, lignes.front().NumeroSuivi);
 }
 
