@@ -477,9 +477,6 @@ SourceImpSuivisNonRegles SourceEcranSuivisNonRegles() {
     s.Tri1 = ColonneTriSuivisNonRegles(1);
     s.Tri2 = ColonneTriSuivisNonRegles(2);
     s.GrandEcran = GrandEcranAbsRet();
-    s.RetablirVue = [] {
-        if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
-    };
     return s;
 }
 
