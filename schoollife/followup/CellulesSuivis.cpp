@@ -678,7 +678,6 @@ bool CreerActionsSuivi(TVyxSortedStringList* liste) {
     std::vector<uint32_t> positions;
     for (int i = 1; i <= liste->NombreLignesSelectionnees(); ++i) positions.push_back(uint32_t(liste->LigneSelectionnee(i)));
     if (positions.empty()) return false;
-    TPositionSauvee gardeLignes(LignesSuivis());
     std::vector<LigneSuivi> lignes;
     for (uint32_t p : positions)
         if (const auto l = LigneSuiviALaPosition(p)) lignes.push_back(*l);
@@ -745,15 +744,7 @@ bool CreerActionsSuivi(TVyxSortedStringList* liste) {
             if (!interlocuteur.empty()) ModifierInterlocuteurSuivi(interlocuteur);
         }
         // a row added for the new follow-up becomes its row
-        if (l.NumeroSuivi == 0 && LignesSuivis()) {
-            TTableStockage* t = LignesSuivis();
-            const uint32_t p = PositionLigneSuivi(0, l.NumeroSousLigne);
-            if (p && StockageAllerALaPosition(t, kIndexLignesSuivisTri, p)) {
-                EnregistrementCourant<LigneSuivi>(t).NumeroSuivi = numero;
-                EnregistrementCourant<LigneSuivi>(t).NumeroSousLigne = 0;
-                if (StockageModifierRecord(t)) ActualiserLigneSuivi(numero);
-            }
-        }
+        if (l.NumeroSuivi == 0) AttribuerLigneNouveauSuivi(l.NumeroSousLigne, numero);
     }
     return cree;
 }

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
@@ -51,12 +53,6 @@ uint8_t CritereImpSuivisNonRegles(const std::string& nom, bool premier) {
     if (nom == "ColDate") return premier ? kTriSuivisJour : kTriSuivisDate;
     return 0;
 }
-
-// The build state the printout sets, and the view's own put back after it.
-struct GardeEtatImpSuivis {
-    EtatLignesSuivis avant = EtatSuivis;
-    ~GardeEtatImpSuivis() { EtatSuivis = avant; }
-};
 
 } // namespace
 
@@ -118,8 +114,6 @@ bool TFicheImpSuivisNonRegles::Imprimer(bool apercu) {
         ConstruireLignes(parPage);
     };
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    // the printout rebuilt the follow-up rows by its own rules: the view takes its own back
-    if (source_.RetablirVue) source_.RetablirVue();
     return DernierPassage.Imprime;
 }
 
@@ -163,20 +157,16 @@ void TFicheImpSuivisNonRegles::AjouterLigne(const LigneSuivi& s) {
 void TFicheImpSuivisNonRegles::ConstruireLignes(uint32_t parPage) {
     if (!lignes_.Existe()) return;
     const bool tout = ToutDeployer->isChecked();
-    std::vector<LigneSuivi> suivis;
-    {
-        GardeEtatImpSuivis garde;
-        EtatSuivis.Vue = kVueSuivisNonRegles;
-        EtatSuivis.GenreFiltre = source_.Genre;
-        EtatSuivis.ImpressionNonRegles = true;
-        EtatSuivis.ImpressionParEleve = false;
-        EtatSuivis.ImpressionToutDeployer = tout;
-        ConstruireLignesSuivisClasses(source_.Classes, source_.Periode);
-        // in the view's order: its build order until both sort cursors are named
-        if (!source_.Tri1.empty() && !source_.Tri2.empty())
-            TrierLignesSuivis(CritereImpSuivisNonRegles(source_.Tri1, true), CritereImpSuivisNonRegles(source_.Tri2, false));
-        suivis = LignesSuivisDansLOrdre();
-    }
+    DemandeLignesSuivis demande;
+    demande.Vue = kVueSuivisNonRegles;
+    demande.GenreFiltre = source_.Genre;
+    demande.ImpressionNonRegles = true;
+    demande.ImpressionToutDeployer = tout;
+    // in the view's order: its build order until both sort cursors are named
+    std::optional<std::pair<uint8_t, uint8_t>> criteres;
+    if (!source_.Tri1.empty() && !source_.Tri2.empty())
+        criteres.emplace(CritereImpSuivisNonRegles(source_.Tri1, true), CritereImpSuivisNonRegles(source_.Tri2, false));
+    std::vector<LigneSuivi> suivis = LignesSuivisClassesPour(demande, source_.Classes, source_.Periode, criteres);
     // an unsettled absence or lateness only, read from its own flag: a settled one never prints
     std::erase_if(suivis, [](const LigneSuivi& s) {
         return (s.Genre != kSuiviAbsence && s.Genre != kSuiviRetard) || LigneFaitRegle(s);

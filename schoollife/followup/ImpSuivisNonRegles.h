@@ -30,8 +30,6 @@ struct SourceImpSuivisNonRegles {
     std::string TitreEcran;     // the view's title panel
     std::string Tri1, Tri2;     // the columns under the view's two sort cursors
     bool GrandEcran = false;    // the main window is wide: the short dates begin with their word
-    // Gives the view its own rows back once the printout has rebuilt them; none without the view.
-    std::function<void()> RetablirVue;
 };
 // The view as it is shown; an empty source when it is not. The view builds it
 // (ListeSuivisNonRegles.cpp): the printout reads no screen.

@@ -59,11 +59,6 @@ constexpr std::array<ColonneImpSuiviLargeur, 11> kColonnesImpSuivisParEleve = {{
 
 TFicheImpSuivisParEleve* ouverteImpSuivisParEleve = nullptr;
 
-struct GardeEtatImpSuivisParEleve {
-    EtatLignesSuivis avant = EtatSuivis;
-    ~GardeEtatImpSuivisParEleve() { EtatSuivis = avant; }
-};
-
 void TrierParNomImpSuivis(std::vector<uint32_t>& eleves) {
     TTableStockage* te = UniteEleves().Table();
     if (!te) return;
@@ -299,8 +294,6 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
         ConstruireLignes(parPage);
     };
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, bouton == 1, lignes_, p);
-    // the rows were gathered again for each pupil: the view on screen takes its own back
-    if (source_.RetablirVue) source_.RetablirVue();
     eleve_ = 0;
     return DernierPassage.Pages > 0;
 }
@@ -308,14 +301,12 @@ bool TFicheImpSuivisParEleve::Imprimer(uint32_t bouton, uint32_t eleve) {
 // ---- the rows --------------------------------------------------------------------------------------
 
 std::vector<LigneSuivi> TFicheImpSuivisParEleve::LignesEleves(const std::vector<uint32_t>& eleves) const {
-    GardeEtatImpSuivisParEleve garde;
-    EtatSuivis.Vue = kVueSuivisParEleve;
-    EtatSuivis.GenreFiltre = mode_ == kModeImpSuivisEcran ? source_.Genre : 0;
-    EtatSuivis.ImpressionParEleve = true;
-    EtatSuivis.ImpressionNonRegles = false;
-    EtatSuivis.ImpressionToutDeployer = ToutDeployer->isChecked();
-    ConstruireLignesSuivisEleves(eleves, Periode);
-    return LignesSuivisDansLOrdre();
+    DemandeLignesSuivis demande;
+    demande.Vue = kVueSuivisParEleve;
+    demande.GenreFiltre = mode_ == kModeImpSuivisEcran ? source_.Genre : 0;
+    demande.ImpressionParEleve = true;
+    demande.ImpressionToutDeployer = ToutDeployer->isChecked();
+    return LignesSuivisElevesPour(demande, eleves, Periode);
 }
 
 void TFicheImpSuivisParEleve::AjouterTitresPage(bool suite) {

@@ -37,8 +37,6 @@ struct SourceImpSuivisParEleve {
     PeriodeSuivis Periode;
     uint8_t Genre = 0;                            // 0 all, 1 absences, 2 lateness, 3 meals
     std::string TexteGenre;                       // the kind combo's text
-    // Gives the views their own rows back once the printout has gathered its own; none without.
-    std::function<void()> RetablirVue;
 };
 // The view as it is shown; without it, every class over the school-life period. The view builds it
 // (ListeSuivisParEleve.cpp): the printout reads no screen.

@@ -1,7 +1,9 @@
 #include "schoollife/followup/LignesSuivis.h"
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,7 +31,7 @@
 
 namespace tvl {
 
-EtatLignesSuivis EtatSuivis{};
+DemandeLignesSuivis EtatSuivis{};
 
 namespace {
 
@@ -38,11 +40,8 @@ constexpr uint32_t kIndexNomElevesLignesSuivis = 2, kIndexNomClassesLignesSuivis
 // Lateness rows keep their own band of settlement keys.
 constexpr uint32_t kReglementRetardLignesSuivis = 0x7FFFFFFF;
 
-TTableStockage* tableLignesSuivis = nullptr;
 // The period of the last build, which the class criterion reads.
 PeriodeSuivis periodeLignesSuivis{};
-
-LigneSuivi& LigneCouranteSuivis() { return EnregistrementCourant<LigneSuivi>(tableLignesSuivis); }
 
 // What the rows need of one absence, lateness or meal absence.
 struct FaitSuivi {
@@ -110,8 +109,8 @@ bool AccesModificationSuivis() { return !AdministrationEcrans.AccesConsultation(
 
 // The settled follow-ups of a fact are hidden: a printout without "show everything", or on screen a
 // collapsed fact for a user who works on it (consultation, or no absence right, shows them all).
-bool MasquerTraitesSuivis(uint8_t genre, bool deploye) {
-    if (EtatSuivis.ImpressionParEleve || EtatSuivis.ImpressionNonRegles) return !EtatSuivis.ImpressionToutDeployer;
+bool MasquerTraitesSuivis(const DemandeLignesSuivis& d, uint8_t genre, bool deploye) {
+    if (d.ImpressionParEleve || d.ImpressionNonRegles) return !d.ImpressionToutDeployer;
     if (deploye || !AccesModificationSuivis()) return false;
     if (genre == kSuiviAbsence || genre == kSuiviRetard) return AdministrationEcrans.AutoriseSaisieAbsences();
     return true;
@@ -152,43 +151,8 @@ void RemplirLigneSuivi(LigneSuivi& l, const FaitSuivi& f, uint32_t numero, const
     l.CleReglement = l.NonRegle ? (retard ? kReglementRetardLignesSuivis : 0) : (retard ? kReglementRetardLignesSuivis + 1 : 1);
 }
 
-bool AllerALigneSuivis(uint32_t numeroSuivi, uint32_t sousLigne) {
-    if (!tableLignesSuivis) return false;
-    LigneCouranteSuivis().NumeroSuivi = numeroSuivi;
-    LigneCouranteSuivis().NumeroSousLigne = sousLigne;
-    StockageChercherCle(tableLignesSuivis, kIndexLignesSuivisNumero);
-    return StockageStatut > 0 && LigneCouranteSuivis().NumeroSuivi == numeroSuivi &&
-           LigneCouranteSuivis().NumeroSousLigne == sousLigne;
-}
-
-bool AjouterLigneDeSuivi(const FaitSuivi& f, uint32_t numero, uint32_t premier) {
-    const auto r = LireEnregistrement<Suivi>(numero);
-    if (!r || AllerALigneSuivis(numero, 0)) return false;
-    LigneSuivi l;
-    RemplirLigneSuivi(l, f, numero, *r, premier);
-    LigneCouranteSuivis() = l;
-    return StockageAjouterRecord(tableLignesSuivis);
-}
-
-// The rows of one fact's follow-ups. Its head (its first follow-up) always has a row: a fact whose
-// first follow-up carries an action (older bases) would otherwise vanish from the lists when collapsed.
-void AjouterLignesFaitSuivis(const FaitSuivi& f, bool avecRegles) {
-    if (EtatSuivis.Vue == kVueSuivisNonRegles && f.Regle && !avecRegles) return;
-    const std::vector<uint32_t> suivis = SuivisDuFait(f.Genre, f.Numero);
-    if (suivis.empty()) return;
-    const uint32_t premier = suivis.front();
-    const auto tete = LireEnregistrement<Suivi>(premier);
-    const bool masquer = MasquerTraitesSuivis(f.Genre, tete && tete->Deploye != 0);
-    for (uint32_t s : suivis) {
-        const auto r = LireEnregistrement<Suivi>(s);
-        if (!r) continue;
-        if (s != premier && SuiviEstTraite(*r) && masquer) continue;
-        AjouterLigneDeSuivi(f, s, premier);
-    }
-}
-
-bool GenreMontreSuivis(uint8_t genre) {
-    switch (EtatSuivis.GenreFiltre) {
+bool GenreMontreSuivis(const DemandeLignesSuivis& d, uint8_t genre) {
+    switch (d.GenreFiltre) {
     case 0: return true;
     case 1: return genre == kSuiviAbsence;
     case 2: return genre == kSuiviRetard;
@@ -198,21 +162,21 @@ bool GenreMontreSuivis(uint8_t genre) {
 }
 
 // Every fact of the pupil that passes the kind and the period, absences, meal absences, lateness.
-std::vector<FaitSuivi> FaitsEleveSuivis(uint32_t eleve, PeriodeSuivis periode) {
+std::vector<FaitSuivi> FaitsEleveSuivis(const DemandeLignesSuivis& d, uint32_t eleve, PeriodeSuivis periode) {
     std::vector<FaitSuivi> faits;
     TTableStockage* te = UniteEleves().Table();
     if (!te) return faits;
     TPositionSauvee garde(te);
     if (!StockageAllerAuRecord(te, eleve)) return faits;
     std::vector<std::pair<uint8_t, uint32_t>> numeros;
-    if (GenreMontreSuivis(kSuiviAbsence) && UniteAbsences().Table())
+    if (GenreMontreSuivis(d, kSuiviAbsence) && UniteAbsences().Table())
         EleveParcourirAbsences(
             [](void* d) {
                 static_cast<decltype(numeros)*>(d)->emplace_back(kSuiviAbsence, StockageNumeroRecordCourant(UniteAbsences().Table()));
                 return false;
             },
             &numeros);
-    if (GenreMontreSuivis(kSuiviAbsenceRepas) && UniteAbsencesRepas().Table())
+    if (GenreMontreSuivis(d, kSuiviAbsenceRepas) && UniteAbsencesRepas().Table())
         ParcourirAbsencesRepasEleve(
             [](void* d) {
                 static_cast<decltype(numeros)*>(d)->emplace_back(kSuiviAbsenceRepas,
@@ -220,7 +184,7 @@ std::vector<FaitSuivi> FaitsEleveSuivis(uint32_t eleve, PeriodeSuivis periode) {
                 return 0;
             },
             &numeros);
-    if (GenreMontreSuivis(kSuiviRetard) && UniteRetards().Table())
+    if (GenreMontreSuivis(d, kSuiviRetard) && UniteRetards().Table())
         EleveParcourirRetards(
             [](void* d) {
                 static_cast<decltype(numeros)*>(d)->emplace_back(kSuiviRetard, StockageNumeroRecordCourant(UniteRetards().Table()));
@@ -232,12 +196,12 @@ std::vector<FaitSuivi> FaitsEleveSuivis(uint32_t eleve, PeriodeSuivis periode) {
     return faits;
 }
 
-uint32_t CleCritereSuivis(uint8_t critere, bool premier, const LigneSuivi& l, uint32_t positionDate) {
+uint32_t CleCritereSuivis(uint8_t critere, bool premier, const LigneSuivi& l, uint32_t positionDate, PeriodeSuivis periode) {
     switch (critere) {
     case kTriSuivisEleve: return l.PositionEleve;
     case kTriSuivisClasse: {
-        const double de = periodeLignesSuivis.Debut > 0 ? periodeLignesSuivis.Debut : 0;
-        const double a = periodeLignesSuivis.Debut > 0 ? periodeLignesSuivis.Fin : 1e6;
+        const double de = periode.Debut > 0 ? periode.Debut : 0;
+        const double a = periode.Debut > 0 ? periode.Fin : 1e6;
         return PositionDansLignesSuivis(UniteClasses(), LireClasseEleveEntreDates(l.Eleve, de, a), kIndexNomClassesLignesSuivis);
     }
     case kTriSuivisJour:
@@ -259,115 +223,249 @@ uint32_t CleCritereSuivis(uint8_t critere, bool premier, const LigneSuivi& l, ui
 
 } // namespace
 
-TTableStockage* LignesSuivis() { return tableLignesSuivis; }
+// The rows in slots numbered as a table numbers its records (a freed number is taken again, the
+// smallest first), kept in display order by the seven-part key and, between equal keys, by slot
+// number: the order the lists have always shown.
+class TableauLignesSuivis {
+public:
+    uint32_t Nombre() const { return uint32_t(ordre_.size()); }
+    const LigneSuivi* ALaPosition(uint32_t position) const {
+        return position >= 1 && position <= Nombre() ? &lignes_[ordre_[position - 1] - 1] : nullptr;
+    }
+    // Display position of the row of that follow-up (new row: sub-row); 0 without one.
+    uint32_t Position(uint32_t numeroSuivi, uint32_t sousLigne) const {
+        const auto c = parNumero_.find({numeroSuivi, sousLigne});
+        if (c == parNumero_.end()) return 0;
+        const auto p = std::find(ordre_.begin(), ordre_.end(), c->second);
+        return p == ordre_.end() ? 0 : uint32_t(p - ordre_.begin()) + 1;
+    }
+    const LigneSuivi* De(uint32_t numeroSuivi, uint32_t sousLigne) const {
+        const auto c = parNumero_.find({numeroSuivi, sousLigne});
+        return c == parNumero_.end() ? nullptr : &lignes_[c->second - 1];
+    }
 
-void LibererLignesSuivis() {
-    if (!tableLignesSuivis) return;
-    StockageLibererTable(tableLignesSuivis);
-    tableLignesSuivis = nullptr;
+    // False, nothing added, when that follow-up (sub-row) has a row already. A build adds in bulk
+    // and puts the order right once at its end.
+    bool Ajouter(const LigneSuivi& l, bool enBloc = false) {
+        const std::pair<uint32_t, uint32_t> cle{l.NumeroSuivi, l.NumeroSousLigne};
+        if (parNumero_.count(cle)) return false;
+        uint32_t slot;
+        if (libres_.empty()) {
+            lignes_.push_back(l);
+            slot = uint32_t(lignes_.size());
+        } else {
+            slot = *libres_.begin();
+            libres_.erase(libres_.begin());
+            lignes_[slot - 1] = l;
+        }
+        parNumero_[cle] = slot;
+        if (enBloc) ordre_.push_back(slot);
+        else Placer(slot);
+        return true;
+    }
+    bool Supprimer(uint32_t numeroSuivi, uint32_t sousLigne) {
+        const auto c = parNumero_.find({numeroSuivi, sousLigne});
+        if (c == parNumero_.end()) return false;
+        const uint32_t slot = c->second;
+        parNumero_.erase(c);
+        ordre_.erase(std::find(ordre_.begin(), ordre_.end(), slot));
+        libres_.insert(slot);
+        return true;
+    }
+    // The row rewritten; it moves only when its key no longer compares equal. False when the new
+    // number and sub-row name another row.
+    template <class Modifier>
+    bool Changer(uint32_t numeroSuivi, uint32_t sousLigne, Modifier modifier) {
+        const auto c = parNumero_.find({numeroSuivi, sousLigne});
+        if (c == parNumero_.end()) return false;
+        const uint32_t slot = c->second;
+        LigneSuivi l = lignes_[slot - 1];
+        modifier(l);
+        const std::pair<uint32_t, uint32_t> cle{l.NumeroSuivi, l.NumeroSousLigne};
+        if (cle != c->first) {
+            if (parNumero_.count(cle)) return false;
+            parNumero_.erase(c);
+            parNumero_[cle] = slot;
+        }
+        const bool bouge = ComparerTri(lignes_[slot - 1], l) != 0;
+        lignes_[slot - 1] = l;
+        if (bouge) {
+            ordre_.erase(std::find(ordre_.begin(), ordre_.end(), slot));
+            Placer(slot);
+        }
+        return true;
+    }
+    // Every row, in slot order, for keys computed on the rows as they stand.
+    template <class Action>
+    void PourChaqueSlot(Action action) {
+        std::vector<uint32_t> numeros(ordre_);
+        std::sort(numeros.begin(), numeros.end());
+        for (uint32_t s : numeros) action(lignes_[s - 1], s);
+    }
+    // The slot's position in the sending-date order (latest first).
+    std::vector<uint32_t> PositionsParDate() const {
+        std::vector<uint32_t> numeros(ordre_);
+        std::sort(numeros.begin(), numeros.end(), [this](uint32_t a, uint32_t b) {
+            const int32_t r = ComparerReelsDecroissants(&lignes_[a - 1].Date, &lignes_[b - 1].Date, 8);
+            return r != 0 ? r < 0 : a < b;
+        });
+        std::vector<uint32_t> positions(lignes_.size() + 1, 0);
+        for (size_t i = 0; i < numeros.size(); ++i) positions[numeros[i]] = uint32_t(i + 1);
+        return positions;
+    }
+    void Ordonner() {
+        std::sort(ordre_.begin(), ordre_.end(), [this](uint32_t a, uint32_t b) { return Avant(a, b); });
+    }
+
+private:
+    static int32_t ComparerTri(const LigneSuivi& a, const LigneSuivi& b) {
+        if (const int32_t r = ComparerCardinal(&a.CleGroupe, &b.CleGroupe, 4)) return r;
+        if (const int32_t r = ComparerCardinal(&a.CleTri1, &b.CleTri1, 4)) return r;
+        if (const int32_t r = ComparerCardinal(&a.CleTri2, &b.CleTri2, 4)) return r;
+        if (const int32_t r = ComparerOctet(&a.Genre, &b.Genre, 1)) return r;
+        if (const int32_t r = ComparerCardinal(&a.CleTri3, &b.CleTri3, 4)) return r;
+        if (const int32_t r = ComparerCardinal(&a.CleReglement, &b.CleReglement, 4)) return r;
+        return ComparerReelsDecroissants(&a.DateTri, &b.DateTri, 8);
+    }
+    bool Avant(uint32_t a, uint32_t b) const {
+        const int32_t r = ComparerTri(lignes_[a - 1], lignes_[b - 1]);
+        return r != 0 ? r < 0 : a < b;
+    }
+    void Placer(uint32_t slot) {
+        ordre_.insert(std::partition_point(ordre_.begin(), ordre_.end(), [&](uint32_t s) { return Avant(s, slot); }), slot);
+    }
+    std::vector<LigneSuivi> lignes_;  // by slot, from 1
+    std::set<uint32_t> libres_;
+    std::vector<uint32_t> ordre_;     // numeros in display order
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> parNumero_;
+};
+
+namespace {
+
+std::optional<TableauLignesSuivis> tableauLignesSuivis;
+
+bool AjouterLigneDeSuivi(TableauLignesSuivis& t, const FaitSuivi& f, uint32_t numero, uint32_t premier, bool enBloc) {
+    const auto r = LireEnregistrement<Suivi>(numero);
+    if (!r || t.De(numero, 0)) return false;
+    LigneSuivi l;
+    RemplirLigneSuivi(l, f, numero, *r, premier);
+    return t.Ajouter(l, enBloc);
 }
 
-void CreerLignesSuivis() {
-    LibererLignesSuivis();
-    StockageCreerTable(tableLignesSuivis, 0, sizeof(LigneSuivi), 6);
-    TTableStockage* t = tableLignesSuivis;
-    const LigneSuivi& b = LigneCouranteSuivis();
-    StockageDefinirIndex(t, kIndexLignesSuivisTri, 7, false);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisTri, 1, &b.CleGroupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisTri, 2, &b.CleTri1, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisTri, 3, &b.CleTri2, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisTri, 4, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisTri, 5, &b.CleTri3, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisTri, 6, &b.CleReglement, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisTri, 7, &b.DateTri, 8, ComparerReelsDecroissants);
-    StockageDefinirIndex(t, kIndexLignesSuivisEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisEleve, 1, &b.PositionEleve, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexLignesSuivisDate, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisDate, 1, &b.Date, 8, ComparerReelsDecroissants);
-    StockageDefinirIndex(t, kIndexLignesSuivisNumero, 2, true);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisNumero, 1, &b.NumeroSuivi, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisNumero, 2, &b.NumeroSousLigne, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexLignesSuivisReglement, 2, false);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisReglement, 1, &b.NonRegle, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisReglement, 2, &b.NumeroSuivi, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexLignesSuivisGroupe, 1, false);
-    StockageDefinirPartieCle(t, kIndexLignesSuivisGroupe, 1, &b.CleGroupe, 4, ComparerCardinal);
+// The rows of one fact's follow-ups. Its head (its first follow-up) always has a row: a fact whose
+// first follow-up carries an action (older bases) would otherwise vanish from the lists when collapsed.
+void AjouterLignesFaitSuivis(TableauLignesSuivis& t, const DemandeLignesSuivis& d, const FaitSuivi& f, bool avecRegles) {
+    if (d.Vue == kVueSuivisNonRegles && f.Regle && !avecRegles) return;
+    const std::vector<uint32_t> suivis = SuivisDuFait(f.Genre, f.Numero);
+    if (suivis.empty()) return;
+    const uint32_t premier = suivis.front();
+    const auto tete = LireEnregistrement<Suivi>(premier);
+    const bool masquer = MasquerTraitesSuivis(d, f.Genre, tete && tete->Deploye != 0);
+    for (uint32_t s : suivis) {
+        const auto r = LireEnregistrement<Suivi>(s);
+        if (!r) continue;
+        if (s != premier && SuiviEstTraite(*r) && masquer) continue;
+        AjouterLigneDeSuivi(t, f, s, premier, true);
+    }
 }
 
-void ConstruireLignesSuivisEleves(const std::vector<uint32_t>& eleves, PeriodeSuivis periode) {
-    CreerLignesSuivis();
-    periodeLignesSuivis = periode;
+void RemplirLignesEleves(TableauLignesSuivis& t, const DemandeLignesSuivis& d, const std::vector<uint32_t>& eleves, PeriodeSuivis periode) {
     if (!UniteSuivis().Table()) return;
     for (uint32_t eleve : eleves)
-        for (const FaitSuivi& f : FaitsEleveSuivis(eleve, periode)) AjouterLignesFaitSuivis(f, true);
+        for (const FaitSuivi& f : FaitsEleveSuivis(d, eleve, periode)) AjouterLignesFaitSuivis(t, d, f, true);
+    t.Ordonner();
 }
 
-void ConstruireLignesSuivisClasses(const std::vector<uint32_t>& classes, PeriodeSuivis periode) {
-    CreerLignesSuivis();
-    periodeLignesSuivis = periode;
+void RemplirLignesClasses(TableauLignesSuivis& t, const DemandeLignesSuivis& d, const std::vector<uint32_t>& classes, PeriodeSuivis periode) {
     if (!UniteSuivis().Table()) return;
     const double de = periode.Debut > 0 ? periode.Debut : 0;
     const double a = periode.Debut > 0 ? periode.Fin : 1e6;
     for (uint32_t classe : classes)
         for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a))
-            for (const FaitSuivi& f : FaitsEleveSuivis(eleve, periode)) AjouterLignesFaitSuivis(f, false);
+            for (const FaitSuivi& f : FaitsEleveSuivis(d, eleve, periode)) AjouterLignesFaitSuivis(t, d, f, false);
+    t.Ordonner();
 }
 
-uint32_t LignesSuivisNombre() { return tableLignesSuivis ? StockageNombreRecords(tableLignesSuivis) : 0; }
-
-std::optional<LigneSuivi> LigneSuiviALaPosition(uint32_t position) {
-    if (!tableLignesSuivis || position == 0) return std::nullopt;
-    TPositionSauvee garde(tableLignesSuivis);
-    if (!StockageAllerALaPosition(tableLignesSuivis, kIndexLignesSuivisTri, position)) return std::nullopt;
-    return LigneCouranteSuivis();
-}
-
-std::vector<LigneSuivi> LignesSuivisDansLOrdre() {
-    std::vector<LigneSuivi> v;
-    if (!tableLignesSuivis) return v;
-    TPositionSauvee garde(tableLignesSuivis);
-    for (bool ok = StockageAllerAuPremier(tableLignesSuivis, kIndexLignesSuivisTri); ok;
-         ok = StockageAllerAuSuivant(tableLignesSuivis, kIndexLignesSuivisTri))
-        v.push_back(LigneCouranteSuivis());
-    return v;
-}
-
-uint32_t PositionLigneSuivi(uint32_t numeroSuivi, uint32_t sousLigne) {
-    if (!tableLignesSuivis) return 0;
-    TPositionSauvee garde(tableLignesSuivis);
-    return AllerALigneSuivis(numeroSuivi, sousLigne) ? StockagePositionCourante(tableLignesSuivis, kIndexLignesSuivisTri) : 0;
-}
-
-void TrierLignesSuivis(uint8_t critere1, uint8_t critere2) {
-    TTableStockage* t = tableLignesSuivis;
-    if (!t) return;
-    TPositionSauvee garde(t);
-    std::vector<uint32_t> numeros;
-    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) numeros.push_back(StockageNumeroRecordCourant(t));
+void TrierTableau(TableauLignesSuivis& t, PeriodeSuivis periode, uint8_t critere1, uint8_t critere2) {
     struct Cles {
         uint32_t Cle1 = 0, Cle2 = 0, Cle3 = 0;
     };
-    // every key from the orders as they stand, before the first row moves in index 1
-    std::vector<Cles> propres(numeros.size());
-    std::vector<LigneSuivi> lignes(numeros.size());
-    std::map<uint32_t, size_t> tetes;
-    for (size_t i = 0; i < numeros.size(); ++i) {
-        if (!StockageAllerAuRecord(t, numeros[i])) continue;
-        lignes[i] = LigneCouranteSuivis();
-        const uint32_t positionDate = StockagePositionCourante(t, kIndexLignesSuivisDate);
-        propres[i] = {CleCritereSuivis(critere1, true, lignes[i], positionDate), CleCritereSuivis(critere2, false, lignes[i], positionDate),
-                      positionDate};
-        if (lignes[i].NumeroSuivi != 0 && lignes[i].NumeroSuivi == lignes[i].PremierSuivi) tetes[lignes[i].NumeroSuivi] = i;
-    }
-    for (size_t i = 0; i < numeros.size(); ++i) {
-        const auto tete = tetes.find(lignes[i].PremierSuivi);
-        const Cles& c = tete != tetes.end() ? propres[tete->second] : propres[i];
-        if (!StockageAllerAuRecord(t, numeros[i])) continue;
-        LigneCouranteSuivis().CleTri1 = c.Cle1;
-        LigneCouranteSuivis().CleTri2 = c.Cle2;
-        LigneCouranteSuivis().CleTri3 = c.Cle3;
-        StockageModifierRecord(t);
-    }
+    // every key from the rows as they stand, before any row moves
+    const std::vector<uint32_t> positionsDate = t.PositionsParDate();
+    std::map<uint32_t, Cles> propres;
+    std::map<uint32_t, uint32_t> tetes;
+    t.PourChaqueSlot([&](const LigneSuivi& l, uint32_t slot) {
+        const uint32_t positionDate = positionsDate[slot];
+        propres[slot] = {CleCritereSuivis(critere1, true, l, positionDate, periode), CleCritereSuivis(critere2, false, l, positionDate, periode),
+                         positionDate};
+        if (l.NumeroSuivi != 0 && l.NumeroSuivi == l.PremierSuivi) tetes[l.NumeroSuivi] = slot;
+    });
+    t.PourChaqueSlot([&](LigneSuivi& l, uint32_t slot) {
+        const auto tete = tetes.find(l.PremierSuivi);
+        const Cles& c = tete != tetes.end() ? propres[tete->second] : propres[slot];
+        l.CleTri1 = c.Cle1;
+        l.CleTri2 = c.Cle2;
+        l.CleTri3 = c.Cle3;
+    });
+    t.Ordonner();
+}
+
+std::vector<LigneSuivi> LignesDuTableau(const TableauLignesSuivis& t) {
+    std::vector<LigneSuivi> v;
+    v.reserve(t.Nombre());
+    for (uint32_t p = 1; p <= t.Nombre(); ++p) v.push_back(*t.ALaPosition(p));
+    return v;
+}
+
+} // namespace
+
+const TableauLignesSuivis* LignesSuivis() { return tableauLignesSuivis ? &*tableauLignesSuivis : nullptr; }
+
+void LibererLignesSuivis() { tableauLignesSuivis.reset(); }
+
+void CreerLignesSuivis() { tableauLignesSuivis.emplace(); }
+
+void ConstruireLignesSuivisEleves(const std::vector<uint32_t>& eleves, PeriodeSuivis periode) {
+    CreerLignesSuivis();
+    periodeLignesSuivis = periode;
+    RemplirLignesEleves(*tableauLignesSuivis, EtatSuivis, eleves, periode);
+}
+
+void ConstruireLignesSuivisClasses(const std::vector<uint32_t>& classes, PeriodeSuivis periode) {
+    CreerLignesSuivis();
+    periodeLignesSuivis = periode;
+    RemplirLignesClasses(*tableauLignesSuivis, EtatSuivis, classes, periode);
+}
+
+std::vector<LigneSuivi> LignesSuivisElevesPour(const DemandeLignesSuivis& demande, const std::vector<uint32_t>& eleves, PeriodeSuivis periode) {
+    TableauLignesSuivis t;
+    RemplirLignesEleves(t, demande, eleves, periode);
+    return LignesDuTableau(t);
+}
+
+std::vector<LigneSuivi> LignesSuivisClassesPour(const DemandeLignesSuivis& demande, const std::vector<uint32_t>& classes, PeriodeSuivis periode,
+                                                std::optional<std::pair<uint8_t, uint8_t>> criteres) {
+    TableauLignesSuivis t;
+    RemplirLignesClasses(t, demande, classes, periode);
+    if (criteres) TrierTableau(t, periode, criteres->first, criteres->second);
+    return LignesDuTableau(t);
+}
+
+uint32_t LignesSuivisNombre() { return tableauLignesSuivis ? tableauLignesSuivis->Nombre() : 0; }
+
+std::optional<LigneSuivi> LigneSuiviALaPosition(uint32_t position) {
+    const LigneSuivi* l = tableauLignesSuivis ? tableauLignesSuivis->ALaPosition(position) : nullptr;
+    return l ? std::optional<LigneSuivi>(*l) : std::nullopt;
+}
+
+std::vector<LigneSuivi> LignesSuivisDansLOrdre() { return tableauLignesSuivis ? LignesDuTableau(*tableauLignesSuivis) : std::vector<LigneSuivi>{}; }
+
+uint32_t PositionLigneSuivi(uint32_t numeroSuivi, uint32_t sousLigne) {
+    return tableauLignesSuivis ? tableauLignesSuivis->Position(numeroSuivi, sousLigne) : 0;
+}
+
+void TrierLignesSuivis(uint8_t critere1, uint8_t critere2) {
+    if (tableauLignesSuivis) TrierTableau(*tableauLignesSuivis, periodeLignesSuivis, critere1, critere2);
 }
 
 bool BasculerDeploiementLigne(uint32_t position) {
@@ -380,17 +478,13 @@ bool BasculerDeploiementLigne(uint32_t position) {
     const bool deploye = SuiviCourant().Deploye == 0;
     if (!ModifierDeploiementSuivi(deploye)) return false;
     const auto fait = LireFaitSuivi(ligne->Genre, ligne->NumeroFait);
-    TPositionSauvee garde(tableLignesSuivis);
-    if (AllerALigneSuivis(ligne->PremierSuivi, 0)) {
-        LigneCouranteSuivis().Deploye = deploye ? 1 : 0;
-        StockageModifierRecord(tableLignesSuivis);
-    }
+    tableauLignesSuivis->Changer(ligne->PremierSuivi, 0, [&](LigneSuivi& l) { l.Deploye = deploye ? 1 : 0; });
     for (uint32_t s : SuivisDuFait(ligne->Genre, ligne->NumeroFait)) {
         if (s == ligne->PremierSuivi) continue;
         if (deploye) {
-            if (fait) AjouterLigneDeSuivi(*fait, s, ligne->PremierSuivi);
-        } else if (const auto r = LireEnregistrement<Suivi>(s); r && SuiviEstTraite(*r) && AllerALigneSuivis(s, 0)) {
-            StockageSupprimerRecord(tableLignesSuivis);
+            if (fait) AjouterLigneDeSuivi(*tableauLignesSuivis, *fait, s, ligne->PremierSuivi, false);
+        } else if (const auto r = LireEnregistrement<Suivi>(s); r && SuiviEstTraite(*r)) {
+            tableauLignesSuivis->Supprimer(s, 0);
         }
     }
     return true;
@@ -410,26 +504,19 @@ uint32_t AjouterLigneNouveauSuivi(uint32_t position, uint32_t sousLigne) {
     l.InterlocuteurReponse.Affecter("");
     l.Commentaire.Affecter("");
     l.Date = l.DateReponse = l.DateTri = double(Maintenant());
-    {
-        TPositionSauvee garde(tableLignesSuivis);
-        if (AllerALigneSuivis(0, sousLigne)) return 0;
-        LigneCouranteSuivis() = l;
-        if (!StockageAjouterRecord(tableLignesSuivis)) return 0;
-    }
+    if (!tableauLignesSuivis->Ajouter(l)) return 0;
     return PositionLigneSuivi(0, sousLigne);
 }
 
 bool SupprimerLigneSuivi(uint32_t numeroSuivi, uint32_t sousLigne) {
-    if (!tableLignesSuivis) return false;
-    TPositionSauvee garde(tableLignesSuivis);
-    return AllerALigneSuivis(numeroSuivi, sousLigne) && StockageSupprimerRecord(tableLignesSuivis);
+    return tableauLignesSuivis && tableauLignesSuivis->Supprimer(numeroSuivi, sousLigne);
 }
 
 bool ActualiserLigneSuivi(uint32_t numeroSuivi) {
-    if (!tableLignesSuivis || numeroSuivi == 0) return false;
-    TPositionSauvee garde(tableLignesSuivis);
-    if (!AllerALigneSuivis(numeroSuivi, 0)) return false;
-    const LigneSuivi avant = LigneCouranteSuivis();
+    if (!tableauLignesSuivis || numeroSuivi == 0) return false;
+    const LigneSuivi* courante = tableauLignesSuivis->De(numeroSuivi, 0);
+    if (!courante) return false;
+    const LigneSuivi avant = *courante;
     const auto r = LireEnregistrement<Suivi>(numeroSuivi);
     const auto f = LireFaitSuivi(avant.Genre, avant.NumeroFait);
     if (!r || !f) return false;
@@ -440,8 +527,15 @@ bool ActualiserLigneSuivi(uint32_t numeroSuivi) {
     l.CleTri2 = avant.CleTri2;
     l.CleTri3 = avant.CleTri3;
     l.NumeroSousLigne = avant.NumeroSousLigne;
-    LigneCouranteSuivis() = l;
-    return StockageModifierRecord(tableLignesSuivis);
+    return tableauLignesSuivis->Changer(numeroSuivi, 0, [&](LigneSuivi& ligne) { ligne = l; });
+}
+
+bool AttribuerLigneNouveauSuivi(uint32_t sousLigne, uint32_t numeroSuivi) {
+    if (!tableauLignesSuivis || numeroSuivi == 0) return false;
+    return tableauLignesSuivis->Changer(0, sousLigne, [&](LigneSuivi& l) {
+        l.NumeroSuivi = numeroSuivi;
+        l.NumeroSousLigne = 0;
+    }) && ActualiserLigneSuivi(numeroSuivi);
 }
 
 bool LigneFaitRegle(const LigneSuivi& ligne) {

@@ -1,6 +1,6 @@
 #pragma once
 // The follow-up rows: one row per follow-up of the absences, lateness and meal absences of some pupils
-// or classes, in one temporary record table that the follow-up lists and their printouts draw from.
+// or classes, in one row array that the follow-up lists and their printouts draw from.
 // A fact's rows stand together, its empty follow-up (the fact's own row) first; for a user who may
 // enter absences a fact not expanded shows that row alone, in consultation every follow-up shows.
 // Settled, for these lists, is the fact's own flag: the unsettled view leaves settled facts out.
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recordstore/Stockage.h"
@@ -45,29 +46,28 @@ struct LigneSuivi {
     uint32_t IdentSuivi;    // the follow-up's ident: its number may name another one once it is gone
 };
 
-// The row table's indexes.
-constexpr uint32_t kIndexLignesSuivisTri = 1;       // groups, keys, kind, reglement, DateTri descending
-constexpr uint32_t kIndexLignesSuivisEleve = 2;     // PositionEleve
-constexpr uint32_t kIndexLignesSuivisDate = 3;      // Date descending
-constexpr uint32_t kIndexLignesSuivisNumero = 4;    // (NumeroSuivi, NumeroSousLigne), unique
-constexpr uint32_t kIndexLignesSuivisReglement = 5; // (NonRegle, NumeroSuivi)
-constexpr uint32_t kIndexLignesSuivisGroupe = 6;    // CleGroupe
+// The rows in display order: groups, the two keys, kind, the third key, settlement, DateTri latest
+// first; one row per follow-up (a new row: per sub-row).
+class TableauLignesSuivis;
 
 // The screen in front: the follow-ups of the selected pupils, or the unsettled facts of classes.
 constexpr uint8_t kVueSuivisParEleve = 1, kVueSuivisNonRegles = 2;
-// What the builds read: the screen in front, the kind of fact shown (0 all, 1 absences, 2 lateness,
+// What a build reads: the screen it is for, the kind of fact shown (0 all, 1 absences, 2 lateness,
 // 3 meal absences; any other shows nothing), a printout being filled with its "show everything" box.
-struct EtatLignesSuivis {
+struct DemandeLignesSuivis {
     uint8_t Vue = kVueSuivisParEleve;
     uint8_t GenreFiltre = 0;
     bool ImpressionParEleve = false;
     bool ImpressionNonRegles = false;
     bool ImpressionToutDeployer = false;
 };
-extern EtatLignesSuivis EtatSuivis;
+// The request of the list in front, which its own rows below are built for.
+using EtatLignesSuivis = DemandeLignesSuivis;
+extern DemandeLignesSuivis EtatSuivis;
 
-TTableStockage* LignesSuivis();
-// An empty table, the former one freed; freed and forgotten.
+// Null when no rows are built.
+const TableauLignesSuivis* LignesSuivis();
+// No rows, the former ones dropped; dropped and forgotten.
 void CreerLignesSuivis();
 void LibererLignesSuivis();
 
@@ -81,6 +81,11 @@ struct PeriodeSuivis {
 void ConstruireLignesSuivisEleves(const std::vector<uint32_t>& eleves, PeriodeSuivis periode);
 // Every fact of the pupils of each class over the period; the unsettled view leaves settled facts out.
 void ConstruireLignesSuivisClasses(const std::vector<uint32_t>& classes, PeriodeSuivis periode);
+// The same rows built apart from the list's for a request of one's own (a printout), in display
+// order; the classes' rows sorted on the criteria when given.
+std::vector<LigneSuivi> LignesSuivisElevesPour(const DemandeLignesSuivis& demande, const std::vector<uint32_t>& eleves, PeriodeSuivis periode);
+std::vector<LigneSuivi> LignesSuivisClassesPour(const DemandeLignesSuivis& demande, const std::vector<uint32_t>& classes, PeriodeSuivis periode,
+                                                std::optional<std::pair<uint8_t, uint8_t>> criteres = std::nullopt);
 
 uint32_t LignesSuivisNombre();
 // From 1, in display order.
@@ -104,6 +109,8 @@ bool BasculerDeploiementLigne(uint32_t position);
 uint32_t AjouterLigneNouveauSuivi(uint32_t position, uint32_t sousLigne);
 // The row of that follow-up (new row: sub-row) removed.
 bool SupprimerLigneSuivi(uint32_t numeroSuivi, uint32_t sousLigne = 0);
+// The new row of that sub-row becomes the row of that follow-up, read from its record.
+bool AttribuerLigneNouveauSuivi(uint32_t sousLigne, uint32_t numeroSuivi);
 // The row of that follow-up read again from its record, the kind-dependent keys kept.
 bool ActualiserLigneSuivi(uint32_t numeroSuivi);
 

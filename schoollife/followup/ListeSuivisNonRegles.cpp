@@ -327,7 +327,6 @@ void TFicheListeSuivisNonRegles::Dimensionner() {
 void TFicheListeSuivisNonRegles::SurSelection() {
     const std::vector<LigneSuivi> lignes = LignesSelectionneesSuivis(Liste);
     if (!lignes.empty()) {
-        if (TTableStockage* t = LignesSuivis()) StockageAllerALaPosition(t, kIndexLignesSuivisTri, uint32_t(Liste->LigneSelectionnee(1)));
         if (TTableStockage* t = UniteEleves().Table()) StockageAllerAuRecord(t, lignes.front().Eleve);
         if (TTableStockage* t = UniteSuivis().Table(); t && lignes.front().NumeroSuivi) StockageAllerAuRecord(t, lignes.front().NumeroSuivi);
     }
@@ -478,9 +477,6 @@ SourceImpSuivisNonRegles SourceEcranSuivisNonRegles() {
     s.Tri1 = ColonneTriSuivisNonRegles(1);
     s.Tri2 = ColonneTriSuivisNonRegles(2);
     s.GrandEcran = GrandEcranAbsRet();
-    s.RetablirVue = [] {
-        if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
-    };
     return s;
 }
 

@@ -150,7 +150,6 @@ void TFicheListeSuivisParEleve::Dimensionner() {
 void TFicheListeSuivisParEleve::SurSelection() {
     const std::vector<LigneSuivi> lignes = LignesSelectionneesSuivis(Liste);
     if (lignes.empty()) return;
-    if (TTableStockage* t = LignesSuivis()) StockageAllerALaPosition(t, kIndexLignesSuivisTri, uint32_t(Liste->LigneSelectionnee(1)));
     if (TTableStockage* t = UniteSuivis().Table(); t && lignes.front().NumeroSuivi) StockageAllerAuRecord(t, lignes.front().NumeroSuivi);
 }
 
@@ -264,22 +263,10 @@ void DimensionnerSuivisParEleve() { ecranParEleve.Redimensionner(); }
 
 TFicheListeSuivisParEleve* FicheListeSuivisParEleve() { return ecranParEleve.FicheAffichee(); }
 
-namespace {
-
-// The follow-up rows gathered again by the printout: the view on screen takes its own back.
-void RetablirVuesSuivisParEleve() {
-    if (FicheListeSuivisParEleve()) ActualiserSuivisParEleve();
-    else if (FicheListeSuivisNonRegles()) ActualiserSuivisNonRegles();
-    else if (!ListeSuivisEnFace()) LibererLignesSuivis();
-}
-
-} // namespace
-
 SourceImpSuivisParEleve SourceLotSuivisParEleve() {
     SourceImpSuivisParEleve s;
     s.Selection = ElevesCourants();
     s.Extraction = ElevesAffichesPanelEleves();
-    s.RetablirVue = RetablirVuesSuivisParEleve;
     return s;
 }
 

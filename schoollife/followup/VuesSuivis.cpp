@@ -201,21 +201,18 @@ std::vector<LigneSuivi> LignesSelectionneesSuivis(const TVyxSortedStringList* li
 }
 
 void BrancherParcoursVueSuivis(TVyxSortedStringList* liste, bool avecEleves, std::function<void(int x, int y)> apresClic) {
-    // the list pulls its rows through the row table's display order, one record current at a time
+    // the list walks the rows' positions; each cell reads its row by position
     auto aller = [liste](TObject*, TListCoord c) {
-        TTableStockage* t = LignesSuivis();
         const int position = c.Y - liste->Liste->FixedRows() + 1;
-        return t && position >= 1 && StockageAllerALaPosition(t, kIndexLignesSuivisTri, uint32_t(position));
+        return position >= 1 && uint32_t(position) <= LignesSuivisNombre();
     };
     liste->SurAccederAuPremier = aller;
     liste->SurAvancer = aller;
     liste->SurSauverPointeurs = [avecEleves](TObject*) {
-        if (TTableStockage* t = LignesSuivis()) StockageSauverPosition(t);
         if (TTableStockage* t = UniteSuivis().Table()) StockageSauverPosition(t);
         if (TTableStockage* t = UniteEleves().Table(); avecEleves && t) StockageSauverPosition(t);
     };
     liste->SurRestaurerPointeurs = [avecEleves](TObject*) {
-        if (TTableStockage* t = LignesSuivis()) StockageRestaurerPosition(t);
         if (TTableStockage* t = UniteSuivis().Table()) StockageRestaurerPosition(t);
         if (TTableStockage* t = UniteEleves().Table(); avecEleves && t) StockageRestaurerPosition(t);
     };

@@ -191,6 +191,48 @@ TEST_F(LignesSuivisEssai, NouvelleLigneSousSonFait) {
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"A1", "A2", "A2 sms", "R1", "M1", "B1", "C1"}));
 }
 
+// A printout's rows come from its own request: the list's rows and request stay as they were.
+TEST_F(LignesSuivisEssai, RequetePropreSansToucherLaListe) {
+    EtatSuivis.Vue = kVueSuivisParEleve;
+    ConstruireLignesSuivisEleves(Eleves(), {});
+    const std::vector<std::string> liste = {"A1", "A2", "A2 sms", "R1", "M1", "B1", "C1"};
+    ASSERT_EQ(Lignes(), liste);
+    const EtatLignesSuivis etat = EtatSuivis;
+    auto noms = [this](const std::vector<LigneSuivi>& lignes) {
+        std::vector<std::string> v;
+        for (const LigneSuivi& l : lignes) v.push_back(NomDe(l.NumeroSuivi));
+        return v;
+    };
+    DemandeLignesSuivis parEleve;
+    parEleve.ImpressionParEleve = true;
+    DemandeLignesSuivis nonRegles;
+    nonRegles.Vue = kVueSuivisNonRegles;
+    nonRegles.ImpressionNonRegles = true;
+    nonRegles.ImpressionToutDeployer = true;
+    struct Cas {
+        const char* nom;
+        std::vector<LigneSuivi> lignes;
+        std::vector<std::string> attendu;
+    };
+    parEleve.ImpressionToutDeployer = false;
+    const std::vector<LigneSuivi> repliees = LignesSuivisElevesPour(parEleve, Eleves(), {});
+    parEleve.ImpressionToutDeployer = true;
+    const std::vector<Cas> cas = {
+            {"by pupil, every fact folded, the expanded A2 too", repliees, {"A1", "A2", "R1", "M1", "B1", "C1"}},
+            {"by pupil, show everything", LignesSuivisElevesPour(parEleve, Eleves(), {}), kToutParEleve},
+            {"unsettled, latest date first", LignesSuivisClassesPour(nonRegles, Classes(), {}, std::pair<uint8_t, uint8_t>{kTriSuivisDate, kTriSuivisDate}),
+             {"C1", "C1 appel", "M1", "M1 appel", "A2", "A2 sms", "A1", "A1 visite", "A1 appel"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(noms(c.lignes), c.attendu);
+    }
+    EXPECT_EQ(Lignes(), liste);
+    EXPECT_EQ(EtatSuivis.Vue, etat.Vue);
+    EXPECT_EQ(EtatSuivis.ImpressionParEleve, etat.ImpressionParEleve);
+    EXPECT_EQ(EtatSuivis.ImpressionToutDeployer, etat.ImpressionToutDeployer);
+}
+
 // A fact of an older base whose first follow-up got the action: collapsed, it still shows that row.
 TEST_F(LignesSuivisEssai, FaitSansSuiviVideGardeSaLigne) {
     const uint32_t racine = SuivisDuFait(kSuiviRetard, c1).front();
