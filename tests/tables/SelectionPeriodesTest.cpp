@@ -326,6 +326,22 @@ TEST_F(Calendrier, AffichageEtChoixDuGenre) {
     EXPECT_TRUE(TesterDevoirDansPeriodeSelectionneeStricte(AffichagePeriodes, &classe));
 }
 
+// A batch asks for another period than the one shown: the tests answer for the state given.
+TEST_F(Calendrier, SelectionDonneeEtNonCelleAffichee) {
+    InitialiserAffichagePeriodes({2});
+    const EtatAffichagePeriodes surT2 = AffichagePeriodes;
+    InitialiserAffichagePeriodes({3});
+    DevoirsSelectionPeriodes.LiensDevoir = [] { return std::vector<LienDevoir>{{5, 0, 2, 0, false}}; };
+    DevoirsSelectionPeriodes.ClasseAEleves = [](uint32_t, double) { return true; };
+    uint32_t classe = 5;
+    EXPECT_TRUE(TesterPeriodeDansSelection(surT2, 2, true));
+    EXPECT_FALSE(TesterPeriodeDansSelection(AffichagePeriodes, 2, true));
+    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionnee(surT2, &classe));
+    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionneeStricte(surT2, &classe));
+    EXPECT_FALSE(TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &classe));
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u) << "the state shown is left as it was";
+}
+
 TEST_F(Calendrier, ComparaisonDesSelections) {
     SelectionPeriode a, b;
     CalculerSelectionPeriode(1, a);
