@@ -21,6 +21,7 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
@@ -315,7 +316,7 @@ void ConstruireLignesDevoirs() {
         return;
     }
     if (e.Reconstruire) {
-        DevoirsActualiserExtractionPeriode();
+        DevoirsActualiserExtractionPeriode(AffichagePeriodes);
         e.Lignes.clear();
         DevoirsParcourirExtraits(
             [](void*) {
@@ -336,7 +337,7 @@ void ConstruireListeDevoirsImpression() {
     auto& e = gListeLD;
     e.Lignes.clear();
     if (!UniteTableDevoirs().Table()) return;
-    DevoirsActualiserExtractionPeriode();
+    DevoirsActualiserExtractionPeriode(AffichagePeriodes);
     // a teacher whose profile shows the other teachers' services prints every test, unless his
     // extended view has the others' data hidden
     const bool tous = ProfesseurConnecte < 2 ||

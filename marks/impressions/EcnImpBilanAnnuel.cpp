@@ -71,7 +71,7 @@ public:
         TPositionSauvee classes(UniteClasses().Table());
         if (StockageAllerAuRecord(UniteClasses().Table(), ClasseCouranteAppreciation)) {
             LireNomClasseCourante(nom);
-            TexteNombreElevesClasse(nombre);
+            TexteNombreElevesClasse(AffichagePeriodes.Selection, nombre);
         }
         // Singular or plural after the number written.
         const bool pluriel = !nombre.empty() && std::stoul(nombre) > 1;

@@ -110,7 +110,7 @@ bool RappelColonneDevoir(void* donnees) {
 
 bool DevoirDansSelection(uint32_t devoir, uint32_t classe) {
     bool dedans = false;
-    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { dedans = TesterDevoirDansPeriodeSelectionnee(&classe); });
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { dedans = TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &classe); });
     return dedans;
 }
 

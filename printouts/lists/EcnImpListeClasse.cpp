@@ -26,6 +26,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TextesClasses.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlFiliere.h"
 #include "tables/structure/TvlNiveau.h"
@@ -426,9 +427,9 @@ CelluleImpListeRessource TFicheImpListeClasse::CelluleListe(int code, const Lign
     case 10:
         if (!classe.Historique) LireNomMaquetteReleveClasse(l.Ressource, texte);
         break;
-    case 11: LireBulletinClasseCourante(texte); break;
+    case 11: LireBulletinClasseCourante(AffichagePeriodes.Selection, texte); break;
     case 12:
-        if (!classe.Historique) LireDateConseilClasseCourante(texte);
+        if (!classe.Historique) LireDateConseilClasseCourante(AffichagePeriodes.Selection, texte);
         break;
     case 15: RecupererLibelleColonneFamille(texte); break;
     default: break;

@@ -10,6 +10,7 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TextesClasses.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlPeriodes.h"
 
@@ -75,7 +76,7 @@ CelluleImpListeRessource TFicheImpListeGroupe::CelluleListe(int code, const Lign
     cellule.Encre = l.Effectif ? clBlack : clRed;
     switch (code) {
     case 1: texte = GroupeCourant().Nom.Texte(); break;
-    case 2: LireClassesGroupeCourant(texte); break;
+    case 2: LireClassesGroupeCourant(AffichagePeriodes.Selection, texte); break;
     case 3:
         texte = std::to_string(l.Effectif);
         cellule.Format = DT_RIGHT | DT_VCENTER;

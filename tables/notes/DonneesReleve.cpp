@@ -307,10 +307,10 @@ void ReinitialiserReleve(ContexteReleve& x) {
 
 void CreerTablesReleve(ContexteReleve& x) { ReinitialiserReleve(x); }
 
-void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe) {
+void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe, const EtatAffichagePeriodes& affichage) {
     GardeCurseursReleve curseurs;
     x.Classe = classe;
-    x.Periode = AffichagePeriodes.PeriodeAffichee;
+    x.Periode = affichage.PeriodeAffichee;
     MaquetteReleveInitialiserParDefaut(x.Maquette);
     x.MaquetteClasse = 0;
     if (SurRecordDonneesReleve(UniteClasses(), classe)) x.MaquetteClasse = ClasseCourante().MaquetteReleve;
@@ -340,10 +340,10 @@ void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe) {
     }
 }
 
-void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve) {
+void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve, const EtatAffichagePeriodes& affichage) {
     GardeCurseursReleve curseurs;
     CreerTablesReleve(x);
-    InitialiserContexteReleve(x, classe);
+    InitialiserContexteReleve(x, classe, affichage);
     x.Eleve = eleve;
     if (!SurRecordDonneesReleve(UniteEleves(), eleve)) return;
     x.Redoublant = EleveCourant().AnneeCourante.Redoublant != 0;
@@ -352,7 +352,7 @@ void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve) {
     const MaquetteReleve& m = x.Maquette;
     if (m.AfficherAbsences || m.AfficherRetards) {
         double debut = 0, fin = 0;
-        CalculerDatesPeriodeClasse(classe, AffichagePeriodes.Selection, debut, fin);
+        CalculerDatesPeriodeClasse(classe, affichage.Selection, debut, fin);
         if (debut > 0 && fin > 0 && SurRecordDonneesReleve(UniteEleves(), eleve)) {
             x.NbAbsences = CompterAbsencesEleveEntreDates(false, debut, fin);
             x.NbRetards = int32_t(CompterRetardsEleveEntreDates(debut, fin));

@@ -14,6 +14,8 @@
 
 namespace tvl {
 
+struct EtatAffichagePeriodes;
+
 struct LigneReleve {
     int32_t Ordre = 0;               // the transcript's order (0 when the report card's applies)
     int32_t OrdreRegroupement = 0;   // the report card's order, renumbered from 1
@@ -87,9 +89,9 @@ struct ContexteReleve {
 void ReinitialiserReleve(ContexteReleve& x);
 void CreerTablesReleve(ContexteReleve& x);
 // The class's transcript template (the standard one when it has none) and the flags that follow.
-void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe);
+void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe, const EtatAffichagePeriodes& affichage);
 // The whole transcript of the pupil in the class for the period shown.
-void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve);
+void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve, const EtatAffichagePeriodes& affichage);
 void CalculerLignesEleve(ContexteReleve& x, uint32_t eleve, bool avecRegle);
 // Every line's order and shown flag, then the renumbering and the display order. With the rule, a
 // line is shown when its service is visible in transcripts and it has a test in the period or an

@@ -289,7 +289,7 @@ bool RappelDevoirDuPlan(void* donnees) {
     // With the class given, whether the test lies in the selection is asked while it is current.
     if (m.Classe != 0 && !d.DansSelection.count(m.Classe)) {
         uint32_t classe = m.Classe;
-        d.DansSelection[m.Classe] = TesterDevoirDansPeriodeSelectionnee(&classe);
+        d.DansSelection[m.Classe] = TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &classe);
     }
     m.Rassemble->Devoirs.push_back(place->second);
     return false;
@@ -348,7 +348,7 @@ bool DevoirDansSelectionDuPlan(DevoirDuPlan& d, uint32_t classe) {
     TPositionSauvee position(devoirs);
     if (devoirs) StockageAllerAuRecord(devoirs, d.Numero);
     uint32_t c = classe;
-    return d.DansSelection[classe] = TesterDevoirDansPeriodeSelectionnee(&c);
+    return d.DansSelection[classe] = TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &c);
 }
 
 bool RappelNoteDuPlan(void* donnees) {

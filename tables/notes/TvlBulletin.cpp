@@ -664,8 +664,8 @@ uint32_t BulletinToleranceClassePeriode(uint32_t classe, uint32_t periode) {
     return C_Bulletin().ToleranceEvolution;
 }
 
-TNote BulletinToleranceClasse(uint32_t classe) {
-    const uint32_t tolerance = BulletinToleranceClassePeriode(classe, AffichagePeriodes.Selection.Periode);
+TNote BulletinToleranceClasse(uint32_t classe, const SelectionPeriode& selection) {
+    const uint32_t tolerance = BulletinToleranceClassePeriode(classe, selection.Periode);
     return tolerance == 0 ? TNote(0) : ReelEnNoteSignee(tolerance / 10.0);
 }
 
@@ -710,9 +710,9 @@ bool OrientationVisiblePourPeriode(uint32_t periode, int zone) {
     }
 }
 
-bool BulletinZoneOrientationVisible(int zone) {
+bool BulletinZoneOrientationVisible(int zone, const SelectionPeriode& selection) {
     if (!T_Bulletin() || zone < 0 || zone >= kNombreZonesOrientation) return false;
-    return C_Bulletin().Orientations[zone] != 0 && OrientationVisiblePourPeriode(AffichagePeriodes.Selection.Periode, zone);
+    return C_Bulletin().Orientations[zone] != 0 && OrientationVisiblePourPeriode(selection.Periode, zone);
 }
 
 std::string LibelleZoneOrientation(int zone) {

@@ -171,9 +171,9 @@ void BulletinsVerifierApresChargement(bool reparation);
 bool BulletinEstStandard();
 bool BulletinEstUtilise();
 bool BulletinEstAffecte();
-// The evolution tolerance of the class's template for the current period (the first template by
+// The evolution tolerance of the class's template for the selected period (the first template by
 // name when the class has none), as a mark.
-TNote BulletinToleranceClasse(uint32_t classe);
+TNote BulletinToleranceClasse(uint32_t classe, const SelectionPeriode& selection);
 uint32_t BulletinToleranceClassePeriode(uint32_t classe, uint32_t periode);
 int BulletinNombreAppreciationsProfesseurs();
 int BulletinPremiereAppreciationProfesseur(uint32_t classe, uint32_t periode);
@@ -182,7 +182,7 @@ void BulletinLibelleAppreciationProfesseur(int n, std::string& texte);
 // Guidance zone 1 and 3 in the second trimester and the first semester; 2 and 4 in the third
 // trimester, the second semester and the year; 0, 5, 6 (and any other zone) never.
 bool OrientationVisiblePourPeriode(uint32_t periode, int zone);
-bool BulletinZoneOrientationVisible(int zone);
+bool BulletinZoneOrientationVisible(int zone, const SelectionPeriode& selection);
 // The fixed label of a guidance zone (empty outside 0 to 6).
 std::string LibelleZoneOrientation(int zone);
 // The templates (record numbers) of the current group's pupils' classes over the selection.

@@ -1061,11 +1061,11 @@ bool ProfesseurParcourirDevoirs(RappelDevoir rappel, void* donnees) {
     return ProfesseurParcourirDevoirsDe(NumeroCourant(UniteProfesseurs()), rappel, donnees);
 }
 
-void DevoirsActualiserExtractionPeriode() {
+void DevoirsActualiserExtractionPeriode(const EtatAffichagePeriodes& affichage) {
     if (!TableDevoir()) return;
     TCrochetTable crochet;
-    ParcourirNumeros(TableDevoir(), [] {
-        const bool dans = TesterDevoirDansPeriodeSelectionnee(nullptr);
+    ParcourirNumeros(TableDevoir(), [&affichage] {
+        const bool dans = TesterDevoirDansPeriodeSelectionnee(affichage, nullptr);
         if ((C_Devoir().EstExtraitPeriode != 0) != dans) ModifierEstExtraitPeriodeDevoir(dans);
         return false;
     });

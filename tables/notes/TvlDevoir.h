@@ -15,6 +15,8 @@
 
 namespace tvl {
 
+struct EtatAffichagePeriodes;
+
 struct Devoir {
     int32_t CleFichier;
     uint32_t Ident;
@@ -179,7 +181,7 @@ bool ClasseParcourirDevoirs(RappelDevoir rappel, void* donnees, bool chaqueLien)
 bool GroupeParcourirDevoirs(RappelDevoir rappel, void* donnees);
 bool ProfesseurParcourirDevoirs(RappelDevoir rappel, void* donnees);
 // Whether each test lies in the selected periods through one of its live links, inside one bracket.
-void DevoirsActualiserExtractionPeriode();
+void DevoirsActualiserExtractionPeriode(const EtatAffichagePeriodes& affichage);
 
 // The current test's marks as a plain list: highest, lowest and median.
 TNote DevoirPlusHauteNote();

@@ -207,7 +207,7 @@ bool NoteDuCourant(TNote& note, bool classeALaDate) {
     const uint32_t devoir = DevoirCourantNotes(), eleve = EleveCourantNotes();
     if (!TableNotesDEleve() || devoir == 0 || eleve == 0) return false;
     if (classeALaDate && LireClasseEleveALaDate(eleve, DateDe(devoir)) == 0) return false;
-    if (!TesterDevoirDansPeriodeSelectionnee(nullptr)) return false;
+    if (!TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, nullptr)) return false;
     TPositionSauvee position(TableNotesDEleve());
     if (!NotesDEleveChercher(devoir, eleve)) return false;
     note = C_NotesDEleve().Note;

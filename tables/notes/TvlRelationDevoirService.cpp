@@ -169,7 +169,7 @@ bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees
                 position.emplace(tableDevoirs);
                 StockageAllerAuRecord(tableDevoirs, lien.Devoir);
             }
-            if (dansPeriode && !TesterDevoirDansPeriodeSelectionnee(&s.Classe)) return false;
+            if (dansPeriode && !TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &s.Classe)) return false;
             if (sauterClotures && (TesterClotureNotesPeriodeClasse(lien.PeriodePrincipale, s.Classe) ||
                                    (lien.PeriodeSecondaire && TesterClotureNotesPeriodeClasse(lien.PeriodeSecondaire, s.Classe))))
                 return false;
@@ -229,7 +229,7 @@ bool DevoirDansPeriodeAffichee(uint32_t devoir, uint32_t classe) {
         position.emplace(devoirs->Table());
         StockageAllerAuRecord(devoirs->Table(), devoir);
     }
-    return TesterDevoirDansPeriodeSelectionnee(classe ? &classe : nullptr);
+    return TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, classe ? &classe : nullptr);
 }
 
 // The pupil's class on the day; 0 when none is known.

@@ -1247,8 +1247,7 @@ uint32_t TableauElevesCompterAvecSMSInvalide(const TTableauIndices& eleves) {
     return CompterTableau(eleves, [] { return EleveCompterResponsablesSMSInvalides() > 0; });
 }
 
-uint32_t EleveCompterProfesseursPrincipaux(uint32_t eleve) {
-    const SelectionPeriode& periode = AffichagePeriodes.Selection;
+uint32_t EleveCompterProfesseursPrincipaux(uint32_t eleve, const SelectionPeriode& periode) {
     const uint32_t classe = LireClasseEleveEntreDates(eleve, periode.DateDebut, periode.DateFin);
     TTableStockage* t = UniteClasses().Table();
     if (classe == 0 || !t) return 0;

@@ -16,6 +16,8 @@
 
 namespace tvl {
 
+struct SelectionPeriode;
+
 class TTableauIndices;
 
 struct SituationEleve {
@@ -232,8 +234,8 @@ bool EleveSansSMSAutorise();
 uint32_t TableauElevesCompterAvecSMSValide(const TTableauIndices& eleves);
 uint32_t TableauElevesCompterSansSMS(const TTableauIndices& eleves);
 uint32_t TableauElevesCompterAvecSMSInvalide(const TTableauIndices& eleves);
-// The head teachers set (0 to 2) of the pupil's class over the period of the period chooser.
-uint32_t EleveCompterProfesseursPrincipaux(uint32_t eleve);
+// The head teachers set (0 to 2) of the pupil's class over the period.
+uint32_t EleveCompterProfesseursPrincipaux(uint32_t eleve, const SelectionPeriode& periode);
 // The pupils of the classes of the current level over the school year.
 uint32_t NiveauCompterEleves();
 

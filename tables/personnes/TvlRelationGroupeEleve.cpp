@@ -380,8 +380,7 @@ bool EleveSuitServiceEntreDates(uint32_t eleve, uint32_t service, uint32_t class
     return RelationGroupeEleveTrouverDansPeriode(eleve, s.Groupe, debut, fin);
 }
 
-bool EleveSuitService(uint32_t service, uint32_t classe) {
-    const SelectionPeriode& p = AffichagePeriodes.Selection;
+bool EleveSuitService(uint32_t service, uint32_t classe, const SelectionPeriode& p) {
     return EleveSuitServiceEntreDates(NumeroCourant(UniteEleves()), service, classe, p.DateDebut, p.DateFin);
 }
 

@@ -9,6 +9,8 @@
 
 namespace tvl {
 
+struct SelectionPeriode;
+
 struct RelationGroupeEleve {
     int32_t CleFichier;
     uint32_t Ident;
@@ -82,7 +84,7 @@ bool EleveEstDansGroupeALaDate(uint32_t groupe, double date);
 // too when it has one. False for a service that does not exist. Cursors kept.
 bool EleveSuitServiceEntreDates(uint32_t eleve, uint32_t service, uint32_t classe, double debut, double fin);
 // The same for the current pupil over the dates of the period selection.
-bool EleveSuitService(uint32_t service, uint32_t classe);
+bool EleveSuitService(uint32_t service, uint32_t classe, const SelectionPeriode& selection);
 // The first day (last day) of the current pupil in the current group within the interval, 0 when none.
 double DateDebutEleveDansGroupe(double debut, double fin);
 double DateFinEleveDansGroupe(double debut, double fin);

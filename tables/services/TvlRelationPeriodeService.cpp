@@ -852,8 +852,7 @@ void VerifierRattachementsSousServices() {
     }
 }
 
-bool ServiceActifPeriodeAffichee() {
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+bool ServiceActifPeriodeAffichee(const SelectionPeriode& sel) {
     if (sel.Genre == 0 || sel.Genre == 3) return true;
     const uint32_t service = ServiceCourantNumero();
     if (sel.Genre == 1) {

@@ -13,6 +13,8 @@
 
 namespace tvl {
 
+struct SelectionPeriode;
+
 struct RelationPeriodeService {
     int32_t CleFichier;
     uint32_t Ident;
@@ -122,7 +124,7 @@ bool ServiceActifSaufSansLiens(uint32_t service, uint32_t periode);
 // The names of the periods of the service's scheme (its class's, or its group's classes') in which
 // it is active; `nombre` gets how many periods that scheme has.
 std::vector<std::string> PeriodesActivesDuService(uint32_t service, uint32_t& nombre);
-bool ServiceActifPeriodeAffichee();
+bool ServiceActifPeriodeAffichee(const SelectionPeriode& selection);
 // Over the displayed periods, on the service carrying the option: some link has the average by
 // sub-subject (sets `avec`), some lacks it (sets `sans`). Neither is cleared first.
 void TesterMoyennesParSousMatiere(bool& avec, bool& sans);

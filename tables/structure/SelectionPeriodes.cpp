@@ -149,7 +149,7 @@ int ComparerSelectionsPeriode(const SelectionPeriode& a, const SelectionPeriode&
     }
 }
 
-bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
+bool TesterPeriodeDansSelection(const EtatAffichagePeriodes& e, uint32_t periode, bool strict) {
     if (periode == 0) return false;
     TTableStockage* t = UnitePeriodes().Table();
     if (!t) return false;
@@ -160,7 +160,7 @@ bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
         genre = PeriodeCourante().Genre;
         rang = PeriodeCourante().Rang;
     }
-    const SelectionPeriode& s = E_SelectionPeriodes().Selection;
+    const SelectionPeriode& s = e.Selection;
     switch (s.Genre) {
     case 0: return true;
     case 1: return genre != 0;
@@ -171,8 +171,8 @@ bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
             return genre == 3 && s.Periode == 6;
         }
         if (strict) return false;
-        if (genre == 1 || genre == 2) return rang == E_SelectionPeriodes().Position(E_SelectionPeriodes().GenreAffiche) - 2;
-        return genre == 3 && E_SelectionPeriodes().PeriodeAffichee == 6;
+        if (genre == 1 || genre == 2) return rang == e.Position(e.GenreAffiche) - 2;
+        return genre == 3 && e.PeriodeAffichee == 6;
     }
     case 3: {
         const double date = DevoirsSelectionPeriodes.DateDevoir();
@@ -184,15 +184,15 @@ bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
 }
 
 namespace {
-bool DevoirDansSelection(const uint32_t* classe, bool strict) {
+bool DevoirDansSelection(const EtatAffichagePeriodes& e, const uint32_t* classe, bool strict) {
     const auto& d = DevoirsSelectionPeriodes;
     const double date = d.DateDevoir();
     for (const LienDevoir& l : d.LiensDevoir()) {
         if (l.Exclu) continue;
         // A group service without a class counts for every pupil of the group, whatever his class.
         if (classe && *classe != 0 && l.Classe != *classe && !(l.Classe == 0 && l.Groupe != 0)) continue;
-        if (!TesterPeriodeDansSelection(l.PeriodePrincipale, strict) &&
-            !TesterPeriodeDansSelection(l.PeriodeSecondaire, strict))
+        if (!TesterPeriodeDansSelection(e, l.PeriodePrincipale, strict) &&
+            !TesterPeriodeDansSelection(e, l.PeriodeSecondaire, strict))
             continue;
         if (classe) {
             const uint32_t c = *classe != 0 ? *classe : l.Classe;
@@ -205,8 +205,12 @@ bool DevoirDansSelection(const uint32_t* classe, bool strict) {
 }
 } // namespace
 
-bool TesterDevoirDansPeriodeSelectionnee(const uint32_t* classe) { return DevoirDansSelection(classe, false); }
-bool TesterDevoirDansPeriodeSelectionneeStricte(const uint32_t* classe) { return DevoirDansSelection(classe, true); }
+bool TesterDevoirDansPeriodeSelectionnee(const EtatAffichagePeriodes& affichage, const uint32_t* classe) {
+    return DevoirDansSelection(affichage, classe, false);
+}
+bool TesterDevoirDansPeriodeSelectionneeStricte(const EtatAffichagePeriodes& affichage, const uint32_t* classe) {
+    return DevoirDansSelection(affichage, classe, true);
+}
 
 uint16_t GenreEtRangDeDate(uint8_t genre, double date) {
     const CalendrierBase c = LireCalendrier();

@@ -33,6 +33,7 @@ struct EtatAffichagePeriodes {
     // Per base: the position in the chooser's list of the last period chosen in each scheme 0-4.
     std::array<std::array<int32_t, 5>, kNombreBasesOuvertes> Positions{};
     int32_t& Position(uint8_t genre) { return Positions[size_t(NumeroBaseCourante)][genre <= 4 ? genre : 0]; }
+    int32_t Position(uint8_t genre) const { return Positions[size_t(NumeroBaseCourante)][genre <= 4 ? genre : 0]; }
 };
 extern EtatAffichagePeriodes AffichagePeriodes;
 constexpr std::array<int32_t, 5> kPositionsInitiales{0, 2, 2, 1, 0};
@@ -70,9 +71,9 @@ void RecalculerSelection();
 uint32_t PeriodeCouranteDuGenre(uint8_t genre);
 uint32_t RecupererPremierePeriodeDuGenre(uint8_t genre);
 int ComparerSelectionsPeriode(const SelectionPeriode& a, const SelectionPeriode& b);
-bool TesterPeriodeDansSelection(uint32_t periode, bool strict);
-bool TesterDevoirDansPeriodeSelectionnee(const uint32_t* classe);
-bool TesterDevoirDansPeriodeSelectionneeStricte(const uint32_t* classe);
+bool TesterPeriodeDansSelection(const EtatAffichagePeriodes& affichage, uint32_t periode, bool strict);
+bool TesterDevoirDansPeriodeSelectionnee(const EtatAffichagePeriodes& affichage, const uint32_t* classe);
+bool TesterDevoirDansPeriodeSelectionneeStricte(const EtatAffichagePeriodes& affichage, const uint32_t* classe);
 uint16_t GenreEtRangDeDate(uint8_t genre, double date);
 bool ConvertirPeriodeVersGenre(uint32_t& periode, uint8_t genre, double date);
 void ChoisirGenrePeriodes(uint8_t genre);

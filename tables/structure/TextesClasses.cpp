@@ -27,8 +27,7 @@ TTableStockage* TC_TextesClasses() { return UniteClasses().Table(); }
 uint32_t ClasseCouranteNumeroTextesClasses() { return TC_TextesClasses() ? StockageNumeroRecordCourant(TC_TextesClasses()) : 0; }
 
 // The selection's dates; the school year when it has none.
-void DatesSelection(double& debut, double& fin) {
-    const SelectionPeriode& s = AffichagePeriodes.Selection;
+void DatesSelection(const SelectionPeriode& s, double& debut, double& fin) {
     debut = s.DateDebut;
     fin = s.DateFin;
     if (debut == 0 && fin == 0) AnneeScolaire(debut, fin);
@@ -68,9 +67,9 @@ const LigneService* LigneCouranteTextesClasses() {
 
 } // namespace
 
-void LireClassesGroupeCourant(std::string& texte) {
+void LireClassesGroupeCourant(const SelectionPeriode& selection, std::string& texte) {
     double debut, fin, premier, dernier;
-    DatesSelection(debut, fin);
+    DatesSelection(selection, debut, fin);
     AnneeScolaire(premier, dernier);
     const std::vector<uint32_t> periode = ClassesDuGroupeCourant(debut, fin);
     std::vector<uint32_t> autres;
@@ -91,9 +90,9 @@ void LireProfesseursPrincipauxClasseCourante(std::string& texte) {
     }
 }
 
-void LireBulletinClasseCourante(std::string& texte) {
+void LireBulletinClasseCourante(const SelectionPeriode& selection, std::string& texte) {
     texte.clear();
-    const uint32_t periode = AffichagePeriodes.Selection.Periode;
+    const uint32_t periode = selection.Periode;
     if (periode != 0 && TC_TextesClasses()) {
         const uint32_t maquette = RecupererBulletinPeriodeClasse(periode);
         if (maquette != 0) texte = NotesDonnees.NomMaquette(maquette);
@@ -101,9 +100,9 @@ void LireBulletinClasseCourante(std::string& texte) {
     if (texte.empty()) texte = "-";
 }
 
-void LireDateConseilClasseCourante(std::string& texte) {
+void LireDateConseilClasseCourante(const SelectionPeriode& selection, std::string& texte) {
     texte.clear();
-    const uint32_t periode = AffichagePeriodes.Selection.Periode;
+    const uint32_t periode = selection.Periode;
     if (periode == 0 || !TC_TextesClasses() || !PeriodeDuGenreClasse(periode, ClasseCourante().GenreNotation)) return;
     const int rang = CalculerRangPeriodeStandard(periode);
     if (rang < 1 || rang > 3) return;
@@ -122,10 +121,10 @@ void TexteNombreRetardsClasseCourante(std::string& texte, double de, double a) {
     if (n != 0) texte = std::to_string(n);
 }
 
-void TexteNombreElevesClasse(std::string& texte) {
+void TexteNombreElevesClasse(const SelectionPeriode& selection, std::string& texte) {
     double debut, fin;
-    DatesSelection(debut, fin);
-    if (AffichagePeriodes.Selection.Genre > 1) debut = fin;
+    DatesSelection(selection, debut, fin);
+    if (selection.Genre > 1) debut = fin;
     texte = std::to_string(TC_TextesClasses() ? CompterElevesDeClasse(ClasseCouranteNumeroTextesClasses(), debut, fin) : 0);
 }
 

@@ -550,7 +550,7 @@ TEST_F(Bulletins, ValeursLuesJamaisPrisesCommeIndex) {
     BulletinLibelleAppreciationProfesseur(1, texte);
     EXPECT_EQ(texte, TraduireCle("TvlBulletinAppreciations"));
     for (int zone : {-1, 7, 200}) {
-        EXPECT_FALSE(BulletinZoneOrientationVisible(zone)) << zone;
+        EXPECT_FALSE(BulletinZoneOrientationVisible(zone, AffichagePeriodes.Selection)) << zone;
         EXPECT_EQ(LibelleZoneOrientation(zone), "") << zone;
     }
     EXPECT_EQ(LibelleZoneOrientation(4), "D\xE9" "cision");
@@ -727,12 +727,12 @@ TEST_F(BulletinsPeriodes, ZonesDOrientationSelonLaPeriode) {
     // The template's own flag comes first: zone 4 is printed in the third trimester unless cleared.
     ASSERT_TRUE(BulletinsCreer("Sans decision"));
     AffichagePeriodes.Selection.Periode = kPeriodeT3;
-    EXPECT_TRUE(BulletinZoneOrientationVisible(4));
+    EXPECT_TRUE(BulletinZoneOrientationVisible(4, AffichagePeriodes.Selection));
     Bulletin b = BulletinCourant();
     b.Orientations[4] = 0;
     ASSERT_TRUE(BulletinModifier(b));
-    EXPECT_FALSE(BulletinZoneOrientationVisible(4));
-    EXPECT_FALSE(BulletinZoneOrientationVisible(5));
+    EXPECT_FALSE(BulletinZoneOrientationVisible(4, AffichagePeriodes.Selection));
+    EXPECT_FALSE(BulletinZoneOrientationVisible(5, AffichagePeriodes.Selection));
 }
 
 TEST_F(BulletinsPeriodes, ToleranceAffectationEtPremiereColonne) {
@@ -755,7 +755,7 @@ TEST_F(BulletinsPeriodes, ToleranceAffectationEtPremiereColonne) {
     EXPECT_TRUE(BulletinEstAffecte());
     EXPECT_TRUE(BulletinEstUtilise());
     AffichagePeriodes.Selection.Periode = kPeriodeT2;
-    EXPECT_EQ(BulletinToleranceClasse(c), TNote(2 * 256 + 50)) << "2.50";
+    EXPECT_EQ(BulletinToleranceClasse(c, AffichagePeriodes.Selection), TNote(2 * 256 + 50)) << "2.50";
     EXPECT_EQ(NotesDonnees.ToleranceEvolutionDixiemes(c, kPeriodeT2), 25u);
     EXPECT_EQ(NotesDonnees.PremiereColonneAppreciation(c, kPeriodeT2), 3);
     EXPECT_EQ(NotesDonnees.NomMaquette(evolution), "Tolerance");
@@ -763,7 +763,7 @@ TEST_F(BulletinsPeriodes, ToleranceAffectationEtPremiereColonne) {
     // column 1.
     if (RelationsPeriodeClasseTrouver(c, kPeriodeT3)) ModifierBulletinRelationPeriodeClasse(0);
     AffichagePeriodes.Selection.Periode = kPeriodeT3;
-    EXPECT_EQ(BulletinToleranceClasse(c), TNote(0));
+    EXPECT_EQ(BulletinToleranceClasse(c, AffichagePeriodes.Selection), TNote(0));
     b.Professeurs[2].Affichee = 0;
     ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), evolution));
     ASSERT_TRUE(BulletinModifier(b));

@@ -491,7 +491,7 @@ TEST_F(ElevesClasses, GroupesDeClasseProfesseursPrincipauxEtSansClasse) {
     for (const auto& k : cas) {
         AffichagePeriodes.Selection.DateDebut = k.Debut;
         AffichagePeriodes.Selection.DateFin = k.Fin;
-        EXPECT_EQ(EleveCompterProfesseursPrincipaux(this->*k.Eleve), k.Nombre) << k.Debut << " " << k.Fin;
+        EXPECT_EQ(EleveCompterProfesseursPrincipaux(this->*k.Eleve, AffichagePeriodes.Selection), k.Nombre) << k.Debut << " " << k.Fin;
     }
     AffichagePeriodes.Selection = garde;
 

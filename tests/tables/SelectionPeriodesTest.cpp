@@ -298,17 +298,17 @@ TEST_F(Calendrier, AffichageEtChoixDuGenre) {
 
     // Selection tests: kind 2 on T2, strict and not.
     InitialiserAffichagePeriodes({2});
-    EXPECT_TRUE(TesterPeriodeDansSelection(2, true));
-    EXPECT_FALSE(TesterPeriodeDansSelection(3, false));
-    EXPECT_FALSE(TesterPeriodeDansSelection(4, true));
-    EXPECT_FALSE(TesterPeriodeDansSelection(0, false));
+    EXPECT_TRUE(TesterPeriodeDansSelection(AffichagePeriodes, 2, true));
+    EXPECT_FALSE(TesterPeriodeDansSelection(AffichagePeriodes, 3, false));
+    EXPECT_FALSE(TesterPeriodeDansSelection(AffichagePeriodes, 4, true));
+    EXPECT_FALSE(TesterPeriodeDansSelection(AffichagePeriodes, 0, false));
     AffichagePeriodes.Position(1) = 2; // T1 remembered
-    EXPECT_TRUE(TesterPeriodeDansSelection(4, false)) << "S1 has T1's rank";
+    EXPECT_TRUE(TesterPeriodeDansSelection(AffichagePeriodes, 4, false)) << "S1 has T1's rank";
     AffichagePeriodes.Selection.Genre = 3;
     AffichagePeriodes.Selection.DateDebut = DSelection(2024, 10, 1);
     AffichagePeriodes.Selection.DateFin = DSelection(2024, 10, 31);
     DevoirsSelectionPeriodes.DateDevoir = [] { return DSelection(2024, 10, 31); };
-    EXPECT_TRUE(TesterPeriodeDansSelection(7, false));
+    EXPECT_TRUE(TesterPeriodeDansSelection(AffichagePeriodes, 7, false));
 
     // A test of two links: the class's pupils decide.
     InitialiserAffichagePeriodes({3});
@@ -318,12 +318,28 @@ TEST_F(Calendrier, AffichageEtChoixDuGenre) {
     DevoirsSelectionPeriodes.ClasseAEleves = [](uint32_t, double) { return true; };
     DevoirsSelectionPeriodes.ElevesDeClasseDansGroupe = [](uint32_t c, uint32_t, double) { return c == 6; };
     uint32_t classe = 5;
-    EXPECT_FALSE(TesterDevoirDansPeriodeSelectionnee(&classe)) << "class 5's link is on T2";
+    EXPECT_FALSE(TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &classe)) << "class 5's link is on T2";
     classe = 6;
-    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionnee(&classe)) << "the secondary period is T3";
-    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionnee(nullptr));
+    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &classe)) << "the secondary period is T3";
+    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, nullptr));
     classe = 0;
-    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionneeStricte(&classe));
+    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionneeStricte(AffichagePeriodes, &classe));
+}
+
+// A batch asks for another period than the one shown: the tests answer for the state given.
+TEST_F(Calendrier, SelectionDonneeEtNonCelleAffichee) {
+    InitialiserAffichagePeriodes({2});
+    const EtatAffichagePeriodes surT2 = AffichagePeriodes;
+    InitialiserAffichagePeriodes({3});
+    DevoirsSelectionPeriodes.LiensDevoir = [] { return std::vector<LienDevoir>{{5, 0, 2, 0, false}}; };
+    DevoirsSelectionPeriodes.ClasseAEleves = [](uint32_t, double) { return true; };
+    uint32_t classe = 5;
+    EXPECT_TRUE(TesterPeriodeDansSelection(surT2, 2, true));
+    EXPECT_FALSE(TesterPeriodeDansSelection(AffichagePeriodes, 2, true));
+    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionnee(surT2, &classe));
+    EXPECT_TRUE(TesterDevoirDansPeriodeSelectionneeStricte(surT2, &classe));
+    EXPECT_FALSE(TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &classe));
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u) << "the state shown is left as it was";
 }
 
 TEST_F(Calendrier, ComparaisonDesSelections) {

@@ -112,7 +112,7 @@ TEST_F(TextesClasses, NombreDElevesSelonLaSelection) {
         Selection(k.genre, k.debut, k.fin);
         AllerClasse(k.classe);
         std::string texte = "x";
-        TexteNombreElevesClasse(texte);
+        TexteNombreElevesClasse(AffichagePeriodes.Selection, texte);
         EXPECT_EQ(texte, k.attendu) << int(k.genre) << " " << k.debut - PTextes << "-" << k.fin - PTextes;
     }
 }
@@ -127,12 +127,12 @@ TEST_F(TextesClasses, ClassesDuGroupe) {
         Selection(3, k.debut, k.fin);
         ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), G));
         std::string texte = "x";
-        LireClassesGroupeCourant(texte);
+        LireClassesGroupeCourant(AffichagePeriodes.Selection, texte);
         EXPECT_EQ(texte, k.attendu) << k.debut - PTextes << "-" << k.fin - PTextes;
     }
     ASSERT_TRUE(GroupesCreer("Vide"));
     std::string texte = "x";
-    LireClassesGroupeCourant(texte);
+    LireClassesGroupeCourant(AffichagePeriodes.Selection, texte);
     EXPECT_EQ(texte, "");
 }
 
@@ -176,7 +176,7 @@ TEST_F(TextesClasses, DateDuConseil) {
         Selection(2, PTextes, PTextes + 90, k.periode);
         AllerClasse(A);
         std::string texte = "x";
-        LireDateConseilClasseCourante(texte);
+        LireDateConseilClasseCourante(AffichagePeriodes.Selection, texte);
         EXPECT_EQ(texte, k.attendu) << k.periode;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(TextesClasses, BulletinDeLaPeriode) {
         Selection(2, PTextes, PTextes + 90, periode);
         AllerClasse(A);
         std::string texte = "x";
-        LireBulletinClasseCourante(texte);
+        LireBulletinClasseCourante(AffichagePeriodes.Selection, texte);
         return texte;
     };
     TUniteTable* bulletins = UniteParTag(".BUL");

@@ -33,6 +33,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "tables/notes/DonneesReleve.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -293,7 +294,7 @@ void TFicheImpNotesReleve::FormShow() {
     const uint32_t classe = !SelectionReleves.Classes.empty() ? SelectionReleves.Classes.front()
                             : tc                              ? StockageNumeroRecordCourant(tc)
                                                               : 0;
-    InitialiserContexteReleve(releve_, classe);
+    InitialiserContexteReleve(releve_, classe, AffichagePeriodes);
     AfficherOptionsReleve();
 }
 
@@ -351,7 +352,7 @@ bool TFicheImpNotesReleve::EnveloppePossible() const {
 }
 
 void TFicheImpNotesReleve::CalculerEleve(uint32_t classe, uint32_t eleve, bool finir) {
-    CalculerReleveEleve(releve_, classe, eleve);
+    CalculerReleveEleve(releve_, classe, eleve, AffichagePeriodes);
     QRVCLReport1.PageOrientation =
         releve_.Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
     if (finir) CalculerLignes(releve_, true);
@@ -391,7 +392,7 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     classe_ = eleve ? LireClasseEleveEntreDates(eleve, debutAnnee, debutAnnee + 364)
                     : (tc && StockageNumeroRecordCourant(tc) ? StockageNumeroRecordCourant(tc) : 0);
     if (externe && tc && StockageNumeroRecordCourant(tc)) classe_ = StockageNumeroRecordCourant(tc);
-    InitialiserContexteReleve(releve_, classe_);
+    InitialiserContexteReleve(releve_, classe_, AffichagePeriodes);
     r.PageOrientation =
         releve_.Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
 
