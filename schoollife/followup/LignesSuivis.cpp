@@ -236,7 +236,11 @@ public:
     uint32_t Position(uint32_t numeroSuivi, uint32_t sousLigne) const {
         const auto c = parNumero_.find({numeroSuivi, sousLigne});
         if (c == parNumero_.end()) return 0;
-        const auto p = std::find(ordre_.begin(), ordre_.end(), c->second);
+        const uint32_t slot = c->second;
+        // the order is sorted once a build has ended: a search, as the lists' selection asks it
+        // for every selected row; a walk while a build adds in bulk
+        auto p = std::partition_point(ordre_.begin(), ordre_.end(), [&](uint32_t s) { return Avant(s, slot); });
+        if (p == ordre_.end() || *p != slot) p = std::find(ordre_.begin(), ordre_.end(), slot);
         return p == ordre_.end() ? 0 : uint32_t(p - ordre_.begin()) + 1;
     }
     const LigneSuivi* De(uint32_t numeroSuivi, uint32_t sousLigne) const {
