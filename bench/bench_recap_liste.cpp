@@ -307,19 +307,15 @@ BancBRL* PreparerBRL() {
 std::map<uint32_t, MontantsBRL> LireLignesBRL(size_t& lignes) {
     std::map<uint32_t, MontantsBRL> r;
     lignes = 0;
-    TTableStockage* t = RecapListeAbsRet.Table;
-    if (!t) return r;
-    ParcourirNumeros(t, [&] {
-        const LigneRecapListeAbsRet& l = LigneCouranteRecapListe();
+    for (const LigneRecapListeAbsRet& l : RecapListeAbsRet.Lignes.Lignes()) {
         ++lignes;
-        if (l.Eleve == 0) return false;
+        if (l.Eleve == 0) continue;
         MontantsBRL& m = r[StockageRecordALaPosition(UniteEleves().Table(), l.Eleve, UniteEleves().Description().IndexNom)];
         m.absences = l.Absences;
         m.total = l.Total;
         m.retards = l.Retards;
         m.parts = {l.Recevable, l.NonRecevable, l.HorsEtab, l.DansEtab, l.Sante, l.NonSante};
-        return false;
-    });
+    }
     return r;
 }
 

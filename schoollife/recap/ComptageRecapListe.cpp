@@ -22,15 +22,9 @@ namespace tvl {
 ContexteRecapListeAbsRet RecapListeAbsRet{};
 ContexteRecapListeAbsRet* RecapListeAbsRetActif = nullptr;
 
-LigneRecapListeAbsRet& LigneCouranteRecapListe() { return EnregistrementCourant<LigneRecapListeAbsRet>(RecapListeAbsRet.Table); }
+void LibererTableRecapListeAbsRet() { RecapListeAbsRet.Lignes.Vider(); }
 
-void LibererTableRecapListeAbsRet() {
-    if (!RecapListeAbsRet.Table) return;
-    StockageLibererTable(RecapListeAbsRet.Table);
-    RecapListeAbsRet.Table = nullptr;
-}
-
-void CreerTableRecapListeAbsRet() { CreerTableLignesRecap<LigneRecapListeAbsRet>(RecapListeAbsRet.Table, kIndexRecapListeAffichage, kIndexRecapListeEleve, kIndexRecapListeClasse); }
+const LigneRecapListeAbsRet* LigneRecapListeALaPosition(uint32_t position) { return RecapListeAbsRet.Lignes.ALaPosition(position); }
 
 namespace {
 
@@ -84,20 +78,14 @@ void ClassesEleveRecapListe(const ComptageRecap& c, uint32_t& classe, uint32_t& 
     if (TTableStockage* te = UniteEleves().Table()) PremiereClasseEleveRecap(StockageNumeroRecordCourant(te), c.dateDebut, c.dateFin, classe, nombre);
 }
 
-bool AllerLigneComptageRecap(uint32_t eleve) {
-    TTableStockage* t = RecapListeAbsRet.Table;
-    LigneCouranteRecapListe().Eleve = eleve;
-    StockageChercherCle(t, kIndexRecapListeEleve);
-    return StockageStatut > 0 && LigneCouranteRecapListe().Eleve == eleve;
-}
-
-// A pupil row of the pupils table's current pupil, every amount 0.
-void NouvelleLigneComptageRecap(const ComptageRecap& c, uint32_t eleve) {
-    LigneRecapListeAbsRet& l = LigneCouranteRecapListe();
-    std::memset(&l, 0, sizeof l);
+// The pupil's row, made for the pupils table's current pupil with every amount 0 when he has none.
+LigneRecapListeAbsRet& LigneComptageRecap(const ComptageRecap& c, uint32_t eleve) {
+    if (LigneRecapListeAbsRet* l = RecapListeAbsRet.Lignes.LigneEleve(eleve)) return *l;
+    LigneRecapListeAbsRet l{};
     l.Eleve = eleve;
     ClassesEleveRecapListe(c, l.Classe, l.NombreClasses);
     l.Visible = c.cumul ? 0 : 1;
+    return RecapListeAbsRet.Lignes.Ajouter(l);
 }
 
 // Pre-selection: the pupil's total over the window, whatever the flags of his absences, above the
@@ -203,18 +191,13 @@ void CompterAbsenceRecapListe(ComptageRecap& c, const ContexteRecapListeAbsRet& 
     if (demiJournees) AjouterDemiJourneesComptageRecap(c, x, cotes);
     else if (x.Comptabilisation == kComptageHeuresCours) montant = AbsenceCompterPlacesCoursManqueesEntre(x.PremierePlace, x.DernierePlace);
     else montant = uint32_t(std::max(0, AbsenceDJBulletinEntre(x.PremierePlace, x.DernierePlace)));
-    TTableStockage* t = RecapListeAbsRet.Table;
-    const bool existe = AllerLigneComptageRecap(eleve);
-    if (!existe) NouvelleLigneComptageRecap(c, eleve);
-    LigneRecapListeAbsRet& l = LigneCouranteRecapListe();
+    LigneRecapListeAbsRet& l = LigneComptageRecap(c, eleve);
     if (!demiJournees) {
         for (size_t cote = 0; cote < kCotesCR; ++cote)
             if (cotes[cote]) *ChampComptageRecap(l, cote) += montant;
         l.Total = l.Recevable + l.NonRecevable;
     }
     ++l.Absences;
-    if (existe) StockageModifierRecord(t);
-    else StockageAjouterRecord(t);
 }
 
 // Mode 1: each side counts its half-days holding an absent place; the total counts the half-days
@@ -268,13 +251,7 @@ void CompterRetardRecapListe(const ComptageRecap& c, const CriteresRecapAbsRet& 
     TTableStockage* te = UniteEleves().Table();
     const uint32_t eleve = RetardCourant().Eleve;
     if (!te || eleve == 0 || !StockageAllerAuRecord(te, eleve)) return;
-    const uint32_t position = PositionEleveComptageRecap(eleve);
-    TTableStockage* t = RecapListeAbsRet.Table;
-    const bool existe = AllerLigneComptageRecap(position);
-    if (!existe) NouvelleLigneComptageRecap(c, position);
-    ++LigneCouranteRecapListe().Retards;
-    if (existe) StockageModifierRecord(t);
-    else StockageAjouterRecord(t);
+    ++LigneComptageRecap(c, PositionEleveComptageRecap(eleve)).Retards;
 }
 
 // The pupils with an absence meeting the window, in end-place order from the first that does not
@@ -317,16 +294,16 @@ void CompterEleveComptageRecap(ComptageRecap& c, const ContexteRecapListeAbsRet&
             return false;
         },
         &p);
-    if (!AllerLigneComptageRecap(p.eleve)) return;
-    LigneRecapListeAbsRet& l = LigneCouranteRecapListe();
+    const size_t i = RecapListeAbsRet.Lignes.IndiceEleve(p.eleve);
+    if (i >= RecapListeAbsRet.Lignes.Nombre()) return;
+    LigneRecapListeAbsRet& l = RecapListeAbsRet.Lignes.Ligne(i);
     if (x.Comptabilisation == kComptageDJBrutes) CalculerDemiJourneesBrutesRecapListe(c, l);
     if (x.Comptabilisation == kComptageDJCalculees) CalculerDemiJourneesCalculeesRecapListe(c, l);
     uint64_t seuil = 0;
     if (x.MinimumParEleveActif && x.Comptabilisation == kComptageDJBrutes) seuil = x.MinimumParEleve;
     if (x.MinimumParEleveActif && (x.Comptabilisation == kComptageDJCalculees || x.Comptabilisation == kComptageDJBulletin))
         seuil = uint64_t(x.MinimumParEleve) * 100;
-    if (l.Total > seuil) StockageModifierRecord(RecapListeAbsRet.Table);
-    else StockageSupprimerRecord(RecapListeAbsRet.Table);
+    if (l.Total <= seuil) RecapListeAbsRet.Lignes.Retirer(i);
 }
 
 void CompterRetardsComptageRecap(const ComptageRecap& c, const ContexteRecapListeAbsRet& x, const CriteresRecapAbsRet& k) {
@@ -344,7 +321,7 @@ void CompterRetardsComptageRecap(const ComptageRecap& c, const ContexteRecapList
 
 void ConstruireRecapListeAbsRet(const CriteresRecapAbsRet& criteres) {
     const SeancesGardeesPendantConstruction seancesGardees; // each timetable unrolled once for all the absences
-    CreerTableRecapListeAbsRet();
+    RecapListeAbsRet.Lignes.Vider();
     const ContexteRecapListeAbsRet& x = RecapListeAbsRet;
     ComptageRecap c;
     c.ppj = uint32_t(std::max(1, PlacesParJourGrille()));

@@ -1,12 +1,12 @@
 #pragma once
 // The rows of the recap list: for every pupil concerned in the display period, the absences and
 // lateness counted under the recaps' criteria, the amount of absence in the counting mode and that
-// amount split receivable or not, outside or inside, health or not. The rows live in a temporary
-// table that the recap list shows, sorts and sums, and that the school-life printouts read.
+// amount split receivable or not, outside or inside, health or not. The rows are values that the
+// recap list shows, sorts and sums.
 #include <cstdint>
 
 #include "foundation/LongSet.h"
-#include "recordstore/Stockage.h"
+#include "schoollife/recap/TableauLignesRecap.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {
@@ -27,12 +27,8 @@ struct LigneRecapListeAbsRet {
     uint8_t Visible;
 };
 
-constexpr uint32_t kIndexRecapListeAffichage = 1; // visible descending, sort key, class, second key
-constexpr uint32_t kIndexRecapListeEleve = 2;     // pupil
-constexpr uint32_t kIndexRecapListeClasse = 3;    // class, pupil
-
 struct ContexteRecapListeAbsRet {
-    TTableStockage* Table = nullptr;
+    TableauLignesRecap<LigneRecapListeAbsRet> Lignes;
     uint32_t PremierePlace = 0, DernierePlace = 0;
     LongSet Classes{}, MotifsAbsence{}, MotifsRetard{};
     uint8_t Comptabilisation = 1;
@@ -46,10 +42,10 @@ extern ContexteRecapListeAbsRet RecapListeAbsRet;
 // The context while the recap list is the view shown, else null; the row getters read it.
 extern ContexteRecapListeAbsRet* RecapListeAbsRetActif;
 
-// The row table afresh with its three indexes, the former one freed; freed and forgotten.
-void CreerTableRecapListeAbsRet();
+// The rows emptied.
 void LibererTableRecapListeAbsRet();
-LigneRecapListeAbsRet& LigneCouranteRecapListe();
+// The row at a position (from 1) of the display order, or none.
+const LigneRecapListeAbsRet* LigneRecapListeALaPosition(uint32_t position);
 
 // The rows of the context's window and criteria, their class rows and sort keys. The lateness are
 // taken under the criteria given (the recaps' record), which also say whether pupil rows start hidden.

@@ -3,6 +3,8 @@
 // their opening, the sort keys, the row walks, the pupil and class texts of a row, the class-row and
 // totals colours and the lists' font and row height. A row type brings Eleve (0 on a class row),
 // Classe, CleTri, SecondeCle and Visible.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -13,7 +15,7 @@
 #include "controls/VclListeTriee.h"
 #include "foundation/ComparateursCles.h"
 #include "foundation/LongSet.h"
-#include "recordstore/Stockage.h"
+#include "schoollife/recap/TableauLignesRecap.h"
 
 namespace tvl {
 
@@ -21,68 +23,25 @@ inline constexpr vcl::TColor kFondClasseRecap = 0x00BBBF80; // RGB(128, 191, 187
 inline constexpr vcl::TColor kFondTotalRecap = 0x00F0E1FF;  // RGB(255, 225, 240)
 inline constexpr vcl::TCursor kCurseurClasseRecap = 1;
 
-// The row table afresh, the former one freed, with its three indexes: display (visible first, sort
-// key, class, second key), pupil, and class then pupil.
-template <class L>
-void CreerTableLignesRecap(TTableStockage*& t, uint32_t indexAffichage, uint32_t indexEleve, uint32_t indexClasse) {
-    if (t) StockageLibererTable(t);
-    t = nullptr;
-    StockageCreerTable(t, 0, sizeof(L), 3);
-    const L& b = EnregistrementCourant<L>(t);
-    StockageDefinirIndex(t, indexAffichage, 4, false);
-    StockageDefinirPartieCle(t, indexAffichage, 1, &b.Visible, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, indexAffichage, 2, &b.CleTri, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, indexAffichage, 3, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, indexAffichage, 4, &b.SecondeCle, 4, ComparerEntier);
-    StockageDefinirIndex(t, indexEleve, 1, false);
-    StockageDefinirPartieCle(t, indexEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirIndex(t, indexClasse, 2, false);
-    StockageDefinirPartieCle(t, indexClasse, 1, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, indexClasse, 2, &b.Eleve, 4, ComparerCardinal);
-}
-
-// Every row in an index's order (0 the record numbers'), as copies with their record numbers.
-template <class L>
-std::vector<std::pair<uint32_t, L>> LignesRecap(TTableStockage* t, uint32_t index) {
-    std::vector<std::pair<uint32_t, L>> lignes;
-    if (!t) return lignes;
-    TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, index); ok; ok = StockageAllerAuSuivant(t, index))
-        lignes.emplace_back(StockageNumeroRecordCourant(t), EnregistrementCourant<L>(t));
-    return lignes;
-}
-
-template <class L>
-uint32_t CompterLignesVisiblesRecap(TTableStockage* t) {
-    uint32_t n = 0;
-    for (const auto& [numero, l] : LignesRecap<L>(t, 0))
-        if (l.Visible) ++n;
-    return n;
-}
-
 // One class row per class of the pupil rows, made from its first pupil's row, shown; `ajouter`
 // adds a pupil row's sums to its class row. A class row already there takes the sums.
 template <class L, class Ajouter>
-void CumulerParClasseRecap(TTableStockage* t, uint32_t indexClasse, Ajouter ajouter) {
-    if (!t) return;
-    TPositionSauvee garde(t);
-    std::map<uint32_t, uint32_t> lignesClasses; // class -> its class row
-    const auto lignes = LignesRecap<L>(t, indexClasse);
-    for (const auto& [numero, l] : lignes)
-        if (l.Eleve == 0) lignesClasses[l.Classe] = numero;
-    for (const auto& [numero, l] : lignes) {
+void CumulerParClasseRecap(TableauLignesRecap<L>& t, Ajouter ajouter) {
+    std::map<uint32_t, size_t> lignesClasses; // class -> its class row
+    const std::vector<size_t> ordre = t.OrdreClasses();
+    for (size_t i : ordre)
+        if (t.Ligne(i).Eleve == 0) lignesClasses[t.Ligne(i).Classe] = i;
+    for (size_t i : ordre) {
+        const L l = t.Lignes()[i];
         if (l.Eleve == 0) continue;
-        auto it = lignesClasses.find(l.Classe);
-        if (it != lignesClasses.end() && StockageAllerAuRecord(t, it->second)) {
-            ajouter(EnregistrementCourant<L>(t), l);
-            StockageModifierRecord(t);
+        if (auto it = lignesClasses.find(l.Classe); it != lignesClasses.end()) {
+            ajouter(t.Ligne(it->second), l);
         } else {
-            L& c = EnregistrementCourant<L>(t);
-            c = l;
+            L c = l;
             c.Eleve = 0;
             c.Visible = 1;
-            StockageAjouterRecord(t);
-            lignesClasses[l.Classe] = StockageNumeroRecordCourant(t);
+            t.Ajouter(c);
+            lignesClasses[l.Classe] = t.Nombre() - 1;
         }
     }
 }
@@ -92,17 +51,15 @@ void CumulerParClasseRecap(TTableStockage* t, uint32_t indexClasse, Ajouter ajou
 // cumulate a pupil row sorts by its class row's value, then its own; without, by its own, then by
 // `seconde(ligne)`.
 template <class L, class Valeur, class Seconde>
-void PoserClesTriRecap(TTableStockage* t, uint32_t indexClasse, bool cumul, Valeur valeur, Seconde seconde) {
-    if (!t) return;
-    const auto lignes = LignesRecap<L>(t, indexClasse);
+void PoserClesTriRecap(TableauLignesRecap<L>& t, bool cumul, Valeur valeur, Seconde seconde) {
     std::map<uint32_t, int32_t> elevesParClasse;
-    for (const auto& [numero, l] : lignes)
+    for (const L& l : t.Lignes())
         if (l.Eleve != 0) ++elevesParClasse[l.Classe];
     std::map<uint32_t, int32_t> valeursClasses;
-    for (const auto& [numero, l] : lignes)
-        if (l.Eleve == 0) valeursClasses[l.Classe] = valeur(l, elevesParClasse);
-    TPositionSauvee garde(t);
-    for (const auto& [numero, l] : lignes) {
+    for (size_t i : t.OrdreClasses())
+        if (t.Lignes()[i].Eleve == 0) valeursClasses[t.Lignes()[i].Classe] = valeur(t.Lignes()[i], elevesParClasse);
+    for (size_t i = 0; i < t.Nombre(); ++i) {
+        L& l = t.Ligne(i);
         int32_t cle = valeur(l, elevesParClasse), deuxieme = -1;
         if (l.Eleve != 0) {
             if (cumul) {
@@ -112,64 +69,52 @@ void PoserClesTriRecap(TTableStockage* t, uint32_t indexClasse, bool cumul, Vale
                 deuxieme = seconde(l);
             }
         }
-        if (!StockageAllerAuRecord(t, numero)) continue;
-        EnregistrementCourant<L>(t).CleTri = cle;
-        EnregistrementCourant<L>(t).SecondeCle = deuxieme;
-        StockageModifierRecord(t);
+        l.CleTri = cle;
+        l.SecondeCle = deuxieme;
     }
 }
 
-// The pupil rows that follow the current class row with its class (class index order); cursor kept.
+// The pupil rows of a class row's class.
 template <class L>
-uint32_t CompterElevesClasseRecap(TTableStockage* t, uint32_t indexClasse) {
-    if (!t) return 0;
-    TPositionSauvee garde(t);
-    const uint32_t classe = EnregistrementCourant<L>(t).Classe;
+uint32_t CompterElevesClasseRecap(const TableauLignesRecap<L>& t, const L& ligneClasse) {
     uint32_t n = 0;
-    for (bool ok = StockageAllerAuSuivant(t, indexClasse); ok && EnregistrementCourant<L>(t).Classe == classe;
-         ok = StockageAllerAuSuivant(t, indexClasse))
-        if (EnregistrementCourant<L>(t).Eleve != 0) ++n;
+    for (const L& l : t.Lignes())
+        if (l.Classe == ligneClasse.Classe && l.Eleve != 0) ++n;
     return n;
 }
 
-// On the current class row, its pupil rows shown or hidden; cursor kept.
+// On a class row, its pupil rows shown or hidden.
 template <class L>
-void BasculerClasseRecap(TTableStockage* t, uint32_t indexClasse) {
-    if (!t || EnregistrementCourant<L>(t).Eleve != 0) return;
-    TPositionSauvee garde(t);
-    const uint32_t classe = EnregistrementCourant<L>(t).Classe;
-    for (bool ok = StockageAllerAuSuivant(t, indexClasse); ok && EnregistrementCourant<L>(t).Classe == classe;
-         ok = StockageAllerAuSuivant(t, indexClasse)) {
-        L& l = EnregistrementCourant<L>(t);
-        if (l.Eleve == 0) continue;
+void BasculerClasseRecap(TableauLignesRecap<L>& t, size_t ligneClasse) {
+    if (ligneClasse >= t.Nombre() || t.Lignes()[ligneClasse].Eleve != 0) return;
+    const uint32_t classe = t.Lignes()[ligneClasse].Classe;
+    for (size_t i = 0; i < t.Nombre(); ++i) {
+        if (t.Lignes()[i].Classe != classe || t.Lignes()[i].Eleve == 0) continue;
+        L& l = t.Ligne(i);
         l.Visible = l.Visible ? 0 : 1;
-        StockageModifierRecord(t);
     }
 }
 
 // The double click with cumulate: the selected row, when a class row, opens or closes; the list
 // takes the new count of visible rows.
 template <class L>
-void OuvrirClasseSelectionneeRecap(TVyxSortedStringList* liste, TTableStockage* t, uint32_t indexAffichage, uint32_t indexClasse) {
-    if (!t || liste->NombreLignesSelectionnees() == 0) return;
-    {
-        TPositionSauvee garde(t);
-        const int ligne = liste->LigneSelectionnee(1);
-        if (ligne < 1 || !StockageAllerALaPosition(t, indexAffichage, uint32_t(ligne)) || EnregistrementCourant<L>(t).Eleve != 0) return;
-        BasculerClasseRecap<L>(t, indexClasse);
-    }
-    liste->DefinirNombreLignes(int(CompterLignesVisiblesRecap<L>(t)), 0, 0);
+void OuvrirClasseSelectionneeRecap(TVyxSortedStringList* liste, TableauLignesRecap<L>& t) {
+    if (liste->NombreLignesSelectionnees() == 0) return;
+    const int ligne = liste->LigneSelectionnee(1);
+    const size_t i = ligne >= 1 ? t.IndiceALaPosition(uint32_t(ligne)) : t.Nombre();
+    if (i >= t.Nombre() || t.Lignes()[i].Eleve != 0) return;
+    BasculerClasseRecap<L>(t, i);
+    liste->DefinirNombreLignes(int(t.NombreVisibles()), 0, 0);
     liste->Invalidate();
 }
 
 // The pointer over a list row: the hand over a class row, the arrow elsewhere.
 template <class L>
-void PointeurSurLigneRecap(TVyxStringList* g, TTableStockage* t, uint32_t indexAffichage, int x, int y) {
+void PointeurSurLigneRecap(TVyxStringList* g, const TableauLignesRecap<L>& t, int x, int y) {
     const TListCoord c = g->CelluleSousSouris(x, y);
-    if (!t || c.Y < g->FixedRows() || c.Y >= g->RowCount()) return;
-    TPositionSauvee garde(t);
-    const bool ligne = StockageAllerALaPosition(t, indexAffichage, uint32_t(c.Y - g->FixedRows() + 1));
-    g->SetCursor(ligne && EnregistrementCourant<L>(t).Eleve == 0 ? kCurseurClasseRecap : vcl::crDefault);
+    if (c.Y < g->FixedRows() || c.Y >= g->RowCount()) return;
+    const L* l = t.ALaPosition(uint32_t(c.Y - g->FixedRows() + 1));
+    g->SetCursor(l && l->Eleve == 0 ? kCurseurClasseRecap : vcl::crDefault);
 }
 
 // "n élève(s)", "n classe(s)": the count and the singular or the plural key of the view.

@@ -19,7 +19,6 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/recap/ComptageRecapListe.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
@@ -75,8 +74,17 @@ bool actualisationRecapListe = false;
 // The criteria panels lent to the host's title strip.
 TPanneauxPretes panneauxPretesRecapListe;
 
-TTableStockage* TableRecapListe() { return RecapListeAbsRetActif ? RecapListeAbsRetActif->Table : nullptr; }
-LigneRecapListeAbsRet& LigneRecapListe() { return EnregistrementCourant<LigneRecapListeAbsRet>(RecapListeAbsRetActif->Table); }
+// The rows of the context shown, none while hidden.
+TableauLignesRecap<LigneRecapListeAbsRet>* TableRecapListe() { return RecapListeAbsRetActif ? &RecapListeAbsRetActif->Lignes : nullptr; }
+// The display position of the row the list draws, set as the list walks its rows: a position and
+// not a pointer, which a rebuild of the rows would leave dangling.
+uint32_t positionDessineeRecapListe = 0;
+
+const LigneRecapListeAbsRet* LigneDessineeRecapListe() {
+    const TableauLignesRecap<LigneRecapListeAbsRet>* t = TableRecapListe();
+    const LigneRecapListeAbsRet* l = t ? t->ALaPosition(positionDessineeRecapListe) : nullptr;
+    return l && l->Visible ? l : nullptr;
+}
 bool CumulRecapListe() { return CriteresRecapitulatifs().CumulParClasse; }
 
 
@@ -100,9 +108,10 @@ uint32_t MontantRecapListe(const LigneRecapListeAbsRet& l, int colonne) {
     return MontantRecapListe(const_cast<LigneRecapListeAbsRet&>(l), colonne);
 }
 
-// The pupil rows that follow the current class row with its class (index 3 order); cursor kept.
-uint32_t CompterElevesClasseCouranteRecapListe() {
-    return CompterElevesClasseRecap<LigneRecapListeAbsRet>(TableRecapListe(), kIndexRecapListeClasse);
+// The pupil rows of a class row's class.
+uint32_t CompterElevesClasseRecapListe(const LigneRecapListeAbsRet& l) {
+    const TableauLignesRecap<LigneRecapListeAbsRet>* t = TableRecapListe();
+    return t ? CompterElevesClasseRecap(*t, l) : 0;
 }
 
 std::string TexteNombreElevesRecapListe(uint32_t n) {
@@ -113,42 +122,41 @@ std::string TexteNombreElevesRecapListe(uint32_t n) {
 template <class F>
 int64_t SommeRecapListe(F champ) {
     int64_t s = 0;
-    TTableStockage* t = TableRecapListe();
+    const TableauLignesRecap<LigneRecapListeAbsRet>* t = TableRecapListe();
     if (!t) return 0;
-    TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
-        if (LigneRecapListe().Eleve != 0) s += champ(LigneRecapListe());
+    for (const LigneRecapListeAbsRet& l : t->Lignes())
+        if (l.Eleve != 0) s += champ(l);
     return s;
 }
 
-// The list row of the grid positioned in the table (index 1); false past the visible rows.
+// The list row of the grid found in the display order for drawing; false past the visible rows.
 bool AllerALaLigneRecapListe(int ligneGrille, int lignesFixes) {
-    TTableStockage* t = TableRecapListe();
     const int position = ligneGrille - lignesFixes + 1;
-    return t && position >= 1 && StockageAllerALaPosition(t, kIndexRecapListeAffichage, uint32_t(position)) && LigneRecapListe().Visible;
+    positionDessineeRecapListe = position >= 1 ? uint32_t(position) : 0;
+    return LigneDessineeRecapListe() != nullptr;
 }
 
 // ---- drawing
 
-void ColorerLigneRecapListe(TCanvas& c, bool selection) {
-    if (TableRecapListe() && LigneRecapListe().Eleve == 0) return ColorerLigneClasseRecap(c);
+void ColorerLigneRecapListe(TCanvas& c, const LigneRecapListeAbsRet* l, bool selection) {
+    if (l && l->Eleve == 0) return ColorerLigneClasseRecap(c);
     c.Font.SetColor(selection ? clHighlightText : clBlack);
     c.Brush.Color = selection ? clHighlight : clWhite;
 }
 
-std::string TexteCelluleRecapListe(int colonne) {
+std::string TexteCelluleRecapListe(const LigneRecapListeAbsRet* l, int colonne) {
     std::string texte;
-    if (!TableRecapListe()) return texte;
+    if (!l) return texte;
     switch (colonne) {
         case kColonneElevesRecapListe:
-            if (LigneRecapListe().Eleve == 0) texte = TexteNombreElevesRecapListe(CompterElevesClasseCouranteRecapListe());
-            else LireNomEleveLigneRecapListe(texte);
+            if (l->Eleve == 0) texte = TexteNombreElevesRecapListe(CompterElevesClasseRecapListe(*l));
+            else LireNomEleveLigneRecapListe(*l, texte);
             break;
-        case kColonneClassesRecapListe: LireClassesLigneRecapListe(texte); break;
-        case kColonneNombreAbsRecapListe: LireNombreAbsencesLigneRecapListe(texte); break;
-        case kColonneTotalRecapListe: LireTotalLigneRecapListe(texte); break;
-        case kColonneRetardsRecapListe: LireNombreRetardsLigneRecapListe(texte); break;
-        default: LireCategorieLigneRecapListe(colonne, texte); break;
+        case kColonneClassesRecapListe: LireClassesLigneRecapListe(*l, texte); break;
+        case kColonneNombreAbsRecapListe: LireNombreAbsencesLigneRecapListe(*l, texte); break;
+        case kColonneTotalRecapListe: LireTotalLigneRecapListe(*l, texte); break;
+        case kColonneRetardsRecapListe: LireNombreRetardsLigneRecapListe(*l, texte); break;
+        default: LireCategorieLigneRecapListe(*l, colonne, texte); break;
     }
     return texte;
 }
@@ -207,8 +215,9 @@ void DessinerCelluleRecapListe(TVyxCustomList* liste, TRect& r, TListVyxDrawStat
     const bool selection = etat & gdSelected;
     c.Font.SetStyle(0);
     c.Font.SetColor(selection ? clHighlightText : clBlack);
-    ColorerLigneRecapListe(c, selection);
-    DessinerTexteCellule(c, r, 5, 2, TexteCelluleRecapListe(colonne), FormatRecapListe(colonne));
+    const LigneRecapListeAbsRet* l = LigneDessineeRecapListe();
+    ColorerLigneRecapListe(c, l, selection);
+    DessinerTexteCellule(c, r, 5, 2, TexteCelluleRecapListe(l, colonne), FormatRecapListe(colonne));
 }
 
 void DessinerTotalRecapListe(TVyxCustomList* liste, TRect& r, int colonne) {
@@ -376,11 +385,11 @@ void TFicheAffichageRecapListeAbsRet::ListeSurTrierColonnes() {
 
 void TFicheAffichageRecapListeAbsRet::ListeRecapListeAbsRetDblClick() {
     if (!CumulRecapListe()) return;
-    OuvrirClasseSelectionneeRecap<LigneRecapListeAbsRet>(ListeRecapListeAbsRet, TableRecapListe(), kIndexRecapListeAffichage, kIndexRecapListeClasse);
+    if (TableauLignesRecap<LigneRecapListeAbsRet>* t = TableRecapListe()) OuvrirClasseSelectionneeRecap(ListeRecapListeAbsRet, *t);
 }
 
 void TFicheAffichageRecapListeAbsRet::ListeRecapListeAbsRetMouseMove(int x, int y) {
-    PointeurSurLigneRecap<LigneRecapListeAbsRet>(ListeRecapListeAbsRet->Liste, TableRecapListe(), kIndexRecapListeAffichage, x, y);
+    if (const TableauLignesRecap<LigneRecapListeAbsRet>* t = TableRecapListe()) PointeurSurLigneRecap(ListeRecapListeAbsRet->Liste, *t, x, y);
 }
 
 // ---------------------------------------------------------------- the view's routines
@@ -507,7 +516,7 @@ TFicheAffichageRecapListeAbsRet* FicheRecapListeAbsRet() { return ecranRecapList
 
 void CumulerParClasseRecapListe() {
     if (!CumulRecapListe()) return;
-    CumulerParClasseRecap<LigneRecapListeAbsRet>(RecapListeAbsRet.Table, kIndexRecapListeClasse, [](LigneRecapListeAbsRet& c, const LigneRecapListeAbsRet& l) {
+    CumulerParClasseRecap(RecapListeAbsRet.Lignes, [](LigneRecapListeAbsRet& c, const LigneRecapListeAbsRet& l) {
         c.Total += l.Total;
         c.Absences += l.Absences;
         for (int colonne = kColonneRecevableORecapListe; colonne <= kColonneSanteNRecapListe; ++colonne)
@@ -534,13 +543,13 @@ void TrierRecapListe(const std::string& nom) {
         }
     };
     // without cumulate, ties follow the pupils' name order
-    PoserClesTriRecap<LigneRecapListeAbsRet>(
-        RecapListeAbsRet.Table, kIndexRecapListeClasse, CumulRecapListe(),
+    PoserClesTriRecap(
+        RecapListeAbsRet.Lignes, CumulRecapListe(),
         [&](const LigneRecapListeAbsRet& l, const std::map<uint32_t, int32_t>& e) { return valeur(l, colonne, e); },
         [](const LigneRecapListeAbsRet& l) { return int32_t(l.Eleve); });
 }
 
-uint32_t CompterLignesVisiblesRecapListe() { return CompterLignesVisiblesRecap<LigneRecapListeAbsRet>(RecapListeAbsRet.Table); }
+uint32_t CompterLignesVisiblesRecapListe() { return RecapListeAbsRet.Lignes.NombreVisibles(); }
 
 // ---------------------------------------------------------------- row getters
 
@@ -563,36 +572,32 @@ std::string LireHintColonneRecapListe(int genre) {
     return TraduireCle(std::string("TvlAffRecapListeAbsRet") + kUnites[mode] + kGenres[genre]);
 }
 
-void LireNomEleveLigneRecapListe(std::string& texte) {
-    texte = TableRecapListe() ? NomEleveDePositionRecap(LigneRecapListe().Eleve) : "";
-}
+void LireNomEleveLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte) { texte = NomEleveDePositionRecap(l.Eleve); }
 
-void LireNombreElevesLigneRecapListe(std::string& texte) {
+void LireNombreElevesLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte) {
     texte.clear();
-    if (TableRecapListe() && LigneRecapListe().Eleve == 0) texte = std::to_string(CompterElevesClasseCouranteRecapListe());
+    if (l.Eleve == 0) texte = std::to_string(CompterElevesClasseRecapListe(l));
 }
 
-void LireClassesLigneRecapListe(std::string& texte) {
-    texte.clear();
-    if (!TableRecapListe()) return;
-    texte = ClassesLigneRecap(LigneRecapListe().Eleve, LigneRecapListe().Classe, DebutFenetreRecapListe(), FinFenetreRecapListe());
+void LireClassesLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte) {
+    texte = ClassesLigneRecap(l.Eleve, l.Classe, DebutFenetreRecapListe(), FinFenetreRecapListe());
 }
 
-void LireNombreAbsencesLigneRecapListe(std::string& texte) { texte = TableRecapListe() ? std::to_string(LigneRecapListe().Absences) : ""; }
+void LireNombreAbsencesLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte) { texte = std::to_string(l.Absences); }
 
-void LireTotalLigneRecapListe(std::string& texte) {
-    texte = TableRecapListe() ? FormaterMontantRecapListe(LigneRecapListe().Total) : "";
+void LireTotalLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte) {
+    texte = FormaterMontantRecapListe(l.Total);
     if (texte == "0") texte = "-";
 }
 
-void LireCategorieLigneRecapListe(int colonne, std::string& texte) {
+void LireCategorieLigneRecapListe(const LigneRecapListeAbsRet& l, int colonne, std::string& texte) {
     texte.clear();
-    if (!TableRecapListe() || colonne < kColonneRecevableORecapListe || colonne > kColonneSanteNRecapListe) return;
-    const uint32_t montant = MontantRecapListe(LigneRecapListe(), colonne);
+    if (colonne < kColonneRecevableORecapListe || colonne > kColonneSanteNRecapListe) return;
+    const uint32_t montant = MontantRecapListe(l, colonne);
     texte = montant == 0 ? "-" : FormaterMontantRecapListe(montant);
 }
 
-void LireNombreRetardsLigneRecapListe(std::string& texte) { texte = TableRecapListe() ? std::to_string(LigneRecapListe().Retards) : ""; }
+void LireNombreRetardsLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte) { texte = std::to_string(l.Retards); }
 
 // ---------------------------------------------------------------- totals
 

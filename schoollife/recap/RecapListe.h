@@ -1,6 +1,6 @@
 #pragma once
 // View 2 of the recaps host: the recap list of absences and lateness, its class rows, its sort, its
-// totals and the row getters that the school-life printouts call too.
+// totals and the texts of a row.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -54,15 +54,16 @@ void CumulerParClasseRecapListe();
 void TrierRecapListe(const std::string& colonne);
 uint32_t CompterLignesVisiblesRecapListe();
 
-// Row getters: the current row of the table of RecapListeAbsRetActif, positioned by the caller.
-void LireNomEleveLigneRecapListe(std::string& texte);
-void LireNombreElevesLigneRecapListe(std::string& texte);
-void LireClassesLigneRecapListe(std::string& texte);
-void LireNombreAbsencesLigneRecapListe(std::string& texte);
-void LireTotalLigneRecapListe(std::string& texte);
+// A row's texts.
+struct LigneRecapListeAbsRet;
+void LireNomEleveLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte);
+void LireNombreElevesLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte);
+void LireClassesLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte);
+void LireNombreAbsencesLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte);
+void LireTotalLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte);
 // Column 4 (receivable) to 9 (not health).
-void LireCategorieLigneRecapListe(int colonne, std::string& texte);
-void LireNombreRetardsLigneRecapListe(std::string& texte);
+void LireCategorieLigneRecapListe(const LigneRecapListeAbsRet& l, int colonne, std::string& texte);
+void LireNombreRetardsLigneRecapListe(const LigneRecapListeAbsRet& l, std::string& texte);
 
 // Totals over every pupil row of the table (class rows left out).
 void LireTotalElevesRecapListe(std::string& texte);

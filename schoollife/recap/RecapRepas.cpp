@@ -50,7 +50,7 @@ constexpr uint32_t kTexteRecapRepas = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT
 constexpr uint32_t kNombreRecapRepas = DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr uint32_t kTitreRecapRepas = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
-TTableStockage* T_RecapRepas() { return RecapRepasAbsRet.Table; }
+TableauLignesRecap<LigneRecapRepas>& T_RecapRepas() { return RecapRepasAbsRet.Lignes; }
 
 void CopierEnsembleRecapRepas(const LongSet& de, LongSet& vers) {
     if (vers.Valeurs) {
@@ -66,12 +66,12 @@ bool UneClasseChoisieRecapRepas(uint32_t eleve, double debut, double fin) { retu
 double DateDebutRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.PremierePlace); }
 double DateFinRecapRepas() { return ConvertirPlaceEnDate(RecapRepasAbsRet.DernierePlace); }
 
-// The pupil being counted: his record, his row's record number (0 none yet), and the two counters
+// The pupil being counted: his record, his row's index (none yet: kPasDeLigneRecapRepas), and the two counters
 // (morning, afternoon) of each day of the window.
 struct ElevesRecapRepas {
     uint32_t Eleve = 0;
     uint32_t Regime = 0;
-    uint32_t Ligne = 0;
+    size_t Ligne = kPasDeLigneRecapRepas;
     std::vector<std::array<int32_t, 2>> Compteurs;
 };
 
@@ -85,18 +85,16 @@ void ClassesEleveRecapRepas(uint32_t eleve, uint32_t& classe, uint32_t& nombre) 
     PremiereClasseEleveRecap(eleve, DateDebutRecapRepas(), DateFinRecapRepas(), classe, nombre);
 }
 
-uint32_t CreerLigneRecapRepas(const ElevesRecapRepas& e, int32_t midi, int32_t soir) {
-    TTableStockage* t = T_RecapRepas();
-    LigneRecapRepas& l = LigneCouranteRecapRepas();
-    l = {};
+size_t CreerLigneRecapRepas(const ElevesRecapRepas& e, int32_t midi, int32_t soir) {
+    LigneRecapRepas l{};
     l.Eleve = StockagePositionDuRecord(UniteEleves().Table(), e.Eleve, kIndexNomElevesRecapRepas);
     ClassesEleveRecapRepas(e.Eleve, l.Classe, l.NombreClasses);
     l.Regime = e.Regime ? StockagePositionDuRecord(UniteRegimesEleve().Table(), e.Regime, kIndexLibelleRegimesRecapRepas) : 0;
     l.RepasMidi = midi;
     l.RepasSoir = soir;
     l.Visible = RecapRepasAbsRet.CumulParClasse ? 0 : 1;
-    StockageAjouterRecord(t);
-    return StockageNumeroRecordCourant(t);
+    T_RecapRepas().Ajouter(l);
+    return T_RecapRepas().Nombre() - 1;
 }
 
 bool AbsenceRetenueRecapRepas(const ElevesRecapRepas& e) {
@@ -120,18 +118,16 @@ bool CompterAbsenceRecapRepas(void* donnees) {
         if (matin > 0) e.Compteurs[i][0] += int32_t(AbsenceCompterPlacesOuvreesEntre(d, d + matin - 1));
         if (matin < ppj) e.Compteurs[i][1] += int32_t(AbsenceCompterPlacesOuvreesEntre(d + matin, d + ppj - 1));
     }
-    if (e.Ligne == 0) e.Ligne = CreerLigneRecapRepas(e, 0, 0);
+    if (e.Ligne == kPasDeLigneRecapRepas) e.Ligne = CreerLigneRecapRepas(e, 0, 0);
     return false;
 }
 
 void CompterDemiJourneesRecapRepas(const ElevesRecapRepas& e) {
-    TTableStockage* t = T_RecapRepas();
-    if (!StockageAllerAuRecord(t, e.Ligne)) return;
-    LigneRecapRepas& l = LigneCouranteRecapRepas();
+    if (e.Ligne >= T_RecapRepas().Nombre()) return;
+    LigneRecapRepas& l = T_RecapRepas().Ligne(e.Ligne);
     for (const auto& jour : e.Compteurs)
         for (int32_t n : jour)
             if (n != 0) l.Absences += RecapRepasAbsRet.EnHeures ? n : 1;
-    StockageModifierRecord(t);
 }
 
 bool RepasRetenuRecapRepas(const ElevesRecapRepas& e) {
@@ -144,21 +140,17 @@ int CompterRepasRecapRepas(void* donnees) {
     if (!RepasRetenuRecapRepas(e)) return 0;
     const uint8_t repas = AbsenceRepasCourante().Repas;
     const int32_t midi = repas & 1, soir = (repas >> 1) & 1;
-    if (e.Ligne == 0) {
+    if (e.Ligne == kPasDeLigneRecapRepas) {
         e.Ligne = CreerLigneRecapRepas(e, midi, soir);
         return 0;
     }
-    TTableStockage* t = T_RecapRepas();
-    if (StockageAllerAuRecord(t, e.Ligne)) {
-        LigneCouranteRecapRepas().RepasMidi += midi;
-        LigneCouranteRecapRepas().RepasSoir += soir;
-        StockageModifierRecord(t);
+    if (e.Ligne < T_RecapRepas().Nombre()) {
+        LigneRecapRepas& l = T_RecapRepas().Ligne(e.Ligne);
+        l.RepasMidi += midi;
+        l.RepasSoir += soir;
     }
     return 0;
 }
-
-// The rows in record-number order (copies).
-std::vector<std::pair<uint32_t, LigneRecapRepas>> LignesRecapRepas() { return LignesRecap<LigneRecapRepas>(T_RecapRepas(), 0); }
 
 int32_t ValeurColonneRecapRepas(const LigneRecapRepas& l, int colonne, const std::map<uint32_t, int32_t>& eleves) {
     switch (colonne) {
@@ -190,7 +182,7 @@ struct TotauxRecapRepas {
 };
 TotauxRecapRepas SommerRecapRepas() {
     TotauxRecapRepas s;
-    for (const auto& [numero, l] : LignesRecapRepas()) {
+    for (const LigneRecapRepas& l : T_RecapRepas().Lignes()) {
         if (l.Eleve == 0) continue;
         s.Absences += l.Absences;
         s.Midi += l.RepasMidi;
@@ -203,15 +195,10 @@ TotauxRecapRepas SommerRecapRepas() {
 
 // ---------------------------------------------------------------- the rows
 
-LigneRecapRepas& LigneCouranteRecapRepas() { return EnregistrementCourant<LigneRecapRepas>(RecapRepasAbsRet.Table); }
-
 void LibererTableRecapRepas() {
-    if (!RecapRepasAbsRet.Table) return;
-    StockageLibererTable(RecapRepasAbsRet.Table);
-    RecapRepasAbsRet.Table = nullptr;
+    RecapRepasAbsRet.Lignes.Vider();
+    RecapRepasAbsRet.Construites = false;
 }
-
-void CreerTableRecapRepas() { CreerTableLignesRecap<LigneRecapRepas>(RecapRepasAbsRet.Table, kIndexRecapRepasAffichage, kIndexRecapRepasEleve, kIndexRecapRepasClasse); }
 
 void DefinirFenetreRecapRepas(double debut, double fin, const CriteresRecapAbsRet& criteres) {
     debut = std::trunc(debut);
@@ -226,9 +213,10 @@ void DefinirFenetreRecapRepas(double debut, double fin, const CriteresRecapAbsRe
 }
 
 void ConstruireRecapRepasAbsRet() {
-    CreerTableRecapRepas();
+    T_RecapRepas().Vider();
+    RecapRepasAbsRet.Construites = true;
     TTableStockage* te = UniteEleves().Table();
-    if (!te || !T_RecapRepas()) return;
+    if (!te) return;
     std::vector<std::pair<uint32_t, uint32_t>> retenus; // pupil, regime
     ParcourirNumeros(te, [&] {
         const Eleve& e = EnregistrementCourant<Eleve>(te);
@@ -242,15 +230,15 @@ void ConstruireRecapRepasAbsRet() {
     ElevesRecapRepas e;
     e.Compteurs.resize(jours);
     TPositionSauvee garde(te);
-    std::vector<uint32_t> lignes(retenus.size(), 0);
+    std::vector<size_t> lignes(retenus.size(), kPasDeLigneRecapRepas);
     for (size_t i = 0; i < retenus.size(); ++i) {
         if (!StockageAllerAuRecord(te, retenus[i].first)) continue;
         e.Eleve = retenus[i].first;
         e.Regime = retenus[i].second;
-        e.Ligne = 0;
+        e.Ligne = kPasDeLigneRecapRepas;
         std::fill(e.Compteurs.begin(), e.Compteurs.end(), std::array<int32_t, 2>{0, 0});
         EleveParcourirAbsences(CompterAbsenceRecapRepas, &e);
-        if (e.Ligne != 0) CompterDemiJourneesRecapRepas(e);
+        if (e.Ligne != kPasDeLigneRecapRepas) CompterDemiJourneesRecapRepas(e);
         lignes[i] = e.Ligne;
     }
     // Meals only after every pupil's absences: the rows made by a meal alone come after all the
@@ -267,7 +255,7 @@ void ConstruireRecapRepasAbsRet() {
 }
 
 void CumulerParClasseRecapRepas() {
-    CumulerParClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse, [](LigneRecapRepas& c, const LigneRecapRepas& l) {
+    CumulerParClasseRecap(T_RecapRepas(), [](LigneRecapRepas& c, const LigneRecapRepas& l) {
         c.Absences += l.Absences;
         c.RepasMidi += l.RepasMidi;
         c.RepasSoir += l.RepasSoir;
@@ -279,41 +267,36 @@ void TrierRecapRepas(const std::string& colonne) {
     for (int i = 0; i < kNombreColonnesRecapRepas; ++i)
         if (colonne == NomsColonnesRecapRepas[i]) c = i;
     // without cumulate, ties keep the order the rows were made in
-    PoserClesTriRecap<LigneRecapRepas>(
-        T_RecapRepas(), kIndexRecapRepasClasse, RecapRepasAbsRet.CumulParClasse,
+    PoserClesTriRecap(
+        T_RecapRepas(), RecapRepasAbsRet.CumulParClasse,
         [c](const LigneRecapRepas& l, const std::map<uint32_t, int32_t>& eleves) { return ValeurColonneRecapRepas(l, c, eleves); },
         [](const LigneRecapRepas&) { return int32_t(0); });
 }
 
-uint32_t CompterLignesVisiblesRecapRepas() { return CompterLignesVisiblesRecap<LigneRecapRepas>(T_RecapRepas()); }
+uint32_t CompterLignesVisiblesRecapRepas() { return T_RecapRepas().NombreVisibles(); }
 
-bool AllerALaLigneRecapRepas(uint32_t position) {
-    TTableStockage* t = T_RecapRepas();
-    return t && position >= 1 && StockageAllerALaPosition(t, kIndexRecapRepasAffichage, position);
-}
+const LigneRecapRepas* LigneRecapRepasALaPosition(uint32_t position) { return T_RecapRepas().ALaPosition(position); }
 
-void BasculerClasseRecapRepas() {
+void BasculerClasseRecapRepas(uint32_t position) {
     if (!RecapRepasAbsRet.CumulParClasse) return;
-    BasculerClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse);
+    BasculerClasseRecap(T_RecapRepas(), T_RecapRepas().IndiceALaPosition(position));
 }
 
 // ---------------------------------------------------------------- getters
 
-void LireNomEleveLigneRecapRepas(std::string& texte) { texte = NomEleveDePositionRecap(LigneCouranteRecapRepas().Eleve); }
+void LireNomEleveLigneRecapRepas(const LigneRecapRepas& l, std::string& texte) { texte = NomEleveDePositionRecap(l.Eleve); }
 
-void LireNombreElevesLigneRecapRepas(std::string& texte) {
+void LireNombreElevesLigneRecapRepas(const LigneRecapRepas& l, std::string& texte) {
     texte.clear();
-    if (LigneCouranteRecapRepas().Eleve == 0) texte = std::to_string(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse));
+    if (l.Eleve == 0) texte = std::to_string(CompterElevesClasseRecap(T_RecapRepas(), l));
 }
 
-void LireClassesLigneRecapRepas(std::string& texte) {
-    const LigneRecapRepas& l = LigneCouranteRecapRepas();
+void LireClassesLigneRecapRepas(const LigneRecapRepas& l, std::string& texte) {
     texte = ClassesLigneRecap(l.Eleve, l.Classe, DateDebutRecapRepas(), DateFinRecapRepas());
 }
 
-void LireRegimeLigneRecapRepas(std::string& texte) {
+void LireRegimeLigneRecapRepas(const LigneRecapRepas& l, std::string& texte) {
     texte.clear();
-    const LigneRecapRepas& l = LigneCouranteRecapRepas();
     if (l.Eleve == 0) return;
     if (l.Regime == 0) {
         texte = TraduireCle("TvlAffRecapRepasAbsRetSansRegime");
@@ -325,9 +308,9 @@ void LireRegimeLigneRecapRepas(std::string& texte) {
         texte = r.Libelle.Texte();
 }
 
-void LireAbsencesLigneRecapRepas(std::string& texte) { texte = AbsencesFormateesRecapRepas(LigneCouranteRecapRepas().Absences); }
-void LireRepasMidiLigneRecapRepas(std::string& texte) { texte = NombreRecapRepas(LigneCouranteRecapRepas().RepasMidi); }
-void LireRepasSoirLigneRecapRepas(std::string& texte) { texte = NombreRecapRepas(LigneCouranteRecapRepas().RepasSoir); }
+void LireAbsencesLigneRecapRepas(const LigneRecapRepas& l, std::string& texte) { texte = AbsencesFormateesRecapRepas(l.Absences); }
+void LireRepasMidiLigneRecapRepas(const LigneRecapRepas& l, std::string& texte) { texte = NombreRecapRepas(l.RepasMidi); }
+void LireRepasSoirLigneRecapRepas(const LigneRecapRepas& l, std::string& texte) { texte = NombreRecapRepas(l.RepasSoir); }
 void LireTotalAbsencesRecapRepas(std::string& texte) { texte = AbsencesFormateesRecapRepas(SommerRecapRepas().Absences); }
 void LireTotalRepasMidiRecapRepas(std::string& texte) { texte = NombreRecapRepas(SommerRecapRepas().Midi); }
 void LireTotalRepasSoirRecapRepas(std::string& texte) { texte = NombreRecapRepas(SommerRecapRepas().Soir); }
@@ -396,22 +379,22 @@ void DessinerTitreRecapRepas(TVyxCustomList* liste, TRect& r, const std::string&
     DessinerCelluleGrasRecap(liste->Canvas(), r, texte, fond, format);
 }
 
-std::string TexteCelluleRecapRepas(int colonne) {
+std::string TexteCelluleRecapRepas(const LigneRecapRepas& l, int colonne) {
     std::string t;
     switch (colonne) {
     case 0:
-        if (LigneCouranteRecapRepas().Eleve != 0) {
-            LireNomEleveLigneRecapRepas(t);
+        if (l.Eleve != 0) {
+            LireNomEleveLigneRecapRepas(l, t);
         } else {
-            t = TexteNombreRecap(CompterElevesClasseRecap<LigneRecapRepas>(T_RecapRepas(), kIndexRecapRepasClasse), "TvlAffRecapRepasAbsRetEleve",
+            t = TexteNombreRecap(CompterElevesClasseRecap(T_RecapRepas(), l), "TvlAffRecapRepasAbsRetEleve",
                                  "TvlAffRecapRepasAbsRetEleves2");
         }
         break;
-    case 1: LireClassesLigneRecapRepas(t); break;
-    case 2: LireRegimeLigneRecapRepas(t); break;
-    case 3: LireAbsencesLigneRecapRepas(t); break;
-    case 4: LireRepasMidiLigneRecapRepas(t); break;
-    default: LireRepasSoirLigneRecapRepas(t); break;
+    case 1: LireClassesLigneRecapRepas(l, t); break;
+    case 2: LireRegimeLigneRecapRepas(l, t); break;
+    case 3: LireAbsencesLigneRecapRepas(l, t); break;
+    case 4: LireRepasMidiLigneRecapRepas(l, t); break;
+    default: LireRepasSoirLigneRecapRepas(l, t); break;
     }
     return t;
 }
@@ -422,13 +405,12 @@ void DessinerCelluleRecapRepas(TVyxCustomList* liste, int colonne, int row, TRec
     c.Font.SetStyle(0);
     c.Font.SetColor(choisie ? clHighlightText : clBlack);
     c.Brush.Color = choisie ? clHighlight : clWhite;
-    TTableStockage* t = T_RecapRepas();
-    if (!t) return c.FillRect(r);
-    TPositionSauvee garde(t);
-    if (!AllerALaLigneRecapRepas(uint32_t(row - liste->FixedRows() + 1)) || !LigneCouranteRecapRepas().Visible) return c.FillRect(r);
-    if (LigneCouranteRecapRepas().Eleve == 0) ColorerLigneClasseRecap(c);
+    const int position = row - liste->FixedRows() + 1;
+    const LigneRecapRepas* l = position >= 1 ? LigneRecapRepasALaPosition(uint32_t(position)) : nullptr;
+    if (!l || !l->Visible) return c.FillRect(r);
+    if (l->Eleve == 0) ColorerLigneClasseRecap(c);
     c.FillRect(r);
-    DessinerTexteCellule(c, r, 5, 2, TexteCelluleRecapRepas(colonne), colonne >= 3 ? kNombreRecapRepas : kTexteRecapRepas);
+    DessinerTexteCellule(c, r, 5, 2, TexteCelluleRecapRepas(*l, colonne), colonne >= 3 ? kNombreRecapRepas : kTexteRecapRepas);
 }
 
 } // namespace
@@ -445,10 +427,13 @@ TFicheAffichageRecapRepasAbsRet::TFicheAffichageRecapRepasAbsRet(QWidget* owner)
     l->SetNombreTris(1);
     l->SurAccederAuPremier = [](TObject*, TListCoord c) {
         const TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
-        return f && AllerALaLigneRecapRepas(uint32_t(c.Y - f->ListeRecapRepasAbsRet->Liste->FixedRows() + 1));
+        const int position = f ? c.Y - f->ListeRecapRepasAbsRet->Liste->FixedRows() + 1 : 0;
+        return position >= 1 && LigneRecapRepasALaPosition(uint32_t(position)) != nullptr;
     };
-    l->SurAvancer = [](TObject*, TListCoord) {
-        return T_RecapRepas() && StockageAllerAuSuivant(T_RecapRepas(), kIndexRecapRepasAffichage);
+    l->SurAvancer = [](TObject*, TListCoord c) {
+        const TFicheAffichageRecapRepasAbsRet* f = FicheRecapRepasAbsRet();
+        const int position = f ? c.Y - f->ListeRecapRepasAbsRet->Liste->FixedRows() + 1 : 0;
+        return position >= 1 && LigneRecapRepasALaPosition(uint32_t(position)) != nullptr;
     };
     l->SurSauverPointeurs = [](TObject*) {};
     l->SurRestaurerPointeurs = [](TObject*) {};
@@ -483,13 +468,13 @@ void TFicheAffichageRecapRepasAbsRet::FormCreate() {
                 switch (p) {
                 case 0: t = TraduireCle("TvlAffRecapRepasAbsRetTotal"); break;
                 case 1:
-                    if (T_RecapRepas()) LireTotalAbsencesRecapRepas(t);
+                    if (RecapRepasAbsRet.Construites) LireTotalAbsencesRecapRepas(t);
                     break;
                 case 2:
-                    if (T_RecapRepas()) LireTotalRepasMidiRecapRepas(t);
+                    if (RecapRepasAbsRet.Construites) LireTotalRepasMidiRecapRepas(t);
                     break;
                 default:
-                    if (T_RecapRepas()) LireTotalRepasSoirRecapRepas(t);
+                    if (RecapRepasAbsRet.Construites) LireTotalRepasSoirRecapRepas(t);
                     break;
                 }
                 DessinerTitreRecapRepas(liste, r, t, kFondTotalRecap, p == 0 ? kTexteRecapRepas : kNombreRecapRepas);
@@ -554,11 +539,11 @@ void TFicheAffichageRecapRepasAbsRet::ListeSurTrierColonnes() {
 
 void TFicheAffichageRecapRepasAbsRet::ListeRecapRepasAbsRetDblClick() {
     if (!CriteresRecapitulatifs().CumulParClasse) return;
-    OuvrirClasseSelectionneeRecap<LigneRecapRepas>(ListeRecapRepasAbsRet, T_RecapRepas(), kIndexRecapRepasAffichage, kIndexRecapRepasClasse);
+    OuvrirClasseSelectionneeRecap(ListeRecapRepasAbsRet, T_RecapRepas());
 }
 
 void TFicheAffichageRecapRepasAbsRet::ListeRecapRepasAbsRetMouseMove(int x, int y) {
-    PointeurSurLigneRecap<LigneRecapRepas>(ListeRecapRepasAbsRet->Liste, T_RecapRepas(), kIndexRecapRepasAffichage, x, y);
+    PointeurSurLigneRecap(ListeRecapRepasAbsRet->Liste, T_RecapRepas(), x, y);
 }
 
 void AfficherRecapRepasAbsRet(QWidget* hote) { ecranRecapRepas.Afficher(hote); }

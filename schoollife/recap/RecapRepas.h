@@ -8,7 +8,7 @@
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
-#include "recordstore/Stockage.h"
+#include "schoollife/recap/TableauLignesRecap.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 class QWidget;
@@ -30,12 +30,12 @@ struct LigneRecapRepas {
     uint8_t Visible;
 };
 
-constexpr uint32_t kIndexRecapRepasAffichage = 1; // visible descending, sort key, class, second key
-constexpr uint32_t kIndexRecapRepasEleve = 2;     // pupil
-constexpr uint32_t kIndexRecapRepasClasse = 3;    // class, pupil
+constexpr size_t kPasDeLigneRecapRepas = size_t(-1);
 
 struct ContexteRecapRepasAbsRet {
-    TTableStockage* Table = nullptr;
+    TableauLignesRecap<LigneRecapRepas> Lignes;
+    // Built since the view was last left: the totals show.
+    bool Construites = false;
     uint32_t PremierePlace = 0, DernierePlace = 0;
     bool EnHeures = false;
     LongSet Classes{}, Regimes{};
@@ -50,9 +50,7 @@ extern const char* const NomsColonnesRecapRepas[kNombreColonnesRecapRepas];
 // The sort column's name, kept across refreshes.
 extern std::string ColonneTriRecapRepas;
 
-void CreerTableRecapRepas();
 void LibererTableRecapRepas();
-LigneRecapRepas& LigneCouranteRecapRepas();
 
 // The window of the display period's days and the copies of the criteria's classes, regimes and
 // cumulate (the recaps' record).
@@ -62,19 +60,19 @@ void ConstruireRecapRepasAbsRet();
 void CumulerParClasseRecapRepas();
 void TrierRecapRepas(const std::string& colonne);
 uint32_t CompterLignesVisiblesRecapRepas();
-// The row at that position of the display order (from 1) made current.
-bool AllerALaLigneRecapRepas(uint32_t position);
-// On a class row, its pupils shown or hidden.
-void BasculerClasseRecapRepas();
+// The row at that position of the display order (from 1), or none.
+const LigneRecapRepas* LigneRecapRepasALaPosition(uint32_t position);
+// On the class row at that position, its pupils shown or hidden.
+void BasculerClasseRecapRepas(uint32_t position);
 
-// Texts of the current row, and totals over the pupil rows.
-void LireNomEleveLigneRecapRepas(std::string& texte);
-void LireNombreElevesLigneRecapRepas(std::string& texte);
-void LireClassesLigneRecapRepas(std::string& texte);
-void LireRegimeLigneRecapRepas(std::string& texte);
-void LireAbsencesLigneRecapRepas(std::string& texte);
-void LireRepasMidiLigneRecapRepas(std::string& texte);
-void LireRepasSoirLigneRecapRepas(std::string& texte);
+// Texts of a row, and totals over the pupil rows.
+void LireNomEleveLigneRecapRepas(const LigneRecapRepas& l, std::string& texte);
+void LireNombreElevesLigneRecapRepas(const LigneRecapRepas& l, std::string& texte);
+void LireClassesLigneRecapRepas(const LigneRecapRepas& l, std::string& texte);
+void LireRegimeLigneRecapRepas(const LigneRecapRepas& l, std::string& texte);
+void LireAbsencesLigneRecapRepas(const LigneRecapRepas& l, std::string& texte);
+void LireRepasMidiLigneRecapRepas(const LigneRecapRepas& l, std::string& texte);
+void LireRepasSoirLigneRecapRepas(const LigneRecapRepas& l, std::string& texte);
 void LireTotalAbsencesRecapRepas(std::string& texte);
 void LireTotalRepasMidiRecapRepas(std::string& texte);
 void LireTotalRepasSoirRecapRepas(std::string& texte);

@@ -3,6 +3,7 @@
 #include "schoollife/recap/RecapTableau.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,10 +32,6 @@ namespace {
 // The name order of the pupils' table.
 constexpr uint32_t kIndexNomElevesRecapTableau = 2;
 
-uint32_t nombreColonnesRecapTableau = 0;
-
-LigneEleveRecapTableau& LigneRecapTableau() { return EnregistrementCourant<LigneEleveRecapTableau>(RecapTableauAbsRet.TableEleves); }
-CaseRecapTableau& CaseCouranteRecapTableau() { return EnregistrementCourant<CaseRecapTableau>(RecapTableauAbsRet.TableCases); }
 
 double PremiereDateRecapTableau() { return ConvertirPlaceEnDate(RecapTableauAbsRet.PremierePlace); }
 double DerniereDateRecapTableau() { return ConvertirPlaceEnDate(RecapTableauAbsRet.DernierePlace); }
@@ -120,32 +117,59 @@ bool CollecterRetardRecapTableau(void* donnees) {
     return false;
 }
 
-void CreerTablesRecapTableau() {
-    LibererTablesRecapTableau();
+// A pupil's row and his cells, one per worked day of the window, before the rows are put in order.
+struct EleveConstruitRecapTableau {
+    LigneEleveRecapTableau Ligne{};
+    std::vector<CaseRecapTableau> Cases;
+};
+
+// The cells of a pupil (his position in the name order) over the worked days, and his row's counts.
+void ConstruireJoursRecapTableau(EleveConstruitRecapTableau& e) {
     ContexteRecapTableauAbsRet& c = RecapTableauAbsRet;
-    StockageCreerTable(c.TableEleves, 0, sizeof(LigneEleveRecapTableau), 1);
-    const LigneEleveRecapTableau& l = LigneRecapTableau();
-    StockageDefinirIndex(c.TableEleves, kIndexEleveRecapTableau, 1, true);
-    StockageDefinirPartieCle(c.TableEleves, kIndexEleveRecapTableau, 1, &l.Eleve, 4, ComparerCardinal);
-    StockageCreerTable(c.TableCases, 0, sizeof(CaseRecapTableau), 2);
-    const CaseRecapTableau& b = CaseCouranteRecapTableau();
-    StockageDefinirIndex(c.TableCases, kIndexEleveDateRecapTableau, 2, true);
-    StockageDefinirPartieCle(c.TableCases, kIndexEleveDateRecapTableau, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(c.TableCases, kIndexEleveDateRecapTableau, 2, &b.Date, 8, ComparerReels);
-    StockageDefinirIndex(c.TableCases, kIndexDateEleveRecapTableau, 2, true);
-    StockageDefinirPartieCle(c.TableCases, kIndexDateEleveRecapTableau, 1, &b.Date, 8, ComparerReels);
-    StockageDefinirPartieCle(c.TableCases, kIndexDateEleveRecapTableau, 2, &b.Eleve, 4, ComparerCardinal);
-    nombreColonnesRecapTableau = 0;
+    const int32_t parJour = PlacesParJourGrille();
+    const uint32_t apresMidi = uint32_t(std::clamp(PremierePlaceApresMidiGrille(), 0, parJour));
+    int32_t retards[2] = {0, 0}, absences[2] = {0, 0};
+    for (const double date : c.Jours) {
+        CaseRecapTableau k{};
+        k.Eleve = e.Ligne.Eleve;
+        k.Date = date;
+        JourRecapTableau j;
+        j.Debut = ConvertirDateEnPlace(date);
+        j.ApresMidi = j.Debut + apresMidi;
+        j.Fin = j.Debut + uint32_t(parJour) - 1;
+        EleveParcourirAbsences(MarquerAbsenceJourRecapTableau, &j);
+        EleveParcourirRetards(MarquerRetardJourRecapTableau, &j);
+        k.CodeMatin = CodeCaseRecapTableau(j.Retard[0], j.AvecMotif[0], j.SansMotif[0]);
+        k.CouleurMatin = CouleurCaseRecapTableau(c.GenreStatut, j.Fort[0], j.AvecMotif[0], j.SansMotif[0]);
+        k.CodeApresMidi = CodeCaseRecapTableau(j.Retard[1], j.AvecMotif[1], j.SansMotif[1]);
+        k.CouleurApresMidi = CouleurCaseRecapTableau(c.GenreStatut, j.Fort[1], j.AvecMotif[1], j.SansMotif[1]);
+        for (int demi = 0; demi < 2; ++demi) {
+            retards[demi] += j.Retards[demi];
+            if (j.AvecMotif[demi] || j.SansMotif[demi]) ++absences[demi];
+        }
+        e.Cases.push_back(k);
+    }
+    e.Ligne.AbsencesMatin = absences[0];
+    e.Ligne.AbsencesApresMidi = absences[1];
+    e.Ligne.RetardsMatin = retards[0];
+    e.Ligne.RetardsApresMidi = retards[1];
 }
 
-// The pupil's row with its class, its cells and its counts; the pupil is current in his table.
-void AjouterEleveRecapTableau(uint32_t eleve) {
-    LigneEleveRecapTableau& l = LigneRecapTableau();
-    l = LigneEleveRecapTableau{};
-    l.Eleve = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomElevesRecapTableau);
-    PremiereClasseEleveRecap(eleve, PremiereDateRecapTableau(), DerniereDateRecapTableau(), l.Classe, l.NombreClasses);
-    if (!StockageAjouterRecord(RecapTableauAbsRet.TableEleves)) return;
-    ConstruireJoursRecapTableau(l.Eleve);
+// The pupil's row with its class, its cells and its counts; the pupil is current in his table. A
+// pupil has one row.
+void AjouterEleveRecapTableau(std::map<uint32_t, EleveConstruitRecapTableau>& eleves, uint32_t eleve) {
+    EleveConstruitRecapTableau e;
+    e.Ligne.Eleve = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomElevesRecapTableau);
+    if (eleves.count(e.Ligne.Eleve)) return;
+    PremiereClasseEleveRecap(eleve, PremiereDateRecapTableau(), DerniereDateRecapTableau(), e.Ligne.Classe, e.Ligne.NombreClasses);
+    ConstruireJoursRecapTableau(e);
+    eleves.emplace(e.Ligne.Eleve, std::move(e));
+}
+
+// The row at a position (from 1), or none.
+const LigneEleveRecapTableau* LigneALaPositionRecapTableau(uint32_t ligne) {
+    const auto& lignes = RecapTableauAbsRet.Eleves;
+    return ligne >= 1 && ligne <= lignes.size() ? &lignes[ligne - 1] : nullptr;
 }
 
 int32_t CompteLigneRecapTableau(const LigneEleveRecapTableau& l, int compte) {
@@ -170,11 +194,9 @@ int32_t MoisRecapTableau(double date) {
 
 void LibererTablesRecapTableau() {
     ContexteRecapTableauAbsRet& c = RecapTableauAbsRet;
-    for (TTableStockage** t : {&c.TableEleves, &c.TableCases}) {
-        if (*t) StockageLibererTable(*t);
-        *t = nullptr;
-    }
-    nombreColonnesRecapTableau = 0;
+    c.Eleves.clear();
+    c.Jours.clear();
+    c.Cases.clear();
 }
 
 void LibererEnsemblesRecapTableau() {
@@ -196,65 +218,29 @@ void PreparerRecapTableauAbsRet(double premiereDate, double derniereDate, const 
     LongSetCopier(criteres.MotifsRetard, c.MotifsRetard);
 }
 
-void ConstruireJoursRecapTableau(uint32_t eleve) {
-    ContexteRecapTableauAbsRet& c = RecapTableauAbsRet;
-    if (!c.TableCases || c.DernierePlace < c.PremierePlace) return;
-    const int32_t parJour = PlacesParJourGrille();
-    const uint32_t apresMidi = uint32_t(std::clamp(PremierePlaceApresMidiGrille(), 0, parJour));
-    int32_t retards[2] = {0, 0}, absences[2] = {0, 0};
-    const double derniere = DerniereDateRecapTableau();
-    for (double date = PremiereDateRecapTableau(); date <= derniere + 0.5; date += 1) {
-        if (!JourOuvreRecapTableau(date)) continue;
-        CaseRecapTableau k{};
-        k.Eleve = eleve;
-        k.Date = date;
-        k.CouleurMatin = k.CouleurApresMidi = vcl::clWhite;
-        if (eleve != 0) {
-            JourRecapTableau j;
-            j.Debut = ConvertirDateEnPlace(date);
-            j.ApresMidi = j.Debut + apresMidi;
-            j.Fin = j.Debut + uint32_t(parJour) - 1;
-            EleveParcourirAbsences(MarquerAbsenceJourRecapTableau, &j);
-            EleveParcourirRetards(MarquerRetardJourRecapTableau, &j);
-            k.CodeMatin = CodeCaseRecapTableau(j.Retard[0], j.AvecMotif[0], j.SansMotif[0]);
-            k.CouleurMatin = CouleurCaseRecapTableau(c.GenreStatut, j.Fort[0], j.AvecMotif[0], j.SansMotif[0]);
-            k.CodeApresMidi = CodeCaseRecapTableau(j.Retard[1], j.AvecMotif[1], j.SansMotif[1]);
-            k.CouleurApresMidi = CouleurCaseRecapTableau(c.GenreStatut, j.Fort[1], j.AvecMotif[1], j.SansMotif[1]);
-            for (int demi = 0; demi < 2; ++demi) {
-                retards[demi] += j.Retards[demi];
-                if (j.AvecMotif[demi] || j.SansMotif[demi]) ++absences[demi];
-            }
-        } else {
-            ++nombreColonnesRecapTableau;
-        }
-        CaseCouranteRecapTableau() = k;
-        StockageAjouterRecord(c.TableCases);
-    }
-    if (eleve == 0 || !c.TableEleves) return;
-    LigneEleveRecapTableau& l = LigneRecapTableau();
-    l.Eleve = eleve;
-    if (StockageChercherCle(c.TableEleves, kIndexEleveRecapTableau) == 0 || LigneRecapTableau().Eleve != eleve) return;
-    l.AbsencesMatin = absences[0];
-    l.AbsencesApresMidi = absences[1];
-    l.RetardsMatin = retards[0];
-    l.RetardsApresMidi = retards[1];
-    StockageModifierRecord(c.TableEleves);
-}
-
 void ConstruireRecapTableauAbsRet() {
-    CreerTablesRecapTableau();
-    ConstruireJoursRecapTableau(0);
+    LibererTablesRecapTableau();
+    ContexteRecapTableauAbsRet& c = RecapTableauAbsRet;
+    if (c.DernierePlace < c.PremierePlace) return;
+    const double derniere = DerniereDateRecapTableau();
+    for (double date = PremiereDateRecapTableau(); date <= derniere + 0.5; date += 1)
+        if (JourOuvreRecapTableau(date)) c.Jours.push_back(date);
     LongSet eleves{};
     LongSetInitialiser(eleves);
     AbsencesParcourir(CollecterAbsenceRecapTableau, &eleves);
     RetardsParcourir(CollecterRetardRecapTableau, &eleves);
+    std::map<uint32_t, EleveConstruitRecapTableau> construits; // by position in the pupils' name order
     TTableStockage* tableEleves = UniteEleves().Table();
     {
         TPositionSauvee garde(tableEleves);
         for (uint32_t i = 1; i <= eleves.Nombre; ++i)
-            if (StockageAllerAuRecord(tableEleves, eleves[i])) AjouterEleveRecapTableau(eleves[i]);
+            if (StockageAllerAuRecord(tableEleves, eleves[i])) AjouterEleveRecapTableau(construits, eleves[i]);
     }
     LongSetLiberer(eleves);
+    for (auto& [position, e] : construits) {
+        c.Eleves.push_back(e.Ligne);
+        c.Cases.insert(c.Cases.end(), e.Cases.begin(), e.Cases.end());
+    }
 }
 
 uint8_t CodeCaseRecapTableau(bool retard, bool avecMotif, bool sansMotif) {
@@ -279,26 +265,23 @@ uint32_t CouleurTexteCaseRecapTableau(uint32_t fond) {
 
 // ---------------------------------------------------------------- getters
 
-uint32_t NombreLignesRecapTableau() {
-    return RecapTableauAbsRet.TableEleves ? StockageNombreRecords(RecapTableauAbsRet.TableEleves) : 0;
-}
-uint32_t NombreColonnesRecapTableau() { return RecapTableauAbsRet.TableCases ? nombreColonnesRecapTableau : 0; }
+uint32_t NombreLignesRecapTableau() { return uint32_t(RecapTableauAbsRet.Eleves.size()); }
+uint32_t NombreColonnesRecapTableau() { return uint32_t(RecapTableauAbsRet.Jours.size()); }
 
-bool AllerALaLigneRecapTableau(uint32_t ligne) {
-    return RecapTableauAbsRet.TableEleves && StockageAllerALaPosition(RecapTableauAbsRet.TableEleves, kIndexEleveRecapTableau, ligne);
-}
+const LigneEleveRecapTableau* LigneRecapTableau(uint32_t ligne) { return LigneALaPositionRecapTableau(ligne); }
 
-std::string LireNomEleveLigneRecapTableau() {
-    if (!RecapTableauAbsRet.TableEleves || StockageNumeroRecordCourant(RecapTableauAbsRet.TableEleves) == 0) return {};
-    return NomEleveDePositionRecap(LigneRecapTableau().Eleve);
+std::string LireNomEleveLigneRecapTableau(uint32_t ligne) {
+    const LigneEleveRecapTableau* l = LigneALaPositionRecapTableau(ligne);
+    return l ? NomEleveDePositionRecap(l->Eleve) : std::string();
 }
 
-std::string LireClassesLigneRecapTableau() {
+std::string LireClassesLigneRecapTableau(uint32_t ligne) {
     std::string texte;
-    if (!RecapTableauAbsRet.TableEleves || StockageNumeroRecordCourant(RecapTableauAbsRet.TableEleves) == 0) return texte;
+    const LigneEleveRecapTableau* l = LigneALaPositionRecapTableau(ligne);
+    if (!l) return texte;
     TTableStockage* tableEleves = UniteEleves().Table();
     TPositionSauvee garde(tableEleves);
-    if (!StockageAllerALaPosition(tableEleves, kIndexNomElevesRecapTableau, LigneRecapTableau().Eleve)) return texte;
+    if (!StockageAllerALaPosition(tableEleves, kIndexNomElevesRecapTableau, l->Eleve)) return texte;
     EleveParcourirClasses(
         [](void* d) {
             std::string& t = *static_cast<std::string*>(d);
@@ -310,9 +293,10 @@ std::string LireClassesLigneRecapTableau() {
     return texte;
 }
 
-std::string LireCompteLigneRecapTableau(int compte) {
-    if (!RecapTableauAbsRet.TableEleves || StockageNumeroRecordCourant(RecapTableauAbsRet.TableEleves) == 0) return {};
-    const int32_t n = CompteLigneRecapTableau(LigneRecapTableau(), compte);
+std::string LireCompteLigneRecapTableau(uint32_t ligne, int compte) {
+    const LigneEleveRecapTableau* l = LigneALaPositionRecapTableau(ligne);
+    if (!l) return {};
+    const int32_t n = CompteLigneRecapTableau(*l, compte);
     return n ? std::to_string(n) : std::string();
 }
 
@@ -322,36 +306,20 @@ std::string LireTotalElevesRecapTableau() {
 
 std::string LireTotalClassesRecapTableau() {
     std::set<uint32_t> classes;
-    const uint32_t n = NombreLignesRecapTableau();
-    if (n) {
-        TPositionSauvee garde(RecapTableauAbsRet.TableEleves);
-        const double debut = PremiereDateRecapTableau(), fin = DerniereDateRecapTableau();
-        for (uint32_t p = 1; p <= n; ++p) {
-            if (!AllerALaLigneRecapTableau(p)) continue;
-            const LigneEleveRecapTableau& l = LigneRecapTableau();
-            AjouterClassesLigneRecap(classes, l.Eleve, l.Classe, l.NombreClasses, debut, fin);
-        }
-    }
+    const double debut = PremiereDateRecapTableau(), fin = DerniereDateRecapTableau();
+    for (const LigneEleveRecapTableau& l : RecapTableauAbsRet.Eleves) AjouterClassesLigneRecap(classes, l.Eleve, l.Classe, l.NombreClasses, debut, fin);
     return TexteNombreRecap(uint32_t(classes.size()), "TvlAffRecapTableauAbsRetClasses3", "TvlAffRecapTableauAbsRetClasses2");
 }
 
 std::string LireTotalCompteRecapTableau(int compte) {
     int64_t somme = 0;
-    const uint32_t n = NombreLignesRecapTableau();
-    if (n) {
-        TPositionSauvee garde(RecapTableauAbsRet.TableEleves);
-        for (uint32_t p = 1; p <= n; ++p)
-            if (AllerALaLigneRecapTableau(p)) somme += CompteLigneRecapTableau(LigneRecapTableau(), compte);
-    }
+    for (const LigneEleveRecapTableau& l : RecapTableauAbsRet.Eleves) somme += CompteLigneRecapTableau(l, compte);
     return std::to_string(somme);
 }
 
 double LireDateColonneRecapTableau(uint32_t colonne) {
     if (colonne == 0 || colonne > NombreColonnesRecapTableau()) return 0;
-    CaseRecapTableau k{};
-    const uint32_t numero = StockageRecordALaPosition(RecapTableauAbsRet.TableCases, colonne, kIndexEleveDateRecapTableau);
-    if (!numero || !StockageLireRecord(RecapTableauAbsRet.TableCases, numero, &k, sizeof k)) return 0;
-    return k.Date;
+    return RecapTableauAbsRet.Jours[colonne - 1];
 }
 
 std::string LireJourColonneRecapTableau(uint32_t colonne) {
@@ -388,11 +356,12 @@ bool EstDebutSemaineRecapTableau(uint32_t colonne) {
 }
 
 namespace {
+// The cells are the rows' in turn, a row's in date order.
 bool LireCaseRecapTableau(uint32_t colonne, uint32_t ligne, CaseRecapTableau& k) {
-    if (!RecapTableauAbsRet.TableCases || colonne == 0 || colonne > NombreColonnesRecapTableau()) return false;
-    const uint32_t numero = StockageRecordALaPosition(RecapTableauAbsRet.TableCases,
-                                                      ligne * NombreColonnesRecapTableau() + colonne, kIndexEleveDateRecapTableau);
-    return numero && StockageLireRecord(RecapTableauAbsRet.TableCases, numero, &k, sizeof k);
+    const uint32_t colonnes = NombreColonnesRecapTableau();
+    if (colonne == 0 || colonne > colonnes || ligne == 0 || ligne > NombreLignesRecapTableau()) return false;
+    k = RecapTableauAbsRet.Cases[size_t(ligne - 1) * colonnes + (colonne - 1)];
+    return true;
 }
 } // namespace
 
@@ -427,13 +396,6 @@ std::string LireHintJourRecapTableau(uint32_t colonne) {
     return TraduireCle("TvlAffRecapTableauAbsRetMatin") + " : " + std::to_string(LireTotalJourRecapTableau(colonne, kMatinRecapTableau)) +
            " / " + TraduireCle("TvlAffRecapTableauAbsRetSoir") + " : " +
            std::to_string(LireTotalJourRecapTableau(colonne, kApresMidiRecapTableau));
-}
-
-void SauverPositionRecapTableau() {
-    if (RecapTableauAbsRet.TableEleves) StockageSauverPosition(RecapTableauAbsRet.TableEleves);
-}
-void RestaurerPositionRecapTableau() {
-    if (RecapTableauAbsRet.TableEleves) StockageRestaurerPosition(RecapTableauAbsRet.TableEleves);
 }
 
 } // namespace tvl

@@ -4,12 +4,12 @@
 // the getters the school-life printout of the table calls.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/LongSet.h"
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "recordstore/Stockage.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 class QWidget;
@@ -25,7 +25,7 @@ struct LigneEleveRecapTableau {
     int32_t RetardsMatin, RetardsApresMidi;
 };
 
-// One per pupil and worked day, and one per worked day with pupil 0 standing for its column.
+// One per pupil and worked day.
 struct CaseRecapTableau {
     uint32_t Eleve;
     double Date;
@@ -40,13 +40,12 @@ constexpr uint8_t kCaseRecapTableauVide = 0, kCaseRecapTableauAvecMotif = 1, kCa
                   kCaseRecapTableauRetard = 3, kCaseRecapTableauAbsEtRet = 4;
 constexpr uint8_t kMatinRecapTableau = 0, kApresMidiRecapTableau = 1;
 
-constexpr uint32_t kIndexEleveRecapTableau = 1;      // pupil rows: pupil
-constexpr uint32_t kIndexEleveDateRecapTableau = 1;  // cells: pupil, date (the column cells first)
-constexpr uint32_t kIndexDateEleveRecapTableau = 2;  // cells: date, pupil
-
 struct ContexteRecapTableauAbsRet {
-    TTableStockage* TableEleves = nullptr;
-    TTableStockage* TableCases = nullptr;
+    // The pupil rows in the pupils' name order, the worked days of the window (the columns) and each
+    // row's cells in turn, a cell per day.
+    std::vector<LigneEleveRecapTableau> Eleves;
+    std::vector<double> Jours;
+    std::vector<CaseRecapTableau> Cases;
     uint32_t PremierePlace = 0, DernierePlace = 0;
     uint8_t GenreStatut = 0;
     LongSet Classes{}, MotifsAbsence{}, MotifsRetard{};
@@ -58,10 +57,8 @@ extern ContexteRecapTableauAbsRet* RecapTableauAbsRetActif;
 // The window from the first date's first place to the last date's last one, the status kind and the
 // three sets copied from the criteria given (the recaps' record).
 void PreparerRecapTableauAbsRet(double premiereDate, double derniereDate, const CriteresRecapAbsRet& criteres);
-// Both tables afresh: the day columns, then the pupils the window's absences and lateness bring.
+// The rows afresh: the day columns, then the pupils the window's absences and lateness bring.
 void ConstruireRecapTableauAbsRet();
-// The cells of one pupil (0: the day columns) for every worked day of the window.
-void ConstruireJoursRecapTableau(uint32_t eleve);
 void LibererTablesRecapTableau();
 // The three sets emptied and freed.
 void LibererEnsemblesRecapTableau();
@@ -72,15 +69,15 @@ uint32_t CouleurCaseRecapTableau(uint8_t genreStatut, bool fort, bool avecMotif,
 // White text on the dark colours.
 uint32_t CouleurTexteCaseRecapTableau(uint32_t fond);
 
-// ---- Getters: the row ones read the pupil table's current row; columns count the days from 1,
-// rows the pupil rows in their index from 1.
+// ---- Getters: columns count the days from 1, rows the pupil rows in their order from 1.
 uint32_t NombreLignesRecapTableau();
 uint32_t NombreColonnesRecapTableau();
-bool AllerALaLigneRecapTableau(uint32_t ligne);
-std::string LireNomEleveLigneRecapTableau();
-std::string LireClassesLigneRecapTableau();
+// The row, or none past the rows.
+const LigneEleveRecapTableau* LigneRecapTableau(uint32_t ligne);
+std::string LireNomEleveLigneRecapTableau(uint32_t ligne);
+std::string LireClassesLigneRecapTableau(uint32_t ligne);
 // 0 absent mornings, 1 absent afternoons, 2 late mornings, 3 late afternoons.
-std::string LireCompteLigneRecapTableau(int compte);
+std::string LireCompteLigneRecapTableau(uint32_t ligne, int compte);
 std::string LireTotalElevesRecapTableau();
 std::string LireTotalClassesRecapTableau();
 std::string LireTotalCompteRecapTableau(int compte);
@@ -95,8 +92,6 @@ uint8_t LireNumeroCodeCaseRecapTableau(uint32_t colonne, uint32_t ligne, uint8_t
 std::string LireCodeCaseRecapTableau(uint32_t colonne, uint32_t ligne, uint8_t demi);
 uint32_t LireTotalJourRecapTableau(uint32_t colonne, uint8_t demi);
 std::string LireHintJourRecapTableau(uint32_t colonne);
-void SauverPositionRecapTableau();
-void RestaurerPositionRecapTableau();
 
 class TVyxStringList;
 

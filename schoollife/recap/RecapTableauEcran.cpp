@@ -242,8 +242,8 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
 
     // The main list and the right-hand totals show the pupil rows in their index.
     for (TVyxStringList* l : {ListeRecapTableauAbsRet, ListeRecapTableauTotalHrz}) {
-        l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)); };
-        l->SurAvancer = [l](TObject*, TListCoord c) { return AllerALaLigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)); };
+        l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return LigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)) != nullptr; };
+        l->SurAvancer = [l](TObject*, TListCoord c) { return LigneRecapTableau(LigneDonneeRecapTableau(l, c.Y)) != nullptr; };
     }
 
     static const char* const titresBas[] = {"TvlAffRecapTableauAbsRetMat", "TvlAffRecapTableauAbsRetSoir"};
@@ -259,9 +259,9 @@ TFicheAffichageRecapTableauAbsRet::TFicheAffichageRecapTableauAbsRet(QWidget* ow
                                   kFormatCentreRecapTableau);
             },
             nullptr,
-            [k](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            [k](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
                 if (LignePartielleRecapTableau(liste, r, kFondTotalRecap)) return;
-                TexteRecapTableau(liste->Canvas(), r, LireCompteLigneRecapTableau(k), kFondTotalRecap, clBlack, false,
+                TexteRecapTableau(liste->Canvas(), r, LireCompteLigneRecapTableau(LigneDonneeRecapTableau(liste, row), k), kFondTotalRecap, clBlack, false,
                                   kFormatCentreRecapTableau);
             },
             TEditionColonne(), TraduireCle(k < 2 ? "EcnAffRecapTableauAbsRetNbAbsences" : "EcnAffRecapTableauAbsRetNbRetards"));
@@ -299,14 +299,20 @@ void TFicheAffichageRecapTableauAbsRet::DeclarerColonnes() {
         [](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) {
             DessinerTitreDeuxLignesRecapTableau(l, col, row, r, "TvlAffRecapTableauAbsRetEleves");
         },
-        nullptr, [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { DessinerTexteLigneRecapTableau(l, r, LireNomEleveLigneRecapTableau()); },
+        nullptr,
+        [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) {
+            DessinerTexteLigneRecapTableau(l, r, LireNomEleveLigneRecapTableau(LigneDonneeRecapTableau(l, row)));
+        },
         TEditionColonne(), "");
     liste->AjouterColonne(
         "2", 100,
         [](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) {
             DessinerTitreDeuxLignesRecapTableau(l, col, row, r, "TvlAffRecapTableauAbsRetClasses");
         },
-        nullptr, [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { DessinerTexteLigneRecapTableau(l, r, LireClassesLigneRecapTableau()); },
+        nullptr,
+        [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) {
+            DessinerTexteLigneRecapTableau(l, r, LireClassesLigneRecapTableau(LigneDonneeRecapTableau(l, row)));
+        },
         TEditionColonne(), "");
     bas->AjouterColonne(
         "1", 30, nullptr, nullptr,

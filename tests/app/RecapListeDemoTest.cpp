@@ -105,7 +105,7 @@ TEST_F(RecapListeDemo, LAdministrateurVoitLaListeDansLHote) {
     ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
     EXPECT_EQ(FicheRecapListeAbsRet(), nullptr);
     EXPECT_EQ(RecapListeAbsRetActif, nullptr);
-    EXPECT_EQ(RecapListeAbsRet.Table, nullptr);
+    EXPECT_TRUE(RecapListeAbsRet.Lignes.Vide());
     // the lent panels back in the criteria form, which waits among the open forms
     if (formeCriteres) {
         ASSERT_TRUE(comptage && reglees);

@@ -38,10 +38,7 @@ struct SommeRecapListeModesDemo {
 };
 SommeRecapListeModesDemo SommerRecapListeModesDemo() {
     SommeRecapListeModesDemo s;
-    TTableStockage* t = RecapListeAbsRet.Table;
-    if (!t) return s;
-    for (bool ok = StockageAllerAuPremier(t, kIndexRecapListeEleve); ok; ok = StockageAllerAuSuivant(t, kIndexRecapListeEleve)) {
-        const LigneRecapListeAbsRet& l = LigneCouranteRecapListe();
+    for (const LigneRecapListeAbsRet& l : RecapListeAbsRet.Lignes.Lignes()) {
         if (l.Eleve == 0 || !l.Visible) continue;
         s.Total += l.Total;
         ++s.Lignes;
@@ -105,7 +102,7 @@ TEST_F(RecapListeModesDemo, ChaqueModeRecompteLaListe) {
         EXPECT_EQ(CriteresRecapitulatifs().Comptabilisation, mode);
         // the refresh copied the new mode into the context and counted in it
         EXPECT_EQ(RecapListeAbsRet.Comptabilisation, mode);
-        ASSERT_NE(RecapListeAbsRet.Table, nullptr);
+        ASSERT_FALSE(RecapListeAbsRet.Lignes.Vide());
         sommes[mode] = SommerRecapListeModesDemo();
         EXPECT_GT(sommes[mode].Lignes, 0u) << "counted rows";
         EXPECT_EQ(liste->ListeRecapListeAbsRet->Liste->RowCount(), 2 + int(CompterLignesVisiblesRecapListe()));

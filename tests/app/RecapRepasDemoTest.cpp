@@ -82,17 +82,18 @@ TEST_F(RecapRepasDemo, VueRepasNonPrisDansLHoteEtOuvertureDUneClasse) {
     EXPECT_EQ(r->ListeRecapRepasAbsRet->LireNomColonneAffichee(1), "ColRecapRepasEleves");
     // the base has no missed meal: the first pupil listed misses both meals of a day of the period,
     // counted at the host's next refresh
-    ASSERT_TRUE(AllerALaLigneRecapRepas(1));
-    const uint32_t premier = StockageRecordALaPosition(UniteEleves().Table(), LigneCouranteRecapRepas().Eleve, 2);
-    const int32_t absences = LigneCouranteRecapRepas().Absences;
+    ASSERT_NE(LigneRecapRepasALaPosition(1), nullptr);
+    const uint32_t premier = StockageRecordALaPosition(UniteEleves().Table(), LigneRecapRepasALaPosition(1)->Eleve, 2);
+    const int32_t absences = LigneRecapRepasALaPosition(1)->Absences;
     ASSERT_TRUE(CreerAbsenceRepas(premier, 3, VieScolaire.DateDebut + 7));
     ActualiserStatAbsenceRetard(false);
     essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(AllerALaLigneRecapRepas(1));
-    EXPECT_EQ(StockageRecordALaPosition(UniteEleves().Table(), LigneCouranteRecapRepas().Eleve, 2), premier);
-    EXPECT_EQ(LigneCouranteRecapRepas().Absences, absences);
-    EXPECT_EQ(LigneCouranteRecapRepas().RepasMidi, 1);
-    EXPECT_EQ(LigneCouranteRecapRepas().RepasSoir, 1);
+    const LigneRecapRepas* l = LigneRecapRepasALaPosition(1);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(StockageRecordALaPosition(UniteEleves().Table(), l->Eleve, 2), premier);
+    EXPECT_EQ(l->Absences, absences);
+    EXPECT_EQ(l->RepasMidi, 1);
+    EXPECT_EQ(l->RepasSoir, 1);
     std::string midi;
     LireTotalRepasMidiRecapRepas(midi);
     EXPECT_EQ(midi, "1");
@@ -136,10 +137,11 @@ TEST_F(RecapRepasDemo, VueRepasNonPrisDansLHoteEtOuvertureDUneClasse) {
     const int classes = LignesDonnees();
     ASSERT_GT(classes, 0);
     EXPECT_LT(classes, eleves + 1);
-    ASSERT_TRUE(AllerALaLigneRecapRepas(1));
-    ASSERT_EQ(LigneCouranteRecapRepas().Eleve, 0u);
+    const LigneRecapRepas* classe = LigneRecapRepasALaPosition(1);
+    ASSERT_NE(classe, nullptr);
+    ASSERT_EQ(classe->Eleve, 0u);
     std::string n;
-    LireNombreElevesLigneRecapRepas(n);
+    LireNombreElevesLigneRecapRepas(*classe, n);
     TVyxStringList* liste = r->ListeRecapRepasAbsRet->Liste;
     vcl::TRect rect;
     liste->RectangleCellule(0, liste->FixedRows(), rect);
@@ -155,7 +157,7 @@ TEST_F(RecapRepasDemo, VueRepasNonPrisDansLHoteEtOuvertureDUneClasse) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(FicheRecapRepasAbsRet(), nullptr);
     EXPECT_EQ(RecapRepasAbsRetActif, nullptr);
-    EXPECT_EQ(RecapRepasAbsRet.Table, nullptr);
+    EXPECT_TRUE(RecapRepasAbsRet.Lignes.Vide());
 }
 
 } // namespace

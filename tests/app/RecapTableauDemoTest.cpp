@@ -89,8 +89,8 @@ TEST_F(RecapTableauDemo, LeTableauParJourDeLaSemaine) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(FicheRecapTableauAbsRet(), nullptr);
     EXPECT_EQ(RecapTableauAbsRetActif, nullptr);
-    EXPECT_EQ(RecapTableauAbsRet.TableEleves, nullptr);
-    EXPECT_EQ(RecapTableauAbsRet.TableCases, nullptr);
+    EXPECT_TRUE(RecapTableauAbsRet.Eleves.empty());
+    EXPECT_TRUE(RecapTableauAbsRet.Cases.empty());
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

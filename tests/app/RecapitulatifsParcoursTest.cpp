@@ -111,11 +111,7 @@ struct LignesParcoursRecap {
 
 LignesParcoursRecap LireLignesParcoursRecap() {
     LignesParcoursRecap r;
-    TTableStockage* t = RecapListeAbsRet.Table;
-    if (!t) return r;
-    TPositionSauvee p(t);
-    for (bool ok = StockageAllerAuPremier(t, kIndexRecapListeEleve); ok; ok = StockageAllerAuSuivant(t, kIndexRecapListeEleve)) {
-        const LigneRecapListeAbsRet& l = LigneCouranteRecapListe();
+    for (const LigneRecapListeAbsRet& l : RecapListeAbsRet.Lignes.Lignes()) {
         if (l.Eleve == 0) r.classes[l.Classe] = l;
         else r.eleves[StockageRecordALaPosition(UniteEleves().Table(), l.Eleve, UniteEleves().Description().IndexNom)] = l;
     }
@@ -345,11 +341,10 @@ TEST_P(RecapitulatifsParcours, LeParcoursDeLEcranSansRienEcrire) {
     // a double click on the first class row opens its pupils under it
     uint32_t premiereClasse = 0;
     {
-        TTableStockage* t = RecapListeAbsRet.Table;
-        TPositionSauvee p(t);
-        ASSERT_TRUE(StockageAllerAuPremier(t, kIndexRecapListeAffichage));
-        ASSERT_EQ(LigneCouranteRecapListe().Eleve, 0u);
-        premiereClasse = LigneCouranteRecapListe().Classe;
+        const LigneRecapListeAbsRet* premiere = LigneRecapListeALaPosition(1);
+        ASSERT_NE(premiere, nullptr);
+        ASSERT_EQ(premiere->Eleve, 0u);
+        premiereClasse = premiere->Classe;
     }
     {
         TVyxStringList* l = liste->ListeRecapListeAbsRet->Liste;

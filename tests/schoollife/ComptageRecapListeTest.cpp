@@ -62,7 +62,7 @@ public:
     GardeRecapCRL() : criteres_(SelectionsAbsences), contexte_(RecapListeAbsRet) {
         for (auto& b : criteres_)
             for (EnsembleCRL e : kEnsemblesCRL) b.*e = CopieCRL(b.*e);
-        contexte_.Table = nullptr;
+        contexte_.Lignes.Vider();
         contexte_.Classes = CopieCRL(contexte_.Classes);
         contexte_.MotifsAbsence = CopieCRL(contexte_.MotifsAbsence);
         contexte_.MotifsRetard = CopieCRL(contexte_.MotifsRetard);
@@ -167,9 +167,9 @@ protected:
     // The pupil rows in pupil order (class rows are the class builder's).
     static std::vector<LigneRecapListeAbsRet> Lignes() {
         std::vector<LigneRecapListeAbsRet> v;
-        TTableStockage* t = RecapListeAbsRet.Table;
-        for (bool ok = StockageAllerAuPremier(t, kIndexRecapListeEleve); ok; ok = StockageAllerAuSuivant(t, kIndexRecapListeEleve))
-            if (LigneCouranteRecapListe().Eleve != 0) v.push_back(LigneCouranteRecapListe());
+        for (const LigneRecapListeAbsRet& l : RecapListeAbsRet.Lignes.Lignes())
+            if (l.Eleve != 0) v.push_back(l);
+        std::stable_sort(v.begin(), v.end(), [](const LigneRecapListeAbsRet& a, const LigneRecapListeAbsRet& b) { return a.Eleve < b.Eleve; });
         return v;
     }
     static uint32_t RangEleve(uint32_t n) { return StockagePositionDuRecord(UniteEleves().Table(), n, UniteEleves().Description().IndexNom); }

@@ -111,10 +111,9 @@ protected:
         ASSERT_EQ(RecapListeAbsRetActif, &RecapListeAbsRet);
         // the base holds no absence or lateness: the rows written here stand for some in use
         AfficherAbsencesRecap = AfficherRetardsRecap = true;
-        CreerTableRecapListeAbsRet();
+        LibererTableRecapListeAbsRet();
         for (const LigneEssaiRecapListe& l : lignes) {
-            LigneRecapListeAbsRet& r = LigneCouranteRecapListe();
-            r = LigneRecapListeAbsRet{};
+            LigneRecapListeAbsRet r{};
             r.Eleve = l.eleve;
             r.Classe = l.classe;
             r.NombreClasses = l.nombreClasses;
@@ -124,7 +123,7 @@ protected:
             r.DansEtab = l.montants[3], r.Sante = l.montants[4], r.NonSante = l.montants[5];
             r.Retards = l.retards;
             r.Visible = cumul ? 0 : 1;
-            ASSERT_TRUE(StockageAjouterRecord(RecapListeAbsRet.Table));
+            RecapListeAbsRet.Lignes.Ajouter(r);
         }
         CumulerParClasseRecapListe();
         TrierRecapListe(tri);
@@ -135,14 +134,19 @@ protected:
     // The shown rows as "class:pupil" positions, class rows with pupil 0.
     std::vector<std::string> Affichees() {
         std::vector<std::string> v;
-        TTableStockage* t = RecapListeAbsRet.Table;
         for (uint32_t p = 1; p <= CompterLignesVisiblesRecapListe(); ++p)
-            if (StockageAllerALaPosition(t, kIndexRecapListeAffichage, p))
-                v.push_back(std::to_string(LigneCouranteRecapListe().Classe) + ":" + std::to_string(LigneCouranteRecapListe().Eleve));
+            if (const LigneRecapListeAbsRet* l = LigneRecapListeALaPosition(p))
+                v.push_back(std::to_string(l->Classe) + ":" + std::to_string(l->Eleve));
         return v;
     }
-    // The row shown at that position made current.
-    void Aller(uint32_t position) { ASSERT_TRUE(StockageAllerALaPosition(RecapListeAbsRet.Table, kIndexRecapListeAffichage, position)); }
+    // The row shown at that position, the one the texts below read.
+    void Aller(uint32_t position) {
+        const LigneRecapListeAbsRet* l = LigneRecapListeALaPosition(position);
+        ASSERT_NE(l, nullptr);
+        courante = *l;
+    }
+    const LigneRecapListeAbsRet& LigneCouranteRecapListe() const { return courante; }
+    LigneRecapListeAbsRet courante{};
     QPoint Centre(int position, int colonne = 0) {
         vcl::TRect r;
         Liste()->Liste->RectangleCellule(colonne, Liste()->Liste->FixedRows() + position - 1, r);
@@ -153,6 +157,11 @@ protected:
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre(position));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(position));
         QApplication::processEvents();
+    }
+    std::string Texte(void (*lire)(const LigneRecapListeAbsRet&, std::string&)) {
+        std::string t;
+        lire(courante, t);
+        return t;
     }
     std::string Texte(void (*lire)(std::string&)) {
         std::string t;
@@ -329,9 +338,9 @@ TEST_F(RecapListeEssai, LesMontantsSelonLeMode) {
             EXPECT_EQ(Texte(LireTotalLigneRecapListe), c.texteTotal);
         }
         std::string t;
-        LireCategorieLigneRecapListe(kColonneRecevableORecapListe, t);
+        LireCategorieLigneRecapListe(courante, kColonneRecevableORecapListe, t);
         EXPECT_EQ(t, c.texteRecevable);
-        LireCategorieLigneRecapListe(kColonneNombreAbsRecapListe, t);
+        LireCategorieLigneRecapListe(courante, kColonneNombreAbsRecapListe, t);
         EXPECT_EQ(t, "") << "only the six amounts are categories";
     }
 }
@@ -365,7 +374,7 @@ TEST_F(RecapListeEssai, LaColonneDeTriSeGardeEtSonNomSertAuTri) {
     RetirerRecapListeAbsRet();
     EXPECT_EQ(ColonneTriRecapListe, kColonneTotalRecapListe) << "kept when the view leaves";
     EXPECT_EQ(RecapListeAbsRetActif, nullptr);
-    EXPECT_EQ(RecapListeAbsRet.Table, nullptr) << "the rows freed";
+    EXPECT_TRUE(RecapListeAbsRet.Lignes.Vide()) << "the rows freed";
     EXPECT_EQ(VueStatAbsenceRetard(), kVueStatAucune);
 }
 

@@ -124,20 +124,21 @@ protected:
     static std::vector<Rangee> Affichees() {
         std::vector<Rangee> v;
         for (uint32_t p = 1; p <= CompterLignesVisiblesRecapRepas(); ++p) {
-            if (!AllerALaLigneRecapRepas(p)) break;
+            const LigneRecapRepas* l = LigneRecapRepasALaPosition(p);
+            if (!l) break;
             Rangee r;
-            if (LigneCouranteRecapRepas().Eleve == 0) {
+            if (l->Eleve == 0) {
                 std::string n;
-                LireNombreElevesLigneRecapRepas(n);
+                LireNombreElevesLigneRecapRepas(*l, n);
                 r.Eleve = "[" + n + "]";
             } else {
-                LireNomEleveLigneRecapRepas(r.Eleve);
+                LireNomEleveLigneRecapRepas(*l, r.Eleve);
             }
-            LireClassesLigneRecapRepas(r.Classes);
-            LireRegimeLigneRecapRepas(r.Regime);
-            LireAbsencesLigneRecapRepas(r.Absences);
-            r.Midi = LigneCouranteRecapRepas().RepasMidi;
-            r.Soir = LigneCouranteRecapRepas().RepasSoir;
+            LireClassesLigneRecapRepas(*l, r.Classes);
+            LireRegimeLigneRecapRepas(*l, r.Regime);
+            LireAbsencesLigneRecapRepas(*l, r.Absences);
+            r.Midi = l->RepasMidi;
+            r.Soir = l->RepasSoir;
             v.push_back(r);
         }
         return v;
@@ -219,8 +220,8 @@ TEST_F(RecapRepas_, UnJourEnHeuresValeurParValeur) {
     EXPECT_EQ(t, TraduireCle("TvlAffRecapRepasAbsRetNbrHeures"));
     // Thursday alone: the two absences of the morning are two places, the afternoon's two more
     EXPECT_EQ(Construire(Q::Jour(15, 10), Q::Jour(15, 10)).size(), 2u);
-    ASSERT_TRUE(AllerALaLigneRecapRepas(1));
-    EXPECT_EQ(LigneCouranteRecapRepas().Absences, 2);
+    ASSERT_NE(LigneRecapRepasALaPosition(1), nullptr);
+    EXPECT_EQ(LigneRecapRepasALaPosition(1)->Absences, 2);
 }
 
 // CLARA is in 6A up to Tuesday 6 October and in 5B from the 7th; with 6A alone chosen she is listed
@@ -232,8 +233,8 @@ TEST_F(RecapRepas_, UnRepasDUnJourDansUneClasseNonChoisieNeComptePas) {
     Absence_(e.clara, Q::Place(8, 0, 10), Q::Place(8, 1, 10));
     const std::vector<Rangee> attendu = {{Nom(e.clara), "6A, 5B", TraduireCle("TvlAffRecapRepasAbsRetSansRegime"), DJ(0), 1, 0}};
     EXPECT_EQ(Construire(Q::Jour(5, 10), Q::Jour(9, 10)), attendu);
-    ASSERT_TRUE(AllerALaLigneRecapRepas(1));
-    EXPECT_EQ(LigneCouranteRecapRepas().NombreClasses, 2u);
+    ASSERT_NE(LigneRecapRepasALaPosition(1), nullptr);
+    EXPECT_EQ(LigneRecapRepasALaPosition(1)->NombreClasses, 2u);
     // only meals on 5B's days: no row at all
     Choisir(CriteresRecapitulatifs().Classes, {e.sixieme});
     EXPECT_TRUE(Construire(Q::Jour(7, 10), Q::Jour(9, 10)).empty());
@@ -254,8 +255,8 @@ TEST_F(RecapRepas_, LignesDeClasseEtOuvertureDUneClasse) {
     std::string t;
     LireTotalAbsencesRecapRepas(t);
     EXPECT_EQ(t, DJ(7)) << "class rows are not counted in the totals";
-    ASSERT_TRUE(AllerALaLigneRecapRepas(1));
-    BasculerClasseRecapRepas();
+    ASSERT_NE(LigneRecapRepasALaPosition(1), nullptr);
+    BasculerClasseRecapRepas(1);
     const std::vector<Rangee> ouverte = {
         {"[2]", "5B", "", DJ(2), 1, 0},
         {Nom(e.clara), "5B", TraduireCle("TvlAffRecapRepasAbsRetSansRegime"), DJ(2), 0, 0},
@@ -264,8 +265,8 @@ TEST_F(RecapRepas_, LignesDeClasseEtOuvertureDUneClasse) {
     };
     EXPECT_EQ(Affichees(), ouverte);
     // a pupil row opens nothing
-    ASSERT_TRUE(AllerALaLigneRecapRepas(2));
-    BasculerClasseRecapRepas();
+    ASSERT_NE(LigneRecapRepasALaPosition(2), nullptr);
+    BasculerClasseRecapRepas(2);
     EXPECT_EQ(Affichees(), ouverte);
 }
 

@@ -78,19 +78,18 @@ protected:
         for (uint32_t c = 1; c <= NombreColonnesRecapTableau(); ++c) jours.push_back(std::stoi(LireJourColonneRecapTableau(c)));
         return jours;
     }
-    // The row of a pupil, left current; 0 when he is not listed.
+    // The row of a pupil; 0 when he is not listed.
     static uint32_t Ligne(uint32_t eleve) {
         const uint32_t position = StockagePositionDuRecord(UniteEleves().Table(), eleve, 2);
-        for (uint32_t l = 1; l <= NombreLignesRecapTableau(); ++l) {
-            AllerALaLigneRecapTableau(l);
-            if (EnregistrementCourant<LigneEleveRecapTableau>(RecapTableauAbsRet.TableEleves).Eleve == position) return l;
-        }
+        for (uint32_t l = 1; l <= NombreLignesRecapTableau(); ++l)
+            if (LigneRecapTableau(l)->Eleve == position) return l;
         return 0;
     }
     static std::vector<std::string> Comptes(uint32_t eleve) {
-        if (!Ligne(eleve)) return {};
-        return {LireCompteLigneRecapTableau(0), LireCompteLigneRecapTableau(1), LireCompteLigneRecapTableau(2),
-                LireCompteLigneRecapTableau(3)};
+        const uint32_t l = Ligne(eleve);
+        if (!l) return {};
+        return {LireCompteLigneRecapTableau(l, 0), LireCompteLigneRecapTableau(l, 1), LireCompteLigneRecapTableau(l, 2),
+                LireCompteLigneRecapTableau(l, 3)};
     }
 };
 
@@ -259,11 +258,12 @@ TEST_F(RecapTableau_, LesTotauxParJourEtParEleve) {
     EXPECT_EQ(LireTotalElevesRecapTableau(), "3 " + TraduireCle("TvlAffRecapTableauAbsRetEleves2"));
     // CLARA's two classes over the window, ALICE's 6A and BRUNO's 5B: two classes.
     EXPECT_EQ(LireTotalClassesRecapTableau(), "2 " + TraduireCle("TvlAffRecapTableauAbsRetClasses2"));
-    ASSERT_NE(Ligne(e.clara), 0u);
-    EXPECT_EQ(LireClassesLigneRecapTableau(), "6A, 5B");
+    const uint32_t clara = Ligne(e.clara);
+    ASSERT_NE(clara, 0u);
+    EXPECT_EQ(LireClassesLigneRecapTableau(clara), "6A, 5B");
     std::string nom;
     FormaterNomEleve(e.clara, 2, nom);
-    EXPECT_EQ(LireNomEleveLigneRecapTableau(), nom);
+    EXPECT_EQ(LireNomEleveLigneRecapTableau(clara), nom);
     // The rows follow the pupils' names.
     EXPECT_LT(Ligne(e.alice), Ligne(e.bruno));
     EXPECT_LT(Ligne(e.bruno), Ligne(e.clara));
