@@ -43,7 +43,7 @@ uint32_t PositionActionsDossierEleve(TVyxCustomList* liste, int row) {
     return p >= 1 ? uint32_t(p) : 0;
 }
 
-// The row table on the row, the files and items tables on its file and item.
+// The row at a position, the files and items tables on its file and item.
 std::optional<LigneDossier> AllerALaLigneActionsDossierEleve(uint32_t position) {
     if (position == 0)
         return std::nullopt;
@@ -54,17 +54,11 @@ std::optional<LigneDossier> AllerALaLigneActionsDossierEleve(uint32_t position) 
         StockageAllerAuRecord(td, ligne->NumeroDossier);
     if (TTableStockage* te = UniteElementsDossier().Table(); te && ligne->NumeroElement)
         StockageAllerAuRecord(te, ligne->NumeroElement);
-    // the walks above leave the row table where the row is
-    LigneDossierALaPosition(position);
     return ligne;
 }
 
 void EcrireLigneActionsDossierEleve(uint32_t position, const LigneDossier& ligne) {
-    TTableStockage* t = LignesDossier();
-    if (!t || !StockageAllerALaPosition(t, kIndexLignesDossier, position))
-        return;
-    EnregistrementCourant<LigneDossier>(t) = ligne;
-    StockageModifierRecord(t);
+    EcrireLigneDossierALaPosition(position, ligne);
 }
 
 void RepeindreActionsDossierEleve() {

@@ -1,5 +1,6 @@
 #include "schoollife/discipline/LignesDossier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -42,9 +43,34 @@ constexpr std::array<uint32_t, 11> kCouleursDossierDepart = {0x00B3DEF5, 0x00FFD
 // The orders whose positions the rows carry.
 constexpr uint32_t kIndexNomsElevesLignesDossier = 2, kIndexExtraitsLignesDossier = 4, kIndexParDossierLignesDossier = 2;
 
-TTableStockage* tableLignesDossier = nullptr;
+// The rows in the order they were added, and their display order by (pupil, file, item), ties in the
+// order added; made again at its next reading after a row is added.
+std::vector<LigneDossier> lignesDossier;
+bool lignesDossierCreees = false;
+std::vector<size_t> ordreLignesDossier;
+bool ordreLignesDossierAJour = false;
 
-LigneDossier& LigneDossierCourante() { return EnregistrementCourant<LigneDossier>(tableLignesDossier); }
+const std::vector<size_t>& OrdreLignesDossier() {
+    if (ordreLignesDossierAJour) return ordreLignesDossier;
+    ordreLignesDossier.resize(lignesDossier.size());
+    for (size_t i = 0; i < ordreLignesDossier.size(); ++i) ordreLignesDossier[i] = i;
+    std::stable_sort(ordreLignesDossier.begin(), ordreLignesDossier.end(), [](size_t a, size_t b) {
+        const LigneDossier& x = lignesDossier[a];
+        const LigneDossier& y = lignesDossier[b];
+        if (x.CleEleve != y.CleEleve) return x.CleEleve < y.CleEleve;
+        if (x.CleDossier != y.CleDossier) return x.CleDossier < y.CleDossier;
+        return x.CleElement < y.CleElement;
+    });
+    ordreLignesDossierAJour = true;
+    return ordreLignesDossier;
+}
+
+// The row at a display position (from 1), as its index in the order added; none past the rows.
+std::optional<size_t> IndiceLigneDossier(uint32_t position) {
+    const std::vector<size_t>& ordre = OrdreLignesDossier();
+    if (position == 0 || position > ordre.size()) return std::nullopt;
+    return ordre[position - 1];
+}
 
 int32_t PositionLignesDossier(TTableStockage* t, uint32_t numero, uint32_t index) {
     return t && numero ? int32_t(StockagePositionDuRecord(t, numero, index)) : 0;
@@ -70,11 +96,11 @@ std::string SansRetoursLignesDossier(std::string texte) {
 // item row added, whose closing mark moves to the next one.
 struct ElementsLignesDossier {
     LigneDossier Dossier;
-    uint32_t DerniereLigne = 0;
+    std::optional<size_t> DerniereLigne;
 };
 
 void AjouterElementsDossierCourant(const LigneDossier& dossier) {
-    ElementsLignesDossier e{dossier, 0};
+    ElementsLignesDossier e{dossier, std::nullopt};
     DossierParcourirElements(AjouterLigneElementDossier, &e);
 }
 
@@ -175,9 +201,10 @@ bool PasseDatesLignesDossier(const ContexteLignesDossier& c, double date) {
     return *c.Debut <= jour && jour <= *c.Fin;
 }
 
-void InsererLigneDossier(const LigneDossier& l) {
-    LigneDossierCourante() = l;
-    StockageAjouterRecord(tableLignesDossier);
+size_t InsererLigneDossier(const LigneDossier& l) {
+    lignesDossier.push_back(l);
+    ordreLignesDossierAJour = false;
+    return lignesDossier.size() - 1;
 }
 
 double PremierJourAnneeLignesDossier() { return std::floor(LireCalendrier().PremierJour); }
@@ -234,29 +261,22 @@ uint32_t CouleurCategorieDossier(uint8_t categorie) {
     return categorie < 4 ? CouleursDossier[size_t(kCouleurDossierCategorie + categorie)] : 0;
 }
 
-TTableStockage* LignesDossier() { return tableLignesDossier; }
-
 void LibererLignesDossier() {
-    if (!tableLignesDossier) return;
-    StockageLibererTable(tableLignesDossier);
-    tableLignesDossier = nullptr;
+    lignesDossier.clear();
+    ordreLignesDossierAJour = false;
+    lignesDossierCreees = false;
 }
 
 void CreerLignesDossier() {
     LibererLignesDossier();
-    StockageCreerTable(tableLignesDossier, 0, sizeof(LigneDossier), 1);
-    const LigneDossier& b = LigneDossierCourante();
-    StockageDefinirIndex(tableLignesDossier, kIndexLignesDossier, 3, false);
-    StockageDefinirPartieCle(tableLignesDossier, kIndexLignesDossier, 1, &b.CleEleve, 4, ComparerEntier);
-    StockageDefinirPartieCle(tableLignesDossier, kIndexLignesDossier, 2, &b.CleDossier, 4, ComparerEntier);
-    StockageDefinirPartieCle(tableLignesDossier, kIndexLignesDossier, 3, &b.CleElement, 4, ComparerEntier);
+    lignesDossierCreees = true;
 }
 
 bool AjouterLignesDossier(void* donnees) {
     static const ContexteLignesDossier sansContexte{};
     const ContexteLignesDossier& c = donnees ? *static_cast<const ContexteLignesDossier*>(donnees) : sansContexte;
     TTableStockage* td = UniteDossiers().Table();
-    if (!tableLignesDossier || !td) return false;
+    if (!lignesDossierCreees || !td) return false;
     const Dossier d = DossierCourant();
     if (!PasseDatesLignesDossier(c, d.Date) || !d.Extrait) return false;
     const uint32_t numero = StockageNumeroRecordCourant(td);
@@ -288,15 +308,12 @@ bool AjouterLignesDossier(void* donnees) {
 
 bool AjouterLigneElementDossier(void* donnees) {
     TTableStockage* te = UniteElementsDossier().Table();
-    if (!tableLignesDossier || !te || !donnees) return false;
+    if (!lignesDossierCreees || !te || !donnees) return false;
     auto& e = *static_cast<ElementsLignesDossier*>(donnees);
     const ElementDossier element = ElementDossierCourant();
     // an item of the kind "other" has no row: the previous one keeps its closing line
     if (element.Genre >= kNombreGenresElementDossier) return false;
-    if (e.DerniereLigne && StockageAllerAuRecord(tableLignesDossier, e.DerniereLigne)) {
-        LigneDossierCourante().DernierElement = 0;
-        StockageModifierRecord(tableLignesDossier);
-    }
+    if (e.DerniereLigne) lignesDossier[*e.DerniereLigne].DernierElement = 0;
     const uint32_t numero = StockageNumeroRecordCourant(te);
     LigneDossier l{};
     l.NumeroElement = numero;
@@ -311,8 +328,7 @@ bool AjouterLigneElementDossier(void* donnees) {
     l.PositionEleve = e.Dossier.PositionEleve;
     l.DernierElement = 1;
     l.Publie = element.Web;
-    InsererLigneDossier(l);
-    e.DerniereLigne = StockageNumeroRecordCourant(tableLignesDossier);
+    e.DerniereLigne = InsererLigneDossier(l);
     return false;
 }
 
@@ -330,21 +346,27 @@ void ConstruireLignesDossiersSelection(double debut, double fin) {
     ConstruireLignesDossiersEleves(ElevesCourants(), &debut, &fin, false);
 }
 
-uint32_t LignesDossierNombre() { return tableLignesDossier ? StockageNombreRecords(tableLignesDossier) : 0; }
+uint32_t LignesDossierNombre() { return uint32_t(lignesDossier.size()); }
 
 std::optional<LigneDossier> LigneDossierALaPosition(uint32_t position) {
-    if (!tableLignesDossier || position == 0) return std::nullopt;
-    TPositionSauvee garde(tableLignesDossier);
-    if (!StockageAllerALaPosition(tableLignesDossier, kIndexLignesDossier, position)) return std::nullopt;
-    return LigneDossierCourante();
+    const std::optional<size_t> i = IndiceLigneDossier(position);
+    if (!i) return std::nullopt;
+    return lignesDossier[*i];
+}
+
+bool EcrireLigneDossierALaPosition(uint32_t position, const LigneDossier& ligne) {
+    const std::optional<size_t> i = IndiceLigneDossier(position);
+    if (!i) return false;
+    lignesDossier[*i] = ligne;
+    ordreLignesDossierAJour = false;
+    return true;
 }
 
 bool BasculerDeploiementDossier(uint32_t position) {
     TTableStockage* td = UniteDossiers().Table();
-    if (!tableLignesDossier || !td || position == 0) return false;
-    if (!StockageAllerALaPosition(tableLignesDossier, kIndexLignesDossier, position)) return false;
-    const uint32_t ligne = StockageNumeroRecordCourant(tableLignesDossier);
-    LigneDossier l = LigneDossierCourante();
+    const std::optional<size_t> ligne = IndiceLigneDossier(position);
+    if (!td || !ligne) return false;
+    LigneDossier l = lignesDossier[*ligne];
     if (!l.EstDossier) return false;
     TPositionSauvee gardeDossiers(td);
     if (!StockageAllerAuRecord(td, l.NumeroDossier)) return false;
@@ -352,10 +374,7 @@ bool BasculerDeploiementDossier(uint32_t position) {
     d.Deplie = d.Deplie ? 0 : 1;
     if (!DossierModifier(d)) return false;
     l.Deploye = d.Deplie;
-    if (StockageAllerAuRecord(tableLignesDossier, ligne)) {
-        LigneDossierCourante() = l;
-        StockageModifierRecord(tableLignesDossier);
-    }
+    lignesDossier[*ligne] = l;
     if (l.Deploye) {
         TPositionSauvee gardeElements(UniteElementsDossier().Table());
         AjouterElementsDossierCourant(l);

@@ -1,8 +1,7 @@
 #pragma once
-// The pupil files of the selected pupils as a flat table of display rows: one row per extracted file,
-// followed by one row per item when the file is expanded (or when every file is asked expanded, as a
-// printout does). Rows are sorted at insertion by (pupil, file, item) so that a file row precedes its
-// items. Beside them: the six counts of the year's events of the pupils shown with the averages of
+// The pupil files of the selected pupils as display rows: one row per extracted file, followed by one
+// row per item when the file is expanded (or when every file is asked expanded, as a printout does).
+// Rows are shown in (pupil, file, item) order so that a file row precedes its items. Beside them: the six counts of the year's events of the pupils shown with the averages of
 // their class, the counters' labels, and the criteria of the last extraction, which the file view's
 // title mentions.
 #include <array>
@@ -12,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -53,8 +51,6 @@ struct LigneDossier {
     uint8_t Genre;
 };
 
-constexpr uint32_t kIndexLignesDossier = 1; // (CleEleve, CleDossier, CleElement), signed
-
 // What the walk over a pupil's files passes to each file; any pointer may be null.
 struct ContexteLignesDossier {
     const bool* DeployerTout = nullptr;
@@ -63,7 +59,6 @@ struct ContexteLignesDossier {
     bool AvecNomEleve = false; // several pupils shown: each title starts with the pupil's name
 };
 
-TTableStockage* LignesDossier();
 void CreerLignesDossier();
 void LibererLignesDossier();
 
@@ -80,8 +75,10 @@ void ConstruireLignesDossiersEleves(const std::vector<uint32_t>& eleves, const d
 void ConstruireLignesDossiersSelection(double debut, double fin);
 
 uint32_t LignesDossierNombre();
-// From 1, in the index's order.
+// From 1, in the display order.
 std::optional<LigneDossier> LigneDossierALaPosition(uint32_t position);
+// The row at that position rewritten; false past the rows.
+bool EcrireLigneDossierALaPosition(uint32_t position, const LigneDossier& ligne);
 
 // The file of the row at that position is expanded or collapsed: its flag saved (journalled), its items
 // added under it when it opens. The caller rebuilds the rows, which drops the items of a closed file.
