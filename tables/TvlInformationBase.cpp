@@ -114,15 +114,10 @@ DescriptionTable DescriptionInformationsBase() {
     return d;
 }
 
-TUniteTable& UniteInformationsBase() { return *UniteInformationBase; }
-InformationBase& InformationBaseCourante() { return Courant<InformationBase>(*UniteInformationBase); }
-
-void InformationsBaseInitialiserEnregistrement(InformationBase& r) { UniteInformationBase->InitialiserEnregistrement(&r); }
-
 // No entry: only the command and the bracket, when the log is empty.
 void InformationsBaseCreerParDefaut() { UniteInformationBase->CreerParDefaut(CM_CREER_INFORMATION_BASE_PAR_DEFAUT, [] {}); }
 
-TVL_DEFINIR_FAMILLE(InformationsBase, *UniteInformationBase)
+TVL_DEFINIR_UNITE(InformationBase, InformationsBase, InformationBaseCourante, *UniteInformationBase)
 
 bool AjouterInformationBase(uint8_t genre, const std::string& texte, double date) {
     InformationBase r;
@@ -167,9 +162,7 @@ void FormaterDateInformationBase(std::string& texte) {
 }
 
 void InitialiserInformationsBase() {
-    UniteInformationBase = std::make_unique<TUniteTable>(DescriptionInformationsBase());
-    UniteInformationBase->Initialiser();
-    InscrireUniteTable(".IBA", *UniteInformationBase);
+    ConstruireUnite(UniteInformationBase, DescriptionInformationsBase());
 }
 
 void FinaliserInformationsBase() { UniteInformationBase.reset(); }

@@ -25,14 +25,9 @@ constexpr uint32_t CM_CREER_INFORMATION_BASE_PAR_DEFAUT = 0x80700000;
 constexpr uint32_t CM_CREER_INFORMATION_BASE = 0x80700100;
 constexpr uint32_t CM_SUPPRIMER_INFORMATION_BASE = 0x80700300;
 
-TUniteTable& UniteInformationsBase();
-DescriptionTable DescriptionInformationsBase();
-InformationBase& InformationBaseCourante();
-TVL_UNITE_DU_RECORD(InformationBase, UniteInformationsBase)
+TVL_DECLARER_UNITE(InformationBase, InformationsBase, InformationBaseCourante)
 
-void InformationsBaseInitialiserEnregistrement(InformationBase& r);
 void InformationsBaseCreerParDefaut();
-TVL_DECLARER_FAMILLE(InformationsBase)
 
 bool AjouterInformationBase(uint8_t genre, const std::string& texte, double date);
 void SupprimerInformationBase();
@@ -42,8 +37,5 @@ using RappelInformationBase = bool (*)(void* donnees);
 bool InformationsBaseParcourir(RappelInformationBase rappel, void* donnees);
 void FormaterInformationBase(std::string& texte);
 void FormaterDateInformationBase(std::string& texte);
-
-void InitialiserInformationsBase();
-void FinaliserInformationsBase();
 
 } // namespace tvl

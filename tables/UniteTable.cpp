@@ -172,6 +172,12 @@ TUniteTable::~TUniteTable() {
     while (NombreUnites > 0 && !UnitesUniteTable[NombreUnites - 1]) --NombreUnites;
 }
 
+void ConstruireUnite(std::unique_ptr<TUniteTable>& unite, DescriptionTable description) {
+    unite = std::make_unique<TUniteTable>(std::move(description));
+    unite->Initialiser();
+    InscrireUniteTable(unite->Description().Tag, *unite);
+}
+
 void TUniteTable::Initialiser() {
     EmplacementTable() = nullptr;
     pile_ = std::make_unique<TPile>();

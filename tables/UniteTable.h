@@ -388,6 +388,30 @@ void DecrireEnregistrement(DescriptionTable& d) {
     }                                                                                                        \
     bool Mot##ApresChargementFichiers(bool* suspendu) { return (unite).ApresChargementFichiers(suspendu); }
 
+// The scaffold every table's own file repeats, as one declaration in its header and one in its
+// source: its unit Unite<Mot>(), its description Description<Mot>(), its current record, the record
+// initialised with its defaults, the family's thin functions and the unit's start and end. `unite`
+// is the unit's TUniteTable, as TVL_DEFINIR_FAMILLE takes it.
+#define TVL_DECLARER_UNITE(Record, Mot, NomCourant)          \
+    TUniteTable& Unite##Mot();                                \
+    DescriptionTable Description##Mot();                      \
+    Record& NomCourant();                                     \
+    TVL_UNITE_DU_RECORD(Record, Unite##Mot)                   \
+    void Mot##InitialiserEnregistrement(Record& r);           \
+    TVL_DECLARER_FAMILLE(Mot)                                 \
+    void Initialiser##Mot();                                  \
+    void Finaliser##Mot();
+
+#define TVL_DEFINIR_UNITE(Record, Mot, NomCourant, unite)                                       \
+    TUniteTable& Unite##Mot() { return (unite); }                                               \
+    Record& NomCourant() { return tvl::Courant<Record>(unite); }                                \
+    void Mot##InitialiserEnregistrement(Record& r) { (unite).InitialiserEnregistrement(&r); }   \
+    TVL_DEFINIR_FAMILLE(Mot, unite)
+
+// A table's unit built from its description at the unit's start, ready for a base and registered in
+// the catalogue under its tag; it leaves the catalogue by itself when it is destroyed.
+void ConstruireUnite(std::unique_ptr<TUniteTable>& unite, DescriptionTable description);
+
 // Another built unit seen as a neighbouring table: record numbers and Idents, cursor kept.
 TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
 // The same over a unit found at each call (none: every record absent); the tag is the caller's.

@@ -110,10 +110,7 @@ DescriptionTable DescriptionAnnulationsCours() {
     return d;
 }
 
-TUniteTable& UniteAnnulationsCours() { return *UniteAnnulationCours_; }
-AnnulationCours& AnnulationCoursCourante() { return C_AnnulationCours(); }
-
-TVL_DEFINIR_FAMILLE(AnnulationsCours, *UniteAnnulationCours_)
+TVL_DEFINIR_UNITE(AnnulationCours, AnnulationsCours, AnnulationCoursCourante, *UniteAnnulationCours_)
 
 uint32_t CompterAnnulationsCours() { return T_AnnulationCours() ? UniteAnnulationCours_->Compter() : 0; }
 uint32_t AnnulationsCoursTailleDisque(uint32_t nombre) { return nombre * kTailleAnnulationCours; }
@@ -188,16 +185,13 @@ bool EstCoursAnnuleEnSemaine(uint32_t cours, int32_t semaine) {
 }
 
 void InitialiserAnnulationsCours() {
-    UniteAnnulationCours_ = std::make_unique<TUniteTable>(DescriptionAnnulationsCours());
-    UniteAnnulationCours_->Initialiser();
-    InscrireUniteTable(".ANC", *UniteAnnulationCours_);
+    ConstruireUnite(UniteAnnulationCours_, DescriptionAnnulationsCours());
     CoursAnnulationCours_ = VoisineParTag(".COU");
     AbsencesAnnulationCours_ = VoisineParTag(".ABP");
 }
 
 void FinaliserAnnulationsCours() {
     VerificateurAnnulationCours_.reset();
-    if (UniteAnnulationCours_) DesinscrireUniteTable(*UniteAnnulationCours_);
     UniteAnnulationCours_.reset();
 }
 

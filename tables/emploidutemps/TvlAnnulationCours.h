@@ -26,10 +26,7 @@ static_assert(sizeof(AnnulationCours) == 24 && offsetof(AnnulationCours, Cause) 
 
 constexpr uint32_t kTailleAnnulationCours = 20;
 
-TUniteTable& UniteAnnulationsCours();
-DescriptionTable DescriptionAnnulationsCours();
-AnnulationCours& AnnulationCoursCourante();
-TVL_UNITE_DU_RECORD(AnnulationCours, UniteAnnulationsCours)
+TVL_DECLARER_UNITE(AnnulationCours, AnnulationsCours, AnnulationCoursCourante)
 
 // Reports and deletes a cancellation whose course no longer exists.
 class TVerificateurAnnulationCours : public TVerificateurNetQa {
@@ -39,7 +36,6 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TVL_DECLARER_FAMILLE(AnnulationsCours)
 uint32_t CompterAnnulationsCours();
 uint32_t AnnulationsCoursTailleDisque(uint32_t nombre);
 bool AnnulationCoursTrouverParIdent(uint32_t ident);
@@ -69,8 +65,5 @@ bool EstCoursAnnuleParAbsenceProfesseur(uint32_t cours, int32_t semaine);
 bool EstCoursAnnuleParAbsence(uint32_t cours, int32_t semaine, uint32_t absence);
 // Some cancellation of the course, whatever its cause, covers the week.
 bool EstCoursAnnuleEnSemaine(uint32_t cours, int32_t semaine);
-
-void InitialiserAnnulationsCours();
-void FinaliserAnnulationsCours();
 
 } // namespace tvl

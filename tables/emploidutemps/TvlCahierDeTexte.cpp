@@ -133,10 +133,7 @@ DescriptionTable DescriptionCahiersDeTexte() {
     return d;
 }
 
-TUniteTable& UniteCahiersDeTexte() { return *UniteCahierDeTexte_; }
-CahierDeTexte& CahierDeTexteCourant() { return C_CahierDeTexte(); }
-
-TVL_DEFINIR_FAMILLE(CahiersDeTexte, *UniteCahierDeTexte_)
+TVL_DEFINIR_UNITE(CahierDeTexte, CahiersDeTexte, CahierDeTexteCourant, *UniteCahierDeTexte_)
 
 void CahiersDeTexteRecalerCompteur() {
     if (T_CahierDeTexte()) UniteCahierDeTexte_->AjusterDernierIdent();
@@ -420,9 +417,7 @@ bool CahierDeTexteDansPerimetre() {
 }
 
 void InitialiserCahiersDeTexte() {
-    UniteCahierDeTexte_ = std::make_unique<TUniteTable>(DescriptionCahiersDeTexte());
-    UniteCahierDeTexte_->Initialiser();
-    InscrireUniteTable(".CDC", *UniteCahierDeTexte_);
+    ConstruireUnite(UniteCahierDeTexte_, DescriptionCahiersDeTexte());
     CategoriesCahierDeTexte_ = VoisineParTag(".CCT");
     ContenusCahierDeTexte_ = VoisineParTag(".TLG");
     CoursCahierDeTexte_ = VoisineParTag(".COU");
@@ -437,10 +432,7 @@ void InitialiserCahiersDeTexte() {
 }
 
 void FinaliserCahiersDeTexte() {
-    if (UniteCahierDeTexte_) {
-        RetirerImport(*UniteCahierDeTexte_);
-        DesinscrireUniteTable(*UniteCahierDeTexte_);
-    }
+    if (UniteCahierDeTexte_) RetirerImport(*UniteCahierDeTexte_);
     UniteCahierDeTexte_.reset();
 }
 

@@ -54,12 +54,8 @@ constexpr uint32_t CM_SUPPRIMER_CAHIER_DE_TEXTE_DU_TABLEAU = 0x80910302;
 // The kind of the ".CDC" count subscription of the documents (see above).
 constexpr int kCahierDeTexteDocuments = 1;
 
-TUniteTable& UniteCahiersDeTexte();
-DescriptionTable DescriptionCahiersDeTexte();
-CahierDeTexte& CahierDeTexteCourant();
-TVL_UNITE_DU_RECORD(CahierDeTexte, UniteCahiersDeTexte)
+TVL_DECLARER_UNITE(CahierDeTexte, CahiersDeTexte, CahierDeTexteCourant)
 
-TVL_DECLARER_FAMILLE(CahiersDeTexte)
 // The counter of the base kept one above the highest ident read.
 void CahiersDeTexteRecalerCompteur();
 // The current entry's record number, 0 when none.
@@ -129,8 +125,5 @@ void CahierDeTexteInfosCours(uint32_t& cahier, uint32_t& matiere, uint32_t& nive
 // The current entry in a teacher's view: in teacher mode, the connected teacher teaches its course;
 // otherwise some teacher of the course is not historical.
 bool CahierDeTexteDansPerimetre();
-
-void InitialiserCahiersDeTexte();
-void FinaliserCahiersDeTexte();
 
 } // namespace tvl

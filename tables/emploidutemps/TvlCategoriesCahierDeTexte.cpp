@@ -69,10 +69,7 @@ DescriptionTable DescriptionCategoriesCahierDeTexte() {
     return d;
 }
 
-TUniteTable& UniteCategoriesCahierDeTexte() { return *UniteCategoriesCahierDeTexte_; }
-CategorieCahierDeTexte& CategorieCahierDeTexteCourante() { return C_CategoriesCahierDeTexte(); }
-
-TVL_DEFINIR_FAMILLE(CategoriesCahierDeTexte, *UniteCategoriesCahierDeTexte_)
+TVL_DEFINIR_UNITE(CategorieCahierDeTexte, CategoriesCahierDeTexte, CategorieCahierDeTexteCourante, *UniteCategoriesCahierDeTexte_)
 
 void CreerCategoriesCahierDeTexteParDefaut() {
     if (!T_CategoriesCahierDeTexte()) return;
@@ -142,13 +139,10 @@ bool ParcourirCategoriesCahierDeTexte(RappelCategorieCahierDeTexte rappel, void*
 }
 
 void InitialiserCategoriesCahierDeTexte() {
-    UniteCategoriesCahierDeTexte_ = std::make_unique<TUniteTable>(DescriptionCategoriesCahierDeTexte());
-    UniteCategoriesCahierDeTexte_->Initialiser();
-    InscrireUniteTable(".CCT", *UniteCategoriesCahierDeTexte_);
+    ConstruireUnite(UniteCategoriesCahierDeTexte_, DescriptionCategoriesCahierDeTexte());
 }
 
 void FinaliserCategoriesCahierDeTexte() {
-    if (UniteCategoriesCahierDeTexte_) DesinscrireUniteTable(*UniteCategoriesCahierDeTexte_);
     UniteCategoriesCahierDeTexte_.reset();
 }
 

@@ -33,12 +33,7 @@ constexpr uint32_t CM_SUPPRIMER_CATEGORIECAHIERDETEXTE = 0x80920300;
 // rows by position in it.
 constexpr uint32_t kIndexLibelleCategoriesCahierDeTexte = 2;
 
-TUniteTable& UniteCategoriesCahierDeTexte();
-DescriptionTable DescriptionCategoriesCahierDeTexte();
-CategorieCahierDeTexte& CategorieCahierDeTexteCourante();
-TVL_UNITE_DU_RECORD(CategorieCahierDeTexte, UniteCategoriesCahierDeTexte)
-
-TVL_DECLARER_FAMILLE(CategoriesCahierDeTexte)
+TVL_DECLARER_UNITE(CategorieCahierDeTexte, CategoriesCahierDeTexte, CategorieCahierDeTexteCourante)
 
 // The keys of the six defaults, in their order of creation.
 extern const char* const kClesCategoriesCahierDeTexteParDefaut[6];
@@ -71,8 +66,5 @@ bool CategorieCahierDeTexteEstProtegee();
 // delete the current one. Cursor kept.
 using RappelCategorieCahierDeTexte = bool (*)(void* donnees);
 bool ParcourirCategoriesCahierDeTexte(RappelCategorieCahierDeTexte rappel, void* donnees);
-
-void InitialiserCategoriesCahierDeTexte();
-void FinaliserCategoriesCahierDeTexte();
 
 } // namespace tvl

@@ -80,10 +80,7 @@ DescriptionTable DescriptionCorrespondancesVyx() {
     return d;
 }
 
-TUniteTable& UniteCorrespondancesVyx() { return *UniteCorrespondanceVyx; }
-CorrespondanceVyx& CorrespondanceVyxCourante() { return C_CorrespondanceVyx(); }
-
-TVL_DEFINIR_FAMILLE(CorrespondancesVyx, *UniteCorrespondanceVyx)
+TVL_DEFINIR_UNITE(CorrespondanceVyx, CorrespondancesVyx, CorrespondanceVyxCourante, *UniteCorrespondanceVyx)
 
 uint32_t CorrespondancesVyxNombre() { return T_CorrespondanceVyx() ? UniteCorrespondanceVyx->Compter() : 0; }
 uint32_t CorrespondancesVyxTailleFichier() { return CorrespondancesVyxNombre() * kTailleCorrespondanceVyx; }
@@ -131,9 +128,7 @@ void SupprimerCorrespondances(uint8_t genre, uint32_t entite) {
 }
 
 void InitialiserCorrespondancesVyx() {
-    UniteCorrespondanceVyx = std::make_unique<TUniteTable>(DescriptionCorrespondancesVyx());
-    UniteCorrespondanceVyx->Initialiser();
-    InscrireUniteTable(".COR", *UniteCorrespondanceVyx);
+    ConstruireUnite(UniteCorrespondanceVyx, DescriptionCorrespondancesVyx());
     SuivreSuppressionsCorrespondancesVyx(".MAT", kCorrespondanceMatiere);
     SuivreSuppressionsCorrespondancesVyx(".PRO", kCorrespondanceProfesseur);
     SuivreSuppressionsCorrespondancesVyx(".CLA", kCorrespondanceClasse);
@@ -142,7 +137,6 @@ void InitialiserCorrespondancesVyx() {
 
 void FinaliserCorrespondancesVyx() {
     EvenementsEnregistrements.Desabonner(kAbonneCorrespondancesVyx);
-    if (UniteCorrespondanceVyx) DesinscrireUniteTable(*UniteCorrespondanceVyx);
     UniteCorrespondanceVyx.reset();
 }
 

@@ -34,12 +34,8 @@ constexpr uint32_t kIndexCorrespondanceVyxNoms = 2, kIndexCorrespondanceVyxCle =
 constexpr uint32_t CM_CREER_CORRESPONDANCE_VYX = 0x804B0000;
 constexpr uint32_t CM_SUPPRIMER_CORRESPONDANCE_VYX = 0x804B0300;
 
-TUniteTable& UniteCorrespondancesVyx();
-DescriptionTable DescriptionCorrespondancesVyx();
-CorrespondanceVyx& CorrespondanceVyxCourante();
-TVL_UNITE_DU_RECORD(CorrespondanceVyx, UniteCorrespondancesVyx)
+TVL_DECLARER_UNITE(CorrespondanceVyx, CorrespondancesVyx, CorrespondanceVyxCourante)
 
-TVL_DECLARER_FAMILLE(CorrespondancesVyx)
 uint32_t CorrespondancesVyxNombre();
 uint32_t CorrespondancesVyxTailleFichier();
 
@@ -50,8 +46,5 @@ std::optional<uint32_t> ChercherCorrespondanceVyx(const std::string& nom, const 
 bool CreerCorrespondance(uint32_t entite, const std::string& nom, const std::string& second, uint8_t genre);
 // Deletes every entry of that kind pointing to that entity, each deletion journalled.
 void SupprimerCorrespondances(uint8_t genre, uint32_t entite);
-
-void InitialiserCorrespondancesVyx();
-void FinaliserCorrespondancesVyx();
 
 } // namespace tvl

@@ -186,10 +186,7 @@ DescriptionTable DescriptionCours() {
     return d;
 }
 
-TUniteTable& UniteCours() { return *UniteCours_; }
-Cours& CoursCourant() { return C_Cours(); }
-
-TVL_DEFINIR_FAMILLE(Cours, *UniteCours_)
+TVL_DEFINIR_UNITE(Cours, Cours, CoursCourant, *UniteCours_)
 
 uint32_t CompterCours() { return T_Cours() ? UniteCours_->Compter() : 0; }
 uint32_t CoursTailleDisque(uint32_t nombre) { return nombre * kTailleCours; }
@@ -362,9 +359,7 @@ std::vector<uint32_t> ProfesseursDesCoursDeClasse(uint32_t classe) {
 }
 
 void InitialiserCours() {
-    UniteCours_ = std::make_unique<TUniteTable>(DescriptionCours());
-    UniteCours_->Initialiser();
-    InscrireUniteTable(".COU", *UniteCours_);
+    ConstruireUnite(UniteCours_, DescriptionCours());
     MatieresCours_ = VoisineParTag(".MAT");
     ClassesCours_ = VoisineParTag(".CLA");
     GroupesCours_ = VoisineParTag(".GRO");
@@ -372,7 +367,6 @@ void InitialiserCours() {
 }
 
 void FinaliserCours() {
-    if (UniteCours_) DesinscrireUniteTable(*UniteCours_);
     UniteCours_.reset();
 }
 

@@ -46,12 +46,8 @@ constexpr uint32_t kTailleCours = 76;
 constexpr uint32_t kIndexCoursClasse = 2, kIndexCoursGroupe = 3, kIndexCoursMatiereClasse = 4, kIndexCoursMatiereGroupe = 5,
                    kIndexCoursCle = 6, kIndexCoursMatierePlace = 9, kIndexCoursMatierePlaceInverse = 11, kIndexCoursStatut = 12;
 
-TUniteTable& UniteCours();
-DescriptionTable DescriptionCours();
-Cours& CoursCourant();
-TVL_UNITE_DU_RECORD(Cours, UniteCours)
+TVL_DECLARER_UNITE(Cours, Cours, CoursCourant)
 
-TVL_DECLARER_FAMILLE(Cours)
 uint32_t CompterCours();
 uint32_t CoursTailleDisque(uint32_t nombre);
 bool CoursTrouverParIdent(uint32_t ident);
@@ -112,8 +108,5 @@ void CoursSupprimerDoublonsAvant608();
 std::vector<uint32_t> CoursDeLaClasse(uint32_t classe);
 // The teachers (record numbers, without repeats, ascending) of the courses of a class.
 std::vector<uint32_t> ProfesseursDesCoursDeClasse(uint32_t classe);
-
-void InitialiserCours();
-void FinaliserCours();
 
 } // namespace tvl

@@ -275,12 +275,10 @@ DescriptionTable DescriptionRelationsDocumentJointTAF() {
     return d;
 }
 
-TUniteTable& UniteDocumentsJoints() { return *UniteDocJoint_; }
-DocumentJoint& DocumentJointCourant() { return C_DocJoint(); }
 TUniteTable& UniteRelationsDocumentJointTAF() { return *UniteRelDocJoint_; }
 RelationDocumentJoint& RelationDocumentJointCourante() { return C_RelDocJoint(); }
 
-TVL_DEFINIR_FAMILLE(DocumentsJoints, *UniteDocJoint_)
+TVL_DEFINIR_UNITE(DocumentJoint, DocumentsJoints, DocumentJointCourant, *UniteDocJoint_)
 TVL_DEFINIR_FAMILLE(RelationsDocumentJointTAF, *UniteRelDocJoint_)
 
 bool CreerDocumentJoint(uint32_t professeur, const std::string& adresse, const std::string& libelle, const std::string& empreinte,
@@ -676,9 +674,7 @@ void DocumentsJointsSupprimerDocumentsDuTravail(uint32_t travail) {
 }
 
 void InitialiserDocumentsJoints() {
-    UniteDocJoint_ = std::make_unique<TUniteTable>(DescriptionDocumentsJoints());
-    UniteDocJoint_->Initialiser();
-    InscrireUniteTable(".DOJ", *UniteDocJoint_);
+    ConstruireUnite(UniteDocJoint_, DescriptionDocumentsJoints());
     UniteRelDocJoint_ = std::make_unique<TUniteTable>(DescriptionRelationsDocumentJointTAF());
     UniteRelDocJoint_->Initialiser();
     InscrireUniteTable(".RDT", *UniteRelDocJoint_);
@@ -702,7 +698,6 @@ void FinaliserDocumentsJoints() {
     EvenementsEnregistrements.Desabonner(kAbonneDocumentsJoints);
     if (UniteRelDocJoint_) DesinscrireUniteTable(*UniteRelDocJoint_);
     UniteRelDocJoint_.reset();
-    if (UniteDocJoint_) DesinscrireUniteTable(*UniteDocJoint_);
     UniteDocJoint_.reset();
 }
 

@@ -58,11 +58,7 @@ constexpr uint32_t CM_CREER_RELATION_DOCUMENT_JOINT_TAF = 0x80960100;
 constexpr uint32_t CM_MODIFIER_RELATION_DOCUMENT_JOINT_TAF = 0x80960200;
 constexpr uint32_t CM_SUPPRIMER_RELATION_DOCUMENT_JOINT_TAF = 0x80960300;
 
-TUniteTable& UniteDocumentsJoints();
-DescriptionTable DescriptionDocumentsJoints();
-DocumentJoint& DocumentJointCourant();
-TVL_UNITE_DU_RECORD(DocumentJoint, UniteDocumentsJoints)
-TVL_DECLARER_FAMILLE(DocumentsJoints)
+TVL_DECLARER_UNITE(DocumentJoint, DocumentsJoints, DocumentJointCourant)
 
 TUniteTable& UniteRelationsDocumentJointTAF();
 DescriptionTable DescriptionRelationsDocumentJointTAF();
@@ -175,8 +171,5 @@ bool DocumentJointParcourirCahiersSelonCriteres(bool memeMatiere, bool memeClass
 // only to it deleted with their stored copies. The same for a work item.
 void DocumentsJointsSupprimerDocumentsDeLEntree(uint32_t entree);
 void DocumentsJointsSupprimerDocumentsDuTravail(uint32_t travail);
-
-void InitialiserDocumentsJoints();
-void FinaliserDocumentsJoints();
 
 } // namespace tvl

@@ -86,10 +86,7 @@ DescriptionTable DescriptionModelesTravailAFaire() {
     return d;
 }
 
-TUniteTable& UniteModelesTravailAFaire() { return *UniteModelesTravailAFaire_; }
-ModeleTravailAFaire& ModeleTravailAFaireCourant() { return C_ModelesTravailAFaire(); }
-
-TVL_DEFINIR_FAMILLE(ModelesTravailAFaire, *UniteModelesTravailAFaire_)
+TVL_DEFINIR_UNITE(ModeleTravailAFaire, ModelesTravailAFaire, ModeleTravailAFaireCourant, *UniteModelesTravailAFaire_)
 
 void CreerModelesTravailAFaireParDefaut() {
     if (!T_ModelesTravailAFaire()) return;
@@ -157,9 +154,7 @@ bool ParcourirModelesTravailAFaireCommuns(uint8_t genre, RappelModeleTravailAFai
 constexpr const char* kAbonneModelesTravailAFaire = "ModelesTravailAFaire";
 
 void InitialiserModelesTravailAFaire() {
-    UniteModelesTravailAFaire_ = std::make_unique<TUniteTable>(DescriptionModelesTravailAFaire());
-    UniteModelesTravailAFaire_->Initialiser();
-    InscrireUniteTable(".MTF", *UniteModelesTravailAFaire_);
+    ConstruireUnite(UniteModelesTravailAFaire_, DescriptionModelesTravailAFaire());
     ProfesseursModelesTravailAFaire_ = VoisineParTag(".PRO");
     // a teacher's own models go with him; the common ones (teacher 0) stay
     EvenementsDe(".PRO").AbonnerSuppression(kAbonneModelesTravailAFaire, [](uint32_t professeur) {
@@ -174,7 +169,6 @@ void InitialiserModelesTravailAFaire() {
 
 void FinaliserModelesTravailAFaire() {
     EvenementsEnregistrements.Desabonner(kAbonneModelesTravailAFaire);
-    if (UniteModelesTravailAFaire_) DesinscrireUniteTable(*UniteModelesTravailAFaire_);
     UniteModelesTravailAFaire_.reset();
     ProfesseursModelesTravailAFaire_ = TableVoisine{};
 }

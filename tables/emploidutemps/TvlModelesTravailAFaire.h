@@ -38,12 +38,7 @@ constexpr uint32_t CM_SUPPRIMER_MODELETRAVAILAFAIRE = 0x80940300;
 // position in it.
 constexpr uint32_t kIndexProfesseurLibelleModeles = 2;
 
-TUniteTable& UniteModelesTravailAFaire();
-DescriptionTable DescriptionModelesTravailAFaire();
-ModeleTravailAFaire& ModeleTravailAFaireCourant();
-TVL_UNITE_DU_RECORD(ModeleTravailAFaire, UniteModelesTravailAFaire)
-
-TVL_DECLARER_FAMILLE(ModelesTravailAFaire)
+TVL_DECLARER_UNITE(ModeleTravailAFaire, ModelesTravailAFaire, ModeleTravailAFaireCourant)
 
 struct ModeleParDefaut {
     const char* Cle;
@@ -71,8 +66,5 @@ bool ModeleTravailAFaireEstParDefaut();
 using RappelModeleTravailAFaire = bool (*)(void* donnees);
 bool ProfesseurParcourirModelesTravailAFaire(uint8_t genre, uint32_t professeur, RappelModeleTravailAFaire rappel, void* donnees);
 bool ParcourirModelesTravailAFaireCommuns(uint8_t genre, RappelModeleTravailAFaire rappel, void* donnees);
-
-void InitialiserModelesTravailAFaire();
-void FinaliserModelesTravailAFaire();
 
 } // namespace tvl

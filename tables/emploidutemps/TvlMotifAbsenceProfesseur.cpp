@@ -64,10 +64,7 @@ DescriptionTable DescriptionMotifsAbsenceProfesseur() {
     return d;
 }
 
-TUniteTable& UniteMotifsAbsenceProfesseur() { return *UniteMotifAbsenceProfesseur; }
-MotifAbsenceProfesseur& MotifAbsenceProfesseurCourant() { return C_MotifAbsenceProfesseur(); }
-
-TVL_DEFINIR_FAMILLE(MotifsAbsenceProfesseur, *UniteMotifAbsenceProfesseur)
+TVL_DEFINIR_UNITE(MotifAbsenceProfesseur, MotifsAbsenceProfesseur, MotifAbsenceProfesseurCourant, *UniteMotifAbsenceProfesseur)
 
 uint32_t MotifsAbsenceProfesseurNombre() { return T_MotifAbsenceProfesseur() ? UniteMotifAbsenceProfesseur->Compter() : 0; }
 uint32_t MotifsAbsenceProfesseurTailleFichier() { return MotifsAbsenceProfesseurNombre() * kTailleMotifAbsenceProfesseur; }
@@ -112,13 +109,10 @@ std::string LibelleGenreMotifAbsence() {
 }
 
 void InitialiserMotifsAbsenceProfesseur() {
-    UniteMotifAbsenceProfesseur = std::make_unique<TUniteTable>(DescriptionMotifsAbsenceProfesseur());
-    UniteMotifAbsenceProfesseur->Initialiser();
-    InscrireUniteTable(".MAP", *UniteMotifAbsenceProfesseur);
+    ConstruireUnite(UniteMotifAbsenceProfesseur, DescriptionMotifsAbsenceProfesseur());
 }
 
 void FinaliserMotifsAbsenceProfesseur() {
-    if (UniteMotifAbsenceProfesseur) DesinscrireUniteTable(*UniteMotifAbsenceProfesseur);
     UniteMotifAbsenceProfesseur.reset();
 }
 

@@ -31,12 +31,8 @@ constexpr uint32_t kCouleurMotifAbsenceProfesseurSans = 0xFFFF;
 constexpr uint32_t CM_CREER_MOTIF_ABSENCE_PROFESSEUR = 0x80980100;
 constexpr uint32_t CM_SUPPRIMER_MOTIF_ABSENCE_PROFESSEUR = 0x80980300;
 
-TUniteTable& UniteMotifsAbsenceProfesseur();
-DescriptionTable DescriptionMotifsAbsenceProfesseur();
-MotifAbsenceProfesseur& MotifAbsenceProfesseurCourant();
-TVL_UNITE_DU_RECORD(MotifAbsenceProfesseur, UniteMotifsAbsenceProfesseur)
+TVL_DECLARER_UNITE(MotifAbsenceProfesseur, MotifsAbsenceProfesseur, MotifAbsenceProfesseurCourant)
 
-TVL_DECLARER_FAMILLE(MotifsAbsenceProfesseur)
 uint32_t MotifsAbsenceProfesseurNombre();
 uint32_t MotifsAbsenceProfesseurTailleFichier();
 
@@ -62,8 +58,5 @@ std::optional<ApercuMotifAbsenceProfesseur> ApercuMotifAbsenceProfesseurDe(uint3
 // Personal or administrative, translated: of the current reason, or of the reason given.
 std::string LibelleGenreMotifAbsence();
 std::string LibelleGenreMotifAbsence(uint8_t genre);
-
-void InitialiserMotifsAbsenceProfesseur();
-void FinaliserMotifsAbsenceProfesseur();
 
 } // namespace tvl

@@ -126,10 +126,7 @@ bool TVerificateurRelationCoursProfesseur::VerifierArticle(TErreur*& erreur) {
     return false;
 }
 
-TUniteTable& UniteRelationsCoursProfesseur() { return *UniteRelationCoursProfesseur_; }
-RelationCoursProfesseur& RelationCoursProfesseurCourante() { return C_RelationCoursProfesseur(); }
-
-TVL_DEFINIR_FAMILLE(RelationsCoursProfesseur, *UniteRelationCoursProfesseur_)
+TVL_DEFINIR_UNITE(RelationCoursProfesseur, RelationsCoursProfesseur, RelationCoursProfesseurCourante, *UniteRelationCoursProfesseur_)
 
 uint32_t RelationsCoursProfesseurNombre() { return T_RelationCoursProfesseur() ? UniteRelationCoursProfesseur_->Compter() : 0; }
 uint32_t RelationsCoursProfesseurTailleDisque(uint32_t nombre) { return nombre * kTailleRelationCoursProfesseur; }
@@ -242,16 +239,13 @@ DescriptionTable DescriptionRelationsCoursProfesseur() {
 }
 
 void InitialiserRelationsCoursProfesseur() {
-    UniteRelationCoursProfesseur_ = std::make_unique<TUniteTable>(DescriptionRelationsCoursProfesseur());
-    UniteRelationCoursProfesseur_->Initialiser();
-    InscrireUniteTable(".RCP", *UniteRelationCoursProfesseur_);
+    ConstruireUnite(UniteRelationCoursProfesseur_, DescriptionRelationsCoursProfesseur());
     CoursRelationCoursProfesseur_ = VoisineParTag(".COU");
     ProfesseursRelationCoursProfesseur_ = VoisineParTag(".PRO");
 }
 
 void FinaliserRelationsCoursProfesseur() {
     VerificateurRelationCoursProfesseur_.reset();
-    if (UniteRelationCoursProfesseur_) DesinscrireUniteTable(*UniteRelationCoursProfesseur_);
     UniteRelationCoursProfesseur_.reset();
 }
 

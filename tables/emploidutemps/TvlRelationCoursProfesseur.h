@@ -24,10 +24,7 @@ constexpr uint32_t CM_CREER_RELATION_COURS_PROFESSEUR = 0x80470100;
 constexpr uint32_t CM_MODIFIER_RELATION_COURS_PROFESSEUR = 0x80470200;
 constexpr uint32_t kTailleRelationCoursProfesseur = 12;
 
-TUniteTable& UniteRelationsCoursProfesseur();
-DescriptionTable DescriptionRelationsCoursProfesseur();
-RelationCoursProfesseur& RelationCoursProfesseurCourante();
-TVL_UNITE_DU_RECORD(RelationCoursProfesseur, UniteRelationsCoursProfesseur)
+TVL_DECLARER_UNITE(RelationCoursProfesseur, RelationsCoursProfesseur, RelationCoursProfesseurCourante)
 
 // Reports a link whose course, else whose teacher, no longer exists (the link stays).
 class TVerificateurRelationCoursProfesseur : public TVerificateurNetQa {
@@ -37,7 +34,6 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TVL_DECLARER_FAMILLE(RelationsCoursProfesseur)
 uint32_t RelationsCoursProfesseurNombre();
 uint32_t RelationsCoursProfesseurTailleDisque(uint32_t nombre);
 bool RelationCoursProfesseurTrouverParIdent(uint32_t ident);
@@ -80,8 +76,5 @@ using RappelRelationCoursProfesseur = bool (*)(void* donnees);
 bool ParcourirProfesseursDuCours(uint32_t cours, RappelRelationCoursProfesseur rappel, void* donnees);
 // The courses of the teacher, the course table on each, until the callback answers True.
 bool ParcourirCoursDuProfesseur(uint32_t professeur, RappelRelationCoursProfesseur rappel, void* donnees);
-
-void InitialiserRelationsCoursProfesseur();
-void FinaliserRelationsCoursProfesseur();
 
 } // namespace tvl

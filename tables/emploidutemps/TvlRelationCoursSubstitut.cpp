@@ -128,10 +128,7 @@ DescriptionTable DescriptionRelationsCoursSubstitut() {
     return d;
 }
 
-TUniteTable& UniteRelationsCoursSubstitut() { return *UniteRelationCoursSubstitut_; }
-RelationCoursSubstitut& RelationCoursSubstitutCourante() { return C_RelationCoursSubstitut(); }
-
-TVL_DEFINIR_FAMILLE(RelationsCoursSubstitut, *UniteRelationCoursSubstitut_)
+TVL_DEFINIR_UNITE(RelationCoursSubstitut, RelationsCoursSubstitut, RelationCoursSubstitutCourante, *UniteRelationCoursSubstitut_)
 
 uint32_t CompterRelationsCoursSubstitut() { return T_RelationCoursSubstitut() ? UniteRelationCoursSubstitut_->Compter() : 0; }
 uint32_t RelationsCoursSubstitutTailleDisque(uint32_t nombre) { return nombre * kTailleRelationCoursSubstitut; }
@@ -205,15 +202,12 @@ bool EstCoursRemplaceEnSemaine(uint32_t cours, int32_t semaine) {
 }
 
 void InitialiserRelationsCoursSubstitut() {
-    UniteRelationCoursSubstitut_ = std::make_unique<TUniteTable>(DescriptionRelationsCoursSubstitut());
-    UniteRelationCoursSubstitut_->Initialiser();
-    InscrireUniteTable(".RCR", *UniteRelationCoursSubstitut_);
+    ConstruireUnite(UniteRelationCoursSubstitut_, DescriptionRelationsCoursSubstitut());
     CoursRelationCoursSubstitut_ = VoisineParTag(".COU");
 }
 
 void FinaliserRelationsCoursSubstitut() {
     VerificateurRelationCoursSubstitut_.reset();
-    if (UniteRelationCoursSubstitut_) DesinscrireUniteTable(*UniteRelationCoursSubstitut_);
     UniteRelationCoursSubstitut_.reset();
 }
 

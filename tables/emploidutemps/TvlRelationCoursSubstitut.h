@@ -25,10 +25,7 @@ static_assert(sizeof(RelationCoursSubstitut) == 24 && offsetof(RelationCoursSubs
 
 constexpr uint32_t kTailleRelationCoursSubstitut = 20;
 
-TUniteTable& UniteRelationsCoursSubstitut();
-DescriptionTable DescriptionRelationsCoursSubstitut();
-RelationCoursSubstitut& RelationCoursSubstitutCourante();
-TVL_UNITE_DU_RECORD(RelationCoursSubstitut, UniteRelationsCoursSubstitut)
+TVL_DECLARER_UNITE(RelationCoursSubstitut, RelationsCoursSubstitut, RelationCoursSubstitutCourante)
 
 // Reports and deletes a link whose normal course, else whose substitute course, no longer exists.
 class TVerificateurRelationCoursSubstitut : public TVerificateurNetQa {
@@ -38,7 +35,6 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TVL_DECLARER_FAMILLE(RelationsCoursSubstitut)
 uint32_t CompterRelationsCoursSubstitut();
 uint32_t RelationsCoursSubstitutTailleDisque(uint32_t nombre);
 bool RelationCoursSubstitutTrouverParIdent(uint32_t ident);
@@ -65,8 +61,5 @@ bool ParcourirRemplacementsDeCours(uint32_t substitut, RappelRelationCoursSubsti
 std::vector<uint32_t> RelationsSubstitutDuCours(uint32_t cours);
 // Some link of the normal course covers the week.
 bool EstCoursRemplaceEnSemaine(uint32_t cours, int32_t semaine);
-
-void InitialiserRelationsCoursSubstitut();
-void FinaliserRelationsCoursSubstitut();
 
 } // namespace tvl

@@ -8,7 +8,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr int kNumeroTableSequenceGrille = 70;
@@ -53,10 +52,7 @@ DescriptionTable DescriptionSequencesGrille() {
     return d;
 }
 
-TUniteTable& UniteSequencesGrille() { return *UniteSequenceGrille; }
-SequenceGrille& SequenceGrilleCourante() { return C_SequenceGrille(); }
-
-TVL_DEFINIR_FAMILLE(SequencesGrille, *UniteSequenceGrille)
+TVL_DEFINIR_UNITE(SequenceGrille, SequencesGrille, SequenceGrilleCourante, *UniteSequenceGrille)
 
 uint32_t SequencesGrilleNombre() { return T_SequenceGrille() ? UniteSequenceGrille->Compter() : 0; }
 uint32_t SequencesGrilleTailleFichier() { return SequencesGrilleNombre() * kTailleSequenceGrille; }
@@ -96,13 +92,10 @@ std::vector<SequenceGrille> SequencesGrilleDansLOrdre() {
 }
 
 void InitialiserSequencesGrille() {
-    UniteSequenceGrille = std::make_unique<TUniteTable>(DescriptionSequencesGrille());
-    UniteSequenceGrille->Initialiser();
-    InscrireUniteTable(".SQG", *UniteSequenceGrille);
+    ConstruireUnite(UniteSequenceGrille, DescriptionSequencesGrille());
 }
 
 void FinaliserSequencesGrille() {
-    if (UniteSequenceGrille) DesinscrireUniteTable(*UniteSequenceGrille);
     UniteSequenceGrille.reset();
 }
 

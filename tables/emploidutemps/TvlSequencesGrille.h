@@ -27,12 +27,8 @@ constexpr uint32_t kTailleSequenceGrille = 12;
 constexpr uint32_t CM_CREER_SEQUENCEGRILLE = 0x80490100;
 constexpr uint32_t CM_SUPPRIMER_SEQUENCEGRILLE = 0x80490300;
 
-TUniteTable& UniteSequencesGrille();
-DescriptionTable DescriptionSequencesGrille();
-SequenceGrille& SequenceGrilleCourante();
-TVL_UNITE_DU_RECORD(SequenceGrille, UniteSequencesGrille)
+TVL_DECLARER_UNITE(SequenceGrille, SequencesGrille, SequenceGrilleCourante)
 
-TVL_DECLARER_FAMILLE(SequencesGrille)
 uint32_t SequencesGrilleNombre();
 uint32_t SequencesGrilleTailleFichier();
 
@@ -47,8 +43,5 @@ using RappelSequenceGrille = bool (*)(void* donnees);
 bool ParcourirSequencesGrille(RappelSequenceGrille rappel, void* donnees);
 // The same walk read as values, for a grid that labels many rows at each paint.
 std::vector<SequenceGrille> SequencesGrilleDansLOrdre();
-
-void InitialiserSequencesGrille();
-void FinaliserSequencesGrille();
 
 } // namespace tvl

@@ -111,10 +111,7 @@ DescriptionTable DescriptionTravauxAFaire() {
     return d;
 }
 
-TUniteTable& UniteTravauxAFaire() { return *UniteTravailAFaire_; }
-TravailAFaire& TravailAFaireCourant() { return C_TravailAFaire(); }
-
-TVL_DEFINIR_FAMILLE(TravauxAFaire, *UniteTravailAFaire_)
+TVL_DEFINIR_UNITE(TravailAFaire, TravauxAFaire, TravailAFaireCourant, *UniteTravailAFaire_)
 
 void TravauxAFaireRecalerCompteur() {
     if (T_TravailAFaire()) UniteTravailAFaire_->AjusterDernierIdent();
@@ -248,9 +245,7 @@ std::string LireGenreTravailAFaire(uint8_t genre) {
 }
 
 void InitialiserTravauxAFaire() {
-    UniteTravailAFaire_ = std::make_unique<TUniteTable>(DescriptionTravauxAFaire());
-    UniteTravailAFaire_->Initialiser();
-    InscrireUniteTable(".TAF", *UniteTravailAFaire_);
+    ConstruireUnite(UniteTravailAFaire_, DescriptionTravauxAFaire());
     CahiersTravailAFaire_ = VoisineParTag(".CDC");
     DeclarationImport import;
     // Idents of two bases come from two counters: a work is the same one by its entry and text.
@@ -261,10 +256,7 @@ void InitialiserTravauxAFaire() {
 }
 
 void FinaliserTravauxAFaire() {
-    if (UniteTravailAFaire_) {
-        RetirerImport(*UniteTravailAFaire_);
-        DesinscrireUniteTable(*UniteTravailAFaire_);
-    }
+    if (UniteTravailAFaire_) RetirerImport(*UniteTravailAFaire_);
     UniteTravailAFaire_.reset();
 }
 

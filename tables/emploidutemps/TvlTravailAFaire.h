@@ -39,12 +39,8 @@ constexpr uint32_t CM_SUPPRIMER_TRAVAIL_A_FAIRE = 0x80930300;
 // work item holds.
 constexpr int kTravailAFaireDocuments = 1;
 
-TUniteTable& UniteTravauxAFaire();
-DescriptionTable DescriptionTravauxAFaire();
-TravailAFaire& TravailAFaireCourant();
-TVL_UNITE_DU_RECORD(TravailAFaire, UniteTravauxAFaire)
+TVL_DECLARER_UNITE(TravailAFaire, TravauxAFaire, TravailAFaireCourant)
 
-TVL_DECLARER_FAMILLE(TravauxAFaire)
 // The counter of the base kept one above the highest ident read.
 void TravauxAFaireRecalerCompteur();
 
@@ -87,8 +83,5 @@ std::string LireLibelleTravailAFaire(uint32_t travail);
 std::string LireDateTravailAFaire(bool nomsLongs);
 std::string FormaterEcheanceTravailAFaire(double echeance, bool nomsLongs);
 std::string LireGenreTravailAFaire(uint8_t genre);
-
-void InitialiserTravauxAFaire();
-void FinaliserTravauxAFaire();
 
 } // namespace tvl

@@ -289,10 +289,8 @@ DescriptionTable DescriptionAppreciations() {
     return d;
 }
 
-TUniteTable& UniteAppreciations() { return *UniteAppreciation; }
-Appreciation& AppreciationCourante() { return C_Appreciation(); }
 void AppreciationInitialiserBuffer(Appreciation& r) { std::memset(&r, 0, sizeof r); }
-TVL_DEFINIR_FAMILLE(Appreciations, *UniteAppreciation)
+TVL_DEFINIR_UNITE(Appreciation, Appreciations, AppreciationCourante, *UniteAppreciation)
 
 void AppreciationsDeclarerReseau() { UniteAppreciation->DeclarerTable(); }
 uint32_t AppreciationsNombre() { return T_Appreciation() ? UniteAppreciation->Compter() : 0; }
@@ -836,9 +834,7 @@ bool TDataCopieAppreciation::Coller() {
 // ---------------------------------------------------------------- unit
 
 void InitialiserAppreciations() {
-    UniteAppreciation = std::make_unique<TUniteTable>(DescriptionAppreciations());
-    UniteAppreciation->Initialiser();
-    InscrireUniteTable(kTagAppreciation, *UniteAppreciation);
+    ConstruireUnite(UniteAppreciation, DescriptionAppreciations());
     ElevesAppreciation_ = VoisineDeUnite(UniteEleves);
     ClassesAppreciation_ = VoisineDeUnite(UniteClasses);
     ServicesAppreciation_ = VoisineDeUnite(UniteServices);
@@ -855,7 +851,6 @@ void InitialiserAppreciations() {
 
 void FinaliserAppreciations() {
     EvenementsEnregistrements.Desabonner("Appreciations");
-    DesinscrireUniteTable(*UniteAppreciation);
     UniteAppreciation.reset();
 }
 

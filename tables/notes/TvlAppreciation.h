@@ -48,12 +48,8 @@ constexpr uint32_t CM_SUPPRIMER_APPRECIATION = 0x80390301;
 constexpr uint32_t CM_SUPPRIMER_TOUTES_APPRECIATIONS = 0x80390302;
 constexpr uint32_t CM_SUPPRIMER_APPRECIATIONS_DU_TABLEAU = 0x80390303;
 
-TUniteTable& UniteAppreciations();
-DescriptionTable DescriptionAppreciations();
-Appreciation& AppreciationCourante();
-TVL_UNITE_DU_RECORD(Appreciation, UniteAppreciations)
+TVL_DECLARER_UNITE(Appreciation, Appreciations, AppreciationCourante)
 void AppreciationInitialiserBuffer(Appreciation& r);
-TVL_DECLARER_FAMILLE(Appreciations)
 
 // The family under the names the base loader uses.
 void AppreciationsDeclarerReseau();
@@ -141,8 +137,5 @@ public:
 
     uint32_t Classe = 0, Groupe = 0, ServiceSource = 0, ServiceCible = 0, PeriodeSource = 0, PeriodeCible = 0;
 };
-
-void InitialiserAppreciations();
-void FinaliserAppreciations();
 
 } // namespace tvl

@@ -244,9 +244,7 @@ DescriptionTable DescriptionAppreciationsAnnuelles() {
     return d;
 }
 
-TUniteTable& UniteAppreciationsAnnuelles() { return *UniteAppreciationAnnuelle; }
-AppreciationAnnuelle& AppreciationAnnuelleCourante() { return C_AppreciationAnnuelle(); }
-TVL_DEFINIR_FAMILLE(AppreciationsAnnuelles, *UniteAppreciationAnnuelle)
+TVL_DEFINIR_UNITE(AppreciationAnnuelle, AppreciationsAnnuelles, AppreciationAnnuelleCourante, *UniteAppreciationAnnuelle)
 
 void AppreciationsAnnuellesDeclarerFichier() { UniteAppreciationAnnuelle->DeclarerTable(); }
 void AppreciationsAnnuellesSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { UniteAppreciationAnnuelle->Enregistrer(flux, idents); }
@@ -530,9 +528,7 @@ void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen) {
 }
 
 void InitialiserAppreciationsAnnuelles() {
-    UniteAppreciationAnnuelle = std::make_unique<TUniteTable>(DescriptionAppreciationsAnnuelles());
-    UniteAppreciationAnnuelle->Initialiser();
-    InscrireUniteTable(kTagAppreciationAnnuelle, *UniteAppreciationAnnuelle);
+    ConstruireUnite(UniteAppreciationAnnuelle, DescriptionAppreciationsAnnuelles());
     ElevesAppreciationAnnuelle_ = VoisineDeUnite(UniteEleves);
     MetaMatieresAppreciationAnnuelle_ = VoisineDeUnite(UniteMetaMatieres);
     Niveaux_ = VoisineDeUnite(UniteNiveaux);
@@ -543,7 +539,6 @@ void InitialiserAppreciationsAnnuelles() {
 void FinaliserAppreciationsAnnuelles() {
     EvenementsEnregistrements.Desabonner(kAbonneAppreciationAnnuelle);
     NotesDonnees.RangerAppreciationsAnnuelles = NotesPourDonnees{}.RangerAppreciationsAnnuelles;
-    DesinscrireUniteTable(*UniteAppreciationAnnuelle);
     UniteAppreciationAnnuelle.reset();
 }
 

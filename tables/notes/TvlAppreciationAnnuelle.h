@@ -43,11 +43,7 @@ constexpr uint32_t CM_DETRUIRE_APPRECIATION_ANNUELLE = 0x803a0300;
 constexpr uint32_t CM_SUPPRIMER_APPRECIATION_ANNUELLE = 0x803a0301;
 constexpr uint32_t CM_SUPPRIMER_TOUTES_APPRECIATIONS_ANNUELLES = 0x803a0302;
 
-TUniteTable& UniteAppreciationsAnnuelles();
-DescriptionTable DescriptionAppreciationsAnnuelles();
-AppreciationAnnuelle& AppreciationAnnuelleCourante();
-TVL_UNITE_DU_RECORD(AppreciationAnnuelle, UniteAppreciationsAnnuelles)
-TVL_DECLARER_FAMILLE(AppreciationsAnnuelles)
+TVL_DECLARER_UNITE(AppreciationAnnuelle, AppreciationsAnnuelles, AppreciationAnnuelleCourante)
 
 // The family under the names the base loader uses.
 void AppreciationsAnnuellesDeclarerFichier();
@@ -120,8 +116,5 @@ struct DonneesReportAppreciationAnnuelle {
     std::function<uint32_t(uint32_t metaMatiere)> MetaMatiere;
 };
 bool AppreciationAnnuelleReporter(void* donnees);
-
-void InitialiserAppreciationsAnnuelles();
-void FinaliserAppreciationsAnnuelles();
 
 } // namespace tvl

@@ -134,10 +134,7 @@ DescriptionTable DescriptionAppreciationsGeneriques() {
     return d;
 }
 
-TUniteTable& UniteAppreciationsGeneriques() { return *UniteAppreciationGenerique; }
-AppreciationGenerique& AppreciationGeneriqueCourante() { return C_AppreciationGenerique(); }
-
-TVL_DEFINIR_FAMILLE(AppreciationsGeneriques, *UniteAppreciationGenerique)
+TVL_DEFINIR_UNITE(AppreciationGenerique, AppreciationsGeneriques, AppreciationGeneriqueCourante, *UniteAppreciationGenerique)
 
 uint32_t AppreciationsGeneriquesNombre() { return UniteAppreciationGenerique->Compter(); }
 
@@ -219,10 +216,8 @@ bool AppreciationsGeneriquesParcourir(RappelAppreciationGenerique rappel, void* 
 }
 
 void InitialiserAppreciationsGeneriques() {
-    UniteAppreciationGenerique = std::make_unique<TUniteTable>(DescriptionAppreciationsGeneriques());
-    UniteAppreciationGenerique->Initialiser();
+    ConstruireUnite(UniteAppreciationGenerique, DescriptionAppreciationsGeneriques());
     Familles = VoisineParTag(".FGN");
-    InscrireUniteTable(".AGN", *UniteAppreciationGenerique);
     DeclarationImport import;
     import.IndexCle = kIndexTexteAppreciationGenerique;
     import.Ignorer = IgnorerALImportAppreciationGenerique;

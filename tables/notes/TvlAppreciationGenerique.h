@@ -36,12 +36,8 @@ constexpr int kNumeroTableAppreciationsGeneriques = 104;
 // Index of (Supprime, Famille, Proprietaire, Texte).
 constexpr uint32_t kIndexTexteAppreciationGenerique = 2;
 
-TUniteTable& UniteAppreciationsGeneriques();
-DescriptionTable DescriptionAppreciationsGeneriques();
-AppreciationGenerique& AppreciationGeneriqueCourante();
-TVL_UNITE_DU_RECORD(AppreciationGenerique, UniteAppreciationsGeneriques)
+TVL_DECLARER_UNITE(AppreciationGenerique, AppreciationsGeneriques, AppreciationGeneriqueCourante)
 
-TVL_DECLARER_FAMILLE(AppreciationsGeneriques)
 uint32_t AppreciationsGeneriquesNombre();
 
 // The text cut to 255 characters; False when the family already holds it for that owner.
@@ -62,8 +58,5 @@ void AppreciationsGeneriquesVisibles(uint32_t professeur, LongSet& idents);
 // Ident order, each current; the next is found before the callback runs, which may delete its record.
 using RappelAppreciationGenerique = bool (*)(void* donnees);
 bool AppreciationsGeneriquesParcourir(RappelAppreciationGenerique rappel, void* donnees);
-
-void InitialiserAppreciationsGeneriques();
-void FinaliserAppreciationsGeneriques();
 
 } // namespace tvl

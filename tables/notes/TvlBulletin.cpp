@@ -449,9 +449,6 @@ DescriptionTable DescriptionBulletins() {
     return d;
 }
 
-TUniteTable& UniteBulletins() { return *UniteBulletin; }
-Bulletin& BulletinCourant() { return C_Bulletin(); }
-
 void BulletinInitialiserParDefaut(Bulletin& r) {
     LibelleRubrique(r.Professeurs[0], "TvlBulletinAppreciations", 1);
     LibelleRubrique(r.Professeurs[1], "TvlBulletinProgression", 0);
@@ -523,7 +520,7 @@ void BulletinInitialiserParDefaut(Bulletin& r) {
     r.Reserve1875 = 0;
 }
 
-TVL_DEFINIR_FAMILLE(Bulletins, *UniteBulletin)
+TVL_DEFINIR_UNITE(Bulletin, Bulletins, BulletinCourant, *UniteBulletin)
 
 uint32_t BulletinsNombre() { return UniteBulletin->Compter(); }
 uint32_t BulletinsTailleEnOctets(uint32_t nombre) { return nombre * kT; }
@@ -769,9 +766,7 @@ uint32_t BulletinMasquerMoyenneGenerale(void*) {
 }
 
 void InitialiserBulletins() {
-    UniteBulletin = std::make_unique<TUniteTable>(DescriptionBulletins());
-    UniteBulletin->Initialiser();
-    InscrireUniteTable(".BUL", *UniteBulletin);
+    ConstruireUnite(UniteBulletin, DescriptionBulletins());
     DeclarationImport import;
     import.IndexCle = 0;
     import.Ignorer = IgnorerALImportBulletin;
@@ -783,10 +778,7 @@ void InitialiserBulletins() {
 }
 
 void FinaliserBulletins() {
-    if (UniteBulletin) {
-        RetirerImport(*UniteBulletin);
-        DesinscrireUniteTable(*UniteBulletin);
-    }
+    if (UniteBulletin) RetirerImport(*UniteBulletin);
     UniteBulletin.reset();
 }
 

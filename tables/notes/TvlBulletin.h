@@ -130,15 +130,11 @@ constexpr uint32_t CM_MODIFIER_NOM_BULLETIN = 0x80100201;
 constexpr uint32_t CM_SUPPRIMER_BULLETIN = 0x80100300;
 constexpr uint32_t CM_SUPPRIMER_TOUS_BULLETINS = 0x80100301;
 
-TUniteTable& UniteBulletins();
-DescriptionTable DescriptionBulletins();
-Bulletin& BulletinCourant();
-TVL_UNITE_DU_RECORD(Bulletin, UniteBulletins)
+TVL_DECLARER_UNITE(Bulletin, Bulletins, BulletinCourant)
 
 // The defaults of a new template, but for the fields it keeps from the record it starts from:
 // the establishment header, head teacher, date and council date flags and every rubric's periods.
 void BulletinInitialiserParDefaut(Bulletin& r);
-TVL_DECLARER_FAMILLE(Bulletins)
 uint32_t BulletinsNombre();
 uint32_t BulletinsTailleEnOctets(uint32_t nombre);
 bool BulletinsTrouverParCle(uint32_t cle);
@@ -193,8 +189,5 @@ using RappelBulletin = uint32_t (*)(void* donnees);
 uint32_t BulletinsParcourir(RappelBulletin rappel, void* donnees);
 uint32_t BulletinAfficherMoyenneGenerale(void* donnees);
 uint32_t BulletinMasquerMoyenneGenerale(void* donnees);
-
-void InitialiserBulletins();
-void FinaliserBulletins();
 
 } // namespace tvl

@@ -234,9 +234,7 @@ DescriptionTable DescriptionCoefficientsGeneraux() {
     return d;
 }
 
-TUniteTable& UniteCoefficientsGeneraux() { return *UniteCoefficientGeneral; }
-CoefficientGeneral& CoefficientGeneralCourant() { return C_CoefficientGeneral(); }
-TVL_DEFINIR_FAMILLE(CoefficientsGeneraux, *UniteCoefficientGeneral)
+TVL_DEFINIR_UNITE(CoefficientGeneral, CoefficientsGeneraux, CoefficientGeneralCourant, *UniteCoefficientGeneral)
 
 void CoefficientsGenerauxViderBuffer() {
     if (TableCoefficientGeneral()) UniteCoefficientGeneral->InitialiserEnregistrement(&C_CoefficientGeneral());
@@ -368,9 +366,7 @@ void PeriodeSupprimerCoefficientsGeneraux(uint32_t periode) {
 }
 
 void InitialiserCoefficientsGeneraux() {
-    UniteCoefficientGeneral = std::make_unique<TUniteTable>(DescriptionCoefficientsGeneraux());
-    UniteCoefficientGeneral->Initialiser();
-    InscrireUniteTable(".COE", *UniteCoefficientGeneral);
+    ConstruireUnite(UniteCoefficientGeneral, DescriptionCoefficientsGeneraux());
     MatieresCoefficientGeneral = VoisineParTag(".MAT");
     Simulations = VoisineParTag(".SIM");
     JeuxCoefficientGeneral = VoisineParTag(".JEU");
@@ -381,7 +377,6 @@ void InitialiserCoefficientsGeneraux() {
 
 void FinaliserCoefficientsGeneraux() {
     EvenementsEnregistrements.Desabonner(kAbonneCoefficientGeneral);
-    DesinscrireUniteTable(*UniteCoefficientGeneral);
     UniteCoefficientGeneral.reset();
 }
 

@@ -48,12 +48,7 @@ inline uint32_t PeriodeCoefficient(uint32_t periode) {
 // The period handle of the current period selection, as stored (not normalised).
 uint32_t PeriodeDeLaSelection();
 
-
-TUniteTable& UniteCoefficientsGeneraux();
-DescriptionTable DescriptionCoefficientsGeneraux();
-CoefficientGeneral& CoefficientGeneralCourant();
-TVL_UNITE_DU_RECORD(CoefficientGeneral, UniteCoefficientsGeneraux)
-TVL_DECLARER_FAMILLE(CoefficientsGeneraux)
+TVL_DECLARER_UNITE(CoefficientGeneral, CoefficientsGeneraux, CoefficientGeneralCourant)
 
 // The buffer cleared: value 1.00, every other field 0.
 void CoefficientsGenerauxViderBuffer();
@@ -109,8 +104,5 @@ void MatiereSupprimerCoefficientsGeneraux(uint32_t matiere);
 void SimulationSupprimerCoefficientsGeneraux(uint32_t simulation);
 void JeuSupprimerCoefficientsGeneraux(uint32_t jeu);
 void PeriodeSupprimerCoefficientsGeneraux(uint32_t periode);
-
-void InitialiserCoefficientsGeneraux();
-void FinaliserCoefficientsGeneraux();
 
 } // namespace tvl

@@ -118,10 +118,7 @@ DescriptionTable DescriptionExamensScolaires() {
     return d;
 }
 
-TUniteTable& UniteExamensScolaires() { return *UniteExamenScolaire; }
-ExamenScolaire& ExamenScolaireCourant() { return C_ExamenScolaire(); }
-
-TVL_DEFINIR_FAMILLE(ExamensScolaires, *UniteExamenScolaire)
+TVL_DEFINIR_UNITE(ExamenScolaire, ExamensScolaires, ExamenScolaireCourant, *UniteExamenScolaire)
 
 uint8_t GenreArrondiPointsExamen() { return AdministrationDonnees.GenreArrondiPointsExamen(); }
 
@@ -210,13 +207,10 @@ void ExamensScolairesConvertir() {
 void ExamensScolairesAjusterCompteur() { UniteExamenScolaire->AjusterDernierIdent(); }
 
 void InitialiserExamensScolaires() {
-    UniteExamenScolaire = std::make_unique<TUniteTable>(DescriptionExamensScolaires());
-    UniteExamenScolaire->Initialiser();
-    InscrireUniteTable(".EXA", *UniteExamenScolaire);
+    ConstruireUnite(UniteExamenScolaire, DescriptionExamensScolaires());
 }
 
 void FinaliserExamensScolaires() {
-    if (UniteExamenScolaire) DesinscrireUniteTable(*UniteExamenScolaire);
     UniteExamenScolaire.reset();
 }
 

@@ -34,12 +34,7 @@ constexpr uint32_t CM_SUPPRIMER_EXAMEN_SCOLAIRE = 0x800F0300;
 // Filières of an exam (ExamenScolaireDonnerFiliere).
 constexpr int kFiliereCollege = 0, kFiliereProfessionnelle = 1, kFiliereAutre = 2;
 
-TUniteTable& UniteExamensScolaires();
-DescriptionTable DescriptionExamensScolaires();
-ExamenScolaire& ExamenScolaireCourant();
-TVL_UNITE_DU_RECORD(ExamenScolaire, UniteExamensScolaires)
-
-TVL_DECLARER_FAMILLE(ExamensScolaires)
+TVL_DECLARER_UNITE(ExamenScolaire, ExamensScolaires, ExamenScolaireCourant)
 
 // The rounding kind of exam points (a kind of NoteArrondir): a base parameter kept in the base's
 // header, 1 for a new base and for bases older than 8.0.0.15.
@@ -84,8 +79,5 @@ uint32_t ExamenScolaireParNomEtNomLong(const std::string& nom, const std::string
 void ExamensScolairesConvertir();
 // The ident counter raised to the highest ident held (the base marked modified when it moves).
 void ExamensScolairesAjusterCompteur();
-
-void InitialiserExamensScolaires();
-void FinaliserExamensScolaires();
 
 } // namespace tvl

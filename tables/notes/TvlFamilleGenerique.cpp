@@ -153,10 +153,7 @@ DescriptionTable DescriptionFamillesGeneriques() {
     return d;
 }
 
-TUniteTable& UniteFamillesGeneriques() { return *UniteFamilleGenerique; }
-FamilleGenerique& FamilleGeneriqueCourante() { return C_FamilleGenerique(); }
-
-TVL_DEFINIR_FAMILLE(FamillesGeneriques, *UniteFamilleGenerique)
+TVL_DEFINIR_UNITE(FamilleGenerique, FamillesGeneriques, FamilleGeneriqueCourante, *UniteFamilleGenerique)
 
 uint32_t FamillesGeneriquesNombre() { return UniteFamilleGenerique->Compter(); }
 bool FamilleGeneriqueTrouverParIdent(uint32_t ident) { return UniteFamilleGenerique->TrouverParIdent(ident); }
@@ -211,10 +208,8 @@ bool FamillesGeneriquesParcourir(RappelFamilleGenerique rappel, void* donnees) {
 }
 
 void InitialiserFamillesGeneriques() {
-    UniteFamilleGenerique = std::make_unique<TUniteTable>(DescriptionFamillesGeneriques());
-    UniteFamilleGenerique->Initialiser();
+    ConstruireUnite(UniteFamilleGenerique, DescriptionFamillesGeneriques());
     ProfesseursFamilleGenerique = VoisineParTag(".PRO");
-    InscrireUniteTable(".FGN", *UniteFamilleGenerique);
     DeclarationImport import;
     import.IndexCle = kIndexNomFamilleGenerique;
     import.Ignorer = IgnorerALImportFamilleGenerique;

@@ -52,12 +52,8 @@ uint32_t IdentProprietaireGenerique(uint32_t professeur);
 // The label of a category; empty out of range.
 std::string LibelleCategorieGenerique(uint8_t categorie);
 
-TUniteTable& UniteFamillesGeneriques();
-DescriptionTable DescriptionFamillesGeneriques();
-FamilleGenerique& FamilleGeneriqueCourante();
-TVL_UNITE_DU_RECORD(FamilleGenerique, UniteFamillesGeneriques)
+TVL_DECLARER_UNITE(FamilleGenerique, FamillesGeneriques, FamilleGeneriqueCourante)
 
-TVL_DECLARER_FAMILLE(FamillesGeneriques)
 uint32_t FamillesGeneriquesNombre();
 bool FamilleGeneriqueTrouverParIdent(uint32_t ident);
 // The family of (category, name, owner), made current; False when there is none.
@@ -77,8 +73,5 @@ void FamillesGeneriquesVisibles(uint32_t professeur, LongSet& idents);
 // Record-number order, each current; stops when the callback answers True.
 using RappelFamilleGenerique = bool (*)(void* donnees);
 bool FamillesGeneriquesParcourir(RappelFamilleGenerique rappel, void* donnees);
-
-void InitialiserFamillesGeneriques();
-void FinaliserFamillesGeneriques();
 
 } // namespace tvl

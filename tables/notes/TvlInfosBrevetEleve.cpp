@@ -197,9 +197,7 @@ bool TVerificateurInfosBrevetEleve::VerifierArticle(TErreur*& erreur) {
     return true;
 }
 
-TUniteTable& UniteInfosBrevetEleve() { return *Unite_InfosBrevetEleve; }
-InfosBrevetEleve& InfosBrevetEleveCourant() { return C_InfosBrevetEleve(); }
-TVL_DEFINIR_FAMILLE(InfosBrevetEleve, *Unite_InfosBrevetEleve)
+TVL_DEFINIR_UNITE(InfosBrevetEleve, InfosBrevetEleve, InfosBrevetEleveCourant, *Unite_InfosBrevetEleve)
 void InfosBrevetEleveDefinir() { Unite_InfosBrevetEleve->DefinirTable(); }
 void InfosBrevetEleveLiberer() { Unite_InfosBrevetEleve->LibererTable(); }
 void InfosBrevetEleveDeclarer() { Unite_InfosBrevetEleve->DeclarerTable(); }
@@ -401,9 +399,7 @@ void CocherB2IInfosBrevet(uint32_t eleve) {
 bool InfosBrevetEleveParcourir(RappelInfosBrevet rappel, void* donnees) { return ParcourirIndex(*Unite_InfosBrevetEleve, 0, rappel, donnees); }
 
 void InitialiserInfosBrevetEleve() {
-    Unite_InfosBrevetEleve = std::make_unique<TUniteTable>(DescriptionInfosBrevetEleve());
-    Unite_InfosBrevetEleve->Initialiser();
-    InscrireUniteTable(kTagInfosBrevetEleve, *Unite_InfosBrevetEleve);
+    ConstruireUnite(Unite_InfosBrevetEleve, DescriptionInfosBrevetEleve());
     ElevesInfosBrevetEleve_ = VoisineParTag(".ELE");
     MatieresInfosBrevetEleve_ = VoisineParTag(".MAT");
     EvenementsDe(".CLA").AbonnerModification(kAbonneInfosBrevetEleve, ChampModifie::NiveauClasse, ChangerNiveauDeClasseInfosBrevetEleve);
@@ -414,7 +410,6 @@ void InitialiserInfosBrevetEleve() {
 void FinaliserInfosBrevetEleve() {
     EvenementsEnregistrements.Desabonner(kAbonneInfosBrevetEleve);
     Verificateur_InfosBrevetEleve.reset();
-    DesinscrireUniteTable(*Unite_InfosBrevetEleve);
     Unite_InfosBrevetEleve.reset();
 }
 

@@ -53,11 +53,7 @@ public:
 // The verifier of the table as last registered; nullptr before.
 TVerificateurInfosBrevetEleve* VerificateurInfosBrevetEleve();
 
-TUniteTable& UniteInfosBrevetEleve();
-DescriptionTable DescriptionInfosBrevetEleve();
-InfosBrevetEleve& InfosBrevetEleveCourant();
-TVL_UNITE_DU_RECORD(InfosBrevetEleve, UniteInfosBrevetEleve)
-TVL_DECLARER_FAMILLE(InfosBrevetEleve)
+TVL_DECLARER_UNITE(InfosBrevetEleve, InfosBrevetEleve, InfosBrevetEleveCourant)
 void InfosBrevetEleveDefinir();
 void InfosBrevetEleveLiberer();
 void InfosBrevetEleveDeclarer();
@@ -127,12 +123,8 @@ void ClasseChangerNiveauInfosBrevet(uint32_t ancienNiveau, uint32_t nouveauNivea
 // his first language as A2 subject and a complete B2I evaluation when he holds the certificate.
 void EleveActualiserDonneesBrevet(uint32_t eleve);
 
-
 using RappelInfosBrevet = bool (*)(void* donnees);
 // Every record in record-number order, each current; the first True stops. Cursor kept.
 bool InfosBrevetEleveParcourir(RappelInfosBrevet rappel, void* donnees);
-
-void InitialiserInfosBrevetEleve();
-void FinaliserInfosBrevetEleve();
 
 } // namespace tvl

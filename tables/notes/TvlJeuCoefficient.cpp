@@ -148,9 +148,7 @@ DescriptionTable DescriptionJeuxCoefficients() {
     return d;
 }
 
-TUniteTable& UniteJeuxCoefficients() { return *UniteJeuCoefficient; }
-JeuCoefficient& JeuCoefficientsCourant() { return C_JeuCoefficient(); }
-TVL_DEFINIR_FAMILLE(JeuxCoefficients, *UniteJeuCoefficient)
+TVL_DEFINIR_UNITE(JeuCoefficient, JeuxCoefficients, JeuCoefficientsCourant, *UniteJeuCoefficient)
 
 void JeuxCoefficientsViderBuffer() {
     if (TableJeuCoefficient()) std::memset(&C_JeuCoefficient(), 0, sizeof(JeuCoefficient));
@@ -282,9 +280,7 @@ void PeriodeSupprimerJeuxCoefficients(uint32_t periode) {
 }
 
 void InitialiserJeuxCoefficients() {
-    UniteJeuCoefficient = std::make_unique<TUniteTable>(DescriptionJeuxCoefficients());
-    UniteJeuCoefficient->Initialiser();
-    InscrireUniteTable(".JEU", *UniteJeuCoefficient);
+    ConstruireUnite(UniteJeuCoefficient, DescriptionJeuxCoefficients());
     ClassesJeuCoefficient = VoisineParTag(".CLA");
     PeriodesJeuCoefficient = VoisineParTag(".PER");
     InstallerCrochetsJeuCoefficient();
@@ -292,7 +288,6 @@ void InitialiserJeuxCoefficients() {
 
 void FinaliserJeuxCoefficients() {
     EvenementsEnregistrements.Desabonner(kAbonneJeuCoefficient);
-    DesinscrireUniteTable(*UniteJeuCoefficient);
     UniteJeuCoefficient.reset();
 }
 

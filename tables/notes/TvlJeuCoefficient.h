@@ -34,11 +34,7 @@ constexpr uint32_t CM_MODIFIER_LIBELLE_JEU_COEFFICIENT = 0x80290201;
 constexpr uint32_t CM_DETRUIRE_JEU_COEFFICIENT = 0x80290300;
 constexpr uint32_t CM_SUPPRIMER_JEU_COEFFICIENT = 0x80290301;
 
-TUniteTable& UniteJeuxCoefficients();
-DescriptionTable DescriptionJeuxCoefficients();
-JeuCoefficient& JeuCoefficientsCourant();
-TVL_UNITE_DU_RECORD(JeuCoefficient, UniteJeuxCoefficients)
-TVL_DECLARER_FAMILLE(JeuxCoefficients)
+TVL_DECLARER_UNITE(JeuCoefficient, JeuxCoefficients, JeuCoefficientsCourant)
 
 void JeuxCoefficientsViderBuffer();
 bool JeuxCoefficientsChercherParPlace(int32_t place);
@@ -77,8 +73,5 @@ std::string LibelleJeuCoefficients(uint32_t jeu);
 // Every set of the class, or of the period, deleted with its links and coefficients.
 void ClasseSupprimerJeuxCoefficients(uint32_t classe);
 void PeriodeSupprimerJeuxCoefficients(uint32_t periode);
-
-void InitialiserJeuxCoefficients();
-void FinaliserJeuxCoefficients();
 
 } // namespace tvl

@@ -107,9 +107,7 @@ DescriptionTable DescriptionMaquettesReleve() {
     return d;
 }
 
-TUniteTable& UniteMaquettesReleve() { return *UniteMaquetteReleve; }
-MaquetteReleve& MaquetteReleveCourante() { return Courant<MaquetteReleve>(*UniteMaquetteReleve); }
-TVL_DEFINIR_FAMILLE(MaquettesReleve, *UniteMaquetteReleve)
+TVL_DEFINIR_UNITE(MaquetteReleve, MaquettesReleve, MaquetteReleveCourante, *UniteMaquetteReleve)
 
 void MaquetteReleveInitialiserParDefaut(MaquetteReleve& r) {
     std::memset(&r, 0, sizeof r);
@@ -214,15 +212,12 @@ uint8_t ClasseAfficherAppreciationsReleve(uint32_t classe) {
 }
 
 void InitialiserMaquettesReleve() {
-    UniteMaquetteReleve = std::make_unique<TUniteTable>(DescriptionMaquettesReleve());
-    UniteMaquetteReleve->Initialiser();
-    InscrireUniteTable(".MRQ", *UniteMaquetteReleve);
+    ConstruireUnite(UniteMaquetteReleve, DescriptionMaquettesReleve());
     InitialiserOrdresMaquetteReleve();
     InstallerCrochetsMaquetteReleve();
 }
 
 void FinaliserMaquettesReleve() {
-    DesinscrireUniteTable(*UniteMaquetteReleve);
     UniteMaquetteReleve.reset();
 }
 

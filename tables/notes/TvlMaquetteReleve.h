@@ -59,11 +59,7 @@ constexpr uint32_t kNombreOptionsMaquetteReleve = 23;
 // The memory offset of the first option; option i (0 to 22) is at 21 + i in the disk image.
 constexpr uint32_t kDecalageOptionsMaquetteReleve = offsetof(MaquetteReleve, AfficherEnteteEtablissement);
 
-TUniteTable& UniteMaquettesReleve();
-DescriptionTable DescriptionMaquettesReleve();
-MaquetteReleve& MaquetteReleveCourante();
-TVL_UNITE_DU_RECORD(MaquetteReleve, UniteMaquettesReleve)
-TVL_DECLARER_FAMILLE(MaquettesReleve)
+TVL_DECLARER_UNITE(MaquetteReleve, MaquettesReleve, MaquetteReleveCourante)
 
 // The whole record cleared, then the option defaults.
 void MaquetteReleveInitialiserParDefaut(MaquetteReleve& r);
@@ -101,8 +97,5 @@ bool MaquetteReleveUtiliseeParClasses(uint32_t maquette, const std::vector<uint3
 uint8_t ClasseAfficherAppreciationsReleve(uint32_t classe);
 // An option of a template by record number, 0 when the template is not there.
 uint8_t MaquetteReleveOptionDe(uint32_t maquette, uint32_t option);
-
-void InitialiserMaquettesReleve();
-void FinaliserMaquettesReleve();
 
 } // namespace tvl

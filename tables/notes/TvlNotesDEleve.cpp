@@ -292,9 +292,7 @@ DescriptionTable DescriptionNotesDEleve() {
     return d;
 }
 
-TUniteTable& UniteNotesDEleve() { return *Unite_NotesDEleve; }
-NoteDEleve& NoteDEleveCourante() { return C_NotesDEleve(); }
-TVL_DEFINIR_FAMILLE(NotesDEleve, *Unite_NotesDEleve)
+TVL_DEFINIR_UNITE(NoteDEleve, NotesDEleve, NoteDEleveCourante, *Unite_NotesDEleve)
 
 void NotesDEleveViderBuffer() {
     if (TableNotesDEleve()) std::memset(&C_NotesDEleve(), 0, sizeof(NoteDEleve));
@@ -568,9 +566,7 @@ bool RappelAjouterNoteAListe(void* donnees) {
 }
 
 void InitialiserNotesDEleve() {
-    Unite_NotesDEleve = std::make_unique<TUniteTable>(DescriptionNotesDEleve());
-    Unite_NotesDEleve->Initialiser();
-    InscrireUniteTable(".NOE", *Unite_NotesDEleve);
+    ConstruireUnite(Unite_NotesDEleve, DescriptionNotesDEleve());
     ElevesNotesDEleve = VoisineDeUnite(UniteEleves);
     DevoirsNotesDEleve = VoisineParTag(".DEV");
     InstallerCrochetsNotesDEleve();
@@ -579,7 +575,6 @@ void InitialiserNotesDEleve() {
 void FinaliserNotesDEleve() {
     EvenementsEnregistrements.Desabonner("NotesDEleve");
     NotesDonnees = {};
-    DesinscrireUniteTable(*Unite_NotesDEleve);
     Unite_NotesDEleve.reset();
 }
 

@@ -31,11 +31,7 @@ constexpr uint32_t CM_MODIFIER_VALEUR_NOTE_D_ELEVE = 0x80380201;
 constexpr uint32_t CM_SUPPRIMER_NOTE_D_ELEVE = 0x80380300;
 constexpr uint32_t CM_SUPPRIMER_TOUTES_NOTES_D_ELEVE = 0x80380301;
 
-TUniteTable& UniteNotesDEleve();
-DescriptionTable DescriptionNotesDEleve();
-NoteDEleve& NoteDEleveCourante();
-TVL_UNITE_DU_RECORD(NoteDEleve, UniteNotesDEleve)
-TVL_DECLARER_FAMILLE(NotesDEleve)
+TVL_DECLARER_UNITE(NoteDEleve, NotesDEleve, NoteDEleveCourante)
 
 void NotesDEleveViderBuffer();
 // Positions the table on the pupil's mark in the test; True on an exact match.
@@ -136,8 +132,5 @@ struct DonneesAjouterNoteAListe {
     TListeNotes* Liste;
 };
 bool RappelAjouterNoteAListe(void* donnees);
-
-void InitialiserNotesDEleve();
-void FinaliserNotesDEleve();
 
 } // namespace tvl

@@ -17,7 +17,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr int kNumeroTableOrientationEleve = 82;
@@ -155,11 +154,8 @@ DescriptionTable DescriptionOrientationsEleve() {
     return d;
 }
 
-TUniteTable& UniteOrientationsEleve() { return *UniteOrientationEleve; }
-OrientationEleve& OrientationEleveCourante() { return Courant<OrientationEleve>(*UniteOrientationEleve); }
-TVL_DEFINIR_FAMILLE(OrientationsEleve, *UniteOrientationEleve)
+TVL_DEFINIR_UNITE(OrientationEleve, OrientationsEleve, OrientationEleveCourante, *UniteOrientationEleve)
 
-void OrientationsEleveInitialiserEnregistrement(OrientationEleve& r) { UniteOrientationEleve->InitialiserEnregistrement(&r); }
 uint32_t OrientationsEleveTailleDisque(uint32_t nombre) { return nombre * kTailleOrientationEleveDisque; }
 bool OrientationsEleveDisqueVersMemoire(const uint8_t* disque, OrientationEleve& r, uint32_t cle, uint8_t operation) {
     return UniteOrientationEleve->ConvertirDepuisDisque(disque, &r, cle, operation);
@@ -339,9 +335,7 @@ void OrientationsEleveReparer() {
 }
 
 void InitialiserOrientationsEleve() {
-    UniteOrientationEleve = std::make_unique<TUniteTable>(DescriptionOrientationsEleve());
-    UniteOrientationEleve->Initialiser();
-    InscrireUniteTable(".ORE", *UniteOrientationEleve);
+    ConstruireUnite(UniteOrientationEleve, DescriptionOrientationsEleve());
     ElevesOrientationEleve_ = VoisineParTag(".ELE");
     Orientations_ = VoisineParTag(".ORI");
     Specialites_ = VoisineParTag(".SPE");

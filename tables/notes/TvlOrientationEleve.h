@@ -35,13 +35,8 @@ constexpr uint32_t CM_CREER_ORIENTATIONELEVE = 0x80550100;
 constexpr uint32_t CM_MODIFIER_ORIENTATIONELEVE = 0x80550200;
 constexpr uint32_t CM_SUPPRIMER_ORIENTATIONELEVE = 0x80550300;
 
-TUniteTable& UniteOrientationsEleve();
-DescriptionTable DescriptionOrientationsEleve();
-OrientationEleve& OrientationEleveCourante();
-TVL_UNITE_DU_RECORD(OrientationEleve, UniteOrientationsEleve)
+TVL_DECLARER_UNITE(OrientationEleve, OrientationsEleve, OrientationEleveCourante)
 
-TVL_DECLARER_FAMILLE(OrientationsEleve)
-void OrientationsEleveInitialiserEnregistrement(OrientationEleve& r);
 uint32_t OrientationsEleveTailleDisque(uint32_t nombre);
 bool OrientationsEleveDisqueVersMemoire(const uint8_t* disque, OrientationEleve& r, uint32_t cle, uint8_t operation);
 void OrientationsEleveMemoireVersDisque(const OrientationEleve& r, uint8_t* disque, uint32_t cle, uint8_t operation);
@@ -70,8 +65,5 @@ void TexteSourceOrientation(uint8_t origine, std::string& texte);
 void OrientationsEleveDelierCommentaires(uint32_t& compteur);
 void OrientationsEleveVerifierApresChargement();
 void OrientationsEleveReparer();
-
-void InitialiserOrientationsEleve();
-void FinaliserOrientationsEleve();
 
 } // namespace tvl

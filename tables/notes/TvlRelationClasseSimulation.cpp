@@ -125,9 +125,7 @@ DescriptionTable DescriptionRelationsClasseSimulation() {
     return d;
 }
 
-TUniteTable& UniteRelationsClasseSimulation() { return *UniteRelationClasseSimulation; }
-RelationClasseSimulation& RelationClasseSimulationCourante() { return C_RelationClasseSimulation(); }
-TVL_DEFINIR_FAMILLE(RelationsClasseSimulation, *UniteRelationClasseSimulation)
+TVL_DEFINIR_UNITE(RelationClasseSimulation, RelationsClasseSimulation, RelationClasseSimulationCourante, *UniteRelationClasseSimulation)
 
 void RelationsClasseSimulationDefinir() { UniteRelationClasseSimulation->DefinirTable(); }
 void RelationsClasseSimulationLiberer() { UniteRelationClasseSimulation->LibererTable(); }
@@ -181,9 +179,7 @@ bool SimulationParcourirClasses(RappelRelationClasseSimulation rappel, void* don
 }
 
 void InitialiserRelationsClasseSimulation() {
-    UniteRelationClasseSimulation = std::make_unique<TUniteTable>(DescriptionRelationsClasseSimulation());
-    UniteRelationClasseSimulation->Initialiser();
-    InscrireUniteTable(kTagRelationClasseSimulation, *UniteRelationClasseSimulation);
+    ConstruireUnite(UniteRelationClasseSimulation, DescriptionRelationsClasseSimulation());
     Simulations_ = VoisineDeUnite(UniteSimulations);
     ClassesRelationClasseSimulation_ = VoisineDeUnite(UniteClasses);
     EvenementsDe(".CLA").AbonnerSuppression(kAbonneRelationClasseSimulation, SupprimerLiensDeClasse);
@@ -191,7 +187,6 @@ void InitialiserRelationsClasseSimulation() {
 
 void FinaliserRelationsClasseSimulation() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationClasseSimulation);
-    DesinscrireUniteTable(*UniteRelationClasseSimulation);
     UniteRelationClasseSimulation.reset();
 }
 

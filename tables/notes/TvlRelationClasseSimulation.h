@@ -24,11 +24,7 @@ constexpr uint32_t CM_CREER_RELATIONCLASSESIMULATIONT = 0x803D0100;
 constexpr uint32_t CM_MODIFIER_RELATIONCLASSESIMULATION = 0x803D0200;
 constexpr uint32_t CM_SUPPRIMER_RELATIONCLASSESIMULATION = 0x803D0300;
 
-TUniteTable& UniteRelationsClasseSimulation();
-DescriptionTable DescriptionRelationsClasseSimulation();
-RelationClasseSimulation& RelationClasseSimulationCourante();
-TVL_UNITE_DU_RECORD(RelationClasseSimulation, UniteRelationsClasseSimulation)
-TVL_DECLARER_FAMILLE(RelationsClasseSimulation)
+TVL_DECLARER_UNITE(RelationClasseSimulation, RelationsClasseSimulation, RelationClasseSimulationCourante)
 
 // The family under the names the base loader uses.
 void RelationsClasseSimulationDefinir();
@@ -53,8 +49,5 @@ using RappelRelationClasseSimulation = bool (*)(void* donnees);
 bool ClasseParcourirSimulations(RappelRelationClasseSimulation rappel, void* donnees);
 // The links of the simulations table's current simulation, the classes table left on each class.
 bool SimulationParcourirClasses(RappelRelationClasseSimulation rappel, void* donnees);
-
-void InitialiserRelationsClasseSimulation();
-void FinaliserRelationsClasseSimulation();
 
 } // namespace tvl

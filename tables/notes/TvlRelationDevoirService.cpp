@@ -33,7 +33,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexDevoir = 2, kIndexServiceRelationDevoirService = 3, kIndexPrincipale = 4, kIndexSecondaire = 5;
@@ -358,11 +357,8 @@ DescriptionTable DescriptionRelationsDevoirService() {
     return d;
 }
 
-TUniteTable& UniteRelationsDevoirService() { return *UniteRelationDevoirService; }
-RelationDevoirService& RelationDevoirServiceCourante() { return C_RelationDevoirService(); }
-void RelationsDevoirServiceInitialiserEnregistrement(RelationDevoirService& r) { UniteRelationDevoirService->InitialiserEnregistrement(&r); }
 void CreerRelationsDevoirServiceParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsDevoirService, *UniteRelationDevoirService)
+TVL_DEFINIR_UNITE(RelationDevoirService, RelationsDevoirService, RelationDevoirServiceCourante, *UniteRelationDevoirService)
 
 bool CreerRelationDevoirService(uint32_t devoir, uint32_t service, uint32_t principale, uint32_t secondaire) {
     if (!TableRelationDevoirService()) return false;
@@ -925,9 +921,7 @@ uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs
 }
 
 void InitialiserRelationsDevoirService() {
-    UniteRelationDevoirService = std::make_unique<TUniteTable>(DescriptionRelationsDevoirService());
-    UniteRelationDevoirService->Initialiser();
-    InscrireUniteTable(".RDS", *UniteRelationDevoirService);
+    ConstruireUnite(UniteRelationDevoirService, DescriptionRelationsDevoirService());
     DevoirsRelationDevoirService = VoisineDeUnite(std::function<TUniteTable*()>([] { return UniteParTag(".DEV"); }));
     DevoirsRelationDevoirService.Tag = ".DEV";
     ServicesRelationDevoirService = VoisineDeUnite(UniteServices);
@@ -937,7 +931,6 @@ void InitialiserRelationsDevoirService() {
 }
 
 void FinaliserRelationsDevoirService() {
-    DesinscrireUniteTable(*UniteRelationDevoirService);
     UniteRelationDevoirService.reset();
     NotesDonnees = {};
 }

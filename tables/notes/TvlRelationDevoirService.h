@@ -32,13 +32,8 @@ constexpr uint32_t CM_MODIFIER_PERIODE_SECONDAIRE_RELATION_DEVOIR_SERVICE = 0x80
 constexpr uint32_t CM_MODIFIER_NUMERO_SERVICE_RELATION_DEVOIR_SERVICE = 0x80350203;
 constexpr uint32_t CM_DETRUIRE_RELATION_DEVOIR_SERVICE = 0x80350300;
 
-TUniteTable& UniteRelationsDevoirService();
-DescriptionTable DescriptionRelationsDevoirService();
-RelationDevoirService& RelationDevoirServiceCourante();
-TVL_UNITE_DU_RECORD(RelationDevoirService, UniteRelationsDevoirService)
-void RelationsDevoirServiceInitialiserEnregistrement(RelationDevoirService& r);
+TVL_DECLARER_UNITE(RelationDevoirService, RelationsDevoirService, RelationDevoirServiceCourante)
 void CreerRelationsDevoirServiceParDefaut();
-TVL_DECLARER_FAMILLE(RelationsDevoirService)
 
 bool CreerRelationDevoirService(uint32_t devoir, uint32_t service, uint32_t principale, uint32_t secondaire);
 bool ModifierRelationDevoirService(const RelationDevoirService& r);
@@ -128,8 +123,5 @@ uint32_t CompterDevoirsNonNoteEleveDuService(bool avecSous, bool avecRattaches);
 uint32_t CompterDevoirsInaptEleveDuService(bool avecSous, bool avecRattaches);
 uint32_t CompterDevoirsNonRenduEleveDuService(bool avecSous, bool avecRattaches);
 uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs);
-
-void InitialiserRelationsDevoirService();
-void FinaliserRelationsDevoirService();
 
 } // namespace tvl

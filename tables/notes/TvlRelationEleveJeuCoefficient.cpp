@@ -145,9 +145,7 @@ DescriptionTable DescriptionRelationsEleveJeu() {
     return d;
 }
 
-TUniteTable& UniteRelationsEleveJeu() { return *UniteRelationEleveJeuCoefficient; }
-RelationEleveJeu& RelationEleveJeuCourante() { return C_RelationEleveJeuCoefficient(); }
-TVL_DEFINIR_FAMILLE(RelationsEleveJeu, *UniteRelationEleveJeuCoefficient)
+TVL_DEFINIR_UNITE(RelationEleveJeu, RelationsEleveJeu, RelationEleveJeuCourante, *UniteRelationEleveJeuCoefficient)
 
 void RelationsEleveJeuViderBuffer() {
     if (TableRelationEleveJeuCoefficient()) std::memset(&C_RelationEleveJeuCoefficient(), 0, sizeof(RelationEleveJeu));
@@ -242,9 +240,7 @@ bool JeuParcourirRelationsEleves(RappelRelationEleveJeu rappel, void* donnees) {
 }
 
 void InitialiserRelationsEleveJeu() {
-    UniteRelationEleveJeuCoefficient = std::make_unique<TUniteTable>(DescriptionRelationsEleveJeu());
-    UniteRelationEleveJeuCoefficient->Initialiser();
-    InscrireUniteTable(".REJ", *UniteRelationEleveJeuCoefficient);
+    ConstruireUnite(UniteRelationEleveJeuCoefficient, DescriptionRelationsEleveJeu());
     ElevesRelationEleveJeuCoefficient = VoisineDeUnite(UniteEleves);
     JeuxRelationEleveJeuCoefficient = VoisineParTag(".JEU");
     PeriodesRelationEleveJeuCoefficient = VoisineParTag(".PER");
@@ -253,7 +249,6 @@ void InitialiserRelationsEleveJeu() {
 
 void FinaliserRelationsEleveJeu() {
     EvenementsEnregistrements.Desabonner("RelationsEleveJeu");
-    DesinscrireUniteTable(*UniteRelationEleveJeuCoefficient);
     UniteRelationEleveJeuCoefficient.reset();
 }
 

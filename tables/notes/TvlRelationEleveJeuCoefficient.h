@@ -27,11 +27,7 @@ constexpr uint32_t CM_MODIFIER_RELATION_ELEVE_JEUCOEFFICIENT = 0x80300200;
 constexpr uint32_t CM_MODIFIER_RELATION_ELEVE_JEUCOEFFICIENT_DU_TABLEAU = 0x80300201;
 constexpr uint32_t CM_SUPPRIMER_RELATION_ELEVE_JEUCOEFFICIENT = 0x80300300;
 
-TUniteTable& UniteRelationsEleveJeu();
-DescriptionTable DescriptionRelationsEleveJeu();
-RelationEleveJeu& RelationEleveJeuCourante();
-TVL_UNITE_DU_RECORD(RelationEleveJeu, UniteRelationsEleveJeu)
-TVL_DECLARER_FAMILLE(RelationsEleveJeu)
+TVL_DECLARER_UNITE(RelationEleveJeu, RelationsEleveJeu, RelationEleveJeuCourante)
 
 void RelationsEleveJeuViderBuffer();
 bool RelationsEleveJeuChercherParPlace(int32_t place);
@@ -70,8 +66,5 @@ bool JeuParcourirRelationsEleves(RappelRelationEleveJeu rappel, void* donnees);
 bool EleveParcourirRelationsJeuDe(uint32_t eleve, RappelRelationEleveJeu rappel, void* donnees);
 bool PeriodeParcourirRelationsJeuDe(uint32_t periode, RappelRelationEleveJeu rappel, void* donnees);
 bool JeuParcourirRelationsElevesDe(uint32_t jeu, RappelRelationEleveJeu rappel, void* donnees);
-
-void InitialiserRelationsEleveJeu();
-void FinaliserRelationsEleveJeu();
 
 } // namespace tvl

@@ -134,11 +134,8 @@ DescriptionTable DescriptionRelationsEleveService() {
     return d;
 }
 
-TUniteTable& UniteRelationsEleveService() { return *UniteRelationEleveService; }
-RelationEleveService& RelationEleveServiceCourante() { return C_RelationEleveService(); }
-void RelationsEleveServiceInitialiserEnregistrement(RelationEleveService& r) { UniteRelationEleveService->InitialiserEnregistrement(&r); }
 void CreerRelationsEleveServiceParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsEleveService, *UniteRelationEleveService)
+TVL_DEFINIR_UNITE(RelationEleveService, RelationsEleveService, RelationEleveServiceCourante, *UniteRelationEleveService)
 
 bool CreerRelationEleveService(uint32_t eleve, uint32_t relationService, int16_t bonus) {
     if (!TableRelationEleveService() || relationService == 0) return false;
@@ -317,15 +314,12 @@ bool SupprimerRelationsPeriodeServiceDePeriode(uint32_t periode) {
 }
 
 void InitialiserRelationsEleveService() {
-    UniteRelationEleveService = std::make_unique<TUniteTable>(DescriptionRelationsEleveService());
-    UniteRelationEleveService->Initialiser();
-    InscrireUniteTable(".RES", *UniteRelationEleveService);
+    ConstruireUnite(UniteRelationEleveService, DescriptionRelationsEleveService());
     ElevesRelationEleveService = VoisineDeUnite(UniteEleves);
     Relations = VoisineDeUnite(UniteRelationsPeriodeService);
 }
 
 void FinaliserRelationsEleveService() {
-    DesinscrireUniteTable(*UniteRelationEleveService);
     UniteRelationEleveService.reset();
 }
 

@@ -30,13 +30,8 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_ELEVE_SERVICE = 0x80330300;
 constexpr int16_t kBonusMaximum = int16_t(kNoteVingt);
 constexpr int16_t kNoteVide = int16_t(kNoteSansValeur);
 
-TUniteTable& UniteRelationsEleveService();
-DescriptionTable DescriptionRelationsEleveService();
-RelationEleveService& RelationEleveServiceCourante();
-TVL_UNITE_DU_RECORD(RelationEleveService, UniteRelationsEleveService)
-void RelationsEleveServiceInitialiserEnregistrement(RelationEleveService& r);
+TVL_DECLARER_UNITE(RelationEleveService, RelationsEleveService, RelationEleveServiceCourante)
 void CreerRelationsEleveServiceParDefaut();
-TVL_DECLARER_FAMILLE(RelationsEleveService)
 
 bool CreerRelationEleveService(uint32_t eleve, uint32_t relationService, int16_t bonus);
 void CreerRelationEleveServicePourPeriode(uint32_t eleve, uint32_t service, uint32_t periode, int16_t bonus);
@@ -66,8 +61,5 @@ bool PourChaqueRelationEleveServiceDeService(RappelRelationEleveService rappel, 
 void SupprimerRelationPeriodeService();
 bool SupprimerRelationsPeriodeServiceDeService(uint32_t service);
 bool SupprimerRelationsPeriodeServiceDePeriode(uint32_t periode);
-
-void InitialiserRelationsEleveService();
-void FinaliserRelationsEleveService();
 
 } // namespace tvl

@@ -110,10 +110,7 @@ DescriptionTable DescriptionRelationsExamenMetaMatiere() {
     return d;
 }
 
-TUniteTable& UniteRelationsExamenMetaMatiere() { return *UniteRelationExamenScolaireMetaMatiere; }
-RelationExamenMetaMatiere& RelationExamenMetaMatiereCourante() { return C_RelationExamenScolaireMetaMatiere(); }
-
-TVL_DEFINIR_FAMILLE(RelationsExamenMetaMatiere, *UniteRelationExamenScolaireMetaMatiere)
+TVL_DEFINIR_UNITE(RelationExamenMetaMatiere, RelationsExamenMetaMatiere, RelationExamenMetaMatiereCourante, *UniteRelationExamenScolaireMetaMatiere)
 
 bool RelationExamenMetaMatiereTrouver(uint32_t examen, uint32_t metaMatiere) {
     if (!T_RelationExamenScolaireMetaMatiere()) return false;
@@ -257,15 +254,12 @@ void RelationsExamenMetaMatiereConvertir() {
 void RelationsExamenMetaMatiereAjusterCompteur() { UniteRelationExamenScolaireMetaMatiere->AjusterDernierIdent(); }
 
 void InitialiserRelationsExamenMetaMatiere() {
-    UniteRelationExamenScolaireMetaMatiere = std::make_unique<TUniteTable>(DescriptionRelationsExamenMetaMatiere());
-    UniteRelationExamenScolaireMetaMatiere->Initialiser();
-    InscrireUniteTable(".REM", *UniteRelationExamenScolaireMetaMatiere);
+    ConstruireUnite(UniteRelationExamenScolaireMetaMatiere, DescriptionRelationsExamenMetaMatiere());
     Examens_ = VoisineParTag(".EXA");
     MetaMatieresRelationExamenScolaireMetaMatiere_ = VoisineParTag(".MTM");
 }
 
 void FinaliserRelationsExamenMetaMatiere() {
-    if (UniteRelationExamenScolaireMetaMatiere) DesinscrireUniteTable(*UniteRelationExamenScolaireMetaMatiere);
     UniteRelationExamenScolaireMetaMatiere.reset();
     Examens_ = {};
     MetaMatieresRelationExamenScolaireMetaMatiere_ = {};

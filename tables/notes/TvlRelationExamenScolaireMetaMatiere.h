@@ -39,12 +39,7 @@ constexpr uint32_t CM_CREER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE = 0x801A0100;
 constexpr uint32_t CM_MODIFIER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE = 0x801A0200;
 constexpr uint32_t CM_SUPPRIMER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE = 0x801A0300;
 
-TUniteTable& UniteRelationsExamenMetaMatiere();
-DescriptionTable DescriptionRelationsExamenMetaMatiere();
-RelationExamenMetaMatiere& RelationExamenMetaMatiereCourante();
-TVL_UNITE_DU_RECORD(RelationExamenMetaMatiere, UniteRelationsExamenMetaMatiere)
-
-TVL_DECLARER_FAMILLE(RelationsExamenMetaMatiere)
+TVL_DECLARER_UNITE(RelationExamenMetaMatiere, RelationsExamenMetaMatiere, RelationExamenMetaMatiereCourante)
 
 // The relation of the exam and the reference subject (record numbers) made current; False when none.
 bool RelationExamenMetaMatiereTrouver(uint32_t examen, uint32_t metaMatiere);
@@ -81,8 +76,5 @@ void CreerRelationsExamenMetaMatiereParDefaut();
 // files, Shift held at opening), every relation is deleted and the standard ones made again.
 void RelationsExamenMetaMatiereConvertir();
 void RelationsExamenMetaMatiereAjusterCompteur();
-
-void InitialiserRelationsExamenMetaMatiere();
-void FinaliserRelationsExamenMetaMatiere();
 
 } // namespace tvl

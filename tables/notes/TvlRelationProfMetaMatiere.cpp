@@ -284,10 +284,7 @@ DescriptionTable DescriptionRelationsProfMetaMatiere() {
     return d;
 }
 
-TUniteTable& UniteRelationsProfMetaMatiere() { return *UniteRelationProfMetaMatiere; }
-RelationProfMetaMatiere& RelationProfMetaMatiereCourante() { return C_RelationProfMetaMatiere(); }
-void RelationsProfMetaMatiereInitialiserEnregistrement(RelationProfMetaMatiere& r) { UniteRelationProfMetaMatiere->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(RelationsProfMetaMatiere, *UniteRelationProfMetaMatiere)
+TVL_DEFINIR_UNITE(RelationProfMetaMatiere, RelationsProfMetaMatiere, RelationProfMetaMatiereCourante, *UniteRelationProfMetaMatiere)
 
 void RelationProfMetaMatiereCreer(uint32_t professeur, uint32_t metaMatiere, uint32_t niveau) {
     if (!TableRelationProfMetaMatiere()) return;
@@ -475,15 +472,12 @@ TNote NoteHarmoniserSelonRelationsProf(uint32_t devoir, const StatistiquesDevoir
 
 void InitialiserRelationsProfMetaMatiere() {
     TroisiemeMoyenne = ParametresTroisiemeMoyenne{};
-    UniteRelationProfMetaMatiere = std::make_unique<TUniteTable>(DescriptionRelationsProfMetaMatiere());
-    UniteRelationProfMetaMatiere->Initialiser();
+    ConstruireUnite(UniteRelationProfMetaMatiere, DescriptionRelationsProfMetaMatiere());
     NiveauxRelationProfMetaMatiere = VoisineDeUnite(UniteNiveaux);
     MetaMatieresRelationProfMetaMatiere = VoisineDeUnite(UniteMetaMatieres);
-    InscrireUniteTable(".RPM", *UniteRelationProfMetaMatiere);
 }
 
 void FinaliserRelationsProfMetaMatiere() {
-    DesinscrireUniteTable(*UniteRelationProfMetaMatiere);
     UniteRelationProfMetaMatiere.reset();
     TroisiemeMoyenne = ParametresTroisiemeMoyenne{};
 }

@@ -80,12 +80,7 @@ TNote NoteHarmoniseeVers(TNote note, const StatistiquesDevoir& devoir, const Dis
 // The pupil's own mark weighed against the `n - 1` harmonised marks summed in `somme`.
 TNote CombinerHarmonisations(TNote note, TNoteCumul somme, uint32_t n);
 
-TUniteTable& UniteRelationsProfMetaMatiere();
-DescriptionTable DescriptionRelationsProfMetaMatiere();
-RelationProfMetaMatiere& RelationProfMetaMatiereCourante();
-TVL_UNITE_DU_RECORD(RelationProfMetaMatiere, UniteRelationsProfMetaMatiere)
-void RelationsProfMetaMatiereInitialiserEnregistrement(RelationProfMetaMatiere& r);
-TVL_DECLARER_FAMILLE(RelationsProfMetaMatiere)
+TVL_DECLARER_UNITE(RelationProfMetaMatiere, RelationsProfMetaMatiere, RelationProfMetaMatiereCourante)
 
 // A record with zero sums; nothing when the teacher, the reference subject or the level does not
 // exist or the triple has its record already (then found with RelationProfMetaMatiereChercher).
@@ -130,8 +125,5 @@ bool RelationsProfParcourirHarmonisations(uint32_t devoir, const StatistiquesDev
 // The mark the third average uses: the mark itself for a code, while the third average is not
 // computed, or when no other teacher is found.
 TNote NoteHarmoniserSelonRelationsProf(uint32_t devoir, const StatistiquesDevoir& statistiques, TNote note);
-
-void InitialiserRelationsProfMetaMatiere();
-void FinaliserRelationsProfMetaMatiere();
 
 } // namespace tvl

@@ -158,9 +158,7 @@ DescriptionTable DescriptionSimulations() {
     return d;
 }
 
-TUniteTable& UniteSimulations() { return *UniteSimulation; }
-Simulation& SimulationCourante() { return C_Simulation(); }
-TVL_DEFINIR_FAMILLE(Simulations, *UniteSimulation)
+TVL_DEFINIR_UNITE(Simulation, Simulations, SimulationCourante, *UniteSimulation)
 
 void SimulationsDefinir() { UniteSimulation->DefinirTable(); }
 void SimulationsLiberer() { UniteSimulation->LibererTable(); }
@@ -243,9 +241,7 @@ bool ProfesseurParcourirSimulations(RappelSimulation rappel, void* donnees) {
 }
 
 void InitialiserSimulations() {
-    UniteSimulation = std::make_unique<TUniteTable>(DescriptionSimulations());
-    UniteSimulation->Initialiser();
-    InscrireUniteTable(kTagSimulation, *UniteSimulation);
+    ConstruireUnite(UniteSimulation, DescriptionSimulations());
     ProfesseursSimulation_ = VoisineDeUnite(UniteProfesseurs);
     // The merged teacher's simulations give way to those of his file, read after him.
     TablesProfesseurs.FichierFusionne.push_back([](uint32_t professeur) {
@@ -257,7 +253,6 @@ void InitialiserSimulations() {
 }
 
 void FinaliserSimulations() {
-    DesinscrireUniteTable(*UniteSimulation);
     UniteSimulation.reset();
 }
 

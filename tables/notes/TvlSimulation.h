@@ -35,11 +35,7 @@ constexpr uint32_t CM_MODIFIER_LIBELLE_SIMULATION = 0x803B0201;
 constexpr uint32_t CM_SUPPRIMER_SIMULATION = 0x803B0300;
 constexpr uint32_t CM_SUPPRIMER_TOUTES_SIMULATIONS = 0x803B0301;
 
-TUniteTable& UniteSimulations();
-DescriptionTable DescriptionSimulations();
-Simulation& SimulationCourante();
-TVL_UNITE_DU_RECORD(Simulation, UniteSimulations)
-TVL_DECLARER_FAMILLE(Simulations)
+TVL_DECLARER_UNITE(Simulation, Simulations, SimulationCourante)
 
 // The family under the names the base loader uses.
 void SimulationsDefinir();
@@ -72,8 +68,5 @@ using RappelSimulation = bool (*)(void* donnees);
 bool SimulationsParcourir(RappelSimulation rappel, void* donnees);
 // The simulations of flag 0 owned by the teachers table's current teacher, by name.
 bool ProfesseurParcourirSimulations(RappelSimulation rappel, void* donnees);
-
-void InitialiserSimulations();
-void FinaliserSimulations();
 
 } // namespace tvl

@@ -241,7 +241,6 @@ bool EstInspecteur() {
     return ipr != 0 && C_Agent().Fonction == ipr;
 }
 
-
 // Random digits drawn from the system's cryptographic generator.
 std::string ChiffresAleatoires(size_t n) {
     std::string chiffres;
@@ -368,11 +367,8 @@ DescriptionTable DescriptionAgents() {
     return d;
 }
 
-TUniteTable& UniteAgents() { return *UniteAgent; }
-Agent& AgentCourant() { return Courant<Agent>(*UniteAgent); }
 TVerificateurAgent* VerificateurAgents() { return VerificateurAgent.get(); }
-void AgentsInitialiserEnregistrement(Agent& r) { UniteAgent->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Agents, *UniteAgent)
+TVL_DEFINIR_UNITE(Agent, Agents, AgentCourant, *UniteAgent)
 
 void AgentsCreerParDefaut() {
     if (!T_Agent() || UniteAgent->Compter() != 0) return;
@@ -1104,9 +1100,7 @@ bool AgentTientFonction(uint32_t fonction) {
 // ---------------------------------------------------------------- unit
 
 void InitialiserAgents() {
-    UniteAgent = std::make_unique<TUniteTable>(DescriptionAgents());
-    UniteAgent->Initialiser();
-    InscrireUniteTable(".AGE", *UniteAgent);
+    ConstruireUnite(UniteAgent, DescriptionAgents());
     CivilitesAgent = VoisineDeUnite(UniteCivilites);
     Fonctions = VoisineDeUnite(UniteFonctions);
     // The details start after the staff: found by their tag at each call.

@@ -56,14 +56,9 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TUniteTable& UniteAgents();
-DescriptionTable DescriptionAgents();
-Agent& AgentCourant();
-TVL_UNITE_DU_RECORD(Agent, UniteAgents)
+TVL_DECLARER_UNITE(Agent, Agents, AgentCourant)
 TVerificateurAgent* VerificateurAgents();
 
-void AgentsInitialiserEnregistrement(Agent& r);
-TVL_DECLARER_FAMILLE(Agents)
 void AgentsCreerParDefaut();
 // The user code an old staff record's name stands for.
 void CodeUtilisateurDeNomAgent(const std::string& nom, std::string& code);
@@ -216,8 +211,5 @@ void ExtraireTousInspecteurs();
 void ExtraireSelectionAgents(const LongSet& liste);
 void ExtraireSelectionInspecteurs(const LongSet& liste);
 void EnleverSelectionAgents(const LongSet& liste);
-
-void InitialiserAgents();
-void FinaliserAgents();
 
 } // namespace tvl

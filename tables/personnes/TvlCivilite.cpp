@@ -8,7 +8,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexLibelleCivilite = 2;
@@ -56,11 +55,6 @@ DescriptionTable DescriptionCivilites() {
     return d;
 }
 
-TUniteTable& UniteCivilites() { return *UniteCivilite; }
-Civilite& CiviliteCourante() { return Courant<Civilite>(*UniteCivilite); }
-
-void CivilitesInitialiserEnregistrement(Civilite& r) { UniteCivilite->InitialiserEnregistrement(&r); }
-
 void CivilitesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_CIVILITES_PAR_DEFAUT);
     TCrochetTable crochet;
@@ -68,7 +62,7 @@ void CivilitesCreerParDefaut() {
     for (const char* cle : kClesDefauts) CreerCivilite(TraduireCle(cle));
 }
 
-TVL_DEFINIR_FAMILLE(Civilites, *UniteCivilite)
+TVL_DEFINIR_UNITE(Civilite, Civilites, CiviliteCourante, *UniteCivilite)
 
 bool CreerCivilite(const std::string& libelle) {
     Civilite r;
@@ -123,9 +117,7 @@ uint32_t IdentCiviliteParLibelle(const std::string& libelle) {
 bool CiviliteExiste(uint32_t civilite) { return EnregistrementExiste(*UniteCivilite, civilite); }
 
 void InitialiserCivilites() {
-    UniteCivilite = std::make_unique<TUniteTable>(DescriptionCivilites());
-    UniteCivilite->Initialiser();
-    InscrireUniteTable(".CIV", *UniteCivilite);
+    ConstruireUnite(UniteCivilite, DescriptionCivilites());
 }
 
 void FinaliserCivilites() {

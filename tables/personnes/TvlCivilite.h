@@ -29,14 +29,9 @@ constexpr uint32_t CM_SUPPRIMER_CIVILITE = 0x800C0300;
 constexpr int kCiviliteProfesseurs = 0;
 constexpr int kCiviliteResponsables = 1;
 
-TUniteTable& UniteCivilites();
-DescriptionTable DescriptionCivilites();
-Civilite& CiviliteCourante();
-TVL_UNITE_DU_RECORD(Civilite, UniteCivilites)
+TVL_DECLARER_UNITE(Civilite, Civilites, CiviliteCourante)
 
-void CivilitesInitialiserEnregistrement(Civilite& r);
 void CivilitesCreerParDefaut();
-TVL_DECLARER_FAMILLE(Civilites)
 
 bool CreerCivilite(const std::string& libelle);
 bool ModifierNomCivilite(const std::string& libelle);
@@ -47,8 +42,5 @@ bool CiviliteEstCouple(uint32_t civilite);
 bool CivilitesTrouverParLibelle(const std::string& libelle);
 uint32_t IdentCiviliteParLibelle(const std::string& libelle);
 bool CiviliteExiste(uint32_t civilite);
-
-void InitialiserCivilites();
-void FinaliserCivilites();
 
 } // namespace tvl

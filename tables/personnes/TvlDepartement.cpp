@@ -61,12 +61,7 @@ DescriptionTable DescriptionDepartements() {
     return d;
 }
 
-TUniteTable& UniteDepartements() { return *UniteDepartement; }
-Departement& DepartementCourant() { return Courant<Departement>(*UniteDepartement); }
-
-void DepartementsInitialiserEnregistrement(Departement& r) { UniteDepartement->InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(Departements, *UniteDepartement)
+TVL_DEFINIR_UNITE(Departement, Departements, DepartementCourant, *UniteDepartement)
 
 bool CreerDepartement(const std::string& code, const std::string& libelle) {
     Departement r;
@@ -82,9 +77,7 @@ bool DepartementsTrouverParCode(const std::string& code) {
 }
 
 void InitialiserDepartements() {
-    UniteDepartement = std::make_unique<TUniteTable>(DescriptionDepartements());
-    UniteDepartement->Initialiser();
-    InscrireUniteTable(".DEP", *UniteDepartement);
+    ConstruireUnite(UniteDepartement, DescriptionDepartements());
 }
 
 void FinaliserDepartements() { UniteDepartement.reset(); }

@@ -20,19 +20,10 @@ static_assert(sizeof(Departement) == 44 && offsetof(Departement, Code) == 8 && o
 
 constexpr uint32_t CM_CREER_DEPARTEMENT = 0x80210100;
 
-TUniteTable& UniteDepartements();
-DescriptionTable DescriptionDepartements();
-Departement& DepartementCourant();
-TVL_UNITE_DU_RECORD(Departement, UniteDepartements)
-
-void DepartementsInitialiserEnregistrement(Departement& r);
-TVL_DECLARER_FAMILLE(Departements)
+TVL_DECLARER_UNITE(Departement, Departements, DepartementCourant)
 
 bool CreerDepartement(const std::string& code, const std::string& libelle);
 // Positions on the department of that code (cut to 2); True on an exact match.
 bool DepartementsTrouverParCode(const std::string& code);
-
-void InitialiserDepartements();
-void FinaliserDepartements();
 
 } // namespace tvl

@@ -591,11 +591,7 @@ DescriptionTable DescriptionEleves() {
     return d;
 }
 
-TUniteTable& UniteEleves() { return *Unite_Eleves; }
-Eleve& EleveCourant() { return Courant<Eleve>(*Unite_Eleves); }
-TVL_DEFINIR_FAMILLE(Eleves, *Unite_Eleves)
-
-void ElevesInitialiserEnregistrement(Eleve& r) { Unite_Eleves->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(Eleve, Eleves, EleveCourant, *Unite_Eleves)
 
 void ElevesInitialiserEnregistrementDisque(uint8_t* disque) {
     std::memset(disque, 0, kTailleEleveBase);
@@ -773,7 +769,6 @@ double EleveDateSortieParHandle(uint32_t eleve) {
     TPositionSauvee position(TableEleves());
     return StockageAllerAuRecord(TableEleves(), eleve) ? E_Eleves().DateSortie : 0;
 }
-
 
 // ---------------------------------------------------------------- mutators the orders and conversions use
 
@@ -1388,7 +1383,6 @@ void ElevesExtraireSansPhoto() {
     ElevesExtraireListe(eleves, true);
 }
 
-
 // ---------------------------------------------------------------- conversions of older bases
 
 bool ModifierRegimeHebdomadaireEleve(uint8_t repas) {
@@ -1580,11 +1574,8 @@ void InstallerCrochetsEleves() {
 
 // ---------------------------------------------------------------- unit
 
-
 void InitialiserEleves() {
-    Unite_Eleves = std::make_unique<TUniteTable>(DescriptionEleves());
-    Unite_Eleves->Initialiser();
-    InscrireUniteTable(".ELE", *Unite_Eleves);
+    ConstruireUnite(Unite_Eleves, DescriptionEleves());
     InitialiserOrdresEleve();
     InstallerCrochetsEleves();
     LieuxEleves = VoisineParTag(".LIE");

@@ -119,13 +119,8 @@ extern FichierBasePourEleves FichierBaseEleves;
 // Shared by the pupil-selection panel and the class result graphs.
 extern LongSet EnsembleEleves;
 
-TUniteTable& UniteEleves();
-DescriptionTable DescriptionEleves();
-Eleve& EleveCourant();
-TVL_UNITE_DU_RECORD(Eleve, UniteEleves)
+TVL_DECLARER_UNITE(Eleve, Eleves, EleveCourant)
 
-TVL_DECLARER_FAMILLE(Eleves)
-void ElevesInitialiserEnregistrement(Eleve& r);
 void ElevesInitialiserEnregistrementDisque(uint8_t* disque);
 void ElevesCreerParDefaut();
 uint32_t ElevesTailleDisque(uint32_t nombre);
@@ -350,8 +345,6 @@ void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::stri
 bool ModifierRegimeHebdomadaireEleve(uint8_t repas);
 bool ModifierStatutEleve(uint32_t statut);
 
-void InitialiserEleves();
-void FinaliserEleves();
 // The pupils' orders (TvlOrdresEleve.cpp, with the changes above that send them), declared here so
 // that the table that starts them need not include them.
 void InitialiserOrdresEleve();

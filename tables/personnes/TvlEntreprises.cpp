@@ -141,10 +141,7 @@ DescriptionTable DescriptionEntreprises() {
     return d;
 }
 
-TUniteTable& UniteEntreprises() { return *Unite_Entreprises; }
-Entreprise& EntrepriseCourante() { return Courant<Entreprise>(*Unite_Entreprises); }
-void EntreprisesInitialiserEnregistrement(Entreprise& r) { Unite_Entreprises->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Entreprises, *Unite_Entreprises)
+TVL_DEFINIR_UNITE(Entreprise, Entreprises, EntrepriseCourante, *Unite_Entreprises)
 
 bool EntreprisesTrouverParRaisonSociale(const std::string& nom) {
     if (!T_Entreprises()) return false;
@@ -261,14 +258,11 @@ std::string RecupererCodePostalEntrepriseDe(uint32_t e) { return LireDeEntrepris
 std::string RecupererVilleEntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.Ville.Texte(); }); }
 
 void InitialiserEntreprises() {
-    Unite_Entreprises = std::make_unique<TUniteTable>(DescriptionEntreprises());
-    Unite_Entreprises->Initialiser();
-    InscrireUniteTable(".ETR", *Unite_Entreprises);
+    ConstruireUnite(Unite_Entreprises, DescriptionEntreprises());
     InitialiserOrdresEntreprise();
 }
 
 void FinaliserEntreprises() {
-    DesinscrireUniteTable(*Unite_Entreprises);
     Unite_Entreprises.reset();
 }
 

@@ -35,12 +35,7 @@ constexpr uint32_t CM_MODIFIER_VILLE_ENTREPRISE = 0x80270206;
 constexpr uint32_t CM_SUPPRIMER_ENTREPRISE = 0x80270300;
 constexpr uint32_t CM_SUPPRIMER_TOUTES_ENTREPRISES = 0x80270301;
 
-TUniteTable& UniteEntreprises();
-DescriptionTable DescriptionEntreprises();
-Entreprise& EntrepriseCourante();
-TVL_UNITE_DU_RECORD(Entreprise, UniteEntreprises)
-void EntreprisesInitialiserEnregistrement(Entreprise& r);
-TVL_DECLARER_FAMILLE(Entreprises)
+TVL_DECLARER_UNITE(Entreprise, Entreprises, EntrepriseCourante)
 
 // The two address parts of an old record as four lines of at most 32 characters, cut at spaces.
 void DecouperAncienneAdresse(const std::string& partie1, const std::string& partie2, std::string lignes[4]);
@@ -87,8 +82,6 @@ std::string RecupererAdresse4EntrepriseDe(uint32_t entreprise);
 std::string RecupererCodePostalEntrepriseDe(uint32_t entreprise);
 std::string RecupererVilleEntrepriseDe(uint32_t entreprise);
 
-void InitialiserEntreprises();
-void FinaliserEntreprises();
 // The companies' orders (TvlOrdresEntreprise.cpp, with the address lines' change that sends them),
 // declared here so that the table that starts them need not include them.
 void InitialiserOrdresEntreprise();

@@ -74,12 +74,8 @@ DescriptionTable DescriptionEnumerations() {
     return d;
 }
 
-TUniteTable& UniteEnumerations() { return *Unite_Enumerations; }
-Enumeration& EnumerationCourante() { return Courant<Enumeration>(*Unite_Enumerations); }
-
-void EnumerationsInitialiserEnregistrement(Enumeration& r) { Unite_Enumerations->InitialiserEnregistrement(&r); }
 void CreerEnumerationsParDefaut() {}
-TVL_DEFINIR_FAMILLE(Enumerations, *Unite_Enumerations)
+TVL_DEFINIR_UNITE(Enumeration, Enumerations, EnumerationCourante, *Unite_Enumerations)
 
 bool CreerEnumeration(const std::string& libelle, uint8_t genre) {
     Enumeration r;
@@ -214,9 +210,7 @@ void EnumerationsConvertirRegimes() {
 }
 
 void InitialiserEnumerations() {
-    Unite_Enumerations = std::make_unique<TUniteTable>(DescriptionEnumerations());
-    Unite_Enumerations->Initialiser();
-    InscrireUniteTable(".ENU", *Unite_Enumerations);
+    ConstruireUnite(Unite_Enumerations, DescriptionEnumerations());
 }
 
 void FinaliserEnumerations() {

@@ -35,14 +35,9 @@ constexpr uint32_t CM_SUPPRIMER_ENUMERATION = 0x80230300;
 // tables clear those fields before a label goes (the current record then), each record rewritten.
 constexpr uint8_t kGenreStatut = 3;
 
-TUniteTable& UniteEnumerations();
-DescriptionTable DescriptionEnumerations();
-Enumeration& EnumerationCourante();
-TVL_UNITE_DU_RECORD(Enumeration, UniteEnumerations)
+TVL_DECLARER_UNITE(Enumeration, Enumerations, EnumerationCourante)
 
-void EnumerationsInitialiserEnregistrement(Enumeration& r);
 void CreerEnumerationsParDefaut();
-TVL_DECLARER_FAMILLE(Enumerations)
 
 bool CreerEnumeration(const std::string& libelle, uint8_t genre);
 bool ModifierLibelleEnumeration(const std::string& libelle);
@@ -66,8 +61,5 @@ void EnumerationsConvertirRegimes();
 // all at once, since a regime's number may be another label's. Written by the pupils table, which
 // includes this header, so that the labels need not include the pupils'.
 void ElevesRemplacerLibellesParRegimes(const std::map<uint32_t, uint32_t>& regimes);
-
-void InitialiserEnumerations();
-void FinaliserEnumerations();
 
 } // namespace tvl

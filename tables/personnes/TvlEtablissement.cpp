@@ -9,7 +9,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexCodeEtablissement = 2;
@@ -71,12 +70,7 @@ DescriptionTable DescriptionEtablissements() {
     return d;
 }
 
-TUniteTable& UniteEtablissements() { return *UniteEtablissement; }
-Etablissement& EtablissementCourant() { return Courant<Etablissement>(*UniteEtablissement); }
-
-void EtablissementsInitialiserEnregistrement(Etablissement& r) { UniteEtablissement->InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(Etablissements, *UniteEtablissement)
+TVL_DEFINIR_UNITE(Etablissement, Etablissements, EtablissementCourant, *UniteEtablissement)
 
 bool CreerEtablissement(const std::string& code, const std::string& sigle, const std::string& nom,
                         const std::string& lieu) {
@@ -157,9 +151,7 @@ bool EtablissementsParcourir(RappelEtablissement rappel, void* donnees) {
 }
 
 void InitialiserEtablissements() {
-    UniteEtablissement = std::make_unique<TUniteTable>(DescriptionEtablissements());
-    UniteEtablissement->Initialiser();
-    InscrireUniteTable(".ETA", *UniteEtablissement);
+    ConstruireUnite(UniteEtablissement, DescriptionEtablissements());
 }
 
 void FinaliserEtablissements() {

@@ -38,13 +38,7 @@ constexpr int kEtablissementEleves = 0;
 constexpr int kDernierEtablissementEleves = 1;
 constexpr int kEtablissementHistorique = 2;
 
-TUniteTable& UniteEtablissements();
-DescriptionTable DescriptionEtablissements();
-Etablissement& EtablissementCourant();
-TVL_UNITE_DU_RECORD(Etablissement, UniteEtablissements)
-
-void EtablissementsInitialiserEnregistrement(Etablissement& r);
-TVL_DECLARER_FAMILLE(Etablissements)
+TVL_DECLARER_UNITE(Etablissement, Etablissements, EtablissementCourant)
 
 bool CreerEtablissement(const std::string& code, const std::string& sigle, const std::string& nom,
                         const std::string& lieu);
@@ -65,8 +59,5 @@ uint32_t EtablissementsDuTableauCompterUtilises(const std::vector<uint32_t>& lis
 void FormaterNomEtablissementCourant(bool avecCode, std::string& texte);
 using RappelEtablissement = bool (*)(void* donnees);
 bool EtablissementsParcourir(RappelEtablissement rappel, void* donnees);
-
-void InitialiserEtablissements();
-void FinaliserEtablissements();
 
 } // namespace tvl

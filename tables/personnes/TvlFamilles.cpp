@@ -318,13 +318,11 @@ DescriptionTable DescriptionRelationsFamille() {
     return d;
 }
 
-TUniteTable& UniteFamilles() { return *UFamilles; }
 TUniteTable& UniteSousFamilles() { return *USousFamilles; }
 TUniteTable& UniteRelationsFamille() { return *URelations; }
-Famille& FamilleCourante() { return Courant<Famille>(*UFamilles); }
 SousFamille& SousFamilleCourante() { return Courant<SousFamille>(*USousFamilles); }
 RelationFamille& RelationFamilleCourante() { return Courant<RelationFamille>(*URelations); }
-TVL_DEFINIR_FAMILLE(Familles, *UFamilles)
+TVL_DEFINIR_UNITE(Famille, Familles, FamilleCourante, *UFamilles)
 TVL_DEFINIR_FAMILLE(SousFamilles, *USousFamilles)
 TVL_DEFINIR_FAMILLE(RelationsFamille, *URelations)
 TVerificateurSousFamille* VerificateurSousFamilles() { return VerifSousFamilles.get(); }
@@ -701,9 +699,7 @@ bool TVerificateurRelationFamille::VerifierArticle(TErreur*& erreur) {
 }
 
 void InitialiserFamilles() {
-    UFamilles = std::make_unique<TUniteTable>(DescriptionFamilles());
-    UFamilles->Initialiser();
-    InscrireUniteTable(".FAM", *UFamilles);
+    ConstruireUnite(UFamilles, DescriptionFamilles());
     USousFamilles = std::make_unique<TUniteTable>(DescriptionSousFamilles());
     USousFamilles->Initialiser();
     InscrireUniteTable(".SFM", *USousFamilles);

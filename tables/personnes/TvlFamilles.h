@@ -64,19 +64,15 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TUniteTable& UniteFamilles();
 TUniteTable& UniteSousFamilles();
 TUniteTable& UniteRelationsFamille();
-DescriptionTable DescriptionFamilles();
 DescriptionTable DescriptionSousFamilles();
 DescriptionTable DescriptionRelationsFamille();
-Famille& FamilleCourante();
-TVL_UNITE_DU_RECORD(Famille, UniteFamilles)
+TVL_DECLARER_UNITE(Famille, Familles, FamilleCourante)
 SousFamille& SousFamilleCourante();
 TVL_UNITE_DU_RECORD(SousFamille, UniteSousFamilles)
 RelationFamille& RelationFamilleCourante();
 TVL_UNITE_DU_RECORD(RelationFamille, UniteRelationsFamille)
-TVL_DECLARER_FAMILLE(Familles)
 TVL_DECLARER_FAMILLE(SousFamilles)
 TVL_DECLARER_FAMILLE(RelationsFamille)
 TVerificateurSousFamille* VerificateurSousFamilles();
@@ -149,8 +145,5 @@ uint32_t NumeroElementFamille(uint8_t genre, uint32_t ident);
 uint32_t IdentElementFamille(uint8_t genre, uint32_t element);
 std::string RelationFamilleLireNomSousFamille();
 std::string RelationFamilleLireNomElement();
-
-void InitialiserFamilles();
-void FinaliserFamilles();
 
 } // namespace tvl

@@ -130,10 +130,7 @@ DescriptionTable DescriptionInfosAgents() {
     return d;
 }
 
-TUniteTable& UniteInfosAgents() { return *UniteInfosAgent; }
-InfosAgent& InfosAgentCourant() { return Courant<InfosAgent>(*UniteInfosAgent); }
-void InfosAgentsInitialiserEnregistrement(InfosAgent& r) { UniteInfosAgent->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(InfosAgents, *UniteInfosAgent)
+TVL_DEFINIR_UNITE(InfosAgent, InfosAgents, InfosAgentCourant, *UniteInfosAgent)
 
 uint32_t InfosAgentIdentDeNumero(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return C_InfosAgent().Ident; }, 0u); }
 bool InfosAgentExiste(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return true; }, false); }
@@ -350,16 +347,13 @@ bool ModifierExpediteursInfosAgentDe(uint32_t infos, uint8_t valeur) {
 }
 
 void InitialiserInfosAgents() {
-    UniteInfosAgent = std::make_unique<TUniteTable>(DescriptionInfosAgents());
-    UniteInfosAgent->Initialiser();
-    InscrireUniteTable(".IFA", *UniteInfosAgent);
+    ConstruireUnite(UniteInfosAgent, DescriptionInfosAgents());
     PaysInfos = VoisineParTag(".PAY");
     InitialiserOrdresInfosAgent();
 }
 
 void FinaliserInfosAgents() {
     PaysInfos = VoisineAbsente(".PAY");
-    DesinscrireUniteTable(*UniteInfosAgent);
     UniteInfosAgent.reset();
 }
 

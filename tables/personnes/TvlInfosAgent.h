@@ -56,13 +56,8 @@ enum class ChampInfosAgent : uint8_t {
 };
 enum class DrapeauInfosAgent : uint8_t { AutorisationSMS, AutorisationEmail, MotDePasseMasque };
 
-TUniteTable& UniteInfosAgents();
-DescriptionTable DescriptionInfosAgents();
-InfosAgent& InfosAgentCourant();
-TVL_UNITE_DU_RECORD(InfosAgent, UniteInfosAgents)
-// A new image: all zero bytes.
-void InfosAgentsInitialiserEnregistrement(InfosAgent& r);
-TVL_DECLARER_FAMILLE(InfosAgents)
+// A new image (InfosAgentsInitialiserEnregistrement): all zero bytes.
+TVL_DECLARER_UNITE(InfosAgent, InfosAgents, InfosAgentCourant)
 
 uint32_t InfosAgentIdentDeNumero(uint32_t infos);
 bool InfosAgentExiste(uint32_t infos);
@@ -126,8 +121,5 @@ bool LireDrapeauInfosAgent(uint32_t infos, DrapeauInfosAgent drapeau);
 bool ModifierDrapeauInfosAgent(uint32_t infos, DrapeauInfosAgent drapeau, bool valeur);
 uint8_t ExpediteursInfosAgentDe(uint32_t infos);
 bool ModifierExpediteursInfosAgentDe(uint32_t infos, uint8_t expediteurs);
-
-void InitialiserInfosAgents();
-void FinaliserInfosAgents();
 
 } // namespace tvl

@@ -16,7 +16,6 @@
 
 namespace tvl {
 
-
 TVL_DEFINIR_CLASSE(TOrdreModifierAdresseInfosProfesseur, TOrdreReseau)
 TVL_DEFINIR_CLASSE(TOrdreModifierAdresse1InfosProfesseur, TOrdreModifierAdresseInfosProfesseur, nullptr,
                    CreerVierge<TOrdreModifierAdresse1InfosProfesseur>)
@@ -247,10 +246,7 @@ DescriptionTable DescriptionInfosProfesseurs() {
     return d;
 }
 
-TUniteTable& UniteInfosProfesseurs() { return *UniteInfosProfesseur; }
-InfosProfesseur& InfosProfesseurCourante() { return Courant<InfosProfesseur>(*UniteInfosProfesseur); }
-void InfosProfesseursInitialiserEnregistrement(InfosProfesseur& r) { UniteInfosProfesseur->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(InfosProfesseurs, *UniteInfosProfesseur)
+TVL_DEFINIR_UNITE(InfosProfesseur, InfosProfesseurs, InfosProfesseurCourante, *UniteInfosProfesseur)
 
 bool CreerInfosProfesseur(const InfosProfesseur& image) {
     return T_InfosProfesseur() && UniteInfosProfesseur->Creer(&image, CM_CREER_INFOSPROFESSEUR);
@@ -510,9 +506,7 @@ TErreur* TOrdreModifierPaysInfosProfesseur::Executer() {
 }
 
 void InitialiserInfosProfesseurs() {
-    UniteInfosProfesseur = std::make_unique<TUniteTable>(DescriptionInfosProfesseurs());
-    UniteInfosProfesseur->Initialiser();
-    InscrireUniteTable(".IFP", *UniteInfosProfesseur);
+    ConstruireUnite(UniteInfosProfesseur, DescriptionInfosProfesseurs());
     DeclarerParametresOrdre(TOrdreModifierAdresse1InfosProfesseur::Classe(), kParametresAdresse[0]);
     DeclarerParametresOrdre(TOrdreModifierAdresse2InfosProfesseur::Classe(), kParametresAdresse[1]);
     DeclarerParametresOrdre(TOrdreModifierAdresse3InfosProfesseur::Classe(), kParametresAdresse[2]);

@@ -59,12 +59,7 @@ constexpr uint32_t CM_MODIFIER_LOGIN_ENT_CRYPTE_INFOSPROFESSEUR = 0x8011020F;
 constexpr uint32_t CM_MODIFIER_AUTORISATION_CONSULTATION_CDT_INFOSPROFESSEUR = 0x80110210;
 constexpr uint32_t CM_SUPPRIMER_INFOSPROFESSEUR = 0x80110300;
 
-TUniteTable& UniteInfosProfesseurs();
-DescriptionTable DescriptionInfosProfesseurs();
-InfosProfesseur& InfosProfesseurCourante();
-TVL_UNITE_DU_RECORD(InfosProfesseur, UniteInfosProfesseurs)
-void InfosProfesseursInitialiserEnregistrement(InfosProfesseur& r);
-TVL_DECLARER_FAMILLE(InfosProfesseurs)
+TVL_DECLARER_UNITE(InfosProfesseur, InfosProfesseurs, InfosProfesseurCourante)
 
 // The four lines of an address written as one text in the older layouts.
 void RepartirAdresse(std::string texte, std::string lignes[4]);
@@ -183,8 +178,5 @@ public:
     explicit TOrdreModifierPaysInfosProfesseur(TVierge v) : TOrdreReseau(v) {}
     TErreur* Executer() override;
 };
-
-void InitialiserInfosProfesseurs();
-void FinaliserInfosProfesseurs();
 
 } // namespace tvl

@@ -12,7 +12,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexLibelleLieu = 2;
@@ -89,12 +88,7 @@ DescriptionTable DescriptionLieux() {
     return d;
 }
 
-TUniteTable& UniteLieux() { return *UniteLieu; }
-Lieu& LieuCourant() { return Courant<Lieu>(*UniteLieu); }
-
-void LieuxInitialiserEnregistrement(Lieu& r) { UniteLieu->InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(Lieux, *UniteLieu)
+TVL_DEFINIR_UNITE(Lieu, Lieux, LieuCourant, *UniteLieu)
 
 bool CreerLieu(uint32_t departement, uint32_t pays, const std::string& libelle) {
     Lieu r;
@@ -160,9 +154,7 @@ void LieuxPurgerApresChargement() {
 }
 
 void InitialiserLieux() {
-    UniteLieu = std::make_unique<TUniteTable>(DescriptionLieux());
-    UniteLieu->Initialiser();
-    InscrireUniteTable(".LIE", *UniteLieu);
+    ConstruireUnite(UniteLieu, DescriptionLieux());
     Departements = VoisineDeUnite(UniteDepartements);
     PaysVoisins = VoisineDeUnite(UnitePays);
 }

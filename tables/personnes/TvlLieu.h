@@ -31,13 +31,7 @@ constexpr uint32_t CM_SUPPRIMER_LIEU = 0x80220300;
 // the pupils table with what clears their place of birth before a place goes.
 constexpr int kLieuNaissanceEleves = 0;
 
-TUniteTable& UniteLieux();
-DescriptionTable DescriptionLieux();
-Lieu& LieuCourant();
-TVL_UNITE_DU_RECORD(Lieu, UniteLieux)
-
-void LieuxInitialiserEnregistrement(Lieu& r);
-TVL_DECLARER_FAMILLE(Lieux)
+TVL_DECLARER_UNITE(Lieu, Lieux, LieuCourant)
 
 bool CreerLieu(uint32_t departement, uint32_t pays, const std::string& libelle);
 bool ModifierDepartementLieu(uint32_t departement);
@@ -53,8 +47,5 @@ bool ParcourirLieuxDuPays(RappelLieu rappel, void* donnees);
 void FormaterLieu(std::string& texte);
 void PurgerLieux();
 void LieuxPurgerApresChargement();
-
-void InitialiserLieux();
-void FinaliserLieux();
 
 } // namespace tvl

@@ -165,10 +165,7 @@ DescriptionTable DescriptionMaitresDeStage() {
     return d;
 }
 
-TUniteTable& UniteMaitresDeStage() { return *Unite_MaitresDeStage; }
-MaitreDeStage& MaitreDeStageCourant() { return Courant<MaitreDeStage>(*Unite_MaitresDeStage); }
-void MaitresDeStageInitialiserEnregistrement(MaitreDeStage& r) { Unite_MaitresDeStage->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(MaitresDeStage, *Unite_MaitresDeStage)
+TVL_DEFINIR_UNITE(MaitreDeStage, MaitresDeStage, MaitreDeStageCourant, *Unite_MaitresDeStage)
 
 bool MaitresDeStageTrouverParNomPrenoms(const std::string& nom, const std::string& prenoms, uint32_t& entreprise) {
     if (!T_MaitresDeStage()) return false;
@@ -662,15 +659,12 @@ bool RecupererSMSAutoriseMaitreDeStage() { return T_MaitresDeStage() && C_Maitre
 bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre) { return MembresMaitresDeStage::Sur(maitre, [] { return C_MaitresDeStage().SMSAutorise != 0; }, false); }
 
 void InitialiserMaitresDeStage() {
-    Unite_MaitresDeStage = std::make_unique<TUniteTable>(DescriptionMaitresDeStage());
-    Unite_MaitresDeStage->Initialiser();
-    InscrireUniteTable(".MDS", *Unite_MaitresDeStage);
+    ConstruireUnite(Unite_MaitresDeStage, DescriptionMaitresDeStage());
     CivilitesMaitresDeStage = VoisineDeUnite(UniteCivilites);
     Entreprises = VoisineDeUnite(UniteEntreprises);
 }
 
 void FinaliserMaitresDeStage() {
-    DesinscrireUniteTable(*Unite_MaitresDeStage);
     Unite_MaitresDeStage.reset();
 }
 

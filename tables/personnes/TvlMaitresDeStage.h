@@ -58,12 +58,7 @@ constexpr uint32_t CM_MODIFIER_SMS_AUTORISE_MAITRE_DE_STAGE = 0x8028020F;
 constexpr uint32_t CM_SUPPRIMER_MAITRE_DE_STAGE = 0x80280300;
 constexpr uint32_t CM_SUPPRIMER_TOUS_LES_MAITRES_DE_STAGE = 0x80280301;
 
-TUniteTable& UniteMaitresDeStage();
-DescriptionTable DescriptionMaitresDeStage();
-MaitreDeStage& MaitreDeStageCourant();
-TVL_UNITE_DU_RECORD(MaitreDeStage, UniteMaitresDeStage)
-void MaitresDeStageInitialiserEnregistrement(MaitreDeStage& r);
-TVL_DECLARER_FAMILLE(MaitresDeStage)
+TVL_DECLARER_UNITE(MaitreDeStage, MaitresDeStage, MaitreDeStageCourant)
 
 bool MaitresDeStageTrouverParNomPrenoms(const std::string& nom, const std::string& prenoms, uint32_t& entreprise);
 bool MaitresDeStageChercherParNom(const std::string& texte);
@@ -161,8 +156,5 @@ std::string RecupererLoginMaitreDeStage();
 // Empty in teacher mode.
 std::string RecupererLoginAffichableMaitreDeStage();
 std::string RecupererMotDePasseAffichableMaitreDeStage();
-
-void InitialiserMaitresDeStage();
-void FinaliserMaitresDeStage();
 
 } // namespace tvl

@@ -9,7 +9,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexNom_Pays = 2;
@@ -79,13 +78,9 @@ DescriptionTable DescriptionPays() {
     return d;
 }
 
-TUniteTable& UnitePays() { return *Unite_Pays; }
-Pays& PaysCourant() { return Courant<Pays>(*Unite_Pays); }
-
-void PaysInitialiserEnregistrement(Pays& r) { Unite_Pays->InitialiserEnregistrement(&r); }
 void PaysCreerParDefaut() { Unite_Pays->CreerParDefaut(CM_CREER_PAYS_PAR_DEFAUT, CreerDefautsPays); }
 
-TVL_DEFINIR_FAMILLE(Pays, *Unite_Pays)
+TVL_DEFINIR_UNITE(Pays, Pays, PaysCourant, *Unite_Pays)
 
 bool CreerPays(const std::string& code, const std::string& nom, const std::string& nationalite) {
     Pays r;
@@ -128,9 +123,7 @@ void LireNationalitePays(std::string& texte) {
 }
 
 void InitialiserPays() {
-    Unite_Pays = std::make_unique<TUniteTable>(DescriptionPays());
-    Unite_Pays->Initialiser();
-    InscrireUniteTable(".PAY", *Unite_Pays);
+    ConstruireUnite(Unite_Pays, DescriptionPays());
 }
 
 void FinaliserPays() {

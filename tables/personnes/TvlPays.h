@@ -35,14 +35,9 @@ constexpr int kPaysNationaliteEleves = 0;
 constexpr int kPaysAdresseEleves = 1;
 constexpr int kPaysResponsables = 2;
 
-TUniteTable& UnitePays();
-DescriptionTable DescriptionPays();
-Pays& PaysCourant();
-TVL_UNITE_DU_RECORD(Pays, UnitePays)
+TVL_DECLARER_UNITE(Pays, Pays, PaysCourant)
 
-void PaysInitialiserEnregistrement(Pays& r);
 void PaysCreerParDefaut();
-TVL_DECLARER_FAMILLE(Pays)
 
 bool CreerPays(const std::string& code, const std::string& nom, const std::string& nationalite);
 bool ModifierCodePays(const std::string& code);
@@ -54,8 +49,5 @@ bool PaysTrouverParNom(const std::string& nom);
 bool PaysTrouverParNationalite(const std::string& nationalite);
 void LireNomPays(std::string& texte);
 void LireNationalitePays(std::string& texte);
-
-void InitialiserPays();
-void FinaliserPays();
 
 } // namespace tvl

@@ -341,10 +341,7 @@ DescriptionTable DescriptionProfesseurs() {
     return d;
 }
 
-TUniteTable& UniteProfesseurs() { return *UniteProfesseur; }
-Professeur& ProfesseurCourant() { return Courant<Professeur>(*UniteProfesseur); }
-void ProfesseursInitialiserEnregistrement(Professeur& r) { UniteProfesseur->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Professeurs, *UniteProfesseur)
+TVL_DEFINIR_UNITE(Professeur, Professeurs, ProfesseurCourant, *UniteProfesseur)
 
 void ProfesseursTerminerChargement() {
     if (FichierProfesseurEnCours) ProfesseurConnecte = ConnecteLu;
@@ -510,7 +507,6 @@ bool ModifierReferenceProfesseur(uint32_t commande, uint32_t decalage, const Tab
     if (!T_Professeur() || (valeur != 0 && !voisine.Existe(valeur))) return false;
     return UniteProfesseur->ModifierChamp(commande, decalage, &valeur, 4);
 }
-
 
 template <class F>
 bool SurInfosCourantes(F&& f) {
@@ -1171,10 +1167,8 @@ void InstallerCrochetsProfesseur() {
 } // namespace
 
 void InitialiserProfesseurs() {
-    UniteProfesseur = std::make_unique<TUniteTable>(DescriptionProfesseurs());
-    UniteProfesseur->Initialiser();
+    ConstruireUnite(UniteProfesseur, DescriptionProfesseurs());
     LongSetInitialiser(ProfesseursSelectionEcran);
-    InscrireUniteTable(".PRO", *UniteProfesseur);
     Autorisations = VoisineDeUnite(UniteAutorisationsProf);
     CivilitesProfesseur = VoisineDeUnite(UniteCivilites);
     Infos = VoisineDeUnite(UniteInfosProfesseurs);

@@ -106,13 +106,9 @@ extern std::vector<uint32_t> ProfesseursSelectionnesOrdonnes;
 // was, the entries no longer selected become 0. With one or none, the list is that teacher alone.
 void SuivreSelectionProfesseursOrdonnes(const std::vector<uint32_t>& selection);
 
-TUniteTable& UniteProfesseurs();
-DescriptionTable DescriptionProfesseurs();
-Professeur& ProfesseurCourant();
-TVL_UNITE_DU_RECORD(Professeur, UniteProfesseurs)
-// Zero, then extracted, profile 1 and the coded fixed default password.
-void ProfesseursInitialiserEnregistrement(Professeur& r);
-TVL_DECLARER_FAMILLE(Professeurs)
+// A new record (ProfesseursInitialiserEnregistrement): zero, then extracted, profile 1 and the coded
+// fixed default password.
+TVL_DECLARER_UNITE(Professeur, Professeurs, ProfesseurCourant)
 
 // --- The default teacher and creation
 void ProfesseursCreerParDefaut();
@@ -318,9 +314,5 @@ void ModifierMotDePasseInternetProfesseursSelectionnes(LongSet& ensemble);
 void ProfesseursConvertirApresChargement();
 bool ProfesseursConvertirApresChargementComplet();
 void ProfesseurCompleterInfos();
-
-// The unit's start and end.
-void InitialiserProfesseurs();
-void FinaliserProfesseurs();
 
 } // namespace tvl

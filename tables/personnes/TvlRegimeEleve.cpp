@@ -91,11 +91,6 @@ DescriptionTable DescriptionRegimesEleve() {
     return d;
 }
 
-TUniteTable& UniteRegimesEleve() { return *UniteRegimeEleve; }
-RegimeEleve& RegimeEleveCourant() { return Courant<RegimeEleve>(*UniteRegimeEleve); }
-
-void RegimesEleveInitialiserEnregistrement(RegimeEleve& r) { UniteRegimeEleve->InitialiserEnregistrement(&r); }
-
 void RegimesEleveCreerParDefaut() {
     if (UniteRegimeEleve->Compter() != 0) return;
     CreerRegimeEleve(TraduireCle("TvlRegimeEleveDemiPensionnaire"), 1);
@@ -103,7 +98,7 @@ void RegimesEleveCreerParDefaut() {
     CreerRegimeEleve(TraduireCle("TvlRegimeEleveInterne"), 3);
 }
 
-TVL_DEFINIR_FAMILLE(RegimesEleve, *UniteRegimeEleve)
+TVL_DEFINIR_UNITE(RegimeEleve, RegimesEleve, RegimeEleveCourant, *UniteRegimeEleve)
 
 bool CreerRegimeEleve(const std::string& libelle, uint8_t genre) {
     RegimeEleve r;
@@ -187,9 +182,7 @@ void RegimesEleveRecalculerUtilises(bool forcer) {
 bool RegimesEleveParcourir(RappelRegimeEleve rappel, void* donnees) { return ParcourirIndex(*UniteRegimeEleve, 0, rappel, donnees); }
 
 void InitialiserRegimesEleve() {
-    UniteRegimeEleve = std::make_unique<TUniteTable>(DescriptionRegimesEleve());
-    UniteRegimeEleve->Initialiser();
-    InscrireUniteTable(".RGM", *UniteRegimeEleve);
+    ConstruireUnite(UniteRegimeEleve, DescriptionRegimesEleve());
     SelectionRegimes.clear();
 }
 

@@ -39,14 +39,9 @@ constexpr int kRegimeCourantEleves = 1;
 // The regimes selected by the meal-absence recaps, 0 standing for no regime; ascending.
 extern std::vector<uint32_t> SelectionRegimes;
 
-TUniteTable& UniteRegimesEleve();
-DescriptionTable DescriptionRegimesEleve();
-RegimeEleve& RegimeEleveCourant();
-TVL_UNITE_DU_RECORD(RegimeEleve, UniteRegimesEleve)
+TVL_DECLARER_UNITE(RegimeEleve, RegimesEleve, RegimeEleveCourant)
 
-void RegimesEleveInitialiserEnregistrement(RegimeEleve& r);
 void RegimesEleveCreerParDefaut();
-TVL_DECLARER_FAMILLE(RegimesEleve)
 
 bool CreerRegimeEleve(const std::string& libelle, uint8_t genre);
 bool RemplacerRegimeEleve(const RegimeEleve& image);
@@ -70,8 +65,5 @@ void LireLibelleRegimeEleve(bool internesSeulement, std::string& texte);
 void RegimesEleveRecalculerUtilises(bool forcer);
 using RappelRegimeEleve = bool (*)(void* donnees);
 bool RegimesEleveParcourir(RappelRegimeEleve rappel, void* donnees);
-
-void InitialiserRegimesEleve();
-void FinaliserRegimesEleve();
 
 } // namespace tvl

@@ -119,10 +119,7 @@ DescriptionTable DescriptionRelationsAgentDiscipline() {
     return d;
 }
 
-TUniteTable& UniteRelationsAgentDiscipline() { return *UniteRelationAgentDiscipline; }
-RelationAgentDiscipline& RelationAgentDisciplineCourante() { return Courant<RelationAgentDiscipline>(*UniteRelationAgentDiscipline); }
-void RelationsAgentDisciplineInitialiserEnregistrement(RelationAgentDiscipline& r) { UniteRelationAgentDiscipline->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(RelationsAgentDiscipline, *UniteRelationAgentDiscipline)
+TVL_DEFINIR_UNITE(RelationAgentDiscipline, RelationsAgentDiscipline, RelationAgentDisciplineCourante, *UniteRelationAgentDiscipline)
 TVerificateurRelationAgentDiscipline* VerificateurRelationsAgentDiscipline() { return VerificateurRelationAgentDiscipline.get(); }
 
 bool CreerRelationsAgentDiscipline(uint32_t agent, const TTableauIndices* disciplines) {
@@ -211,9 +208,7 @@ void DecrireRelationAgentDisciplineCourante(std::string& texte) {
 }
 
 void InitialiserRelationsAgentDiscipline() {
-    UniteRelationAgentDiscipline = std::make_unique<TUniteTable>(DescriptionRelationsAgentDiscipline());
-    UniteRelationAgentDiscipline->Initialiser();
-    InscrireUniteTable(".RAD", *UniteRelationAgentDiscipline);
+    ConstruireUnite(UniteRelationAgentDiscipline, DescriptionRelationsAgentDiscipline());
     Agents = VoisineDeUnite(UniteAgents);
     DisciplinesRelationAgentDiscipline = VoisineDeUnite(UniteDisciplines);
 }

@@ -27,12 +27,7 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TUniteTable& UniteRelationsAgentDiscipline();
-DescriptionTable DescriptionRelationsAgentDiscipline();
-RelationAgentDiscipline& RelationAgentDisciplineCourante();
-TVL_UNITE_DU_RECORD(RelationAgentDiscipline, UniteRelationsAgentDiscipline)
-void RelationsAgentDisciplineInitialiserEnregistrement(RelationAgentDiscipline& r);
-TVL_DECLARER_FAMILLE(RelationsAgentDiscipline)
+TVL_DECLARER_UNITE(RelationAgentDiscipline, RelationsAgentDiscipline, RelationAgentDisciplineCourante)
 // The verifier of the table as last registered; nullptr before.
 TVerificateurRelationAgentDiscipline* VerificateurRelationsAgentDiscipline();
 
@@ -56,8 +51,5 @@ bool AjouterRelationCourante(void* liste);
 bool AjouterDisciplineRelationCourante(void* liste);
 void FormaterDisciplinesAgentCourant(std::string& texte);
 void DecrireRelationAgentDisciplineCourante(std::string& texte);
-
-void InitialiserRelationsAgentDiscipline();
-void FinaliserRelationsAgentDiscipline();
 
 } // namespace tvl

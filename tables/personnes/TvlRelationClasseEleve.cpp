@@ -302,10 +302,7 @@ DescriptionTable DescriptionRelationsClasseEleve() {
     return d;
 }
 
-TUniteTable& UniteRelationsClasseEleve() { return *UniteRelationClasseEleve; }
-RelationClasseEleve& RelationClasseEleveCourante() { return Courant<RelationClasseEleve>(*UniteRelationClasseEleve); }
-TVL_DEFINIR_FAMILLE(RelationsClasseEleve, *UniteRelationClasseEleve)
-void RelationsClasseEleveInitialiserEnregistrement(RelationClasseEleve& r) { UniteRelationClasseEleve->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(RelationClasseEleve, RelationsClasseEleve, RelationClasseEleveCourante, *UniteRelationClasseEleve)
 uint32_t RelationsClasseEleveTailleDisque(uint32_t nombre) { return nombre * kTailleRelationClasseEleve; }
 
 double PremiereDateAnneeRelations() { return LireCalendrier().PremierJour; }
@@ -983,9 +980,7 @@ void RetirerElevesDeLaClasse(uint32_t classe) {
 } // namespace
 
 void InitialiserRelationsClasseEleve() {
-    UniteRelationClasseEleve = std::make_unique<TUniteTable>(DescriptionRelationsClasseEleve());
-    UniteRelationClasseEleve->Initialiser();
-    InscrireUniteTable(".RCE", *UniteRelationClasseEleve);
+    ConstruireUnite(UniteRelationClasseEleve, DescriptionRelationsClasseEleve());
     ClassesRelationClasseEleve_ = VoisineParTag(".CLA");
     ElevesRelationClasseEleve_ = VoisineParTag(".ELE");
     EvenementsTable& classes = EvenementsDe(".CLA");
@@ -997,7 +992,6 @@ void InitialiserRelationsClasseEleve() {
 void FinaliserRelationsClasseEleve() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationsClasseEleve);
     NotesDonnees = {};
-    DesinscrireUniteTable(*UniteRelationClasseEleve);
     UniteRelationClasseEleve.reset();
 }
 

@@ -43,12 +43,7 @@ constexpr uint32_t CM_DETRUIRE_RELATION_CLASSE_ELEVE = 0x802D0300;
 // impossible because the class or the pupil does not exist.
 enum class ResultatPlacement { Fait, RefuseNotes, Impossible };
 
-TUniteTable& UniteRelationsClasseEleve();
-DescriptionTable DescriptionRelationsClasseEleve();
-RelationClasseEleve& RelationClasseEleveCourante();
-TVL_UNITE_DU_RECORD(RelationClasseEleve, UniteRelationsClasseEleve)
-TVL_DECLARER_FAMILLE(RelationsClasseEleve)
-void RelationsClasseEleveInitialiserEnregistrement(RelationClasseEleve& r);
+TVL_DECLARER_UNITE(RelationClasseEleve, RelationsClasseEleve, RelationClasseEleveCourante)
 uint32_t RelationsClasseEleveTailleDisque(uint32_t nombre);
 // Set by the base-file layer before a load; cleared by the load when a membership starts on the
 // year's first date.
@@ -163,8 +158,5 @@ void RelationsClasseEleveVerifier();
 // pupils has a mark in a service of the class is in use; a class leaving the year, archived or
 // deleted, puts each of its pupils into no class over all dates.
 inline constexpr const char* kAbonneRelationsClasseEleve = "RelationsClasseEleve";
-
-void InitialiserRelationsClasseEleve();
-void FinaliserRelationsClasseEleve();
 
 } // namespace tvl

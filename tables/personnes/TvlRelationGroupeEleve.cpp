@@ -225,10 +225,7 @@ DescriptionTable DescriptionRelationsGroupeEleve() {
     return d;
 }
 
-TUniteTable& UniteRelationsGroupeEleve() { return *UniteRelationGroupeEleve; }
-RelationGroupeEleve& RelationGroupeEleveCourante() { return Courant<RelationGroupeEleve>(*UniteRelationGroupeEleve); }
-void RelationsGroupeEleveInitialiserEnregistrement(RelationGroupeEleve& r) { UniteRelationGroupeEleve->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(RelationsGroupeEleve, *UniteRelationGroupeEleve)
+TVL_DEFINIR_UNITE(RelationGroupeEleve, RelationsGroupeEleve, RelationGroupeEleveCourante, *UniteRelationGroupeEleve)
 
 bool GroupeAjouterEleve(uint32_t eleve, uint32_t groupe, double debut, double fin) {
     if (!DatesAcceptables(debut, fin) || eleve == 0 || groupe == 0) return false;

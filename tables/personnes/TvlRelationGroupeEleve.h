@@ -32,12 +32,7 @@ constexpr uint32_t CM_MODIFIER_DATES_FIN_RELATIONS_GROUPE_ELEVE = 0x80370203;
 constexpr uint32_t CM_MODIFIER_DATES_DEBUT_RELATIONS_GROUPE_ELEVE = 0x80370204;
 constexpr uint32_t CM_DETRUIRE_RELATION_GROUPE_ELEVE = 0x80370300;
 
-TUniteTable& UniteRelationsGroupeEleve();
-DescriptionTable DescriptionRelationsGroupeEleve();
-RelationGroupeEleve& RelationGroupeEleveCourante();
-TVL_UNITE_DU_RECORD(RelationGroupeEleve, UniteRelationsGroupeEleve)
-void RelationsGroupeEleveInitialiserEnregistrement(RelationGroupeEleve& r);
-TVL_DECLARER_FAMILLE(RelationsGroupeEleve)
+TVL_DECLARER_UNITE(RelationGroupeEleve, RelationsGroupeEleve, RelationGroupeEleveCourante)
 
 // Adds the pupil to the group from the first day to the last (record numbers); the links that
 // overlap or touch the interval are merged into one. A first day after the last is refused with
@@ -123,8 +118,5 @@ void GroupeMettreAJourEffectifs(double debut, double fin);
 // For the deletion of a group or of a pupil, inside its bracket.
 void SupprimerRelationsGroupeEleveDuGroupe(uint32_t groupe);
 void SupprimerRelationsGroupeEleveDeLEleve(uint32_t eleve);
-
-void InitialiserRelationsGroupeEleve();
-void FinaliserRelationsGroupeEleve();
 
 } // namespace tvl

@@ -140,10 +140,7 @@ bool TVerificateurRelationsMatiereEleve::VerifierArticle(TErreur*& erreur) {
     return true;
 }
 
-TUniteTable& UniteRelationsMatiereEleve() { return *UniteRelationMatiereEleve; }
-RelationMatiereEleve& RelationMatiereEleveCourante() { return Courant<RelationMatiereEleve>(*UniteRelationMatiereEleve); }
-TVL_DEFINIR_FAMILLE(RelationsMatiereEleve, *UniteRelationMatiereEleve)
-void RelationsMatiereEleveInitialiserEnregistrement(RelationMatiereEleve& r) { UniteRelationMatiereEleve->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(RelationMatiereEleve, RelationsMatiereEleve, RelationMatiereEleveCourante, *UniteRelationMatiereEleve)
 uint32_t RelationsMatiereEleveTailleDisque(uint32_t nombre) { return nombre * kTailleRelationMatiereEleve; }
 
 bool CreerRelationMatiereEleve(uint32_t matiere, uint32_t eleve, int32_t rang, bool garder, uint8_t annee) {
@@ -307,9 +304,7 @@ void SupprimerOptionsDeLaMatiere(uint32_t matiere) {
 }
 
 void InitialiserRelationsMatiereEleve() {
-    UniteRelationMatiereEleve = std::make_unique<TUniteTable>(DescriptionRelationsMatiereEleve());
-    UniteRelationMatiereEleve->Initialiser();
-    InscrireUniteTable(".RME", *UniteRelationMatiereEleve);
+    ConstruireUnite(UniteRelationMatiereEleve, DescriptionRelationsMatiereEleve());
     MatieresRelationMatiereEleve_ = VoisineParTag(".MAT");
     ElevesRelationMatiereEleve_ = VoisineParTag(".ELE");
     EvenementsDe(".MAT").AbonnerSuppression(kAbonneOptions, SupprimerOptionsDeLaMatiere);
@@ -318,7 +313,6 @@ void InitialiserRelationsMatiereEleve() {
 void FinaliserRelationsMatiereEleve() {
     EvenementsEnregistrements.Desabonner(kAbonneOptions);
     VerificateurRelationMatiereEleve.reset();
-    DesinscrireUniteTable(*UniteRelationMatiereEleve);
     UniteRelationMatiereEleve.reset();
 }
 

@@ -41,12 +41,7 @@ public:
 // The verifier of the table as last registered; nullptr before.
 TVerificateurRelationsMatiereEleve* VerificateurRelationsMatiereEleve();
 
-TUniteTable& UniteRelationsMatiereEleve();
-DescriptionTable DescriptionRelationsMatiereEleve();
-RelationMatiereEleve& RelationMatiereEleveCourante();
-TVL_UNITE_DU_RECORD(RelationMatiereEleve, UniteRelationsMatiereEleve)
-TVL_DECLARER_FAMILLE(RelationsMatiereEleve)
-void RelationsMatiereEleveInitialiserEnregistrement(RelationMatiereEleve& r);
+TVL_DECLARER_UNITE(RelationMatiereEleve, RelationsMatiereEleve, RelationMatiereEleveCourante)
 uint32_t RelationsMatiereEleveTailleDisque(uint32_t nombre);
 
 // Inserts the subject at the rank of the pupil's list for the year (record numbers); rank 1
@@ -82,8 +77,5 @@ void SupprimerOptionsDeLaMatiere(uint32_t matiere);
 // The name under which the options follow the subjects' record events: a deleted subject takes its
 // pupils' options of both years.
 inline constexpr const char* kAbonneOptions = "Options";
-
-void InitialiserRelationsMatiereEleve();
-void FinaliserRelationsMatiereEleve();
 
 } // namespace tvl

@@ -436,11 +436,7 @@ DescriptionTable DescriptionResponsables() {
     return d;
 }
 
-TUniteTable& UniteResponsables() { return *UniteResponsable; }
-Responsables& ResponsablesCourant() { return Courant<Responsables>(*UniteResponsable); }
-TVL_DEFINIR_FAMILLE(Responsables, *UniteResponsable)
-
-void ResponsablesInitialiserEnregistrement(Responsables& r) { UniteResponsable->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(Responsables, Responsables, ResponsablesCourant, *UniteResponsable)
 
 void ResponsablesInitialiserBloc(BlocResponsable& b) {
     std::memset(&b, 0, sizeof b);
@@ -1406,9 +1402,7 @@ ReferencesVersTable ReferencesResponsable(uint32_t BlocResponsable::*champ) {
 } // namespace
 
 void InitialiserResponsables() {
-    UniteResponsable = std::make_unique<TUniteTable>(DescriptionResponsables());
-    UniteResponsable->Initialiser();
-    InscrireUniteTable(".REP", *UniteResponsable);
+    ConstruireUnite(UniteResponsable, DescriptionResponsables());
     ModeExtractionResponsables = false;
     Pays_ = VoisineDeUnite(UnitePays);
     Situations_ = VoisineDeUnite(UniteSituations);

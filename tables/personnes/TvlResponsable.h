@@ -89,13 +89,8 @@ constexpr uint32_t CM_SUPPRIMER_RESPONSABLES_DU_TABLEAU = 0x80260301;
 // list is the people screens' (PersonnesPourDonnees); the load's merge and repair flags come from
 // the base loader's passes (tables/ChargementTables).
 
-TUniteTable& UniteResponsables();
-DescriptionTable DescriptionResponsables();
-Responsables& ResponsablesCourant();
-TVL_UNITE_DU_RECORD(Responsables, UniteResponsables)
+TVL_DECLARER_UNITE(Responsables, Responsables, ResponsablesCourant)
 
-TVL_DECLARER_FAMILLE(Responsables)
-void ResponsablesInitialiserEnregistrement(Responsables& r);
 void ResponsablesInitialiserBloc(BlocResponsable& b);
 uint32_t ResponsablesTailleDisque(uint32_t nombre);
 bool ResponsablesTrouverParCle(uint32_t cle);
@@ -243,8 +238,6 @@ void FormaterNomResponsableEleveCourant(bool avecCivilite, uint32_t rang, bool a
                                         bool prenomsDAbord);
 void LireNomResponsableEleveCourant(uint32_t rang, std::string& texte);
 
-void InitialiserResponsables();
-void FinaliserResponsables();
 // The guardians' orders (TvlOrdresResponsable.cpp), declared here so that the table that starts
 // them need not include them.
 void InitialiserOrdresResponsable();

@@ -5,7 +5,6 @@
 #include "tables/CatalogueTables.h"
 namespace tvl {
 
-
 namespace {
 
 bool DecoderSituation(const uint8_t* d, void* m, const DescriptionTable&) {
@@ -50,12 +49,7 @@ DescriptionTable DescriptionSituations() {
     return d;
 }
 
-TUniteTable& UniteSituations() { return *UniteSituation; }
-Situation& SituationCourante() { return Courant<Situation>(*UniteSituation); }
-
-void SituationsInitialiserEnregistrement(Situation& r) { UniteSituation->InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(Situations, *UniteSituation)
+TVL_DEFINIR_UNITE(Situation, Situations, SituationCourante, *UniteSituation)
 
 bool CreerSituation(const std::string& code, const std::string& libelle) {
     Situation r;
@@ -82,9 +76,7 @@ void SupprimerSituation() {
 }
 
 void InitialiserSituations() {
-    UniteSituation = std::make_unique<TUniteTable>(DescriptionSituations());
-    UniteSituation->Initialiser();
-    InscrireUniteTable(".SIT", *UniteSituation);
+    ConstruireUnite(UniteSituation, DescriptionSituations());
 }
 
 void FinaliserSituations() {

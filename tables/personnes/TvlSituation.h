@@ -27,21 +27,12 @@ constexpr uint32_t CM_SUPPRIMER_SITUATION = 0x80250300;
 // table with what clears it before a situation goes (both guardians of a record, rewritten once).
 constexpr int kSituationResponsables = 0;
 
-TUniteTable& UniteSituations();
-DescriptionTable DescriptionSituations();
-Situation& SituationCourante();
-TVL_UNITE_DU_RECORD(Situation, UniteSituations)
-
-void SituationsInitialiserEnregistrement(Situation& r);
-TVL_DECLARER_FAMILLE(Situations)
+TVL_DECLARER_UNITE(Situation, Situations, SituationCourante)
 
 bool CreerSituation(const std::string& code, const std::string& libelle);
 bool ModifierCodeSituation(const std::string& code);
 bool ModifierLibelleSituation(const std::string& libelle);
 bool SituationEstUtilisee();
 void SupprimerSituation();
-
-void InitialiserSituations();
-void FinaliserSituations();
 
 } // namespace tvl

@@ -95,9 +95,7 @@ DescriptionTable DescriptionTelephones() {
     return d;
 }
 
-TUniteTable& UniteTelephones() { return *Unite_Telephones; }
-TelephoneEleve& TelephoneCourant() { return Courant<TelephoneEleve>(*Unite_Telephones); }
-TVL_DEFINIR_FAMILLE(Telephones, *Unite_Telephones)
+TVL_DEFINIR_UNITE(TelephoneEleve, Telephones, TelephoneCourant, *Unite_Telephones)
 
 bool CreerTelephoneEleve(uint32_t eleve, int32_t numero, const std::string& nom, const std::string& domicile,
                          const std::string& bureau) {
@@ -199,9 +197,7 @@ void FormaterNumeroTelephone(const std::string& telephone, std::string& texte) {
 }
 
 void InitialiserTelephones() {
-    Unite_Telephones = std::make_unique<TUniteTable>(DescriptionTelephones());
-    Unite_Telephones->Initialiser();
-    InscrireUniteTable(".TEL", *Unite_Telephones);
+    ConstruireUnite(Unite_Telephones, DescriptionTelephones());
     ElevesTelephones = VoisineDeUnite(UniteEleves);
     // A deleted pupil's contacts go with him.
     AbonnerSuppressionEleve("Telephones", CascadeEleve::Telephones, [](uint32_t eleve) {
@@ -220,7 +216,6 @@ void InitialiserTelephones() {
 
 void FinaliserTelephones() {
     EvenementsEnregistrements.Desabonner("Telephones");
-    DesinscrireUniteTable(*Unite_Telephones);
     Unite_Telephones.reset();
 }
 

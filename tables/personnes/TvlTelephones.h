@@ -34,11 +34,7 @@ constexpr uint32_t CM_MODIFIER_AUTORISATION_SMS_DOMICILE_TELEPHONE_ELEVE = 0x802
 constexpr uint32_t CM_MODIFIER_AUTORISATION_SMS_BUREAU_TELEPHONE_ELEVE = 0x802B0205;
 constexpr uint32_t CM_SUPPRIMER_TELEPHONE_ELEVE = 0x802B0300;
 
-TUniteTable& UniteTelephones();
-DescriptionTable DescriptionTelephones();
-TelephoneEleve& TelephoneCourant();
-TVL_UNITE_DU_RECORD(TelephoneEleve, UniteTelephones)
-TVL_DECLARER_FAMILLE(Telephones)
+TVL_DECLARER_UNITE(TelephoneEleve, Telephones, TelephoneCourant)
 
 // Creates contact `numero` of the pupil (record number); False when the pupil does not exist or
 // already has a contact with that number.
@@ -68,8 +64,5 @@ void CompacterNumero(const std::string& texte, ShortString<20>& resultat);
 void CompleterNumero(const std::string& telephone, ShortString<20>& resultat);
 // "01.23.45.67.89" and "0123456789" both show as "01 23 45 67 89".
 void FormaterNumeroTelephone(const std::string& telephone, std::string& texte);
-
-void InitialiserTelephones();
-void FinaliserTelephones();
 
 } // namespace tvl

@@ -15,7 +15,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexLibelleCorrespondanceMetaMatiere = 2;
@@ -115,11 +114,7 @@ DescriptionTable DescriptionCorrespondancesMetaMatiere() {
     return d;
 }
 
-TUniteTable& UniteCorrespondancesMetaMatiere() { return *UniteCorrespondanceMetaMatiere; }
-CorrespondanceMetaMatiere& CorrespondanceMetaMatiereCourante() { return Courant<CorrespondanceMetaMatiere>(*UniteCorrespondanceMetaMatiere); }
-TVL_DEFINIR_FAMILLE(CorrespondancesMetaMatiere, *UniteCorrespondanceMetaMatiere)
-
-void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r) { UniteCorrespondanceMetaMatiere->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(CorrespondanceMetaMatiere, CorrespondancesMetaMatiere, CorrespondanceMetaMatiereCourante, *UniteCorrespondanceMetaMatiere)
 
 void CorrespondancesMetaMatiereCreerParDefaut() { CorrespondancesMetaMatiereCreerParDefautDepuis(win::ProgramFolder()); }
 
@@ -196,9 +191,7 @@ bool CorrespondancesMetaMatiereConvertirApresChargement() {
 }
 
 void InitialiserCorrespondancesMetaMatiere() {
-    UniteCorrespondanceMetaMatiere = std::make_unique<TUniteTable>(DescriptionCorrespondancesMetaMatiere());
-    UniteCorrespondanceMetaMatiere->Initialiser();
-    InscrireUniteTable(".CMM", *UniteCorrespondanceMetaMatiere);
+    ConstruireUnite(UniteCorrespondanceMetaMatiere, DescriptionCorrespondancesMetaMatiere());
 }
 
 void FinaliserCorrespondancesMetaMatiere() {

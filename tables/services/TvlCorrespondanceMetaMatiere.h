@@ -35,13 +35,8 @@ struct RegleNormalisation {
 const std::vector<RegleNormalisation>& ReglesNormalisationMatiere();
 std::string NormaliserLibelleMatiere(const std::string& libelle);
 
-TUniteTable& UniteCorrespondancesMetaMatiere();
-DescriptionTable DescriptionCorrespondancesMetaMatiere();
-CorrespondanceMetaMatiere& CorrespondanceMetaMatiereCourante();
-TVL_UNITE_DU_RECORD(CorrespondanceMetaMatiere, UniteCorrespondancesMetaMatiere)
+TVL_DECLARER_UNITE(CorrespondanceMetaMatiere, CorrespondancesMetaMatiere, CorrespondanceMetaMatiereCourante)
 
-TVL_DECLARER_FAMILLE(CorrespondancesMetaMatiere)
-void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r);
 // The default correspondences, then those of the dBase file "Matieres.dbf" (any case) of the
 // program's folder (or of the folder given) when the dBase reader is there.
 void CorrespondancesMetaMatiereCreerParDefaut();
@@ -51,8 +46,5 @@ bool CreerCorrespondanceMetaMatiere(const std::string& libelle, const std::strin
 bool TrouverCorrespondanceMatiere();
 // AttribuerMetaMatiere, written here, is declared with the subjects (TvlMatieres.h).
 bool CorrespondancesMetaMatiereConvertirApresChargement();
-
-void InitialiserCorrespondancesMetaMatiere();
-void FinaliserCorrespondancesMetaMatiere();
 
 } // namespace tvl

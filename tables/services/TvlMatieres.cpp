@@ -266,11 +266,7 @@ DescriptionTable DescriptionMatieres() {
     return d;
 }
 
-TUniteTable& UniteMatieres() { return *Unite_Matieres; }
-Matiere& MatiereCourante() { return Courant<Matiere>(*Unite_Matieres); }
-TVL_DEFINIR_FAMILLE(Matieres, *Unite_Matieres)
-
-void MatieresInitialiserEnregistrement(Matiere& r) { Unite_Matieres->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(Matiere, Matieres, MatiereCourante, *Unite_Matieres)
 
 void MatieresCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_MATIERES_PAR_DEFAUT);
@@ -808,12 +804,9 @@ bool SupprimerMatieresSelection(LongSet& ensemble) {
 
 // ---------------------------------------------------------------- unit
 
-
 void InitialiserMatieres() {
-    Unite_Matieres = std::make_unique<TUniteTable>(DescriptionMatieres());
-    Unite_Matieres->Initialiser();
+    ConstruireUnite(Unite_Matieres, DescriptionMatieres());
     AnnoncerSesCreationsSoiMeme(Unite_Matieres->Description().Tag);
-    InscrireUniteTable(".MAT", *Unite_Matieres);
     MetaMatieresMatieres = VoisineParTag(".MTM");
     static constexpr TParametreOrdre kParametres[] = {{"IdentMatiere", "CARDINAL", tkInteger},
                                                       {"LibelleLong", "STRING", tkString}};

@@ -78,13 +78,8 @@ public:
     TErreur* Executer() override;
 };
 
-TUniteTable& UniteMatieres();
-DescriptionTable DescriptionMatieres();
-Matiere& MatiereCourante();
-TVL_UNITE_DU_RECORD(Matiere, UniteMatieres)
+TVL_DECLARER_UNITE(Matiere, Matieres, MatiereCourante)
 
-TVL_DECLARER_FAMILLE(Matieres)
-void MatieresInitialiserEnregistrement(Matiere& r);
 void MatieresCreerParDefaut();
 // Gives a reference subject to every subject but the default one that has none.
 void MatieresAttribuerMetaMatieresManquantes();
@@ -161,8 +156,5 @@ bool SupprimerMatieresSelection(LongSet& ensemble);
 // Some pupil has the subject (record number) among his options of the year (1 current, 0 previous);
 // written with the options (tables/personnes/TvlRelationMatiereEleve.cpp), which include this header.
 bool MatiereAOptions(uint32_t matiere, uint8_t annee);
-
-void InitialiserMatieres();
-void FinaliserMatieres();
 
 } // namespace tvl

@@ -110,10 +110,7 @@ DescriptionTable DescriptionMetaMatieres() {
     return d;
 }
 
-TUniteTable& UniteMetaMatieres() { return *UniteMetaMatiere; }
-MetaMatiere& MetaMatiereCourante() { return Courant<MetaMatiere>(*UniteMetaMatiere); }
-void MetaMatieresInitialiserEnregistrement(MetaMatiere& r) { UniteMetaMatiere->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(MetaMatieres, *UniteMetaMatiere)
+TVL_DEFINIR_UNITE(MetaMatiere, MetaMatieres, MetaMatiereCourante, *UniteMetaMatiere)
 
 bool MetaMatieresCreer(const std::string& nom, const std::string& libelle, uint8_t modifiable) {
     if (!NomAcceptableMetaMatiere(nom, 0)) return false;

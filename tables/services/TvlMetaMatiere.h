@@ -36,14 +36,8 @@ constexpr uint32_t CM_MODIFIER_COULEUR_METAMATIERES = 0x80150203;
 constexpr uint32_t CM_SUPPRIMER_METAMATIERE = 0x80150300;
 constexpr uint32_t CM_SUPPRIMER_METAMATIERES = 0x80150301;
 
-TUniteTable& UniteMetaMatieres();
-DescriptionTable DescriptionMetaMatieres();
-MetaMatiere& MetaMatiereCourante();
-TVL_UNITE_DU_RECORD(MetaMatiere, UniteMetaMatieres)
-
-// A new record: modifiable, yellow, no order, shown in the history.
-void MetaMatieresInitialiserEnregistrement(MetaMatiere& r);
-TVL_DECLARER_FAMILLE(MetaMatieres)
+// A new record (MetaMatieresInitialiserEnregistrement): modifiable, yellow, no order, shown in the history.
+TVL_DECLARER_UNITE(MetaMatiere, MetaMatieres, MetaMatiereCourante)
 
 // Creation (name cut to 30, long label to 50) and changes of the current reference subject; an
 // empty or existing name is refused with its reason and nothing changes.
@@ -97,8 +91,5 @@ void ModifierCouleurDeMetaMatiere(uint32_t metaMatiere, uint32_t couleur); // jo
 // Created (label, long label, indicator), journalled and made current: its record number, 0 when
 // refused or without a table.
 uint32_t CreerMetaMatiereNumero(const std::string& nom, const std::string& libelleLong, uint8_t indicateur);
-
-void InitialiserMetaMatieres();
-void FinaliserMetaMatieres();
 
 } // namespace tvl

@@ -107,10 +107,7 @@ DescriptionTable DescriptionRelationsNiveauMetaMatiere() {
     return d;
 }
 
-TUniteTable& UniteRelationsNiveauMetaMatiere() { return *UniteRelationNiveauMetaMatiere; }
-RelationNiveauMetaMatiere& RelationNiveauMetaMatiereCourante() { return Courant<RelationNiveauMetaMatiere>(*UniteRelationNiveauMetaMatiere); }
-void RelationsNiveauMetaMatiereInitialiserEnregistrement(RelationNiveauMetaMatiere& r) { UniteRelationNiveauMetaMatiere->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(RelationsNiveauMetaMatiere, *UniteRelationNiveauMetaMatiere)
+TVL_DEFINIR_UNITE(RelationNiveauMetaMatiere, RelationsNiveauMetaMatiere, RelationNiveauMetaMatiereCourante, *UniteRelationNiveauMetaMatiere)
 
 bool RelationNiveauMetaMatiereTrouver(uint32_t niveau, uint32_t metaMatiere) {
     C_RelationNiveauMetaMatiere().Niveau = niveau;

@@ -26,12 +26,7 @@ constexpr uint32_t CM_MODIFIER_ORDRE_RELATION_NIVEAU_METAMATIERE = 0x80190201;
 constexpr uint32_t CM_MODIFIER_AFFICHAGE_RELATION_NIVEAU_METAMATIERE = 0x80190202;
 constexpr uint32_t CM_SUPPRIMER_RELATION_NIVEAU_METAMATIERE = 0x80190300;
 
-TUniteTable& UniteRelationsNiveauMetaMatiere();
-DescriptionTable DescriptionRelationsNiveauMetaMatiere();
-RelationNiveauMetaMatiere& RelationNiveauMetaMatiereCourante();
-TVL_UNITE_DU_RECORD(RelationNiveauMetaMatiere, UniteRelationsNiveauMetaMatiere)
-void RelationsNiveauMetaMatiereInitialiserEnregistrement(RelationNiveauMetaMatiere& r);
-TVL_DECLARER_FAMILLE(RelationsNiveauMetaMatiere)
+TVL_DECLARER_UNITE(RelationNiveauMetaMatiere, RelationsNiveauMetaMatiere, RelationNiveauMetaMatiereCourante)
 
 // Links the level to the reference subject (record numbers), shown, last of the shown links;
 // False for a pair already linked or a record that does not exist. The new link is current.
@@ -56,8 +51,5 @@ void NiveauCollecterMetaMatieresAffichees(uint32_t niveau, std::vector<uint32_t>
 void SupprimerRelationsNiveauMetaMatiereDuNiveau(uint32_t niveau);
 void SupprimerRelationsNiveauMetaMatiereDeLaMetaMatiere(uint32_t metaMatiere);
 bool MetaMatiereALiensNiveau(uint32_t metaMatiere);
-
-void InitialiserRelationsNiveauMetaMatiere();
-void FinaliserRelationsNiveauMetaMatiere();
 
 } // namespace tvl

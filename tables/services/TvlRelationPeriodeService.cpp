@@ -436,11 +436,8 @@ DescriptionTable DescriptionRelationsPeriodeService() {
     return d;
 }
 
-TUniteTable& UniteRelationsPeriodeService() { return *UniteRelationPeriodeService; }
-RelationPeriodeService& RelationPeriodeServiceCourante() { return C_RelationPeriodeService(); }
-void RelationsPeriodeServiceInitialiserEnregistrement(RelationPeriodeService& r) { UniteRelationPeriodeService->InitialiserEnregistrement(&r); }
 void CreerRelationsPeriodeServiceParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsPeriodeService, *UniteRelationPeriodeService)
+TVL_DEFINIR_UNITE(RelationPeriodeService, RelationsPeriodeService, RelationPeriodeServiceCourante, *UniteRelationPeriodeService)
 
 std::vector<uint32_t> ServicesParcourus(uint32_t service, bool (*parcourir)(bool (*)(void*), void*)) {
     std::vector<uint32_t> liste;
@@ -988,15 +985,12 @@ void ModifierCoefficientServiceSurPeriodes(int16_t coefficient, int mode, uint32
 }
 
 void InitialiserRelationsPeriodeService() {
-    UniteRelationPeriodeService = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeService());
-    UniteRelationPeriodeService->Initialiser();
-    InscrireUniteTable(".RPS", *UniteRelationPeriodeService);
+    ConstruireUnite(UniteRelationPeriodeService, DescriptionRelationsPeriodeService());
     ServicesRelationPeriodeService = VoisineDeUnite(UniteServices);
     PeriodesRelationPeriodeService = VoisineDeUnite(UnitePeriodes);
 }
 
 void FinaliserRelationsPeriodeService() {
-    DesinscrireUniteTable(*UniteRelationPeriodeService);
     UniteRelationPeriodeService.reset();
 }
 

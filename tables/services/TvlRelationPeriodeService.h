@@ -57,13 +57,8 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_PERIODE_SERVICE = 0x80320300;
 constexpr int16_t kCoefficientNonDefini = int16_t(0xFFFE);
 constexpr int16_t kCoefficientsDifferents = int16_t(0xFFFF);
 
-TUniteTable& UniteRelationsPeriodeService();
-DescriptionTable DescriptionRelationsPeriodeService();
-RelationPeriodeService& RelationPeriodeServiceCourante();
-TVL_UNITE_DU_RECORD(RelationPeriodeService, UniteRelationsPeriodeService)
-void RelationsPeriodeServiceInitialiserEnregistrement(RelationPeriodeService& r);
+TVL_DECLARER_UNITE(RelationPeriodeService, RelationsPeriodeService, RelationPeriodeServiceCourante)
 void CreerRelationsPeriodeServiceParDefaut();
-TVL_DECLARER_FAMILLE(RelationsPeriodeService)
 
 bool CreerRelationPeriodeService(uint32_t periode, uint32_t service);
 bool CreerRelationPeriodeServiceDepuisEnregistrement(const RelationPeriodeService& r);
@@ -173,8 +168,5 @@ std::vector<uint32_t> ServicesParcourus(uint32_t service, bool (*parcourir)(bool
 
 // The service whose links a service uses (its group's service when it has both a class and a group).
 uint32_t ServicePorteurDeLiens(uint32_t service);
-
-void InitialiserRelationsPeriodeService();
-void FinaliserRelationsPeriodeService();
 
 } // namespace tvl

@@ -245,10 +245,7 @@ DescriptionTable DescriptionServices() {
     return d;
 }
 
-TUniteTable& UniteServices() { return *UniteService; }
-Service& ServiceCourant() { return Courant<Service>(*UniteService); }
-void ServicesInitialiserEnregistrement(Service& r) { UniteService->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Services, *UniteService)
+TVL_DEFINIR_UNITE(Service, Services, ServiceCourant, *UniteService)
 
 bool ServicesTrouver(bool principal, uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t professeur) {
     C_Service().Principal = principal ? 1 : 0;

@@ -68,13 +68,8 @@ void InitialiserParametresServicesParDefaut();
 // The default presentation copied into the service; the responsible teacher shown, not customised.
 void ServiceInitialiserParDefaut(Service& r);
 
-TUniteTable& UniteServices();
-DescriptionTable DescriptionServices();
-Service& ServiceCourant();
-TVL_UNITE_DU_RECORD(Service, UniteServices)
-// A new record: a main service, results on, extracted.
-void ServicesInitialiserEnregistrement(Service& r);
-TVL_DECLARER_FAMILLE(Services)
+// A new record (ServicesInitialiserEnregistrement): a main service, results on, extracted.
+TVL_DECLARER_UNITE(Service, Services, ServiceCourant)
 
 // Inserts the service with a new Ident and its period links (the periods given, every period of
 // its scheme when none); with `parDefaut`, the default presentation is applied first. Refused,
@@ -116,8 +111,6 @@ void SupprimerServicesDeLaSousMatiere(uint32_t sousMatiere);
 const std::vector<uint32_t>& ServicesModifiesParAvis();
 void ViderServicesModifiesParAvis();
 
-void InitialiserServices();
-void FinaliserServices();
 // Written with the streams (ServicesFlux.cpp), which include this header. Takes over each service
 // record read: the common insertion in a load, the merge in a transfer.
 void InsererServiceLu(void* memoire, uint32_t identFichier);

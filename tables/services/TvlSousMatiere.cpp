@@ -69,10 +69,7 @@ DescriptionTable DescriptionSousMatieres() {
     return d;
 }
 
-TUniteTable& UniteSousMatieres() { return *UniteSousMatiere; }
-SousMatiere& SousMatiereCourante() { return Courant<SousMatiere>(*UniteSousMatiere); }
-void SousMatieresInitialiserEnregistrement(SousMatiere& r) { UniteSousMatiere->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(SousMatieres, *UniteSousMatiere)
+TVL_DEFINIR_UNITE(SousMatiere, SousMatieres, SousMatiereCourante, *UniteSousMatiere)
 
 bool SousMatieresTrouver(uint32_t matiere, const std::string& libelle) {
     C_SousMatiere().Matiere = matiere;

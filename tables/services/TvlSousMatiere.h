@@ -23,12 +23,7 @@ constexpr uint32_t CM_MODIFIER_SOUSMATIERE = 0x80180200;
 constexpr uint32_t CM_MODIFIER_LIBELLE_SOUSMATIERE = 0x80180201;
 constexpr uint32_t CM_SUPPRIMER_SOUSMATIERE = 0x80180300;
 
-TUniteTable& UniteSousMatieres();
-DescriptionTable DescriptionSousMatieres();
-SousMatiere& SousMatiereCourante();
-TVL_UNITE_DU_RECORD(SousMatiere, UniteSousMatieres)
-void SousMatieresInitialiserEnregistrement(SousMatiere& r);
-TVL_DECLARER_FAMILLE(SousMatieres)
+TVL_DECLARER_UNITE(SousMatiere, SousMatieres, SousMatiereCourante)
 
 // Creates the sub-subject of the subject (record number; label cut to 20), made current; an empty
 // label, one the subject already has or a subject that does not exist is refused.
@@ -51,8 +46,5 @@ bool SupprimerSousMatiere();
 // deletion with their services, inside the subject's own deletion (no veto asked).
 bool MatiereASousMatiereAvecServices(uint32_t matiere);
 void SupprimerSousMatieresDeLaMatiere(uint32_t matiere);
-
-void InitialiserSousMatieres();
-void FinaliserSousMatieres();
 
 } // namespace tvl

@@ -5,7 +5,6 @@
 #include "tables/CatalogueTables.h"
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexLibelleSurMatiere = 2;
@@ -50,12 +49,7 @@ DescriptionTable DescriptionSurMatieres() {
     return d;
 }
 
-TUniteTable& UniteSurMatieres() { return *UniteSurMatiere; }
-SurMatiere& SurMatiereCourante() { return Courant<SurMatiere>(*UniteSurMatiere); }
-
-void SurMatieresInitialiserEnregistrement(SurMatiere& r) { UniteSurMatiere->InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(SurMatieres, *UniteSurMatiere)
+TVL_DEFINIR_UNITE(SurMatiere, SurMatieres, SurMatiereCourante, *UniteSurMatiere)
 
 bool CreerSurMatiere(const std::string& libelle) {
     SurMatiere r;
@@ -93,9 +87,7 @@ uint32_t IdentSurMatiere(uint32_t numero) {
 }
 
 void InitialiserSurMatieres() {
-    UniteSurMatiere = std::make_unique<TUniteTable>(DescriptionSurMatieres());
-    UniteSurMatiere->Initialiser();
-    InscrireUniteTable(".SRM", *UniteSurMatiere);
+    ConstruireUnite(UniteSurMatiere, DescriptionSurMatieres());
 }
 
 void FinaliserSurMatieres() {

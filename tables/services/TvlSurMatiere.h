@@ -26,13 +26,7 @@ constexpr uint32_t CM_SUPPRIMER_SURMATIERE = 0x80160300;
 // services with what sets the services and their sub-services to none before a super-subject goes.
 constexpr int kSurMatiereServices = 0;
 
-TUniteTable& UniteSurMatieres();
-DescriptionTable DescriptionSurMatieres();
-SurMatiere& SurMatiereCourante();
-TVL_UNITE_DU_RECORD(SurMatiere, UniteSurMatieres)
-
-void SurMatieresInitialiserEnregistrement(SurMatiere& r);
-TVL_DECLARER_FAMILLE(SurMatieres)
+TVL_DECLARER_UNITE(SurMatiere, SurMatieres, SurMatiereCourante)
 
 bool CreerSurMatiere(const std::string& libelle);
 bool ModifierLibelleSurMatiere(const std::string& libelle);
@@ -42,8 +36,5 @@ bool EstSurMatiereParDefaut();
 void RecupererLibelleSurMatiere(std::string& texte);
 void RecupererLibelleSurMatiereNumero(uint32_t numero, std::string& texte);
 uint32_t IdentSurMatiere(uint32_t numero);
-
-void InitialiserSurMatieres();
-void FinaliserSurMatieres();
 
 } // namespace tvl

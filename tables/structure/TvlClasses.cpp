@@ -625,8 +625,6 @@ DescriptionTable DescriptionClasses() {
     return d;
 }
 
-TUniteTable& UniteClasses() { return *Unite_Classes; }
-
 TableVoisine TableVoisineClasses() {
     TableVoisine t;
     t.Tag = ".CLA";
@@ -642,10 +640,7 @@ TableVoisine TableVoisineClasses() {
     t.AllerA = AllerAClasses;
     return t;
 }
-Classe& ClasseCourante() { return Courant<Classe>(*Unite_Classes); }
-TVL_DEFINIR_FAMILLE(Classes, *Unite_Classes)
-
-void ClassesInitialiserEnregistrement(Classe& r) { Unite_Classes->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(Classe, Classes, ClasseCourante, *Unite_Classes)
 
 void ClassesEnregistrementBaseVersMemoire(const uint8_t* disque, Classe& r) {
     DecoderBase184(disque, &r, Unite_Classes->Description());
@@ -1781,10 +1776,8 @@ uint32_t LireNiveauClasse(uint32_t classe) {
 // ---------------------------------------------------------------- unit
 
 void InitialiserClasses() {
-    Unite_Classes = std::make_unique<TUniteTable>(DescriptionClasses());
-    Unite_Classes->Initialiser();
+    ConstruireUnite(Unite_Classes, DescriptionClasses());
     AnnoncerSesCreationsSoiMeme(Unite_Classes->Description().Tag);
-    InscrireUniteTable(".CLA", *Unite_Classes);
     NiveauxClasses = VoisineParTag(".NIV");
     ProfesseursClasses = VoisineParTag(".PRO");
     ExamensClasses = VoisineParTag(".EXA");

@@ -119,15 +119,10 @@ extern bool RealignementClasses;
 // Set after a load for the connected teacher: head teacher of some class of the level "3EME".
 extern bool ProfesseurConnecteEstProfPrincipalTroisieme;
 
-TUniteTable& UniteClasses();
-DescriptionTable DescriptionClasses();
 // The classes as the tables that refer to them see them (installed as TableClassesInternet).
 TableVoisine TableVoisineClasses();
-Classe& ClasseCourante();
-TVL_UNITE_DU_RECORD(Classe, UniteClasses)
+TVL_DECLARER_UNITE(Classe, Classes, ClasseCourante)
 
-TVL_DECLARER_FAMILLE(Classes)
-void ClassesInitialiserEnregistrement(Classe& r);
 void ClassesCreerParDefaut();
 void ClassesPreparerChargement();
 void ClassesTerminerChargement();
@@ -289,8 +284,5 @@ uint32_t PeriodeDuRangStandard(int rang, uint8_t genre);
 // A pupil's guidance entries go, the cursor kept; written with the guidance entries
 // (tables/notes/TvlOrientationEleve.cpp), which include this header.
 void SupprimerOrientationsDeLEleve(uint32_t eleve);
-
-void InitialiserClasses();
-void FinaliserClasses();
 
 } // namespace tvl

@@ -11,7 +11,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexGenreLibelleFiliere = 2;
@@ -114,18 +113,13 @@ DescriptionTable DescriptionFilieres() {
     return d;
 }
 
-TUniteTable& UniteFilieres() { return *UniteFiliere; }
-Filiere& FiliereCourante() { return Courant<Filiere>(*UniteFiliere); }
-
-void FilieresInitialiserEnregistrement(Filiere& r) { UniteFiliere->InitialiserEnregistrement(&r); }
-
 void FilieresCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_FILIERES_PAR_DEFAUT);
     TCrochetTable crochet;
     for (size_t i = 0; i < kNombreStandards; ++i) CreerFiliere(kStandards[i].Genre, kStandards[i].Libelle, "");
 }
 
-TVL_DEFINIR_FAMILLE(Filieres, *UniteFiliere)
+TVL_DEFINIR_UNITE(Filiere, Filieres, FiliereCourante, *UniteFiliere)
 
 bool CreerFiliere(uint8_t genre, const std::string& libelle, const std::string& libelle2) {
     Filiere r;
@@ -233,9 +227,7 @@ void LireFiliereClasseCourante(bool avecLibelle, std::string& texte) {
 }
 
 void InitialiserFilieres() {
-    UniteFiliere = std::make_unique<TUniteTable>(DescriptionFilieres());
-    UniteFiliere->Initialiser();
-    InscrireUniteTable(".FIL", *UniteFiliere);
+    ConstruireUnite(UniteFiliere, DescriptionFilieres());
 }
 
 void FinaliserFilieres() {

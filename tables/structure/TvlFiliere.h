@@ -30,14 +30,9 @@ constexpr uint32_t CM_MODIFIER_FILIERE = 0x806B0200;
 constexpr uint32_t CM_SUPPRIMER_FILIERE = 0x806B0300;
 constexpr uint32_t CM_SUPPRIMER_FILIERE_DU_TABLEAU = 0x806B0301;
 
-TUniteTable& UniteFilieres();
-DescriptionTable DescriptionFilieres();
-Filiere& FiliereCourante();
-TVL_UNITE_DU_RECORD(Filiere, UniteFilieres)
+TVL_DECLARER_UNITE(Filiere, Filieres, FiliereCourante)
 
-void FilieresInitialiserEnregistrement(Filiere& r);
 void FilieresCreerParDefaut();
-TVL_DECLARER_FAMILLE(Filieres)
 
 bool CreerFiliere(uint8_t genre, const std::string& libelle, const std::string& libelle2);
 bool ModifierFiliere(const Filiere& r);
@@ -56,8 +51,5 @@ void LibelleGenreFiliere(uint8_t genre, std::string& texte);
 void LibelleGenreFiliereCourante(std::string& texte);
 void LireLibelleFiliereCourante(bool avecLibelle, std::string& texte);
 void LireFiliereClasseCourante(bool avecLibelle, std::string& texte);
-
-void InitialiserFilieres();
-void FinaliserFilieres();
 
 } // namespace tvl

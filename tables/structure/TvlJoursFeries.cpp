@@ -13,7 +13,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexDebutJoursFeries = 2;
@@ -123,12 +122,8 @@ DescriptionTable DescriptionJoursFeries() {
     return d;
 }
 
-TUniteTable& UniteJoursFeries() { return *Unite_JoursFeries; }
-JourFerie& JourFerieCourant() { return Courant<JourFerie>(*Unite_JoursFeries); }
-
-void JoursFeriesInitialiserEnregistrement(JourFerie& r) { Unite_JoursFeries->InitialiserEnregistrement(&r); }
 void CreerJoursFeriesParDefaut() {}
-TVL_DEFINIR_FAMILLE(JoursFeries, *Unite_JoursFeries)
+TVL_DEFINIR_UNITE(JourFerie, JoursFeries, JourFerieCourant, *Unite_JoursFeries)
 
 void LibelleAutomatiqueJourFerie(std::string& libelle, double debut, double fin) {
     // public holidays alone (Easter and its Monday together) are named for the first: 1 November is
@@ -261,9 +256,7 @@ bool JoursFeriesParcourir(RappelJourFerie rappel, void* donnees) {
 }
 
 void InitialiserJoursFeries() {
-    Unite_JoursFeries = std::make_unique<TUniteTable>(DescriptionJoursFeries());
-    Unite_JoursFeries->Initialiser();
-    InscrireUniteTable(".JFE", *Unite_JoursFeries);
+    ConstruireUnite(Unite_JoursFeries, DescriptionJoursFeries());
     FichierBaseDonnees.AnneeScolaire = FichierBasePourDonnees{}.AnneeScolaire;
 }
 

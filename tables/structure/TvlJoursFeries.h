@@ -31,14 +31,9 @@ constexpr uint32_t CM_MODIFIER_DATEFIN_JOURFERIE = 0x803e0202;
 constexpr uint32_t CM_MODIFIER_LIBELLE_JOURFERIE = 0x803e0203;
 constexpr uint32_t CM_SUPPRIMER_JOURFERIE = 0x803e0300;
 
-TUniteTable& UniteJoursFeries();
-DescriptionTable DescriptionJoursFeries();
-JourFerie& JourFerieCourant();
-TVL_UNITE_DU_RECORD(JourFerie, UniteJoursFeries)
+TVL_DECLARER_UNITE(JourFerie, JoursFeries, JourFerieCourant)
 
-void JoursFeriesInitialiserEnregistrement(JourFerie& r);
 void CreerJoursFeriesParDefaut();
-TVL_DECLARER_FAMILLE(JoursFeries)
 
 bool CreerJourFerie(double debut, double fin);
 bool ModifierJourFerie(const JourFerie& r);
@@ -56,8 +51,5 @@ bool EstDansJourFerie(double date);
 bool EstJourFerie(double date);
 using RappelJourFerie = bool (*)(void* donnees);
 bool JoursFeriesParcourir(RappelJourFerie rappel, void* donnees);
-
-void InitialiserJoursFeries();
-void FinaliserJoursFeries();
 
 } // namespace tvl

@@ -5,7 +5,6 @@
 #include "tables/CatalogueTables.h"
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexCodes = 2;
@@ -58,12 +57,7 @@ DescriptionTable DescriptionMefs() {
     return d;
 }
 
-TUniteTable& UniteMefs() { return *UniteMEF; }
-Mef& MefCourant() { return Courant<Mef>(*UniteMEF); }
-
-void MefsInitialiserEnregistrement(Mef& r) { UniteMEF->InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(Mefs, *UniteMEF)
+TVL_DEFINIR_UNITE(Mef, Mefs, MefCourant, *UniteMEF)
 
 bool CreerMef(const std::string& codeFormation, const std::string& codeSpecialite, const std::string& libelle) {
     Mef r;
@@ -98,9 +92,7 @@ bool MefCourantEstUtilise() {
 }
 
 void InitialiserMefs() {
-    UniteMEF = std::make_unique<TUniteTable>(DescriptionMefs());
-    UniteMEF->Initialiser();
-    InscrireUniteTable(".MEF", *UniteMEF);
+    ConstruireUnite(UniteMEF, DescriptionMefs());
 }
 
 void FinaliserMefs() {

@@ -34,13 +34,7 @@ constexpr int kMefMatieres = 0;
 constexpr int kMefClasses = 1;
 constexpr int kMefEleves = 2;
 
-TUniteTable& UniteMefs();
-DescriptionTable DescriptionMefs();
-Mef& MefCourant();
-TVL_UNITE_DU_RECORD(Mef, UniteMefs)
-
-void MefsInitialiserEnregistrement(Mef& r);
-TVL_DECLARER_FAMILLE(Mefs)
+TVL_DECLARER_UNITE(Mef, Mefs, MefCourant)
 
 bool CreerMef(const std::string& codeFormation, const std::string& codeSpecialite, const std::string& libelle);
 bool ModifierMef(const Mef& r);
@@ -48,8 +42,5 @@ void SupprimerMefCourant();
 // Searches the two codes with the label the buffer already holds.
 bool MefsChercherParCodes(const std::string& codeFormation, const std::string& codeSpecialite);
 bool MefCourantEstUtilise();
-
-void InitialiserMefs();
-void FinaliserMefs();
 
 } // namespace tvl

@@ -103,11 +103,8 @@ DescriptionTable DescriptionNiveaux() {
     return d;
 }
 
-TUniteTable& UniteNiveaux() { return *UniteNiveau; }
-Niveau& NiveauCourant() { return Courant<Niveau>(*UniteNiveau); }
-void NiveauxInitialiserEnregistrement(Niveau& r) { UniteNiveau->InitialiserEnregistrement(&r); }
 void CreerNiveauxParDefaut() { UniteNiveau->CreerParDefaut(CM_CREER_NIVEAUX_PAR_DEFAUT, CreerDefautsNiveau); }
-TVL_DEFINIR_FAMILLE(Niveaux, *UniteNiveau)
+TVL_DEFINIR_UNITE(Niveau, Niveaux, NiveauCourant, *UniteNiveau)
 
 void LibelleNiveauStandard(char caractere, std::string& texte) {
     texte.clear();

@@ -33,15 +33,10 @@ constexpr uint32_t CM_MODIFIER_PUBLIER_TEXTEINFORMATIF_NIVEAU = 0x800E0204;
 constexpr uint32_t CM_SUPPRIMER_NIVEAU = 0x800E0300;
 constexpr uint32_t CM_SUPPRIMER_NIVEAUX = 0x800E0301;
 
-TUniteTable& UniteNiveaux();
-DescriptionTable DescriptionNiveaux();
-Niveau& NiveauCourant();
-TVL_UNITE_DU_RECORD(Niveau, UniteNiveaux)
+// A new record (NiveauxInitialiserEnregistrement): modifiable.
+TVL_DECLARER_UNITE(Niveau, Niveaux, NiveauCourant)
 
-// A new record: modifiable.
-void NiveauxInitialiserEnregistrement(Niveau& r);
 void CreerNiveauxParDefaut();
-TVL_DECLARER_FAMILLE(Niveaux)
 
 // The standard levels: their character ("6", "5", "4", "3", "2", "1", "T") and translation key.
 struct NiveauStandard {
@@ -106,8 +101,5 @@ bool NiveauxSupprimer();
 bool NiveauxSupprimerSelection(std::vector<uint32_t>& ensemble);
 // Deletes every level that nothing uses, the first level excepted.
 void NiveauxPurgerNonUtilises();
-
-void InitialiserNiveaux();
-void FinaliserNiveaux();
 
 } // namespace tvl

@@ -163,10 +163,7 @@ DescriptionTable DescriptionPeriodes() {
     return d;
 }
 
-TUniteTable& UnitePeriodes() { return *Unite_Periodes; }
-Periode& PeriodeCourante() { return Courant<Periode>(*Unite_Periodes); }
-void PeriodesInitialiserEnregistrement(Periode& r) { Unite_Periodes->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Periodes, *Unite_Periodes)
+TVL_DEFINIR_UNITE(Periode, Periodes, PeriodeCourante, *Unite_Periodes)
 
 void PeriodesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_PERIODES_PAR_DEFAUT);
@@ -443,9 +440,7 @@ void PeriodesStandardAProposer(std::set<uint32_t>& periodes) {
 }
 
 void InitialiserPeriodes() {
-    Unite_Periodes = std::make_unique<TUniteTable>(DescriptionPeriodes());
-    Unite_Periodes->Initialiser();
-    InscrireUniteTable(".PER", *Unite_Periodes);
+    ConstruireUnite(Unite_Periodes, DescriptionPeriodes());
     LongSetLiberer(PeriodesMarquees);
     LongSetInitialiser(PeriodesMarquees);
 }

@@ -55,14 +55,9 @@ enum class CascadePeriode { RelationsDevoirService = 1, RelationsPeriodeService,
 // table converts its own old records with it.
 extern LongSet PeriodesMarquees;
 
-TUniteTable& UnitePeriodes();
-DescriptionTable DescriptionPeriodes();
-Periode& PeriodeCourante();
-TVL_UNITE_DU_RECORD(Periode, UnitePeriodes)
+TVL_DECLARER_UNITE(Periode, Periodes, PeriodeCourante)
 
-void PeriodesInitialiserEnregistrement(Periode& r);
 void PeriodesCreerParDefaut();
-TVL_DECLARER_FAMILLE(Periodes)
 // Steps after a base is read.
 void PeriodesCompleterAncienneBase();
 void PeriodesCreerRelationsClasses();
@@ -115,8 +110,5 @@ void AdapterPeriodeAuGenreClasse(uint32_t& periode, uint32_t classe);
 int NombrePeriodesGenreClasse();
 void AjouterGenreClasseAEnsemble(std::set<uint8_t>& genres);
 void PeriodesStandardAProposer(std::set<uint32_t>& periodes);
-
-void InitialiserPeriodes();
-void FinaliserPeriodes();
 
 } // namespace tvl

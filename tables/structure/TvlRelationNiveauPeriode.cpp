@@ -153,9 +153,7 @@ DescriptionTable DescriptionRelationsPeriodeNiveau() {
     return d;
 }
 
-TUniteTable& UniteRelationsPeriodeNiveau() { return *UniteRelationNiveauPeriode; }
-RelationNiveauPeriode& RelationPeriodeNiveauCourante() { return C_RelationNiveauPeriode(); }
-TVL_DEFINIR_FAMILLE(RelationsPeriodeNiveau, *UniteRelationNiveauPeriode)
+TVL_DEFINIR_UNITE(RelationNiveauPeriode, RelationsPeriodeNiveau, RelationPeriodeNiveauCourante, *UniteRelationNiveauPeriode)
 
 bool RelationsPeriodeNiveauChercherParPlace(int32_t place) {
     return TableRelationNiveauPeriode() && UniteRelationNiveauPeriode->TrouverParCleFichier(static_cast<uint32_t>(place));
@@ -341,9 +339,7 @@ uint32_t PeriodeCouranteExclut(uint32_t positionClasse, uint32_t positionGroupe)
 }
 
 void InitialiserRelationsPeriodeNiveau() {
-    UniteRelationNiveauPeriode = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeNiveau());
-    UniteRelationNiveauPeriode->Initialiser();
-    InscrireUniteTable(".RNP", *UniteRelationNiveauPeriode);
+    ConstruireUnite(UniteRelationNiveauPeriode, DescriptionRelationsPeriodeNiveau());
     NiveauxRelationNiveauPeriode = VoisineParTag(".NIV");
     PeriodesRelationNiveauPeriode = VoisineParTag(".PER");
     InstallerCrochetsRelationNiveauPeriode();
@@ -351,7 +347,6 @@ void InitialiserRelationsPeriodeNiveau() {
 
 void FinaliserRelationsPeriodeNiveau() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationNiveauPeriode);
-    DesinscrireUniteTable(*UniteRelationNiveauPeriode);
     UniteRelationNiveauPeriode.reset();
 }
 

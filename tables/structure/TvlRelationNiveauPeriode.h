@@ -30,11 +30,7 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_PERIODE_NIVEAU = 0x802F0300;
 // PeriodeExclutGroupe's answer when some of the group's classes are concerned and some are not.
 constexpr uint32_t kExclusionPartielle = 0x7FFF;
 
-TUniteTable& UniteRelationsPeriodeNiveau();
-DescriptionTable DescriptionRelationsPeriodeNiveau();
-RelationNiveauPeriode& RelationPeriodeNiveauCourante();
-TVL_UNITE_DU_RECORD(RelationNiveauPeriode, UniteRelationsPeriodeNiveau)
-TVL_DECLARER_FAMILLE(RelationsPeriodeNiveau)
+TVL_DECLARER_UNITE(RelationNiveauPeriode, RelationsPeriodeNiveau, RelationPeriodeNiveauCourante)
 
 bool RelationsPeriodeNiveauChercherParPlace(int32_t place);
 uint32_t RelationsPeriodeNiveauNombre();
@@ -92,8 +88,5 @@ uint32_t PeriodeExclutGroupe(uint32_t periode, uint32_t groupe);
 // the current period selection or a period given.
 uint32_t PeriodeExclut(uint32_t periode, uint32_t positionClasse, uint32_t positionGroupe);
 uint32_t PeriodeCouranteExclut(uint32_t positionClasse, uint32_t positionGroupe);
-
-void InitialiserRelationsPeriodeNiveau();
-void FinaliserRelationsPeriodeNiveau();
 
 } // namespace tvl

@@ -257,11 +257,8 @@ DescriptionTable DescriptionRelationsPeriodeClasse() {
     return d;
 }
 
-TUniteTable& UniteRelationsPeriodeClasse() { return *UniteRelationPeriodeClasse; }
-RelationPeriodeClasse& RelationPeriodeClasseCourante() { return C_RelationPeriodeClasse(); }
-void RelationsPeriodeClasseInitialiserEnregistrement(RelationPeriodeClasse& r) { UniteRelationPeriodeClasse->InitialiserEnregistrement(&r); }
 void CreerRelationsPeriodeClasseParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsPeriodeClasse, *UniteRelationPeriodeClasse)
+TVL_DEFINIR_UNITE(RelationPeriodeClasse, RelationsPeriodeClasse, RelationPeriodeClasseCourante, *UniteRelationPeriodeClasse)
 
 bool CreerRelationPeriodeClasse(uint32_t periode, uint32_t classe) {
     if (!TableRelationPeriodeClasse()) return false;
@@ -586,9 +583,7 @@ void CreerRelationsSansPeriodeDesClasses() {
 uint32_t RelationsPeriodeClasseDoublonsEcartes() { return DoublonsEcartes; }
 
 void InitialiserRelationsPeriodeClasse() {
-    UniteRelationPeriodeClasse = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeClasse());
-    UniteRelationPeriodeClasse->Initialiser();
-    InscrireUniteTable(".RPC", *UniteRelationPeriodeClasse);
+    ConstruireUnite(UniteRelationPeriodeClasse, DescriptionRelationsPeriodeClasse());
     ClassesRelationPeriodeClasse = VoisineDeUnite(UniteClasses);
     PeriodesRelationPeriodeClasse = VoisineDeUnite(UnitePeriodes);
     Bulletins = VoisineDeUnite(std::function<TUniteTable*()>([] { return UniteParTag(".BUL"); }));
@@ -597,7 +592,6 @@ void InitialiserRelationsPeriodeClasse() {
 }
 
 void FinaliserRelationsPeriodeClasse() {
-    DesinscrireUniteTable(*UniteRelationPeriodeClasse);
     UniteRelationPeriodeClasse.reset();
 }
 

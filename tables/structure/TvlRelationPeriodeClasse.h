@@ -43,13 +43,8 @@ constexpr uint32_t CM_MODIFIER_DATECLOTUREVS_RELATION_PERIODE_CLASSE_DU_TABLEAU 
 constexpr uint32_t CM_MODIFIER_DATECLOTUREVS_RELATION_PERIODE_CLASSE_DU_TABLEAU_PAR_DATECONSEIL = 0x8042020b;
 constexpr uint32_t CM_SUPPRIMER_RELATION_PERIODE_CLASSE = 0x80420300;
 
-TUniteTable& UniteRelationsPeriodeClasse();
-DescriptionTable DescriptionRelationsPeriodeClasse();
-RelationPeriodeClasse& RelationPeriodeClasseCourante();
-TVL_UNITE_DU_RECORD(RelationPeriodeClasse, UniteRelationsPeriodeClasse)
-void RelationsPeriodeClasseInitialiserEnregistrement(RelationPeriodeClasse& r);
+TVL_DECLARER_UNITE(RelationPeriodeClasse, RelationsPeriodeClasse, RelationPeriodeClasseCourante)
 void CreerRelationsPeriodeClasseParDefaut();
-TVL_DECLARER_FAMILLE(RelationsPeriodeClasse)
 
 // The end date of a standard period that still bears its default name; 0 for any other name.
 double DateFinPeriodeStandardParNom(const std::string& nom);
@@ -118,8 +113,5 @@ void RelationsPeriodeClasseCorrigerBulletinsSelonGenre();
 void CreerRelationsSansPeriodeDesClasses();
 // Links of a load dropped as a second link of the same class and period.
 uint32_t RelationsPeriodeClasseDoublonsEcartes();
-
-void InitialiserRelationsPeriodeClasse();
-void FinaliserRelationsPeriodeClasse();
 
 } // namespace tvl

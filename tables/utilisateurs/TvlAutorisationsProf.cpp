@@ -10,7 +10,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexLibelleAutorisationsProf = 2;
@@ -259,11 +258,7 @@ DescriptionTable DescriptionAutorisationsProf() {
     return d;
 }
 
-TUniteTable& UniteAutorisationsProf() { return *Unite_AutorisationsProf; }
-AutorisationProfesseur& AutorisationProfCourante() { return Courant<AutorisationProfesseur>(*Unite_AutorisationsProf); }
-
-void AutorisationsProfInitialiserEnregistrement(AutorisationProfesseur& r) { Unite_AutorisationsProf->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(AutorisationsProf, *Unite_AutorisationsProf)
+TVL_DEFINIR_UNITE(AutorisationProfesseur, AutorisationsProf, AutorisationProfCourante, *Unite_AutorisationsProf)
 
 // No emptiness test: existing defaults are refused by the unique name index.
 void CreerAutorisationsProfParDefaut() {
@@ -435,9 +430,7 @@ bool ProfesseurAutoriseFichierNotes(uint32_t professeur) {
 }
 
 void InitialiserAutorisationsProf() {
-    Unite_AutorisationsProf = std::make_unique<TUniteTable>(DescriptionAutorisationsProf());
-    Unite_AutorisationsProf->Initialiser();
-    InscrireUniteTable(".AUP", *Unite_AutorisationsProf);
+    ConstruireUnite(Unite_AutorisationsProf, DescriptionAutorisationsProf());
 }
 
 void FinaliserAutorisationsProf() {

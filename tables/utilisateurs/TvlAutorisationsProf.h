@@ -34,14 +34,9 @@ constexpr uint32_t CM_MODIFIER_AUTORISATIONPROFESSEUR = 0x806A0200;
 constexpr uint32_t CM_MODIFIER_LIBELLE_AUTORISATIONPROFESSEUR = 0x806A0201;
 constexpr uint32_t CM_SUPPRIMER_AUTORISATIONPROFESSEUR = 0x806A0300;
 
-TUniteTable& UniteAutorisationsProf();
-DescriptionTable DescriptionAutorisationsProf();
-AutorisationProfesseur& AutorisationProfCourante();
-TVL_UNITE_DU_RECORD(AutorisationProfesseur, UniteAutorisationsProf)
+TVL_DECLARER_UNITE(AutorisationProfesseur, AutorisationsProf, AutorisationProfCourante)
 
-void AutorisationsProfInitialiserEnregistrement(AutorisationProfesseur& r);
 void CreerAutorisationsProfParDefaut();
-TVL_DECLARER_FAMILLE(AutorisationsProf)
 
 bool CreerAutorisationProfesseur(const std::string& nom, const uint8_t* horsLigne, const uint8_t* modeEnseignant,
                                  const uint8_t* web);
@@ -113,8 +108,5 @@ bool ProfesseurAUneAutorisation(uint32_t professeur);
 // The teacher (a record number) may be given a marks file for the offline application: his
 // profile's offline column, the default teacher always; no when the base has no profiles table.
 bool ProfesseurAutoriseFichierNotes(uint32_t professeur);
-
-void InitialiserAutorisationsProf();
-void FinaliserAutorisationsProf();
 
 } // namespace tvl

@@ -235,10 +235,8 @@ DescriptionTable DescriptionAbsencesFormatGEP() {
     return d;
 }
 
-TUniteTable& UniteAbsencesFormatGEP() { return *UniteAbsenceFormatGEP; }
-AbsenceFormatGEP& AbsenceFormatGEPCourante() { return C_AbsenceFormatGEP(); }
 void AbsenceFormatGEPVider(AbsenceFormatGEP& r) { std::memset(&r, 0, sizeof r); }
-TVL_DEFINIR_FAMILLE(AbsencesFormatGEP, *UniteAbsenceFormatGEP)
+TVL_DEFINIR_UNITE(AbsenceFormatGEP, AbsencesFormatGEP, AbsenceFormatGEPCourante, *UniteAbsenceFormatGEP)
 
 bool CreerAbsenceFormatGEP(uint8_t genre, uint32_t eleve, uint32_t motif, double debut, double fin, float demiJournees,
                            int32_t valeurRetard) {
@@ -662,9 +660,7 @@ void AbsencesFormatGEPApresChargement() {
 }
 
 void InitialiserAbsencesFormatGEP() {
-    UniteAbsenceFormatGEP = std::make_unique<TUniteTable>(DescriptionAbsencesFormatGEP());
-    UniteAbsenceFormatGEP->Initialiser();
-    InscrireUniteTable(".ABF", *UniteAbsenceFormatGEP);
+    ConstruireUnite(UniteAbsenceFormatGEP, DescriptionAbsencesFormatGEP());
     ElevesAbsenceFormatGEP_ = VoisineParTag(".ELE");
     MotifsAbsence_ = VoisineParTag(".MOS");
     MotifsRetard_ = VoisineParTag(".MOR");
@@ -673,7 +669,6 @@ void InitialiserAbsencesFormatGEP() {
 
 void FinaliserAbsencesFormatGEP() {
     EvenementsEnregistrements.Desabonner("AbsencesFormatGEP");
-    if (UniteAbsenceFormatGEP) DesinscrireUniteTable(*UniteAbsenceFormatGEP);
     UniteAbsenceFormatGEP.reset();
 }
 

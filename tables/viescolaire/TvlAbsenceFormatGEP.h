@@ -43,12 +43,8 @@ constexpr uint32_t CM_MODIFIER_DJ_ABSENCEFORMATGEP = 0x80440204;
 constexpr uint32_t CM_MODIFIER_RETARD_ABSENCEFORMATGEP = 0x80440205;
 constexpr uint32_t CM_SUPPRIMER_ABSENCEFORMATGEP = 0x80440300;
 
-TUniteTable& UniteAbsencesFormatGEP();
-DescriptionTable DescriptionAbsencesFormatGEP();
-AbsenceFormatGEP& AbsenceFormatGEPCourante();
-TVL_UNITE_DU_RECORD(AbsenceFormatGEP, UniteAbsencesFormatGEP)
+TVL_DECLARER_UNITE(AbsenceFormatGEP, AbsencesFormatGEP, AbsenceFormatGEPCourante)
 void AbsenceFormatGEPVider(AbsenceFormatGEP& r);
-TVL_DECLARER_FAMILLE(AbsencesFormatGEP)
 
 // The pupil must exist, the reason exist in the reasons of the kind or be 0; the quantity kept is
 // the half-days for an absence, the value for a lateness. The new record is current.
@@ -112,8 +108,5 @@ void ConvertirAbsencesFormatGEP();
 // After a load, in modification mode and outside a merge, when the base does not keep this format,
 // the table has records and the absences table has none: the conversion.
 void AbsencesFormatGEPApresChargement();
-
-void InitialiserAbsencesFormatGEP();
-void FinaliserAbsencesFormatGEP();
 
 } // namespace tvl

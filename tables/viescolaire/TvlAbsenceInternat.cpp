@@ -101,10 +101,7 @@ DescriptionTable DescriptionAbsencesInternat() {
     return d;
 }
 
-TUniteTable& UniteAbsencesInternat() { return *UniteInternat_; }
-AbsenceInternat& AbsenceInternatCourante() { return C_Internat(); }
-
-TVL_DEFINIR_FAMILLE(AbsencesInternat, *UniteInternat_)
+TVL_DEFINIR_UNITE(AbsenceInternat, AbsencesInternat, AbsenceInternatCourante, *UniteInternat_)
 
 uint32_t AbsenceInternatIdentDe(uint32_t numero) {
     const auto r = T_Internat() ? LireEnregistrement<AbsenceInternat>(numero) : std::nullopt;
@@ -168,16 +165,13 @@ bool DatesAbsenceInternatCourant(double& debut, double& fin) {
 }
 
 void InitialiserAbsencesInternat() {
-    UniteInternat_ = std::make_unique<TUniteTable>(DescriptionAbsencesInternat());
-    UniteInternat_->Initialiser();
-    InscrireUniteTable(".ABI", *UniteInternat_);
+    ConstruireUnite(UniteInternat_, DescriptionAbsencesInternat());
     ElevesInternat_ = VoisineParTag(".ELE");
     MotifsInternat_ = VoisineParTag(".MOS");
 }
 
 void FinaliserAbsencesInternat() {
     VerificateurInternat_.reset();
-    if (UniteInternat_) DesinscrireUniteTable(*UniteInternat_);
     UniteInternat_.reset();
 }
 

@@ -23,10 +23,7 @@ static_assert(offsetof(AbsenceInternat, Motif) == 12 && offsetof(AbsenceInternat
 
 constexpr uint32_t kTailleAbsenceInternat = 24;
 
-TUniteTable& UniteAbsencesInternat();
-DescriptionTable DescriptionAbsencesInternat();
-AbsenceInternat& AbsenceInternatCourante();
-TVL_UNITE_DU_RECORD(AbsenceInternat, UniteAbsencesInternat)
+TVL_DECLARER_UNITE(AbsenceInternat, AbsencesInternat, AbsenceInternatCourante)
 
 // Reports and deletes a boarding absence whose pupil no longer exists.
 class TVerificateurAbsenceInternat : public TVerificateurNetQa {
@@ -36,7 +33,6 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TVL_DECLARER_FAMILLE(AbsencesInternat)
 // 0 when the record does not exist; cursor kept.
 uint32_t AbsenceInternatIdentDe(uint32_t numero);
 uint32_t AbsenceInternatNumeroCourant();
@@ -55,8 +51,5 @@ uint32_t EleveCompterAbsencesInternat(double debut, double fin);
 void AbsencesInternatBornes(double& premiere, double& derniere);
 // The day of the current absence; False without one.
 bool DatesAbsenceInternatCourant(double& debut, double& fin);
-
-void InitialiserAbsencesInternat();
-void FinaliserAbsencesInternat();
 
 } // namespace tvl

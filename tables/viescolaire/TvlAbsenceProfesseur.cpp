@@ -170,10 +170,7 @@ DescriptionTable DescriptionAbsencesProfesseurs() {
     return d;
 }
 
-TUniteTable& UniteAbsencesProfesseurs() { return *UniteAbsenceProfesseur; }
-AbsenceProfesseur& AbsenceProfesseurCourante() { return C_AbsenceProfesseur(); }
-
-TVL_DEFINIR_FAMILLE(AbsencesProfesseurs, *UniteAbsenceProfesseur)
+TVL_DEFINIR_UNITE(AbsenceProfesseur, AbsencesProfesseurs, AbsenceProfesseurCourante, *UniteAbsenceProfesseur)
 
 uint32_t AbsencesProfesseursNombre() { return UniteAbsenceProfesseur->Compter(); }
 
@@ -398,9 +395,7 @@ void StatistiquesAbsencesProfesseursRetirerMatiere(uint32_t matiere) {
 }
 
 void InitialiserAbsencesProfesseurs() {
-    UniteAbsenceProfesseur = std::make_unique<TUniteTable>(DescriptionAbsencesProfesseurs());
-    UniteAbsenceProfesseur->Initialiser();
-    InscrireUniteTable(".ABP", *UniteAbsenceProfesseur);
+    ConstruireUnite(UniteAbsenceProfesseur, DescriptionAbsencesProfesseurs());
     Motifs_ = VoisineParTag(".MAP");
     ProfesseursAbsenceProfesseur_ = VoisineParTag(".PRO");
     MatieresAbsenceProfesseur_ = VoisineParTag(".MAT");
@@ -437,7 +432,6 @@ void InitialiserAbsencesProfesseurs() {
 void FinaliserAbsencesProfesseurs() {
     EvenementsEnregistrements.Desabonner(kAbonneStatistiquesAbsencesProfesseurs);
     AbsencesProfesseursLibererTableDeTravail();
-    if (UniteAbsenceProfesseur) DesinscrireUniteTable(*UniteAbsenceProfesseur);
     UniteAbsenceProfesseur.reset();
 }
 

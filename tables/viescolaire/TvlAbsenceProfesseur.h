@@ -31,12 +31,8 @@ constexpr uint32_t CM_CREER_ABSENCE_PROFESSEUR = 0x80970100;
 constexpr uint32_t CM_MODIFIER_ABSENCE_PROFESSEUR = 0x80970200;
 constexpr uint32_t CM_SUPPRIMER_ABSENCE_PROFESSEUR = 0x80970300;
 
-TUniteTable& UniteAbsencesProfesseurs();
-DescriptionTable DescriptionAbsencesProfesseurs();
-AbsenceProfesseur& AbsenceProfesseurCourante();
-TVL_UNITE_DU_RECORD(AbsenceProfesseur, UniteAbsencesProfesseurs)
+TVL_DECLARER_UNITE(AbsenceProfesseur, AbsencesProfesseurs, AbsenceProfesseurCourante)
 
-TVL_DECLARER_FAMILLE(AbsencesProfesseurs)
 uint32_t AbsencesProfesseursNombre();
 // Teacher, reason and first place (unique).
 bool AbsencesProfesseursTrouver(uint32_t professeur, uint32_t motif, int32_t premiere);
@@ -99,8 +95,5 @@ void StatistiquesAbsencesProfesseursAjouterProfesseur(uint32_t professeur);
 void StatistiquesAbsencesProfesseursAjouterMatiere(uint32_t matiere);
 void StatistiquesAbsencesProfesseursRetirerProfesseur(uint32_t professeur);
 void StatistiquesAbsencesProfesseursRetirerMatiere(uint32_t matiere);
-
-void InitialiserAbsencesProfesseurs();
-void FinaliserAbsencesProfesseurs();
 
 } // namespace tvl

@@ -25,7 +25,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr int kNumeroTableAbsenceRepas = 69;
@@ -155,10 +154,7 @@ DescriptionTable DescriptionAbsencesRepas() {
     return d;
 }
 
-TUniteTable& UniteAbsencesRepas() { return Ev_AbsenceRepas::Unite(); }
-AbsenceRepas& AbsenceRepasCourante() { return Ev_AbsenceRepas::Courant(); }
-TVL_DEFINIR_FAMILLE(AbsencesRepas, Ev_AbsenceRepas::Unite())
-void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r) { Ev_AbsenceRepas::Unite().InitialiserEnregistrement(&r); }
+TVL_DEFINIR_UNITE(AbsenceRepas, AbsencesRepas, AbsenceRepasCourante, Ev_AbsenceRepas::Unite())
 uint32_t AbsencesRepasTailleDisque(uint32_t nombre) { return nombre * kTailleAbsenceRepas; }
 
 // ---------------------------------------------------------------- creation and deletion

@@ -62,12 +62,7 @@ struct CriteresPublipostage {
 static_assert(sizeof(CriteresPublipostage) == 56 && offsetof(CriteresPublipostage, DateFin) == 8 &&
               offsetof(CriteresPublipostage, Reglement) == 20 && offsetof(CriteresPublipostage, EcheanceSeulement) == 49);
 
-TUniteTable& UniteAbsencesRepas();
-DescriptionTable DescriptionAbsencesRepas();
-AbsenceRepas& AbsenceRepasCourante();
-TVL_UNITE_DU_RECORD(AbsenceRepas, UniteAbsencesRepas)
-TVL_DECLARER_FAMILLE(AbsencesRepas)
-void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r);
+TVL_DECLARER_UNITE(AbsenceRepas, AbsencesRepas, AbsenceRepasCourante)
 uint32_t AbsencesRepasTailleDisque(uint32_t nombre);
 
 bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date);
@@ -115,8 +110,5 @@ void DatesExtremesAbsencesRepas(double& premiere, double& derniere);
 // After a load of a base older than 9.0.0: every meal absence gets its follow-up.
 void AbsencesRepasCompleterSuivis();
 void AbsencesRepasCompleterSuivisApresChargement(bool fusion);
-
-void InitialiserAbsencesRepas();
-void FinaliserAbsencesRepas();
 
 } // namespace tvl

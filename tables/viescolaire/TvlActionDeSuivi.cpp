@@ -203,12 +203,9 @@ DescriptionTable DescriptionActionsDeSuivi() {
     return d;
 }
 
-TUniteTable& UniteActionsDeSuivi() { return *UniteActionDeSuivi; }
-ActionDeSuivi& ActionDeSuiviCourante() { return C_ActionDeSuivi(); }
-
 void ActionDeSuiviVider(ActionDeSuivi& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(ActionsDeSuivi, *UniteActionDeSuivi)
+TVL_DEFINIR_UNITE(ActionDeSuivi, ActionsDeSuivi, ActionDeSuiviCourante, *UniteActionDeSuivi)
 
 uint32_t ActionsDeSuiviNombre() { return UniteActionDeSuivi->Compter(); }
 
@@ -367,13 +364,10 @@ void ActionDeSuiviSupprimer() {
 }
 
 void InitialiserActionsDeSuivi() {
-    UniteActionDeSuivi = std::make_unique<TUniteTable>(DescriptionActionsDeSuivi());
-    UniteActionDeSuivi->Initialiser();
-    InscrireUniteTable(".ADS", *UniteActionDeSuivi);
+    ConstruireUnite(UniteActionDeSuivi, DescriptionActionsDeSuivi());
 }
 
 void FinaliserActionsDeSuivi() {
-    if (UniteActionDeSuivi) DesinscrireUniteTable(*UniteActionDeSuivi);
     UniteActionDeSuivi.reset();
 }
 

@@ -33,13 +33,9 @@ constexpr uint32_t CM_MODIFIER_ENVOI_ACTIONDESUIVI = 0x80620203;
 constexpr uint32_t CM_MODIFIER_CODE_ACTIONDESUIVI = 0x80620204;
 constexpr uint32_t CM_SUPPRIMER_ACTIONDESUIVI = 0x80620300;
 
-TUniteTable& UniteActionsDeSuivi();
-DescriptionTable DescriptionActionsDeSuivi();
-ActionDeSuivi& ActionDeSuiviCourante();
-TVL_UNITE_DU_RECORD(ActionDeSuivi, UniteActionsDeSuivi)
+TVL_DECLARER_UNITE(ActionDeSuivi, ActionsDeSuivi, ActionDeSuiviCourante)
 
 void ActionDeSuiviVider(ActionDeSuivi& r);
-TVL_DECLARER_FAMILLE(ActionsDeSuivi)
 uint32_t ActionsDeSuiviNombre();
 bool ActionsDeSuiviTrouverParLibelleEtEnvoi(const std::string& libelle, uint8_t envoi);
 using RappelActionDeSuivi = bool (*)(void* donnees);
@@ -74,8 +70,5 @@ bool ActionDeSuiviModifierCode(const std::string& code);
 bool ActionDeSuiviModifierOrdre(uint32_t ordre);
 // Does not ask whether the action is protected: the caller does.
 void ActionDeSuiviSupprimer();
-
-void InitialiserActionsDeSuivi();
-void FinaliserActionsDeSuivi();
 
 } // namespace tvl

@@ -75,10 +75,7 @@ DescriptionTable DescriptionCategoriesSuivi() {
     return d;
 }
 
-TUniteTable& UniteCategoriesSuivi() { return *UniteCategorieSuivi; }
-CategorieSuivi& CategorieSuiviCourante() { return C_CategorieSuivi(); }
-
-TVL_DEFINIR_FAMILLE(CategoriesSuivi, *UniteCategorieSuivi)
+TVL_DEFINIR_UNITE(CategorieSuivi, CategoriesSuivi, CategorieSuiviCourante, *UniteCategorieSuivi)
 
 uint32_t CategoriesSuiviNombre() { return T_CategorieSuivi() ? UniteCategorieSuivi->Compter() : 0; }
 uint32_t CategoriesSuiviTailleFichier() { return CategoriesSuiviNombre() * kTailleCategorieSuivi; }
@@ -114,13 +111,10 @@ void CreerCategoriesSuiviParDefaut() {
 }
 
 void InitialiserCategoriesSuivi() {
-    UniteCategorieSuivi = std::make_unique<TUniteTable>(DescriptionCategoriesSuivi());
-    UniteCategorieSuivi->Initialiser();
-    InscrireUniteTable(".CAT", *UniteCategorieSuivi);
+    ConstruireUnite(UniteCategorieSuivi, DescriptionCategoriesSuivi());
 }
 
 void FinaliserCategoriesSuivi() {
-    if (UniteCategorieSuivi) DesinscrireUniteTable(*UniteCategorieSuivi);
     UniteCategorieSuivi.reset();
 }
 

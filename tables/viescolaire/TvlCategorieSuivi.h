@@ -28,12 +28,8 @@ constexpr uint32_t CM_CREER_CATEGORIESUIVI_PAR_DEFAUT = 0x80630000;
 constexpr uint32_t CM_CREER_CATEGORIESUIVI = 0x80630100;
 constexpr uint32_t CM_MODIFIER_COULEUR_CATEGORIESUIVI = 0x80630202;
 
-TUniteTable& UniteCategoriesSuivi();
-DescriptionTable DescriptionCategoriesSuivi();
-CategorieSuivi& CategorieSuiviCourante();
-TVL_UNITE_DU_RECORD(CategorieSuivi, UniteCategoriesSuivi)
+TVL_DECLARER_UNITE(CategorieSuivi, CategoriesSuivi, CategorieSuiviCourante)
 
-TVL_DECLARER_FAMILLE(CategoriesSuivi)
 uint32_t CategoriesSuiviNombre();
 uint32_t CategoriesSuiviTailleFichier();
 
@@ -45,8 +41,5 @@ bool TrouverCategorieSuiviParLibelle(const std::string& libelle);
 bool CategorieSuiviTrouverParIdent(uint32_t ident);
 // Each built-in category missing is made with its colour; one that exists keeps its own.
 void CreerCategoriesSuiviParDefaut();
-
-void InitialiserCategoriesSuivi();
-void FinaliserCategoriesSuivi();
 
 } // namespace tvl

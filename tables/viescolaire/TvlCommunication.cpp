@@ -142,11 +142,9 @@ DescriptionTable DescriptionCommunications() {
     return d;
 }
 
-TUniteTable& UniteCommunications() { return *UniteCommunication; }
-Communication& CommunicationCourante() { return C_Communication(); }
 void CommunicationVider(Communication& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(Communications, *UniteCommunication)
+TVL_DEFINIR_UNITE(Communication, Communications, CommunicationCourante, *UniteCommunication)
 
 uint32_t CommunicationsNombre() { return T_Communication() ? UniteCommunication->Compter() : 0; }
 uint32_t CommunicationsTailleDisque() { return CommunicationsNombre() * kTailleCommunication; }
@@ -298,9 +296,7 @@ void CommunicationTexteSurUneLigne(std::string& texte) {
 }
 
 void InitialiserCommunications() {
-    UniteCommunication = std::make_unique<TUniteTable>(DescriptionCommunications());
-    UniteCommunication->Initialiser();
-    InscrireUniteTable(".CMO", *UniteCommunication);
+    ConstruireUnite(UniteCommunication, DescriptionCommunications());
     ElevesCommunication_ = VoisineParTag(".ELE");
     Actions_ = VoisineParTag(".ADS");
     AgentsCommunication_ = VoisineParTag(".AGE");
@@ -311,7 +307,6 @@ void InitialiserCommunications() {
 
 void FinaliserCommunications() {
     EvenementsEnregistrements.Desabonner("Communications");
-    if (UniteCommunication) DesinscrireUniteTable(*UniteCommunication);
     UniteCommunication.reset();
 }
 

@@ -40,13 +40,9 @@ constexpr uint32_t CM_SUPPRIMER_COMMUNICATION = 0x80860300;
 constexpr uint32_t CM_SUPPRIMER_COMMUNICATION_DU_TABLEAU = 0x80860301;
 constexpr uint32_t CM_DETRUIRE_COMMUNICATION = 0x80860303;
 
-TUniteTable& UniteCommunications();
-DescriptionTable DescriptionCommunications();
-Communication& CommunicationCourante();
-TVL_UNITE_DU_RECORD(Communication, UniteCommunications)
+TVL_DECLARER_UNITE(Communication, Communications, CommunicationCourante)
 
 void CommunicationVider(Communication& r);
-TVL_DECLARER_FAMILLE(Communications)
 uint32_t CommunicationsNombre();
 uint32_t CommunicationsTailleDisque();
 
@@ -86,8 +82,5 @@ uint32_t EleveCompterCommunications(bool avecCourrier);
 bool CourrierParcourirCommunications(RappelCommunication rappel, void* donnees);
 bool AgentParcourirCommunications(RappelCommunication rappel, void* donnees);
 void CommunicationTexteSurUneLigne(std::string& texte);
-
-void InitialiserCommunications();
-void FinaliserCommunications();
 
 } // namespace tvl

@@ -174,9 +174,7 @@ DescriptionTable DescriptionDispenses() {
     return d;
 }
 
-TUniteTable& UniteDispenses() { return Ev_Dispense::Unite(); }
-Dispense& DispenseCourante() { return Ev_Dispense::Courant(); }
-TVL_DEFINIR_FAMILLE(Dispenses, Ev_Dispense::Unite())
+TVL_DEFINIR_UNITE(Dispense, Dispenses, DispenseCourante, Ev_Dispense::Unite())
 uint32_t DispensesNombre() { return Ev_Dispense::Nombre(); }
 
 bool DispenseCreer(uint32_t eleve, uint32_t matiere, const std::string& commentaire, double debut, double fin) {

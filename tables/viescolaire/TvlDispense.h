@@ -33,11 +33,7 @@ constexpr uint32_t CM_MODIFIER_DISPENSE = 0x80710200;
 constexpr uint32_t CM_SUPPRIMER_DISPENSE = 0x80710300;
 constexpr uint32_t CM_SUPPRIMER_DISPENSE_DU_TABLEAU = 0x80710301;
 
-TUniteTable& UniteDispenses();
-DescriptionTable DescriptionDispenses();
-Dispense& DispenseCourante();
-TVL_UNITE_DU_RECORD(Dispense, UniteDispenses)
-TVL_DECLARER_FAMILLE(Dispenses)
+TVL_DECLARER_UNITE(Dispense, Dispenses, DispenseCourante)
 uint32_t DispensesNombre();
 
 // The pupil and the subject must exist, and no exemption of the pupil for that subject have the same
@@ -95,8 +91,5 @@ void DispensesBornesDates(double& premiere, double& derniere);
 // they would then end before they start.
 void DispensesSupprimerAvantAnnee();
 void DispensesAjusterFinAnnee();
-
-void InitialiserDispenses();
-void FinaliserDispenses();
 
 } // namespace tvl

@@ -214,16 +214,13 @@ DescriptionTable DescriptionDossiers() {
     return d;
 }
 
-TUniteTable& UniteDossiers() { return *UniteDossier; }
-Dossier& DossierCourant() { return C_Dossier(); }
-
 void DossierVider(Dossier& r) {
     std::memset(&r, 0, sizeof r);
     r.Deplie = 1;
     r.Extrait = 1;
 }
 
-TVL_DEFINIR_FAMILLE(Dossiers, *UniteDossier)
+TVL_DEFINIR_UNITE(Dossier, Dossiers, DossierCourant, *UniteDossier)
 
 uint32_t DossiersNombre() { return UniteDossier->Compter(); }
 
@@ -419,9 +416,7 @@ void DossiersTraiterApresChargement() {
 }
 
 void InitialiserDossiers() {
-    UniteDossier = std::make_unique<TUniteTable>(DescriptionDossiers());
-    UniteDossier->Initialiser();
-    InscrireUniteTable(".DOS", *UniteDossier);
+    ConstruireUnite(UniteDossier, DescriptionDossiers());
     ElevesDossier_ = VoisineParTag(".ELE");
     ObjetsDossier_ = VoisineParTag(".ODO");
     AgentsDossier_ = VoisineParTag(".AGE");
@@ -510,7 +505,6 @@ void InitialiserDossiers() {
 void FinaliserDossiers() {
     EvenementsEnregistrements.Desabonner(kAbonneDossier);
     VieScolaireDonnees.AgentUtilise = VieScolairePourDonnees{}.AgentUtilise;
-    if (UniteDossier) DesinscrireUniteTable(*UniteDossier);
     UniteDossier.reset();
 }
 

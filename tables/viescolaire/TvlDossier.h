@@ -41,14 +41,10 @@ constexpr uint32_t CM_MODIFIER_OBJETDOSSIER_DOSSIER = 0x80880201;
 constexpr uint32_t CM_MODIFIER_WEB_DOSSIER = 0x80880202;
 constexpr uint32_t CM_SUPPRIMER_DOSSIER = 0x80880300;
 
-TUniteTable& UniteDossiers();
-DescriptionTable DescriptionDossiers();
-Dossier& DossierCourant();
-TVL_UNITE_DU_RECORD(Dossier, UniteDossiers)
+TVL_DECLARER_UNITE(Dossier, Dossiers, DossierCourant)
 
 // Zeroed, expanded and extracted.
 void DossierVider(Dossier& r);
-TVL_DECLARER_FAMILLE(Dossiers)
 uint32_t DossiersNombre();
 // The web flag of the file holding that record's element of that kind; 0 when none.
 uint8_t DossierWebDeLElement(uint32_t numero, uint8_t genre);
@@ -82,8 +78,5 @@ bool AgentParcourirDossiers(uint32_t agent, RappelDossier rappel, void* donnees)
 // The conversions of files read from older bases (expanded and web flags, extraction, the repair of
 // punishments filed several times).
 void DossiersTraiterApresChargement();
-
-void InitialiserDossiers();
-void FinaliserDossiers();
 
 } // namespace tvl

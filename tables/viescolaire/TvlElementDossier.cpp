@@ -152,12 +152,9 @@ DescriptionTable DescriptionElementsDossier() {
     return d;
 }
 
-TUniteTable& UniteElementsDossier() { return *UniteElementDossier; }
-ElementDossier& ElementDossierCourant() { return C_ElementDossier(); }
-
 void ElementDossierVider(ElementDossier& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(ElementsDossier, *UniteElementDossier)
+TVL_DEFINIR_UNITE(ElementDossier, ElementsDossier, ElementDossierCourant, *UniteElementDossier)
 
 uint32_t ElementsDossierNombre() { return UniteElementDossier->Compter(); }
 
@@ -368,9 +365,7 @@ void DetruireEnregistrementDossier(uint8_t genre) {
 }
 
 void InitialiserElementsDossier() {
-    UniteElementDossier = std::make_unique<TUniteTable>(DescriptionElementsDossier());
-    UniteElementDossier->Initialiser();
-    InscrireUniteTable(".EDO", *UniteElementDossier);
+    ConstruireUnite(UniteElementDossier, DescriptionElementsDossier());
     Dossiers_ = VoisineParTag(".DOS");
     for (uint8_t g = 0; g < kNombreGenresElementDossier; ++g) Enregistrements_[g] = VoisineParTag(kTags[g]);
     // A record's elements leave with it; an absence's before its follow-ups.
@@ -381,7 +376,6 @@ void InitialiserElementsDossier() {
 
 void FinaliserElementsDossier() {
     EvenementsEnregistrements.Desabonner(kAbonneElementDossier);
-    if (UniteElementDossier) DesinscrireUniteTable(*UniteElementDossier);
     UniteElementDossier.reset();
 }
 

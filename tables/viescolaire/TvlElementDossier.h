@@ -49,13 +49,9 @@ bool LireFicheDiscipline(uint8_t genre, uint32_t numero, FicheDiscipline& fiche)
 // unit, its elements following its deletion.
 void DetruireEnregistrementDossier(uint8_t genre);
 
-TUniteTable& UniteElementsDossier();
-DescriptionTable DescriptionElementsDossier();
-ElementDossier& ElementDossierCourant();
-TVL_UNITE_DU_RECORD(ElementDossier, UniteElementsDossier)
+TVL_DECLARER_UNITE(ElementDossier, ElementsDossier, ElementDossierCourant)
 
 void ElementDossierVider(ElementDossier& r);
-TVL_DECLARER_FAMILLE(ElementsDossier)
 uint32_t ElementsDossierNombre();
 // Positioned on an element of that kind for that record.
 bool ElementsDossierTrouverDe(uint32_t numero, uint8_t genre);
@@ -89,8 +85,5 @@ void DossiersAttacherCommunication(uint8_t genre, uint32_t numero, uint32_t comm
 // A punishment filed several times keeps one file of those that hold only it (and the same
 // communications as another).
 void DossiersDedoublonnerPunitions();
-
-void InitialiserElementsDossier();
-void FinaliserElementsDossier();
 
 } // namespace tvl

@@ -155,9 +155,7 @@ DescriptionTable DescriptionEvenementsEleve() {
     return d;
 }
 
-TUniteTable& UniteEvenementsEleve() { return *UniteEvenementEleve; }
-EvenementEleve& EvenementEleveCourant() { return C_EvenementEleve(); }
-TVL_DEFINIR_FAMILLE(EvenementsEleve, *UniteEvenementEleve)
+TVL_DEFINIR_UNITE(EvenementEleve, EvenementsEleve, EvenementEleveCourant, *UniteEvenementEleve)
 
 uint32_t EvenementsEleveNombre() { return T_EvenementEleve() ? UniteEvenementEleve->Compter() : 0; }
 
@@ -257,9 +255,7 @@ uint32_t EleveCompterEvenementsCategorie(uint32_t categorie) {
 }
 
 void InitialiserEvenementsEleve() {
-    UniteEvenementEleve = std::make_unique<TUniteTable>(DescriptionEvenementsEleve());
-    UniteEvenementEleve->Initialiser();
-    InscrireUniteTable(".EVE", *UniteEvenementEleve);
+    ConstruireUnite(UniteEvenementEleve, DescriptionEvenementsEleve());
     ElevesEvenement_ = VoisineParTag(".ELE");
     TypesEvenement_ = VoisineParTag(".EVT");
     AgentsEvenement_ = VoisineParTag(".AGE");
@@ -273,7 +269,6 @@ void InitialiserEvenementsEleve() {
 
 void FinaliserEvenementsEleve() {
     EvenementsEnregistrements.Desabonner(kAbonneEvenementsEleve);
-    if (UniteEvenementEleve) DesinscrireUniteTable(*UniteEvenementEleve);
     UniteEvenementEleve.reset();
 }
 

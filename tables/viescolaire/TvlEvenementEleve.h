@@ -39,11 +39,7 @@ constexpr uint32_t CM_CREER_EVENEMENTELEVE = 0x80650100;
 constexpr uint32_t CM_MODIFIER_EVENEMENTELEVE = 0x80650200;
 constexpr uint32_t CM_SUPPRIMER_EVENEMENTELEVE = 0x80650300;
 
-TUniteTable& UniteEvenementsEleve();
-DescriptionTable DescriptionEvenementsEleve();
-EvenementEleve& EvenementEleveCourant();
-TVL_UNITE_DU_RECORD(EvenementEleve, UniteEvenementsEleve)
-TVL_DECLARER_FAMILLE(EvenementsEleve)
+TVL_DECLARER_UNITE(EvenementEleve, EvenementsEleve, EvenementEleveCourant)
 uint32_t EvenementsEleveNombre();
 
 // Zeroed, dated today (no time), published.
@@ -72,8 +68,5 @@ bool ParcourirEvenementsEleve(RappelEvenementEleve rappel, void* donnees);
 bool EleveParcourirEvenements(RappelEvenementEleve rappel, void* donnees);
 // The current pupil's events whose kind is filed under that follow-up category.
 uint32_t EleveCompterEvenementsCategorie(uint32_t categorie);
-
-void InitialiserEvenementsEleve();
-void FinaliserEvenementsEleve();
 
 } // namespace tvl

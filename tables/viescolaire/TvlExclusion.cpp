@@ -113,9 +113,7 @@ DescriptionTable DescriptionExclusions() {
     return d;
 }
 
-TUniteTable& UniteExclusions() { return *UniteExclusion; }
-Exclusion& ExclusionCourante() { return C_Exclusion(); }
-TVL_DEFINIR_FAMILLE(Exclusions, *UniteExclusion)
+TVL_DEFINIR_UNITE(Exclusion, Exclusions, ExclusionCourante, *UniteExclusion)
 
 uint32_t ExclusionsNombre() { return T_Exclusion() ? UniteExclusion->Compter() : 0; }
 
@@ -165,9 +163,7 @@ uint32_t EleveCompterExclusionsAnciennes(double de, double a) {
 }
 
 void InitialiserExclusions() {
-    UniteExclusion = std::make_unique<TUniteTable>(DescriptionExclusions());
-    UniteExclusion->Initialiser();
-    InscrireUniteTable(".EXC", *UniteExclusion);
+    ConstruireUnite(UniteExclusion, DescriptionExclusions());
     ElevesExclusion_ = VoisineParTag(".ELE");
     AbonnerSuppressionEleve(kAbonneExclusionsAnciennes, CascadeEleve::AbsencesAnciennes, [](uint32_t eleve) {
         if (!T_Exclusion()) return;
@@ -179,7 +175,6 @@ void InitialiserExclusions() {
 
 void FinaliserExclusions() {
     EvenementsEnregistrements.Desabonner(kAbonneExclusionsAnciennes);
-    if (UniteExclusion) DesinscrireUniteTable(*UniteExclusion);
     UniteExclusion.reset();
 }
 

@@ -25,11 +25,7 @@ constexpr uint32_t kTailleExclusion = 12;
 constexpr uint32_t CM_CREER_EXCLUSION = 0x806F0100;
 constexpr uint32_t CM_SUPPRIMER_EXCLUSION = 0x806F0300;
 
-TUniteTable& UniteExclusions();
-DescriptionTable DescriptionExclusions();
-Exclusion& ExclusionCourante();
-TVL_UNITE_DU_RECORD(Exclusion, UniteExclusions)
-TVL_DECLARER_FAMILLE(Exclusions)
+TVL_DECLARER_UNITE(Exclusion, Exclusions, ExclusionCourante)
 uint32_t ExclusionsNombre();
 
 // False when the pupil does not exist or already has an exclusion at that place (the counter put
@@ -46,8 +42,5 @@ bool ParcourirExclusions(RappelExclusion rappel, void* donnees);
 bool EleveParcourirExclusionsAnciennes(RappelExclusion rappel, void* donnees);
 // Those of the current pupil whose day lies in [de, a].
 uint32_t EleveCompterExclusionsAnciennes(double de, double a);
-
-void InitialiserExclusions();
-void FinaliserExclusions();
 
 } // namespace tvl

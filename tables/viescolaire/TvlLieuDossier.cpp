@@ -67,9 +67,7 @@ DescriptionTable DescriptionLieuxDossier() {
     return d;
 }
 
-TUniteTable& UniteLieuxDossier() { return *UniteLieuDossier; }
-LieuDossier& LieuDossierCourant() { return C_LieuDossier(); }
-TVL_DEFINIR_FAMILLE(LieuxDossier, *UniteLieuDossier)
+TVL_DEFINIR_UNITE(LieuDossier, LieuxDossier, LieuDossierCourant, *UniteLieuDossier)
 
 void LieuDossierVider(LieuDossier& r) { UniteLieuDossier->InitialiserEnregistrement(&r); }
 uint32_t LieuxDossierNombre() { return UniteLieuDossier->Compter(); }
@@ -109,9 +107,7 @@ bool LieuDossierModifier(const LieuDossier& r) { return UniteLieuDossier->Modifi
 void LieuDossierSupprimer() { UniteLieuDossier->Supprimer(CM_SUPPRIMER_LIEU_DOSSIER); }
 
 void InitialiserLieuxDossier() {
-    UniteLieuDossier = std::make_unique<TUniteTable>(DescriptionLieuxDossier());
-    UniteLieuDossier->Initialiser();
-    InscrireUniteTable(".LDO", *UniteLieuDossier);
+    ConstruireUnite(UniteLieuDossier, DescriptionLieuxDossier());
     DeclarationImport import;
     import.IndexCle = kIndexNomLieuDossier;
     import.Ecraser = false;
@@ -120,10 +116,7 @@ void InitialiserLieuxDossier() {
 }
 
 void FinaliserLieuxDossier() {
-    if (UniteLieuDossier) {
-        RetirerImport(*UniteLieuDossier);
-        DesinscrireUniteTable(*UniteLieuDossier);
-    }
+    if (UniteLieuDossier) RetirerImport(*UniteLieuDossier);
     UniteLieuDossier.reset();
 }
 

@@ -24,11 +24,7 @@ constexpr uint32_t CM_SUPPRIMER_LIEU_DOSSIER = 0x80840300;
 
 constexpr uint32_t kNombreLieuxDossierParDefaut = 6;
 
-TUniteTable& UniteLieuxDossier();
-DescriptionTable DescriptionLieuxDossier();
-LieuDossier& LieuDossierCourant();
-TVL_UNITE_DU_RECORD(LieuDossier, UniteLieuxDossier)
-TVL_DECLARER_FAMILLE(LieuxDossier)
+TVL_DECLARER_UNITE(LieuDossier, LieuxDossier, LieuDossierCourant)
 
 void LieuDossierVider(LieuDossier& r);
 uint32_t LieuxDossierNombre();
@@ -47,8 +43,5 @@ void LieuxDossierCreerParDefaut();
 bool LieuDossierModifier(const LieuDossier& r);
 // Does not itself test whether a punishment is carried out there.
 void LieuDossierSupprimer();
-
-void InitialiserLieuxDossier();
-void FinaliserLieuxDossier();
 
 } // namespace tvl

@@ -118,12 +118,7 @@ constexpr const char* kDansEtablissement[] = {"REUNION FSE",          "REUNION D
 
 DescriptionTable DescriptionMotifsAbsence() { return FamilleMotifAbsence::Description(DeclarationMotifAbsence()); }
 
-TUniteTable& UniteMotifsAbsence() { return FamilleMotifAbsence::Unite(); }
-MotifAbsence& MotifAbsenceCourant() { return C_MotifAbsence(); }
-
-void MotifsAbsenceInitialiserEnregistrement(MotifAbsence& r) { FamilleMotifAbsence::Unite().InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(MotifsAbsence, FamilleMotifAbsence::Unite())
+TVL_DEFINIR_UNITE(MotifAbsence, MotifsAbsence, MotifAbsenceCourant, FamilleMotifAbsence::Unite())
 
 uint32_t MotifsAbsenceNombre() { return FamilleMotifAbsence::Unite().Compter(); }
 

@@ -48,13 +48,8 @@ constexpr uint32_t kNombreMotifsAbsenceParDefaut = 18;
 // reasons its absences have (0: some absence has none).
 constexpr int kMotifAbsenceAbsences = 0;
 
-TUniteTable& UniteMotifsAbsence();
-DescriptionTable DescriptionMotifsAbsence();
-MotifAbsence& MotifAbsenceCourant();
-TVL_UNITE_DU_RECORD(MotifAbsence, UniteMotifsAbsence)
+TVL_DECLARER_UNITE(MotifAbsence, MotifsAbsence, MotifAbsenceCourant)
 
-void MotifsAbsenceInitialiserEnregistrement(MotifAbsence& r);
-TVL_DECLARER_FAMILLE(MotifsAbsence)
 uint32_t MotifsAbsenceNombre();
 // A record of the retired 20-byte table of older files (its ident and label of at most 15
 // characters) becomes a reason; a refused insert fails the load.
@@ -94,8 +89,5 @@ bool AucunMotifAbsenceUtiliseDe(const LongSet& motifs);
 // none, each through its own mutator.
 bool MotifsAbsenceUtilisentSMSType(uint32_t smsType);
 void MotifsAbsenceRetirerSMSType(uint32_t smsType);
-
-void InitialiserMotifsAbsence();
-void FinaliserMotifsAbsence();
 
 } // namespace tvl

@@ -4,7 +4,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr int kNumeroTableMotifRetard = 63;
@@ -75,12 +74,7 @@ constexpr const char* kDefautsMotifRetard[kNombreMotifsRetardParDefaut][2] = {
 
 DescriptionTable DescriptionMotifsRetard() { return FamilleMotifRetard::Description(DeclarationMotifRetard()); }
 
-TUniteTable& UniteMotifsRetard() { return FamilleMotifRetard::Unite(); }
-MotifRetard& MotifRetardCourant() { return FamilleMotifRetard::Courant(); }
-
-void MotifsRetardInitialiserEnregistrement(MotifRetard& r) { FamilleMotifRetard::Unite().InitialiserEnregistrement(&r); }
-
-TVL_DEFINIR_FAMILLE(MotifsRetard, FamilleMotifRetard::Unite())
+TVL_DEFINIR_UNITE(MotifRetard, MotifsRetard, MotifRetardCourant, FamilleMotifRetard::Unite())
 
 uint32_t MotifsRetardNombre() { return FamilleMotifRetard::Unite().Compter(); }
 void MotifsRetardImporter(FluxBase& flux) { FamilleMotifRetard::Importer(flux); }

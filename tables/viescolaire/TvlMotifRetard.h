@@ -39,13 +39,8 @@ constexpr uint32_t kNombreMotifsRetardParDefaut = 13;
 // table: which reasons its lateness records have (0: some has none).
 constexpr int kMotifRetardRetards = 0;
 
-TUniteTable& UniteMotifsRetard();
-DescriptionTable DescriptionMotifsRetard();
-MotifRetard& MotifRetardCourant();
-TVL_UNITE_DU_RECORD(MotifRetard, UniteMotifsRetard)
+TVL_DECLARER_UNITE(MotifRetard, MotifsRetard, MotifRetardCourant)
 
-void MotifsRetardInitialiserEnregistrement(MotifRetard& r);
-TVL_DECLARER_FAMILLE(MotifsRetard)
 uint32_t MotifsRetardNombre();
 // Reasons of another base's per-table file, matched by label.
 void MotifsRetardImporter(FluxBase& flux);
@@ -76,8 +71,5 @@ bool AucunMotifRetardUtiliseDe(const LongSet& motifs);
 // The SMS templates' side, as for the absence reasons.
 bool MotifsRetardUtilisentSMSType(uint32_t smsType);
 void MotifsRetardRetirerSMSType(uint32_t smsType);
-
-void InitialiserMotifsRetard();
-void FinaliserMotifsRetard();
 
 } // namespace tvl

@@ -97,9 +97,7 @@ DescriptionTable DescriptionNaturesPunition() {
     return d;
 }
 
-TUniteTable& UniteNaturesPunition() { return *UniteNaturePunition; }
-NaturePunition& NaturePunitionCourante() { return C_NaturePunition(); }
-TVL_DEFINIR_FAMILLE(NaturesPunition, *UniteNaturePunition)
+TVL_DEFINIR_UNITE(NaturePunition, NaturesPunition, NaturePunitionCourante, *UniteNaturePunition)
 
 void NaturePunitionVider(NaturePunition& r) { UniteNaturePunition->InitialiserEnregistrement(&r); }
 uint32_t NaturesPunitionNombre() { return UniteNaturePunition->Compter(); }
@@ -187,9 +185,7 @@ bool NaturePunitionModifierGenre(uint8_t genre) {
 void NaturePunitionSupprimer() { UniteNaturePunition->Supprimer(CM_SUPPRIMER_NATURE_PUNITION); }
 
 void InitialiserNaturesPunition() {
-    UniteNaturePunition = std::make_unique<TUniteTable>(DescriptionNaturesPunition());
-    UniteNaturePunition->Initialiser();
-    InscrireUniteTable(".NAP", *UniteNaturePunition);
+    ConstruireUnite(UniteNaturePunition, DescriptionNaturesPunition());
     LettresNaturePunition_ = VoisineParTag(".LTY");
     SMSTypesNaturePunition_ = VoisineParTag(".STY");
     DeclarationImport import;
@@ -200,10 +196,7 @@ void InitialiserNaturesPunition() {
 }
 
 void FinaliserNaturesPunition() {
-    if (UniteNaturePunition) {
-        RetirerImport(*UniteNaturePunition);
-        DesinscrireUniteTable(*UniteNaturePunition);
-    }
+    if (UniteNaturePunition) RetirerImport(*UniteNaturePunition);
     UniteNaturePunition.reset();
 }
 

@@ -37,11 +37,7 @@ constexpr uint32_t CM_MODIFIER_SMS_NATURE_PUNITION = 0x808C0202;
 constexpr uint32_t CM_MODIFIER_GENRE_NATURE_PUNITION = 0x808C0203;
 constexpr uint32_t CM_SUPPRIMER_NATURE_PUNITION = 0x808C0300;
 
-TUniteTable& UniteNaturesPunition();
-DescriptionTable DescriptionNaturesPunition();
-NaturePunition& NaturePunitionCourante();
-TVL_UNITE_DU_RECORD(NaturePunition, UniteNaturesPunition)
-TVL_DECLARER_FAMILLE(NaturesPunition)
+TVL_DECLARER_UNITE(NaturePunition, NaturesPunition, NaturePunitionCourante)
 
 // Every field 0 but the kind, 4 (other).
 void NaturePunitionVider(NaturePunition& r);
@@ -73,8 +69,5 @@ bool NaturePunitionModifierSMSType(uint32_t smsType);
 bool NaturePunitionModifierGenre(uint8_t genre);
 // Does not itself test that the nature is protected.
 void NaturePunitionSupprimer();
-
-void InitialiserNaturesPunition();
-void FinaliserNaturesPunition();
 
 } // namespace tvl

@@ -94,12 +94,9 @@ DescriptionTable DescriptionNaturesSanction() {
     return d;
 }
 
-TUniteTable& UniteNaturesSanction() { return *UniteNatureSanction; }
-NatureSanction& NatureSanctionCourante() { return C_NatureSanction(); }
-
 void NatureSanctionVider(NatureSanction& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(NaturesSanction, *UniteNatureSanction)
+TVL_DEFINIR_UNITE(NatureSanction, NaturesSanction, NatureSanctionCourante, *UniteNatureSanction)
 
 uint32_t NaturesSanctionNombre() { return T_NatureSanction() ? UniteNatureSanction->Compter() : 0; }
 uint32_t NaturesSanctionTailleDisque() { return NaturesSanctionNombre() * kTailleNatureSanction; }
@@ -191,9 +188,7 @@ bool NatureSanctionSupprimer() {
 }
 
 void InitialiserNaturesSanction() {
-    UniteNatureSanction = std::make_unique<TUniteTable>(DescriptionNaturesSanction());
-    UniteNatureSanction->Initialiser();
-    InscrireUniteTable(".NAS", *UniteNatureSanction);
+    ConstruireUnite(UniteNatureSanction, DescriptionNaturesSanction());
     LettresNatureSanction_ = VoisineParTag(".LTY");
     SMSTypesNatureSanction_ = VoisineParTag(".STY");
     DeclarationImport import;
@@ -204,10 +199,7 @@ void InitialiserNaturesSanction() {
 }
 
 void FinaliserNaturesSanction() {
-    if (UniteNatureSanction) {
-        RetirerImport(*UniteNatureSanction);
-        DesinscrireUniteTable(*UniteNatureSanction);
-    }
+    if (UniteNatureSanction) RetirerImport(*UniteNatureSanction);
     UniteNatureSanction.reset();
 }
 

@@ -42,13 +42,9 @@ constexpr uint32_t CM_MODIFIER_LETTRE_NATURE_SANCTION = 0x808D0201;
 constexpr uint32_t CM_MODIFIER_SMS_NATURE_SANCTION = 0x808D0202;
 constexpr uint32_t CM_SUPPRIMER_NATURE_SANCTION = 0x808D0300;
 
-TUniteTable& UniteNaturesSanction();
-DescriptionTable DescriptionNaturesSanction();
-NatureSanction& NatureSanctionCourante();
-TVL_UNITE_DU_RECORD(NatureSanction, UniteNaturesSanction)
+TVL_DECLARER_UNITE(NatureSanction, NaturesSanction, NatureSanctionCourante)
 
 void NatureSanctionVider(NatureSanction& r);
-TVL_DECLARER_FAMILLE(NaturesSanction)
 uint32_t NaturesSanctionNombre();
 uint32_t NaturesSanctionTailleDisque();
 bool NaturesSanctionTrouverParGenreEtLibelle(uint8_t genre, const std::string& libelle);
@@ -81,8 +77,5 @@ bool NatureSanctionModifierLettreType(uint32_t lettre);
 bool NatureSanctionModifierSMSType(uint32_t smsType);
 // Does not ask NatureSanctionEstProtegee: the caller does.
 bool NatureSanctionSupprimer();
-
-void InitialiserNaturesSanction();
-void FinaliserNaturesSanction();
 
 } // namespace tvl

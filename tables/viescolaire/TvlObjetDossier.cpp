@@ -110,15 +110,12 @@ DescriptionTable DescriptionObjetsDossier() {
     return d;
 }
 
-TUniteTable& UniteObjetsDossier() { return *UniteObjetDossier; }
-ObjetDossier& ObjetDossierCourant() { return C_ObjetDossier(); }
-
 void ObjetDossierVider(ObjetDossier& r) {
     std::memset(&r, 0, sizeof r);
     r.Couleur = kBlanc;
 }
 
-TVL_DEFINIR_FAMILLE(ObjetsDossier, *UniteObjetDossier)
+TVL_DEFINIR_UNITE(ObjetDossier, ObjetsDossier, ObjetDossierCourant, *UniteObjetDossier)
 
 uint32_t ObjetsDossierNombre() { return UniteObjetDossier->Compter(); }
 
@@ -209,13 +206,10 @@ void ObjetDossierSupprimer() {
 }
 
 void InitialiserObjetsDossier() {
-    UniteObjetDossier = std::make_unique<TUniteTable>(DescriptionObjetsDossier());
-    UniteObjetDossier->Initialiser();
-    InscrireUniteTable(".ODO", *UniteObjetDossier);
+    ConstruireUnite(UniteObjetDossier, DescriptionObjetsDossier());
 }
 
 void FinaliserObjetsDossier() {
-    if (UniteObjetDossier) DesinscrireUniteTable(*UniteObjetDossier);
     UniteObjetDossier.reset();
 }
 

@@ -32,14 +32,10 @@ constexpr uint32_t CM_SUPPRIMER_OBJET_DOSSIER = 0x80890300;
 
 constexpr uint32_t kNombreObjetsDossierParDefaut = 14;
 
-TUniteTable& UniteObjetsDossier();
-DescriptionTable DescriptionObjetsDossier();
-ObjetDossier& ObjetDossierCourant();
-TVL_UNITE_DU_RECORD(ObjetDossier, UniteObjetsDossier)
+TVL_DECLARER_UNITE(ObjetDossier, ObjetsDossier, ObjetDossierCourant)
 
 // Zeroed, white.
 void ObjetDossierVider(ObjetDossier& r);
-TVL_DECLARER_FAMILLE(ObjetsDossier)
 uint32_t ObjetsDossierNombre();
 bool ObjetsDossierTrouverParCategorieEtLibelle(uint8_t categorie, const std::string& libelle);
 // The n-th object of the category in label order (0 or 1: the first); the cursor stays there.
@@ -65,8 +61,5 @@ void ObjetsDossierCreerParDefaut();
 bool ObjetDossierModifier(const ObjetDossier& r);
 // Does not ask whether the object is used: the caller does.
 void ObjetDossierSupprimer();
-
-void InitialiserObjetsDossier();
-void FinaliserObjetsDossier();
 
 } // namespace tvl

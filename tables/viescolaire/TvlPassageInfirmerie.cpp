@@ -151,10 +151,7 @@ DescriptionTable DescriptionPassagesInfirmerie() {
     return d;
 }
 
-TUniteTable& UnitePassagesInfirmerie() { return *UnitePassage_; }
-PassageInfirmerie& PassageInfirmerieCourant() { return C_Passage(); }
-
-TVL_DEFINIR_FAMILLE(PassagesInfirmerie, *UnitePassage_)
+TVL_DEFINIR_UNITE(PassageInfirmerie, PassagesInfirmerie, PassageInfirmerieCourant, *UnitePassage_)
 
 uint32_t PassageInfirmerieIdentDe(uint32_t numero) {
     const auto r = T_Passage() ? LireEnregistrement<PassageInfirmerie>(numero) : std::nullopt;
@@ -318,15 +315,12 @@ std::string PassageInfirmerieTexteDureeEntre(double depart, double retour) {
 }
 
 void InitialiserPassagesInfirmerie() {
-    UnitePassage_ = std::make_unique<TUniteTable>(DescriptionPassagesInfirmerie());
-    UnitePassage_->Initialiser();
-    InscrireUniteTable(".INF", *UnitePassage_);
+    ConstruireUnite(UnitePassage_, DescriptionPassagesInfirmerie());
     ElevesPassage_ = VoisineParTag(".ELE");
 }
 
 void FinaliserPassagesInfirmerie() {
     VerificateurPassage_.reset();
-    if (UnitePassage_) DesinscrireUniteTable(*UnitePassage_);
     UnitePassage_.reset();
 }
 

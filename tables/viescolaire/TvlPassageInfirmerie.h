@@ -33,10 +33,7 @@ static_assert(offsetof(PassageInfirmerie, HeureDepart) == 16 && offsetof(Passage
 constexpr uint32_t kTaillePassageInfirmerie = 112;
 constexpr uint32_t kLongueurCommentairePassage = 80;
 
-TUniteTable& UnitePassagesInfirmerie();
-DescriptionTable DescriptionPassagesInfirmerie();
-PassageInfirmerie& PassageInfirmerieCourant();
-TVL_UNITE_DU_RECORD(PassageInfirmerie, UnitePassagesInfirmerie)
+TVL_DECLARER_UNITE(PassageInfirmerie, PassagesInfirmerie, PassageInfirmerieCourant)
 
 // Reports and deletes a visit whose pupil no longer exists.
 class TVerificateurPassageInfirmerie : public TVerificateurNetQa {
@@ -46,7 +43,6 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-TVL_DECLARER_FAMILLE(PassagesInfirmerie)
 // 0 when the record does not exist; cursor kept.
 uint32_t PassageInfirmerieIdentDe(uint32_t numero);
 uint32_t PassageInfirmerieNumeroCourant();
@@ -99,8 +95,5 @@ std::string PassageInfirmerieTexteDuree();
 // while not back; and the length.
 std::string PassageInfirmerieTexteHoraires(double depart, double retour);
 std::string PassageInfirmerieTexteDureeEntre(double depart, double retour);
-
-void InitialiserPassagesInfirmerie();
-void FinaliserPassagesInfirmerie();
 
 } // namespace tvl

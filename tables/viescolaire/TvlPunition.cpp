@@ -293,9 +293,7 @@ DescriptionTable DescriptionPunitions() {
     return d;
 }
 
-TUniteTable& UnitePunitions() { return *UnitePunition; }
-Punition& PunitionCourante() { return C_Punition(); }
-TVL_DEFINIR_FAMILLE(Punitions, *UnitePunition)
+TVL_DEFINIR_UNITE(Punition, Punitions, PunitionCourante, *UnitePunition)
 
 void PunitionVider(Punition& r) { UnitePunition->InitialiserEnregistrement(&r); }
 uint32_t PunitionsNombre() { return UnitePunition->Compter(); }
@@ -827,9 +825,7 @@ bool LieuDossierEstUtilise() {
 }
 
 void InitialiserPunitions() {
-    UnitePunition = std::make_unique<TUniteTable>(DescriptionPunitions());
-    UnitePunition->Initialiser();
-    InscrireUniteTable(".PUN", *UnitePunition);
+    ConstruireUnite(UnitePunition, DescriptionPunitions());
     ElevesPunition_ = VoisineParTag(".ELE");
     NaturesPunition_ = VoisineParTag(".NAP");
     AgentsPunition_ = VoisineParTag(".AGE");
@@ -875,7 +871,6 @@ void InitialiserPunitions() {
 
 void FinaliserPunitions() {
     EvenementsEnregistrements.Desabonner("Punitions");
-    DesinscrireUniteTable(*UnitePunition);
     UnitePunition.reset();
 }
 

@@ -85,11 +85,7 @@ constexpr uint32_t CM_SUPPRIMER_TOUS_PUNITION = 0x808B0301;
 constexpr uint32_t CM_SUPPRIMER_PUNITIONS_DU_TABLEAU = 0x808B0302;
 constexpr uint32_t CM_DETRUIRE_PUNITION = 0x808B0303;
 
-TUniteTable& UnitePunitions();
-DescriptionTable DescriptionPunitions();
-Punition& PunitionCourante();
-TVL_UNITE_DU_RECORD(Punition, UnitePunitions)
-TVL_DECLARER_FAMILLE(Punitions)
+TVL_DECLARER_UNITE(Punition, Punitions, PunitionCourante)
 
 void PunitionVider(Punition& r);
 uint32_t PunitionsNombre();
@@ -206,8 +202,5 @@ uint32_t ClasseCompterPunitions(double de, double a);
 bool NaturePunitionEstUtilisee();
 bool NaturePunitionEstProtegee();
 bool LieuDossierEstUtilise();
-
-void InitialiserPunitions();
-void FinaliserPunitions();
 
 } // namespace tvl

@@ -116,11 +116,6 @@ DescriptionTable DescriptionSMSTypes() {
     return d;
 }
 
-TUniteTable& UniteSMSTypes() { return *UniteSMSType; }
-SMSType& SMSTypeCourant() { return Courant<SMSType>(*UniteSMSType); }
-
-void SMSTypesInitialiserEnregistrement(SMSType& r) { UniteSMSType->InitialiserEnregistrement(&r); }
-
 void SMSTypesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_SMSTYPE_PAR_DEFAUT);
     TCrochetTable crochet;
@@ -128,7 +123,7 @@ void SMSTypesCreerParDefaut() {
     CreerSMSType(TraduireCle("TvlSMSTypeSMSRetard"), 1, 0, TraduireCle("TvlSMSTypeLibelleRetard"));
 }
 
-TVL_DEFINIR_FAMILLE(SMSTypes, *UniteSMSType)
+TVL_DEFINIR_UNITE(SMSType, SMSTypes, SMSTypeCourant, *UniteSMSType)
 
 bool ChercherSMSTypeParIdent(uint32_t ident) { return UniteSMSType->TrouverParIdent(ident); }
 
@@ -231,9 +226,7 @@ void SMSTypesImporter(FluxBase& flux) {
 }
 
 void InitialiserSMSTypes() {
-    UniteSMSType = std::make_unique<TUniteTable>(DescriptionSMSTypes());
-    UniteSMSType->Initialiser();
-    InscrireUniteTable(".STY", *UniteSMSType);
+    ConstruireUnite(UniteSMSType, DescriptionSMSTypes());
     DeclarationImport import;
     import.IndexCle = kIndexDestinataireLibelle;
     import.CommandeCreation = CM_CREER_SMSTYPE;

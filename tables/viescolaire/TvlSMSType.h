@@ -56,14 +56,9 @@ constexpr int kSMSTypeRetards = 1;
 constexpr int kSMSTypeSuivis = 2;
 constexpr int kSMSTypeJournal = 3;
 
-TUniteTable& UniteSMSTypes();
-DescriptionTable DescriptionSMSTypes();
-SMSType& SMSTypeCourant();
-TVL_UNITE_DU_RECORD(SMSType, UniteSMSTypes)
+TVL_DECLARER_UNITE(SMSType, SMSTypes, SMSTypeCourant)
 
-void SMSTypesInitialiserEnregistrement(SMSType& r);
 void SMSTypesCreerParDefaut();
-TVL_DECLARER_FAMILLE(SMSTypes)
 bool ChercherSMSTypeParIdent(uint32_t ident);
 
 bool CreerSMSType(const std::string& libelle, uint8_t destinataire, uint8_t genreInfo, const std::string& texte);
@@ -88,8 +83,5 @@ using RappelSMSType = bool (*)(void* donnees);
 bool SMSTypesParcourir(RappelSMSType rappel, void* donnees);
 // Merges the templates of another base's per-table file.
 void SMSTypesImporter(FluxBase& flux);
-
-void InitialiserSMSTypes();
-void FinaliserSMSTypes();
 
 } // namespace tvl

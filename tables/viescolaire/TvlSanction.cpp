@@ -334,11 +334,9 @@ DescriptionTable DescriptionSanctions() {
     return d;
 }
 
-TUniteTable& UniteSanctions() { return *UniteSanction; }
-Sanction& SanctionCourante() { return C_Sanction(); }
 void SanctionVider(Sanction& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(Sanctions, *UniteSanction)
+TVL_DEFINIR_UNITE(Sanction, Sanctions, SanctionCourante, *UniteSanction)
 
 uint32_t SanctionsNombre() { return T_Sanction() ? UniteSanction->Compter() : 0; }
 uint32_t SanctionsTailleDisque() { return SanctionsNombre() * kTailleSanction; }
@@ -828,9 +826,7 @@ bool SanctionRepondAuxCriteres(const CriteresSanction& c) {
 }
 
 void InitialiserSanctions() {
-    UniteSanction = std::make_unique<TUniteTable>(DescriptionSanctions());
-    UniteSanction->Initialiser();
-    InscrireUniteTable(".SAN", *UniteSanction);
+    ConstruireUnite(UniteSanction, DescriptionSanctions());
     ObjetsSanction_ = VoisineParTag(".ODO");
     ElevesSanction_ = VoisineParTag(".ELE");
     AgentsSanction_ = VoisineParTag(".AGE");
@@ -846,7 +842,6 @@ void InitialiserSanctions() {
 void FinaliserSanctions() {
     EvenementsEnregistrements.Desabonner(kAbonneSanction);
     for (auto& d : Durees_) d.clear();
-    if (UniteSanction) DesinscrireUniteTable(*UniteSanction);
     UniteSanction.reset();
 }
 

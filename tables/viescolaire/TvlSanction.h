@@ -67,13 +67,9 @@ constexpr uint32_t CM_SUPPRIMER_TOUS_SANCTION = 0x808E0301;
 constexpr uint32_t CM_SUPPRIMER_SANCTIONS_DU_TABLEAU = 0x808E0302;
 constexpr uint32_t CM_DETRUIRE_SANCTION = 0x808E0303;
 
-TUniteTable& UniteSanctions();
-DescriptionTable DescriptionSanctions();
-Sanction& SanctionCourante();
-TVL_UNITE_DU_RECORD(Sanction, UniteSanctions)
+TVL_DECLARER_UNITE(Sanction, Sanctions, SanctionCourante)
 
 void SanctionVider(Sanction& r);
-TVL_DECLARER_FAMILLE(Sanctions)
 uint32_t SanctionsNombre();
 uint32_t SanctionsTailleDisque();
 uint32_t SanctionDonnerIdent(uint32_t numero);
@@ -177,8 +173,5 @@ void CriteresSanctionsInitialiser(CriteresSanction& c);
 void CriteresSanctionsInitialiserDemandeurs(CriteresSanction& c);
 void CriteresSanctionsLiberer(CriteresSanction& c);
 bool SanctionRepondAuxCriteres(const CriteresSanction& c);
-
-void InitialiserSanctions();
-void FinaliserSanctions();
 
 } // namespace tvl

@@ -16,7 +16,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexCodeSequences = 2;
@@ -174,10 +173,7 @@ DescriptionTable DescriptionSequences() {
     return d;
 }
 
-TUniteTable& UniteSequences() { return *UniteSeq; }
-Sequence& SequenceCourante() { return Courant<Sequence>(*UniteSeq); }
-void SequencesInitialiserEnregistrement(Sequence& r) { UniteSeq->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Sequences, *UniteSeq)
+TVL_DEFINIR_UNITE(Sequence, Sequences, SequenceCourante, *UniteSeq)
 
 bool CreerSequence(const std::string& code, int32_t premierePlace, int32_t nombrePlaces) {
     Sequence r;
@@ -401,9 +397,7 @@ uint8_t DemiJourneeOuverteDate(bool secondeMoitie, double date) {
 }
 
 void InitialiserSequences() {
-    UniteSeq = std::make_unique<TUniteTable>(DescriptionSequences());
-    UniteSeq->Initialiser();
-    InscrireUniteTable(".SEQ", *UniteSeq);
+    ConstruireUnite(UniteSeq, DescriptionSequences());
     UniteAbs = std::make_unique<TUniteTable>(DescriptionSequencesAbsence());
     UniteAbs->Initialiser();
     InscrireUniteTable(".SAB", *UniteAbs);

@@ -41,12 +41,7 @@ constexpr uint32_t CM_CREER_SEQUENCEABSENCE_PAR_DEFAUT = 0x803F0000;
 constexpr uint32_t CM_CREER_SEQUENCEABSENCE = 0x803F0100;
 constexpr uint32_t CM_SUPPRIMER_SEQUENCEABSENCE = 0x803F0300;
 
-TUniteTable& UniteSequences();
-DescriptionTable DescriptionSequences();
-Sequence& SequenceCourante();
-TVL_UNITE_DU_RECORD(Sequence, UniteSequences)
-void SequencesInitialiserEnregistrement(Sequence& r);
-TVL_DECLARER_FAMILLE(Sequences)
+TVL_DECLARER_UNITE(Sequence, Sequences, SequenceCourante)
 
 bool CreerSequence(const std::string& code, int32_t premierePlace, int32_t nombrePlaces);
 bool ModifierSequence(const Sequence& r);
@@ -86,8 +81,5 @@ std::string HeureDebutSequenceParDefaut(int n);
 std::string HeureFinSequenceParDefaut(int n);
 void LibelleVersHeure(const std::string& libelle, std::string& texte);
 uint8_t DemiJourneeOuverteDate(bool secondeMoitie, double date);
-
-void InitialiserSequences();
-void FinaliserSequences();
 
 } // namespace tvl

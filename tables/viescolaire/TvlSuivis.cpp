@@ -395,11 +395,9 @@ DescriptionTable DescriptionSuivis() {
     return d;
 }
 
-TUniteTable& UniteSuivis() { return *UniteSuivi; }
-Suivi& SuiviCourant() { return C_Suivi(); }
 void SuiviVider(Suivi& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(Suivis, *UniteSuivi)
+TVL_DEFINIR_UNITE(Suivi, Suivis, SuiviCourant, *UniteSuivi)
 
 uint32_t SuivisNombre() { return T_Suivi() ? UniteSuivi->Compter() : 0; }
 uint32_t SuivisTailleFichier() { return SuivisNombre() * kTailleSuivi; }
@@ -709,9 +707,7 @@ void SuivisConvertirApresImport() {
 }
 
 void InitialiserSuivis() {
-    UniteSuivi = std::make_unique<TUniteTable>(DescriptionSuivis());
-    UniteSuivi->Initialiser();
-    InscrireUniteTable(".SUI", *UniteSuivi);
+    ConstruireUnite(UniteSuivi, DescriptionSuivis());
     FaitsSuivi_[kSuiviAbsence] = VoisineParTag(".ABE");
     FaitsSuivi_[kSuiviRetard] = VoisineParTag(".RET");
     FaitsSuivi_[kSuiviEvenement] = VoisineParTag(".EVE");
@@ -733,7 +729,6 @@ void InitialiserSuivis() {
 
 void FinaliserSuivis() {
     EvenementsEnregistrements.Desabonner(kAbonneSuivis);
-    if (UniteSuivi) DesinscrireUniteTable(*UniteSuivi);
     UniteSuivi.reset();
 }
 

@@ -69,13 +69,9 @@ constexpr uint32_t CM_MODIFIER_DATE_REPONSE_SUIVIS = 0x8066020B;
 constexpr uint32_t CM_MODIFIER_INTERLOCUTEUR_REPONSE_SUIVIS = 0x8066020C;
 constexpr uint32_t CM_SUPPRIMER_SUIVIS = 0x80660300;
 
-TUniteTable& UniteSuivis();
-DescriptionTable DescriptionSuivis();
-Suivi& SuiviCourant();
-TVL_UNITE_DU_RECORD(Suivi, UniteSuivis)
+TVL_DECLARER_UNITE(Suivi, Suivis, SuiviCourant)
 
 void SuiviVider(Suivi& r);
-TVL_DECLARER_FAMILLE(Suivis)
 uint32_t SuivisNombre();
 uint32_t SuivisTailleFichier();
 void SuivisRecalerDernierIdent();
@@ -184,8 +180,5 @@ void CopierSuivisAbsence(uint32_t absence, uint32_t autreAbsence);
 // a family's answer that bases before 5.0.1 (events: 6.0.0) kept as the sending part moves to the
 // reception part.
 void SuivisConvertirApresImport();
-
-void InitialiserSuivis();
-void FinaliserSuivis();
 
 } // namespace tvl

@@ -119,9 +119,7 @@ DescriptionTable DescriptionTypesEvenement() {
     return d;
 }
 
-TUniteTable& UniteTypesEvenement() { return *UniteTypeEvenement; }
-TypeEvenement& TypeEvenementCourant() { return C_TypeEvenement(); }
-TVL_DEFINIR_FAMILLE(TypesEvenement, *UniteTypeEvenement)
+TVL_DEFINIR_UNITE(TypeEvenement, TypesEvenement, TypeEvenementCourant, *UniteTypeEvenement)
 
 uint32_t TypesEvenementNombre() { return T_TypeEvenement() ? UniteTypeEvenement->Compter() : 0; }
 
@@ -185,14 +183,11 @@ bool ParcourirTypesEvenement(RappelTypeEvenement rappel, void* donnees) {
 }
 
 void InitialiserTypesEvenement() {
-    UniteTypeEvenement = std::make_unique<TUniteTable>(DescriptionTypesEvenement());
-    UniteTypeEvenement->Initialiser();
-    InscrireUniteTable(".EVT", *UniteTypeEvenement);
+    ConstruireUnite(UniteTypeEvenement, DescriptionTypesEvenement());
     CategoriesTypeEvenement_ = VoisineParTag(".CAT");
 }
 
 void FinaliserTypesEvenement() {
-    if (UniteTypeEvenement) DesinscrireUniteTable(*UniteTypeEvenement);
     UniteTypeEvenement.reset();
 }
 

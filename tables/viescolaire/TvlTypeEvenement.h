@@ -28,11 +28,7 @@ constexpr uint32_t kTailleTypeEvenement = 60;
 constexpr uint32_t CM_CREER_EVENEMENT_PAR_DEFAUT = 0x80640000;
 constexpr uint32_t CM_CREER_EVENEMENT = 0x80640100;
 
-TUniteTable& UniteTypesEvenement();
-DescriptionTable DescriptionTypesEvenement();
-TypeEvenement& TypeEvenementCourant();
-TVL_UNITE_DU_RECORD(TypeEvenement, UniteTypesEvenement)
-TVL_DECLARER_FAMILLE(TypesEvenement)
+TVL_DECLARER_UNITE(TypeEvenement, TypesEvenement, TypeEvenementCourant)
 uint32_t TypesEvenementNombre();
 
 // Label cut to 50; False (counter put back) when the category already has that label, case ignored.
@@ -54,8 +50,5 @@ bool ParcourirTypesEvenement(RappelTypeEvenement rappel, void* donnees);
 // ignored), 0 when none; the label of a record, empty when none. Cursor of the categories kept.
 uint32_t CategorieSuiviParLibelle(const std::string& libelle);
 std::string LibelleCategorieSuivi(uint32_t numero);
-
-void InitialiserTypesEvenement();
-void FinaliserTypesEvenement();
 
 } // namespace tvl

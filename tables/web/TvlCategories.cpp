@@ -18,7 +18,6 @@
 
 namespace tvl {
 
-
 namespace {
 
 constexpr uint32_t kIndexNomCategories = 3, kIndexCodeCategories = 4;
@@ -141,12 +140,8 @@ DescriptionTable DescriptionCategories() {
     return d;
 }
 
-TUniteTable& UniteCategories() { return *Unite_Categories; }
-Categorie& CategorieCourante() { return Courant<Categorie>(*Unite_Categories); }
-
-void CategoriesInitialiserEnregistrement(Categorie& r) { Unite_Categories->InitialiserEnregistrement(&r); }
 void CategoriesMettreAJourApresChargement() {}
-TVL_DEFINIR_FAMILLE(Categories, *Unite_Categories)
+TVL_DEFINIR_UNITE(Categorie, Categories, CategorieCourante, *Unite_Categories)
 
 // No emptiness test: a category whose name exists is refused by the unique name index.
 void CreerCategoriesParDefaut() {
@@ -255,9 +250,7 @@ bool EcrireImageCategorie(uint32_t numero, FluxBaseMemoire& flux) {
 }
 
 void InitialiserCategories() {
-    Unite_Categories = std::make_unique<TUniteTable>(DescriptionCategories());
-    Unite_Categories->Initialiser();
-    InscrireUniteTable(".ICA", *Unite_Categories);
+    ConstruireUnite(Unite_Categories, DescriptionCategories());
 }
 
 void FinaliserCategories() { Unite_Categories.reset(); }

@@ -38,15 +38,10 @@ constexpr uint32_t CM_SUPPRIMER_INTERNETCATEGORIE = 0x80730300;
 // default categories, found in the base by its name (record number, 0 none). Cursor kept.
 uint32_t CategorieParDefaut();
 
-TUniteTable& UniteCategories();
-DescriptionTable DescriptionCategories();
-Categorie& CategorieCourante();
-TVL_UNITE_DU_RECORD(Categorie, UniteCategories)
+TVL_DECLARER_UNITE(Categorie, Categories, CategorieCourante)
 
-void CategoriesInitialiserEnregistrement(Categorie& r);
 void CreerCategoriesParDefaut();
 void CategoriesMettreAJourApresChargement();
-TVL_DECLARER_FAMILLE(Categories)
 
 bool CreerCategorie(const std::string& nom, bool avecReponse, bool publiee, bool codeDuNom);
 bool ModifierNomCategorie(const std::string& nom);
@@ -61,8 +56,5 @@ void CheminImageCategorie(uint32_t numero, std::string& chemin);
 bool LireToutesImagesCategories(FluxBase& flux);
 // Reads a JPEG image from the whole stream; only a picture that decodes is kept, saved again.
 bool EcrireImageCategorie(uint32_t numero, FluxBaseMemoire& flux);
-
-void InitialiserCategories();
-void FinaliserCategories();
 
 } // namespace tvl

@@ -61,13 +61,9 @@ DescriptionTable DescriptionChoixReponse() {
     return d;
 }
 
-TUniteTable& UniteChoixReponse() { return *Unite_ChoixReponse; }
-ChoixReponse& ChoixReponseCourant() { return Courant<ChoixReponse>(*Unite_ChoixReponse); }
-
-void ChoixReponseInitialiserEnregistrement(ChoixReponse& r) { Unite_ChoixReponse->InitialiserEnregistrement(&r); }
 void CreerChoixReponseParDefaut() {}
 void ChoixReponseMettreAJourApresChargement() {}
-TVL_DEFINIR_FAMILLE(ChoixReponse, *Unite_ChoixReponse)
+TVL_DEFINIR_UNITE(ChoixReponse, ChoixReponse, ChoixReponseCourant, *Unite_ChoixReponse)
 
 bool CreerChoixReponse(uint32_t liste, int32_t rang, const std::string& texte) {
     ChoixReponse r;
@@ -120,9 +116,7 @@ bool ListeParcourirChoix(RappelChoix rappel, void* donnees) {
 uint32_t ListeNombreChoix() { return CompterParcours(ListeParcourirChoix); }
 
 void InitialiserChoixReponse() {
-    Unite_ChoixReponse = std::make_unique<TUniteTable>(DescriptionChoixReponse());
-    Unite_ChoixReponse->Initialiser();
-    InscrireUniteTable(".ILR", *Unite_ChoixReponse);
+    ConstruireUnite(Unite_ChoixReponse, DescriptionChoixReponse());
     TableListesReponses = VoisineAbsente(".IEN");
 }
 

@@ -33,15 +33,10 @@ constexpr uint32_t CM_SUPPRIMER_INTERNETLISTEREPONSE = 0x80750300;
 // The named answer lists of the web publication, installed by their unit.
 extern TableVoisine TableListesReponses;
 
-TUniteTable& UniteChoixReponse();
-DescriptionTable DescriptionChoixReponse();
-ChoixReponse& ChoixReponseCourant();
-TVL_UNITE_DU_RECORD(ChoixReponse, UniteChoixReponse)
+TVL_DECLARER_UNITE(ChoixReponse, ChoixReponse, ChoixReponseCourant)
 
-void ChoixReponseInitialiserEnregistrement(ChoixReponse& r);
 void CreerChoixReponseParDefaut();
 void ChoixReponseMettreAJourApresChargement();
-TVL_DECLARER_FAMILLE(ChoixReponse)
 
 bool CreerChoixReponse(uint32_t liste, int32_t rang, const std::string& texte);
 bool ModifierRangChoixReponse(int32_t rang);
@@ -51,8 +46,5 @@ bool SupprimerChoixReponseDe(uint32_t numero);
 using RappelChoix = bool (*)(void* donnees);
 bool ListeParcourirChoix(RappelChoix rappel, void* donnees);
 uint32_t ListeNombreChoix();
-
-void InitialiserChoixReponse();
-void FinaliserChoixReponse();
 
 } // namespace tvl

@@ -72,13 +72,9 @@ DescriptionTable DescriptionEvenements() {
     return d;
 }
 
-TUniteTable& UniteEvenements() { return *Unite_Evenements; }
-Evenement& EvenementCourant() { return Courant<Evenement>(*Unite_Evenements); }
-
-void EvenementsInitialiserEnregistrement(Evenement& r) { Unite_Evenements->InitialiserEnregistrement(&r); }
 void CreerEvenementsParDefaut() {}
 void EvenementsMettreAJourApresChargement() {}
-TVL_DEFINIR_FAMILLE(Evenements, *Unite_Evenements)
+TVL_DEFINIR_UNITE(Evenement, Evenements, EvenementCourant, *Unite_Evenements)
 
 bool CreerEvenement(const std::string& titre, bool sansHoraire, uint32_t couleur, double dateDebut, double dateFin,
                     double heureDebut, double heureFin, const std::string& commentaire, bool publie) {
@@ -141,9 +137,7 @@ bool SupprimerEvenementDe(uint32_t numero) {
 }
 
 void InitialiserEvenements() {
-    Unite_Evenements = std::make_unique<TUniteTable>(DescriptionEvenements());
-    Unite_Evenements->Initialiser();
-    InscrireUniteTable(".IEV", *Unite_Evenements);
+    ConstruireUnite(Unite_Evenements, DescriptionEvenements());
 }
 
 void FinaliserEvenements() { Unite_Evenements.reset(); }

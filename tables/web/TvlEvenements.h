@@ -45,15 +45,10 @@ constexpr uint32_t CM_MODIFIER_COMMENTAIRE_INTERNETEVENEMENT = 0x807F0208;
 constexpr uint32_t CM_MODIFIER_PUBLIE_INTERNETEVENEMENT = 0x807F0209;
 constexpr uint32_t CM_SUPPRIMER_INTERNETEVENEMENT = 0x807F0300;
 
-TUniteTable& UniteEvenements();
-DescriptionTable DescriptionEvenements();
-Evenement& EvenementCourant();
-TVL_UNITE_DU_RECORD(Evenement, UniteEvenements)
+TVL_DECLARER_UNITE(Evenement, Evenements, EvenementCourant)
 
-void EvenementsInitialiserEnregistrement(Evenement& r);
 void CreerEvenementsParDefaut();
 void EvenementsMettreAJourApresChargement();
-TVL_DECLARER_FAMILLE(Evenements)
 
 bool CreerEvenement(const std::string& titre, bool sansHoraire, uint32_t couleur, double dateDebut, double dateFin,
                     double heureDebut, double heureFin, const std::string& commentaire, bool publie);
@@ -68,8 +63,5 @@ bool ModifierCouleurEvenement(uint32_t couleur);
 bool ModifierCommentaireEvenement(const std::string& commentaire);
 void SupprimerEvenement();
 bool SupprimerEvenementDe(uint32_t numero);
-
-void InitialiserEvenements();
-void FinaliserEvenements();
 
 } // namespace tvl

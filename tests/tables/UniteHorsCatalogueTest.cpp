@@ -91,3 +91,25 @@ TEST(UniteHorsCatalogue, UneUniteConstruiteResteASaPlace) {
     EXPECT_FALSE(EstSubstitut(*UniteParTag(".JFE")));
     EXPECT_EQ(UniteParTag(".XYZ"), nullptr);
 }
+
+// The scaffold's start: the unit built from its description is ready and bound under the
+// description's tag, and its end gives the place back to the placeholder.
+TEST(UniteHorsCatalogue, ConstruireUniteLaLieSousLeTagDeSaDescription) {
+    std::unique_ptr<TUniteTable> unite;
+    ConstruireUnite(unite, DescriptionPeriodesEssai());
+    ASSERT_TRUE(unite);
+    EXPECT_EQ(UniteParTag(".IRQ"), unite.get());
+    EXPECT_EQ(unite->Table(), nullptr);
+
+    essai::PreparerBase();
+    DefinirTables();
+    PeriodeEssai r;
+    unite->InitialiserEnregistrement(&r);
+    EXPECT_TRUE(unite->Creer(&r, unite->Commande(1, 0)));
+    EXPECT_EQ(unite->Compter(), 1u);
+    LibererTables();
+    essai::RendreBase();
+
+    unite.reset();
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".IRQ")));
+}
