@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -191,14 +192,14 @@ void BM_StatClasseProfesseursAnnee(benchmark::State& etat) {
     c.ChoixPourTaux = kTauxParProfesseur;
     c.LigneOuColonne = 1;
     c.Comptabilisation = kComptageHeuresCours;
-    InitialiserContexteStatClasse();
     double ms = 0, msPair = 0;
     std::map<std::pair<uint32_t, uint32_t>, int64_t> pair;
+    TableStatClasse table;
     for (auto _ : etat) {
         ms = bench::Mesurer([&] {
-            RemplirContexteStatClasse(kVueTauxClasseAbs, LireCalendrier().PremierJour, LireCalendrier().DernierJour,
-                                      SelectionsAbsences[kCriteresStatistiquesAbsences]);
-            ConstruireStatClasseAbsRet();
+            table = ConstruireStatClasse(DemandeStatClasseDe(kVueTauxClasseAbs, LireCalendrier().PremierJour, LireCalendrier().DernierJour,
+                                                             SelectionsAbsences[kCriteresStatistiquesAbsences]),
+                                         ColonneTriStatClasse);
         });
         msPair = bench::Mesurer([&] { pair = b->pair.Compter(e); });
     }
@@ -211,39 +212,32 @@ void BM_StatClasseProfesseursAnnee(benchmark::State& etat) {
         tout += n;
     }
     size_t cellules = 0, differentes = 0;
-    TTableStockage* tc = StatClasseAbsRet.Cellules;
-    TTableStockage* tl = StatClasseAbsRet.Lignes;
     auto ecart = [&](const char* quoi, uint32_t prof, uint32_t classe, int64_t attendu, int64_t lu) {
         if (attendu == lu) return;
         if (differentes++ < 5)
             std::printf("\n%s professeur %u classe %u : table %lld, SQLite %lld", quoi, prof, classe, static_cast<long long>(lu),
                         static_cast<long long>(attendu));
     };
-    if (tc && tl) {
-        ParcourirNumeros(tc, [&] {
-            const CelluleStatClasse k = EnregistrementCourant<CelluleStatClasse>(tc);
-            const uint32_t prof = StockageRecordALaPosition(UniteProfesseurs().Table(), k.Cle, kIndexProfesseursStatClasse);
-            const uint32_t classe = StockageRecordALaPosition(UniteClasses().Table(), k.Classe, kIndexClassesStatClasse);
+    std::set<uint32_t> lignesProfs;
+    for (const LigneStatClasse& l : table.Lignes) {
+        const uint32_t prof = l.Ressource;
+        lignesProfs.insert(prof);
+        for (size_t k = 0; k < l.Cellules.size() && k < table.Classes.size(); ++k) {
+            const CelluleStatClasse& x = l.Cellules[k];
+            const uint32_t classe = table.Classes[k].Classe;
             ++cellules;
             const auto i = pair.find({prof, classe});
             const int64_t n = i == pair.end() ? 0 : i->second, total = parClasse[classe];
-            ecart("cellule", prof, classe, total > 0 ? PourMilleBSC(n, total) : 0, k.Montant);
-            ecart("montant", prof, classe, n > 0, k.AvaitMontant);
-            return false;
-        });
-        ParcourirNumeros(tl, [&] {
-            const LigneStatClasse l = EnregistrementCourant<LigneStatClasse>(tl);
-            const uint32_t prof = StockageRecordALaPosition(UniteProfesseurs().Table(), l.Cle, kIndexProfesseursStatClasse);
-            const int64_t n = parProf[prof];
-            ecart("ligne", prof, 0, tout > 0 && n > 0 ? PourMilleBSC(n, tout) : 0, l.Part);
-            return false;
-        });
+            ecart("cellule", prof, classe, total > 0 ? PourMilleBSC(n, total) : 0, x.Montant);
+            ecart("montant", prof, classe, n > 0, x.AvaitMontant);
+        }
+        const int64_t n = parProf[prof];
+        ecart("ligne", prof, 0, tout > 0 && n > 0 ? PourMilleBSC(n, tout) : 0, l.Part);
     }
     // every teacher the peer counts has its row
     for (const auto& [prof, n] : parProf)
-        if (n > 0 && !(tl && StockagePositionDuRecord(UniteProfesseurs().Table(), prof, kIndexProfesseursStatClasse))) ++differentes;
-    const uint32_t lignes = NombreLignesStatClasse(), classes = NombreClassesStatClasse();
-    LibererContexteStatClasse();
+        if (n > 0 && !lignesProfs.count(prof)) ++differentes;
+    const uint32_t lignes = uint32_t(table.Lignes.size()), classes = uint32_t(table.Classes.size());
     if (pair.empty() || differentes != 0) etat.SkipWithError("the class shares and SQLite disagree");
     etat.counters["classes"] = double(classes);
     etat.counters["eleves"] = double(e.eleves.size());

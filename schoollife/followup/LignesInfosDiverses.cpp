@@ -12,6 +12,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/followup/EcnListeInfosDiverses.h"
+#include "tables/Referentiels.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -82,7 +83,7 @@ bool LigneDuSuivi(void* v) {
         l.ActionReponse = s.ActionReception;
         l.TexteB = DateEnTexteCourt(s.DateReception);
     }
-    l.Suivi = StockageNumeroRecordCourant(UniteSuivis().Table());
+    l.Suivi = NumeroCourant(UniteSuivis());
     e.lignes->push_back(l);
     return false;
 }
@@ -90,33 +91,34 @@ bool LigneDuSuivi(void* v) {
 void LignesCourriers(int genre, const ObjetInfosDiverses& o, std::vector<LigneInfosDiverses>& lignes) {
     TUniteTable* unite = o.GenreFait == 0 ? &UniteAbsences() : o.GenreFait == 1 ? &UniteRetards()
                        : o.GenreFait == 2 ? &UniteAbsencesRepas() : nullptr;
-    if (!unite || !unite->Table() || !UniteSuivis().Table() || o.Fait == 0) return;
-    TPositionSauvee garde(unite->Table());
-    TPositionSauvee gardeSuivis(UniteSuivis().Table());
-    if (!StockageAllerAuRecord(unite->Table(), o.Fait)) return;
+    if (!unite || !UniteSuivis().Table()) return;
     EtatCourriers e{genre, &o, &lignes};
-    if (o.GenreFait == 0) AbsenceParcourirSuivis(LigneDuSuivi, &e);
-    else if (o.GenreFait == 1) RetardParcourirSuivis(LigneDuSuivi, &e);
-    else if (genre == kInfosCourriersEnvoyes) AbsenceRepasParcourirSuivis(LigneDuSuivi, &e);
+    // the fact current for its follow-ups' walk, which keeps their table's cursor itself
+    SurEnregistrement(*unite, o.Fait, [&] {
+        if (o.GenreFait == 0) AbsenceParcourirSuivis(LigneDuSuivi, &e);
+        else if (o.GenreFait == 1) RetardParcourirSuivis(LigneDuSuivi, &e);
+        else if (genre == kInfosCourriersEnvoyes) AbsenceRepasParcourirSuivis(LigneDuSuivi, &e);
+    });
 }
 
 // ---------------------------------------------------------------- kind 3
 
 void LigneDetailAbsence(const ObjetInfosDiverses& o, std::vector<LigneInfosDiverses>& lignes) {
-    if (o.GenreFait != 0 || o.Fait == 0 || !UniteAbsences().Table()) return;
-    TPositionSauvee garde(UniteAbsences().Table());
-    if (!StockageAllerAuRecord(UniteAbsences().Table(), o.Fait)) return;
-    const Absence a = AbsenceCourante();
-    LigneInfosDiverses l = NouvelleLigne();
-    l.PlacesCours = int32_t(AbsenceCompterPlacesCoursManquees());
-    l.Ouverte = a.PlaceFin == kPlaceOuverte;
-    l.DemiJourneesBrutes = int32_t(AbsenceCompterDJBrutesEntre(0, kPlaceOuverte));
-    l.DemiJourneesCalculees = AbsenceCompterDJCalculees();
-    l.DemiJourneesBulletin = AbsenceDJBulletin();
-    l.Recevable = a.Recevable != 0;
-    l.HorsEtablissement = a.HorsEtablissement != 0;
-    l.Sante = a.CauseSante != 0;
-    lignes.push_back(l);
+    if (o.GenreFait != 0) return;
+    // the counts read the current absence
+    SurEnregistrement(UniteAbsences(), o.Fait, [&] {
+        const Absence a = AbsenceCourante();
+        LigneInfosDiverses l = NouvelleLigne();
+        l.PlacesCours = int32_t(AbsenceCompterPlacesCoursManquees());
+        l.Ouverte = a.PlaceFin == kPlaceOuverte;
+        l.DemiJourneesBrutes = int32_t(AbsenceCompterDJBrutesEntre(0, kPlaceOuverte));
+        l.DemiJourneesCalculees = AbsenceCompterDJCalculees();
+        l.DemiJourneesBulletin = AbsenceDJBulletin();
+        l.Recevable = a.Recevable != 0;
+        l.HorsEtablissement = a.HorsEtablissement != 0;
+        l.Sante = a.CauseSante != 0;
+        lignes.push_back(l);
+    });
 }
 
 // ---------------------------------------------------------------- kinds 4 and 5
@@ -172,17 +174,16 @@ bool LignesDeLAbsence(void* v) {
 }
 
 void LignesAbsencesMatiere(const ObjetInfosDiverses& o, std::vector<LigneInfosDiverses>& lignes) {
-    TTableStockage* eleves = UniteEleves().Table();
     const auto cours = LireEnregistrement<Cours>(o.CoursAppel);
-    if (!eleves || !UniteAbsences().Table() || !cours || o.Eleve == 0) return;
-    TPositionSauvee garde(eleves);
-    TPositionSauvee gardeAbsences(UniteAbsences().Table());
-    if (!StockageAllerAuRecord(eleves, o.Eleve)) return;
-    EtatAbsencesMatiere e;
-    e.matiere = cours->Matiere;
-    FormaterNomEleveCourant(4, e.nom);
-    e.lignes = &lignes;
-    EleveParcourirAbsences(LignesDeLAbsence, &e);
+    if (!UniteAbsences().Table() || !cours) return;
+    // the pupil current for his absences' walk, which keeps the absences' cursor itself
+    SurEnregistrement(UniteEleves(), o.Eleve, [&] {
+        EtatAbsencesMatiere e;
+        e.matiere = cours->Matiere;
+        FormaterNomEleveCourant(4, e.nom);
+        e.lignes = &lignes;
+        EleveParcourirAbsences(LignesDeLAbsence, &e);
+    });
 }
 
 // ---------------------------------------------------------------- kind 9
@@ -228,8 +229,8 @@ void AjouterDuree(std::vector<LigneInfosDiverses>& lignes, const std::string& cl
 }
 
 void LignesCoursAbsenceProf(const ObjetInfosDiverses& o, std::vector<LigneInfosDiverses>& lignes) {
+    // the walk of the sessions keeps the course table's cursor
     if (!UniteCours().Table()) return;
-    TPositionSauvee garde(UniteCours().Table());
     const int32_t ppj = PlacesParJourGrille(), placesSemaine = NombreJoursOuvres() * ppj;
     if (placesSemaine <= 0) return;
     for (const AbsenceProfInfos& a : o.AbsencesProf) {
@@ -280,7 +281,7 @@ uint32_t BaseCleGenre(uint8_t genre) { return genre == kTravailAApprendre ? 1000
 template <class F> void ParcourirTravauxDonnes(const ObjetInfosDiverses& o, F action) {
     const auto cours = LireEnregistrement<Cours>(o.Cours);
     if (!cours || !UniteCahiersDeTexte().Table() || !UniteTravauxAFaire().Table()) return;
-    TPositionSauvee garde(UniteCours().Table());
+    // the walks of the courses keep the course table's cursor
     const double jour = std::trunc(o.Date);
     auto surCours = [&] {
         const Cours c = CoursCourant();

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "tables/Referentiels.h"
+#include "tables/UniteTable.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
@@ -38,34 +43,25 @@ std::string ColonneTriStatClasse = kColStatClasseNom;
 
 namespace {
 
-std::vector<uint32_t> pileStatClasse;
+// The classes' index (active descending, extracted descending, name) and the teachers' and
+// subjects' name indexes whose positions order the columns and the rows.
+constexpr uint32_t kIndexClassesStatClasse = 3, kIndexProfesseursStatClasse = 2, kIndexMatieresStatClasse = 2;
+constexpr size_t kAucuneLigneStatClasse = SIZE_MAX;
+
+// The context's current row, and those pushed.
+size_t ligneCouranteStatClasse = kAucuneLigneStatClasse;
+std::vector<size_t> pileStatClasse;
 
 ContexteStatClasseAbsRet& CtxStatClasse() { return StatClasseAbsRetActif ? *StatClasseAbsRetActif : StatClasseAbsRet; }
-TTableStockage* T_LignesStatClasse() { return CtxStatClasse().Lignes; }
-TTableStockage* T_CellulesStatClasse() { return CtxStatClasse().Cellules; }
-CelluleStatClasse& CelluleCouranteStatClasse() { return EnregistrementCourant<CelluleStatClasse>(T_CellulesStatClasse()); }
 
-bool DansEnsembleStatClasse(uint32_t valeur, const LongSet& e) {
-    uint32_t p;
-    return e.Valeurs && LongSetChercher(valeur, e, p);
-}
+bool DansEnsembleStatClasse(uint32_t valeur, const std::vector<uint32_t>& e) { return std::binary_search(e.begin(), e.end(), valeur); }
 
 std::vector<uint32_t> MembresStatClasse(const LongSet& e) {
     std::vector<uint32_t> v;
     if (!e.Valeurs) return v;
     for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
+    std::sort(v.begin(), v.end());
     return v;
-}
-
-void CopierEnsembleStatClasse(const LongSet& de, LongSet& vers) {
-    if (vers.Valeurs) {
-        LongSetVider(vers);
-        if (de.Valeurs) LongSetReunir(de, vers);
-    } else if (de.Valeurs) {
-        LongSetCopier(de, vers);
-    } else {
-        LongSetInitialiser(vers);
-    }
 }
 
 // Per mille, ties to even under the default rounding mode; only called with a total above 0.
@@ -86,8 +82,8 @@ uint32_t PositionStatClasse(TUniteTable& u, uint32_t numero, uint32_t index) {
     return u.Table() ? StockagePositionDuRecord(u.Table(), numero, index) : 0;
 }
 
-double DateDebutStatClasse() { return ConvertirPlaceEnDate(CtxStatClasse().PremierePlace); }
-double DateFinStatClasse() { return ConvertirPlaceEnDate(CtxStatClasse().DernierePlace); }
+double DateDebutStatClasse(const DemandeStatClasse& d) { return ConvertirPlaceEnDate(d.PremierePlace); }
+double DateFinStatClasse(const DemandeStatClasse& d) { return ConvertirPlaceEnDate(d.DernierePlace); }
 
 // What the build needs of a course, read once per course.
 struct InfoCoursStatClasse {
@@ -98,11 +94,10 @@ const InfoCoursStatClasse& InfoCoursLueStatClasse(std::unordered_map<uint32_t, I
     auto it = cache.find(cours);
     if (it != cache.end()) return it->second;
     InfoCoursStatClasse info;
-    Cours r{};
-    if (UniteCours().Table() && StockageLireRecord(UniteCours().Table(), cours, &r, sizeof r)) {
-        info.Matiere = r.Matiere;
-        info.Classe = r.Classe;
-        info.Groupe = r.Groupe;
+    if (const std::optional<Cours> r = LireEnregistrement<Cours>(cours)) {
+        info.Matiere = r->Matiere;
+        info.Classe = r->Classe;
+        info.Groupe = r->Groupe;
         info.Professeurs = ListerProfesseursDuCours(cours);
     }
     return cache.emplace(cours, std::move(info)).first->second;
@@ -115,10 +110,11 @@ void RessourcesDuCoursStatClasse(const InfoCoursStatClasse& info, uint8_t choix,
 }
 
 struct ConstructionStatClasse {
-    const ContexteStatClasseAbsRet* Ctx = nullptr;
+    const DemandeStatClasse* Ctx = nullptr;
     std::vector<uint32_t> Cles;                 // row keys
     std::unordered_map<uint32_t, size_t> Ligne; // row key -> row
     std::unordered_map<uint32_t, uint32_t> CleDeRessource; // teacher or subject record -> row key
+    std::unordered_map<uint32_t, uint32_t> RessourceDeCle; // and back
     std::vector<uint32_t> Classes;              // class records, by column
     std::vector<uint64_t> Montants;             // row x column
     std::vector<uint8_t> Enseigne;
@@ -148,7 +144,10 @@ struct ConstructionStatClasse {
 };
 
 void AjouterLigneStatClasse(ConstructionStatClasse& b, uint32_t cle, uint32_t ressource = 0) {
-    if (ressource) b.CleDeRessource[ressource] = cle;
+    if (ressource) {
+        b.CleDeRessource[ressource] = cle;
+        b.RessourceDeCle[cle] = ressource;
+    }
     if (b.Ligne.count(cle)) return;
     b.Ligne[cle] = b.Cles.size();
     b.Cles.push_back(cle);
@@ -172,13 +171,13 @@ std::set<uint32_t> RessourcesDeClasseStatClasse(ConstructionStatClasse& b, uint3
             RessourcesDuCoursStatClasse(InfoCoursLueStatClasse(b.Cours, CoursNumeroCourant()), b.Ctx->ChoixPourTaux, r);
             return false;
         },
-        true, DateDebutStatClasse(), DateFinStatClasse());
+        true, DateDebutStatClasse(*b.Ctx), DateFinStatClasse(*b.Ctx));
     return r;
 }
 
 void LignesSelonClassesStatClasse(ConstructionStatClasse& b, std::set<uint32_t>& classes) {
-    const ContexteStatClasseAbsRet& c = *b.Ctx;
-    for (uint32_t k : MembresStatClasse(c.Classes))
+    const DemandeStatClasse& c = *b.Ctx;
+    for (uint32_t k : c.Classes)
         if (ClasseExiste(k)) classes.insert(k);
     switch (c.ChoixPourTaux) {
     case kTauxParJour:
@@ -201,8 +200,8 @@ void LignesSelonClassesStatClasse(ConstructionStatClasse& b, std::set<uint32_t>&
 }
 
 void LignesSelonChoixStatClasse(ConstructionStatClasse& b, std::set<uint32_t>& classes) {
-    const ContexteStatClasseAbsRet& c = *b.Ctx;
-    const std::vector<uint32_t> choix = MembresStatClasse(c.Choix);
+    const DemandeStatClasse& c = *b.Ctx;
+    const std::vector<uint32_t>& choix = c.Choix;
     switch (c.ChoixPourTaux) {
     case kTauxParJour:
         for (uint32_t j : choix)
@@ -218,7 +217,7 @@ void LignesSelonChoixStatClasse(ConstructionStatClasse& b, std::set<uint32_t>& c
             const InfoCoursStatClasse& info = InfoCoursLueStatClasse(b.Cours, cours);
             if (info.Classe) classes.insert(info.Classe);
             if (info.Groupe)
-                for (uint32_t k : ClassesDesElevesDuGroupe(info.Groupe, DateDebutStatClasse(), DateFinStatClasse())) classes.insert(k);
+                for (uint32_t k : ClassesDesElevesDuGroupe(info.Groupe, DateDebutStatClasse(c), DateFinStatClasse(c))) classes.insert(k);
         };
         for (uint32_t r : choix) {
             if (!b.CleDeRessource.count(r)) continue;
@@ -294,7 +293,7 @@ void AjouterPlagesRessourcesStatClasse(ConstructionStatClasse& b, uint32_t de, u
 
 bool CompterAbsenceStatClasse(void* donnees) {
     ConstructionStatClasse& b = *static_cast<ConstructionStatClasse*>(donnees);
-    const ContexteStatClasseAbsRet& c = *b.Ctx;
+    const DemandeStatClasse& c = *b.Ctx;
     const Absence a = AbsenceCourante();
     if (AbsenceCompterPlacesOuvreesEntre(c.PremierePlace, c.DernierePlace) == 0) return false;
     if (!DansEnsembleStatClasse(a.Motif, c.Motifs)) return false;
@@ -318,7 +317,7 @@ bool CompterAbsenceStatClasse(void* donnees) {
 
 bool CompterRetardStatClasse(void* donnees) {
     ConstructionStatClasse& b = *static_cast<ConstructionStatClasse*>(donnees);
-    const ContexteStatClasseAbsRet& c = *b.Ctx;
+    const DemandeStatClasse& c = *b.Ctx;
     const Retard r = RetardCourant();
     if (r.Place < c.PremierePlace || r.Place > c.DernierePlace || !EstPlaceOuvree(r.Place)) return false;
     if (!DansEnsembleStatClasse(r.Motif, c.Motifs)) return false;
@@ -341,49 +340,27 @@ bool CompterRetardStatClasse(void* donnees) {
     return false;
 }
 
-void CreerTablesStatClasse() {
-    LibererTablesStatClasse();
-    ContexteStatClasseAbsRet& c = CtxStatClasse();
-    StockageCreerTable(c.Lignes, 0, sizeof(LigneStatClasse), 2);
-    const LigneStatClasse& l = EnregistrementCourant<LigneStatClasse>(c.Lignes);
-    StockageDefinirIndex(c.Lignes, kIndexLignesStatClasseAffichage, 4, true);
-    StockageDefinirPartieCle(c.Lignes, kIndexLignesStatClasseAffichage, 1, &l.CleTri, 4, ComparerCardinal);
-    StockageDefinirPartieCle(c.Lignes, kIndexLignesStatClasseAffichage, 2, &l.Cle, 4, ComparerCardinal);
-    StockageDefinirPartieCle(c.Lignes, kIndexLignesStatClasseAffichage, 3, &l.Part, 4, ComparerCardinal);
-    StockageDefinirPartieCle(c.Lignes, kIndexLignesStatClasseAffichage, 4, &l.PartDefinie, 1, ComparerOctet);
-    StockageDefinirIndex(c.Lignes, kIndexLignesStatClasseCle, 1, true);
-    StockageDefinirPartieCle(c.Lignes, kIndexLignesStatClasseCle, 1, &l.Cle, 4, ComparerCardinal);
-    StockageCreerTable(c.Cellules, 0, sizeof(CelluleStatClasse), 2);
-    const CelluleStatClasse& k = EnregistrementCourant<CelluleStatClasse>(c.Cellules);
-    StockageDefinirIndex(c.Cellules, kIndexCellulesStatClasseLigne, 2, true);
-    StockageDefinirPartieCle(c.Cellules, kIndexCellulesStatClasseLigne, 1, &k.Cle, 4, ComparerCardinal);
-    StockageDefinirPartieCle(c.Cellules, kIndexCellulesStatClasseLigne, 2, &k.Classe, 4, ComparerCardinal);
-    StockageDefinirIndex(c.Cellules, kIndexCellulesStatClasseClasse, 2, true);
-    StockageDefinirPartieCle(c.Cellules, kIndexCellulesStatClasseClasse, 1, &k.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(c.Cellules, kIndexCellulesStatClasseClasse, 2, &k.Cle, 4, ComparerCardinal);
+// The label of a row: the weekday in capitals, the hour's start, the teacher's name or the subject's.
+std::string LibelleLigneStatClasse(uint8_t choix, const LigneStatClasse& l) {
+    std::string texte;
+    switch (choix) {
+    case kTauxParJour: {
+        // the long weekday names are Sunday first
+        const int32_t indice = ConvertirDecalageEnIndiceJour(int32_t(l.Cle));
+        texte = Reglages().NomsLongsJours[(indice + 1) % 7];
+        for (char& ch : texte) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        break;
+    }
+    case kTauxParHeure: RecupererLibelleHeureDebut(int32_t(l.Cle), texte); break;
+    case kTauxParProfesseur:
+        if (l.Ressource) texte = FormaterNomPrenomProfesseur(l.Ressource, false, true);
+        break;
+    default:
+        if (l.Ressource) texte = LireLibelleMatiere(l.Ressource);
+        break;
+    }
+    return texte;
 }
-
-// The cell of the current row for class column n, made current.
-bool AllerALaCelluleStatClasse(uint32_t cle, uint32_t n) {
-    TTableStockage* t = T_CellulesStatClasse();
-    if (!t || n == 0) return false;
-    CelluleStatClasse& k = CelluleCouranteStatClasse();
-    k.Cle = cle;
-    k.Classe = 0;
-    StockageChercherCle(t, kIndexCellulesStatClasseLigne);
-    if (StockageStatut <= 0) return false;
-    for (uint32_t i = 1; i < n; ++i)
-        if (!StockageAllerAuSuivant(t, kIndexCellulesStatClasseLigne)) return false;
-    return CelluleCouranteStatClasse().Cle == cle;
-}
-
-// The class column n's first cell (the one holding the class total), made current.
-bool AllerALaPremiereCelluleStatClasse(uint32_t n) {
-    TTableStockage* t = T_CellulesStatClasse();
-    if (!t || n == 0 || n > NombreClassesStatClasse()) return false;
-    return StockageAllerALaPosition(t, kIndexCellulesStatClasseLigne, n);
-}
-
 
 // Pieces joined by single spaces.
 std::string PhraseStatClasse(std::initializer_list<std::string> pieces) {
@@ -396,110 +373,16 @@ std::string PhraseStatClasse(std::initializer_list<std::string> pieces) {
     return t;
 }
 
-void LireHintStatClasse(bool retards, int colonne, int ligne, std::string& texte) {
-    texte.clear();
-    const ContexteStatClasseAbsRet& c = CtxStatClasse();
-    if (!T_LignesStatClasse() || colonne < 0 || ligne < 0) return;
-    const uint8_t choix = c.ChoixPourTaux;
-    const auto T = [](const char* k) { return TraduireCle(k); };
-    const char* const article[] = {"EcnAffStatClasseAbsRetLe", "EcnAffStatClasseAbsRetLaSequenceHoraire", "EcnAffStatClasseAbsRetLeProfesseur",
-                                   "EcnAffStatClasseAbsRetLaMatiere"};
-    const char* const article2[] = {"EcnAffStatClasseAbsRetLe2", "EcnAffStatClasseAbsRetLaSequenceHoraire2",
-                                    "EcnAffStatClasseAbsRetLeProfesseur2", "EcnAffStatClasseAbsRetLaMatiere2"};
-    const bool feminin = choix == kTauxParHeure || choix == kTauxParMatiere;
-    const std::string des = T(retards ? "EcnAffStatClasseAbsRetDesRetards" : "EcnAffStatClasseAbsRetDesAbsences");
-    TTableStockage* tl = T_LignesStatClasse();
-    TPositionSauvee garde(tl);
-    if (colonne == 0 && ligne >= 3) {
-        if (!AllerALaLigneStatClasse(uint32_t(ligne - 2))) return;
-        std::string libelle, part;
-        LireLibelleLigneStatClasse(libelle);
-        LireTauxLigneStatClasse(part);
-        if (!LigneCouranteStatClasse().PartDefinie) {
-            const char* aucun = retards ? (feminin ? "EcnAffStatClasseAbsRetNEstConcerneeAucunRetard" : "EcnAffStatClasseAbsRetNEstConcerneAucunRetard")
-                                        : (feminin ? "EcnAffStatClasseAbsRetNEstConcerneeAucuneAbsence" : "EcnAffStatClasseAbsRetNEstConcerneAucuneAbsence");
-            texte = PhraseStatClasse({T(article[choix]), libelle, T(aucun)});
-        } else if (choix == kTauxParProfesseur && !retards) {
-            texte = PhraseStatClasse({part, T("EcnAffStatClasseAbsRetDesAbsenceSelectionnees"), T("EcnAffStatClasseAbsRetOntLieuAvec"), libelle});
-        } else {
-            texte = PhraseStatClasse({T(article[choix]), libelle, T(feminin ? "EcnAffStatClasseAbsRetEstConcernee" : "EcnAffStatClasseAbsRetEstConcerne"),
-                                      part}) + des;
-        }
-        return;
-    }
-    if (colonne < 2) return;
-    const uint32_t n = uint32_t(colonne - 1);
-    if (n > NombreClassesStatClasse()) return;
-    std::string classe;
-    LireNomClasseStatClasse(n, classe);
-    if (ligne == 1) {
-        std::string part;
-        LireTauxClasseStatClasse(n, part);
-        if (!part.empty())
-            texte = PhraseStatClasse({T("EcnAffStatClasseAbsRetLaClasse"), classe, T("EcnAffStatClasseAbsRetEstConcernee"), part}) + des;
-        else
-            texte = PhraseStatClasse({T("EcnAffStatClasseAbsRetLaClasse"), classe,
-                                      T(retards ? "EcnAffStatClasseAbsRetNEstConcerneeAucunRetard" : "EcnAffStatClasseAbsRetNEstConcerneeAucuneAbsence")});
-        return;
-    }
-    if (ligne < 3 || !AllerALaLigneStatClasse(uint32_t(ligne - 2))) return;
-    std::string libelle, cellule;
-    LireLibelleLigneStatClasse(libelle);
-    LireCelluleStatClasse(n, cellule);
-    if (cellule == "-") {
-        texte = PhraseStatClasse({T(retards ? "EcnAffStatClasseAbsRetAucunRetard" : "EcnAffStatClasseAbsRetAucuneAbsence"), classe,
-                                  T("EcnAffStatClasseAbsRetNeConcerne"), T(article2[choix]), libelle});
-    } else if (cellule.empty()) {
-        if (choix == kTauxParProfesseur)
-            texte = PhraseStatClasse({T("EcnAffStatClasseAbsRetLeProfesseur"), libelle, T("EcnAffStatClasseAbsRetNEnseignePas"), classe});
-        else
-            texte = PhraseStatClasse({T("EcnAffStatClasseAbsRetLaMatiere"), libelle, T("EcnAffStatClasseAbsRetNEstPasEnseignee"), classe});
-    } else if (c.LigneOuColonne == 1) {
-        const char* ou = choix == kTauxParHeure ? "EcnAffStatClasseAbsRetA" : article2[choix];
-        texte = cellule + T(retards ? "EcnAffStatClasseAbsRetDesRetardsClasse" : "EcnAffStatClasseAbsRetDesAbsencesClasse") + " " +
-                PhraseStatClasse({classe, T("EcnAffStatClasseAbsRetConcernent"), T(ou), libelle});
-    } else {
-        std::string suite;
-        switch (choix) {
-        case kTauxParJour: suite = T(retards ? "EcnAffStatClasseAbsRetDesRetardsDu" : "EcnAffStatClasseAbsRetDesAbsencesDu"); break;
-        case kTauxParHeure: suite = T(retards ? "EcnAffStatClasseAbsRetDesRetardsDe" : "EcnAffStatClasseAbsRetDesAbsencesDe"); break;
-        default:
-            suite = PhraseStatClasse({T(retards ? "EcnAffStatClasseAbsRetDesRetardsAyantLieu" : "EcnAffStatClasseAbsRetDesAbsencesConcernant"),
-                                      T(article2[choix])});
-        }
-        texte = PhraseStatClasse({T(retards ? "EcnAffStatClasseAbsRetLesRetards" : "EcnAffStatClasseAbsRetLesAbsences"), classe,
-                                  T("EcnAffStatClasseAbsRetRepresentent"), cellule, suite, libelle});
-    }
+const LigneStatClasse* LigneDeTableStatClasse(const TableStatClasse& t, int position) {
+    return position >= 1 && size_t(position) <= t.Lignes.size() ? &t.Lignes[size_t(position) - 1] : nullptr;
 }
 
 } // namespace
 
-// ---------------------------------------------------------------- the context and its tables
+// ---------------------------------------------------------------- the request and the build
 
-void LibererTablesStatClasse() {
-    ContexteStatClasseAbsRet& c = CtxStatClasse();
-    if (c.Lignes) StockageLibererTable(c.Lignes);
-    if (c.Cellules) StockageLibererTable(c.Cellules);
-    c.Lignes = c.Cellules = nullptr;
-    pileStatClasse.clear();
-}
-
-void InitialiserContexteStatClasse() {
-    for (LongSet* s : {&StatClasseAbsRet.Classes, &StatClasseAbsRet.Motifs, &StatClasseAbsRet.Choix}) {
-        if (s->Valeurs) LongSetVider(*s);
-        else LongSetInitialiser(*s);
-    }
-    StatClasseAbsRetActif = &StatClasseAbsRet;
-}
-
-void LibererContexteStatClasse() {
-    LibererTablesStatClasse();
-    StatClasseAbsRetActif = nullptr;
-    for (LongSet* s : {&StatClasseAbsRet.Classes, &StatClasseAbsRet.Motifs, &StatClasseAbsRet.Choix}) LongSetLiberer(*s);
-}
-
-void RemplirContexteStatClasse(uint8_t vue, double debut, double fin, const CriteresRecapAbsRet& c) {
-    ContexteStatClasseAbsRet& x = CtxStatClasse();
+DemandeStatClasse DemandeStatClasseDe(uint8_t vue, double debut, double fin, const CriteresRecapAbsRet& c) {
+    DemandeStatClasse x;
     const bool retards = vue == kVueTauxClasseRet;
     x.Vue = retards ? kVueTauxClasseRet : kVueTauxClasseAbs;
     debut = std::trunc(debut);
@@ -509,10 +392,11 @@ void RemplirContexteStatClasse(uint8_t vue, double debut, double fin, const Crit
     x.ChoixPourTaux = std::min<uint8_t>(c.ChoixPourTaux, kTauxParMatiere);
     x.LigneOuColonne = c.LigneOuColonne ? 1 : 0;
     x.Comptabilisation = c.Comptabilisation;
-    CopierEnsembleStatClasse(c.Classes, x.Classes);
-    CopierEnsembleStatClasse(retards ? c.MotifsRetard : c.MotifsAbsence, x.Motifs);
+    x.Classes = MembresStatClasse(c.Classes);
+    x.Motifs = MembresStatClasse(retards ? c.MotifsRetard : c.MotifsAbsence);
     const LongSet* choix[] = {&c.Jours, &c.Creneaux, &c.Professeurs, &c.Matieres};
-    CopierEnsembleStatClasse(*choix[x.ChoixPourTaux], x.Choix);
+    x.Choix = MembresStatClasse(*choix[x.ChoixPourTaux]);
+    return x;
 }
 
 bool EstPlaceMarqueeStatClasse(uint32_t placeDuJour) {
@@ -522,10 +406,9 @@ bool EstPlaceMarqueeStatClasse(uint32_t placeDuJour) {
     return g.PlacesParHeure > 0 && int32_t(placeDuJour) < g.PlacesParJour && placeDuJour % uint32_t(g.PlacesParHeure) == 0;
 }
 
-void ConstruireStatClasseAbsRet() {
-    CreerTablesStatClasse();
-    ContexteStatClasseAbsRet& c = CtxStatClasse();
-    if (!c.Lignes || !c.Cellules) return;
+TableStatClasse ConstruireStatClasse(const DemandeStatClasse& c, const std::string& colonneTri) {
+    TableStatClasse table;
+    table.Demande = c;
     ConstructionStatClasse b;
     b.Ctx = &c;
     b.PlacesParJour = uint32_t(std::max(1, PlacesParJourGrille()));
@@ -561,16 +444,15 @@ void ConstruireStatClasseAbsRet() {
     b.Enseigne.assign(nl * nc, ressources ? 0 : 1);
 
     if (nl > 0 && nc > 0) {
-        TTableStockage* te = UniteEleves().Table();
-        TPositionSauvee garde(te);
         for (size_t k = 0; k < nc; ++k) {
             b.Colonne = k;
             b.Classe = b.Classes[k];
-            for (uint32_t eleve : ElevesDeClasseEntreDates(b.Classe, DateDebutStatClasse(), DateFinStatClasse())) {
-                if (!te || !StockageAllerAuRecord(te, eleve)) continue;
+            for (uint32_t eleve : ElevesDeClasseEntreDates(b.Classe, DateDebutStatClasse(c), DateFinStatClasse(c))) {
                 b.Eleve = eleve;
-                if (c.Vue == kVueTauxClasseRet) EleveParcourirRetards(CompterRetardStatClasse, &b);
-                else EleveParcourirAbsences(CompterAbsenceStatClasse, &b);
+                SurEnregistrement(UniteEleves(), eleve, [&] {
+                    if (c.Vue == kVueTauxClasseRet) EleveParcourirRetards(CompterRetardStatClasse, &b);
+                    else EleveParcourirAbsences(CompterAbsenceStatClasse, &b);
+                });
             }
         }
         if (ressources)
@@ -591,25 +473,19 @@ void ConstruireStatClasseAbsRet() {
         }
     for (uint64_t s : sommeLigne) tout += s;
 
-    TTableStockage* tl = c.Lignes;
+    table.Lignes.reserve(nl);
     for (size_t i = 0; i < nl; ++i) {
-        LigneStatClasse& l = EnregistrementCourant<LigneStatClasse>(tl);
-        l = {};
+        LigneStatClasse& l = table.Lignes.emplace_back();
         l.Cle = b.Cles[i];
+        if (auto r = b.RessourceDeCle.find(l.Cle); r != b.RessourceDeCle.end()) l.Ressource = r->second;
+        l.Libelle = LibelleLigneStatClasse(c.ChoixPourTaux, l);
         if (tout > 0 && sommeLigne[i] > 0) {
             l.Part = PourMilleStatClasse(sommeLigne[i], tout);
-            l.PartDefinie = 1;
+            l.PartDefinie = true;
         }
-        l.CleTri = l.Cle;
-        StockageAjouterRecord(tl);
-    }
-    TTableStockage* tc = c.Cellules;
-    for (size_t i = 0; i < nl; ++i)
+        l.Cellules.resize(nc);
         for (size_t k = 0; k < nc; ++k) {
-            CelluleStatClasse& x = EnregistrementCourant<CelluleStatClasse>(tc);
-            x = {};
-            x.Cle = b.Cles[i];
-            x.Classe = ordre[k].first;
+            CelluleStatClasse& x = l.Cellules[k];
             const uint64_t m = b.Montants[i * nc + k];
             const uint64_t total = c.LigneOuColonne == 1 ? totalClasse[k] : sommeLigne[i];
             x.Montant = uint32_t(std::min<uint64_t>(m, 0xFFFFFFFFu));
@@ -617,148 +493,250 @@ void ConstruireStatClasseAbsRet() {
                 x.AvaitMontant = m > 0;
                 x.Montant = PourMilleStatClasse(m, total);
             }
-            x.Enseigne = b.Enseigne[i * nc + k];
-            if (i == 0 && tout > 0 && totalClasse[k] > 0) {
-                x.TotalClasse = PourMilleStatClasse(totalClasse[k], tout);
-                x.PartClasseDefinie = 1;
-            }
-            StockageAjouterRecord(tc);
+            x.Enseigne = b.Enseigne[i * nc + k] != 0;
         }
-    TrierStatClasse(ColonneTriStatClasse);
+    }
+    // without a row there is no cell, and so no class column
+    if (nl > 0)
+        for (size_t k = 0; k < nc; ++k) {
+            ClasseStatClasse& x = table.Classes.emplace_back();
+            x.Classe = ordre[k].second;
+            x.Position = ordre[k].first;
+            if (const std::optional<Classe> r = LireEnregistrement<Classe>(x.Classe)) x.Nom = r->Nom.Texte();
+            if (tout > 0 && totalClasse[k] > 0) {
+                x.Part = PourMilleStatClasse(totalClasse[k], tout);
+                x.PartDefinie = true;
+            }
+        }
+    TrierStatClasse(table, colonneTri);
+    return table;
 }
 
-void TrierStatClasse(const std::string& colonne) {
-    TTableStockage* t = T_LignesStatClasse();
-    if (!t) return;
+void TrierStatClasse(TableStatClasse& table, const std::string& colonne) {
     const bool part = colonne == kColStatClassePourcentage;
     if (!part && colonne != kColStatClasseNom) return;
-    std::vector<uint32_t> numeros;
-    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) numeros.push_back(StockageNumeroRecordCourant(t));
-    for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(t, n)) continue;
-        LigneStatClasse& l = LigneCouranteStatClasse();
-        l.CleTri = part ? ~l.Part : l.Cle;
-        StockageModifierRecord(t);
+    // the largest share first; the keys are unique, so the order is total
+    const auto cle = [part](const LigneStatClasse& l) { return std::make_pair(part ? ~l.Part : l.Cle, l.Cle); };
+    std::sort(table.Lignes.begin(), table.Lignes.end(), [&](const LigneStatClasse& a, const LigneStatClasse& b) { return cle(a) < cle(b); });
+}
+
+// ---------------------------------------------------------------- texts of a row, a class, a cell
+
+std::string TexteTauxLigneStatClasse(const LigneStatClasse& l) { return l.PartDefinie ? PourcentageStatClasse(l.Part) : std::string(); }
+
+std::string TexteCelluleStatClasse(const LigneStatClasse& l, uint32_t n) {
+    if (n == 0 || n > l.Cellules.size()) return {};
+    const CelluleStatClasse& k = l.Cellules[n - 1];
+    if (k.Montant > 0 || k.AvaitMontant) return PourcentageStatClasse(k.Montant);
+    return k.Enseigne ? "-" : "";
+}
+
+std::string TexteTotalLigneStatClasse(const LigneStatClasse& l) { return l.PartDefinie ? "100,0" : ""; }
+std::string TexteTauxClasseStatClasse(const ClasseStatClasse& k) { return k.PartDefinie ? PourcentageStatClasse(k.Part) : std::string(); }
+std::string TexteTotalClasseStatClasse(const ClasseStatClasse& k) { return k.PartDefinie ? "100,0" : ""; }
+
+std::string TexteHintStatClasse(const TableStatClasse& table, bool retards, int colonne, int ligne) {
+    const DemandeStatClasse& c = table.Demande;
+    if (colonne < 0 || ligne < 0) return {};
+    const uint8_t choix = c.ChoixPourTaux;
+    const auto T = [](const char* k) { return TraduireCle(k); };
+    const char* const article[] = {"EcnAffStatClasseAbsRetLe", "EcnAffStatClasseAbsRetLaSequenceHoraire", "EcnAffStatClasseAbsRetLeProfesseur",
+                                   "EcnAffStatClasseAbsRetLaMatiere"};
+    const char* const article2[] = {"EcnAffStatClasseAbsRetLe2", "EcnAffStatClasseAbsRetLaSequenceHoraire2",
+                                    "EcnAffStatClasseAbsRetLeProfesseur2", "EcnAffStatClasseAbsRetLaMatiere2"};
+    const bool feminin = choix == kTauxParHeure || choix == kTauxParMatiere;
+    const std::string des = T(retards ? "EcnAffStatClasseAbsRetDesRetards" : "EcnAffStatClasseAbsRetDesAbsences");
+    if (colonne == 0 && ligne >= 3) {
+        const LigneStatClasse* l = LigneDeTableStatClasse(table, ligne - 2);
+        if (!l) return {};
+        const std::string& libelle = l->Libelle;
+        const std::string part = TexteTauxLigneStatClasse(*l);
+        if (!l->PartDefinie) {
+            const char* aucun = retards ? (feminin ? "EcnAffStatClasseAbsRetNEstConcerneeAucunRetard" : "EcnAffStatClasseAbsRetNEstConcerneAucunRetard")
+                                        : (feminin ? "EcnAffStatClasseAbsRetNEstConcerneeAucuneAbsence" : "EcnAffStatClasseAbsRetNEstConcerneAucuneAbsence");
+            return PhraseStatClasse({T(article[choix]), libelle, T(aucun)});
+        }
+        if (choix == kTauxParProfesseur && !retards)
+            return PhraseStatClasse({part, T("EcnAffStatClasseAbsRetDesAbsenceSelectionnees"), T("EcnAffStatClasseAbsRetOntLieuAvec"), libelle});
+        return PhraseStatClasse({T(article[choix]), libelle, T(feminin ? "EcnAffStatClasseAbsRetEstConcernee" : "EcnAffStatClasseAbsRetEstConcerne"),
+                                 part}) + des;
     }
-}
-
-uint32_t NombreLignesStatClasse() { return T_LignesStatClasse() ? StockageNombreRecords(T_LignesStatClasse()) : 0; }
-
-uint32_t NombreClassesStatClasse() {
-    TTableStockage* t = T_CellulesStatClasse();
-    if (!t || StockageNombreRecords(t) == 0) return 0;
-    const uint32_t lignes = NombreLignesStatClasse();
-    return lignes ? StockageNombreRecords(t) / lignes : 0;
-}
-
-bool AllerALaLigneStatClasse(uint32_t position) {
-    TTableStockage* t = T_LignesStatClasse();
-    return t && position >= 1 && StockageAllerALaPosition(t, kIndexLignesStatClasseAffichage, position);
-}
-
-bool AvancerLigneStatClasse() { return T_LignesStatClasse() && StockageAllerAuSuivant(T_LignesStatClasse(), kIndexLignesStatClasseAffichage); }
-
-LigneStatClasse& LigneCouranteStatClasse() { return EnregistrementCourant<LigneStatClasse>(T_LignesStatClasse()); }
-
-// ---------------------------------------------------------------- getters
-
-void LireNomClasseStatClasse(uint32_t n, std::string& texte) {
-    texte.clear();
-    TTableStockage* t = T_CellulesStatClasse();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    if (!AllerALaPremiereCelluleStatClasse(n)) return;
-    TTableStockage* tk = UniteClasses().Table();
-    Classe k{};
-    if (const uint32_t numero = tk ? StockageRecordALaPosition(tk, CelluleCouranteStatClasse().Classe, kIndexClassesStatClasse) : 0;
-        numero && StockageLireRecord(tk, numero, &k, sizeof k))
-        texte = k.Nom.Texte();
-}
-
-void LireTauxClasseStatClasse(uint32_t n, std::string& texte) {
-    texte.clear();
-    TTableStockage* t = T_CellulesStatClasse();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    if (AllerALaPremiereCelluleStatClasse(n) && CelluleCouranteStatClasse().PartClasseDefinie)
-        texte = PourcentageStatClasse(CelluleCouranteStatClasse().TotalClasse);
-}
-
-void LireLibelleLigneStatClasse(std::string& texte) {
-    texte.clear();
-    if (!T_LignesStatClasse()) return;
-    const uint32_t cle = LigneCouranteStatClasse().Cle;
-    switch (CtxStatClasse().ChoixPourTaux) {
-    case kTauxParJour: {
-        // the long weekday names are Sunday first
-        const int32_t indice = ConvertirDecalageEnIndiceJour(int32_t(cle));
-        texte = Reglages().NomsLongsJours[(indice + 1) % 7];
-        for (char& ch : texte) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-        break;
+    if (colonne < 2) return {};
+    const uint32_t n = uint32_t(colonne - 1);
+    if (n > table.Classes.size()) return {};
+    const ClasseStatClasse& k = table.Classes[n - 1];
+    const std::string& classe = k.Nom;
+    if (ligne == 1) {
+        const std::string part = TexteTauxClasseStatClasse(k);
+        if (!part.empty()) return PhraseStatClasse({T("EcnAffStatClasseAbsRetLaClasse"), classe, T("EcnAffStatClasseAbsRetEstConcernee"), part}) + des;
+        return PhraseStatClasse({T("EcnAffStatClasseAbsRetLaClasse"), classe,
+                                 T(retards ? "EcnAffStatClasseAbsRetNEstConcerneeAucunRetard" : "EcnAffStatClasseAbsRetNEstConcerneeAucuneAbsence")});
     }
-    case kTauxParHeure: RecupererLibelleHeureDebut(int32_t(cle), texte); break;
-    case kTauxParProfesseur:
-        if (TTableStockage* tp = UniteProfesseurs().Table())
-            if (const uint32_t n = StockageRecordALaPosition(tp, cle, kIndexProfesseursStatClasse)) texte = FormaterNomPrenomProfesseur(n, false, true);
-        break;
+    const LigneStatClasse* l = ligne < 3 ? nullptr : LigneDeTableStatClasse(table, ligne - 2);
+    if (!l) return {};
+    const std::string& libelle = l->Libelle;
+    const std::string cellule = TexteCelluleStatClasse(*l, n);
+    if (cellule == "-")
+        return PhraseStatClasse({T(retards ? "EcnAffStatClasseAbsRetAucunRetard" : "EcnAffStatClasseAbsRetAucuneAbsence"), classe,
+                                 T("EcnAffStatClasseAbsRetNeConcerne"), T(article2[choix]), libelle});
+    if (cellule.empty()) {
+        if (choix == kTauxParProfesseur)
+            return PhraseStatClasse({T("EcnAffStatClasseAbsRetLeProfesseur"), libelle, T("EcnAffStatClasseAbsRetNEnseignePas"), classe});
+        return PhraseStatClasse({T("EcnAffStatClasseAbsRetLaMatiere"), libelle, T("EcnAffStatClasseAbsRetNEstPasEnseignee"), classe});
+    }
+    if (c.LigneOuColonne == 1) {
+        const char* ou = choix == kTauxParHeure ? "EcnAffStatClasseAbsRetA" : article2[choix];
+        return cellule + T(retards ? "EcnAffStatClasseAbsRetDesRetardsClasse" : "EcnAffStatClasseAbsRetDesAbsencesClasse") + " " +
+               PhraseStatClasse({classe, T("EcnAffStatClasseAbsRetConcernent"), T(ou), libelle});
+    }
+    std::string suite;
+    switch (choix) {
+    case kTauxParJour: suite = T(retards ? "EcnAffStatClasseAbsRetDesRetardsDu" : "EcnAffStatClasseAbsRetDesAbsencesDu"); break;
+    case kTauxParHeure: suite = T(retards ? "EcnAffStatClasseAbsRetDesRetardsDe" : "EcnAffStatClasseAbsRetDesAbsencesDe"); break;
     default:
-        if (TTableStockage* tm = UniteMatieres().Table())
-            if (const uint32_t n = StockageRecordALaPosition(tm, cle, kIndexMatieresStatClasse)) texte = LireLibelleMatiere(n);
-        break;
+        suite = PhraseStatClasse({T(retards ? "EcnAffStatClasseAbsRetDesRetardsAyantLieu" : "EcnAffStatClasseAbsRetDesAbsencesConcernant"),
+                                  T(article2[choix])});
     }
+    return PhraseStatClasse({T(retards ? "EcnAffStatClasseAbsRetLesRetards" : "EcnAffStatClasseAbsRetLesAbsences"), classe,
+                             T("EcnAffStatClasseAbsRetRepresentent"), cellule, suite, libelle});
 }
 
-void LireTauxLigneStatClasse(std::string& texte) {
-    texte.clear();
-    if (T_LignesStatClasse() && LigneCouranteStatClasse().PartDefinie) texte = PourcentageStatClasse(LigneCouranteStatClasse().Part);
-}
-
-void LireCelluleStatClasse(uint32_t n, std::string& texte) {
-    texte.clear();
-    TTableStockage* t = T_CellulesStatClasse();
-    if (!t || !T_LignesStatClasse()) return;
-    TPositionSauvee garde(t);
-    if (!AllerALaCelluleStatClasse(LigneCouranteStatClasse().Cle, n)) return;
-    const CelluleStatClasse& k = CelluleCouranteStatClasse();
-    if (k.Montant > 0 || k.AvaitMontant) texte = PourcentageStatClasse(k.Montant);
-    else if (k.Enseigne) texte = "-";
-}
-
-void LireTotalClasseStatClasse(uint32_t n, std::string& texte) {
-    texte.clear();
-    TTableStockage* t = T_CellulesStatClasse();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    if (AllerALaPremiereCelluleStatClasse(n) && CelluleCouranteStatClasse().PartClasseDefinie) texte = "100,0";
-}
-
-void LireTotalLigneStatClasse(uint32_t n, std::string& texte) {
-    texte.clear();
-    TTableStockage* t = T_LignesStatClasse();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    if (AllerALaLigneStatClasse(n) && LigneCouranteStatClasse().PartDefinie) texte = "100,0";
-}
-
-void StatClasseSauverPosition() {
-    if (TTableStockage* t = T_LignesStatClasse()) pileStatClasse.push_back(StockageNumeroRecordCourant(t));
-}
-
-void StatClasseRestaurerPosition() {
-    if (pileStatClasse.empty()) return;
-    const uint32_t n = pileStatClasse.back();
-    pileStatClasse.pop_back();
-    if (TTableStockage* t = T_LignesStatClasse(); t && n) StockageAllerAuRecord(t, n);
-}
-
-void LireHintAbsenceStatClasse(int colonne, int ligne, std::string& texte) { LireHintStatClasse(false, colonne, ligne, texte); }
-void LireHintRetardStatClasse(int colonne, int ligne, std::string& texte) { LireHintStatClasse(true, colonne, ligne, texte); }
-
-bool MessagePasDeCoursStatClasse() {
-    const ContexteStatClasseAbsRet& c = CtxStatClasse();
+bool MessagePasDeCoursStatClasse(const DemandeStatClasse& c) {
     const bool besoin = c.ChoixPourTaux >= kTauxParProfesseur ||
                         (c.Vue == kVueTauxClasseAbs && c.ChoixPourTaux == kTauxParJour && c.Comptabilisation == kComptageHeuresCours);
     return besoin && CompterCours() == 0;
 }
+
+// ---------------------------------------------------------------- the context
+
+void LibererTablesStatClasse() {
+    CtxStatClasse().Lignes.reset();
+    ligneCouranteStatClasse = kAucuneLigneStatClasse;
+    pileStatClasse.clear();
+}
+
+void InitialiserContexteStatClasse() {
+    StatClasseAbsRet.Classes.clear();
+    StatClasseAbsRet.Motifs.clear();
+    StatClasseAbsRet.Choix.clear();
+    StatClasseAbsRetActif = &StatClasseAbsRet;
+}
+
+void LibererContexteStatClasse() {
+    LibererTablesStatClasse();
+    StatClasseAbsRetActif = nullptr;
+    StatClasseAbsRet.Classes.clear();
+    StatClasseAbsRet.Motifs.clear();
+    StatClasseAbsRet.Choix.clear();
+}
+
+void RemplirContexteStatClasse(uint8_t vue, double debut, double fin, const CriteresRecapAbsRet& c) {
+    static_cast<DemandeStatClasse&>(CtxStatClasse()) = DemandeStatClasseDe(vue, debut, fin, c);
+}
+
+void ConstruireStatClasseAbsRet() {
+    ContexteStatClasseAbsRet& c = CtxStatClasse();
+    LibererTablesStatClasse();
+    c.Lignes = std::make_unique<TableStatClasse>(ConstruireStatClasse(c, ColonneTriStatClasse));
+}
+
+void TrierStatClasse(const std::string& colonne) {
+    if (TableStatClasse* t = CtxStatClasse().Lignes.get()) TrierStatClasse(*t, colonne);
+}
+
+uint32_t NombreLignesStatClasse() {
+    const TableStatClasse* t = CtxStatClasse().Lignes.get();
+    return t ? uint32_t(t->Lignes.size()) : 0;
+}
+
+uint32_t NombreClassesStatClasse() {
+    const TableStatClasse* t = CtxStatClasse().Lignes.get();
+    return t ? uint32_t(t->Classes.size()) : 0;
+}
+
+const LigneStatClasse* LigneStatClasseALaPosition(uint32_t position) {
+    const TableStatClasse* t = CtxStatClasse().Lignes.get();
+    return t ? LigneDeTableStatClasse(*t, int(position)) : nullptr;
+}
+
+const ClasseStatClasse* ClasseStatClasseDuNumero(uint32_t n) {
+    const TableStatClasse* t = CtxStatClasse().Lignes.get();
+    return t && n >= 1 && n <= t->Classes.size() ? &t->Classes[n - 1] : nullptr;
+}
+
+bool AllerALaLigneStatClasse(uint32_t position) {
+    if (!LigneStatClasseALaPosition(position)) return false;
+    ligneCouranteStatClasse = position - 1;
+    return true;
+}
+
+bool AvancerLigneStatClasse() {
+    if (ligneCouranteStatClasse == kAucuneLigneStatClasse || ligneCouranteStatClasse + 1 >= NombreLignesStatClasse()) return false;
+    ++ligneCouranteStatClasse;
+    return true;
+}
+
+namespace {
+const LigneStatClasse* LigneCouranteStatClasse() {
+    return ligneCouranteStatClasse == kAucuneLigneStatClasse ? nullptr : LigneStatClasseALaPosition(uint32_t(ligneCouranteStatClasse + 1));
+}
+} // namespace
+
+void LireNomClasseStatClasse(uint32_t n, std::string& texte) {
+    const ClasseStatClasse* k = ClasseStatClasseDuNumero(n);
+    texte = k ? k->Nom : std::string();
+}
+
+void LireTauxClasseStatClasse(uint32_t n, std::string& texte) {
+    const ClasseStatClasse* k = ClasseStatClasseDuNumero(n);
+    texte = k ? TexteTauxClasseStatClasse(*k) : std::string();
+}
+
+void LireLibelleLigneStatClasse(std::string& texte) {
+    const LigneStatClasse* l = LigneCouranteStatClasse();
+    texte = l ? l->Libelle : std::string();
+}
+
+void LireTauxLigneStatClasse(std::string& texte) {
+    const LigneStatClasse* l = LigneCouranteStatClasse();
+    texte = l ? TexteTauxLigneStatClasse(*l) : std::string();
+}
+
+void LireCelluleStatClasse(uint32_t n, std::string& texte) {
+    const LigneStatClasse* l = LigneCouranteStatClasse();
+    texte = l ? TexteCelluleStatClasse(*l, n) : std::string();
+}
+
+void LireTotalClasseStatClasse(uint32_t n, std::string& texte) {
+    const ClasseStatClasse* k = ClasseStatClasseDuNumero(n);
+    texte = k ? TexteTotalClasseStatClasse(*k) : std::string();
+}
+
+void LireTotalLigneStatClasse(uint32_t n, std::string& texte) {
+    const LigneStatClasse* l = LigneStatClasseALaPosition(n);
+    texte = l ? TexteTotalLigneStatClasse(*l) : std::string();
+}
+
+void StatClasseSauverPosition() {
+    if (CtxStatClasse().Lignes) pileStatClasse.push_back(ligneCouranteStatClasse);
+}
+
+void StatClasseRestaurerPosition() {
+    if (pileStatClasse.empty()) return;
+    ligneCouranteStatClasse = pileStatClasse.back();
+    pileStatClasse.pop_back();
+}
+
+void LireHintAbsenceStatClasse(int colonne, int ligne, std::string& texte) {
+    const TableStatClasse* t = CtxStatClasse().Lignes.get();
+    texte = t ? TexteHintStatClasse(*t, false, colonne, ligne) : std::string();
+}
+
+void LireHintRetardStatClasse(int colonne, int ligne, std::string& texte) {
+    const TableStatClasse* t = CtxStatClasse().Lignes.get();
+    texte = t ? TexteHintStatClasse(*t, true, colonne, ligne) : std::string();
+}
+
+bool MessagePasDeCoursStatClasse() { return MessagePasDeCoursStatClasse(CtxStatClasse()); }
 
 } // namespace tvl

@@ -120,7 +120,6 @@ const char* MotChoixSingulierStatClasse() {
 void DessinerTitresStatClasse(TVyxCustomList* liste, int col, int row, TRect& r) {
     TCanvas& c = liste->Canvas();
     const uint32_t n = col >= 2 ? uint32_t(col - 1) : 0;
-    std::string t;
     if (row == 0) {
         if (col == 1) {
             TRect z = r;
@@ -163,25 +162,20 @@ void DessinerTitresStatClasse(TVyxCustomList* liste, int col, int row, TRect& r)
         c.LineTo(r.Right, r.Top);
         return;
     }
-    if (row == 1) {
-        LireTauxClasseStatClasse(n, t);
-        return TexteStatClasse(c, r, t, kFondPartStatClasse, true, kTitreStatClasse, 2);
-    }
-    LireNomClasseStatClasse(n, t);
-    TexteStatClasse(c, r, t, liste->FixedColor(), true, kTitreStatClasse, 2);
+    const ClasseStatClasse* k = ClasseStatClasseDuNumero(n);
+    if (row == 1) return TexteStatClasse(c, r, k ? TexteTauxClasseStatClasse(*k) : "", kFondPartStatClasse, true, kTitreStatClasse, 2);
+    TexteStatClasse(c, r, k ? k->Nom : "", liste->FixedColor(), true, kTitreStatClasse, 2);
 }
 
 void DessinerCelluleStatClasse(TVyxCustomList* liste, int col, int row, TRect& r) {
     TCanvas& c = liste->Canvas();
-    TTableStockage* t = StatClasseAbsRet.Lignes;
     const TColor fond = col == 0 ? kFondPartStatClasse : col == 1 ? clBtnFace : FondRayeStatClasse(col, row);
-    if (!t) return TexteStatClasse(c, r, "", fond, false, kTexteStatClasse, 5);
-    TPositionSauvee garde(t);
     std::string texte;
-    if (AllerALaLigneStatClasse(uint32_t(row - liste->FixedRows() + 1))) {
-        if (col == 0) LireTauxLigneStatClasse(texte);
-        else if (col == 1) LireLibelleLigneStatClasse(texte);
-        else LireCelluleStatClasse(uint32_t(col - 1), texte);
+    const LigneStatClasse* l = row >= liste->FixedRows() ? LigneStatClasseALaPosition(uint32_t(row - liste->FixedRows() + 1)) : nullptr;
+    if (l) {
+        if (col == 0) texte = TexteTauxLigneStatClasse(*l);
+        else if (col == 1) texte = l->Libelle;
+        else texte = TexteCelluleStatClasse(*l, uint32_t(col - 1));
     }
     TexteStatClasse(c, r, texte, fond, false, col == 1 ? kTexteStatClasse : kNombreStatClasse, 5);
 }
@@ -189,26 +183,28 @@ void DessinerCelluleStatClasse(TVyxCustomList* liste, int col, int row, TRect& r
 void DessinerTotalClasseStatClasse(TVyxCustomList* liste, int col, TRect& r) {
     TCanvas& c = liste->Canvas();
     if (col == 0) return TexteStatClasse(c, r, TraduireCle("TvlAffStatClasseAbsRetTotalParClasse"), clBtnFace, true, kTexteStatClasse, 5);
-    std::string t;
-    LireTotalClasseStatClasse(uint32_t(col), t);
+    const ClasseStatClasse* k = ClasseStatClasseDuNumero(uint32_t(col));
+    const std::string t = k ? TexteTotalClasseStatClasse(*k) : "";
     // column k of the totals stands under grid column k + 1 of the table
     TexteStatClasse(c, r, t, FondRayeStatClasse(col + 1, 0), true, kNombreStatClasse, 5);
 }
 
-void AfficherSelectionsCriteresStatClasse() {
+// The counts read in the criteria record the request was made from.
+void AfficherSelectionsCriteresStatClasse(const CriteresRecapAbsRet& criteres) {
     TFicheCriteresSelectionAbsRet* f = FicheCriteresSelectionAbsRet();
-    const ContexteStatClasseAbsRet& x = StatClasseAbsRet;
+    const DemandeStatClasse& x = StatClasseAbsRet;
+    const LongSet* choix[] = {&criteres.Jours, &criteres.Creneaux, &criteres.Professeurs, &criteres.Matieres};
     auto resume = [](uint32_t choisis, uint32_t total, const char* tous) {
         return choisis >= total ? TraduireCle(tous) : std::to_string(choisis) + "/" + std::to_string(total);
     };
     if (f) {
-        f->LabelClassesChoisies->SetCaption(resume(x.Classes.Nombre, ClassesCompterNonHistoriques(), "EcnAffStatClasseAbsRetToutes"));
+        f->LabelClassesChoisies->SetCaption(resume(criteres.Classes.Nombre, ClassesCompterNonHistoriques(), "EcnAffStatClasseAbsRetToutes"));
         if (x.Vue == kVueTauxClasseRet)
             f->LabelMotifsRetardsChoisis->SetCaption(
-                resume(CompterMotifsRetardUtilisesDe(x.Motifs), CompterMotifsRetardUtilises(), "EcnAffStatClasseAbsRetTous"));
+                resume(CompterMotifsRetardUtilisesDe(criteres.MotifsRetard), CompterMotifsRetardUtilises(), "EcnAffStatClasseAbsRetTous"));
         else
             f->LabelMotifsAbsencesChoisis->SetCaption(
-                resume(CompterMotifsAbsenceUtilisesDe(x.Motifs), CompterMotifsAbsenceUtilises(), "EcnAffStatClasseAbsRetTous"));
+                resume(CompterMotifsAbsenceUtilisesDe(criteres.MotifsAbsence), CompterMotifsAbsenceUtilises(), "EcnAffStatClasseAbsRetTous"));
         uint32_t total = 0;
         switch (x.ChoixPourTaux) {
         case kTauxParJour: total = uint32_t(NombreJoursOuvres()); break;
@@ -220,7 +216,8 @@ void AfficherSelectionsCriteresStatClasse() {
         default: total = UniteMatieres().Table() ? MatieresCompter() - 1 : 0; break;
         }
         const bool feminin = x.ChoixPourTaux == kTauxParHeure || x.ChoixPourTaux == kTauxParMatiere;
-        f->LabelChoixChoisis->SetCaption(resume(x.Choix.Nombre, total, feminin ? "EcnAffStatClasseAbsRetToutes" : "EcnAffStatClasseAbsRetTous"));
+        f->LabelChoixChoisis->SetCaption(
+            resume(choix[x.ChoixPourTaux]->Nombre, total, feminin ? "EcnAffStatClasseAbsRetToutes" : "EcnAffStatClasseAbsRetTous"));
     }
     if (TFicheAffichageStatAbsenceRetard* hote = FicheStatAbsenceRetard())
         hote->PanelTitreStatistiques->SetCaption(
@@ -357,10 +354,10 @@ void TFicheAffichageStatClasseAbsRet::DeclarerColonnes() {
             },
             nullptr,
             [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
-                std::string t;
-                LireTotalLigneStatClasse(uint32_t(row - liste->FixedRows() + 1), t);
-                TexteStatClasse(liste->Canvas(), r, t, FondRayeStatClasse(0, row + kLignesFixesStatClasse - liste->FixedRows()), true,
-                                kNombreStatClasse, 5);
+                const LigneStatClasse* l =
+                    row >= liste->FixedRows() ? LigneStatClasseALaPosition(uint32_t(row - liste->FixedRows() + 1)) : nullptr;
+                TexteStatClasse(liste->Canvas(), r, l ? TexteTotalLigneStatClasse(*l) : "",
+                                FondRayeStatClasse(0, row + kLignesFixesStatClasse - liste->FixedRows()), true, kNombreStatClasse, 5);
             },
             TEditionColonne(), "");
     }
@@ -390,10 +387,8 @@ void TFicheAffichageStatClasseAbsRet::ListeMouseMove(int x, int y) {
     g->CalculerInfosDessin(infos);
     const TListCoord c = g->CalculerCelluleDuPoint(x, y, infos);
     std::string texte;
-    if (c.X >= 0 && c.Y >= 0 && c.Y < g->RowCount()) {
-        if (RetardsStatClasse()) LireHintRetardStatClasse(c.X, c.Y, texte);
-        else LireHintAbsenceStatClasse(c.X, c.Y, texte);
-    }
+    if (c.X >= 0 && c.Y >= 0 && c.Y < g->RowCount() && StatClasseAbsRet.Lignes)
+        texte = TexteHintStatClasse(*StatClasseAbsRet.Lignes, RetardsStatClasse(), c.X, c.Y);
     if (texte == g->Hint()) return;
     g->SetHint(texte);
     if (texte.empty()) QToolTip::hideText();
@@ -492,9 +487,10 @@ void ActualiserStatClasseAbsRet() {
     struct Fin {
         ~Fin() { actualisationStatClasse = false; }
     } fin;
-    RemplirContexteStatClasse(StatClasseAbsRet.Vue, VieScolaire.DateDebut, VieScolaire.DateFin,
-                              SelectionsAbsences[StatClasseAbsRet.Vue == kVueTauxClasseRet ? kCriteresStatistiquesRetards : kCriteresStatistiquesAbsences]);
-    AfficherSelectionsCriteresStatClasse();
+    const CriteresRecapAbsRet& criteres =
+        SelectionsAbsences[StatClasseAbsRet.Vue == kVueTauxClasseRet ? kCriteresStatistiquesRetards : kCriteresStatistiquesAbsences];
+    RemplirContexteStatClasse(StatClasseAbsRet.Vue, VieScolaire.DateDebut, VieScolaire.DateFin, criteres);
+    AfficherSelectionsCriteresStatClasse(criteres);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireStatClasseAbsRet(); });
     f->DeclarerColonnes();
     const int lignes = int(NombreLignesStatClasse());

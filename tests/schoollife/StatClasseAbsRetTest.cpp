@@ -406,6 +406,36 @@ TEST_F(StatClasse_, RetardsParHeureProfesseurEtMatiere) {
     }
 }
 
+// A table built for its own request, as a printout or a batch would build one, holds its rows by
+// value: the screen's build and sort after it change neither it nor what it was asked.
+TEST_F(StatClasse_, UneTableParDemandeNeSuitPasLEcran) {
+    SemaineBulletin();
+    Choisir(Abs().Classes, {e.sixieme});
+    const DemandeStatClasse demande = DemandeStatClasseDe(kVueTauxClasseAbs, Q::Jour(7), Q::Jour(11), Abs());
+    const TableStatClasse seule = ConstruireStatClasse(demande, kColStatClasseNom);
+    ASSERT_EQ(seule.Classes.size(), 1u);
+    EXPECT_EQ(seule.Classes[0].Nom, "6A");
+    ASSERT_EQ(seule.Lignes.size(), 5u);
+    EXPECT_EQ(seule.Lignes[0].Libelle, "LUNDI");
+    EXPECT_EQ(TexteCelluleStatClasse(seule.Lignes[0], 1), "6,2");
+
+    Choisir(Abs().Classes, {e.sixieme, e.cinquieme});
+    const TableauStatClasse ecran = Construire(kVueTauxClasseAbs, Q::Jour(7), Q::Jour(11));
+    TrierStatClasse(kColStatClassePourcentage);
+    EXPECT_EQ(ecran.Classes, (std::vector<std::string>{"5B", "6A"}));
+    EXPECT_EQ(seule.Demande.Classes, (std::vector<uint32_t>{e.sixieme}));
+    ASSERT_EQ(seule.Classes.size(), 1u);
+    EXPECT_EQ(seule.Classes[0].Nom, "6A");
+    std::vector<std::string> libelles, cellules;
+    for (const LigneStatClasse& l : seule.Lignes) {
+        libelles.push_back(l.Libelle);
+        cellules.push_back(TexteCelluleStatClasse(l, 1));
+    }
+    EXPECT_EQ(libelles, (std::vector<std::string>{"LUNDI", "MARDI", "MERCREDI", "JEUDI", "VENDREDI"}));
+    EXPECT_EQ(cellules, (std::vector<std::string>{"6,2", "18,8", "-", "75,0", "-"}));
+    EXPECT_EQ(TexteCelluleStatClasse(seule.Lignes[0], 2), "") << "no second class column";
+}
+
 TEST_F(StatClasse_, TriParPartPuisRetourAuxLibelles) {
     SemaineBulletin();
     Construire(kVueTauxClasseAbs, Q::Jour(7), Q::Jour(11));
