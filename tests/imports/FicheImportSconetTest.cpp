@@ -415,8 +415,16 @@ TEST_F(FicheImportSconetTest, GuardiansWithoutPupilsAreRedAndImporterRefusesWith
 
 TEST_F(FicheImportSconetTest, TwoPupilsFilesAtOnceTheSecondProcessedTakesTheRow) {
     TFicheImportSconet& f = Ouvrir(dossier_);
+    // the list's order: Eleves.xml, then ElevesBis.xml, once the browser has sorted what it read (a
+    // loaded machine shows the folder's own order first)
+    Entree(f, "Eleves.xml");
+    Entree(f, "ElevesBis.xml");
+    const auto haut = [&f](const QString& nom) {
+        const QModelIndex i = f.ModeleFichiers->index(f.DossierCourant() + "/" + nom);
+        return f.ShellListView1->visualRect(f.ShellListView1->model()->index(i.row(), 0, i.parent())).top();
+    };
+    TVL_ATTENDRE_QUE(haut("Eleves.xml") < haut("ElevesBis.xml"));
     ASSERT_NO_FATAL_FAILURE(Selectionner(f, {"ElevesBis.xml", "Eleves.xml"}));
-    // the list's order: Eleves.xml, then ElevesBis.xml
     EXPECT_EQ(Cellule(f, 2, 1), "ElevesBis.xml");
     EXPECT_TRUE(messages_.empty());
 }
