@@ -1,4 +1,4 @@
-// The workload's printout: the workload's rows built for each class printed over the recap period,
+// The workload's printout: the workload's rows built for each class printed over the request's period,
 // their content rows turned into printed rows under the page header, due days kept with what follows
 // them; the screen's own rows are not touched.
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
@@ -6,7 +6,6 @@
 #include "controls/RegistreCoquille.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EtatCahierDeTexte.h"
-#include "homework/RecapitulatifCahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
@@ -85,7 +84,7 @@ void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, 
     bool premiere = true;
     for (uint32_t classe : classes) {
         // the widths only count the screen's lines: the printout cuts its texts itself
-        const std::vector<LigneChargeDeTravail> rangs = LignesChargeDeTravail({classe, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, {}});
+        const std::vector<LigneChargeDeTravail> rangs = LignesChargeDeTravail({classe, Demande.PeriodeRecap.Dates.Debut, Demande.PeriodeRecap.Dates.Fin, {}});
         if (rangs.empty()) continue;
         const std::string nom = NomClasseImpCharge(classe);
         if (uneParPage) Titre = TraduireCle("EcnImpCdTRecapChargeTitreClasse") + " " + nom;

@@ -4,7 +4,6 @@
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 
 #include "controls/RegistreCoquille.h"
-#include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
@@ -99,8 +98,8 @@ void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage,
     bool premiere = true;
     for (uint32_t r : ressources) {
         const CibleTravailDonne cible{Groupes, r, Professeur};
-        const std::vector<LigneTravailDonne> rangs =
-            LignesTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+        const double debut = Demande.PeriodeRecap.Dates.Debut, fin = Demande.PeriodeRecap.Dates.Fin;
+        const std::vector<LigneTravailDonne> rangs = LignesTravailDonne({cible, ListerMatieresTravailDonne(cible, debut, fin), debut, fin});
         if (rangs.empty()) continue;
         const std::string nom = NomRessourceImpTravailProf(Groupes, r);
         if (uneParPage)
