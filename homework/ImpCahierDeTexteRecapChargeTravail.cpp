@@ -9,7 +9,6 @@
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
-#include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/services/TvlMatieres.h"
@@ -26,11 +25,6 @@ TFicheImpCdTRecapitulatifChargeTravail* ouverteImpCharge = nullptr;
 FamilleImpRecapCdT FamilleImpCharge() {
     return {"FicheImpCdTRecapitulatifChargeTravail", "impCahierDeTexteRecapitulatifChargeTravail", "EstUneClasseParPage",
             "EcnImpCdTRecapChargeTitreFenetre", "EcnImpCdTRecapChargeTitreDocument", {20, 20, 200, 500, 100, 400}};
-}
-
-bool CollecterClasseImpCharge(void* d) {
-    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
-    return false;
 }
 
 std::string NomClasseImpCharge(uint32_t classe) {
@@ -64,13 +58,12 @@ void TFicheImpCdTRecapitulatifChargeTravail::DefinirRessources(TQRVCLImprimante&
 }
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifChargeTravail::ClassesAImprimer(TRessourceImpression ressource) const {
-    std::vector<uint32_t> v;
     switch (ressource) {
-    case TRessourceImpression::Selection: v = Demande.Selection; break;
-    case TRessourceImpression::Extraction: ClassesParcourirExtraites(CollecterClasseImpCharge, &v); break;
-    case TRessourceImpression::Tout: ClassesParcourirParNom(CollecterClasseImpCharge, &v); break;
+    case TRessourceImpression::Selection: return Demande.Selection;
+    case TRessourceImpression::Extraction: return ClassesExtraites();
+    case TRessourceImpression::Tout: return ClassesParNom();
     }
-    return v;
+    return {};
 }
 
 void TFicheImpCdTRecapitulatifChargeTravail::Remplir(uint32_t parPage) { ConstruireLignes(parPage, ClassesAImprimer(RessourceCochee(*QRVCLImprimante1))); }

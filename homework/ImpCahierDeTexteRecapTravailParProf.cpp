@@ -8,7 +8,6 @@
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
-#include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -26,16 +25,6 @@ TFicheImpCdTRecapitulatifTravailParProf* ouverteImpTravailProf = nullptr;
 FamilleImpRecapCdT FamilleImpTravailProf() {
     return {"FicheImpCdTRecapitulatifTravailParProf", "impCahierDeTexteRecapitulatifTravailParProf", "EstUneClasseParPage",
             "EcnImpCdTRecapTravailProfTitreFenetre", "EcnImpCdTRecapTravailProfTitreDocument", {20, 200, 500, 150, 400}};
-}
-
-bool CollecterClasseImpTravailProf(void* d) {
-    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
-    return false;
-}
-
-bool CollecterGroupeImpTravailProf(void* d) {
-    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteGroupes().Table()));
-    return false;
 }
 
 std::string NomRessourceImpTravailProf(bool groupes, uint32_t numero) {
@@ -78,10 +67,7 @@ void TFicheImpCdTRecapitulatifTravailParProf::DefinirRessources(TQRVCLImprimante
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifTravailParProf::RessourcesAImprimer(TRessourceImpression ressource) const {
     if (ressource == TRessourceImpression::Selection) return Demande.Selection;
-    std::vector<uint32_t> v;
-    if (Groupes) GroupesParcourirExtraits(CollecterGroupeImpTravailProf, &v);
-    else ClassesParcourirExtraites(CollecterClasseImpTravailProf, &v);
-    return v;
+    return Groupes ? GroupesExtraits() : ClassesExtraites();
 }
 
 void TFicheImpCdTRecapitulatifTravailParProf::Remplir(uint32_t parPage) {
