@@ -204,7 +204,7 @@ void BM_RecapCahierClasseAnnee(benchmark::State& etat) {
     InitialiserOptionsRecapCahierDeTexte();
     const CibleRecapCahierDeTexte cible{false, b.classe};
     std::vector<uint32_t> matieres;
-    for (const MatiereListeRecap& m : ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) matieres.push_back(m.Matiere);
+    for (const MatiereListeRecap& m : ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT)) matieres.push_back(m.Matiere);
     std::sort(matieres.begin(), matieres.end());
     matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
     DemandeRecapCahierDeTexte demande = DemandeRecapCahierDeTexteCourante(cible, matieres);

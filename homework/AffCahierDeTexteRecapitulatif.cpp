@@ -268,6 +268,9 @@ DemandeImpRecapCdT DemandeImpRecapCdTDesEcrans(bool groupes) {
     d.Selection = groupes ? GroupesSelectionnes() : ClassesSelectionnees();
     const TFicheListeRessources* liste = groupes ? FicheListeGroupes() : FicheListeClasses();
     d.Listees = liste ? uint32_t(liste->Lignes.size()) : 0;
+    d.PeriodeRecap = PeriodeRecapCDT;
+    d.OptionsRecap = OptionsRecapCDT;
+    d.MesuresRecap = MesuresRecapCDT;
     // the connected teacher, else the one chosen in the work-given screen's combo
     if (ModeEnseignant()) d.Professeur = ProfesseurConnecte;
     else if (const TFicheRecapitulatifCahierTexte* f = FicheRecapitulatifCahierTexte(); f && f->CBChoixProfesseur) {

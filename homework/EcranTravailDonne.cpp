@@ -46,6 +46,9 @@ CibleTravailDonne CibleTravailDonneCDT;
 
 namespace {
 
+// The width the works' lines are counted at: the description column as the layout left it.
+int largeurDescription = 370;
+
 // The screen's rows, and the position of the current one (from 1, 0 none).
 std::optional<std::vector<LigneTravailDonne>> lignesEcran;
 uint32_t courante = 0;
@@ -72,7 +75,7 @@ void LibererTableRecapTravailDonne() {
 uint32_t NombreLignesTravailDonne() { return lignesEcran ? uint32_t(lignesEcran->size()) : 0; }
 
 void ConstruireRecapTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
-    lignesEcran = LignesTravailDonne(c, matieres);
+    lignesEcran = LignesTravailDonne({c, matieres, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, largeurDescription, MesuresRecapCDT.Police});
     courante = 0;
 }
 
@@ -492,7 +495,7 @@ void DisposerRecapTravailDonne() {
     const int ascenseur = total > l->height() ? 17 : 0;
     const int description = std::max(60, largeurPanel - m.Date - m.Documents - m.Sites - 4 * l->ListLineWidth() - ascenseur - 10);
     l->EcrireLargeurColonneNommee(kColDescriptionTAF, description);
-    if (LargeurDescriptionTravailDonne != description) LargeurDescriptionTravailDonne = description;
+    largeurDescription = description;
     if (etatTravailDonne.Boutons && etatTravailDonne.Boutons->parentWidget() == f->PanelTitre) {
         QWidget* b = etatTravailDonne.Boutons;
         b->move(std::max(0, f->PanelTitre->width() - b->width() - 4), std::max(0, (f->PanelTitre->height() - b->height()) / 2));

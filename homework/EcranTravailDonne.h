@@ -67,7 +67,7 @@ extern CibleTravailDonne CibleTravailDonneCDT;
 const std::vector<LigneTravailDonne>* TableRecapTravailDonne();
 void LibererTableRecapTravailDonne();
 uint32_t NombreLignesTravailDonne();
-// The rows built again for the target (LignesTravailDonne).
+// The rows built again for the target over the recap period, at the list's widths (LignesTravailDonne).
 void ConstruireRecapTravailDonne(const CibleTravailDonne& cible, const std::vector<uint32_t>& matieres);
 // The current row, at that position of the display order (from 1), and its texts.
 bool AllerALigneTravailDonne(uint32_t position);

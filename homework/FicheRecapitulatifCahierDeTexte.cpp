@@ -385,7 +385,7 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
         etatRecap.EnPeriode = false;
         DonnerDatesRecap();
         PoserCible(f);
-        AfficherListeMatieres(f.PanelListeMatiere, CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+        AfficherListeMatieres(f.PanelListeMatiere, CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT);
         SuivreListes();
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
@@ -737,7 +737,7 @@ void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
     PoserCible(*f);
     // another class or group: the picker lists its subjects
     if (avant.Groupes != CibleRecapCDT.Groupes || avant.Numero != CibleRecapCDT.Numero) remplirMatieres = true;
-    if (remplirMatieres) RemplirListeMatieres(CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    if (remplirMatieres) RemplirListeMatieres(CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT);
     lignesRecap = LignesRecapCahierDeTexte(DemandeRecapDeLEcran());
     couranteRecap = 0;
     f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);
@@ -809,7 +809,7 @@ const LigneRecapCahierDeTexte& LigneRecapCourante() {
     return l ? *l : vide;
 }
 
-std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin) { return ListerMatieresRecap(CibleRecapCDT, debut, fin); }
+std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin) { return ListerMatieresRecap(CibleRecapCDT, debut, fin, OptionsRecapCDT); }
 
 TFicheRecapitulatifCahierDeTexte* FicheRecapitulatifCahierDeTexte() { return etatRecap.Affiche ? etatRecap.Fiche : nullptr; }
 

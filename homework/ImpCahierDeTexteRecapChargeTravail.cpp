@@ -1,4 +1,4 @@
-// The workload's printout: the workload's rows built for each class printed over the recap period,
+// The workload's printout: the workload's rows built for each class printed over the request's period,
 // their content rows turned into printed rows under the page header, due days kept with what follows
 // them; the screen's own rows are not touched.
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
@@ -6,11 +6,9 @@
 #include "controls/RegistreCoquille.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EtatCahierDeTexte.h"
-#include "homework/RecapitulatifCahierDeTexte.h"
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
-#include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/services/TvlMatieres.h"
@@ -27,11 +25,6 @@ TFicheImpCdTRecapitulatifChargeTravail* ouverteImpCharge = nullptr;
 FamilleImpRecapCdT FamilleImpCharge() {
     return {"FicheImpCdTRecapitulatifChargeTravail", "impCahierDeTexteRecapitulatifChargeTravail", "EstUneClasseParPage",
             "EcnImpCdTRecapChargeTitreFenetre", "EcnImpCdTRecapChargeTitreDocument", {20, 20, 200, 500, 100, 400}};
-}
-
-bool CollecterClasseImpCharge(void* d) {
-    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
-    return false;
 }
 
 std::string NomClasseImpCharge(uint32_t classe) {
@@ -65,13 +58,12 @@ void TFicheImpCdTRecapitulatifChargeTravail::DefinirRessources(TQRVCLImprimante&
 }
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifChargeTravail::ClassesAImprimer(TRessourceImpression ressource) const {
-    std::vector<uint32_t> v;
     switch (ressource) {
-    case TRessourceImpression::Selection: v = Demande.Selection; break;
-    case TRessourceImpression::Extraction: ClassesParcourirExtraites(CollecterClasseImpCharge, &v); break;
-    case TRessourceImpression::Tout: ClassesParcourirParNom(CollecterClasseImpCharge, &v); break;
+    case TRessourceImpression::Selection: return Demande.Selection;
+    case TRessourceImpression::Extraction: return ClassesExtraites();
+    case TRessourceImpression::Tout: return ClassesParNom();
     }
-    return v;
+    return {};
 }
 
 void TFicheImpCdTRecapitulatifChargeTravail::Remplir(uint32_t parPage) { ConstruireLignes(parPage, ClassesAImprimer(RessourceCochee(*QRVCLImprimante1))); }
@@ -85,7 +77,7 @@ void TFicheImpCdTRecapitulatifChargeTravail::ConstruireLignes(uint32_t parPage, 
     bool premiere = true;
     for (uint32_t classe : classes) {
         // the widths only count the screen's lines: the printout cuts its texts itself
-        const std::vector<LigneChargeDeTravail> rangs = LignesChargeDeTravail({classe, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, {}});
+        const std::vector<LigneChargeDeTravail> rangs = LignesChargeDeTravail({classe, Demande.PeriodeRecap.Dates.Debut, Demande.PeriodeRecap.Dates.Fin, {}});
         if (rangs.empty()) continue;
         const std::string nom = NomClasseImpCharge(classe);
         if (uneParPage) Titre = TraduireCle("EcnImpCdTRecapChargeTitreClasse") + " " + nom;

@@ -4,12 +4,10 @@
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
 
 #include "controls/RegistreCoquille.h"
-#include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/VclQrImprimante.h"
-#include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -27,16 +25,6 @@ TFicheImpCdTRecapitulatifTravailParProf* ouverteImpTravailProf = nullptr;
 FamilleImpRecapCdT FamilleImpTravailProf() {
     return {"FicheImpCdTRecapitulatifTravailParProf", "impCahierDeTexteRecapitulatifTravailParProf", "EstUneClasseParPage",
             "EcnImpCdTRecapTravailProfTitreFenetre", "EcnImpCdTRecapTravailProfTitreDocument", {20, 200, 500, 150, 400}};
-}
-
-bool CollecterClasseImpTravailProf(void* d) {
-    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
-    return false;
-}
-
-bool CollecterGroupeImpTravailProf(void* d) {
-    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteGroupes().Table()));
-    return false;
 }
 
 std::string NomRessourceImpTravailProf(bool groupes, uint32_t numero) {
@@ -79,10 +67,7 @@ void TFicheImpCdTRecapitulatifTravailParProf::DefinirRessources(TQRVCLImprimante
 
 std::vector<uint32_t> TFicheImpCdTRecapitulatifTravailParProf::RessourcesAImprimer(TRessourceImpression ressource) const {
     if (ressource == TRessourceImpression::Selection) return Demande.Selection;
-    std::vector<uint32_t> v;
-    if (Groupes) GroupesParcourirExtraits(CollecterGroupeImpTravailProf, &v);
-    else ClassesParcourirExtraites(CollecterClasseImpTravailProf, &v);
-    return v;
+    return Groupes ? GroupesExtraits() : ClassesExtraites();
 }
 
 void TFicheImpCdTRecapitulatifTravailParProf::Remplir(uint32_t parPage) {
@@ -99,8 +84,8 @@ void TFicheImpCdTRecapitulatifTravailParProf::ConstruireLignes(uint32_t parPage,
     bool premiere = true;
     for (uint32_t r : ressources) {
         const CibleTravailDonne cible{Groupes, r, Professeur};
-        const std::vector<LigneTravailDonne> rangs =
-            LignesTravailDonne(cible, ListerMatieresTravailDonne(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin));
+        const double debut = Demande.PeriodeRecap.Dates.Debut, fin = Demande.PeriodeRecap.Dates.Fin;
+        const std::vector<LigneTravailDonne> rangs = LignesTravailDonne({cible, ListerMatieresTravailDonne(cible, debut, fin), debut, fin});
         if (rangs.empty()) continue;
         const std::string nom = NomRessourceImpTravailProf(Groupes, r);
         if (uneParPage)

@@ -71,7 +71,8 @@ TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande,
     : TFicheImpCdTRecapFamille(owner, FamilleImpCdTRecapitulatif(), std::move(demande)) {
     CheckBoxUnePageParMatiere = CheckBoxUneParPage;
     ouverteImpRecapCdT = this;
-    for (const MatiereListeRecap& m : ListerMatieresRecap(Cible(), PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)) periode_.push_back(m.Matiere);
+    const PeriodeDates& dates = Demande.PeriodeRecap.Dates;
+    for (const MatiereListeRecap& m : ListerMatieresRecap(Cible(), dates.Debut, dates.Fin, Demande.OptionsRecap)) periode_.push_back(m.Matiere);
     if (Demande.Numero == 0 || periode_.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
@@ -112,11 +113,11 @@ void TFicheImpCdTRecapitulatif::ConstruireLignes(uint32_t parPage, const std::ve
     const CibleRecapCahierDeTexte cible = Cible();
     const std::string base = TraduireCle(cible.Groupes ? "EcnAffCahierTexteTitrePourGroupe" : "EcnAffCahierTexteTitrePourClasse") + " " +
                              NomCibleImpRecapCdT(cible);
-    // the rows of those subjects with the saved options over the recap period
-    const auto construire = [&cible](std::vector<uint32_t> m) {
+    // the rows of those subjects with the request's options over its period
+    const auto construire = [this, &cible](std::vector<uint32_t> m) {
         std::sort(m.begin(), m.end());
         m.erase(std::unique(m.begin(), m.end()), m.end());
-        return LignesRecapCahierDeTexte(DemandeRecapCahierDeTexteCourante(cible, m));
+        return LignesRecapCahierDeTexte({cible, std::move(m), Demande.OptionsRecap, Demande.PeriodeRecap, Demande.MesuresRecap});
     };
     if (!uneParPage) {
         Commencer(parPage, base);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "homework/RecapitulatifCahierDeTexte.h"
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
@@ -56,6 +57,11 @@ struct DemandeImpRecapCdT {
     bool Groupes = false;            // the groups list docked rather than the classes'
     uint32_t Numero = 0;             // the notebook recap's class (or group), 0 none
     std::vector<uint32_t> Matieres;  // and its chosen subjects, sorted
+    // The recap period the three recaps share, the notebook recap's options and the widths its
+    // list counts lines at; a request that does not set them takes the recap screens' own.
+    PeriodeRecapCahierDeTexte PeriodeRecap = PeriodeRecapCDT;
+    OptionsRecapCahierDeTexte OptionsRecap = OptionsRecapCDT;
+    MesuresRecapCahierDeTexte MesuresRecap = MesuresRecapCDT;
 };
 
 class TFicheImpCdTRecapFamille : public vcl::TForm {

@@ -48,7 +48,8 @@ std::string NomsProfesseursCours(uint32_t cours) {
 
 } // namespace
 
-std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte& cible, double debut, double fin) {
+std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte& cible, double debut, double fin,
+                                                   const OptionsRecapCahierDeTexte& options) {
     std::map<uint32_t, MatiereListeRecap> lignes; // by the subject's place in label order
     const bool enseignant = ModeEnseignant();
     const bool consulteTout = enseignant && AutorisationProfConsulterCahierTexte(ProfesseurConnecte) != 0;
@@ -78,7 +79,7 @@ std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte
     };
     if (cible.Numero != 0) {
         if (cible.Groupes) ParcourirCoursDeGroupeEntreDates(cible.Numero, action, false, debut, fin);
-        else if (OptionsRecapCDT.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(cible.Numero, action, false, debut, fin);
+        else if (options.CoursEnGroupe) ParcourirCoursDeClasseEtGroupes(cible.Numero, action, false, debut, fin);
         else ParcourirCoursDeClasseEntreDates(cible.Numero, action, false, debut, fin);
     }
     std::vector<MatiereListeRecap> r;
@@ -228,14 +229,15 @@ void TFicheListeDesMatieres::AfficherInfos() {
     TitreSelectionListeMatiere->SetCaption(std::to_string(ListeMatiere->NombreLignesSelectionnees()));
 }
 
-void AfficherListeMatieres(QWidget* hote, const CibleRecapCahierDeTexte& cible, double debut, double fin) {
+void AfficherListeMatieres(QWidget* hote, const CibleRecapCahierDeTexte& cible, double debut, double fin,
+                           const OptionsRecapCahierDeTexte& options) {
     if (!ecranListeMatieres.Afficher(hote, 0)) return;
-    RemplirListeMatieres(cible, debut, fin);
+    RemplirListeMatieres(cible, debut, fin, options);
 }
 
 void RetirerListeMatieres() { ecranListeMatieres.Retirer(); }
 
-void RemplirListeMatieres(const CibleRecapCahierDeTexte& cible, double debut, double fin) {
+void RemplirListeMatieres(const CibleRecapCahierDeTexte& cible, double debut, double fin, const OptionsRecapCahierDeTexte& options) {
     TFicheListeDesMatieres* f = etatListeMatieres.Fiche;
     if (!etatListeMatieres.Affiche || !f) return;
     f->Debut = debut;
@@ -250,7 +252,7 @@ void RemplirListeMatieres(const CibleRecapCahierDeTexte& cible, double debut, do
     } else {
         for (uint32_t i = 1; i <= MatieresSelectionneesRecap.Nombre; ++i) retenues.push_back(MatieresSelectionneesRecap[i]);
     }
-    f->Lignes = ListerMatieresRecap(cible, debut, fin);
+    f->Lignes = ListerMatieresRecap(cible, debut, fin, options);
     f->AvecTable = true;
     l->DefinirNombreLignes(int(f->Lignes.size()), 2, 0);
     l->ViderSelection();

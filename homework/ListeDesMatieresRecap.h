@@ -24,16 +24,19 @@ struct MatiereListeRecap {
     uint32_t Matiere = 0;
     std::string Professeurs;
 };
-// The rows for that class or group over the dates (what a fill lists).
-std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte& cible, double debut, double fin);
+// The rows for that class or group over the dates (what a fill lists); a class's groups' courses
+// count when the options say so.
+std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte& cible, double debut, double fin,
+                                                   const OptionsRecapCahierDeTexte& options);
 // What a refill keeps selected: the remembered subjects still listed, else the first row's.
 std::vector<uint32_t> SelectionApresRemplissage(const std::vector<MatiereListeRecap>& lignes,
                                                 const std::vector<uint32_t>& retenues);
 
-// Shown and filled for that class or group over the dates.
-void AfficherListeMatieres(QWidget* hote, const CibleRecapCahierDeTexte& cible, double debut, double fin);
+// Shown and filled for that class or group over the dates, with the recap's options.
+void AfficherListeMatieres(QWidget* hote, const CibleRecapCahierDeTexte& cible, double debut, double fin,
+                           const OptionsRecapCahierDeTexte& options);
 void RetirerListeMatieres();
-void RemplirListeMatieres(const CibleRecapCahierDeTexte& cible, double debut, double fin);
+void RemplirListeMatieres(const CibleRecapCahierDeTexte& cible, double debut, double fin, const OptionsRecapCahierDeTexte& options);
 // Laid out for that width and height.
 void DisposerListeMatieres(int largeur, int hauteur);
 bool ListeMatieresAffichee();

@@ -23,16 +23,15 @@
 
 namespace tvl {
 
-int LargeurDescriptionTravailDonne = 370;
-
 namespace {
 
-bool DansPeriodeTravailDonne(double date) {
-    return date >= std::floor(PeriodeRecapCDT.Dates.Debut) && std::floor(date) <= std::floor(PeriodeRecapCDT.Dates.Fin);
+bool DansPeriodeTravailDonne(const DemandeTravailDonne& d, double date) {
+    return date >= std::floor(d.Debut) && std::floor(date) <= std::floor(d.Fin);
 }
 
 // The rows as they come, and what tells a header or a work already there.
 struct ConstructionTravailDonne {
+    const DemandeTravailDonne& Demande;
     std::vector<LigneTravailDonne> Lignes;
     std::set<std::pair<double, uint32_t>> Entetes; // (due date, subject; 0 the day's)
     std::set<std::pair<uint32_t, uint32_t>> Travaux; // (work, entry)
@@ -60,7 +59,7 @@ struct ConstructionTravailDonne {
         l.Cahier = cahier;
         l.Place = place;
         l.Matiere = matiere;
-        l.Lignes = CompterLignesTexteRecap(t.Libelle.Texte(), LargeurDescriptionTravailDonne, false, MesuresRecapCDT.Police);
+        l.Lignes = CompterLignesTexteRecap(t.Libelle.Texte(), Demande.LargeurDescription, false, Demande.Police);
         TTableauIndices documents;
         TravailAFaireListerDocuments(travail, documents, 0);
         for (int32_t i = 1; i <= documents.NombreElements(); ++i) {
@@ -100,11 +99,12 @@ std::vector<uint32_t> ListerMatieresTravailDonne(const CibleTravailDonne& c, dou
     return ListerMatieresProfesseur(c.Professeur, c.Groupes ? 0 : c.Numero, c.Groupes ? c.Numero : 0, debut, fin);
 }
 
-std::vector<LigneTravailDonne> LignesTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
-    const bool plusieurs = matieres.size() > 1;
+std::vector<LigneTravailDonne> LignesTravailDonne(const DemandeTravailDonne& demande) {
+    const CibleTravailDonne& c = demande.Cible;
+    const bool plusieurs = demande.Matieres.size() > 1;
     const uint32_t professeur = c.Professeur;
     if (c.Numero == 0 || professeur == 0) return {};
-    ConstructionTravailDonne construction;
+    ConstructionTravailDonne construction{demande, {}, {}, {}};
     const ActionCours action = [&] {
         const uint32_t cours = CoursNumeroCourant();
         if (!EstProfesseurDuCoursDonne(professeur, cours)) return false;
@@ -112,7 +112,7 @@ std::vector<LigneTravailDonne> LignesTravailDonne(const CibleTravailDonne& c, co
         for (uint32_t cahier : CahiersDeTexteDuCours(cours))
             for (uint32_t travail : CahierDeTexteListerTravaux(cahier)) {
                 const auto t = LireEnregistrement<TravailAFaire>(travail);
-                if (t && t->DateEcheance > 0 && DansPeriodeTravailDonne(t->DateEcheance)) construction.AjouterTravail(*t, travail, cahier, matiere, plusieurs);
+                if (t && t->DateEcheance > 0 && DansPeriodeTravailDonne(demande, t->DateEcheance)) construction.AjouterTravail(*t, travail, cahier, matiere, plusieurs);
             }
         return false;
     };

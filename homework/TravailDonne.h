@@ -1,6 +1,6 @@
 #pragma once
 // The work given per teacher: for one teacher and one class or group, every work the teacher set in
-// the notebook that is due within the recap period, one row each, under a header per due day and,
+// the notebook that is due within the period asked, one row each, under a header per due day and,
 // when the teacher teaches there more than one subject, a header per subject. The rows are values:
 // the printout builds its own, the screen keeps its own.
 #include <cstdint>
@@ -30,17 +30,25 @@ struct LigneTravailDonne {
     uint8_t EnteteMatiere = 0;    // 1 in a subject header
 };
 
-// The rows for the target over the recap period, in display order (due place, subject; rows of one
-// day and subject in the order they came, a header before its rows); more than one subject gives
-// subject headers.
-std::vector<LigneTravailDonne> LignesTravailDonne(const CibleTravailDonne& cible, const std::vector<uint32_t>& matieres);
+// What the rows are built for: the target, its subjects (ListerMatieresTravailDonne) and the due
+// days from Debut's day to Fin's, given by the screen or the printout with each build.
+struct DemandeTravailDonne {
+    CibleTravailDonne Cible;
+    std::vector<uint32_t> Matieres;
+    double Debut = 0, Fin = 0;
+    // The width the works' lines are counted at (the list's description column) and the font size
+    // (points): the screen's layout; the defaults are the widest size class's.
+    int LargeurDescription = 370;
+    int Police = 8;
+};
+
+// The rows for the request, in display order (due place, subject; rows of one day and subject in
+// the order they came, a header before its rows); more than one subject gives subject headers.
+std::vector<LigneTravailDonne> LignesTravailDonne(const DemandeTravailDonne& demande);
 
 // The subjects of the courses of the class (without group) or of the group that the teacher gives
 // between the two days, cancelled ones left out; sorted, each once.
 std::vector<uint32_t> ListerMatieresTravailDonne(const CibleTravailDonne& cible, double debut, double fin);
-
-// The width the works' lines are counted at (the description column), set by the screen's layout.
-extern int LargeurDescriptionTravailDonne;
 
 // A row's texts: its day's and subject's titles, the work's text, the day it was given, its files'
 // and links' labels.

@@ -1226,6 +1226,17 @@ void ClassesCollecterExtraites(LongSet& ensemble) {
     ClassesParcourirExtraites([](void* e) { return LongSetAjouter(NumeroClasses(), *static_cast<LongSet*>(e)), false; }, &ensemble);
 }
 
+namespace {
+std::vector<uint32_t> NumerosDuParcours(bool (*parcourir)(RappelClasse, void*)) {
+    std::vector<uint32_t> numeros;
+    parcourir([](void* d) { return static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroClasses()), false; }, &numeros);
+    return numeros;
+}
+} // namespace
+
+std::vector<uint32_t> ClassesExtraites() { return NumerosDuParcours(ClassesParcourirExtraites); }
+std::vector<uint32_t> ClassesParNom() { return NumerosDuParcours(ClassesParcourirParNom); }
+
 void ClassesCollecterParNom(LongSet& ensemble) {
     ClassesParcourirParNom([](void* e) { return LongSetAjouter(NumeroClasses(), *static_cast<LongSet*>(e)), false; }, &ensemble);
 }

@@ -209,6 +209,9 @@ uint32_t NiveauCompterClasses(uint32_t niveau);
 uint32_t ProfesseurCompterClassesPrincipales(uint32_t professeur);
 void LireNomClasseALaPosition(uint32_t position, std::string& texte);
 void ClassesCollecterExtraites(LongSet& ensemble);
+// The classes the two walks above meet, in their order.
+std::vector<uint32_t> ClassesExtraites();
+std::vector<uint32_t> ClassesParNom();
 void ClassesCollecterParNom(LongSet& ensemble);
 void ProfesseurAjouterClassesPrincipales(uint32_t professeur, LongSet& ensemble);
 void ClasseAjouterSiNommee(LongSet& ensemble);

@@ -184,8 +184,7 @@ bool GroupesParcourirMarques(RappelGroupes rappel, void* donnees) {
 void GroupeMettreExtrait(bool extrait) { MettreDrapeau(offsetof(Groupe, Extrait), extrait); }
 void GroupeMettreMarque(bool marque) { MettreDrapeau(offsetof(Groupe, Marque), marque); }
 
-namespace {
-std::vector<uint32_t> Extraits() {
+std::vector<uint32_t> GroupesExtraits() {
     std::vector<uint32_t> numeros;
     GroupesParcourirExtraits(
         [](void* d) {
@@ -195,13 +194,12 @@ std::vector<uint32_t> Extraits() {
         &numeros);
     return numeros;
 }
-} // namespace
 
 void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes, uint32_t memorise) {
     elements.assign(1, TraduireCle("TvlGroupeTousLesGroupes"));
     choisi = 0;
     std::string nom;
-    for (uint32_t numero : Extraits()) {
+    for (uint32_t numero : GroupesExtraits()) {
         GroupeDonnerNomDe(numero, nom);
         elements.push_back(nom);
         if (selectionParGroupes && numero == memorise) choisi = int(elements.size()) - 1;
@@ -209,7 +207,7 @@ void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, boo
 }
 
 void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection, uint32_t memorise) {
-    selection = Extraits();
+    selection = GroupesExtraits();
     for (uint32_t numero : selection)
         if (numero == memorise) {
             selection.assign(1, numero);
@@ -218,7 +216,7 @@ void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection, uint3
 }
 
 void GroupesAppliquerChoixComboBox(int element, std::vector<uint32_t>& selection, uint32_t& memorise) {
-    selection = Extraits();
+    selection = GroupesExtraits();
     if (element <= 0 || element > int(selection.size())) return;
     memorise = selection[size_t(element) - 1];
     selection.assign(1, memorise);

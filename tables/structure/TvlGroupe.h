@@ -67,6 +67,8 @@ using RappelGroupes = bool (*)(void* donnees);
 bool GroupesParcourir(RappelGroupes rappel, void* donnees);
 bool GroupesParcourirExtraits(RappelGroupes rappel, void* donnees);
 bool GroupesParcourirMarques(RappelGroupes rappel, void* donnees);
+// The extracted groups, in name order.
+std::vector<uint32_t> GroupesExtraits();
 // Run-time flags, set without journal.
 void GroupeMettreExtrait(bool extrait);
 void GroupeMettreMarque(bool marque);

@@ -414,6 +414,34 @@ TEST_F(ImpRecapCharge, LaDemandeSeuleDitQuoiImprimer) {
     EXPECT_EQ(TFicheImpCdTRecapitulatifTravailParProf(vide).Erreur, rien);
 }
 
+// The period printed is the request's: a request made over week 2 still prints week 2's work once
+// the screens moved to week 3, and one made over week 3 prints the work due on the 15th alone.
+TEST_F(ImpRecapCharge, LaPeriodeEstCelleDeLaDemande) {
+    DemandeImpRecapCdT semaine2;
+    semaine2.Selection = {e.sixieme};
+    semaine2.Listees = 2;
+    semaine2.Professeur = e.dupont;
+    PeriodeRecapCDT.Semaines = essai::Semaines({3});
+    DonnerDatesRecap();
+    DemandeImpRecapCdT semaine3 = semaine2;
+    semaine3.PeriodeRecap = PeriodeRecapCDT;
+    const auto contient = [](const std::vector<RangImpCharge>& v, const std::string& texte) {
+        return std::any_of(v.begin(), v.end(), [&](const RangImpCharge& r) { return r.Textes.find(texte) != std::string::npos; });
+    };
+    const std::string dansLaSemaine2 = "Exercice 3 p. 20", le15 = "Exercice hors p\xE9riode";
+    for (const auto& [demande, semaine] : {std::pair{&semaine2, 2}, std::pair{&semaine3, 3}}) {
+        SCOPED_TRACE(semaine);
+        TFicheImpCdTRecapitulatifChargeTravail charge(*demande);
+        const std::vector<RangImpCharge> c = Rangs(charge, 200, demande->Selection);
+        TFicheImpCdTRecapitulatifTravailParProf travail(*demande);
+        const std::vector<RangImpCharge> t = Rangs(travail, 200, demande->Selection);
+        for (const std::vector<RangImpCharge>* v : {&c, &t}) {
+            EXPECT_EQ(contient(*v, dansLaSemaine2), semaine == 2);
+            EXPECT_EQ(contient(*v, le15), semaine == 3);
+        }
+    }
+}
+
 // The work-given printout builds its own rows: the screen's rows, built for DUPONT in 6A, are the
 // same rows after printing 5B and the group G1, where he set no work in the week.
 TEST_F(ImpRecapCharge, LImpressionLaisseLesRangsDeLEcran) {

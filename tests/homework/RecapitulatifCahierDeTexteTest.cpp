@@ -301,7 +301,7 @@ TEST_F(RecapCahier, EnseignantSansDroitDeConsulter) {
     const std::vector<Rang> siens = {{'J', "21/09", 0, 0}, {'C', "21/09", e.lundiB, lundiB4}, {'E', "21/09", e.lundiB, lundiB4}};
     EXPECT_EQ(Construire(), siens);
     // the picker lists only his subject
-    const auto lignes = ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    const auto lignes = ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT);
     ASSERT_EQ(lignes.size(), 1u);
     EXPECT_EQ(lignes[0].Matiere, e.francais);
 
@@ -322,7 +322,7 @@ TEST_F(RecapCahier, MatieresEtProfesseurs) {
     }();
     ASSERT_TRUE(CreerRelationCoursProfesseur(e.lundiA, bernard));
     e.UnCours(e.sixieme, 0, 0, 2, 1, essai::Semaines({3}), e.martin);
-    const auto lignes = ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin);
+    const auto lignes = ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT);
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[0].Matiere, e.francais);
     EXPECT_EQ(lignes[0].Professeurs, "LEROY,BERNARD") << "one course's teachers, then the other's contained already";
@@ -334,7 +334,7 @@ TEST_F(RecapCahier, MatieresEtProfesseurs) {
     // a course of another maths teacher in the period adds his name once
     e.UnCours(e.sixieme, 0, e.maths, 14, 1, essai::Semaines({4}), e.leroy);
     e.UnCours(e.sixieme, 0, e.maths, 15, 1, essai::Semaines({4}), e.leroy);
-    EXPECT_EQ(ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin)[2].Professeurs, "DUPONT, LEROY");
+    EXPECT_EQ(ListerMatieresRecap(cible, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT)[2].Professeurs, "DUPONT, LEROY");
 }
 
 // The options kept in the per-base user settings: written and read back; a block whose weekdays

@@ -233,7 +233,7 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
     const CibleTravailDonne dupont{false, e.sixieme, e.dupont};
     const std::vector<uint32_t> matieres = ListerMatieresTravailDonne(dupont, Q::Jour(7), Q::Jour(13));
     EXPECT_EQ(matieres, (std::vector<uint32_t>{e.maths, e.francais}));
-    const std::vector<LigneTravailDonne> lignes = LignesTravailDonne(dupont, matieres);
+    const std::vector<LigneTravailDonne> lignes = LignesTravailDonne({dupont, matieres, Q::Jour(7), Q::Jour(13)});
     EXPECT_EQ(RangsTravail(lignes), (std::vector<std::string>{
                                   "J 08/09",
                                   "M MATHS",
@@ -255,7 +255,7 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
     EXPECT_EQ(TitreMatiereLigneTravail(lignes[1]), "  MATHS");
 
     // one subject: no subject header
-    EXPECT_EQ(RangsTravail(LignesTravailDonne(dupont, {e.maths})), (std::vector<std::string>{
+    EXPECT_EQ(RangsTravail(LignesTravailDonne({dupont, {e.maths}, Q::Jour(7), Q::Jour(13)})), (std::vector<std::string>{
                                   "J 08/09",
                                   "W Exercice 3 p. 20 01/09/2026 Fiche.pdf | Site des maths",
                                   "W Probl\xE8me 5 03/09/2026 Figure 1, Figure 2, Figure 3 | ",
@@ -273,8 +273,8 @@ TEST_F(TravailEtCharge, TravailDonneEcritALaMain) {
 TEST_F(TravailEtCharge, TravailDonneAUnGroupe) {
     const CibleTravailDonne classe{false, e.sixieme, e.martin}, groupe{true, e.g1, e.martin};
     EXPECT_TRUE(ListerMatieresTravailDonne(classe, Q::Jour(7), Q::Jour(13)).empty());
-    EXPECT_TRUE(LignesTravailDonne(classe, {}).empty());
-    EXPECT_EQ(RangsTravail(LignesTravailDonne(groupe, ListerMatieresTravailDonne(groupe, Q::Jour(7), Q::Jour(13)))),
+    EXPECT_TRUE(LignesTravailDonne({classe, {}, Q::Jour(7), Q::Jour(13)}).empty());
+    EXPECT_EQ(RangsTravail(LignesTravailDonne({groupe, ListerMatieresTravailDonne(groupe, Q::Jour(7), Q::Jour(13)), Q::Jour(7), Q::Jour(13)})),
               (std::vector<std::string>{"J 10/09", "W Exercice du groupe 08/09/2026  | "}));
 }
 

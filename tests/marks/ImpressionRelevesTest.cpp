@@ -398,6 +398,18 @@ TEST_F(ImpressionRelevesEcole, CouleursDesPeriodes) {
     EXPECT_EQ(couleur(eleve->xMin - 2, francais->yMin + 2), 0xFFFFFFu) << "the year's average on white";
 }
 
+// A run prints its request's pupils, whatever the screens chose last: with nothing chosen, the form
+// without a request asks for a class, and a request of the class and A prints A's three copies.
+TEST_F(ImpressionRelevesEcole, LaDemandeDitQuiImprimer) {
+    SelectionReleves = {};
+    EXPECT_EQ(TFicheImpNotesReleve().Erreur, TraduireCle("EcnImpNotesReleveSelectionnezClasse"));
+    TFicheImpNotesReleve f(DemandeImpressionReleves{{classe}, {A}, false, {}});
+    ASSERT_EQ(f.Erreur, "");
+    ASSERT_TRUE(f.LancerImpressionReleve(2, false, 0, nullptr, false));
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreEtablissement, kGenreResponsable1, kGenreResponsable2}));
+}
+
 // The archive copy, guardian 1, guardian 2: one page each, in that order, each guardian's address on
 // his own copy only; the marks and the appraisal on every copy.
 TEST_F(ImpressionRelevesEcole, CopiesDansLOrdreDesGenres) {

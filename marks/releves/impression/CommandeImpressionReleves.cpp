@@ -1,11 +1,18 @@
 // The print command's answer on the transcript screens: it reads the screens and hands the printout
-// the classes, groups and pupils they show; the printout reads no screen.
+// the classes, groups and pupils they show as its request; the printout reads no screen.
 #include "marks/releves/EcnAppreciationReleve.h"
 #include "marks/releves/impression/EcnImpressionReleve.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "print/panel/LiaisonFicheImpression.h"
 
 namespace tvl {
+
+SelectionImpressionReleves SelectionReleves;
+GroupesImpressionReleves GroupesReleves;
+
+DemandeImpressionReleves DemandeImpressionRelevesDesEcrans() {
+    return {SelectionReleves.Classes, SelectionReleves.Eleves, GroupesReleves.Actif, GroupesReleves.Groupes};
+}
 
 bool LancerImpressionReleves(bool requeteSeule) {
     // the appraisal pages print their own appraisals
@@ -19,7 +26,7 @@ bool LancerImpressionReleves(bool requeteSeule) {
         // the groups' pages: the groups chosen and the pupils picked in them
         GroupesReleves.Actif = true;
     }
-    return OuvrirFicheImpression<TFicheImpNotesReleve>();
+    return OuvrirFicheImpression<TFicheImpNotesReleve>(DemandeImpressionRelevesDesEcrans());
 }
 
 } // namespace tvl

@@ -43,8 +43,6 @@ namespace tvl {
 
 TypeImpParametresReleve ImpParametresReleve;
 BilanImpressionReleve BilanReleves;
-SelectionImpressionReleves SelectionReleves;
-GroupesImpressionReleves GroupesReleves;
 bool EcranReleveAffiche = false;
 
 namespace {
@@ -116,16 +114,18 @@ int32_t LignesQuiTiennent(double place, double l, bool extra) {
     return std::max(n, 1);
 }
 
-TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner) : TForm(owner) {
+TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner) : TFicheImpNotesReleve(DemandeImpressionRelevesDesEcrans(), owner) {}
+
+TFicheImpNotesReleve::TFicheImpNotesReleve(DemandeImpressionReleves demande, QWidget* owner) : TForm(owner), demande_(std::move(demande)) {
     Construire();
     // an empty base or selection is told by the dispatcher instead of the form
     if (!UniteEleves().Table() || StockageNombreRecords(UniteEleves().Table()) == 0)
         Erreur = TraduireCle("EcnImpNotesReleveAucuneDonnee");
-    else if ((GroupesReleves.Actif ? GroupesReleves.Groupes : SelectionReleves.Classes).empty())
+    else if ((demande_.ParGroupes ? demande_.Groupes : demande_.Classes).empty())
         Erreur = TraduireCle("EcnImpNotesReleveSelectionnezClasse");
 }
 
-TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner, uint8_t mode) : TForm(owner) {
+TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner, uint8_t mode) : TForm(owner), demande_(DemandeImpressionRelevesDesEcrans()) {
     Construire();
     mode_ = mode;
     QRVCLImprimante1->DefinirModeImpression(mode);
@@ -286,12 +286,12 @@ void TFicheImpNotesReleve::FormShow() {
         QRVCLImprimante1->AfficherRessourceTout(false);
         QRVCLImprimante1->DefinirLibelleSelection(TraduireCle("EcnImpNotesReleveElevesSelectionnes"));
         QRVCLImprimante1->DefinirLibelleExtraction(TraduireCle("EcnImpNotesReleveElevesDesClasses"));
-        QRVCLImprimante1->DefinirNombreSelection(int32_t(SelectionReleves.Eleves.size()), true);
-        if (SelectionReleves.Eleves.empty()) QRVCLImprimante1->CocherRessourceExtraction(true);
+        QRVCLImprimante1->DefinirNombreSelection(int32_t(demande_.Eleves.size()), true);
+        if (demande_.Eleves.empty()) QRVCLImprimante1->CocherRessourceExtraction(true);
     }
     // the envelope needs the template of the classes printed: the first selected one's
     TTableStockage* tc = UniteClasses().Table();
-    const uint32_t classe = !SelectionReleves.Classes.empty() ? SelectionReleves.Classes.front()
+    const uint32_t classe = !demande_.Classes.empty() ? demande_.Classes.front()
                             : tc                              ? StockageNumeroRecordCourant(tc)
                                                               : 0;
     InitialiserContexteReleve(releve_, classe, AffichagePeriodes);
@@ -484,16 +484,16 @@ bool TFicheImpNotesReleve::ParcourirElevesReleve(bool modeCourriel) {
         return true;
     }
     // the selected pupils of the selected classes, or every pupil of them, by class then name
-    const bool selection = mode_ == 0 ? QRVCLImprimante1->RessourceSelection() && !SelectionReleves.Eleves.empty()
+    const bool selection = mode_ == 0 ? QRVCLImprimante1->RessourceSelection() && !demande_.Eleves.empty()
                                       : SelectionRadio;
     CreerTableEleves();
     struct Liberer {
         ~Liberer() { LibererTableEleves(); }
     } liberer;
-    if (GroupesReleves.Actif)
-        RemplirElevesGroupes(SelectionReleves.Eleves, GroupesReleves.Groupes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
+    if (demande_.ParGroupes)
+        RemplirElevesGroupes(demande_.Eleves, demande_.Groupes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
     else
-        RemplirElevesClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
+        RemplirElevesClasses(demande_.Eleves, demande_.Classes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
     std::vector<std::pair<uint32_t, uint32_t>> liste;
     std::set<std::pair<uint32_t, uint32_t>> vus;
     if (TTableStockage* t = TableElevesDestinataires()) {
@@ -633,12 +633,12 @@ void TFicheImpNotesReleve::EnvoyerExemplaireParEMail(const DestinataireDocument&
 
 void TFicheImpNotesReleve::QRVCLImprimante1MailOnClickButton() {
     const double debutAnnee = PremiereDateAnneeRelations();
-    const bool selection = QRVCLImprimante1->RessourceSelection() && !SelectionReleves.Eleves.empty();
+    const bool selection = QRVCLImprimante1->RessourceSelection() && !demande_.Eleves.empty();
     const bool avecCourriel =
-        GroupesReleves.Actif
-            ? DestinatairesAvecCourrielGroupes(SelectionReleves.Eleves, GroupesReleves.Groupes, selection ? 0 : 1,
+        demande_.ParGroupes
+            ? DestinatairesAvecCourrielGroupes(demande_.Eleves, demande_.Groupes, selection ? 0 : 1,
                                                ImpParametresReleve.Destinataires, debutAnnee, debutAnnee + 364)
-            : DestinatairesAvecCourrielClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1,
+            : DestinatairesAvecCourrielClasses(demande_.Eleves, demande_.Classes, selection ? 0 : 1,
                                                ImpParametresReleve.Destinataires, debutAnnee, debutAnnee + 364);
     if (!avecCourriel) {
         if (mode_ == 0) AfficherMessage(true, TraduireCle("EcnImpNotesReleveAucunEmailSaisi"), "", gmInformation, mbOK);

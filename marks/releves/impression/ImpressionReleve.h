@@ -79,23 +79,36 @@ struct BilanImpressionReleve {
 };
 extern BilanImpressionReleve BilanReleves;
 
-// The pupils a normal run prints: the classes selected, and the pupils selected in them.
+// One run's request, filled by its caller (the print command of the transcript screens): the
+// classes selected and the pupils selected in them, or from the groups view the groups instead of
+// the classes; the run reads nothing else of what to print.
+struct DemandeImpressionReleves {
+    std::vector<uint32_t> Classes;
+    std::vector<uint32_t> Eleves;
+    bool ParGroupes = false;
+    std::vector<uint32_t> Groupes;
+};
+
+// The transcript screens' choice as the print command last read it (CommandeImpressionReleves.cpp):
+// the classes and pupils, and the groups when the groups view was shown.
 struct SelectionImpressionReleves {
     std::vector<uint32_t> Classes;
     std::vector<uint32_t> Eleves;
 };
 extern SelectionImpressionReleves SelectionReleves;
-// From the groups view the run takes these groups instead of the classes (the pupils selected in
-// them being SelectionReleves.Eleves).
 struct GroupesImpressionReleves {
     bool Actif = false;
     std::vector<uint32_t> Groupes;
 };
 extern GroupesImpressionReleves GroupesReleves;
+// That choice as a request.
+DemandeImpressionReleves DemandeImpressionRelevesDesEcrans();
 
 class TFicheImpNotesReleve : public vcl::TForm {
 public:
+    // Without a request: the transcript screens' choice (DemandeImpressionRelevesDesEcrans).
     explicit TFicheImpNotesReleve(QWidget* owner = nullptr);
+    explicit TFicheImpNotesReleve(DemandeImpressionReleves demande, QWidget* owner = nullptr);
     // The dedicated constructor of the embedded and silent callers: the Sélection radio chosen.
     TFicheImpNotesReleve(QWidget* owner, uint8_t modeImpression);
     ~TFicheImpNotesReleve() override;
@@ -159,6 +172,7 @@ private:
     bool titreEntete_ = false;  // the panel's header box was on: the page title goes in the title row  // the run lays its first pages out for a window envelope
     uint32_t numero_ = 0;
     TTableStockage* pages_ = nullptr;
+    DemandeImpressionReleves demande_;
     ContexteReleve releve_;  // the transcript of the class or pupil being printed
 };
 
