@@ -26,7 +26,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 
 namespace tvl {
