@@ -480,6 +480,9 @@ TEcranAncre<TFicheAffStatAbsenceProfesseur> ecranStatAbsencesProfesseurs = [] {
     };
     e.SurActualiser = [](F& f, int32_t) { f.Actualiser(); };
     e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
+    // what the figures count, changed by another station, an import or the timetable's screens: the
+    // absences and their reasons, the courses, their teachers, cancellations and substitutes
+    e.TablesSuivies = {".ABP", ".MAP", ".COU", ".RCP", ".ANC", ".RCR"};
     return e;
 }();
 
