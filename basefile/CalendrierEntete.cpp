@@ -5,8 +5,8 @@
 #include "recordstore/NetBases.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/TvlJoursFeries.h"
 
 namespace tvl {
 

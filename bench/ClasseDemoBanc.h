@@ -23,7 +23,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl::bench {
 

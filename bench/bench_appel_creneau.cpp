@@ -26,7 +26,7 @@
 #include "schoollife/rollcall/LignesAppel.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 using namespace tvl;
 

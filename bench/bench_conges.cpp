@@ -34,10 +34,10 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/CalendrierScolaire.h"
+#include "tables/temps/CalendrierScolaire.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

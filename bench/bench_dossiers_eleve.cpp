@@ -25,7 +25,7 @@
 #include "schoollife/discipline/LignesDossier.h"
 #include "tables/UniteTable.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlDispense.h"

@@ -41,8 +41,8 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 
 using namespace tvl;
 

@@ -21,7 +21,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAppreciation.h"

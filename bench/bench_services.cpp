@@ -20,7 +20,7 @@
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/ModulesTables.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlService.h"

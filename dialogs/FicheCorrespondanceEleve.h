@@ -7,7 +7,7 @@
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/CorrespondancesEleves.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 
 namespace tvl {
 

@@ -9,7 +9,7 @@
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/ChangementsClasses.h"
+#include "tables/notes/ChangementsClasses.h"
 
 class QTableWidget;
 

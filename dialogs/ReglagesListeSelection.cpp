@@ -15,7 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/EtatBase.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/structure/TvlClasses.h"

@@ -66,7 +66,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
 #include "tables/LectureDBase.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/personnes/TvlEleves.h"

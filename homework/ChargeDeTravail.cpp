@@ -23,7 +23,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

@@ -22,7 +22,7 @@
 #include "foundation/Couleurs.h"
 #include "foundation/DateHeure.h"
 #include "platform/windows/CodePages.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/ListesRecapCahier.h"

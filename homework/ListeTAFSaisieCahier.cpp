@@ -34,7 +34,7 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "dialogs/CreationModeleTAF.h"
 #include "homework/SelectionDocumentJoint.h"
 #include "schoollife/followup/EcnListeInfosDiverses.h"

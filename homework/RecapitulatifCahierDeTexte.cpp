@@ -36,8 +36,8 @@
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

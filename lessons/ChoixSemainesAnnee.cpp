@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

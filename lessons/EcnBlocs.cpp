@@ -4,7 +4,7 @@
 
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

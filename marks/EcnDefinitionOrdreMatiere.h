@@ -13,7 +13,7 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 
 namespace tvl {
 

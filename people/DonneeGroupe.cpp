@@ -29,7 +29,7 @@
 #include "controls/TableVues.h"
 #include "platform/vcl/Builder.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -11,7 +11,7 @@
 #include "people/TextesEcrans.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/services/TvlMatieres.h"
 
 namespace tvl {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tables/utilisateurs/EnsembleDroits.h"
+#include "tables/EnsembleDroits.h"
 
 namespace tvl {
 

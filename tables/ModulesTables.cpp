@@ -1,7 +1,6 @@
 #include "tables/ModulesTables.h"
 
 #include "tables/CatalogueTables.h"
-#include "tables/CorrespondancesEleves.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
@@ -41,7 +40,6 @@ constexpr Module kCommuns[] = {
     {"ChainesTexte", InitialiserChainesTexte, FinaliserChainesTexte},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"StockagesImport", InitialiserStockagesImport, FinaliserStockagesImport},
-    {"CorrespondancesEleves", InitialiserCorrespondancesEleves, FinaliserCorrespondancesEleves},
     {"ElementsImport", InitialiserElementsImport, FinaliserElementsImport},
 };
 } // namespace

@@ -33,12 +33,12 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "timetable/EmploiDuTempsEleve.h"
 
 namespace tvl {

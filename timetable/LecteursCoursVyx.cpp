@@ -11,8 +11,8 @@
 #include "tables/LectureDBase.h"
 #include "lessons/TvlGrille.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "timetable/ImportVyx.h"
 
 namespace tvl {

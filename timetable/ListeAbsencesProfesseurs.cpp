@@ -24,7 +24,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 
 namespace tvl {

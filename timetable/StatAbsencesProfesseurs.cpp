@@ -26,7 +26,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 
 namespace tvl {
@@ -480,6 +480,9 @@ TEcranAncre<TFicheAffStatAbsenceProfesseur> ecranStatAbsencesProfesseurs = [] {
     };
     e.SurActualiser = [](F& f, int32_t) { f.Actualiser(); };
     e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
+    // what the figures count, changed by another station, an import or the timetable's screens: the
+    // absences and their reasons, the courses, their teachers, cancellations and substitutes
+    e.TablesSuivies = {".ABP", ".MAP", ".COU", ".RCP", ".ANC", ".RCR"};
     return e;
 }();
 

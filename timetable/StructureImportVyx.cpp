@@ -24,7 +24,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlRelationGroupeClasse.h"
 #include "timetable/ImportVyx.h"

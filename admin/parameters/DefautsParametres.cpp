@@ -14,7 +14,7 @@
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlService.h"
 

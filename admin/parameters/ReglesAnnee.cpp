@@ -21,9 +21,9 @@
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/notes/TvlDevoir.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/TablesDatees.h"
+#include "tables/viescolaire/TablesDatees.h"
 #include "tables/UniteTable.h"
 #include "timetable/ModulesTimetable.h"
 

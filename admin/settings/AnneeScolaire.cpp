@@ -45,7 +45,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "dialogs/EtatVieScolaire.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/MaintenanceCours.h"

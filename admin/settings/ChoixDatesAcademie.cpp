@@ -18,8 +18,8 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/structure/CalendrierScolaire.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/CalendrierScolaire.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/ChangementsClasses.h"
-#include "tables/CorrespondancesEleves.h"
+#include "tables/notes/ChangementsClasses.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 
 namespace tvl {
 

@@ -8,7 +8,7 @@
 
 #include "dialogs/FicheCorrespondanceEleve.h"
 #include "imports/eleves/BilanImportSconet.h"
-#include "tables/ChangementsClasses.h"
+#include "tables/notes/ChangementsClasses.h"
 
 namespace tvl {
 

@@ -13,8 +13,8 @@
 #include "imports/eleves/StructuresSconet.h"
 #include "imports/eleves/TransfertSconet.h"
 #include "objectdb/Traduction.h"
-#include "tables/ChangementsClasses.h"
-#include "tables/CorrespondancesEleves.h"
+#include "tables/notes/ChangementsClasses.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/emploidutemps/TvlCorrespondanceVyx.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
@@ -35,7 +35,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlMEF.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

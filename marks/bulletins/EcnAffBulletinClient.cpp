@@ -38,7 +38,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/EtatBase.h"
 #include "tables/utilisateurs/ModeAcces.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"

@@ -4,7 +4,7 @@
 
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"

@@ -5,7 +5,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/ComptesEntreDates.h"
+#include "tables/notes/ComptesEntreDates.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"

@@ -36,7 +36,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/notes/ModeleBulletinPeriode.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/notes/TvlAppreciation.h"

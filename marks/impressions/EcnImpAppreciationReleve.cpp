@@ -27,7 +27,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAffAppreciationReleve.h"
 #include "tables/structure/TvlClasses.h"

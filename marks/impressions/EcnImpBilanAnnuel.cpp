@@ -32,7 +32,7 @@
 #include "tables/OrientationPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/structure/TextesClasses.h"
+#include "tables/notes/TextesClasses.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlOrientationEleve.h"

@@ -15,7 +15,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 
 class QRadioButton;
 class QGroupBox;

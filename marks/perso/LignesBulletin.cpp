@@ -9,7 +9,7 @@
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/DonneesBulletin.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"

@@ -37,7 +37,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"

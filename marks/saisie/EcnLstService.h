@@ -13,7 +13,7 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 
 namespace tvl {
 
@@ -64,7 +64,7 @@ void RetirerListeServicesSelection();
 void InitialiserListeServicesSelection();
 void LibererListeServicesSelection();
 void ActualiserListeServicesSelection(bool reconstruire);
-// The service list (tables/services/ListeServices) rebuilt for the resources chosen in the current view, sorted
+// The service list (tables/notes/ListeServices) rebuilt for the resources chosen in the current view, sorted
 // as the list shows it; the list's own rows are left as they are.
 void ReconstruireListeServicesSelection();
 void ValiderSelectionServices();

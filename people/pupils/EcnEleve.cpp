@@ -45,7 +45,7 @@
 #include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "controls/InfoFantomeListe.h"
 #include "platform/vcl/Builder.h"
-#include "tables/viescolaire/ComptesEntreDates.h"
+#include "tables/notes/ComptesEntreDates.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlEntreprises.h"
 #include "tables/personnes/TvlEnumerations.h"

@@ -25,7 +25,7 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/structure/TextesClasses.h"
+#include "tables/notes/TextesClasses.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlFiliere.h"

@@ -9,7 +9,7 @@
 #include "printouts/dispatch/LancementImpressions.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/structure/TextesClasses.h"
+#include "tables/notes/TextesClasses.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlPeriodes.h"

@@ -114,7 +114,7 @@ DemandeImpServices DemandeServicesMontres(uint8_t genre);
 
 class TFicheImpServicesRessources : public vcl::TForm {
 public:
-    // genre : 1 matières à 5 élèves (la liste des services, tables/services/ListeServices.h).
+    // genre : 1 matières à 5 élèves (la liste des services, tables/notes/ListeServices.h).
     explicit TFicheImpServicesRessources(uint8_t genre, QWidget* owner = nullptr);
     TFicheImpServicesRessources(uint8_t genre, DemandeImpServices demande, QWidget* owner = nullptr);
     ~TFicheImpServicesRessources() override;

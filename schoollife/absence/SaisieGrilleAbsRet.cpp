@@ -37,7 +37,7 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"

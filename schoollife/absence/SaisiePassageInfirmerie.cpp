@@ -21,7 +21,7 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
 

@@ -20,7 +20,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "objectdb/Traduction.h"
 
 namespace tvl {

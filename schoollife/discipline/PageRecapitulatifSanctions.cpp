@@ -29,7 +29,7 @@
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/discipline/RecapitulatifSanctions.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TextesPunitions.h"
 
 namespace tvl {

@@ -16,7 +16,7 @@
 #include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "dialogs/EtatVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"

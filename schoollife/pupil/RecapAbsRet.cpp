@@ -19,7 +19,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"

@@ -26,7 +26,7 @@
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 namespace tvl {

@@ -1,11 +1,9 @@
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/ModulesVieScolaire.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -19,7 +17,6 @@ bool AfficherAbsencesRecap = true, AfficherRetardsRecap = true;
 namespace {
 
 constexpr const char* kAbonneSelectionsRecapitulatifs = "SelectionsRecapitulatifs";
-size_t RangCreationProfesseur_ = SIZE_MAX, RangHomonymeProfesseur_ = SIZE_MAX;
 
 using EnsembleRecap = LongSet CriteresRecapAbsRet::*;
 
@@ -61,16 +58,8 @@ void InitialiserSelectionsRecapitulatifs() {
     suivre(".CLA", &CriteresRecapAbsRet::Classes);
     suivre(".RGM", &CriteresRecapAbsRet::Regimes);
     suivre(".MAT", &CriteresRecapAbsRet::Matieres);
-    // The teachers write their records themselves and announce no creation: their own hooks.
-    EvenementsDe(".PRO").AbonnerSuppression(kAbonneSelectionsRecapitulatifs,
-                                            [](uint32_t n) { Retirer(&CriteresRecapAbsRet::Professeurs, n); });
-    RangCreationProfesseur_ = TablesProfesseurs.Creation.size();
-    TablesProfesseurs.Creation.push_back([](uint32_t n) { Ajouter(&CriteresRecapAbsRet::Professeurs, n); });
-    // A teacher brought back from the archive is selected again.
-    RangHomonymeProfesseur_ = TablesProfesseurs.Homonyme.size();
-    TablesProfesseurs.Homonyme.push_back([](uint32_t n, bool ramene) {
-        if (ramene) Ajouter(&CriteresRecapAbsRet::Professeurs, n);
-    });
+    // a teacher brought back from the archive is announced as created: selected again
+    suivre(".PRO", &CriteresRecapAbsRet::Professeurs);
 
     SuiviSelectionsAbsences suivi;
     suivi.Jours = [] {
@@ -93,11 +82,6 @@ void FinaliserSelectionsRecapitulatifs() {
     EvenementsEnregistrements.Desabonner(kAbonneSelectionsRecapitulatifs);
     DesabonnerBaseVieScolaire(kAbonneSelectionsRecapitulatifs);
     DesabonnerSelectionsAbsences(kAbonneSelectionsRecapitulatifs);
-    if (RangHomonymeProfesseur_ < TablesProfesseurs.Homonyme.size())
-        TablesProfesseurs.Homonyme.erase(TablesProfesseurs.Homonyme.begin() + std::ptrdiff_t(RangHomonymeProfesseur_));
-    if (RangCreationProfesseur_ < TablesProfesseurs.Creation.size())
-        TablesProfesseurs.Creation.erase(TablesProfesseurs.Creation.begin() + std::ptrdiff_t(RangCreationProfesseur_));
-    RangCreationProfesseur_ = RangHomonymeProfesseur_ = SIZE_MAX;
     LibererCriteres();
     AfficherAbsencesRecap = AfficherRetardsRecap = true;
 }

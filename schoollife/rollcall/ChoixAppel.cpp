@@ -23,8 +23,8 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

@@ -27,7 +27,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ExclusionsCours.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {

@@ -31,7 +31,7 @@
 #include "tables/structure/TvlFiliere.h"
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "dialogs/EtatVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 

@@ -22,9 +22,9 @@
 #include "tables/services/TvlService.h"
 #include "tables/emploidutemps/SemainesCours.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

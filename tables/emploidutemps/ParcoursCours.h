@@ -10,7 +10,7 @@
 // group, subject, teacher or pupil is given by record number (0: an empty walk).
 //
 // Weeks count from 1; a week above 55 never holds a course. Places of the week are counted among
-// the open days (tables/viescolaire/PlacesHoraires.h).
+// the open days (tables/temps/PlacesHoraires.h).
 #include <cstdint>
 #include <functional>
 #include <vector>

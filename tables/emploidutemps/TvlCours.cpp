@@ -16,7 +16,7 @@
 #include "tables/emploidutemps/CahiersDeTexteDuCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/Referentiels.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

@@ -3,6 +3,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
 #include "tables/notes/MoyennesClasses.h"
+#include "tables/notes/TextesClasses.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
@@ -45,6 +46,7 @@ constexpr Module kModulesNotes[] = {
     {"Simulations", InitialiserSimulations, FinaliserSimulations},
     {"RelationsClasseSimulation", InitialiserRelationsClasseSimulation, FinaliserRelationsClasseSimulation},
     {"InfosBrevetEleve", InitialiserInfosBrevetEleve, FinaliserInfosBrevetEleve},
+    {"TextesClasses", InitialiserTextesClasses, FinaliserTextesClasses},
     {"Moyennes", InitialiserMoyennes, FinaliserMoyennes},
 };
 

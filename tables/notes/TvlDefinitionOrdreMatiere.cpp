@@ -7,7 +7,7 @@
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlMatieres.h"

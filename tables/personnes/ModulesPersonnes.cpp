@@ -2,6 +2,7 @@
 
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -63,6 +64,7 @@ constexpr Module kModulesPersonnes[] = {
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
     {"Telephones", InitialiserTelephones, FinaliserTelephones},
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
+    {"CorrespondancesEleves", InitialiserCorrespondancesEleves, FinaliserCorrespondancesEleves},
 };
 
 // The folder's steps around the reading of a base.

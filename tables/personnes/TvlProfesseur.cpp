@@ -13,6 +13,7 @@
 #include "tables/EcritureFusionnee.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CreationsAnnoncees.h"
 #include "tables/utilisateurs/ConnexionProfesseur.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/FamillePersonnels.h"
@@ -410,7 +411,8 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
     if (CreerInfosProfesseurPourProfesseur("", login, TCustomCodage::Coder(GenererMotDePasseAleatoire(6), ""), false))
         C_Professeur().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
     StockageModifierRecord(T_Professeur());
-    CascadesProfesseur(TablesProfesseurs.Creation, NumeroCourantProf());
+    const uint32_t cree = NumeroCourantProf();
+    CascadesProfesseur(TablesProfesseurs.Creation, cree);
     // A teacher brought back from the archive exists on every station already: its new link is
     // journalled as a change, never as a second creation.
     if (nouveau)
@@ -418,6 +420,8 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
     else
         ReseauTables.Signaler(kOperationModification, UniteProfesseur->IndexRegistre(), static_cast<uint32_t>(C_Professeur().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
+    // announced once complete, a teacher brought back from the archive as a new one
+    UniteProfesseur->AnnoncerCreation(cree);
     return true;
 }
 
@@ -1169,6 +1173,7 @@ void InstallerCrochetsProfesseur() {
 void InitialiserProfesseurs() {
     ConstruireUnite(UniteProfesseur, DescriptionProfesseurs());
     LongSetInitialiser(ProfesseursSelectionEcran);
+    AnnoncerSesCreationsSoiMeme(UniteProfesseur->Description().Tag);
     Autorisations = VoisineDeUnite(UniteAutorisationsProf);
     CivilitesProfesseur = VoisineDeUnite(UniteCivilites);
     Infos = VoisineDeUnite(UniteInfosProfesseurs);

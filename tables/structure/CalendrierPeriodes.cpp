@@ -17,8 +17,6 @@ namespace tvl {
 
 namespace {
 
-double Origines[kNombreBasesOuvertes];
-
 template <class F>
 bool ChangerCalendrierPeriodes(uint32_t commande, F&& changer) {
     return ChangerHorsEnregistrements(commande, [&] {
@@ -52,10 +50,6 @@ void EcrireNotation(CalendrierBase& c, bool journalise, double debut, double fin
 }
 
 } // namespace
-
-CalendrierBase LireCalendrier() { return FichierBaseTables.LireCalendrier(); }
-
-void EcrireCalendrier(const CalendrierBase& c) { FichierBaseTables.EcrireCalendrier(c); }
 
 bool ModifierDateNotationDebut(double date) {
     if (LireCalendrier().NotationDebut == date) return false;
@@ -139,43 +133,15 @@ void AjusterBornesPeriodes(bool journalise) {
     });
 }
 
-namespace {
-// The year's first date moved back to the first weekday of the grid. Six steps back reach every
-// weekday: a damaged first weekday stops there.
-double OrigineCalendrierPeriodes(const CalendrierBase& c) {
-    double origine = std::trunc(c.PremierJour);
-    for (int pas = 0; pas < 6; ++pas) {
-        if (JourDeLaSemaine(origine) == c.PremierJourSemaine) break;
-        origine -= 1;
-    }
-    return origine;
-}
-} // namespace
-
 void CalculerDebutSemaineAnnee() {
     const CalendrierBase c = LireCalendrier();
-    const double origine = OrigineCalendrierPeriodes(c);
+    const double origine = OrigineCalendrier(c);
     FixerOrigineGrille(origine);
     if (origine + 363 < c.DernierJour) ModifierDateFinAnnee(origine + 363);
 }
 
-// Until it is computed for the base, the origin follows the year's first date.
-double OrigineGrille() {
-    const double o = Origines[NumeroBaseCourante];
-    if (o != 0) return o;
-    const CalendrierBase c = LireCalendrier();
-    return c.PremierJour > 0 ? OrigineCalendrierPeriodes(c) : 0;
-}
-void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
+void InitialiserCalendrierPeriodes() { InitialiserCalendrierAnnee(); }
 
-void InitialiserCalendrierPeriodes() {
-    OublierCalendriersSansEntete();
-    for (double& o : Origines) o = 0;
-}
-
-void FinaliserCalendrierPeriodes() {
-    FichierBaseTables.LireCalendrier = FichierBasePourTables{}.LireCalendrier;
-    FichierBaseTables.EcrireCalendrier = FichierBasePourTables{}.EcrireCalendrier;
-}
+void FinaliserCalendrierPeriodes() { FinaliserCalendrierAnnee(); }
 
 } // namespace tvl

@@ -4,10 +4,9 @@
 #include "tables/EtatBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/structure/TextesClasses.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlFiliere.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/structure/TvlMEF.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationGroupeClasse.h"
@@ -25,7 +24,6 @@ constexpr Module kModulesStructure[] = {
     {"Periodes", InitialiserPeriodes, FinaliserPeriodes},
     {"CalendrierPeriodes", InitialiserCalendrierPeriodes, FinaliserCalendrierPeriodes},
     {"SelectionPeriodes", InitialiserSelectionPeriodes, FinaliserSelectionPeriodes},
-    {"TextesClasses", InitialiserTextesClasses, FinaliserTextesClasses},
     {"RelationsPeriodeNiveau", InitialiserRelationsPeriodeNiveau, FinaliserRelationsPeriodeNiveau},
 };
 

@@ -12,7 +12,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
-#include "tables/utilisateurs/EnsembleDroits.h"
+#include "tables/EnsembleDroits.h"
 
 namespace tvl {
 

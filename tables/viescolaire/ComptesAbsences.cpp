@@ -10,12 +10,12 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/emploidutemps/ParcoursCours.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 
 namespace tvl {

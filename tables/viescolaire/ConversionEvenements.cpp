@@ -10,7 +10,7 @@
 #include "tables/EtatBase.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/ConversionSuivisEvenements.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlEvenementEleve.h"
 #include "tables/viescolaire/TvlExclusion.h"

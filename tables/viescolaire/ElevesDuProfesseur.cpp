@@ -10,7 +10,7 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 

@@ -9,7 +9,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"

@@ -7,7 +7,7 @@
 // sheets call it, each with the grid it holds; no window here, the messages go through the tables'
 // message slot.
 //
-// Places of the week are counted among the open weekdays (tables/viescolaire/PlacesHoraires.h); a row has 7 x
+// Places of the week are counted among the open weekdays (tables/temps/PlacesHoraires.h); a row has 7 x
 // places per day cells all the same, those past the open days never filled.
 #include <cstdint>
 #include <optional>

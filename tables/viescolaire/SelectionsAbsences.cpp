@@ -7,8 +7,8 @@
 
 #include "recordstore/Stockage.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"

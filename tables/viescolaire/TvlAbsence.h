@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/LongSet.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 

@@ -13,7 +13,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"

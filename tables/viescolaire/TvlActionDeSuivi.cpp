@@ -13,7 +13,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
 #include "tables/Referentiels.h"
-#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/temps/DifferencesImportAbsences.h"
 
 namespace tvl {
 

@@ -16,13 +16,13 @@
 #include "tables/CrochetsTables.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/emploidutemps/ParcoursCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/FamilleEvenementsEleve.h"
-#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/temps/DifferencesImportAbsences.h"
 
 namespace tvl {
 

@@ -19,7 +19,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlSuivis.h"
 #include "tables/viescolaire/TvlTypeEvenement.h"
 

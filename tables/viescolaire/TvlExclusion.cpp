@@ -15,8 +15,8 @@
 #include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/viescolaire/DifferencesImportAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/DifferencesImportAbsences.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlEvenementEleve.h"
 
 namespace tvl {

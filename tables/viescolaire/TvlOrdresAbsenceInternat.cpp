@@ -10,7 +10,7 @@
 #include "tables/OrdresTables.h"
 #include "tables/emploidutemps/OrdresEmploiDuTemps.h"
 #include "tables/personnes/TvlCreationEleve.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceInternat.h"
 
 namespace tvl {

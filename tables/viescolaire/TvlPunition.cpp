@@ -20,7 +20,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/OrdresTables.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlAgent.h"

@@ -11,8 +11,8 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ImportsPourDonnees.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/TvlJoursFeries.h"
 
 namespace tvl {
 

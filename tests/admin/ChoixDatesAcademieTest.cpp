@@ -32,9 +32,9 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/CalendrierScolaire.h"
+#include "tables/temps/CalendrierScolaire.h"
 #include "tables/EssaiTables.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 
 using namespace tvl;
 

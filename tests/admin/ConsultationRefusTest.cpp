@@ -35,7 +35,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/OrdresTables.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;

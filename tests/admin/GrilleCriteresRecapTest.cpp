@@ -18,7 +18,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "tables/EssaiTables.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 
 using namespace tvl;

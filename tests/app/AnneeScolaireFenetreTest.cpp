@@ -37,14 +37,14 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 
 #ifdef TVL_STATION_PARAMETRES

@@ -21,8 +21,8 @@
 #include "platform/windows/CodePages.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl::essai_cahier {
 

@@ -51,7 +51,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"

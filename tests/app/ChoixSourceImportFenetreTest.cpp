@@ -41,9 +41,9 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "MenusEssai.h"
 

@@ -12,7 +12,7 @@
 #include "people/ListeProfesseurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/TvlCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl::essai_demo {
 

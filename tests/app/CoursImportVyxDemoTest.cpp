@@ -32,7 +32,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/PiloteImportVyx.h"
 

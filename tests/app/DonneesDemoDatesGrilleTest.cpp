@@ -22,7 +22,7 @@
 #include "basefile/CreationBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/viescolaire/TvlNaturePunition.h"

@@ -36,7 +36,7 @@
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlDossier.h"

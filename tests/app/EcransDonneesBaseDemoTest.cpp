@@ -68,7 +68,7 @@
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/emploidutemps/TvlCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 namespace {

@@ -32,7 +32,7 @@
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "timetable/ElevesParCours.h"
 
 namespace tvl {

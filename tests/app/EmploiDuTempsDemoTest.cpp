@@ -32,7 +32,7 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 #ifdef TVL_STATION_TABLES
 #include "stations/ProcessusStation.h"

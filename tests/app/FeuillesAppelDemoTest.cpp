@@ -41,8 +41,8 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 namespace {

@@ -56,7 +56,7 @@
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 
 namespace tvl {
 namespace {

@@ -24,7 +24,7 @@
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 
 namespace tvl {
 namespace {

@@ -34,7 +34,7 @@
 #include "schoollife/rollcall/ListeCours.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 namespace {

@@ -26,9 +26,9 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/RecapTableau.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "dialogs/EtatVieScolaire.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace essai_demo {
 

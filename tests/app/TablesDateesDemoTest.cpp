@@ -39,7 +39,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "tables/TablesDatees.h"
+#include "tables/viescolaire/TablesDatees.h"
 #include "tables/emploidutemps/SemainesCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"

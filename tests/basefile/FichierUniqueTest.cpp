@@ -54,7 +54,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlFonctions.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/structure/TvlPeriodes.h"

@@ -5,7 +5,7 @@
 #include "GardesPorts.h"
 #include "basefile/CalendrierEntete.h"
 #include "basefile/EnteteBase.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 

@@ -50,7 +50,7 @@
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 
 using namespace tvl;
 

@@ -49,7 +49,7 @@
 #include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/services/TvlSousMatiere.h"
 #include "foundation/ValeursNotes.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "people/AffichageEleve.h"
 #include "people/FicheServices.h"
 #include "people/ListeElevesTemporaire.h"

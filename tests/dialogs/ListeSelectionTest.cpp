@@ -22,7 +22,7 @@
 #include "dialogs/RepondeurSaisie.h"
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEnumerations.h"

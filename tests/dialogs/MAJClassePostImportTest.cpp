@@ -30,7 +30,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/ChangementsClasses.h"
+#include "tables/notes/ChangementsClasses.h"
 #include "tables/EcnDonnee.h"
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"

@@ -40,7 +40,7 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 
 using namespace tvl;
 

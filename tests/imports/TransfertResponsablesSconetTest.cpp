@@ -19,7 +19,7 @@
 #include "foundation/DateHeure.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 #include "imports/eleves/TransfertElevesSconet.h"
-#include "tables/CorrespondancesEleves.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "imports/eleves/ElevesSconet.h"
 #include "imports/eleves/NomenclaturesSconet.h"
 #include "imports/eleves/TablesTransfertSconet.h"

@@ -34,7 +34,7 @@
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAffAppreciationReleve.h"
 #include "tables/notes/TvlAppreciation.h"

@@ -26,7 +26,7 @@
 #include "stations/ProcessusStation.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"

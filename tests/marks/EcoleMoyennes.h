@@ -14,7 +14,7 @@
 #include <vector>
 #include "GardeCrochet.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "controls/EtatFenetre.h"
 #include "controls/NotesPourEcrans.h"
 #include "tables/structure/CalendrierPeriodes.h"

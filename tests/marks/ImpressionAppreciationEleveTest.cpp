@@ -49,7 +49,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiQuinzaine.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/OrientationPourDonnees.h"

@@ -43,7 +43,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/EssaiTables.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAffAppreciationReleve.h"
 #include "tables/notes/TvlAppreciation.h"

@@ -41,7 +41,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/services/TvlSurMatiere.h"
 #include "tables/personnes/TvlEleves.h"

@@ -48,7 +48,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/EtatBase.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"

@@ -21,7 +21,7 @@
 #include "marks/saisie/EcnLstService.h"
 #include "marks/saisie/EcnOptionAffichageNote.h"
 #include "platform/vcl/Forms.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlService.h"
 

@@ -42,7 +42,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
 #include "tables/notes/TvlBulletin.h"

@@ -48,7 +48,7 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/TvlAbsence.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "foundation/ValeursNotes.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"

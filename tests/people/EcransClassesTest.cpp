@@ -58,7 +58,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CrochetsTables.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"

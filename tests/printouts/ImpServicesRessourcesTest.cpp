@@ -27,7 +27,7 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/services/CrochetsServices.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlService.h"
 #include "tables/notes/TvlCoefficientGeneral.h"

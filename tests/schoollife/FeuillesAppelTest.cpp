@@ -41,7 +41,7 @@
 #include "schoollife/rollcall/EtatAppel.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/LignesAppel.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/SelectionPeriodes.h"

@@ -46,7 +46,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlFonctions.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlLieuDossier.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"

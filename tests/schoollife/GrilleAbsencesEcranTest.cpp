@@ -12,7 +12,7 @@
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
 namespace {

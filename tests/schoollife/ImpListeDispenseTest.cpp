@@ -37,7 +37,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlDispense.h"
 
 using namespace tvl;

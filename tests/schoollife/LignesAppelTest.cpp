@@ -17,7 +17,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/services/TvlService.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlNaturePunition.h"

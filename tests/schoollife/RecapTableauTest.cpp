@@ -15,7 +15,7 @@
 #include "schoollife/recap/RecapTableau.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"

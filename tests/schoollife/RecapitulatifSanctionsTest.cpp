@@ -37,7 +37,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "tables/viescolaire/TvlSanction.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlObjetDossier.h"

@@ -21,7 +21,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 

@@ -93,4 +93,18 @@ TEST_F(SelectionsRecapitulatifs_, SuiventClassesEtMatieres) {
     }
 }
 
+// A teacher brought back from the archive by a creation is announced as created: he joins the
+// three records again, as a new one does.
+TEST_F(SelectionsRecapitulatifs_, UnProfesseurRameneDeLArchiveLesRejoint) {
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Luc"));
+    const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(ArchiverProfesseur());
+    ReinitialiserSelectionsRecapitulatifs();
+    uint32_t position = 0;
+    for (CriteresRecapAbsRet& b : SelectionsAbsences) LongSetSupprimer(professeur, b.Professeurs);
+    ASSERT_TRUE(CreerProfesseur("Durand", "Luc"));
+    ASSERT_EQ(StockageNumeroRecordCourant(UniteProfesseurs().Table()), professeur);
+    for (const CriteresRecapAbsRet& b : SelectionsAbsences) EXPECT_TRUE(LongSetChercher(professeur, b.Professeurs, position));
+}
+
 } // namespace

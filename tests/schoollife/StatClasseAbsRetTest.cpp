@@ -19,7 +19,7 @@
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlProfesseur.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlAbsence.h"

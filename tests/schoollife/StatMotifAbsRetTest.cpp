@@ -16,7 +16,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/ComptesAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"

@@ -48,8 +48,8 @@
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace {
 

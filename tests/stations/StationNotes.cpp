@@ -40,7 +40,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"

@@ -97,7 +97,7 @@
 #include "dialogs/PanelEleves.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "tables/viescolaire/GrilleAbsences.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "GardeCrochet.h"
 #include "printouts/lists/EcnImpListeEleve.h"

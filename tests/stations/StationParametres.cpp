@@ -39,7 +39,7 @@
 #include "recordstore/NetBases.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/UniteTable.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "tables/ModulesTables.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 
 namespace essai {
 

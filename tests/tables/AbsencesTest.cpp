@@ -24,8 +24,8 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "foundation/DateHeure.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;

@@ -6,7 +6,7 @@
 
 #include "foundation/DateHeure.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 
 namespace essai {
 

@@ -18,7 +18,7 @@
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/OctetsHex.h"
-#include "tables/TablesDatees.h"
+#include "tables/viescolaire/TablesDatees.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/TextesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -28,7 +28,7 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlNiveau.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 using namespace tvl;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/DateHeure.h"
-#include "tables/structure/CalendrierScolaire.h"
+#include "tables/temps/CalendrierScolaire.h"
 
 using namespace tvl;
 

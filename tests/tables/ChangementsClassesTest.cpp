@@ -10,7 +10,7 @@
 
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "tables/ChangementsClasses.h"
+#include "tables/notes/ChangementsClasses.h"
 #include "tables/EcnDonnee.h"
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"

@@ -42,7 +42,7 @@
 #include "tables/structure/TvlFiliere.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/TvlInformationBase.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/web/TvlRelationsInternet.h"

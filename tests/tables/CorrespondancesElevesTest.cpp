@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "recordstore/Stockage.h"
-#include "tables/CorrespondancesEleves.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/EcnDonnee.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"

@@ -34,7 +34,7 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlPunition.h"
 

@@ -11,7 +11,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/services/ServicesParcours.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"

@@ -14,10 +14,10 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/VieScolairePourDonnees.h"
-#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/temps/DifferencesImportAbsences.h"
 
 using namespace tvl;
 

@@ -15,7 +15,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 

@@ -14,7 +14,7 @@
 #include "tables/temps/DureesPlaces.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/ExclusionsCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlPunition.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/EssaiTables.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/ShortString.h"
 
 using namespace tvl;

@@ -22,7 +22,7 @@
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/services/ServicesFlux.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlNiveau.h"

@@ -16,7 +16,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/TablesDatees.h"
+#include "tables/viescolaire/TablesDatees.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
@@ -30,7 +30,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 using namespace tvl;
 

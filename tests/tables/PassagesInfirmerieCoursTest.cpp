@@ -6,7 +6,7 @@
 
 #include "EssaiCours.h"
 #include "tables/emploidutemps/ParcoursCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlOrdresPassageInfirmerie.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
 

@@ -11,10 +11,12 @@
 #include "recordstore/Commandes.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/TablesModifiees.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlDiscipline.h"
@@ -137,6 +139,30 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     ASSERT_EQ(historique.size(), 1u);
     EXPECT_EQ(historique[0], std::make_pair(b, a));
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
+}
+
+// A creation is announced once, after its follow-up (the teacher has his personal data), and so is
+// a teacher brought back from the archive; a refused homonym is not. The screens that show the
+// teachers hear of each once the creation's bracket has closed.
+TEST_F(Professeurs, LaCreationEstAnnonceeApresSaSuite) {
+    std::vector<uint32_t> annonces;
+    EvenementsDe(".PRO").AbonnerCreation("essai", [&](uint32_t p) {
+        annonces.push_back(p);
+        EXPECT_EQ(Numero(), p);
+        EXPECT_NE(ProfesseurCourant().InfosProfesseur, 0u) << "announced once complete";
+    });
+    int touchees = 0;
+    const int suivi = SuivreTablesModifiees([&](const std::set<std::string>& tags) { touchees += int(tags.count(".PRO")); });
+    const uint32_t a = Creer("Martin", "Anne");
+    EXPECT_EQ(touchees, 1);
+    EXPECT_FALSE(CreerProfesseur("MARTIN", "anne"));
+    const uint32_t b = Creer("Durand", "Luc");
+    ASSERT_TRUE(ArchiverProfesseur());
+    ASSERT_TRUE(CreerProfesseur("DURAND", "luc"));
+    EXPECT_EQ(Numero(), b);
+    CesserSuiviTables(suivi);
+    EXPECT_EQ(annonces, (std::vector<uint32_t>{a, b, b}));
+    EvenementsEnregistrements.Desabonner("essai");
 }
 
 TEST_F(Professeurs, MotsDePasseEtGeneration) {

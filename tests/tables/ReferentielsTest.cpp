@@ -35,7 +35,7 @@
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
-#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/temps/DifferencesImportAbsences.h"
 #include "tables/viescolaire/TvlSuivis.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/personnes/TvlEleves.h"

@@ -20,7 +20,7 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/EssaiTables.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/structure/SelectionPeriodes.h"

@@ -11,7 +11,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/personnes/TvlAgent.h"

@@ -19,7 +19,7 @@
 #include "tables/structure/TvlNiveau.h"
 #include "tables/notes/TvlOrientationEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"

@@ -6,9 +6,9 @@
 #include "foundation/DateHeure.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/VieScolairePourDonnees.h"
-#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/temps/DifferencesImportAbsences.h"
 
 using namespace tvl;
 

@@ -61,7 +61,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlFiliere.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/structure/TvlMEF.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"

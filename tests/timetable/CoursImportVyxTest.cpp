@@ -49,7 +49,7 @@
 #include "tables/services/TvlService.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "timetable/CoursImportVyx.h"
 #include "tables/ElementsImport.h"
 #include "timetable/ImportVyx.h"

@@ -23,7 +23,7 @@
 #include "lessons/JourneeCours.h"
 #include "lessons/TvlGrille.h"
 #include "tables/emploidutemps/TvlSequencesGrille.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "timetable/EmploiDuTempsClasse.h"
 #include "timetable/EmploiDuTempsEleve.h"
 

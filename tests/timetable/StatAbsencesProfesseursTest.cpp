@@ -22,6 +22,7 @@
 #include "controls/VclObDom.h"
 #include "dialogs/ListeSelection.h"
 #include "tables/EssaiCours.h"
+#include "tables/UniteTable.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "timetable/StatAbsencesProfesseurs.h"
@@ -367,6 +368,24 @@ TEST_F(StatAbsencesProfesseursEcran_, LeChoixDesSemainesDonneLaPeriode) {
     cliquer(8, Qt::ControlModifier);
     EXPECT_EQ(d->Domaine, essai::Semaines({8}));
     EXPECT_EQ(PeriodeStatistiquesAbsencesProfesseurs, (PeriodeDates{Q::Jour(19, 10), Q::Jour(25, 10)}));
+}
+
+// An absence made elsewhere (here the data layer inside one bracket, as an import or another
+// station's notices do) is counted in the docked table once the bracket has closed and the event
+// loop has run, with no refresh asked: LEROY's Monday French of week 4 cancelled for his personal
+// absence, lost.
+TEST_F(StatAbsencesProfesseursEcran_, UneAbsenceFaiteAilleursEstCompteeSansRafraichir) {
+    ASSERT_NE(F(), nullptr);
+    const std::string avant = "LEROY Paul | 10h00 | - | - | - | 1h00 | - | 1h00";
+    ASSERT_EQ(Rangees().at(4), avant);
+    {
+        TCrochetTable crochet;
+        const uint32_t absence = e.UneAbsence(e.leroy, personnel, Q::Place(21, 0), Q::Place(21, 0));
+        ASSERT_TRUE(AnnulationCoursCreer(e.lundi5, int32_t(absence), essai::Semaines({4})));
+        EXPECT_EQ(Rangees().at(4), avant) << "not within the bracket";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rangees().at(4), "LEROY Paul | 10h00 | 1h00 | - | 1h00 | 1h00 | - | 1h00");
 }
 
 } // namespace

@@ -43,7 +43,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlRelationGroupeClasse.h"
 #include "tables/temps/DureesPlaces.h"

@@ -1,4 +1,4 @@
-#include "tables/CorrespondancesEleves.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 
 #include <initializer_list>
 
@@ -9,7 +9,7 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
-#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/EcnDonnee.h"
 

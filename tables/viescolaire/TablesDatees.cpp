@@ -1,4 +1,4 @@
-#include "tables/TablesDatees.h"
+#include "tables/viescolaire/TablesDatees.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,7 +13,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/ExclusionsCours.h"
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/TvlAbsenceInternat.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"

@@ -1,4 +1,4 @@
-#include "tables/structure/TextesClasses.h"
+#include "tables/notes/TextesClasses.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "foundation/DateHeure.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"

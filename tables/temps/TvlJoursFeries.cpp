@@ -1,4 +1,4 @@
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/TvlJoursFeries.h"
 
 #include <cmath>
 #include <limits>
@@ -7,9 +7,9 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
-#include "tables/structure/CalendrierScolaire.h"
+#include "tables/temps/CalendrierScolaire.h"
 #include "tables/CatalogueTables.h"
-#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/temps/DifferencesImportAbsences.h"
 
 namespace tvl {
 

@@ -1,5 +1,5 @@
 // The temporary service list, its selection, its texts and the drawing of its columns.
-#include "tables/services/ListeServices.h"
+#include "tables/notes/ListeServices.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "tables/viescolaire/ComptesEntreDates.h"
+#include "tables/notes/ComptesEntreDates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/viescolaire/ExclusionsCours.h"
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/Referentiels.h"

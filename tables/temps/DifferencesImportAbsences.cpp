@@ -1,4 +1,4 @@
-#include "tables/viescolaire/DifferencesImportAbsences.h"
+#include "tables/temps/DifferencesImportAbsences.h"
 
 namespace tvl {
 

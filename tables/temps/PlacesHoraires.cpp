@@ -1,4 +1,4 @@
-#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/temps/PlacesHoraires.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/DateHeure.h"
-#include "tables/structure/CalendrierPeriodes.h"
-#include "tables/viescolaire/LibellesHeures.h"
-#include "tables/structure/TvlJoursFeries.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/TvlJoursFeries.h"
 
 namespace tvl {
 

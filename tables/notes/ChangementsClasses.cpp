@@ -1,4 +1,4 @@
-#include "tables/ChangementsClasses.h"
+#include "tables/notes/ChangementsClasses.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/temps/LibellesHeures.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "foundation/DateHeure.h"
-#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
 

@@ -1,4 +1,4 @@
-#include "tables/structure/CalendrierScolaire.h"
+#include "tables/temps/CalendrierScolaire.h"
 
 #include <algorithm>
 #include <cstdlib>
