@@ -416,7 +416,7 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
     const uint32_t jeu = Genre == kListeParEleves && uneRessource ? JeuDeLEleve(ressources.front()) : 0;
     std::string titreJeu;
     if (jeu) titreJeu = LibelleJeuCoefficients(jeu);
-    if (titreJeu.empty()) JeuCoefficientsLibelle(0, titreJeu);
+    if (titreJeu.empty()) JeuCoefficientsLibelle(PeriodeDeLaSelection(), 0, titreJeu);
     const uint32_t connecte = ProfesseurConnecte;
     const uint32_t periodeChoisie = PeriodeDeLaSelection();
     double debut = 0, fin = 0;

@@ -239,10 +239,9 @@ bool JeuxCoefficientsAllerAuNieme(uint32_t n, uint32_t classe, uint32_t periode)
     return StockageAllerAuRecord(TableJeuCoefficient(), numero);
 }
 
-void JeuCoefficientsLibelle(uint32_t position, std::string& texte) {
+void JeuCoefficientsLibelle(uint32_t periode, uint32_t position, std::string& texte) {
     texte.clear();
     if (position == 0) {
-        const uint32_t periode = PeriodeDeLaSelection();
         if (periode >= 7) RecupererNomPeriode(periode, texte);
         else texte = TraduireCle("TvlJeuCoefficientStandard");
         return;
