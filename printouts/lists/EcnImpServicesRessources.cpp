@@ -479,7 +479,7 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
             e.Presente = c.Presente;
             e.Definis = c.CoefficientsDefinis;
             e.Rattaches = c.Rattaches;
-            e.Multi = ClasseAJeuxCoefficientsMultiples();
+            e.Multi = ClasseAJeuxCoefficientsMultiples(periodeChoisie);
             e.Statut = StatutPeriodeClasseGroupe(periodeChoisie, l.Classe, l.Groupe);
             if (!c.EstService && c.Active) e.Coefficient = CoefficientSousService(i, parPeriode, e.Varie);
             else e.Coefficient = CoefficientGeneralLigne(propre, size_t(i), jeu, e.Varie);

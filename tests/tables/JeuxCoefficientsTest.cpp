@@ -275,16 +275,16 @@ TEST_F(JeuxCoefficients_, SuppressionCopieEtCoefficients) {
     ASSERT_TRUE(ServicesCreer(s, nullptr, true));
     const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
     ASSERT_TRUE(EcrireCoefficientGeneralClasse(classes[0], maths, 1, 0x0300));
-    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service)) << "the set has 1.00";
+    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service, 1)) << "the set has 1.00";
     AffichagePeriodes.Selection.Periode = 1;
     ClasseCopierCoefficientsDansJeu(classes[0], latin, 1, 1);
     EXPECT_EQ(CoefficientsGenerauxNombre(), 2u);
-    EXPECT_TRUE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service));
+    EXPECT_TRUE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service, 1));
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
     EXPECT_EQ(CoefficientGeneralDuService(0, latin, 2), 0x0300);
     ServiceAffecterCoefficientGeneral(latin, 0x0200);
     EXPECT_EQ(CoefficientGeneralDuService(0, latin, 2), 0x0200);
-    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service));
+    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service, 1));
 
     ASSERT_TRUE(JeuCoefficientsSupprimerParNumero(latin));
     EXPECT_EQ(JeuxCoefficientsNombre(), 1u);
