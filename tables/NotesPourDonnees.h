@@ -50,9 +50,10 @@ struct NotesPourDonnees {
     // The coefficient set (by its Ident, as an older pupils file carried it) linked to the pupil
     // (record number) once he is in the table. By default nothing is linked.
     std::function<void(uint32_t eleve, uint32_t identJeu)> LierJeuCoefficientsEleve = [](uint32_t, uint32_t) {};
-    // Every coefficient set of the class gives the service its general coefficient; by default they
-    // all do.
-    std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral = [](uint32_t, uint32_t) { return true; };
+    // Every coefficient set of the class for the period (as the selection holds it) gives the service
+    // its general coefficient; by default they all do.
+    std::function<bool(uint32_t classe, uint32_t service, uint32_t periode)> JeuxDonnentCoefficientGeneral =
+        [](uint32_t, uint32_t, uint32_t) { return true; };
     // The class's general coefficient of the subject for the period (256 = 1.00): set, or deleted
     // when `coefficient` is 256. By default no general coefficient is kept.
     std::function<void(uint32_t classe, uint32_t matiere, uint32_t periode, uint16_t coefficient)> EcrireCoefficientClasse =

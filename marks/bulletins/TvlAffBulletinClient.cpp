@@ -237,7 +237,7 @@ void AjouterLigneBc(ContexteBulletinClient& x, const ConstructionBc& c, uint32_t
             p.Mode = l.ModeEvolution;
             GardeContexteCalcul contexte;
             ChoisirPeriodeCalcul(2, c.Periode);
-            l.Evolution = EvolutionService(service, l.Classe, l.Moyenne, x.Moyenne, p);
+            l.Evolution = EvolutionService(service, l.Classe, c.Periode, l.Moyenne, x.Moyenne, p);
         }
     }
     if (SurRecordBc(UniteServices(), service) && SurRecordBc(UniteEleves(), eleve)) {

@@ -525,7 +525,8 @@ void TFicheAffichageJeuxCoefficients::BtnCreerClick() {
         MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsExisteDeja"));
         return;
     }
-    ClasseCopierCoefficientsDansJeu(D_EcnAffJeuxCoefficients().Classe, NumeroCourant(UniteJeuxCoefficients()), D_EcnAffJeuxCoefficients().Periode);
+    ClasseCopierCoefficientsDansJeu(D_EcnAffJeuxCoefficients().Classe, NumeroCourant(UniteJeuxCoefficients()), PeriodeDeLaSelection(),
+                                    D_EcnAffJeuxCoefficients().Periode);
     Reconstruire();
 }
 

@@ -67,7 +67,7 @@ std::string LibelleColonneJeu(size_t i) {
     if (i == 0) {
         if (D_AffJeuxCoefficients().Periode == 1) {
             std::string t;
-            JeuCoefficientsLibelle(0, t);
+            JeuCoefficientsLibelle(PeriodeDeLaSelection(), 0, t);
             return t;
         }
         std::string nom;

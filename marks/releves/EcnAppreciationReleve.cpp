@@ -632,9 +632,8 @@ void CopierAppreciationsReleve() {
     if (!pageAfficheeEcnAppreciationReleve || !f || !f->Service) return;
     const auto service = LireEnregistrement<Service>(f->Service);
     if (!service) return;
-    copie = std::make_unique<TDataCopieAppreciation>(service->Classe, service->Groupe, f->Service);
+    copie = std::make_unique<TDataCopieAppreciation>(service->Classe, service->Groupe, f->Service, PeriodeReleveEcnAppreciationReleve());
     copie->DefinirCible(f->Service, PeriodeReleveEcnAppreciationReleve());
-    copie->PeriodeSource = PeriodeReleveEcnAppreciationReleve();
 }
 
 void CollerAppreciationsReleve() {
@@ -643,7 +642,7 @@ void CollerAppreciationsReleve() {
     const auto service = LireEnregistrement<Service>(f->Service);
     if (!service) return;
     const uint32_t classe = service->Classe, groupe = service->Groupe;
-    if (!copie->PeutColler(f->Service, classe, groupe)) return;
+    if (!copie->PeutColler(f->Service, classe, groupe, PeriodeReleveEcnAppreciationReleve())) return;
     copie->DefinirCible(f->Service, PeriodeReleveEcnAppreciationReleve());
     if (copie->Coller()) {
         AfficherMessage(true, TraduireCle("EcnAffAppreciationReleveCollerAppreciationsImpossible"), "", gmSimple, mbOK);

@@ -416,7 +416,7 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
     const uint32_t jeu = Genre == kListeParEleves && uneRessource ? JeuDeLEleve(ressources.front()) : 0;
     std::string titreJeu;
     if (jeu) titreJeu = LibelleJeuCoefficients(jeu);
-    if (titreJeu.empty()) JeuCoefficientsLibelle(0, titreJeu);
+    if (titreJeu.empty()) JeuCoefficientsLibelle(PeriodeDeLaSelection(), 0, titreJeu);
     const uint32_t connecte = ProfesseurConnecte;
     const uint32_t periodeChoisie = PeriodeDeLaSelection();
     double debut = 0, fin = 0;
@@ -479,7 +479,7 @@ void TFicheImpServicesRessources::ImprimerServices(const std::vector<uint32_t>& 
             e.Presente = c.Presente;
             e.Definis = c.CoefficientsDefinis;
             e.Rattaches = c.Rattaches;
-            e.Multi = ClasseAJeuxCoefficientsMultiples();
+            e.Multi = ClasseAJeuxCoefficientsMultiples(periodeChoisie);
             e.Statut = StatutPeriodeClasseGroupe(periodeChoisie, l.Classe, l.Groupe);
             if (!c.EstService && c.Active) e.Coefficient = CoefficientSousService(i, parPeriode, e.Varie);
             else e.Coefficient = CoefficientGeneralLigne(propre, size_t(i), jeu, e.Varie);

@@ -479,7 +479,7 @@ void CalculerMoyennesGeneralesBulletin(TDonneesBulletin& d, const Bulletin& mode
     if (d.Eleve) d.RangGeneral = RangDansFigures(fc, d.MoyenneGeneraleEleve);
     if (d.Eleve && d.EvolutionAffichee) {
         const TNote precedente = (d.Periode == 2 || d.Periode == 5) ? d.RappelsGeneraux[0] : d.RappelsGeneraux[1];
-        d.EvolutionGenerale = EvolutionMoyenneGenerale(d.Classe, d.MoyenneGeneraleEleve, precedente,
+        d.EvolutionGenerale = EvolutionMoyenneGenerale(d.Classe, d.Periode, d.MoyenneGeneraleEleve, precedente,
                                                        d.MoyenneGeneraleClasse, d.EvolutionAutomatique);
     }
     d.Heures = 0;

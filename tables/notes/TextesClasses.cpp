@@ -136,10 +136,10 @@ bool ClasseAElevesSurAnnee() {
     return CompterElevesDeClasse(l->Classe, debut, fin) > 0;
 }
 
-bool ClasseAJeuxCoefficientsMultiples() {
+bool ClasseAJeuxCoefficientsMultiples(uint32_t periode) {
     const LigneService* l = LigneCouranteTextesClasses();
     if (!l || l->Classe == 0 || ListeServices().Genre != kListeParClasses || !TC_TextesClasses()) return false;
-    if (NotesDonnees.JeuxDonnentCoefficientGeneral(l->Classe, l->Service)) return false;
+    if (NotesDonnees.JeuxDonnentCoefficientGeneral(l->Classe, l->Service, periode)) return false;
     TPositionSauvee position(TC_TextesClasses());
     return StockageAllerAuRecord(TC_TextesClasses(), l->Classe) && ClasseAElevesAvecJeuCoefficients();
 }

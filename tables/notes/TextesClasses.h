@@ -32,9 +32,9 @@ void TexteNombreElevesClasse(const SelectionPeriode& selection, std::string& tex
 
 // On the service list's current row: its class has pupils over the school year; in a list by
 // classes, some coefficient set of the class does not give the row's general coefficient and some
-// pupil of the class has a set of his own.
+// pupil of the class has a set of his own (the sets of the period, as the selection holds it).
 bool ClasseAElevesSurAnnee();
-bool ClasseAJeuxCoefficientsMultiples();
+bool ClasseAJeuxCoefficientsMultiples(uint32_t periode);
 
 void InitialiserTextesClasses();
 void FinaliserTextesClasses();

@@ -223,8 +223,10 @@ void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t 
     const Service s = ServiceCourant();
     ConstructionAffAppreciationReleve c;
     c.Periode = periode;
-    c.Debut = AffichagePeriodes.Selection.DateDebut;
-    c.Fin = AffichagePeriodes.Selection.DateFin;
+    SelectionPeriode selection;
+    CalculerSelectionPeriode(periode, selection);
+    c.Debut = selection.DateDebut;
+    c.Fin = selection.DateFin;
     c.Principal = service;
     // The pupils of the class, or of the group in the groups view.
     size_t eleves = 0;

@@ -41,7 +41,6 @@ TTableStockage* T_Appreciation() { return UniteAppreciation ? UniteAppreciation-
 Appreciation& C_Appreciation() { return Courant<Appreciation>(*UniteAppreciation); }
 uint32_t NumeroAppreciation() { return T_Appreciation() ? StockageNumeroRecordCourant(T_Appreciation()) : 0; }
 uint32_t CourantDe(TUniteTable& u) { return u.Table() ? StockageNumeroRecordCourant(u.Table()) : 0; }
-uint32_t PeriodeAffichee() { return AffichagePeriodes.PeriodeAffichee; }
 double PremiereDate() { return PremiereDateAnneeRelations(); }
 
 // The text field of kind 8 holds the code in its length byte, nothing after it.
@@ -261,8 +260,8 @@ uint8_t ComparerALaClasse(TNote a, TNote k, TNote p, TNote c, TNote t) {
 
 bool PeriodeAvecPrecedente(uint32_t p) { return p == 2 || p == 3 || p == 5; }
 
-uint8_t CodeEvolution(uint32_t service, uint32_t classe) {
-    if (!AppreciationTrouver(service, EleveCourantAppreciation_(), kGenreEvolution, classe, PeriodeAffichee())) return 0;
+uint8_t CodeEvolution(uint32_t service, uint32_t classe, uint32_t periode) {
+    if (!AppreciationTrouver(service, EleveCourantAppreciation_(), kGenreEvolution, classe, periode)) return 0;
     return C_Appreciation().Texte.Longueur;
 }
 
@@ -326,23 +325,30 @@ bool AppreciationReleveGeneraleTrouver(uint32_t classe, uint32_t periode) {
     return AppreciationTrouver(0, EleveCourantAppreciation_(), kGenreReleve, classe, periode);
 }
 
-bool AppreciationBulletinServiceExiste(uint32_t classe) {
+bool AppreciationBulletinServiceExiste(uint32_t classe, uint32_t periode) {
     if (!T_Appreciation()) return false;
     TPositionSauvee position(T_Appreciation());
-    const uint32_t eleve = EleveCourantAppreciation_(), service = ServiceCourant_(), periode = PeriodeAffichee();
+    const uint32_t eleve = EleveCourantAppreciation_(), service = ServiceCourant_();
     ChercherCleAppreciation(eleve, classe, service, periode, 1);
     if (StockageStatut <= 0) return false;
     const Appreciation& r = C_Appreciation();
     return r.Supprime == 0 && r.Eleve == eleve && r.Classe == classe && r.Service == service && r.Periode == periode;
 }
 
-bool AppreciationBulletinExiste(uint32_t classe) {
-    if (AppreciationBulletinServiceExiste(classe)) return true;
+bool AppreciationBulletinExiste(uint32_t classe, uint32_t periode) {
+    if (AppreciationBulletinServiceExiste(classe, periode)) return true;
     if (!UniteServices().Table() || ServiceCourant_() == 0) return false;
     const Service& s = ServiceCourant();
     if (!s.AfficherSousServices || !s.SaisieAppreciationSousServices) return false;
+    struct ClassePeriode {
+        uint32_t Classe, Periode;
+    } cp{classe, periode};
     return ServiceParcourirSousServicesDansPeriode(
-        [](void* c) { return AppreciationBulletinServiceExiste(*static_cast<uint32_t*>(c)); }, &classe, true, PeriodeAffichee());
+        [](void* c) {
+            const auto& x = *static_cast<ClassePeriode*>(c);
+            return AppreciationBulletinServiceExiste(x.Classe, x.Periode);
+        },
+        &cp, true, periode);
 }
 
 bool AppreciationColonneExiste(int32_t genre, uint32_t classe, uint32_t periode) {
@@ -395,11 +401,10 @@ void EvolutionEnTexte(uint8_t code, std::string& texte) {
     }
 }
 
-uint8_t EvolutionService(uint32_t service, uint32_t classe, TNote a, TNote k, const ParametresEvolution& parametres) {
+uint8_t EvolutionService(uint32_t service, uint32_t classe, uint32_t periode, TNote a, TNote k, const ParametresEvolution& parametres) {
     if (!parametres.Affichee) return 0;
-    if (parametres.Mode == 0) return CodeEvolution(service, classe);
+    if (parametres.Mode == 0) return CodeEvolution(service, classe, periode);
     if (parametres.Mode != 1 && parametres.Mode != 2) return 0;
-    const uint32_t periode = PeriodeAffichee();
     if (!PeriodeAvecPrecedente(periode)) return 0;
     const TNote t = Tolerance(classe, periode);
     const uint32_t precedente = periode - 1;
@@ -414,9 +419,8 @@ uint8_t EvolutionService(uint32_t service, uint32_t classe, TNote a, TNote k, co
     return NoteEstNumerique(c) ? ComparerALaClasse(a, k, p, c, t) : 0;
 }
 
-uint8_t EvolutionMoyenneGenerale(uint32_t classe, TNote a, TNote p, TNote k, uint8_t mode) {
-    if (mode != 1 && mode != 2) return CodeEvolution(0, classe);
-    const uint32_t periode = PeriodeAffichee();
+uint8_t EvolutionMoyenneGenerale(uint32_t classe, uint32_t periode, TNote a, TNote p, TNote k, uint8_t mode) {
+    if (mode != 1 && mode != 2) return CodeEvolution(0, classe, periode);
     if (!PeriodeAvecPrecedente(periode)) return 0;
     const TNote t = Tolerance(classe, periode);
     if (mode == 1) return NoteEstNumerique(a) && NoteEstNumerique(p) ? ComparerAuPrecedent(a, p, t) : 0;
@@ -747,8 +751,8 @@ void TransfererAppreciationsReleveVersBulletin(uint32_t& nombre) {
 
 // ---------------------------------------------------------------- copy and paste
 
-TDataCopieAppreciation::TDataCopieAppreciation(uint32_t classe, uint32_t groupe, uint32_t service)
-    : Classe(classe), Groupe(groupe), ServiceSource(service), PeriodeSource(PeriodeAffichee()) {}
+TDataCopieAppreciation::TDataCopieAppreciation(uint32_t classe, uint32_t groupe, uint32_t service, uint32_t periode)
+    : Classe(classe), Groupe(groupe), ServiceSource(service), PeriodeSource(periode) {}
 
 void TDataCopieAppreciation::DefinirCible(uint32_t service, uint32_t periode) {
     ServiceCible = service;
@@ -757,8 +761,8 @@ void TDataCopieAppreciation::DefinirCible(uint32_t service, uint32_t periode) {
 
 bool TDataCopieAppreciation::EstValide() const { return (Classe || Groupe) && ServiceSource && PeriodeSource; }
 
-bool TDataCopieAppreciation::PeutColler(uint32_t service, uint32_t classe, uint32_t groupe) const {
-    return EstValide() && Classe == classe && Groupe == groupe && !(service == ServiceSource && PeriodeAffichee() == PeriodeSource);
+bool TDataCopieAppreciation::PeutColler(uint32_t service, uint32_t classe, uint32_t groupe, uint32_t periode) const {
+    return EstValide() && Classe == classe && Groupe == groupe && !(service == ServiceSource && periode == PeriodeSource);
 }
 
 namespace {

@@ -72,8 +72,10 @@ bool AppreciationTrouverServiceCourant(int32_t genre, uint32_t eleve, uint32_t c
 bool AppreciationGeneraleTrouver(uint32_t eleve, int32_t genre, uint32_t classe, uint32_t periode);
 bool AppreciationReleveTrouver(uint32_t eleve, uint32_t classe, uint32_t periode);
 bool AppreciationReleveGeneraleTrouver(uint32_t classe, uint32_t periode);
-bool AppreciationBulletinServiceExiste(uint32_t classe);
-bool AppreciationBulletinExiste(uint32_t classe);
+// The current pupil's report-card appraisal of the current service (or, entered by sub-service, of
+// one of its sub-services) in the class for the period.
+bool AppreciationBulletinServiceExiste(uint32_t classe, uint32_t periode);
+bool AppreciationBulletinExiste(uint32_t classe, uint32_t periode);
 bool AppreciationColonneExiste(int32_t genre, uint32_t classe, uint32_t periode);
 bool AppreciationEstValide(const Appreciation& image);
 bool AppreciationEstVide();
@@ -88,8 +90,11 @@ struct ParametresEvolution {
     bool Affichee = false;
     uint8_t Mode = 0; // 0 entered, 1 against the pupil's previous period, 2 against the class
 };
-uint8_t EvolutionService(uint32_t service, uint32_t classe, TNote moyenneEleve, TNote moyenneClasse, const ParametresEvolution& parametres);
-uint8_t EvolutionMoyenneGenerale(uint32_t classe, TNote moyenneEleve, TNote moyennePrecedente, TNote moyenneClasse, uint8_t mode);
+// The evolution sign of the period shown, against the period before it.
+uint8_t EvolutionService(uint32_t service, uint32_t classe, uint32_t periode, TNote moyenneEleve, TNote moyenneClasse,
+                         const ParametresEvolution& parametres);
+uint8_t EvolutionMoyenneGenerale(uint32_t classe, uint32_t periode, TNote moyenneEleve, TNote moyennePrecedente,
+                                 TNote moyenneClasse, uint8_t mode);
 
 // The appraisals of the services the current teacher (the teachers' cursor) teaches.
 uint32_t CompterAppreciationsProfesseur();
@@ -128,10 +133,12 @@ void TransfererAppreciationsReleveVersBulletin(uint32_t& nombre);
 // The copy of a service's appraisals of a period, pasted into another service or period.
 class TDataCopieAppreciation {
 public:
-    TDataCopieAppreciation(uint32_t classe, uint32_t groupe, uint32_t service);
+    // The source: the service's appraisals in the period shown.
+    TDataCopieAppreciation(uint32_t classe, uint32_t groupe, uint32_t service, uint32_t periode);
     void DefinirCible(uint32_t service, uint32_t periode);
     bool EstValide() const;
-    bool PeutColler(uint32_t service, uint32_t classe, uint32_t groupe) const;
+    // Into the service in the period shown: not the source itself.
+    bool PeutColler(uint32_t service, uint32_t classe, uint32_t groupe, uint32_t periode) const;
     // True when writing an appraisal failed.
     bool Coller();
 

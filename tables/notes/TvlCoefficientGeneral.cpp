@@ -315,8 +315,7 @@ bool EcrireCoefficientGeneralClasse(uint32_t classe, uint32_t matiere, uint32_t 
     return coefficient == kNoteUn || CoefficientGeneralCreer(matiere, 0, 0, classe, coefficient, periode);
 }
 
-void ClasseCopierCoefficientsDansJeu(uint32_t classe, uint32_t jeu, uint32_t periode) {
-    const uint32_t source = PeriodeDeLaSelection();
+void ClasseCopierCoefficientsDansJeu(uint32_t classe, uint32_t jeu, uint32_t source, uint32_t periode) {
     std::vector<CoefficientGeneral> copies;
     ParcourirDeCoefficientGeneral(kIndexParClasse, &CoefficientGeneral::Classe, classe, [&] {
         if (C_CoefficientGeneral().Jeu == 0 && C_CoefficientGeneral().Simulation == 0 && C_CoefficientGeneral().Periode == source) copies.push_back(C_CoefficientGeneral());

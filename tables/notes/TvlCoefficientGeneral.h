@@ -80,9 +80,9 @@ void ServiceAffecterCoefficientGeneral(uint32_t jeu, TNote coefficient);
 // The class's own coefficient of the subject for the period (normalised): set, changed, or deleted
 // by 1.00. False when a record to create is refused.
 bool EcrireCoefficientGeneralClasse(uint32_t classe, uint32_t matiere, uint32_t periode, TNote coefficient);
-// The class's own coefficients stored with the period of the current period selection, copied into
-// the set for the given period.
-void ClasseCopierCoefficientsDansJeu(uint32_t classe, uint32_t jeu, uint32_t periode);
+// The class's own coefficients stored with the source period, copied into the set for the given
+// period.
+void ClasseCopierCoefficientsDansJeu(uint32_t classe, uint32_t jeu, uint32_t source, uint32_t periode);
 
 // Walks: the routine is called with `donnees` for each coefficient made current and stops the walk
 // by answering True, which the walk answers. Position kept; the next record is found first, so the

@@ -109,14 +109,14 @@ bool ParcourirClassePeriode(uint32_t classe, uint32_t periode, Action action) {
         [] { return true; }, action);
 }
 
-// Every coefficient set of the class for the selection's period gives the service the class's own
-// coefficient (1.00 where a set has none).
-bool JeuxDonnentCoefficientGeneral(uint32_t classe, uint32_t service) {
+// Every coefficient set of the class for the period gives the service the class's own coefficient
+// (1.00 where a set has none).
+bool JeuxDonnentCoefficientGeneral(uint32_t classe, uint32_t service, uint32_t periodeSelection) {
     TTableStockage* services = UniteServices().Table();
     if (!TableJeuCoefficient() || !services) return true;
     TPositionSauvee position(services);
     if (!StockageAllerAuRecord(services, service)) return true;
-    const uint32_t periode = PeriodeCoefficient(PeriodeDeLaSelection());
+    const uint32_t periode = PeriodeCoefficient(periodeSelection);
     const TNote standard = CoefficientGeneralDuService(0, 0, periode);
     return !ParcourirClassePeriode(classe, periode, [&] {
         return CoefficientGeneralDuService(0, NumeroJeuCoefficient(), periode) != standard;
@@ -237,10 +237,9 @@ bool JeuxCoefficientsAllerAuNieme(uint32_t n, uint32_t classe, uint32_t periode)
     return StockageAllerAuRecord(TableJeuCoefficient(), numero);
 }
 
-void JeuCoefficientsLibelle(uint32_t position, std::string& texte) {
+void JeuCoefficientsLibelle(uint32_t periode, uint32_t position, std::string& texte) {
     texte.clear();
     if (position == 0) {
-        const uint32_t periode = PeriodeDeLaSelection();
         if (periode >= 7) RecupererNomPeriode(periode, texte);
         else texte = TraduireCle("TvlJeuCoefficientStandard");
         return;

@@ -65,8 +65,8 @@ bool JeuxCoefficientsParcourirClasseDe(uint32_t classe, uint32_t periode, Rappel
 uint32_t JeuxCoefficientsPositionPremier(uint32_t classe, uint32_t periode);
 bool JeuxCoefficientsAllerAuNieme(uint32_t n, uint32_t classe, uint32_t periode);
 // The label of the set at a position of the label order; position 0 stands for the standard
-// coefficients: the name of a special period of the current selection, else "TvlJeuCoefficientStandard".
-void JeuCoefficientsLibelle(uint32_t position, std::string& texte);
+// coefficients: the name of the period when it is a special one, else "TvlJeuCoefficientStandard".
+void JeuCoefficientsLibelle(uint32_t periode, uint32_t position, std::string& texte);
 // The set's label by record number; empty when it does not exist.
 std::string LibelleJeuCoefficients(uint32_t jeu);
 

@@ -203,20 +203,20 @@ bool DansGroupe(uint32_t eleve, uint32_t devoir, uint32_t groupe) {
 
 // The current pupil's mark in the current test, when the test lies in the selected period and,
 // with `classeALaDate`, the pupil had a class at its date.
-bool NoteDuCourant(TNote& note, bool classeALaDate) {
+bool NoteDuCourant(const EtatAffichagePeriodes& affichage, TNote& note, bool classeALaDate) {
     const uint32_t devoir = DevoirCourantNotes(), eleve = EleveCourantNotes();
     if (!TableNotesDEleve() || devoir == 0 || eleve == 0) return false;
     if (classeALaDate && LireClasseEleveALaDate(eleve, DateDe(devoir)) == 0) return false;
-    if (!TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, nullptr)) return false;
+    if (!TesterDevoirDansPeriodeSelectionnee(affichage, nullptr)) return false;
     TPositionSauvee position(TableNotesDEleve());
     if (!NotesDEleveChercher(devoir, eleve)) return false;
     note = C_NotesDEleve().Note;
     return true;
 }
 
-bool EleveACode(TNote code) {
+bool EleveACode(const EtatAffichagePeriodes& affichage, TNote code) {
     TNote note = 0;
-    return NoteDuCourant(note, true) && note == code;
+    return NoteDuCourant(affichage, note, true) && note == code;
 }
 
 // The slots the marks answer for the other tables.
@@ -516,28 +516,28 @@ double NotesDEleveProchaineDateGroupe(uint32_t groupe, double limite) {
     return NotesDEleveProchaineDateGroupeDe(EleveCourantNotes(), groupe, limite);
 }
 
-bool EleveANoteDevoir() {
+bool EleveANoteDevoir(const EtatAffichagePeriodes& affichage) {
     TNote note = 0;
-    return NoteDuCourant(note, false);
+    return NoteDuCourant(affichage, note, false);
 }
 
-bool EleveANoteNumeriqueDevoir() {
+bool EleveANoteNumeriqueDevoir(const EtatAffichagePeriodes& affichage) {
     TNote note = 0;
-    return NoteDuCourant(note, true) && NoteEstNumerique(note);
+    return NoteDuCourant(affichage, note, true) && NoteEstNumerique(note);
 }
 
-bool EleveEstAbsentDevoir() { return EleveACode(kNoteAbsent); }
-bool EleveEstDispenseDevoir() { return EleveACode(kNoteDispense); }
-bool EleveEstNonNoteDevoir() { return EleveACode(kNoteNonNote); }
-bool EleveEstInapteDevoir() { return EleveACode(kNoteInapte); }
-bool EleveNAPasRenduDevoir() { return EleveACode(kNoteNonRendu); }
+bool EleveEstAbsentDevoir(const EtatAffichagePeriodes& affichage) { return EleveACode(affichage, kNoteAbsent); }
+bool EleveEstDispenseDevoir(const EtatAffichagePeriodes& affichage) { return EleveACode(affichage, kNoteDispense); }
+bool EleveEstNonNoteDevoir(const EtatAffichagePeriodes& affichage) { return EleveACode(affichage, kNoteNonNote); }
+bool EleveEstInapteDevoir(const EtatAffichagePeriodes& affichage) { return EleveACode(affichage, kNoteInapte); }
+bool EleveNAPasRenduDevoir(const EtatAffichagePeriodes& affichage) { return EleveACode(affichage, kNoteNonRendu); }
 
-bool EleveANoteDevoirDansClasse(void* classe) {
+bool EleveANoteDevoirDansClasse(const EtatAffichagePeriodes& affichage, void* classe) {
     const uint32_t voulue = classe ? *static_cast<uint32_t*>(classe) : 0;
     const uint32_t devoir = DevoirCourantNotes(), eleve = EleveCourantNotes();
     if (voulue != 0 && LireClasseEleveALaDate(eleve, DateDe(devoir)) != voulue) return false;
     TNote note = 0;
-    return NoteDuCourant(note, false);
+    return NoteDuCourant(affichage, note, false);
 }
 
 bool DevoirANotes() { return NotesDEleveParcourirDevoir(RappelVrai, nullptr); }

@@ -13,6 +13,8 @@
 
 namespace tvl {
 
+struct EtatAffichagePeriodes;
+
 struct NoteDEleve {
     int32_t CleFichier;
     uint32_t Ident;
@@ -102,16 +104,17 @@ double NotesDEleveProchaineDateGroupe(uint32_t groupe, double limite);
 double NotesDEleveDerniereDateGroupeDe(uint32_t eleve, uint32_t groupe, double limite);
 double NotesDEleveProchaineDateGroupeDe(uint32_t eleve, uint32_t groupe, double limite);
 
-// Questions on the current pupil and the current test (the tests walks' actions).
-bool EleveANoteDevoir();
-bool EleveANoteNumeriqueDevoir();
-bool EleveEstAbsentDevoir();
-bool EleveEstDispenseDevoir();
-bool EleveEstNonNoteDevoir();
-bool EleveEstInapteDevoir();
-bool EleveNAPasRenduDevoir();
+// Questions on the current pupil and the current test (the tests walks' actions), the test counted
+// only when it lies in the selection.
+bool EleveANoteDevoir(const EtatAffichagePeriodes& affichage);
+bool EleveANoteNumeriqueDevoir(const EtatAffichagePeriodes& affichage);
+bool EleveEstAbsentDevoir(const EtatAffichagePeriodes& affichage);
+bool EleveEstDispenseDevoir(const EtatAffichagePeriodes& affichage);
+bool EleveEstNonNoteDevoir(const EtatAffichagePeriodes& affichage);
+bool EleveEstInapteDevoir(const EtatAffichagePeriodes& affichage);
+bool EleveNAPasRenduDevoir(const EtatAffichagePeriodes& affichage);
 // `classe` points to a class record number, 0 for any class.
-bool EleveANoteDevoirDansClasse(void* classe);
+bool EleveANoteDevoirDansClasse(const EtatAffichagePeriodes& affichage, void* classe);
 bool DevoirANotes();
 // The current mark's pupil was in the classes table's current class at the date of its test.
 bool NoteDEleveEstDeLaClasseCourante();

@@ -773,8 +773,6 @@ void RelationsDevoirServiceReparer() {
             }
             StockageAllerAuRecord(TableRelationDevoirService(), numero);
         } else if (s.Principal) {
-            CalculerSelectionPeriode(r.PeriodePrincipale, AffichagePeriodes.Selection);
-            AffichagePeriodes.Selection.Genre = 2;
             uint32_t actifs = 0;
             SurEnregistrement(UniteServices(), r.Service, [&] { actifs = ServiceCompterSousServices(true, r.PeriodePrincipale); });
             if (actifs) SupprimerRelationDevoirService();

@@ -251,10 +251,9 @@ std::vector<uint32_t> PeriodesDeLAnneeDuGenre(uint8_t genre) {
     return periodes;
 }
 
-// The periods the displayed selection covers for a class: its scheme's for the whole year, else
-// the selected period.
-std::vector<uint32_t> PeriodesAffichees(uint32_t classe) {
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+// The periods the selection covers for a class: its scheme's for the whole year, else the selected
+// period.
+std::vector<uint32_t> PeriodesAffichees(const SelectionPeriode& sel, uint32_t classe) {
     if (sel.Genre == 1) return PeriodesDeLAnneeDuGenre(classe ? LireGenreNotationClasse(classe) : 0);
     return sel.Periode ? std::vector<uint32_t>{sel.Periode} : std::vector<uint32_t>{};
 }
@@ -667,7 +666,7 @@ bool TesterRefBulletinPeriodeService() {
     return LireAffiche<bool>(ServiceCourantNumero(), false, [](const RelationPeriodeService& r) { return r.RefBulletin != 0; });
 }
 
-int16_t RecupererCoefficientServiceSurPeriodes() {
+int16_t RecupererCoefficientServiceSurPeriodes(const SelectionPeriode& selection) {
     if (!TableRelationPeriodeService()) return kCoefficientNonDefini;
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
@@ -678,7 +677,7 @@ int16_t RecupererCoefficientServiceSurPeriodes() {
     for (uint32_t sv : services) {
         Service r{};
         if (!LireServiceRelationPeriodeService(sv, r)) continue;
-        for (uint32_t p : PeriodesAffichees(r.Classe)) {
+        for (uint32_t p : PeriodesAffichees(selection, r.Classe)) {
             if (!ChercherRelationPeriodeService(p, sv)) continue;
             if (!trouve) {
                 trouve = true;
@@ -724,7 +723,7 @@ bool TesterMoyenneParSousMatierePeriodeService() {
            LireAffiche<bool>(porteur, false, [](const RelationPeriodeService& r) { return r.MoyenneParSousMatiere != 0; });
 }
 
-void TesterMoyennesParSousMatiere(bool& avec, bool& sans) {
+void TesterMoyennesParSousMatiere(const SelectionPeriode& selection, bool& avec, bool& sans) {
     if (!TableRelationPeriodeService()) return;
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
@@ -735,7 +734,7 @@ void TesterMoyennesParSousMatiere(bool& avec, bool& sans) {
         if (!LireServiceRelationPeriodeService(sv, r)) continue;
         const uint32_t porteur = PorteurMoyenneParSousMatiere(sv);
         if (!porteur) continue;
-        for (uint32_t p : PeriodesAffichees(r.Classe)) {
+        for (uint32_t p : PeriodesAffichees(selection, r.Classe)) {
             if (!ChercherRelationPeriodeService(p, porteur)) continue;
             (C_RelationPeriodeService().MoyenneParSousMatiere ? avec : sans) = true;
         }

@@ -106,7 +106,8 @@ int16_t RecupererCoefficientNoteBassePeriodeService();
 bool TesterAvecBonusPeriodeService();
 bool TesterNotesSupA10PeriodeService();
 bool TesterRefBulletinPeriodeService();
-int16_t RecupererCoefficientServiceSurPeriodes();
+// The current service's coefficient common to the periods the selection covers.
+int16_t RecupererCoefficientServiceSurPeriodes(const SelectionPeriode& selection);
 
 bool ServiceActifPourPeriode(uint32_t periode);
 bool ServicesActifsPourPeriode(const std::vector<uint32_t>& services, uint32_t periode);
@@ -120,9 +121,9 @@ bool ServiceActifSaufSansLiens(uint32_t service, uint32_t periode);
 // it is active; `nombre` gets how many periods that scheme has.
 std::vector<std::string> PeriodesActivesDuService(uint32_t service, uint32_t& nombre);
 bool ServiceActifPeriodeAffichee(const SelectionPeriode& selection);
-// Over the displayed periods, on the service carrying the option: some link has the average by
-// sub-subject (sets `avec`), some lacks it (sets `sans`). Neither is cleared first.
-void TesterMoyennesParSousMatiere(bool& avec, bool& sans);
+// Over the periods the selection covers, on the service carrying the option: some link has the
+// average by sub-subject (sets `avec`), some lacks it (sets `sans`). Neither is cleared first.
+void TesterMoyennesParSousMatiere(const SelectionPeriode& selection, bool& avec, bool& sans);
 // The current main service's trimesters agree on the option, and its semesters.
 bool MoyenneParSousMatiereIdentiqueSurPeriodes();
 // May move the services cursor to the service's parent, as its callers expect.

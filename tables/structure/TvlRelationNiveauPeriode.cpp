@@ -16,7 +16,6 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -332,10 +331,6 @@ uint32_t PeriodeExclutGroupe(uint32_t periode, uint32_t groupe) {
 uint32_t PeriodeExclut(uint32_t periode, uint32_t positionClasse, uint32_t positionGroupe) {
     if (positionClasse) return PeriodeExclutClasse(periode, RecordALaPosition(UniteClasses(), positionClasse));
     return PeriodeExclutGroupe(periode, RecordALaPosition(UniteGroupes(), positionGroupe));
-}
-
-uint32_t PeriodeCouranteExclut(uint32_t positionClasse, uint32_t positionGroupe) {
-    return PeriodeExclut(PeriodeDeLaSelection(), positionClasse, positionGroupe);
 }
 
 void InitialiserRelationsPeriodeNiveau() {

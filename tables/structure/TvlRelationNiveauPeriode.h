@@ -84,9 +84,7 @@ uint32_t PeriodeExclutClasse(uint32_t periode, uint32_t classe);
 // none is, kExclusionPartielle when some are, or when the group has no pupil. 0 for a period not
 // restricted.
 uint32_t PeriodeExclutGroupe(uint32_t periode, uint32_t groupe);
-// The same by the positions of a class or else of a group in their name order, for the period of
-// the current period selection or a period given.
+// The same by the positions of a class or else of a group in their name order.
 uint32_t PeriodeExclut(uint32_t periode, uint32_t positionClasse, uint32_t positionGroupe);
-uint32_t PeriodeCouranteExclut(uint32_t positionClasse, uint32_t positionGroupe);
 
 } // namespace tvl

@@ -47,7 +47,6 @@ protected:
     void TearDown() override {
         VersionFichierLu = VersionFichier{};
         ModeTransfert = false;
-        AffichagePeriodes.PeriodeAffichee = 1;
         essai::RendreBase();
     }
     static uint32_t Eleve_(const std::string& nom) {
@@ -214,15 +213,13 @@ TEST_F(Appreciations_, ParcoursEtBulletin) {
     EXPECT_EQ(CompterParcours(EleveParcourirAppreciationsGenerales), 1u);
     EXPECT_EQ(CompterParcours(PeriodeParcourirAppreciations), 3u);
     EXPECT_EQ(CompterParcours(ClasseParcourirAppreciationsClasse), 1u);
-    AffichagePeriodes.PeriodeAffichee = 2;
-    EXPECT_FALSE(AppreciationBulletinServiceExiste(classe)) << "a transcript appraisal only";
+    EXPECT_FALSE(AppreciationBulletinServiceExiste(classe, 2)) << "a transcript appraisal only";
     ASSERT_TRUE(CreerAppreciation(eleve, classe, service, 2, 2, "Colonne 2"));
     StockageAllerAuRecord(UniteAppreciations().Table(), 1);
-    EXPECT_TRUE(AppreciationBulletinServiceExiste(classe));
-    EXPECT_TRUE(AppreciationBulletinExiste(classe));
+    EXPECT_TRUE(AppreciationBulletinServiceExiste(classe, 2));
+    EXPECT_TRUE(AppreciationBulletinExiste(classe, 2));
     EXPECT_EQ(StockageNumeroRecordCourant(UniteAppreciations().Table()), 1u) << "cursor kept";
-    AffichagePeriodes.PeriodeAffichee = 3;
-    EXPECT_FALSE(AppreciationBulletinServiceExiste(classe));
+    EXPECT_FALSE(AppreciationBulletinServiceExiste(classe, 3));
 }
 
 struct AprCasEvolutionTexte {
@@ -472,21 +469,20 @@ TEST_F(Appreciations_, EvolutionServiceAvecTolerance) {
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
     for (const auto& e : cas) {
         SCOPED_TRACE(testing::Message() << "period " << e.Periode << " mode " << int(e.Mode) << " P " << e.P);
-        AffichagePeriodes.PeriodeAffichee = e.Periode;
         parametres.Mode = e.Mode;
         p = e.P;
         c = e.C;
-        EXPECT_EQ(EvolutionService(0, classe, e.A, e.K, parametres), e.Attendu);
+        EXPECT_EQ(EvolutionService(0, classe, e.Periode, e.A, e.K, parametres), e.Attendu);
     }
     parametres.Affichee = false;
-    EXPECT_EQ(EvolutionService(0, classe, douze, douze, parametres), 0);
+    EXPECT_EQ(EvolutionService(0, classe, 1, douze, douze, parametres), 0);
     // Entered: the code of the pupil's kind-8 record in the displayed period.
-    AffichagePeriodes.PeriodeAffichee = 2;
     ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, kGenreEvolution, 2, "+"));
     parametres = {true, 0};
-    EXPECT_EQ(EvolutionService(0, classe, douze, douze, parametres), kEvolutionPlus);
-    EXPECT_EQ(EvolutionMoyenneGenerale(classe, douze, douze, douze, 0), kEvolutionPlus);
-    EXPECT_EQ(EvolutionMoyenneGenerale(classe, douze, note(12, 60), douze, 1), kEvolutionMoins);
+    EXPECT_EQ(EvolutionService(0, classe, 2, douze, douze, parametres), kEvolutionPlus);
+    EXPECT_EQ(EvolutionService(0, classe, 3, douze, douze, parametres), 0) << "no code in period 3";
+    EXPECT_EQ(EvolutionMoyenneGenerale(classe, 2, douze, douze, douze, 0), kEvolutionPlus);
+    EXPECT_EQ(EvolutionMoyenneGenerale(classe, 2, douze, note(12, 60), douze, 1), kEvolutionMoins);
 }
 
 struct AprCasPeriodeConvertie {
@@ -525,13 +521,11 @@ TEST_F(Appreciations_, CopieVersUneAutrePeriode) {
     ASSERT_TRUE(CreerAppreciation(eleve, classe, service, 1, 1, "Trimestre 1"));
     ASSERT_TRUE(CreerAppreciation(eleve, classe, service, kGenreEvolution, 1, "-"));
     ASSERT_TRUE(CreerAppreciation(eleve, classe, service, 1, 3, "D\xE9j\xE0 l\xE0"));
-    AffichagePeriodes.PeriodeAffichee = 1;
-    TDataCopieAppreciation copie(classe, 0, service);
+    TDataCopieAppreciation copie(classe, 0, service, 1);
     EXPECT_TRUE(copie.EstValide());
-    EXPECT_FALSE(copie.PeutColler(service, classe, 0)) << "the source service in the source period";
-    EXPECT_FALSE(copie.PeutColler(service, classe + 1, 0));
-    AffichagePeriodes.PeriodeAffichee = 2;
-    EXPECT_TRUE(copie.PeutColler(service, classe, 0)) << "the source service in another period";
+    EXPECT_FALSE(copie.PeutColler(service, classe, 0, 1)) << "the source service in the source period";
+    EXPECT_FALSE(copie.PeutColler(service, classe + 1, 0, 1));
+    EXPECT_TRUE(copie.PeutColler(service, classe, 0, 2)) << "the source service in another period";
     copie.DefinirCible(service, 2);
     EXPECT_FALSE(copie.Coller());
     ASSERT_TRUE(AppreciationTrouver(service, eleve, 1, classe, 2));

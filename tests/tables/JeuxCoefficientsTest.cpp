@@ -275,16 +275,16 @@ TEST_F(JeuxCoefficients_, SuppressionCopieEtCoefficients) {
     ASSERT_TRUE(ServicesCreer(s, nullptr, true));
     const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
     ASSERT_TRUE(EcrireCoefficientGeneralClasse(classes[0], maths, 1, 0x0300));
-    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service)) << "the set has 1.00";
+    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service, 1)) << "the set has 1.00";
     AffichagePeriodes.Selection.Periode = 1;
-    ClasseCopierCoefficientsDansJeu(classes[0], latin, 1);
+    ClasseCopierCoefficientsDansJeu(classes[0], latin, 1, 1);
     EXPECT_EQ(CoefficientsGenerauxNombre(), 2u);
-    EXPECT_TRUE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service));
+    EXPECT_TRUE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service, 1));
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
     EXPECT_EQ(CoefficientGeneralDuService(0, latin, 2), 0x0300);
     ServiceAffecterCoefficientGeneral(latin, 0x0200);
     EXPECT_EQ(CoefficientGeneralDuService(0, latin, 2), 0x0200);
-    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service));
+    EXPECT_FALSE(NotesDonnees.JeuxDonnentCoefficientGeneral(classes[0], service, 1));
 
     ASSERT_TRUE(JeuCoefficientsSupprimerParNumero(latin));
     EXPECT_EQ(JeuxCoefficientsNombre(), 1u);
@@ -312,14 +312,14 @@ TEST_F(JeuxCoefficients_, OrdreDesLibellesEtStandard) {
     EXPECT_EQ(StockageNumeroRecordCourant(UniteJeuxCoefficients().Table()), b);
     EXPECT_FALSE(JeuxCoefficientsAllerAuNieme(3, classes[0], 1)) << "the mock exam's set is not the period's";
     std::string texte;
-    JeuCoefficientsLibelle(premier + 1, texte);
+    JeuCoefficientsLibelle(3, premier + 1, texte);
     EXPECT_EQ(texte, "Bilingue");
-    JeuCoefficientsLibelle(0, texte);
+    JeuCoefficientsLibelle(3, 0, texte);
     EXPECT_EQ(texte, TraduireCle("TvlJeuCoefficientStandard"));
     EXPECT_NE(texte, "TvlJeuCoefficientStandard");
-    AffichagePeriodes.Selection.Periode = brevetBlanc;
-    JeuCoefficientsLibelle(0, texte);
+    JeuCoefficientsLibelle(brevetBlanc, 0, texte);
     EXPECT_EQ(texte, TraduireCle("TvlPeriodeBrevetBlanc"));
+    AffichagePeriodes.Selection.Periode = brevetBlanc;
     EXPECT_EQ(JeuxCoefficientsCompterClasse(), 1u);
 }
 

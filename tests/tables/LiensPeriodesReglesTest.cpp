@@ -59,11 +59,12 @@ protected:
             ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(actif));
         }
     }
-    static void Afficher(uint8_t genre, uint32_t periode) {
+    static const SelectionPeriode& Afficher(uint8_t genre, uint32_t periode) {
         AffichagePeriodes.Selection = SelectionPeriode{};
         if (genre == 2) CalculerSelectionPeriode(periode, AffichagePeriodes.Selection);
         AffichagePeriodes.Selection.Genre = genre;
         AffichagePeriodes.Selection.Periode = periode;
+        return AffichagePeriodes.Selection;
     }
     static uint32_t ServiceDuLien(uint32_t devoir, uint32_t service) {
         return RelationsDevoirServiceTrouver(devoir, service) ? RelationDevoirServiceCourante().Service : 0;
@@ -190,10 +191,10 @@ TEST_F(LiensRegles, LaMoyenneParSousMatiereSurLesPeriodesAffichees) {
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);
-        Afficher(k.Genre, k.Periode);
+        const SelectionPeriode selection = Afficher(k.Genre, k.Periode);
         Aller(k.Service);
         bool avec = false, sans = false;
-        TesterMoyennesParSousMatiere(avec, sans);
+        TesterMoyennesParSousMatiere(selection, avec, sans);
         EXPECT_EQ(avec, k.Avec);
         EXPECT_EQ(sans, k.Sans);
     }

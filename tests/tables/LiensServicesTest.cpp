@@ -54,7 +54,8 @@ TEST_F(LiensServices, UnSousServiceNaitInactifOuSonPereLEst) {
 }
 
 TEST_F(LiensServices, CoefficientCommunSurLesPeriodesAffichees) {
-    AffichagePeriodes.Selection.Genre = 1;
+    SelectionPeriode annee;
+    annee.Genre = 1;
     const struct {
         int16_t T1, T2, T3;
         uint16_t Attendu;
@@ -66,11 +67,11 @@ TEST_F(LiensServices, CoefficientCommunSurLesPeriodesAffichees) {
             ModifierCoefficientServiceRelationPeriodeService(v[p - 1]);
         }
         Aller(FR);
-        EXPECT_EQ(uint16_t(RecupererCoefficientServiceSurPeriodes()), k.Attendu);
+        EXPECT_EQ(uint16_t(RecupererCoefficientServiceSurPeriodes(annee)), k.Attendu);
     }
     SupprimerRelationsPeriodeServiceDeService(FR);
     Aller(FR);
-    EXPECT_EQ(uint16_t(RecupererCoefficientServiceSurPeriodes()), 0xFFFE) << "no link at all";
+    EXPECT_EQ(uint16_t(RecupererCoefficientServiceSurPeriodes(annee)), 0xFFFE) << "no link at all";
     EXPECT_FALSE(ServiceActifPourPeriodeDe(FR, 1)) << "without its link, a service is not active";
     EXPECT_FALSE(TesterClotureNotesPeriodeService(1, FR));
 }

@@ -249,21 +249,21 @@ TEST_F(TextesClasses, ClasseDeLaLigneDeServices) {
 
     // Sets: the class's do not all give the coefficient, and b has one of his own.
     bool tousDonnent = false;
-    NotesDonnees.JeuxDonnentCoefficientGeneral = [&](uint32_t, uint32_t) { return tousDonnent; };
+    NotesDonnees.JeuxDonnentCoefficientGeneral = [&](uint32_t, uint32_t, uint32_t) { return tousDonnent; };
     NotesDonnees.JeuCoefficientsEleve = [&](uint32_t eleve, int) { return eleve == b ? 3u : 0u; };
     AllerClasse(C);
     LigneDeClasse(A);
-    EXPECT_TRUE(ClasseAJeuxCoefficientsMultiples());
+    EXPECT_TRUE(ClasseAJeuxCoefficientsMultiples(1));
     EXPECT_EQ(NumeroCourant(UniteClasses()), C) << "the classes cursor is kept";
     LigneDeClasse(A, kListeParMatieres);
-    EXPECT_FALSE(ClasseAJeuxCoefficientsMultiples()) << "classes view only";
+    EXPECT_FALSE(ClasseAJeuxCoefficientsMultiples(1)) << "classes view only";
     LigneDeClasse(B);
-    EXPECT_TRUE(ClasseAJeuxCoefficientsMultiples()) << "b is in B too";
+    EXPECT_TRUE(ClasseAJeuxCoefficientsMultiples(1)) << "b is in B too";
     LigneDeClasse(C);
-    EXPECT_FALSE(ClasseAJeuxCoefficientsMultiples()) << "no pupil with a set";
+    EXPECT_FALSE(ClasseAJeuxCoefficientsMultiples(1)) << "no pupil with a set";
     tousDonnent = true;
     LigneDeClasse(A);
-    EXPECT_FALSE(ClasseAJeuxCoefficientsMultiples()) << "every set gives the coefficient";
+    EXPECT_FALSE(ClasseAJeuxCoefficientsMultiples(1)) << "every set gives the coefficient";
 }
 
 } // namespace
