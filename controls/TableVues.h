@@ -41,7 +41,7 @@ public:
         Desactiver(m);
         TVueCoquille ancienne = inscrites_[size_t(m)] ? std::move(vues_[size_t(m)]) : TVueCoquille{};
         inscrites_[size_t(m)] = bool(vue.Activer);
-        vues_[size_t(m)] = std::move(vue);
+        vues_[size_t(m)] = inscrites_[size_t(m)] ? std::move(vue) : Attente(m);
         return ancienne;
     }
     bool Inscrite(int m) const { return m > 0 && m < N && inscrites_[size_t(m)]; }
@@ -53,7 +53,7 @@ public:
         if (m > 0 && m < N) vues_[size_t(m)].Argument = argument;
     }
     void Activer(int m, QWidget* hote, int32_t argument) {
-        if (!Inscrite(m)) return;
+        if (!Tenue(m)) return;
         actives_[size_t(m)] = true;
         if (vues_[size_t(m)].Activer) vues_[size_t(m)].Activer(hote, argument);
     }
@@ -74,6 +74,8 @@ public:
         if (Atteinte(m) && vues_[size_t(m)].Redimensionner) vues_[size_t(m)].Redimensionner();
     }
     int Courante() const { return courante_; }
+    // The current view while this table keeps it active, else 0: what a screen shows now.
+    int Montree() const { return Active(courante_) ? courante_ : 0; }
     // Another view than the current one: the others deactivated first. Then m, current, activated
     // in the host with its entry's argument; the current one again is only activated again.
     void Afficher(int m, QWidget* hote) {
@@ -91,22 +93,64 @@ public:
     }
     void ActualiserCourante(int32_t argument) { Actualiser(courante_, argument); }
     void RedimensionnerCourante() { Redimensionner(courante_); }
+    // Every view this table reaches refreshed or laid out, for the screens whose views stay open
+    // side by side: from 1 to N - 1, or the numbers of ordre in that order (a number twice once).
+    void ActualiserToutes(int32_t argument) { Parcourir(nullptr, 0, [this, argument](int m) { Actualiser(m, argument); }); }
+    template <size_t K>
+    void ActualiserToutes(int32_t argument, const int (&ordre)[K]) {
+        Parcourir(ordre, K, [this, argument](int m) { Actualiser(m, argument); });
+    }
+    void RedimensionnerToutes() { Parcourir(nullptr, 0, [this](int m) { Redimensionner(m); }); }
+    template <size_t K>
+    void RedimensionnerToutes(const int (&ordre)[K]) {
+        Parcourir(ordre, K, [this](int m) { Redimensionner(m); });
+    }
+    // Every view deactivated in the order given, the current one kept.
+    template <size_t K>
+    void FermerTout(const int (&ordre)[K]) {
+        Parcourir(ordre, K, [this](int m) { Desactiver(m); });
+    }
+    // The view of the numbers nobody registered (a waiting screen): it opens, closes, refreshes and
+    // lays out as a registered one, while Inscrite stays false until a screen registers there.
+    void DefinirAttente(std::function<TVueCoquille(int m)> attente) {
+        attente_ = std::move(attente);
+        for (int m = 1; m < N; ++m)
+            if (!inscrites_[size_t(m)]) vues_[size_t(m)] = Attente(m);
+    }
     // Every entry forgotten, none current; nothing is deactivated.
     void Vider() {
         vues_ = {};
         inscrites_ = {};
         actives_ = {};
         courante_ = 0;
+        for (int m = 1; m < N; ++m) vues_[size_t(m)] = Attente(m);
     }
 
 private:
-    bool Atteinte(int m) const { return portee_ == PorteeVues::Inscrites ? Inscrite(m) : Active(m); }
+    template <class F>
+    void Parcourir(const int* ordre, size_t n, F faire) {
+        if (!ordre) {
+            for (int m = 1; m < N; ++m) faire(m);
+            return;
+        }
+        std::array<bool, N> faits{};
+        for (size_t i = 0; i < n; ++i)
+            if (const int m = ordre[i]; m > 0 && m < N && !faits[size_t(m)]) {
+                faits[size_t(m)] = true;
+                faire(m);
+            }
+    }
+    TVueCoquille Attente(int m) const { return attente_ ? attente_(m) : TVueCoquille{}; }
+    // Registered, or held by the waiting view.
+    bool Tenue(int m) const { return Inscrite(m) || (attente_ && m > 0 && m < N); }
+    bool Atteinte(int m) const { return portee_ == PorteeVues::Inscrites ? Tenue(m) : Active(m); }
 
     PorteeVues portee_ = PorteeVues::Activees;
     int courante_ = 0;
     std::array<TVueCoquille, N> vues_;
     std::array<bool, N> inscrites_{};
     std::array<bool, N> actives_{};
+    std::function<TVueCoquille(int m)> attente_;
 };
 
 // Follows a host's size: each resize calls the screen's layout routine.

@@ -7,6 +7,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "dialogs/PanelEleves.h"
 #include "homework/EtatCahierDeTexte.h"
 #include "homework/SaisieCahier.h"
@@ -17,11 +18,9 @@ namespace tvl {
 
 namespace {
 
-struct VueSaisieCahier {
-    int32_t Argument = 0;
-    TVueCoquille Vue;
-};
-std::array<VueSaisieCahier, kNombreVuesSaisieCahier> vuesSaisieCahier;
+// The entry and list views, which record themselves as the current one once docked; a switch
+// closes every other, whoever opened it.
+TTableVues<kNombreVuesSaisieCahier> vuesSaisieCahier(PorteeVues::Inscrites);
 int vueSaisieCourante = kVueSaisieCahierAucune;
 int derniereVueSaisie = kVueSaisieCahier;
 
@@ -32,11 +31,6 @@ constexpr int kPageCahierParClasseCourante = 2;
 void PreterBoutonsVues(bool preter);
 
 bool VueValide(int vue) { return vue > kVueSaisieCahierAucune && vue < kNombreVuesSaisieCahier; }
-
-void DesactiverVue(int vue) {
-    const TVueCoquille& v = vuesSaisieCahier[size_t(vue)].Vue;
-    if (v.Desactiver) v.Desactiver();
-}
 
 TEcranAncre<TFicheAffCahierDeTexteDefinition> ecranDefinitionCahier = [] {
     using F = TFicheAffCahierDeTexteDefinition;
@@ -112,35 +106,32 @@ void RetirerDefinitionCahierDeTexte() { ecranDefinitionCahier.Retirer(); }
 
 void ActualiserDefinitionCahierDeTexte(int32_t argument) {
     if (!ecranDefinitionCahier.Affichee()) return;
-    const TVueCoquille& v = vuesSaisieCahier[size_t(vueSaisieCourante)].Vue;
-    if (v.Actualiser) v.Actualiser(argument);
+    vuesSaisieCahier.Actualiser(vueSaisieCourante, argument);
 }
 
 void DisposerDefinitionCahierDeTexte() {
     TFicheAffCahierDeTexteDefinition* f = ecranDefinitionCahier.FicheAffichee();
     if (!f) return;
-    const TVueCoquille& v = vuesSaisieCahier[size_t(vueSaisieCourante)].Vue;
-    if (vueSaisieCourante != kVueListeCahier && v.Redimensionner) v.Redimensionner();
+    const int vue = vueSaisieCourante;
+    if (vue != kVueListeCahier) vuesSaisieCahier.Redimensionner(vue);
     if (QWidget* hote = ecranDefinitionCahier.Hote())
         f->PanelAffichageCahierDeTexteDefinition->setGeometry(5, 0, std::max(0, hote->width() - 15), hote->height());
-    if (v.Redimensionner) v.Redimensionner();
+    vuesSaisieCahier.Redimensionner(vue);
     DimensionnerPanelElevesSelection();
 }
 
 void ChoisirVueSaisieCahier(int vue, int32_t argument) {
     if (vue < 0 || vue >= kNombreVuesSaisieCahier) return;
-    if (vue == vueSaisieCourante && argument == vuesSaisieCahier[size_t(vue)].Argument) return;
-    for (int v = kVueSaisieCahier; v < kNombreVuesSaisieCahier; ++v)
-        if (v != vue) DesactiverVue(v);
+    if (vue == vueSaisieCourante && argument == vuesSaisieCahier.Page(vue).Argument) return;
+    vuesSaisieCahier.DesactiverSauf(vue);
     TFicheAffCahierDeTexteDefinition* f = ecranDefinitionCahier.FicheAffichee();
     if (vue == kVueSaisieCahierAucune || !f) return;
-    const TVueCoquille& v = vuesSaisieCahier[size_t(vue)].Vue;
-    if (v.Activer) v.Activer(f->PanelAffichageCahierDeTexteDefinition, argument);
+    vuesSaisieCahier.Activer(vue, f->PanelAffichageCahierDeTexteDefinition, argument);
 }
 
 void ChoisirVueDefinitionCahier(int vue) {
     if (vue == vueSaisieCourante || vue < 0 || vue >= kNombreVuesSaisieCahier) return;
-    ChoisirVueSaisieCahier(vue, vuesSaisieCahier[size_t(vue)].Argument);
+    ChoisirVueSaisieCahier(vue, vuesSaisieCahier.Page(vue).Argument);
     AdapterTailleEcran(true);
 }
 
@@ -156,9 +147,9 @@ void RetenirEtMasquerVuesSaisie() {
 void MasquerVuesSaisieCahier() { ChoisirVueSaisieCahier(kVueSaisieCahierAucune, 0); }
 
 void InitialiserVuesSaisieCahier() {
-    vuesSaisieCahier = {};
+    vuesSaisieCahier.Vider();
     for (int vue = kVueSaisieCahier; vue < kNombreVuesSaisieCahier; ++vue) {
-        TVueCoquille& v = vuesSaisieCahier[size_t(vue)].Vue;
+        TVueCoquille v;
         v.Activer = [vue](QWidget* hote, int32_t) {
             AfficherSaisieCahier(hote, PageCahierDeTexte() == kPageCahierParClasseCourante);
             if (!FicheSaisieCahier()) return;
@@ -173,6 +164,7 @@ void InitialiserVuesSaisieCahier() {
         };
         v.Actualiser = [](int32_t argument) { ActualiserSaisieCahier(argument != 0); };
         v.Redimensionner = DisposerSaisieCahier;
+        vuesSaisieCahier.Inscrire(vue, std::move(v));
     }
 }
 
@@ -190,7 +182,7 @@ void InitialiserAffCahierDeTexteDefinition() {
 
 void FinaliserAffCahierDeTexteDefinition() {
     ecranDefinitionCahier.Finaliser();
-    vuesSaisieCahier = {};
+    vuesSaisieCahier.Vider();
     vueSaisieCourante = kVueSaisieCahierAucune;
     derniereVueSaisie = kVueSaisieCahier;
 }

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QPainter>
 #include <array>
+#include <utility>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "homework/ChargeDeTravail.h"
 #include "homework/EcranChargeDeTravail.h"
@@ -36,12 +38,8 @@ using namespace vcl;
 
 namespace {
 
-struct VueRecapCahier {
-    int32_t Argument = 0;
-    uint32_t Couleur = 0;
-    TVueCoquille Vue;
-};
-std::array<VueRecapCahier, kNombreVuesRecapCahier> vuesRecap;
+// The three recaps; a switch closes every other, whoever opened it.
+TTableVues<kNombreVuesRecapCahier> vuesRecap(PorteeVues::Inscrites);
 int vueRecapCourante = kVueRecapCahierAucune;
 
 struct BoutonRecap {
@@ -89,11 +87,6 @@ QImage GlypheRecap(const char* nom, const char* signe) {
         return img;
     });
     return LoadResource(nom, TResourceType::Bitmap);
-}
-
-void DesactiverVueRecap(int vue) {
-    const TVueCoquille& v = vuesRecap[size_t(vue)].Vue;
-    if (v.Desactiver) v.Desactiver();
 }
 
 void PresserBoutonRecap(TFicheAffCahierDeTexteRecapitulatif& f, int vue) {
@@ -180,8 +173,7 @@ void RetirerRecapitulatifsCahierDeTexte() { ecranRecapitulatifs.Retirer(); }
 
 void ActualiserRecapitulatifsCahierDeTexte(int32_t argument) {
     if (!ecranRecapitulatifs.Affichee()) return;
-    const TVueCoquille& v = vuesRecap[size_t(vueRecapCourante)].Vue;
-    if (v.Actualiser) v.Actualiser(argument);
+    vuesRecap.Actualiser(vueRecapCourante, argument);
 }
 
 void DisposerRecapitulatifsCahierDeTexte() {
@@ -199,8 +191,7 @@ void DisposerRecapitulatifsCahierDeTexte() {
     }
     TVyxPanel* boutons = f->PanelBoutonsCahierDeTexteRecapitulatif;
     boutons->resize(28 * visibles + 3, 25);
-    const TVueCoquille& v = vuesRecap[size_t(vueRecapCourante)].Vue;
-    if (v.Redimensionner) v.Redimensionner();
+    vuesRecap.Redimensionner(vueRecapCourante);
     // at the top right of the recap's title (or of the host), once the recap has its width
     if (QWidget* p = boutons->parentWidget(); p && p != f)
         boutons->move(std::max(0, p->width() - boutons->width() - 5), p == hote ? 0 : std::max(0, (p->height() - boutons->height()) / 2));
@@ -208,47 +199,47 @@ void DisposerRecapitulatifsCahierDeTexte() {
 
 void ChoisirVueRecap(int vue, int32_t argument) {
     if (vue < 0 || vue >= kNombreVuesRecapCahier) return;
-    for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v)
-        if (v != vue) DesactiverVueRecap(v);
+    vuesRecap.DesactiverSauf(vue);
     if (vue == kVueRecapCahierAucune) return;
     TFicheAffCahierDeTexteRecapitulatif* f = ecranRecapitulatifs.FicheAffichee();
     if (!f) return;
     vueRecapCourante = vue;
     PresserBoutonRecap(*f, vue);
-    const TVueCoquille& v = vuesRecap[size_t(vue)].Vue;
-    if (v.Activer) v.Activer(f->PanelAffichageCahierDeTexteRecapitulatif, argument);
+    vuesRecap.Activer(vue, f->PanelAffichageCahierDeTexteRecapitulatif, argument);
     DisposerRecapitulatifsCahierDeTexte();
 }
 
 void ChoisirRecapCahierDeTexte(int vue) {
     if (vue == vueRecapCourante || !VueRecapValide(vue)) return;
-    ChoisirVueRecap(vue, vuesRecap[size_t(vue)].Argument);
+    ChoisirVueRecap(vue, vuesRecap.Page(vue).Argument);
     AdapterTailleEcran(true);
 }
 
 void MasquerVuesRecap() {
-    for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v) DesactiverVueRecap(v);
+    vuesRecap.FermerTout();
 }
 
 void InitialiserVuesRecap() {
-    vuesRecap = {};
-    vuesRecap[kVueRecapCahierAucune].Couleur = uint32_t(clBtnFace);
-    for (int v = kVueRecapTravailDonne; v < kNombreVuesRecapCahier; ++v) vuesRecap[size_t(v)].Couleur = kCouleurVuesRecap;
-    TVueCoquille& taf = vuesRecap[kVueRecapTravailDonne].Vue;
+    vuesRecap.Vider();
+    TVueCoquille taf;
     taf.Activer = AfficherRecapTravailDonne;
     taf.Desactiver = RetirerRecapTravailDonne;
     taf.Actualiser = ActualiserRecapTravailDonne;
     taf.Redimensionner = DisposerRecapTravailDonne;
-    TVueCoquille& charge = vuesRecap[kVueRecapChargeDeTravail].Vue;
+    TVueCoquille charge;
     charge.Activer = AfficherChargeDeTravail;
     charge.Desactiver = RetirerChargeDeTravail;
     charge.Actualiser = ActualiserChargeDeTravail;
     charge.Redimensionner = DisposerChargeDeTravail;
-    TVueCoquille& cdt = vuesRecap[kVueRecapCahier].Vue;
+    TVueCoquille cdt;
     cdt.Activer = [](QWidget* hote, int32_t) { AfficherRecapCahierDeTexte(hote); };
     cdt.Desactiver = RetirerRecapCahierDeTexte;
     cdt.Actualiser = [](int32_t argument) { ActualiserRecapCahierDeTexte(argument != 0); };
     cdt.Redimensionner = DisposerRecapCahierDeTexte;
+    for (auto [vue, v] : {std::pair{kVueRecapTravailDonne, &taf}, {kVueRecapChargeDeTravail, &charge}, {kVueRecapCahier, &cdt}}) {
+        v->Couleur = kCouleurVuesRecap;
+        vuesRecap.Inscrire(vue, std::move(*v));
+    }
     vueRecapCourante = kVueRecapCahierAucune;
 }
 
@@ -323,7 +314,7 @@ void InitialiserAffCahierDeTexteRecapitulatif() {
 void FinaliserAffCahierDeTexteRecapitulatif() {
     ecranRecapitulatifs.Finaliser();
     VueRecapitulatifsCahierDeTexte() = {};
-    vuesRecap = {};
+    vuesRecap.Vider();
     vueRecapCourante = kVueRecapCahierAucune;
 }
 

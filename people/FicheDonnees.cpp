@@ -10,6 +10,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/RegistreCoquille.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeMatiere.h"
@@ -46,15 +47,18 @@ constexpr DescriptionPage kPages[kNombrePagesDonnees] = {
     {"TabListeVyxCours", "PanelVyxCours", "TvlConstTitreDebugCoursVYX", 0},
 };
 
-std::array<TVueCoquille, kNombrePagesDonnees> ecrans;
+// Les écrans des pages, la page p étant la vue p + 1 (celle des professeurs a son propre écran) :
+// un changement de page les ferme tous, qui qu'il les ait ouverts, et l'onglet les rafraîchit et
+// les dispose tous.
+TTableVues<kNombrePagesDonnees + 1> ecrans(PorteeVues::Inscrites);
+constexpr int VueDePageDonnees(int page) { return page + 1; }
 
 // Les pages sans liste de ressources donnent toute leur place à leur écran.
 bool PageSansListe(int page) { return page == kPageProfesseurs || page == kPageCours; }
 
 void FermerEcrans() {
     FermerDonneeProfesseur();
-    for (const TVueCoquille& e : ecrans)
-        if (e.Desactiver) e.Desactiver();
+    ecrans.FermerTout();
 }
 
 } // namespace
@@ -77,13 +81,11 @@ bool PageDonneesAutorisee(int page) {
 }
 
 bool InscrireEcranDonnees(int page, TVueCoquille ecran) {
-    if (page < 0 || page >= kNombrePagesDonnees || page == kPageProfesseurs) return false;
-    if (ecrans[size_t(page)].Activer) return false;
-    ecrans[size_t(page)] = std::move(ecran);
-    return true;
+    if (page == kPageProfesseurs) return false;
+    return ecrans.Inscrire(VueDePageDonnees(page), std::move(ecran));
 }
 
-void DesinscrireEcransDonnees() { ecrans = {}; }
+void DesinscrireEcransDonnees() { ecrans.Vider(); }
 
 TFicheDonnees::TFicheDonnees(QWidget* parent) : QWidget(parent) {
     setObjectName("FicheDonnees");
@@ -148,8 +150,7 @@ void TFicheDonnees::OngletDonneesChange() {
             const int32_t argument = (page == kPageClasses || page == kPageGroupes) ? int32_t(ProfesseurConnecte != 1) : 0;
             SelectionnerVueRessource(d.Vue, HotesListes[page], argument);
         }
-        const TVueCoquille& e = ecrans[size_t(page)];
-        if (e.Activer) e.Activer(HotesDonnees[page], e.Argument);
+        ecrans.Activer(VueDePageDonnees(page), HotesDonnees[page], ecrans.Page(VueDePageDonnees(page)).Argument);
     }
     PagesOnglets[kOngletDonnees] = page;
     AdapterTailleEcran(true);
@@ -201,9 +202,11 @@ void FermerOngletDonnees() { ecranFicheDonnees.Retirer(); }
 void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
     if (!ecranFicheDonnees.Affichee()) return;
     ActualiserDonneeProfesseur(a, b, c);
-    for (int page : {kPageResponsables, kPageMatieres, kPageClasses, kPageGroupes, kPageEleves, kPageMaitresDeStage,
-                     kPageCours, kPagePersonnels, kPageInspecteurs})
-        if (ecrans[size_t(page)].Actualiser) ecrans[size_t(page)].Actualiser(a);
+    // les responsables d'abord, les cours avant les personnels
+    ecrans.ActualiserToutes(a, {VueDePageDonnees(kPageResponsables), VueDePageDonnees(kPageMatieres),
+                                VueDePageDonnees(kPageClasses), VueDePageDonnees(kPageGroupes), VueDePageDonnees(kPageEleves),
+                                VueDePageDonnees(kPageMaitresDeStage), VueDePageDonnees(kPageCours),
+                                VueDePageDonnees(kPagePersonnels), VueDePageDonnees(kPageInspecteurs)});
 }
 
 void DisposerOngletDonnees() {
@@ -213,8 +216,7 @@ void DisposerOngletDonnees() {
     if (VueRessourceCourante != 0)
         if (const auto& disposer = RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner) disposer();
     DisposerDonneeProfesseur();
-    for (const TVueCoquille& e : ecrans)
-        if (e.Redimensionner) e.Redimensionner();
+    ecrans.RedimensionnerToutes();
 }
 
 TFicheDonnees* FicheDonnees() { return ecranFicheDonnees.FicheAffichee(); }

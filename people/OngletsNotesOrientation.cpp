@@ -11,6 +11,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "people/ListeMetaMatiere.h"
 #include "people/TextesEcrans.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -24,8 +25,10 @@ bool ClassesAvecGroupes = false;
 
 namespace {
 
-std::array<TVueCoquille, 3> ecransNotes;
-std::array<TVueCoquille, 2> ecransOrientation;
+// Les écrans des classeurs, l'écran n étant la vue n + 1 : chaque changement de page les ferme
+// tous, qui qu'il les ait ouverts, et le classeur les rafraîchit et les dispose tous.
+TTableVues<4> ecransNotes(PorteeVues::Inscrites);
+TTableVues<3> ecransOrientation(PorteeVues::Inscrites);
 
 // Un classeur : ses pages, chacune avec un panneau (liste à gauche, écran à droite). Les premières
 // pages des notes posent leur liste dans l'écran même, au-dessus du choix des services : l'écran la
@@ -78,17 +81,17 @@ QWidget* Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, c
     return f;
 }
 
-void Fermer(const TVueCoquille& e) {
-    if (e.Desactiver) e.Desactiver();
+template <int N>
+void OuvrirOngletsNotesOrientation(TTableVues<N>& ecrans, int ecran, QWidget* hote) {
+    ecrans.Activer(ecran + 1, hote, ecrans.Page(ecran + 1).Argument);
 }
-void OuvrirOngletsNotesOrientation(const TVueCoquille& e, QWidget* hote) {
-    if (e.Activer) e.Activer(hote, e.Argument);
-}
+void FermerEcransNotes() { ecransNotes.FermerTout(); }
+void FermerEcransOrientation() { ecransOrientation.FermerTout(); }
 
 // ---- notes
 
 void ChangerPageNotes() {
-    for (const TVueCoquille& e : ecransNotes) Fermer(e);
+    FermerEcransNotes();
     DeselectionnerVueRessource();
     const int page = notes.Onglets->currentIndex();
     notes.Page = page;
@@ -98,11 +101,11 @@ void ChangerPageNotes() {
         int vue = vues[page];
         if (page == 2 && ProfesseurConnecte == 1) vue = kVueRessourceAucune;
         SelectionnerVueRessource(vue, notes.Listes[size_t(page)], page == 0 ? 1 : 0);
-        OuvrirOngletsNotesOrientation(ecransNotes[0], notes.Ecrans[size_t(page)]);
+        OuvrirOngletsNotesOrientation(ecransNotes, 0, notes.Ecrans[size_t(page)]);
     } else if (page == 4) {
-        OuvrirOngletsNotesOrientation(ecransNotes[1], notes.Ecrans[4]);
+        OuvrirOngletsNotesOrientation(ecransNotes, 1, notes.Ecrans[4]);
     } else if (page == 5) {
-        OuvrirOngletsNotesOrientation(ecransNotes[2], notes.Ecrans[5]);
+        OuvrirOngletsNotesOrientation(ecransNotes, 2, notes.Ecrans[5]);
     }
     PagesOnglets[kOngletNotes] = page;
     AdapterTailleEcran(true);
@@ -149,14 +152,14 @@ QWidget* ConstruireNotes() {
 // ---- orientation
 
 void ChangerPageOrientation() {
-    for (const TVueCoquille& e : ecransOrientation) Fermer(e);
+    FermerEcransOrientation();
     DeselectionnerVueRessource();
     const int page = orientation.Onglets->currentIndex();
     orientation.Page = page;
     PagesOnglets[kOngletOrientation] = page;
     PageOrientationCourante = page + 1;
-    if (page == 0) OuvrirOngletsNotesOrientation(ecransOrientation[0], orientation.Ecrans[0]);
-    else if (page == 1) OuvrirOngletsNotesOrientation(ecransOrientation[1], orientation.Ecrans[1]);
+    if (page == 0) OuvrirOngletsNotesOrientation(ecransOrientation, 0, orientation.Ecrans[0]);
+    else if (page == 1) OuvrirOngletsNotesOrientation(ecransOrientation, 1, orientation.Ecrans[1]);
     AdapterTailleEcran(true);
 }
 
@@ -197,22 +200,18 @@ void PoserClasseur(Classeur& c, QWidget& f, QWidget* hote, int32_t page, bool cy
 }
 
 // La fiche entière du classeur se pose dans l'hôte ; ses écrans se ferment avant qu'il ne parte, et
-// elle repart sans parent.
-TEcranAncre<QWidget> EcranClasseur(Classeur& c, QWidget* (*construire)(), const std::array<TVueCoquille, 3>* ecrans3,
-                                   const std::array<TVueCoquille, 2>* ecrans2, bool cyclique, void (*changer)()) {
+// elle repart sans parent. Le classeur des notes laisse aussi la vue de ressources.
+TEcranAncre<QWidget> EcranClasseur(Classeur& c, QWidget* (*construire)(), void (*fermerEcrans)(), bool laisseVue, bool cyclique,
+                                   void (*changer)()) {
     TEcranAncre<QWidget> e(nullptr, &c.Ouvert);
     Classeur* classeur = &c;
     e.HoteFacultatif = true;
     e.Creer = construire;
     e.SurAfficher = [classeur, cyclique, changer](QWidget& f, QWidget* hote, int32_t page) { PoserClasseur(*classeur, f, hote, page, cyclique, changer); };
-    e.SurRetirer = [classeur, ecrans3, ecrans2](QWidget&) {
-        if (ecrans3)
-            for (const TVueCoquille& p : *ecrans3) Fermer(p);
-        if (ecrans2)
-            for (const TVueCoquille& p : *ecrans2) Fermer(p);
+    e.SurRetirer = [classeur, fermerEcrans, laisseVue](QWidget&) {
+        fermerEcrans();
         if (classeur->Onglets) classeur->Onglets->hide();
-        // le classeur des notes laisse aussi la vue de ressources
-        if (ecrans3) DeselectionnerVueRessource();
+        if (laisseVue) DeselectionnerVueRessource();
     };
     e.SurRendre = [classeur](QWidget& f) {
         classeur->Page = -1;
@@ -222,9 +221,9 @@ TEcranAncre<QWidget> EcranClasseur(Classeur& c, QWidget* (*construire)(), const 
     return e;
 }
 
-TEcranAncre<QWidget> ecranClasseurNotes = EcranClasseur(notes, ConstruireNotes, &ecransNotes, nullptr, false, ChangerPageNotes);
+TEcranAncre<QWidget> ecranClasseurNotes = EcranClasseur(notes, ConstruireNotes, FermerEcransNotes, true, false, ChangerPageNotes);
 TEcranAncre<QWidget> ecranClasseurOrientation =
-    EcranClasseur(orientation, ConstruireOrientation, nullptr, &ecransOrientation, true, ChangerPageOrientation);
+    EcranClasseur(orientation, ConstruireOrientation, FermerEcransOrientation, false, true, ChangerPageOrientation);
 
 // Déjà posé, le classeur passe à la page demandée.
 void OuvrirClasseur(TEcranAncre<QWidget>& ecran, Classeur& c, QWidget* hote, int32_t page, bool cyclique, void (*changer)()) {
@@ -234,17 +233,9 @@ void OuvrirClasseur(TEcranAncre<QWidget>& ecran, Classeur& c, QWidget* hote, int
 
 } // namespace
 
-bool InscrireEcranNotes(int ecran, TVueCoquille routines) {
-    if (ecran < 0 || ecran >= int(ecransNotes.size()) || ecransNotes[size_t(ecran)].Activer) return false;
-    ecransNotes[size_t(ecran)] = std::move(routines);
-    return true;
-}
+bool InscrireEcranNotes(int ecran, TVueCoquille routines) { return ecransNotes.Inscrire(ecran + 1, std::move(routines)); }
 
-bool InscrireEcranOrientation(int ecran, TVueCoquille routines) {
-    if (ecran < 0 || ecran >= int(ecransOrientation.size()) || ecransOrientation[size_t(ecran)].Activer) return false;
-    ecransOrientation[size_t(ecran)] = std::move(routines);
-    return true;
-}
+bool InscrireEcranOrientation(int ecran, TVueCoquille routines) { return ecransOrientation.Inscrire(ecran + 1, std::move(routines)); }
 
 QTabWidget* OngletNotes() { return notes.Ouvert ? notes.Onglets : nullptr; }
 
@@ -273,13 +264,10 @@ TVueCoquille VueOngletNotes() {
     n.Activer = [](QWidget* hote, int32_t page) { OuvrirOngletNotes(hote, page); };
     n.Desactiver = FermerOngletNotes;
     n.Actualiser = [](int32_t a) {
-        if (!notes.Ouvert) return;
-        for (const TVueCoquille& e : ecransNotes)
-            if (e.Actualiser) e.Actualiser(a);
+        if (notes.Ouvert) ecransNotes.ActualiserToutes(a);
     };
     n.Redimensionner = [] {
-        for (const TVueCoquille& e : ecransNotes)
-            if (notes.Ouvert && e.Redimensionner) e.Redimensionner();
+        if (notes.Ouvert) ecransNotes.RedimensionnerToutes();
     };
     return n;
 }
@@ -290,14 +278,12 @@ TVueCoquille VueOngletOrientation() {
     o.Desactiver = FermerOngletOrientation;
     o.Actualiser = [](int32_t a) {
         if (!orientation.Ouvert) return;
-        for (const TVueCoquille& e : ecransOrientation)
-            if (e.Actualiser) e.Actualiser(a);
+        ecransOrientation.ActualiserToutes(a);
         // la liste des disciplines d'examen, quand elle est posée pour les fiches du brevet
         RemplirListeDisciplinesBrevet();
     };
     o.Redimensionner = [] {
-        for (const TVueCoquille& e : ecransOrientation)
-            if (orientation.Ouvert && e.Redimensionner) e.Redimensionner();
+        if (orientation.Ouvert) ecransOrientation.RedimensionnerToutes();
     };
     return o;
 }
@@ -307,8 +293,8 @@ void FinaliserOngletsNotesOrientation() {
     FermerOngletOrientation();
     ecranClasseurNotes.Finaliser();
     ecranClasseurOrientation.Finaliser();
-    ecransNotes = {};
-    ecransOrientation = {};
+    ecransNotes.Vider();
+    ecransOrientation.Vider();
     ClassesAvecGroupes = false;
 }
 

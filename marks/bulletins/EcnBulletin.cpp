@@ -9,6 +9,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -38,10 +39,9 @@ constexpr PageBulletin kPages[kNombrePagesBulletins] = {
     {"TabImpression", "PanelImpression", "EcnBulletinImpression", 0},
 };
 
-std::array<TVueCoquille, kNombrePagesBulletins> ecrans;
-std::array<bool, kNombrePagesBulletins> ecransInscrits{};
-// The screens open in their sheet (at most one at a time).
-std::array<bool, kNombrePagesBulletins> ecransOuverts{};
+// The sheets' screens, sheet p being view p + 1; one at most is open, in its sheet.
+TTableVues<kNombrePagesBulletins + 1> ecrans;
+constexpr int VueDePageBulletins(int page) { return page + 1; }
 // The tab is shown (the form docked in the main window).
 bool ongletActif = false;
 
@@ -59,24 +59,11 @@ bool PageAutorisee(int page) {
     }
 }
 
-void FermerEcran(int page) {
-    const auto p = size_t(page);
-    if (!ecransOuverts[p]) return;
-    ecransOuverts[p] = false;
-    if (ecrans[p].Desactiver) ecrans[p].Desactiver();
-}
-
-void FermerEcrans() {
-    for (int page : {kPageBulletinsMaquettes, kPageBulletinsPersonnalisation, kPageBulletinsSaisie, kPageBulletinsVerification,
-                     kPageBulletinsImpression})
-        FermerEcran(page);
-}
+void FermerEcrans() { ecrans.FermerTout(); }
 
 void OuvrirEcran(int page, QWidget* hote) {
-    const auto p = size_t(page);
     if (page == kPageBulletinsPersonnalisation) SelectionnerVueRessource(kVueRessourceClasses, hote, 0);
-    ecransOuverts[p] = true;
-    if (ecrans[p].Activer) ecrans[p].Activer(hote, 0);
+    ecrans.Afficher(VueDePageBulletins(page), hote);
 }
 
 void Poser(QWidget* w, QWidget* hote) {
@@ -124,7 +111,7 @@ TFicheBulletins::TFicheBulletins() {
         const char* cle = i == kPageBulletinsSaisie && consultation ? "EcnBulletinVisuApp" : d.Cle;
         OngletBulletins->addTab(onglet, win::ToQString(TraduireCle(cle)));
         // a sheet without its screen stays hidden, whatever the rights
-        OngletBulletins->setTabVisible(i, ecransInscrits[size_t(i)] && PageAutorisee(i));
+        OngletBulletins->setTabVisible(i, ecrans.Inscrite(VueDePageBulletins(i)) && PageAutorisee(i));
         Onglets[size_t(i)] = onglet;
         Panneaux[size_t(i)] = panneau;
     }
@@ -157,15 +144,13 @@ void TFicheBulletins::OngletBulletinsChange() {
 }
 
 bool InscrireEcranBulletins(int page, TVueCoquille ecran) {
-    if (page < 0 || page >= kNombrePagesBulletins || ecransInscrits[size_t(page)]) return false;
-    ecrans[size_t(page)] = std::move(ecran);
-    ecransInscrits[size_t(page)] = true;
+    if (!ecrans.Inscrire(VueDePageBulletins(page), std::move(ecran))) return false;
     // a form already built shows the sheet from now on
     if (FicheBulletins) FicheBulletins->OngletBulletins->setTabVisible(page, PageAutorisee(page));
     return true;
 }
 
-bool EcranBulletinsInscrit(int page) { return page >= 0 && page < kNombrePagesBulletins && ecransInscrits[size_t(page)]; }
+bool EcranBulletinsInscrit(int page) { return ecrans.Inscrite(VueDePageBulletins(page)); }
 
 namespace {
 
@@ -229,20 +214,12 @@ void DesactiverOngletBulletins() { ecranOngletBulletins.Retirer(); }
 
 void ActualiserOngletBulletins() {
     if (!ongletActif || OngletCourant != kOngletBulletins) return;
-    for (int page : {kPageBulletinsMaquettes, kPageBulletinsPersonnalisation, kPageBulletinsVerification, kPageBulletinsSaisie,
-                     kPageBulletinsImpression}) {
-        const auto p = size_t(page);
-        if (ecransOuverts[p] && ecrans[p].Actualiser) ecrans[p].Actualiser(kPages[p].ArgumentActualiser);
-    }
+    if (const int vue = ecrans.Courante()) ecrans.ActualiserCourante(kPages[size_t(vue - 1)].ArgumentActualiser);
 }
 
 void RedimensionnerOngletBulletins() {
     if (!ongletActif || OngletCourant != kOngletBulletins) return;
-    for (int page : {kPageBulletinsSaisie, kPageBulletinsVerification, kPageBulletinsMaquettes, kPageBulletinsPersonnalisation,
-                     kPageBulletinsImpression}) {
-        const auto p = size_t(page);
-        if (ecransOuverts[p] && ecrans[p].Redimensionner) ecrans[p].Redimensionner();
-    }
+    ecrans.RedimensionnerCourante();
 }
 
 TVueCoquille VueOngletBulletins() {
@@ -253,7 +230,6 @@ TVueCoquille VueOngletBulletins() {
 
 void InitialiserOngletBulletins() {
     ongletActif = false;
-    ecransOuverts = {};
     // the tab's colour on the tab bar; its button only for a user to whom one of its sheets is open:
     // the report cards' menu right, or the printing sheet's
     TVueCoquille v = VueOngletBulletins();
@@ -263,9 +239,7 @@ void InitialiserOngletBulletins() {
 
 void FinaliserOngletBulletins() {
     ecranOngletBulletins.Finaliser();
-    ecrans = {};
-    ecransInscrits = {};
-    ecransOuverts = {};
+    ecrans.Vider();
 }
 
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/TableVues.h"
 #include "marks/examens/BoutonsSousVues.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "objectdb/Traduction.h"
@@ -22,10 +23,11 @@ TFicheAffichageDonneesServiceClasse* FicheAffichageDonneesServiceClasse = nullpt
 
 namespace {
 
-TVueCoquille sousVuesEcnAffDonneesServiceClasse[3];
+// Sub-views 1 (the class's services) and 2 (the coefficient sets): the one shown last comes back
+// at the next opening, the services at the first.
+TTableVues<3> sousVuesEcnAffDonneesServiceClasse(PorteeVues::Inscrites);
 QPointer<QWidget> hoteConteneurEcnAffDonneesServiceClasse;
 bool ouvertEcnAffDonneesServiceClasse = false;
-int montreeEcnAffDonneesServiceClasse = 0, derniereEcnAffDonneesServiceClasse = 1;
 
 TFicheAffichageDonneesServiceClasse* F_EcnAffDonneesServiceClasse() { return FicheAffichageDonneesServiceClasse; }
 
@@ -54,7 +56,8 @@ void OuvrirJeux(QWidget* hote) {
     OuvrirJeuxCoefficients(hote);
 }
 
-void Placer() {
+// The panels for sub-view montree.
+void Placer(int montree) {
     auto* f = F_EcnAffDonneesServiceClasse();
     if (!f || !hoteConteneurEcnAffDonneesServiceClasse) return;
     const int w = hoteConteneurEcnAffDonneesServiceClasse->width(), h = hoteConteneurEcnAffDonneesServiceClasse->height();
@@ -64,12 +67,38 @@ void Placer() {
     f->PanelBoutonsDonneesServiceClasse->SetBounds(std::max(0, w - 5 - 60), y, 60, 28);
     f->PanelBoutonsDonneesServiceClasse->setVisible(boutons);
     f->PanelBoutonsDonneesServiceClasse->raise();
-    if (montreeEcnAffDonneesServiceClasse == 2 && DansOngletServices())
+    if (montree == 2 && DansOngletServices())
         f->PanelDonneesServiceClasse->SetBounds(0, 0, w, std::max(0, h - 32));
-    else if (montreeEcnAffDonneesServiceClasse == 2)
+    else if (montree == 2)
         f->PanelDonneesServiceClasse->SetBounds(5, 30, std::max(0, w - 20), std::max(0, h - 35));
     else
         f->PanelDonneesServiceClasse->SetBounds(5, 30, std::max(0, w - 10), std::max(0, h - 35));
+}
+void Placer() { Placer(sousVuesEcnAffDonneesServiceClasse.Montree()); }
+
+// The same sub-view again is activated again only when encore.
+void MontrerSousVueServiceClasse(int v, bool encore) {
+    if (v < 0 || v > 2) return;
+    TTableVues<3>& t = sousVuesEcnAffDonneesServiceClasse;
+    auto* f = F_EcnAffDonneesServiceClasse();
+    if (v != t.Montree() || encore) {
+        if (v == 0) {
+            t.FermerTout();
+        } else if (f) {
+            f->PanelDonneesServiceClasse->SetColor(t.Page(v).Couleur);
+            t.DesactiverSauf(v);
+            Placer(v);
+            t.Afficher(v, f->PanelDonneesServiceClasse);
+        } else {
+            t.DesactiverSauf(v);
+        }
+        CoquilleEcrans.AdapterTailleEcran(true);
+    }
+    if (f) {
+        f->BtnAfficherServiceClasse->SetDown(t.Montree() == 1);
+        f->BtnAfficherJeuxCoeff->SetDown(t.Montree() == 2);
+    }
+    RedimensionnerDonneesServiceClasse();
 }
 
 } // namespace
@@ -93,8 +122,8 @@ TFicheAffichageDonneesServiceClasse::~TFicheAffichageDonneesServiceClasse() {
 
 void TFicheAffichageDonneesServiceClasse::BtnAfficherClick(TVyxSpeedButton* bouton) {
     if (TerminerSaisieEnCoursPourClic()) {
-        BtnAfficherServiceClasse->SetDown(montreeEcnAffDonneesServiceClasse == 1);
-        BtnAfficherJeuxCoeff->SetDown(montreeEcnAffDonneesServiceClasse == 2);
+        BtnAfficherServiceClasse->SetDown(sousVuesEcnAffDonneesServiceClasse.Montree() == 1);
+        BtnAfficherJeuxCoeff->SetDown(sousVuesEcnAffDonneesServiceClasse.Montree() == 2);
         return;
     }
     AfficherSousVueServiceClasse(int(bouton->Tag));
@@ -105,33 +134,14 @@ void InitialiserSousVuesServiceClasse() {
         v.Couleur = couleur;
         return v;
     };
-    sousVuesEcnAffDonneesServiceClasse[0] = vue(vcl::clBtnFace, {});
-    sousVuesEcnAffDonneesServiceClasse[1] = vue(vcl::clAqua, VueEcran(OuvrirServices, FermerServices, {}, RedimensionnerListeServicesClasse));
-    sousVuesEcnAffDonneesServiceClasse[2] = vue(vcl::clYellow, VueEcran(OuvrirJeux, FermerJeuxCoefficients, [](int32_t) { RafraichirJeuxCoefficients(); },
-                                                                        RedimensionnerJeuxCoefficients));
-    montreeEcnAffDonneesServiceClasse = 0;
+    TTableVues<3>& t = sousVuesEcnAffDonneesServiceClasse;
+    t.Vider();
+    t.Inscrire(1, vue(vcl::clAqua, VueEcran(OuvrirServices, FermerServices, {}, RedimensionnerListeServicesClasse)));
+    t.Inscrire(2, vue(vcl::clYellow, VueEcran(OuvrirJeux, FermerJeuxCoefficients, [](int32_t) { RafraichirJeuxCoefficients(); },
+                                              RedimensionnerJeuxCoefficients)));
 }
 
-void AfficherSousVueServiceClasse(int v) {
-    if (v < 0 || v > 2) return;
-    auto* f = F_EcnAffDonneesServiceClasse();
-    if (v != montreeEcnAffDonneesServiceClasse) {
-        for (int i = 1; i <= 2; ++i)
-            if (i != v && sousVuesEcnAffDonneesServiceClasse[i].Desactiver) sousVuesEcnAffDonneesServiceClasse[i].Desactiver();
-        montreeEcnAffDonneesServiceClasse = v;
-        if (f) {
-            f->PanelDonneesServiceClasse->SetColor(sousVuesEcnAffDonneesServiceClasse[v].Couleur);
-            Placer();
-            if (sousVuesEcnAffDonneesServiceClasse[v].Activer) sousVuesEcnAffDonneesServiceClasse[v].Activer(f->PanelDonneesServiceClasse, 0);
-        }
-        CoquilleEcrans.AdapterTailleEcran(true);
-    }
-    if (f) {
-        f->BtnAfficherServiceClasse->SetDown(montreeEcnAffDonneesServiceClasse == 1);
-        f->BtnAfficherJeuxCoeff->SetDown(montreeEcnAffDonneesServiceClasse == 2);
-    }
-    RedimensionnerDonneesServiceClasse();
-}
+void AfficherSousVueServiceClasse(int v) { MontrerSousVueServiceClasse(v, false); }
 
 namespace {
 
@@ -144,13 +154,11 @@ TEcranAncre<TFicheAffichageDonneesServiceClasse> ecranDonneesServiceClasse = [] 
     e.SuivreTailleHote = true;
     e.SurCreer = [](F&, QWidget* hote, int32_t) { hoteConteneurEcnAffDonneesServiceClasse = hote; };
     e.SurAfficher = [](F&, QWidget*, int32_t) {
-        const int v = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
-        montreeEcnAffDonneesServiceClasse = 0;
-        Placer();
-        AfficherSousVueServiceClasse(v);
+        const int v = sousVuesEcnAffDonneesServiceClasse.Courante();
+        Placer(0);
+        MontrerSousVueServiceClasse(v ? v : 1, true);
     };
     e.SurRetirer = [](F&) {
-        derniereEcnAffDonneesServiceClasse = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
         DesactiverSousVuesServiceClasse();
     };
     e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerDonneesServiceClasse(); };
@@ -163,25 +171,22 @@ void OuvrirDonneesServiceClasse(QWidget* hote) { ecranDonneesServiceClasse.Affic
 void FermerDonneesServiceClasse() { ecranDonneesServiceClasse.Retirer(); }
 
 void DesactiverSousVuesServiceClasse() {
-    for (int i = 1; i <= 2; ++i)
-        if (sousVuesEcnAffDonneesServiceClasse[i].Desactiver) sousVuesEcnAffDonneesServiceClasse[i].Desactiver();
-    montreeEcnAffDonneesServiceClasse = 0;
+    sousVuesEcnAffDonneesServiceClasse.FermerTout();
 }
 
 void RafraichirDonneesServiceClasse() {
-    if (ouvertEcnAffDonneesServiceClasse && sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Actualiser) sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Actualiser(0);
+    if (const int v = sousVuesEcnAffDonneesServiceClasse.Montree(); ouvertEcnAffDonneesServiceClasse && v) sousVuesEcnAffDonneesServiceClasse.Actualiser(v, 0);
 }
 
 void RedimensionnerDonneesServiceClasse() {
     if (!ouvertEcnAffDonneesServiceClasse) return;
     Placer();
-    if (sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Redimensionner) sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Redimensionner();
+    if (const int v = sousVuesEcnAffDonneesServiceClasse.Montree()) sousVuesEcnAffDonneesServiceClasse.Redimensionner(v);
 }
 
-int SousVueServiceClasse() { return montreeEcnAffDonneesServiceClasse; }
+int SousVueServiceClasse() { return sousVuesEcnAffDonneesServiceClasse.Montree(); }
 
 void InitialiserDonneesServiceClasse() {
-    derniereEcnAffDonneesServiceClasse = 1;
     InitialiserSousVuesServiceClasse();
 }
 

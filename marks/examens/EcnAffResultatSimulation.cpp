@@ -14,6 +14,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
+#include "controls/TableVues.h"
 #include "controls/VclDessin.h"
 #include "foundation/Couleurs.h"
 #include "marks/examens/EcnAffResultatSimulationDefinition.h"
@@ -417,18 +418,35 @@ namespace {
 
 constexpr int kLargeurClassesEcnAffResultatSimulation = 200;
 
-TVueCoquille sousVuesEcnAffResultatSimulation[3];
-int montreeEcnAffResultatSimulation = 0, derniereEcnAffResultatSimulation = 1;
+// Sub-views 1 (the results) and 2 (their definition): the one shown last comes back at the next
+// opening, the results at the first.
+TTableVues<3> sousVuesEcnAffResultatSimulation(PorteeVues::Inscrites);
 bool conteneurOuvert = false;
 
-void ChangerSousVueSimulation(int v) {
-    if (v == montreeEcnAffResultatSimulation) return;
-    for (int i = 1; i <= 2; ++i)
-        if (i != v && sousVuesEcnAffResultatSimulation[i].Desactiver) sousVuesEcnAffResultatSimulation[i].Desactiver();
-    montreeEcnAffResultatSimulation = v;
-    if (v != 0 && C_EcnAffResultatSimulation()) {
-        C_EcnAffResultatSimulation()->PanelResultatSimulation->SetColor(sousVuesEcnAffResultatSimulation[v].Couleur);
-        sousVuesEcnAffResultatSimulation[v].Activer(C_EcnAffResultatSimulation()->PanelResultatSimulation, 0);
+// The same sub-view again is activated again only when encore.
+void ChangerSousVueSimulation(int v, bool encore) {
+    TTableVues<3>& t = sousVuesEcnAffResultatSimulation;
+    if (v == t.Montree() && !encore) return;
+    if (v == 0) {
+        t.FermerTout();
+    } else if (TFicheAffichageResultatSimulation* c = C_EcnAffResultatSimulation()) {
+        c->PanelResultatSimulation->SetColor(t.Page(v).Couleur);
+        t.Afficher(v, c->PanelResultatSimulation);
+    } else {
+        t.DesactiverSauf(v);
+    }
+}
+
+void MontrerSousVueSimulation(int v, bool encore) {
+    if (v < 0 || v > 2) return;
+    if (v != sousVuesEcnAffResultatSimulation.Montree() || encore) {
+        ChangerSousVueSimulation(v, encore);
+        CoquilleEcrans.AdapterTailleEcran(true);
+        RedimensionnerSimulations();
+    }
+    if (C_EcnAffResultatSimulation()) {
+        C_EcnAffResultatSimulation()->BtnAffResultatVisualisation->SetDown(sousVuesEcnAffResultatSimulation.Montree() == 1);
+        C_EcnAffResultatSimulation()->BtnAffResultatDefinition->SetDown(sousVuesEcnAffResultatSimulation.Montree() == 2);
     }
 }
 
@@ -453,8 +471,8 @@ TFicheAffichageResultatSimulation::~TFicheAffichageResultatSimulation() {
 
 void TFicheAffichageResultatSimulation::BtnAfficherClick(TVyxSpeedButton* b) {
     if (TerminerSaisieEnCoursPourClic()) {
-        BtnAffResultatVisualisation->SetDown(montreeEcnAffResultatSimulation == 1);
-        BtnAffResultatDefinition->SetDown(montreeEcnAffResultatSimulation == 2);
+        BtnAffResultatVisualisation->SetDown(sousVuesEcnAffResultatSimulation.Montree() == 1);
+        BtnAffResultatDefinition->SetDown(sousVuesEcnAffResultatSimulation.Montree() == 2);
         return;
     }
     AfficherSousVueSimulation(int(b->Tag));
@@ -465,28 +483,16 @@ void InitialiserSousVuesSimulation() {
         v.Couleur = couleur;
         return v;
     };
-    sousVuesEcnAffResultatSimulation[0] = vue(vcl::clBtnFace, {});
-    sousVuesEcnAffResultatSimulation[1] = vue(vcl::clYellow, VueEcran(OuvrirVisualisationSimulations, FermerVisualisationSimulations,
-                                                                      [](int32_t) { RafraichirVisualisationSimulations(); },
-                                                                      RedimensionnerVisualisationSimulations));
-    sousVuesEcnAffResultatSimulation[2] = vue(vcl::clAqua, VueEcran(OuvrirDefinitionSimulations, FermerDefinitionSimulations,
-                                                                    [](int32_t) { RafraichirDefinitionSimulations(); },
-                                                                    RedimensionnerDefinitionSimulations));
-    montreeEcnAffResultatSimulation = 0;
+    TTableVues<3>& t = sousVuesEcnAffResultatSimulation;
+    t.Vider();
+    t.Inscrire(1, vue(vcl::clYellow, VueEcran(OuvrirVisualisationSimulations, FermerVisualisationSimulations,
+                                              [](int32_t) { RafraichirVisualisationSimulations(); },
+                                              RedimensionnerVisualisationSimulations)));
+    t.Inscrire(2, vue(vcl::clAqua, VueEcran(OuvrirDefinitionSimulations, FermerDefinitionSimulations,
+                                            [](int32_t) { RafraichirDefinitionSimulations(); }, RedimensionnerDefinitionSimulations)));
 }
 
-void AfficherSousVueSimulation(int v) {
-    if (v < 0 || v > 2) return;
-    if (v != montreeEcnAffResultatSimulation) {
-        ChangerSousVueSimulation(v);
-        CoquilleEcrans.AdapterTailleEcran(true);
-        RedimensionnerSimulations();
-    }
-    if (C_EcnAffResultatSimulation()) {
-        C_EcnAffResultatSimulation()->BtnAffResultatVisualisation->SetDown(montreeEcnAffResultatSimulation == 1);
-        C_EcnAffResultatSimulation()->BtnAffResultatDefinition->SetDown(montreeEcnAffResultatSimulation == 2);
-    }
-}
+void AfficherSousVueSimulation(int v) { MontrerSousVueSimulation(v, false); }
 
 namespace {
 
@@ -501,12 +507,10 @@ TEcranAncre<TFicheAffichageResultatSimulation> ecranSimulations = [] {
         f.BtnAffResultatDefinition->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
         f.PanelBoutonsResultatSimulation->setVisible(ModeAcces == kAccesModification);
         RedimensionnerSimulations();
-        const int v = montreeEcnAffResultatSimulation ? montreeEcnAffResultatSimulation : derniereEcnAffResultatSimulation;
-        montreeEcnAffResultatSimulation = 0;
-        AfficherSousVueSimulation(v);
+        const int v = sousVuesEcnAffResultatSimulation.Courante();
+        MontrerSousVueSimulation(v ? v : 1, true);
     };
     e.SurRetirer = [](F&) {
-        if (montreeEcnAffResultatSimulation) derniereEcnAffResultatSimulation = montreeEcnAffResultatSimulation;
         DesactiverSousVuesSimulation();
     };
     e.SurRedimensionner = [](F&, QWidget*) { RedimensionnerSimulations(); };
@@ -519,13 +523,11 @@ void OuvrirSimulations(QWidget* hote) { ecranSimulations.Afficher(hote); }
 void FermerSimulations() { ecranSimulations.Retirer(); }
 
 void DesactiverSousVuesSimulation() {
-    for (int i = 1; i <= 2; ++i)
-        if (sousVuesEcnAffResultatSimulation[i].Desactiver) sousVuesEcnAffResultatSimulation[i].Desactiver();
-    montreeEcnAffResultatSimulation = 0;
+    sousVuesEcnAffResultatSimulation.FermerTout();
 }
 
 void RafraichirSimulations() {
-    if (conteneurOuvert && sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Actualiser) sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Actualiser(0);
+    if (const int v = sousVuesEcnAffResultatSimulation.Montree(); conteneurOuvert && v) sousVuesEcnAffResultatSimulation.Actualiser(v, 0);
 }
 
 void RedimensionnerSimulations() {
@@ -541,14 +543,13 @@ void RedimensionnerSimulations() {
     C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetBounds(std::max(0, w - 5 - 60), 0, 60, 28);
     C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->raise();
     C_EcnAffResultatSimulation()->PanelResultatSimulation->SetBounds(gauche, 30, std::max(0, w - gauche), std::max(0, h - 30));
-    if (sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Redimensionner) sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Redimensionner();
+    if (const int v = sousVuesEcnAffResultatSimulation.Montree()) sousVuesEcnAffResultatSimulation.Redimensionner(v);
 }
 
-int SousVueSimulation() { return montreeEcnAffResultatSimulation; }
+int SousVueSimulation() { return sousVuesEcnAffResultatSimulation.Montree(); }
 
 void InitialiserSimulationsEcran() {
     resultatsMontres = false;
-    derniereEcnAffResultatSimulation = 1;
     InitialiserSousVuesSimulation();
 }
 

@@ -14,6 +14,7 @@
 #include "controls/PictogrammesVues.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/VclBtns.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
@@ -33,8 +34,11 @@ namespace {
 
 constexpr uint32_t kCouleurFiches = 0xFFFF00, kCouleurListe = 0x00FFFF;
 
-std::array<TVueCoquille, kNombreSousVuesDonneeEleve> sousVues;
+// Les sous-vues 1 à 4 ; un changement de sous-vue ferme toutes les autres, qui qu'il les ait ouvertes.
+TTableVues<kNombreSousVuesDonneeEleve> sousVues(PorteeVues::Inscrites);
 TVueCoquille statistiquesEcnAffDonneeEleve, pageClient;
+// La couleur du fond sans sous-vue, une fois la table remplie.
+uint32_t couleurAucuneSousVue = 0;
 // L'écran d'attente d'une sous-vue qu'aucun sous-système n'a inscrite.
 QPointer<TVyxPanel> attenteEcnAffDonneeEleve;
 
@@ -54,8 +58,7 @@ TEcranAncre<TFicheAffichageDonneeEleve> ecranDonneeEleve = [] {
         f.PanelDonneeEleve->Hide();
         // la sous-vue courante est gardée pour la prochaine ouverture
         const int courante = SousVueDonneeEleveCourante;
-        for (const TVueCoquille& p : sousVues)
-            if (p.Desactiver) p.Desactiver();
+        sousVues.FermerTout();
         RetirerFichesEleve();
         SousVueDonneeEleveCourante = courante;
     };
@@ -184,17 +187,15 @@ void TFicheAffichageDonneeEleve::BtnAfficherClick(TVyxSpeedButton* bouton) {
     }
     for (int v = kSousVueListe; v <= kSousVueServices; ++v) Bouton(v)->SetDown(v == t);
     if (t != SousVueDonneeEleveCourante) {
-        ChoisirSousVueDonneeEleve(t, sousVues[size_t(t)].Argument);
+        ChoisirSousVueDonneeEleve(t, sousVues.Page(t).Argument);
         AdapterTailleEcran(true);
     }
 }
 
 bool TFicheAffichageDonneeEleve::eventFilter(QObject* o, QEvent* e) {
     // le panneau de contenu change de taille : la sous-vue suit
-    if (o == PanelDonneeEleve && e->type() == QEvent::Resize && ecranDonneeEleve.FicheAffichee() == this) {
-        const TVueCoquille& p = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
-        if (p.Redimensionner) p.Redimensionner();
-    }
+    if (o == PanelDonneeEleve && e->type() == QEvent::Resize && ecranDonneeEleve.FicheAffichee() == this)
+        sousVues.Redimensionner(SousVueDonneeEleveCourante);
     return vcl::TForm::eventFilter(o, e);
 }
 
@@ -202,15 +203,14 @@ bool TFicheAffichageDonneeEleve::eventFilter(QObject* o, QEvent* e) {
 
 void InitialiserSousVuesDonneeEleve() {
     SousVueDonneeEleveCourante = 0;
-    sousVues = {};
-    sousVues[0].Couleur = vcl::clBtnFace;
-    TVueCoquille& liste = sousVues[kSousVueListe];
+    sousVues.Vider();
+    TVueCoquille liste;
     liste.Couleur = kCouleurListe;
     liste.Activer = [](QWidget* hote, int32_t) { OuvrirVueEnListe(hote); };
     liste.Desactiver = FermerVueEnListe;
     liste.Actualiser = [](int32_t) { RafraichirVueEnListe(); };
     liste.Redimensionner = DisposerVueEnListe;
-    TVueCoquille& fiches = sousVues[kSousVueFiches];
+    TVueCoquille fiches;
     if (ProfesseurSansFiches()) {
         fiches = pageClient.Activer ? pageClient : PageAttente("EcnAffDonneeEleveDossiersEleves");
     } else {
@@ -221,34 +221,34 @@ void InitialiserSousVuesDonneeEleve() {
     }
     fiches.Couleur = kCouleurFiches;
     const uint32_t couleurDonnees = RegistreCoquille().CouleurOnglet(kOngletDonnees);
-    sousVues[kSousVueStatistiques] = statistiquesEcnAffDonneeEleve.Activer ? statistiquesEcnAffDonneeEleve : PageAttente("EcnAffDonneeEleveHintEleveStatistique");
-    sousVues[kSousVueStatistiques].Couleur = couleurDonnees;
-    TVueCoquille& services = sousVues[kSousVueServices];
+    TVueCoquille statistiques = statistiquesEcnAffDonneeEleve.Activer ? statistiquesEcnAffDonneeEleve : PageAttente("EcnAffDonneeEleveHintEleveStatistique");
+    statistiques.Couleur = couleurDonnees;
+    TVueCoquille services;
     services.Couleur = couleurDonnees;
     services.Activer = [](QWidget* hote, int32_t) { DisposerAffichageServices(hote, int32_t(PremierEleve())); };
     services.Desactiver = RetirerAffichageServices;
     services.Actualiser = [](int32_t) { RafraichirAffichageServices(int32_t(PremierEleve())); };
     services.Redimensionner = RedimensionnerAffichageServices;
-    for (TVueCoquille& p : sousVues) p.Argument = 0;
+    int v = kSousVueListe;
+    for (TVueCoquille* p : {&liste, &fiches, &statistiques, &services}) {
+        p->Argument = 0;
+        sousVues.Inscrire(v++, std::move(*p));
+    }
+    couleurAucuneSousVue = vcl::clBtnFace;
 }
 
-uint32_t CouleurSousVueDonneeEleve(int sousVue) {
-    return sousVue >= 0 && sousVue < kNombreSousVuesDonneeEleve ? sousVues[size_t(sousVue)].Couleur : 0;
-}
+uint32_t CouleurSousVueDonneeEleve(int sousVue) { return sousVue == kSousVueAucune ? couleurAucuneSousVue : sousVues.Page(sousVue).Couleur; }
 
 void ChoisirSousVueDonneeEleve(int v, int32_t argument) {
     if (v < 0 || v >= kNombreSousVuesDonneeEleve) return;
-    for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) {
-        if (i == v) continue;
-        if (sousVues[size_t(i)].Desactiver) sousVues[size_t(i)].Desactiver();
-        SousVueDonneeEleveCourante = 0;
-    }
+    sousVues.DesactiverSauf(v);
+    SousVueDonneeEleveCourante = 0;
     if (v == 0) return;
     SousVueDonneeEleveCourante = v;
     TFicheAffichageDonneeEleve* fiche = ecranDonneeEleve.FicheCourante();
     if (fiche)
         for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) fiche->Bouton(i)->SetDown(i == v);
-    if (sousVues[size_t(v)].Activer && fiche) sousVues[size_t(v)].Activer(fiche->PanelDonneeEleve, argument);
+    if (fiche) sousVues.Activer(v, fiche->PanelDonneeEleve, argument);
 }
 
 void AfficherDonneeEleveDepuisMenu(int32_t etiquette) {
@@ -288,8 +288,7 @@ void RedimensionnerDonneeEleve() {
     const int W = hote->width(), H = hote->height();
     const TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
     const int w = LargeurFichesEleve(d ? d->ClasseLargeur : 1);
-    const TVueCoquille& courante = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
-    if (courante.Redimensionner) courante.Redimensionner();
+    sousVues.Redimensionner(SousVueDonneeEleveCourante);
     // les boutons serrés depuis la gauche, un bouton caché ne prenant pas de place
     int gauche = 3, visibles = 0;
     for (TVyxSpeedButton* b : {f->BtnAfficherListeClasses, f->BtnAfficherInfosEleves, f->BtnAfficherServiceEleve,
@@ -330,7 +329,8 @@ void FinaliserDonneeEleve() {
     ecranDonneeEleve.Finaliser();
     delete attenteEcnAffDonneeEleve.data();
     attenteEcnAffDonneeEleve = nullptr;
-    sousVues = {};
+    sousVues.Vider();
+    couleurAucuneSousVue = 0;
     statistiquesEcnAffDonneeEleve = {};
     pageClient = {};
     SousVueDonneeEleveCourante = 0;

@@ -13,6 +13,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
+#include "controls/TableVues.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
@@ -57,15 +58,44 @@ constexpr DescriptionOnglet kOnglets[kNombrePagesFicheEleve] = {
     {"TabSanctions", "PanelSanctions", "EcnAffInfosEleveSanctions", nullptr},
 };
 
-// Les ordres fixes du retrait et du rafraîchissement des écrans.
-constexpr int kOrdreRetrait[] = {kFicheIdentite, kFicheResponsables, kEcranAbsencesVieScolaire, kFicheAbsences, kFicheSuivis,
-                                 kFicheEntreprise, kFicheReleve, kFicheBulletin, kFicheSuiviPluriannuel, kFicheBrevet,
-                                 kFicheOrientation, kFicheSanctions, kFicheEmploiDuTemps};
-constexpr int kOrdreRafraichissement[] = {kFicheIdentite, kFicheResponsables, kFicheAbsences, kEcranAbsencesVieScolaire,
-                                          kFicheSuivis, kFicheEntreprise, kFicheReleve, kFicheBulletin, kFicheBrevet,
-                                          kFicheOrientation, kFicheSuiviPluriannuel, kFicheSanctions, kFicheEmploiDuTemps};
+// L'écran e est la vue e + 1 de la table.
+constexpr int VueFicheEleve(int ecran) { return ecran + 1; }
 
-std::array<TVueCoquille, kNombreEcransFicheEleve> inscrits;
+// Les ordres fixes du retrait, du rafraîchissement (l'emploi du temps, dernier, prend l'argument)
+// et de la disposition des écrans.
+constexpr int kOrdreRetrait[] = {VueFicheEleve(kFicheIdentite), VueFicheEleve(kFicheResponsables),
+                                 VueFicheEleve(kEcranAbsencesVieScolaire), VueFicheEleve(kFicheAbsences),
+                                 VueFicheEleve(kFicheSuivis), VueFicheEleve(kFicheEntreprise),
+                                 VueFicheEleve(kFicheReleve), VueFicheEleve(kFicheBulletin),
+                                 VueFicheEleve(kFicheSuiviPluriannuel), VueFicheEleve(kFicheBrevet),
+                                 VueFicheEleve(kFicheOrientation), VueFicheEleve(kFicheSanctions),
+                                 VueFicheEleve(kFicheEmploiDuTemps)};
+constexpr int kOrdreRafraichissement[] = {VueFicheEleve(kFicheIdentite), VueFicheEleve(kFicheResponsables),
+                                          VueFicheEleve(kFicheAbsences),
+                                          VueFicheEleve(kEcranAbsencesVieScolaire),
+                                          VueFicheEleve(kFicheSuivis), VueFicheEleve(kFicheEntreprise),
+                                          VueFicheEleve(kFicheReleve), VueFicheEleve(kFicheBulletin),
+                                          VueFicheEleve(kFicheBrevet), VueFicheEleve(kFicheOrientation),
+                                          VueFicheEleve(kFicheSuiviPluriannuel),
+                                          VueFicheEleve(kFicheSanctions)};
+// D'abord les écrans qui se disposent eux-mêmes ; les autres suivent la taille de leur panneau
+// (ceux qui ne sont pas ancrés ne font rien).
+constexpr int kOrdreDisposition[] = {VueFicheEleve(kFicheReleve), VueFicheEleve(kFicheBrevet),
+                                     VueFicheEleve(kFicheOrientation), VueFicheEleve(kFicheSanctions),
+                                     VueFicheEleve(kFicheIdentite), VueFicheEleve(kFicheResponsables),
+                                     VueFicheEleve(kFicheEntreprise), VueFicheEleve(kFicheEmploiDuTemps),
+                                     VueFicheEleve(kFicheBulletin), VueFicheEleve(kFicheSuiviPluriannuel),
+                                     VueFicheEleve(kFicheSuivis), VueFicheEleve(kFicheAbsences),
+                                     VueFicheEleve(kEcranAbsencesVieScolaire)};
+
+TVueCoquille EcranAttente(int ecran);
+// Les écrans inscrits, et l'écran d'attente de ceux que personne n'a inscrits ; chaque retrait les
+// retire tous.
+TTableVues<kNombreEcransFicheEleve + 1> ecransFicheEleve = [] {
+    TTableVues<kNombreEcransFicheEleve + 1> t(PorteeVues::Inscrites);
+    t.DefinirAttente([](int vue) { return EcranAttente(vue - 1); });
+    return t;
+}();
 // Les écrans d'attente des onglets que personne n'a inscrits, ancrés un à la fois.
 std::array<QPointer<TVyxPanel>, kNombreEcransFicheEleve> attentes;
 
@@ -103,16 +133,7 @@ TVueCoquille EcranAttente(int ecran) {
     return e;
 }
 
-// Les routines inscrites pour l'écran, ou celles de l'écran d'attente.
-TVueCoquille Ecran(int ecran) {
-    const TVueCoquille& e = inscrits[size_t(ecran)];
-    return e.Activer ? e : EcranAttente(ecran);
-}
-
-void RetirerTousLesEcrans() {
-    for (int e : kOrdreRetrait)
-        if (auto r = Ecran(e).Desactiver) r();
-}
+void RetirerTousLesEcrans() { ecransFicheEleve.FermerTout(kOrdreRetrait); }
 
 bool AutoriseReleve() { return Droits().AutoriseAccesReleve(); }
 // La page du bulletin montre les moyennes : hors mode enseignant, elle suit aussi l'accès aux notes.
@@ -137,16 +158,12 @@ bool ClassesSelectionneesEnTroisieme(const std::vector<uint32_t>& classes) {
 } // namespace
 
 bool InscrireEcranFicheEleve(int ecran, TVueCoquille routines) {
-    if (ecran < 0 || ecran >= kNombreEcransFicheEleve || inscrits[size_t(ecran)].Activer || !routines.Activer) return false;
-    inscrits[size_t(ecran)] = std::move(routines);
-    return true;
+    return routines.Activer && ecransFicheEleve.Inscrire(VueFicheEleve(ecran), std::move(routines));
 }
 
-bool EcranFicheEleveInscrit(int ecran) {
-    return ecran >= 0 && ecran < kNombreEcransFicheEleve && bool(inscrits[size_t(ecran)].Activer);
-}
+bool EcranFicheEleveInscrit(int ecran) { return ecransFicheEleve.Inscrite(VueFicheEleve(ecran)); }
 
-void DesinscrireEcransFicheEleve() { inscrits = {}; }
+void DesinscrireEcransFicheEleve() { ecransFicheEleve.Vider(); }
 
 // ---------------------------------------------------------------- la fiche
 
@@ -202,7 +219,7 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange() {
     EcransAncres.PageFicheEleve = page;
     int ecran = page;
     if (page == kFicheAbsences && CoquilleEcrans.GestionVieScolaire()) ecran = kEcranAbsencesVieScolaire;
-    if (auto d = Ecran(ecran).Activer) d(Panels[size_t(page)], 0);
+    ecransFicheEleve.Activer(VueFicheEleve(ecran), Panels[size_t(page)], 0);
     if (DialoguesEcrans.ConfigurerOptionsPanelEleves) DialoguesEcrans.ConfigurerOptionsPanelEleves(false);
     AdapterTailleEcran(true);
 }
@@ -369,8 +386,8 @@ TEcranAncre<TFicheAffichageInfosEleve>& EcranFichesEleve() {
         };
         d.SurActualiser = [](F& f, int32_t argument) {
             AfficherOngletBrevet(&f);
-            for (int ecran : kOrdreRafraichissement)
-                if (auto r = Ecran(ecran).Actualiser) r(ecran == kFicheEmploiDuTemps ? argument : 0);
+            ecransFicheEleve.ActualiserToutes(0, kOrdreRafraichissement);
+            ecransFicheEleve.Actualiser(VueFicheEleve(kFicheEmploiDuTemps), argument);
         };
         d.SurRedimensionner = [](F& f, QWidget*) { DisposerPagesFichesEleve(f); };
         return d;
@@ -417,13 +434,7 @@ void DisposerPagesFichesEleve(TFicheAffichageInfosEleve& f) {
     LibellerOngletsFichesEleve(&f, classe);
     if (hote) f.PanelInfosEleve->SetBounds(0, 0, hote->width(), hote->height());
     DimensionnerListeEleves();
-    for (int e : {int(kFicheReleve), int(kFicheBrevet), int(kFicheOrientation), int(kFicheSanctions)})
-        if (auto r = Ecran(e).Redimensionner) r();
-    // les autres écrans suivent la taille de leur panneau (ceux qui ne sont pas ancrés ne font rien)
-    for (int e : {int(kFicheIdentite), int(kFicheResponsables), int(kFicheEntreprise), int(kFicheEmploiDuTemps),
-                  int(kFicheBulletin), int(kFicheSuiviPluriannuel), int(kFicheSuivis), int(kFicheAbsences),
-                  kEcranAbsencesVieScolaire})
-        if (auto r = Ecran(e).Redimensionner) r();
+    ecransFicheEleve.RedimensionnerToutes(kOrdreDisposition);
 }
 
 } // namespace

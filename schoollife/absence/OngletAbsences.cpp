@@ -12,6 +12,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/EcranAncre.h"
+#include "controls/TableVues.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
@@ -46,8 +47,10 @@ constexpr const char* kNomsHotes[kNombrePagesVieScolaire] = {
 constexpr int kLargeurSuiviLongCreation = 700;
 constexpr int kLargeurSuiviLongDisposition = 849;
 
-// The screens of the pages other than the absence and exemption pages, registered by their modules.
-std::array<TVueCoquille, kNombrePagesVieScolaire> pagesInscritesVieScolaire;
+// The screens of the pages other than the absence and exemption pages, registered by their modules,
+// page p as view p + 1: a change of page closes them all, whoever opened them.
+TTableVues<kNombrePagesVieScolaire + 1> pagesInscritesVieScolaire(PorteeVues::Inscrites);
+constexpr int VueDePageVieScolaire(int page) { return page + 1; }
 
 class TFicheAbsences : public vcl::TForm {
 public:
@@ -91,8 +94,7 @@ EtatOngletAbsences etatOngletAbsences;
 
 void FermerPagesVieScolaire() {
     RetirerPageAbsences();
-    for (int i = 0; i < kNombrePagesVieScolaire; ++i)
-        if (pagesInscritesVieScolaire[size_t(i)].Desactiver) pagesInscritesVieScolaire[size_t(i)].Desactiver();
+    pagesInscritesVieScolaire.FermerTout();
     RetirerPageDispenses();
     DeselectionnerVueRessource();
 }
@@ -147,7 +149,7 @@ void TFicheAbsences::OngletAbsencesChange() {
     QWidget* hote = Hotes[size_t(page)];
     if (page == kPageSaisieAbsences) AfficherPageAbsences(hote);
     else if (page == kPageDispenses) AfficherPageDispenses(hote);
-    else if (pagesInscritesVieScolaire[size_t(page)].Activer) pagesInscritesVieScolaire[size_t(page)].Activer(hote, page);
+    else pagesInscritesVieScolaire.Activer(VueDePageVieScolaire(page), hote, page);
     AdapterTailleEcran(true);
 }
 
@@ -175,8 +177,11 @@ void RetirerVueAbsences() { ecranAbsences.Retirer(); }
 void ActualiserVueAbsences(bool reconstruire, int32_t a, int32_t b) {
     if (!ecranAbsences.Affichee()) return;
     ActualiserPageAbsences(reconstruire, a, b);
-    for (int page : {kPageSuivi, kPageRecapitulatifs, kPageStatistiquesAbsences, kPageStatistiquesRetards})
-        if (pagesInscritesVieScolaire[size_t(page)].Actualiser) pagesInscritesVieScolaire[size_t(page)].Actualiser(reconstruire ? 1 : 0);
+    // the mailing page is not refreshed with the others
+    pagesInscritesVieScolaire.ActualiserToutes(reconstruire ? 1 : 0,
+                                               {VueDePageVieScolaire(kPageSuivi), VueDePageVieScolaire(kPageRecapitulatifs),
+                                                VueDePageVieScolaire(kPageStatistiquesAbsences),
+                                                VueDePageVieScolaire(kPageStatistiquesRetards)});
     ActualiserPageDispenses(reconstruire);
 }
 
@@ -185,8 +190,7 @@ void RedimensionnerVueAbsences() {
     if (!f) return;
     LibellerPages(*f, LargeurFenetre(f) > kLargeurSuiviLongDisposition);
     RedimensionnerPageAbsences();
-    for (int page : {kPageSuivi, kPagePublipostage, kPageRecapitulatifs, kPageStatistiquesAbsences, kPageStatistiquesRetards})
-        if (pagesInscritesVieScolaire[size_t(page)].Redimensionner) pagesInscritesVieScolaire[size_t(page)].Redimensionner();
+    pagesInscritesVieScolaire.RedimensionnerToutes();
     RedimensionnerPageDispenses();
 }
 
@@ -316,7 +320,7 @@ QWidget* OngletsVieScolaire() {
 }
 
 void InscrirePageVieScolaire(int page, TVueCoquille vue) {
-    if (page > kPageSaisieAbsences && page < kPageDispenses) pagesInscritesVieScolaire[size_t(page)] = std::move(vue);
+    if (page > kPageSaisieAbsences && page < kPageDispenses) pagesInscritesVieScolaire.Inscrire(VueDePageVieScolaire(page), std::move(vue));
 }
 
 void InitialiserOngletVieScolaire() {
@@ -342,7 +346,7 @@ void InitialiserOngletVieScolaire() {
 
 void FinaliserOngletVieScolaire() {
     ecranAbsences.Finaliser();
-    pagesInscritesVieScolaire = {};
+    pagesInscritesVieScolaire.Vider();
     FinaliserPagesAbsence();
 }
 

@@ -13,6 +13,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/TableVues.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
 #include "controls/RegistreCoquille.h"
@@ -43,16 +44,17 @@ constexpr const char* kLibellesPagesOngletSanctions[kNombrePagesSanctions] = {
     "OngletSanctionsPagePunitions", "OngletSanctionsPageSanctions", "OngletSanctionsPageRecapitulatif",
     "OngletSanctionsPageStatistiques"};
 
-// The pages other than the punishments page, registered by their modules.
-std::array<TVueCoquille, kNombrePagesSanctions> pagesInscritesSanctions;
+// The pages other than the punishments page, registered by their modules under their page number: a
+// change of page closes them all, whoever opened them, and the tab refreshes them all.
+TTableVues<kNombrePagesSanctions> pagesInscritesSanctions(PorteeVues::Inscrites);
 
 // A page with a right of its own has no tab for a user without it.
 bool PageVisibleOngletSanctions(int page) {
     // the tab opens for the sanctions' right alone: the punishments page then has no tab
     if (page == kPagePunitions) return AdministrationEcrans.AutoriseAccesPunition();
     if (page <= kPagePunitions || page >= kNombrePagesSanctions) return false;
-    const TVueCoquille& v = pagesInscritesSanctions[size_t(page)];
-    return bool(v.Activer) && (!v.Autorisee || v.Autorisee());
+    const TVueCoquille& v = pagesInscritesSanctions.Page(page);
+    return pagesInscritesSanctions.Inscrite(page) && (!v.Autorisee || v.Autorisee());
 }
 
 class TFicheSanction : public vcl::TForm {
@@ -88,8 +90,7 @@ public:
 
 void FermerPagesOngletSanctions() {
     RetirerPagePunitions();
-    for (int i = kPageSanctions; i < kNombrePagesSanctions; ++i)
-        if (pagesInscritesSanctions[size_t(i)].Desactiver) pagesInscritesSanctions[size_t(i)].Desactiver();
+    pagesInscritesSanctions.FermerTout();
 }
 
 TEcranAncre<TFicheSanction> ecranSanctions = [] {
@@ -112,7 +113,7 @@ void TFicheSanction::OngletSanctionChange() {
     PagesOnglets[kOngletSanctions] = page;
     QWidget* hote = Hotes[size_t(page)];
     if (page == kPagePunitions) AfficherPagePunitions(hote);
-    else if (pagesInscritesSanctions[size_t(page)].Activer) pagesInscritesSanctions[size_t(page)].Activer(hote, page);
+    else pagesInscritesSanctions.Activer(page, hote, page);
     AdapterTailleEcran(true);
 }
 
@@ -151,15 +152,13 @@ void AfficherVueSanctions(QWidget* hote, int32_t index) {
 void ActualiserVueSanctions(int32_t argument) {
     if (!ecranSanctions.Affichee()) return;
     ActualiserPagePunitions(argument);
-    for (int i = kPageSanctions; i < kNombrePagesSanctions; ++i)
-        if (pagesInscritesSanctions[size_t(i)].Actualiser) pagesInscritesSanctions[size_t(i)].Actualiser(argument);
+    pagesInscritesSanctions.ActualiserToutes(argument);
 }
 
 void RedimensionnerVueSanctions() {
     const int page = PageSanctionsCourante();
     if (page == kPagePunitions) DisposerPagePunitions();
-    else if (page > kPagePunitions && pagesInscritesSanctions[size_t(page)].Redimensionner)
-        pagesInscritesSanctions[size_t(page)].Redimensionner();
+    else if (page > kPagePunitions) pagesInscritesSanctions.Redimensionner(page);
 }
 
 // The menu's display commands of the punishments page's views.
@@ -195,12 +194,13 @@ void InscrireCommandesOngletSanctions() {
 } // namespace
 
 void InscrirePageSanctions(int page, TVueCoquille vue) {
-    if (page > kPagePunitions && page < kNombrePagesSanctions) pagesInscritesSanctions[size_t(page)] = std::move(vue);
+    // a page without its opening routine leaves the tab
+    if (page > kPagePunitions) pagesInscritesSanctions.Remplacer(page, std::move(vue));
 }
 
 TVueCoquille RemplacerPageSanctions(int page, TVueCoquille vue) {
-    if (page <= kPagePunitions || page >= kNombrePagesSanctions) return {};
-    return std::exchange(pagesInscritesSanctions[size_t(page)], std::move(vue));
+    if (page <= kPagePunitions) return {};
+    return pagesInscritesSanctions.Remplacer(page, std::move(vue));
 }
 
 int PageSanctionsCourante() {
@@ -235,7 +235,7 @@ void InitialiserOngletSanctions() {
 
 void FinaliserOngletSanctions() {
     ecranSanctions.Finaliser();
-    pagesInscritesSanctions = {};
+    pagesInscritesSanctions.Vider();
     OublierEcransHorsAbsences();
     VieScolaireEcrans.EcranHorsAbsencesAncre = [] { return false; };
 }

@@ -2,6 +2,7 @@
 // its views, leaves and comes back, by what the table activated or by every registered view.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,121 @@ TEST(TableVues, UnNouvelArgumentNeFermeRien) {
     EXPECT_EQ(t.Page(3).Argument, 9);
     EXPECT_FALSE(t.Page(0).Activer);
     EXPECT_FALSE(t.Page(4).Activer);
+}
+
+// What the screen shows: the current view while the table keeps it open, none once the views
+// close, a view closed by its own number, or before any opening; the current one stays known.
+TEST(TableVues, LaVueMontreeSuitLesFermetures) {
+    for (PorteeVues portee : {PorteeVues::Activees, PorteeVues::Inscrites}) {
+        SCOPED_TRACE(int(portee));
+        TableVuesEssai e;
+        TTableVues<4> t(portee);
+        e.Remplir(t);
+        QWidget hote;
+        EXPECT_EQ(t.Montree(), 0);
+        t.Afficher(3, &hote);
+        EXPECT_EQ(t.Montree(), 3);
+        t.Desactiver(2);
+        EXPECT_EQ(t.Montree(), 3);
+        t.FermerTout();
+        EXPECT_EQ(t.Montree(), 0);
+        EXPECT_EQ(t.Courante(), 3);
+        t.Afficher(1, &hote);
+        t.Desactiver(1);
+        EXPECT_EQ(t.Montree(), 0);
+        EXPECT_EQ(t.Courante(), 1);
+    }
+}
+
+// A screen whose views stay open side by side refreshes and lays out all that the table reaches:
+// by their numbers, or in the order it gives, which names each view once and may leave some out.
+TEST(TableVues, ToutesLesVuesDansLOrdreDonne) {
+    using Parcours = std::function<void(TTableVues<4>&)>;
+    const Parcours parNumero = [](TTableVues<4>& t) {
+        t.ActualiserToutes(4);
+        t.RedimensionnerToutes();
+    };
+    const Parcours enDesordre = [](TTableVues<4>& t) {
+        t.ActualiserToutes(4, {3, 0, 1, 3, 7});
+        t.RedimensionnerToutes({3, 0, 1, 3, 7});
+    };
+    const Parcours avecUneFermee = [](TTableVues<4>& t) {
+        t.ActualiserToutes(4, {2, 3, 1});
+        t.RedimensionnerToutes({2, 3, 1});
+    };
+    const struct Cas {
+        const char* nom;
+        PorteeVues portee;
+        Parcours parcourir;
+        std::vector<std::string> attendu;
+    } cas[] = {
+        {"ouvertes, par numéro", PorteeVues::Activees, parNumero, {"a1:4", "a3:4", "r1", "r3"}},
+        {"inscrites, par numéro", PorteeVues::Inscrites, parNumero, {"a1:4", "a2:4", "a3:4", "r1", "r2", "r3"}},
+        {"inscrites, dans l'ordre", PorteeVues::Inscrites, enDesordre, {"a3:4", "a1:4", "r3", "r1"}},
+        {"ouvertes, dans l'ordre", PorteeVues::Activees, avecUneFermee, {"a3:4", "a1:4", "r3", "r1"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TableVuesEssai e;
+        TTableVues<4> t(c.portee);
+        e.Remplir(t);
+        QWidget hote;
+        t.Activer(1, &hote, 0);
+        t.Activer(3, &hote, 0);
+        e.journal.clear();
+        c.parcourir(t);
+        EXPECT_EQ(e.journal, c.attendu);
+    }
+}
+
+// A close in the order the screen gives reaches what the table reaches, the numbers out of range
+// and the repeated ones once; the current view stays known.
+TEST(TableVues, FermetureDansLOrdreDonne) {
+    const struct Cas {
+        PorteeVues portee;
+        std::vector<std::string> attendu;
+    } cas[] = {
+        {PorteeVues::Activees, {"-3", "-1"}},
+        {PorteeVues::Inscrites, {"-3", "-1", "-2"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.portee));
+        TableVuesEssai e;
+        TTableVues<4> t(c.portee);
+        e.Remplir(t);
+        QWidget hote;
+        t.Afficher(1, &hote);
+        t.Activer(3, &hote, 0);
+        e.journal.clear();
+        t.FermerTout({3, 9, 1, 3, 2});
+        EXPECT_EQ(e.journal, c.attendu);
+        EXPECT_EQ(t.Courante(), 1);
+        EXPECT_EQ(t.Montree(), 0);
+    }
+}
+
+// The waiting view holds the numbers nobody registered: it opens, closes and refreshes as a
+// registered one without making the number registered, gives way to the screen that registers
+// there, and comes back when the table forgets its entries or a test empties the number.
+TEST(TableVues, LaVueDAttenteTientLesNumerosLibres) {
+    TableVuesEssai e;
+    TTableVues<4> t(PorteeVues::Inscrites);
+    ASSERT_TRUE(t.Inscrire(2, e.Vue(2)));
+    t.DefinirAttente([&e](int m) { return e.Vue(10 * m); });
+    EXPECT_FALSE(t.Inscrite(1));
+    QWidget hote;
+    t.Afficher(1, &hote);
+    t.ActualiserToutes(0);
+    t.FermerTout();
+    EXPECT_EQ(e.journal, (std::vector<std::string>{"-2", "-30", "+10:0", "a10:0", "a2:0", "a30:0", "-10", "-2", "-30"}));
+    EXPECT_TRUE(t.Inscrire(3, e.Vue(3)));
+    EXPECT_FALSE(t.Inscrire(3, e.Vue(4)));
+    e.journal.clear();
+    t.Remplacer(2, {});
+    t.Vider();
+    t.FermerTout();
+    EXPECT_EQ(e.journal, (std::vector<std::string>{"-2", "-10", "-20", "-30"}));
+    EXPECT_FALSE(t.Inscrite(3));
 }
 
 } // namespace
