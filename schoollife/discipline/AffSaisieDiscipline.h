@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/EcranAncre.h"
 #include "controls/VclGrille.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
@@ -171,5 +172,45 @@ private:
     void DessinerCellule(TVyxCustomList* l, int row, vcl::TRect& r, TListVyxDrawState etat, const std::string& nom);
     void ListeMouseMove(vcl::TShiftState etat, int x, int y);
 };
+
+// The kind's own steps of the docking both kinds share.
+template <class F>
+struct EtapesAffSaisieDiscipline {
+    void (*PoserSaisie)(F& f); // the entry window below the list, the rows designated and made
+    void (*Afficher)(F& f);    // the page's buttons borrowed, before the panels show
+    void (*Retirer)();         // leaving: the entry window closed
+    void (*Rendre)();          // the page's buttons given back, the rows dropped
+};
+
+// The docking: the pupil panel and its combos, the kind's entry window and rows, then the list and
+// its remembered sort; leaving, the kind's steps before the pupil panel, the photo and the guardians.
+template <class F>
+TEcranAncre<F> EcranAffSaisieDiscipline(F** fiche, EtatAffSaisieDiscipline& etat, EtapesAffSaisieDiscipline<F> etapes) {
+    TEcranAncre<F> e(fiche, &etat.Affichee);
+    e.Panneaux = {&F::PanelFond};
+    e.Masquer = true;
+    e.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
+    e.SurPoser = [&etat, etapes](F& f, QWidget*, int32_t) {
+        etat.Activation = true;
+        f.PoserPanneauEleves();
+        etapes.PoserSaisie(f);
+        f.PoserListe();
+        etat.Activation = false;
+    };
+    e.SurAfficher = [etapes](F& f, QWidget*, int32_t) {
+        etapes.Afficher(f);
+        f.PanelFond->Show();
+        f.Redimensionner();
+    };
+    e.SurRetirer = [etapes](F& f) {
+        etapes.Retirer();
+        f.RetirerPanneauEleves();
+    };
+    e.SurRendre = [etapes](F& f) {
+        etapes.Rendre();
+        f.RendrePhotoEtResponsables();
+    };
+    return e;
+}
 
 } // namespace tvl

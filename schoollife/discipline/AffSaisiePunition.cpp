@@ -306,53 +306,35 @@ void TFicheAffSaisiePunition::EditerMotif(TVyxCustomList* liste, int row) {
 
 namespace {
 
-TEcranAncre<TFicheAffSaisiePunition> ecranAffSaisiePunition = [] {
-    using F = TFicheAffSaisiePunition;
-    TEcranAncre<F> e(&ficheAffSaisiePunition, &etatAffSaisiePunition.Affichee);
-    e.Panneaux = {&F::PanelFond};
-    e.Masquer = true;
-    e.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
-    e.SurPoser = [](F& f, QWidget*, int32_t) {
-        EtatAffSaisieDiscipline& etat = etatAffSaisiePunition;
-        etat.Activation = true;
-        f.PoserPanneauEleves();
-        AppelantSaisiePunition appelant;
-        appelant.Liste = kListePunitionsEleves;
-        appelant.Repeindre = [] {
-            if (ficheAffSaisiePunition) ficheAffSaisiePunition->ListePunition->Invalidate();
-        };
-        appelant.LigneCourante = [](LignePunition& ligne) {
-            if (!ficheAffSaisiePunition) return false;
-            const std::vector<uint32_t> choisies = ficheAffSaisiePunition->PunitionsDesLignesSelectionnees();
-            if (choisies.empty()) return false;
-            const auto l = LignePunitionDe(choisies.back());
-            if (l) ligne = *l;
-            return l.has_value();
-        };
-        CreerFicheSaisiePunition(1, false, f.PanelContenuSaisie, std::move(appelant));
-        DesignerLignesPunitions(&lignesAffSaisiePunition);
-        CreerLignesPunitions();
-        f.PoserListe();
-        etat.Activation = false;
-    };
-    e.SurAfficher = [](F& f, QWidget*, int32_t) {
-        EmprunterBoutonsPagePunitions(f.PanelBoutons);
-        f.PanelFond->Show();
-        f.Redimensionner();
-    };
-    e.SurRetirer = [](F& f) {
-        FermerFicheSaisiePunition();
-        f.RetirerPanneauEleves();
-    };
-    e.SurRendre = [](F& f) {
-        RendreBoutonsPagePunitions();
-        DesignerLignesPunitions(&lignesAffSaisiePunition);
-        LibererLignesPunitions();
-        DesignerLignesPunitions(nullptr);
-        f.RendrePhotoEtResponsables();
-    };
-    return e;
-}();
+TEcranAncre<TFicheAffSaisiePunition> ecranAffSaisiePunition = EcranAffSaisieDiscipline<TFicheAffSaisiePunition>(
+    &ficheAffSaisiePunition, etatAffSaisiePunition,
+    {.PoserSaisie = [](TFicheAffSaisiePunition& f) {
+         AppelantSaisiePunition appelant;
+         appelant.Liste = kListePunitionsEleves;
+         appelant.Repeindre = [] {
+             if (ficheAffSaisiePunition) ficheAffSaisiePunition->ListePunition->Invalidate();
+         };
+         appelant.LigneCourante = [](LignePunition& ligne) {
+             if (!ficheAffSaisiePunition) return false;
+             const std::vector<uint32_t> choisies = ficheAffSaisiePunition->PunitionsDesLignesSelectionnees();
+             if (choisies.empty()) return false;
+             const auto l = LignePunitionDe(choisies.back());
+             if (l) ligne = *l;
+             return l.has_value();
+         };
+         CreerFicheSaisiePunition(1, false, f.PanelContenuSaisie, std::move(appelant));
+         DesignerLignesPunitions(&lignesAffSaisiePunition);
+         CreerLignesPunitions();
+     },
+     .Afficher = [](TFicheAffSaisiePunition& f) { EmprunterBoutonsPagePunitions(f.PanelBoutons); },
+     .Retirer = FermerFicheSaisiePunition,
+     .Rendre =
+         [] {
+             RendreBoutonsPagePunitions();
+             DesignerLignesPunitions(&lignesAffSaisiePunition);
+             LibererLignesPunitions();
+             DesignerLignesPunitions(nullptr);
+         }});
 
 } // namespace
 

@@ -204,50 +204,39 @@ void TFicheAffSaisieSanction::Recharger(const LongSet& sanctions) {
 
 namespace {
 
-TEcranAncre<TFicheAffSaisieSanction> ecranAffSaisieSanction = [] {
-    using F = TFicheAffSaisieSanction;
-    TEcranAncre<F> e(&ficheAffSaisieSanction, &etatAffSaisieSanction.Affichee);
-    e.Panneaux = {&F::PanelFond};
-    e.Masquer = true;
-    e.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
-    e.SurPoser = [](F& f, QWidget*, int32_t) {
-        EtatAffSaisieDiscipline& etat = etatAffSaisieSanction;
-        etat.Activation = true;
-        f.PoserPanneauEleves();
-        AppelantSaisieSanction appelant;
-        appelant.Ecran = kEcranSanctionsEleves;
-        appelant.Recharger = [](const LongSet& sanctions) {
-            if (ficheAffSaisieSanction) ficheAffSaisieSanction->Recharger(sanctions);
-        };
-        appelant.Redimensionner = [] {
-            if (ficheAffSaisieSanction) ficheAffSaisieSanction->Disposer();
-        };
-        OuvrirSaisieSanction(1, false, f.PanelContenuSaisie, std::move(appelant));
-        DesignerLignesSanctions(&lignesAffSaisieSanction);
-        CreerLignesSanctions();
-        f.PoserListe();
-        etat.Activation = false;
-    };
-    e.SurAfficher = [](F& f, QWidget*, int32_t) {
-        DefinirSousEcranSanctionsCourant(1);
-        EmprunterBoutonsPageSanctions(f.PanelBoutons);
-        f.PanelFond->Show();
-        f.Redimensionner();
-    };
-    e.SurRetirer = [](F& f) {
-        DefinirSousEcranSanctionsCourant(0);
-        FermerSaisieSanction();
-        f.RetirerPanneauEleves();
-    };
-    e.SurRendre = [](F& f) {
-        RendreBoutonsPageSanctions();
-        DesignerLignesSanctions(&lignesAffSaisieSanction);
-        LibererLignesSanctions();
-        DesignerLignesSanctions(nullptr);
-        f.RendrePhotoEtResponsables();
-    };
-    return e;
-}();
+TEcranAncre<TFicheAffSaisieSanction> ecranAffSaisieSanction = EcranAffSaisieDiscipline<TFicheAffSaisieSanction>(
+    &ficheAffSaisieSanction, etatAffSaisieSanction,
+    {.PoserSaisie = [](TFicheAffSaisieSanction& f) {
+         AppelantSaisieSanction appelant;
+         appelant.Ecran = kEcranSanctionsEleves;
+         appelant.Recharger = [](const LongSet& sanctions) {
+             if (ficheAffSaisieSanction) ficheAffSaisieSanction->Recharger(sanctions);
+         };
+         appelant.Redimensionner = [] {
+             if (ficheAffSaisieSanction) ficheAffSaisieSanction->Disposer();
+         };
+         OuvrirSaisieSanction(1, false, f.PanelContenuSaisie, std::move(appelant));
+         DesignerLignesSanctions(&lignesAffSaisieSanction);
+         CreerLignesSanctions();
+     },
+     // the page knows which of its sub-screens is docked
+     .Afficher =
+         [](TFicheAffSaisieSanction& f) {
+             DefinirSousEcranSanctionsCourant(1);
+             EmprunterBoutonsPageSanctions(f.PanelBoutons);
+         },
+     .Retirer =
+         [] {
+             DefinirSousEcranSanctionsCourant(0);
+             FermerSaisieSanction();
+         },
+     .Rendre =
+         [] {
+             RendreBoutonsPageSanctions();
+             DesignerLignesSanctions(&lignesAffSaisieSanction);
+             LibererLignesSanctions();
+             DesignerLignesSanctions(nullptr);
+         }});
 
 } // namespace
 
