@@ -213,4 +213,31 @@ TEcranAncre<F> EcranAffSaisieDiscipline(F** fiche, EtatAffSaisieDiscipline& etat
     return e;
 }
 
+// The page's calls to the docked view, the same for both kinds.
+template <class F>
+void ActiverAffSaisieDiscipline(TEcranAncre<F>& ecran, const EtatAffSaisieDiscipline& etat, QWidget* hote) {
+    if (!etat.Affichee) ecran.Afficher(hote);
+}
+
+template <class F>
+void ActualiserAffSaisieDiscipline(TEcranAncre<F>& ecran) {
+    if (F* f = ecran.FicheAffichee()) f->Actualiser();
+}
+
+template <class F>
+void RedimensionnerAffSaisieDiscipline(TEcranAncre<F>& ecran) {
+    if (F* f = ecran.FicheAffichee()) f->Redimensionner();
+}
+
+// Empties the set and adds the events of the selected rows; false when the view has no rows made,
+// else true when some row is selected.
+template <class F>
+bool LireSelectionAffSaisieDiscipline(TEcranAncre<F>& ecran, bool lignesFaites, LongSet& ensemble) {
+    LongSetVider(ensemble);
+    F* f = ecran.FicheAffichee();
+    if (!f || !lignesFaites) return false;
+    for (uint32_t e : f->EvenementsDesLignesSelectionnees()) LongSetAjouter(e, ensemble);
+    return ensemble.Nombre > 0;
+}
+
 } // namespace tvl

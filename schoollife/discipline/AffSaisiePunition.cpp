@@ -340,29 +340,14 @@ TEcranAncre<TFicheAffSaisiePunition> ecranAffSaisiePunition = EcranAffSaisieDisc
 
 TFicheAffSaisiePunition* FicheAffSaisiePunition() { return ecranAffSaisiePunition.FicheAffichee(); }
 
-void ActiverAffSaisiePunition(QWidget* hote) {
-    if (etatAffSaisiePunition.Affichee) return;
-    ecranAffSaisiePunition.Afficher(hote);
-}
-
+void ActiverAffSaisiePunition(QWidget* hote) { ActiverAffSaisieDiscipline(ecranAffSaisiePunition, etatAffSaisiePunition, hote); }
 void DesactiverAffSaisiePunition() { ecranAffSaisiePunition.Retirer(); }
-
-void ActualiserAffSaisiePunition() {
-    if (TFicheAffSaisiePunition* f = ecranAffSaisiePunition.FicheAffichee()) f->Actualiser();
-}
-
-void RedimensionnerAffSaisiePunition() {
-    if (TFicheAffSaisiePunition* f = ecranAffSaisiePunition.FicheAffichee()) f->Redimensionner();
-}
-
+void ActualiserAffSaisiePunition() { ActualiserAffSaisieDiscipline(ecranAffSaisiePunition); }
+void RedimensionnerAffSaisiePunition() { RedimensionnerAffSaisieDiscipline(ecranAffSaisiePunition); }
 bool AffSaisiePunitionAffichee() { return etatAffSaisiePunition.Affichee; }
 
 bool LireSelectionPunitionsEleves(LongSet& ensemble) {
-    LongSetVider(ensemble);
-    TFicheAffSaisiePunition* f = ecranAffSaisiePunition.FicheAffichee();
-    if (!f || !lignesAffSaisiePunition) return false;
-    for (uint32_t p : f->PunitionsDesLignesSelectionnees()) LongSetAjouter(p, ensemble);
-    return ensemble.Nombre > 0;
+    return LireSelectionAffSaisieDiscipline(ecranAffSaisiePunition, lignesAffSaisiePunition.has_value(), ensemble);
 }
 
 void InitialiserAffSaisiePunition() {

@@ -242,29 +242,14 @@ TEcranAncre<TFicheAffSaisieSanction> ecranAffSaisieSanction = EcranAffSaisieDisc
 
 TFicheAffSaisieSanction* FicheAffSaisieSanction() { return ecranAffSaisieSanction.FicheAffichee(); }
 
-void ActiverAffSaisieSanction(QWidget* hote) {
-    if (etatAffSaisieSanction.Affichee) return;
-    ecranAffSaisieSanction.Afficher(hote);
-}
-
+void ActiverAffSaisieSanction(QWidget* hote) { ActiverAffSaisieDiscipline(ecranAffSaisieSanction, etatAffSaisieSanction, hote); }
 void DesactiverAffSaisieSanction() { ecranAffSaisieSanction.Retirer(); }
-
-void ActualiserAffSaisieSanction() {
-    if (TFicheAffSaisieSanction* f = ecranAffSaisieSanction.FicheAffichee()) f->Actualiser();
-}
-
-void RedimensionnerAffSaisieSanction() {
-    if (TFicheAffSaisieSanction* f = ecranAffSaisieSanction.FicheAffichee()) f->Redimensionner();
-}
-
+void ActualiserAffSaisieSanction() { ActualiserAffSaisieDiscipline(ecranAffSaisieSanction); }
+void RedimensionnerAffSaisieSanction() { RedimensionnerAffSaisieDiscipline(ecranAffSaisieSanction); }
 bool AffSaisieSanctionAffichee() { return etatAffSaisieSanction.Affichee; }
 
 bool LireSelectionSanctionsEleves(LongSet& ensemble) {
-    LongSetVider(ensemble);
-    TFicheAffSaisieSanction* f = ecranAffSaisieSanction.FicheAffichee();
-    if (!f || !lignesAffSaisieSanction) return false;
-    for (uint32_t p : f->SanctionsDesLignesSelectionnees()) LongSetAjouter(p, ensemble);
-    return ensemble.Nombre > 0;
+    return LireSelectionAffSaisieDiscipline(ecranAffSaisieSanction, lignesAffSaisieSanction.has_value(), ensemble);
 }
 
 void InitialiserAffSaisieSanction() {
