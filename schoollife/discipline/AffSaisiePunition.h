@@ -30,78 +30,40 @@ void FinaliserAffSaisiePunition();
 #include <string>
 #include <vector>
 
-#include "controls/VclListeTriee.h"
-#include "controls/VclPanel.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
-
-class QComboBox;
-class QGroupBox;
-class QToolButton;
+#include "schoollife/discipline/AffSaisieDiscipline.h"
 
 namespace tvl {
 
 struct LignePunition;
 
-class TFicheAffSaisiePunition : public vcl::TForm {
+// The punishments' descriptor of the form both kinds share, with the punishments' own rules: a
+// connected teacher changes only his own requests, an exclusion has no state and keeps its course's
+// date, the reason is chosen in place.
+class TFicheAffSaisiePunition : public TFicheAffSaisieDiscipline {
 public:
     explicit TFicheAffSaisiePunition(QWidget* owner = nullptr);
     ~TFicheAffSaisiePunition() override;
 
-    TVyxPanel* PanelFond;
-    TVyxPanel* PanelBoutons;  // the caption, and the page's buttons at its right end
-    TVyxPanel* PanelFondListeEleves;
-    TVyxPanel* PanelCombos;
-    QComboBox* CBChoixGroupeClasse;
-    QComboBox* ComboClasses;
-    TVyxPanel* PanelListeEleves;
-    TVyxPanel* PanelDroite;
-    TVyxPanel* PanelHaut;
-    TVyxPanel* PanelListe;
-    TVyxPanel* PanelTitreListe;
     TVyxSortedStringList* ListePunition;
-    TVyxPanel* PanelFondNumeros;
-    QGroupBox* GBContact;
-    TVyxPanel* PanelFondContacts;
-    QGroupBox* GBResponsables;
-    TVyxPanel* PanelFondResponsables;
-    QToolButton* BtnPhoto;
-    TVyxPanel* PanelInterfaceDeSaisie;
-    // The entry window's host scrolls: taller than the room below the list, it would push the list
-    // down to a row or two.
-    vcl::TScrollBox* ScrollBoxInterfaceDeSaisie;
-    TVyxPanel* PanelContenuSaisie;  // the entry window's host, the scroll box's content
     // "Real", "NonReal", "Prog", "RE_NORE"
     QImage ImageRealisee, ImageNonRealisee, ImageProgrammee, ImageDepassee;
 
     void FormCreate();
-    void CBChoixGroupeClasseChange();
-    void ComboClassesChange();
-    void BtnPhotoClick();
-    // Creation and editing for this user: the entry right in modification mode.
-    bool SaisieAutorisee() const;
     // A row this user may change or delete: a connected teacher only his own requests.
     bool LigneModifiable(const LignePunition& l) const;
-    void DeclarerColonnes();
-    // The options, the pupil column, and with `reconstruire` the rows again.
-    void Construire(bool reconstruire);
-    void Actualiser();
-    void ActualiserSaisie();
-    void Redimensionner();
-    void Disposer();
-    // Each selected row's punishment (in selection order).
-    std::vector<uint32_t> PunitionsDesLignesSelectionnees() const;
-    // Those punishments' rows selected, the others not.
-    void SelectionnerPunitions(const LongSet& punitions);
-
-    void ListePunitionSurSelection();
-    void ListePunitionSurTrierColonnes();
-    void ListePunitionSurSuppression();
-    void ListePunitionMouseMove(vcl::TShiftState etat, int x, int y);
-    std::string ListePunitionSurAccederInfoFantome(int col, int row);
-    void CreerDepuisLigneCreation();
+    std::vector<uint32_t> PunitionsDesLignesSelectionnees() const { return EvenementsDesLignesSelectionnees(); }
+    void SelectionnerPunitions(const LongSet& punitions) { SelectionnerEvenements(punitions); }
     void EditerDate(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche);
     void EditerMotif(TVyxCustomList* liste, int row);
+
+protected:
+    void ActualiserSaisie() override;
+    bool SuppressionPermise(const std::vector<uint32_t>& punitions) const override;
+    void SupprimerEvenements(const std::vector<uint32_t>& punitions) override;
+    void DessinerContenuCellule(vcl::TCanvas& c, vcl::TRect& r, uint32_t position, const std::string& nom) override;
+    std::string InfoBulleCellule(uint32_t position, const std::string& nom) const override;
+    std::string InfoFantomeLigne(uint32_t position) const override;
+    void EditerCellule(const std::string& nom, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) override;
 };
 
 // A column's title as the list draws it (the kind's column is "Genre" beside the pupil column).

@@ -29,75 +29,37 @@ void FinaliserAffSaisieSanction();
 #include <string>
 #include <vector>
 
-#include "controls/VclListeTriee.h"
-#include "controls/VclPanel.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
-
-class QComboBox;
-class QGroupBox;
-class QToolButton;
+#include "schoollife/discipline/AffSaisieDiscipline.h"
 
 namespace tvl {
 
 struct LigneSanction;
 
-class TFicheAffSaisieSanction : public vcl::TForm {
+// The sanctions' descriptor of the form both kinds share, with the sanctions' own rules: every
+// selected row may go, the refusals said; the creation dialog's walks leave the cursors as they were;
+// the entry window sends back the sanctions it changed.
+class TFicheAffSaisieSanction : public TFicheAffSaisieDiscipline {
 public:
     explicit TFicheAffSaisieSanction(QWidget* owner = nullptr);
     ~TFicheAffSaisieSanction() override;
 
-    TVyxPanel* PanelFond;
-    TVyxPanel* PanelBoutons;  // the caption, and the page's buttons at its right end
-    TVyxPanel* PanelFondListeEleves;
-    TVyxPanel* PanelCombos;
-    QComboBox* CBChoixGroupeClasse;
-    QComboBox* ComboClasses;
-    TVyxPanel* PanelListeEleves;
-    TVyxPanel* PanelDroite;
-    TVyxPanel* PanelHaut;
-    TVyxPanel* PanelListe;
-    TVyxPanel* PanelTitreListe;
     TVyxSortedStringList* ListeSanction;
-    TVyxPanel* PanelFondNumeros;
-    QGroupBox* GBContact;
-    TVyxPanel* PanelFondContacts;
-    QGroupBox* GBResponsables;
-    TVyxPanel* PanelFondResponsables;
-    QToolButton* BtnPhoto;
-    TVyxPanel* PanelInterfaceDeSaisie;
-    // The entry window's host scrolls: taller than the room below the list, it would push the list
-    // down to a row or two.
-    vcl::TScrollBox* ScrollBoxInterfaceDeSaisie;
-    TVyxPanel* PanelContenuSaisie;  // the entry window's host, the scroll box's content
 
-    void FormCreate();
-    void CBChoixGroupeClasseChange();
-    void ComboClassesChange();
-    void BtnPhotoClick();
-    // Creation and editing for this user: the entry right in modification mode.
-    bool SaisieAutorisee() const;
-    void DeclarerColonnes();
-    // The options, the pupil column, and with `reconstruire` the rows again.
-    void Construire(bool reconstruire);
-    void Actualiser();
-    void ActualiserSaisie();
-    void Redimensionner();
-    void Disposer();
-    // Each selected row's sanction (in selection order).
-    std::vector<uint32_t> SanctionsDesLignesSelectionnees() const;
-    // Those sanctions' rows selected, the others not.
-    void SelectionnerSanctions(const LongSet& punitions);
-
-    void ListeSanctionSurSelection();
-    void ListeSanctionSurTrierColonnes();
-    void ListeSanctionSurSuppression();
-    void ListeSanctionMouseMove(vcl::TShiftState etat, int x, int y);
-    std::string ListeSanctionSurAccederInfoFantome(int col, int row);
-    void CreerDepuisLigneCreation();
+    std::vector<uint32_t> SanctionsDesLignesSelectionnees() const { return EvenementsDesLignesSelectionnees(); }
+    void SelectionnerSanctions(const LongSet& sanctions) { SelectionnerEvenements(sanctions); }
+    void CreerDepuisLigneCreation() override;
     void EditerDate(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche);
     // The sanctions the entry window changed: their rows again, selected.
     void Recharger(const LongSet& sanctions);
+
+protected:
+    void ActualiserSaisie() override;
+    bool SuppressionPermise(const std::vector<uint32_t>& sanctions) const override;
+    void SupprimerEvenements(const std::vector<uint32_t>& sanctions) override;
+    void DessinerContenuCellule(vcl::TCanvas& c, vcl::TRect& r, uint32_t position, const std::string& nom) override;
+    std::string InfoBulleCellule(uint32_t position, const std::string& nom) const override;
+    std::string InfoFantomeLigne(uint32_t position) const override;
+    void EditerCellule(const std::string& nom, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) override;
 };
 
 // A column's title as the list draws it.

@@ -41,11 +41,9 @@ namespace {
 constexpr uint32_t kIndexNomFonctionsLignes = 2, kIndexFonctionAgentsLignes = 4, kIndexCourantsProfesseursLignes = 7,
                    kIndexCategorieObjetsLignes = 2, kIndexNomLieuxLignes = 2;
 
-LignesPunitionsEcran* designeeLignesPunitions = nullptr;
+LignesDesigneesDiscipline<LignePunition, &LignePunition::Punition> lignesPunitions;
 
-TableauLignesPunitions* TableLignes() {
-    return designeeLignesPunitions && *designeeLignesPunitions ? &**designeeLignesPunitions : nullptr;
-}
+TableauLignesPunitions* TableLignes() { return lignesPunitions.Table(); }
 
 uint32_t PositionDans(TUniteTable& unite, uint32_t numero, uint32_t index) {
     TTableStockage* t = unite.Table();
@@ -144,17 +142,13 @@ void AffecterFonctionLignes(LignePunition& ligne, uint32_t rangFonction, const L
 
 } // namespace
 
-void DesignerLignesPunitions(LignesPunitionsEcran* variable) { designeeLignesPunitions = variable; }
+void DesignerLignesPunitions(LignesPunitionsEcran* variable) { lignesPunitions.Designer(variable); }
 
 const TableauLignesPunitions* LignesPunitions() { return TableLignes(); }
 
-void LibererLignesPunitions() {
-    if (designeeLignesPunitions) designeeLignesPunitions->reset();
-}
+void LibererLignesPunitions() { lignesPunitions.Liberer(); }
 
-void CreerLignesPunitions() {
-    if (designeeLignesPunitions) designeeLignesPunitions->emplace();
-}
+void CreerLignesPunitions() { lignesPunitions.Creer(); }
 
 void RemplirLignePunition(LignePunition& l) {
     const Punition r = PunitionCourante();
@@ -270,24 +264,10 @@ void ConstruireLignesPunitionsClasses(const CriteresPunition& c) {
     }
 }
 
-uint32_t LignesPunitionsNombre() { return TableLignes() ? TableLignes()->Nombre() : 0; }
-
-std::optional<LignePunition> LignePunitionALaPosition(uint32_t position) {
-    const TableauLignesPunitions* t = TableLignes();
-    const LignePunition* l = t ? t->ALaPosition(position) : nullptr;
-    return l ? std::optional<LignePunition>(*l) : std::nullopt;
-}
-
-std::optional<LignePunition> LignePunitionDe(uint32_t punition) {
-    const TableauLignesPunitions* t = TableLignes();
-    const LignePunition* l = t ? t->De(punition) : nullptr;
-    return l ? std::optional<LignePunition>(*l) : std::nullopt;
-}
-
-uint32_t PositionLignePunition(uint32_t punition) {
-    const TableauLignesPunitions* t = TableLignes();
-    return t ? t->Position(punition) : 0;
-}
+uint32_t LignesPunitionsNombre() { return lignesPunitions.Nombre(); }
+std::optional<LignePunition> LignePunitionALaPosition(uint32_t position) { return lignesPunitions.ALaPosition(position); }
+std::optional<LignePunition> LignePunitionDe(uint32_t punition) { return lignesPunitions.De(punition); }
+uint32_t PositionLignePunition(uint32_t punition) { return lignesPunitions.Position(punition); }
 
 std::optional<uint32_t> CleTriLignePunition(const std::string& colonne, const LignePunition& l) {
     auto jour = [](double d) { return uint32_t(std::max(0.0, std::trunc(d))); };
@@ -377,7 +357,7 @@ void InitialiserLignesPunitions() { LongSetInitialiser(PunitionsSelectionnees); 
 
 void FinaliserLignesPunitions() {
     LongSetLiberer(PunitionsSelectionnees);
-    designeeLignesPunitions = nullptr;
+    lignesPunitions.Designer(nullptr);
 }
 
 } // namespace tvl

@@ -37,11 +37,9 @@ namespace {
 // staff by (allowed to give sanctions first, function, name, first names).
 constexpr uint32_t kIndexCategorieObjetsSanctions = 2, kIndexDecideursAgentsSanctions = 7;
 
-LignesSanctionsEcran* designeeLignesSanctions = nullptr;
+LignesDesigneesDiscipline<LigneSanction, &LigneSanction::Sanction> lignesSanctions;
 
-TableauLignesSanctions* TableLignesSanctions() {
-    return designeeLignesSanctions && *designeeLignesSanctions ? &**designeeLignesSanctions : nullptr;
-}
+TableauLignesSanctions* TableLignesSanctions() { return lignesSanctions.Table(); }
 
 uint32_t PositionDansSanctions(const TUniteTable* unite, uint32_t numero, uint32_t index) {
     TTableStockage* t = unite ? unite->Table() : nullptr;
@@ -86,17 +84,13 @@ void AjouterSanctionsEleve(uint32_t eleve, uint32_t classe, const CriteresSancti
 
 } // namespace
 
-void DesignerLignesSanctions(LignesSanctionsEcran* variable) { designeeLignesSanctions = variable; }
+void DesignerLignesSanctions(LignesSanctionsEcran* variable) { lignesSanctions.Designer(variable); }
 
 const TableauLignesSanctions* LignesSanctions() { return TableLignesSanctions(); }
 
-void LibererLignesSanctions() {
-    if (designeeLignesSanctions) designeeLignesSanctions->reset();
-}
+void LibererLignesSanctions() { lignesSanctions.Liberer(); }
 
-void CreerLignesSanctions() {
-    if (designeeLignesSanctions) designeeLignesSanctions->emplace();
-}
+void CreerLignesSanctions() { lignesSanctions.Creer(); }
 
 std::string TextePeriodeLigneSanction(uint8_t genre, double debut, double fin, float duree, uint8_t demiJournee) {
     const bool deuxDates = debut > 0 && fin > 0;
@@ -222,24 +216,10 @@ void ConstruireLignesSanctionsClasses(const CriteresSanction& c) {
     }
 }
 
-uint32_t LignesSanctionsNombre() { return TableLignesSanctions() ? TableLignesSanctions()->Nombre() : 0; }
-
-std::optional<LigneSanction> LigneSanctionALaPosition(uint32_t position) {
-    const TableauLignesSanctions* t = TableLignesSanctions();
-    const LigneSanction* l = t ? t->ALaPosition(position) : nullptr;
-    return l ? std::optional<LigneSanction>(*l) : std::nullopt;
-}
-
-std::optional<LigneSanction> LigneSanctionDe(uint32_t sanction) {
-    const TableauLignesSanctions* t = TableLignesSanctions();
-    const LigneSanction* l = t ? t->De(sanction) : nullptr;
-    return l ? std::optional<LigneSanction>(*l) : std::nullopt;
-}
-
-uint32_t PositionLigneSanction(uint32_t sanction) {
-    const TableauLignesSanctions* t = TableLignesSanctions();
-    return t ? t->Position(sanction) : 0;
-}
+uint32_t LignesSanctionsNombre() { return lignesSanctions.Nombre(); }
+std::optional<LigneSanction> LigneSanctionALaPosition(uint32_t position) { return lignesSanctions.ALaPosition(position); }
+std::optional<LigneSanction> LigneSanctionDe(uint32_t sanction) { return lignesSanctions.De(sanction); }
+uint32_t PositionLigneSanction(uint32_t sanction) { return lignesSanctions.Position(sanction); }
 
 std::optional<uint32_t> CleTriLigneSanction(const std::string& colonne, const LigneSanction& l) {
     auto entier = [](double d) { return uint32_t(std::max(0.0, std::trunc(d))); };
@@ -304,7 +284,7 @@ void InitialiserLignesSanctions() { LongSetInitialiser(SanctionsSelectionnees); 
 
 void FinaliserLignesSanctions() {
     LongSetLiberer(SanctionsSelectionnees);
-    designeeLignesSanctions = nullptr;
+    lignesSanctions.Designer(nullptr);
 }
 
 } // namespace tvl

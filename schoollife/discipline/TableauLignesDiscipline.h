@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -102,6 +103,33 @@ private:
     // The positions by record, made again on the first look-up after a row moves.
     mutable std::unordered_map<uint32_t, uint32_t> positions_;
     std::unordered_set<uint32_t> numeros_;
+};
+
+// The rows of the list in use, read as values: a screen designates its own variable when it becomes
+// active and clears the designation when it goes; with none designated, or none made, there is no row.
+template <class Ligne, uint32_t Ligne::*NumeroDe>
+class LignesDesigneesDiscipline {
+public:
+    using Tableau = TableauLignesDiscipline<Ligne, NumeroDe>;
+    using Variable = std::optional<Tableau>;
+
+    void Designer(Variable* variable) { variable_ = variable; }
+    Tableau* Table() const { return variable_ && *variable_ ? &**variable_ : nullptr; }
+    // The designated rows made anew, empty; dropped.
+    void Creer() {
+        if (variable_) variable_->emplace();
+    }
+    void Liberer() {
+        if (variable_) variable_->reset();
+    }
+    uint32_t Nombre() const { return Table() ? Table()->Nombre() : 0; }
+    std::optional<Ligne> ALaPosition(uint32_t position) const { return Copie(Table() ? Table()->ALaPosition(position) : nullptr); }
+    std::optional<Ligne> De(uint32_t numero) const { return Copie(Table() ? Table()->De(numero) : nullptr); }
+    uint32_t Position(uint32_t numero) const { return Table() ? Table()->Position(numero) : 0; }
+
+private:
+    static std::optional<Ligne> Copie(const Ligne* l) { return l ? std::optional<Ligne>(*l) : std::nullopt; }
+    Variable* variable_ = nullptr;
 };
 
 } // namespace tvl
