@@ -15,7 +15,6 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/CreationDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/UniteTable.h"
@@ -43,18 +42,10 @@ uint32_t PositionActionsDossierEleve(TVyxCustomList* liste, int row) {
     return p >= 1 ? uint32_t(p) : 0;
 }
 
-// The row at a position, the files and items tables on its file and item.
-std::optional<LigneDossier> AllerALaLigneActionsDossierEleve(uint32_t position) {
+std::optional<LigneDossier> LigneActionsDossierEleve(uint32_t position) {
     if (position == 0)
         return std::nullopt;
-    auto ligne = LigneDossierALaPosition(position);
-    if (!ligne)
-        return std::nullopt;
-    if (TTableStockage* td = UniteDossiers().Table())
-        StockageAllerAuRecord(td, ligne->NumeroDossier);
-    if (TTableStockage* te = UniteElementsDossier().Table(); te && ligne->NumeroElement)
-        StockageAllerAuRecord(te, ligne->NumeroElement);
-    return ligne;
+    return LigneDossierALaPosition(position);
 }
 
 void EcrireLigneActionsDossierEleve(uint32_t position, const LigneDossier& ligne) {
@@ -69,16 +60,14 @@ void RepeindreActionsDossierEleve() {
 // The item row's communication, changed and saved; false when it cannot be read or the store refuses.
 template <class Changer>
 bool ModifierCommunicationActionsDossierEleve(const LigneDossier& ligne, Changer&& changer) {
-    TTableStockage* tc = UniteCommunications().Table();
     const auto element = LireEnregistrement<ElementDossier>(ligne.NumeroElement);
-    if (!tc || !element || element->Genre != kElementCommunication)
+    if (!element || element->Genre != kElementCommunication)
         return false;
-    TPositionSauvee garde(tc);
-    if (!StockageAllerAuRecord(tc, element->Enregistrement))
+    std::optional<Communication> c = LireEnregistrement<Communication>(element->Enregistrement);
+    if (!c)
         return false;
-    Communication c = CommunicationCourante();
-    changer(c);
-    return CommunicationModifier(c);
+    changer(*c);
+    return CommunicationModifierDe(element->Enregistrement, *c);
 }
 
 std::string CouperActionsDossierEleve(std::string texte, int longueur) {
@@ -101,14 +90,10 @@ std::optional<std::string> SaisirNomActionsDossierEleve(TVyxCustomList* liste, i
 
 // The pupil's guardians' names, first then second when there is one; nothing without a guardians record.
 std::optional<std::vector<std::string>> ResponsablesActionsDossierEleve(uint32_t eleve) {
-    TTableStockage* te = UniteEleves().Table();
-    TTableStockage* tr = UniteResponsables().Table();
-    if (!te || !tr || eleve == 0)
+    const auto fiche = eleve ? LireEnregistrement<Eleve>(eleve) : std::nullopt;
+    if (!fiche || fiche->Responsables == 0)
         return std::nullopt;
-    TPositionSauvee pe(te), pr(tr);
-    if (!StockageAllerAuRecord(te, eleve) || EleveCourant().Responsables == 0)
-        return std::nullopt;
-    const auto responsables = LireEnregistrement<Responsables>(EleveCourant().Responsables);
+    const auto responsables = LireEnregistrement<Responsables>(fiche->Responsables);
     if (!responsables)
         return std::nullopt;
     std::vector<std::string> noms;
@@ -116,7 +101,7 @@ std::optional<std::vector<std::string>> ResponsablesActionsDossierEleve(uint32_t
         if (rang == 2 && responsables->R[1].Nom.Texte().empty())
             break;
         std::string nom;
-        LireNomResponsableEleveCourant(rang, nom);
+        FormaterNomResponsableDe(fiche->Responsables, rang, false, nom);
         noms.push_back(nom);
     }
     return noms;
@@ -151,7 +136,7 @@ void EditerCommunicationActionsDossierEleve(CelluleActionsDossierEleve cellule, 
     if (!ModificationDossiersElevePermise())
         return;
     const uint32_t position = PositionActionsDossierEleve(liste, row);
-    auto ligne = AllerALaLigneActionsDossierEleve(position);
+    auto ligne = LigneActionsDossierEleve(position);
     if (!ligne)
         return;
     if (ligne->EstDossier) {
@@ -253,7 +238,6 @@ ReponseElementActionsDossierEleve QuestionElementActionsDossierEleve(const Ligne
                     Minuscule_ActionsDossier("EcnAffInfosEleveDossierCorrespondance") + " " + duDossier + "?",
                 Q::SupprimerCommunication};
     case kElementPunition: {
-        TPositionSauvee natures(UniteNaturesPunition().Table());
         const auto punition = element ? LireEnregistrement<Punition>(element->Enregistrement) : std::nullopt;
         const uint8_t nature = punition ? NaturePunitionGenreDe(punition->Nature) : kGenrePunitionAutre;
         static constexpr const char* kMots[4][2] = {
@@ -281,15 +265,11 @@ ReponseElementActionsDossierEleve QuestionElementActionsDossierEleve(const Ligne
 std::string QuestionDossierActionsDossierEleve(const LigneDossier& ligne) {
     std::string texte = T_ActionsDossier("EcnAffInfosEleveDossierVoulezVousSupprimerDossier") + " " +
                         ligne.Titre.Texte() + "?";
-    TTableStockage* td = UniteDossiers().Table();
-    if (!td)
+    if (!LireEnregistrement<Dossier>(ligne.NumeroDossier))
         return texte;
-    TPositionSauvee garde(td);
-    if (!StockageAllerAuRecord(td, ligne.NumeroDossier))
-        return texte;
-    if (DossierContientSanction())
+    if (DossierContientSanctionDe(ligne.NumeroDossier))
         return texte + "\r\r" + T_ActionsDossier("EcnAffInfosEleveDossierAvertissementSuppressionSanction");
-    const uint32_t n = DossierCompterPunitionsLiees();
+    const uint32_t n = DossierCompterPunitionsLieesDe(ligne.NumeroDossier);
     const std::string avertissement =
         "\r\r" + T_ActionsDossier("EcnAffInfosEleveDossierAvertissementSuppression") + " ";
     if (n == 1)
@@ -354,28 +334,18 @@ void ModifierCommentaireCommunication(TVyxCustomList* liste, int col, int row, T
 
 bool BasculerPublicationLigneDossier(const LigneDossier& ligne) {
     if (ligne.EstDossier) {
-        TTableStockage* td = UniteDossiers().Table();
-        if (!td)
-            return false;
-        TPositionSauvee garde(td);
-        if (!StockageAllerAuRecord(td, ligne.NumeroDossier))
-            return false;
-        return DossierModifierWeb(DossierCourant().Web ? 0 : 1, true);
+        const auto d = LireEnregistrement<Dossier>(ligne.NumeroDossier);
+        return d && DossierModifierWebDe(ligne.NumeroDossier, d->Web ? 0 : 1, true);
     }
-    TTableStockage* te = UniteElementsDossier().Table();
-    if (!te)
-        return false;
-    TPositionSauvee garde(te);
-    if (!StockageAllerAuRecord(te, ligne.NumeroElement))
-        return false;
-    return ElementDossierModifierWeb(ElementDossierCourant().Web ? 0 : 1);
+    const auto e = LireEnregistrement<ElementDossier>(ligne.NumeroElement);
+    return e && ElementDossierModifierWebDe(ligne.NumeroElement, e->Web ? 0 : 1);
 }
 
 void BasculerPublicationLigne(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
     if (!ModificationDossiersElevePermise())
         return;
-    const auto ligne = AllerALaLigneActionsDossierEleve(PositionActionsDossierEleve(liste, row));
+    const auto ligne = LigneActionsDossierEleve(PositionActionsDossierEleve(liste, row));
     if (!ligne)
         return;
     BasculerPublicationLigneDossier(*ligne);
@@ -397,8 +367,6 @@ void SupprimerLigneDossier(const LigneDossier& ligne) {
         return;
     }
     using Q = ReponseElementActionsDossierEleve;
-    TPositionSauvee elements(UniteElementsDossier().Table()), punitions(UnitePunitions().Table()),
-        natures(UniteNaturesPunition().Table());
     const auto element = LireEnregistrement<ElementDossier>(ligne.NumeroElement);
     if (!element)
         return;
@@ -425,7 +393,7 @@ void ListeDossierEleveSurSuppression() {
     auto* l = f->ListeDossierEleve;
     if (l->NombreLignesSelectionnees() == 0)
         return;
-    const auto ligne = AllerALaLigneActionsDossierEleve(uint32_t(l->LigneSelectionnee(1)));
+    const auto ligne = LigneActionsDossierEleve(uint32_t(l->LigneSelectionnee(1)));
     if (!ligne)
         return;
     if (AfficherMessage(true, QuestionSuppressionLigneDossier(*ligne), "", gmConfirmation, mbOui | mbNon) !=

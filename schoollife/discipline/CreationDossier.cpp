@@ -28,7 +28,6 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/ControlesSaisieDiscipline.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/ListesCreationDiscipline.h"
@@ -37,6 +36,7 @@
 #include "schoollife/discipline/ParametresDossiers.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/FichierBasePourTables.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -336,20 +336,15 @@ void TNewFicheCreationDossier::RemplirMotifsDossier() {
     ComboObjet->clear();
     motifs_.clear();
     const int categorie = CategorieChoisie();
-    if (categorie >= 0 && UniteObjetsDossier().Table()) {
-        struct Collecte {
-            std::vector<uint32_t>* Motifs;
-            QComboBox* Combo;
-        } collecte{&motifs_, ComboObjet};
-        TPositionSauvee position(UniteObjetsDossier().Table());
-        ObjetsDossierParcourirCategorie(
-            [](void* p) {
-                auto* c = static_cast<Collecte*>(p);
-                c->Motifs->push_back(StockageNumeroRecordCourant(UniteObjetsDossier().Table()));
-                c->Combo->addItem(AnsiToQString(ObjetDossierCourant().Libelle.Texte()));
-                return false;
-            },
-            uint8_t(categorie), &collecte);
+    if (categorie >= 0) {
+        const auto parcours = [categorie](RappelObjetDossier rappel, void* donnees) {
+            return ObjetsDossierParcourirCategorie(rappel, uint8_t(categorie), donnees);
+        };
+        for (uint32_t numero : NumerosDuParcours(UniteObjetsDossier(), parcours))
+            if (const auto o = LireEnregistrement<ObjetDossier>(numero)) {
+                motifs_.push_back(numero);
+                ComboObjet->addItem(AnsiToQString(o->Libelle.Texte()));
+            }
     }
     // the reason chosen stays; else the file's, or the first one for a new file
     int index = IndexDansCreationDossier(motifs_, avant);
@@ -413,22 +408,11 @@ void TNewFicheCreationDossier::RemplirLieux(uint32_t choisi) {
     ComboLieu->clear();
     lieux_.assign(1, 0);
     ComboLieu->addItem(AnsiToQString(EntreeAucunCreationDossier(ModificationDossier)));
-    if (TTableStockage* t = UniteLieuxDossier().Table()) {
-        TPositionSauvee position(t);
-        struct Collecte {
-            std::vector<uint32_t>* Lieux;
-            QComboBox* Combo;
-            TTableStockage* T;
-        } collecte{&lieux_, ComboLieu, t};
-        LieuxDossierParcourir(
-            [](void* p) {
-                auto* c = static_cast<Collecte*>(p);
-                c->Lieux->push_back(StockageNumeroRecordCourant(c->T));
-                c->Combo->addItem(AnsiToQString(LieuDossierCourant().Nom.Texte()));
-                return false;
-            },
-            &collecte);
-    }
+    for (uint32_t numero : NumerosDuParcours(UniteLieuxDossier(), LieuxDossierParcourir))
+        if (const auto lieu = LireEnregistrement<LieuDossier>(numero)) {
+            lieux_.push_back(numero);
+            ComboLieu->addItem(AnsiToQString(lieu->Nom.Texte()));
+        }
     ComboLieu->setCurrentIndex(std::max(0, IndexDansCreationDossier(lieux_, choisi)));
     remplissage_ = garde;
 }
@@ -438,14 +422,11 @@ void TNewFicheCreationDossier::RemplirActeurs(uint32_t victime, uint32_t temoin)
     remplissage_ = true;
     acteurs_.assign(1, 0);
     std::vector<std::string> noms{EntreeAucunCreationDossier(ModificationDossier)};
-    if (TTableStockage* t = UniteActeursDossier().Table()) {
-        TPositionSauvee position(t);
-        const uint32_t index = UniteActeursDossier().Description().IndexNom;
-        for (bool ok = StockageAllerAuPremier(t, index); ok; ok = StockageAllerAuSuivant(t, index)) {
-            acteurs_.push_back(StockageNumeroRecordCourant(t));
-            noms.push_back(ActeurDossierCourant().Nom.Texte());
+    for (uint32_t numero : NumerosDansIndex(UniteActeursDossier(), UniteActeursDossier().Description().IndexNom))
+        if (const auto acteur = LireEnregistrement<ActeurDossier>(numero)) {
+            acteurs_.push_back(numero);
+            noms.push_back(acteur->Nom.Texte());
         }
-    }
     for (auto [combo, choisi] : {std::pair{ComboVictime, victime}, std::pair{ComboTemoin, temoin}}) {
         combo->clear();
         for (const std::string& n : noms) combo->addItem(AnsiToQString(n));
@@ -458,16 +439,11 @@ void TNewFicheCreationDossier::RemplirAgents(uint32_t choisi) {
     ComboAgent->clear();
     agents_.assign(1, 0);
     ComboAgent->addItem(AnsiToQString(EntreeAucunCreationDossier(ModificationDossier)));
-    if (TTableStockage* t = UniteAgents().Table()) {
-        AgentsParcourirSaufInspecteurs(
-            [this, t](void*) {
-                std::string nom;
-                FormaterNomAgentCourant(2, false, false, nom);
-                agents_.push_back(StockageNumeroRecordCourant(t));
-                ComboAgent->addItem(AnsiToQString(nom));
-                return false;
-            },
-            nullptr);
+    for (uint32_t numero : NumerosDuParcours(UniteAgents(), AgentsParcourirSaufInspecteurs)) {
+        std::string nom;
+        FormaterNomAgent(numero, 2, false, false, nom);
+        agents_.push_back(numero);
+        ComboAgent->addItem(AnsiToQString(nom));
     }
     ComboAgent->setCurrentIndex(std::max(0, IndexDansCreationDossier(agents_, choisi)));
 }
@@ -486,16 +462,15 @@ void TNewFicheCreationDossier::BtnLieuClick() {
 
 void TNewFicheCreationDossier::BtnVictimeClick() {
     const uint32_t temoin = NumeroDeLEntreeCreationDossier(ComboTemoin, acteurs_);
+    // the editor leaves the actor chosen current
     if (!EditerActeursDossier()) return;
-    TTableStockage* t = UniteActeursDossier().Table();
-    RemplirActeurs(t ? StockageNumeroRecordCourant(t) : 0, temoin);
+    RemplirActeurs(NumeroCourant(UniteActeursDossier()), temoin);
 }
 
 void TNewFicheCreationDossier::BtnTemoinClick() {
     const uint32_t victime = NumeroDeLEntreeCreationDossier(ComboVictime, acteurs_);
     if (!EditerActeursDossier()) return;
-    TTableStockage* t = UniteActeursDossier().Table();
-    RemplirActeurs(victime, t ? StockageNumeroRecordCourant(t) : 0);
+    RemplirActeurs(victime, NumeroCourant(UniteActeursDossier()));
 }
 
 Dossier TNewFicheCreationDossier::DossierPrepare() const {
@@ -521,15 +496,15 @@ Dossier TNewFicheCreationDossier::DossierPrepare() const {
 }
 
 int TNewFicheCreationDossier::Enregistrer() {
-    TTableStockage* t = UniteDossiers().Table();
-    if (!t || !droit_ || !PeutValider()) return 0;
+    if (!UniteDossiers().Table() || !droit_ || !PeutValider()) return 0;
     const Dossier prepare = DossierPrepare();
     if (ModificationDossier) {
         // the file stays its pupil's
-        if (!StockageAllerAuRecord(t, dossier_)) return 0;
+        const std::optional<Dossier> lu = LireEnregistrement<Dossier>(dossier_);
+        if (!lu) return 0;
         Dossier r = prepare;
-        r.Eleve = DossierCourant().Eleve;
-        return DossierModifier(r) ? 1 : 0;
+        r.Eleve = lu->Eleve;
+        return DossierModifierDe(dossier_, r) ? 1 : 0;
     }
     int ecrits = 0;
     for (uint32_t eleve : eleves_) {
@@ -544,7 +519,6 @@ vcl::TModalResult OuvrirDossier(const std::vector<uint32_t>& eleves, uint32_t do
     if (!UniteDossiers().Table() || (dossier == 0 && eleves.empty())) return mrCancel;
     if (dossier != 0 && !LireEnregistrement<Dossier>(dossier)) return mrCancel;
     const TDossierEnCreation enCours;
-    TPositionSauvee dossiers(UniteDossiers().Table()), lesEleves(UniteEleves().Table()), agents(UniteAgents().Table());
     if (ficheCreationDossier && DesinscrireFicheOuverte(ficheCreationDossier)) delete ficheCreationDossier;
     ficheCreationDossier = new TNewFicheCreationDossier;
     TNewFicheCreationDossier* f = ficheCreationDossier;
@@ -570,7 +544,6 @@ void ModifierDossierLigne() {
     const std::optional<LigneDossier> ligne = position >= 1 ? LigneDossierALaPosition(uint32_t(position)) : std::nullopt;
     const std::optional<Dossier> d = ligne && ligne->NumeroDossier ? LireEnregistrement<Dossier>(ligne->NumeroDossier) : std::nullopt;
     if (!d) return;
-    if (TTableStockage* te = UniteEleves().Table()) StockageAllerAuRecord(te, d->Eleve);
     OuvrirDossier({d->Eleve}, ligne->NumeroDossier, f->DebutPeriode, f->FinPeriode);
     ActualiserListeDossiers();
 }

@@ -25,11 +25,11 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/ListesCreationDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "schoollife/pupil/EvenementsEleve.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlAgent.h"
@@ -63,7 +63,11 @@ using namespace vcl;
 
 namespace {
 
-TTableStockage* tableCandidatsElement = nullptr;
+// The candidates in the order added, absent between two openings; their display order is by CleTri,
+// ties in the order added.
+std::optional<std::vector<CandidatElement>> candidatsElement;
+std::vector<size_t> ordreCandidats;
+bool ordreCandidatsAJour = false;
 TFicheCreationElementDossier* ficheCreationElementDossier = nullptr;
 
 constexpr int kLargeurMinCreationElement = 390;
@@ -77,7 +81,6 @@ constexpr int kHauteurBoutonsCreationElement = 40;
 constexpr int kLongueurCommentaireCreationElement = 50;
 constexpr uint32_t kFormatCreationElement = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
-CandidatElement& CandidatCourantCreationElement() { return EnregistrementCourant<CandidatElement>(tableCandidatsElement); }
 
 // The columns of each kind: name, width, title key.
 struct ColonneCreationElement {
@@ -117,6 +120,40 @@ const std::vector<ColonneCreationElement>& ColonnesCreationElement(uint8_t genre
     return kColonnes[genre < 6 ? genre : 5];
 }
 
+// The candidates' order on a column's key.
+int32_t ComparerCandidats(uint32_t index, const CandidatElement& a, const CandidatElement& b) {
+    switch (index) {
+    case kIndexCandidatsTri: return ComparerEntier(&a.CleTri, &b.CleTri, sizeof a.CleTri);
+    case kIndexCandidatsDate: return ComparerReels(&a.DateCandidat, &b.DateCandidat, sizeof a.DateCandidat);
+    case kIndexCandidatsLibelle1: return ComparerChaineCourte(&a.Libelle1, &b.Libelle1, sizeof a.Libelle1);
+    case kIndexCandidatsLibelle2: return ComparerChaineCourte(&a.Libelle2, &b.Libelle2, sizeof a.Libelle2);
+    case kIndexCandidatsLibelle3: return ComparerChaineCourte(&a.Libelle3, &b.Libelle3, sizeof a.Libelle3);
+    case kIndexCandidatsLibelle4: return ComparerChaineCourte(&a.Libelle4, &b.Libelle4, sizeof a.Libelle4);
+    case kIndexCandidatsNom: return ComparerChaineCourte(&a.NomEleve, &b.NomEleve, sizeof a.NomEleve);
+    case kIndexCandidatsRA: return ComparerChaineCourte(&a.MarqueRA, &b.MarqueRA, sizeof a.MarqueRA);
+    default: return 0;
+    }
+}
+
+// The candidates' indices in a column's order, ties in the order added.
+std::vector<size_t> OrdreCandidatsSelon(uint32_t index) {
+    std::vector<size_t> ordre;
+    if (!candidatsElement) return ordre;
+    const std::vector<CandidatElement>& v = *candidatsElement;
+    ordre.resize(v.size());
+    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return ComparerCandidats(index, v[a], v[b]) < 0; });
+    return ordre;
+}
+
+const std::vector<size_t>& OrdreCandidats() {
+    if (!ordreCandidatsAJour) {
+        ordreCandidats = OrdreCandidatsSelon(kIndexCandidatsTri);
+        ordreCandidatsAJour = true;
+    }
+    return ordreCandidats;
+}
+
 uint32_t IndexColonneCreationElement(const std::string& colonne) {
     if (colonne == "NomEleve") return kIndexCandidatsNom;
     if (colonne == "LibelleDate") return kIndexCandidatsDate;
@@ -138,12 +175,13 @@ struct RemplissageCandidatsCreationElement {
 };
 
 void InsererCandidat(const RemplissageCandidatsCreationElement& r, CandidatElement c) {
+    if (!candidatsElement) return;
     c.NomEleve.Affecter(r.NomEleve);
-    CandidatCourantCreationElement() = c;
-    StockageAjouterRecord(tableCandidatsElement);
+    candidatsElement->push_back(c);
+    ordreCandidatsAJour = false;
 }
 
-uint32_t NumeroCourantCreationElement(TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
+uint32_t NumeroCourantCreationElement(TUniteTable& unite) { return NumeroCourant(unite); }
 
 bool DejaRangeCreationElement(uint8_t genre, uint32_t numero) { return ElementsDossierCompterDe(genre, numero) > 0; }
 
@@ -183,10 +221,8 @@ bool AjouterRetardCandidat(void* p) {
     c.LibelleDate.Affecter("le " + RetardTexteDate() + " \xE0 " + RetardTexteHeure());
     if (const auto m = t.Motif ? LireEnregistrement<MotifRetard>(t.Motif) : std::nullopt) c.Libelle1.Affecter(m->Libelle.Texte());
     c.Libelle2.Affecter(RetardDonnerDureeTexte());
-    {
-        TPositionSauvee garde(UniteRetards().Table());
-        c.Libelle3.Affecter(LibelleMatiereCreationElement(MatiereDuCoursEleve(r.Eleve, t.Place)));
-    }
+    // the lateness is read: the course's lookup may move its table's cursor
+    c.Libelle3.Affecter(LibelleMatiereCreationElement(MatiereDuCoursEleve(r.Eleve, t.Place)));
     if (t.Regle) c.MarqueRA.Affecter("RA");
     c.DateCandidat = ConvertirPlaceEnDate(t.Place);
     c.CleTri = int32_t(t.Place);
@@ -268,21 +304,7 @@ bool AjouterCommunicationCandidate(void* p) {
 
 void CreerTableCandidats() {
     LibererCandidats();
-    StockageCreerTable(tableCandidatsElement, 0, sizeof(CandidatElement), kIndexCandidatsRA);
-    TTableStockage* t = tableCandidatsElement;
-    const CandidatElement& b = CandidatCourantCreationElement();
-    const auto index = [t](uint32_t numero, const void* champ, uint32_t taille, TFonctionComparaison comparer) {
-        StockageDefinirIndex(t, numero, 1, false);
-        StockageDefinirPartieCle(t, numero, 1, champ, taille, comparer);
-    };
-    index(kIndexCandidatsTri, &b.CleTri, 4, ComparerEntier);
-    index(kIndexCandidatsDate, &b.DateCandidat, 8, ComparerReels);
-    index(kIndexCandidatsLibelle1, &b.Libelle1, sizeof b.Libelle1, ComparerChaineCourte);
-    index(kIndexCandidatsLibelle2, &b.Libelle2, sizeof b.Libelle2, ComparerChaineCourte);
-    index(kIndexCandidatsLibelle3, &b.Libelle3, sizeof b.Libelle3, ComparerChaineCourte);
-    index(kIndexCandidatsLibelle4, &b.Libelle4, sizeof b.Libelle4, ComparerChaineCourte);
-    index(kIndexCandidatsNom, &b.NomEleve, sizeof b.NomEleve, ComparerChaineCourte);
-    index(kIndexCandidatsRA, &b.MarqueRA, sizeof b.MarqueRA, ComparerChaineCourte);
+    candidatsElement.emplace();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -310,12 +332,13 @@ std::string TexteCandidat(const CandidatElement& c, const std::string& colonne) 
 
 // The contact type's picture (or its code), and a red "R" for a contact the family made.
 void DessinerNatureCommunicationCreationElement(TCanvas& c, const TRect& r, uint32_t type) {
-    TTableStockage* t = UniteActionsDeSuivi().Table();
-    if (!t || type == 0) return;
-    TPositionSauvee garde(t);
-    if (!StockageAllerAuRecord(t, type)) return;
-    const IconeActionDeSuivi icone = ActionDeSuiviIcone();
-    const bool reception = !ActionDeSuiviCourante().Envoi;
+    const auto action = LireEnregistrement<ActionDeSuivi>(type);
+    if (!action) return;
+    std::optional<IconeActionDeSuivi> lue;
+    SurEnregistrement(UniteActionsDeSuivi(), type, [&] { lue = ActionDeSuiviIcone(); });
+    if (!lue) return;
+    const IconeActionDeSuivi& icone = *lue;
+    const bool reception = !action->Envoi;
     const QImage image = icone.Image.empty() ? QImage() : ImageActionDeSuivi(icone.Image);
     if (!image.isNull()) c.Draw(r.Left + 4, r.Top + (r.Height() - image.height()) / 2, image);
     else DessinerTexteCellule(c, Rect(r.Left, r.Top, r.Left + 30, r.Bottom), 4, 0, icone.Texte, kFormatCreationElement);
@@ -376,20 +399,13 @@ int HauteurFenetrePrincipaleCreationElement() {
 
 // The file already holds that record: it is not added twice.
 bool DossierContientDejaCreationElement(uint32_t dossier, uint8_t genre, uint32_t numero) {
-    struct Recherche {
-        uint32_t Dossier;
-        bool Trouve = false;
-    } recherche{dossier};
-    TPositionSauvee garde(UniteElementsDossier().Table());
-    ElementsDossierParcourirDe(
-        genre, numero,
-        [](void* p) {
-            auto& r = *static_cast<Recherche*>(p);
-            r.Trouve = ElementDossierCourant().Dossier == r.Dossier;
-            return r.Trouve;
-        },
-        &recherche);
-    return recherche.Trouve;
+    const auto elements = NumerosDuParcours(UniteElementsDossier(), [genre, numero](RappelElementDossier rappel, void* donnees) {
+        return ElementsDossierParcourirDe(genre, numero, rappel, donnees);
+    });
+    return std::any_of(elements.begin(), elements.end(), [dossier](uint32_t n) {
+        const auto e = LireEnregistrement<ElementDossier>(n);
+        return e && e->Dossier == dossier;
+    });
 }
 
 bool AjouterAuDossierCreationElement(uint32_t dossier, uint8_t genre, uint32_t numero) {
@@ -407,76 +423,83 @@ bool AjouterAuDossierCreationElement(uint32_t dossier, uint8_t genre, uint32_t n
 
 // ---------------------------------------------------------------- candidates
 
-TTableStockage* CandidatsElement() { return tableCandidatsElement; }
+const std::vector<CandidatElement>* CandidatsElement() { return candidatsElement ? &*candidatsElement : nullptr; }
 
 void LibererCandidats() {
-    if (!tableCandidatsElement) return;
-    StockageLibererTable(tableCandidatsElement);
-    tableCandidatsElement = nullptr;
+    candidatsElement.reset();
+    ordreCandidats.clear();
+    ordreCandidatsAJour = false;
 }
 
-uint32_t CandidatsNombre() { return tableCandidatsElement ? StockageNombreRecords(tableCandidatsElement) : 0; }
+uint32_t CandidatsNombre() { return candidatsElement ? uint32_t(candidatsElement->size()) : 0; }
 
 std::optional<CandidatElement> CandidatALaPosition(uint32_t position) {
-    if (!tableCandidatsElement || position == 0) return std::nullopt;
-    TPositionSauvee garde(tableCandidatsElement);
-    if (!StockageAllerALaPosition(tableCandidatsElement, kIndexCandidatsTri, position)) return std::nullopt;
-    return CandidatCourantCreationElement();
+    const std::vector<size_t>& ordre = OrdreCandidats();
+    if (position == 0 || position > ordre.size()) return std::nullopt;
+    return (*candidatsElement)[ordre[position - 1]];
 }
 
 void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool extraction) {
     CreerTableCandidats();
-    TTableStockage* te = UniteEleves().Table();
-    if (!te) return;
-    TPositionSauvee gardeEleves(te);
-    TPositionSauvee absences(UniteAbsences().Table()), retards(UniteRetards().Table()), dispenses(UniteDispenses().Table()),
-        punitions(UnitePunitions().Table()), sanctions(UniteSanctions().Table()), communications(UniteCommunications().Table()),
-        elements(UniteElementsDossier().Table());
+    if (!UniteEleves().Table()) return;
+    // each record of the kind is read current in its table, with its pupil current, by the callback
+    // that makes its row
+    TUniteTable* unite = nullptr;
+    bool (*ajouter)(void*) = nullptr;
+    bool (*parcourir)(bool (*)(void*), void*) = nullptr;
+    switch (genre) {
+    case kElementAbsence:
+        unite = &UniteAbsences();
+        ajouter = AjouterAbsenceCandidate;
+        parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirAbsences(rappel, d); };
+        break;
+    case kElementRetard:
+        unite = &UniteRetards();
+        ajouter = AjouterRetardCandidat;
+        parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirRetards(rappel, d); };
+        break;
+    case kElementDispense:
+        unite = &UniteDispenses();
+        ajouter = AjouterDispenseCandidate;
+        parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirDispenses(rappel, d); };
+        break;
+    case kElementPunition:
+        unite = &UnitePunitions();
+        ajouter = AjouterPunitionCandidate;
+        parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirPunitions(rappel, d); };
+        break;
+    case kElementSanction:
+        unite = &UniteSanctions();
+        ajouter = AjouterSanctionCandidate;
+        parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirSanctions(rappel, d); };
+        break;
+    case kElementCommunication:
+        // no sent-letter table yet: every communication of the pupil is offered, a letter's too
+        unite = &UniteCommunications();
+        ajouter = AjouterCommunicationCandidate;
+        parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirCommunications(rappel, d, false); };
+        break;
+    default:
+        return;
+    }
+    if (!unite->Table()) return;
     for (uint32_t eleve : eleves) {
-        if (!StockageAllerAuRecord(te, eleve)) continue;
         RemplissageCandidatsCreationElement r;
         r.Eleve = eleve;
         r.Extraction = extraction;
-        FormaterNomEleveCourant(2, r.NomEleve);
-        switch (genre) {
-        case kElementAbsence:
-            if (UniteAbsences().Table()) EleveParcourirAbsences(AjouterAbsenceCandidate, &r);
-            break;
-        case kElementRetard:
-            if (UniteRetards().Table()) EleveParcourirRetards(AjouterRetardCandidat, &r);
-            break;
-        case kElementDispense:
-            if (UniteDispenses().Table()) EleveParcourirDispenses(AjouterDispenseCandidate, &r);
-            break;
-        case kElementPunition:
-            if (UnitePunitions().Table()) EleveParcourirPunitions(AjouterPunitionCandidate, &r);
-            break;
-        case kElementSanction:
-            if (UniteSanctions().Table()) EleveParcourirSanctions(AjouterSanctionCandidate, &r);
-            break;
-        case kElementCommunication:
-            // no sent-letter table yet: every communication of the pupil is offered, a letter's too
-            if (UniteCommunications().Table()) EleveParcourirCommunications(AjouterCommunicationCandidate, &r, false);
-            break;
-        default:
-            break;
-        }
+        SurEleve(eleve, [&] {
+            FormaterNomEleveCourant(2, r.NomEleve);
+            for (uint32_t numero : NumerosDuParcours(*unite, parcourir)) SurEnregistrement(*unite, numero, [&] { ajouter(&r); });
+        });
     }
 }
 
 bool TrierCandidats(const std::string& colonne) {
-    TTableStockage* t = tableCandidatsElement;
     const uint32_t index = IndexColonneCreationElement(colonne);
-    if (!t || index == 0) return false;
-    TPositionSauvee garde(t);
-    std::vector<uint32_t> ordre;
-    for (bool suite = StockageAllerAuPremier(t, index); suite; suite = StockageAllerAuSuivant(t, index))
-        ordre.push_back(StockageNumeroRecordCourant(t));
-    for (size_t i = 0; i < ordre.size(); ++i) {
-        if (!StockageAllerAuRecord(t, ordre[i])) continue;
-        CandidatCourantCreationElement().CleTri = int32_t(i + 1);
-        StockageModifierRecord(t);
-    }
+    if (!candidatsElement || index == 0) return false;
+    const std::vector<size_t> ordre = OrdreCandidatsSelon(index);
+    for (size_t i = 0; i < ordre.size(); ++i) (*candidatsElement)[ordre[i]].CleTri = int32_t(i + 1);
+    ordreCandidatsAJour = false;
     return true;
 }
 
@@ -627,7 +650,6 @@ void TFicheCreationElementDossier::Preparer(const std::string& titre, uint8_t ge
     SetCaption(titre);
     BtnValider->setEnabled(false);
 
-    TPositionSauvee eleves_(UniteEleves().Table());
     RemplirCandidats(genre, eleves, CBExtraction->isChecked());
     DeclarerColonnes();
 
@@ -768,21 +790,8 @@ void TFicheCreationElementDossier::RBEnvoiReceptionClick() {
     const bool envoi = RBEnvoi->isChecked();
     // the contact types of that direction, in label order
     std::vector<std::string> types;
-    if (TTableStockage* t = UniteActionsDeSuivi().Table()) {
-        TPositionSauvee garde(t);
-        struct Collecte {
-            std::vector<std::string>* Types;
-            bool Envoi;
-        } collecte{&types, envoi};
-        ActionsDeSuiviParcourir(
-            [](void* p) {
-                auto& c = *static_cast<Collecte*>(p);
-                const ActionDeSuivi& a = ActionDeSuiviCourante();
-                if ((a.Envoi != 0) == c.Envoi) c.Types->push_back(a.Libelle.Texte());
-                return false;
-            },
-            &collecte);
-    }
+    for (uint32_t numero : NumerosDuParcours(UniteActionsDeSuivi(), ActionsDeSuiviParcourir))
+        if (const auto a = LireEnregistrement<ActionDeSuivi>(numero); a && (a->Envoi != 0) == envoi) types.push_back(a->Libelle.Texte());
     std::sort(types.begin(), types.end(), [](const std::string& a, const std::string& b) {
         ShortString<25> x, y;
         x.Affecter(a);
@@ -796,33 +805,24 @@ void TFicheCreationElementDossier::RBEnvoiReceptionClick() {
     CBAgent->clear();
     CBAgent->addItem(QString());
     Agents.assign(1, 0);
-    if (TTableStockage* t = UniteAgents().Table()) {
-        TPositionSauvee garde(t);
-        AgentsParcourirSaufInspecteurs(
-            [this](void*) {
-                Agents.push_back(StockageNumeroRecordCourant(UniteAgents().Table()));
-                std::string nom;
-                FormaterNomAgentCourant(2, false, false, nom);
-                CBAgent->addItem(AnsiToQString(nom));
-                return false;
-            },
-            nullptr);
+    for (uint32_t numero : NumerosDuParcours(UniteAgents(), AgentsParcourirSaufInspecteurs)) {
+        Agents.push_back(numero);
+        std::string nom;
+        FormaterNomAgent(numero, 2, false, false, nom);
+        CBAgent->addItem(AnsiToQString(nom));
     }
     CBAgent->setCurrentIndex(0);
 
     CBResponsable->clear();
     CBResponsable->addItem(" ");
     std::string premier;
-    if (TTableStockage* te = UniteEleves().Table(); te && !Eleves.empty()) {
-        TPositionSauvee garde(te);
-        if (StockageAllerAuRecord(te, Eleves.front()))
-            for (uint32_t rang = 1; rang <= 2; ++rang) {
-                std::string nom;
-                LireNomResponsableEleveCourant(rang, nom);
-                if (rang == 1) premier = nom;
-                if (!nom.empty()) CBResponsable->addItem(AnsiToQString(nom));
-            }
-    }
+    if (const auto eleve = Eleves.empty() ? std::nullopt : LireEnregistrement<Eleve>(Eleves.front()); eleve && eleve->Responsables)
+        for (uint32_t rang = 1; rang <= 2; ++rang) {
+            std::string nom;
+            FormaterNomResponsableDe(eleve->Responsables, rang, false, nom);
+            if (rang == 1) premier = nom;
+            if (!nom.empty()) CBResponsable->addItem(AnsiToQString(nom));
+        }
     CBResponsable->setCurrentIndex(0);
     CBResponsable->setVisible(!premier.empty());
     if (QWidget* e = PAnelCommunication->findChild<QWidget*>("LabelResponsable")) e->setVisible(!premier.empty());
@@ -858,7 +858,6 @@ void TFicheCreationElementDossier::Valider() {
     if (Mode != kModeElementDossierAjout || !AdministrationEcrans.AutoriseModifSuiviAdministratif()) return;
     // the file may have gone meanwhile (another station)
     if (!LireEnregistrement<Dossier>(Objet)) return;
-    TPositionSauvee dossiers(UniteDossiers().Table()), elements(UniteElementsDossier().Table());
     if (Genre != kElementCommunication || ChoisirExistants) {
         std::vector<uint32_t> choisis;
         for (int i = 1; i <= ListeElement->NombreLignesSelectionnees(); ++i)
@@ -866,16 +865,14 @@ void TFicheCreationElementDossier::Valider() {
         for (uint32_t numero : choisis) AjouterAuDossierCreationElement(Objet, Genre, numero);
         return;
     }
-    TTableStockage* tc = UniteCommunications().Table();
-    if (!tc || Eleves.empty()) return;
-    TPositionSauvee communications(tc), actions(UniteActionsDeSuivi().Table());
+    if (!UniteCommunications().Table() || Eleves.empty()) return;
     Communication c;
     CommunicationVider(c);
     c.Eleve = Eleves.front();
     c.Date = DTDateCourrier->Date();
     const std::string type = QStringToAnsi(ComboAction->currentText()).substr(0, 25);
     if (!type.empty() && ActionsDeSuiviTrouverParLibelleEtEnvoi(type, RBEnvoi->isChecked() ? 1 : 0))
-        c.ActionSuivi = StockageNumeroRecordCourant(UniteActionsDeSuivi().Table());
+        c.ActionSuivi = NumeroCourant(UniteActionsDeSuivi());
     std::string commentaire = QStringToAnsi(EditCommentaire->toPlainText());
     for (size_t p; (p = commentaire.find('\n')) != std::string::npos;) commentaire.replace(p, 1, " ");
     c.Texte.Affecter(commentaire.substr(0, kLongueurCommentaireCreationElement));
@@ -886,7 +883,7 @@ void TFicheCreationElementDossier::Valider() {
     }
     const int agent = CBAgent->currentIndex();
     c.Agent = agent > 0 && size_t(agent) < Agents.size() ? Agents[size_t(agent)] : 0;
-    if (CommunicationCreer(c)) AjouterAuDossierCreationElement(Objet, kElementCommunication, StockageNumeroRecordCourant(tc));
+    if (CommunicationCreer(c)) AjouterAuDossierCreationElement(Objet, kElementCommunication, NumeroCourant(UniteCommunications()));
 }
 
 TFicheCreationElementDossier* FicheCreationElementDossier() { return ficheCreationElementDossier; }
@@ -898,8 +895,6 @@ vcl::TModalResult ChoisirElementsDossier(const std::string& titre, uint8_t genre
     if (mode == kModeElementDossierAjout && (!AdministrationEcrans.AutoriseModifSuiviAdministratif() || !LireEnregistrement<Dossier>(objet)))
         return mrCancel;
     if (mode != kModeElementDossierAjout) mode = kModeElementDossierConsultation;
-    TPositionSauvee punitions(UnitePunitions().Table()), sanctions(UniteSanctions().Table()), communications(UniteCommunications().Table()),
-        agents(UniteAgents().Table()), eleves_(UniteEleves().Table());
     if (ficheCreationElementDossier && DesinscrireFicheOuverte(ficheCreationElementDossier)) delete ficheCreationElementDossier;
     ficheCreationElementDossier = new TFicheCreationElementDossier(mode);
     TFicheCreationElementDossier* f = ficheCreationElementDossier;

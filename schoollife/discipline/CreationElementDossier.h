@@ -1,8 +1,8 @@
 #pragma once
 // The item choice dialog of pupil files: the absences, lateness, exemptions, punishments, sanctions or
 // communications of some pupils, shown (mode 0) or picked to become items of a file (mode 2); in mode 2
-// a new communication may be entered instead. The candidates live in a temporary record table from
-// the opening to the closing, one row per record offered, sorted by its key.
+// a new communication may be entered instead. The candidates are rows held from the opening to the
+// closing, one per record offered, shown by their key.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -41,7 +41,7 @@ struct CandidatElement {
     uint8_t EstCourrier;
 };
 
-// Index 1 is the display order; the others are the sort columns'.
+// Key 1 is the display order; the others are the sort columns'.
 constexpr uint32_t kIndexCandidatsTri = 1, kIndexCandidatsDate = 2, kIndexCandidatsLibelle1 = 3, kIndexCandidatsLibelle2 = 4,
                    kIndexCandidatsLibelle3 = 5, kIndexCandidatsLibelle4 = 6, kIndexCandidatsNom = 7, kIndexCandidatsRA = 8;
 
@@ -49,7 +49,8 @@ constexpr uint32_t kIndexCandidatsTri = 1, kIndexCandidatsDate = 2, kIndexCandid
 // exemptions and punishments already in a file are left out.
 void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool extraction);
 void LibererCandidats();
-TTableStockage* CandidatsElement();
+// The rows, null between two openings.
+const std::vector<CandidatElement>* CandidatsElement();
 uint32_t CandidatsNombre();
 // From 1, in display order.
 std::optional<CandidatElement> CandidatALaPosition(uint32_t position);

@@ -11,7 +11,7 @@
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -72,8 +72,8 @@ std::optional<size_t> IndiceLigneDossier(uint32_t position) {
     return ordre[position - 1];
 }
 
-int32_t PositionLignesDossier(TTableStockage* t, uint32_t numero, uint32_t index) {
-    return t && numero ? int32_t(StockagePositionDuRecord(t, numero, index)) : 0;
+int32_t PositionLignesDossier(const TUniteTable& unite, uint32_t numero, uint32_t index) {
+    return int32_t(PositionDansIndex(unite, numero, index));
 }
 
 std::string JourMoisLignesDossier(double date) { return FormaterDateHeure("dd/mm", TDateTime(date)); }
@@ -99,9 +99,11 @@ struct ElementsLignesDossier {
     std::optional<size_t> DerniereLigne;
 };
 
-void AjouterElementsDossierCourant(const LigneDossier& dossier) {
+void AjouterLigneElementDossier(ElementsLignesDossier& e, uint32_t numero);
+
+void AjouterElementsDossier(const LigneDossier& dossier) {
     ElementsLignesDossier e{dossier, std::nullopt};
-    DossierParcourirElements(AjouterLigneElementDossier, &e);
+    for (uint32_t numero : ElementsDuDossier(dossier.NumeroDossier)) AjouterLigneElementDossier(e, numero);
 }
 
 // The item's texts from the record it refers to; a record that is not there leaves them empty and
@@ -236,15 +238,15 @@ void CalculerMoyennesClasseLignesDossier(uint32_t classe) {
     if (classe == 0 || !UniteEleves().Table()) return;
     const double debut = PremierJourAnneeLignesDossier();
     const std::vector<uint32_t> eleves = ElevesDeClasseEntreDates(classe, debut, debut + 364);
-    TPositionSauvee garde(UniteEleves().Table());
     std::array<int64_t, kNombreCompteursDossier> totaux{};
     int32_t comptes = 0;
     for (size_t i = 0; i < eleves.size(); ++i) {
         if (i > 0 && eleves[i] == eleves[i - 1]) continue;
-        if (!StockageAllerAuRecord(UniteEleves().Table(), eleves[i])) continue;
-        const auto c = CompterEleveCourantLignesDossier();
-        for (int k = 0; k < kNombreCompteursDossier; ++k) totaux[size_t(k)] += c[size_t(k)];
-        ++comptes;
+        SurEleve(eleves[i], [&] {
+            const auto c = CompterEleveCourantLignesDossier();
+            for (int k = 0; k < kNombreCompteursDossier; ++k) totaux[size_t(k)] += c[size_t(k)];
+            ++comptes;
+        });
     }
     if (comptes == 0) return;
     for (int k = 0; k < kNombreCompteursDossier; ++k) MoyennesEvenementsClasse[size_t(k)] = int32_t(totaux[size_t(k)] / comptes);
@@ -272,19 +274,18 @@ void CreerLignesDossier() {
     lignesDossierCreees = true;
 }
 
-bool AjouterLignesDossier(void* donnees) {
-    static const ContexteLignesDossier sansContexte{};
-    const ContexteLignesDossier& c = donnees ? *static_cast<const ContexteLignesDossier*>(donnees) : sansContexte;
-    TTableStockage* td = UniteDossiers().Table();
-    if (!lignesDossierCreees || !td) return false;
-    const Dossier d = DossierCourant();
-    if (!PasseDatesLignesDossier(c, d.Date) || !d.Extrait) return false;
-    const uint32_t numero = StockageNumeroRecordCourant(td);
+namespace {
+
+void AjouterLignesDossier(const ContexteLignesDossier& c, uint32_t numero) {
+    if (!lignesDossierCreees) return;
+    const std::optional<Dossier> lu = LireEnregistrement<Dossier>(numero);
+    if (!lu || !PasseDatesLignesDossier(c, lu->Date) || !lu->Extrait) return;
+    const Dossier& d = *lu;
     LigneDossier l{};
     l.NumeroDossier = numero;
     l.EstDossier = 1;
     l.Publie = d.Web;
-    l.PositionEleve = PositionLignesDossier(UniteEleves().Table(), d.Eleve, kIndexNomsElevesLignesDossier);
+    l.PositionEleve = PositionLignesDossier(UniteEleves(), d.Eleve, kIndexNomsElevesLignesDossier);
     l.Categorie = d.Categorie;
     l.CouleurCategorie = CouleurCategorieDossier(d.Categorie);
     std::string titre;
@@ -299,22 +300,19 @@ bool AjouterLignesDossier(void* donnees) {
     l.Commentaire.Affecter(d.Commentaire.Texte());
     l.Deploye = d.Deplie;
     l.CleEleve = l.PositionEleve;
-    l.CleDossier = PositionLignesDossier(td, numero, kIndexExtraitsLignesDossier);
-    l.AElements = DossierNombreElements() > 0;
+    l.CleDossier = PositionLignesDossier(UniteDossiers(), numero, kIndexExtraitsLignesDossier);
+    l.AElements = !ElementsDuDossier(numero).empty();
     InsererLigneDossier(l);
-    if (d.Deplie || (c.DeployerTout && *c.DeployerTout)) AjouterElementsDossierCourant(l);
-    return false;
+    if (d.Deplie || (c.DeployerTout && *c.DeployerTout)) AjouterElementsDossier(l);
 }
 
-bool AjouterLigneElementDossier(void* donnees) {
-    TTableStockage* te = UniteElementsDossier().Table();
-    if (!lignesDossierCreees || !te || !donnees) return false;
-    auto& e = *static_cast<ElementsLignesDossier*>(donnees);
-    const ElementDossier element = ElementDossierCourant();
+void AjouterLigneElementDossier(ElementsLignesDossier& e, uint32_t numero) {
+    if (!lignesDossierCreees) return;
+    const std::optional<ElementDossier> lu = LireEnregistrement<ElementDossier>(numero);
     // an item of the kind "other" has no row: the previous one keeps its closing line
-    if (element.Genre >= kNombreGenresElementDossier) return false;
+    if (!lu || lu->Genre >= kNombreGenresElementDossier) return;
+    const ElementDossier& element = *lu;
     if (e.DerniereLigne) lignesDossier[*e.DerniereLigne].DernierElement = 0;
-    const uint32_t numero = StockageNumeroRecordCourant(te);
     LigneDossier l{};
     l.NumeroElement = numero;
     RemplirLigneElementDossier(element, l);
@@ -322,24 +320,23 @@ bool AjouterLigneElementDossier(void* donnees) {
     l.CouleurGenre = CouleursDossier[element.Genre];
     l.CleEleve = e.Dossier.CleEleve;
     l.CleDossier = e.Dossier.CleDossier;
-    l.CleElement = PositionLignesDossier(te, numero, kIndexParDossierLignesDossier);
+    l.CleElement = PositionLignesDossier(UniteElementsDossier(), numero, kIndexParDossierLignesDossier);
     l.CouleurCategorie = e.Dossier.CouleurCategorie;
     l.NumeroDossier = e.Dossier.NumeroDossier;
     l.PositionEleve = e.Dossier.PositionEleve;
     l.DernierElement = 1;
     l.Publie = element.Web;
     e.DerniereLigne = InsererLigneDossier(l);
-    return false;
 }
+
+} // namespace
 
 void ConstruireLignesDossiersEleves(const std::vector<uint32_t>& eleves, const double* debut, const double* fin, bool deployerTout) {
     CreerLignesDossier();
-    TTableStockage* td = UniteDossiers().Table();
-    TTableStockage* te = UniteElementsDossier().Table();
-    if (!td || !te) return;
-    TPositionSauvee gardeDossiers(td), gardeElements(te);
-    ContexteLignesDossier c{&deployerTout, debut, fin, eleves.size() > 1};
-    for (uint32_t eleve : eleves) EleveParcourirDossiers(eleve, AjouterLignesDossier, &c);
+    if (!UniteDossiers().Table() || !UniteElementsDossier().Table()) return;
+    const ContexteLignesDossier c{&deployerTout, debut, fin, eleves.size() > 1};
+    for (uint32_t eleve : eleves)
+        for (uint32_t numero : DossiersDeLEleve(eleve)) AjouterLignesDossier(c, numero);
 }
 
 void ConstruireLignesDossiersSelection(double debut, double fin) {
@@ -363,22 +360,17 @@ bool EcrireLigneDossierALaPosition(uint32_t position, const LigneDossier& ligne)
 }
 
 bool BasculerDeploiementDossier(uint32_t position) {
-    TTableStockage* td = UniteDossiers().Table();
     const std::optional<size_t> ligne = IndiceLigneDossier(position);
-    if (!td || !ligne) return false;
+    if (!ligne) return false;
     LigneDossier l = lignesDossier[*ligne];
     if (!l.EstDossier) return false;
-    TPositionSauvee gardeDossiers(td);
-    if (!StockageAllerAuRecord(td, l.NumeroDossier)) return false;
-    Dossier d = DossierCourant();
-    d.Deplie = d.Deplie ? 0 : 1;
-    if (!DossierModifier(d)) return false;
-    l.Deploye = d.Deplie;
+    std::optional<Dossier> d = LireEnregistrement<Dossier>(l.NumeroDossier);
+    if (!d) return false;
+    d->Deplie = d->Deplie ? 0 : 1;
+    if (!DossierModifierDe(l.NumeroDossier, *d)) return false;
+    l.Deploye = d->Deplie;
     lignesDossier[*ligne] = l;
-    if (l.Deploye) {
-        TPositionSauvee gardeElements(UniteElementsDossier().Table());
-        AjouterElementsDossierCourant(l);
-    }
+    if (l.Deploye) AjouterElementsDossier(l);
     return true;
 }
 
@@ -388,28 +380,24 @@ int32_t CompterCommunicationsEleveCourant() {
 }
 
 void CompterEvenementsEleveCourant() {
-    TTableStockage* te = UniteEleves().Table();
     CompteursEvenements.fill(0);
     MoyennesEvenementsClasse.fill(0);
-    if (!te || StockageNumeroRecordCourant(te) == 0) return;
+    const uint32_t eleve = NumeroEleveCourant();
+    if (eleve == 0) return;
     CompteursEvenements = CompterEleveCourantLignesDossier();
     const double debut = PremierJourAnneeLignesDossier();
-    CalculerMoyennesClasseLignesDossier(LireClasseEleveEntreDates(StockageNumeroRecordCourant(te), debut, debut + 364));
+    CalculerMoyennesClasseLignesDossier(LireClasseEleveEntreDates(eleve, debut, debut + 364));
 }
 
 void CompterEvenementsEleves(const std::vector<uint32_t>& eleves) {
     CompteursEvenements.fill(0);
     MoyennesEvenementsClasse.fill(0);
-    TTableStockage* te = UniteEleves().Table();
-    if (!te || eleves.empty()) return;
-    {
-        TPositionSauvee garde(te);
-        for (uint32_t eleve : eleves) {
-            if (!StockageAllerAuRecord(te, eleve)) continue;
+    if (!UniteEleves().Table() || eleves.empty()) return;
+    for (uint32_t eleve : eleves)
+        SurEleve(eleve, [] {
             const auto c = CompterEleveCourantLignesDossier();
             for (int k = 0; k < kNombreCompteursDossier; ++k) CompteursEvenements[size_t(k)] += c[size_t(k)];
-        }
-    }
+        });
     uint32_t classe = 0;
     if (ClasseCommuneDesEleves(classe, eleves)) CalculerMoyennesClasseLignesDossier(classe);
 }

@@ -51,7 +51,7 @@ struct LigneDossier {
     uint8_t Genre;
 };
 
-// What the walk over a pupil's files passes to each file; any pointer may be null.
+// What each of a pupil's files is read with; any pointer may be null.
 struct ContexteLignesDossier {
     const bool* DeployerTout = nullptr;
     const double* Debut = nullptr;
@@ -61,11 +61,6 @@ struct ContexteLignesDossier {
 
 void CreerLignesDossier();
 void LibererLignesDossier();
-
-// Callbacks of the walks over the current pupil's files and over the current file's items; they never
-// stop the walk.
-bool AjouterLignesDossier(void* contexte);
-bool AjouterLigneElementDossier(void* contexte);
 
 // The rows of every pupil of the list, in its order. A file passes with no dates at all, or with both
 // when its day is within them.

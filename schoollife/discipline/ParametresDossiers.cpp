@@ -21,9 +21,9 @@
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlDossier.h"
@@ -87,9 +87,6 @@ std::string LibelleSMSType(uint32_t n) {
     const auto s = n ? LireEnregistrement<SMSType>(n) : std::nullopt;
     return s ? s->Libelle.Texte() : std::string();
 }
-
-// Makes the record current in its table; the caller keeps the position.
-bool AllerA(TUniteTable& u, uint32_t n) { return u.Table() && n && StockageAllerAuRecord(u.Table(), n); }
 
 // The user's choice in the selection dialog: the element of the one chosen row (0 for "none").
 std::optional<uint32_t> ElementChoisi() {
@@ -181,27 +178,18 @@ bool SaisirLibelleMotifDossier(IListeCellules& liste, int colonne, int ligne, Ty
     if (motif == 0) {
         ok = ObjetDossierCreer(r);
     } else {
-        TPositionSauvee garde(UniteObjetsDossier().Table());
-        ok = Pdo::AllerA(UniteObjetsDossier(), motif) && ObjetDossierModifier(r);
+        ok = SurEnregistrement(UniteObjetsDossier(), motif, [&] { return ObjetDossierModifier(r); });
     }
     if (!ok) Pdo::RefuserDoublon();
     return ok;
 }
 
 bool MotifDossierUtilise(uint32_t motif) {
-    TTableStockage* t = UniteObjetsDossier().Table();
-    if (!t) return false;
-    TPositionSauvee garde(t);
-    return Pdo::AllerA(UniteObjetsDossier(), motif) && ObjetDossierEstUtilise();
+    return SurEnregistrement(UniteObjetsDossier(), motif, [] { return ObjetDossierEstUtilise(); });
 }
 
 bool SupprimerMotifDossier(uint32_t motif) {
-    TTableStockage* t = UniteObjetsDossier().Table();
-    if (!t) return false;
-    TPositionSauvee garde(t);
-    if (!Pdo::AllerA(UniteObjetsDossier(), motif)) return false;
-    ObjetDossierSupprimer();
-    return true;
+    return SurEnregistrement(UniteObjetsDossier(), motif, [] { ObjetDossierSupprimer(); });
 }
 
 // ---------------------------------------------------------------- the form
@@ -423,13 +411,10 @@ void TFicheParametreDossier::DeclarerMotifs() {
 
 void TFicheParametreDossier::RemplirMotifs() {
     const std::vector<uint32_t> choisis = ElementsSelectionnes(*ListeComportement, motifs_.size(), [this](size_t r) { return motifs_[r - 1]; });
-    motifs_.clear();
-    if (TTableStockage* t = UniteObjetsDossier().Table()) {
-        TPositionSauvee garde(t);
-        const uint32_t nombre = ObjetsDossierCompter(0);
-        for (uint32_t n = 1; n <= nombre; ++n)
-            if (ObjetsDossierAllerAuNieme(n, 0)) motifs_.push_back(StockageNumeroRecordCourant(t));
-    }
+    // the behaviour reasons, in the (category, label) order
+    motifs_ = NumerosDuParcours(UniteObjetsDossier(), [](RappelObjetDossier rappel, void* donnees) {
+        return ObjetsDossierParcourirCategorie(rappel, 0, donnees);
+    });
     ListeComportement->DefinirNombreLignes(int(motifs_.size()), 2, 0);
     ListeComportement->ViderSelection();
     for (uint32_t m : choisis)
@@ -450,33 +435,17 @@ void TFicheParametreDossier::BasculerDossierAutomatique(uint32_t motif) {
     if (!o) return;
     if (!o->OuvreDossier) {
         std::vector<uint32_t> punitions;
-        if (TTableStockage* t = UnitePunitions().Table()) {
-            TPositionSauvee garde(t);
-            struct Collecte {
-                uint32_t Motif;
-                std::vector<uint32_t>* Punitions;
-            } collecte{motif, &punitions};
-            PunitionsParcourir(
-                [](void* d) {
-                    auto* c = static_cast<Collecte*>(d);
-                    if (PunitionCourante().ObjetDossier == c->Motif) c->Punitions->push_back(StockageNumeroRecordCourant(UnitePunitions().Table()));
-                    return false;
-                },
-                &collecte);
-        }
+        for (uint32_t p : NumerosDuParcours(UnitePunitions(), PunitionsParcourir))
+            if (const auto lue = LireEnregistrement<Punition>(p); lue && lue->ObjetDossier == motif) punitions.push_back(p);
         if (!punitions.empty()) {
             if (!Pdo::Question(TraduireCle("EcnParametreDossierConfirmationDossiersAutomatiques"))) return;
-            TPositionSauvee garde(UnitePunitions().Table());
             for (uint32_t p : punitions)
-                if (ElementsDossierCompterDe(kElementPunition, p) == 0 && Pdo::AllerA(UnitePunitions(), p)) DossierCreerPourPunition();
+                if (ElementsDossierCompterDe(kElementPunition, p) == 0) SurEnregistrement(UnitePunitions(), p, [] { DossierCreerPourPunition(); });
         }
     }
     ObjetDossier r = *o;
     r.OuvreDossier = o->OuvreDossier ? 0 : 1;
-    {
-        TPositionSauvee garde(UniteObjetsDossier().Table());
-        if (Pdo::AllerA(UniteObjetsDossier(), motif)) ObjetDossierModifier(r);
-    }
+    SurEnregistrement(UniteObjetsDossier(), motif, [&] { return ObjetDossierModifier(r); });
     RemplirMotifs();
 }
 
@@ -545,15 +514,13 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
         if (creation) {
             ok = NatureSanctionCreer(texte, kSanctionPropre);
         } else if (punitions) {
-            TPositionSauvee garde(UniteNaturesPunition().Table());
             NaturePunition r = *Pdo::LireNaturePunition(n);
             r.Nom.Affecter(texte);
-            ok = Pdo::AllerA(UniteNaturesPunition(), n) && NaturePunitionModifier(r);
+            ok = SurEnregistrement(UniteNaturesPunition(), n, [&] { return NaturePunitionModifier(r); });
         } else {
-            TPositionSauvee garde(UniteNaturesSanction().Table());
             NatureSanction r = *Pdo::LireNatureSanction(n);
             r.Libelle.Affecter(texte);
-            ok = Pdo::AllerA(UniteNaturesSanction(), n) && NatureSanctionModifier(r);
+            ok = SurEnregistrement(UniteNaturesSanction(), n, [&] { return NatureSanctionModifier(r); });
         }
         if (!ok) return Pdo::RefuserDoublon();
         RemplirNatures();
@@ -565,13 +532,10 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
         if (n == 0 || !SelectionnerSMSType(liste->Controle())) return;
         const auto choisi = Pdo::ElementChoisi();
         if (!choisi) return;
-        if (punitions) {
-            TPositionSauvee garde(UniteNaturesPunition().Table());
-            if (Pdo::AllerA(UniteNaturesPunition(), n)) NaturePunitionModifierSMSType(*choisi);
-        } else {
-            TPositionSauvee garde(UniteNaturesSanction().Table());
-            if (Pdo::AllerA(UniteNaturesSanction(), n)) NatureSanctionModifierSMSType(*choisi);
-        }
+        if (punitions)
+            SurEnregistrement(UniteNaturesPunition(), n, [&] { return NaturePunitionModifierSMSType(*choisi); });
+        else
+            SurEnregistrement(UniteNaturesSanction(), n, [&] { return NatureSanctionModifierSMSType(*choisi); });
         RemplirNatures();
     };
     l->AjouterColonne("0", punitions ? 155 : 200, Pdo::Titre(TraduireCle("EcnParametreDossierLibelle")), Pdo::Creation(true, &NatureEnCreation),
@@ -594,8 +558,7 @@ void TFicheParametreDossier::DeclarerNatures(bool punitions) {
                 if (creation) {
                     if (!NaturePunitionCreer(enAttente, genre)) Pdo::RefuserDoublon();
                 } else {
-                    TPositionSauvee garde(UniteNaturesPunition().Table());
-                    if (Pdo::AllerA(UniteNaturesPunition(), n)) NaturePunitionModifierGenre(genre);
+                    SurEnregistrement(UniteNaturesPunition(), n, [&] { return NaturePunitionModifierGenre(genre); });
                 }
                 RemplirNatures();
             },
@@ -614,17 +577,7 @@ void TFicheParametreDossier::RemplirNatures() {
     const std::vector<uint32_t> choisis = ElementsSelectionnes(*ListeCommune, natures_.size(), [this](size_t r) { return natures_[r - 1]; });
     natures_.clear();
     TUniteTable& u = punitions ? UniteNaturesPunition() : UniteNaturesSanction();
-    if (TTableStockage* t = u.Table()) {
-        TPositionSauvee garde(t);
-        if (!punitions) natures_ = NaturesSanctionNumeros();
-        if (punitions)
-            NaturesPunitionParcourir(
-                [](void* d) {
-                    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteNaturesPunition().Table()));
-                    return false;
-                },
-                &natures_);
-    }
+    if (u.Table()) natures_ = punitions ? NumerosDuParcours(u, NaturesPunitionParcourir) : NaturesSanctionNumeros();
     std::vector<std::pair<std::string, uint32_t>> tri;
     for (uint32_t n : natures_) tri.emplace_back(Pdo::LibelleNature(punitions, n), n);
     std::stable_sort(tri.begin(), tri.end(), [](const auto& a, const auto& b) { return win::CompareIgnoreCase1252(a.first, b.first) < 0; });
@@ -655,24 +608,23 @@ void TFicheParametreDossier::SupprimerNaturesChoisies() {
     if (!u.Table()) return;
     std::vector<uint32_t> libres;
     bool refus = false;
-    {
-        TPositionSauvee garde(u.Table());
-        for (uint32_t n : ElementsSelectionnes(*ListeCommune, natures_.size(), [this](size_t r) { return natures_[r - 1]; })) {
-            if (!Pdo::AllerA(u, n)) continue;
-            const bool protegee = punitions ? NaturePunitionEstUtilisee() || NaturePunitionEstParDefaut(NaturePunitionCourante())
-                                            : NatureSanctionEstProtegee();
-            if (protegee) refus = true;
-            else libres.push_back(n);
-        }
+    for (uint32_t n : ElementsSelectionnes(*ListeCommune, natures_.size(), [this](size_t r) { return natures_[r - 1]; })) {
+        bool protegee = false;
+        if (!SurEnregistrement(u, n, [&] {
+                protegee = punitions ? NaturePunitionEstUtilisee() || NaturePunitionEstParDefaut(NaturePunitionCourante())
+                                     : NatureSanctionEstProtegee();
+            }))
+            continue;
+        if (protegee) refus = true;
+        else libres.push_back(n);
     }
     if (refus) Pdo::Information(punitions ? "EcnParametreDossierNaturePunitionUtilisee" : "EcnParametreDossierNatureSanctionUtilisee");
     if (!libres.empty() && Pdo::Question(TraduireCle("EcnParametreDossierConfirmationSuppression"))) {
-        TPositionSauvee garde(u.Table());
-        for (uint32_t n : libres) {
-            if (!Pdo::AllerA(u, n)) continue;
-            if (punitions) NaturePunitionSupprimer();
-            else NatureSanctionSupprimer();
-        }
+        for (uint32_t n : libres)
+            SurEnregistrement(u, n, [punitions] {
+                if (punitions) NaturePunitionSupprimer();
+                else NatureSanctionSupprimer();
+            });
         ListeCommune->ViderSelection();
     }
     RemplirNatures();

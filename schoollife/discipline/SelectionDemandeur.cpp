@@ -1,6 +1,9 @@
 #include "schoollife/discipline/SelectionDemandeur.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
@@ -10,7 +13,7 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
-#include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlFonctions.h"
@@ -23,44 +26,48 @@ namespace {
 
 using vcl::TRect;
 
-// 1: group, kind, person (unique: finds a header, its members follow); 2: the display order, the
-// shown rows first; 3: the tick.
-constexpr uint32_t kIndexGroupeDemandeur = 1, kIndexAffichageDemandeur = 2, kIndexCocheDemandeur = 3;
 constexpr vcl::TColor kFondChefDemandeur = 0x00BBBF80;
 constexpr const char* kGroupeAucunDemandeur = "0";
+// The staff walk's own index: (function, name, first names).
+constexpr uint32_t kIndexFonctionAgentsDemandeur = 4;
 
-TTableStockage* T_SelectionDemandeur = nullptr;
-LigneDemandeur& L_SelectionDemandeur() { return EnregistrementCourant<LigneDemandeur>(T_SelectionDemandeur); }
-uint32_t RecordSauveDemandeur = 0;
+// The rows in the order added. Shown in (shown first, group, kind, source order), ties in the order
+// added; the dialog's walk is on one row.
+std::vector<LigneDemandeur> lignesDemandeur;
+std::vector<size_t> ordreDemandeurs;
+bool ordreDemandeursAJour = false;
+std::optional<size_t> ligneCouranteDemandeur, ligneSauveeDemandeur;
 
-void CreerTableDemandeurs() {
-    StockageLibererTable(T_SelectionDemandeur);
-    T_SelectionDemandeur = nullptr;
-    StockageCreerTable(T_SelectionDemandeur, 0, sizeof(LigneDemandeur), 3);
-    auto& l = L_SelectionDemandeur();
-    TTableStockage* t = T_SelectionDemandeur;
-    StockageDefinirIndex(t, kIndexGroupeDemandeur, 3, true);
-    StockageDefinirPartieCle(t, kIndexGroupeDemandeur, 1, &l.Groupe, sizeof l.Groupe, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexGroupeDemandeur, 2, &l.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexGroupeDemandeur, 3, &l.Personne, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexAffichageDemandeur, 4, false);
-    StockageDefinirPartieCle(t, kIndexAffichageDemandeur, 1, &l.Affichee, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexAffichageDemandeur, 2, &l.Groupe, sizeof l.Groupe, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexAffichageDemandeur, 3, &l.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexAffichageDemandeur, 4, &l.Ordre, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexCocheDemandeur, 1, false);
-    StockageDefinirPartieCle(t, kIndexCocheDemandeur, 1, &l.Cochee, 1, ComparerOctet);
+const std::vector<size_t>& OrdreDemandeurs() {
+    if (ordreDemandeursAJour) return ordreDemandeurs;
+    ordreDemandeurs.resize(lignesDemandeur.size());
+    for (size_t i = 0; i < ordreDemandeurs.size(); ++i) ordreDemandeurs[i] = i;
+    std::stable_sort(ordreDemandeurs.begin(), ordreDemandeurs.end(), [](size_t ia, size_t ib) {
+        const LigneDemandeur& a = lignesDemandeur[ia];
+        const LigneDemandeur& b = lignesDemandeur[ib];
+        int32_t c = ComparerOctetInverse(&a.Affichee, &b.Affichee, 1);
+        if (c == 0) c = ComparerChaineCourte(&a.Groupe, &b.Groupe, sizeof a.Groupe);
+        if (c == 0) c = ComparerOctet(&a.Genre, &b.Genre, 1);
+        if (c == 0) c = ComparerCardinal(&a.Ordre, &b.Ordre, 4);
+        return c < 0;
+    });
+    ordreDemandeursAJour = true;
+    return ordreDemandeurs;
 }
 
-void LibererTableDemandeurs() {
-    StockageLibererTable(T_SelectionDemandeur);
-    T_SelectionDemandeur = nullptr;
+void ViderDemandeurs() {
+    lignesDemandeur.clear();
+    ordreDemandeurs.clear();
+    ordreDemandeursAJour = false;
+    ligneCouranteDemandeur.reset();
+    ligneSauveeDemandeur.reset();
 }
 
-bool AjouterLigneDemandeur(uint8_t genre, uint32_t personne, uint32_t ordre, const std::string& groupe, const std::string& nom,
+LigneDemandeur& LigneCouranteDemandeur() { return lignesDemandeur[*ligneCouranteDemandeur]; }
+
+void AjouterLigneDemandeur(uint8_t genre, uint32_t personne, uint32_t ordre, const std::string& groupe, const std::string& nom,
                            bool affichee, bool cochee) {
-    auto& l = L_SelectionDemandeur();
-    l = {};
+    LigneDemandeur l{};
     l.Genre = genre;
     l.Personne = personne;
     l.Ordre = ordre;
@@ -68,41 +75,37 @@ bool AjouterLigneDemandeur(uint8_t genre, uint32_t personne, uint32_t ordre, con
     l.Nom.Affecter(nom);
     l.Affichee = affichee;
     l.Cochee = cochee;
-    return StockageAjouterRecord(T_SelectionDemandeur);
+    lignesDemandeur.push_back(l);
+    ordreDemandeursAJour = false;
 }
 
 bool EstChefDemandeur(const LigneDemandeur& l) { return l.Personne == 0 && l.Genre != kDemandeurAucun; }
 
-bool AllerAuChefDemandeur(const std::string& groupe, uint8_t genre) {
-    auto& l = L_SelectionDemandeur();
-    l.Groupe.Affecter(groupe);
-    l.Genre = genre;
-    l.Personne = 0;
-    if (StockageChercherCle(T_SelectionDemandeur, kIndexGroupeDemandeur) == 0) return false;
-    return L_SelectionDemandeur().Personne == 0 && L_SelectionDemandeur().Genre == genre && L_SelectionDemandeur().Groupe.Texte() == groupe;
+bool DuGroupeDemandeur(const LigneDemandeur& l, const std::string& groupe, uint8_t genre) {
+    return l.Genre == genre && l.Groupe.Texte() == groupe;
 }
 
-// Calls action on each member of the current header's group, folded or not; the cursor ends on
-// the header.
-template <class Action> void ParcourirMembresDemandeur(Action action) {
-    const uint32_t chef = StockageNumeroRecordCourant(T_SelectionDemandeur);
-    const std::string groupe = L_SelectionDemandeur().Groupe.Texte();
-    const uint8_t genre = L_SelectionDemandeur().Genre;
-    for (bool ok = StockageAllerAuSuivant(T_SelectionDemandeur, kIndexGroupeDemandeur);
-         ok && L_SelectionDemandeur().Genre == genre && L_SelectionDemandeur().Groupe.Texte() == groupe;
-         ok = StockageAllerAuSuivant(T_SelectionDemandeur, kIndexGroupeDemandeur))
-        if (action(L_SelectionDemandeur())) break;
-    StockageAllerAuRecord(T_SelectionDemandeur, chef);
+std::optional<size_t> ChefDemandeur(const std::string& groupe, uint8_t genre) {
+    for (size_t i = 0; i < lignesDemandeur.size(); ++i)
+        if (lignesDemandeur[i].Personne == 0 && DuGroupeDemandeur(lignesDemandeur[i], groupe, genre)) return i;
+    return std::nullopt;
+}
+
+// Calls action on each member of the header's group, folded or not, until it answers True.
+template <class Action> void ParcourirMembresDemandeur(const LigneDemandeur& chef, Action action) {
+    const std::string groupe = chef.Groupe.Texte();
+    const uint8_t genre = chef.Genre;
+    for (LigneDemandeur& m : lignesDemandeur)
+        if (m.Personne != 0 && DuGroupeDemandeur(m, groupe, genre) && action(m)) break;
 }
 
 // The header is ticked exactly when one of its members is.
 void RecocherChefDemandeur(const std::string& groupe, uint8_t genre) {
-    if (!AllerAuChefDemandeur(groupe, genre)) return;
+    const std::optional<size_t> chef = ChefDemandeur(groupe, genre);
+    if (!chef) return;
     bool cochee = false;
-    ParcourirMembresDemandeur([&](const LigneDemandeur& m) { return cochee = m.Cochee != 0; });
-    if ((L_SelectionDemandeur().Cochee != 0) == cochee) return;
-    L_SelectionDemandeur().Cochee = cochee;
-    StockageModifierRecord(T_SelectionDemandeur);
+    ParcourirMembresDemandeur(lignesDemandeur[*chef], [&](const LigneDemandeur& m) { return cochee = m.Cochee != 0; });
+    lignesDemandeur[*chef].Cochee = cochee;
 }
 
 void RemplirDemandeurs(const CriteresPunition& filtre) {
@@ -110,70 +113,59 @@ void RemplirDemandeurs(const CriteresPunition& filtre) {
     const std::string professeurs = TraduireCle("TvlConstProfesseur");
     AjouterLigneDemandeur(kDemandeurProfesseur, 0, 0, professeurs, "", true, false);
     TUniteTable& p = UniteProfesseurs();
-    if (p.Table()) {
-        struct Remplissage {
-            const CriteresPunition* Filtre;
-            const std::string* Groupe;
-        } r{&filtre, &professeurs};
-        ProfesseursParcourirNonHistoriques(
-                [](void* d) {
-                    auto& r = *static_cast<Remplissage*>(d);
-                    TUniteTable& u = UniteProfesseurs();
-                    const Professeur& prof = EnregistrementCourant<Professeur>(u.Table());
-                    if (prof.Nom.Texte().empty()) return false; // the default empty teacher
-                    const uint32_t n = StockageNumeroRecordCourant(u.Table());
-                    uint32_t position = 0;
-                    AjouterLigneDemandeur(kDemandeurProfesseur, n, StockagePositionCourante(u.Table(), u.Description().IndexNom),
-                                          *r.Groupe, FormaterNomPrenomProfesseurCourant(false, true), false,
-                                          LongSetChercher(n, r.Filtre->Professeurs, position));
-                    return false;
-                },
-                &r);
+    for (uint32_t n : NumerosDuParcours(p, ProfesseursParcourirNonHistoriques)) {
+        const auto prof = LireEnregistrement<Professeur>(n);
+        if (!prof || prof->Nom.Texte().empty()) continue; // the default empty teacher
+        uint32_t position = 0;
+        AjouterLigneDemandeur(kDemandeurProfesseur, n, PositionDansIndex(p, n, p.Description().IndexNom), professeurs,
+                              FormaterNomPrenomProfesseur(n, false, true), false, LongSetChercher(n, filtre.Professeurs, position));
     }
     RecocherChefDemandeur(professeurs, kDemandeurProfesseur);
     TUniteTable& a = UniteAgents();
     if (!a.Table()) return;
     const std::string sansFonction = TraduireCle("TvlConstSansFonction");
-    // In (function, name, first names) order: the staff walk's own index.
-    const uint32_t indexFonction = 4;
-    AgentsParcourirSaufInspecteurs(
-            [&](void*) {
-                const Agent& agent = EnregistrementCourant<Agent>(a.Table());
-                const uint32_t n = StockageNumeroRecordCourant(a.Table());
-                const uint32_t ordre = StockagePositionCourante(a.Table(), indexFonction);
-                std::string groupe, nom;
-                if (agent.Fonction != 0 && FonctionExiste(agent.Fonction)) NomFonctionDe(agent.Fonction, groupe);
-                if (groupe.empty()) groupe = sansFonction;
-                FormaterNomAgentCourant(2, false, false, nom);
-                uint32_t position = 0;
-                const bool cochee = LongSetChercher(n, filtre.Personnels, position);
-                if (!AllerAuChefDemandeur(groupe, kDemandeurPersonnel))
-                    AjouterLigneDemandeur(kDemandeurPersonnel, 0, 0, groupe, "", true, false);
-                AjouterLigneDemandeur(kDemandeurPersonnel, n, ordre, groupe, nom, false, cochee);
-                if (cochee) RecocherChefDemandeur(groupe, kDemandeurPersonnel);
-                return false;
-            },
-            nullptr);
+    for (uint32_t n : NumerosDuParcours(a, AgentsParcourirSaufInspecteurs)) {
+        const auto agent = LireEnregistrement<Agent>(n);
+        if (!agent) continue;
+        std::string groupe, nom;
+        if (agent->Fonction != 0 && FonctionExiste(agent->Fonction)) NomFonctionDe(agent->Fonction, groupe);
+        if (groupe.empty()) groupe = sansFonction;
+        FormaterNomAgent(n, 2, false, false, nom);
+        uint32_t position = 0;
+        const bool cochee = LongSetChercher(n, filtre.Personnels, position);
+        if (!ChefDemandeur(groupe, kDemandeurPersonnel)) AjouterLigneDemandeur(kDemandeurPersonnel, 0, 0, groupe, "", true, false);
+        AjouterLigneDemandeur(kDemandeurPersonnel, n, PositionDansIndex(a, n, kIndexFonctionAgentsDemandeur), groupe, nom, false, cochee);
+        if (cochee) RecocherChefDemandeur(groupe, kDemandeurPersonnel);
+    }
 }
 
 int32_t CompterAfficheesDemandeurs() {
-    int32_t n = 0;
-    for (bool ok = StockageAllerAuPremier(T_SelectionDemandeur, kIndexAffichageDemandeur); ok && L_SelectionDemandeur().Affichee;
-         ok = StockageAllerAuSuivant(T_SelectionDemandeur, kIndexAffichageDemandeur))
-        ++n;
-    return n;
+    return int32_t(std::count_if(lignesDemandeur.begin(), lignesDemandeur.end(), [](const LigneDemandeur& l) { return l.Affichee != 0; }));
+}
+
+// The walk on the shown row at that display position (from 1).
+bool AllerALaPositionDemandeur(uint32_t position) {
+    const std::vector<size_t>& ordre = OrdreDemandeurs();
+    if (position == 0 || position > ordre.size()) return false;
+    ligneCouranteDemandeur = ordre[position - 1];
+    return LigneCouranteDemandeur().Affichee;
 }
 
 bool AllerALaLigneDemandeur(TVyxCustomList* liste, int row) {
     const int position = row - liste->FixedRows() + 1;
-    return T_SelectionDemandeur && position > 0 &&
-           StockageAllerALaPosition(T_SelectionDemandeur, kIndexAffichageDemandeur, uint32_t(position)) && L_SelectionDemandeur().Affichee;
+    return position > 0 && AllerALaPositionDemandeur(uint32_t(position));
+}
+
+bool AvancerDemandeur() {
+    if (!ligneCouranteDemandeur) return false;
+    const std::vector<size_t>& ordre = OrdreDemandeurs();
+    const auto ici = std::find(ordre.begin(), ordre.end(), *ligneCouranteDemandeur);
+    return ici != ordre.end() && AllerALaPositionDemandeur(uint32_t(ici - ordre.begin()) + 2);
 }
 
 void ActualiserValiderDemandeurs() {
     if (!FicheListeSelection) return;
-    L_SelectionDemandeur().Cochee = 1;
-    const bool coche = StockageChercherCle(T_SelectionDemandeur, kIndexCocheDemandeur) != 0 && L_SelectionDemandeur().Cochee;
+    const bool coche = std::any_of(lignesDemandeur.begin(), lignesDemandeur.end(), [](const LigneDemandeur& l) { return l.Cochee != 0; });
     FicheListeSelection->BtnValider->setEnabled(coche);
 }
 
@@ -185,10 +177,7 @@ void RecompterLignesDemandeurs() {
 }
 
 void CocherToutDemandeurs(bool cochee) {
-    for (bool ok = StockageAllerAuPremier(T_SelectionDemandeur, 0); ok; ok = StockageAllerAuSuivant(T_SelectionDemandeur, 0)) {
-        L_SelectionDemandeur().Cochee = cochee;
-        StockageModifierRecord(T_SelectionDemandeur);
-    }
+    for (LigneDemandeur& l : lignesDemandeur) l.Cochee = cochee;
     FicheListeSelection->ListeSelection->Invalidate();
     ActualiserValiderDemandeurs();
 }
@@ -198,28 +187,25 @@ void CocherToutDemandeurs(bool cochee) {
 void EditerLigneDemandeur(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
     if (!AllerALaLigneDemandeur(liste, row)) return;
-    const LigneDemandeur ligne = L_SelectionDemandeur();
+    const LigneDemandeur ligne = LigneCouranteDemandeur();
     if (EstChefDemandeur(ligne) && col == 1) {
-        ParcourirMembresDemandeur([](LigneDemandeur& m) {
+        ParcourirMembresDemandeur(ligne, [](LigneDemandeur& m) {
             m.Affichee = !m.Affichee;
-            StockageModifierRecord(T_SelectionDemandeur);
             return false;
         });
+        ordreDemandeursAJour = false;
         RecompterLignesDemandeurs();
         return;
     }
     if (EstChefDemandeur(ligne)) {
         const uint8_t cochee = !ligne.Cochee;
-        L_SelectionDemandeur().Cochee = cochee;
-        StockageModifierRecord(T_SelectionDemandeur);
-        ParcourirMembresDemandeur([cochee](LigneDemandeur& m) {
+        LigneCouranteDemandeur().Cochee = cochee;
+        ParcourirMembresDemandeur(ligne, [cochee](LigneDemandeur& m) {
             m.Cochee = cochee;
-            StockageModifierRecord(T_SelectionDemandeur);
             return false;
         });
     } else {
-        L_SelectionDemandeur().Cochee = !ligne.Cochee;
-        StockageModifierRecord(T_SelectionDemandeur);
+        LigneCouranteDemandeur().Cochee = !ligne.Cochee;
         if (ligne.Personne != 0) RecocherChefDemandeur(ligne.Groupe.Texte(), ligne.Genre);
     }
     liste->Invalidate();
@@ -228,7 +214,7 @@ void EditerLigneDemandeur(TVyxCustomList* liste, int col, int row, TypeToucheDeV
 
 void PreparerFondDemandeur(TVyxCustomList* liste, TRect& r, TListVyxDrawState etat, bool ligne) {
     auto& c = liste->Canvas();
-    const bool chef = ligne && L_SelectionDemandeur().Personne == 0;
+    const bool chef = ligne && LigneCouranteDemandeur().Personne == 0;
     if (etat & gdSelected) {
         c.Brush.Color = vcl::clNavy;
         c.Font.SetColor(vcl::clWhite);
@@ -243,7 +229,7 @@ void PreparerFondDemandeur(TVyxCustomList* liste, TRect& r, TListVyxDrawState et
 void DessinerCocheDemandeur(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
     const bool ligne = AllerALaLigneDemandeur(liste, row);
     PreparerFondDemandeur(liste, r, etat, ligne);
-    if (!ligne || !L_SelectionDemandeur().Cochee || !FicheListeSelection) return;
+    if (!ligne || !LigneCouranteDemandeur().Cochee || !FicheListeSelection) return;
     const QImage& image = FicheListeSelection->ImageCoche;
     liste->Canvas().Draw(r.Left + (r.Width() - image.width()) / 2, r.Top + (r.Height() - image.height()) / 2, image);
 }
@@ -252,7 +238,7 @@ void DessinerNomDemandeur(TVyxCustomList* liste, int, int row, TRect& r, TListVy
     const bool ligne = AllerALaLigneDemandeur(liste, row);
     PreparerFondDemandeur(liste, r, etat, ligne);
     if (!ligne) return;
-    const LigneDemandeur& l = L_SelectionDemandeur();
+    const LigneDemandeur& l = LigneCouranteDemandeur();
     constexpr uint32_t format = vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
     if (l.Genre == kDemandeurAucun) DessinerTexteCellule(liste->Canvas(), r, 2, 0, TraduireCle("TvlConstAucun"), format);
     else if (l.Personne == 0) DessinerTexteCellule(liste->Canvas(), r, 2, 0, l.Groupe.Texte(), format);
@@ -281,30 +267,27 @@ void DisposerDemandeurs() {
     f->ListeSelection->AjouterColonne("2", 190, TitreDemandeur(TraduireCle("EcnCriteresSelectionAbsRetAgent")), nullptr,
                                       DessinerNomDemandeur, EditerLigneDemandeur, "");
     f->ProcAccederAuPremier = [](TVyxCustomList* liste, TListCoord c) { return AllerALaLigneDemandeur(liste, c.Y); };
-    f->ProcAvancer = [](TVyxCustomList*, TListCoord) {
-        return StockageAllerAuSuivant(T_SelectionDemandeur, kIndexAffichageDemandeur) && L_SelectionDemandeur().Affichee;
-    };
-    f->ProcSauverPointeurs = [] { RecordSauveDemandeur = StockageNumeroRecordCourant(T_SelectionDemandeur); };
+    f->ProcAvancer = [](TVyxCustomList*, TListCoord) { return AvancerDemandeur(); };
+    f->ProcSauverPointeurs = [] { ligneSauveeDemandeur = ligneCouranteDemandeur; };
     f->ProcRestaurerPointeurs = [] {
-        if (RecordSauveDemandeur) StockageAllerAuRecord(T_SelectionDemandeur, RecordSauveDemandeur);
+        if (ligneSauveeDemandeur) ligneCouranteDemandeur = ligneSauveeDemandeur;
     };
     f->BtnCocher->OnClick = [](vcl::TObject*) { CocherToutDemandeurs(true); };
     f->BtnDecocher->OnClick = [](vcl::TObject*) { CocherToutDemandeurs(false); };
     l->OnMouseMove = [l](vcl::TObject*, vcl::TShiftState, int x, int y) {
         const TListCoord c = l->CelluleSousSouris(x, y);
         const bool chef = c.Y >= l->FixedRows() && c.Y < l->RowCount() && AllerALaLigneDemandeur(l, c.Y) &&
-                          EstChefDemandeur(L_SelectionDemandeur());
+                          EstChefDemandeur(LigneCouranteDemandeur());
         l->SetCursor(chef ? 1 : vcl::crDefault);
     };
     f->NombreLignes = CompterAfficheesDemandeurs();
     // tall enough for the groups once unfolded
-    f->LignesHauteur = int32_t(StockageNombreRecords(T_SelectionDemandeur));
+    f->LignesHauteur = int32_t(lignesDemandeur.size());
 }
 
 void RecupererDemandeurs(CriteresPunition& filtre) {
     for (LongSet* e : {&filtre.Aucun, &filtre.Professeurs, &filtre.Personnels}) LongSetVider(*e);
-    for (bool ok = StockageAllerAuPremier(T_SelectionDemandeur, 0); ok; ok = StockageAllerAuSuivant(T_SelectionDemandeur, 0)) {
-        const LigneDemandeur& l = L_SelectionDemandeur();
+    for (const LigneDemandeur& l : lignesDemandeur) {
         if (!l.Cochee) continue;
         if (l.Genre == kDemandeurAucun) LongSetAjouter(0, filtre.Aucun);
         else if (l.Personne == 0) continue; // a ticked header adds nothing
@@ -316,12 +299,12 @@ void RecupererDemandeurs(CriteresPunition& filtre) {
 } // namespace
 
 int32_t ChoisirDemandeurs(CriteresPunition& filtre) {
-    CreerTableDemandeurs();
+    ViderDemandeurs();
     RemplirDemandeurs(filtre);
     const int32_t resultat = OuvrirListeSelection(vcl::TPoint{0, 0}, TraduireCle("EcnCriteresSelectionAbsRetSelectionAgents"), "",
                                                   DisposerDemandeurs, nullptr, 4);
     if (resultat == vcl::mrOk) RecupererDemandeurs(filtre);
-    LibererTableDemandeurs();
+    ViderDemandeurs();
     return resultat == vcl::mrOk ? 1 : 2;
 }
 

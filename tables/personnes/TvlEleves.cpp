@@ -727,6 +727,16 @@ bool SurEleveParIdent(uint32_t ident, const std::function<void()>& action) {
     return true;
 }
 
+bool SurEleve(uint32_t eleve, const std::function<void()>& action) {
+    if (!TableEleves() || eleve == 0) return false;
+    TPositionSauvee position(TableEleves());
+    if (!StockageAllerAuRecord(TableEleves(), eleve)) return false;
+    action();
+    return true;
+}
+
+uint32_t NumeroEleveCourant() { return TableEleves() ? StockageNumeroRecordCourant(TableEleves()) : 0; }
+
 uint32_t EleveIdentParHandle(uint32_t eleve) {
     if (!TableEleves() || eleve == 0) return 0;
     TPositionSauvee position(TableEleves());

@@ -146,6 +146,10 @@ bool ElevesTrouverParNomSeul(const std::string& nom);
 uint32_t EleveHandleParIdent(uint32_t ident);
 // Runs the action with the pupil of that Ident current, cursor kept; False when absent.
 bool SurEleveParIdent(uint32_t ident, const std::function<void()>& action);
+// The same with the pupil of that record number.
+bool SurEleve(uint32_t eleve, const std::function<void()>& action);
+// The current pupil's record number; 0 with none.
+uint32_t NumeroEleveCourant();
 uint32_t EleveIdentParHandle(uint32_t eleve);
 bool EleveExiste(uint32_t eleve);
 

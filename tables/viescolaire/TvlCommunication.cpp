@@ -156,6 +156,12 @@ bool CommunicationModifier(const Communication& r) {
     return UniteCommunication->Modifier(&r, CM_MODIFIER_COMMUNICATION);
 }
 
+bool CommunicationModifierDe(uint32_t numero, const Communication& r) {
+    if (!T_Communication() || numero == 0) return false;
+    TPositionSauvee position(T_Communication());
+    return StockageAllerAuRecord(T_Communication(), numero) && CommunicationModifier(r);
+}
+
 bool CommunicationModifierCourrierEnvoye(uint32_t courrier) {
     if (!T_Communication() || NumeroCommunication() == 0 || !(courrier == 0 || Courriers_.Existe(courrier))) return false;
     return UniteCommunication->ModifierChamp(CM_MODIFIER_COURRIER_ENVOYE_COMMUNICATION, offsetof(Communication, CourrierEnvoye), &courrier, 4);

@@ -50,6 +50,8 @@ uint32_t CommunicationsTailleDisque();
 bool CommunicationCreer(const Communication& r);
 // Every field but the file key and ident.
 bool CommunicationModifier(const Communication& r);
+// The communication of that record number, cursor kept.
+bool CommunicationModifierDe(uint32_t numero, const Communication& r);
 // The letter must exist (0 always accepted).
 bool CommunicationModifierCourrierEnvoye(uint32_t courrier);
 void CommunicationSupprimer();

@@ -238,6 +238,12 @@ bool DossierCreer(const Dossier& r) {
 
 bool DossierModifier(const Dossier& r) { return T_Dossier() && NumeroDossier() != 0 && UniteDossier->Modifier(&r, CM_MODIFIER_DOSSIER); }
 
+bool DossierModifierDe(uint32_t dossier, const Dossier& r) {
+    if (!T_Dossier() || dossier == 0) return false;
+    TPositionSauvee position(T_Dossier());
+    return StockageAllerAuRecord(T_Dossier(), dossier) && DossierModifier(r);
+}
+
 bool DossierModifierObjet(uint32_t objet) {
     if (!T_Dossier() || NumeroDossier() == 0) return false;
     if (objet != 0 && !ObjetsDossier_.Existe(objet)) return false;
@@ -372,6 +378,8 @@ void EleveSupprimerDossiers(uint32_t eleve) {
 bool DossiersParcourir(RappelDossier rappel, void* donnees) {
     return ParcourirNumeros(T_Dossier(), [&] { return rappel(donnees); });
 }
+
+std::vector<uint32_t> DossiersDeLEleve(uint32_t eleve) { return DeLEleveDossier(eleve); }
 
 bool EleveParcourirDossiers(uint32_t eleve, RappelDossier rappel, void* donnees) {
     return VisiterDossier(DeLEleveDossier(eleve), rappel, donnees);

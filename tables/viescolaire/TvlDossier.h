@@ -52,6 +52,8 @@ uint8_t DossierWebDeLElement(uint32_t numero, uint8_t genre);
 bool DossierCreer(const Dossier& r);
 // Every field but the file key and ident.
 bool DossierModifier(const Dossier& r);
+// The file of that record number, cursor kept.
+bool DossierModifierDe(uint32_t dossier, const Dossier& r);
 // The object must exist or be 0: otherwise nothing changes and False.
 bool DossierModifierObjet(uint32_t objet);
 bool DossierModifierWeb(uint8_t web, bool propager);
@@ -67,6 +69,9 @@ void DossiersRemplacerObjetSanction(uint32_t ancien, uint32_t nouveau);
 void DossierSupprimer();
 bool DossiersSupprimerParNumero(uint32_t numero);
 void EleveSupprimerDossiers(uint32_t eleve);
+
+// The pupil's files in (pupil, date) order, cursor kept.
+std::vector<uint32_t> DossiersDeLEleve(uint32_t eleve);
 
 using RappelDossier = bool (*)(void* donnees);
 bool DossiersParcourir(RappelDossier rappel, void* donnees);

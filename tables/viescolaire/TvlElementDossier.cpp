@@ -168,10 +168,14 @@ bool ElementsDossierTrouverDe(uint32_t numero, uint8_t genre) {
 
 uint32_t ElementsDossierCompterDe(uint8_t genre, uint32_t numero) { return uint32_t(De(genre, numero).size()); }
 
+std::vector<uint32_t> ElementsDuDossier(uint32_t dossier) { return DuDossier(dossier); }
+
 uint32_t DossierNombreElements() { return uint32_t(DuDossier(DossierCourant_()).size()); }
 
-bool DossierContientSanction() {
-    return VisiterElementDossier(DuDossier(DossierCourant_()), [](void*) { return ElementDossierCourant().Genre == kElementSanction; }, nullptr);
+bool DossierContientSanction() { return DossierContientSanctionDe(DossierCourant_()); }
+
+bool DossierContientSanctionDe(uint32_t dossier) {
+    return VisiterElementDossier(DuDossier(dossier), [](void*) { return ElementDossierCourant().Genre == kElementSanction; }, nullptr);
 }
 
 uint8_t DossierAElementWeb() {
@@ -185,9 +189,11 @@ uint8_t DossierAElementWeb() {
     return web;
 }
 
-uint32_t DossierCompterPunitionsLiees() {
+uint32_t DossierCompterPunitionsLiees() { return DossierCompterPunitionsLieesDe(DossierCourant_()); }
+
+uint32_t DossierCompterPunitionsLieesDe(uint32_t dossier) {
     std::set<uint32_t> punitions;
-    VisiterElementDossier(DuDossier(DossierCourant_()),
+    VisiterElementDossier(DuDossier(dossier),
             [](void* p) {
                 FicheDiscipline fiche;
                 // only those the file's deletion takes: a punishment another file holds stays; one filed
@@ -254,6 +260,12 @@ bool ElementDossierModifierWeb(uint8_t web) {
     FichierBaseDonnees.MarquerBaseModifiee();
     UniteElementDossier->AnnoncerModification(element, Modification{});
     return true;
+}
+
+bool ElementDossierModifierWebDe(uint32_t element, uint8_t web) {
+    if (!T_ElementDossier() || element == 0) return false;
+    TPositionSauvee position(T_ElementDossier());
+    return StockageAllerAuRecord(T_ElementDossier(), element) && ElementDossierModifierWeb(web);
 }
 
 void ElementDossierSupprimer() {

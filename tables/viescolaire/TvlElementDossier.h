@@ -64,6 +64,12 @@ bool DossierContientSanction();
 uint8_t DossierAElementWeb();
 // Its punishments whose object opens a file and that no other file holds: those its deletion takes.
 uint32_t DossierCompterPunitionsLiees();
+// The same of the file of that record number, cursors kept.
+bool DossierContientSanctionDe(uint32_t dossier);
+uint32_t DossierCompterPunitionsLieesDe(uint32_t dossier);
+
+// The elements of the file of that record number, in their by-file order, cursor kept.
+std::vector<uint32_t> ElementsDuDossier(uint32_t dossier);
 
 using RappelElementDossier = bool (*)(void* donnees);
 bool DossierParcourirElements(RappelElementDossier rappel, void* donnees);
@@ -74,6 +80,8 @@ bool DossiersParcourirDeLElement(uint8_t genre, uint32_t numero, RappelElementDo
 // Nothing about the file or the record is checked.
 bool ElementDossierCreer(const ElementDossier& r);
 bool ElementDossierModifierWeb(uint8_t web);
+// The element of that record number, cursor kept.
+bool ElementDossierModifierWebDe(uint32_t element, uint8_t web);
 void ElementDossierSupprimer();
 bool ElementsDossierSupprimerParNumero(uint32_t numero);
 // Gives back the elements that could not be deleted.
