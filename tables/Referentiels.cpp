@@ -81,20 +81,10 @@ bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero) {
     return StockageAllerAuRecord(unite.Table(), numero);
 }
 
-bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::function<void()>& action) {
-    if (numero == 0 || !unite.Table()) return false;
-    TPositionSauvee position(unite.Table());
-    if (!StockageAllerAuRecord(unite.Table(), numero)) return false;
-    action();
-    return true;
-}
-
 bool ImportPartielEnCours(int numeroTable) {
     return (FichierBaseDonnees.EstTableNonSelectionnee && FichierBaseDonnees.EstTableNonSelectionnee(numeroTable)) ||
            (FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(numeroTable));
 }
-
-uint32_t NumeroCourant(const TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
 
 bool ParcourirIndex(const TUniteTable& unite, uint32_t index, const std::function<bool()>& action) {
     if (!unite.Table()) return false;

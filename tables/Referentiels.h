@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/NumerosTables.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 
@@ -59,13 +60,9 @@ struct UsageParEleves {
 
 // The record exists (0 never does); cursor kept.
 bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero);
-// Runs the action with the record current, then puts the cursor back; False when the record does
-// not exist (the action is not run).
-bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::function<void()>& action);
 
 // A partial import is running (whether the table was chosen or not).
 bool ImportPartielEnCours(int numeroTable);
-uint32_t NumeroCourant(const TUniteTable& unite);
 
 // Walks an index (0: record order), each record made current, until the action answers True; the
 // records are listed first, so the action may delete the current one. Cursor kept.
