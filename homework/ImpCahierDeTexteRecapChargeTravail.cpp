@@ -20,11 +20,23 @@ using namespace vcl;
 
 namespace {
 
-TFicheImpCdTRecapitulatifChargeTravail* ouverteImpCharge = nullptr;
+constexpr const char* kNomImpCharge = "FicheImpCdTRecapitulatifChargeTravail";
 
 FamilleImpRecapCdT FamilleImpCharge() {
-    return {"FicheImpCdTRecapitulatifChargeTravail", "impCahierDeTexteRecapitulatifChargeTravail", "EstUneClasseParPage",
-            "EcnImpCdTRecapChargeTitreFenetre", "EcnImpCdTRecapChargeTitreDocument", {20, 20, 200, 500, 100, 400}};
+    using enum ChampImpRecapCdT;
+    return {kNomImpCharge,
+            "impCahierDeTexteRecapitulatifChargeTravail",
+            "EstUneClasseParPage",
+            "EcnImpCdTRecapChargeTitreFenetre",
+            "EcnImpCdTRecapChargeTitreDocument",
+            {20, 20, 200, 500, 100, 400},
+            {{kImpChargeCdTClasse, 1, Texte1, 6, false, fsBold, 1},
+             {kImpChargeCdTJour, 1, Texte1, 6, true, fsBold | fsUnderline},
+             {kImpChargeCdTMatiere, 2, Texte2, 6, false, fsBold},
+             {kImpChargeCdTTravail, 3, Texte3, 0, false, fsBold | fsItalic},
+             {kImpChargeCdTTravail, 4, Texte4, 6},
+             {kImpChargeCdTTravail, 5, Icone},
+             {kImpChargeCdTTravail, 6, Texte5}}};
 }
 
 std::string NomClasseImpCharge(uint32_t classe) {
@@ -41,13 +53,10 @@ TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(Q
 TFicheImpCdTRecapitulatifChargeTravail::TFicheImpCdTRecapitulatifChargeTravail(DemandeImpRecapCdT demande, QWidget* owner)
     : TFicheImpCdTRecapFamille(owner, FamilleImpCharge(), std::move(demande)) {
     CheckBoxUnePageParClasse = CheckBoxUneParPage;
-    ouverteImpCharge = this;
     if (Demande.Listees == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
-TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail() {
-    if (ouverteImpCharge == this) ouverteImpCharge = nullptr;
-}
+TFicheImpCdTRecapitulatifChargeTravail::~TFicheImpCdTRecapitulatifChargeTravail() = default;
 
 void TFicheImpCdTRecapitulatifChargeTravail::PreparerRessources(TQRVCLImprimante&) {}
 
@@ -133,29 +142,6 @@ void TFicheImpCdTRecapitulatifChargeTravail::LignesDeLaClasse(const std::vector<
     }
 }
 
-// ---- the cells -------------------------------------------------------------------------------------
-
-void TFicheImpCdTRecapitulatifChargeTravail::DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) {
-    switch (l.Genre) {
-    case kImpChargeCdTClasse:
-        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 6, false, DT_LEFT, fsBold, 1);
-        break;
-    case kImpChargeCdTJour:
-        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 6, true, DT_LEFT, fsBold | fsUnderline, 0);
-        break;
-    case kImpChargeCdTMatiere:
-        if (c.Colonne == 2) Ecrire(c, l.Texte2.Texte(), 6, false, DT_LEFT, fsBold, 0);
-        break;
-    case kImpChargeCdTTravail:
-        if (c.Colonne == 3) Ecrire(c, l.Texte3.Texte(), 0, false, DT_LEFT, fsBold | fsItalic, 0);
-        else if (c.Colonne == 4) Ecrire(c, l.Texte4.Texte(), 6, false, DT_LEFT, 0, 0);
-        else if (c.Colonne == 5 && l.Premier) Icone(c, l.Icone);
-        else if (c.Colonne == 6) Ecrire(c, l.Texte5.Texte(), 0, false, DT_LEFT, 0, 0);
-        break;
-    default: break;
-    }
-}
-
 // ---- entry points ----------------------------------------------------------------------------------
 
 void InitialiserImpCahierDeTexteRecapChargeTravail() {
@@ -163,7 +149,7 @@ void InitialiserImpCahierDeTexteRecapChargeTravail() {
 }
 
 void FinaliserImpCahierDeTexteRecapChargeTravail() {
-    if (ouverteImpCharge) ouverteImpCharge->Close();
+    FermerImpRecapCdT(kNomImpCharge);
 }
 
 } // namespace tvl

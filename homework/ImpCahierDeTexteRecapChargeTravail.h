@@ -40,7 +40,6 @@ protected:
     void PreparerRessources(TQRVCLImprimante& p) override;
     void DefinirRessources(TQRVCLImprimante& p) override;
     const char* CleCaseUneParPage() const override { return "EcnImpCdTRecapChargeUneClasseParPage"; }
-    void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) override;
 
 private:
     void LignesDeLaClasse(const std::vector<LigneChargeDeTravail>& rangs, const std::string& nom, bool uneParPage);

@@ -20,11 +20,22 @@ using namespace vcl;
 
 namespace {
 
-TFicheImpCdTRecapitulatifTravailParProf* ouverteImpTravailProf = nullptr;
+constexpr const char* kNomImpTravailProf = "FicheImpCdTRecapitulatifTravailParProf";
 
 FamilleImpRecapCdT FamilleImpTravailProf() {
-    return {"FicheImpCdTRecapitulatifTravailParProf", "impCahierDeTexteRecapitulatifTravailParProf", "EstUneClasseParPage",
-            "EcnImpCdTRecapTravailProfTitreFenetre", "EcnImpCdTRecapTravailProfTitreDocument", {20, 200, 500, 150, 400}};
+    using enum ChampImpRecapCdT;
+    return {kNomImpTravailProf,
+            "impCahierDeTexteRecapitulatifTravailParProf",
+            "EstUneClasseParPage",
+            "EcnImpCdTRecapTravailProfTitreFenetre",
+            "EcnImpCdTRecapTravailProfTitreDocument",
+            {20, 200, 500, 150, 400},
+            {{kImpTravailProfCdTMatiere, 1, Texte1, 5, true, fsBold, 1},
+             {kImpTravailProfCdTJour, 1, Texte1, 5, true, fsBold | fsUnderline},
+             {kImpTravailProfCdTTravail, 2, Texte2, 0, false, fsBold | fsItalic},
+             {kImpTravailProfCdTTravail, 3, Texte3, 5},
+             {kImpTravailProfCdTTravail, 4, Icone},
+             {kImpTravailProfCdTTravail, 5, Texte4}}};
 }
 
 std::string NomRessourceImpTravailProf(bool groupes, uint32_t numero) {
@@ -42,15 +53,12 @@ TFicheImpCdTRecapitulatifTravailParProf::TFicheImpCdTRecapitulatifTravailParProf
 TFicheImpCdTRecapitulatifTravailParProf::TFicheImpCdTRecapitulatifTravailParProf(DemandeImpRecapCdT demande, QWidget* owner)
     : TFicheImpCdTRecapFamille(owner, FamilleImpTravailProf(), std::move(demande)) {
     CheckBoxUnePageParClasse = CheckBoxUneParPage;
-    ouverteImpTravailProf = this;
     Groupes = Demande.Groupes;
     Professeur = Demande.Professeur;
     if (Professeur == 0 || Demande.Listees == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
-TFicheImpCdTRecapitulatifTravailParProf::~TFicheImpCdTRecapitulatifTravailParProf() {
-    if (ouverteImpTravailProf == this) ouverteImpTravailProf = nullptr;
-}
+TFicheImpCdTRecapitulatifTravailParProf::~TFicheImpCdTRecapitulatifTravailParProf() = default;
 
 const char* TFicheImpCdTRecapitulatifTravailParProf::CleCaseUneParPage() const {
     return Groupes ? "EcnImpCdTRecapTravailProfUnGroupeParPage" : "EcnImpCdTRecapChargeUneClasseParPage";
@@ -139,26 +147,6 @@ void TFicheImpCdTRecapitulatifTravailParProf::LignesDeLaRessource(const std::vec
     }
 }
 
-// ---- the cells -------------------------------------------------------------------------------------
-
-void TFicheImpCdTRecapitulatifTravailParProf::DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) {
-    switch (l.Genre) {
-    case kImpTravailProfCdTMatiere:
-        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 5, true, DT_LEFT, fsBold, 1);
-        break;
-    case kImpTravailProfCdTJour:
-        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 5, true, DT_LEFT, fsBold | fsUnderline, 0);
-        break;
-    case kImpTravailProfCdTTravail:
-        if (c.Colonne == 2) Ecrire(c, l.Texte2.Texte(), 0, false, DT_LEFT, fsBold | fsItalic, 0);
-        else if (c.Colonne == 3) Ecrire(c, l.Texte3.Texte(), 5, false, DT_LEFT, 0, 0);
-        else if (c.Colonne == 4 && l.Premier) Icone(c, l.Icone);
-        else if (c.Colonne == 5) Ecrire(c, l.Texte4.Texte(), 0, false, DT_LEFT, 0, 0);
-        break;
-    default: break;
-    }
-}
-
 // ---- entry points ----------------------------------------------------------------------------------
 
 void InitialiserImpCahierDeTexteRecapTravailParProf() {
@@ -166,7 +154,7 @@ void InitialiserImpCahierDeTexteRecapTravailParProf() {
 }
 
 void FinaliserImpCahierDeTexteRecapTravailParProf() {
-    if (ouverteImpTravailProf) ouverteImpTravailProf->Close();
+    FermerImpRecapCdT(kNomImpTravailProf);
 }
 
 } // namespace tvl

@@ -42,7 +42,6 @@ protected:
     void PreparerRessources(TQRVCLImprimante& p) override;
     void DefinirRessources(TQRVCLImprimante& p) override;
     const char* CleCaseUneParPage() const override;
-    void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) override;
 
 private:
     void LignesDeLaRessource(const std::vector<LigneTravailDonne>& rangs, const std::string& nom, bool uneParPage);

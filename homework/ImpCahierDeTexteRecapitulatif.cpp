@@ -35,8 +35,7 @@ using namespace vcl;
 
 namespace {
 
-
-TFicheImpCdTRecapitulatif* ouverteImpRecapCdT = nullptr;
+constexpr const char* kNomImpRecapCdT = "FicheImpCdTRecapitulatif";
 
 std::string NomCibleImpRecapCdT(const CibleRecapCahierDeTexte& cible) {
     std::string t;
@@ -59,8 +58,22 @@ std::string LibellesDocumentsCahierImpRecapCdT(uint32_t cahier, uint32_t travail
 }
 
 FamilleImpRecapCdT FamilleImpCdTRecapitulatif() {
-    return {"FicheImpCdTRecapitulatif", "impCahierDeTexteRecapitulatif", "EstUneMatiereParPage", "EcnImpCdTRecapitulatifTitreFenetre",
-            "EcnImpCdTRecapitulatifTitreDocument", {40, 100, 400}};
+    using enum ChampImpRecapCdT;
+    return {kNomImpRecapCdT,
+            "impCahierDeTexteRecapitulatif",
+            "EstUneMatiereParPage",
+            "EcnImpCdTRecapitulatifTitreFenetre",
+            "EcnImpCdTRecapitulatifTitreDocument",
+            {40, 100, 400},
+            {{kImpRecapCdTJour, 1, Texte1, 3, true, fsBold | fsUnderline},
+             {kImpRecapCdTCours, 1, Texte1},
+             {kImpRecapCdTCours, 2, Texte3, 3, false, fsBold},
+             {kImpRecapCdTContenu, 1, Icone},
+             {kImpRecapCdTContenu, 2, Texte3, 3},
+             // a work's row holds its text, or its documents beside the text of its first row
+             {kImpRecapCdTTravail, 2, Texte3, 0, false, fsBold | fsItalic, 0, QuandImpRecapCdT::LigneSansIcone},
+             {kImpRecapCdTTravail, 2, Icone},
+             {kImpRecapCdTTravail, 3, Texte2}}};
 }
 
 } // namespace
@@ -70,15 +83,12 @@ TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(QWidget* owner) : TFicheImp
 TFicheImpCdTRecapitulatif::TFicheImpCdTRecapitulatif(DemandeImpRecapCdT demande, QWidget* owner)
     : TFicheImpCdTRecapFamille(owner, FamilleImpCdTRecapitulatif(), std::move(demande)) {
     CheckBoxUnePageParMatiere = CheckBoxUneParPage;
-    ouverteImpRecapCdT = this;
     const PeriodeDates& dates = Demande.PeriodeRecap.Dates;
     for (const MatiereListeRecap& m : ListerMatieresRecap(Cible(), dates.Debut, dates.Fin, Demande.OptionsRecap)) periode_.push_back(m.Matiere);
     if (Demande.Numero == 0 || periode_.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
 }
 
-TFicheImpCdTRecapitulatif::~TFicheImpCdTRecapitulatif() {
-    if (ouverteImpRecapCdT == this) ouverteImpRecapCdT = nullptr;
-}
+TFicheImpCdTRecapitulatif::~TFicheImpCdTRecapitulatif() = default;
 
 void TFicheImpCdTRecapitulatif::PreparerRessources(TQRVCLImprimante& p) {
     p.AfficherRessourceExtraction(false);
@@ -204,30 +214,6 @@ void TFicheImpCdTRecapitulatif::LignesDuRecap(const std::vector<LigneRecapCahier
     }
 }
 
-// ---- the cells -------------------------------------------------------------------------------------
-
-void TFicheImpCdTRecapitulatif::DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) {
-    switch (l.Genre) {
-    case kImpRecapCdTJour:
-        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 3, true, DT_LEFT, fsBold | fsUnderline, 0);
-        break;
-    case kImpRecapCdTCours:
-        if (c.Colonne == 1) Ecrire(c, l.Texte1.Texte(), 0, false, DT_LEFT, 0, 0);
-        else if (c.Colonne == 2) Ecrire(c, l.Texte3.Texte(), 3, false, DT_LEFT, fsBold, 0);
-        break;
-    case kImpRecapCdTContenu:
-        if (c.Colonne == 1 && l.Premier) Icone(c, l.Icone);
-        else if (c.Colonne == 2) Ecrire(c, l.Texte3.Texte(), 3, false, DT_LEFT, 0, 0);
-        break;
-    case kImpRecapCdTTravail:
-        if (c.Colonne == 2 && l.Icone == kImpRecapCdTSansIcone) Ecrire(c, l.Texte3.Texte(), 0, false, DT_LEFT, fsBold | fsItalic, 0);
-        else if (c.Colonne == 2 && l.Premier) Icone(c, l.Icone);
-        else if (c.Colonne == 3) Ecrire(c, l.Texte2.Texte(), 0, false, DT_LEFT, 0, 0);
-        break;
-    default: break;
-    }
-}
-
 // ---- entry points ----------------------------------------------------------------------------------
 
 void InitialiserImpCahierDeTexteRecapitulatif() {
@@ -235,7 +221,7 @@ void InitialiserImpCahierDeTexteRecapitulatif() {
 }
 
 void FinaliserImpCahierDeTexteRecapitulatif() {
-    if (ouverteImpRecapCdT) ouverteImpRecapCdT->Close();
+    FermerImpRecapCdT(kNomImpRecapCdT);
 }
 
 } // namespace tvl

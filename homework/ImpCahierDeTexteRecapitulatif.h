@@ -41,7 +41,6 @@ protected:
     void PreparerRessources(TQRVCLImprimante& p) override;
     void DefinirRessources(TQRVCLImprimante& p) override;
     const char* CleCaseUneParPage() const override { return "EcnImpCdTRecapitulatifUneMatiereParPage"; }
-    void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) override;
 
 private:
     void LignesDuRecap(const std::vector<LigneRecapCahierDeTexte>& rangs, bool uneParPage);

@@ -33,7 +33,15 @@ constexpr uint32_t kLignesEnTeteImpRecapFamille = 4;
 constexpr const char* kClePiecesImpRecapFamille = "EstAvecPiecesJointes";
 constexpr const char* kCleSitesImpRecapFamille = "EstAvecSitesInternet";
 
+// The members' forms still there, in the order they were made.
+std::vector<TFicheImpCdTRecapFamille*> ouvertesImpRecapFamille;
+
 } // namespace
+
+void FermerImpRecapCdT(const char* nom) {
+    for (auto i = ouvertesImpRecapFamille.rbegin(); i != ouvertesImpRecapFamille.rend(); ++i)
+        if ((*i)->objectName() == QLatin1String(nom)) return (*i)->Close();
+}
 
 std::string RognerImpRecapCdT(const std::string& s) {
     size_t a = 0, b = s.size();
@@ -84,9 +92,12 @@ TFicheImpCdTRecapFamille::TFicheImpCdTRecapFamille(QWidget* owner, FamilleImpRec
     CheckBoxUneParPage = vcl::Child<QCheckBox>(GroupBoxOptions, "CheckBoxUneParPage").Bounds(10, 18, 420, 18);
     CheckBoxAvecPiecesJointes = vcl::Child<QCheckBox>(GroupBoxOptions, "CheckBoxAvecPiecesJointes").Bounds(10, 38, 420, 18);
     CheckBoxAvecSitesInternet = vcl::Child<QCheckBox>(GroupBoxOptions, "CheckBoxAvecSitesInternet").Bounds(10, 58, 420, 18);
+    ouvertesImpRecapFamille.push_back(this);
 }
 
-TFicheImpCdTRecapFamille::~TFicheImpCdTRecapFamille() = default;
+TFicheImpCdTRecapFamille::~TFicheImpCdTRecapFamille() {
+    std::erase(ouvertesImpRecapFamille, this);
+}
 
 void TFicheImpCdTRecapFamille::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
@@ -267,6 +278,16 @@ void TFicheImpCdTRecapFamille::DessinerCellule(TQRVCLBande& b, int colonne, int3
         if (colonne == 1) Ecrire(cellule, l.Texte1.Texte(), derniere, false, DT_CENTER, fsBold, 2);
         break;
     default: DessinerDonnees(cellule, l); break;
+    }
+}
+
+void TFicheImpCdTRecapFamille::DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) {
+    const ShortString<255>* textes[] = {&l.Texte1, &l.Texte2, &l.Texte3, &l.Texte4, &l.Texte5};
+    for (const CelluleImpRecapCdTDecrite& d : famille_.Cellules) {
+        if (d.Genre != l.Genre || d.Colonne != c.Colonne) continue;
+        if (d.Quand == QuandImpRecapCdT::LigneSansIcone && l.Icone != kImpRecapCdTSansIcone) continue;
+        if (d.Champ != ChampImpRecapCdT::Icone) return Ecrire(c, textes[size_t(d.Champ)]->Texte(), d.Derniere, d.DeuxLignes, DT_LEFT, d.Style, d.Plus);
+        if (l.Premier) return Icone(c, l.Icone);
     }
 }
 

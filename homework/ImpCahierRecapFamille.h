@@ -3,7 +3,8 @@
 // report, the one-per-page, files and links options kept under the printout's name), their row
 // table, the rules that fill pages (a heading kept with what follows it, the page header with its
 // continuation mark, blank rows to a page's end), their columns as weights over the printable
-// width, the drawing of their cells, and a work printed with its files and links beside its text.
+// width, the drawing of their cells (a member's own rows from the cells it describes), a work
+// printed with its files and links beside its text, and the member open that the module's end closes.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <array>
@@ -37,6 +38,26 @@ struct LigneImpRecapCdT {
 
 class TLignesImpRecapCdT : public TLignesImpression<LigneImpRecapCdT> {};
 
+// The row's field a cell draws: one of its five texts, or its file or link icon (on the first row of
+// the documents only).
+enum class ChampImpRecapCdT : uint8_t { Texte1, Texte2, Texte3, Texte4, Texte5, Icone };
+// When a cell is drawn: always, or only on a row that carries no document icon (the notebook recap's
+// work rows show their text or their documents in one column).
+enum class QuandImpRecapCdT : uint8_t { Toujours, LigneSansIcone };
+
+// What a column of a row of a member's own kind shows; the first cell that fits a row and a column
+// is drawn, the others of that column not.
+struct CelluleImpRecapCdTDecrite {
+    uint8_t Genre;
+    int Colonne;
+    ChampImpRecapCdT Champ;
+    int Derniere = 0;           // drawn to that column (0: the cell alone)
+    bool DeuxLignes = false;    // over the next row too
+    vcl::TFontStyles Style = 0;
+    int Plus = 0;               // points more than the report's font
+    QuandImpRecapCdT Quand = QuandImpRecapCdT::Toujours;
+};
+
 // What each member says of itself.
 struct FamilleImpRecapCdT {
     const char* Nom;             // the object's name
@@ -45,6 +66,7 @@ struct FamilleImpRecapCdT {
     const char* CleTitreFenetre; // translation keys
     const char* CleTitreDocument;
     std::vector<double> Poids;   // the columns' weights
+    std::vector<CelluleImpRecapCdTDecrite> Cellules; // the cells of its own row kinds, left aligned
 };
 
 // What a recap's screen gives its printout: what the screens around it show, so that the printout
@@ -98,22 +120,6 @@ protected:
     virtual void DefinirRessources(TQRVCLImprimante& p) = 0;
     // The one-per-page box's caption key.
     virtual const char* CleCaseUneParPage() const = 0;
-    // A cell of a row of the member's own kinds.
-    struct CelluleImpRecapCdT {
-        TQRVCLBande& Bande;
-        int Colonne;
-        int32_t Ligne;
-        const TEtatLigne& Etat;
-        vcl::TCanvas& Canvas;
-        vcl::TRect& Rect;
-    };
-    virtual void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l) = 0;
-    // The text from the cell's column to column `derniere` (0: the cell alone), over the next row too
-    // when asked; `plus` points more than the report's font; an empty text draws nothing.
-    void Ecrire(const CelluleImpRecapCdT& c, const std::string& t, int derniere, bool deuxLignes, uint16_t format, vcl::TFontStyles style,
-                int plus);
-    // The file or link icon at the right end of the cell.
-    void Icone(const CelluleImpRecapCdT& c, uint8_t icone);
 
     // Filling rules, in rows added so far.
     void Commencer(uint32_t parPage, std::string titre);
@@ -143,12 +149,31 @@ protected:
     bool UneParPage() const { return CheckBoxUneParPage->isChecked(); }
 
 private:
+    struct CelluleImpRecapCdT {
+        TQRVCLBande& Bande;
+        int Colonne;
+        int32_t Ligne;
+        const TEtatLigne& Etat;
+        vcl::TCanvas& Canvas;
+        vcl::TRect& Rect;
+    };
     void DessinerCellule(TQRVCLBande& b, int colonne, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
+    // The member's cell of that column on a row of its own kind, as its family describes it.
+    void DessinerDonnees(const CelluleImpRecapCdT& c, const LigneImpRecapCdT& l);
+    // The text from the cell's column to column `derniere` (0: the cell alone), over the next row too
+    // when asked; `plus` points more than the report's font; an empty text draws nothing.
+    void Ecrire(const CelluleImpRecapCdT& c, const std::string& t, int derniere, bool deuxLignes, uint16_t format, vcl::TFontStyles style,
+                int plus);
+    // The file or link icon at the right end of the cell.
+    void Icone(const CelluleImpRecapCdT& c, uint8_t icone);
 
     FamilleImpRecapCdT famille_;
     TLignesImpRecapCdT lignes_;
     uint32_t parPage_ = 0;
 };
+
+// At a member's module end: its form of that name made last, when one is still there, closed.
+void FermerImpRecapCdT(const char* nom);
 
 // "Donné le d/m :", empty for no date.
 std::string LibelleDonneLeImpRecapCdT(double date);

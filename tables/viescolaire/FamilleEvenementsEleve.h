@@ -3,8 +3,9 @@
 // pupil from a place or a day on, each with what it was given for (a reason, or the exempted
 // subject), and for most the mail-merge fields: the letter to the family and to the company, the
 // SMS template, the due date, the selections and the settled flag. The family keeps one unit per
-// record type R with its neighbouring tables, and the walks, field changes, set changes and
-// deletions these tables share; each table keeps its layouts, its creation and its own rules.
+// record type R with its neighbouring tables, and the walks, field changes, set changes,
+// deletions and deleted teachers' release these tables share; each table keeps its layouts, its
+// creation and its own rules.
 // Members are built only for the R that uses them, so a table without letters uses those that do
 // not name them; every R has Eleve, and an index that lists a pupil's events.
 #include <cstdint>
@@ -20,6 +21,8 @@
 #include "tables/Referentiels.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/temps/PlacesHoraires.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -143,6 +146,28 @@ public:
         return false;
     }
 
+    // The current pupil's records whose `debut` place is in the date's day; none out of the school
+    // year.
+    static bool VisiterEleveDuJour(Rappel rappel, void* donnees, double date, uint32_t R::*debut) {
+        uint32_t premiere = 0;
+        const double p = PremiereDateAnneeRelations();
+        if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+        const uint32_t fin = premiere + uint32_t(PlacesParJourGrille());
+        return Visiter(DeLEleve(EleveCourant()), rappel, donnees, [=] { return Courant().*debut >= premiere && Courant().*debut < fin; });
+    }
+
+    // The current pupil's last record in the index's order, 0 none; and one of its places, cursor kept.
+    static uint32_t DernierDeLEleve() {
+        const auto liste = DeLEleve(EleveCourant());
+        return liste.empty() ? 0 : liste.back();
+    }
+    static uint32_t PlaceDuDernierDeLEleve(uint32_t R::*place) {
+        const uint32_t n = DernierDeLEleve();
+        if (n == 0) return 0;
+        TPositionSauvee position(T());
+        return StockageAllerAuRecord(T(), n) ? Courant().*place : 0;
+    }
+
     static bool SMSTypeUtilise(uint32_t smsType) {
         return smsType != 0 && PourChaque(Tous(), [=] { return Courant().SMSType == smsType; });
     }
@@ -222,6 +247,21 @@ public:
     static bool SupprimerParNumero(uint32_t numero, bool (*supprimer)()) {
         if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
         return supprimer();
+    }
+
+    // A deleted teacher leaves the records he entered without him, as the stored file reads them;
+    // each change through the table's own `modifier`. Under the subscriber's name.
+    static void DetacherProfesseursSupprimes(const char* abonne, bool (*modifier)(const R&)) {
+        EvenementsDe(".PRO").AbonnerSuppression(abonne, [modifier](uint32_t professeur) {
+            if (professeur == 0) return;
+            PourChaque(Tous(), [=] {
+                if (Courant().Professeur != professeur) return false;
+                R r = Courant();
+                r.Professeur = 0;
+                modifier(r);
+                return false;
+            });
+        });
     }
 
 private:

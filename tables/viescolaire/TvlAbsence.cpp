@@ -529,12 +529,7 @@ bool EleveParcourirAbsencesEntrePlaces(RappelAbsence rappel, void* donnees, uint
 }
 
 bool EleveParcourirAbsencesDuJour(RappelAbsence rappel, void* donnees, double date) {
-    uint32_t premiere = 0;
-    const double p = PremiereDateAnneeRelations();
-    if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
-    const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
-    return Ev_Absence::Visiter(Ev_Absence::DeLEleve(Ev_Absence::EleveCourant()), rappel, donnees,
-                   [=] { return C_Absence().PlaceDebut >= premiere && C_Absence().PlaceDebut <= derniere; });
+    return Ev_Absence::VisiterEleveDuJour(rappel, donnees, date, &Absence::PlaceDebut);
 }
 
 bool EleveTronquerAbsencesApresDate(uint32_t eleve, double date) {
@@ -597,17 +592,8 @@ bool GroupeParcourirAbsences(RappelAbsence rappel, void* donnees, double de, dou
     return ParcourirAbsencesEleves(std::move(eleves), rappel, donnees);
 }
 
-uint32_t EleveDerniereAbsence() {
-    const auto liste = Ev_Absence::DeLEleve(Ev_Absence::EleveCourant());
-    return liste.empty() ? 0 : liste.back();
-}
-
-uint32_t EleveDebutDerniereAbsence() {
-    const uint32_t n = EleveDerniereAbsence();
-    if (n == 0) return 0;
-    TPositionSauvee position(T_Absence());
-    return StockageAllerAuRecord(T_Absence(), n) ? C_Absence().PlaceDebut : 0;
-}
+uint32_t EleveDerniereAbsence() { return Ev_Absence::DernierDeLEleve(); }
+uint32_t EleveDebutDerniereAbsence() { return Ev_Absence::PlaceDuDernierDeLEleve(&Absence::PlaceDebut); }
 
 bool EleveAbsenceOuverte() {
     for (uint32_t n : Ev_Absence::DeLEleve(Ev_Absence::EleveCourant()))
@@ -796,17 +782,7 @@ void InitialiserAbsences() {
                                              [](uint32_t motif, const Modification&) { RecalculerDJBulletinMotif(motif); });
     SuivreReferences(".MOS", kAbonneAbsences, kMotifAbsenceAbsences,
                      {[](uint32_t motif) { return Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; }); }, nullptr});
-    // a deleted teacher leaves the absences he entered without him, as the stored file reads them
-    EvenementsDe(".PRO").AbonnerSuppression(kAbonneAbsences, [](uint32_t professeur) {
-        if (professeur == 0) return;
-        Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] {
-            if (C_Absence().Professeur != professeur) return false;
-            Absence r = C_Absence();
-            r.Professeur = 0;
-            AbsenceModifier(r);
-            return false;
-        });
-    });
+    Ev_Absence::DetacherProfesseursSupprimes(kAbonneAbsences, AbsenceModifier);
 }
 
 void FinaliserAbsences() { Ev_Absence::Finaliser(); }

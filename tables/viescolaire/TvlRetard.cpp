@@ -383,11 +383,7 @@ bool EleveParcourirRetards(RappelRetard rappel, void* donnees) {
 }
 
 bool EleveParcourirRetardsDuJour(RappelRetard rappel, void* donnees, double date) {
-    uint32_t premiere = 0;
-    const double p = PremiereDateAnneeRelations();
-    if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
-    const uint32_t fin = premiere + uint32_t(PlacesParJourGrille());
-    return Ev_Retard::Visiter(Ev_Retard::DeLEleve(Ev_Retard::EleveCourant()), rappel, donnees, [=] { return C_Retard().Place >= premiere && C_Retard().Place < fin; });
+    return Ev_Retard::VisiterEleveDuJour(rappel, donnees, date, &Retard::Place);
 }
 
 bool EleveParcourirRetardsEntrePlaces(uint32_t de, uint32_t a, RappelRetard rappel, void* donnees) {
@@ -449,17 +445,8 @@ bool EleveARetardEntrePlaces(uint32_t de, uint32_t a) {
     return EleveParcourirRetardsEntrePlaces(de, a, [](void*) { return true; }, nullptr);
 }
 
-uint32_t EleveDernierRetard() {
-    const auto liste = Ev_Retard::DeLEleve(Ev_Retard::EleveCourant());
-    return liste.empty() ? 0 : liste.back();
-}
-
-uint32_t ElevePlaceDernierRetard() {
-    const uint32_t n = EleveDernierRetard();
-    if (n == 0) return 0;
-    TPositionSauvee position(T_Retard());
-    return StockageAllerAuRecord(T_Retard(), n) ? C_Retard().Place : 0;
-}
+uint32_t EleveDernierRetard() { return Ev_Retard::DernierDeLEleve(); }
+uint32_t ElevePlaceDernierRetard() { return Ev_Retard::PlaceDuDernierDeLEleve(&Retard::Place); }
 
 void RetardsBornesDates(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
@@ -698,17 +685,7 @@ void InitialiserRetards() {
     SuivreReferences(".STY", kAbonneRetards, kSMSTypeRetards, {Ev_Retard::SMSTypeUtilise, nullptr});
     // Reason 0 stands for "no reason": some lateness has none.
     SuivreReferences(".MOR", kAbonneRetards, kMotifRetardRetards, {MotifRetardEstUtilise, nullptr});
-    // a deleted teacher leaves the lateness he entered without him, as the stored file reads them
-    EvenementsDe(".PRO").AbonnerSuppression(kAbonneRetards, [](uint32_t professeur) {
-        if (professeur == 0) return;
-        Ev_Retard::PourChaque(Ev_Retard::Tous(), [=] {
-            if (C_Retard().Professeur != professeur) return false;
-            Retard r = C_Retard();
-            r.Professeur = 0;
-            RetardModifier(r);
-            return false;
-        });
-    });
+    Ev_Retard::DetacherProfesseursSupprimes(kAbonneRetards, RetardModifier);
 }
 
 void FinaliserRetards() { Ev_Retard::Finaliser(); }

@@ -27,6 +27,7 @@
 #include "homework/EcranTravailDonne.h"
 #include "homework/ImpCahierDeTexteRecapChargeTravail.h"
 #include "homework/ImpCahierDeTexteRecapTravailParProf.h"
+#include "homework/ImpCahierDeTexteRecapitulatif.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
 #include "marks/ConnexionNotes.h"
@@ -440,6 +441,35 @@ TEST_F(ImpRecapCharge, LaPeriodeEstCelleDeLaDemande) {
             EXPECT_EQ(contient(*v, le15), semaine == 3);
         }
     }
+}
+
+// Each module's end closes its own printout, the last one made, and no other recap's: a closed form
+// saves its options under its printout's name, the files box ticked on each but the older one.
+TEST_F(ImpRecapCharge, LaFinDUnModuleNeFermeQueSonImpression) {
+    TFicheImpCdTRecapitulatifChargeTravail ancienne, charge;
+    TFicheImpCdTRecapitulatifTravailParProf travail;
+    TFicheImpCdTRecapitulatif recap;
+    for (TFicheImpCdTRecapFamille* f : std::vector<TFicheImpCdTRecapFamille*>{&charge, &travail, &recap}) f->CheckBoxAvecPiecesJointes->setChecked(true);
+    const struct {
+        void (*finaliser)();
+        const char* options;
+    } modules[] = {{FinaliserImpCahierDeTexteRecapChargeTravail, "impCahierDeTexteRecapitulatifChargeTravail"},
+                   {FinaliserImpCahierDeTexteRecapTravailParProf, "impCahierDeTexteRecapitulatifTravailParProf"},
+                   {FinaliserImpCahierDeTexteRecapitulatif, "impCahierDeTexteRecapitulatif"}};
+    const auto vider = [&] {
+        for (const auto& m : modules)
+            if (TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(m.options)) o->Vider();
+    };
+    const auto fermee = [](const char* options) {
+        const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(options);
+        return o && o->LireBooleen("EstAvecPiecesJointes", false);
+    };
+    vider();
+    for (size_t i = 0; i < std::size(modules); ++i) {
+        modules[i].finaliser();
+        for (size_t j = 0; j < std::size(modules); ++j) EXPECT_EQ(fermee(modules[j].options), j <= i) << modules[i].options << " / " << modules[j].options;
+    }
+    vider();
 }
 
 // The work-given printout builds its own rows: the screen's rows, built for DUPONT in 6A, are the
