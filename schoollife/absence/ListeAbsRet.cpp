@@ -425,7 +425,7 @@ void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std
     TCanvas& c = l->Canvas();
     const bool choisie = etat & gdSelected;
     TFicheGrilleAbsRet::EffacerCelluleAbsRet(c, r, choisie);
-    TPositionSauvee garde(TableLignesEvenements());
+    const GardeLigneEvenement garde;
     if (!f || !AllerALigneSemaine(l, row)) return;
     const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
     if (motif) return f->DessinerMotifLigneAbsRet(c, r, choisie, false);
@@ -642,7 +642,7 @@ void TFicheGrilleAbsRet::ListeAbsRetSurSelection() {
 bool TFicheGrilleAbsRet::ListeAbsRetSurRequeteSuppression(TListCoord cellule) {
     if (AdministrationEcrans.AccesConsultation()) return false;
     if (!ModeEnseignant()) return true;
-    TPositionSauvee garde(TableLignesEvenements());
+    const GardeLigneEvenement garde;
     if (!AllerALigneSemaine(ListeAbsRet->Liste, cellule.Y) || !AllerALaSourceEtALEleve()) return false;
     return DroitSurLaLigne(*this, true);
 }
@@ -669,7 +669,7 @@ void TFicheGrilleAbsRet::ListeAbsRetSurSuppression() {
 }
 
 std::string TFicheGrilleAbsRet::ListeAbsRetSurAccederInfoFantome(int, int row) {
-    TPositionSauvee garde(TableLignesEvenements());
+    const GardeLigneEvenement garde;
     if (!AllerALigneSemaine(ListeAbsRet->Liste, row)) return {};
     std::string horaires;
     TexteHorairesLigneAbsRet(horaires);
@@ -686,7 +686,7 @@ void TFicheGrilleAbsRet::ListeAbsRetMouseDown(TMouseButton bouton, TShiftState, 
     if (c.X < 0 || c.Y < l->FixedRows()) return;
     const int position = c.X + 1;
     if (position != (NombreElevesAbsRet() >= 2 ? 3 : 2)) return;
-    TPositionSauvee garde(TableLignesEvenements());
+    const GardeLigneEvenement garde;
     if (!AllerALigneSemaine(l, c.Y)) return;
     const LigneEvenementEleve& ligne = LigneEvenementCourante();
     switch (EtatAbsRet().GenreSaisie) {
@@ -705,7 +705,7 @@ void TFicheGrilleAbsRet::ListeAbsRetMouseMove(TShiftState etat, int x, int y) {
     AfficherInfoFantomeListeTriee(ListeAbsRet, etat, x, y, [this, genre](int colonne, int ligne, std::string& nom) {
         nom = ListeAbsRet->LireNomColonneAffichee(colonne);
         std::string texte;
-        TPositionSauvee garde(TableLignesEvenements());
+        const GardeLigneEvenement garde;
         if (LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ligne)) && LigneEvenementCourante().DansPeriode) {
             const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
             if (motif) {

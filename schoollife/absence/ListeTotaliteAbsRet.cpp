@@ -122,7 +122,7 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeTotalite() {
                 TCanvas& c = l->Canvas();
                 const bool choisie = etat & gdSelected;
                 EffacerCelluleAbsRet(c, r, choisie);
-                TPositionSauvee garde(TableLignesEvenements());
+                const GardeLigneEvenement garde;
                 if (!AllerALigneAnnee(l, row)) return;
                 if (nom == "ColMotif" && genre <= kSaisieRetard) return DessinerMotifLigneAbsRet(c, r, choisie, true);
                 if (nom == "03") return DessinerRegleLigneAbsRet(c, r);
@@ -200,7 +200,7 @@ void TFicheGrilleAbsRet::ListeTotaliteAbsRetMouseMove(TShiftState, int x, int y)
     const TListCoord c = ListeTotaliteAbsRet->CalculerCelluleDuPoint(x, y, i);
     std::string texte;
     if (c.X >= 0 && c.Y >= ListeTotaliteAbsRet->FixedRows()) {
-        TPositionSauvee garde(TableLignesEvenements());
+        const GardeLigneEvenement garde;
         if (AllerALigneAnnee(ListeTotaliteAbsRet, c.Y)) {
             const std::string nom = ListeTotaliteAbsRet->LireNomColonneAffichee(c.X + 1);
             const uint8_t genre = EtatAbsRet().GenreSaisie;

@@ -66,20 +66,10 @@ std::map<uint32_t, uint32_t> RangsMotifsRecap(const std::vector<uint32_t>& numer
     return rangs;
 }
 
-// Each row of the kind given its key, rewritten so that the kind's index sorts again.
+// Each row of the kind given its key, so that the kind's order sorts again.
 template <class Cle>
 void TrierLignesRecap(uint8_t genre, Cle cle) {
-    struct Etat {
-        Cle* cle;
-    } e{&cle};
-    LignesEvenementsParcourirGenre(
-        [](void* d) {
-            LigneEvenementEleve& l = LigneEvenementCourante();
-            l.CleTri = (*static_cast<Etat*>(d)->cle)(l);
-            StockageModifierRecord(TableLignesEvenements());
-            return 0;
-        },
-        genre, &e);
+    LignesEvenementsTrierGenre(genre, cle);
 }
 
 int ComparerLibellesRecap(const std::string& a, const std::string& b) {
@@ -140,13 +130,7 @@ uint32_t RecapAbsRetNombreLignes(uint8_t genre) { return LignesEvenementsCompter
 
 std::vector<LigneEvenementEleve> LignesRecapAbsRet(uint8_t genre) {
     std::vector<LigneEvenementEleve> lignes;
-    if (!TableLignesEvenements()) return lignes;
-    LignesEvenementsParcourirGenre(
-        [](void* d) {
-            static_cast<std::vector<LigneEvenementEleve>*>(d)->push_back(LigneEvenementCourante());
-            return 0;
-        },
-        genre, &lignes);
+    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) lignes.push_back(*l);
     return lignes;
 }
 
@@ -349,7 +333,7 @@ void TrierAffichageDesRetards(int colonne) {
         case 2: return l.Place % pps % ppj;
         case 3: {
             uint32_t minutes = 0;
-            if (EvenementAllerALaSource()) minutes = uint32_t(std::max(0, RetardCourant().Duree));
+            if (EvenementAllerALaSource(l)) minutes = uint32_t(std::max(0, RetardCourant().Duree));
             return minutes;
         }
         case 4: return RangRecap(matieres, l.Matiere);
@@ -370,7 +354,7 @@ void TrierAffichageDesAbsencesRepas(int colonne) {
 void TrierAffichageDesInfirmeries(int colonne) {
     if (colonne == 4 || colonne == 5) return;
     TrierLignesRecap(kEvenementPassage, [&](const LigneEvenementEleve& l) -> uint32_t {
-        if (colonne == 3) return LignesEvenementsPositionCourante(kIndexEvenementsAccompagnateur);
+        if (colonne == 3) return PositionDeLaLigneEvenement(kIndexEvenementsAccompagnateur, l);
         return l.Place;
     });
 }
