@@ -32,8 +32,6 @@ uint8_t ModeDemiJourneesRecapAbsRet = 0;
 
 namespace {
 
-const LigneEvenementEleve& LigneRecap() { return LigneEvenementCourante(); }
-
 // The rank of each record of a table in a walk's order, from 1.
 template <class Parcours>
 std::map<uint32_t, uint32_t> RangsRecap(TTableStockage* table, Parcours parcourir) {
@@ -134,12 +132,14 @@ std::vector<LigneEvenementEleve> LignesRecapAbsRet(uint8_t genre) {
     return lignes;
 }
 
+const LigneEvenementEleve* LigneRecapAbsRet(uint8_t genre, uint32_t rang) {
+    const std::vector<const LigneEvenementEleve*> lignes = LignesEvenementsDuGenre(genre);
+    return rang >= 1 && rang <= lignes.size() ? lignes[rang - 1] : nullptr;
+}
+
 bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang) {
-    if (rang == 0 || rang > RecapAbsRetNombreLignes(genre)) return false;
-    // The kinds follow each other in the kind index, by kind number.
-    uint32_t avant = 0;
-    for (uint8_t g = 0; g < genre; ++g) avant += RecapAbsRetNombreLignes(g);
-    return LignesEvenementsAllerALaPosition(kIndexEvenementsGenre, avant + rang);
+    const LigneEvenementEleve* ligne = LigneRecapAbsRet(genre, rang);
+    return ligne && LignesEvenementsAllerALaPosition(kIndexEvenementsGenre, PositionDeLaLigneEvenement(kIndexEvenementsGenre, *ligne));
 }
 
 // ---------------------------------------------------------------- cells
@@ -217,16 +217,16 @@ std::string TexteDureeRetardRecap(const LigneEvenementEleve& l) {
 std::string TexteMatiereRetardRecap(const LigneEvenementEleve& l) { return l.Matiere > 0 ? LireLibelleMatiere(uint32_t(l.Matiere)) : std::string(); }
 
 // The current row's, as the tests read the table.
-std::string TexteDatesAbsenceRecap() { return TexteDatesAbsenceRecap(LigneRecap()); }
-MotifLigneRecap MotifDeLaLigneRecap() { return MotifDeLaLigneRecap(LigneRecap()); }
-std::string TexteInfoMotifRecap() { return TexteInfoMotifRecap(LigneRecap()); }
-std::string TexteHeuresCoursAbsenceRecap() { return TexteHeuresCoursAbsenceRecap(LigneRecap()); }
-std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) { return TexteDemiJourneesAbsenceRecap(LigneRecap(), mode); }
-std::string TexteDateRetardRecap() { return TexteDateRetardRecap(LigneRecap()); }
-std::string TexteDateRepasRecap() { return TexteDateRepasRecap(LigneRecap()); }
-std::string TexteHeureDebutRetardRecap() { return TexteHeureDebutRetardRecap(LigneRecap()); }
-std::string TexteDureeRetardRecap() { return TexteDureeRetardRecap(LigneRecap()); }
-std::string TexteMatiereRetardRecap() { return TexteMatiereRetardRecap(LigneRecap()); }
+std::string TexteDatesAbsenceRecap() { return TexteDatesAbsenceRecap(LigneEvenementCourante()); }
+MotifLigneRecap MotifDeLaLigneRecap() { return MotifDeLaLigneRecap(LigneEvenementCourante()); }
+std::string TexteInfoMotifRecap() { return TexteInfoMotifRecap(LigneEvenementCourante()); }
+std::string TexteHeuresCoursAbsenceRecap() { return TexteHeuresCoursAbsenceRecap(LigneEvenementCourante()); }
+std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) { return TexteDemiJourneesAbsenceRecap(LigneEvenementCourante(), mode); }
+std::string TexteDateRetardRecap() { return TexteDateRetardRecap(LigneEvenementCourante()); }
+std::string TexteDateRepasRecap() { return TexteDateRepasRecap(LigneEvenementCourante()); }
+std::string TexteHeureDebutRetardRecap() { return TexteHeureDebutRetardRecap(LigneEvenementCourante()); }
+std::string TexteDureeRetardRecap() { return TexteDureeRetardRecap(LigneEvenementCourante()); }
+std::string TexteMatiereRetardRecap() { return TexteMatiereRetardRecap(LigneEvenementCourante()); }
 
 // ---------------------------------------------------------------- totals
 
