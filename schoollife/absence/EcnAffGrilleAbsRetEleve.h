@@ -35,6 +35,7 @@ class QToolButton;
 
 namespace tvl {
 
+struct LigneEvenementEleve;
 class TGrilleZoom;
 class TCustomGrilleZoom;
 
@@ -292,15 +293,15 @@ public:
     void ConstruireLignesAbsRet();
     // The rows again under the wait window, then both lists.
     void ReconstruireListesAbsRet();
-    // The current row's cells that the yearly list shares with the week's list: the reason's square
-    // and label (its short label, the square narrower), the settled tick, the open mark.
-    void DessinerMotifLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r, bool choisie, bool court) const;
-    void DessinerRegleLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
-    void DessinerOuvertureLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r) const;
+    // A row's cells that the yearly list shares with the week's list: the reason's square and label
+    // (its short label, the square narrower), the settled tick, the open mark.
+    void DessinerMotifLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r, const LigneEvenementEleve& ligne, bool choisie, bool court) const;
+    void DessinerRegleLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r, const LigneEvenementEleve& ligne) const;
+    void DessinerOuvertureLigneAbsRet(vcl::TCanvas& c, const vcl::TRect& r, const LigneEvenementEleve& ligne) const;
     // A data cell emptied before it is drawn: white with black text unless its row is chosen.
     static void EffacerCelluleAbsRet(vcl::TCanvas& c, const vcl::TRect& r, bool choisie);
-    // The current row's reason as "short label - label"; empty without one.
-    std::string TexteMotifLigneAbsRet() const;
+    // A row's reason as "short label - label"; empty without one.
+    std::string TexteMotifLigneAbsRet(const LigneEvenementEleve& ligne) const;
 };
 
 // The grid takes entries: the base in modification, the absence-entry right, and a connected
@@ -321,17 +322,21 @@ bool GrilleAbsRetAffichee();
 // the follow-up printouts and the letters too; each writes into its text.
 void TexteDatesAbsenceCourante(std::string& texte);
 void TexteDatesAbsenceCouranteCourt(std::string& texte);
-void TexteHeuresCoursLigneAbsRet(std::string& texte);
-void TexteDemiJourneesBrutesLigneAbsRet(std::string& texte);
-void TexteDemiJourneesCalculeesLigneAbsRet(std::string& texte);
-void TexteJoursBulletinLigneAbsRet(std::string& texte);
+void TexteHeuresCoursLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
+void TexteDemiJourneesBrutesLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
+void TexteDemiJourneesCalculeesLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
+void TexteJoursBulletinLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
+// The report-card half-days agree with the computed ones (or the raw ones where they count); the
+// current row's as the tests read it.
+bool JoursBulletinConformes(const LigneEvenementEleve& ligne);
 bool JoursBulletinConformes();
 void TexteDateRetardCourant(std::string& texte);
-void TexteJourDateLigneAbsRet(std::string& texte);
-void TexteHeureDebutLigneAbsRet(std::string& texte);
+void TexteJourDateLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
+void TexteHeureDebutLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteDateExclusionCourante(std::string& texte);
 void TexteMotifExclusionCourante(std::string& texte);
-void TexteHorairesLigneAbsRet(std::string& texte);
+void TexteHorairesLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
+void TexteDatesLigneTotalite(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteDatesLigneTotalite(std::string& texte);
 // Hundredths as a number with two decimals after a comma (ListeAbsRet.cpp).
 std::string TexteCentiemesAbsRet(int32_t centiemes);

@@ -131,22 +131,29 @@ int LargeurColonneAbsRet(const ColonneAbsRet& c) { return c.Largeurs[size_t(std:
 
 size_t NombreElevesAbsRet() { return ElevesGrilleAbsence().size(); }
 
-// The week's rows come first in index 1; a list row maps to the position row - fixed rows + 1.
+// The week's rows come first in order 1; a list row maps to the position row - fixed rows + 1.
+const LigneEvenementEleve* LigneSemaine(const TVyxCustomList* l, int row) {
+    const int n = row - l->FixedRows() + 1;
+    const LigneEvenementEleve* ligne = n >= 1 ? LigneEvenementALaPosition(kIndexEvenementsDansPeriode, uint32_t(n)) : nullptr;
+    return ligne && ligne->DansPeriode ? ligne : nullptr;
+}
+
+// The list control walks the rows from the current one.
 bool AllerALigneSemaine(const TVyxCustomList* l, int row) {
     const int n = row - l->FixedRows() + 1;
-    return n >= 1 && LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(n)) && LigneEvenementCourante().DansPeriode;
+    return LigneSemaine(l, row) && LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(n));
 }
 
 // The row's source record and pupil made current.
-bool AllerALaSourceEtALEleve() {
-    if (!EvenementAllerALaSource()) return false;
-    const uint32_t eleve = EleveDeLaLigneEvenement();
+bool AllerALaSourceEtALEleve(const LigneEvenementEleve& ligne) {
+    if (!EvenementAllerALaSource(ligne)) return false;
+    const uint32_t eleve = EleveDeLaLigneEvenement(ligne);
     return eleve != 0 && UniteEleves().Table() && StockageAllerAuRecord(UniteEleves().Table(), eleve);
 }
 
-std::string NomEleveLigne() {
+std::string NomEleveLigne(const LigneEvenementEleve& ligne) {
     std::string t;
-    if (const uint32_t eleve = EleveDeLaLigneEvenement()) {
+    if (const uint32_t eleve = EleveDeLaLigneEvenement(ligne)) {
         TPositionSauvee garde(UniteEleves().Table());
         LireNomPrenomEleve(eleve, t);
     }
@@ -164,9 +171,8 @@ struct MotifVu {
     std::string Libelle, Code;
     bool Existe = false;
 };
-MotifVu MotifDeLaLigne() {
+MotifVu MotifDeLaLigne(const LigneEvenementEleve& l) {
     MotifVu m;
-    const LigneEvenementEleve& l = LigneEvenementCourante();
     if (l.Motif <= 0) return m;
     if (l.Genre == kEvenementAbsence) {
         if (const auto r = LireEnregistrement<MotifAbsence>(uint32_t(l.Motif)))
@@ -219,10 +225,10 @@ void DessinerMotifAbsRet(TCanvas& c, const TRect& r, bool choisie, const MotifVu
 }
 
 // Every edit asks the entry right first and, for a connected teacher, his right on the record.
-bool DroitSurLaLigne(const TFicheGrilleAbsRet& f, bool verifierProfesseur) {
+bool DroitSurLaLigne(const TFicheGrilleAbsRet& f, const LigneEvenementEleve& ligne, bool verifierProfesseur) {
     if (!AdministrationEcrans.AutoriseSaisieAbsences() || AdministrationEcrans.AccesConsultation()) return false;
     if (!verifierProfesseur || !ModeEnseignant()) return true;
-    switch (LigneEvenementCourante().Genre) {
+    switch (ligne.Genre) {
     case kEvenementAbsence: return f.ProfesseurPeutModifierAbsence();
     case kEvenementRetard: return f.ProfesseurPeutModifierRetard();
     case kEvenementPunition: return f.ProfesseurPeutModifierExclusion();
@@ -238,8 +244,9 @@ TEditionColonne EditionBascule(bool (*modifier)(), bool verifierProfesseur, bool
     return [=](TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
         continuer = false;
         TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-        if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
-        if (droitRequis && !DroitSurLaLigne(*f, verifierProfesseur)) return;
+        const LigneEvenementEleve* ligne = LigneSemaine(l, row);
+        if (!f || !ligne || !AllerALaSourceEtALEleve(*ligne)) return;
+        if (droitRequis && !DroitSurLaLigne(*f, *ligne, verifierProfesseur)) return;
         if (AdministrationEcrans.AccesConsultation()) return;
         if (modifier()) ReconstruireApresModification(*f);
     };
@@ -254,8 +261,9 @@ bool BasculerRegleRetard() { return RetardModifierReglement(!RetardCourant().Reg
 void EditerJoursBulletin(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
-    const int32_t actuel = LigneEvenementCourante().DemiJourneesBulletin;
+    const LigneEvenementEleve* ligne = LigneSemaine(l, row);
+    if (!f || !ligne || !AllerALaSourceEtALEleve(*ligne) || !DroitSurLaLigne(*f, *ligne, true)) return;
+    const int32_t actuel = ligne->DemiJourneesBulletin;
     std::string texte = TexteCentiemesAbsRet(actuel);
     std::replace(texte.begin(), texte.end(), ',', '.');
     const TRect r = l->CalculerRectangleCellule(col, row);
@@ -265,7 +273,8 @@ void EditerJoursBulletin(TVyxCustomList* l, int col, int row, TypeToucheDeValida
     std::replace(texte.begin(), texte.end(), ',', '.');
     double valeur = 0;
     if (!EssayerTexteEnReel(texte, valeur) || valeur < 0) return;
-    if (!AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
+    ligne = LigneSemaine(l, row);
+    if (!ligne || !AllerALaSourceEtALEleve(*ligne)) return;
     // The entered half-days, their fraction beyond hundredths dropped.
     if (AbsenceModifierDJBulletin(int32_t(valeur * 100 + 1e-6))) ReconstruireApresModification(*f);
 }
@@ -273,7 +282,8 @@ void EditerJoursBulletin(TVyxCustomList* l, int col, int row, TypeToucheDeValida
 void EditerDureeRetard(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-    if (!f || AdministrationEcrans.AccesConsultation() || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
+    const LigneEvenementEleve* ligne = f && !AdministrationEcrans.AccesConsultation() ? LigneSemaine(l, row) : nullptr;
+    if (!ligne || !AllerALaSourceEtALEleve(*ligne)) return;
     std::string texte = std::to_string(std::max(0, RetardCourant().Duree));
     const TRect r = l->CalculerRectangleCellule(col, row);
     if (!SaisirNombreDansRectangle(l->Controle(), TTypeDonnee::tdEntier, r, "##0", false, true, true, TesterToucheEntree, touche,
@@ -281,7 +291,8 @@ void EditerDureeRetard(TVyxCustomList* l, int col, int row, TypeToucheDeValidati
         return;
     int32_t minutes = 0;
     if (!EssayerTexteEnEntier(texte, minutes)) minutes = 0;
-    if (!AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve()) return;
+    ligne = LigneSemaine(l, row);
+    if (!ligne || !AllerALaSourceEtALEleve(*ligne)) return;
     if (RetardModifierDuree(minutes > 0 ? minutes : 0)) ReconstruireApresModification(*f);
 }
 
@@ -289,8 +300,9 @@ void EditerDureeRetard(TVyxCustomList* l, int col, int row, TypeToucheDeValidati
 void EditerOuverture(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
     TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
-    const uint32_t absence = uint32_t(LigneEvenementCourante().Source);
+    const LigneEvenementEleve* ligne = LigneSemaine(l, row);
+    if (!f || !ligne || !AllerALaSourceEtALEleve(*ligne) || !DroitSurLaLigne(*f, *ligne, true)) return;
+    const uint32_t absence = uint32_t(ligne->Source);
     if (EleveDerniereAbsence() != absence) {
         AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveImpossibleOuvrirAbsence"), "", gmSimple, mbOK);
         return;
@@ -308,8 +320,9 @@ void EditerMotifAbsRet(TVyxCustomList* l, int row, bool& continuer, bool (*chois
                        bool (*modifier)(uint32_t)) {
     continuer = false;
     TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
-    const uint32_t source = uint32_t(LigneEvenementCourante().Source);
+    const LigneEvenementEleve* ligne = LigneSemaine(l, row);
+    if (!f || !ligne || !AllerALaSourceEtALEleve(*ligne) || !DroitSurLaLigne(*f, *ligne, true)) return;
+    const uint32_t source = uint32_t(ligne->Source);
     uint32_t motif = 0;
     if (!choisir(l->Controle(), motif)) return;
     if (!unite.Table() || !StockageAllerAuRecord(unite.Table(), source) || !modifier(motif)) return;
@@ -341,9 +354,10 @@ void ClasseEtGroupePassage(const PassageInfirmerie& visite, uint32_t& classe, ui
 void EditerPassageAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
     TFicheGrilleAbsRet* f = FicheGrilleAbsRet();
-    if (!f || !AllerALigneSemaine(l, row) || !AllerALaSourceEtALEleve() || !DroitSurLaLigne(*f, true)) return;
-    const uint32_t passage = uint32_t(LigneEvenementCourante().Source);
-    const std::string titre = TraduireCle("EcnAffSaisieAbsRetParProfModifPassage") + " " + NomEleveLigne();
+    const LigneEvenementEleve* ligne = LigneSemaine(l, row);
+    if (!f || !ligne || !AllerALaSourceEtALEleve(*ligne) || !DroitSurLaLigne(*f, *ligne, true)) return;
+    const uint32_t passage = uint32_t(ligne->Source);
+    const std::string titre = TraduireCle("EcnAffSaisieAbsRetParProfModifPassage") + " " + NomEleveLigne(*ligne);
     if (!UnitePassagesInfirmerie().Table() || !StockageAllerAuRecord(UnitePassagesInfirmerie().Table(), passage)) return;
     const PassageInfirmerie visite = PassageInfirmerieCourant();
     uint32_t classe = 0, groupe = 0;
@@ -381,33 +395,32 @@ void EditerMotifExclusionAbsRet(TVyxCustomList* l, int, int row, TypeToucheDeVal
 }
 
 // The text of a cell, as drawn and as hinted.
-std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom) {
-    const LigneEvenementEleve& l = LigneEvenementCourante();
+std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom, const LigneEvenementEleve& l) {
     std::string t;
-    if (nom == "1" || nom == "ColInfNom") return NomEleveLigne();
+    if (nom == "1" || nom == "ColInfNom") return NomEleveLigne(l);
     switch (genre) {
     case kSaisieAbsence:
-        if (nom == "2" && AllerALaSourceEtALEleve()) {
+        if (nom == "2" && AllerALaSourceEtALEleve(l)) {
             if (NombreElevesAbsRet() >= 2) TexteDatesAbsenceCouranteCourt(t);
             else TexteDatesAbsenceCourante(t);
-        } else if (nom == "4") TexteHeuresCoursLigneAbsRet(t);
-        else if (nom == "7") TexteDemiJourneesBrutesLigneAbsRet(t);
-        else if (nom == "8") TexteDemiJourneesCalculeesLigneAbsRet(t);
-        else if (nom == "9") TexteJoursBulletinLigneAbsRet(t);
+        } else if (nom == "4") TexteHeuresCoursLigneAbsRet(l, t);
+        else if (nom == "7") TexteDemiJourneesBrutesLigneAbsRet(l, t);
+        else if (nom == "8") TexteDemiJourneesCalculeesLigneAbsRet(l, t);
+        else if (nom == "9") TexteJoursBulletinLigneAbsRet(l, t);
         else if (nom == "10" || nom == "11" || nom == "12") {
             const bool oui = nom == "10" ? l.Recevable : nom == "11" ? l.HorsEtablissement : l.Sante;
             t = TraduireCle(oui ? "EcnAffGrilleAbsenceEleveOui" : "EcnAffGrilleAbsenceEleveNon");
         }
         break;
     case kSaisieRetard:
-        if (nom == "2" && EvenementAllerALaSource()) TexteDateRetardCourant(t);
-        else if (nom == "3" && EvenementAllerALaSource()) t = RetardDonnerDureeTexte();
+        if (nom == "2" && EvenementAllerALaSource(l)) TexteDateRetardCourant(t);
+        else if (nom == "3" && EvenementAllerALaSource(l)) t = RetardDonnerDureeTexte();
         else if (nom == "4" && l.Matiere > 0) t = LireLibelleMatiere(uint32_t(l.Matiere));
         break;
     case kSaisieExclusion:
-        if (nom == "2" && EvenementAllerALaSource()) TexteDateExclusionCourante(t);
+        if (nom == "2" && EvenementAllerALaSource(l)) TexteDateExclusionCourante(t);
         else if (nom == "3") t = l.DureePunition.Texte();
-        else if (nom == "4" && EvenementAllerALaSource()) TexteMotifExclusionCourante(t);
+        else if (nom == "4" && EvenementAllerALaSource(l)) TexteMotifExclusionCourante(t);
         break;
     case kSaisieInfirmerie:
         if (nom == "ColInfDate") t = l.TextePassage.Texte();
@@ -425,19 +438,19 @@ void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std
     TCanvas& c = l->Canvas();
     const bool choisie = etat & gdSelected;
     TFicheGrilleAbsRet::EffacerCelluleAbsRet(c, r, choisie);
-    TPositionSauvee garde(TableLignesEvenements());
-    if (!f || !AllerALigneSemaine(l, row)) return;
+    const LigneEvenementEleve* ligne = f ? LigneSemaine(l, row) : nullptr;
+    if (!ligne) return;
     const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
-    if (motif) return f->DessinerMotifLigneAbsRet(c, r, choisie, false);
-    if (nom == "6" && genre <= kSaisieRetard) return f->DessinerRegleLigneAbsRet(c, r);
-    if (genre == kSaisieAbsence && nom == "5") return f->DessinerOuvertureLigneAbsRet(c, r);
-    const std::string texte = TexteCelluleAbsRet(genre, nom);
+    if (motif) return f->DessinerMotifLigneAbsRet(c, r, *ligne, choisie, false);
+    if (nom == "6" && genre <= kSaisieRetard) return f->DessinerRegleLigneAbsRet(c, r, *ligne);
+    if (genre == kSaisieAbsence && nom == "5") return f->DessinerOuvertureLigneAbsRet(c, r, *ligne);
+    const std::string texte = TexteCelluleAbsRet(genre, nom, *ligne);
     uint32_t format = kFormatListeAbsRet;
     if (nom == "1" || nom == "ColInfNom" || (genre == kSaisieRetard && nom == "4")) c.Font.SetStyle(fsBold);
     if (genre == kSaisieAbsence) {
         if (nom == "4" || nom == "7" || nom == "8" || nom == "9") format = kFormatDroiteAbsRet;
         if (nom == "10" || nom == "11" || nom == "12") format = kFormatCentreAbsRet;
-        if (nom == "9") c.Font.SetColor(!JoursBulletinConformes() ? clRed : choisie ? clWhite : clBlack);
+        if (nom == "9") c.Font.SetColor(!JoursBulletinConformes(*ligne) ? clRed : choisie ? clWhite : clBlack);
     }
     DessinerTexteCellule(c, r, 2, 0, texte, format);
 }
@@ -469,8 +482,9 @@ void TFicheGrilleAbsRet::ReconstruireListesAbsRet() {
 
 // ---------------------------------------------------------------- shared cells
 
-void TFicheGrilleAbsRet::DessinerMotifLigneAbsRet(TCanvas& c, const TRect& r, bool choisie, bool court) const {
-    const MotifVu m = MotifDeLaLigne();
+void TFicheGrilleAbsRet::DessinerMotifLigneAbsRet(TCanvas& c, const TRect& r, const LigneEvenementEleve& ligne, bool choisie,
+                                                  bool court) const {
+    const MotifVu m = MotifDeLaLigne(ligne);
     DessinerMotifAbsRet(c, r, choisie, m, court ? m.Code : m.Libelle, court ? 3 : 0);
 }
 
@@ -483,20 +497,20 @@ void TFicheGrilleAbsRet::EffacerCelluleAbsRet(TCanvas& c, const TRect& r, bool c
     c.FillRect(r);
 }
 
-void TFicheGrilleAbsRet::DessinerRegleLigneAbsRet(TCanvas& c, const TRect& r) const {
-    if (LigneEvenementCourante().Regle && !ImageCoche.isNull())
+void TFicheGrilleAbsRet::DessinerRegleLigneAbsRet(TCanvas& c, const TRect& r, const LigneEvenementEleve& ligne) const {
+    if (ligne.Regle && !ImageCoche.isNull())
         c.Draw(r.Left + (r.Width() - ImageCoche.width()) / 2, r.Top + (r.Height() - ImageCoche.height()) / 2, ImageCoche);
 }
 
-void TFicheGrilleAbsRet::DessinerOuvertureLigneAbsRet(TCanvas& c, const TRect& r) const {
-    if (LigneEvenementCourante().Genre != kEvenementAbsence || LigneEvenementCourante().PlaceFin != kPlaceOuverte) return;
+void TFicheGrilleAbsRet::DessinerOuvertureLigneAbsRet(TCanvas& c, const TRect& r, const LigneEvenementEleve& ligne) const {
+    if (ligne.Genre != kEvenementAbsence || ligne.PlaceFin != kPlaceOuverte) return;
     c.Font.SetStyle(fsBold);
     c.Font.SetColor(clRed);
     DessinerTexteCellule(c, r, 0, 0, TraduireCle("EcnAffGrilleAbsRetEleveO"), kFormatCentreAbsRet);
 }
 
-std::string TFicheGrilleAbsRet::TexteMotifLigneAbsRet() const {
-    const MotifVu m = MotifDeLaLigne();
+std::string TFicheGrilleAbsRet::TexteMotifLigneAbsRet(const LigneEvenementEleve& ligne) const {
+    const MotifVu m = MotifDeLaLigne(ligne);
     return m.Existe ? m.Code + " - " + m.Libelle : std::string();
 }
 
@@ -642,19 +656,18 @@ void TFicheGrilleAbsRet::ListeAbsRetSurSelection() {
 bool TFicheGrilleAbsRet::ListeAbsRetSurRequeteSuppression(TListCoord cellule) {
     if (AdministrationEcrans.AccesConsultation()) return false;
     if (!ModeEnseignant()) return true;
-    TPositionSauvee garde(TableLignesEvenements());
-    if (!AllerALigneSemaine(ListeAbsRet->Liste, cellule.Y) || !AllerALaSourceEtALEleve()) return false;
-    return DroitSurLaLigne(*this, true);
+    const LigneEvenementEleve* ligne = LigneSemaine(ListeAbsRet->Liste, cellule.Y);
+    if (!ligne || !AllerALaSourceEtALEleve(*ligne)) return false;
+    return DroitSurLaLigne(*this, *ligne, true);
 }
 
 void TFicheGrilleAbsRet::ListeAbsRetSurSuppression() {
     if (ListeAbsRet->NombreLignesSelectionnees() == 0) return;
     if (AfficherMessage(true, TraduireCle("TvlConstSupprimerSelection"), "", gmConfirmation, mbOui | mbNon) != mrYes) return;
-    if (!LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ListeAbsRet->LigneSelectionnee(1))) ||
-        !AllerALaSourceEtALEleve())
-        return;
-    const uint32_t source = uint32_t(LigneEvenementCourante().Source);
-    switch (LigneEvenementCourante().Genre) {
+    const LigneEvenementEleve* ligne = LigneEvenementALaPosition(kIndexEvenementsDansPeriode, uint32_t(ListeAbsRet->LigneSelectionnee(1)));
+    if (!ligne || !AllerALaSourceEtALEleve(*ligne)) return;
+    const uint32_t source = uint32_t(ligne->Source);
+    switch (ligne->Genre) {
     case kEvenementAbsence: AbsenceSupprimer(); break;
     case kEvenementRetard: RetardSupprimer(); break;
     case kEvenementPunition: PunitionsSupprimerParNumero(source); break;
@@ -669,11 +682,11 @@ void TFicheGrilleAbsRet::ListeAbsRetSurSuppression() {
 }
 
 std::string TFicheGrilleAbsRet::ListeAbsRetSurAccederInfoFantome(int, int row) {
-    TPositionSauvee garde(TableLignesEvenements());
-    if (!AllerALigneSemaine(ListeAbsRet->Liste, row)) return {};
+    const LigneEvenementEleve* ligne = LigneSemaine(ListeAbsRet->Liste, row);
+    if (!ligne) return {};
     std::string horaires;
-    TexteHorairesLigneAbsRet(horaires);
-    return NomEleveLigne() + " -- " + horaires;
+    TexteHorairesLigneAbsRet(*ligne, horaires);
+    return NomEleveLigne(*ligne) + " -- " + horaires;
 }
 
 // The right button on a row's reason makes it the reason of the next entries.
@@ -686,9 +699,9 @@ void TFicheGrilleAbsRet::ListeAbsRetMouseDown(TMouseButton bouton, TShiftState, 
     if (c.X < 0 || c.Y < l->FixedRows()) return;
     const int position = c.X + 1;
     if (position != (NombreElevesAbsRet() >= 2 ? 3 : 2)) return;
-    TPositionSauvee garde(TableLignesEvenements());
-    if (!AllerALigneSemaine(l, c.Y)) return;
-    const LigneEvenementEleve& ligne = LigneEvenementCourante();
+    const LigneEvenementEleve* choisie = LigneSemaine(l, c.Y);
+    if (!choisie) return;
+    const LigneEvenementEleve& ligne = *choisie;
     switch (EtatAbsRet().GenreSaisie) {
     case kSaisieAbsence: MotifAbsenceChoisiGrille() = ligne.Motif; break;
     case kSaisieRetard: MotifRetardChoisiGrille() = ligne.Motif; break;
@@ -705,15 +718,15 @@ void TFicheGrilleAbsRet::ListeAbsRetMouseMove(TShiftState etat, int x, int y) {
     AfficherInfoFantomeListeTriee(ListeAbsRet, etat, x, y, [this, genre](int colonne, int ligne, std::string& nom) {
         nom = ListeAbsRet->LireNomColonneAffichee(colonne);
         std::string texte;
-        TPositionSauvee garde(TableLignesEvenements());
-        if (LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ligne)) && LigneEvenementCourante().DansPeriode) {
+        const LigneEvenementEleve* l = LigneEvenementALaPosition(kIndexEvenementsDansPeriode, uint32_t(ligne));
+        if (l && l->DansPeriode) {
             const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
             if (motif) {
-                texte = TexteMotifLigneAbsRet();
+                texte = TexteMotifLigneAbsRet(*l);
             } else if (genre == kSaisieInfirmerie) {
-                if (nom == "ColInfComm") texte = LigneEvenementCourante().Commentaire.Texte();
+                if (nom == "ColInfComm") texte = l->Commentaire.Texte();
             } else if (genre == kSaisieAbsence && (nom == "1" || nom == "2")) {
-                texte = TexteCelluleAbsRet(genre, nom);
+                texte = TexteCelluleAbsRet(genre, nom, *l);
             }
         }
         ListeAbsRet->Liste->SetHint(texte);
@@ -772,15 +785,20 @@ std::string TexteHeuresCoursAbsRet(int32_t places) {
 std::string TexteNombreAbsRet(int32_t n) { return n ? std::to_string(n) : "-"; }
 std::string TexteCentiemesOuTiretAbsRet(int32_t centiemes) { return centiemes ? TexteCentiemesAbsRet(centiemes) : "-"; }
 
-void TexteHeuresCoursLigneAbsRet(std::string& texte) { texte = TexteHeuresCoursAbsRet(LigneEvenementCourante().PlacesCours); }
-void TexteDemiJourneesBrutesLigneAbsRet(std::string& texte) { texte = TexteNombreAbsRet(LigneEvenementCourante().DemiJourneesBrutes); }
-void TexteDemiJourneesCalculeesLigneAbsRet(std::string& texte) {
-    texte = TexteCentiemesOuTiretAbsRet(LigneEvenementCourante().DemiJourneesCalculees);
+void TexteHeuresCoursLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) { texte = TexteHeuresCoursAbsRet(l.PlacesCours); }
+void TexteDemiJourneesBrutesLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) {
+    texte = TexteNombreAbsRet(l.DemiJourneesBrutes);
 }
-void TexteJoursBulletinLigneAbsRet(std::string& texte) { texte = TexteCentiemesOuTiretAbsRet(LigneEvenementCourante().DemiJourneesBulletin); }
+void TexteDemiJourneesCalculeesLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) {
+    texte = TexteCentiemesOuTiretAbsRet(l.DemiJourneesCalculees);
+}
+void TexteJoursBulletinLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) {
+    texte = TexteCentiemesOuTiretAbsRet(l.DemiJourneesBulletin);
+}
 
-bool JoursBulletinConformes() {
-    const LigneEvenementEleve& l = LigneEvenementCourante();
+bool JoursBulletinConformes() { return JoursBulletinConformes(LigneEvenementCourante()); }
+
+bool JoursBulletinConformes(const LigneEvenementEleve& l) {
     if (l.DemiJourneesBulletin == l.DemiJourneesCalculees) return true;
     return AdministrationDonnees.DJBruteBulletin() && l.DemiJourneesBulletin == 100 * l.DemiJourneesBrutes;
 }
@@ -788,9 +806,9 @@ bool JoursBulletinConformes() {
 std::string TexteJourEtDateAbsRet(double date) { return JourEtDate(date); }
 void TexteDateRetardCourant(std::string& texte) { texte = TexteDateRetardDePlace(RetardCourant().Place); }
 
-void TexteJourDateLigneAbsRet(std::string& texte) { texte = JourEtDate(ConvertirPlaceEnDate(LigneEvenementCourante().Place)); }
+void TexteJourDateLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) { texte = JourEtDate(ConvertirPlaceEnDate(l.Place)); }
 
-void TexteHeureDebutLigneAbsRet(std::string& texte) { texte = DebutDeCreneau(LigneEvenementCourante().Place); }
+void TexteHeureDebutLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) { texte = DebutDeCreneau(l.Place); }
 
 void TexteDateExclusionCourante(std::string& texte) {
     const int32_t place = PunitionCourante().PlaceExclusion;
@@ -802,8 +820,7 @@ void TexteMotifExclusionCourante(std::string& texte) {
     if (const auto o = LireEnregistrement<ObjetDossier>(PunitionCourante().ObjetDossier)) texte = o->Libelle.Texte();
 }
 
-void TexteHorairesLigneAbsRet(std::string& texte) {
-    const LigneEvenementEleve& l = LigneEvenementCourante();
+void TexteHorairesLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) {
     const std::string a = TraduireCle("EcnAffGrilleAbsenceEleveA");
     const std::string debut = DateCourte(ConvertirPlaceEnDate(l.Place));
     const auto heure = [](std::string h) { return h.substr(0, 5); };

@@ -63,7 +63,13 @@ std::pair<const ColonneTotalite*, size_t> ColonnesTotalite(uint8_t genre) {
     }
 }
 
-// A list row maps to the position row - fixed rows + 1 of index 2 (pupil, place, kind).
+// A list row maps to the position row - fixed rows + 1 of order 2 (pupil, place, kind).
+const LigneEvenementEleve* LigneAnnee(const TVyxCustomList* l, int row) {
+    const int n = row - l->FixedRows() + 1;
+    return n >= 1 ? LigneEvenementALaPosition(kIndexEvenementsEleve, uint32_t(n)) : nullptr;
+}
+
+// The list control walks the rows from the current one.
 bool AllerALigneAnnee(const TVyxCustomList* l, int row) {
     const int n = row - l->FixedRows() + 1;
     return n >= 1 && LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, uint32_t(n));
@@ -76,17 +82,16 @@ std::string LibelleObjetExclusion(uint32_t punition) {
     return o ? o->Libelle.Texte() : std::string();
 }
 
-std::string TexteCelluleTotalite(uint8_t genre, const std::string& nom) {
+std::string TexteCelluleTotalite(uint8_t genre, const std::string& nom, const LigneEvenementEleve& l) {
     std::string t;
-    const LigneEvenementEleve& l = LigneEvenementCourante();
     if (nom == "ColDate") {
         switch (genre) {
-        case kSaisieAbsence: TexteDatesLigneTotalite(t); break;
+        case kSaisieAbsence: TexteDatesLigneTotalite(l, t); break;
         case kSaisieRetard:
-            if (EvenementAllerALaSource()) TexteDateRetardCourant(t);
+            if (EvenementAllerALaSource(l)) TexteDateRetardCourant(t);
             break;
         case kSaisieExclusion:
-            if (EvenementAllerALaSource()) TexteDateExclusionCourante(t);
+            if (EvenementAllerALaSource(l)) TexteDateExclusionCourante(t);
             break;
         default: t = l.TextePassage.Texte(); break;
         }
@@ -122,13 +127,13 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeTotalite() {
                 TCanvas& c = l->Canvas();
                 const bool choisie = etat & gdSelected;
                 EffacerCelluleAbsRet(c, r, choisie);
-                TPositionSauvee garde(TableLignesEvenements());
-                if (!AllerALigneAnnee(l, row)) return;
-                if (nom == "ColMotif" && genre <= kSaisieRetard) return DessinerMotifLigneAbsRet(c, r, choisie, true);
-                if (nom == "03") return DessinerRegleLigneAbsRet(c, r);
-                if (nom == "04") return DessinerOuvertureLigneAbsRet(c, r);
+                const LigneEvenementEleve* ligne = LigneAnnee(l, row);
+                if (!ligne) return;
+                if (nom == "ColMotif" && genre <= kSaisieRetard) return DessinerMotifLigneAbsRet(c, r, *ligne, choisie, true);
+                if (nom == "03") return DessinerRegleLigneAbsRet(c, r, *ligne);
+                if (nom == "04") return DessinerOuvertureLigneAbsRet(c, r, *ligne);
                 if (nom == "ColMatiere") c.Font.SetStyle(fsBold);
-                DessinerTexteCellule(c, r, 2, 0, TexteCelluleTotalite(genre, nom), kFormatTotalite);
+                DessinerTexteCellule(c, r, 2, 0, TexteCelluleTotalite(genre, nom, *ligne), kFormatTotalite);
             },
             nullptr, "");
     }
@@ -176,8 +181,9 @@ bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAvancer(TListCoord) { return Lign
 // Choosing a row moves the whole screen to the week of its record.
 void TFicheGrilleAbsRet::ListeTotaliteAbsRetSurSelection() {
     if (ListeTotaliteAbsRet->NombreLignesSelectionnees() == 0) return;
-    if (!LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, uint32_t(ListeTotaliteAbsRet->LigneSelectionnee(1)))) return;
-    const int32_t semaine = SemaineDePlaceEvenement(LigneEvenementCourante().Place);
+    const LigneEvenementEleve* ligne = LigneEvenementALaPosition(kIndexEvenementsEleve, uint32_t(ListeTotaliteAbsRet->LigneSelectionnee(1)));
+    if (!ligne) return;
+    const int32_t semaine = SemaineDePlaceEvenement(ligne->Place);
     TypeDomaineHebdomadaire semaines{};
     semaines.Ajouter(semaine);
     if (semaines.EstVide()) return;
@@ -200,15 +206,14 @@ void TFicheGrilleAbsRet::ListeTotaliteAbsRetMouseMove(TShiftState, int x, int y)
     const TListCoord c = ListeTotaliteAbsRet->CalculerCelluleDuPoint(x, y, i);
     std::string texte;
     if (c.X >= 0 && c.Y >= ListeTotaliteAbsRet->FixedRows()) {
-        TPositionSauvee garde(TableLignesEvenements());
-        if (AllerALigneAnnee(ListeTotaliteAbsRet, c.Y)) {
+        if (const LigneEvenementEleve* ligne = LigneAnnee(ListeTotaliteAbsRet, c.Y)) {
             const std::string nom = ListeTotaliteAbsRet->LireNomColonneAffichee(c.X + 1);
             const uint8_t genre = EtatAbsRet().GenreSaisie;
             if (nom == "ColMotif" && genre <= kSaisieRetard) {
-                texte = TexteMotifLigneAbsRet();
+                texte = TexteMotifLigneAbsRet(*ligne);
                 if (texte.empty()) texte = TraduireCle("EcnAffGrilleAbsRetEleveMotifInconnu");
             } else if (nom == "ColMotif" || nom == "ColMatiere") {
-                texte = TexteCelluleTotalite(genre, nom);
+                texte = TexteCelluleTotalite(genre, nom, *ligne);
             }
         }
     }
@@ -237,15 +242,16 @@ void TFicheGrilleAbsRet::ActualiserTitreListeTotalite() {
     LabelNombreAbsRet->SetCaption(texte);
 }
 
-void TexteDatesLigneTotalite(std::string& texte) {
-    const LigneEvenementEleve& l = LigneEvenementCourante();
+void TexteDatesLigneTotalite(std::string& texte) { TexteDatesLigneTotalite(LigneEvenementCourante(), texte); }
+
+void TexteDatesLigneTotalite(const LigneEvenementEleve& l, std::string& texte) {
     const std::string debut = FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(l.Place));
     if (l.PlaceFin == kPlaceOuverte) {
         texte = TraduireCle("EcnAffGrilleAbsRetEleveDepuisLe") + " " + debut;
         return;
     }
     std::string demi;
-    TexteDemiJourneesCalculeesLigneAbsRet(demi);
+    TexteDemiJourneesCalculeesLigneAbsRet(l, demi);
     texte = debut + " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(l.PlaceFin)) +
             " (" + demi + ")";
 }

@@ -1,9 +1,13 @@
 #include "schoollife/pupil/EvenementsEleve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <tuple>
 
 #include "dialogs/PanelEleves.h"
+#include "foundation/ComparateursCles.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "recordstore/Stockage.h"
 #include "tables/emploidutemps/ParcoursCours.h"
@@ -29,12 +33,60 @@ bool VueDossierEleveAffichee = false;
 
 namespace {
 
-TTableStockage* tableEvenements = nullptr;
+// The rows in the order added; the position of a row is its number (from 1), as the store gave it.
+struct TableauEvenements {
+    bool existe = false;
+    std::vector<LigneEvenementEleve> lignes;
+    size_t courant = 0;                 // number of the current row, 0 none
+    LigneEvenementEleve tampon{};       // the row written before it is added
+    std::vector<size_t> sauvees;
+    std::set<std::tuple<uint32_t, uint32_t, uint8_t>> cles; // pupil, place, kind: one row each
+    // The four orders and each row's position in them, made again after a change.
+    mutable std::vector<size_t> ordres[4];
+    mutable std::vector<uint32_t> rangs[4];
+    mutable bool ordresAJour = false;
+} tableau;
+
+// Each order sorts as the store's index did; ties keep the order added, as its record numbers did.
+bool AvantDansOrdre(uint32_t ordre, const LigneEvenementEleve& a, const LigneEvenementEleve& b) {
+    switch (ordre) {
+    case kIndexEvenementsDansPeriode:
+        if (a.DansPeriode != b.DansPeriode) return a.DansPeriode > b.DansPeriode;
+        [[fallthrough]];
+    case kIndexEvenementsEleve:
+        if (a.PositionEleve != b.PositionEleve) return a.PositionEleve < b.PositionEleve;
+        if (a.Place != b.Place) return a.Place < b.Place;
+        return a.Genre < b.Genre;
+    case kIndexEvenementsGenre:
+        if (a.Genre != b.Genre) return a.Genre < b.Genre;
+        return a.CleTri < b.CleTri;
+    case kIndexEvenementsAccompagnateur:
+        return ComparerChaineCourte(&a.Accompagnateur, &b.Accompagnateur, sizeof a.Accompagnateur) < 0;
+    default: return false;
+    }
+}
+
+const std::vector<size_t>* Ordre(uint32_t ordre) {
+    if (!tableau.existe || ordre < kIndexEvenementsDansPeriode || ordre > kIndexEvenementsAccompagnateur) return nullptr;
+    if (!tableau.ordresAJour) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            std::vector<size_t>& o = tableau.ordres[i];
+            o.resize(tableau.lignes.size());
+            for (size_t k = 0; k < o.size(); ++k) o[k] = k;
+            std::stable_sort(o.begin(), o.end(), [i](size_t x, size_t y) {
+                return AvantDansOrdre(i + 1, tableau.lignes[x], tableau.lignes[y]);
+            });
+            tableau.rangs[i].resize(o.size());
+            for (size_t p = 0; p < o.size(); ++p) tableau.rangs[i][o[p]] = uint32_t(p + 1);
+        }
+        tableau.ordresAJour = true;
+    }
+    return &tableau.ordres[ordre - 1];
+}
 
 // The pupils' name index, whose positions the rows sort by.
 constexpr uint32_t kIndexNomElevesEvenements = 2;
 
-LigneEvenementEleve& L() { return EnregistrementCourant<LigneEvenementEleve>(tableEvenements); }
 
 uint32_t PlacesParSemaine() { return uint32_t(PlacesParSemaineGrille() > 0 ? PlacesParSemaineGrille() : 1); }
 
@@ -70,7 +122,7 @@ uint32_t PositionEleveCourant() {
 
 // A fresh zero-filled row of the kind for the current pupil.
 LigneEvenementEleve& NouvelleLigne(uint8_t genre, int32_t source) {
-    LigneEvenementEleve& l = L();
+    LigneEvenementEleve& l = tableau.tampon;
     std::memset(&l, 0, sizeof l);
     l.Genre = genre;
     l.Source = source;
@@ -78,8 +130,16 @@ LigneEvenementEleve& NouvelleLigne(uint8_t genre, int32_t source) {
     return l;
 }
 
-// A duplicate in index 1 or 2 is refused by the store: the record is simply not listed.
-bool Inserer() { return StockageAjouterRecord(tableEvenements); }
+// A second row of a pupil's kind at one place is refused: the record is simply not listed. (The
+// in-period order's key holds that one, so it can clash only where this one does.)
+bool Inserer() {
+    const LigneEvenementEleve& n = tableau.tampon;
+    if (!tableau.cles.emplace(n.PositionEleve, n.Place, n.Genre).second) return false;
+    tableau.lignes.push_back(n);
+    tableau.courant = tableau.lignes.size();
+    tableau.ordresAJour = false;
+    return true;
+}
 
 uint32_t EleveCourantNumero() {
     TTableStockage* te = UniteEleves().Table();
@@ -144,99 +204,121 @@ uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
 
 // ---------------------------------------------------------------- table
 
-TTableStockage* TableLignesEvenements() { return tableEvenements; }
-LigneEvenementEleve& LigneEvenementCourante() { return L(); }
+bool LignesEvenementsExiste() { return tableau.existe; }
+const std::vector<LigneEvenementEleve>& LignesEvenements() { return tableau.lignes; }
+
+const LigneEvenementEleve& LigneEvenementCourante() { return tableau.courant ? tableau.lignes[tableau.courant - 1] : tableau.tampon; }
 
 void LignesEvenementsCreerTable() {
     LignesEvenementsLibererTable();
-    if (!StockageCreerTable(tableEvenements, 0, sizeof(LigneEvenementEleve), 4)) return;
-    LigneEvenementEleve& b = L();
-    StockageDefinirIndex(tableEvenements, kIndexEvenementsDansPeriode, 4, true);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 1, &b.DansPeriode, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 2, &b.PositionEleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 3, &b.Place, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsDansPeriode, 4, &b.Genre, 1, ComparerOctets);
-    StockageDefinirIndex(tableEvenements, kIndexEvenementsEleve, 3, true);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsEleve, 1, &b.PositionEleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsEleve, 2, &b.Place, 4, ComparerCardinal);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsEleve, 3, &b.Genre, 1, ComparerOctets);
-    StockageDefinirIndex(tableEvenements, kIndexEvenementsGenre, 2, false);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsGenre, 1, &b.Genre, 1, ComparerOctets);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsGenre, 2, &b.CleTri, 4, ComparerCardinal);
-    StockageDefinirIndex(tableEvenements, kIndexEvenementsAccompagnateur, 1, false);
-    StockageDefinirPartieCle(tableEvenements, kIndexEvenementsAccompagnateur, 1, &b.Accompagnateur, sizeof b.Accompagnateur,
-                             ComparerChaineCourte);
+    tableau.existe = true;
 }
 
 void LignesEvenementsLibererTable() {
-    if (!tableEvenements) return;
-    StockageLibererTable(tableEvenements);
-    tableEvenements = nullptr;
+    tableau.lignes.clear();
+    tableau.courant = 0;
+    tableau.sauvees.clear();
+    tableau.cles.clear();
+    tableau.ordresAJour = false;
+    tableau.existe = false;
 }
 
-uint32_t LignesEvenementsNombre() { return tableEvenements ? StockageNombreRecords(tableEvenements) : 0; }
+uint32_t LignesEvenementsNombre() { return uint32_t(tableau.lignes.size()); }
+
+const LigneEvenementEleve* LigneEvenementALaPosition(uint32_t ordre, uint32_t position) {
+    const std::vector<size_t>* o = Ordre(ordre);
+    return o && position >= 1 && position <= o->size() ? &tableau.lignes[(*o)[position - 1]] : nullptr;
+}
+
+uint32_t PositionDeLaLigneEvenement(uint32_t ordre, const LigneEvenementEleve& ligne) {
+    const std::vector<size_t>* o = Ordre(ordre);
+    if (!o || &ligne < tableau.lignes.data() || &ligne >= tableau.lignes.data() + tableau.lignes.size()) return 0;
+    return tableau.rangs[ordre - 1][size_t(&ligne - tableau.lignes.data())];
+}
+
+std::vector<const LigneEvenementEleve*> LignesEvenementsDuGenre(uint8_t genre) {
+    std::vector<const LigneEvenementEleve*> v;
+    if (const std::vector<size_t>* o = Ordre(kIndexEvenementsGenre))
+        for (const size_t i : *o)
+            if (tableau.lignes[i].Genre == genre) v.push_back(&tableau.lignes[i]);
+    return v;
+}
+
+void LignesEvenementsTrierGenre(uint8_t genre, const std::function<uint32_t(const LigneEvenementEleve&)>& cle) {
+    // The keys are all computed before one is written, in the kind's present order.
+    std::vector<std::pair<size_t, uint32_t>> cles;
+    const GardeLigneEvenement garde;
+    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) {
+        const size_t i = size_t(l - tableau.lignes.data());
+        tableau.courant = i + 1;
+        cles.emplace_back(i, cle(*l));
+    }
+    for (const auto& [i, c] : cles) tableau.lignes[i].CleTri = c;
+    tableau.ordresAJour = false;
+}
 
 int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees) {
-    if (!tableEvenements || !action) return 0;
-    TPositionSauvee garde(tableEvenements);
+    if (!tableau.existe || !action) return 0;
+    const GardeLigneEvenement garde;
     // The kind's rows are taken before the first call: an action that re-keys its row moves it
     // within the run, and a walk by position would meet it again.
-    std::vector<uint32_t> numeros;
-    L().Genre = genre;
-    L().CleTri = 0;
-    const uint32_t premiere = StockageChercherCle(tableEvenements, kIndexEvenementsGenre);
-    for (bool ok = premiere != 0 && StockageAllerALaPosition(tableEvenements, kIndexEvenementsGenre, premiere); ok && L().Genre == genre;
-         ok = StockageAllerAuSuivant(tableEvenements, kIndexEvenementsGenre))
-        numeros.push_back(StockageNumeroRecordCourant(tableEvenements));
-    for (const uint32_t numero : numeros) {
-        if (!StockageAllerAuRecord(tableEvenements, numero)) continue;
+    std::vector<size_t> indices;
+    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) indices.push_back(size_t(l - tableau.lignes.data()));
+    for (const size_t i : indices) {
+        tableau.courant = i + 1;
         if (const int r = action(donnees)) return r;
     }
     return 0;
 }
 
-uint32_t LignesEvenementsCompterGenre(uint8_t genre) {
-    uint32_t n = 0;
-    LignesEvenementsParcourirGenre([](void* p) { ++*static_cast<uint32_t*>(p); return 0; }, genre, &n);
-    return n;
-}
+uint32_t LignesEvenementsCompterGenre(uint8_t genre) { return uint32_t(LignesEvenementsDuGenre(genre).size()); }
 
 uint32_t LignesEvenementsCompterDansPeriode() {
-    if (!tableEvenements) return 0;
-    // Rows in the period come first in index 1.
-    TPositionSauvee garde(tableEvenements);
     uint32_t n = 0;
-    for (bool ok = StockageAllerAuPremier(tableEvenements, kIndexEvenementsDansPeriode); ok && L().DansPeriode;
-         ok = StockageAllerAuSuivant(tableEvenements, kIndexEvenementsDansPeriode))
-        ++n;
+    for (const LigneEvenementEleve& l : tableau.lignes)
+        if (l.DansPeriode) ++n;
     return n;
 }
 
 bool LignesEvenementsAllerALaPosition(uint32_t index, uint32_t position) {
-    return tableEvenements && StockageAllerALaPosition(tableEvenements, index, position);
+    const std::vector<size_t>* o = Ordre(index);
+    if (!o || position < 1 || position > o->size()) return false;
+    tableau.courant = (*o)[position - 1] + 1;
+    return true;
 }
-bool LignesEvenementsAllerAuSuivant(uint32_t index) { return tableEvenements && StockageAllerAuSuivant(tableEvenements, index); }
+bool LignesEvenementsAllerAuSuivant(uint32_t index) {
+    const uint32_t p = LignesEvenementsPositionCourante(index);
+    return p != 0 && LignesEvenementsAllerALaPosition(index, p + 1);
+}
 uint32_t LignesEvenementsPositionCourante(uint32_t index) {
-    return tableEvenements ? StockagePositionCourante(tableEvenements, index) : 0;
+    return tableau.courant ? PositionDeLaLigneEvenement(index, tableau.lignes[tableau.courant - 1]) : 0;
 }
-bool LignesEvenementsAllerAuRecord(uint32_t numero) { return tableEvenements && StockageAllerAuRecord(tableEvenements, numero); }
-uint32_t LignesEvenementsNumeroCourant() { return tableEvenements ? StockageNumeroRecordCourant(tableEvenements) : 0; }
-void LignesEvenementsSauverPosition() {
-    if (tableEvenements) StockageSauverPosition(tableEvenements);
+bool LignesEvenementsAllerAuRecord(uint32_t numero) {
+    if (numero < 1 || numero > tableau.lignes.size()) return false;
+    tableau.courant = numero;
+    return true;
 }
+uint32_t LignesEvenementsNumeroCourant() { return uint32_t(tableau.courant); }
+void LignesEvenementsSauverPosition() { tableau.sauvees.push_back(tableau.courant); }
 void LignesEvenementsRestaurerPosition() {
-    if (tableEvenements) StockageRestaurerPosition(tableEvenements);
+    if (tableau.sauvees.empty()) return;
+    tableau.courant = tableau.sauvees.back();
+    tableau.sauvees.pop_back();
 }
 
-uint32_t EleveDeLaLigneEvenement() {
-    if (!tableEvenements || !UniteEleves().Table() || StockageNumeroRecordCourant(tableEvenements) == 0) return 0;
-    return StockageRecordALaPosition(UniteEleves().Table(), L().PositionEleve, kIndexNomElevesEvenements);
+GardeLigneEvenement::GardeLigneEvenement() : numero_(tableau.courant) {}
+GardeLigneEvenement::~GardeLigneEvenement() {
+    if (numero_ <= tableau.lignes.size()) tableau.courant = numero_;
 }
 
-bool EvenementAllerALaSource() {
-    if (!tableEvenements || StockageNumeroRecordCourant(tableEvenements) == 0) return false;
-    return EvenementAllerALaSource(L());
+uint32_t EleveDeLaLigneEvenement(const LigneEvenementEleve& ligne) {
+    if (!UniteEleves().Table()) return 0;
+    return StockageRecordALaPosition(UniteEleves().Table(), ligne.PositionEleve, kIndexNomElevesEvenements);
 }
+
+uint32_t EleveDeLaLigneEvenement() { return tableau.courant ? EleveDeLaLigneEvenement(LigneEvenementCourante()) : 0; }
+
+bool EvenementAllerALaSource() { return tableau.courant && EvenementAllerALaSource(LigneEvenementCourante()); }
 
 bool EvenementAllerALaSource(const LigneEvenementEleve& ligne) {
     if (ligne.Source <= 0) return false;
@@ -330,7 +412,7 @@ bool RetardEstDansSemainesVisibles(const TypeDomaineHebdomadaire& s) {
 // ---------------------------------------------------------------- adds
 
 bool LignesEvenementsAjouterAbsence(const PeriodeEvenements& periode, bool recap) {
-    if (!tableEvenements || !UniteAbsences().Table()) return false;
+    if (!tableau.existe || !UniteAbsences().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UniteAbsences().Table());
     if (numero == 0) return false;
     const bool dans = AbsenceEstDansPeriode(periode);
@@ -368,7 +450,7 @@ bool LignesEvenementsAjouterAbsence(const PeriodeEvenements& periode, bool recap
 }
 
 bool LignesEvenementsAjouterRetard(const PeriodeEvenements& periode, bool recap) {
-    if (!tableEvenements || !UniteRetards().Table()) return false;
+    if (!tableau.existe || !UniteRetards().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UniteRetards().Table());
     if (numero == 0) return false;
     const bool dans = RetardEstDansPeriode(periode);
@@ -397,7 +479,7 @@ bool LignesEvenementsAjouterRetard(const PeriodeEvenements& periode, bool recap)
 }
 
 bool LignesEvenementsAjouterRepas(const PeriodeEvenements& periode, bool recap) {
-    if (!tableEvenements || !UniteAbsencesRepas().Table()) return false;
+    if (!tableau.existe || !UniteAbsencesRepas().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UniteAbsencesRepas().Table());
     if (numero == 0) return false;
     const bool dans = AbsenceRepasEstDansPeriode(periode);
@@ -413,7 +495,7 @@ bool LignesEvenementsAjouterRepas(const PeriodeEvenements& periode, bool recap) 
 }
 
 bool LignesEvenementsAjouterPunition(const PeriodeEvenements& periode, bool recap) {
-    if (!tableEvenements || !UnitePunitions().Table()) return false;
+    if (!tableau.existe || !UnitePunitions().Table()) return false;
     const uint32_t numero = StockageNumeroRecordCourant(UnitePunitions().Table());
     if (numero == 0) return false;
     const bool dans = PunitionEstDansPeriode(periode);
@@ -436,7 +518,7 @@ bool LignesEvenementsAjouterPunition(const PeriodeEvenements& periode, bool reca
 }
 
 bool LignesEvenementsAjouterPassage(const PeriodeEvenements& periode, bool recap) {
-    if (!tableEvenements || !UnitePassagesInfirmerie().Table()) return false;
+    if (!tableau.existe || !UnitePassagesInfirmerie().Table()) return false;
     const uint32_t numero = PassageInfirmerieNumeroCourant();
     if (numero == 0) return false;
     const bool dans = PassageInfirmerieEstDansPeriode(periode);
@@ -469,7 +551,7 @@ bool LignesEvenementsAjouterPassage(const PeriodeEvenements& periode, bool recap
 void LignesEvenementsRemplirGrille(int genreGrille, const std::vector<uint32_t>& eleves,
                                   const TypeDomaineHebdomadaire* semainesVisibles) {
     LignesEvenementsCreerTable();
-    if (!tableEvenements || !UniteEleves().Table()) return;
+    if (!tableau.existe || !UniteEleves().Table()) return;
     ContexteAjout c{PeriodeEvenementsAffichee(), false, semainesVisibles};
     TPositionSauvee garde(UniteEleves().Table());
     for (const uint32_t eleve : eleves) {
@@ -486,7 +568,7 @@ void LignesEvenementsRemplirGrille(int genreGrille, const std::vector<uint32_t>&
 }
 
 void LignesEvenementsAjouterGenres(int choix) {
-    if (!tableEvenements || EleveCourantNumero() == 0) return;
+    if (!tableau.existe || EleveCourantNumero() == 0) return;
     ContexteAjout c{PeriodeEvenementsAffichee(), true, nullptr};
     switch (choix & 0x7F) {
     case 0:
@@ -504,7 +586,7 @@ void LignesEvenementsAjouterGenres(int choix) {
 
 void LignesEvenementsRemplirRecap(int choix) {
     LignesEvenementsCreerTable();
-    if (!tableEvenements || !UniteEleves().Table()) return;
+    if (!tableau.existe || !UniteEleves().Table()) return;
     // the pupils clicked in the docked panel are the current ones; the main selection may hold classes
     const std::vector<uint32_t> eleves = ElevesCourants();
     TPositionSauvee garde(UniteEleves().Table());

@@ -1,8 +1,8 @@
 #pragma once
-// The pupil event rows: one temporary record-store table that gathers a pupil's absences, lateness,
+// The pupil event rows: one list of values that gathers a pupil's absences, lateness,
 // missed meals, punishments and infirmary visits as display rows, each saying whether its record lies
-// in the period shown. The absence grid's lists and the per-pupil recap read it by position; it is
-// rebuilt whole on every fill and never written to disk. Main thread only. Its routines are named
+// in the period shown. The absence grid's lists and the per-pupil recap read it by position in one of
+// its orders; it is rebuilt whole on every fill and never written to disk. Main thread only. Its routines are named
 // LignesEvenements...: the pupil events' record table (tables/viescolaire/TvlEvenementEleve) owns the
 // EvenementsEleve... names.
 #include <cstddef>
@@ -63,18 +63,41 @@ struct LigneEvenementEleve {
 // The absence lists call the same row by their own name.
 using LigneAbsRet = LigneEvenementEleve;
 
-// The indexes of the table.
+// The orders of the rows; ties keep the order added.
 enum : uint32_t {
     kIndexEvenementsDansPeriode = 1, // in the period first, pupil, place, kind (unique)
     kIndexEvenementsEleve = 2,       // pupil, place, kind (unique)
     kIndexEvenementsGenre = 3,       // kind, sort key
-    kIndexEvenementsAccompagnateur = 4,
+    kIndexEvenementsAccompagnateur = 4, // the companion's name, case aside
 };
 
-// The table's handle; null until the first fill.
-TTableStockage* TableLignesEvenements();
-// The current row (the table's buffer); only while the table exists.
-LigneEvenementEleve& LigneEvenementCourante();
+// False until the first fill and after the rows are freed.
+bool LignesEvenementsExiste();
+// The rows in the order added.
+const std::vector<LigneEvenementEleve>& LignesEvenements();
+// The row at a position (from 1) of an order, or none; valid until the next fill or sort.
+const LigneEvenementEleve* LigneEvenementALaPosition(uint32_t ordre, uint32_t position);
+// A row's position (from 1) in an order; 0 for a row not in the list.
+uint32_t PositionDeLaLigneEvenement(uint32_t ordre, const LigneEvenementEleve& ligne);
+// The kind's rows in sort-key order.
+std::vector<const LigneEvenementEleve*> LignesEvenementsDuGenre(uint8_t genre);
+// Each row of the kind given its sort key, all computed in the present order before one is written;
+// the row is current while its key is computed.
+void LignesEvenementsTrierGenre(uint8_t genre, const std::function<uint32_t(const LigneEvenementEleve&)>& cle);
+
+// The current row; a blank one without it.
+const LigneEvenementEleve& LigneEvenementCourante();
+// Puts the current row back when it goes.
+class GardeLigneEvenement {
+public:
+    GardeLigneEvenement();
+    ~GardeLigneEvenement();
+    GardeLigneEvenement(const GardeLigneEvenement&) = delete;
+    GardeLigneEvenement& operator=(const GardeLigneEvenement&) = delete;
+
+private:
+    size_t numero_;
+};
 
 void LignesEvenementsCreerTable();
 void LignesEvenementsLibererTable();
@@ -82,8 +105,8 @@ uint32_t LignesEvenementsNombre();
 uint32_t LignesEvenementsCompterGenre(uint8_t genre);
 uint32_t LignesEvenementsCompterDansPeriode();
 // Calls the action on each row of the kind in sort-key order, the row current; the rows are taken
-// first, so the action may change the current row's sort key and each row is met once. The first
-// non-zero answer stops the walk and is returned. Cursor kept.
+// first, so each row is met once. The first non-zero answer stops the walk and is returned. Current
+// row kept.
 using ActionEvenementEleve = int (*)(void* donnees);
 int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees);
 
@@ -97,6 +120,7 @@ void LignesEvenementsSauverPosition();
 void LignesEvenementsRestaurerPosition();
 // The current row's pupil (record number), 0 without a row.
 uint32_t EleveDeLaLigneEvenement();
+uint32_t EleveDeLaLigneEvenement(const LigneEvenementEleve& ligne);
 // The current row's source record made current in its table; False when it is gone.
 bool EvenementAllerALaSource();
 // The same for a row read before.

@@ -32,8 +32,6 @@ uint8_t ModeDemiJourneesRecapAbsRet = 0;
 
 namespace {
 
-const LigneEvenementEleve& LigneRecap() { return LigneEvenementCourante(); }
-
 // The rank of each record of a table in a walk's order, from 1.
 template <class Parcours>
 std::map<uint32_t, uint32_t> RangsRecap(TTableStockage* table, Parcours parcourir) {
@@ -66,20 +64,10 @@ std::map<uint32_t, uint32_t> RangsMotifsRecap(const std::vector<uint32_t>& numer
     return rangs;
 }
 
-// Each row of the kind given its key, rewritten so that the kind's index sorts again.
+// Each row of the kind given its key, so that the kind's order sorts again.
 template <class Cle>
 void TrierLignesRecap(uint8_t genre, Cle cle) {
-    struct Etat {
-        Cle* cle;
-    } e{&cle};
-    LignesEvenementsParcourirGenre(
-        [](void* d) {
-            LigneEvenementEleve& l = LigneEvenementCourante();
-            l.CleTri = (*static_cast<Etat*>(d)->cle)(l);
-            StockageModifierRecord(TableLignesEvenements());
-            return 0;
-        },
-        genre, &e);
+    LignesEvenementsTrierGenre(genre, cle);
 }
 
 int ComparerLibellesRecap(const std::string& a, const std::string& b) {
@@ -140,22 +128,18 @@ uint32_t RecapAbsRetNombreLignes(uint8_t genre) { return LignesEvenementsCompter
 
 std::vector<LigneEvenementEleve> LignesRecapAbsRet(uint8_t genre) {
     std::vector<LigneEvenementEleve> lignes;
-    if (!TableLignesEvenements()) return lignes;
-    LignesEvenementsParcourirGenre(
-        [](void* d) {
-            static_cast<std::vector<LigneEvenementEleve>*>(d)->push_back(LigneEvenementCourante());
-            return 0;
-        },
-        genre, &lignes);
+    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) lignes.push_back(*l);
     return lignes;
 }
 
+const LigneEvenementEleve* LigneRecapAbsRet(uint8_t genre, uint32_t rang) {
+    const std::vector<const LigneEvenementEleve*> lignes = LignesEvenementsDuGenre(genre);
+    return rang >= 1 && rang <= lignes.size() ? lignes[rang - 1] : nullptr;
+}
+
 bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang) {
-    if (rang == 0 || rang > RecapAbsRetNombreLignes(genre)) return false;
-    // The kinds follow each other in the kind index, by kind number.
-    uint32_t avant = 0;
-    for (uint8_t g = 0; g < genre; ++g) avant += RecapAbsRetNombreLignes(g);
-    return LignesEvenementsAllerALaPosition(kIndexEvenementsGenre, avant + rang);
+    const LigneEvenementEleve* ligne = LigneRecapAbsRet(genre, rang);
+    return ligne && LignesEvenementsAllerALaPosition(kIndexEvenementsGenre, PositionDeLaLigneEvenement(kIndexEvenementsGenre, *ligne));
 }
 
 // ---------------------------------------------------------------- cells
@@ -233,16 +217,16 @@ std::string TexteDureeRetardRecap(const LigneEvenementEleve& l) {
 std::string TexteMatiereRetardRecap(const LigneEvenementEleve& l) { return l.Matiere > 0 ? LireLibelleMatiere(uint32_t(l.Matiere)) : std::string(); }
 
 // The current row's, as the tests read the table.
-std::string TexteDatesAbsenceRecap() { return TexteDatesAbsenceRecap(LigneRecap()); }
-MotifLigneRecap MotifDeLaLigneRecap() { return MotifDeLaLigneRecap(LigneRecap()); }
-std::string TexteInfoMotifRecap() { return TexteInfoMotifRecap(LigneRecap()); }
-std::string TexteHeuresCoursAbsenceRecap() { return TexteHeuresCoursAbsenceRecap(LigneRecap()); }
-std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) { return TexteDemiJourneesAbsenceRecap(LigneRecap(), mode); }
-std::string TexteDateRetardRecap() { return TexteDateRetardRecap(LigneRecap()); }
-std::string TexteDateRepasRecap() { return TexteDateRepasRecap(LigneRecap()); }
-std::string TexteHeureDebutRetardRecap() { return TexteHeureDebutRetardRecap(LigneRecap()); }
-std::string TexteDureeRetardRecap() { return TexteDureeRetardRecap(LigneRecap()); }
-std::string TexteMatiereRetardRecap() { return TexteMatiereRetardRecap(LigneRecap()); }
+std::string TexteDatesAbsenceRecap() { return TexteDatesAbsenceRecap(LigneEvenementCourante()); }
+MotifLigneRecap MotifDeLaLigneRecap() { return MotifDeLaLigneRecap(LigneEvenementCourante()); }
+std::string TexteInfoMotifRecap() { return TexteInfoMotifRecap(LigneEvenementCourante()); }
+std::string TexteHeuresCoursAbsenceRecap() { return TexteHeuresCoursAbsenceRecap(LigneEvenementCourante()); }
+std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) { return TexteDemiJourneesAbsenceRecap(LigneEvenementCourante(), mode); }
+std::string TexteDateRetardRecap() { return TexteDateRetardRecap(LigneEvenementCourante()); }
+std::string TexteDateRepasRecap() { return TexteDateRepasRecap(LigneEvenementCourante()); }
+std::string TexteHeureDebutRetardRecap() { return TexteHeureDebutRetardRecap(LigneEvenementCourante()); }
+std::string TexteDureeRetardRecap() { return TexteDureeRetardRecap(LigneEvenementCourante()); }
+std::string TexteMatiereRetardRecap() { return TexteMatiereRetardRecap(LigneEvenementCourante()); }
 
 // ---------------------------------------------------------------- totals
 
@@ -349,7 +333,7 @@ void TrierAffichageDesRetards(int colonne) {
         case 2: return l.Place % pps % ppj;
         case 3: {
             uint32_t minutes = 0;
-            if (EvenementAllerALaSource()) minutes = uint32_t(std::max(0, RetardCourant().Duree));
+            if (EvenementAllerALaSource(l)) minutes = uint32_t(std::max(0, RetardCourant().Duree));
             return minutes;
         }
         case 4: return RangRecap(matieres, l.Matiere);
@@ -370,7 +354,7 @@ void TrierAffichageDesAbsencesRepas(int colonne) {
 void TrierAffichageDesInfirmeries(int colonne) {
     if (colonne == 4 || colonne == 5) return;
     TrierLignesRecap(kEvenementPassage, [&](const LigneEvenementEleve& l) -> uint32_t {
-        if (colonne == 3) return LignesEvenementsPositionCourante(kIndexEvenementsAccompagnateur);
+        if (colonne == 3) return PositionDeLaLigneEvenement(kIndexEvenementsAccompagnateur, l);
         return l.Place;
     });
 }

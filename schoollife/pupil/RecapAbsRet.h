@@ -48,12 +48,14 @@ bool RemplirRecapAbsRetEleve(uint32_t eleve, uint8_t choix);
 uint32_t RecapAbsRetNombreLignes(uint8_t genre);
 // The kind's rows in its list's order, read once after the fill and the sort.
 std::vector<LigneEvenementEleve> LignesRecapAbsRet(uint8_t genre);
-// The kind's row of that rank (from 1) in its list's order made current; False past the last.
+// The kind's row of that rank (from 1) in its list's order, or none past the last.
+const LigneEvenementEleve* LigneRecapAbsRet(uint8_t genre, uint32_t rang);
+// The same row made current; False past the last.
 bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang);
 
 // ---------------------------------------------------------------- cells of a row
 
-// Each cell of a row read before; the forms without a row read the table's current row.
+// Each cell of a row read before; the forms without a row read the current row.
 // An absence's dates and times (the one-pupil form of the absence lists).
 std::string TexteDatesAbsenceRecap(const LigneEvenementEleve& ligne);
 std::string TexteDatesAbsenceRecap();

@@ -708,7 +708,7 @@ void TFicheAffichageRecapAbsRet::ListeSurSelection() {
 // ---------------------------------------------------------------- layout
 
 void TFicheAffichageRecapAbsRet::Disposer() {
-    if (!TableLignesEvenements()) return;
+    if (!LignesEvenementsExiste()) return;
     AdapterTailleEcran(false);
     const int classe = ClasseLargeurRecapAbsRet();
     const size_t k = size_t(classe - 1);

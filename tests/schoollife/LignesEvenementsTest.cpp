@@ -111,8 +111,8 @@ protected:
     };
     static std::vector<Vue> Lignes(uint32_t index) {
         std::vector<Vue> v;
-        for (uint32_t p = 1; LignesEvenementsAllerALaPosition(index, p); ++p)
-            v.push_back({LigneEvenementCourante().Genre, LigneEvenementCourante().Source, LigneEvenementCourante().DansPeriode != 0});
+        for (uint32_t p = 1; const LigneEvenementEleve* l = LigneEvenementALaPosition(index, p); ++p)
+            v.push_back({l->Genre, l->Source, l->DansPeriode != 0});
         return v;
     }
 
@@ -239,10 +239,11 @@ TEST_F(LignesEvenements_, GrilleEtDoublons) {
                                  {kEvenementPassage, int32_t(b1), true}};
     EXPECT_EQ(Lignes(kIndexEvenementsEleve), annee);
 
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, 3));
-    EXPECT_EQ(EleveDeLaLigneEvenement(), e.bruno);
-    EXPECT_EQ(LigneEvenementCourante().DureePassage.Texte(), "?");
-    ASSERT_TRUE(EvenementAllerALaSource());
+    const LigneEvenementEleve* troisieme = LigneEvenementALaPosition(kIndexEvenementsEleve, 3);
+    ASSERT_NE(troisieme, nullptr);
+    EXPECT_EQ(EleveDeLaLigneEvenement(*troisieme), e.bruno);
+    EXPECT_EQ(troisieme->DureePassage.Texte(), "?");
+    ASSERT_TRUE(EvenementAllerALaSource(*troisieme));
     EXPECT_EQ(PassageInfirmerieNumeroCourant(), b1);
 
     // A refill starts from an empty table.
@@ -326,21 +327,22 @@ TEST_F(LignesEvenements_, ChampsDansLaPeriode) {
     const uint32_t dans = Absence_(e.alice, Q::Place(8, 1), Q::Place(8, 2));
     const uint32_t hors = Absence_(e.alice, Q::Place(15, 1), Q::Place(15, 2));
     LignesEvenementsRemplirGrille(0, {e.alice}, nullptr);
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, 1));
-    EXPECT_EQ(LigneEvenementCourante().Source, int32_t(dans));
-    EXPECT_EQ(LigneEvenementCourante().PlacesCours, 1);
-    EXPECT_GT(LigneEvenementCourante().DemiJourneesBrutes, 0);
-    EXPECT_GT(LigneEvenementCourante().DemiJourneesCalculees, 0);
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, 2));
-    EXPECT_EQ(LigneEvenementCourante().Source, int32_t(hors));
-    EXPECT_EQ(LigneEvenementCourante().PlacesCours, 0);
-    EXPECT_EQ(LigneEvenementCourante().DemiJourneesBrutes, 0);
-    EXPECT_GT(LigneEvenementCourante().DemiJourneesCalculees, 0);
+    const LigneEvenementEleve* ligne = nullptr;
+    ASSERT_NE(ligne = LigneEvenementALaPosition(kIndexEvenementsDansPeriode, 1), nullptr);
+    EXPECT_EQ(ligne->Source, int32_t(dans));
+    EXPECT_EQ(ligne->PlacesCours, 1);
+    EXPECT_GT(ligne->DemiJourneesBrutes, 0);
+    EXPECT_GT(ligne->DemiJourneesCalculees, 0);
+    ASSERT_NE(ligne = LigneEvenementALaPosition(kIndexEvenementsDansPeriode, 2), nullptr);
+    EXPECT_EQ(ligne->Source, int32_t(hors));
+    EXPECT_EQ(ligne->PlacesCours, 0);
+    EXPECT_EQ(ligne->DemiJourneesBrutes, 0);
+    EXPECT_GT(ligne->DemiJourneesCalculees, 0);
 
     Retard_(e.clara, Q::Place(8, 1));
     LignesEvenementsRemplirGrille(1, {e.clara}, nullptr);
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, 1));
-    EXPECT_EQ(LigneEvenementCourante().Matiere, int32_t(e.maths));
+    ASSERT_NE(ligne = LigneEvenementALaPosition(kIndexEvenementsEleve, 1), nullptr);
+    EXPECT_EQ(ligne->Matiere, int32_t(e.maths));
 }
 
 // A punishment's subject is that of the pupil's course at its place, 0 where he has none.
@@ -350,17 +352,18 @@ TEST_F(LignesEvenements_, MatiereDeLaPunition) {
     const uint32_t sansCours = Exclusion_(e.alice, Q::Place(8, 3), 1);
     LignesEvenementsRemplirGrille(2, {e.alice}, nullptr);
     ASSERT_EQ(LignesEvenementsNombre(), 2u);
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, 1));
-    EXPECT_EQ(LigneEvenementCourante().Source, int32_t(surCours));
-    EXPECT_EQ(LigneEvenementCourante().Matiere, int32_t(e.maths));
-    EXPECT_FALSE(LigneEvenementCourante().DureePunition.Texte().empty());
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, 2));
-    EXPECT_EQ(LigneEvenementCourante().Source, int32_t(sansCours));
-    EXPECT_EQ(LigneEvenementCourante().Matiere, 0);
+    const LigneEvenementEleve* ligne = nullptr;
+    ASSERT_NE(ligne = LigneEvenementALaPosition(kIndexEvenementsEleve, 1), nullptr);
+    EXPECT_EQ(ligne->Source, int32_t(surCours));
+    EXPECT_EQ(ligne->Matiere, int32_t(e.maths));
+    EXPECT_FALSE(ligne->DureePunition.Texte().empty());
+    ASSERT_NE(ligne = LigneEvenementALaPosition(kIndexEvenementsEleve, 2), nullptr);
+    EXPECT_EQ(ligne->Source, int32_t(sansCours));
+    EXPECT_EQ(ligne->Matiere, 0);
 }
 
-// The walk of one kind follows the sort keys, meets each row once while the action re-keys it, stops
-// at the first non-zero answer and leaves the cursor where it was.
+// The sort of one kind computes each row's key once, in the present order; the walk then follows the
+// keys, stops at the first non-zero answer and leaves the current row where it was.
 TEST_F(LignesEvenements_, ParcoursDUnGenre) {
     VieScolaire.Semaines = essai::Semaines({4});
     SurEleve(e.alice);
@@ -382,22 +385,15 @@ TEST_F(LignesEvenements_, ParcoursDUnGenre) {
         uint32_t cle = 1;
         std::vector<uint32_t> places;
     } etat;
-    const auto noter = [](void* d) {
-        auto& s = *static_cast<Etat*>(d);
-        s.places.push_back(LigneEvenementCourante().Place);
-        LigneEvenementCourante().CleTri = s.cle++;
-        EXPECT_TRUE(StockageModifierRecord(TableLignesEvenements()));
-        return s.places.size() > 10 ? 1 : 0; // a row met again would never end the walk
-    };
-    EXPECT_EQ(LignesEvenementsParcourirGenre(noter, kEvenementRetard, &etat), 0);
+    LignesEvenementsTrierGenre(kEvenementRetard, [&etat](const LigneEvenementEleve& l) {
+        EXPECT_EQ(&LigneEvenementCourante(), &l) << "the row is current while keyed";
+        etat.places.push_back(l.Place);
+        return etat.cle++;
+    });
     EXPECT_EQ(etat.places, (std::vector<uint32_t>{Q::Place(21, 1), Q::Place(22, 1), Q::Place(23, 1)}));
 
     // Keys in reverse place order: the walk follows them.
-    for (uint32_t p = 1; LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, p); ++p) {
-        if (LigneEvenementCourante().Genre != kEvenementRetard) continue;
-        LigneEvenementCourante().CleTri = 1000 - LigneEvenementCourante().Place;
-        ASSERT_TRUE(StockageModifierRecord(TableLignesEvenements()));
-    }
+    LignesEvenementsTrierGenre(kEvenementRetard, [](const LigneEvenementEleve& l) { return 1000 - l.Place; });
     etat.places.clear();
     LignesEvenementsParcourirGenre(
         [](void* d) {
