@@ -107,29 +107,6 @@ TextesCoursListeCours TextesDuCoursListeCours(uint32_t cours, const Cours& c) {
     return t;
 }
 
-void CreerTableListeCours(TTableStockage*& table) {
-    StockageCreerTable(table, 0, sizeof(LigneCoursSansAppel), 6);
-    LigneCoursSansAppel& b = EnregistrementCourant<LigneCoursSansAppel>(table);
-    const auto partie = [&](uint32_t index, uint32_t n, const void* champ, uint32_t taille, TFonctionComparaison f) {
-        StockageDefinirPartieCle(table, index, n, champ, taille, f);
-    };
-    StockageDefinirIndex(table, 1, 3, true);
-    partie(1, 1, &b.Cours, 4, ComparerCardinal);
-    partie(1, 2, &b.Semaine, 4, ComparerCardinal);
-    partie(1, 3, &b.Cle1, sizeof b.Cle1, ComparerChaineCourte);
-    StockageDefinirIndex(table, 2, 2, false);
-    partie(2, 1, &b.Cle1, sizeof b.Cle1, ComparerChaineCourte);
-    partie(2, 2, &b.Cle2, sizeof b.Cle2, ComparerChaineCourte);
-    StockageDefinirIndex(table, 3, 1, false);
-    partie(3, 1, &b.Professeurs, sizeof b.Professeurs, ComparerChaineCourte);
-    StockageDefinirIndex(table, 4, 1, false);
-    partie(4, 1, &b.ClasseOuGroupe, sizeof b.ClasseOuGroupe, ComparerChaineCourte);
-    StockageDefinirIndex(table, 5, 1, false);
-    partie(5, 1, &b.Matiere, sizeof b.Matiere, ComparerChaineCourte);
-    StockageDefinirIndex(table, 6, 1, false);
-    partie(6, 1, &b.Salle, sizeof b.Salle, ComparerChaineCourte);
-}
-
 // A walk's callback: the table's current record joins the set.
 struct AjoutCourantListeCours {
     TTableStockage* Table;
@@ -181,11 +158,9 @@ std::string NomJourCoursSansAppel(int32_t indice) { return Reglages().NomsLongsJ
 
 // ---------------------------------------------------------------- the working table
 
-void ConstruireTableCoursSansAppel(TTableStockage*& table, const TypeDomaineHebdomadaire& semaines, bool parProfesseur,
+void ConstruireTableCoursSansAppel(TableauCoursSansAppel& table, const TypeDomaineHebdomadaire& semaines, bool parProfesseur,
                                    double maintenant) {
-    if (table) StockageLibererTable(table);
-    table = nullptr;
-    CreerTableListeCours(table);
+    table.Vider();
     if (semaines.EstVide() || !UniteCours().Table()) return;
     SuivreJoursOuvresListeCours();
     const FiltresCoursSansAppel& f = filtresListeCours;
@@ -208,7 +183,6 @@ void ConstruireTableCoursSansAppel(TTableStockage*& table, const TypeDomaineHebd
 
     // a header per group key, written once its lines are counted
     std::map<std::string, LigneCoursSansAppel> entetes;
-    LigneCoursSansAppel& b = EnregistrementCourant<LigneCoursSansAppel>(table);
     for (const auto& [cours, c] : tous) {
         const int32_t jour = TrouverJourDuNiemeJourOuvre(int32_t(c.Place) / std::max(1, P));
         if (!DansEnsembleListeCours(f.Jours, uint32_t(jour))) continue;
@@ -243,8 +217,7 @@ void ConstruireTableCoursSansAppel(TTableStockage*& table, const TypeDomaineHebd
             l.PlaceFin = int32_t(c.Place + c.Duree);
             l.Semaine = s;
             l.Date = date;
-            b = l;
-            if (!StockageAjouterRecord(table)) continue;
+            if (!table.Ajouter(l)) continue;
             const std::string cleGroupe = parProfesseur ? l.Cle1.Texte() : CleDateListeCours(date);
             auto [it, nouveau] = entetes.try_emplace(cleGroupe);
             LigneCoursSansAppel& e = it->second;
@@ -257,22 +230,58 @@ void ConstruireTableCoursSansAppel(TTableStockage*& table, const TypeDomaineHebd
             ++e.Nombre;
         }
     }
-    for (const auto& [cle, e] : entetes) {
-        b = e;
-        StockageAjouterRecord(table);
+    for (const auto& [cle, e] : entetes) table.Ajouter(e);
+}
+
+bool TableauCoursSansAppel::OrdreCles::operator()(size_t i, size_t j) const {
+    const LigneCoursSansAppel& a = (*Lignes)[i];
+    const LigneCoursSansAppel& b = (*Lignes)[j];
+    if (a.Cours != b.Cours) return a.Cours < b.Cours;
+    if (a.Semaine != b.Semaine) return uint32_t(a.Semaine) < uint32_t(b.Semaine);
+    return ComparerChaineCourte(&a.Cle1, &b.Cle1, sizeof a.Cle1) < 0;
+}
+
+void TableauCoursSansAppel::Vider() {
+    cles_.clear();
+    lignes_.clear();
+    affichage_.clear();
+    affichageAJour_ = true;
+}
+
+bool TableauCoursSansAppel::Ajouter(const LigneCoursSansAppel& l) {
+    lignes_.push_back(l);
+    if (!cles_.insert(lignes_.size() - 1).second) {
+        lignes_.pop_back();
+        return false;
     }
+    affichageAJour_ = false;
+    return true;
 }
 
-uint32_t RecordCoursSansAppelALaLigne(TTableStockage* table, uint32_t ligne) {
-    if (!table || ligne == 0) return 0;
-    return StockageRecordALaPosition(table, ligne, kIndexCoursSansAppelAffichage);
+uint32_t TableauCoursSansAppel::NumeroALaLigne(uint32_t ligne) const {
+    if (!affichageAJour_) {
+        affichage_.resize(lignes_.size());
+        for (size_t i = 0; i < affichage_.size(); ++i) affichage_[i] = uint32_t(i + 1);
+        // ties stay in the order added, as the rows' numbers broke them
+        std::stable_sort(affichage_.begin(), affichage_.end(), [this](uint32_t a, uint32_t b) {
+            const LigneCoursSansAppel& x = lignes_[a - 1];
+            const LigneCoursSansAppel& y = lignes_[b - 1];
+            if (const int32_t c = ComparerChaineCourte(&x.Cle1, &y.Cle1, sizeof x.Cle1)) return c < 0;
+            return ComparerChaineCourte(&x.Cle2, &y.Cle2, sizeof x.Cle2) < 0;
+        });
+        affichageAJour_ = true;
+    }
+    return ligne >= 1 && ligne <= affichage_.size() ? affichage_[ligne - 1] : 0;
 }
 
-std::optional<LigneCoursSansAppel> LireLigneCoursSansAppel(TTableStockage* table, uint32_t record) {
-    LigneCoursSansAppel l{};
-    if (!table || record == 0 || !StockageLireRecord(table, record, &l, sizeof l)) return std::nullopt;
-    return l;
+std::optional<LigneCoursSansAppel> TableauCoursSansAppel::Lire(uint32_t numero) const {
+    if (numero == 0 || numero > lignes_.size()) return std::nullopt;
+    return lignes_[numero - 1];
 }
+
+uint32_t RecordCoursSansAppelALaLigne(const TableauCoursSansAppel& table, uint32_t ligne) { return table.NumeroALaLigne(ligne); }
+
+std::optional<LigneCoursSansAppel> LireLigneCoursSansAppel(const TableauCoursSansAppel& table, uint32_t record) { return table.Lire(record); }
 
 // ---------------------------------------------------------------- texts
 
@@ -414,10 +423,7 @@ void TFicheListeCours::FormCreate() {
     DeclarerColonnes();
 }
 
-void TFicheListeCours::FormDestroy() {
-    if (Table) StockageLibererTable(Table);
-    Table = nullptr;
-}
+void TFicheListeCours::FormDestroy() { Table.Vider(); }
 
 void TFicheListeCours::DeclarerColonnes() {
     TVyxSortedStringList* l = ListeDesCours;
@@ -453,7 +459,7 @@ void TFicheListeCours::Actualiser() {
     // the grouping column first
     ListeDesCours->DeplacerColonneNommee(ParProfesseur ? "ColNomProfesseur" : "ColDate", 1);
     ListeDesCours->DeplacerColonneNommee(ParProfesseur ? "ColDate" : "ColNomProfesseur", 2);
-    ListeDesCours->DefinirNombreLignes(int(StockageNombreRecords(Table)), 0, 0);
+    ListeDesCours->DefinirNombreLignes(int(Table.Nombre()), 0, 0);
     ordreSelection_.clear();
     ListeDesCoursSurSelection();
     AfficherCriteres();
@@ -592,20 +598,19 @@ std::string TFicheListeCours::DomaineSurAccederInfoFantome(int indice) { return 
 // ---------------------------------------------------------------- list events
 
 bool TFicheListeCours::ListeDesCoursSurAccederAuPremier(TListCoord cellule) {
-    return Table && StockageAllerALaPosition(Table, kIndexCoursSansAppelAffichage, uint32_t(cellule.Y - ListeDesCours->Liste->FixedRows() + 1));
+    const int ligne = cellule.Y - ListeDesCours->Liste->FixedRows() + 1;
+    ligneCourante_ = ligne >= 1 ? uint32_t(ligne) : 0;
+    return Table.NumeroALaLigne(ligneCourante_) != 0;
 }
 
 bool TFicheListeCours::ListeDesCoursSurAvancer(TListCoord) {
-    return Table && StockageAllerAuSuivant(Table, kIndexCoursSansAppelAffichage);
+    ++ligneCourante_;
+    return Table.NumeroALaLigne(ligneCourante_) != 0;
 }
 
-void TFicheListeCours::ListeDesCoursSurSauverPointeurs() {
-    positionSauvee_ = Table ? StockageNumeroRecordCourant(Table) : 0;
-}
+void TFicheListeCours::ListeDesCoursSurSauverPointeurs() { positionSauvee_ = ligneCourante_; }
 
-void TFicheListeCours::ListeDesCoursSurRestaurerPointeurs() {
-    if (Table && positionSauvee_) StockageAllerAuRecord(Table, positionSauvee_);
-}
+void TFicheListeCours::ListeDesCoursSurRestaurerPointeurs() { ligneCourante_ = positionSauvee_; }
 
 void TFicheListeCours::ListeDesCoursSurSelection() {
     // the list keeps its selection in row order: the order of the clicks is kept here
@@ -617,7 +622,7 @@ void TFicheListeCours::ListeDesCoursSurSelection() {
     for (int r : lignes)
         if (std::find(ordre.begin(), ordre.end(), r) == ordre.end()) ordre.push_back(r);
     ordreSelection_ = std::move(ordre);
-    if (!lignes.empty() && Table) StockageAllerALaPosition(Table, kIndexCoursSansAppelAffichage, uint32_t(lignes.front()));
+    if (!lignes.empty()) ligneCourante_ = uint32_t(lignes.front());
 }
 
 std::vector<uint32_t> TFicheListeCours::RecordsSelectionnes() const {
@@ -672,8 +677,8 @@ SourceImpCoursSansAppel SourceImpressionListeCours() {
     SourceImpCoursSansAppel s;
     s.SousTitre = SousTitreImpCoursSansAppel();
     const TFicheListeCours* liste = FicheListeCours();
-    TTableStockage* table = liste ? liste->Table : nullptr;
-    if (!table) return s;
+    if (!liste) return s;
+    const TableauCoursSansAppel& table = liste->Table;
     s.Selection = liste->RecordsSelectionnes();
     s.ParProfesseur = liste->ParProfesseur;
     s.Semaines = LibelleSemainesCoursSansAppel(liste->Semaines);

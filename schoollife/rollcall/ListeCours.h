@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,35 @@ struct LigneCoursSansAppel {
     double Date;     // the lesson's day, no time
 };
 
-// Index numbers of the working table.
-constexpr uint32_t kIndexCoursSansAppelUnique = 1, kIndexCoursSansAppelAffichage = 2;
+// The list's rows as values, numbered from 1 in the order they were added. They are shown by their
+// group key, then the other one, case ignored, ties in the order added. A lesson comes once a week
+// under a key: a second one is refused.
+class TableauCoursSansAppel {
+public:
+    TableauCoursSansAppel() = default;
+    // the key set reads the rows of its own table
+    TableauCoursSansAppel(const TableauCoursSansAppel&) = delete;
+    TableauCoursSansAppel& operator=(const TableauCoursSansAppel&) = delete;
+
+    void Vider();
+    bool Ajouter(const LigneCoursSansAppel& l);
+    uint32_t Nombre() const { return uint32_t(lignes_.size()); }
+    // The number of the row shown on a line (from 1); 0 when none.
+    uint32_t NumeroALaLigne(uint32_t ligne) const;
+    std::optional<LigneCoursSansAppel> Lire(uint32_t numero) const;
+
+private:
+    // Rows by their lesson, week and group key (case ignored), as indexes into the rows.
+    struct OrdreCles {
+        const std::vector<LigneCoursSansAppel>* Lignes;
+        bool operator()(size_t a, size_t b) const;
+    };
+    std::vector<LigneCoursSansAppel> lignes_;
+    std::set<size_t, OrdreCles> cles_{OrdreCles{&lignes_}};
+    // The numbers in display order, made again at their first reading after an add.
+    mutable std::vector<uint32_t> affichage_;
+    mutable bool affichageAJour_ = true;
+};
 
 // The filters, kept while the program runs: class and teacher record numbers (teacher 1, the
 // default one, stands for study halls), day indexes 0 (Monday) to 6. Reset when a base is loaded,
@@ -54,14 +82,14 @@ void ReinitialiserFiltresListeCours();
 // The days follow the open days when those changed since the filter was reset.
 void SuivreJoursOuvresListeCours();
 
-// The working table built for the weeks (from the first to the last of the set), grouped by
-// teacher or by day; `table` is freed first and created again, `maintenant` is now as a date-time.
-void ConstruireTableCoursSansAppel(TTableStockage*& table, const TypeDomaineHebdomadaire& semaines, bool parProfesseur,
+// The rows built afresh for the weeks (from the first to the last of the set), grouped by teacher or
+// by day; `maintenant` is now as a date-time.
+void ConstruireTableCoursSansAppel(TableauCoursSansAppel& table, const TypeDomaineHebdomadaire& semaines, bool parProfesseur,
                                    double maintenant);
-// The record shown on a row (from 1, index 2 order); 0 when none.
-uint32_t RecordCoursSansAppelALaLigne(TTableStockage* table, uint32_t ligne);
-// Record n of the working table as a value; none for 0 or a free number.
-std::optional<LigneCoursSansAppel> LireLigneCoursSansAppel(TTableStockage* table, uint32_t record);
+// The row number shown on a line (from 1, display order); 0 when none.
+uint32_t RecordCoursSansAppelALaLigne(const TableauCoursSansAppel& table, uint32_t ligne);
+// Row n as a value; none for 0 or a number past the rows.
+std::optional<LigneCoursSansAppel> LireLigneCoursSansAppel(const TableauCoursSansAppel& table, uint32_t record);
 
 // The texts the screen and the printout share.
 std::string TexteDateCoursSansAppel(const LigneCoursSansAppel& l);     // "lundi 14 septembre - 08h00->09h00"
@@ -101,7 +129,7 @@ public:
     TVyxSpeedButton* BtnTri;
 
     // ---- State
-    TTableStockage* Table = nullptr;
+    TableauCoursSansAppel Table;
     TypeDomaineHebdomadaire Semaines{};
     bool ParProfesseur = false;
     bool EnActualisation = false;
@@ -132,7 +160,8 @@ private:
     void DessinerCellule(TVyxCustomList* l, int col, int row, vcl::TRect& r, TListVyxDrawState etat);
     void AfficherCriteres();
     void ReglerSelectionMultiple();
-    uint32_t positionSauvee_ = 0;
+    // The line the list walks, and the one kept around its walks.
+    uint32_t ligneCourante_ = 0, positionSauvee_ = 0;
     std::vector<int> ordreSelection_;  // rows, in the order they were selected
 };
 

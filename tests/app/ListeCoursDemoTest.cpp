@@ -104,11 +104,9 @@ public:
     }
     static uint32_t Lecons() {
         uint32_t n = 0;
-        TTableStockage* t = FicheListeCours()->Table;
-        for (uint32_t r = 1; r <= StockageNombreRecords(t); ++r) {
-            LigneCoursSansAppel l{};
-            if (StockageLireRecord(t, r, &l, sizeof l) && l.Cours) ++n;
-        }
+        const TableauCoursSansAppel& t = FicheListeCours()->Table;
+        for (uint32_t r = 1; r <= t.Nombre(); ++r)
+            if (const std::optional<LigneCoursSansAppel> l = LireLigneCoursSansAppel(t, r); l && l->Cours) ++n;
         return n;
     }
 };
@@ -175,7 +173,7 @@ TEST_F(ListeCoursDemo, UneListeVideNImprimePas) {
         s.Ajouter(30);
         return s;
     }());
-    ASSERT_EQ(StockageNombreRecords(liste->Table), 0u);
+    ASSERT_EQ(liste->Table.Nombre(), 0u);
     bool ouvert = false;
     messages.clear();
     {

@@ -51,7 +51,7 @@ protected:
     essai::ConnexionNotes connexion;
     essai::GardeEtatGrilleAbsences etatGrille_;
     essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    TTableStockage* table = nullptr;
+    TableauCoursSansAppel table;
 
     void SetUp() override {
         // the timetable's base as a real base starts: the default teacher first, standing for the
@@ -65,8 +65,7 @@ protected:
         ReinitialiserFiltresListeCours();
     }
     void TearDown() override {
-        if (table) StockageLibererTable(table);
-        table = nullptr;
+        table.Vider();
         EssaiEmploiDuTemps::TearDown();
     }
     // Long after the weeks asked: every lesson of them is past.
@@ -76,10 +75,10 @@ protected:
                                                 bool parProfesseur = false) {
         ConstruireTableCoursSansAppel(table, essai::Semaines(semaines), parProfesseur, maintenant);
         std::vector<LigneCoursSansAppel> lignes;
-        for (uint32_t i = 1; i <= StockageNombreRecords(table); ++i) {
-            LigneCoursSansAppel l{};
-            EXPECT_TRUE(StockageLireRecord(table, RecordCoursSansAppelALaLigne(table, i), &l, sizeof l));
-            lignes.push_back(l);
+        for (uint32_t i = 1; i <= table.Nombre(); ++i) {
+            const std::optional<LigneCoursSansAppel> l = LireLigneCoursSansAppel(table, RecordCoursSansAppelALaLigne(table, i));
+            EXPECT_TRUE(l.has_value());
+            if (l) lignes.push_back(*l);
         }
         return lignes;
     }
@@ -269,7 +268,7 @@ TEST_F(ListeCours, ViderLesSemainesRendLaDerniere) {
     // another week added: the list follows it
     QTest::mouseClick(p, Qt::LeftButton, Qt::ControlModifier, p->RectCellule(12).ToQRect().center());
     EXPECT_EQ(f->Semaines, essai::Semaines({12, 13}));
-    EXPECT_EQ(StockageNombreRecords(f->Table), 2u * (7 + 5)) << "seven lessons a week under five day headers";
+    EXPECT_EQ(f->Table.Nombre(), 2u * (7 + 5)) << "seven lessons a week under five day headers";
     test::SauverImage(f->PanelAffichageListeCours, "liste-cours-sans-appel-par-jour-superviseur");
     ListeCoursDesactiver();
     EXPECT_FALSE(ListeCoursAffichee());
@@ -326,7 +325,7 @@ protected:
         QApplication::processEvents();
         f = FicheListeCours();
         ASSERT_TRUE(f && ListeCoursAffichee());
-        ASSERT_EQ(StockageNombreRecords(f->Table), 3u);
+        ASSERT_EQ(f->Table.Nombre(), 3u);
     }
     void TearDown() override {
         ListeCoursDesactiver();
