@@ -622,7 +622,6 @@ void TFicheListeCours::ListeDesCoursSurSelection() {
     for (int r : lignes)
         if (std::find(ordre.begin(), ordre.end(), r) == ordre.end()) ordre.push_back(r);
     ordreSelection_ = std::move(ordre);
-    if (!lignes.empty()) ligneCourante_ = uint32_t(lignes.front());
 }
 
 std::vector<uint32_t> TFicheListeCours::RecordsSelectionnes() const {

@@ -722,9 +722,7 @@ void InitialiserFamilles() {
 void FinaliserFamilles() {
     VerifRelations.reset();
     VerifSousFamilles.reset();
-    DesinscrireUniteTable(*URelations);
-    DesinscrireUniteTable(*USousFamilles);
-    DesinscrireUniteTable(*UFamilles);
+    // each unit leaves the catalogue as it is freed
     URelations.reset();
     USousFamilles.reset();
     UFamilles.reset();
