@@ -5,6 +5,8 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "lessons/ChoixSemainesAnnee.h"
@@ -19,10 +21,10 @@
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
+#include "tables/NumerosTables.h"
 #include "tables/ShortString.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -50,319 +52,189 @@ namespace {
 
 // ---------------------------------------------------------------- the absence rows
 
-struct EnregistrementAbsenceGrilleProf {
-    uint32_t RangProfesseur;
-    uint32_t Motif;
-    int32_t PremierePlace;
-    int32_t DernierePlace;
-    uint32_t Groupe;
-    int32_t Remplacant;
-    uint32_t PlacesCours;
-    uint8_t Deplie, Affichee, Resume, Chaine;
-    ShortString<100> Periode;
-};
-
-// 1 the display order, 2 by first place, 3 a chain summary followed by its members.
-constexpr uint32_t kIndexAffichageAbsProf = 1, kIndexPlaceAbsProf = 2, kIndexChaineAbsProf = 3;
-// The teachers' name index, whose positions the rows carry.
+// The teachers' and the pupils' name indexes, whose positions order the rows.
 constexpr uint32_t kIndexNomProfesseurAbsProf = 2;
+constexpr uint32_t kIndexNomEleveAbsProf = 2;
 constexpr uint32_t kCouleurSansMotifAbsProf = 0x00949494;
 
-struct EtatGrilleAbsenceProf {
-    TTableStockage* Lignes = nullptr;
-    // One entry per place of a full week (calendar days), the reason there or 0.
-    std::vector<uint32_t> MotifsPlaces;
-    TTableStockage* Eleves = nullptr;
-    int32_t Semaine = 54;
-    uint32_t CoursChoisi = 0;
-    bool Affiche = false;
-};
-EtatGrilleAbsenceProf etatAbsProf;
-
-EnregistrementAbsenceGrilleProf& LigneCouranteAbsProf() {
-    return EnregistrementCourant<EnregistrementAbsenceGrilleProf>(etatAbsProf.Lignes);
+// The display order: shown rows first, then by teacher, first place and group, a summary before
+// its members; the reason last, since two absences of one teacher may start at the same place,
+// never with one reason.
+auto CleAffichageAbsProf(const LigneAbsenceGrilleProf& l) {
+    return std::make_tuple(!l.Affichee, l.RangProfesseur, l.PremierePlace, l.Groupe, !l.Resume, l.Remplacant, l.Motif);
 }
 
-void LibererLignesAbsProf() {
-    if (etatAbsProf.Lignes) StockageLibererTable(etatAbsProf.Lignes);
-    etatAbsProf.Lignes = nullptr;
+void TrierLignesAbsProf(std::vector<LigneAbsenceGrilleProf>& v) {
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return CleAffichageAbsProf(a) < CleAffichageAbsProf(b); });
 }
 
-void CreerLignesAbsProf() {
-    LibererLignesAbsProf();
-    TTableStockage*& t = etatAbsProf.Lignes;
-    StockageCreerTable(t, 0, sizeof(EnregistrementAbsenceGrilleProf), 3);
-    const EnregistrementAbsenceGrilleProf& b = LigneCouranteAbsProf();
-    // The reason last: two absences of one teacher may start at the same place, never with one reason.
-    StockageDefinirIndex(t, kIndexAffichageAbsProf, 7, true);
-    StockageDefinirPartieCle(t, kIndexAffichageAbsProf, 1, &b.Affichee, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexAffichageAbsProf, 2, &b.RangProfesseur, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexAffichageAbsProf, 3, &b.PremierePlace, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, kIndexAffichageAbsProf, 4, &b.Groupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexAffichageAbsProf, 5, &b.Resume, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexAffichageAbsProf, 6, &b.Remplacant, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, kIndexAffichageAbsProf, 7, &b.Motif, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexPlaceAbsProf, 3, false);
-    StockageDefinirPartieCle(t, kIndexPlaceAbsProf, 1, &b.RangProfesseur, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexPlaceAbsProf, 2, &b.Resume, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexPlaceAbsProf, 3, &b.PremierePlace, 4, ComparerEntier);
-    StockageDefinirIndex(t, kIndexChaineAbsProf, 5, false);
-    StockageDefinirPartieCle(t, kIndexChaineAbsProf, 1, &b.RangProfesseur, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexChaineAbsProf, 2, &b.Groupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexChaineAbsProf, 3, &b.Chaine, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexChaineAbsProf, 4, &b.PremierePlace, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, kIndexChaineAbsProf, 5, &b.Remplacant, 4, ComparerEntier);
+// A row whose display key another row already has is left out, as the display order holds each
+// key once; its rank 0.
+uint32_t AjouterLigneAbsProf(std::vector<LigneAbsenceGrilleProf>& v, LigneAbsenceGrilleProf l) {
+    const auto cle = CleAffichageAbsProf(l);
+    if (std::any_of(v.begin(), v.end(), [&](const auto& x) { return CleAffichageAbsProf(x) == cle; })) return 0;
+    l.Numero = uint32_t(v.size()) + 1;
+    v.push_back(std::move(l));
+    return v.back().Numero;
 }
 
-uint32_t AjouterLigneAbsProf(const EnregistrementAbsenceGrilleProf& l) {
-    LigneCouranteAbsProf() = l;
-    if (!StockageAjouterRecord(etatAbsProf.Lignes)) return 0;
-    return StockageNumeroRecordCourant(etatAbsProf.Lignes);
+LigneAbsenceGrilleProf* LigneDeNumeroAbsProf(std::vector<LigneAbsenceGrilleProf>& v, uint32_t numero) {
+    const auto i = std::find_if(v.begin(), v.end(), [&](const auto& l) { return numero != 0 && l.Numero == numero; });
+    return i == v.end() ? nullptr : &*i;
 }
 
-void ChangerGroupeAbsProf(uint32_t numero, uint32_t groupe) {
-    if (!StockageAllerAuRecord(etatAbsProf.Lignes, numero)) return;
-    LigneCouranteAbsProf().Groupe = groupe;
-    StockageModifierRecord(etatAbsProf.Lignes);
-}
-
-void CompleterLigneAbsProf(EnregistrementAbsenceGrilleProf& l, uint32_t professeur) {
-    l.Periode.Affecter(AbsenceProfesseurLibellePeriode(l.PremierePlace, l.DernierePlace, true));
+void CompleterLigneAbsProf(LigneAbsenceGrilleProf& l, uint32_t professeur) {
+    // the period's text as the rows always held it, cut to a short string
+    ShortString<100> periode;
+    periode.Affecter(AbsenceProfesseurLibellePeriode(l.PremierePlace, l.DernierePlace, true));
+    l.Periode = periode.Texte();
     l.PlacesCours = professeur == 0 || l.DernierePlace < l.PremierePlace
                         ? 0
                         : CompterPlacesOuvreesProfesseur(professeur, uint32_t(std::max(l.PremierePlace, 0)),
                                                          uint32_t(std::max(l.DernierePlace, 0)));
 }
 
-LigneAbsenceGrilleProf ValeurLigneAbsProf() {
-    const EnregistrementAbsenceGrilleProf& e = LigneCouranteAbsProf();
-    LigneAbsenceGrilleProf l;
-    l.Numero = StockageNumeroRecordCourant(etatAbsProf.Lignes);
-    l.RangProfesseur = e.RangProfesseur;
-    l.Motif = e.Motif;
-    l.PremierePlace = e.PremierePlace;
-    l.DernierePlace = e.DernierePlace;
-    l.Groupe = e.Groupe;
-    l.Periode = e.Periode.Texte();
-    l.Remplacant = e.Remplacant;
-    l.PlacesCours = e.PlacesCours;
-    l.Deplie = e.Deplie;
-    l.Affichee = e.Affichee;
-    l.Resume = e.Resume;
-    l.Chaine = e.Chaine;
-    return l;
-}
-
-struct CollecteAbsProf {
-    uint32_t Professeur, Rang;
-    int64_t Debut, Fin;
-    std::vector<EnregistrementAbsenceGrilleProf> Lignes;
-};
-
 } // namespace
 
-void LibererAbsencesGrilleProf() {
-    LibererLignesAbsProf();
-    etatAbsProf.MotifsPlaces.clear();
+uint32_t AbsencesGrilleProf::NombreAffichees() const {
+    return uint32_t(std::count_if(Lignes.begin(), Lignes.end(), [](const auto& l) { return l.Affichee; }));
 }
 
-void ConstruireAbsencesGrilleProf(uint32_t professeur, int32_t semaine) {
-    etatAbsProf.MotifsPlaces.assign(size_t(std::max(0, PlacesParSemaineGrille())), 0u);
-    CreerLignesAbsProf();
-    if (semaine < 1 || semaine > 53) return;
-    const int32_t ppj = PlacesParJourGrille();
-    CollecteAbsProf c{professeur, 0, int64_t(semaine - 1) * PlacesParSemaineGrille(), 0, {}};
-    // The shown span ends with the last place of the week's last open day.
-    c.Fin = int64_t(ConvertirPlaceSemaineEnPlace(std::max(1, NombreJoursOuvres()) * ppj - 1, semaine));
-    if (TTableStockage* tp = UniteProfesseurs().Table(); tp && professeur)
-        c.Rang = StockagePositionDuRecord(tp, professeur, kIndexNomProfesseurAbsProf);
-    ProfesseurParcourirAbsences(
-        professeur,
-        [](void* d) {
-            auto& c = *static_cast<CollecteAbsProf*>(d);
-            const AbsenceProfesseur& a = AbsenceProfesseurCourante();
-            if (a.DernierePlace < a.PremierePlace || a.DernierePlace < c.Debut || a.PremierePlace > c.Fin) return false;
-            const uint32_t motif = ApercuMotifAbsenceProfesseurDe(a.Motif) ? a.Motif : 0;
-            for (int64_t p = std::max<int64_t>(a.PremierePlace, c.Debut); p <= std::min<int64_t>(a.DernierePlace, c.Fin); ++p)
-                if (size_t(p - c.Debut) < etatAbsProf.MotifsPlaces.size()) etatAbsProf.MotifsPlaces[size_t(p - c.Debut)] = motif;
-            EnregistrementAbsenceGrilleProf l{};
-            l.RangProfesseur = c.Rang;
-            l.Motif = motif;
-            l.PremierePlace = a.PremierePlace;
-            l.DernierePlace = a.DernierePlace;
-            CompleterLigneAbsProf(l, c.Professeur);
-            c.Lignes.push_back(l);
-            return false;
-        },
-        &c);
-
-    // The absences in first-place order; a run of absences each starting right after the previous
-    // one ends makes a chain under one summary, any other absence a summary of its own.
-    std::stable_sort(c.Lignes.begin(), c.Lignes.end(),
-                     [](const auto& a, const auto& b) { return a.PremierePlace < b.PremierePlace; });
-    std::vector<uint32_t> numeros;
-    for (const EnregistrementAbsenceGrilleProf& l : c.Lignes) numeros.push_back(AjouterLigneAbsProf(l));
-    for (size_t i = 0; i < c.Lignes.size();) {
-        size_t j = i;
-        while (j + 1 < c.Lignes.size() && int64_t(c.Lignes[j].DernierePlace) + 1 == c.Lignes[j + 1].PremierePlace) ++j;
-        EnregistrementAbsenceGrilleProf resume = c.Lignes[i];
-        resume.Affichee = 1;
-        resume.Resume = 1;
-        if (j > i) {
-            resume.Chaine = 1;
-            resume.DernierePlace = c.Lignes[j].DernierePlace;
-            CompleterLigneAbsProf(resume, professeur);
-            const uint32_t n = AjouterLigneAbsProf(resume);
-            ChangerGroupeAbsProf(n, n);
-            for (size_t k = i; k <= j; ++k) ChangerGroupeAbsProf(numeros[k], n);
-        } else {
-            resume.Groupe = numeros[i];
-            AjouterLigneAbsProf(resume);
-        }
-        i = j + 1;
-    }
+const LigneAbsenceGrilleProf* AbsencesGrilleProf::Ligne(uint32_t n) const {
+    return n >= 1 && n <= Lignes.size() ? &Lignes[n - 1] : nullptr;
 }
 
-uint32_t NombreLignesAbsencesGrilleProf() {
-    if (!etatAbsProf.Lignes) return 0;
-    uint32_t n = 0;
-    TPositionSauvee garde(etatAbsProf.Lignes);
-    for (bool ok = StockageAllerAuPremier(etatAbsProf.Lignes, kIndexAffichageAbsProf); ok && LigneCouranteAbsProf().Affichee;
-         ok = StockageAllerAuSuivant(etatAbsProf.Lignes, kIndexAffichageAbsProf))
-        ++n;
-    return n;
-}
-
-std::optional<LigneAbsenceGrilleProf> LigneAbsenceGrilleProfALaPosition(uint32_t n) {
-    if (!etatAbsProf.Lignes || n == 0) return std::nullopt;
-    TPositionSauvee garde(etatAbsProf.Lignes);
-    if (!StockageAllerALaPosition(etatAbsProf.Lignes, kIndexAffichageAbsProf, n)) return std::nullopt;
-    return ValeurLigneAbsProf();
-}
-
-bool BasculerLigneAbsenceGrilleProf(uint32_t n) {
-    const std::optional<LigneAbsenceGrilleProf> resume = LigneAbsenceGrilleProfALaPosition(n);
+bool AbsencesGrilleProf::Basculer(uint32_t n) {
+    const LigneAbsenceGrilleProf* resume = Ligne(n);
     if (!resume || !resume->Resume) return false;
-    std::vector<uint32_t> membres;
-    bool affichees = false;
-    {
-        TPositionSauvee garde(etatAbsProf.Lignes);
-        for (bool ok = StockageAllerAuPremier(etatAbsProf.Lignes, kIndexChaineAbsProf); ok;
-             ok = StockageAllerAuSuivant(etatAbsProf.Lignes, kIndexChaineAbsProf)) {
-            const uint32_t numero = StockageNumeroRecordCourant(etatAbsProf.Lignes);
-            if (LigneCouranteAbsProf().Groupe != resume->Numero || numero == resume->Numero) continue;
-            if (membres.empty()) affichees = !LigneCouranteAbsProf().Affichee;
-            membres.push_back(numero);
-        }
-    }
+    const uint32_t numero = resume->Numero;
+    std::vector<LigneAbsenceGrilleProf*> membres;
+    for (LigneAbsenceGrilleProf& l : Lignes)
+        if (l.Groupe == numero && l.Numero != numero) membres.push_back(&l);
     if (membres.empty()) return false;
-    for (uint32_t m : membres)
-        if (StockageAllerAuRecord(etatAbsProf.Lignes, m)) {
-            LigneCouranteAbsProf().Affichee = affichees;
-            StockageModifierRecord(etatAbsProf.Lignes);
-        }
-    if (StockageAllerAuRecord(etatAbsProf.Lignes, resume->Numero)) {
-        LigneCouranteAbsProf().Deplie = affichees;
-        StockageModifierRecord(etatAbsProf.Lignes);
-    }
+    const bool affichees = !membres.front()->Affichee;
+    for (LigneAbsenceGrilleProf* m : membres) m->Affichee = affichees;
+    LigneDeNumeroAbsProf(Lignes, numero)->Deplie = affichees;
+    TrierLignesAbsProf(Lignes);
     return true;
 }
 
-uint32_t MotifAbsenceProfPlace(int32_t placeSemaine) {
+uint32_t AbsencesGrilleProf::MotifPlace(int32_t placeSemaine) const {
     const int32_t p = ConvertirPlaceOuvreeEnPlaceCalendaire(placeSemaine);
-    return p >= 0 && size_t(p) < etatAbsProf.MotifsPlaces.size() ? etatAbsProf.MotifsPlaces[size_t(p)] : 0;
+    return p >= 0 && size_t(p) < MotifsPlaces.size() ? MotifsPlaces[size_t(p)] : 0;
 }
 
-uint32_t CouleurAbsenceProfPlace(int32_t placeSemaine) {
-    const auto m = ApercuMotifAbsenceProfesseurDe(MotifAbsenceProfPlace(placeSemaine));
+uint32_t AbsencesGrilleProf::CouleurPlace(int32_t placeSemaine) const {
+    const auto m = ApercuMotifAbsenceProfesseurDe(MotifPlace(placeSemaine));
     return m ? m->Couleur : kCouleurSansMotifAbsProf;
+}
+
+AbsencesGrilleProf LireAbsencesGrilleProf(const DemandeGrilleAbsenceProf& demande) {
+    AbsencesGrilleProf g;
+    g.MotifsPlaces.assign(size_t(std::max(0, PlacesParSemaineGrille())), 0u);
+    const int32_t semaine = demande.Semaine;
+    if (semaine < 1 || semaine > 53) return g;
+    const uint32_t professeur = demande.Professeur;
+    const int64_t debut = int64_t(semaine - 1) * PlacesParSemaineGrille();
+    // The shown span ends with the last place of the week's last open day.
+    const int64_t fin = int64_t(ConvertirPlaceSemaineEnPlace(std::max(1, NombreJoursOuvres()) * PlacesParJourGrille() - 1, semaine));
+    const uint32_t rang = PositionDansIndex(UniteProfesseurs(), professeur, kIndexNomProfesseurAbsProf);
+    std::vector<LigneAbsenceGrilleProf> absences;
+    const std::vector<uint32_t> numeros = NumerosDuParcours(
+        UniteAbsencesProfesseurs(), [&](auto rappel, void* d) { return ProfesseurParcourirAbsences(professeur, rappel, d); });
+    for (uint32_t numero : numeros) {
+        const std::optional<AbsenceProfesseur> a = LireEnregistrement<AbsenceProfesseur>(numero);
+        if (!a || a->DernierePlace < a->PremierePlace || a->DernierePlace < debut || a->PremierePlace > fin) continue;
+        const uint32_t motif = ApercuMotifAbsenceProfesseurDe(a->Motif) ? a->Motif : 0;
+        for (int64_t p = std::max<int64_t>(a->PremierePlace, debut); p <= std::min<int64_t>(a->DernierePlace, fin); ++p)
+            if (size_t(p - debut) < g.MotifsPlaces.size()) g.MotifsPlaces[size_t(p - debut)] = motif;
+        LigneAbsenceGrilleProf l;
+        l.RangProfesseur = rang;
+        l.Motif = motif;
+        l.PremierePlace = a->PremierePlace;
+        l.DernierePlace = a->DernierePlace;
+        CompleterLigneAbsProf(l, professeur);
+        absences.push_back(std::move(l));
+    }
+
+    // The absences in first-place order; a run of absences each starting right after the previous
+    // one ends makes a chain under one summary, any other absence a summary of its own.
+    std::stable_sort(absences.begin(), absences.end(), [](const auto& a, const auto& b) { return a.PremierePlace < b.PremierePlace; });
+    std::vector<uint32_t> rangs;
+    for (const LigneAbsenceGrilleProf& l : absences) rangs.push_back(AjouterLigneAbsProf(g.Lignes, l));
+    for (size_t i = 0; i < absences.size();) {
+        size_t j = i;
+        while (j + 1 < absences.size() && int64_t(absences[j].DernierePlace) + 1 == absences[j + 1].PremierePlace) ++j;
+        LigneAbsenceGrilleProf resume = absences[i];
+        resume.Affichee = true;
+        resume.Resume = true;
+        if (j > i) {
+            resume.Chaine = true;
+            resume.DernierePlace = absences[j].DernierePlace;
+            CompleterLigneAbsProf(resume, professeur);
+            const uint32_t n = AjouterLigneAbsProf(g.Lignes, resume);
+            if (LigneAbsenceGrilleProf* l = LigneDeNumeroAbsProf(g.Lignes, n)) l->Groupe = n;
+            for (size_t k = i; k <= j; ++k)
+                if (LigneAbsenceGrilleProf* l = LigneDeNumeroAbsProf(g.Lignes, rangs[k])) l->Groupe = n;
+        } else {
+            resume.Groupe = rangs[i];
+            AjouterLigneAbsProf(g.Lignes, resume);
+        }
+        i = j + 1;
+    }
+    TrierLignesAbsProf(g.Lignes);
+    return g;
 }
 
 // ---------------------------------------------------------------- the course's pupils
 
 namespace {
 
-struct EnregistrementEleveAbsProf {
-    uint32_t Position;
-    uint32_t Reserve;
-    double Entree;
-    double Sortie;
-};
-constexpr uint32_t kIndexNomEleveAbsProf = 2;
-
-EnregistrementEleveAbsProf& EleveCourantAbsProf() { return EnregistrementCourant<EnregistrementEleveAbsProf>(etatAbsProf.Eleves); }
-
-void LibererElevesAbsProf() {
-    if (etatAbsProf.Eleves) StockageLibererTable(etatAbsProf.Eleves);
-    etatAbsProf.Eleves = nullptr;
-}
-
-void CreerElevesAbsProf() {
-    LibererElevesAbsProf();
-    StockageCreerTable(etatAbsProf.Eleves, 0, sizeof(EnregistrementEleveAbsProf), 1);
-    StockageDefinirIndex(etatAbsProf.Eleves, 1, 1, true);
-    StockageDefinirPartieCle(etatAbsProf.Eleves, 1, 1, &EleveCourantAbsProf().Position, 4, ComparerCardinal);
-}
-
-// A pupil met twice keeps his first membership: the unique index refuses the second.
-void AjouterEleveAbsProf(uint32_t eleve, double entree, double sortie) {
-    EnregistrementEleveAbsProf l{};
-    l.Position = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomEleveAbsProf);
-    l.Entree = entree;
-    l.Sortie = sortie;
-    EleveCourantAbsProf() = l;
-    StockageAjouterRecord(etatAbsProf.Eleves);
-}
-
-uint32_t NombreElevesAbsProf() { return etatAbsProf.Eleves ? StockageNombreRecords(etatAbsProf.Eleves) : 0; }
-
-uint32_t EleveDeLaLigneAbsProf() {
-    return StockageRecordALaPosition(UniteEleves().Table(), EleveCourantAbsProf().Position, kIndexNomEleveAbsProf);
-}
-
-// The membership made current by the walk gives a row.
-template <auto Courante>
-bool AjouterMembreAbsProf(void*) {
-    const auto& r = Courante();
-    AjouterEleveAbsProf(r.Eleve, r.DateDebut, r.DateFin);
-    return false;
-}
-
 double PremierJourSemaineAbsProf(int32_t semaine) { return ConvertirPlaceEnDate(uint32_t(std::max(0, semaine - 1) * PlacesParSemaineGrille())); }
+
+// The memberships a walk of the class's (group's) pupils reaches, as rows with the pupil's position
+// in name order.
+template <class Relation, class Parcours>
+void AjouterMembresAbsProf(const TUniteTable& relations, Parcours&& parcourir,
+                           std::vector<std::pair<uint32_t, LigneEleveGrilleAbsenceProf>>& membres) {
+    for (uint32_t numero : NumerosDuParcours(relations, parcourir))
+        if (const std::optional<Relation> r = LireEnregistrement<Relation>(numero))
+            membres.push_back({PositionDansIndex(UniteEleves(), r->Eleve, kIndexNomEleveAbsProf), {r->Eleve, r->DateDebut, r->DateFin}});
+}
 
 } // namespace
 
-std::string RemplirElevesGrilleAbsenceProf(uint32_t cours, int32_t semaine) {
-    CreerElevesAbsProf();
-    const std::optional<Cours> k = cours ? LireEnregistrement<Cours>(cours) : std::nullopt;
-    if (!k || !UniteEleves().Table()) return {};
-    const double debut = PremierJourSemaineAbsProf(semaine), fin = debut + 6;
+ElevesGrilleAbsenceProf LireElevesGrilleAbsenceProf(const DemandeGrilleAbsenceProf& demande) {
+    ElevesGrilleAbsenceProf e;
+    const std::optional<Cours> k = demande.Cours ? LireEnregistrement<Cours>(demande.Cours) : std::nullopt;
+    if (!k || !UniteEleves().Table()) return e;
+    const double debut = PremierJourSemaineAbsProf(demande.Semaine), fin = debut + 6;
     // a class's course lists the class, any other its group
     const bool classe = k->Classe != 0;
     const uint32_t numero = classe ? k->Classe : k->Groupe;
-    TTableStockage* t = (classe ? UniteClasses() : UniteGroupes()).Table();
-    if (numero == 0 || !t) return {};
-    TPositionSauvee garde(t);
-    if (!StockageAllerAuRecord(t, numero)) return {};
+    std::vector<std::pair<uint32_t, LigneEleveGrilleAbsenceProf>> membres;
+    const bool trouve = SurEnregistrement(classe ? UniteClasses() : UniteGroupes(), numero, [&] {
+        if (classe)
+            AjouterMembresAbsProf<RelationClasseEleve>(
+                UniteRelationsClasseEleve(), [&](auto rappel, void* d) { return ClasseParcourirEleves(rappel, d, true, debut, fin); },
+                membres);
+        else
+            AjouterMembresAbsProf<RelationGroupeEleve>(
+                UniteRelationsGroupeEleve(), [&](auto rappel, void* d) { return GroupeParcourirEleves(rappel, d, true, debut, fin); },
+                membres);
+    });
+    if (!trouve) return e;
+    // a pupil met twice keeps his first membership
+    std::stable_sort(membres.begin(), membres.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    membres.erase(std::unique(membres.begin(), membres.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  membres.end());
+    for (const auto& m : membres) e.Lignes.push_back(m.second);
     std::string nom;
-    if (classe) {
-        ClasseParcourirEleves(AjouterMembreAbsProf<RelationClasseEleveCourante>, nullptr, true, debut, fin);
-        LireNomClasse(numero, nom);
-    } else {
-        GroupeParcourirEleves(AjouterMembreAbsProf<RelationGroupeEleveCourante>, nullptr, true, debut, fin);
-        GroupeDonnerNomDe(numero, nom);
-    }
-    return TraduireCle(classe ? "EcnAffGrilleAbsenceProfClasse" : "EcnAffGrilleAbsenceProfGroupe") + " " + nom + " (" +
-           std::to_string(NombreElevesAbsProf()) + " " + TraduireCle("EcnAffGrilleAbsenceProfEleves") + ")";
-}
-
-std::vector<LigneEleveGrilleAbsenceProf> LignesElevesGrilleAbsenceProf() {
-    std::vector<LigneEleveGrilleAbsenceProf> v;
-    if (!etatAbsProf.Eleves) return v;
-    TPositionSauvee garde(etatAbsProf.Eleves);
-    for (bool ok = StockageAllerAuPremier(etatAbsProf.Eleves, 1); ok; ok = StockageAllerAuSuivant(etatAbsProf.Eleves, 1))
-        v.push_back({EleveDeLaLigneAbsProf(), EleveCourantAbsProf().Entree, EleveCourantAbsProf().Sortie});
-    return v;
+    if (classe) LireNomClasse(numero, nom);
+    else GroupeDonnerNomDe(numero, nom);
+    e.Titre = TraduireCle(classe ? "EcnAffGrilleAbsenceProfClasse" : "EcnAffGrilleAbsenceProfGroupe") + " " + nom + " (" +
+              std::to_string(e.Lignes.size()) + " " + TraduireCle("EcnAffGrilleAbsenceProfEleves") + ")";
+    return e;
 }
 
 std::string TexteSortieGrilleAbsenceProf(double sortie) {
@@ -373,6 +245,14 @@ std::string TexteSortieGrilleAbsenceProf(double sortie) {
 // ---------------------------------------------------------------- the screen
 
 namespace {
+
+struct EtatGrilleAbsenceProf {
+    DemandeGrilleAbsenceProf Demande;
+    AbsencesGrilleProf Absences;
+    ElevesGrilleAbsenceProf Eleves;
+    bool Affiche = false;
+};
+EtatGrilleAbsenceProf etatAbsProf;
 
 constexpr TColor kCouleurTitreAbsProf = 0x00FF6699;
 constexpr TColor kCouleurResumeAbsProf = 0x00BBBF80;
@@ -398,7 +278,7 @@ QImage DessinerFlecheAbsProf(bool haut) {
 uint32_t ProfesseurAbsProf() {
     const TSelectionRessource& s = SelectionRessources[kVueRessourceProfesseurs];
     if (s.Nombre() == 1) return s.Premier();
-    return UniteProfesseurs().Table() ? StockageNumeroRecordCourant(UniteProfesseurs().Table()) : 0;
+    return NumeroCourant(UniteProfesseurs());
 }
 
 int LigneDeLaListeAbsProf(const TVyxCustomList* l, int row) { return row - l->FixedRows() + 1; }
@@ -438,7 +318,7 @@ std::string TexteAbsProf(int colonne, const LigneAbsenceGrilleProf& l) {
 
 void DessinerCelluleAbsProf(int colonne, TVyxCustomList* liste, int row, TRect& r, TListVyxDrawState etat) {
     TCanvas& c = liste->Canvas();
-    const auto l = LigneAbsenceGrilleProfALaPosition(uint32_t(std::max(0, LigneDeLaListeAbsProf(liste, row))));
+    const LigneAbsenceGrilleProf* l = etatAbsProf.Absences.Ligne(uint32_t(std::max(0, LigneDeLaListeAbsProf(liste, row))));
     if (!l) return;
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? clHighlight : (l->Resume ? kCouleurResumeAbsProf : kCouleurLigneAbsProf);
@@ -463,20 +343,13 @@ void DessinerEleveAbsProf(int colonne, TVyxCustomList* liste, int row, TRect& r,
     c.FillRect(r);
     c.Font.SetStyle(0);
     c.Font.SetColor(choisie ? clHighlightText : clBlack);
-    if (!etatAbsProf.Eleves) return;
-    TPositionSauvee garde(etatAbsProf.Eleves);
     const int n = LigneDeLaListeAbsProf(liste, row);
-    if (n < 1 || !StockageAllerALaPosition(etatAbsProf.Eleves, 1, uint32_t(n))) return;
+    if (n < 1 || size_t(n) > etatAbsProf.Eleves.Lignes.size()) return;
+    const LigneEleveGrilleAbsenceProf& l = etatAbsProf.Eleves.Lignes[size_t(n - 1)];
     std::string texte;
-    if (colonne == 1) {
-        TTableStockage* te = UniteEleves().Table();
-        TPositionSauvee gardeEleves(te);
-        if (te && StockageAllerAuRecord(te, EleveDeLaLigneAbsProf())) LireNomPrenomEleveCourant(texte);
-    } else if (colonne == 2) {
-        texte = EleveCourantAbsProf().Entree > 0 ? DateEnTexteCourt(EleveCourantAbsProf().Entree) : std::string();
-    } else {
-        texte = TexteSortieGrilleAbsenceProf(EleveCourantAbsProf().Sortie);
-    }
+    if (colonne == 1) LireNomPrenomEleve(l.Eleve, texte);
+    else if (colonne == 2) texte = l.Entree > 0 ? DateEnTexteCourt(l.Entree) : std::string();
+    else texte = TexteSortieGrilleAbsenceProf(l.Sortie);
     DessinerTexteCellule(c, r, 2, 0, texte, colonne == 1 ? kFormatAbsProf : (kFormatAbsProf & ~DT_LEFT) | DT_CENTER);
 }
 
@@ -485,12 +358,12 @@ void DessinerEleveAbsProf(int colonne, TVyxCustomList* liste, int row, TRect& r,
 void DessinerCelluleGrilleAbsProf(TGrilleZoom& g, TCanvas& c, const TRect& r, int32_t colonne, int32_t ligne) {
     g.DessinerCelluleZoom(c, r, colonne, ligne);
     const int32_t placeSemaine = ligne + colonne * PlacesParJourGrille();
-    const uint32_t place = ConvertirPlaceSemaineEnPlace(placeSemaine, etatAbsProf.Semaine);
+    const uint32_t place = ConvertirPlaceSemaineEnPlace(placeSemaine, etatAbsProf.Demande.Semaine);
     if (EstDemiJourneeNonOuvree(placeSemaine) || !EstPlaceOuvree(place) || ConvertirPlaceEnDate(place) < LireCalendrier().PremierJour) {
         HachurerRectangle(c, r, 4, clBlack, clWhite);
-    } else if (const uint32_t motif = MotifAbsenceProfPlace(placeSemaine); motif != 0) {
+    } else if (const uint32_t motif = etatAbsProf.Absences.MotifPlace(placeSemaine); motif != 0) {
         c.Brush.Style = TBrushStyle::bsSolid;
-        c.Brush.Color = CouleurAbsenceProfPlace(placeSemaine);
+        c.Brush.Color = etatAbsProf.Absences.CouleurPlace(placeSemaine);
         c.FillRect(r);
     }
     if (ligne == PremierePlaceApresMidiGrille()) DessinerLigneMidi(c, r, r.Top + 1);
@@ -511,8 +384,7 @@ TEcranAncre<TFicheGrilleAbsenceProf> ConstruireEcranAbsProf() {
         etatAbsProf.Affiche = true;
         SelectionnerSemaines(VieScolaire.Semaines);
         f.PanelFond->SetAlign(TAlign::alClient);
-        etatAbsProf.MotifsPlaces.clear();
-        CreerLignesAbsProf();
+        etatAbsProf.Absences = {};
         f.DeclarerColonnes();
         f.RemplirListeEleves();
     };
@@ -528,9 +400,9 @@ TEcranAncre<TFicheGrilleAbsenceProf> ConstruireEcranAbsProf() {
         f.Disposer();
     };
     e.SurRetirer = [](F& f) {
-        etatAbsProf.CoursChoisi = 0;
+        etatAbsProf.Demande.Cours = 0;
         EtatGrilles().CoursChoisiProfesseur = 0;
-        LibererAbsencesGrilleProf();
+        etatAbsProf.Absences = {};
         f.PanelFond->Hide();
         DeselectionnerVueRessource();
     };
@@ -544,11 +416,11 @@ TEcranAncre<TFicheGrilleAbsenceProf> ConstruireEcranAbsProf() {
     e.SurActualiser = [](F& f, int32_t) {
         f.ActualiserObjetDomaineAbsenceProf();
         f.ReinitiliserParametresGrilleAbsenceProf();
-        etatAbsProf.CoursChoisi = 0;
-        const uint32_t professeur = ProfesseurAbsProf();
-        ConstruireAbsencesGrilleProf(professeur, etatAbsProf.Semaine);
+        etatAbsProf.Demande.Cours = 0;
+        etatAbsProf.Demande.Professeur = ProfesseurAbsProf();
+        etatAbsProf.Absences = LireAbsencesGrilleProf(etatAbsProf.Demande);
         f.ListeAbsenceProfesseur->ViderSelection();
-        f.ListeAbsenceProfesseur->DefinirNombreLignes(int(NombreLignesAbsencesGrilleProf()), 0, 0);
+        f.ListeAbsenceProfesseur->DefinirNombreLignes(int(etatAbsProf.Absences.NombreAffichees()), 0, 0);
         f.DefinirTitreEtJournees();
         f.RemplirListeEleves();
         if (f.Grille) f.Grille->RafraichirGrille();
@@ -569,8 +441,8 @@ TVyxPanel* PanneauAbsProf(QWidget* parent, const char* nom, TAlign align) {
 TFicheGrilleAbsenceProf::TFicheGrilleAbsenceProf(QWidget* owner) : TForm(owner) {
     setObjectName("FicheGrilleAbsenceProf");
     SetBorderStyle(TFormBorderStyle::bsNone);
-    CreerElevesAbsProf();
-    etatAbsProf.Semaine = std::max(1, TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines));
+    etatAbsProf.Eleves = {};
+    etatAbsProf.Demande.Semaine = std::max(1, TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines));
     PanelFond = PanneauAbsProf(this, "PanelFond", TAlign::alClient);
     // the size classes first, so that the halves below take the widths of the new class
     PanelFond->OnPreResize = [](TObject*) { AdapterTailleEcran(false); };
@@ -608,17 +480,14 @@ TFicheGrilleAbsenceProf::TFicheGrilleAbsenceProf(QWidget* owner) : TForm(owner) 
     ListeEleves->SetFixedRows(1);
     ListeEleves->SetFixedCols(0);
     ListeEleves->SetVyxOptions(AvecMultiSelec);
-    ListeEleves->SurAccederAuPremier = [this](TObject*, TListCoord c) {
+    const auto accederEleve = [this](TObject*, TListCoord c) {
         const int n = LigneDeLaListeAbsProf(ListeEleves, c.Y);
-        return etatAbsProf.Eleves && n >= 1 && StockageAllerALaPosition(etatAbsProf.Eleves, 1, uint32_t(n));
+        return n >= 1 && size_t(n) <= etatAbsProf.Eleves.Lignes.size();
     };
-    ListeEleves->SurAvancer = [](TObject*, TListCoord) { return etatAbsProf.Eleves && StockageAllerAuSuivant(etatAbsProf.Eleves, 1); };
-    ListeEleves->SurSauverPointeurs = [](TObject*) {
-        if (etatAbsProf.Eleves) StockageSauverPosition(etatAbsProf.Eleves);
-    };
-    ListeEleves->SurRestaurerPointeurs = [](TObject*) {
-        if (etatAbsProf.Eleves) StockageRestaurerPosition(etatAbsProf.Eleves);
-    };
+    ListeEleves->SurAccederAuPremier = accederEleve;
+    ListeEleves->SurAvancer = accederEleve;
+    ListeEleves->SurSauverPointeurs = [](TObject*) {};
+    ListeEleves->SurRestaurerPointeurs = [](TObject*) {};
     ListeEleves->SurSelection = [](TObject*) {};
 
     ListeAbsenceProfesseur = vcl::Child<TVyxStringList>(PanelListeBas, "ListeAbsenceProfesseur");
@@ -628,7 +497,7 @@ TFicheGrilleAbsenceProf::TFicheGrilleAbsenceProf(QWidget* owner) : TForm(owner) 
     ListeAbsenceProfesseur->SetVyxOptions(0);
     const auto accederAbsProf = [this](TObject*, TListCoord c) {
         const int n = LigneDeLaListeAbsProf(ListeAbsenceProfesseur, c.Y);
-        return n >= 1 && uint32_t(n) <= NombreLignesAbsencesGrilleProf();
+        return n >= 1 && uint32_t(n) <= etatAbsProf.Absences.NombreAffichees();
     };
     ListeAbsenceProfesseur->SurAccederAuPremier = accederAbsProf;
     ListeAbsenceProfesseur->SurAvancer = accederAbsProf;
@@ -643,13 +512,13 @@ TFicheGrilleAbsenceProf::TFicheGrilleAbsenceProf(QWidget* owner) : TForm(owner) 
 
     ObjetDomaineAbsenceProf->SurPostModificationDomaine = [this](TObject*, int) {
         if (TCustomDomaine* d = ObjetDomaineAbsenceProf->LireDomaine(1)) VieScolaire.Semaines = d->Domaine;
-        etatAbsProf.Semaine = std::max(1, TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines));
+        etatAbsProf.Demande.Semaine = std::max(1, TMethodesDomaine::PremiereSemaine(VieScolaire.Semaines));
         ActualiserGrilleAbsenceProf();
         DefinirPeriodeVieScolaireDomaine(VieScolaire.Semaines);
     };
     PanelFond->Hide();
 
-    CreerGrilleSemaine(Grille, PanelGrilleAbsenceprof, 0, 0, ProfesseurAbsProf(), etatAbsProf.Semaine, NombreJoursOuvres(),
+    CreerGrilleSemaine(Grille, PanelGrilleAbsenceprof, 0, 0, ProfesseurAbsProf(), etatAbsProf.Demande.Semaine, NombreJoursOuvres(),
                        UsageGrille::AbsencesProfesseurs);
     if (TGrilleZoom* g = Grille.get()) {
         g->SetEpaisseurTitreColonnes(22);
@@ -677,7 +546,7 @@ TFicheGrilleAbsenceProf::TFicheGrilleAbsenceProf(QWidget* owner) : TForm(owner) 
 
 TFicheGrilleAbsenceProf::~TFicheGrilleAbsenceProf() {
     LibererGrilleSemaine(Grille);
-    LibererElevesAbsProf();
+    etatAbsProf.Eleves = {};
 }
 
 void TFicheGrilleAbsenceProf::ActualiserObjetDomaineAbsenceProf() {
@@ -689,7 +558,7 @@ void TFicheGrilleAbsenceProf::ActualiserObjetDomaineAbsenceProf() {
         s.Ajouter(premiere);
     }
     if (s.EstVide()) DomaineSemaineDuJour(s);
-    etatAbsProf.Semaine = std::max(1, TMethodesDomaine::PremiereSemaine(s));
+    etatAbsProf.Demande.Semaine = std::max(1, TMethodesDomaine::PremiereSemaine(s));
     PreparerChoixSemainesAnnee(*ObjetDomaineAbsenceProf, meUneSeuleSemaine, s);
 }
 
@@ -743,8 +612,9 @@ void TFicheGrilleAbsenceProf::DeclarerColonnes() {
 
 void TFicheGrilleAbsenceProf::RemplirListeEleves() {
     ListeEleves->ViderSelection();
-    PanelTitreListeEleve->SetCaption(RemplirElevesGrilleAbsenceProf(etatAbsProf.CoursChoisi, etatAbsProf.Semaine));
-    ListeEleves->DefinirNombreLignes(int(NombreElevesAbsProf()), 0, 0);
+    etatAbsProf.Eleves = LireElevesGrilleAbsenceProf(etatAbsProf.Demande);
+    PanelTitreListeEleve->SetCaption(etatAbsProf.Eleves.Titre);
+    ListeEleves->DefinirNombreLignes(int(etatAbsProf.Eleves.Lignes.size()), 0, 0);
     ListeEleves->Invalidate();
 }
 
@@ -757,7 +627,7 @@ void TFicheGrilleAbsenceProf::DefinirTitreEtJournees() {
     LabelTitreGrille->SetCaption(titre);
     if (!Grille) return;
     // the week, then the teacher on its open days that are no holiday
-    AfficherSemaineGrille(*Grille, etatAbsProf.Semaine, 0);
+    AfficherSemaineGrille(*Grille, etatAbsProf.Demande.Semaine, 0);
     AfficherProfesseurGrille(*Grille, ProfesseurAbsProf());
     Grille->ChangerQuinzaine(DomaineDonnerTypeQuinzaine(VieScolaire.Semaines));
     EtatGrilles().CoursChoisiProfesseur = 0;
@@ -787,16 +657,16 @@ void TFicheGrilleAbsenceProf::GrilleAbsenceProfSurGrilleMouseDown(int32_t colonn
     // the week grid's own rule: a closed half-day or an empty place keeps the choice
     ClicGrilleProfesseur(*Grille, colonne, ligne);
     const uint32_t cours = EtatGrilles().CoursChoisiProfesseur;
-    if (cours == 0 || cours == etatAbsProf.CoursChoisi) return;
-    etatAbsProf.CoursChoisi = cours;
+    if (cours == 0 || cours == etatAbsProf.Demande.Cours) return;
+    etatAbsProf.Demande.Cours = cours;
     RemplirListeEleves();
     Grille->RafraichirGrille();
 }
 
 void TFicheGrilleAbsenceProf::ListeAbsenceProfesseurSurSelection() {
     if (ListeAbsenceProfesseur->NombreLignesSelectionnees() == 0) return;
-    if (!BasculerLigneAbsenceGrilleProf(uint32_t(ListeAbsenceProfesseur->LigneSelectionnee(1)))) return;
-    ListeAbsenceProfesseur->DefinirNombreLignes(int(NombreLignesAbsencesGrilleProf()), 0, 0);
+    if (!etatAbsProf.Absences.Basculer(uint32_t(ListeAbsenceProfesseur->LigneSelectionnee(1)))) return;
+    ListeAbsenceProfesseur->DefinirNombreLignes(int(etatAbsProf.Absences.NombreAffichees()), 0, 0);
     ListeAbsenceProfesseur->Invalidate();
 }
 
@@ -821,8 +691,16 @@ void RedimensionnerGrilleAbsenceProf() { ecranAbsProf.Redimensionner(); }
 
 TFicheGrilleAbsenceProf* FicheGrilleAbsenceProf() { return FicheAbsProf(); }
 bool GrilleAbsenceProfAffichee() { return etatAbsProf.Affiche; }
-int32_t SemaineGrilleAbsenceProf() { return etatAbsProf.Semaine; }
-uint32_t CoursChoisiGrilleAbsenceProf() { return etatAbsProf.CoursChoisi; }
+int32_t SemaineGrilleAbsenceProf() { return etatAbsProf.Demande.Semaine; }
+uint32_t CoursChoisiGrilleAbsenceProf() { return etatAbsProf.Demande.Cours; }
+uint32_t NombreLignesAbsencesGrilleProf() { return etatAbsProf.Absences.NombreAffichees(); }
+std::optional<LigneAbsenceGrilleProf> LigneAbsenceGrilleProfALaPosition(uint32_t n) {
+    const LigneAbsenceGrilleProf* l = etatAbsProf.Absences.Ligne(n);
+    return l ? std::optional(*l) : std::nullopt;
+}
+uint32_t MotifAbsenceProfPlace(int32_t placeSemaine) { return etatAbsProf.Absences.MotifPlace(placeSemaine); }
+uint32_t CouleurAbsenceProfPlace(int32_t placeSemaine) { return etatAbsProf.Absences.CouleurPlace(placeSemaine); }
+std::vector<LigneEleveGrilleAbsenceProf> LignesElevesGrilleAbsenceProf() { return etatAbsProf.Eleves.Lignes; }
 
 void InitialiserGrilleAbsenceProf() {
     etatAbsProf = {};
@@ -837,8 +715,6 @@ void InitialiserGrilleAbsenceProf() {
 
 void FinaliserGrilleAbsenceProf() {
     ecranAbsProf.Finaliser();
-    LibererAbsencesGrilleProf();
-    LibererElevesAbsProf();
     etatAbsProf = {};
 }
 

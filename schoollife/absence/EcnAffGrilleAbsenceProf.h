@@ -22,9 +22,17 @@ namespace tvl {
 
 class TGrilleZoom;
 
-// One row of the absences list, as the rows table holds it.
+// What the grid asks of the tables: the teacher shown, the displayed week (from 1; 54 until the
+// form first sets it) and the course chosen on that week (0 none).
+struct DemandeGrilleAbsenceProf {
+    uint32_t Professeur = 0;
+    int32_t Semaine = 54;
+    uint32_t Cours = 0;
+};
+
+// One row of the absences list.
 struct LigneAbsenceGrilleProf {
-    uint32_t Numero = 0;         // the row's number in the rows table
+    uint32_t Numero = 0;         // the row's rank in the order rows were added, from 1
     uint32_t RangProfesseur = 0; // the teacher's position in the teachers' name index
     uint32_t Motif = 0;          // ".MAP" record, 0 none
     int32_t PremierePlace = 0;
@@ -38,20 +46,26 @@ struct LigneAbsenceGrilleProf {
     bool Deplie = false, Affichee = false, Resume = false, Chaine = false;
 };
 
-// The rows and the per-place reasons of the teacher for the displayed week (from 1); emptied first.
-void ConstruireAbsencesGrilleProf(uint32_t professeur, int32_t semaine);
-void LibererAbsencesGrilleProf();
-// The shown rows, which come first in display order.
-uint32_t NombreLignesAbsencesGrilleProf();
-// Row n (from 1) in display order, shown or not; none past the end.
-std::optional<LigneAbsenceGrilleProf> LigneAbsenceGrilleProfALaPosition(uint32_t n);
-// A click on row n: a chain summary folds or unfolds its members. False, nothing changed, for any
-// other row.
-bool BasculerLigneAbsenceGrilleProf(uint32_t n);
-// The reason recorded at a place of the displayed week (open days counted, as the grid's cells and
-// the course blocks count them), 0 none; and its colour, $00949494 without reason.
-uint32_t MotifAbsenceProfPlace(int32_t placeSemaine);
-uint32_t CouleurAbsenceProfPlace(int32_t placeSemaine);
+// The rows and the per-place reasons of the request's teacher over its week, built once and held
+// by whoever asked.
+struct AbsencesGrilleProf {
+    // Display order: the shown rows first.
+    std::vector<LigneAbsenceGrilleProf> Lignes;
+    // One entry per place of a full week (calendar days), the reason there or 0.
+    std::vector<uint32_t> MotifsPlaces;
+
+    uint32_t NombreAffichees() const;
+    // Row n (from 1) in display order, shown or not; none past the end.
+    const LigneAbsenceGrilleProf* Ligne(uint32_t n) const;
+    // A click on row n: a chain summary folds or unfolds its members. False, nothing changed, for
+    // any other row.
+    bool Basculer(uint32_t n);
+    // The reason recorded at a place of the week (open days counted, as the grid's cells and the
+    // course blocks count them), 0 none; and its colour, $00949494 without reason.
+    uint32_t MotifPlace(int32_t placeSemaine) const;
+    uint32_t CouleurPlace(int32_t placeSemaine) const;
+};
+AbsencesGrilleProf LireAbsencesGrilleProf(const DemandeGrilleAbsenceProf& demande);
 
 // The pupils list's rows, in name order.
 struct LigneEleveGrilleAbsenceProf {
@@ -59,9 +73,13 @@ struct LigneEleveGrilleAbsenceProf {
     double Entree = 0;
     double Sortie = 0;
 };
-// Rebuilt for the course (0: emptied) over the displayed week; its title text given back.
-std::string RemplirElevesGrilleAbsenceProf(uint32_t cours, int32_t semaine);
-std::vector<LigneEleveGrilleAbsenceProf> LignesElevesGrilleAbsenceProf();
+// The pupils of the request's course over its week, each once, and the list's title text; empty
+// for no course.
+struct ElevesGrilleAbsenceProf {
+    std::string Titre;
+    std::vector<LigneEleveGrilleAbsenceProf> Lignes;
+};
+ElevesGrilleAbsenceProf LireElevesGrilleAbsenceProf(const DemandeGrilleAbsenceProf& demande);
 // The exit date's text: empty for no end (the year's first date + 364).
 std::string TexteSortieGrilleAbsenceProf(double sortie);
 
@@ -104,10 +122,14 @@ void ActualiserGrilleAbsenceProf();
 void RedimensionnerGrilleAbsenceProf();
 TFicheGrilleAbsenceProf* FicheGrilleAbsenceProf();
 bool GrilleAbsenceProfAffichee();
-// The displayed week; 54 until the form first sets it.
+// What the screen holds: its request's week and course, the rows it shows.
 int32_t SemaineGrilleAbsenceProf();
-// The course chosen on the week, 0 none.
 uint32_t CoursChoisiGrilleAbsenceProf();
+uint32_t NombreLignesAbsencesGrilleProf();
+std::optional<LigneAbsenceGrilleProf> LigneAbsenceGrilleProfALaPosition(uint32_t n);
+uint32_t MotifAbsenceProfPlace(int32_t placeSemaine);
+uint32_t CouleurAbsenceProfPlace(int32_t placeSemaine);
+std::vector<LigneEleveGrilleAbsenceProf> LignesElevesGrilleAbsenceProf();
 
 void InitialiserGrilleAbsenceProf();
 void FinaliserGrilleAbsenceProf();

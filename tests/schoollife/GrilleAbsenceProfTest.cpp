@@ -29,17 +29,12 @@ protected:
         formation = e.UnMotif("Formation", 0x000000FF, kGenreMotifAdministratif);
         maladie = e.UnMotif("Maladie", 0x0000FF00, kGenreMotifPersonnel);
     }
-    void TearDown() override {
-        LibererAbsencesGrilleProf();
-        RemplirElevesGrilleAbsenceProf(0, 1);
-        essai::EssaiEmploiDuTemps::TearDown();
-    }
     // "first-last course-places" with "S" for a summary, "C" for a chain, "+" unfolded, for each
     // shown row in display order.
-    static std::string Lignes() {
+    static std::string Lignes(const AbsencesGrilleProf& g) {
         std::string s;
-        for (uint32_t i = 1; i <= NombreLignesAbsencesGrilleProf(); ++i) {
-            const auto l = LigneAbsenceGrilleProfALaPosition(i);
+        for (uint32_t i = 1; i <= g.NombreAffichees(); ++i) {
+            const LigneAbsenceGrilleProf* l = g.Ligne(i);
             s += std::string(s.empty() ? "" : " | ") + std::to_string(l->PremierePlace) + "-" + std::to_string(l->DernierePlace) +
                  " " + std::to_string(l->PlacesCours) + (l->Resume ? " S" : "") + (l->Chaine ? "C" : "") + (l->Deplie ? "+" : "");
         }
@@ -47,9 +42,9 @@ protected:
     }
     static std::string P(uint32_t premiere, uint32_t derniere) { return std::to_string(premiere) + "-" + std::to_string(derniere); }
     // The reasons painted on the week's places (open days counted), 0 where none.
-    static std::vector<uint32_t> Motifs() {
+    static std::vector<uint32_t> Motifs(const AbsencesGrilleProf& g) {
         std::vector<uint32_t> v;
-        for (int32_t p = 0; p < 5 * 4; ++p) v.push_back(MotifAbsenceProfPlace(p));
+        for (int32_t p = 0; p < 5 * 4; ++p) v.push_back(g.MotifPlace(p));
         return v;
     }
     uint32_t formation = 0, maladie = 0;
@@ -111,17 +106,17 @@ TEST_F(GrilleAbsenceProf_, ChainesDeLaSemaine) {
         SCOPED_TRACE(c.Nom);
         SupprimerToutesAbsencesProfesseurs();
         for (const Absence& a : c.Absences) e.UneAbsence(e.martin, a.Formation ? formation : maladie, a.Premiere, a.Derniere);
-        ConstruireAbsencesGrilleProf(e.martin, c.Semaine);
-        EXPECT_EQ(Lignes(), c.Lignes);
+        AbsencesGrilleProf g = LireAbsencesGrilleProf({e.martin, c.Semaine});
+        EXPECT_EQ(Lignes(g), c.Lignes);
         std::vector<uint32_t> attendus;
         for (uint32_t m : c.Motifs) attendus.push_back(m == 1 ? formation : m == 2 ? maladie : 0);
-        EXPECT_EQ(Motifs(), attendus);
-        EXPECT_EQ(BasculerLigneAbsenceGrilleProf(1), !c.Deplie.empty());
-        EXPECT_EQ(Lignes(), c.Deplie.empty() ? c.Lignes : c.Deplie);
+        EXPECT_EQ(Motifs(g), attendus);
+        EXPECT_EQ(g.Basculer(1), !c.Deplie.empty());
+        EXPECT_EQ(Lignes(g), c.Deplie.empty() ? c.Lignes : c.Deplie);
         if (c.Deplie.empty()) continue;
         // the second click folds it again
-        EXPECT_TRUE(BasculerLigneAbsenceGrilleProf(1));
-        EXPECT_EQ(Lignes(), c.Lignes);
+        EXPECT_TRUE(g.Basculer(1));
+        EXPECT_EQ(Lignes(g), c.Lignes);
     }
 }
 
@@ -131,8 +126,8 @@ TEST_F(GrilleAbsenceProf_, ResumeReprendMotifEtPeriode) {
     SupprimerToutesAbsencesProfesseurs();
     e.UneAbsence(e.dupont, formation, Q::Place(8, 0), Q::Place(8, 3));
     e.UneAbsence(e.dupont, maladie, Q::Place(9, 0), Q::Place(9, 1));
-    ConstruireAbsencesGrilleProf(e.dupont, 2);
-    const auto resume = LigneAbsenceGrilleProfALaPosition(1);
+    const AbsencesGrilleProf g = LireAbsencesGrilleProf({e.dupont, 2});
+    const LigneAbsenceGrilleProf* resume = g.Ligne(1);
     ASSERT_TRUE(resume);
     EXPECT_TRUE(resume->Chaine);
     EXPECT_EQ(resume->Motif, formation);
@@ -140,16 +135,16 @@ TEST_F(GrilleAbsenceProf_, ResumeReprendMotifEtPeriode) {
     EXPECT_EQ(resume->PlacesCours, CompterPlacesOuvreesProfesseur(e.dupont, Q::Place(8, 0), Q::Place(9, 1)));
     EXPECT_EQ(resume->PlacesCours, 3u) << "Tuesday's maths, 5B's and G1's on Wednesday";
     EXPECT_EQ(resume->Groupe, resume->Numero);
-    EXPECT_EQ(CouleurAbsenceProfPlace(4 + 1), 0x000000FFu) << "Tuesday 9h in the training's colour";
-    EXPECT_EQ(CouleurAbsenceProfPlace(3 * 4), 0x00949494u) << "Thursday: no absence this week";
+    EXPECT_EQ(g.CouleurPlace(4 + 1), 0x000000FFu) << "Tuesday 9h in the training's colour";
+    EXPECT_EQ(g.CouleurPlace(3 * 4), 0x00949494u) << "Thursday: no absence this week";
     // the hidden members follow the shown rows, each naming the summary
     for (uint32_t n : {2u, 3u}) {
-        const auto m = LigneAbsenceGrilleProfALaPosition(n);
+        const LigneAbsenceGrilleProf* m = g.Ligne(n);
         ASSERT_TRUE(m);
         EXPECT_FALSE(m->Affichee);
         EXPECT_EQ(m->Groupe, resume->Numero);
     }
-    EXPECT_FALSE(LigneAbsenceGrilleProfALaPosition(4));
+    EXPECT_FALSE(g.Ligne(4));
 }
 
 // The pupils of the course clicked: its class's over the displayed week with their membership's
@@ -159,9 +154,9 @@ TEST_F(GrilleAbsenceProf_, ElevesDuCours) {
     const uint32_t david = e.UnEleve("DAVID");
     ASSERT_TRUE(CreerRelationClasseEleve(e.sixieme, david, Q::Jour(1), annee + 364));
     // week 6 (5-9 October): CLARA leaves 6A on Tuesday 6
-    const std::string titre = RemplirElevesGrilleAbsenceProf(e.mardi, 6);
-    EXPECT_EQ(titre, TraduireCle("EcnAffGrilleAbsenceProfClasse") + " 6A (3 " + TraduireCle("EcnAffGrilleAbsenceProfEleves") + ")");
-    const std::vector<LigneEleveGrilleAbsenceProf> lignes = LignesElevesGrilleAbsenceProf();
+    const ElevesGrilleAbsenceProf six = LireElevesGrilleAbsenceProf({0, 6, e.mardi});
+    EXPECT_EQ(six.Titre, TraduireCle("EcnAffGrilleAbsenceProfClasse") + " 6A (3 " + TraduireCle("EcnAffGrilleAbsenceProfEleves") + ")");
+    const std::vector<LigneEleveGrilleAbsenceProf>& lignes = six.Lignes;
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[0].Eleve, e.alice);
     EXPECT_EQ(lignes[1].Eleve, e.clara);
@@ -170,13 +165,30 @@ TEST_F(GrilleAbsenceProf_, ElevesDuCours) {
     EXPECT_EQ(TexteSortieGrilleAbsenceProf(lignes[2].Sortie), "") << "no end";
     EXPECT_EQ(lignes[2].Entree, Q::Jour(1));
     // week 7: CLARA is in 5B
-    RemplirElevesGrilleAbsenceProf(e.mardi, 7);
-    EXPECT_EQ(LignesElevesGrilleAbsenceProf().size(), 2u);
+    EXPECT_EQ(LireElevesGrilleAbsenceProf({0, 7, e.mardi}).Lignes.size(), 2u);
 
-    EXPECT_EQ(RemplirElevesGrilleAbsenceProf(e.vendrediLatin, 6),
+    EXPECT_EQ(LireElevesGrilleAbsenceProf({0, 6, e.vendrediLatin}).Titre,
               TraduireCle("EcnAffGrilleAbsenceProfGroupe") + " LATIN (2 " + TraduireCle("EcnAffGrilleAbsenceProfEleves") + ")");
-    EXPECT_EQ(RemplirElevesGrilleAbsenceProf(0, 6), "");
-    EXPECT_TRUE(LignesElevesGrilleAbsenceProf().empty());
+    const ElevesGrilleAbsenceProf aucun = LireElevesGrilleAbsenceProf({0, 6, 0});
+    EXPECT_EQ(aucun.Titre, "");
+    EXPECT_TRUE(aucun.Lignes.empty());
+}
+
+// A pupil back in the class within the week is listed once, with his first membership's dates; the
+// rows follow the names, not the order the pupils were created in.
+TEST_F(GrilleAbsenceProf_, EleveRevenuUneFoisEtOrdreDesNoms) {
+    const uint32_t emile = e.UnEleve("EMILE");
+    ASSERT_TRUE(CreerRelationClasseEleve(e.sixieme, emile, Q::Jour(1), Q::Jour(6, 10)));
+    ASSERT_TRUE(CreerRelationClasseEleve(e.sixieme, emile, Q::Jour(8, 10), Q::Jour(4, 7)));
+    const uint32_t aaron = e.UnEleve("AARON");
+    ASSERT_TRUE(CreerRelationClasseEleve(e.sixieme, aaron, Q::Jour(1), Q::Jour(4, 7)));
+    const ElevesGrilleAbsenceProf six = LireElevesGrilleAbsenceProf({0, 6, e.mardi});
+    std::vector<uint32_t> eleves;
+    for (const LigneEleveGrilleAbsenceProf& l : six.Lignes) eleves.push_back(l.Eleve);
+    EXPECT_EQ(eleves, (std::vector<uint32_t>{aaron, e.alice, e.clara, emile}));
+    ASSERT_EQ(six.Lignes.size(), 4u);
+    EXPECT_EQ(six.Lignes[3].Sortie, Q::Jour(6, 10));
+    EXPECT_NE(six.Titre.find("(4 "), std::string::npos) << six.Titre;
 }
 
 } // namespace
