@@ -39,7 +39,15 @@ public:
     TVueCoquille Remplacer(int m, TVueCoquille vue) {
         if (m <= 0 || m >= N) return {};
         Desactiver(m);
+        return Echanger(m, std::move(vue));
+    }
+    // As Remplacer, but the view given back is not deactivated, and the new one counts as not
+    // activated: for a guard that gives a view back while the screen still shows what the test left
+    // there, and for a page whose second registration of a number takes the first one's place.
+    TVueCoquille Echanger(int m, TVueCoquille vue) {
+        if (m <= 0 || m >= N) return {};
         TVueCoquille ancienne = inscrites_[size_t(m)] ? std::move(vues_[size_t(m)]) : TVueCoquille{};
+        actives_[size_t(m)] = false;
         inscrites_[size_t(m)] = bool(vue.Activer);
         vues_[size_t(m)] = inscrites_[size_t(m)] ? std::move(vue) : Attente(m);
         return ancienne;

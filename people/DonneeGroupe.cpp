@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
-#include <array>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -64,7 +63,9 @@ QIcon IconeVue(const char* nom) {
 constexpr int kOrdre[] = {1, 2, 5, 3, 4};
 
 TTableVues<kNombreVuesGroupe> vues(PorteeVues::Inscrites);
-std::array<TVueCoquille, kNombreVuesGroupe> inscritesDonneeGroupe;
+// Ce que les autres dossiers inscrivent depuis leur démarrage, gardé jusqu'à ce que le chargement
+// d'une base construise la table montrée.
+TTableVues<kNombreVuesGroupe> inscritesDonneeGroupe;
 // La fiche entière se pose dans l'hôte ; elle repart sans parent.
 TEcranAncre<TFicheAffichageDonneeGroupe> ecranDonneeGroupe = [] {
     using F = TFicheAffichageDonneeGroupe;
@@ -130,7 +131,7 @@ bool ficheComplete = false;
 
 void DisposerFicheGroupe() {
     if (!ficheComplete) {
-        if (const auto& d = inscritesDonneeGroupe[kVueInfosElevesGroupe].Redimensionner) d();
+        if (const auto& d = inscritesDonneeGroupe.Page(kVueInfosElevesGroupe).Redimensionner) d();
         return;
     }
     if (!cadreFiche || !cadreFiche->parentWidget()) return;
@@ -147,7 +148,7 @@ void DisposerFicheGroupe() {
 void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
     if (ficheComplete || FichesEleveAncrees() || !h) return;
     if (!FicheCompleteGroupe()) {
-        if (const auto& o = inscritesDonneeGroupe[kVueInfosElevesGroupe].Activer) o(h, argument);
+        if (const auto& o = inscritesDonneeGroupe.Page(kVueInfosElevesGroupe).Activer) o(h, argument);
         return;
     }
     ficheComplete = true;
@@ -164,7 +165,7 @@ void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
 
 void FermerFicheGroupe() {
     if (!ficheComplete) {
-        if (const auto& f = inscritesDonneeGroupe[kVueInfosElevesGroupe].Desactiver) f();
+        if (const auto& f = inscritesDonneeGroupe.Page(kVueInfosElevesGroupe).Desactiver) f();
         return;
     }
     ficheComplete = false;
@@ -175,7 +176,7 @@ void FermerFicheGroupe() {
 
 void RafraichirFicheGroupe(int32_t argument) {
     if (ficheComplete) RafraichirFichesEleve(argument);
-    else if (const auto& a = inscritesDonneeGroupe[kVueInfosElevesGroupe].Actualiser) a(argument);
+    else if (const auto& a = inscritesDonneeGroupe.Page(kVueInfosElevesGroupe).Actualiser) a(argument);
 }
 
 // ---- Vue 4 : le cahier de textes, tant que son sous-système ne l'a pas inscrite, un écran
@@ -206,13 +207,13 @@ TVueCoquille PageAttenteCahier() {
 } // namespace
 
 bool InscrireVueDonneeGroupe(int vue, TVueCoquille page) {
-    if (vue <= kVueListeGroupe || vue >= kVueServicesGroupe || inscritesDonneeGroupe[size_t(vue)].Activer) return false;
-    inscritesDonneeGroupe[size_t(vue)] = std::move(page);
+    if (vue <= kVueListeGroupe || vue >= kVueServicesGroupe || inscritesDonneeGroupe.Page(vue).Activer) return false;
+    inscritesDonneeGroupe.Echanger(vue, std::move(page));
     return true;
 }
 
 void DesinscrireVuesDonneeGroupe() {
-    inscritesDonneeGroupe = {};
+    inscritesDonneeGroupe.Vider();
     vues.Vider();
 }
 
@@ -220,7 +221,7 @@ void InitialiserVuesDonneeGroupe() {
     vues.Vider();
     const uint32_t couleur = CouleurOngletCourant();
     for (int v = 1; v < kNombreVuesGroupe; ++v) {
-        TVueCoquille p = v == kVueListeGroupe ? TVueCoquille{} : inscritesDonneeGroupe[size_t(v)];
+        TVueCoquille p = v == kVueListeGroupe ? TVueCoquille{} : inscritesDonneeGroupe.Page(v);
         if (v == kVueListeGroupe) {
             p.Activer = [](QWidget* h, int32_t) { AttacherAffichageEleve(h, 4); };
             p.Desactiver = DetacherAffichageEleve;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <array>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -51,7 +50,9 @@ const DescriptionBoutonDonneeProfesseur kBoutonsDonneeProfesseur[kNombrePagesPro
 constexpr int kOrdreBoutons[] = {1, 4, 9, 2, 3, 5, 6, 7, 8};
 
 TTableVues<kNombrePagesProfesseur> pages(PorteeVues::Inscrites);
-std::array<TVueCoquille, kNombrePagesProfesseur> inscritesDonneeProfesseur;
+// Ce que les autres dossiers inscrivent depuis leur démarrage, gardé jusqu'à ce que le chargement
+// d'une base construise la table montrée.
+TTableVues<kNombrePagesProfesseur> inscritesDonneeProfesseur;
 // Les deux fiches entières se posent dans leur hôte ; elles en repartent sans parent.
 TEcranAncre<TFicheAffichageDonneeProfesseur> ecranDonneeProfesseur = [] {
     using F = TFicheAffichageDonneeProfesseur;
@@ -106,20 +107,20 @@ bool BoutonVisible(int page) {
 } // namespace
 
 bool InscrirePageDonneeProfesseur(int page, TVueCoquille ecran) {
-    if (page <= kPageListeProfesseurs || page >= kNombrePagesProfesseur || inscritesDonneeProfesseur[size_t(page)].Activer) return false;
-    inscritesDonneeProfesseur[size_t(page)] = std::move(ecran);
+    if (page <= kPageListeProfesseurs || page >= kNombrePagesProfesseur || inscritesDonneeProfesseur.Page(page).Activer) return false;
+    inscritesDonneeProfesseur.Echanger(page, std::move(ecran));
     return true;
 }
 
 void DesinscrirePagesDonneeProfesseur() {
-    inscritesDonneeProfesseur = {};
+    inscritesDonneeProfesseur.Vider();
     pages.Vider();
 }
 
 void RemplirPagesDonneeProfesseur() {
     pages.Vider();
     for (int p = 1; p < kNombrePagesProfesseur; ++p) {
-        TVueCoquille e = p == kPageListeProfesseurs ? TVueCoquille{} : inscritesDonneeProfesseur[size_t(p)];
+        TVueCoquille e = p == kPageListeProfesseurs ? TVueCoquille{} : inscritesDonneeProfesseur.Page(p);
         if (p == kPageListeProfesseurs) {
             e.Activer = [](QWidget* h, int32_t) { OuvrirListeProf(h); };
             e.Desactiver = FermerListeProf;

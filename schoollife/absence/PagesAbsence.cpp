@@ -10,6 +10,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/VclBtns.h"
 #include "controls/VclPanel.h"
 #include "dialogs/PanelEleves.h"
@@ -109,8 +110,9 @@ struct PageModes {
     explicit PageModes(const DescriptionPage& d) : Description(d) {}
 
     const DescriptionPage& Description;
-    std::array<TVueCoquille, kModesMax> Modes{};
-    std::array<bool, kModesMax> Inscrits{};
+    // every registered mode is closed on a switch, whoever opened it
+    TTableVues<kModesMax> Modes{PorteeVues::Inscrites};
+    // Said by the docked screen itself, which records itself on activation.
     int Courant = 0;
     int Memorise = 1;
     TFichePageAbsence* Fiche = nullptr;
@@ -127,20 +129,19 @@ struct PageModes {
     QWidget* BoutonsPretes() const { return Ecran.Affichee() && Fiche && BoutonsMontres() ? Fiche->PanelBoutons : nullptr; }
 
     bool Valide(int m) const { return m >= 0 && m <= Description.NombreModes; }
-    bool Inscrit(int m) const { return m >= 1 && Valide(m) && Inscrits[size_t(m)]; }
+    bool Inscrit(int m) const { return Valide(m) && Modes.Inscrite(m); }
 
     void Changer(int m, int32_t argument) {
         // A mode nobody registered hosts nothing: asking for it changes nothing.
         if (!Valide(m) || (m != 0 && !Inscrit(m))) return;
         if (m == Courant && argument == 0) return;
-        for (int autre = 1; autre <= Description.NombreModes; ++autre)
-            if (autre != m && Inscrit(autre) && Modes[size_t(autre)].Desactiver) Modes[size_t(autre)].Desactiver();
+        Modes.DesactiverSauf(m);
         // A screen that did not clear itself is no longer shown all the same.
         if (Courant != m) Courant = 0;
         if (m == 0 || !Fiche) return;
         // The screen records itself as the current mode once docked; one that refuses to open (a
         // user without its right) leaves the page without a mode rather than on a screen not shown.
-        if (Modes[size_t(m)].Activer) Modes[size_t(m)].Activer(Fiche->PanelAffichage, argument);
+        Modes.Activer(m, Fiche->PanelAffichage, argument);
     }
 
     void PoserBoutons() {
@@ -187,12 +188,12 @@ struct PageModes {
 
     void Actualiser(bool reconstruire) {
         if (!Ecran.Affichee()) return;
-        if (Inscrit(Courant) && Modes[size_t(Courant)].Actualiser) Modes[size_t(Courant)].Actualiser(0);
+        Modes.Actualiser(Courant, 0);
         ActualiserPanelElevesSelection(reconstruire);
     }
 
     void RedimensionnerMode() {
-        if (Inscrit(Courant) && Modes[size_t(Courant)].Redimensionner) Modes[size_t(Courant)].Redimensionner();
+        Modes.Redimensionner(Courant);
     }
 
     void Redimensionner() {
@@ -258,17 +259,18 @@ struct PageModes {
     }
 
     void Inscrire(int m, TVueCoquille mode) {
-        if (m < 1 || !Valide(m)) return;
-        Modes[size_t(m)] = std::move(mode);
-        Inscrits[size_t(m)] = true;
+        if (!Valide(m)) return;
+        // a second registration takes the first one's place
+        if (Modes.Inscrite(m)) Modes.Echanger(m, std::move(mode));
+        else Modes.Inscrire(m, std::move(mode));
     }
 
     TInscriptionModePage Remplacer(int m, TInscriptionModePage nouveau) {
         if (m < 1 || !Valide(m)) return {};
-        TInscriptionModePage ancien{Inscrits[size_t(m)], std::move(Modes[size_t(m)])};
-        Modes[size_t(m)] = std::move(nouveau.Mode);
-        Inscrits[size_t(m)] = nouveau.Inscrit;
-        return ancien;
+        // the mode given back is not closed: a guard gives the program's back over what a test left
+        const bool inscrit = Modes.Inscrite(m);
+        TVueCoquille ancien = Modes.Echanger(m, nouveau.Inscrit ? std::move(nouveau.Mode) : TVueCoquille{});
+        return {inscrit, std::move(ancien)};
     }
 
     void Reinitialiser() {
@@ -277,8 +279,7 @@ struct PageModes {
 
     void Vider() {
         Ecran.Finaliser();
-        Modes = {};
-        Inscrits = {};
+        Modes.Vider();
         Courant = 0;
         Memorise = 1;
     }

@@ -16,6 +16,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/VclBtns.h"
 #include "controls/VclPanel.h"
 #include "controls/VclSaisie.h"
@@ -68,7 +69,8 @@ public:
 };
 
 struct EtatPagePunitions {
-    std::array<TVueCoquille, kNombreEntreesPagePunitions> Vues{};
+    // every registered view is closed on a switch, whoever opened it
+    TTableVues<kNombreEntreesPagePunitions> Vues{PorteeVues::Inscrites};
     int Courante = 0;
     int Memorisee = 1;
     uint32_t Couleur = 0; // the discipline tab's, given by the tab
@@ -80,9 +82,7 @@ EtatPagePunitions& PagePunitions() {
     return etat;
 }
 
-bool InscritePagePunitions(int vue) {
-    return vue >= 1 && vue < kNombreEntreesPagePunitions && bool(PagePunitions().Vues[size_t(vue)].Activer);
-}
+bool InscritePagePunitions(int vue) { return PagePunitions().Vues.Inscrite(vue); }
 
 // A connected teacher who may not enter punishments only consults the punishments of his pupils.
 bool EnseignantSansSaisiePagePunitions() { return ModeEnseignant() && !AdministrationEcrans.AutoriseSaisiePunition(); }
@@ -126,12 +126,11 @@ void PlacerPanneauxPagePunitions() {
 void SelectionnerPagePunitions(int vue, int32_t argument) {
     EtatPagePunitions& p = PagePunitions();
     if (vue < 0 || vue >= kNombreEntreesPagePunitions || (vue != 0 && !InscritePagePunitions(vue))) return;
-    for (int autre = 1; autre < kNombreEntreesPagePunitions; ++autre)
-        if (autre != vue && p.Vues[size_t(autre)].Desactiver) p.Vues[size_t(autre)].Desactiver();
+    p.Vues.DesactiverSauf(vue);
     p.Courante = 0;
     if (vue != 0 && CreePagePunitions()) {
         p.Courante = vue;
-        p.Vues[size_t(vue)].Activer(p.Fiche->PanelAffichagePunitions, argument);
+        p.Vues.Activer(vue, p.Fiche->PanelAffichagePunitions, argument);
     }
     PoserBoutonsPagePunitions();
 }
@@ -266,16 +265,14 @@ void ChoisirVuePunitions(int vue) {
 }
 
 void ActualiserPagePunitions(int32_t argument) {
-    if (!CreePagePunitions()) return;
-    for (int v = 1; v < kNombreEntreesPagePunitions; ++v)
-        if (const auto& actualiser = PagePunitions().Vues[size_t(v)].Actualiser) actualiser(argument);
+    if (CreePagePunitions()) PagePunitions().Vues.ActualiserToutes(argument);
 }
 
 void DisposerPagePunitions() {
     EtatPagePunitions& p = PagePunitions();
     if (!CreePagePunitions()) return;
     PlacerPanneauxPagePunitions();
-    if (InscritePagePunitions(p.Courante) && p.Vues[size_t(p.Courante)].Redimensionner) p.Vues[size_t(p.Courante)].Redimensionner();
+    p.Vues.Redimensionner(p.Courante);
     DimensionnerPanelElevesSelection();
 }
 
@@ -285,14 +282,10 @@ int VuePunitionsCourante() { return PagePunitions().Courante; }
 
 bool PagePunitionsCreee() { return CreePagePunitions(); }
 
-void InscrireVuePunitions(int vue, TVueCoquille routines) {
-    if (vue >= 1 && vue < kNombreEntreesPagePunitions) PagePunitions().Vues[size_t(vue)] = std::move(routines);
-}
+// A second registration takes the first one's place.
+void InscrireVuePunitions(int vue, TVueCoquille routines) { PagePunitions().Vues.Echanger(vue, std::move(routines)); }
 
-TVueCoquille RemplacerVuePunitions(int vue, TVueCoquille routines) {
-    if (vue < 1 || vue >= kNombreEntreesPagePunitions) return {};
-    return std::exchange(PagePunitions().Vues[size_t(vue)], std::move(routines));
-}
+TVueCoquille RemplacerVuePunitions(int vue, TVueCoquille routines) { return PagePunitions().Vues.Echanger(vue, std::move(routines)); }
 
 bool VuePunitionsInscrite(int vue) { return InscritePagePunitions(vue); }
 
@@ -327,13 +320,13 @@ void InitialiserPagePunitions() {
     saisie.Desactiver = DesactiverAffSaisiePunition;
     saisie.Actualiser = [](int32_t) { ActualiserAffSaisiePunition(); };
     saisie.Redimensionner = RedimensionnerAffSaisiePunition;
-    p.Vues[kVueSaisiePunitions] = std::move(saisie);
+    p.Vues.Inscrire(kVueSaisiePunitions, std::move(saisie));
     TVueCoquille liste;
     liste.Activer = [](QWidget* hote, int32_t) { AfficherListePunitions(hote); };
     liste.Desactiver = MasquerListePunitions;
     liste.Actualiser = [](int32_t) { ActualiserListePunitions(); };
     liste.Redimensionner = DisposerListePunitions;
-    p.Vues[kVueListePunitions] = std::move(liste);
+    p.Vues.Inscrire(kVueListePunitions, std::move(liste));
     ConstruireEcranPagePunitions();
     DefinirPretBoutonsPagePunitions({BoutonsPretPagePunitions, EmprunterPretPagePunitions, RendrePretPagePunitions});
 
@@ -349,7 +342,7 @@ void FinaliserPagePunitions() {
     EtatPagePunitions& p = PagePunitions();
     p.Ecran.Finaliser();
     DefinirPretBoutonsPagePunitions({});
-    p.Vues = {};
+    p.Vues.Vider();
     p.Courante = kVuePunitionsAucune;
     p.Memorisee = kVueSaisiePunitions;
 }

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -17,6 +16,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Domaine.h"
@@ -46,7 +46,8 @@ struct EtatPageRecapitulatif {
     // set while the page refreshes itself: the period chooser's answer is not the user's
     bool EnActualisation = false;
     int VueCourante = kVueRecapitulatifAucune;
-    std::array<TVueCoquille, kNombreVuesPageRecapitulatif> Vues{};
+    // every registered view is closed on a switch, whoever opened it
+    TTableVues<kNombreVuesPageRecapitulatif> Vues{PorteeVues::Inscrites};
     TypeDomaineHebdomadaire SemaineAvant{};
     TFicheAffichageRecapitulatifPunitionSanction* Fiche = nullptr;
 };
@@ -102,8 +103,7 @@ TEcranAncre<TFicheAffichageRecapitulatifPunitionSanction> ecranPageRecapitulatif
         RetirerPanelPeriodeAbsence();
         PeriodeListesDisciplineDe = CriteresPageRecapitulatif().DemandeDe;
         PeriodeListesDisciplineA = CriteresPageRecapitulatif().DemandeA;
-        for (int v = 1; v < kNombreVuesPageRecapitulatif; ++v)
-            if (etatPageRecapitulatif.Vues[size_t(v)].Desactiver) etatPageRecapitulatif.Vues[size_t(v)].Desactiver();
+        etatPageRecapitulatif.Vues.FermerTout();
     };
     e.SurRedimensionner = [](F&, QWidget*) { DimensionnerRecapitulatifPunitionSanction(); };
     return e;
@@ -260,9 +260,8 @@ void ActualiserRecapitulatifPunitionSanction(bool reconstruire) {
     const bool avant = etat.EnActualisation;
     etat.EnActualisation = true;
     f->InitialiserSemaines();
-    const TVueCoquille& vue = etat.Vues[size_t(std::clamp(etat.VueCourante, 0, kNombreVuesPageRecapitulatif - 1))];
-    if (vue.Actualiser) vue.Actualiser(0);
-    if (vue.Redimensionner) vue.Redimensionner();
+    etat.Vues.Actualiser(etat.VueCourante, 0);
+    etat.Vues.Redimensionner(etat.VueCourante);
     ActualiserPanelElevesSelection(reconstruire);
     etat.EnActualisation = avant;
 }
@@ -277,8 +276,7 @@ void DimensionnerRecapitulatifPunitionSanction() {
                          f->PanelAffStatDroit, f->PanelDomaineEtTitre, f->PanelTitreEtChoixAffichageRecapitulatif, f->PanelChoixTypesRecapitulatif,
                          f->PanelAffichageRecapitulatif})
         p->Realign();
-    const TVueCoquille& vue = etatPageRecapitulatif.Vues[size_t(std::clamp(etatPageRecapitulatif.VueCourante, 0, kNombreVuesPageRecapitulatif - 1))];
-    if (vue.Redimensionner) vue.Redimensionner();
+    etatPageRecapitulatif.Vues.Redimensionner(etatPageRecapitulatif.VueCourante);
     DimensionnerPanelElevesSelection();
 }
 
@@ -286,10 +284,9 @@ void AfficherVueRecapitulatif(int vue, int32_t argument) {
     EtatPageRecapitulatif& etat = etatPageRecapitulatif;
     if (vue < 0 || vue >= kNombreVuesPageRecapitulatif) return;
     if (vue == etat.VueCourante && argument == 0) return;
-    for (int autre = 1; autre < kNombreVuesPageRecapitulatif; ++autre)
-        if (autre != vue && etat.Vues[size_t(autre)].Desactiver) etat.Vues[size_t(autre)].Desactiver();
+    etat.Vues.DesactiverSauf(vue);
     TFicheAffichageRecapitulatifPunitionSanction* f = ecranPageRecapitulatif.FicheAffichee();
-    if (vue != kVueRecapitulatifAucune && f && etat.Vues[size_t(vue)].Activer) etat.Vues[size_t(vue)].Activer(f->PanelAffichageRecapitulatif, argument);
+    if (f) etat.Vues.Activer(vue, f->PanelAffichageRecapitulatif, argument);
     DimensionnerRecapitulatifPunitionSanction();
 }
 
@@ -303,10 +300,7 @@ void DefinirVueRecapitulatifCourante(int vue) {
     if (vue >= 0 && vue < kNombreVuesPageRecapitulatif) etatPageRecapitulatif.VueCourante = vue;
 }
 
-TVueCoquille RemplacerVueRecapitulatif(int vue, TVueCoquille routines) {
-    if (vue < 1 || vue >= kNombreVuesPageRecapitulatif) return {};
-    return std::exchange(etatPageRecapitulatif.Vues[size_t(vue)], std::move(routines));
-}
+TVueCoquille RemplacerVueRecapitulatif(int vue, TVueCoquille routines) { return etatPageRecapitulatif.Vues.Echanger(vue, std::move(routines)); }
 
 void InitialiserPageRecapitulatifSanctions() {
     EtatPageRecapitulatif& etat = etatPageRecapitulatif;
@@ -315,7 +309,7 @@ void InitialiserPageRecapitulatifSanctions() {
     recap.Desactiver = RetirerRecapPunitionSanction;
     recap.Actualiser = [](int32_t) { ActualiserRecapPunitionSanction(); };
     recap.Redimensionner = DimensionnerRecapPunitionSanction;
-    etat.Vues[kVueRecapitulatifListe] = std::move(recap);
+    etat.Vues.Inscrire(kVueRecapitulatifListe, std::move(recap));
     RegistreCoquille().AjouterInitialisationVues(InitialiserVuesRecapitulatif);
     // the page keeps its own period: the period chooser must know when it is docked
     InscrireEcranHorsAbsences(RecapitulatifAffiche);
@@ -330,7 +324,7 @@ void InitialiserPageRecapitulatifSanctions() {
 void FinaliserPageRecapitulatifSanctions() {
     ecranPageRecapitulatif.Finaliser();
     EtatPageRecapitulatif& etat = etatPageRecapitulatif;
-    etat.Vues = {};
+    etat.Vues.Vider();
     etat.VueCourante = kVueRecapitulatifAucune;
     etat.EnActualisation = false;
     etat.SemaineAvant = {};

@@ -11,6 +11,7 @@
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/VclBtns.h"
 #include "controls/VclPanel.h"
 #include "controls/VclSaisie.h"
@@ -63,7 +64,8 @@ public:
 
 // The sub-screen shown is not kept here: the sub-screens say it (LiensPagePunitions.h).
 struct EtatPageSanctions {
-    std::array<TVueCoquille, kNombreSlotsPageSanctions> SousEcrans{};
+    // every registered sub-screen is hidden on a switch, whoever showed it
+    TTableVues<kNombreSlotsPageSanctions> SousEcrans{PorteeVues::Inscrites};
     int Dernier = 1;
     TFicheAffichageSanctions* Fiche = nullptr;
     TEcranAncre<TFicheAffichageSanctions> Ecran;
@@ -73,9 +75,7 @@ EtatPageSanctions& PageSanctions() {
     return etat;
 }
 
-bool InscritPageSanctions(int n) {
-    return n >= 1 && n < kNombreSlotsPageSanctions && bool(PageSanctions().SousEcrans[size_t(n)].Activer);
-}
+bool InscritPageSanctions(int n) { return PageSanctions().SousEcrans.Inscrite(n); }
 
 // The recap and statistics buttons are never shown; a connected teacher has no sanction list.
 bool BoutonMontrePageSanctions(int n) {
@@ -110,17 +110,13 @@ void PlacerPanneauxPageSanctions() {
 // Every other sub-screen hidden (each hide does nothing unless its sub-screen is shown), then n shown.
 void AfficherSousEcranPageSanctions(int n, int32_t argument) {
     EtatPageSanctions& p = PageSanctions();
-    for (int autre = 1; autre < kNombreSlotsPageSanctions; ++autre)
-        if (autre != n && p.SousEcrans[size_t(autre)].Desactiver) p.SousEcrans[size_t(autre)].Desactiver();
+    p.SousEcrans.DesactiverSauf(n);
     if (n == kSousEcranSanctionsAucun || !CreePageSanctions()) return;
     PoserBoutonsPageSanctions(n);
-    if (p.SousEcrans[size_t(n)].Activer) p.SousEcrans[size_t(n)].Activer(p.Fiche->PanelAffichageSanctions, argument);
+    p.SousEcrans.Activer(n, p.Fiche->PanelAffichageSanctions, argument);
 }
 
-void MasquerSousEcransPageSanctions() {
-    for (const TVueCoquille& v : PageSanctions().SousEcrans)
-        if (v.Desactiver) v.Desactiver();
-}
+void MasquerSousEcransPageSanctions() { PageSanctions().SousEcrans.FermerTout(); }
 
 // The sub-screen shown again, else the last one; one whose button this user lacks gives the first.
 int SousEcranInitialPageSanctions() {
@@ -245,22 +241,18 @@ void ChoisirSousEcranSanctions(int sousEcran) {
 }
 
 void ActualiserPageSanctions() {
-    if (!CreePageSanctions()) return;
-    for (int n : {kSousEcranSaisieSanctions, kSousEcranListeSanctions})
-        if (const auto& actualiser = PageSanctions().SousEcrans[size_t(n)].Actualiser) actualiser(0);
+    if (CreePageSanctions()) PageSanctions().SousEcrans.ActualiserToutes(0, {kSousEcranSaisieSanctions, kSousEcranListeSanctions});
 }
 
 void DisposerPageSanctions() {
     EtatPageSanctions& p = PageSanctions();
     if (!CreePageSanctions()) return;
     const int courant = CourantPageSanctions();
-    const std::function<void()>* disposer =
-        InscritPageSanctions(courant) && p.SousEcrans[size_t(courant)].Redimensionner ? &p.SousEcrans[size_t(courant)].Redimensionner : nullptr;
-    if (disposer) (*disposer)();
+    p.SousEcrans.Redimensionner(courant);
     MontrerBoutonsPageSanctions();
     PlacerPanneauxPageSanctions();
     // the sub-screen again, over the room the page has now
-    if (disposer) (*disposer)();
+    p.SousEcrans.Redimensionner(courant);
 }
 
 bool PageSanctionsCreee() { return CreePageSanctions(); }
@@ -272,8 +264,7 @@ void DefinirSousEcranSanctionsMemorise(int sousEcran) {
 }
 
 TVueCoquille RemplacerSousEcranSanctions(int sousEcran, TVueCoquille routines) {
-    if (sousEcran < 1 || sousEcran >= kNombreSlotsPageSanctions) return {};
-    return std::exchange(PageSanctions().SousEcrans[size_t(sousEcran)], std::move(routines));
+    return PageSanctions().SousEcrans.Echanger(sousEcran, std::move(routines));
 }
 
 QWidget* BoutonSousEcranSanctions(int sousEcran) {
@@ -290,13 +281,13 @@ void InitialiserPageSanctions() {
     saisie.Desactiver = DesactiverAffSaisieSanction;
     saisie.Actualiser = [](int32_t) { ActualiserAffSaisieSanction(); };
     saisie.Redimensionner = RedimensionnerAffSaisieSanction;
-    p.SousEcrans[kSousEcranSaisieSanctions] = std::move(saisie);
+    p.SousEcrans.Inscrire(kSousEcranSaisieSanctions, std::move(saisie));
     TVueCoquille liste;
     liste.Activer = [](QWidget* hote, int32_t) { AfficherListeSanctions(hote); };
     liste.Desactiver = MasquerListeSanctions;
     liste.Actualiser = [](int32_t) { ActualiserListeSanctions(); };
     liste.Redimensionner = DisposerListeSanctions;
-    p.SousEcrans[kSousEcranListeSanctions] = std::move(liste);
+    p.SousEcrans.Inscrire(kSousEcranListeSanctions, std::move(liste));
     ConstruireEcranPageSanctions();
     DefinirPretBoutonsPageSanctions({BoutonsPretPageSanctions, EmprunterPretPageSanctions, RendrePretPageSanctions});
 
@@ -321,7 +312,7 @@ void FinaliserPageSanctions() {
     p.Ecran.Finaliser();
     DefinirPretBoutonsPageSanctions({});
     InscrirePageSanctions(kPageSanctions, {});
-    p.SousEcrans = {};
+    p.SousEcrans.Vider();
     p.Dernier = kSousEcranSaisieSanctions;
     DefinirSousEcranSanctionsCourant(kSousEcranSanctionsAucun);
 }

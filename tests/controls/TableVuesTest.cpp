@@ -216,6 +216,50 @@ TEST(TableVues, FermetureDansLOrdreDonne) {
     }
 }
 
+// A view taken out of its number while the screen shows it: Remplacer closes it, Echanger gives it
+// back untouched; either way the view put there was never opened, so the table shows nothing, and
+// a view without routines frees the number.
+TEST(TableVues, EchangerNeFermePasLaVueRendue) {
+    using Poser = TVueCoquille (TTableVues<4>::*)(int, TVueCoquille);
+    const struct Cas {
+        const char* nom;
+        PorteeVues portee;
+        Poser poser;
+        std::vector<std::string> aLaPose, aLaFermeture;
+    } cas[] = {
+        {"remplacer, ouvertes", PorteeVues::Activees, &TTableVues<4>::Remplacer, {"-2"}, {}},
+        {"échanger, ouvertes", PorteeVues::Activees, &TTableVues<4>::Echanger, {}, {}},
+        {"remplacer, inscrites", PorteeVues::Inscrites, &TTableVues<4>::Remplacer, {"-2"}, {"-1", "-5", "-3"}},
+        {"échanger, inscrites", PorteeVues::Inscrites, &TTableVues<4>::Echanger, {}, {"-1", "-5", "-3"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TableVuesEssai e;
+        TTableVues<4> t(c.portee);
+        e.Remplir(t);
+        QWidget hote;
+        t.Afficher(2, &hote);
+        e.journal.clear();
+        TVueCoquille ancienne = (t.*c.poser)(2, e.Vue(5));
+        EXPECT_EQ(e.journal, c.aLaPose);
+        EXPECT_TRUE(ancienne.Activer);
+        EXPECT_TRUE(t.Inscrite(2));
+        EXPECT_EQ(t.Montree(), 0);
+        e.journal.clear();
+        t.FermerTout();
+        EXPECT_EQ(e.journal, c.aLaFermeture);
+        (t.*c.poser)(2, std::move(ancienne));
+        e.journal.clear();
+        t.Afficher(2, &hote);
+        EXPECT_EQ(e.journal.back(), "+2:20") << "the view given back opens with its own argument";
+        EXPECT_TRUE((t.*c.poser)(1, {}).Activer);
+        EXPECT_FALSE(t.Inscrite(1));
+        EXPECT_FALSE((t.*c.poser)(1, {}).Activer) << "a free number gives nothing back";
+        EXPECT_FALSE((t.*c.poser)(4, e.Vue(4)).Activer);
+        EXPECT_FALSE(t.Page(4).Activer);
+    }
+}
+
 // The waiting view holds the numbers nobody registered: it opens, closes and refreshes as a
 // registered one without making the number registered, gives way to the screen that registers
 // there, and comes back when the table forgets its entries or a test empties the number.
