@@ -28,6 +28,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"

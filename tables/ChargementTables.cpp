@@ -1,30 +1,8 @@
 #include "tables/ChargementTables.h"
 
-#include <algorithm>
-
 #include "tables/UniteTable.h"
-#include "tables/emploidutemps/ModulesEmploiDuTemps.h"
-#include "tables/notes/ModulesNotes.h"
-#include "tables/personnes/ModulesPersonnes.h"
-#include "tables/services/ModulesServices.h"
-#include "tables/structure/ModulesStructure.h"
-#include "tables/utilisateurs/ModulesUtilisateurs.h"
-#include "tables/viescolaire/ModulesVieScolaire.h"
-#include "tables/web/ModulesWeb.h"
 
 namespace tvl {
-
-const std::vector<PasseChargement>& PassesChargement() {
-    static const std::vector<PasseChargement> toutes = [] {
-        std::vector<PasseChargement> v;
-        for (ListePasses l : {PassesUtilisateurs(), PassesWeb(), PassesStructure(), PassesPersonnes(), PassesServices(),
-                              PassesVieScolaire(), PassesEmploiDuTemps(), PassesNotes()})
-            v.insert(v.end(), l.begin(), l.end());
-        std::stable_sort(v.begin(), v.end(), [](const PasseChargement& a, const PasseChargement& b) { return a.Rang < b.Rang; });
-        return v;
-    }();
-    return toutes;
-}
 
 namespace {
 void PasserChargement(MomentChargement moment, const ContexteChargement& contexte) {

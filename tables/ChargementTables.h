@@ -25,7 +25,7 @@ void AjusterCompteursUnites();
 // filters are those of the new base.
 void InitialiserEtatBaseOuverte();
 
-// Every folder's steps, in rank order.
+// Every folder's steps, in rank order (tables/assemblage/, which names every subject).
 const std::vector<PasseChargement>& PassesChargement();
 
 } // namespace tvl

@@ -2,6 +2,7 @@
 #include "platform/Modules.h"
 
 namespace tvl {
-// The record-table units and their catalogue, in initialisation order.
+// The record-table units and their catalogue, in initialisation order (tables/assemblage/, which
+// names every subject).
 ListeModules ModulesTables();
 } // namespace tvl

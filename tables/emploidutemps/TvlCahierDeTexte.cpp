@@ -27,7 +27,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
-#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {

@@ -15,6 +15,7 @@
 #include "tables/EtatBase.h"
 #include "tables/emploidutemps/CahiersDeTexteDuCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/Referentiels.h"
 #include "tables/temps/PlacesHoraires.h"
 
@@ -356,6 +357,12 @@ std::vector<uint32_t> ProfesseursDesCoursDeClasse(uint32_t classe) {
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
+}
+
+void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble) {
+    if (!ClasseCollecterProfesseursDesServices(classe, ensemble)) return;
+    for (uint32_t p : ProfesseursDesCoursDeClasse(classe))
+        if (p != 0) LongSetAjouter(p, ensemble);
 }
 
 void InitialiserCours() {

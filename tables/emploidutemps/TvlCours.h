@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "foundation/LongSet.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 
@@ -108,5 +109,7 @@ void CoursSupprimerDoublonsAvant608();
 std::vector<uint32_t> CoursDeLaClasse(uint32_t classe);
 // The teachers (record numbers, without repeats, ascending) of the courses of a class.
 std::vector<uint32_t> ProfesseursDesCoursDeClasse(uint32_t classe);
+// The teachers of the class's services (groups included) and of its courses, the set emptied first.
+void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble);
 
 } // namespace tvl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/ComparateursCles.h"
@@ -13,6 +14,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -238,13 +240,23 @@ DescriptionTable DescriptionRelationsCoursProfesseur() {
     return d;
 }
 
+namespace {
+constexpr const char* kAbonneProfesseursDesCours = "ProfesseursDesCours";
+} // namespace
+
 void InitialiserRelationsCoursProfesseur() {
     ConstruireUnite(UniteRelationCoursProfesseur_, DescriptionRelationsCoursProfesseur());
     CoursRelationCoursProfesseur_ = VoisineParTag(".COU");
     ProfesseursRelationCoursProfesseur_ = VoisineParTag(".PRO");
+    // No course may name a deleted teacher: his links keep him.
+    EvenementsDe(".PRO").AbonnerVeto(kAbonneProfesseursDesCours, [](uint32_t professeur) -> std::optional<std::string> {
+        if (ProfesseurARelationsCours(professeur)) return std::string();
+        return std::nullopt;
+    });
 }
 
 void FinaliserRelationsCoursProfesseur() {
+    EvenementsEnregistrements.Desabonner(kAbonneProfesseursDesCours);
     VerificateurRelationCoursProfesseur_.reset();
     UniteRelationCoursProfesseur_.reset();
 }

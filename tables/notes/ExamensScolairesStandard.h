@@ -2,24 +2,18 @@
 // The standard content of the school exams, built into the program: the 28 exam subjects, the 18
 // series of the national exam and the matrix that says, for each subject and series, whether the
 // subject counts and how. The exams and their subject links of a new base (and of a rebuilt one) are
-// made from these tables; texts are 1252.
+// made from these tables; texts are 1252. The subjects sit with the subjects
+// (tables/services/MatieresExamenStandard.h), whose correspondences are made from them too.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "foundation/ValeursNotes.h"
+#include "tables/services/MatieresExamenStandard.h"
 
 namespace tvl {
 
-constexpr int kNombreMatieresExamen = 28;
 constexpr int kNombreExamensScolaires = 18;
-
-// An exam subject: the name under which its reference subject is created (at most 30) and its long
-// label (at most 50). Its position, from 1, is its row of the matrix.
-struct MatiereExamenStandard {
-    const char* Nom;
-    const char* LibelleLong;
-};
 
 // A series: name (20), series (50), long name (80), option label (50). Its position, from 1, is its
 // column of the matrix.
@@ -42,13 +36,9 @@ struct CelluleExamenMatiere {
 
 using MatriceExamenMatiere = std::array<std::array<CelluleExamenMatiere, kNombreExamensScolaires>, kNombreMatieresExamen>;
 
-const std::array<MatiereExamenStandard, kNombreMatieresExamen>& MatieresExamenStandard();
 const std::array<ExamenScolaireStandard, kNombreExamensScolaires>& ExamensScolairesStandard();
 
 // The matrix, rebuilt from the declared table at each call: row = subject - 1, column = series - 1.
 MatriceExamenMatiere InitialiserMatriceExamenMatiere();
-
-// The long label of the exam subject whose name equals the upper-cased argument; empty when none.
-std::string LibelleLongMatiereExamen(const std::string& nom);
 
 } // namespace tvl

@@ -23,10 +23,15 @@
 #include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/notes/TvlRelationProfMetaMatiere.h"
 #include "tables/notes/TvlSimulation.h"
+#include "tables/notes/UnitesLiensPeriodes.h"
 
 namespace tvl {
 
 namespace {
+constexpr Module kModulesLiensPeriodes[] = {
+    {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
+};
+
 constexpr Module kModulesNotes[] = {
     {"FamillesGeneriques", InitialiserFamillesGeneriques, FinaliserFamillesGeneriques},
     {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
@@ -99,6 +104,8 @@ constexpr PasseChargement kPassesNotes[] = {
      }},
 };
 } // namespace
+
+ListeModules ModulesLiensPeriodes() { return kModulesLiensPeriodes; }
 
 ListeModules ModulesNotes() { return kModulesNotes; }
 

@@ -7,12 +7,14 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
@@ -334,6 +336,10 @@ void OrientationsEleveReparer() {
     OrientationsEleveDelierCommentaires(compteur);
 }
 
+namespace {
+constexpr const char* kAbonneOrientationsEleve = "OrientationsEleve";
+} // namespace
+
 void InitialiserOrientationsEleve() {
     ConstruireUnite(UniteOrientationEleve, DescriptionOrientationsEleve());
     ElevesOrientationEleve_ = VoisineParTag(".ELE");
@@ -343,9 +349,18 @@ void InitialiserOrientationsEleve() {
     Options_ = VoisineParTag(".OPT");
     Commentaires_ = VoisineParTag(".COM");
     Zones_ = VoisineParTag(".ZON");
+    AbonnerSuppressionEleve(kAbonneOrientationsEleve, CascadeEleve::Orientations, SupprimerOrientationsDeLEleve);
+    // Every orientation of the pupil counts, whatever the dates asked.
+    AbonnerCompteEleve(kAbonneOrientationsEleve, DonneeEleve::Orientations, [](uint32_t eleve, double, double) -> uint32_t {
+        TTableStockage* t = UniteEleves().Table();
+        if (!t || !T_OrientationEleve()) return 0;
+        TPositionSauvee position(t);
+        return StockageAllerAuRecord(t, eleve) ? EleveCompterToutesOrientations() : 0;
+    });
 }
 
 void FinaliserOrientationsEleve() {
+    EvenementsEnregistrements.Desabonner(kAbonneOrientationsEleve);
     OrientationDonnees = {};
     UniteOrientationEleve.reset();
 }

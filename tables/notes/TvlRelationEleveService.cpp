@@ -8,10 +8,12 @@
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/services/TvlRelationPeriodeService.h"
@@ -313,13 +315,19 @@ bool SupprimerRelationsPeriodeServiceDePeriode(uint32_t periode) {
     return true;
 }
 
+namespace {
+constexpr const char* kAbonneRelationsEleveService = "RelationsEleveService";
+} // namespace
+
 void InitialiserRelationsEleveService() {
     ConstruireUnite(UniteRelationEleveService, DescriptionRelationsEleveService());
     ElevesRelationEleveService = VoisineDeUnite(UniteEleves);
     Relations = VoisineDeUnite(UniteRelationsPeriodeService);
+    AbonnerSuppressionEleve(kAbonneRelationsEleveService, CascadeEleve::RelationsRES, [](uint32_t) { SupprimerRelationsRESEleve(); });
 }
 
 void FinaliserRelationsEleveService() {
+    EvenementsEnregistrements.Desabonner(kAbonneRelationsEleveService);
     UniteRelationEleveService.reset();
 }
 

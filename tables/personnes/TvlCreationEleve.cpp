@@ -21,9 +21,7 @@
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlMutateursEleve.h"
-#include "tables/notes/TvlOrientationEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/notes/TvlRelationEleveService.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -120,12 +118,6 @@ void CascadesCreationEleve(uint32_t eleve, bool archivage) {
         case C::Groupes:
             if (UniteRelationsGroupeEleve().Table()) SupprimerRelationsGroupeEleveDeLEleve(eleve);
             break;
-        case C::Orientations:
-            if (UniteOrientationsEleve().Table()) EleveSupprimerOrientations();
-            break;
-        case C::RelationsRES:
-            SupprimerRelationsRESEleve();
-            break;
         case C::Photo:
             PersonnesDonnees.SupprimerPhoto(E_CreationEleve().Ident);
             break;
@@ -160,8 +152,6 @@ uint32_t CompterCreationEleve(DonneeEleve genre, uint32_t eleve) {
     const double p = PremiereCreationEleve();
     if (const auto compter = CompteurEleve(genre)) return compter(eleve, p, p + 364);
     switch (genre) {
-    case DonneeEleve::Orientations:
-        return UniteOrientationsEleve().Table() ? EleveCompterToutesOrientations() : 0;
     case DonneeEleve::Notes: return SubstitutNonVide(".NOE");
     case DonneeEleve::Punitions: return SubstitutNonVide(".PUN");
     case DonneeEleve::Sanctions: return SubstitutNonVide(".SAN");

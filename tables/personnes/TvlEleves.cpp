@@ -34,11 +34,9 @@
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/personnes/TvlEntreprises.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
-#include "tables/personnes/TvlResponsable.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "recordstore/Commandes.h"
 
@@ -1200,24 +1198,6 @@ namespace {
 // Unset, no pupil has a photo.
 bool SansPhoto() { return !PersonnesDonnees.PhotoExiste(E_Eleves().Ident); }
 
-// The guardians record of the current pupil, current in its table for the test; none: 0.
-template <class F>
-uint32_t SurResponsables(F&& f) {
-    TTableStockage* t = UniteResponsables().Table();
-    if (!TableEleves() || !t || E_Eleves().Responsables == 0) return 0;
-    TPositionSauvee position(t);
-    return StockageAllerAuRecord(t, E_Eleves().Responsables) ? f(ResponsablesCourant()) : 0;
-}
-// The guardians accepting SMS whose number passes `garder`.
-template <class Garder>
-uint32_t CompterSMS(Garder garder) {
-    return SurResponsables([&](const Responsables& r) {
-        uint32_t n = 0;
-        for (const BlocResponsable& b : r.R)
-            if (b.AutorisationSMS != 0 && garder(b.TelPortable.Texte())) ++n;
-        return n;
-    });
-}
 template <class Test>
 uint32_t CompterTableau(const TTableauIndices& eleves, Test test) {
     uint32_t n = 0;
@@ -1235,13 +1215,6 @@ std::string NomClasseEleves(uint32_t classe) {
 }
 } // namespace
 
-uint32_t EleveCompterResponsablesSMS() {
-    return CompterSMS([](const std::string&) { return true; });
-}
-uint32_t EleveCompterResponsablesSMSValides() { return CompterSMS([](const std::string& numero) { return EstNumeroSMSValide(numero); }); }
-uint32_t EleveCompterResponsablesSMSInvalides() {
-    return CompterSMS([](const std::string& numero) { return !EstNumeroSMSValide(numero); });
-}
 bool EleveSansSMSAutorise() { return EleveCompterResponsablesSMS() == 0; }
 
 uint32_t TableauElevesCompterAvecSMSValide(const TTableauIndices& eleves) {
@@ -1316,10 +1289,6 @@ void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double 
         t += (t.empty() ? "" : ", ") + nom;
         return false;
     }, &texte, false, entree, sortie);
-}
-
-void LireEntrepriseEleveCourant(std::string& texte) {
-    texte = TableEleves() && E_Eleves().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E_Eleves().Entreprise) : std::string();
 }
 
 bool EleveAjouterSiSansPhoto(void* ensemble) {

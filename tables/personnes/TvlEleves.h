@@ -224,7 +224,8 @@ bool EleveCollecterClasses(void* periode);
 bool EleveAjouterSiSansPhoto(void* ensemble);
 
 // The guardians of the current pupil's guardians record who accept SMS (0 to 2), and among them
-// those whose mobile number is valid, or not.
+// those whose mobile number is valid, or not (written beside the guardians' table, which includes
+// this header).
 uint32_t EleveCompterResponsablesSMS();
 uint32_t EleveCompterResponsablesSMSValides();
 uint32_t EleveCompterResponsablesSMSInvalides();
@@ -297,7 +298,6 @@ void LireClasseEleveCourantEntreDates(std::string& texte, double debut, double f
 void LireNomClasseEleveCourantALaDate(std::string& texte, double date);
 // The groups of the pupil within his last class membership that meets the period, joined by ", ".
 void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double fin);
-void LireEntrepriseEleveCourant(std::string& texte);
 void LireIdentifiantsEleveCourant(std::string& texte);
 // The pupils of the current internship master, or of the current guardians record.
 void LireElevesDuMaitreDeStage(std::string& texte);

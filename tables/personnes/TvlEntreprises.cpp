@@ -257,6 +257,11 @@ std::string RecupererAdresse4EntrepriseDe(uint32_t e) { return LireDeEntreprises
 std::string RecupererCodePostalEntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.CodePostal.Texte(); }); }
 std::string RecupererVilleEntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.Ville.Texte(); }); }
 
+void LireEntrepriseEleveCourant(std::string& texte) {
+    TUniteTable& eleves = UniteEleves();
+    texte = eleves.Table() && Courant<Eleve>(eleves).Entreprise ? RecupererRaisonSocialeEntrepriseDe(Courant<Eleve>(eleves).Entreprise) : std::string();
+}
+
 void InitialiserEntreprises() {
     ConstruireUnite(Unite_Entreprises, DescriptionEntreprises());
     InitialiserOrdresEntreprise();

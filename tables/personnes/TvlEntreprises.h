@@ -75,6 +75,8 @@ std::string RecupererAdresse4Entreprise();
 std::string RecupererCodePostalEntreprise();
 std::string RecupererVilleEntreprise();
 std::string RecupererRaisonSocialeEntrepriseDe(uint32_t entreprise);
+// The company name of the current pupil; empty without one.
+void LireEntrepriseEleveCourant(std::string& texte);
 std::string RecupererAdresse1EntrepriseDe(uint32_t entreprise);
 std::string RecupererAdresse2EntrepriseDe(uint32_t entreprise);
 std::string RecupererAdresse3EntrepriseDe(uint32_t entreprise);

@@ -668,4 +668,54 @@ void FinaliserMaitresDeStage() {
     Unite_MaitresDeStage.reset();
 }
 
+void ModifierEntrepriseElevesDuMaitre(uint32_t entreprise) {
+    MaitreDeStageParcourirEleves(
+        [](void* d) {
+            ModifierChampEleve(ChampEleve::Entreprise, *static_cast<const uint32_t*>(d));
+            return false;
+        },
+        &entreprise);
+}
+
+void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entreprise) {
+    TableVoisine maitres = VoisineParTag(".MDS");
+    if (maitre == 0 || !maitres.AllerA) return;
+    if (maitres.SauverPosition) maitres.SauverPosition();
+    if (maitres.AllerA(maitre)) ModifierEntrepriseElevesDuMaitre(entreprise);
+    if (maitres.RestaurerPosition) maitres.RestaurerPosition();
+}
+
+namespace {
+// The internship master of the company when it has exactly one; 0 otherwise. Cursors kept.
+uint32_t MaitreUniqueEntrepriseMaitresDeStage(uint32_t entreprise) {
+    TTableStockage* entreprises = UniteEntreprises().Table();
+    TTableStockage* maitres = UniteMaitresDeStage().Table();
+    if (!entreprises || !maitres) return 0;
+    TPositionSauvee pe(entreprises), pm(maitres);
+    if (!StockageAllerAuRecord(entreprises, entreprise) || EntrepriseNombreMaitresDeStage() != 1) return 0;
+    uint32_t maitre = 0;
+    EntrepriseParcourirMaitresDeStage(
+        [](void* p) {
+            *static_cast<uint32_t*>(p) = StockageNumeroRecordCourant(UniteMaitresDeStage().Table());
+            return true;
+        },
+        &maitre);
+    return maitre;
+}
+} // namespace
+
+void ElevesAffecterMaitresDeStage() {
+    TTableStockage* eleves = UniteEleves().Table();
+    if (!eleves) return;
+    TPositionSauvee position(eleves);
+    ParcourirNumeros(eleves, [&] {
+        if (EleveCourant().Historique == 0 && EleveCourant().MaitreStage == 0 && EleveCourant().Entreprise != 0) {
+            const uint32_t maitre = MaitreUniqueEntrepriseMaitresDeStage(EleveCourant().Entreprise);
+            if (maitre != 0) ModifierChampEleve(ChampEleve::MaitreDeStage, maitre);
+        }
+        return false;
+    });
+}
+
+
 } // namespace tvl

@@ -157,4 +157,10 @@ std::string RecupererLoginMaitreDeStage();
 std::string RecupererLoginAffichableMaitreDeStage();
 std::string RecupererMotDePasseAffichableMaitreDeStage();
 
+// The company of every pupil of the current internship master, or of the given one.
+void ModifierEntrepriseElevesDuMaitre(uint32_t entreprise);
+void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entreprise);
+// Each current pupil without master whose company has exactly one gets it.
+void ElevesAffecterMaitresDeStage();
+
 } // namespace tvl

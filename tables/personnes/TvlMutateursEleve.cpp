@@ -14,11 +14,8 @@
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
-#include "tables/personnes/TvlEntreprises.h"
-#include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
-#include "tables/personnes/TvlResponsable.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -145,8 +142,7 @@ bool ModifierResponsablesEleve(uint32_t responsables, bool supprimerAncien) {
     if (!T_MutateursEleve() || NumeroMutateursEleve() == 0) return false;
     const uint32_t ancien = E_MutateursEleve().Responsables;
     if (!Valeur(ChampEleve::Responsables, responsables)) return false;
-    if (supprimerAncien && ancien != 0 && ancien != responsables && !ResponsablesEnregistrementEstUtilise(ancien))
-        SupprimerResponsablesEnregistrement(ancien);
+    if (supprimerAncien && ancien != 0 && ancien != responsables) ResponsablesQuittesParEleve(ancien);
     return true;
 }
 
@@ -231,79 +227,6 @@ void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen) {
         // Every pupil with a class stays in the set, changed or not.
         return true;
     });
-}
-
-void ModifierEntrepriseElevesDuMaitre(uint32_t entreprise) {
-    MaitreDeStageParcourirEleves(
-        [](void* d) {
-            ModifierChampEleve(ChampEleve::Entreprise, *static_cast<const uint32_t*>(d));
-            return false;
-        },
-        &entreprise);
-}
-
-void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entreprise) {
-    TableVoisine maitres = VoisineParTag(".MDS");
-    if (maitre == 0 || !maitres.AllerA) return;
-    if (maitres.SauverPosition) maitres.SauverPosition();
-    if (maitres.AllerA(maitre)) ModifierEntrepriseElevesDuMaitre(entreprise);
-    if (maitres.RestaurerPosition) maitres.RestaurerPosition();
-}
-
-namespace {
-// The internship master of the company when it has exactly one; 0 otherwise. Cursors kept.
-uint32_t MaitreUniqueEntreprise(uint32_t entreprise) {
-    TTableStockage* entreprises = UniteEntreprises().Table();
-    TTableStockage* maitres = UniteMaitresDeStage().Table();
-    if (!entreprises || !maitres) return 0;
-    TPositionSauvee pe(entreprises), pm(maitres);
-    if (!StockageAllerAuRecord(entreprises, entreprise) || EntrepriseNombreMaitresDeStage() != 1) return 0;
-    uint32_t maitre = 0;
-    EntrepriseParcourirMaitresDeStage(
-        [](void* p) {
-            *static_cast<uint32_t*>(p) = StockageNumeroRecordCourant(UniteMaitresDeStage().Table());
-            return true;
-        },
-        &maitre);
-    return maitre;
-}
-} // namespace
-
-void ElevesAffecterMaitresDeStage() {
-    if (!T_MutateursEleve()) return;
-    TPositionSauvee position(T_MutateursEleve());
-    ParcourirNumeros(T_MutateursEleve(), [&] {
-        if (E_MutateursEleve().Historique == 0 && E_MutateursEleve().MaitreStage == 0 && E_MutateursEleve().Entreprise != 0) {
-            const uint32_t maitre = MaitreUniqueEntreprise(E_MutateursEleve().Entreprise);
-            if (maitre != 0) ModifierChampEleve(ChampEleve::MaitreDeStage, maitre);
-        }
-        return false;
-    });
-}
-
-void ElevesExtraireResponsablesSMSInvalides(const std::vector<uint32_t>& eleves) {
-    TTableStockage* tr = UniteResponsables().Table();
-    if (!T_MutateursEleve() || !tr) return;
-    ResponsablesRienExtraire();
-    TPositionSauvee pe(T_MutateursEleve());
-    TPositionSauvee pr(tr);
-    for (uint32_t eleve : eleves) {
-        if (!StockageAllerAuRecord(T_MutateursEleve(), eleve) || E_MutateursEleve().Responsables == 0) continue;
-        if (!StockageAllerAuRecord(tr, E_MutateursEleve().Responsables)) continue;
-        for (uint32_t rang = 1; rang <= 2; ++rang)
-            if (ResponsableAutorisationSMS(rang) &&
-                !EstNumeroSMSValide(ResponsablesCourant().R[rang - 1].TelPortable.Texte()))
-                ModifierExtractionResponsable(true, rang);
-    }
-}
-
-bool EleveEnregistrerResponsables(const Responsables& image) {
-    TTableStockage* tr = UniteResponsables().Table();
-    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0 || !tr) return false;
-    TPositionSauvee pr(tr);
-    if (E_MutateursEleve().Responsables != 0 && StockageAllerAuRecord(tr, E_MutateursEleve().Responsables)) return ModifierResponsables(image);
-    if (!CreerResponsables(image)) return false;
-    return ModifierResponsablesEleve(StockageNumeroRecordCourant(tr), true);
 }
 
 void ModifierChampElevesDuTableau(ChampEleve champ, LongSet& eleves, uint32_t valeur) {

@@ -53,11 +53,9 @@ void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen);
 // The pupil became a B2I holder: his national-exam record, when he has one, takes a complete evaluation.
 void CocherB2IInfosBrevet(uint32_t eleve);
 
-// The company of every pupil of the current internship master, or of the given one.
-void ModifierEntrepriseElevesDuMaitre(uint32_t entreprise);
-void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entreprise);
-// Each current pupil without master whose company has exactly one gets it.
-void ElevesAffecterMaitresDeStage();
+// What the guardians' table does for the pupils, written beside that table, which includes this
+// header. A guardians record a pupil left goes when no pupil keeps it.
+void ResponsablesQuittesParEleve(uint32_t responsables);
 // The guardians' extraction becomes the guardians of these pupils who accept SMS on an invalid
 // mobile number.
 void ElevesExtraireResponsablesSMSInvalides(const std::vector<uint32_t>& eleves);

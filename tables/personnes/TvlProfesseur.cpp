@@ -15,7 +15,6 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CreationsAnnoncees.h"
 #include "tables/utilisateurs/ConnexionProfesseur.h"
-#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/Referentiels.h"
 #include "tables/EvenementsEnregistrements.h"
@@ -26,7 +25,6 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
-#include "tables/web/TvlRelationsInternet.h"
 #include "tables/services/TvlService.h"
 
 namespace tvl {
@@ -497,7 +495,7 @@ bool ModifierProfesseurRemplacerHistorique(const Professeur& image) {
     }
     const uint32_t homonyme = NumeroCourantProf();
     // An archived teacher that cannot be deleted keeps its history: the rename fails as a whole.
-    if (ProfesseurARelationsCours(homonyme)) {
+    if (ProfesseurRetenu(homonyme)) {
         StockageAllerAuRecord(T_Professeur(), moi);
         return false;
     }
@@ -955,10 +953,12 @@ void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait) {
 
 bool ProfesseurEstUtilise() { return T_Professeur() && ProfesseurAServices(NumeroCourantProf()); }
 
+bool ProfesseurRetenu(uint32_t professeur) { return T_Professeur() && UniteProfesseur->Veto(professeur).has_value(); }
+
 bool ProfesseurEstSupprimable() {
     if (!T_Professeur() || C_Professeur().Historique) return false;
     const uint32_t moi = NumeroCourantProf();
-    return !ProfesseurAServices(moi) && !ProfesseurARelationsCours(moi);
+    return !ProfesseurAServices(moi) && !ProfesseurRetenu(moi);
 }
 
 uint32_t ProfesseursCompterSupprimables() {
@@ -1021,7 +1021,7 @@ bool ArchiverProfesseur() {
 bool SupprimerProfesseur() {
     if (!T_Professeur() || ProfesseurEstVide()) return false;
     const uint32_t moi = NumeroCourantProf();
-    if (ProfesseurARelationsCours(moi) || ReseauRefuserChangement()) return false;
+    if (ProfesseurRetenu(moi) || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_SUPPRIMER_PROFESSEUR);
     TPositionSauvee position(T_Professeur());
     TCrochetTable crochet;
@@ -1030,15 +1030,8 @@ bool SupprimerProfesseur() {
     if (C_Professeur().InfosProfesseur != 0) SupprimerInfosProfesseurParHandle(C_Professeur().InfosProfesseur);
     RetirerServicesEtClasses(moi);
     StockageAllerAuRecord(T_Professeur(), moi);
-    if (UniteRelationsEvenementProfesseur().Unite.Table()) {
-        TUniteRelations& liens = UniteRelationsEvenementProfesseur();
-        ParcourirNumeros(liens.Unite.Table(), [&] {
-            if (liens.Courante().B == moi) liens.Supprimer();
-            return false;
-        });
-    }
     CascadesProfesseur(TablesProfesseurs.Suppression, moi);
-    // The record events' subscribers (punishments, selections) take what names the teacher.
+    // The record events' subscribers (web events, punishments, selections) take what names the teacher.
     UniteProfesseur->AnnoncerAvantSuppression(moi);
     UniteProfesseur->AnnoncerSuppression(moi);
     if (!StockageAllerAuRecord(T_Professeur(), moi)) return false;
@@ -1153,7 +1146,6 @@ constexpr const char* kAbonneReferencesProfesseurs = "ProfesseursReferences";
 void InstallerCrochetsProfesseur() {
     const TableVoisine moi = VoisineDeUnite(UniteProfesseurs);
     ProfesseursClasses = moi;
-    TableProfesseursInternet = moi;
     const auto tenu = [](uint32_t decalage) {
         return [decalage](uint32_t numero) {
             return ParcourirNumeros(T_Professeur(), [&] { return numero != 0 && *reinterpret_cast<uint32_t*>(UniteProfesseur->Tampon() + decalage) == numero; });

@@ -223,6 +223,8 @@ void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait);
 bool ProfesseurEstUtilise();
 // A teacher names the current personal-data record (that teacher is then current).
 bool ProfesseurNommeInfosCourantes();
+// A record of a higher room keeps the teacher (a course naming him): his deletion is refused.
+bool ProfesseurRetenu(uint32_t professeur);
 bool ProfesseurEstSupprimable();
 uint32_t ProfesseursCompterSupprimables();
 bool ArchiverProfesseur();
@@ -249,8 +251,9 @@ void ExtraireProfesseursSMSInvalides(const LongSet& ensemble);
 void RemplirProfesseursSansPhoto(LongSet& ensemble);
 void ExtraireProfesseursSansPhoto();
 void ExtraireProfesseursDesMetaMatieres(const LongSet& metaMatieres);
-// The teachers of the class's services (groups included) and of its courses.
-void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble);
+// The teachers of the class's services (groups included), the set emptied first; False when the
+// class is not there. With those of its courses: ClasseCollecterProfesseurs (tables/emploidutemps/TvlCours.h).
+bool ClasseCollecterProfesseursDesServices(uint32_t classe, LongSet& ensemble);
 
 // --- Personal data of the current teacher (or of a teacher given, the cursor kept); empty or
 // False without a personal-data record

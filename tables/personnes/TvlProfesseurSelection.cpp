@@ -14,7 +14,6 @@
 #include "recordstore/CrochetsReseau.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/Referentiels.h"
-#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
@@ -25,7 +24,6 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlService.h"
-#include "tables/emploidutemps/TvlCours.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 
@@ -278,15 +276,14 @@ void ExtraireProfesseursDesMetaMatieres(const LongSet& metaMatieres) {
     PersonnesDonnees.ReconstruireListeProfesseurs();
 }
 
-void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble) {
+bool ClasseCollecterProfesseursDesServices(uint32_t classe, LongSet& ensemble) {
     LongSetVider(ensemble);
-    if (!UniteClasses().Table()) return;
+    if (!UniteClasses().Table()) return false;
     TPositionSauvee position(UniteClasses().Table());
-    if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return;
+    if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return false;
     for (uint32_t p : ProfesseursDesServices([](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); }))
         LongSetAjouter(p, ensemble);
-    for (uint32_t p : ProfesseursDesCoursDeClasse(classe))
-        if (p != 0) LongSetAjouter(p, ensemble);
+    return true;
 }
 
 // ---------------------------------------------------------------- personal-data readers
@@ -409,7 +406,7 @@ bool EffacerProfsPrincipauxClasse() {
 
 // A course naming the teacher keeps him too: his deletion would be refused after the question.
 bool ProfesseurEstUtiliseParHandle(uint32_t professeur) {
-    return professeur != 0 && T_ProfesseurSelection() && (ProfesseurAServices(professeur) || ProfesseurARelationsCours(professeur));
+    return professeur != 0 && T_ProfesseurSelection() && (ProfesseurAServices(professeur) || ProfesseurRetenu(professeur));
 }
 
 bool SupprimerProfesseursAvecControle(LongSet& ensemble) {

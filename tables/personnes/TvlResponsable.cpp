@@ -26,6 +26,7 @@
 #include "tables/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlEnumerations.h"
 #include "tables/EvenementsEnregistrements.h"
@@ -1424,6 +1425,69 @@ void FinaliserResponsables() {
     FinaliserOrdresResponsable();
     EvenementsEnregistrements.Desabonner(kAbonneReferencesResponsables);
     UniteResponsable.reset();
+}
+
+// ---------------------------------------------------------------- what the pupils' units ask of the guardians
+// (declared in TvlEleves.h and TvlMutateursEleve.h, which this unit includes)
+
+namespace {
+// The guardians record of the current pupil, current in its table for the test; none: 0.
+template <class F>
+uint32_t SurResponsablesDeLEleve(F&& f) {
+    TTableStockage* t = UniteResponsables().Table();
+    if (!UniteEleves().Table() || !t || EleveCourant().Responsables == 0) return 0;
+    TPositionSauvee position(t);
+    return StockageAllerAuRecord(t, EleveCourant().Responsables) ? f(ResponsablesCourant()) : 0;
+}
+// The guardians accepting SMS whose number passes `garder`.
+template <class Garder>
+uint32_t CompterSMSResponsables(Garder garder) {
+    return SurResponsablesDeLEleve([&](const Responsables& r) {
+        uint32_t n = 0;
+        for (const BlocResponsable& b : r.R)
+            if (b.AutorisationSMS != 0 && garder(b.TelPortable.Texte())) ++n;
+        return n;
+    });
+}
+} // namespace
+
+uint32_t EleveCompterResponsablesSMS() {
+    return CompterSMSResponsables([](const std::string&) { return true; });
+}
+uint32_t EleveCompterResponsablesSMSValides() { return CompterSMSResponsables([](const std::string& numero) { return EstNumeroSMSValide(numero); }); }
+uint32_t EleveCompterResponsablesSMSInvalides() {
+    return CompterSMSResponsables([](const std::string& numero) { return !EstNumeroSMSValide(numero); });
+}
+
+void ResponsablesQuittesParEleve(uint32_t numero) {
+    if (!ResponsablesEnregistrementEstUtilise(numero)) SupprimerResponsablesEnregistrement(numero);
+}
+
+void ElevesExtraireResponsablesSMSInvalides(const std::vector<uint32_t>& eleves) {
+    TTableStockage* tr = UniteResponsables().Table();
+    TTableStockage* te = UniteEleves().Table();
+    if (!te || !tr) return;
+    ResponsablesRienExtraire();
+    TPositionSauvee pe(te);
+    TPositionSauvee pr(tr);
+    for (uint32_t eleve : eleves) {
+        if (!StockageAllerAuRecord(te, eleve) || EleveCourant().Responsables == 0) continue;
+        if (!StockageAllerAuRecord(tr, EleveCourant().Responsables)) continue;
+        for (uint32_t rang = 1; rang <= 2; ++rang)
+            if (ResponsableAutorisationSMS(rang) &&
+                !EstNumeroSMSValide(ResponsablesCourant().R[rang - 1].TelPortable.Texte()))
+                ModifierExtractionResponsable(true, rang);
+    }
+}
+
+bool EleveEnregistrerResponsables(const Responsables& image) {
+    TTableStockage* tr = UniteResponsables().Table();
+    TTableStockage* te = UniteEleves().Table();
+    if (!te || StockageNumeroRecordCourant(te) == 0 || !tr) return false;
+    TPositionSauvee pr(tr);
+    if (EleveCourant().Responsables != 0 && StockageAllerAuRecord(tr, EleveCourant().Responsables)) return ModifierResponsables(image);
+    if (!CreerResponsables(image)) return false;
+    return ModifierResponsablesEleve(StockageNumeroRecordCourant(tr), true);
 }
 
 } // namespace tvl

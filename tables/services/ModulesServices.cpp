@@ -6,7 +6,6 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/services/TvlSurMatiere.h"
-#include "tables/services/UnitesLiensPeriodes.h"
 #include "tables/services/UnitesServices.h"
 
 namespace tvl {
@@ -17,7 +16,6 @@ constexpr Module kModulesServices[] = {
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
     {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
-    {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
 };
 
 // The folder's steps around the reading of a base.

@@ -7,7 +7,7 @@
 #include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/notes/ExamensScolairesStandard.h"
+#include "tables/services/MatieresExamenStandard.h"
 #include "tables/LectureDBase.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/services/TvlMatieres.h"

@@ -16,7 +16,6 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
-#include "tables/structure/TvlOrdresClasse.h"
 #include "tables/web/TvlRelationsInternet.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/DialoguesPourDonnees.h"
@@ -575,12 +574,6 @@ bool ChangerClassesDuTableauPublication(const LongSet& ensemble, uint32_t comman
         resultat = ModifierClasse(image, false);
     }
     return resultat;
-}
-
-bool ExecuterOrdreClasses(TOrdreReseau* ordre) {
-    std::unique_ptr<TOrdreReseau> garde(ordre);
-    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
-    return erreur == nullptr;
 }
 
 bool EstNiveauNomme(uint32_t classe, const char* libelle) {
@@ -1591,27 +1584,10 @@ bool ModifierBulletinPersonnaliseClasse(bool personnalise) {
     return Unite_Classes->ModifierChamp(CM_MODIFIER_BULLETIN_PERSONNALISE_CLASSE, offsetof(Classe, BulletinPersonnalise), &valeur, 1);
 }
 
-bool ModifierRelevePersonnaliseClasse(bool personnalise) {
-    return ExecuterOrdreClasses(new TOrdreModifierRelevePersonnaliseClasse(C_Classes().Ident, personnalise));
-}
-
 bool ModifierRelevePersonnaliseClasseParHandle(uint32_t classe, bool personnalise) {
     if (!TableClasses()) return false;
     TPositionSauvee position(TableClasses());
     return AllerAClasses(classe) && ModifierRelevePersonnaliseClasse(personnalise);
-}
-
-bool ModifierRelevePersonnaliseClassesDuTableau(const TTableauIndices& classes, bool personnalise) {
-    auto* idents = new TTableauIndices();
-    for (int32_t i = 1; i <= classes.NombreElements(); ++i) {
-        const uint32_t ident = ClasseIdentDHandle(classes[i]);
-        if (ident) idents->AjouterEnFin(ident);
-    }
-    return ExecuterOrdreClasses(new TOrdreModifierRelevePersonnaliseTableauClasses(idents, personnalise));
-}
-
-bool ModifierMaquetteReleveClasse(uint32_t maquette) {
-    return ExecuterOrdreClasses(new TOrdreModifierMaquetteReleveClasse(C_Classes().Ident, IdentPourDisque(MaquettesReleveClasses, maquette)));
 }
 
 bool ModifierMaquetteReleveClasseParHandle(uint32_t classe, uint32_t maquette) {

@@ -253,6 +253,9 @@ bool SupprimerClassesSelection(LongSet& ensemble);
 // Report-card, transcript and web publication settings. An index set is a byte whose bit i
 // (from 1) selects index i; a date value 1 sets the default date, 2 the default where the date is 0.
 bool ModifierBulletinPersonnaliseClasse(bool personnalise);
+// The transcript changes travel as orders, sent by the orders' unit (TvlOrdresClasse.cpp) and started
+// by it, declared here so that the classes' unit need not include it.
+void InitialiserOrdresClasse();
 bool ModifierRelevePersonnaliseClasse(bool personnalise);
 bool ModifierRelevePersonnaliseClasseParHandle(uint32_t classe, bool personnalise);
 bool ModifierRelevePersonnaliseClassesDuTableau(const TTableauIndices& classes, bool personnalise);

@@ -7,7 +7,6 @@
 #include "recordstore/Commandes.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
-#include "tables/web/TvlRelationsInternet.h"
 #include "tables/services/TvlService.h"
 
 namespace tvl {
@@ -237,11 +236,9 @@ bool GroupeSansNom() { return EstSansNom(); }
 void InitialiserGroupes() {
     UniteGroupe = std::make_unique<TUniteTable>(DescriptionGroupes());
     UniteGroupe->Initialiser();
-    TableGroupesInternet = VoisineDeUnite(UniteGroupes);
 }
 
 void FinaliserGroupes() {
-    TableGroupesInternet = VoisineAbsente(".GRO");
     UniteGroupe.reset();
 }
 

@@ -90,6 +90,33 @@ TErreur* TOrdreModifierMaquetteReleveClasse::Executer() {
     return nullptr;
 }
 
+namespace {
+bool ExecuterOrdreClasses(TOrdreReseau* ordre) {
+    std::unique_ptr<TOrdreReseau> garde(ordre);
+    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
+    return erreur == nullptr;
+}
+} // namespace
+
+// The changes of the classes that travel as orders, sent from here so that the classes' unit names
+// no order.
+bool ModifierRelevePersonnaliseClasse(bool personnalise) {
+    return ExecuterOrdreClasses(new TOrdreModifierRelevePersonnaliseClasse(ClasseCourante().Ident, personnalise));
+}
+
+bool ModifierRelevePersonnaliseClassesDuTableau(const TTableauIndices& classes, bool personnalise) {
+    auto* idents = new TTableauIndices();
+    for (int32_t i = 1; i <= classes.NombreElements(); ++i) {
+        const uint32_t ident = ClasseIdentDHandle(classes[i]);
+        if (ident) idents->AjouterEnFin(ident);
+    }
+    return ExecuterOrdreClasses(new TOrdreModifierRelevePersonnaliseTableauClasses(idents, personnalise));
+}
+
+bool ModifierMaquetteReleveClasse(uint32_t maquette) {
+    return ExecuterOrdreClasses(new TOrdreModifierMaquetteReleveClasse(ClasseCourante().Ident, IdentPourDisque(MaquettesReleveClasses, maquette)));
+}
+
 void InitialiserOrdresClasse() {
     DeclarerParametresOrdre(TOrdreModifierRelevePersonnaliseClasse::Classe(), kParametresReleve);
     DeclarerParametresOrdre(TOrdreModifierRelevePersonnaliseTableauClasses::Classe(), kParametresReleveTableau);

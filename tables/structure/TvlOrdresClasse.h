@@ -39,6 +39,4 @@ public:
     TErreur* Executer() override;
 };
 
-void InitialiserOrdresClasse();
-
 } // namespace tvl

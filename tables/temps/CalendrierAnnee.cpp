@@ -1,5 +1,6 @@
 #include "tables/temps/CalendrierAnnee.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/DateHeure.h"
@@ -32,6 +33,23 @@ double OrigineGrille() {
     return c.PremierJour > 0 ? OrigineCalendrier(c) : 0;
 }
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
+
+void DomaineDonnerDates(const TypeDomaineHebdomadaire& semaines, double& debut, double& fin) {
+    const CalendrierBase c = LireCalendrier();
+    const int32_t f = TMethodesDomaine::PremiereSemaine(semaines), l = TMethodesDomaine::DerniereSemaine(semaines);
+    if (f == 0 || l == 0) {
+        debut = fin = c.DernierJour;
+        return;
+    }
+    SemainesDonnerDates(f, l, debut, fin);
+}
+
+void SemainesDonnerDates(int32_t premiere, int32_t derniere, double& debut, double& fin) {
+    const CalendrierBase c = LireCalendrier();
+    const double o = OrigineGrille();
+    debut = std::max(o + 7.0 * (premiere - 1), c.PremierJour);
+    fin = std::min(o + 7.0 * derniere - 1, c.DernierJour);
+}
 
 void InitialiserCalendrierAnnee() {
     OublierCalendriersSansEntete();

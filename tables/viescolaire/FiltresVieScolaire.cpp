@@ -150,23 +150,6 @@ uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines) {
     return 3;
 }
 
-void DomaineDonnerDates(const TypeDomaineHebdomadaire& semaines, double& debut, double& fin) {
-    const CalendrierBase c = LireCalendrier();
-    const int32_t f = TMethodesDomaine::PremiereSemaine(semaines), l = TMethodesDomaine::DerniereSemaine(semaines);
-    if (f == 0 || l == 0) {
-        debut = fin = c.DernierJour;
-        return;
-    }
-    SemainesDonnerDates(f, l, debut, fin);
-}
-
-void SemainesDonnerDates(int32_t premiere, int32_t derniere, double& debut, double& fin) {
-    const CalendrierBase c = LireCalendrier();
-    const double o = OrigineGrille();
-    debut = std::max(o + 7.0 * (premiere - 1), c.PremierJour);
-    fin = std::min(o + 7.0 * derniere - 1, c.DernierJour);
-}
-
 void InitialiserVieScolaire() {
     TablesDonnees.SemaineDuJour = [] {
         TypeDomaineHebdomadaire semaines;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "tables/temps/CalendrierAnnee.h"
 
 namespace tvl {
 
@@ -63,9 +64,7 @@ void ParametresSemainesAnnee(std::string& premierJour, int32_t& nombreSemaines);
 void DomaineSemaineDuJour(TypeDomaineHebdomadaire& semaines);
 void SemaineEnTexte(int32_t n, std::string& texte);
 uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines);
-void DomaineDonnerDates(const TypeDomaineHebdomadaire& semaines, double& debut, double& fin);
-// From the first day of week `premiere` to the last of week `derniere`, within the school year.
-void SemainesDonnerDates(int32_t premiere, int32_t derniere, double& debut, double& fin);
+// The dates of a week set: DomaineDonnerDates, SemainesDonnerDates (tables/temps/CalendrierAnnee.h).
 
 void InitialiserVieScolaire();
 void FinaliserVieScolaire();

@@ -279,8 +279,8 @@ TableVoisine VoisineEvenements() {
 void InitialiserRelationsInternet() {
     TableEvenements = VoisineEvenements();
     TableClassesInternet = VoisineAbsente(".CLA");
-    TableGroupesInternet = VoisineAbsente(".GRO");
-    TableProfesseursInternet = VoisineAbsente(".PRO");
+    TableGroupesInternet = VoisineParTag(".GRO");
+    TableProfesseursInternet = VoisineParTag(".PRO");
     TableInfosDiversesInternet = VoisineAbsente(".IID");
     TableVoisine* membres[kNombreUnites][2] = {{&TableEvenements, &TableClassesInternet},
                                                {&TableEvenements, &TableGroupesInternet},
@@ -299,6 +299,14 @@ void InitialiserRelationsInternet() {
     EvenementsDe(".CLA").AbonnerAvantSuppression(kAbonneRelationsInternet, [](uint32_t classe) {
         UniteRelationsInfoDiverseClasse().SupprimerRelationsDeB(classe);
         UniteRelationsEvenementClasse().SupprimerRelationsDeB(classe);
+    });
+    EvenementsDe(".PRO").AbonnerAvantSuppression(kAbonneRelationsInternet, [](uint32_t professeur) {
+        TUniteRelations& liens = UniteRelationsEvenementProfesseur();
+        if (!liens.Unite.Table()) return;
+        ParcourirNumeros(liens.Unite.Table(), [&] {
+            if (liens.Courante().B == professeur) liens.Supprimer();
+            return false;
+        });
     });
 }
 

@@ -22,7 +22,8 @@ struct RelationInternet {
 };
 static_assert(sizeof(RelationInternet) == 16 && offsetof(RelationInternet, A) == 8 && offsetof(RelationInternet, B) == 12);
 
-// The tables of the members that are not built here, installed by their own units.
+// The tables of the members that are not built here: the classes installed by their own unit, the
+// others found by their tag.
 extern TableVoisine TableClassesInternet;
 extern TableVoisine TableGroupesInternet;
 extern TableVoisine TableProfesseursInternet;

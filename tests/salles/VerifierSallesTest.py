@@ -22,7 +22,7 @@ SCRIPT = ARGS[0] if ARGS else os.path.join(ICI, '..', '..', 'scripts', 'verifier
 SOURCES = ARGS[1] if len(ARGS) > 1 else os.path.join(ICI, '..', '..')
 LISTE = ARGS[2] if len(ARGS) > 2 else os.path.join(ICI, '..', 'SallesEnAttente.txt')
 SALLES = ARGS[3:] if len(ARGS) > 3 else ['temps', 'utilisateurs', 'structure', 'services', 'personnes', 'emploidutemps',
-                                        'viescolaire', 'notes', 'web']
+                                        'viescolaire', 'notes', 'web', 'assemblage']
 
 
 def executer(racine, liste, salles=('structure', 'notes')):

@@ -338,6 +338,27 @@ TEST_F(CreationEleve, ExclusionsDesPunitions) {
     EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]);
 }
 
+// A pupil's orientations go with him and the deletion question names them, whatever their dates;
+// another pupil's stay.
+TEST_F(CreationEleve, LesOrientationsSuiventLEleve) {
+    const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
+    ASSERT_TRUE(CreerOrientationEleve(a, 1, 1, 2));
+    ASSERT_TRUE(CreerOrientationEleve(a, 4, 1, 2));
+    ASSERT_TRUE(CreerOrientationEleve(b, 1, 1, 2));
+    const auto orientations = [this](uint32_t eleve) {
+        DrapeauxDonneesEleve d{};
+        EXPECT_TRUE(Aller(eleve));
+        EleveADesDonnees(&d);
+        return d[static_cast<size_t>(DonneeEleve::Orientations)];
+    };
+    EXPECT_TRUE(orientations(a));
+    EXPECT_FALSE(orientations(c));
+    ASSERT_TRUE(Aller(a));
+    SupprimerEleve();
+    EXPECT_EQ(OrientationsEleveCompter(), 1u);
+    EXPECT_TRUE(orientations(b));
+}
+
 TEST_F(CreationEleve, PrenomsSecondairesDUnImport) {
     struct Cas {
         std::string Prenom, Defaut2, Defaut3, Prenom2, Prenom3, Attendu2, Attendu3;

@@ -21,7 +21,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
-#include "tables/services/UnitesLiensPeriodes.h"
+#include "tables/notes/UnitesLiensPeriodes.h"
 
 namespace essai {
 

@@ -25,6 +25,8 @@
 #include "tables/personnes/TvlOrdresProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/EssaiCours.h"
+#include "tables/web/TvlEvenements.h"
+#include "tables/web/TvlRelationsInternet.h"
 #include "tables/ResultatsPourDonnees.h"
 
 using namespace tvl;
@@ -352,6 +354,28 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
     EXPECT_TRUE(ProfesseurCourant().Historique);
     EXPECT_FALSE(ProfesseurExiste(c));
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
+}
+
+// A deleted teacher takes his agenda events' links with him; another teacher's stay, and so does
+// the event.
+TEST_F(Professeurs, SuppressionRetireSesLiensAuxEvenements) {
+    essai::GardeCrochet<TableVoisine> voisins{TableProfesseursInternet};
+    TableProfesseursInternet = VoisineParTag(".PRO");
+    const uint32_t a = Creer("Morin", "A"), b = Creer("Noel", "B");
+    ASSERT_TRUE(CreerEvenement("Stade", false, 0xFF, 46000, 46001, 0.5, 0.75, "", true));
+    const uint32_t evenement = StockageNumeroRecordCourant(UniteEvenements().Table());
+    ASSERT_TRUE(CreerRelationEvenementProfesseur(a, evenement));
+    ASSERT_TRUE(CreerRelationEvenementProfesseur(b, evenement));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    ASSERT_TRUE(SupprimerProfesseur());
+    TUniteRelations& liens = UniteRelationsEvenementProfesseur();
+    std::vector<uint32_t> restants;
+    ParcourirNumeros(liens.Unite.Table(), [&] {
+        restants.push_back(liens.Courante().B);
+        return false;
+    });
+    EXPECT_EQ(restants, std::vector<uint32_t>{b});
+    EXPECT_EQ(EvenementsCompter(), 1u);
 }
 
 // The profiles and civilities ask the teachers: a civility held by a teacher is in use.

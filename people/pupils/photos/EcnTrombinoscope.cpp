@@ -34,6 +34,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"

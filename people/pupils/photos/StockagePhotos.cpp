@@ -24,6 +24,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"

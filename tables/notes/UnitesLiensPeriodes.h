@@ -1,7 +1,8 @@
 #pragma once
 // The period links of classes and services, the pupils' bonus points, the test-service links and
 // the training-module links as one family: started in dependency order, each registered into the
-// catalogue, and their answers installed into the tables built before them.
+// catalogue, and their answers installed into the tables built before them. In the marks' room, the
+// highest whose tables they start and read; started with the services (ModulesLiensPeriodes).
 #include <cstdint>
 
 namespace tvl {

@@ -1,6 +1,13 @@
 #include "tables/ModulesTables.h"
 
+// The one source that names every subject, in the room above them all: no room includes a higher one
+// to be started or loaded.
+
+#include <algorithm>
+#include <vector>
+
 #include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EcnDonnee.h"
 #include "tables/ElementsImport.h"
@@ -18,8 +25,6 @@
 #include "tables/utilisateurs/ModulesUtilisateurs.h"
 #include "tables/viescolaire/ModulesVieScolaire.h"
 #include "tables/web/ModulesWeb.h"
-
-#include <vector>
 
 namespace tvl {
 
@@ -51,11 +56,24 @@ ListeModules ModulesTables() {
     static const std::vector<Module> tous = [] {
         std::vector<Module> v(std::begin(kCommuns), std::end(kCommuns));
         for (ListeModules l : {ModulesUtilisateurs(), ModulesWeb(), ModulesStructure(), ModulesPersonnes(),
-                               ModulesServices(), ModulesVieScolaire(), ModulesEmploiDuTemps(), ModulesNotes()})
+                               ModulesServices(), ModulesLiensPeriodes(), ModulesVieScolaire(), ModulesEmploiDuTemps(),
+                               ModulesNotes()})
             v.insert(v.end(), l.begin(), l.end());
         return v;
     }();
     return tous;
+}
+
+const std::vector<PasseChargement>& PassesChargement() {
+    static const std::vector<PasseChargement> toutes = [] {
+        std::vector<PasseChargement> v;
+        for (ListePasses l : {PassesUtilisateurs(), PassesWeb(), PassesStructure(), PassesPersonnes(), PassesServices(),
+                              PassesVieScolaire(), PassesEmploiDuTemps(), PassesNotes()})
+            v.insert(v.end(), l.begin(), l.end());
+        std::stable_sort(v.begin(), v.end(), [](const PasseChargement& a, const PasseChargement& b) { return a.Rang < b.Rang; });
+        return v;
+    }();
+    return toutes;
 }
 
 } // namespace tvl

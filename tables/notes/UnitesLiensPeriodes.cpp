@@ -1,4 +1,4 @@
-#include "tables/services/UnitesLiensPeriodes.h"
+#include "tables/notes/UnitesLiensPeriodes.h"
 
 #include <algorithm>
 #include <cmath>
