@@ -28,8 +28,8 @@
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "tables/NumerosTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -279,7 +279,7 @@ TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
             [](void* p) {
                 const Professeur& r = ProfesseurCourant();
                 if (r.Nom.Longueur > 0 && !r.Historique)
-                    static_cast<std::vector<Nomme>*>(p)->push_back({StockageNumeroRecordCourant(UniteProfesseurs().Table()), r.Nom.Texte(), r.Prenom.Texte()});
+                    static_cast<std::vector<Nomme>*>(p)->push_back({NumeroCourant(UniteProfesseurs()), r.Nom.Texte(), r.Prenom.Texte()});
                 return false;
             },
             &profs);
