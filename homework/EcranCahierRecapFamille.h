@@ -78,8 +78,8 @@ struct FormeEcranRecapCdT {
     std::function<void(TVyxPanel* contenu)> TitreContenu = nullptr;
 };
 
-// The form every screen has: the panels under the names each of them gives them, and the docked
-// panel, the panel of the list and its title, and the list, which each screen names as well.
+// The form every screen has: its common panels under their common names, and the docked panel, the
+// panel of the list and its title, and the list, which each screen also keeps under its own names.
 class TFicheEcranRecapCdT : public vcl::TForm {
 public:
     TVyxPanel* PanelTitre = nullptr;
