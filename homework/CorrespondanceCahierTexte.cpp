@@ -18,6 +18,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "tables/NumerosTables.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/DocumentsDesCahiers.h"
 #include "tables/emploidutemps/SemainesCours.h"
@@ -125,7 +126,7 @@ std::vector<uint32_t> LiensDirects(uint32_t cahier) {
     CahierDeTexteParcourirDocumentsDirects(
         cahier,
         [](void* d) {
-            static_cast<Collecte*>(d)->liens->push_back(StockageNumeroRecordCourant(UniteRelationsDocumentJointTAF().Table()));
+            static_cast<Collecte*>(d)->liens->push_back(NumeroCourant(UniteRelationsDocumentJointTAF()));
             return false;
         },
         &c);
@@ -140,7 +141,7 @@ std::vector<uint32_t> LiensDuTravail(uint32_t travail) {
     TravailAFaireParcourirDocuments(
         travail,
         [](void* d) {
-            static_cast<Collecte*>(d)->liens->push_back(StockageNumeroRecordCourant(UniteRelationsDocumentJointTAF().Table()));
+            static_cast<Collecte*>(d)->liens->push_back(NumeroCourant(UniteRelationsDocumentJointTAF()));
             return false;
         },
         &c);

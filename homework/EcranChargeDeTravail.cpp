@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
@@ -20,6 +19,7 @@
 #include "foundation/Couleurs.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
+#include "homework/EcranCahierRecapFamille.h"
 #include "homework/ListesRecapCahier.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "objectdb/Traduction.h"
@@ -45,25 +45,13 @@ namespace {
 constexpr char kColDescription[] = "ColDescription", kColPieceJointe[] = "ColPieceJointe", kColSiteInternet[] = "ColSiteInternet";
 constexpr int kLargeurMatiereCharge = 180;
 
-struct EtatChargeDeTravail {
-    bool Affiche = false;
-    TFicheChargeDeTravailDesClasses* Fiche = nullptr;
-    QWidget* Boutons = nullptr;
-    QWidget* ParentBoutons = nullptr;
-    bool EnPeriode = false;
-    int RafraichissementsPeriode = 0;
-};
-EtatChargeDeTravail etatCharge;
+EtatEcranRecapCdT<TFicheChargeDeTravailDesClasses> etatCharge;
 
-// The screen's rows and the position of the current one (from 1, 0 none); the widths its layout
-// counts the works' lines at.
-std::optional<std::vector<LigneChargeDeTravail>> lignesCharge;
-uint32_t couranteCharge = 0;
+// The screen's rows; the widths its layout counts the works' lines at.
+TLignesEcranRecapCdT<LigneChargeDeTravail> lignesCharge;
 MesuresChargeDeTravail mesuresCharge;
 
-const LigneChargeDeTravail* LigneEcranCharge(uint32_t position) {
-    return lignesCharge && position >= 1 && position <= lignesCharge->size() ? &(*lignesCharge)[position - 1] : nullptr;
-}
+const LigneChargeDeTravail* LigneEcranCharge(uint32_t position) { return lignesCharge.A(position); }
 
 // Size classes' list fonts, row heights, panel widths and the files' and links' column widths.
 struct MesureCharge {
@@ -78,30 +66,17 @@ bool ClassesAvecLignesCharge() {
     return UniteClasses().Table() && ClassesCompter() > 0;
 }
 
+// The workload lists classes only.
+constexpr ClesTitreRecapCdT kClesTitreCharge{"EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse", nullptr,
+                                             "EcnAffRecapitulatifCahierDeTexteSelectionnezClasse", nullptr, "EcnAffChargeDeTravailTitrePourClasse",
+                                             nullptr};
+
 void PoserTitreCharge(TFicheChargeDeTravailDesClasses& f) {
-    std::string t;
-    TColor couleur = clBlack;
-    if (!ClassesAvecLignesCharge()) {
-        t = TraduireCle("EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse");
-        couleur = clRed;
-    } else if (ClasseChargeDeTravail == 0) {
-        t = TraduireCle("EcnAffRecapitulatifCahierDeTexteSelectionnezClasse");
-        couleur = clRed;
-    } else {
-        std::string nom;
-        LireNomClasse(ClasseChargeDeTravail, nom);
-        t = TraduireCle("EcnAffChargeDeTravailTitrePourClasse") + " " + nom;
-    }
-    f.Titre->Font().SetColor(couleur);
-    f.Titre->SetCaption("  " + t);
+    PoserTitreListeRecapCdT(f.Titre, TitreListeRecapCdT(kClesTitreCharge, ClassesAvecLignesCharge(), false, ClasseChargeDeTravail));
 }
 
 void PoserHauteursCharge(TFicheChargeDeTravailDesClasses& f) {
-    TVyxStringList* l = f.ListeCharge;
-    const uint32_t n = NombreLignesChargeDeTravail();
-    l->DefinirNombreLignes(int(n), 2, 0);
-    const int h = l->DefaultRowHeight() + 3;
-    for (uint32_t i = 1; i <= n; ++i) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneEcranCharge(i)->Lignes));
+    PoserHauteursRecapCdT(f.ListeCharge, NombreLignesChargeDeTravail(), 2, 3, [](uint32_t i) { return LigneEcranCharge(i)->Lignes; });
 }
 
 // Another given header of the same subject and due day comes before this one: the subject is not
@@ -193,49 +168,27 @@ void DessinerTitreCharge(TFicheChargeDeTravailDesClasses& f, const std::string& 
     DessinerTitreColonneRecap(f.ListeCharge->Canvas(), r, f.ListeCharge->FixedColor(), cle);
 }
 
-void ModificationPeriodeCharge(TFichePeriodeAbsence*, const PeriodeDates& p) {
-    ++etatCharge.RafraichissementsPeriode;
-    PrendrePeriodeRecap(p, etatCharge.Fiche ? etatCharge.Fiche->ObjetDomaine : nullptr);
-    if (!etatCharge.EnPeriode) ActualiserChargeDeTravail(0);
-}
-
 TEcranAncre<TFicheChargeDeTravailDesClasses> ecranCharge = [] {
     using F = TFicheChargeDeTravailDesClasses;
-    TEcranAncre<F> e(&etatCharge.Fiche, &etatCharge.Affiche);
-    e.Panneaux = {&F::PanelAffChargeDeTravailDesClasse};
-    e.Masquer = true;
-    e.MasquerAuRetour = true;
-    e.SuivreTailleHote = true;
+    TEcranAncre<F> e = AncreEcranRecapCdT<F>(etatCharge, [] { ActualiserChargeDeTravail(0); }, DisposerChargeDeTravail,
+        LibererTableChargeDeTravail);
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         SelectionnerVueRessource(kVueRessourceClasses, f.PanelDetailListe, 0);
         MultiSelectionRecapCahier(kVueRessourceClasses, false);
         TSelectionRessource& s = SelectionRessources[kVueRessourceClasses];
         if (s.Nombre() > 1) s.Remplacer(s.Premier());
         SuivreListesRecapCahier();
-        etatCharge.EnPeriode = true;
-        DonnerDatesRecap();
-        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriodeCharge);
-        etatCharge.EnPeriode = false;
-        DonnerDatesRecap();
-    };
-    e.SurAfficher = [](F& f, QWidget*, int32_t) {
-        if (QWidget* b = etatCharge.Boutons) {
-            etatCharge.ParentBoutons = b->parentWidget();
-            b->setParent(f.PanelTitre);
-            b->show();
-            b->raise();
-        }
-        ActualiserChargeDeTravail(0);
+        AfficherPeriodeRecapCdT(
+            etatCharge.EnPeriode, etatCharge.RafraichissementsPeriode, f.PanelDates,
+            [] { return etatCharge.Fiche ? etatCharge.Fiche->ObjetDomaine : nullptr; }, [] { ActualiserChargeDeTravail(0); });
     };
     e.SurRetirer = [](F& f) {
         DeselectionnerVueRessource();
-        if (QWidget* b = etatCharge.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatCharge.ParentBoutons);
+        RendreBoutonsRecapCdT(etatCharge.Boutons, etatCharge.ParentBoutons, f.PanelTitre);
         RetirerPanelPeriodeAbsence();
         RendreListesRecapCahier();
         MultiSelectionRecapCahier(kVueRessourceClasses, true);
     };
-    e.SurRendre = [](F&) { LibererTableChargeDeTravail(); };
-    e.SurRedimensionner = [](F&, QWidget*) { DisposerChargeDeTravail(); };
     return e;
 }();
 
@@ -246,62 +199,38 @@ bool AfficheCharge() { return etatCharge.Affiche; }
 // ---------------------------------------------------------------- the form
 
 TFicheChargeDeTravailDesClasses::TFicheChargeDeTravailDesClasses() {
-    setObjectName("FicheChargeDeTravailDesClasses");
-    SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelAffChargeDeTravailDesClasse = PanneauPlat(this, "PanelAffChargeDeTravailDesClasse", TAlign::alNone);
-    TVyxPanel* fond = PanelAffChargeDeTravailDesClasse;
-    PanelTitre = PanneauPlat(fond, "PanelTitre", TAlign::alTop);
-    PanelTitre->SetHeight(26);
-    LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
-    LabelTitreAffichage->SetBounds(6, 5, 400, 16);
-    LabelTitreAffichage->Font().SetStyle(fsBold);
-    LabelTitreAffichage->Font().SetColor(clWhite);
-    PanelSemaines = PanneauPlat(fond, "PanelSemaines", TAlign::alTop);
-    PanelSemaines->SetHeight(64);
-    PanelDates = PanneauPlat(PanelSemaines, "PanelDates", TAlign::alTop);
-    PanelDates->SetHeight(24);
-    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
-    ObjetDomaine->SetBounds(4, 26, 700, 36);
-    PanelEcart = PanneauPlat(fond, "PanelEcart", TAlign::alTop);
-    PanelEcart->SetHeight(4);
-    PanelListeClasse = PanneauPlat(fond, "PanelListeClasse", TAlign::alNone);
-    PanelDetailListe = PanneauPlat(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
-    PanelTAF = PanneauPlat(fond, "PanelTAF", TAlign::alNone);
-    Titre = PanneauPlat(PanelTAF, "Titre", TAlign::alTop);
-    Titre->SetHeight(24);
-    Titre->SetAlignment(TAlignment::taLeftJustify);
-    Titre->Font().SetStyle(fsBold);
-    ListeCharge = vcl::Child<TVyxStringList>(PanelTAF, "ListeCharge");
-    ListeCharge->SetAlign(TAlign::alClient);
-    ListeCharge->SetScrollBars(TScrollStyle::ssVertical);
+    FormeEcranRecapCdT forme{.Nom = "FicheChargeDeTravailDesClasses",
+                             .Fond = "PanelAffChargeDeTravailDesClasse",
+                             .Contenu = "PanelTAF",
+                             .Liste = "ListeCharge",
+                             .LargeurLibelle = 400,
+                             .ChoixListe = false,
+                             .Couleur = TColor(kCouleurOngletCahierDeTexte)};
+    forme.TitreContenu = [this](TVyxPanel* contenu) {
+        Titre = PanneauPlat(contenu, "Titre", TAlign::alTop);
+        Titre->SetHeight(24);
+        Titre->SetAlignment(TAlignment::taLeftJustify);
+        Titre->Font().SetStyle(fsBold);
+    };
+    Batir(forme, [this] { DomaineModifie(); });
+    PanelAffChargeDeTravailDesClasse = Fond;
+    PanelTAF = Contenu;
+    ListeCharge = Liste;
 
     LabelTitreAffichage->SetCaption(TraduireCle("EcnAffChargeDeTravailDesClassesTitre"));
     CouleurClaire = EclaircirCouleur(TColor(kCouleurOngletCahierDeTexte), 100);
-    InitialiserDomaineRecap(*ObjetDomaine);
-    ObjetDomaine->SurPostModificationDomaine = [this](TObject*, int) { DomaineModifie(); };
-    for (TVyxPanel* p : {PanelTitre, PanelSemaines, PanelDates}) p->SetColor(TColor(kCouleurOngletCahierDeTexte));
-    PanelDates->Font().SetColor(clWhite);
     std::string a, b;
     AjouterGenreAApprendreCharge(a);
     AjouterGenreAFaireCharge(b);
     LargeurEntete = std::max(Canvas().TextWidth(a), Canvas().TextWidth(b)) + 11;
 
     TVyxStringList* l = ListeCharge;
-    l->SupprimerColonnes();
-    for (const char* nom : {kColDescription, kColPieceJointe, kColSiteInternet}) {
-        const std::string colonne = nom;
-        l->AjouterColonne(
-            colonne, colonne == kColDescription ? 625 : 250,
-            [this, colonne](TVyxCustomList*, int, int, TRect& r, TListVyxDrawState) { DessinerTitreCharge(*this, colonne, r); }, nullptr,
-            [this, colonne](TVyxCustomList*, int, int row, TRect& r, TListVyxDrawState) { DessinerCelluleCharge(*this, colonne, row, r); },
-            nullptr, "");
-    }
-    if (l->RowCount() < 1) l->SetRowCount(1);
-    l->SetFixedRows(1);
-    l->SetFixedCols(0);
+    DeclarerColonnesRecapCdT(
+        l, {{kColDescription, 625}, {kColPieceJointe, 250}, {kColSiteInternet, 250}},
+        [this](const std::string& colonne, int, int, TRect& r) { DessinerTitreCharge(*this, colonne, r); },
+        [this](const std::string& colonne, int, int row, TRect& r) { DessinerCelluleCharge(*this, colonne, row, r); });
     l->EcrireHauteurLigne(0, 34);
-    l->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerALigneChargeDeTravail(uint32_t(c.Y - ListeCharge->FixedRows() + 1)); };
-    l->SurAvancer = l->SurAccederAuPremier;
+    SuivreLignesRecapCdT(l, AllerALigneChargeDeTravail);
     l->SurSelection = [this](TObject*) {
         ListeCharge->ViderSelection();
         ListeCharge->Invalidate();
@@ -324,10 +253,7 @@ void ActualiserChargeDeTravail(int32_t) {
     DonnerDatesRecap();
     ClasseChargeDeTravail = ClassesAvecLignesCharge() ? SelectionRessources[kVueRessourceClasses].Element() : 0u;
     // the walk covers the whole year's courses
-    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] {
-        lignesCharge = LignesChargeDeTravail(DemandeChargeDeTravailDeLEcran());
-        couranteCharge = 0;
-    });
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { lignesCharge.Prendre(LignesChargeDeTravail(DemandeChargeDeTravailDeLEcran())); });
     PoserHauteursCharge(*f);
     PoserTitreCharge(*f);
     DisposerChargeDeTravail();
@@ -338,33 +264,17 @@ void DisposerChargeDeTravail() {
     TFicheChargeDeTravailDesClasses* f = etatCharge.Fiche;
     QWidget* hote = ecranCharge.Hote();
     if (!etatCharge.Affiche || !f || !hote) return;
-    int classe = 4;
-    if (DispositionFenetrePrincipale) classe = std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 5);
-    const MesureCharge m = kMesuresCharge[classe];
-    const int largeur = hote->width() - 10, hauteur = hote->height() - 20;
-    f->PanelAffChargeDeTravailDesClasse->SetBounds(0, 0, largeur - 5, hauteur);
+    const MesureCharge m = kMesuresCharge[ClasseTailleRecapCdT()];
     TVyxStringList* l = f->ListeCharge;
-    l->Font().SetSize(m.Police);
-    l->SetDefaultRowHeight(m.HauteurLigne);
-    const int haut = f->PanelTitre->height() + f->PanelSemaines->height() + f->PanelEcart->height();
-    const int largeurPanel = std::min(m.LargeurPanel - 7, std::max(300, largeur - 180));
-    const int hauteurPanel = std::max(50, hauteur - haut - 10);
-    const int gauche = std::max(120, largeur - 5 - largeurPanel - 2);
-    f->PanelListeClasse->SetBounds(0, haut, gauche, hauteurPanel);
-    f->PanelTAF->SetBounds(gauche + 2, haut, largeurPanel, hauteurPanel);
+    const PlaceEcranRecapCdT place = PlacerEcranRecapCdT(*f, hote, m.Police, m.HauteurLigne, m.LargeurPanel - 7, 300);
     PoserHauteursCharge(*f);
-    int total = 0;
-    for (int r = 0; r < l->RowCount(); ++r) total += l->LireHauteurLigne(r);
-    const int ascenseur = total > l->height() ? 17 : 0;
+    const int ascenseur = AscenseurRecapCdT(l);
     l->EcrireLargeurColonneNommee(kColPieceJointe, m.LargeurDocuments);
     l->EcrireLargeurColonneNommee(kColSiteInternet, m.LargeurDocuments);
-    const int description = std::max(100, largeurPanel - 2 * m.LargeurDocuments - 3 * l->ListLineWidth() - ascenseur - l->ListLineWidth() - 5);
+    const int description = std::max(100, place.LargeurPanel - 2 * m.LargeurDocuments - 3 * l->ListLineWidth() - ascenseur - l->ListLineWidth() - 5);
     l->EcrireLargeurColonneNommee(kColDescription, description);
     mesuresCharge = {description, f->LargeurEntete};
-    if (QWidget* b = etatCharge.Boutons; b && b->parentWidget() == f->PanelTitre) {
-        b->move(std::max(0, f->PanelTitre->width() - b->width() - 4), std::max(0, (f->PanelTitre->height() - b->height()) / 2));
-        b->raise();
-    }
+    PlacerBoutonsRecapCdT(etatCharge.Boutons, f->PanelTitre);
     if (const auto& r = RegistreCoquille().VueRessource(kVueRessourceClasses).Redimensionner) r();
 }
 
@@ -377,29 +287,18 @@ DemandeChargeDeTravail DemandeChargeDeTravailDeLEcran() {
     return d;
 }
 
-const std::vector<LigneChargeDeTravail>* TableChargeDeTravail() { return lignesCharge ? &*lignesCharge : nullptr; }
+const std::vector<LigneChargeDeTravail>* TableChargeDeTravail() { return lignesCharge.Table(); }
 
-void LibererTableChargeDeTravail() {
-    lignesCharge.reset();
-    couranteCharge = 0;
-}
+void LibererTableChargeDeTravail() { lignesCharge.Liberer(); }
 
-uint32_t NombreLignesChargeDeTravail() { return lignesCharge ? uint32_t(lignesCharge->size()) : 0; }
+uint32_t NombreLignesChargeDeTravail() { return lignesCharge.Nombre(); }
 
-bool AllerALigneChargeDeTravail(uint32_t position) {
-    if (!LigneEcranCharge(position)) return false;
-    couranteCharge = position;
-    return true;
-}
+bool AllerALigneChargeDeTravail(uint32_t position) { return lignesCharge.Aller(position); }
 
-const LigneChargeDeTravail& LigneChargeCourante() {
-    static const LigneChargeDeTravail vide;
-    const LigneChargeDeTravail* l = LigneEcranCharge(couranteCharge);
-    return l ? *l : vide;
-}
+const LigneChargeDeTravail& LigneChargeCourante() { return lignesCharge.Courante(); }
 
 std::string LireProfesseursLigneCharge() {
-    const LigneChargeDeTravail* l = LigneEcranCharge(couranteCharge);
+    const LigneChargeDeTravail* l = lignesCharge.CouranteOuNul();
     return l ? ProfesseursLigneCharge(*l) : std::string();
 }
 

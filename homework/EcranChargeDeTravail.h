@@ -7,29 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
 #include "homework/ChargeDeTravail.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "homework/EcranCahierRecapFamille.h"
 
 namespace tvl {
 
 class TVyxStringList;
 
-class TFicheChargeDeTravailDesClasses : public vcl::TForm {
+class TFicheChargeDeTravailDesClasses : public TFicheEcranRecapCdT {
 public:
     TFicheChargeDeTravailDesClasses();
 
     TVyxPanel* PanelAffChargeDeTravailDesClasse = nullptr;
-    TVyxPanel* PanelTitre = nullptr;
-    vcl::TLabel* LabelTitreAffichage = nullptr;
-    TVyxPanel* PanelSemaines = nullptr;
-    TVyxPanel* PanelDates = nullptr;
-    TObjetDomaine* ObjetDomaine = nullptr;
-    TVyxPanel* PanelEcart = nullptr;
-    TVyxPanel* PanelListeClasse = nullptr;
-    TVyxPanel* PanelDetailListe = nullptr;
     TVyxPanel* PanelTAF = nullptr;
     TVyxPanel* Titre = nullptr;
     TVyxStringList* ListeCharge = nullptr;

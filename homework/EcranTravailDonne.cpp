@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <set>
 
 #include "controls/CahierTextesPourEcrans.h"
@@ -20,6 +19,7 @@
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/Couleurs.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/EcranCahierRecapFamille.h"
 #include "homework/ListesRecapCahier.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "homework/TravailDonne.h"
@@ -28,8 +28,8 @@
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "tables/NumerosTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -49,47 +49,30 @@ namespace {
 // The width the works' lines are counted at: the description column as the layout left it.
 int largeurDescription = 370;
 
-// The screen's rows, and the position of the current one (from 1, 0 none).
-std::optional<std::vector<LigneTravailDonne>> lignesEcran;
-uint32_t courante = 0;
-
-const LigneTravailDonne* LigneOuNulTravailDonne() {
-    return lignesEcran && courante >= 1 && courante <= lignesEcran->size() ? &(*lignesEcran)[courante - 1] : nullptr;
-}
+// The screen's rows.
+TLignesEcranRecapCdT<LigneTravailDonne> lignesEcran;
 
 // A row's text on the current row, empty (zero) without one.
 template <class R> R SurCourante(R (*lire)(const LigneTravailDonne&)) {
-    const LigneTravailDonne* l = LigneOuNulTravailDonne();
+    const LigneTravailDonne* l = lignesEcran.CouranteOuNul();
     return l ? lire(*l) : R();
 }
 
 } // namespace
 
-const std::vector<LigneTravailDonne>* TableRecapTravailDonne() { return lignesEcran ? &*lignesEcran : nullptr; }
+const std::vector<LigneTravailDonne>* TableRecapTravailDonne() { return lignesEcran.Table(); }
 
-void LibererTableRecapTravailDonne() {
-    lignesEcran.reset();
-    courante = 0;
-}
+void LibererTableRecapTravailDonne() { lignesEcran.Liberer(); }
 
-uint32_t NombreLignesTravailDonne() { return lignesEcran ? uint32_t(lignesEcran->size()) : 0; }
+uint32_t NombreLignesTravailDonne() { return lignesEcran.Nombre(); }
 
 void ConstruireRecapTravailDonne(const CibleTravailDonne& c, const std::vector<uint32_t>& matieres) {
-    lignesEcran = LignesTravailDonne({c, matieres, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, largeurDescription, MesuresRecapCDT.Police});
-    courante = 0;
+    lignesEcran.Prendre(LignesTravailDonne({c, matieres, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, largeurDescription, MesuresRecapCDT.Police}));
 }
 
-bool AllerALigneTravailDonne(uint32_t position) {
-    if (!lignesEcran || position < 1 || position > lignesEcran->size()) return false;
-    courante = position;
-    return true;
-}
+bool AllerALigneTravailDonne(uint32_t position) { return lignesEcran.Aller(position); }
 
-const LigneTravailDonne& LigneTravailDonneCourante() {
-    static const LigneTravailDonne vide;
-    const LigneTravailDonne* l = LigneOuNulTravailDonne();
-    return l ? *l : vide;
-}
+const LigneTravailDonne& LigneTravailDonneCourante() { return lignesEcran.Courante(); }
 
 std::string LireTitreJourLigneTravail() { return SurCourante(TitreJourLigneTravail); }
 std::string LireTitreMatiereLigneTravail() { return SurCourante(TitreMatiereLigneTravail); }
@@ -107,13 +90,7 @@ constexpr char kColDescriptionTAF[] = "ColDescriptionTAF", kColDateCDT[] = "ColD
                kColNomURL[] = "ColNomURL";
 constexpr TColor kCouleurTitreTravailDonne = 10066227;
 
-struct EtatTravailDonne {
-    bool Affiche = false;
-    TFicheRecapitulatifCahierTexte* Fiche = nullptr;
-    QWidget* Boutons = nullptr;
-    QWidget* ParentBoutons = nullptr;
-    bool EnPeriode = false;
-    int RafraichissementsPeriode = 0;
+struct EtatTravailDonne : EtatEcranRecapCdT<TFicheRecapitulatifCahierTexte> {
     // The teacher chosen without a connected teacher (0: not chosen yet), and where he teaches.
     uint32_t Professeur = 0;
     std::set<uint32_t> Classes, Groupes;
@@ -127,10 +104,6 @@ struct MesureTravailDonne {
 };
 constexpr MesureTravailDonne kMesuresTravailDonne[] = {{7, 15, 700, 70, 160, 160}, {7, 16, 800, 80, 190, 190}, {8, 17, 900, 85, 220, 220},
                                                        {8, 18, 1000, 90, 240, 240}, {8, 19, 1100, 90, 265, 265}, {9, 20, 1150, 90, 265, 265}};
-
-int ClasseTailleTravailDonne() {
-    return DispositionFenetrePrincipale ? std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 5) : 4;
-}
 
 int VueListeTravailDonne() { return CibleTravailDonneCDT.Groupes ? kVueRessourceGroupes : kVueRessourceClasses; }
 
@@ -168,44 +141,28 @@ void PoserCibleTravailDonne() {
     }
 }
 
+constexpr ClesTitreRecapCdT kClesTitreTravailDonne{
+    "EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse",  "EcnAffRecapitulatifCahierDeTexteAucunEnseignementGroupe",
+    "EcnAffRecapitulatifCahierDeTexteSelectionnezClasse",       "EcnAffRecapitulatifCahierDeTexteSelectionnezGroupe",
+    "EcnAffRecapitulatifCahierTexteTitreTravailDonn\xE9\xE0la", "EcnAffRecapitulatifCahierTexteTitreTravailDonn\xE9\xE0"};
+
 void PoserTitresTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::vector<uint32_t>& matieres) {
     f.LabelTitreAffichage->SetCaption(ModeEnseignant() ? " " + TraduireCle("EcnAffRecapitulatifCahierTexteTitreProfesseur")
                                                        : " " + TraduireCle("EcnAffRecapitulatifCahierTexteTitreSPR") + "  ");
-    const bool groupes = CibleTravailDonneCDT.Groupes;
-    std::string t;
-    TColor couleur = clBlack;
-    if (!ListeAvecLignesTravailDonne(VueListeTravailDonne())) {
-        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteAucunEnseignementGroupe" : "EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse");
-        couleur = clRed;
-    } else if (CibleTravailDonneCDT.Numero == 0) {
-        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteSelectionnezGroupe" : "EcnAffRecapitulatifCahierDeTexteSelectionnezClasse");
-        couleur = clRed;
-    } else {
-        std::string nom;
-        if (groupes) GroupeDonnerNomDe(CibleTravailDonneCDT.Numero, nom);
-        else LireNomClasse(CibleTravailDonneCDT.Numero, nom);
-        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierTexteTitreTravailDonn\xE9\xE0" : "EcnAffRecapitulatifCahierTexteTitreTravailDonn\xE9\xE0la") +
-            " " + nom;
-        if (matieres.size() == 1) t += " - " + LireLibelleMatiere(matieres.front());
-    }
-    f.LabelTitre->Font().SetColor(couleur);
-    f.LabelTitre->SetCaption("  " + t);
+    // one subject given: its name after the class's (group's)
+    const auto suite = [&matieres] { return matieres.size() == 1 ? " - " + LireLibelleMatiere(matieres.front()) : std::string(); };
+    PoserTitreListeRecapCdT(f.LabelTitre, TitreListeRecapCdT(kClesTitreTravailDonne, ListeAvecLignesTravailDonne(VueListeTravailDonne()),
+                                                             CibleTravailDonneCDT.Groupes, CibleTravailDonneCDT.Numero, suite));
 }
 
 // The screen's row shown at that row of the list, null outside them.
 const LigneTravailDonne* LigneListeTravailDonne(TVyxStringList& l, int row) {
-    const std::vector<LigneTravailDonne>* v = TableRecapTravailDonne();
     const int i = row - l.FixedRows();
-    return v && i >= 0 && size_t(i) < v->size() ? &(*v)[size_t(i)] : nullptr;
+    return i >= 0 ? lignesEcran.A(uint32_t(i) + 1) : nullptr;
 }
 
 void PoserHauteursTravailDonne(TFicheRecapitulatifCahierTexte& f) {
-    TVyxStringList* l = f.ListeTravail;
-    const std::vector<LigneTravailDonne>* v = TableRecapTravailDonne();
-    const size_t n = v ? v->size() : 0;
-    l->DefinirNombreLignes(int(n), 1, 0);
-    const int h = l->DefaultRowHeight() + l->ListLineWidth();
-    for (size_t i = 0; i < n; ++i) l->EcrireHauteurLigne(int(i) + l->FixedRows(), h * std::max(1, (*v)[i].Lignes));
+    PoserHauteursRecapCdT(f.ListeTravail, lignesEcran.Nombre(), 1, f.ListeTravail->ListLineWidth(), [](uint32_t i) { return lignesEcran.A(i)->Lignes; });
 }
 
 void DessinerCelluleTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::string& colonne, int row, TRect& r) {
@@ -244,42 +201,21 @@ void DessinerTitreTravailDonne(TFicheRecapitulatifCahierTexte& f, const std::str
     DessinerTitreColonneRecap(f.ListeTravail->Canvas(), r, f.ListeTravail->FixedColor(), cle);
 }
 
-void ModificationPeriodeTravailDonne(TFichePeriodeAbsence*, const PeriodeDates& p) {
-    ++etatTravailDonne.RafraichissementsPeriode;
-    PrendrePeriodeRecap(p, etatTravailDonne.Fiche ? etatTravailDonne.Fiche->ObjetDomaine : nullptr);
-    if (!etatTravailDonne.EnPeriode) ActualiserRecapTravailDonne(0);
-}
-
 TEcranAncre<TFicheRecapitulatifCahierTexte> ecranTravailDonne = [] {
     using F = TFicheRecapitulatifCahierTexte;
-    TEcranAncre<F> e(&etatTravailDonne.Fiche, &etatTravailDonne.Affiche);
-    e.Panneaux = {&F::PanelAffRecapitulatifCahierTexte};
-    e.Masquer = true;
-    e.MasquerAuRetour = true;
-    e.SuivreTailleHote = true;
+    TEcranAncre<F> e = AncreEcranRecapCdT<F>(etatTravailDonne, [] { ActualiserRecapTravailDonne(0); }, DisposerRecapTravailDonne,
+        LibererTableRecapTravailDonne);
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         RemplirListesTravailDonne();
         f.CBChoixListeClasseGroupeChange();
-        etatTravailDonne.EnPeriode = true;
-        DonnerDatesRecap();
-        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriodeTravailDonne);
-        etatTravailDonne.EnPeriode = false;
-        DonnerDatesRecap();
+        AfficherPeriodeRecapCdT(
+            etatTravailDonne.EnPeriode, etatTravailDonne.RafraichissementsPeriode, f.PanelDates,
+            [] { return etatTravailDonne.Fiche ? etatTravailDonne.Fiche->ObjetDomaine : nullptr; }, [] { ActualiserRecapTravailDonne(0); });
         SuivreListesRecapCahier();
-    };
-    e.SurAfficher = [](F& f, QWidget*, int32_t) {
-        if (QWidget* b = etatTravailDonne.Boutons) {
-            etatTravailDonne.ParentBoutons = b->parentWidget();
-            b->setParent(f.PanelTitre);
-            b->move(std::max(0, f.PanelTitre->width() - b->width() - 4), std::max(0, (f.PanelTitre->height() - b->height()) / 2));
-            b->show();
-            b->raise();
-        }
-        ActualiserRecapTravailDonne(0);
     };
     e.SurRetirer = [](F& f) {
         DeselectionnerVueRessource();
-        if (QWidget* b = etatTravailDonne.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatTravailDonne.ParentBoutons);
+        RendreBoutonsRecapCdT(etatTravailDonne.Boutons, etatTravailDonne.ParentBoutons, f.PanelTitre);
         RetirerPanelPeriodeAbsence();
         RendreListesRecapCahier();
         MultiSelectionRecapCahier(kVueRessourceClasses, true);
@@ -290,8 +226,6 @@ TEcranAncre<TFicheRecapitulatifCahierTexte> ecranTravailDonne = [] {
         RemplirListeClassesCourante();
         RemplirListeGroupesCourante();
     };
-    e.SurRendre = [](F&) { LibererTableRecapTravailDonne(); };
-    e.SurRedimensionner = [](F&, QWidget*) { DisposerRecapTravailDonne(); };
     return e;
 }();
 
@@ -303,47 +237,32 @@ bool AfficheTravailDonne() { return etatTravailDonne.Affiche; }
 // ---------------------------------------------------------------- the form
 
 TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
-    setObjectName("FicheRecapitulatifCahierTexte");
-    SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelAffRecapitulatifCahierTexte = PanneauPlat(this, "PanelAffRecapitulatifCahierTexte", TAlign::alNone);
-    TVyxPanel* fond = PanelAffRecapitulatifCahierTexte;
-    PanelTitre = PanneauPlat(fond, "PanelTitre", TAlign::alTop);
-    PanelTitre->SetHeight(26);
-    LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
-    LabelTitreAffichage->SetBounds(6, 5, 160, 16);
-    LabelTitreAffichage->Font().SetStyle(fsBold);
-    LabelTitreAffichage->Font().SetColor(clWhite);
-    PanelNomProfesseur = PanneauPlat(PanelTitre, "PanelNomProfesseur", TAlign::alNone);
-    PanelNomProfesseur->SetBounds(170, 2, 200, 22);
-    CBChoixProfesseur = vcl::Child<QComboBox>(PanelNomProfesseur, "CBChoixProfesseur");
-    CBChoixProfesseur->setGeometry(0, 0, 200, 22);
-    PanelSemaines = PanneauPlat(fond, "PanelSemaines", TAlign::alTop);
-    PanelSemaines->SetHeight(64);
-    PanelDates = PanneauPlat(PanelSemaines, "PanelDates", TAlign::alTop);
-    PanelDates->SetHeight(24);
-    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
-    ObjetDomaine->SetBounds(4, 26, 700, 36);
-    PanelEcart = PanneauPlat(fond, "PanelEcart", TAlign::alTop);
-    PanelEcart->SetHeight(4);
-    PanelListeClasse = PanneauPlat(fond, "PanelListeClasse", TAlign::alNone);
-    PanelChoixListe = PanneauPlat(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
-    PanelChoixListe->SetHeight(26);
-    CBChoixListeClasseGroupe = vcl::Child<QComboBox>(PanelChoixListe, "CBChoixListeClasseGroupe");
-    CBChoixListeClasseGroupe->setGeometry(4, 2, 150, 22);
-    PanelDetailListe = PanneauPlat(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
-    PanelCahierTexte = PanneauPlat(fond, "PanelCahierTexte", TAlign::alNone);
-    PanelCDTTitre = PanneauPlat(PanelCahierTexte, "PanelCDTTitre", TAlign::alTop);
-    PanelCDTTitre->SetHeight(24);
-    LabelTitre = vcl::Child<TLabel>(PanelCDTTitre, "LabelTitre");
-    LabelTitre->SetBounds(0, 4, 900, 16);
-    LabelTitre->Font().SetStyle(fsBold);
-    ListeTravail = vcl::Child<TVyxStringList>(PanelCahierTexte, "ListeTravail");
-    ListeTravail->SetAlign(TAlign::alClient);
-    ListeTravail->SetScrollBars(TScrollStyle::ssVertical);
+    FormeEcranRecapCdT forme{.Nom = "FicheRecapitulatifCahierTexte",
+                             .Fond = "PanelAffRecapitulatifCahierTexte",
+                             .Contenu = "PanelCahierTexte",
+                             .Liste = "ListeTravail",
+                             .LargeurLibelle = 160,
+                             .ChoixListe = true,
+                             .Couleur = kCouleurTitreTravailDonne};
+    forme.DansTitre = [this](TVyxPanel* titre) {
+        PanelNomProfesseur = PanneauPlat(titre, "PanelNomProfesseur", TAlign::alNone);
+        PanelNomProfesseur->SetBounds(170, 2, 200, 22);
+        CBChoixProfesseur = vcl::Child<QComboBox>(PanelNomProfesseur, "CBChoixProfesseur");
+        CBChoixProfesseur->setGeometry(0, 0, 200, 22);
+    };
+    forme.TitreContenu = [this](TVyxPanel* contenu) {
+        PanelCDTTitre = PanneauPlat(contenu, "PanelCDTTitre", TAlign::alTop);
+        PanelCDTTitre->SetHeight(24);
+        LabelTitre = vcl::Child<TLabel>(PanelCDTTitre, "LabelTitre");
+        LabelTitre->SetBounds(0, 4, 900, 16);
+        LabelTitre->Font().SetStyle(fsBold);
+    };
+    Batir(forme, [this] { DomaineModifie(); });
+    PanelAffRecapitulatifCahierTexte = Fond;
+    PanelCahierTexte = Contenu;
+    ListeTravail = Liste;
     ListeTravail->SetVyxOptions(SansSelection);
 
-    InitialiserDomaineRecap(*ObjetDomaine);
-    ObjetDomaine->SurPostModificationDomaine = [this](TObject*, int) { DomaineModifie(); };
     if (ModeEnseignant()) {
         static_cast<QWidget*>(PanelNomProfesseur)->setVisible(false);
     } else {
@@ -360,7 +279,7 @@ TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
             [](void* p) {
                 const Professeur& r = ProfesseurCourant();
                 if (r.Nom.Longueur > 0 && !r.Historique)
-                    static_cast<std::vector<Nomme>*>(p)->push_back({StockageNumeroRecordCourant(UniteProfesseurs().Table()), r.Nom.Texte(), r.Prenom.Texte()});
+                    static_cast<std::vector<Nomme>*>(p)->push_back({NumeroCourant(UniteProfesseurs()), r.Nom.Texte(), r.Prenom.Texte()});
                 return false;
             },
             &profs);
@@ -376,10 +295,6 @@ TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
         CBChoixProfesseur->setCurrentIndex(i == ProfesseursCombo.end() ? -1 : int(i - ProfesseursCombo.begin()));
         QObject::connect(CBChoixProfesseur, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { CBChoixProfesseurChange(i); });
     }
-    for (TVyxPanel* p : {PanelTitre, PanelSemaines, PanelDates}) p->SetColor(kCouleurTitreTravailDonne);
-    PanelDates->Font().SetColor(clWhite);
-    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstClasse")));
-    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstGroupe")));
     CBChoixListeClasseGroupe->setCurrentIndex(CibleTravailDonneCDT.Groupes ? 1 : 0);
     QObject::connect(CBChoixListeClasseGroupe, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         CibleTravailDonneCDT.Groupes = i == 1;
@@ -388,22 +303,12 @@ TFicheRecapitulatifCahierTexte::TFicheRecapitulatifCahierTexte() {
     });
 
     TVyxStringList* l = ListeTravail;
-    l->SupprimerColonnes();
-    for (const char* nom : {kColDescriptionTAF, kColDateCDT, kColNomDocAttache, kColNomURL}) {
-        const std::string colonne = nom;
-        const int largeur = colonne == kColDescriptionTAF ? 370 : colonne == kColDateCDT ? 90 : 265;
-        l->AjouterColonne(
-            colonne, largeur,
-            [this, colonne](TVyxCustomList*, int, int, TRect& r, TListVyxDrawState) { DessinerTitreTravailDonne(*this, colonne, r); }, nullptr,
-            [this, colonne](TVyxCustomList*, int, int row, TRect& r, TListVyxDrawState) { DessinerCelluleTravailDonne(*this, colonne, row, r); },
-            nullptr, "");
-    }
-    if (l->RowCount() < 1) l->SetRowCount(1);
-    l->SetFixedRows(1);
-    l->SetFixedCols(0);
+    DeclarerColonnesRecapCdT(
+        l, {{kColDescriptionTAF, 370}, {kColDateCDT, 90}, {kColNomDocAttache, 265}, {kColNomURL, 265}},
+        [this](const std::string& colonne, int, int, TRect& r) { DessinerTitreTravailDonne(*this, colonne, r); },
+        [this](const std::string& colonne, int, int row, TRect& r) { DessinerCelluleTravailDonne(*this, colonne, row, r); });
     l->EcrireHauteurLigne(0, 34);
-    l->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerALigneTravailDonne(uint32_t(c.Y - ListeTravail->FixedRows() + 1)); };
-    l->SurAvancer = l->SurAccederAuPremier;
+    SuivreLignesRecapCdT(l, AllerALigneTravailDonne);
     l->ShowHint = true;
     l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ListeMouseMove(x, y); };
 }
@@ -470,19 +375,11 @@ void DisposerRecapTravailDonne() {
     TFicheRecapitulatifCahierTexte* f = etatTravailDonne.Fiche;
     QWidget* hote = ecranTravailDonne.Hote();
     if (!etatTravailDonne.Affiche || !f || !hote) return;
-    const int classe = ClasseTailleTravailDonne();
+    const int classe = ClasseTailleRecapCdT();
     const MesureTravailDonne m = kMesuresTravailDonne[classe];
-    const int largeur = hote->width() - 10, hauteur = hote->height() - 20;
-    f->PanelAffRecapitulatifCahierTexte->SetBounds(0, 0, largeur - 5, hauteur);
     TVyxStringList* l = f->ListeTravail;
-    l->Font().SetSize(m.Police);
-    l->SetDefaultRowHeight(m.HauteurLigne);
-    const int haut = f->PanelTitre->height() + f->PanelSemaines->height() + f->PanelEcart->height();
-    const int largeurPanel = std::min(m.LargeurPanel - 5, std::max(300, largeur - 180));
-    const int hauteurPanel = std::max(50, hauteur - haut - 10);
-    const int gauche = std::max(120, largeur - 5 - largeurPanel - 2);
-    f->PanelListeClasse->SetBounds(0, haut, gauche, hauteurPanel);
-    f->PanelCahierTexte->SetBounds(gauche + 2, haut, largeurPanel, hauteurPanel);
+    const PlaceEcranRecapCdT place =
+        PlacerEcranRecapCdT(*f, hote, m.Police, m.HauteurLigne, m.LargeurPanel - 5, 300);
     const int combo = classe + 1 > 3 ? 200 : 140;
     f->PanelNomProfesseur->SetBounds(f->LabelTitreAffichage->Left() + f->LabelTitreAffichage->Width() + 5, 2, combo, 22);
     f->CBChoixProfesseur->setGeometry(0, 0, combo, 22);
@@ -490,17 +387,11 @@ void DisposerRecapTravailDonne() {
     l->EcrireLargeurColonneNommee(kColNomDocAttache, m.Documents);
     l->EcrireLargeurColonneNommee(kColNomURL, m.Sites);
     PoserHauteursTravailDonne(*f);
-    int total = 0;
-    for (int r = 0; r < l->RowCount(); ++r) total += l->LireHauteurLigne(r);
-    const int ascenseur = total > l->height() ? 17 : 0;
-    const int description = std::max(60, largeurPanel - m.Date - m.Documents - m.Sites - 4 * l->ListLineWidth() - ascenseur - 10);
+    const int ascenseur = AscenseurRecapCdT(l);
+    const int description = std::max(60, place.LargeurPanel - m.Date - m.Documents - m.Sites - 4 * l->ListLineWidth() - ascenseur - 10);
     l->EcrireLargeurColonneNommee(kColDescriptionTAF, description);
     largeurDescription = description;
-    if (etatTravailDonne.Boutons && etatTravailDonne.Boutons->parentWidget() == f->PanelTitre) {
-        QWidget* b = etatTravailDonne.Boutons;
-        b->move(std::max(0, f->PanelTitre->width() - b->width() - 4), std::max(0, (f->PanelTitre->height() - b->height()) / 2));
-        b->raise();
-    }
+    PlacerBoutonsRecapCdT(etatTravailDonne.Boutons, f->PanelTitre);
     if (const auto& r = RegistreCoquille().VueRessource(VueListeTravailDonne()).Redimensionner) r();
 }
 

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "homework/EcranCahierRecapFamille.h"
 #include "homework/TravailDonne.h"
 #include "people/ListesRessources.h"
-#include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
 class QComboBox;
@@ -21,23 +20,13 @@ namespace tvl {
 
 class TVyxStringList;
 
-class TFicheRecapitulatifCahierTexte : public vcl::TForm {
+class TFicheRecapitulatifCahierTexte : public TFicheEcranRecapCdT {
 public:
     TFicheRecapitulatifCahierTexte();
 
     TVyxPanel* PanelAffRecapitulatifCahierTexte = nullptr;
-    TVyxPanel* PanelTitre = nullptr;
-    vcl::TLabel* LabelTitreAffichage = nullptr;
     TVyxPanel* PanelNomProfesseur = nullptr;
     QComboBox* CBChoixProfesseur = nullptr;
-    TVyxPanel* PanelSemaines = nullptr;
-    TVyxPanel* PanelDates = nullptr;
-    TObjetDomaine* ObjetDomaine = nullptr;
-    TVyxPanel* PanelEcart = nullptr;
-    TVyxPanel* PanelListeClasse = nullptr;
-    TVyxPanel* PanelChoixListe = nullptr;
-    QComboBox* CBChoixListeClasseGroupe = nullptr;
-    TVyxPanel* PanelDetailListe = nullptr;
     TVyxPanel* PanelCahierTexte = nullptr;
     TVyxPanel* PanelCDTTitre = nullptr;
     vcl::TLabel* LabelTitre = nullptr;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <set>
 
 #include "controls/EcranAncre.h"
@@ -24,6 +23,7 @@
 #include "platform/windows/CodePages.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "homework/CahierDeTexte.h"
+#include "homework/EcranCahierRecapFamille.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/ListesRecapCahier.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
@@ -59,28 +59,17 @@ constexpr char kColDeployer[] = "ColDeployerListe", kColContenu[] = "ColContenuC
                kColVide[] = "ColVide";
 constexpr int kLargeurDeployer = 13, kLargeurVide = 13;
 
-struct EtatRecapCahier {
-    bool Affiche = false;
-    TFicheRecapitulatifCahierDeTexte* Fiche = nullptr;
-    QWidget* Boutons = nullptr;
-    QWidget* ParentBoutons = nullptr;
-    TVyxPanel* Hote = nullptr;
-    // set while the screen sets the period itself: the chooser's answer is not the user's
-    bool EnPeriode = false;
-    int RafraichissementsPeriode = 0;
+struct EtatRecapCahier : EtatEcranRecapCdT<TFicheRecapitulatifCahierDeTexte> {
     TFicheParamAffRecapitulatifCahierDeTexte* Parametres = nullptr;
     // set while the recap chooses in the classes or groups list itself
     bool EnChoixListe = false;
 };
 EtatRecapCahier etatRecap;
 
-// The screen's rows and the position of the current one (from 1, 0 none).
-std::optional<std::vector<LigneRecapCahierDeTexte>> lignesRecap;
-uint32_t couranteRecap = 0;
+// The screen's rows.
+TLignesEcranRecapCdT<LigneRecapCahierDeTexte> lignesRecap;
 
-LigneRecapCahierDeTexte* LigneEcranRecap(uint32_t position) {
-    return lignesRecap && position >= 1 && position <= lignesRecap->size() ? &(*lignesRecap)[position - 1] : nullptr;
-}
+LigneRecapCahierDeTexte* LigneEcranRecap(uint32_t position) { return lignesRecap.A(position); }
 
 // The size classes' list fonts, row heights, content and work widths (narrowest to widest).
 struct MesureClasse {
@@ -89,11 +78,7 @@ struct MesureClasse {
 constexpr MesureClasse kMesures[] = {{7, 15, 560, 250}, {7, 16, 640, 290}, {8, 17, 740, 320}, {8, 18, 840, 340},
                                      {8, 19, 1000, 365}, {9, 20, 1010, 365}};
 
-MesureClasse MesureCourante() {
-    int classe = 4;
-    if (DispositionFenetrePrincipale) classe = std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 5);
-    return kMesures[classe];
-}
+MesureClasse MesureCourante() { return kMesures[ClasseTailleRecapCdT()]; }
 
 int VueListe(const TFicheRecapitulatifCahierDeTexte& f) { return f.Groupes() ? kVueRessourceGroupes : kVueRessourceClasses; }
 
@@ -170,26 +155,19 @@ std::string ProfesseursDeLaMatiere(uint32_t matiere) {
     return t;
 }
 
+constexpr ClesTitreRecapCdT kClesTitreRecap{"EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse",
+                                            "EcnAffRecapitulatifCahierDeTexteAucunEnseignementGroupe",
+                                            "EcnAffRecapitulatifCahierDeTexteSelectionnezClasse",
+                                            "EcnAffRecapitulatifCahierDeTexteSelectionnezGroupe",
+                                            "EcnAffCahierTexteTitrePourClasse",
+                                            "EcnAffCahierTexteTitrePourGroupe"};
+
 void PoserTitre(TFicheRecapitulatifCahierDeTexte& f) {
-    const int vue = VueListe(f);
-    const bool groupes = f.Groupes();
-    std::string t;
-    TColor couleur = clBlack;
-    if (!ListeRessourceAvecLignes(vue)) {
-        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteAucunEnseignementGroupe" : "EcnAffRecapitulatifCahierDeTexteAucunEnseignementClasse");
-        couleur = clRed;
-    } else if (CibleRecapCDT.Numero == 0) {
-        t = TraduireCle(groupes ? "EcnAffRecapitulatifCahierDeTexteSelectionnezGroupe" : "EcnAffRecapitulatifCahierDeTexteSelectionnezClasse");
-        couleur = clRed;
-    } else {
-        std::string nom;
-        if (groupes) GroupeDonnerNomDe(CibleRecapCDT.Numero, nom);
-        else LireNomClasse(CibleRecapCDT.Numero, nom);
-        t = TraduireCle(groupes ? "EcnAffCahierTexteTitrePourGroupe" : "EcnAffCahierTexteTitrePourClasse") + " " + nom;
-        if (MatieresSelectionneesRecap.Nombre == 1 && !ModeEnseignant()) t += ProfesseursDeLaMatiere(MatieresSelectionneesRecap[1]);
-    }
-    f.Titre->Font().SetColor(couleur);
-    f.Titre->SetCaption("  " + t);
+    // one subject chosen: its teachers after the class's (group's) name, for whoever is not one of them
+    const auto suite = [] {
+        return MatieresSelectionneesRecap.Nombre == 1 && !ModeEnseignant() ? ProfesseursDeLaMatiere(MatieresSelectionneesRecap[1]) : std::string();
+    };
+    PoserTitreListeRecapCdT(f.Titre, TitreListeRecapCdT(kClesTitreRecap, ListeRessourceAvecLignes(VueListe(f)), f.Groupes(), CibleRecapCDT.Numero, suite));
 }
 
 void PoserBoutonDeploiement(TFicheRecapitulatifCahierDeTexte& f) {
@@ -202,10 +180,7 @@ void PoserBoutonDeploiement(TFicheRecapitulatifCahierDeTexte& f) {
 void PoserHauteurs(TFicheRecapitulatifCahierDeTexte& f) {
     TVyxStringList* l = f.ListeRecap;
     const int premiere = l->TopRow();
-    const uint32_t n = NombreLignesRecapCahierDeTexte();
-    l->DefinirNombreLignes(int(n), 0, 0);
-    const int h = l->DefaultRowHeight() + 3;
-    for (uint32_t i = 1; i <= n; ++i) l->EcrireHauteurLigne(int(i) - 1 + l->FixedRows(), h * std::max(1, LigneEcranRecap(i)->LignesCourantes));
+    PoserHauteursRecapCdT(l, NombreLignesRecapCahierDeTexte(), 0, 3, [](uint32_t i) { return LigneEcranRecap(i)->LignesCourantes; });
     if (premiere >= l->FixedRows() && premiere < l->RowCount()) l->EcrirePremiereLigneVisible(premiere);
 }
 
@@ -349,21 +324,10 @@ void SuivreListes() {
 
 void RendreListes() { RendreListesRecapCahier(); }
 
-void ModificationPeriode(TFichePeriodeAbsence*, const PeriodeDates& p) {
-    ++etatRecap.RafraichissementsPeriode;
-    PrendrePeriodeRecap(p, etatRecap.Fiche ? etatRecap.Fiche->ObjetDomaine : nullptr);
-    if (etatRecap.EnPeriode) return;
-    OptionsRecapCDT.CoursAAfficher = 0;
-    ActualiserRecapCahierDeTexte(true);
-}
-
 TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
     using F = TFicheRecapitulatifCahierDeTexte;
-    TEcranAncre<F> e(&etatRecap.Fiche, &etatRecap.Affiche);
-    e.Panneaux = {&F::PanelAffRecapitulatifCahierDeTexte};
-    e.Masquer = true;
-    e.MasquerAuRetour = true;
-    e.SuivreTailleHote = true;
+    TEcranAncre<F> e = AncreEcranRecapCdT<F>(etatRecap, [] { ActualiserRecapCahierDeTexte(false); }, DisposerRecapCahierDeTexte,
+        LibererTableRecapCahierDeTexte);
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         // a group's course to show opens the groups
         const uint32_t cours = OptionsRecapCDT.CoursAAfficher;
@@ -379,35 +343,26 @@ TEcranAncre<TFicheRecapitulatifCahierDeTexte> ecranRecap = [] {
                 if (QListWidgetItem* item = l->Liste->currentItem()) l->Liste->scrollToItem(item, QAbstractItemView::PositionAtTop);
             }
         }
-        etatRecap.EnPeriode = true;
-        DonnerDatesRecap();
-        AfficherPanelPeriodeAbsence(f.PanelDates, PeriodeRecapCDT.Dates, f.PanelDates->Font().Color(), ModificationPeriode);
-        etatRecap.EnPeriode = false;
-        DonnerDatesRecap();
+        AfficherPeriodeRecapCdT(
+            etatRecap.EnPeriode, etatRecap.RafraichissementsPeriode, f.PanelDates,
+            [] { return etatRecap.Fiche ? etatRecap.Fiche->ObjetDomaine : nullptr; },
+            [] {
+                OptionsRecapCDT.CoursAAfficher = 0;
+                ActualiserRecapCahierDeTexte(true);
+            });
         PoserCible(f);
         AfficherListeMatieres(f.PanelListeMatiere, CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT);
         SuivreListes();
-    };
-    e.SurAfficher = [](F& f, QWidget*, int32_t) {
-        if (QWidget* b = etatRecap.Boutons) {
-            etatRecap.ParentBoutons = b->parentWidget();
-            b->setParent(f.PanelTitre);
-            b->move(std::max(0, f.PanelTitre->width() - b->width() - 4), std::max(0, (f.PanelTitre->height() - b->height()) / 2));
-            b->show();
-        }
-        ActualiserRecapCahierDeTexte(false);
     };
     e.SurRetirer = [](F& f) {
         RendreListes();
         DeselectionnerVueRessource();
         RetirerListeMatieres();
-        if (QWidget* b = etatRecap.Boutons; b && b->parentWidget() == f.PanelTitre) b->setParent(etatRecap.ParentBoutons);
+        RendreBoutonsRecapCdT(etatRecap.Boutons, etatRecap.ParentBoutons, f.PanelTitre);
         RetirerPanelPeriodeAbsence();
         MultiSelection(kVueRessourceClasses, true);
         MultiSelection(kVueRessourceGroupes, true);
     };
-    e.SurRendre = [](F&) { LibererTableRecapCahierDeTexte(); };
-    e.SurRedimensionner = [](F&, QWidget*) { DisposerRecapCahierDeTexte(); };
     return e;
 }();
 
@@ -418,43 +373,28 @@ bool AfficheAncre() { return etatRecap.Affiche; }
 // ---------------------------------------------------------------- the form
 
 TFicheRecapitulatifCahierDeTexte::TFicheRecapitulatifCahierDeTexte() {
-    setObjectName("FicheRecapitulatifCahierDeTexte");
-    SetBorderStyle(TFormBorderStyle::bsNone);
-    PanelAffRecapitulatifCahierDeTexte = PanneauPlat(this, "PanelAffRecapitulatifCahierDeTexte", TAlign::alNone);
-    TVyxPanel* fond = PanelAffRecapitulatifCahierDeTexte;
-    PanelTitre = PanneauPlat(fond, "PanelTitre", TAlign::alTop);
-    PanelTitre->SetHeight(26);
-    LabelTitreAffichage = vcl::Child<TLabel>(PanelTitre, "LabelTitreAffichage");
-    LabelTitreAffichage->SetBounds(6, 5, 400, 16);
-    LabelTitreAffichage->Font().SetStyle(fsBold);
-    LabelTitreAffichage->Font().SetColor(clWhite);
-    PanelSemaines = PanneauPlat(fond, "PanelSemaines", TAlign::alTop);
-    PanelSemaines->SetHeight(64);
-    PanelDates = PanneauPlat(PanelSemaines, "PanelDates", TAlign::alTop);
-    PanelDates->SetHeight(24);
-    ObjetDomaine = vcl::Child<TObjetDomaine>(PanelSemaines, "ObjetDomaine");
-    ObjetDomaine->SetBounds(4, 26, 700, 36);
-    PanelEcart = PanneauPlat(fond, "PanelEcart", TAlign::alTop);
-    PanelEcart->SetHeight(4);
-    PanelListeClasse = PanneauPlat(fond, "PanelListeClasse", TAlign::alNone);
-    PanelChoixListe = PanneauPlat(PanelListeClasse, "PanelChoixListe", TAlign::alTop);
-    PanelChoixListe->SetHeight(26);
-    CBChoixListeClasseGroupe = vcl::Child<QComboBox>(PanelChoixListe, "CBChoixListeClasseGroupe");
-    CBChoixListeClasseGroupe->setGeometry(4, 2, 150, 22);
-    PanelDetailListe = PanneauPlat(PanelListeClasse, "PanelDetailListe", TAlign::alClient);
-    PanelListeMatiere = PanneauPlat(fond, "PanelListeMatiere", TAlign::alNone);
-    PanelCahierTexte = PanneauPlat(fond, "PanelCahierTexte", TAlign::alNone);
-    Titre = PanneauPlat(PanelCahierTexte, "Titre", TAlign::alTop);
-    Titre->SetHeight(24);
-    Titre->SetAlignment(TAlignment::taLeftJustify);
-    Titre->Font().SetStyle(fsBold);
-    BtnDeploiement = vcl::Child<TVyxSpeedButton>(Titre, "BtnDeploiement");
-    BtnDeploiement->SetBounds(2, 2, 20, 20);
-    BtnParam = vcl::Child<TVyxSpeedButton>(Titre, "BtnParam");
-    BtnParam->SetBounds(24, 2, 20, 20);
-    ListeRecap = vcl::Child<TVyxStringList>(PanelCahierTexte, "ListeRecap");
-    ListeRecap->SetAlign(TAlign::alClient);
-    ListeRecap->SetScrollBars(TScrollStyle::ssVertical);
+    FormeEcranRecapCdT forme{.Nom = "FicheRecapitulatifCahierDeTexte",
+                             .Fond = "PanelAffRecapitulatifCahierDeTexte",
+                             .Contenu = "PanelCahierTexte",
+                             .Liste = "ListeRecap",
+                             .LargeurLibelle = 400,
+                             .ChoixListe = true,
+                             .Couleur = TColor(kCouleurOngletCahierDeTexte)};
+    forme.SousListeClasse = [this](TVyxPanel* fond) { PanelListeMatiere = PanneauPlat(fond, "PanelListeMatiere", TAlign::alNone); };
+    forme.TitreContenu = [this](TVyxPanel* contenu) {
+        Titre = PanneauPlat(contenu, "Titre", TAlign::alTop);
+        Titre->SetHeight(24);
+        Titre->SetAlignment(TAlignment::taLeftJustify);
+        Titre->Font().SetStyle(fsBold);
+        BtnDeploiement = vcl::Child<TVyxSpeedButton>(Titre, "BtnDeploiement");
+        BtnDeploiement->SetBounds(2, 2, 20, 20);
+        BtnParam = vcl::Child<TVyxSpeedButton>(Titre, "BtnParam");
+        BtnParam->SetBounds(24, 2, 20, 20);
+    };
+    Batir(forme, [this] { DomaineModifie(); });
+    PanelAffRecapitulatifCahierDeTexte = Fond;
+    PanelCahierTexte = Contenu;
+    ListeRecap = Liste;
     ListeRecap->SetVyxOptions(AvecModification);
     ListeRecap->ShowHint = true;
 
@@ -468,12 +408,6 @@ TFicheRecapitulatifCahierDeTexte::TFicheRecapitulatifCahierDeTexte() {
     ListeMatieresVisible = !(ModeEnseignant() && AutorisationProfConsulterCahierTexte(ProfesseurConnecte) == 0 &&
                              ProfesseurEnseigneUneSeuleMatiere(ProfesseurConnecte));
     static_cast<QWidget*>(PanelListeMatiere)->setVisible(ListeMatieresVisible);
-    InitialiserDomaineRecap(*ObjetDomaine);
-    ObjetDomaine->SurPostModificationDomaine = [this](TObject*, int) { DomaineModifie(); };
-    for (TVyxPanel* p : {PanelTitre, PanelSemaines, PanelDates}) p->SetColor(TColor(kCouleurOngletCahierDeTexte));
-    PanelDates->Font().SetColor(clWhite);
-    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstClasse")));
-    CBChoixListeClasseGroupe->addItem(win::ToQString(TraduireCle("TvlConstGroupe")));
     CBChoixListeClasseGroupe->setCurrentIndex(0);
     QObject::connect(CBChoixListeClasseGroupe, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
         CBChoixListeClasseGroupeChange();
@@ -483,10 +417,7 @@ TFicheRecapitulatifCahierDeTexte::TFicheRecapitulatifCahierDeTexte() {
 
     BtnDeploiement->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { BtnDeploiementMouseDown(); };
     BtnParam->OnClick = [this](TObject*) { BtnParamClick(); };
-    ListeRecap->SurAccederAuPremier = [this](TObject*, TListCoord c) {
-        return AllerALigneRecapCahierDeTexte(uint32_t(c.Y - ListeRecap->FixedRows() + 1));
-    };
-    ListeRecap->SurAvancer = ListeRecap->SurAccederAuPremier;
+    SuivreLignesRecapCdT(ListeRecap, AllerALigneRecapCahierDeTexte);
     // the list keeps no selection
     ListeRecap->SurSelection = [this](TObject*) {
         ListeRecap->ViderSelection();
@@ -509,23 +440,13 @@ bool TFicheRecapitulatifCahierDeTexte::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFicheRecapitulatifCahierDeTexte::DeclarerColonnes() {
-    TVyxStringList* l = ListeRecap;
-    l->SupprimerColonnes();
-    for (const char* nom : {kColDeployer, kColContenu, kColTravail, kColVide}) {
-        const std::string colonne = nom;
-        const int largeur = colonne == kColDeployer ? kLargeurDeployer : colonne == kColContenu ? 625 : colonne == kColTravail ? 365 : kLargeurVide;
-        l->AjouterColonne(
-            colonne, largeur, [this, colonne](TVyxCustomList*, int, int, TRect& r, TListVyxDrawState) { DessinerTitreColonne(*this, colonne, r); },
-            nullptr, [this, colonne](TVyxCustomList*, int col, int row, TRect& r, TListVyxDrawState) { DessinerCellule(*this, colonne, col, row, r); },
-            [this, colonne](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
-                continuer = false;
-                if (colonne != kColDeployer && colonne != kColVide) OuvrirSaisieLigneRecap(row);
-            },
-            "");
-    }
-    if (l->RowCount() < 1) l->SetRowCount(1);
-    l->SetFixedRows(1);
-    l->SetFixedCols(0);
+    DeclarerColonnesRecapCdT(
+        ListeRecap, {{kColDeployer, kLargeurDeployer}, {kColContenu, 625}, {kColTravail, 365}, {kColVide, kLargeurVide}},
+        [this](const std::string& colonne, int, int, TRect& r) { DessinerTitreColonne(*this, colonne, r); },
+        [this](const std::string& colonne, int col, int row, TRect& r) { DessinerCellule(*this, colonne, col, row, r); },
+        [this](const std::string& colonne, int row) {
+            if (colonne != kColDeployer && colonne != kColVide) OuvrirSaisieLigneRecap(row);
+        });
 }
 
 void TFicheRecapitulatifCahierDeTexte::CBChoixListeClasseGroupeChange() {
@@ -545,8 +466,8 @@ void TFicheRecapitulatifCahierDeTexte::CBChoixListeClasseGroupeChange() {
 
 void TFicheRecapitulatifCahierDeTexte::BtnDeploiementMouseDown() {
     OptionsRecapCDT.Deploye = !OptionsRecapCDT.Deploye;
-    if (lignesRecap)
-        for (LigneRecapCahierDeTexte& l : *lignesRecap) {
+    if (std::vector<LigneRecapCahierDeTexte>* lignes = lignesRecap.Table())
+        for (LigneRecapCahierDeTexte& l : *lignes) {
             if (l.LigneCours || l.GenreEntete != kEnteteRecapAucun || l.Cahier == 0) continue;
             l.Deploye = OptionsRecapCDT.Deploye ? 1 : 0;
             l.LignesCourantes = l.Deploye ? l.LignesDeployees : l.LignesRepliees;
@@ -738,8 +659,7 @@ void ActualiserRecapCahierDeTexte(bool remplirMatieres) {
     // another class or group: the picker lists its subjects
     if (avant.Groupes != CibleRecapCDT.Groupes || avant.Numero != CibleRecapCDT.Numero) remplirMatieres = true;
     if (remplirMatieres) RemplirListeMatieres(CibleRecapCDT, PeriodeRecapCDT.Dates.Debut, PeriodeRecapCDT.Dates.Fin, OptionsRecapCDT);
-    lignesRecap = LignesRecapCahierDeTexte(DemandeRecapDeLEcran());
-    couranteRecap = 0;
+    lignesRecap.Prendre(LignesRecapCahierDeTexte(DemandeRecapDeLEcran()));
     f->ListeRecap->AfficherColonneNommee(kColTravail, OptionsRecapCDT.AfficherTravail);
     PoserHauteurs(*f);
     PoserTitre(*f);
@@ -753,26 +673,16 @@ void DisposerRecapCahierDeTexte() {
     QWidget* hote = ecranRecap.Hote();
     if (!etatRecap.Affiche || !f || !hote) return;
     const MesureClasse m = MesureCourante();
-    const int largeur = hote->width() - 10, hauteur = hote->height() - 20;
-    f->PanelAffRecapitulatifCahierDeTexte->SetBounds(0, 0, largeur - 5, hauteur);
     TVyxStringList* l = f->ListeRecap;
-    l->Font().SetSize(m.Police);
-    l->SetDefaultRowHeight(m.HauteurLigne);
-    const int haut = f->PanelTitre->height() + f->PanelSemaines->height() + f->PanelEcart->height();
-    const int largeurContenu = std::min(m.LargeurContenu - 7, std::max(200, largeur - 180));
-    const int hauteurContenu = std::max(50, hauteur - haut - 10);
-    const int gauche = std::max(120, largeur - 5 - largeurContenu - 2);
-    f->PanelListeClasse->SetBounds(0, haut, gauche, f->ListeMatieresVisible ? hauteurContenu / 2 : hauteurContenu);
-    if (f->ListeMatieresVisible) f->PanelListeMatiere->SetBounds(0, haut + hauteurContenu / 2, gauche, hauteurContenu - hauteurContenu / 2);
-    f->PanelCahierTexte->SetBounds(gauche + 2, haut, largeurContenu, hauteurContenu);
+    const PlaceEcranRecapCdT place = PlacerEcranRecapCdT(*f, hote, m.Police, m.HauteurLigne, m.LargeurContenu - 7, 200, f->ListeMatieresVisible);
+    const int largeurContenu = place.LargeurPanel, hauteurContenu = place.HauteurPanel, gauche = place.Gauche;
+    if (f->ListeMatieresVisible) f->PanelListeMatiere->SetBounds(0, place.Haut + hauteurContenu / 2, gauche, hauteurContenu - hauteurContenu / 2);
     f->BtnParam->SetBounds(largeurContenu - 24, 2, 20, 20);
     f->BtnDeploiement->SetBounds(largeurContenu - 46, 2, 20, 20);
     PoserHauteurs(*f);
     const int travail = OptionsRecapCDT.AfficherTravail ? m.LargeurTravail : 0;
     l->EcrireLargeurColonneNommee(kColTravail, travail);
-    int total = 0;
-    for (int r = 0; r < l->RowCount(); ++r) total += l->LireHauteurLigne(r);
-    const int ascenseur = total > l->height() ? 17 : 0;
+    const int ascenseur = AscenseurRecapCdT(l);
     const int contenu = std::max(50, largeurContenu - kLargeurDeployer - kLargeurVide - travail - 4 - ascenseur - 5);
     l->EcrireLargeurColonneNommee(kColContenu, contenu);
     MesuresRecapCDT = {contenu, std::max(20, travail), m.Police};
@@ -788,26 +698,15 @@ DemandeRecapCahierDeTexte DemandeRecapDeLEcran() {
     return DemandeRecapCahierDeTexteCourante(CibleRecapCDT, matieres);
 }
 
-const std::vector<LigneRecapCahierDeTexte>* TableRecapCahierDeTexte() { return lignesRecap ? &*lignesRecap : nullptr; }
+const std::vector<LigneRecapCahierDeTexte>* TableRecapCahierDeTexte() { return lignesRecap.Table(); }
 
-void LibererTableRecapCahierDeTexte() {
-    lignesRecap.reset();
-    couranteRecap = 0;
-}
+void LibererTableRecapCahierDeTexte() { lignesRecap.Liberer(); }
 
-uint32_t NombreLignesRecapCahierDeTexte() { return lignesRecap ? uint32_t(lignesRecap->size()) : 0; }
+uint32_t NombreLignesRecapCahierDeTexte() { return lignesRecap.Nombre(); }
 
-bool AllerALigneRecapCahierDeTexte(uint32_t position) {
-    if (!LigneEcranRecap(position)) return false;
-    couranteRecap = position;
-    return true;
-}
+bool AllerALigneRecapCahierDeTexte(uint32_t position) { return lignesRecap.Aller(position); }
 
-const LigneRecapCahierDeTexte& LigneRecapCourante() {
-    static const LigneRecapCahierDeTexte vide;
-    const LigneRecapCahierDeTexte* l = LigneEcranRecap(couranteRecap);
-    return l ? *l : vide;
-}
+const LigneRecapCahierDeTexte& LigneRecapCourante() { return lignesRecap.Courante(); }
 
 std::vector<MatiereListeRecap> ListerMatieresRecap(double debut, double fin) { return ListerMatieresRecap(CibleRecapCDT, debut, fin, OptionsRecapCDT); }
 

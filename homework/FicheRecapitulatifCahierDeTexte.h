@@ -11,8 +11,8 @@
 
 #include "controls/VclBtns.h"
 #include "controls/VclListe.h"
-#include "controls/VclObDom.h"
 #include "controls/VclPanel.h"
+#include "homework/EcranCahierRecapFamille.h"
 #include "homework/ListeDesMatieresRecap.h"
 #include "homework/RecapitulatifCahierDeTexte.h"
 #include "platform/vcl/Forms.h"
@@ -20,21 +20,11 @@
 
 namespace tvl {
 
-class TFicheRecapitulatifCahierDeTexte : public vcl::TForm {
+class TFicheRecapitulatifCahierDeTexte : public TFicheEcranRecapCdT {
 public:
     TFicheRecapitulatifCahierDeTexte();
 
     TVyxPanel* PanelAffRecapitulatifCahierDeTexte;
-    TVyxPanel* PanelTitre;
-    vcl::TLabel* LabelTitreAffichage;
-    TVyxPanel* PanelDates;
-    TVyxPanel* PanelSemaines;
-    TObjetDomaine* ObjetDomaine;
-    TVyxPanel* PanelEcart;
-    TVyxPanel* PanelListeClasse;
-    TVyxPanel* PanelChoixListe;
-    QComboBox* CBChoixListeClasseGroupe;
-    TVyxPanel* PanelDetailListe;
     TVyxPanel* PanelListeMatiere;
     TVyxPanel* PanelCahierTexte;
     TVyxPanel* Titre;

@@ -15,7 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
-#include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
@@ -57,7 +57,7 @@ std::vector<MatiereListeRecap> ListerMatieresRecap(const CibleRecapCahierDeTexte
         const Cours c = CoursCourant();
         const uint32_t numero = CoursNumeroCourant();
         if (c.Statut == kCoursPermanence || c.Matiere == 0) return false;
-        const uint32_t position = StockagePositionDuRecord(UniteMatieres().Table(), c.Matiere, kIndexLibelleMatieres);
+        const uint32_t position = PositionDansIndex(UniteMatieres(), c.Matiere, kIndexLibelleMatieres);
         auto it = lignes.find(position);
         if (it != lignes.end()) {
             if (enseignant) return false;

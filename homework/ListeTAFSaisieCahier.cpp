@@ -24,6 +24,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "tables/FichierBasePourTables.h"
+#include "tables/NumerosTables.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/SeancesLecon.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -344,7 +345,7 @@ void TListeTAFSaisieCahier::ConstruireTravauxCahier(uint32_t cahier) {
             [](void* p) {
                 auto* self = static_cast<TListeTAFSaisieCahier*>(p);
                 const TravailAFaire& t = TravailAFaireCourant();
-                self->AjouterLigne(0, t.Genre, StockageNumeroRecordCourant(T_Travaux()), 1, int32_t(std::floor(t.DateEcheance)));
+                self->AjouterLigne(0, t.Genre, NumeroCourant(UniteTravauxAFaire()), 1, int32_t(std::floor(t.DateEcheance)));
                 LigneTravailCahier& l = EnregistrementCourant<LigneTravailCahier>(self->lignes_);
                 if (T_Documents()) {
                     TPositionSauvee documents(T_Documents());
@@ -352,7 +353,7 @@ void TListeTAFSaisieCahier::ConstruireTravauxCahier(uint32_t cahier) {
                         l.Travail,
                         [](void* q) {
                             auto* r = static_cast<LigneTravailCahier*>(q);
-                            const uint32_t d = StockageNumeroRecordCourant(T_Documents());
+                            const uint32_t d = NumeroCourant(UniteDocumentsJoints());
                             LongSetAjouter(d, DocumentJointCourant().Nature == kNatureDocumentFichier ? r->Documents : r->Sites);
                             return false;
                         },
@@ -875,7 +876,7 @@ void CopierTravauxCahier(uint32_t cahierCopie, uint32_t nouveauCahier) {
             TravailAFaireParcourirDocuments(
                 travail,
                 [](void* p) {
-                    static_cast<std::vector<uint32_t>*>(p)->push_back(StockageNumeroRecordCourant(T_Documents()));
+                    static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteDocumentsJoints()));
                     return false;
                 },
                 &documents);

@@ -32,6 +32,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
 #include "tables/FichierBasePourTables.h"
+#include "tables/NumerosTables.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/SeancesLecon.h"
@@ -143,7 +144,7 @@ struct CollecteLiensCahierSC {
 bool CollecterLienCahierSC(void* d) {
     auto& c = *static_cast<CollecteLiensCahierSC*>(d);
     const RelationDocumentJoint& r = RelationDocumentJointCourante();
-    c.Liens.emplace_back(r.Document, StockageNumeroRecordCourant(UniteRelationsDocumentJointTAF().Table()));
+    c.Liens.emplace_back(r.Document, NumeroCourant(UniteRelationsDocumentJointTAF()));
     return false;
 }
 
@@ -523,7 +524,7 @@ void TFicheAffSaisieCahier::RemplirChoix() {
             [](void* d) {
                 const Classe& k = ClasseCourante();
                 if (k.Active && !k.Nom.Texte().empty())
-                    static_cast<Collecte*>(d)->v.emplace_back(k.Nom.Texte(), StockageNumeroRecordCourant(UniteClasses().Table()));
+                    static_cast<Collecte*>(d)->v.emplace_back(k.Nom.Texte(), NumeroCourant(UniteClasses()));
                 return false;
             },
             &c);
@@ -543,7 +544,7 @@ void TFicheAffSaisieCahier::RemplirChoix() {
                 if (!ProfesseurEstVide()) {
                     const Professeur& p = ProfesseurCourant();
                     static_cast<Collecte*>(d)->v.emplace_back(TrimSC(p.Nom.Texte() + " " + p.Prenom.Texte()),
-                                                              StockageNumeroRecordCourant(UniteProfesseurs().Table()));
+                                                              NumeroCourant(UniteProfesseurs()));
                 }
                 return false;
             },
@@ -571,7 +572,7 @@ void TFicheAffSaisieCahier::RemplirCategories() {
     ParcourirCategoriesCahierDeTexte(
         [](void* d) {
             static_cast<Collecte*>(d)->v.emplace_back(LireLibelleCategorieCahierDeTexte(),
-                                                      StockageNumeroRecordCourant(UniteCategoriesCahierDeTexte().Table()));
+                                                      NumeroCourant(UniteCategoriesCahierDeTexte()));
             return false;
         },
         &c);
