@@ -240,7 +240,6 @@ public:
     bool ListeAbsRetSurAvancer(TListCoord cellule);
     void ListeAbsRetSurSauverPointeurs();
     void ListeAbsRetSurRestaurerPointeurs();
-    void ListeAbsRetSurSelection();
     bool ListeAbsRetSurRequeteSuppression(TListCoord cellule);
     void ListeAbsRetSurSuppression();
     std::string ListeAbsRetSurAccederInfoFantome(int colonne, int ligne);
@@ -327,7 +326,7 @@ void TexteDemiJourneesBrutesLigneAbsRet(const LigneEvenementEleve& ligne, std::s
 void TexteDemiJourneesCalculeesLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteJoursBulletinLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 // The report-card half-days agree with the computed ones (or the raw ones where they count); the
-// current row's as the tests read it.
+// forms without a row here read the row last reached (LignesEvenementsAllerALaPosition).
 bool JoursBulletinConformes(const LigneEvenementEleve& ligne);
 bool JoursBulletinConformes();
 void TexteDateRetardCourant(std::string& texte);

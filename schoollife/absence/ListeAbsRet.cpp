@@ -138,12 +138,6 @@ const LigneEvenementEleve* LigneSemaine(const TVyxCustomList* l, int row) {
     return ligne && ligne->DansPeriode ? ligne : nullptr;
 }
 
-// The list control walks the rows from the current one.
-bool AllerALigneSemaine(const TVyxCustomList* l, int row) {
-    const int n = row - l->FixedRows() + 1;
-    return LigneSemaine(l, row) && LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(n));
-}
-
 // The row's source record and pupil made current.
 bool AllerALaSourceEtALEleve(const LigneEvenementEleve& ligne) {
     if (!EvenementAllerALaSource(ligne)) return false;
@@ -582,7 +576,6 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
     ListeAbsRet->SurAvancer = [this](TObject*, TListCoord c) { return ListeAbsRetSurAvancer(c); };
     ListeAbsRet->SurSauverPointeurs = [this](TObject*) { ListeAbsRetSurSauverPointeurs(); };
     ListeAbsRet->SurRestaurerPointeurs = [this](TObject*) { ListeAbsRetSurRestaurerPointeurs(); };
-    ListeAbsRet->SurSelection = [this](TObject*) { ListeAbsRetSurSelection(); };
     ListeAbsRet->SurRequeteSuppression = [this](TObject*, TListCoord c) { return ListeAbsRetSurRequeteSuppression(c); };
     ListeAbsRet->SurSuppression = [this](TObject*) { ListeAbsRetSurSuppression(); };
     ListeAbsRet->SurAccederInfoFantome = [this](TObject*, int col, int row) { return ListeAbsRetSurAccederInfoFantome(col, row); };
@@ -628,16 +621,12 @@ void TFicheGrilleAbsRet::ActualiserListesAbsRet() {
 
 // ---------------------------------------------------------------- list events
 
-bool TFicheGrilleAbsRet::ListeAbsRetSurAccederAuPremier(TListCoord cellule) {
-    return AllerALigneSemaine(ListeAbsRet->Liste, cellule.Y);
-}
+// The cells read their row by its number: the walk only says whether the row exists.
+bool TFicheGrilleAbsRet::ListeAbsRetSurAccederAuPremier(TListCoord cellule) { return LigneSemaine(ListeAbsRet->Liste, cellule.Y); }
 
-bool TFicheGrilleAbsRet::ListeAbsRetSurAvancer(TListCoord) {
-    return LignesEvenementsAllerAuSuivant(kIndexEvenementsDansPeriode) && LigneEvenementCourante().DansPeriode;
-}
+bool TFicheGrilleAbsRet::ListeAbsRetSurAvancer(TListCoord cellule) { return LigneSemaine(ListeAbsRet->Liste, cellule.Y); }
 
 void TFicheGrilleAbsRet::ListeAbsRetSurSauverPointeurs() {
-    LignesEvenementsSauverPosition();
     if (UniteAbsences().Table()) StockageSauverPosition(UniteAbsences().Table());
     if (UniteRetards().Table()) StockageSauverPosition(UniteRetards().Table());
 }
@@ -645,12 +634,6 @@ void TFicheGrilleAbsRet::ListeAbsRetSurSauverPointeurs() {
 void TFicheGrilleAbsRet::ListeAbsRetSurRestaurerPointeurs() {
     if (UniteRetards().Table()) StockageRestaurerPosition(UniteRetards().Table());
     if (UniteAbsences().Table()) StockageRestaurerPosition(UniteAbsences().Table());
-    LignesEvenementsRestaurerPosition();
-}
-
-void TFicheGrilleAbsRet::ListeAbsRetSurSelection() {
-    if (ListeAbsRet->NombreLignesSelectionnees() > 0)
-        LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ListeAbsRet->LigneSelectionnee(1)));
 }
 
 bool TFicheGrilleAbsRet::ListeAbsRetSurRequeteSuppression(TListCoord cellule) {
@@ -796,6 +779,7 @@ void TexteJoursBulletinLigneAbsRet(const LigneEvenementEleve& l, std::string& te
     texte = TexteCentiemesOuTiretAbsRet(l.DemiJourneesBulletin);
 }
 
+// The row last reached's, as the screen tests read the table.
 bool JoursBulletinConformes() { return JoursBulletinConformes(LigneEvenementCourante()); }
 
 bool JoursBulletinConformes(const LigneEvenementEleve& l) {

@@ -69,12 +69,6 @@ const LigneEvenementEleve* LigneAnnee(const TVyxCustomList* l, int row) {
     return n >= 1 ? LigneEvenementALaPosition(kIndexEvenementsEleve, uint32_t(n)) : nullptr;
 }
 
-// The list control walks the rows from the current one.
-bool AllerALigneAnnee(const TVyxCustomList* l, int row) {
-    const int n = row - l->FixedRows() + 1;
-    return n >= 1 && LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, uint32_t(n));
-}
-
 std::string LibelleObjetExclusion(uint32_t punition) {
     const auto p = LireEnregistrement<Punition>(punition);
     if (!p) return {};
@@ -172,11 +166,10 @@ void TFicheGrilleAbsRet::BtnAfficherListeTotaliteClick() {
     RetaillerPanelListeTotalisteAbsRet();
 }
 
-bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAccederAuPremier(TListCoord cellule) {
-    return AllerALigneAnnee(ListeTotaliteAbsRet, cellule.Y);
-}
+// The cells read their row by its number: the walk only says whether the row exists.
+bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAccederAuPremier(TListCoord cellule) { return LigneAnnee(ListeTotaliteAbsRet, cellule.Y); }
 
-bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAvancer(TListCoord) { return LignesEvenementsAllerAuSuivant(kIndexEvenementsEleve); }
+bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAvancer(TListCoord cellule) { return LigneAnnee(ListeTotaliteAbsRet, cellule.Y); }
 
 // Choosing a row moves the whole screen to the week of its record.
 void TFicheGrilleAbsRet::ListeTotaliteAbsRetSurSelection() {
@@ -242,6 +235,7 @@ void TFicheGrilleAbsRet::ActualiserTitreListeTotalite() {
     LabelNombreAbsRet->SetCaption(texte);
 }
 
+// The row last reached's, as the screen tests read the table.
 void TexteDatesLigneTotalite(std::string& texte) { TexteDatesLigneTotalite(LigneEvenementCourante(), texte); }
 
 void TexteDatesLigneTotalite(const LigneEvenementEleve& l, std::string& texte) {

@@ -37,9 +37,8 @@ namespace {
 struct TableauEvenements {
     bool existe = false;
     std::vector<LigneEvenementEleve> lignes;
-    size_t courant = 0;                 // number of the current row, 0 none
+    size_t atteinte = 0;                // number of the row last reached by position, 0 none
     LigneEvenementEleve tampon{};       // the row written before it is added
-    std::vector<size_t> sauvees;
     std::set<std::tuple<uint32_t, uint32_t, uint8_t>> cles; // pupil, place, kind: one row each
     // The four orders and each row's position in them, made again after a change.
     mutable std::vector<size_t> ordres[4];
@@ -136,7 +135,6 @@ bool Inserer() {
     const LigneEvenementEleve& n = tableau.tampon;
     if (!tableau.cles.emplace(n.PositionEleve, n.Place, n.Genre).second) return false;
     tableau.lignes.push_back(n);
-    tableau.courant = tableau.lignes.size();
     tableau.ordresAJour = false;
     return true;
 }
@@ -207,7 +205,10 @@ uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
 bool LignesEvenementsExiste() { return tableau.existe; }
 const std::vector<LigneEvenementEleve>& LignesEvenements() { return tableau.lignes; }
 
-const LigneEvenementEleve& LigneEvenementCourante() { return tableau.courant ? tableau.lignes[tableau.courant - 1] : tableau.tampon; }
+const LigneEvenementEleve& LigneEvenementCourante() {
+    static const LigneEvenementEleve vide{};
+    return tableau.atteinte ? tableau.lignes[tableau.atteinte - 1] : vide;
+}
 
 void LignesEvenementsCreerTable() {
     LignesEvenementsLibererTable();
@@ -216,8 +217,7 @@ void LignesEvenementsCreerTable() {
 
 void LignesEvenementsLibererTable() {
     tableau.lignes.clear();
-    tableau.courant = 0;
-    tableau.sauvees.clear();
+    tableau.atteinte = 0;
     tableau.cles.clear();
     tableau.ordresAJour = false;
     tableau.existe = false;
@@ -247,27 +247,19 @@ std::vector<const LigneEvenementEleve*> LignesEvenementsDuGenre(uint8_t genre) {
 void LignesEvenementsTrierGenre(uint8_t genre, const std::function<uint32_t(const LigneEvenementEleve&)>& cle) {
     // The keys are all computed before one is written, in the kind's present order.
     std::vector<std::pair<size_t, uint32_t>> cles;
-    const GardeLigneEvenement garde;
-    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) {
-        const size_t i = size_t(l - tableau.lignes.data());
-        tableau.courant = i + 1;
-        cles.emplace_back(i, cle(*l));
-    }
+    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) cles.emplace_back(size_t(l - tableau.lignes.data()), cle(*l));
     for (const auto& [i, c] : cles) tableau.lignes[i].CleTri = c;
     tableau.ordresAJour = false;
 }
 
 int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees) {
     if (!tableau.existe || !action) return 0;
-    const GardeLigneEvenement garde;
     // The kind's rows are taken before the first call: an action that re-keys its row moves it
     // within the run, and a walk by position would meet it again.
     std::vector<size_t> indices;
     for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) indices.push_back(size_t(l - tableau.lignes.data()));
-    for (const size_t i : indices) {
-        tableau.courant = i + 1;
-        if (const int r = action(donnees)) return r;
-    }
+    for (const size_t i : indices)
+        if (const int r = action(tableau.lignes[i], donnees)) return r;
     return 0;
 }
 
@@ -280,35 +272,11 @@ uint32_t LignesEvenementsCompterDansPeriode() {
     return n;
 }
 
-bool LignesEvenementsAllerALaPosition(uint32_t index, uint32_t position) {
-    const std::vector<size_t>* o = Ordre(index);
+bool LignesEvenementsAllerALaPosition(uint32_t ordre, uint32_t position) {
+    const std::vector<size_t>* o = Ordre(ordre);
     if (!o || position < 1 || position > o->size()) return false;
-    tableau.courant = (*o)[position - 1] + 1;
+    tableau.atteinte = (*o)[position - 1] + 1;
     return true;
-}
-bool LignesEvenementsAllerAuSuivant(uint32_t index) {
-    const uint32_t p = LignesEvenementsPositionCourante(index);
-    return p != 0 && LignesEvenementsAllerALaPosition(index, p + 1);
-}
-uint32_t LignesEvenementsPositionCourante(uint32_t index) {
-    return tableau.courant ? PositionDeLaLigneEvenement(index, tableau.lignes[tableau.courant - 1]) : 0;
-}
-bool LignesEvenementsAllerAuRecord(uint32_t numero) {
-    if (numero < 1 || numero > tableau.lignes.size()) return false;
-    tableau.courant = numero;
-    return true;
-}
-uint32_t LignesEvenementsNumeroCourant() { return uint32_t(tableau.courant); }
-void LignesEvenementsSauverPosition() { tableau.sauvees.push_back(tableau.courant); }
-void LignesEvenementsRestaurerPosition() {
-    if (tableau.sauvees.empty()) return;
-    tableau.courant = tableau.sauvees.back();
-    tableau.sauvees.pop_back();
-}
-
-GardeLigneEvenement::GardeLigneEvenement() : numero_(tableau.courant) {}
-GardeLigneEvenement::~GardeLigneEvenement() {
-    if (numero_ <= tableau.lignes.size()) tableau.courant = numero_;
 }
 
 uint32_t EleveDeLaLigneEvenement(const LigneEvenementEleve& ligne) {
@@ -316,9 +284,7 @@ uint32_t EleveDeLaLigneEvenement(const LigneEvenementEleve& ligne) {
     return StockageRecordALaPosition(UniteEleves().Table(), ligne.PositionEleve, kIndexNomElevesEvenements);
 }
 
-uint32_t EleveDeLaLigneEvenement() { return tableau.courant ? EleveDeLaLigneEvenement(LigneEvenementCourante()) : 0; }
-
-bool EvenementAllerALaSource() { return tableau.courant && EvenementAllerALaSource(LigneEvenementCourante()); }
+uint32_t EleveDeLaLigneEvenement() { return tableau.atteinte ? EleveDeLaLigneEvenement(LigneEvenementCourante()) : 0; }
 
 bool EvenementAllerALaSource(const LigneEvenementEleve& ligne) {
     if (ligne.Source <= 0) return false;

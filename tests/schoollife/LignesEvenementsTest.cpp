@@ -362,8 +362,9 @@ TEST_F(LignesEvenements_, MatiereDeLaPunition) {
     EXPECT_EQ(ligne->Matiere, 0);
 }
 
-// The sort of one kind computes each row's key once, in the present order; the walk then follows the
-// keys, stops at the first non-zero answer and leaves the current row where it was.
+// The sort of one kind computes each row's key once, in the present order, from the table's own row;
+// the walk then follows the keys, each row given to the action, and stops at the first non-zero
+// answer.
 TEST_F(LignesEvenements_, ParcoursDUnGenre) {
     VieScolaire.Semaines = essai::Semaines({4});
     SurEleve(e.alice);
@@ -386,7 +387,7 @@ TEST_F(LignesEvenements_, ParcoursDUnGenre) {
         std::vector<uint32_t> places;
     } etat;
     LignesEvenementsTrierGenre(kEvenementRetard, [&etat](const LigneEvenementEleve& l) {
-        EXPECT_EQ(&LigneEvenementCourante(), &l) << "the row is current while keyed";
+        EXPECT_NE(PositionDeLaLigneEvenement(kIndexEvenementsGenre, l), 0u) << "the table's row, not a copy";
         etat.places.push_back(l.Place);
         return etat.cle++;
     });
@@ -396,19 +397,23 @@ TEST_F(LignesEvenements_, ParcoursDUnGenre) {
     LignesEvenementsTrierGenre(kEvenementRetard, [](const LigneEvenementEleve& l) { return 1000 - l.Place; });
     etat.places.clear();
     LignesEvenementsParcourirGenre(
-        [](void* d) {
-            static_cast<Etat*>(d)->places.push_back(LigneEvenementCourante().Place);
+        [](const LigneEvenementEleve& l, void* d) {
+            static_cast<Etat*>(d)->places.push_back(l.Place);
             return 0;
         },
         kEvenementRetard, &etat);
     EXPECT_EQ(etat.places, (std::vector<uint32_t>{Q::Place(23, 1), Q::Place(22, 1), Q::Place(21, 1)}));
 
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, 2));
-    const uint32_t avant = LignesEvenementsNumeroCourant();
-    EXPECT_EQ(LignesEvenementsParcourirGenre([](void*) { return LigneEvenementCourante().Genre == kEvenementAbsence ? 7 : 0; },
-                                             kEvenementAbsence, nullptr),
+    // The first row met answers: the walk stops there.
+    int appels = 0;
+    EXPECT_EQ(LignesEvenementsParcourirGenre(
+                  [](const LigneEvenementEleve& l, void* d) {
+                      ++*static_cast<int*>(d);
+                      return l.Genre == kEvenementAbsence ? 7 : 0;
+                  },
+                  kEvenementAbsence, &appels),
               7);
-    EXPECT_EQ(LignesEvenementsNumeroCourant(), avant);
+    EXPECT_EQ(appels, 1);
 }
 
 } // namespace
