@@ -385,17 +385,19 @@ bool LignesEvenementsAjouterAbsence(const PeriodeEvenements& periode, bool recap
     if (recap && !dans) return false;
     const Absence a = AbsenceCourante();
     const int32_t calculees = AbsenceCompterDJCalculees();
+    const uint32_t finEffective = AbsenceDonnerPlaceFin();
     int32_t placesCours = 0, brutes = 0, bulletin = 0;
     bool sms = false;
     if (dans) {
         placesCours = int32_t(AbsenceCompterPlacesCoursManquees());
-        brutes = int32_t(AbsenceCompterDJBrutesEntre(a.PlaceDebut, AbsenceDonnerPlaceFin()));
+        brutes = int32_t(AbsenceCompterDJBrutesEntre(a.PlaceDebut, finEffective));
         bulletin = AbsenceDJBulletin();
         sms = SMSPossibleEleveCourant();
     }
     LigneEvenementEleve& l = NouvelleLigne(kEvenementAbsence, int32_t(numero));
     l.Place = a.PlaceDebut;
     l.PlaceFin = a.PlaceFin;
+    l.PlaceFinEffective = finEffective;
     l.Motif = int32_t(a.Motif);
     l.DansPeriode = dans;
     l.Regle = a.Regle;
@@ -425,7 +427,6 @@ bool LignesEvenementsAjouterRetard(const PeriodeEvenements& periode, bool recap)
     uint32_t matiere = 0;
     bool sms = false;
     if (dans) {
-        TPositionSauvee garde(UniteRetards().Table());
         matiere = MatiereDuCoursEleve(r.Eleve, r.Place);
         sms = SMSPossibleEleveCourant();
     }
@@ -468,11 +469,7 @@ bool LignesEvenementsAjouterPunition(const PeriodeEvenements& periode, bool reca
     if (recap && !dans) return false;
     const Punition r = PunitionCourante();
     const uint32_t place = r.PlaceExclusion >= 0 ? uint32_t(r.PlaceExclusion) : ConvertirDateEnPlace(DatePunitionCourante());
-    uint32_t matiere = 0;
-    {
-        TPositionSauvee garde(UnitePunitions().Table());
-        matiere = MatiereDuCoursEleve(r.Eleve, place);
-    }
+    const uint32_t matiere = MatiereDuCoursEleve(r.Eleve, place);
     std::string duree;
     FormaterDureeDeMinutes(ConvertirPlacesEnMinutes(r.Duree), duree);
     LigneEvenementEleve& l = NouvelleLigne(kEvenementPunition, int32_t(numero));
@@ -491,16 +488,10 @@ bool LignesEvenementsAjouterPassage(const PeriodeEvenements& periode, bool recap
     if (recap && !dans) return false;
     const PassageInfirmerie r = PassageInfirmerieCourant();
     std::string accompagnateur, matiere;
-    if (r.Accompagnateur) {
-        TPositionSauvee garde(UniteEleves().Table());
-        FormaterNomEleve(r.Accompagnateur, 2, accompagnateur);
-    }
+    if (r.Accompagnateur) FormaterNomEleve(r.Accompagnateur, 2, accompagnateur);
     const std::string texte = PassageInfirmerieLibelle();
     const std::string duree = PassageInfirmerieTexteDuree();
-    {
-        TPositionSauvee garde(UnitePassagesInfirmerie().Table());
-        if (const uint32_t m = PassageInfirmerieMatiere()) matiere = LireLibelleMatiere(m);
-    }
+    if (const uint32_t m = PassageInfirmerieMatiere()) matiere = LireLibelleMatiere(m);
     LigneEvenementEleve& l = NouvelleLigne(kEvenementPassage, int32_t(numero));
     l.Place = ConvertirDateHeureEnPlaceContenante(r.HeureDepart);
     l.DansPeriode = dans;

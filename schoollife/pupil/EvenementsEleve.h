@@ -35,6 +35,7 @@ struct LigneEvenementEleve {
     uint32_t PositionEleve;    // the pupil's position in the pupils' name index
     uint32_t Place;            // see EvenementsEleveAjouter... for each kind
     uint32_t PlaceFin;         // absence: as stored (kPlaceOuverte while open); 0 otherwise
+    uint32_t PlaceFinEffective; // absence: its end, an open one's the last worked place before the fill
     int32_t Motif;             // absence or lateness reason; 0 otherwise
     uint32_t CleTri;           // the recap's sort routines write it; 0 when added
     uint8_t DansPeriode;

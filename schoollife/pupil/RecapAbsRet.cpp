@@ -139,9 +139,7 @@ bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang) {
 // ---------------------------------------------------------------- cells
 
 std::string TexteDatesAbsenceRecap(const LigneEvenementEleve& l) {
-    std::string texte;
-    if (l.Genre == kEvenementAbsence && EvenementAllerALaSource(l)) TexteDatesAbsenceCourante(texte);
-    return texte;
+    return l.Genre == kEvenementAbsence ? TexteDatesLigneAbsRet(l, false) : std::string();
 }
 
 MotifLigneRecap MotifDeLaLigneRecap(const LigneEvenementEleve& l) {

@@ -1,6 +1,7 @@
 // The pupil event rows: the period tests of each kind from each source, the choice of the source,
 // what the grid and the recap gather (duplicates left out, the in-period order of the week's list,
-// the teacher's weeks), a punishment's subject, and the walk of a kind in sort-key order.
+// the teacher's weeks), a punishment's subject, the walk of a kind in sort-key order, and the
+// absence list's date texts read from a row as from the absence made current.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -414,6 +417,37 @@ TEST_F(LignesEvenements_, ParcoursDUnGenre) {
                   kEvenementAbsence, &appels),
               7);
     EXPECT_EQ(appels, 1);
+}
+
+// The week's list draws an absence's dates from its row: the same texts, short and long, as those of
+// the absence made current, an open one that began today read as one day up to its computed end.
+TEST_F(LignesEvenements_, DatesDeLAbsenceDepuisSaLigne) {
+    struct Cas {
+        const char* Nom;
+        uint32_t Eleve, Debut, Fin;
+        bool UnJour; // the long text is one day's, "from ... to ..."
+    } cas[] = {
+        {"closed, one day", e.alice, Q::Place(8, 1), Q::Place(8, 2), true},
+        {"closed, four days", e.alice, Q::Place(15, 0), Q::Place(18, 3), false},
+        {"open, begun today", e.bruno, Q::Place(2, 2, 10), kPlaceOuverte, true},
+        {"open, begun before", e.clara, Q::Place(1, 0, 10), kPlaceOuverte, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t absence = Absence_(c.Eleve, c.Debut, c.Fin);
+        LignesEvenementsRemplirGrille(0, {c.Eleve}, nullptr);
+        const auto& lignes = LignesEvenements();
+        const auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const LigneEvenementEleve& l) { return l.Source == int32_t(absence); });
+        ASSERT_NE(ligne, lignes.end());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absence));
+        std::string longue, courte;
+        TexteDatesAbsenceCourante(longue);
+        TexteDatesAbsenceCouranteCourt(courte);
+        EXPECT_EQ(TexteDatesLigneAbsRet(*ligne, false), longue);
+        EXPECT_EQ(TexteDatesLigneAbsRet(*ligne, true), courte);
+        const std::string de = " " + TraduireCle("EcnAffGrilleAbsRetEleveDe") + " ";
+        EXPECT_EQ(longue.find(de) != std::string::npos, c.UnJour) << longue;
+    }
 }
 
 } // namespace
