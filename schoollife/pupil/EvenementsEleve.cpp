@@ -144,10 +144,7 @@ uint32_t EleveCourantNumero() {
     return te ? StockageNumeroRecordCourant(te) : 0;
 }
 
-bool SMSPossibleEleveCourant() {
-    TPositionSauvee garde(UniteEleves().Table());
-    return !EleveSansSMSAutorise();
-}
+bool SMSPossibleEleveCourant() { return !EleveSansSMSAutorise(); }
 
 struct ContexteAjout {
     PeriodeEvenements periode;
