@@ -238,9 +238,6 @@ public:
     void ActualiserListesAbsRet();
     bool ListeAbsRetSurAccederAuPremier(TListCoord cellule);
     bool ListeAbsRetSurAvancer(TListCoord cellule);
-    void ListeAbsRetSurSauverPointeurs();
-    void ListeAbsRetSurRestaurerPointeurs();
-    void ListeAbsRetSurSelection();
     bool ListeAbsRetSurRequeteSuppression(TListCoord cellule);
     void ListeAbsRetSurSuppression();
     std::string ListeAbsRetSurAccederInfoFantome(int colonne, int ligne);
@@ -322,12 +319,15 @@ bool GrilleAbsRetAffichee();
 // the follow-up printouts and the letters too; each writes into its text.
 void TexteDatesAbsenceCourante(std::string& texte);
 void TexteDatesAbsenceCouranteCourt(std::string& texte);
+// The same from an absence row: the short form, or the long one (an open absence ending today as one
+// day, by the end the fill found).
+std::string TexteDatesLigneAbsRet(const LigneEvenementEleve& ligne, bool court);
 void TexteHeuresCoursLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteDemiJourneesBrutesLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteDemiJourneesCalculeesLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteJoursBulletinLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 // The report-card half-days agree with the computed ones (or the raw ones where they count); the
-// current row's as the tests read it.
+// forms without a row here read the row last reached (LignesEvenementsAllerALaPosition).
 bool JoursBulletinConformes(const LigneEvenementEleve& ligne);
 bool JoursBulletinConformes();
 void TexteDateRetardCourant(std::string& texte);
@@ -335,6 +335,9 @@ void TexteJourDateLigneAbsRet(const LigneEvenementEleve& ligne, std::string& tex
 void TexteHeureDebutLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteDateExclusionCourante(std::string& texte);
 void TexteMotifExclusionCourante(std::string& texte);
+// The same from an exclusion row, its record read by number.
+std::string TexteDateLigneExclusion(const LigneEvenementEleve& ligne);
+std::string TexteMotifLigneExclusion(const LigneEvenementEleve& ligne);
 void TexteHorairesLigneAbsRet(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteDatesLigneTotalite(const LigneEvenementEleve& ligne, std::string& texte);
 void TexteDatesLigneTotalite(std::string& texte);

@@ -164,10 +164,7 @@ MotifVuFicheListeAbsRet MotifDeLaLigneAbsRet(const LigneListeAbsRet& l) {
 
 std::string NomPrenomAbsRet(uint32_t eleve) {
     std::string t;
-    if (TTableStockage* te = UniteEleves().Table()) {
-        TPositionSauvee garde(te);
-        LireNomPrenomEleve(eleve, t);
-    }
+    LireNomPrenomEleve(eleve, t);
     return t;
 }
 

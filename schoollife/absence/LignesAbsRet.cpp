@@ -235,15 +235,8 @@ int AjouterPassageAbsRet(void* p) {
     const PassageInfirmerie r = PassageInfirmerieCourant();
     if (!DansDatesAbsRet(eleve, r.HeureDepart, r.HeureDepart)) return 0;
     std::string accompagnateur;
-    if (r.Accompagnateur) {
-        TPositionSauvee garde(UniteEleves().Table());
-        FormaterNomEleve(r.Accompagnateur, 3, accompagnateur);
-    }
-    uint32_t matiere = 0;
-    {
-        TPositionSauvee garde(UnitePassagesInfirmerie().Table());
-        matiere = PassageInfirmerieMatiere();
-    }
+    if (r.Accompagnateur) FormaterNomEleve(r.Accompagnateur, 3, accompagnateur);
+    const uint32_t matiere = PassageInfirmerieMatiere();
     LigneListeAbsRet& e = NouvelleAbsRet(eleve, kLigneAbsRetInfirmerie, PassageInfirmerieNumeroCourant(), r.HeureDepart);
     e.Fin = r.HeureRetour;
     e.PlaceDebut = int32_t(ConvertirDateEnPlace(std::floor(r.HeureDepart)));
@@ -537,10 +530,7 @@ std::string LignesAbsRetTexteCellule(const LigneListeAbsRet& l, const std::strin
         }
     }
     if (colonne == "ColAbsenceEleveNomEleve") {
-        if (l.Eleve) {
-            TPositionSauvee garde(UniteEleves().Table());
-            LireNomPrenomEleve(l.Eleve, t);
-        }
+        if (l.Eleve) LireNomPrenomEleve(l.Eleve, t);
         return t;
     }
     if (colonne == "ColAbsenceEleveClasseEleve") {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/InfoFantomeListe.h"
@@ -138,12 +139,6 @@ const LigneEvenementEleve* LigneSemaine(const TVyxCustomList* l, int row) {
     return ligne && ligne->DansPeriode ? ligne : nullptr;
 }
 
-// The list control walks the rows from the current one.
-bool AllerALigneSemaine(const TVyxCustomList* l, int row) {
-    const int n = row - l->FixedRows() + 1;
-    return LigneSemaine(l, row) && LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(n));
-}
-
 // The row's source record and pupil made current.
 bool AllerALaSourceEtALEleve(const LigneEvenementEleve& ligne) {
     if (!EvenementAllerALaSource(ligne)) return false;
@@ -153,10 +148,7 @@ bool AllerALaSourceEtALEleve(const LigneEvenementEleve& ligne) {
 
 std::string NomEleveLigne(const LigneEvenementEleve& ligne) {
     std::string t;
-    if (const uint32_t eleve = EleveDeLaLigneEvenement(ligne)) {
-        TPositionSauvee garde(UniteEleves().Table());
-        LireNomPrenomEleve(eleve, t);
-    }
+    if (const uint32_t eleve = EleveDeLaLigneEvenement(ligne)) LireNomPrenomEleve(eleve, t);
     return t;
 }
 
@@ -400,10 +392,8 @@ std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom, const Lign
     if (nom == "1" || nom == "ColInfNom") return NomEleveLigne(l);
     switch (genre) {
     case kSaisieAbsence:
-        if (nom == "2" && AllerALaSourceEtALEleve(l)) {
-            if (NombreElevesAbsRet() >= 2) TexteDatesAbsenceCouranteCourt(t);
-            else TexteDatesAbsenceCourante(t);
-        } else if (nom == "4") TexteHeuresCoursLigneAbsRet(l, t);
+        if (nom == "2") t = TexteDatesLigneAbsRet(l, NombreElevesAbsRet() >= 2);
+        else if (nom == "4") TexteHeuresCoursLigneAbsRet(l, t);
         else if (nom == "7") TexteDemiJourneesBrutesLigneAbsRet(l, t);
         else if (nom == "8") TexteDemiJourneesCalculeesLigneAbsRet(l, t);
         else if (nom == "9") TexteJoursBulletinLigneAbsRet(l, t);
@@ -413,14 +403,15 @@ std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom, const Lign
         }
         break;
     case kSaisieRetard:
-        if (nom == "2" && EvenementAllerALaSource(l)) TexteDateRetardCourant(t);
-        else if (nom == "3" && EvenementAllerALaSource(l)) t = RetardDonnerDureeTexte();
-        else if (nom == "4" && l.Matiere > 0) t = LireLibelleMatiere(uint32_t(l.Matiere));
+        if (nom == "2") t = TexteDateRetardDePlace(l.Place);
+        else if (nom == "3") {
+            if (const auto r = LireEnregistrement<Retard>(uint32_t(l.Source))) t = RetardTexteDuree(r->Duree);
+        } else if (nom == "4" && l.Matiere > 0) t = LireLibelleMatiere(uint32_t(l.Matiere));
         break;
     case kSaisieExclusion:
-        if (nom == "2" && EvenementAllerALaSource(l)) TexteDateExclusionCourante(t);
+        if (nom == "2") t = TexteDateLigneExclusion(l);
         else if (nom == "3") t = l.DureePunition.Texte();
-        else if (nom == "4" && EvenementAllerALaSource(l)) TexteMotifExclusionCourante(t);
+        else if (nom == "4") t = TexteMotifLigneExclusion(l);
         break;
     case kSaisieInfirmerie:
         if (nom == "ColInfDate") t = l.TextePassage.Texte();
@@ -580,9 +571,9 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
 
     ListeAbsRet->SurAccederAuPremier = [this](TObject*, TListCoord c) { return ListeAbsRetSurAccederAuPremier(c); };
     ListeAbsRet->SurAvancer = [this](TObject*, TListCoord c) { return ListeAbsRetSurAvancer(c); };
-    ListeAbsRet->SurSauverPointeurs = [this](TObject*) { ListeAbsRetSurSauverPointeurs(); };
-    ListeAbsRet->SurRestaurerPointeurs = [this](TObject*) { ListeAbsRetSurRestaurerPointeurs(); };
-    ListeAbsRet->SurSelection = [this](TObject*) { ListeAbsRetSurSelection(); };
+    // The cells read their row's values and move no cursor: nothing to keep around the walk.
+    ListeAbsRet->SurSauverPointeurs = [](TObject*) {};
+    ListeAbsRet->SurRestaurerPointeurs = [](TObject*) {};
     ListeAbsRet->SurRequeteSuppression = [this](TObject*, TListCoord c) { return ListeAbsRetSurRequeteSuppression(c); };
     ListeAbsRet->SurSuppression = [this](TObject*) { ListeAbsRetSurSuppression(); };
     ListeAbsRet->SurAccederInfoFantome = [this](TObject*, int col, int row) { return ListeAbsRetSurAccederInfoFantome(col, row); };
@@ -628,30 +619,10 @@ void TFicheGrilleAbsRet::ActualiserListesAbsRet() {
 
 // ---------------------------------------------------------------- list events
 
-bool TFicheGrilleAbsRet::ListeAbsRetSurAccederAuPremier(TListCoord cellule) {
-    return AllerALigneSemaine(ListeAbsRet->Liste, cellule.Y);
-}
+// The cells read their row by its number: the walk only says whether the row exists.
+bool TFicheGrilleAbsRet::ListeAbsRetSurAccederAuPremier(TListCoord cellule) { return LigneSemaine(ListeAbsRet->Liste, cellule.Y); }
 
-bool TFicheGrilleAbsRet::ListeAbsRetSurAvancer(TListCoord) {
-    return LignesEvenementsAllerAuSuivant(kIndexEvenementsDansPeriode) && LigneEvenementCourante().DansPeriode;
-}
-
-void TFicheGrilleAbsRet::ListeAbsRetSurSauverPointeurs() {
-    LignesEvenementsSauverPosition();
-    if (UniteAbsences().Table()) StockageSauverPosition(UniteAbsences().Table());
-    if (UniteRetards().Table()) StockageSauverPosition(UniteRetards().Table());
-}
-
-void TFicheGrilleAbsRet::ListeAbsRetSurRestaurerPointeurs() {
-    if (UniteRetards().Table()) StockageRestaurerPosition(UniteRetards().Table());
-    if (UniteAbsences().Table()) StockageRestaurerPosition(UniteAbsences().Table());
-    LignesEvenementsRestaurerPosition();
-}
-
-void TFicheGrilleAbsRet::ListeAbsRetSurSelection() {
-    if (ListeAbsRet->NombreLignesSelectionnees() > 0)
-        LignesEvenementsAllerALaPosition(kIndexEvenementsDansPeriode, uint32_t(ListeAbsRet->LigneSelectionnee(1)));
-}
+bool TFicheGrilleAbsRet::ListeAbsRetSurAvancer(TListCoord cellule) { return LigneSemaine(ListeAbsRet->Liste, cellule.Y); }
 
 bool TFicheGrilleAbsRet::ListeAbsRetSurRequeteSuppression(TListCoord cellule) {
     if (AdministrationEcrans.AccesConsultation()) return false;
@@ -776,6 +747,27 @@ void TexteDatesAbsenceCourante(std::string& texte) {
 
 void TexteDatesAbsenceCouranteCourt(std::string& texte) { texte = TexteDatesAbsenceCouranteCourte(GrandEcranAbsRet()); }
 
+std::string TexteDatesLigneAbsRet(const LigneEvenementEleve& l, bool court) {
+    const bool grand = GrandEcranAbsRet();
+    const bool ouverte = l.PlaceFin == kPlaceOuverte;
+    if (court) {
+        std::string texte = grand ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
+        texte += AbsenceTexteDateDePlace(l.Place);
+        if (ouverte) return texte + " " + TraduireCle("EcnAffGrilleAbsRetEleveOuverte");
+        return texte + " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateDePlace(l.PlaceFin);
+    }
+    // An open absence that runs on to today's end of the day reads as one day.
+    if (ouverte && std::floor(ConvertirPlaceEnDate(l.Place)) == std::floor(ConvertirPlaceEnDate(l.PlaceFinEffective))) {
+        const std::string a = TraduireCle("EcnAffGrilleAbsRetEleveA");
+        return (grand ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string()) + AbsenceTexteDateDePlace(l.Place) + " " +
+               TraduireCle("EcnAffGrilleAbsRetEleveDe") + " " + AbsenceTexteHeureDebutDePlace(l.Place) + " " + a + " " +
+               AbsenceTexteHeureFinDePlace(l.PlaceFinEffective);
+    }
+    const std::string le = grand ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string();
+    const std::string du = grand ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
+    return AbsenceTextePeriodeDePlaces(l.Place, ouverte ? kPlaceOuverte : l.PlaceFin, le, du);
+}
+
 std::string TexteHeuresCoursAbsRet(int32_t places) {
     std::string texte;
     if (places > 0) FormaterDureeDePlaces(places, texte);
@@ -796,6 +788,7 @@ void TexteJoursBulletinLigneAbsRet(const LigneEvenementEleve& l, std::string& te
     texte = TexteCentiemesOuTiretAbsRet(l.DemiJourneesBulletin);
 }
 
+// The row last reached's, as the screen tests read the table.
 bool JoursBulletinConformes() { return JoursBulletinConformes(LigneEvenementCourante()); }
 
 bool JoursBulletinConformes(const LigneEvenementEleve& l) {
@@ -818,6 +811,19 @@ void TexteDateExclusionCourante(std::string& texte) {
 void TexteMotifExclusionCourante(std::string& texte) {
     texte.clear();
     if (const auto o = LireEnregistrement<ObjetDossier>(PunitionCourante().ObjetDossier)) texte = o->Libelle.Texte();
+}
+
+std::string TexteDateLigneExclusion(const LigneEvenementEleve& l) {
+    const auto p = LireEnregistrement<Punition>(uint32_t(l.Source));
+    if (!p || p->PlaceExclusion < 0) return {};
+    const uint32_t place = uint32_t(p->PlaceExclusion);
+    return JourEtDate(ConvertirPlaceEnDate(place)) + "-" + DebutDeCreneau(place);
+}
+
+std::string TexteMotifLigneExclusion(const LigneEvenementEleve& l) {
+    const auto p = LireEnregistrement<Punition>(uint32_t(l.Source));
+    const auto o = p ? LireEnregistrement<ObjetDossier>(p->ObjetDossier) : std::nullopt;
+    return o ? o->Libelle.Texte() : std::string();
 }
 
 void TexteHorairesLigneAbsRet(const LigneEvenementEleve& l, std::string& texte) {

@@ -16,6 +16,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/GrilleAbsencesEcran.h"
+#include "schoollife/absence/LignesAbsRet.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -25,9 +26,6 @@
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
-#include "tables/viescolaire/TvlObjetDossier.h"
-#include "tables/viescolaire/TvlPunition.h"
-#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {
 
@@ -69,34 +67,17 @@ const LigneEvenementEleve* LigneAnnee(const TVyxCustomList* l, int row) {
     return n >= 1 ? LigneEvenementALaPosition(kIndexEvenementsEleve, uint32_t(n)) : nullptr;
 }
 
-// The list control walks the rows from the current one.
-bool AllerALigneAnnee(const TVyxCustomList* l, int row) {
-    const int n = row - l->FixedRows() + 1;
-    return n >= 1 && LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, uint32_t(n));
-}
-
-std::string LibelleObjetExclusion(uint32_t punition) {
-    const auto p = LireEnregistrement<Punition>(punition);
-    if (!p) return {};
-    const auto o = LireEnregistrement<ObjetDossier>(p->ObjetDossier);
-    return o ? o->Libelle.Texte() : std::string();
-}
-
 std::string TexteCelluleTotalite(uint8_t genre, const std::string& nom, const LigneEvenementEleve& l) {
     std::string t;
     if (nom == "ColDate") {
         switch (genre) {
         case kSaisieAbsence: TexteDatesLigneTotalite(l, t); break;
-        case kSaisieRetard:
-            if (EvenementAllerALaSource(l)) TexteDateRetardCourant(t);
-            break;
-        case kSaisieExclusion:
-            if (EvenementAllerALaSource(l)) TexteDateExclusionCourante(t);
-            break;
+        case kSaisieRetard: t = TexteDateRetardDePlace(l.Place); break;
+        case kSaisieExclusion: t = TexteDateLigneExclusion(l); break;
         default: t = l.TextePassage.Texte(); break;
         }
     } else if (nom == "ColMotif" && genre == kSaisieExclusion) {
-        t = LibelleObjetExclusion(uint32_t(l.Source));
+        t = TexteMotifLigneExclusion(l);
     } else if (nom == "ColMatiere" && l.Matiere > 0) {
         t = LireLibelleMatiere(uint32_t(l.Matiere));
     }
@@ -142,8 +123,8 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeTotalite() {
     ListeTotaliteAbsRet->SetVyxOptions(TVyxOptions(0));
     ListeTotaliteAbsRet->SurAccederAuPremier = [this](TObject*, TListCoord c) { return ListeTotaliteAbsRetSurAccederAuPremier(c); };
     ListeTotaliteAbsRet->SurAvancer = [this](TObject*, TListCoord c) { return ListeTotaliteAbsRetSurAvancer(c); };
-    ListeTotaliteAbsRet->SurSauverPointeurs = [this](TObject*) { ListeAbsRetSurSauverPointeurs(); };
-    ListeTotaliteAbsRet->SurRestaurerPointeurs = [this](TObject*) { ListeAbsRetSurRestaurerPointeurs(); };
+    ListeTotaliteAbsRet->SurSauverPointeurs = [](TObject*) {};
+    ListeTotaliteAbsRet->SurRestaurerPointeurs = [](TObject*) {};
     ListeTotaliteAbsRet->SurSelection = [this](TObject*) { ListeTotaliteAbsRetSurSelection(); };
     ListeTotaliteAbsRet->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) { ListeTotaliteAbsRetMouseMove(s, x, y); };
     BtnAfficherListeTotalite->OnClick = [this](TObject*) { BtnAfficherListeTotaliteClick(); };
@@ -172,11 +153,10 @@ void TFicheGrilleAbsRet::BtnAfficherListeTotaliteClick() {
     RetaillerPanelListeTotalisteAbsRet();
 }
 
-bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAccederAuPremier(TListCoord cellule) {
-    return AllerALigneAnnee(ListeTotaliteAbsRet, cellule.Y);
-}
+// The cells read their row by its number: the walk only says whether the row exists.
+bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAccederAuPremier(TListCoord cellule) { return LigneAnnee(ListeTotaliteAbsRet, cellule.Y); }
 
-bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAvancer(TListCoord) { return LignesEvenementsAllerAuSuivant(kIndexEvenementsEleve); }
+bool TFicheGrilleAbsRet::ListeTotaliteAbsRetSurAvancer(TListCoord cellule) { return LigneAnnee(ListeTotaliteAbsRet, cellule.Y); }
 
 // Choosing a row moves the whole screen to the week of its record.
 void TFicheGrilleAbsRet::ListeTotaliteAbsRetSurSelection() {
@@ -242,6 +222,7 @@ void TFicheGrilleAbsRet::ActualiserTitreListeTotalite() {
     LabelNombreAbsRet->SetCaption(texte);
 }
 
+// The row last reached's, as the screen tests read the table.
 void TexteDatesLigneTotalite(std::string& texte) { TexteDatesLigneTotalite(LigneEvenementCourante(), texte); }
 
 void TexteDatesLigneTotalite(const LigneEvenementEleve& l, std::string& texte) {

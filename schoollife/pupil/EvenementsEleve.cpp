@@ -37,9 +37,8 @@ namespace {
 struct TableauEvenements {
     bool existe = false;
     std::vector<LigneEvenementEleve> lignes;
-    size_t courant = 0;                 // number of the current row, 0 none
+    size_t atteinte = 0;                // number of the row last reached by position, 0 none
     LigneEvenementEleve tampon{};       // the row written before it is added
-    std::vector<size_t> sauvees;
     std::set<std::tuple<uint32_t, uint32_t, uint8_t>> cles; // pupil, place, kind: one row each
     // The four orders and each row's position in them, made again after a change.
     mutable std::vector<size_t> ordres[4];
@@ -136,7 +135,6 @@ bool Inserer() {
     const LigneEvenementEleve& n = tableau.tampon;
     if (!tableau.cles.emplace(n.PositionEleve, n.Place, n.Genre).second) return false;
     tableau.lignes.push_back(n);
-    tableau.courant = tableau.lignes.size();
     tableau.ordresAJour = false;
     return true;
 }
@@ -146,10 +144,7 @@ uint32_t EleveCourantNumero() {
     return te ? StockageNumeroRecordCourant(te) : 0;
 }
 
-bool SMSPossibleEleveCourant() {
-    TPositionSauvee garde(UniteEleves().Table());
-    return !EleveSansSMSAutorise();
-}
+bool SMSPossibleEleveCourant() { return !EleveSansSMSAutorise(); }
 
 struct ContexteAjout {
     PeriodeEvenements periode;
@@ -207,7 +202,10 @@ uint32_t MatiereDuCoursEleve(uint32_t eleve, uint32_t place) {
 bool LignesEvenementsExiste() { return tableau.existe; }
 const std::vector<LigneEvenementEleve>& LignesEvenements() { return tableau.lignes; }
 
-const LigneEvenementEleve& LigneEvenementCourante() { return tableau.courant ? tableau.lignes[tableau.courant - 1] : tableau.tampon; }
+const LigneEvenementEleve& LigneEvenementCourante() {
+    static const LigneEvenementEleve vide{};
+    return tableau.atteinte ? tableau.lignes[tableau.atteinte - 1] : vide;
+}
 
 void LignesEvenementsCreerTable() {
     LignesEvenementsLibererTable();
@@ -216,8 +214,7 @@ void LignesEvenementsCreerTable() {
 
 void LignesEvenementsLibererTable() {
     tableau.lignes.clear();
-    tableau.courant = 0;
-    tableau.sauvees.clear();
+    tableau.atteinte = 0;
     tableau.cles.clear();
     tableau.ordresAJour = false;
     tableau.existe = false;
@@ -247,27 +244,19 @@ std::vector<const LigneEvenementEleve*> LignesEvenementsDuGenre(uint8_t genre) {
 void LignesEvenementsTrierGenre(uint8_t genre, const std::function<uint32_t(const LigneEvenementEleve&)>& cle) {
     // The keys are all computed before one is written, in the kind's present order.
     std::vector<std::pair<size_t, uint32_t>> cles;
-    const GardeLigneEvenement garde;
-    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) {
-        const size_t i = size_t(l - tableau.lignes.data());
-        tableau.courant = i + 1;
-        cles.emplace_back(i, cle(*l));
-    }
+    for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) cles.emplace_back(size_t(l - tableau.lignes.data()), cle(*l));
     for (const auto& [i, c] : cles) tableau.lignes[i].CleTri = c;
     tableau.ordresAJour = false;
 }
 
 int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees) {
     if (!tableau.existe || !action) return 0;
-    const GardeLigneEvenement garde;
     // The kind's rows are taken before the first call: an action that re-keys its row moves it
     // within the run, and a walk by position would meet it again.
     std::vector<size_t> indices;
     for (const LigneEvenementEleve* l : LignesEvenementsDuGenre(genre)) indices.push_back(size_t(l - tableau.lignes.data()));
-    for (const size_t i : indices) {
-        tableau.courant = i + 1;
-        if (const int r = action(donnees)) return r;
-    }
+    for (const size_t i : indices)
+        if (const int r = action(tableau.lignes[i], donnees)) return r;
     return 0;
 }
 
@@ -280,35 +269,11 @@ uint32_t LignesEvenementsCompterDansPeriode() {
     return n;
 }
 
-bool LignesEvenementsAllerALaPosition(uint32_t index, uint32_t position) {
-    const std::vector<size_t>* o = Ordre(index);
+bool LignesEvenementsAllerALaPosition(uint32_t ordre, uint32_t position) {
+    const std::vector<size_t>* o = Ordre(ordre);
     if (!o || position < 1 || position > o->size()) return false;
-    tableau.courant = (*o)[position - 1] + 1;
+    tableau.atteinte = (*o)[position - 1] + 1;
     return true;
-}
-bool LignesEvenementsAllerAuSuivant(uint32_t index) {
-    const uint32_t p = LignesEvenementsPositionCourante(index);
-    return p != 0 && LignesEvenementsAllerALaPosition(index, p + 1);
-}
-uint32_t LignesEvenementsPositionCourante(uint32_t index) {
-    return tableau.courant ? PositionDeLaLigneEvenement(index, tableau.lignes[tableau.courant - 1]) : 0;
-}
-bool LignesEvenementsAllerAuRecord(uint32_t numero) {
-    if (numero < 1 || numero > tableau.lignes.size()) return false;
-    tableau.courant = numero;
-    return true;
-}
-uint32_t LignesEvenementsNumeroCourant() { return uint32_t(tableau.courant); }
-void LignesEvenementsSauverPosition() { tableau.sauvees.push_back(tableau.courant); }
-void LignesEvenementsRestaurerPosition() {
-    if (tableau.sauvees.empty()) return;
-    tableau.courant = tableau.sauvees.back();
-    tableau.sauvees.pop_back();
-}
-
-GardeLigneEvenement::GardeLigneEvenement() : numero_(tableau.courant) {}
-GardeLigneEvenement::~GardeLigneEvenement() {
-    if (numero_ <= tableau.lignes.size()) tableau.courant = numero_;
 }
 
 uint32_t EleveDeLaLigneEvenement(const LigneEvenementEleve& ligne) {
@@ -316,9 +281,7 @@ uint32_t EleveDeLaLigneEvenement(const LigneEvenementEleve& ligne) {
     return StockageRecordALaPosition(UniteEleves().Table(), ligne.PositionEleve, kIndexNomElevesEvenements);
 }
 
-uint32_t EleveDeLaLigneEvenement() { return tableau.courant ? EleveDeLaLigneEvenement(LigneEvenementCourante()) : 0; }
-
-bool EvenementAllerALaSource() { return tableau.courant && EvenementAllerALaSource(LigneEvenementCourante()); }
+uint32_t EleveDeLaLigneEvenement() { return tableau.atteinte ? EleveDeLaLigneEvenement(LigneEvenementCourante()) : 0; }
 
 bool EvenementAllerALaSource(const LigneEvenementEleve& ligne) {
     if (ligne.Source <= 0) return false;
@@ -419,17 +382,19 @@ bool LignesEvenementsAjouterAbsence(const PeriodeEvenements& periode, bool recap
     if (recap && !dans) return false;
     const Absence a = AbsenceCourante();
     const int32_t calculees = AbsenceCompterDJCalculees();
+    const uint32_t finEffective = AbsenceDonnerPlaceFin();
     int32_t placesCours = 0, brutes = 0, bulletin = 0;
     bool sms = false;
     if (dans) {
         placesCours = int32_t(AbsenceCompterPlacesCoursManquees());
-        brutes = int32_t(AbsenceCompterDJBrutesEntre(a.PlaceDebut, AbsenceDonnerPlaceFin()));
+        brutes = int32_t(AbsenceCompterDJBrutesEntre(a.PlaceDebut, finEffective));
         bulletin = AbsenceDJBulletin();
         sms = SMSPossibleEleveCourant();
     }
     LigneEvenementEleve& l = NouvelleLigne(kEvenementAbsence, int32_t(numero));
     l.Place = a.PlaceDebut;
     l.PlaceFin = a.PlaceFin;
+    l.PlaceFinEffective = finEffective;
     l.Motif = int32_t(a.Motif);
     l.DansPeriode = dans;
     l.Regle = a.Regle;
@@ -459,7 +424,6 @@ bool LignesEvenementsAjouterRetard(const PeriodeEvenements& periode, bool recap)
     uint32_t matiere = 0;
     bool sms = false;
     if (dans) {
-        TPositionSauvee garde(UniteRetards().Table());
         matiere = MatiereDuCoursEleve(r.Eleve, r.Place);
         sms = SMSPossibleEleveCourant();
     }
@@ -502,11 +466,7 @@ bool LignesEvenementsAjouterPunition(const PeriodeEvenements& periode, bool reca
     if (recap && !dans) return false;
     const Punition r = PunitionCourante();
     const uint32_t place = r.PlaceExclusion >= 0 ? uint32_t(r.PlaceExclusion) : ConvertirDateEnPlace(DatePunitionCourante());
-    uint32_t matiere = 0;
-    {
-        TPositionSauvee garde(UnitePunitions().Table());
-        matiere = MatiereDuCoursEleve(r.Eleve, place);
-    }
+    const uint32_t matiere = MatiereDuCoursEleve(r.Eleve, place);
     std::string duree;
     FormaterDureeDeMinutes(ConvertirPlacesEnMinutes(r.Duree), duree);
     LigneEvenementEleve& l = NouvelleLigne(kEvenementPunition, int32_t(numero));
@@ -525,16 +485,10 @@ bool LignesEvenementsAjouterPassage(const PeriodeEvenements& periode, bool recap
     if (recap && !dans) return false;
     const PassageInfirmerie r = PassageInfirmerieCourant();
     std::string accompagnateur, matiere;
-    if (r.Accompagnateur) {
-        TPositionSauvee garde(UniteEleves().Table());
-        FormaterNomEleve(r.Accompagnateur, 2, accompagnateur);
-    }
+    if (r.Accompagnateur) FormaterNomEleve(r.Accompagnateur, 2, accompagnateur);
     const std::string texte = PassageInfirmerieLibelle();
     const std::string duree = PassageInfirmerieTexteDuree();
-    {
-        TPositionSauvee garde(UnitePassagesInfirmerie().Table());
-        if (const uint32_t m = PassageInfirmerieMatiere()) matiere = LireLibelleMatiere(m);
-    }
+    if (const uint32_t m = PassageInfirmerieMatiere()) matiere = LireLibelleMatiere(m);
     LigneEvenementEleve& l = NouvelleLigne(kEvenementPassage, int32_t(numero));
     l.Place = ConvertirDateHeureEnPlaceContenante(r.HeureDepart);
     l.DansPeriode = dans;

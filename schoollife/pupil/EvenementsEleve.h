@@ -35,6 +35,7 @@ struct LigneEvenementEleve {
     uint32_t PositionEleve;    // the pupil's position in the pupils' name index
     uint32_t Place;            // see EvenementsEleveAjouter... for each kind
     uint32_t PlaceFin;         // absence: as stored (kPlaceOuverte while open); 0 otherwise
+    uint32_t PlaceFinEffective; // absence: its end, an open one's the last worked place before the fill
     int32_t Motif;             // absence or lateness reason; 0 otherwise
     uint32_t CleTri;           // the recap's sort routines write it; 0 when added
     uint8_t DansPeriode;
@@ -81,49 +82,29 @@ const LigneEvenementEleve* LigneEvenementALaPosition(uint32_t ordre, uint32_t po
 uint32_t PositionDeLaLigneEvenement(uint32_t ordre, const LigneEvenementEleve& ligne);
 // The kind's rows in sort-key order.
 std::vector<const LigneEvenementEleve*> LignesEvenementsDuGenre(uint8_t genre);
-// Each row of the kind given its sort key, all computed in the present order before one is written;
-// the row is current while its key is computed.
+// Each row of the kind given its sort key, all computed in the present order before one is written.
 void LignesEvenementsTrierGenre(uint8_t genre, const std::function<uint32_t(const LigneEvenementEleve&)>& cle);
-
-// The current row; a blank one without it.
-const LigneEvenementEleve& LigneEvenementCourante();
-// Puts the current row back when it goes.
-class GardeLigneEvenement {
-public:
-    GardeLigneEvenement();
-    ~GardeLigneEvenement();
-    GardeLigneEvenement(const GardeLigneEvenement&) = delete;
-    GardeLigneEvenement& operator=(const GardeLigneEvenement&) = delete;
-
-private:
-    size_t numero_;
-};
 
 void LignesEvenementsCreerTable();
 void LignesEvenementsLibererTable();
 uint32_t LignesEvenementsNombre();
 uint32_t LignesEvenementsCompterGenre(uint8_t genre);
 uint32_t LignesEvenementsCompterDansPeriode();
-// Calls the action on each row of the kind in sort-key order, the row current; the rows are taken
-// first, so each row is met once. The first non-zero answer stops the walk and is returned. Current
-// row kept.
-using ActionEvenementEleve = int (*)(void* donnees);
+// Calls the action on each row of the kind in sort-key order; the rows are taken first, so each row
+// is met once. The first non-zero answer stops the walk and is returned.
+using ActionEvenementEleve = int (*)(const LigneEvenementEleve& ligne, void* donnees);
 int LignesEvenementsParcourirGenre(ActionEvenementEleve action, uint8_t genre, void* donnees);
 
-// Pulls by position (from 1) and steps, in index 1 (the week's list) or 2 (the year's list).
-bool LignesEvenementsAllerALaPosition(uint32_t index, uint32_t position);
-bool LignesEvenementsAllerAuSuivant(uint32_t index);
-uint32_t LignesEvenementsPositionCourante(uint32_t index);
-bool LignesEvenementsAllerAuRecord(uint32_t numero);
-uint32_t LignesEvenementsNumeroCourant();
-void LignesEvenementsSauverPosition();
-void LignesEvenementsRestaurerPosition();
-// The current row's pupil (record number), 0 without a row.
-uint32_t EleveDeLaLigneEvenement();
+// A row reached by position (from 1) in an order, then read by the forms without a row (the screen
+// tests step through the rows so); it stays the one read until the next fill. The screens and the
+// printouts read rows as values and never reach one.
+bool LignesEvenementsAllerALaPosition(uint32_t ordre, uint32_t position);
+// The row last reached; a blank one without it.
+const LigneEvenementEleve& LigneEvenementCourante();
+// A row's pupil (record number), 0 for none; the form without a row reads the row last reached.
 uint32_t EleveDeLaLigneEvenement(const LigneEvenementEleve& ligne);
-// The current row's source record made current in its table; False when it is gone.
-bool EvenementAllerALaSource();
-// The same for a row read before.
+uint32_t EleveDeLaLigneEvenement();
+// A row's source record made current in its table; False when it is gone.
 bool EvenementAllerALaSource(const LigneEvenementEleve& ligne);
 
 // The period shown: the absence period chooser when docked, else the pupil file's period while the

@@ -64,12 +64,6 @@ std::map<uint32_t, uint32_t> RangsMotifsRecap(const std::vector<uint32_t>& numer
     return rangs;
 }
 
-// Each row of the kind given its key, so that the kind's order sorts again.
-template <class Cle>
-void TrierLignesRecap(uint8_t genre, Cle cle) {
-    LignesEvenementsTrierGenre(genre, cle);
-}
-
 int ComparerLibellesRecap(const std::string& a, const std::string& b) {
     return QString::localeAwareCompare(QString::fromStdString(a).toLower(), QString::fromStdString(b).toLower());
 }
@@ -145,9 +139,7 @@ bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang) {
 // ---------------------------------------------------------------- cells
 
 std::string TexteDatesAbsenceRecap(const LigneEvenementEleve& l) {
-    std::string texte;
-    if (l.Genre == kEvenementAbsence && EvenementAllerALaSource(l)) TexteDatesAbsenceCourante(texte);
-    return texte;
+    return l.Genre == kEvenementAbsence ? TexteDatesLigneAbsRet(l, false) : std::string();
 }
 
 MotifLigneRecap MotifDeLaLigneRecap(const LigneEvenementEleve& l) {
@@ -216,17 +208,8 @@ std::string TexteDureeRetardRecap(const LigneEvenementEleve& l) {
 
 std::string TexteMatiereRetardRecap(const LigneEvenementEleve& l) { return l.Matiere > 0 ? LireLibelleMatiere(uint32_t(l.Matiere)) : std::string(); }
 
-// The current row's, as the tests read the table.
-std::string TexteDatesAbsenceRecap() { return TexteDatesAbsenceRecap(LigneEvenementCourante()); }
-MotifLigneRecap MotifDeLaLigneRecap() { return MotifDeLaLigneRecap(LigneEvenementCourante()); }
-std::string TexteInfoMotifRecap() { return TexteInfoMotifRecap(LigneEvenementCourante()); }
+// The row last reached's, as the screen tests read the table.
 std::string TexteHeuresCoursAbsenceRecap() { return TexteHeuresCoursAbsenceRecap(LigneEvenementCourante()); }
-std::string TexteDemiJourneesAbsenceRecap(uint8_t mode) { return TexteDemiJourneesAbsenceRecap(LigneEvenementCourante(), mode); }
-std::string TexteDateRetardRecap() { return TexteDateRetardRecap(LigneEvenementCourante()); }
-std::string TexteDateRepasRecap() { return TexteDateRepasRecap(LigneEvenementCourante()); }
-std::string TexteHeureDebutRetardRecap() { return TexteHeureDebutRetardRecap(LigneEvenementCourante()); }
-std::string TexteDureeRetardRecap() { return TexteDureeRetardRecap(LigneEvenementCourante()); }
-std::string TexteMatiereRetardRecap() { return TexteMatiereRetardRecap(LigneEvenementCourante()); }
 
 // ---------------------------------------------------------------- totals
 
@@ -306,7 +289,7 @@ std::vector<DetailMatiereRecap> CalculerDetailParMatiere(const std::vector<Ligne
 
 void TrierAffichageDesAbsences(int colonne, uint8_t mode) {
     const auto motifs = RangsMotifsRecap(MotifsAbsenceNumeros());
-    TrierLignesRecap(kEvenementAbsence, [&](const LigneEvenementEleve& l) -> uint32_t {
+    LignesEvenementsTrierGenre(kEvenementAbsence, [&](const LigneEvenementEleve& l) -> uint32_t {
         switch (colonne) {
         case 2: return RangRecap(motifs, l.Motif);
         case 3: return ~uint32_t(l.PlacesCours);
@@ -328,7 +311,7 @@ void TrierAffichageDesRetards(int colonne) {
     const auto matieres = colonne == 4 ? RangsRecap(UniteMatieres().Table(), [](RappelMatiere r, void* d) { return MatieresParcourirParLibelle(r, d); })
                                        : std::map<uint32_t, uint32_t>{};
     const uint32_t pps = uint32_t(std::max(1, PlacesParSemaineGrille())), ppj = uint32_t(std::max(1, PlacesParJourGrille()));
-    TrierLignesRecap(kEvenementRetard, [&](const LigneEvenementEleve& l) -> uint32_t {
+    LignesEvenementsTrierGenre(kEvenementRetard, [&](const LigneEvenementEleve& l) -> uint32_t {
         switch (colonne) {
         case 2: return l.Place % pps % ppj;
         case 3: {
@@ -345,7 +328,7 @@ void TrierAffichageDesRetards(int colonne) {
 }
 
 void TrierAffichageDesAbsencesRepas(int colonne) {
-    TrierLignesRecap(kEvenementRepas, [&](const LigneEvenementEleve& l) -> uint32_t {
+    LignesEvenementsTrierGenre(kEvenementRepas, [&](const LigneEvenementEleve& l) -> uint32_t {
         if (colonne == 2) return 1u - (l.Regle ? 1u : 0u);
         return uint32_t(std::max(0.0, std::floor(l.DateRepas)));
     });
@@ -353,7 +336,7 @@ void TrierAffichageDesAbsencesRepas(int colonne) {
 
 void TrierAffichageDesInfirmeries(int colonne) {
     if (colonne == 4 || colonne == 5) return;
-    TrierLignesRecap(kEvenementPassage, [&](const LigneEvenementEleve& l) -> uint32_t {
+    LignesEvenementsTrierGenre(kEvenementPassage, [&](const LigneEvenementEleve& l) -> uint32_t {
         if (colonne == 3) return PositionDeLaLigneEvenement(kIndexEvenementsAccompagnateur, l);
         return l.Place;
     });

@@ -50,15 +50,15 @@ uint32_t RecapAbsRetNombreLignes(uint8_t genre);
 std::vector<LigneEvenementEleve> LignesRecapAbsRet(uint8_t genre);
 // The kind's row of that rank (from 1) in its list's order, or none past the last.
 const LigneEvenementEleve* LigneRecapAbsRet(uint8_t genre, uint32_t rang);
-// The same row made current; False past the last.
+// The same row reached (LignesEvenementsAllerALaPosition), for the forms without a row; False past
+// the last.
 bool RecapAbsRetAllerALaLigne(uint8_t genre, uint32_t rang);
 
 // ---------------------------------------------------------------- cells of a row
 
-// Each cell of a row read before; the forms without a row read the current row.
+// Each cell of a row read before.
 // An absence's dates and times (the one-pupil form of the absence lists).
 std::string TexteDatesAbsenceRecap(const LigneEvenementEleve& ligne);
-std::string TexteDatesAbsenceRecap();
 // The reason of an absence or lateness row; white and empty without one.
 struct MotifLigneRecap {
     bool Existe = false;
@@ -66,31 +66,24 @@ struct MotifLigneRecap {
     uint32_t Couleur = 0xFFFFFF; // 0x00BBGGRR
 };
 MotifLigneRecap MotifDeLaLigneRecap(const LigneEvenementEleve& ligne);
-MotifLigneRecap MotifDeLaLigneRecap();
 // Its hint: code, a space and label, or "reason not known yet" when both are empty.
 std::string TexteInfoMotifRecap(const LigneEvenementEleve& ligne);
-std::string TexteInfoMotifRecap();
 // The missed course time as hours and minutes, "-" for none.
 std::string TexteHeuresCoursAbsenceRecap(const LigneEvenementEleve& ligne);
+// The row last reached's.
 std::string TexteHeuresCoursAbsenceRecap();
 // The half-days in the mode: raw as an integer, computed or report card as hundredths with two
 // decimals and the user's decimal separator; "-" for 0.
 std::string TexteDemiJourneesAbsenceRecap(const LigneEvenementEleve& ligne, uint8_t mode);
-std::string TexteDemiJourneesAbsenceRecap(uint8_t mode);
 // "Oui" or "Non".
 std::string TexteOuiNonRecap(bool oui);
 // A lateness's or missed meal's day: weekday, a space and "dd/mm"; a meal adds its meal.
 std::string TexteDateRetardRecap(const LigneEvenementEleve& ligne);
-std::string TexteDateRetardRecap();
 std::string TexteDateRepasRecap(const LigneEvenementEleve& ligne);
-std::string TexteDateRepasRecap();
 // A lateness's slot start, duration and subject (empty without one).
 std::string TexteHeureDebutRetardRecap(const LigneEvenementEleve& ligne);
-std::string TexteHeureDebutRetardRecap();
 std::string TexteDureeRetardRecap(const LigneEvenementEleve& ligne);
-std::string TexteDureeRetardRecap();
 std::string TexteMatiereRetardRecap(const LigneEvenementEleve& ligne);
-std::string TexteMatiereRetardRecap();
 // The infirmary cells are the row's own texts (TextePassage, MatierePassage, DureePassage,
 // Accompagnateur, Commentaire).
 

@@ -1,6 +1,7 @@
 // The pupil event rows: the period tests of each kind from each source, the choice of the source,
 // what the grid and the recap gather (duplicates left out, the in-period order of the week's list,
-// the teacher's weeks), a punishment's subject, and the walk of a kind in sort-key order.
+// the teacher's weeks), a punishment's subject, the walk of a kind in sort-key order, and the
+// absence list's date texts read from a row as from the absence made current.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/EssaiCours.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -362,8 +365,9 @@ TEST_F(LignesEvenements_, MatiereDeLaPunition) {
     EXPECT_EQ(ligne->Matiere, 0);
 }
 
-// The sort of one kind computes each row's key once, in the present order; the walk then follows the
-// keys, stops at the first non-zero answer and leaves the current row where it was.
+// The sort of one kind computes each row's key once, in the present order, from the table's own row;
+// the walk then follows the keys, each row given to the action, and stops at the first non-zero
+// answer.
 TEST_F(LignesEvenements_, ParcoursDUnGenre) {
     VieScolaire.Semaines = essai::Semaines({4});
     SurEleve(e.alice);
@@ -386,7 +390,7 @@ TEST_F(LignesEvenements_, ParcoursDUnGenre) {
         std::vector<uint32_t> places;
     } etat;
     LignesEvenementsTrierGenre(kEvenementRetard, [&etat](const LigneEvenementEleve& l) {
-        EXPECT_EQ(&LigneEvenementCourante(), &l) << "the row is current while keyed";
+        EXPECT_NE(PositionDeLaLigneEvenement(kIndexEvenementsGenre, l), 0u) << "the table's row, not a copy";
         etat.places.push_back(l.Place);
         return etat.cle++;
     });
@@ -396,19 +400,54 @@ TEST_F(LignesEvenements_, ParcoursDUnGenre) {
     LignesEvenementsTrierGenre(kEvenementRetard, [](const LigneEvenementEleve& l) { return 1000 - l.Place; });
     etat.places.clear();
     LignesEvenementsParcourirGenre(
-        [](void* d) {
-            static_cast<Etat*>(d)->places.push_back(LigneEvenementCourante().Place);
+        [](const LigneEvenementEleve& l, void* d) {
+            static_cast<Etat*>(d)->places.push_back(l.Place);
             return 0;
         },
         kEvenementRetard, &etat);
     EXPECT_EQ(etat.places, (std::vector<uint32_t>{Q::Place(23, 1), Q::Place(22, 1), Q::Place(21, 1)}));
 
-    ASSERT_TRUE(LignesEvenementsAllerALaPosition(kIndexEvenementsEleve, 2));
-    const uint32_t avant = LignesEvenementsNumeroCourant();
-    EXPECT_EQ(LignesEvenementsParcourirGenre([](void*) { return LigneEvenementCourante().Genre == kEvenementAbsence ? 7 : 0; },
-                                             kEvenementAbsence, nullptr),
+    // The first row met answers: the walk stops there.
+    int appels = 0;
+    EXPECT_EQ(LignesEvenementsParcourirGenre(
+                  [](const LigneEvenementEleve& l, void* d) {
+                      ++*static_cast<int*>(d);
+                      return l.Genre == kEvenementAbsence ? 7 : 0;
+                  },
+                  kEvenementAbsence, &appels),
               7);
-    EXPECT_EQ(LignesEvenementsNumeroCourant(), avant);
+    EXPECT_EQ(appels, 1);
+}
+
+// The week's list draws an absence's dates from its row: the same texts, short and long, as those of
+// the absence made current, an open one that began today read as one day up to its computed end.
+TEST_F(LignesEvenements_, DatesDeLAbsenceDepuisSaLigne) {
+    struct Cas {
+        const char* Nom;
+        uint32_t Eleve, Debut, Fin;
+        bool UnJour; // the long text is one day's, "from ... to ..."
+    } cas[] = {
+        {"closed, one day", e.alice, Q::Place(8, 1), Q::Place(8, 2), true},
+        {"closed, four days", e.alice, Q::Place(15, 0), Q::Place(18, 3), false},
+        {"open, begun today", e.bruno, Q::Place(2, 2, 10), kPlaceOuverte, true},
+        {"open, begun before", e.clara, Q::Place(1, 0, 10), kPlaceOuverte, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t absence = Absence_(c.Eleve, c.Debut, c.Fin);
+        LignesEvenementsRemplirGrille(0, {c.Eleve}, nullptr);
+        const auto& lignes = LignesEvenements();
+        const auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const LigneEvenementEleve& l) { return l.Source == int32_t(absence); });
+        ASSERT_NE(ligne, lignes.end());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absence));
+        std::string longue, courte;
+        TexteDatesAbsenceCourante(longue);
+        TexteDatesAbsenceCouranteCourt(courte);
+        EXPECT_EQ(TexteDatesLigneAbsRet(*ligne, false), longue);
+        EXPECT_EQ(TexteDatesLigneAbsRet(*ligne, true), courte);
+        const std::string de = " " + TraduireCle("EcnAffGrilleAbsRetEleveDe") + " ";
+        EXPECT_EQ(longue.find(de) != std::string::npos, c.UnJour) << longue;
+    }
 }
 
 } // namespace

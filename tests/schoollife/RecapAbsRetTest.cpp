@@ -57,13 +57,13 @@ protected:
     // The absence rows' sources in list order.
     static std::vector<int32_t> Absences() {
         std::vector<int32_t> v;
-        for (uint32_t r = 1; RecapAbsRetAllerALaLigne(kEvenementAbsence, r); ++r) v.push_back(LigneEvenementCourante().Source);
+        for (const LigneEvenementEleve& l : LignesRecapAbsRet(kEvenementAbsence)) v.push_back(l.Source);
         return v;
     }
-    static uint32_t LigneDe(uint8_t genre, int32_t source) {
-        for (uint32_t r = 1; RecapAbsRetAllerALaLigne(genre, r); ++r)
-            if (LigneEvenementCourante().Source == source) return LignesEvenementsNumeroCourant();
-        return 0;
+    static std::optional<LigneEvenementEleve> LigneDe(uint8_t genre, int32_t source) {
+        for (const LigneEvenementEleve& l : LignesRecapAbsRet(genre))
+            if (l.Source == source) return l;
+        return std::nullopt;
     }
     struct Detail {
         std::string Libelle;
@@ -71,14 +71,8 @@ protected:
         int32_t Selection, Total;
         bool operator==(const Detail&) const = default;
     };
-    // With the absence row of that row-table record chosen (0 none).
-    static std::vector<Detail> Details(uint32_t ligne) {
-        std::optional<LigneEvenementEleve> choisie;
-        if (ligne) {
-            const uint32_t avant = LignesEvenementsNumeroCourant();
-            if (LignesEvenementsAllerAuRecord(ligne)) choisie = LigneEvenementCourante();
-            if (avant) LignesEvenementsAllerAuRecord(avant);
-        }
+    // With that absence row chosen (none without it).
+    static std::vector<Detail> Details(const std::optional<LigneEvenementEleve>& choisie = std::nullopt) {
         std::vector<Detail> v;
         for (const DetailMatiereRecap& d : CalculerDetailParMatiere(LignesRecapAbsRet(kEvenementAbsence), choisie ? &*choisie : nullptr))
             v.push_back({d.Libelle, d.Gras, d.MinutesSelection, d.MinutesTotal});
@@ -105,12 +99,14 @@ TEST_F(RecapAbsRet_, ChiffresDUneEleveEnTroisModes) {
     };
     for (const Cas& c : {Cas{kDJRecapBrutes, "7", "1", "8"}, Cas{kDJRecapCalculees, "7,00", "0,50", "7,50"}}) {
         SCOPED_TRACE(int(c.mode));
-        ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 1));
-        EXPECT_EQ(TexteDemiJourneesAbsenceRecap(c.mode), c.semaine);
-        EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "4h00");
-        ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 2));
-        EXPECT_EQ(TexteDemiJourneesAbsenceRecap(c.mode), c.lundi);
-        EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "1h00");
+        const LigneEvenementEleve* premiere = LigneRecapAbsRet(kEvenementAbsence, 1);
+        ASSERT_NE(premiere, nullptr);
+        EXPECT_EQ(TexteDemiJourneesAbsenceRecap(*premiere, c.mode), c.semaine);
+        EXPECT_EQ(TexteHeuresCoursAbsenceRecap(*premiere), "4h00");
+        const LigneEvenementEleve* seconde = LigneRecapAbsRet(kEvenementAbsence, 2);
+        ASSERT_NE(seconde, nullptr);
+        EXPECT_EQ(TexteDemiJourneesAbsenceRecap(*seconde, c.mode), c.lundi);
+        EXPECT_EQ(TexteHeuresCoursAbsenceRecap(*seconde), "1h00");
         EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, c.mode, LignesRecapAbsRet(kEvenementAbsence)), c.total);
     }
     EXPECT_EQ(TexteTotalHeuresCoursRecap(LignesRecapAbsRet(kEvenementAbsence)), "5h00");
@@ -119,15 +115,15 @@ TEST_F(RecapAbsRet_, ChiffresDUneEleveEnTroisModes) {
     {
         essai::GardeCrochet<PasGrilleHoraire> grille{GrilleHoraireBase};
         GrilleHoraireBase.MinutesParPlace = 55;
-        ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 2));
-        EXPECT_EQ(TexteHeuresCoursAbsenceRecap(), "0h55");
+        ASSERT_NE(LigneRecapAbsRet(kEvenementAbsence, 2), nullptr);
+        EXPECT_EQ(TexteHeuresCoursAbsenceRecap(*LigneRecapAbsRet(kEvenementAbsence, 2)), "0h55");
         EXPECT_EQ(TexteTotalHeuresCoursRecap(LignesRecapAbsRet(kEvenementAbsence)), "4h35");
     }
     // The report card's count of each absence as stored, its total over the period.
-    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 1));
-    const int32_t bulletin = LigneEvenementCourante().DemiJourneesBulletin;
-    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 2));
-    EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, kDJRecapBulletin, LignesRecapAbsRet(kEvenementAbsence)), TexteCentiemesRecap(bulletin + LigneEvenementCourante().DemiJourneesBulletin));
+    const std::vector<LigneEvenementEleve> absences = LignesRecapAbsRet(kEvenementAbsence);
+    ASSERT_EQ(absences.size(), 2u);
+    EXPECT_EQ(TexteTotalDemiJourneesRecap(e.alice, kDJRecapBulletin, absences),
+              TexteCentiemesRecap(absences[0].DemiJourneesBulletin + absences[1].DemiJourneesBulletin));
 
     // A pupil without absence: every total a dash, in each mode.
     ASSERT_TRUE(RemplirRecapAbsRetEleve(e.bruno, kRecapAbsences));
@@ -156,7 +152,7 @@ TEST_F(RecapAbsRet_, DetailParMatiereEtAbsenceChoisie) {
     const uint32_t lundi = Absence_(e.alice, Q::Place(21, 1), Q::Place(21, 1));
     Periode(Q::Jour(14), Q::Jour(21));
     ASSERT_TRUE(RemplirRecapAbsRetEleve(e.alice, kRecapAbsences));
-    EXPECT_EQ(Details(0), (std::vector<Detail>{{"FRANCAIS", false, 0, 60}, {"LATIN", false, 0, 120}, {"MATHS", false, 0, 120}}));
+    EXPECT_EQ(Details(), (std::vector<Detail>{{"FRANCAIS", false, 0, 60}, {"LATIN", false, 0, 120}, {"MATHS", false, 0, 120}}));
     EXPECT_EQ(Details(LigneDe(kEvenementAbsence, int32_t(lundi))),
               (std::vector<Detail>{{"FRANCAIS", true, 60, 60}, {"LATIN", false, 0, 120}, {"MATHS", false, 0, 120}}));
 
@@ -164,16 +160,17 @@ TEST_F(RecapAbsRet_, DetailParMatiereEtAbsenceChoisie) {
     // absence is listed, its Latin left out of the totals but not out of its own minutes.
     Periode(Q::Jour(14), Q::Jour(18));
     ASSERT_TRUE(RemplirRecapAbsRetEleve(e.alice, kRecapAbsences));
-    EXPECT_EQ(Details(0), (std::vector<Detail>{{"LATIN", false, 0, 120}, {"MATHS", false, 0, 120}}));
+    EXPECT_EQ(Details(), (std::vector<Detail>{{"LATIN", false, 0, 120}, {"MATHS", false, 0, 120}}));
     Periode(Q::Jour(14), Q::Jour(17));
     ASSERT_TRUE(RemplirRecapAbsRetEleve(e.alice, kRecapAbsences));
     ASSERT_EQ(RecapAbsRetNombreLignes(kEvenementAbsence), 1u);
     EXPECT_EQ(Details(LigneDe(kEvenementAbsence, int32_t(semaine))), (std::vector<Detail>{{"MATHS", true, 120, 120}}));
-    // The cursor of the row table is where it was.
-    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementAbsence, 1));
-    const uint32_t avant = LignesEvenementsNumeroCourant();
-    Details(avant);
-    EXPECT_EQ(LignesEvenementsNumeroCourant(), avant);
+    // The rows and the absences' cursor are where they were.
+    const std::vector<int32_t> lignesAvant = Absences();
+    const uint32_t absenceAvant = StockageNumeroRecordCourant(UniteAbsences().Table());
+    Details(LigneDe(kEvenementAbsence, int32_t(semaine)));
+    EXPECT_EQ(Absences(), lignesAvant);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteAbsences().Table()), absenceAvant);
 }
 
 // Receivable sorts the non-receivable first, settled the settled first, course hours the most first;
@@ -191,11 +188,12 @@ TEST_F(RecapAbsRet_, TrisEtRangsDesListes) {
     Periode(Q::Jour(14), Q::Jour(25));
     ASSERT_TRUE(RemplirRecapAbsRetEleve(e.alice, kRecapAbsencesEtRetards));
     ASSERT_EQ(RecapAbsRetNombreLignes(kEvenementRetard), 1u);
-    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementRetard, 1));
-    EXPECT_EQ(LigneEvenementCourante().Source, retard);
+    const LigneEvenementEleve* ligneRetard = LigneRecapAbsRet(kEvenementRetard, 1);
+    ASSERT_NE(ligneRetard, nullptr);
+    EXPECT_EQ(ligneRetard->Source, retard);
     // Tuesday 22 at 8h, week 4: the French course that replaced the maths.
-    EXPECT_EQ(TexteMatiereRetardRecap(), "FRANCAIS");
-    EXPECT_FALSE(RecapAbsRetAllerALaLigne(kEvenementRetard, 2));
+    EXPECT_EQ(TexteMatiereRetardRecap(*ligneRetard), "FRANCAIS");
+    EXPECT_EQ(LigneRecapAbsRet(kEvenementRetard, 2), nullptr);
 
     const auto ia = int32_t(a), ib = int32_t(b), ic = int32_t(c);
     struct Cas {
@@ -206,8 +204,8 @@ TEST_F(RecapAbsRet_, TrisEtRangsDesListes) {
         TrierAffichageDesAbsences(k.colonne, kDJRecapBrutes);
         EXPECT_EQ(Absences(), k.ordre) << k.colonne;
     }
-    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementRetard, 1));
-    EXPECT_EQ(LigneEvenementCourante().Source, retard);
+    ASSERT_NE(LigneRecapAbsRet(kEvenementRetard, 1), nullptr);
+    EXPECT_EQ(LigneRecapAbsRet(kEvenementRetard, 1)->Source, retard);
 }
 
 // Lateness sorted on the subject follows the subjects' labels (FRANCAIS, LATIN, MATHS), not the order
@@ -224,17 +222,17 @@ TEST_F(RecapAbsRet_, RetardsTriesSurLeLibelleDeLaMatiere) {
     ASSERT_TRUE(RemplirRecapAbsRetEleve(e.alice, kRecapRetards));
     const auto ordre = [] {
         std::vector<std::string> v;
-        for (uint32_t r = 1; RecapAbsRetAllerALaLigne(kEvenementRetard, r); ++r) v.push_back(TexteMatiereRetardRecap());
+        for (const LigneEvenementEleve& l : LignesRecapAbsRet(kEvenementRetard)) v.push_back(TexteMatiereRetardRecap(l));
         return v;
     };
     TrierAffichageDesRetards(4);
     EXPECT_EQ(ordre(), (std::vector<std::string>{"FRANCAIS", "LATIN", "MATHS"}));
-    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementRetard, 1));
-    EXPECT_EQ(LigneEvenementCourante().Source, francais);
+    ASSERT_NE(LigneRecapAbsRet(kEvenementRetard, 1), nullptr);
+    EXPECT_EQ(LigneRecapAbsRet(kEvenementRetard, 1)->Source, francais);
     TrierAffichageDesRetards(1);
     EXPECT_EQ(ordre(), (std::vector<std::string>{"MATHS", "LATIN", "FRANCAIS"}));
-    ASSERT_TRUE(RecapAbsRetAllerALaLigne(kEvenementRetard, 3));
-    EXPECT_EQ(LigneEvenementCourante().Source, francais);
+    ASSERT_NE(LigneRecapAbsRet(kEvenementRetard, 3), nullptr);
+    EXPECT_EQ(LigneRecapAbsRet(kEvenementRetard, 3)->Source, francais);
 }
 
 } // namespace
