@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/TexteRicheCorrige.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
@@ -46,6 +47,16 @@ TTexteRicheCorrige* TexteRicheSaisieDiscipline(QWidget* parent, const char* nom,
 std::vector<uint32_t> MotifsSaisieDiscipline() {
     return NumerosDuParcours(UniteObjetsDossier(),
                              [](RappelObjetDossier rappel, void* donnees) { return ObjetsDossierParcourirCategorie(rappel, 0, donnees); });
+}
+
+bool SaisirDateSurPlaceDiscipline(QLabel* champ, double basse, double haute, double& date) {
+    const QRect g = champ->geometry();
+    const vcl::TRect r{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    TypeToucheDeValidation touche{};
+    if (!SaisirDateDansRectangle(champ->parentWidget(), r, true, basse, haute, true, TesterToucheEntree, touche, date) || date == 0)
+        return false;
+    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
+    return date != 0;
 }
 
 TFicheSaisieDiscipline::TFicheSaisieDiscipline(const DescripteurFicheSaisieDiscipline& d, QWidget* owner) : TForm(owner), d_(d) {
@@ -109,6 +120,18 @@ void TFicheSaisieDiscipline::PoserPanneau(int mode, QWidget* hote) {
         PanelFondSaisie->setVisible(visible);
         hide();
     }
+}
+
+void TFicheSaisieDiscipline::Preparer(int mode, bool fixer, bool fermer, QWidget* hote) {
+    Mode = mode;
+    PanelFondSaisie->hide();
+    PanelFixerFiche->setVisible(fixer);
+    LongSetVider(Evenements);
+    PoserPanneau(mode, hote);
+    Disposition = true;
+    RemplirListes();
+    Disposition = false;
+    PanelBoutonFermer->setVisible(fermer);
 }
 
 } // namespace tvl

@@ -60,6 +60,9 @@ QString DateSaisieDiscipline(const char* prefixe, double date);
 TTexteRicheCorrige* TexteRicheSaisieDiscipline(QWidget* parent, const char* nom, int x, int y, int l, int h);
 // The behaviour reasons in label order, as both kinds' reason combos list them.
 std::vector<uint32_t> MotifsSaisieDiscipline();
+// The date picked in place over the field, wherever the panel is docked, from `date` within the
+// bounds and brought to an open day; false when none was.
+bool SaisirDateSurPlaceDiscipline(QLabel* champ, double basse, double haute, double& date);
 // A value's place in the record numbers behind a combo's items; -1 when absent.
 inline int IndexSaisieDiscipline(const std::vector<uint32_t>& v, uint32_t valeur) {
     const auto it = std::find(v.begin(), v.end(), valeur);
@@ -94,6 +97,11 @@ public:
     bool PeutModifier() const { return !Disposition && SaisieAutorisee(); }
     // The entry panel floating in the form (mode 2), else in `hote` or, with none, in the form.
     void PoserPanneau(int mode, QWidget* hote);
+    // The window its screen has just shown in `mode`: the panel hidden until a selection is loaded,
+    // the pin and close buttons as the caller wants them, the panel placed and the lists filled.
+    void Preparer(int mode, bool fixer, bool fermer, QWidget* hote);
+    // The combos' items, the window laying itself out.
+    virtual void RemplirListes() = 0;
     // Every record being entered current in turn, the cursor kept; `action` answers whether the
     // table took the change. A record that cannot be read or refuses is left, the others go on;
     // true when none was left.

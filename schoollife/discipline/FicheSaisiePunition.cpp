@@ -577,14 +577,8 @@ bool PeutModifierSaisiePunition(const TFicheSaisiePunition& f) { return f.PeutMo
 
 void TFicheSaisiePunition::DTDateDemandeDblClick() {
     if (!PeutModifierSaisiePunition(*this)) return;
-    // over the panel wherever it is docked
-    const QRect g = DTDateDemande->geometry();
-    const vcl::TRect r{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     double date = (Champs & kCommunDateDemande) && Ligne.DateDemande != 0 ? Ligne.DateDemande : DateBasse;
-    TypeToucheDeValidation touche{};
-    if (!SaisirDateDansRectangle(DTDateDemande->parentWidget(), r, true, DateBasse, DateHaute, true, TesterToucheEntree, touche, date) || date == 0) return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    if (date == 0) return;
+    if (!SaisirDateSurPlaceDiscipline(DTDateDemande, DateBasse, DateHaute, date)) return;
     PourChaquePunitionSaisie(*this, [date](uint32_t) { return PunitionModifierDateDemande(date); });
     DTDateDemande->setText(DateSaisiePunition(" ", date));
     ApresModificationSaisiePunition(*this, kCommunDateDemande);
@@ -883,15 +877,9 @@ void CreerFicheSaisiePunition(int mode, bool avecBoutonFermer, QWidget* hote, Ap
     if (!ecranSaisiePunition.Afficher(hote, mode)) return;
     TFicheSaisiePunition* f = ficheSaisiePunition;
     f->Appelant = std::move(appelant);
-    f->Mode = mode;
     ModeFicheSaisiePunition = mode;
-    f->PanelFondSaisie->hide();
-    f->PanelFixerFiche->setVisible(f->Appelant.Liste == kListePunitions || f->Appelant.Liste == kListePunitionsProgrammees);
-    AppliquerModeFicheSaisiePunition(false);
-    f->Disposition = true;
-    f->InitialiserCombos();
-    f->Disposition = false;
-    f->PanelBoutonFermer->setVisible(avecBoutonFermer);
+    f->Preparer(mode, f->Appelant.Liste == kListePunitions || f->Appelant.Liste == kListePunitionsProgrammees, avecBoutonFermer,
+                ecranSaisiePunition.Hote());
 }
 
 void AfficherSaisiePunitions(const LignePunition& ligne, const LongSet& selection, ChampsCommunsPunitions champs) {

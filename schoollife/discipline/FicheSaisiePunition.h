@@ -14,7 +14,6 @@
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
-class QMouseEvent;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -126,6 +125,7 @@ public:
     std::vector<uint32_t> Fonctions, Demandeurs, Surveillants, Motifs, Lieux;
 
     void InitialiserCombos();
+    void RemplirListes() override { InitialiserCombos(); }
     void RemplirComboHeures();
     void RemplirComboPersonnes(QComboBox* combo, uint32_t fonction, std::vector<uint32_t>& personnes);
     void RemplirComboDureeExclusion();

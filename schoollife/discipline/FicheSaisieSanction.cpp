@@ -508,17 +508,9 @@ double TFicheSaisieSanction::CalculerFinSanction(double debut) const {
 
 void TFicheSaisieSanction::DTDateDemandeDblClick() {
     if (!PeutModifierSaisieSanction(*this) || SaisieDureeEnCours) return;
-    const QRect g = DTDateDemande->geometry();
-    const vcl::TRect r{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     double date = (ValeursCommunes & kCommunSanctionDate) && LigneSanctionSaisie.DateDecision != 0 ? LigneSanctionSaisie.DateDecision
                                                                                                    : DebutAutorise;
-    TypeToucheDeValidation touche{};
-    if (!SaisirDateDansRectangle(DTDateDemande->parentWidget(), r, true, DebutAutorise, FinAutorisee, true, TesterToucheEntree, touche,
-                                 date) ||
-        date == 0)
-        return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    if (date == 0) return;
+    if (!SaisirDateSurPlaceDiscipline(DTDateDemande, DebutAutorise, FinAutorisee, date)) return;
     // a sanction that refuses keeps its date, and the field its text
     if (PourChaqueEvenement([date](uint32_t) { return SanctionModifierDate(date); })) {
         DTDateDemande->setText(DateSaisieSanction(date));
@@ -717,16 +709,8 @@ void OuvrirSaisieSanction(int mode, bool avecBoutonFermer, QWidget* hote, Appela
     if (!ecranSaisieSanction.Afficher(hote, mode)) return;
     TFicheSaisieSanction* f = ficheSaisieSanction;
     f->Appelant = std::move(appelant);
-    f->Mode = mode;
     ModeFenetreSanction = mode;
-    f->PanelFondSaisie->hide();
-    f->PanelFixerFiche->setVisible(f->Appelant.Ecran == kEcranListeSanctions);
-    LongSetVider(f->SanctionsEnSaisie);
-    AppliquerModeSaisieSanction(false);
-    f->Disposition = true;
-    f->RemplirListes();
-    f->Disposition = false;
-    f->PanelBoutonFermer->setVisible(avecBoutonFermer);
+    f->Preparer(mode, f->Appelant.Ecran == kEcranListeSanctions, avecBoutonFermer, ecranSaisieSanction.Hote());
 }
 
 void ChargerSaisieSanction(const LigneSanction& ligne, const LongSet& selection, ChampsCommunsSanctions champs) {

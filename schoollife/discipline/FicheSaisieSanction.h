@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -136,7 +135,7 @@ public:
     // The record numbers behind the combo items (item 0 of the deciders the blank one).
     std::vector<uint32_t> Objets, Decideurs;
 
-    void RemplirListes();
+    void RemplirListes() override;
     void RemplirDurees();
     void DefinirTitre();
     void CalculerBornes();
