@@ -25,8 +25,10 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/LignesSanctions.h"
+#include "schoollife/discipline/CreationDiscipline.h"
 #include "schoollife/discipline/ListesCreationDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -49,32 +51,47 @@ namespace {
 TFicheCreationSanction* ficheCreationSanction = nullptr;
 
 constexpr int kLargeurCreationSanction = 460;
-constexpr int kHauteurDateCreationSanction = 30;
 constexpr int kHauteurListesCreationSanction = 260;
-constexpr int kHauteurBoutonsCreationSanction = 40;
 constexpr int kHauteurTitreCreationSanction = 20;
 constexpr int kHauteurLabelDossierCreationSanction = 46;
 constexpr int kHauteurChoixDossierCreationSanction = 44;
 constexpr uint8_t kCategorieComportementCreationSanction = 0;
 constexpr uint32_t kFormatCreationSanction = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
-bool AllerANatureCreationSanction(int position) {
-    TTableStockage* t = UniteNaturesSanction().Table();
-    return t && position > 0 && StockageAllerALaPosition(t, UniteNaturesSanction().Description().IndexNom, uint32_t(position));
+bool DroitNaturesCreationSanction() { return AdministrationEcrans.AutoriseParametrerSanctions(); }
+bool DroitSaisieCreationSanction() { return AdministrationEcrans.AutoriseSaisieSanction(); }
+std::vector<uint32_t> NaturesCreationSanction() {
+    return NumerosDansIndex(UniteNaturesSanction(), UniteNaturesSanction().Description().IndexNom);
+}
+std::string NomNatureCreationSanction(uint32_t nature) {
+    const auto r = LireEnregistrement<NatureSanction>(nature);
+    return r ? r->Libelle.Texte() : std::string();
 }
 
-uint32_t NatureALaPositionCreationSanction(uint32_t position) {
-    TTableStockage* t = UniteNaturesSanction().Table();
-    return t && position > 0 ? StockageRecordALaPosition(t, position, UniteNaturesSanction().Description().IndexNom) : 0;
-}
-uint32_t PositionNatureCreationSanction(uint32_t nature) {
-    TTableStockage* t = UniteNaturesSanction().Table();
-    return t && LireEnregistrement<NatureSanction>(nature) ? StockagePositionDuRecord(t, nature, UniteNaturesSanction().Description().IndexNom) : 0;
-}
-
-bool AllerAMotifCreationSanction(int position) {
-    return position > 0 && ObjetsDossierAllerAuNieme(uint32_t(position), kCategorieComportementCreationSanction);
-}
+const DescripteurCreationDiscipline kDescripteurCreationSanction{
+    "FicheCreationSanction",
+    "EcnCreationSanctionTitre",
+    "Label1",
+    "EcnCreationSanctionDateDeLaSanction",
+    120,
+    "PanelListeSanction",
+    "TitreSanction",
+    "EcnCreationSanctionChoisissezLaSanction",
+    "ListeSanction",
+    "PanelListeMotif",
+    "TitreMotif",
+    "EcnCreationSanctionChoisissezLeMotif",
+    kCategorieComportementCreationSanction,
+    false,
+    false,
+    1,
+    DroitNaturesCreationSanction,
+    DroitSaisieCreationSanction,
+    DroitSaisieCreationSanction,
+    NaturesCreationSanction,
+    NomNatureCreationSanction,
+    PositionLigneSanction,
+};
 
 TDessinColonne TitreColonneCreationSanction(std::string texte) {
     return [texte = std::move(texte)](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
@@ -85,18 +102,6 @@ TDessinColonne TitreColonneCreationSanction(std::string texte) {
         c.Font.SetStyle(fsBold);
         DessinerTexteCellule(c, r, 2, 0, texte, kFormatCreationSanction);
     };
-}
-
-// A list of one column whose creation row exists only with the right.
-void DeclarerListeCreationSanction(TVyxStringList* l, const char* nom, int largeur, bool creation, TDessinColonne cellule,
-                                   TEditionColonne edition) {
-    l->SetFixedCols(0);
-    l->SetFixedRows(creation ? 1 : 0);
-    l->SetVyxOptions(creation ? (AvecMultiSelec | AvecCreation) : AvecMultiSelec);
-    l->SetCreateBitmap(TCreateBitmap::cbNone);
-    l->SetScrollBars(TScrollStyle::ssVertical);
-    l->AjouterColonne(nom, largeur, nullptr, creation ? TDessinColonne(DessinerLigneCreationDiscipline) : TDessinColonne(), std::move(cellule),
-                      std::move(edition), "");
 }
 
 std::string LibelleObjetCreationSanction(uint32_t n) {
@@ -113,18 +118,17 @@ std::string NomActeurCreationSanction(uint32_t n) {
 }
 
 // The sanction put in the pupil's ticked file, checked as it now stands (still his behaviour file,
-// without a sanction), which takes the sanction's reason; none is left outside a file. The table
-// stays on the new sanction.
-bool CreerDansDossierCreationSanction(const Sanction& r, uint32_t dossier, uint32_t motif) {
-    TTableStockage* ts = UniteSanctions().Table();
-    TTableStockage* td = UniteDossiers().Table();
-    if (!ts || !td || !StockageAllerAuRecord(td, dossier)) return false;
-    const Dossier d = DossierCourant();
-    if (d.Eleve != r.Eleve || d.Categorie != kCategorieComportementCreationSanction || DossierContientSanction()) return false;
-    if (!SanctionCreer(r)) return false;
-    const uint32_t sanction = StockageNumeroRecordCourant(ts);
+// without a sanction), which takes the sanction's reason; none is left outside a file. The new
+// sanction's number, 0 when none was made.
+uint32_t CreerDansDossierCreationSanction(const Sanction& r, uint32_t dossier, uint32_t motif) {
+    const std::optional<Dossier> d = LireEnregistrement<Dossier>(dossier);
+    if (!UniteSanctions().Table() || !d || d->Eleve != r.Eleve || d->Categorie != kCategorieComportementCreationSanction ||
+        SurEnregistrement(UniteDossiers(), dossier, [] { return DossierContientSanction(); }))
+        return 0;
+    if (!SanctionCreer(r)) return 0;
+    const uint32_t sanction = NumeroCourant(UniteSanctions());
     bool range = false;
-    if (StockageAllerAuRecord(td, dossier) && (d.Objet == motif || DossierModifierObjet(motif))) {
+    if (SurEnregistrement(UniteDossiers(), dossier, [&] { return d->Objet == motif || DossierModifierObjet(motif); })) {
         ElementDossier e;
         ElementDossierVider(e);
         e.Dossier = dossier;
@@ -132,48 +136,14 @@ bool CreerDansDossierCreationSanction(const Sanction& r, uint32_t dossier, uint3
         e.Enregistrement = sanction;
         range = ElementDossierCreer(e);
     }
-    if (!StockageAllerAuRecord(ts, sanction)) return false;
-    if (!range) SanctionDetruire();
-    return range;
+    if (!range) SurEnregistrement(UniteSanctions(), sanction, [] { SanctionDetruire(); });
+    return range ? sanction : 0;
 }
 
 } // namespace
 
-TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheCreationSanction");
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    Position = TPosition::poScreenCenter;
-    SetCaption(TraduireCle("EcnCreationSanctionTitre"));
-    SetBounds(0, 0, kLargeurCreationSanction, 400);
-
-    PanelTitreDate = PanneauCreationDiscipline(this, "PanelTitreDate", TAlign::alTop);
-    PanelTitreDate->SetHeight(kHauteurDateCreationSanction);
-    Label1 = vcl::Child<TLabel>(PanelTitreDate, "Label1");
-    Label1->SetCaption(TraduireCle("EcnCreationSanctionDateDeLaSanction"));
-    Label1->Font().SetStyle(fsBold);
-    Label1->SetBounds(8, 7, 150, 18);
-    DTDateDemande = vcl::Child<TVyxPanel>(PanelTitreDate, "DTDateDemande");
-    DTDateDemande->SetBevelOuter(TBevelCut::bvLowered);
-    DTDateDemande->SetAlignment(TAlignment::taLeftJustify);
-    DTDateDemande->SetColor(clWhite);
-    DTDateDemande->SetBounds(160, 4, 120, 22);
-    DTDateDemande->OnClick = [](TObject*) { TerminerSaisieEnCours(false); };
-    DTDateDemande->OnDblClick = [this](TObject*) { DTDateDemandeDblClick(); };
-
-    PanelBoutons = PanneauCreationDiscipline(this, "PanelBoutons", TAlign::alBottom);
-    PanelBoutons->SetHeight(kHauteurBoutonsCreationSanction);
-    BtnAnnuler = new TBoutonDialogue(PanelBoutons, true);
-    BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
-    BtnValider = new TBoutonDialogue(PanelBoutons, false);
-    BtnValider->setObjectName("BtnValider");
-    BtnValider->SetCaption(TraduireCle("TvlConstValider"));
-    BtnAnnuler->setAutoDefault(false);
-    BtnValider->setAutoDefault(false);
-    BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
-    BtnValider->OnClick = [this](TObject*) {
-        if (PeutValider()) SetModalResult(mrOk);
-    };
+TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TFicheCreationDiscipline(kDescripteurCreationSanction, owner) {
+    Label1 = EtiquetteDate;
 
     PanelFondDossier = PanneauCreationDiscipline(this, "PanelFondDossier", TAlign::alBottom);
     TitreDossier = TitreCreationDiscipline(PanelFondDossier, "TitreDossier", "EcnCreationSanctionChoisissezLeDossier");
@@ -193,73 +163,12 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     ListeDossier = vcl::Child<TVyxStringList>(PanelFondDossier, "ListeDossier");
     PanelFondDossier->Hide();
 
-    PanelListes = PanneauCreationDiscipline(this, "PanelListes", TAlign::alClient);
-    PanelListeSanction = PanneauCreationDiscipline(PanelListes, "PanelListeSanction", TAlign::alLeft);
-    TitreSanction = TitreCreationDiscipline(PanelListeSanction, "TitreSanction", "EcnCreationSanctionChoisissezLaSanction");
-    ListeSanction = vcl::Child<TVyxStringList>(PanelListeSanction, "ListeSanction");
-    ListeSanction->SetAlign(TAlign::alClient);
-    PanelListeMotif = PanneauCreationDiscipline(PanelListes, "PanelListeMotif", TAlign::alClient);
-    TitreMotif = TitreCreationDiscipline(PanelListeMotif, "TitreMotif", "EcnCreationSanctionChoisissezLeMotif");
-    ListeMotifSanction = vcl::Child<TVyxStringList>(PanelListeMotif, "ListeMotifSanction");
-    ListeMotifSanction->SetAlign(TAlign::alClient);
-
-    const bool parametres = AdministrationEcrans.ParametresGenerauxOfferts();
-    const bool natures = parametres && AdministrationEcrans.AutoriseParametrerSanctions();
-    const bool motifs = parametres && AdministrationEcrans.AutoriseSaisieSanction();
-    // only the creation row edits: it opens the settings on the sanctions tab
-    auto ouvrirParametres = [this](int page) {
-        return [this, page](TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
-            continuer = false;
-            if (!(l->EtatSaisie & esCreation)) return;
-            const std::vector<uint32_t> natures = ChoixCreationDiscipline(ListeSanction, NatureALaPositionCreationSanction);
-            const std::vector<uint32_t> motifs = ChoixCreationDiscipline(ListeMotifSanction, MotifALaPositionCreationDiscipline);
-            SauverPositionsTables();
-            AdministrationEcrans.OuvrirParametresGeneraux(4, page);
-            RestaurerPositionsTables();
-            Compter();
-            RechoisirCreationDiscipline(ListeSanction, natures, PositionNatureCreationSanction);
-            RechoisirCreationDiscipline(ListeMotifSanction, motifs, PositionMotifCreationDiscipline);
-            Disposer();
-            MettreAJourValider();
-        };
-    };
-
-    DeclarerListeCreationSanction(
-        ListeSanction, "1", 214, natures,
-        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
-            TCanvas& c = l->Canvas();
-            PreparerCouleursCreationDiscipline(c, r, etat);
-            DessinerTexteCellule(c, r, 2, 0, NatureSanctionCourante().Libelle.Texte(), kFormatCreationSanction);
-        },
-        ouvrirParametres(1));
-    ListeSanction->SurAccederAuPremier = [this](TObject*, TListCoord c) {
-        return AllerANatureCreationSanction(c.Y - ListeSanction->FixedRows() + 1);
-    };
-    ListeSanction->SurAvancer = ListeSanction->SurAccederAuPremier;
-    ListeSanction->SurSauverPointeurs = [](TObject*) { UniteNaturesSanction().SauverPosition(); };
-    ListeSanction->SurRestaurerPointeurs = [](TObject*) { UniteNaturesSanction().RestaurerPosition(); };
-    // a new nature asks for its reason again
-    ListeSanction->SurSelection = [this](TObject*) {
-        ListeMotifSanction->ViderSelection();
-        ListeMotifSanction->Invalidate();
-        MettreAJourValider();
-    };
-
-    DeclarerListeCreationSanction(
-        ListeMotifSanction, "2", 216, motifs,
-        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState etat) {
-            TCanvas& c = l->Canvas();
-            PreparerCouleursCreationDiscipline(c, r, etat);
-            DessinerTexteCellule(c, r, 2, 0, ObjetDossierCourant().Libelle.Texte(), kFormatCreationSanction);
-        },
-        ouvrirParametres(0));
-    ListeMotifSanction->SurAccederAuPremier = [this](TObject*, TListCoord c) {
-        return AllerAMotifCreationSanction(c.Y - ListeMotifSanction->FixedRows() + 1);
-    };
-    ListeMotifSanction->SurAvancer = ListeMotifSanction->SurAccederAuPremier;
-    ListeMotifSanction->SurSauverPointeurs = [](TObject*) { UniteObjetsDossier().SauverPosition(); };
-    ListeMotifSanction->SurRestaurerPointeurs = [](TObject*) { UniteObjetsDossier().RestaurerPosition(); };
-    ListeMotifSanction->SurSelection = [this](TObject*) { MettreAJourValider(); };
+    PoserListes();
+    PanelListeSanction = PanelNatures;
+    TitreSanction = TitreNatures;
+    ListeSanction = ListeNatures;
+    PanelListeMotif = PanelMotifs;
+    TitreMotif = TitreMotifs;
 
     // the files: a click on the tick column ticks, nothing else edits
     ListeDossier->SetFixedCols(0);
@@ -334,21 +243,13 @@ TFicheCreationSanction::TFicheCreationSanction(QWidget* owner) : TForm(owner) {
     MettreAJourValider();
 }
 
-void TFicheCreationSanction::Compter() {
-    ListeSanction->DefinirNombreLignes(int(NaturesSanctionNombre()), 0, 0);
-    ListeMotifSanction->DefinirNombreLignes(int(ObjetsDossierCompter(kCategorieComportementCreationSanction)), 0, 0);
-    ListeSanction->Invalidate();
-    ListeMotifSanction->Invalidate();
-}
-
 void TFicheCreationSanction::RemplirDossiers() {
     Dossiers.clear();
     TTableStockage* t = UniteDossiers().Table();
     if (ElevesClasses.size() != 1 || !t) return;
     struct Collecte {
         std::vector<LigneDossierCreationSanction>* V;
-        TTableStockage* T;
-    } collecte{&Dossiers, t};
+    } collecte{&Dossiers};
     EleveParcourirDossiersCategorie(
         ElevesClasses.front().first,
         [](void* p) {
@@ -357,8 +258,8 @@ void TFicheCreationSanction::RemplirDossiers() {
             if (DossierContientSanction()) return false;
             const Dossier d = DossierCourant();
             LigneDossierCreationSanction l;
-            l.Dossier = StockageNumeroRecordCourant(c->T);
-            l.Position = StockagePositionDuRecord(c->T, l.Dossier, UniteDossiers().Description().IndexNom);
+            l.Dossier = NumeroCourant(UniteDossiers());
+            l.Position = PositionDansIndex(UniteDossiers(), l.Dossier, UniteDossiers().Description().IndexNom);
             l.Motif = LibelleObjetCreationSanction(d.Objet);
             if (d.Agent && AgentExiste(d.Agent)) FormaterNomAgent(d.Agent, 2, false, false, l.Agent);
             l.Lieu = NomLieuCreationSanction(d.Lieu);
@@ -400,31 +301,9 @@ void TFicheCreationSanction::Disposer() {
     PanelListeSanction->SetWidth(largeurForme / 2 - 4);
     // each list's one column 2 pixels narrower than the list, less the scroll bar when not all rows
     // show; sizes read from the panels: the lists take theirs only once the form is laid out
-    auto ajuster = [](TVyxStringList* l, int largeurListe) {
-        int largeur = largeurListe - 2;
-        int hauteurLignes = 0;
-        for (int row = 0; row < l->RowCount(); ++row) hauteurLignes += l->LireHauteurLigne(row) + 1;
-        if (hauteurLignes > kHauteurListesCreationSanction - kHauteurTitreCreationSanction - 4)
-            largeur -= l->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        l->EcrireLargeurColonne(1, std::max(20, largeur));
-    };
-    ajuster(ListeSanction, PanelListeSanction->Width());
-    ajuster(ListeMotifSanction, largeurForme - PanelListeSanction->Width());
-}
-
-uint32_t TFicheCreationSanction::NatureChoisie() const {
-    if (ListeSanction->NombreLignesSelectionnees() != 1) return 0;
-    TTableStockage* t = UniteNaturesSanction().Table();
-    if (!t) return 0;
-    return StockageRecordALaPosition(t, uint32_t(ListeSanction->LigneSelectionnee(1)), UniteNaturesSanction().Description().IndexNom);
-}
-
-uint32_t TFicheCreationSanction::MotifChoisi() const {
-    if (ListeMotifSanction->NombreLignesSelectionnees() != 1) return 0;
-    TTableStockage* t = UniteObjetsDossier().Table();
-    if (!t) return 0;
-    TPositionSauvee garde(t);
-    return AllerAMotifCreationSanction(ListeMotifSanction->LigneSelectionnee(1)) ? StockageNumeroRecordCourant(t) : 0;
+    const int hauteur = kHauteurListesCreationSanction - kHauteurTitreCreationSanction - 4;
+    AjusterColonne(ListeSanction, PanelListeSanction->Width() - 2, hauteur);
+    AjusterColonne(ListeMotifSanction, largeurForme - PanelListeSanction->Width() - 2, hauteur);
 }
 
 uint32_t TFicheCreationSanction::DossierCoche() const {
@@ -436,8 +315,6 @@ uint32_t TFicheCreationSanction::DossierCoche() const {
 bool TFicheCreationSanction::PeutValider() const {
     return NatureChoisie() != 0 && MotifChoisi() != 0 && (RBCreerDossier->isChecked() || DossierCoche() != 0);
 }
-
-void TFicheCreationSanction::MettreAJourValider() { BtnValider->setEnabled(PeutValider()); }
 
 void TFicheCreationSanction::RBChoixDossierClick() {
     ListeDossier->ViderSelection();
@@ -460,19 +337,10 @@ void TFicheCreationSanction::BasculerDossier(int ligne) {
     MettreAJourValider();
 }
 
-void TFicheCreationSanction::AfficherDate() { DTDateDemande->SetCaption(" " + FormaterDateHeure("dd/mm/yyyy", TDateTime(DateSanction))); }
-
-void TFicheCreationSanction::Preparer(std::vector<std::pair<uint32_t, uint32_t>> elevesClasses) {
-    ElevesClasses = std::move(elevesClasses);
+void TFicheCreationSanction::ElevesPrepares() {
     RemplirDossiers();
     Disposer();
     MettreAJourValider();
-    DateSanction = DateProposeeCreationDiscipline(ElevesClasses, DateBasse, DateHaute);
-    AfficherDate();
-}
-
-void TFicheCreationSanction::DTDateDemandeDblClick() {
-    if (SaisirDateCreationDiscipline(DTDateDemande, DateBasse, DateHaute, DateSanction)) AfficherDate();
 }
 
 int TFicheCreationSanction::CreerSanctions(std::vector<uint32_t>& lignes) {
@@ -484,8 +352,7 @@ int TFicheCreationSanction::CreerSanctions(std::vector<uint32_t>& lignes) {
     if (!nouveau && dossier == 0) return 0;
     TPositionSauvee natures(UniteNaturesSanction().Table()), objets(UniteObjetsDossier().Table()), eleves(UniteEleves().Table()),
         classes(UniteClasses().Table()), dossiers(UniteDossiers().Table()), sanctions(ts);
-    std::vector<uint32_t> creees;
-    for (const auto& [eleve, classe] : ElevesClasses) {
+    return CreerPourChaqueEleve(lignes, [&](uint32_t eleve, uint32_t classe) -> uint32_t {
         Sanction r;
         SanctionVider(r);
         r.ObjetDossier = motif;
@@ -498,32 +365,20 @@ int TFicheCreationSanction::CreerSanctions(std::vector<uint32_t>& lignes) {
             // that a file gone or given a sanction meanwhile is seen before anything is written, and
             // they see the sanction with its file or not at all
             TCrochetTable crochet;
-            if (nouveau ? SanctionCreerDansDossier(r, motif) : CreerDansDossierCreationSanction(r, dossier, motif))
-                numero = StockageNumeroRecordCourant(ts);
+            if (!nouveau)
+                numero = CreerDansDossierCreationSanction(r, dossier, motif);
+            else if (SanctionCreerDansDossier(r, motif))
+                numero = NumeroCourant(UniteSanctions());
         }
-        if (numero == 0 || !StockageAllerAuRecord(ts, numero)) continue;
-        creees.push_back(numero);
-        AjouterLigneSanction(nullptr, classe);
-    }
-    // read once every row is in: a row added later may sort before an earlier one
-    for (uint32_t s : creees)
-        if (const uint32_t position = PositionLigneSanction(s)) lignes.push_back(position);
-    std::sort(lignes.begin(), lignes.end());
-    return int(creees.size());
+        // the row is made from the sanction as it stands once the bracket is closed
+        return SurEnregistrement(UniteSanctions(), numero, [&] { AjouterLigneSanction(nullptr, classe); }) ? numero : 0;
+    });
 }
 
 bool CreerSanctionsElevesSelectionnes(uint32_t eleves, std::vector<uint32_t>& lignes) {
-    lignes.clear();
-    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses = ElevesClassesCreationDiscipline(eleves);
-    if (elevesClasses.empty() || !AdministrationEcrans.AutoriseSaisieSanction()) return false;
-    if (ficheCreationSanction && DesinscrireFicheOuverte(ficheCreationSanction)) delete ficheCreationSanction;
-    ficheCreationSanction = new TFicheCreationSanction;
-    TFicheCreationSanction* f = ficheCreationSanction;
-    f->Preparer(std::move(elevesClasses));
-    const bool valide = f->ShowModal() == mrOk && f->PeutValider();
-    const int creees = valide ? f->CreerSanctions(lignes) : 0;
-    f->Dossiers.clear();
-    InscrireFicheOuverte(f, &ficheCreationSanction);
+    const int creees = ExecuterCreationDiscipline(ficheCreationSanction, kDescripteurCreationSanction, eleves, lignes,
+                                                  [&](TFicheCreationSanction& f) { return f.CreerSanctions(lignes); });
+    if (ficheCreationSanction) ficheCreationSanction->Dossiers.clear();
     return creees > 0;
 }
 

@@ -4,19 +4,13 @@
 // for a single pupil, one of his behaviour files that holds no sanction yet.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "controls/VclListe.h"
-#include "controls/VclPanel.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "schoollife/discipline/CreationDiscipline.h"
 
 class QRadioButton;
 
 namespace tvl {
-
-class TBoutonDialogue;
 
 // Runs the dialog for the `eleves` pupils selected in the docked pupil panel; on validation creates
 // one sanction each (a pupil whose sanction or file is refused is skipped) and adds its row to the
@@ -33,20 +27,19 @@ struct LigneDossierCreationSanction {
     bool Coche = false;
 };
 
-class TFicheCreationSanction : public vcl::TForm {
+// The sanctions' descriptor of the creation dialog both kinds share, with the sanctions' own rules:
+// a reason is wanted, and for a single pupil his behaviour files without a sanction are offered
+// above the buttons.
+class TFicheCreationSanction : public TFicheCreationDiscipline {
 public:
     explicit TFicheCreationSanction(QWidget* owner = nullptr);
 
-    TVyxPanel* PanelTitreDate;
     vcl::TLabel* Label1;
-    TVyxPanel* DTDateDemande;
-    TVyxPanel* PanelListes;
     TVyxPanel* PanelListeSanction;
     TVyxPanel* TitreSanction;
     TVyxStringList* ListeSanction;
     TVyxPanel* PanelListeMotif;
     TVyxPanel* TitreMotif;
-    TVyxStringList* ListeMotifSanction;
     TVyxPanel* PanelFondDossier;
     TVyxPanel* TitreDossier;
     vcl::TLabel* LabelDossier;
@@ -54,38 +47,27 @@ public:
     QRadioButton* RBCreerDossier;
     QRadioButton* RBDossierExistant;
     TVyxStringList* ListeDossier;
-    TVyxPanel* PanelBoutons;
-    TBoutonDialogue* BtnAnnuler;
-    TBoutonDialogue* BtnValider;
 
-    // The pupils of the panel, in its order, each with the class of his row.
-    std::vector<std::pair<uint32_t, uint32_t>> ElevesClasses;
-    double DateSanction = 0, DateBasse = 0, DateHaute = 0;
+    double& DateSanction = DateChoisie;
     // Filled only for a single pupil.
     std::vector<LigneDossierCreationSanction> Dossiers;
 
-    // The nature selected when exactly one is; 0 otherwise.
-    uint32_t NatureChoisie() const;
-    // The reason selected when exactly one is; 0 otherwise.
-    uint32_t MotifChoisi() const;
     // The ticked file; 0 none.
     uint32_t DossierCoche() const;
-    bool PeutValider() const;
-    void Preparer(std::vector<std::pair<uint32_t, uint32_t>> elevesClasses);
-    void DTDateDemandeDblClick();
+    bool PeutValider() const override;
     void RBChoixDossierClick();
     // The tick of the file row (from 0) reversed, at most one row ticked.
     void BasculerDossier(int ligne);
     // One sanction per pupil; the rows' positions added to `lignes`; how many were created.
     int CreerSanctions(std::vector<uint32_t>& lignes);
 
+protected:
+    void ElevesPrepares() override;
+    void Disposer() override;
+
 private:
     int ligneDossier_ = -1;
-    void Compter();
     void RemplirDossiers();
-    void Disposer();
-    void AfficherDate();
-    void MettreAJourValider();
 };
 
 } // namespace tvl

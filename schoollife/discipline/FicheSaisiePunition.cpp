@@ -51,19 +51,6 @@
 
 namespace tvl {
 
-TPanneauDatePunition::TPanneauDatePunition(QWidget* parent) : QLabel(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setCursor(Qt::PointingHandCursor);
-}
-void TPanneauDatePunition::mousePressEvent(QMouseEvent* e) {
-    // a date chosen while a cell of the list is being typed keeps that cell's value
-    if (e->button() == Qt::LeftButton) TerminerSaisieEnCours(false);
-    QLabel::mousePressEvent(e);
-}
-void TPanneauDatePunition::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && isEnabled() && SurDoubleClic) SurDoubleClic();
-}
-
 int ModeFicheSaisiePunition = 0;
 
 namespace {
@@ -71,25 +58,29 @@ namespace {
 TFicheSaisiePunition* ficheSaisiePunition = nullptr;
 bool ficheSaisiePunitionCreee = false;
 
-constexpr int kLargeurFicheSaisiePunition = 420;
-constexpr int kLongueurTexteSaisiePunition = 255;
 // The staff functions as the combos list them: by name, the inspectors' left out.
 constexpr uint32_t kIndexNomFonctionsSaisiePunition = 2;
 
-QString TexteSaisiePunition(const char* cle) { return vcl::AnsiToQString(TraduireCle(cle)); }
-QString DateSaisiePunition(const char* prefixe, double date) {
-    return vcl::AnsiToQString(std::string(prefixe) + DateEnTexteCourt(TDateTime(date)));
-}
-
 bool SaisieAutoriseePunition() { return AdministrationEcrans.AutoriseSaisiePunition(); }
+TUniteTable& UnitePunitionsSaisie() { return UnitePunitions(); }
 
-TTexteRicheCorrige* TexteSaisieSaisiePunition(QWidget* parent, const char* nom, int x, int y, int l, int h) {
-    auto* t = new TTexteRicheCorrige(parent);
-    t->setObjectName(nom);
-    t->setGeometry(x, y, l, h);
-    t->DefinirLongueurMax(kLongueurTexteSaisiePunition);
-    return t;
+const DescripteurFicheSaisieDiscipline kDescripteurSaisiePunition{
+    "FicheSaisiePunition", "EcnSaisiePunitionTitreFiche", "PanelTitreSaisiePunition", "EcnSaisiePunitionFermer", 500, 480,
+    SaisieAutoriseePunition, UnitePunitionsSaisie,
+};
+
+QString TexteSaisiePunition(const char* cle) { return TexteSaisieDiscipline(cle); }
+QString DateSaisiePunition(const char* prefixe, double date) { return DateSaisieDiscipline(prefixe, date); }
+
+// Every selected punishment current in turn, its row made again when it was changed.
+template <class F> void PourChaquePunitionSaisie(TFicheSaisiePunition& f, F&& action) {
+    f.PourChaqueEvenement([&](uint32_t n) {
+        if (!action(n)) return false;
+        ActualiserLignePunition(n);
+        return true;
+    });
 }
+
 QWidget* SectionSaisiePunition(QWidget* parent, const char* nom, QLabel*& titre) {
     auto* s = new QWidget(parent);
     s->setObjectName(nom);
@@ -99,59 +90,34 @@ QWidget* SectionSaisiePunition(QWidget* parent, const char* nom, QLabel*& titre)
     QFont f = titre->font();
     f.setBold(true);
     titre->setFont(f);
-    titre->setGeometry(5, 2, kLargeurFicheSaisiePunition - 20, 18);
+    titre->setGeometry(5, 2, kLargeurFicheSaisieDiscipline - 20, 18);
     return s;
 }
 
-// Every selected punishment current in turn; `action` answers whether it was changed. A punishment
-// that cannot be read or refuses the change is left, the others go on.
-template <class F> void PourChaquePunitionSaisie(const LongSet& selection, F&& action) {
-    TTableStockage* t = UnitePunitions().Table();
-    if (!t) return;
-    TPositionSauvee garde(t);
-    for (uint32_t i = 1; i <= selection.Nombre; ++i) {
-        const uint32_t n = selection[i];
-        if (!StockageAllerAuRecord(t, n)) continue;
-        if (action(n)) ActualiserLignePunition(n);
-    }
+// The staff members of a function, in the function's order.
+std::vector<uint32_t> MembresFonctionSaisiePunition(uint32_t fonction) {
+    return NumerosDuParcours(UniteAgents(),
+                             [fonction](RappelAgent rappel, void* donnees) { return AgentsParcourirFonction(fonction, rappel, donnees); });
 }
 
 bool FonctionAUnSeulMembreSaisiePunition(uint32_t fonction, uint32_t& membre) {
     membre = 0;
     if (fonction == 0 || fonction == RecupererFonctionProfesseur()) return false;
-    uint32_t nombre = 0;
-    AgentsParcourirFonction(
-        fonction,
-        [&](void*) {
-            ++nombre;
-            membre = StockageNumeroRecordCourant(UniteAgents().Table());
-            return nombre > 1;
-        },
-        nullptr);
-    return nombre == 1;
-}
-
-int IndexDeSaisiePunition(const std::vector<uint32_t>& v, uint32_t valeur) {
-    const auto it = std::find(v.begin(), v.end(), valeur);
-    return it == v.end() ? -1 : int(it - v.begin());
+    const std::vector<uint32_t> membres = MembresFonctionSaisiePunition(fonction);
+    if (membres.size() != 1) return false;
+    membre = membres.front();
+    return true;
 }
 
 // Every pupil file element of the punishment put on or off the parents' space; false when one refused.
 bool ModifierPublicationElementsPunition(uint32_t punition, uint8_t web) {
-    struct Publication {
-        uint8_t Web;
-        bool Ok;
-    } p{web, true};
-    TPositionSauvee garde(UniteElementsDossier().Table());
-    ElementsDossierParcourirDe(
-        kElementPunition, punition,
-        [](void* d) {
-            auto* p = static_cast<Publication*>(d);
-            if (!ElementDossierModifierWeb(p->Web)) p->Ok = false;
-            return false;
-        },
-        &p);
-    return p.Ok;
+    const std::vector<uint32_t> elements = NumerosDuParcours(UniteElementsDossier(), [punition](RappelElementDossier rappel, void* donnees) {
+        return ElementsDossierParcourirDe(kElementPunition, punition, rappel, donnees);
+    });
+    bool ok = true;
+    for (uint32_t e : elements)
+        if (!SurEnregistrement(UniteElementsDossier(), e, [web] { return ElementDossierModifierWeb(web); })) ok = false;
+    return ok;
 }
 
 } // namespace
@@ -180,31 +146,9 @@ int32_t PlacesDureeExclusionPunition(uint32_t punition) {
     return std::max(n, 1);
 }
 
-TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheSaisiePunition");
-    SetCaption(TraduireCle("EcnSaisiePunitionTitreFiche"));
-    SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
-    LongSetInitialiser(Selection);
-    const int l = kLargeurFicheSaisiePunition;
-    resize(l, 500);
-
-    PanelFondSaisie = new QWidget(this);
-    PanelFondSaisie->setObjectName("PanelFondSaisie");
-    PanelFondSaisie->setAutoFillBackground(true);
-    PanelFondSaisie->setGeometry(0, 0, l, 480);
-
-    PanelTitreSaisiePunition = new QWidget(PanelFondSaisie);
-    PanelTitreSaisiePunition->setObjectName("PanelTitreSaisiePunition");
-    PanelTitreSaisiePunition->setGeometry(0, 0, l, 24);
-    LabelTitre = EtiquetteSaisieDiscipline(PanelTitreSaisiePunition, "LabelTitre", 5, 3, l - 40);
-    QFont gras = LabelTitre->font();
-    gras.setBold(true);
-    LabelTitre->setFont(gras);
-    PanelFixerFiche = new QWidget(PanelTitreSaisiePunition);
-    PanelFixerFiche->setObjectName("PanelFixerFiche");
-    PanelFixerFiche->setGeometry(l - 30, 0, 26, 24);
-    BtnFixerFiche = BoutonSaisieDiscipline(PanelFixerFiche, "BtnFixerFiche", "^", 2, 1);
-    GlypheFixer = "BSC1_16";
+TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TFicheSaisieDiscipline(kDescripteurSaisiePunition, owner) {
+    const int l = kLargeurFicheSaisieDiscipline;
+    PanelTitreSaisiePunition = PanelTitre;
 
     PanelNotification = SectionSaisiePunition(PanelFondSaisie, "PanelNotification", TitreNotification);
     LabelDate = EtiquetteSaisieDiscipline(PanelNotification, "LabelDate", 5, 26, 90);
@@ -231,9 +175,9 @@ TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TForm(owner) {
     LabelDureeExclusion = EtiquetteSaisieDiscipline(PanelDureeExclusion, "LabelDureeExclusion", 5, 4, 90);
     CBDureeExclusion = ComboSaisieDiscipline(PanelDureeExclusion, "CBDureeExclusion", 100, 2, 140);
     LabelTache = EtiquetteSaisieDiscipline(PanelNotification, "LabelTache", 5, 150, l - 10);
-    EditCommentaireDemande = TexteSaisieSaisiePunition(PanelNotification, "EditCommentaireDemande", 5, 168, l - 15, 44);
+    EditCommentaireDemande = TexteRicheSaisieDiscipline(PanelNotification, "EditCommentaireDemande", 5, 168, l - 15, 44);
     LabelCirconstance = EtiquetteSaisieDiscipline(PanelNotification, "LabelCirconstance", 5, 214, l - 10);
-    EditCirconstance = TexteSaisieSaisiePunition(PanelNotification, "EditCirconstance", 5, 232, l - 15, 44);
+    EditCirconstance = TexteRicheSaisieDiscipline(PanelNotification, "EditCirconstance", 5, 232, l - 15, 44);
     PanelNotification->resize(l, 280);
 
     PanelRealisation = SectionSaisiePunition(PanelFondSaisie, "PanelRealisation", TitreRealisation);
@@ -262,20 +206,10 @@ TFicheSaisiePunition::TFicheSaisiePunition(QWidget* owner) : TForm(owner) {
     DTDateEffective->setObjectName("DTDateEffective");
     DTDateEffective->setGeometry(115, 23, 105, 22);
     LabelCommentaire = EtiquetteSaisieDiscipline(PanelValidation, "LabelCommentaire", 5, 48, l - 10);
-    EditCommentaire = TexteSaisieSaisiePunition(PanelValidation, "EditCommentaire", 5, 66, l - 15, 40);
+    EditCommentaire = TexteRicheSaisieDiscipline(PanelValidation, "EditCommentaire", 5, 66, l - 15, 40);
     PanelValidation->resize(l, 110);
 
-    PanelPublipostage = new QWidget(PanelFondSaisie);
-    PanelPublipostage->setObjectName("PanelPublipostage");
-    PanelPublipostage->hide();
-
-    PanelBoutonFermer = new QWidget(PanelFondSaisie);
-    PanelBoutonFermer->setObjectName("PanelBoutonFermer");
-    PanelBoutonFermer->resize(l, 34);
-    BtnFermer = new QPushButton(PanelBoutonFermer);
-    BtnFermer->setObjectName("BtnFermer");
-    BtnFermer->setText(TexteSaisiePunition("EcnSaisiePunitionFermer"));
-    BtnFermer->setGeometry(l - 100, 4, 90, 26);
+    PoserFin();
 
     // the labels no layout changes
     LabelDemandeur->setText(TexteSaisiePunition("EcnSaisiePunitionDemandeur"));
@@ -363,7 +297,6 @@ void TFicheSaisiePunition::closeEvent(QCloseEvent* e) {
 }
 
 TFicheSaisiePunition::~TFicheSaisiePunition() {
-    LongSetLiberer(Selection);
     if (ficheSaisiePunition == this) {
         ficheSaisiePunition = nullptr;
         ficheSaisiePunitionCreee = false;
@@ -377,15 +310,9 @@ void TFicheSaisiePunition::InitialiserCombos() {
     RemplirComboFonctions(CBFonctionDemandeur);
     RemplirComboFonctions(CBFonctionSurveillant);
     Fonctions.assign(1, 0);
-    if (UniteFonctions().Table()) {
-        TPositionSauvee garde(UniteFonctions().Table());
-        const uint32_t ipr = RecupererFonctionIPR();
-        UniteFonctions().Parcourir(kIndexNomFonctionsSaisiePunition, [&] {
-            const uint32_t n = StockageNumeroRecordCourant(UniteFonctions().Table());
-            if (n != ipr) Fonctions.push_back(n);
-            return false;
-        });
-    }
+    const uint32_t ipr = RecupererFonctionIPR();
+    for (uint32_t n : NumerosDansIndex(UniteFonctions(), kIndexNomFonctionsSaisiePunition))
+        if (n != ipr) Fonctions.push_back(n);
     CBDemandeur->clear();
     CBSurveillant->clear();
     Demandeurs.clear();
@@ -401,15 +328,7 @@ void TFicheSaisiePunition::InitialiserCombos() {
     CBMotif->clear();
     CBMotif->addItem(QString());
     Motifs.assign(1, 0);
-    if (UniteObjetsDossier().Table()) {
-        TPositionSauvee garde(UniteObjetsDossier().Table());
-        ObjetsDossierParcourirCategorie(
-            [](void* d) {
-                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteObjetsDossier().Table()));
-                return false;
-            },
-            0, &Motifs);
-    }
+    for (uint32_t o : MotifsSaisieDiscipline()) Motifs.push_back(o);
     for (size_t i = 1; i < Motifs.size(); ++i)
         if (const auto o = LireEnregistrement<ObjetDossier>(Motifs[i])) CBMotif->addItem(vcl::AnsiToQString(o->Libelle.Texte()));
 
@@ -418,15 +337,7 @@ void TFicheSaisiePunition::InitialiserCombos() {
     CBLieu->clear();
     CBLieu->addItem(QString());
     Lieux.assign(1, 0);
-    if (UniteLieuxDossier().Table()) {
-        TPositionSauvee garde(UniteLieuxDossier().Table());
-        LieuxDossierParcourir(
-            [](void* d) {
-                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteLieuxDossier().Table()));
-                return false;
-            },
-            &Lieux);
-    }
+    for (uint32_t n : NumerosDuParcours(UniteLieuxDossier(), LieuxDossierParcourir)) Lieux.push_back(n);
     for (size_t i = 1; i < Lieux.size(); ++i) CBLieu->addItem(vcl::AnsiToQString(LieuDossierDonnerNom(Lieux[i])));
 }
 
@@ -448,35 +359,19 @@ void TFicheSaisiePunition::RemplirComboPersonnes(QComboBox* combo, uint32_t fonc
     personnes.assign(1, 0);
     std::vector<std::string> noms;
     if (fonction != 0 && fonction == RecupererFonctionProfesseur()) {
-        if (UniteProfesseurs().Table()) {
-            TPositionSauvee garde(UniteProfesseurs().Table());
-            struct Collecte {
-                std::vector<uint32_t>* p;
-                std::vector<std::string>* n;
-            } c{&personnes, &noms};
-            ProfesseursParcourirNonHistoriques(
-                [](void* d) {
-                    auto* c = static_cast<Collecte*>(d);
-                    const Professeur& p = ProfesseurCourant();
-                    // the base's empty teacher is nobody to choose
-                    if (p.Nom.Texte().empty()) return false;
-                    c->p->push_back(StockageNumeroRecordCourant(UniteProfesseurs().Table()));
-                    c->n->push_back(p.Nom.Texte() + " " + p.Prenom.Texte());
-                    return false;
-                },
-                &c);
+        for (uint32_t n : NumerosDuParcours(UniteProfesseurs(), ProfesseursParcourirNonHistoriques)) {
+            const auto p = LireEnregistrement<Professeur>(n);
+            // the base's empty teacher is nobody to choose
+            if (!p || p->Nom.Texte().empty()) continue;
+            personnes.push_back(n);
+            noms.push_back(p->Nom.Texte() + " " + p->Prenom.Texte());
         }
-    } else if (fonction != 0 && UniteAgents().Table()) {
-        TPositionSauvee garde(UniteAgents().Table());
-        AgentsParcourirFonction(
-            fonction,
-            [&](void*) {
-                const Agent& a = AgentCourant();
-                personnes.push_back(StockageNumeroRecordCourant(UniteAgents().Table()));
-                noms.push_back(a.Nom.Texte() + " " + a.Prenoms.Texte());
-                return false;
-            },
-            nullptr);
+    } else if (fonction != 0) {
+        for (uint32_t n : MembresFonctionSaisiePunition(fonction))
+            if (const auto a = LireEnregistrement<Agent>(n)) {
+                personnes.push_back(n);
+                noms.push_back(a->Nom.Texte() + " " + a->Prenoms.Texte());
+            }
     }
     for (const std::string& n : noms) combo->addItem(vcl::AnsiToQString(n));
     combo->setCurrentIndex(0);
@@ -572,7 +467,7 @@ void TFicheSaisiePunition::Disposer() {
     const int fonctionDemandeur = (Champs & kCommunFonctionDemandeur) ? int(Ligne.RangFonctionDemandeur) : 0;
     CBFonctionDemandeur->setCurrentIndex(fonctionDemandeur < CBFonctionDemandeur->count() ? fonctionDemandeur : 0);
     RemplirComboPersonnes(CBDemandeur, Fonctions[size_t(std::max(CBFonctionDemandeur->currentIndex(), 0))], Demandeurs);
-    if (Champs & kCommunDemandeur) CBDemandeur->setCurrentIndex(std::max(IndexDeSaisiePunition(Demandeurs, Ligne.Demandeur), 0));
+    if (Champs & kCommunDemandeur) CBDemandeur->setCurrentIndex(std::max(IndexSaisieDiscipline(Demandeurs, Ligne.Demandeur), 0));
 
     if (!exclusion) {
         CBDuree->clear();
@@ -599,7 +494,7 @@ void TFicheSaisiePunition::Disposer() {
     uint32_t objet = 0;
     if (Champs & kCommunMotif)
         if (const auto r = LireEnregistrement<Punition>(Ligne.Punition)) objet = r->ObjetDossier;
-    CBMotif->setCurrentIndex(std::max(IndexDeSaisiePunition(Motifs, objet), 0));
+    CBMotif->setCurrentIndex(std::max(IndexSaisieDiscipline(Motifs, objet), 0));
 
     // the texts of the last punishment of the selection
     if (Selection.Nombre > 0)
@@ -617,7 +512,7 @@ void TFicheSaisiePunition::Disposer() {
     const int fonctionSurveillant = (Champs & kCommunFonctionSurveillant) ? int(Ligne.RangFonctionSurveillant) : 0;
     CBFonctionSurveillant->setCurrentIndex(fonctionSurveillant < CBFonctionSurveillant->count() ? fonctionSurveillant : 0);
     RemplirComboPersonnes(CBSurveillant, Fonctions[size_t(std::max(CBFonctionSurveillant->currentIndex(), 0))], Surveillants);
-    if (Champs & kCommunSurveillant) CBSurveillant->setCurrentIndex(std::max(IndexDeSaisiePunition(Surveillants, Ligne.Surveillant), 0));
+    if (Champs & kCommunSurveillant) CBSurveillant->setCurrentIndex(std::max(IndexSaisieDiscipline(Surveillants, Ligne.Surveillant), 0));
     CBLieu->setCurrentIndex((Champs & kCommunLieu) ? int(Ligne.RangLieu) : -1);
     RemplirComboHeures();
     CBHeure->setCurrentIndex((Champs & kCommunHeure) ? int(Ligne.Heure) - 1 : -1);
@@ -676,24 +571,15 @@ void ApresModificationSaisiePunition(TFicheSaisiePunition& f, uint32_t bits) {
     if (f.Appelant.Repeindre) f.Appelant.Repeindre();
 }
 
-bool PeutModifierSaisiePunition(const TFicheSaisiePunition& f) {
-    // the controls are disabled already; a handler called otherwise changes nothing either
-    return !f.Disposition && SaisieAutoriseePunition();
-}
+bool PeutModifierSaisiePunition(const TFicheSaisiePunition& f) { return f.PeutModifier(); }
 
 } // namespace
 
 void TFicheSaisiePunition::DTDateDemandeDblClick() {
     if (!PeutModifierSaisiePunition(*this)) return;
-    // over the panel wherever it is docked
-    const QRect g = DTDateDemande->geometry();
-    const vcl::TRect r{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     double date = (Champs & kCommunDateDemande) && Ligne.DateDemande != 0 ? Ligne.DateDemande : DateBasse;
-    TypeToucheDeValidation touche{};
-    if (!SaisirDateDansRectangle(DTDateDemande->parentWidget(), r, true, DateBasse, DateHaute, true, TesterToucheEntree, touche, date) || date == 0) return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    if (date == 0) return;
-    PourChaquePunitionSaisie(Selection, [date](uint32_t) { return PunitionModifierDateDemande(date); });
+    if (!SaisirDateSurPlaceDiscipline(DTDateDemande, DateBasse, DateHaute, date)) return;
+    PourChaquePunitionSaisie(*this, [date](uint32_t) { return PunitionModifierDateDemande(date); });
     DTDateDemande->setText(DateSaisiePunition(" ", date));
     ApresModificationSaisiePunition(*this, kCommunDateDemande);
 }
@@ -711,7 +597,7 @@ void ChangerFonctionPersonneSaisiePunition(TFicheSaisiePunition& f, QComboBox* c
     if (uint32_t(item) != rangLigne) {
         uint32_t membre = 0;
         const bool seul = FonctionAUnSeulMembreSaisiePunition(fonction, membre);
-        PourChaquePunitionSaisie(f.Selection, [&](uint32_t) {
+        PourChaquePunitionSaisie(f, [&](uint32_t) {
             const Punition& r = PunitionCourante();
             if (seul) return surveillant ? PunitionModifierSurveillant(membre, 0) : PunitionModifierDemandeur(membre, 0);
             const bool aUnePersonne = surveillant ? (r.AgentSurveillant || r.ProfesseurSurveillant)
@@ -720,7 +606,7 @@ void ChangerFonctionPersonneSaisiePunition(TFicheSaisiePunition& f, QComboBox* c
             return surveillant ? PunitionModifierSurveillant(0, 0) : PunitionModifierDemandeur(0, 0);
         });
         if (seul) {
-            cbPersonne->setCurrentIndex(std::max(IndexDeSaisiePunition(personnes, membre), 0));
+            cbPersonne->setCurrentIndex(std::max(IndexSaisieDiscipline(personnes, membre), 0));
         } else if (surveillant)
             AffecterFonctionSurveillantLignes(f.Ligne, uint32_t(item), f.Selection);
         else
@@ -738,7 +624,7 @@ void ChangerPersonneSaisiePunition(TFicheSaisiePunition& f, QComboBox* cbFonctio
     const uint32_t personne = size_t(item) < personnes.size() ? personnes[size_t(item)] : 0;
     const bool professeur = personne != 0 && fonction == RecupererFonctionProfesseur();
     const uint32_t agent = professeur ? 0 : personne, prof = professeur ? personne : 0;
-    PourChaquePunitionSaisie(f.Selection, [&](uint32_t) {
+    PourChaquePunitionSaisie(f, [&](uint32_t) {
         return surveillant ? PunitionModifierSurveillant(agent, prof) : PunitionModifierDemandeur(agent, prof);
     });
     ApresModificationSaisiePunition(f, surveillant ? kCommunSurveillant : kCommunDemandeur);
@@ -767,7 +653,7 @@ void TFicheSaisiePunition::CBSurveillantChange() {
 void TFicheSaisiePunition::CBDureeChange() {
     if (!PeutModifierSaisiePunition(*this) || CBDuree->currentIndex() < 0) return;
     const int32_t duree = (CBDuree->currentIndex() + 1) * 30;
-    PourChaquePunitionSaisie(Selection, [duree](uint32_t) {
+    PourChaquePunitionSaisie(*this, [duree](uint32_t) {
         Punition r = PunitionCourante();
         r.Duree = duree;
         return PunitionModifier(r);
@@ -778,7 +664,7 @@ void TFicheSaisiePunition::CBDureeChange() {
 void TFicheSaisiePunition::CBHeureExclusionChange() {
     if (!PeutModifierSaisiePunition(*this) || CBDuree->currentIndex() < 0) return;
     const uint32_t item = uint32_t(CBDuree->currentIndex());
-    PourChaquePunitionSaisie(Selection, [item](uint32_t) {
+    PourChaquePunitionSaisie(*this, [item](uint32_t) {
         return PunitionModifierPlaceExclusion(int32_t(ConvertirDateEnPlace(PunitionCourante().DateDemande) + item));
     });
     ApresModificationSaisiePunition(*this, kCommunPlaceExclusion);
@@ -790,7 +676,7 @@ void TFicheSaisiePunition::CBHeureExclusionChange() {
 void TFicheSaisiePunition::CBDureeExclusionChange() {
     if (!PeutModifierSaisiePunition(*this) || CBDureeExclusion->currentIndex() < 0) return;
     const int32_t duree = CBDureeExclusion->currentIndex() + 1;
-    PourChaquePunitionSaisie(Selection, [duree](uint32_t) { return PunitionModifierDuree(duree); });
+    PourChaquePunitionSaisie(*this, [duree](uint32_t) { return PunitionModifierDuree(duree); });
     ApresModificationSaisiePunition(*this, 0);
 }
 
@@ -798,7 +684,7 @@ void TFicheSaisiePunition::CBMotifChange() {
     if (!PeutModifierSaisiePunition(*this)) return;
     const int item = std::max(CBMotif->currentIndex(), 0);
     const uint32_t objet = size_t(item) < Motifs.size() ? Motifs[size_t(item)] : 0;
-    PourChaquePunitionSaisie(Selection, [objet](uint32_t) { return PunitionModifierObjetDossier(objet); });
+    PourChaquePunitionSaisie(*this, [objet](uint32_t) { return PunitionModifierObjetDossier(objet); });
     // filed or taken out of a pupil file: what the publication shows follows
     const ChampsCommunsPunitions calcules = CalculerChampsCommunsPunitions(Selection);
     Champs = (Champs & ~(kCommunDansDossier | kCommunPublication)) | (calcules & (kCommunDansDossier | kCommunPublication));
@@ -814,7 +700,7 @@ void TFicheSaisiePunition::BtnMotifClick() {
     Disposition = true;
     InitialiserCombos();
     Disposition = false;
-    CBMotif->setCurrentIndex(std::max(IndexDeSaisiePunition(Motifs, objet), 0));
+    CBMotif->setCurrentIndex(std::max(IndexSaisieDiscipline(Motifs, objet), 0));
     CBMotifChange();
 }
 
@@ -825,8 +711,8 @@ void EnregistrerTexteSaisiePunition(TFicheSaisiePunition& f, TTexteRicheCorrige*
     if (!pendant) return;
     pendant = false;
     if (!SaisieAutoriseePunition()) return;
-    const std::string texte = zone->Texte().substr(0, kLongueurTexteSaisiePunition);
-    PourChaquePunitionSaisie(f.Selection, [&](uint32_t) { return modifier(texte); });
+    const std::string texte = zone->Texte().substr(0, kLongueurTexteSaisieDiscipline);
+    PourChaquePunitionSaisie(f, [&](uint32_t) { return modifier(texte); });
     ApresModificationSaisiePunition(f, bit);
 }
 
@@ -853,7 +739,7 @@ void TFicheSaisiePunition::EnregistrerTextes() {
 void TFicheSaisiePunition::ChkbPublicationClick() {
     if (!PeutModifierSaisiePunition(*this)) return;
     const uint8_t web = chkbPublicationDossierDansEspaceParents->isChecked() ? 1 : 0;
-    PourChaquePunitionSaisie(Selection, [web](uint32_t n) { return ModifierPublicationElementsPunition(n, web); });
+    PourChaquePunitionSaisie(*this, [web](uint32_t n) { return ModifierPublicationElementsPunition(n, web); });
     GlyphePublie = web ? "Info" : "InfoNonPub";
     BtnPublie->setToolTip(TexteSaisiePunition(web ? "EcnSaisiePunitionDossierPublie" : "EcnSaisiePunitionDossierNonPublie"));
     ApresModificationSaisiePunition(*this, kCommunPublication);
@@ -872,7 +758,7 @@ void TFicheSaisiePunition::DTDateExecutionDblClick() {
     double choisie = double(date);
     // no date clears it, whatever the day
     if (choisie != 0) choisie = VerifierDateExecutionPunition(uint8_t(Ligne.Genre), Selection, choisie);
-    PourChaquePunitionSaisie(Selection, [choisie](uint32_t) { return PunitionModifierDateExecution(choisie); });
+    PourChaquePunitionSaisie(*this, [choisie](uint32_t) { return PunitionModifierDateExecution(choisie); });
     DTDateExecution->setText(choisie == 0 ? QString(" ") : DateSaisiePunition(" ", choisie));
     ApresModificationSaisiePunition(*this, kCommunDateExecution);
 }
@@ -883,7 +769,7 @@ void TFicheSaisiePunition::CBHeureChange() {
     LongSet refusees{};
     LongSetInitialiser(refusees);
     VerifierHeureExecutionPunition(uint8_t(Ligne.Genre), heure, Selection, refusees);
-    PourChaquePunitionSaisie(Selection, [&](uint32_t n) {
+    PourChaquePunitionSaisie(*this, [&](uint32_t n) {
         uint32_t position = 0;
         if (LongSetChercher(n, refusees, position)) return false;
         return PunitionModifierPlaceExecution(heure);
@@ -902,7 +788,7 @@ void TFicheSaisiePunition::CBLieuChange() {
     if (!PeutModifierSaisiePunition(*this)) return;
     const int item = std::max(CBLieu->currentIndex(), 0);
     const uint32_t lieu = size_t(item) < Lieux.size() ? Lieux[size_t(item)] : 0;
-    PourChaquePunitionSaisie(Selection, [lieu](uint32_t) { return PunitionModifierLieu(lieu); });
+    PourChaquePunitionSaisie(*this, [lieu](uint32_t) { return PunitionModifierLieu(lieu); });
     ApresModificationSaisiePunition(*this, kCommunLieu);
 }
 
@@ -914,7 +800,7 @@ void TFicheSaisiePunition::BtnSalleClick() {
     Disposition = true;
     InitialiserCombos();
     Disposition = false;
-    CBLieu->setCurrentIndex(std::max(IndexDeSaisiePunition(Lieux, lieu), 0));
+    CBLieu->setCurrentIndex(std::max(IndexSaisieDiscipline(Lieux, lieu), 0));
     CBLieuChange();
 }
 
@@ -927,7 +813,7 @@ void TFicheSaisiePunition::EtatClick(QCheckBox* boite) {
         etat = boite == RBEffectuee ? 1 : 2;
         autre->setChecked(false);
     }
-    PourChaquePunitionSaisie(Selection, [etat](uint32_t) { return PunitionModifierEtat(etat); });
+    PourChaquePunitionSaisie(*this, [etat](uint32_t) { return PunitionModifierEtat(etat); });
     ApresModificationSaisiePunition(*this, kCommunEtat | kCommunDateRealisation);
     DTDateEffective->setEnabled(etat == 1 && SaisieAutoriseePunition());
     DTDateEffective->setText(etat == 1 && Ligne.DateRealisation != 0 ? DateSaisiePunition("  ", Ligne.DateRealisation) : QString());
@@ -948,7 +834,7 @@ void TFicheSaisiePunition::DTDateEffectiveDblClick() {
                         "", gmSimple, mbOK);
         return;
     }
-    PourChaquePunitionSaisie(Selection, [choisie](uint32_t) { return PunitionModifierDateReport(choisie); });
+    PourChaquePunitionSaisie(*this, [choisie](uint32_t) { return PunitionModifierDateReport(choisie); });
     ApresModificationSaisiePunition(*this, kCommunDateRealisation | kCommunEtat);
     Disposition = true;
     RBEffectuee->setChecked(Ligne.Etat == 1);
@@ -965,7 +851,7 @@ void TFicheSaisiePunition::BtnSurveillantClick() {
     if (!ChoisirFonctionOuAgent(fonction, personne)) return;
     const bool professeur = personne != 0 && fonction == RecupererFonctionProfesseur();
     const uint32_t agent = professeur ? 0 : personne, prof = professeur ? personne : 0;
-    PourChaquePunitionSaisie(Selection, [&](uint32_t) { return PunitionModifierSurveillant(agent, prof); });
+    PourChaquePunitionSaisie(*this, [&](uint32_t) { return PunitionModifierSurveillant(agent, prof); });
     ApresModificationSaisiePunition(*this, kCommunFonctionSurveillant | kCommunSurveillant);
     Disposer();
 }
@@ -981,39 +867,19 @@ void TFicheSaisiePunition::BtnFixerFicheClick() {
 // ---- The interfaces ----------------------------------------------------------------------------
 
 namespace {
-// The entry panel lies in its host, or in the form when it floats as a window (mode 2), or with no
-// host. On leaving it goes back to the form, which waits among the open forms.
-TEcranAncre<TFicheSaisiePunition> ecranSaisiePunition = [] {
-    using F = TFicheSaisiePunition;
-    TEcranAncre<F> e(&ficheSaisiePunition, &ficheSaisiePunitionCreee);
-    e.HoteFacultatif = true;
-    // a text typed for the selection belongs to it
-    e.SurRetirer = [](F& f) { f.EnregistrerTextes(); };
-    e.SurDetacher = [](F& f) {
-        f.hide();
-        f.PanelFondSaisie->hide();
-    };
-    e.SurRendre = [](F& f) {
-        f.PanelFondSaisie->setParent(&f);
-        LongSetVider(f.Selection);
-    };
-    return e;
-}();
+// a text typed for the selection belongs to it
+TEcranAncre<TFicheSaisiePunition> ecranSaisiePunition =
+    EcranFicheSaisieDiscipline<TFicheSaisiePunition>(&ficheSaisiePunition, &ficheSaisiePunitionCreee,
+                                                     [](TFicheSaisiePunition& f) { f.EnregistrerTextes(); });
 } // namespace
 
 void CreerFicheSaisiePunition(int mode, bool avecBoutonFermer, QWidget* hote, AppelantSaisiePunition appelant) {
     if (!ecranSaisiePunition.Afficher(hote, mode)) return;
     TFicheSaisiePunition* f = ficheSaisiePunition;
     f->Appelant = std::move(appelant);
-    f->Mode = mode;
     ModeFicheSaisiePunition = mode;
-    f->PanelFondSaisie->hide();
-    f->PanelFixerFiche->setVisible(f->Appelant.Liste == kListePunitions || f->Appelant.Liste == kListePunitionsProgrammees);
-    AppliquerModeFicheSaisiePunition(false);
-    f->Disposition = true;
-    f->InitialiserCombos();
-    f->Disposition = false;
-    f->PanelBoutonFermer->setVisible(avecBoutonFermer);
+    f->Preparer(mode, f->Appelant.Liste == kListePunitions || f->Appelant.Liste == kListePunitionsProgrammees, avecBoutonFermer,
+                ecranSaisiePunition.Hote());
 }
 
 void AfficherSaisiePunitions(const LignePunition& ligne, const LongSet& selection, ChampsCommunsPunitions champs) {
@@ -1040,23 +906,7 @@ void AppliquerModeFicheSaisiePunition(bool rafraichir) {
         f->Disposition = false;
         f->Disposer();
     }
-    f->Mode = ModeFicheSaisiePunition;
-    const bool visible = !f->PanelFondSaisie->isHidden();
-    if (f->Mode == 2) {
-        f->GlypheFixer = "BSCV_16";
-        f->PanelFondSaisie->setParent(f);
-        f->PanelFondSaisie->move(0, 0);
-        f->PanelFondSaisie->setVisible(visible);
-        f->resize(f->PanelFondSaisie->width(), f->PanelFondSaisie->height() + 5);
-        f->show();
-    } else {
-        f->GlypheFixer = "BSC1_16";
-        QWidget* hote = ecranSaisiePunition.Hote() ? ecranSaisiePunition.Hote() : f;
-        f->PanelFondSaisie->setParent(hote);
-        f->PanelFondSaisie->move(5, f->PanelFondSaisie->y());
-        f->PanelFondSaisie->setVisible(visible);
-        f->hide();
-    }
+    f->PoserPanneau(ModeFicheSaisiePunition, ecranSaisiePunition.Hote());
 }
 
 void InitialiserFicheSaisiePunition() {}

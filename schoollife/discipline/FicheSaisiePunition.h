@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include <QLabel>
-
 #include "foundation/LongSet.h"
-#include "platform/vcl/Forms.h"
+#include "schoollife/discipline/FicheSaisieDiscipline.h"
 #include "schoollife/discipline/LignesPunitions.h"
 
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
-class QMouseEvent;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -62,27 +59,16 @@ void FinaliserFicheSaisiePunition();
 
 class TTexteRicheCorrige;
 
-// A date shown as text: a click ends the in-place edit in progress, a double click opens its chooser.
-class TPanneauDatePunition : public QLabel {
-public:
-    explicit TPanneauDatePunition(QWidget* parent);
-    std::function<void()> SurDoubleClic;
+using TPanneauDatePunition = TPanneauDateSaisieDiscipline;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-};
-
-class TFicheSaisiePunition : public vcl::TForm {
+// The punishments' sections of the entry window both kinds share: the request, the execution, the
+// state, each field written to every selected punishment and the calling list repainted.
+class TFicheSaisiePunition : public TFicheSaisieDiscipline {
 public:
     explicit TFicheSaisiePunition(QWidget* owner = nullptr);
     ~TFicheSaisiePunition() override;
 
-    QWidget* PanelFondSaisie;
     QWidget* PanelTitreSaisiePunition;
-    QLabel* LabelTitre;
-    QWidget* PanelFixerFiche;
-    QToolButton* BtnFixerFiche;
 
     QWidget* PanelNotification;
     QLabel* TitreNotification;
@@ -128,26 +114,18 @@ public:
     QLabel* LabelCommentaire;
     TTexteRicheCorrige* EditCommentaire;
 
-    QWidget* PanelPublipostage; // letters and SMS: no communication subsystem yet, never shown
-    QWidget* PanelBoutonFermer;
-    QPushButton* BtnFermer;
-
     // The state the window keeps while it exists.
     LignePunition Ligne{};
-    LongSet Selection{};
+    LongSet& Selection = Evenements;
     ChampsCommunsPunitions Champs = 0;
     double DateBasse = 0, DateHaute = 0;
     AppelantSaisiePunition Appelant;
-    int Mode = 0;
-    bool Disposition = false;
     bool TachePendante = false, CommentairePendant = false, CirconstancePendante = false;
-    // The glyph names of the pin and publication buttons.
-    std::string GlypheFixer, GlyphePublie;
-
     // The record numbers behind the combo items (item 0 the blank one where there is one).
     std::vector<uint32_t> Fonctions, Demandeurs, Surveillants, Motifs, Lieux;
 
     void InitialiserCombos();
+    void RemplirListes() override { InitialiserCombos(); }
     void RemplirComboHeures();
     void RemplirComboPersonnes(QComboBox* combo, uint32_t fonction, std::vector<uint32_t>& personnes);
     void RemplirComboDureeExclusion();

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,19 +45,6 @@
 
 namespace tvl {
 
-TPanneauDateSanction::TPanneauDateSanction(QWidget* parent) : QLabel(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setCursor(Qt::PointingHandCursor);
-}
-void TPanneauDateSanction::mousePressEvent(QMouseEvent* e) {
-    // a date chosen while a cell of the list is being typed keeps that cell's value
-    if (e->button() == Qt::LeftButton && TermineLaSaisie) TerminerSaisieEnCours(false);
-    QLabel::mousePressEvent(e);
-}
-void TPanneauDateSanction::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && isEnabled() && SurDoubleClic) SurDoubleClic();
-}
-
 int ModeFenetreSanction = 0;
 std::vector<uint32_t> DureesProposeesSanction;
 
@@ -65,27 +53,10 @@ namespace {
 TFicheSaisieSanction* ficheSaisieSanction = nullptr;
 bool fenetreSanctionOuverte = false;
 
-// The entry panel lies in its host, or in the form when it floats as a window (mode 2), or with no
-// host. On leaving it goes back to the form, which waits among the open forms.
-TEcranAncre<TFicheSaisieSanction> ecranSaisieSanction = [] {
-    using F = TFicheSaisieSanction;
-    TEcranAncre<F> e(&ficheSaisieSanction, &fenetreSanctionOuverte);
-    e.HoteFacultatif = true;
-    // a comment typed for the selection belongs to it
-    e.SurRetirer = [](F& f) { f.EditCommentaireExit(); };
-    e.SurDetacher = [](F& f) {
-        f.hide();
-        f.PanelFondSaisie->hide();
-    };
-    e.SurRendre = [](F& f) {
-        f.PanelFondSaisie->setParent(&f);
-        LongSetVider(f.SanctionsEnSaisie);
-    };
-    return e;
-}();
+// a comment typed for the selection belongs to it
+TEcranAncre<TFicheSaisieSanction> ecranSaisieSanction = EcranFicheSaisieDiscipline<TFicheSaisieSanction>(
+    &ficheSaisieSanction, &fenetreSanctionOuverte, [](TFicheSaisieSanction& f) { f.EditCommentaireExit(); });
 
-constexpr int kLargeurFicheSaisieSanction = 420;
-constexpr int kLongueurCommentaireSaisieSanction = 255;
 constexpr double kDureeMaxSaisieSanction = 365;
 
 void DureesInitialesSaisieSanction() {
@@ -94,17 +65,23 @@ void DureesInitialesSaisieSanction() {
     for (uint32_t d = 2; d <= 30; d += 2) DureesProposeesSanction.push_back(d);
 }
 
-QString TexteSaisieSanction(const char* cle) { return vcl::AnsiToQString(TraduireCle(cle)); }
-QString DateSaisieSanction(double date) { return vcl::AnsiToQString(" " + DateEnTexteCourt(TDateTime(date))); }
+QString TexteSaisieSanction(const char* cle) { return TexteSaisieDiscipline(cle); }
+QString DateSaisieSanction(double date) { return DateSaisieDiscipline(" ", date); }
 
 bool SaisieAutoriseeSanction() { return AdministrationEcrans.AutoriseSaisieSanction(); }
+TUniteTable& UniteSanctionsSaisie() { return UniteSanctions(); }
+
+const DescripteurFicheSaisieDiscipline kDescripteurSaisieSanction{
+    "FicheSaisieSanction", "EcnSaisieSanctionTitreFiche", "PanelTitreSaisieSanction", "EcnSaisieSanctionFermer", 400, 380,
+    SaisieAutoriseeSanction, UniteSanctionsSaisie,
+};
 
 double AujourdhuiSaisieSanction() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
 
 QWidget* SousPanneauSaisieSanction(QWidget* parent, const char* nom, int y, int h) {
     auto* p = new QWidget(parent);
     p->setObjectName(nom);
-    p->setGeometry(0, y, kLargeurFicheSaisieSanction, h);
+    p->setGeometry(0, y, kLargeurFicheSaisieDiscipline, h);
     return p;
 }
 
@@ -130,29 +107,7 @@ double AjouterJoursOuvresSaisieSanction(uint32_t nombre, double debut) {
     return pas >= 364 ? d : e;
 }
 
-int IndexDeSaisieSanction(const std::vector<uint32_t>& v, uint32_t valeur) {
-    const auto it = std::find(v.begin(), v.end(), valeur);
-    return it == v.end() ? -1 : int(it - v.begin());
-}
-
-// Every selected sanction current in turn; `action` answers whether the table took the change.
-// A sanction that cannot be read or refuses it is left and the others go on; true when none was left.
-template <class F> bool PourChaqueSanctionSaisie(const LongSet& selection, F&& action) {
-    TTableStockage* t = UniteSanctions().Table();
-    if (!t) return false;
-    TPositionSauvee garde(t);
-    bool toutes = true;
-    for (uint32_t i = 1; i <= selection.Nombre; ++i) {
-        const uint32_t n = selection[i];
-        if (!StockageAllerAuRecord(t, n) || !action(n)) toutes = false;
-    }
-    return toutes;
-}
-
-bool PeutModifierSaisieSanction(const TFicheSaisieSanction& f) {
-    // the controls are disabled already; a handler called otherwise changes nothing either
-    return !f.Disposition && SaisieAutoriseeSanction();
-}
+bool PeutModifierSaisieSanction(const TFicheSaisieSanction& f) { return f.PeutModifier(); }
 
 // The duration box's keys: Enter and Escape validate, the focus leaving validates what was typed,
 // any other character that is no part of a duration is refused.
@@ -222,31 +177,12 @@ TFicheSaisieSanction* FicheSaisieSanction() { return fenetreSanctionOuverte ? fi
 bool FenetreSanctionOuverte() { return fenetreSanctionOuverte; }
 QWidget* PanneauSaisieSanction() { return fenetreSanctionOuverte && ficheSaisieSanction ? ficheSaisieSanction->PanelFondSaisie : nullptr; }
 
-TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
-    setObjectName("FicheSaisieSanction");
-    SetCaption(TraduireCle("EcnSaisieSanctionTitreFiche"));
-    SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
+TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TFicheSaisieDiscipline(kDescripteurSaisieSanction, owner) {
     // floating, it stays over the list it edits
     SetStayOnTop(true);
-    LongSetInitialiser(SanctionsEnSaisie);
-    const int l = kLargeurFicheSaisieSanction;
-    resize(l, 400);
-
-    PanelFondSaisie = new QWidget(this);
-    PanelFondSaisie->setObjectName("PanelFondSaisie");
-    PanelFondSaisie->setAutoFillBackground(true);
-    PanelFondSaisie->setGeometry(0, 0, l, 380);
-
-    PanelTitreSaisieSanction = SousPanneauSaisieSanction(PanelFondSaisie, "PanelTitreSaisieSanction", 0, 24);
-    LabelTitre = EtiquetteSaisieDiscipline(PanelTitreSaisieSanction, "LabelTitre", 5, 3, l - 40);
-    QFont gras = LabelTitre->font();
-    gras.setBold(true);
-    LabelTitre->setFont(gras);
-    PanelFixerFiche = new QWidget(PanelTitreSaisieSanction);
-    PanelFixerFiche->setObjectName("PanelFixerFiche");
-    PanelFixerFiche->setGeometry(l - 30, 0, 26, 24);
-    BtnFixerFiche = BoutonSaisieDiscipline(PanelFixerFiche, "BtnFixerFiche", "^", 2, 1);
-    GlypheFixer = "BSC1_16";
+    const int l = kLargeurFicheSaisieDiscipline;
+    PanelTitreSaisieSanction = PanelTitre;
+    const QFont gras = LabelTitre->font();
 
     PanelSanction = SousPanneauSaisieSanction(PanelFondSaisie, "PanelSanction", 26, 200);
 
@@ -315,20 +251,9 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
 
     PanelValidation = SousPanneauSaisieSanction(PanelFondSaisie, "PanelValidation", 0, 70);
     LabelCommentaire = EtiquetteSaisieDiscipline(PanelValidation, "LabelCommentaire", 5, 2, l - 10);
-    EditCommentaire = new TTexteRicheCorrige(PanelValidation);
-    EditCommentaire->setObjectName("EditCommentaire");
-    EditCommentaire->setGeometry(5, 20, l - 15, 46);
-    EditCommentaire->DefinirLongueurMax(kLongueurCommentaireSaisieSanction);
+    EditCommentaire = TexteRicheSaisieDiscipline(PanelValidation, "EditCommentaire", 5, 20, l - 15, 46);
 
-    PanelPublipostage = new QWidget(PanelFondSaisie);
-    PanelPublipostage->setObjectName("PanelPublipostage");
-    PanelPublipostage->hide();
-
-    PanelBoutonFermer = SousPanneauSaisieSanction(PanelFondSaisie, "PanelBoutonFermer", 0, 34);
-    BtnFermer = new QPushButton(PanelBoutonFermer);
-    BtnFermer->setObjectName("BtnFermer");
-    BtnFermer->setText(TexteSaisieSanction("EcnSaisieSanctionFermer"));
-    BtnFermer->setGeometry(l - 100, 4, 90, 26);
+    PoserFin();
 
     LabelDate->setText(TexteSaisieSanction("EcnSaisieSanctionDate"));
     LabelMotif->setText(TexteSaisieSanction("EcnSaisieSanctionMotif"));
@@ -388,7 +313,6 @@ TFicheSaisieSanction::TFicheSaisieSanction(QWidget* owner) : TForm(owner) {
 }
 
 TFicheSaisieSanction::~TFicheSaisieSanction() {
-    LongSetLiberer(SanctionsEnSaisie);
     if (ficheSaisieSanction == this) {
         ficheSaisieSanction = nullptr;
         fenetreSanctionOuverte = false;
@@ -406,33 +330,18 @@ void TFicheSaisieSanction::RemplirDurees() {
 void TFicheSaisieSanction::RemplirListes() {
     const QSignalBlocker b1(ComboObjet), b2(CBDecideur), b3(CBTypeDuree);
     ComboObjet->clear();
-    Objets.clear();
-    if (UniteObjetsDossier().Table()) {
-        TPositionSauvee garde(UniteObjetsDossier().Table());
-        ObjetsDossierParcourirCategorie(
-            [](void* d) {
-                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteObjetsDossier().Table()));
-                return false;
-            },
-            0, &Objets);
-    }
+    Objets = MotifsSaisieDiscipline();
     for (uint32_t o : Objets)
         if (const auto r = LireEnregistrement<ObjetDossier>(o)) ComboObjet->addItem(vcl::AnsiToQString(r->Libelle.Texte()));
 
     CBDecideur->clear();
     CBDecideur->addItem(QString());
     Decideurs.assign(1, 0);
-    if (UniteAgents().Table()) {
-        TPositionSauvee garde(UniteAgents().Table());
-        AgentsParcourirAutorisesSanction(
-            [this](void*) {
-                const Agent& a = AgentCourant();
-                Decideurs.push_back(StockageNumeroRecordCourant(UniteAgents().Table()));
-                CBDecideur->addItem(vcl::AnsiToQString(a.Nom.Texte() + " " + a.Prenoms.Texte()));
-                return false;
-            },
-            nullptr);
-    }
+    for (uint32_t n : NumerosDuParcours(UniteAgents(), AgentsParcourirAutorisesSanction))
+        if (const auto a = LireEnregistrement<Agent>(n)) {
+            Decideurs.push_back(n);
+            CBDecideur->addItem(vcl::AnsiToQString(a->Nom.Texte() + " " + a->Prenoms.Texte()));
+        }
     RemplirDurees();
     CBTypeDuree->clear();
     for (const char* cle : {"TvlSanctionJour", "TvlSanctionSemaine", "TvlSanctionMois"}) CBTypeDuree->addItem(TexteSaisieSanction(cle));
@@ -542,7 +451,7 @@ void TFicheSaisieSanction::MontrerValeurs() {
             RemplirDurees();
         }
         const QSignalBlocker b(CBDuree);
-        CBDuree->setCurrentIndex(d == 0 ? -1 : IndexDeSaisieSanction(DureesProposeesSanction, cle));
+        CBDuree->setCurrentIndex(d == 0 ? -1 : IndexSaisieDiscipline(DureesProposeesSanction, cle));
         if (d == 0) CBDuree->setEditText(QString());
         CBTypeDuree->setCurrentIndex(std::min<int>(LigneSanctionSaisie.GenreDuree, 2));
         DureeSaisie = d;
@@ -599,19 +508,11 @@ double TFicheSaisieSanction::CalculerFinSanction(double debut) const {
 
 void TFicheSaisieSanction::DTDateDemandeDblClick() {
     if (!PeutModifierSaisieSanction(*this) || SaisieDureeEnCours) return;
-    const QRect g = DTDateDemande->geometry();
-    const vcl::TRect r{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     double date = (ValeursCommunes & kCommunSanctionDate) && LigneSanctionSaisie.DateDecision != 0 ? LigneSanctionSaisie.DateDecision
                                                                                                    : DebutAutorise;
-    TypeToucheDeValidation touche{};
-    if (!SaisirDateDansRectangle(DTDateDemande->parentWidget(), r, true, DebutAutorise, FinAutorisee, true, TesterToucheEntree, touche,
-                                 date) ||
-        date == 0)
-        return;
-    date = AdministrationEcrans.DonnerJourOuvreProche(true, date);
-    if (date == 0) return;
+    if (!SaisirDateSurPlaceDiscipline(DTDateDemande, DebutAutorise, FinAutorisee, date)) return;
     // a sanction that refuses keeps its date, and the field its text
-    if (PourChaqueSanctionSaisie(SanctionsEnSaisie, [date](uint32_t) { return SanctionModifierDate(date); })) {
+    if (PourChaqueEvenement([date](uint32_t) { return SanctionModifierDate(date); })) {
         DTDateDemande->setText(DateSaisieSanction(date));
         ValeursCommunes |= kCommunSanctionDate;
     }
@@ -635,11 +536,10 @@ void TFicheSaisieSanction::DTSanctionDebutDblClick() {
     double debut = std::trunc(double(date));
     if (debut != 0) debut = AdministrationEcrans.DonnerJourOuvreProche(true, debut);
     const bool avecDuree = (ValeursCommunes & kCommunSanctionDuree) && LigneSanctionSaisie.Duree > 0 && !definitive;
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [&](uint32_t n) {
+    PourChaqueEvenement([&](uint32_t n) {
         if (!SanctionModifierDebut(debut)) return false;
         if (!avecDuree) return true;
-        StockageAllerAuRecord(UniteSanctions().Table(), n);
-        return SanctionModifierFin(CalculerFinSanction(debut));
+        return SurEnregistrement(UniteSanctions(), n, [&] { return SanctionModifierFin(CalculerFinSanction(debut)); });
     });
     ActualiserEcranSanctions();
 }
@@ -660,7 +560,7 @@ void TFicheSaisieSanction::DTSanctionFinDblClick() {
         return;
     double fin = std::trunc(double(date));
     if (fin != 0) fin = AdministrationEcrans.DonnerJourOuvreProche(true, fin);
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [&](uint32_t) {
+    PourChaqueEvenement([&](uint32_t) {
         const double sonDebut = SanctionCourante().Debut;
         // the calendar knew the first sanction's start only: another without a start, or starting
         // after that end, would get an end before its start and a count of days from nowhere
@@ -676,7 +576,7 @@ void TFicheSaisieSanction::DTSanctionFinDblClick() {
 void TFicheSaisieSanction::RBMatinAMClick(int tag) {
     if (!PeutModifierSaisieSanction(*this)) return;
     // every selected sanction, as every other field
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [tag](uint32_t) { return SanctionModifierDemiJourneeDebut(uint8_t(tag)); });
+    PourChaqueEvenement([tag](uint32_t) { return SanctionModifierDemiJourneeDebut(uint8_t(tag)); });
     ActualiserEcranSanctions();
 }
 
@@ -685,7 +585,7 @@ void TFicheSaisieSanction::ComboObjetChange() {
     const int item = ComboObjet->currentIndex();
     if (item < 0 || size_t(item) >= Objets.size()) return;
     const uint32_t objet = Objets[size_t(item)];
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [objet](uint32_t) { return SanctionModifierObjetDossier(objet); });
+    PourChaqueEvenement([objet](uint32_t) { return SanctionModifierObjetDossier(objet); });
     ActualiserEcranSanctions();
 }
 
@@ -697,7 +597,7 @@ void TFicheSaisieSanction::BtnMotifClick() {
     Disposition = true;
     RemplirListes();
     Disposition = false;
-    ComboObjet->setCurrentIndex(IndexDeSaisieSanction(Objets, objet));
+    ComboObjet->setCurrentIndex(IndexSaisieDiscipline(Objets, objet));
     ComboObjetChange();
 }
 
@@ -706,7 +606,7 @@ void TFicheSaisieSanction::CBDecideurChange() {
     const int item = CBDecideur->currentIndex();
     if (item < 0 || size_t(item) >= Decideurs.size()) return;
     const uint32_t agent = Decideurs[size_t(item)];
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [agent](uint32_t) { return SanctionModifierDemandeur(agent); });
+    PourChaqueEvenement([agent](uint32_t) { return SanctionModifierDemandeur(agent); });
     ActualiserEcranSanctions();
 }
 
@@ -718,7 +618,7 @@ void TFicheSaisieSanction::BtnDecideurClick() {
     Disposition = true;
     RemplirListes();
     Disposition = false;
-    CBDecideur->setCurrentIndex(std::max(IndexDeSaisieSanction(Decideurs, choix.front()), 0));
+    CBDecideur->setCurrentIndex(std::max(IndexSaisieDiscipline(Decideurs, choix.front()), 0));
     CBDecideurChange();
 }
 
@@ -740,7 +640,7 @@ void TFicheSaisieSanction::ValiderDureeSaisie() {
                 DureesProposeesSanction.insert(std::lower_bound(DureesProposeesSanction.begin(), DureesProposeesSanction.end(), cle), cle);
                 RemplirDurees();
             }
-            CBDuree->setCurrentIndex(IndexDeSaisieSanction(DureesProposeesSanction, cle));
+            CBDuree->setCurrentIndex(IndexSaisieDiscipline(DureesProposeesSanction, cle));
             CBDuree->lineEdit()->deselect();
         } else {
             DureeSaisie = 0;
@@ -749,11 +649,10 @@ void TFicheSaisieSanction::ValiderDureeSaisie() {
         }
     }
     const uint8_t genre = uint8_t(std::max(CBTypeDuree->currentIndex(), 0));
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [&](uint32_t n) {
+    PourChaqueEvenement([&](uint32_t n) {
         // a duration refused leaves the end as it was
         if (!SanctionModifierDuree(genre, valeur)) return false;
-        if (!StockageAllerAuRecord(UniteSanctions().Table(), n)) return false;
-        return SanctionModifierFin(CalculerFinSanction(SanctionCourante().Debut));
+        return SurEnregistrement(UniteSanctions(), n, [&] { return SanctionModifierFin(CalculerFinSanction(SanctionCourante().Debut)); });
     });
     if (CBDuree->hasFocus()) CBDuree->hidePopup();
     ActualiserEcranSanctions();
@@ -763,10 +662,9 @@ void TFicheSaisieSanction::CBTypeDureeChange() {
     if (!PeutModifierSaisieSanction(*this) || CBTypeDuree->currentIndex() < 0 || DureeSaisie == 0) return;
     const uint8_t genre = uint8_t(CBTypeDuree->currentIndex());
     const double valeur = DureeSaisie;
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [&](uint32_t n) {
+    PourChaqueEvenement([&](uint32_t n) {
         if (!SanctionModifierDuree(genre, valeur)) return false;
-        if (!StockageAllerAuRecord(UniteSanctions().Table(), n)) return false;
-        return SanctionModifierFin(CalculerFinSanction(SanctionCourante().Debut));
+        return SurEnregistrement(UniteSanctions(), n, [&] { return SanctionModifierFin(CalculerFinSanction(SanctionCourante().Debut)); });
     });
     ActualiserEcranSanctions();
 }
@@ -774,9 +672,13 @@ void TFicheSaisieSanction::CBTypeDureeChange() {
 void TFicheSaisieSanction::ChkbPublicationClick() {
     if (ChargementPublication || !PeutModifierSaisieSanction(*this)) return;
     const uint8_t web = chkbPublicationDossierDansEspaceParents->isChecked() ? 1 : 0;
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [web](uint32_t n) {
-        TPositionSauvee garde(UniteElementsDossier().Table());
-        return ElementsDossierTrouverDe(n, kElementSanction) && DossierModifierWebDe(ElementDossierCourant().Dossier, web, true);
+    PourChaqueEvenement([web](uint32_t n) {
+        // the sanction's element names its file
+        const std::vector<uint32_t> elements = NumerosDuParcours(UniteElementsDossier(), [n](RappelElementDossier rappel, void* donnees) {
+            return ElementsDossierParcourirDe(kElementSanction, n, rappel, donnees);
+        });
+        const auto e = elements.empty() ? std::nullopt : LireEnregistrement<ElementDossier>(elements.front());
+        return e && DossierModifierWebDe(e->Dossier, web, true);
     });
     GlyphePublie = web ? "Info" : "InfoNonPub";
     ActualiserEcranSanctions();
@@ -786,8 +688,8 @@ void TFicheSaisieSanction::EditCommentaireExit() {
     if (!CommentaireModifie) return;
     CommentaireModifie = false;
     if (!SaisieAutoriseeSanction()) return;
-    const std::string texte = EditCommentaire->Texte().substr(0, kLongueurCommentaireSaisieSanction);
-    PourChaqueSanctionSaisie(SanctionsEnSaisie, [&](uint32_t) { return SanctionModifierCommentaire(texte); });
+    const std::string texte = EditCommentaire->Texte().substr(0, kLongueurTexteSaisieDiscipline);
+    PourChaqueEvenement([&](uint32_t) { return SanctionModifierCommentaire(texte); });
     ValeursCommunes |= kCommunSanctionCommentaire;
     ActualiserEcranSanctions();
 }
@@ -807,16 +709,8 @@ void OuvrirSaisieSanction(int mode, bool avecBoutonFermer, QWidget* hote, Appela
     if (!ecranSaisieSanction.Afficher(hote, mode)) return;
     TFicheSaisieSanction* f = ficheSaisieSanction;
     f->Appelant = std::move(appelant);
-    f->Mode = mode;
     ModeFenetreSanction = mode;
-    f->PanelFondSaisie->hide();
-    f->PanelFixerFiche->setVisible(f->Appelant.Ecran == kEcranListeSanctions);
-    LongSetVider(f->SanctionsEnSaisie);
-    AppliquerModeSaisieSanction(false);
-    f->Disposition = true;
-    f->RemplirListes();
-    f->Disposition = false;
-    f->PanelBoutonFermer->setVisible(avecBoutonFermer);
+    f->Preparer(mode, f->Appelant.Ecran == kEcranListeSanctions, avecBoutonFermer, ecranSaisieSanction.Hote());
 }
 
 void ChargerSaisieSanction(const LigneSanction& ligne, const LongSet& selection, ChampsCommunsSanctions champs) {
@@ -846,10 +740,8 @@ void ActualiserEcranSanctions() {
         LigneSanction ligne = f->LigneSanctionSaisie;
         if (const auto l = LigneSanctionDe(selection[1]))
             ligne = *l;
-        else if (UniteSanctions().Table()) {
-            TPositionSauvee garde(UniteSanctions().Table());
-            if (StockageAllerAuRecord(UniteSanctions().Table(), selection[1])) RemplirLigneSanction(ligne);
-        }
+        else
+            SurEnregistrement(UniteSanctions(), selection[1], [&] { RemplirLigneSanction(ligne); });
         ChargerSaisieSanction(ligne, selection, CalculerChampsCommunsSanctions(selection));
     }
     LongSetLiberer(selection);
@@ -861,23 +753,7 @@ void AppliquerModeSaisieSanction(bool rafraichir) {
     TFicheSaisieSanction* f = FicheSaisieSanction();
     if (!f) return;
     if (rafraichir) f->MontrerValeurs();
-    f->Mode = ModeFenetreSanction;
-    const bool visible = !f->PanelFondSaisie->isHidden();
-    if (f->Mode == 2) {
-        f->GlypheFixer = "BSCV_16";
-        f->PanelFondSaisie->setParent(f);
-        f->PanelFondSaisie->move(0, 0);
-        f->PanelFondSaisie->setVisible(visible);
-        f->resize(f->PanelFondSaisie->width(), f->PanelFondSaisie->height() + 5);
-        f->show();
-    } else {
-        f->GlypheFixer = "BSC1_16";
-        QWidget* hote = ecranSaisieSanction.Hote() ? ecranSaisieSanction.Hote() : f;
-        f->PanelFondSaisie->setParent(hote);
-        f->PanelFondSaisie->move(5, f->PanelFondSaisie->y());
-        f->PanelFondSaisie->setVisible(visible);
-        f->hide();
-    }
+    f->PoserPanneau(ModeFenetreSanction, ecranSaisieSanction.Hote());
 }
 
 void InitialiserFicheSaisieSanction() {

@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <QLabel>
-
 #include "foundation/LongSet.h"
-#include "platform/vcl/Forms.h"
+#include "schoollife/discipline/FicheSaisieDiscipline.h"
 #include "schoollife/discipline/LignesSanctions.h"
 
 class QCheckBox;
 class QComboBox;
-class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -75,29 +72,17 @@ void FinaliserFicheSaisieSanction();
 
 class TTexteRicheCorrige;
 
-// A date shown as text: a click ends the in-place edit in progress (unless told otherwise), a
-// double click opens its chooser.
-class TPanneauDateSanction : public QLabel {
-public:
-    explicit TPanneauDateSanction(QWidget* parent);
-    std::function<void()> SurDoubleClic;
-    bool TermineLaSaisie = true;
+using TPanneauDateSanction = TPanneauDateSaisieDiscipline;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-};
-
-class TFicheSaisieSanction : public vcl::TForm {
+// The sanctions' sections of the entry window both kinds share: the decision, the duration and the
+// period, the decider, the publication and the comment, each change written to every selected
+// sanction and the calling screen reloaded.
+class TFicheSaisieSanction : public TFicheSaisieDiscipline {
 public:
     explicit TFicheSaisieSanction(QWidget* owner = nullptr);
     ~TFicheSaisieSanction() override;
 
-    QWidget* PanelFondSaisie;
     QWidget* PanelTitreSaisieSanction;
-    QLabel* LabelTitre;
-    QWidget* PanelFixerFiche;
-    QToolButton* BtnFixerFiche;
     QWidget* PanelSanction;
 
     QWidget* PanelBase;
@@ -138,27 +123,19 @@ public:
     QLabel* LabelCommentaire;
     TTexteRicheCorrige* EditCommentaire;
 
-    QWidget* PanelPublipostage; // letters and SMS: no communication subsystem yet, never shown
-    QWidget* PanelBoutonFermer;
-    QPushButton* BtnFermer;
-
     // The state the window keeps while it is open.
     LigneSanction LigneSanctionSaisie{};
     ChampsCommunsSanctions ValeursCommunes = 0;
-    LongSet SanctionsEnSaisie{};
+    LongSet& SanctionsEnSaisie = Evenements;
     double DebutAutorise = 0, FinAutorisee = 0;
     float DureeSaisie = 0;
     AppelantSaisieSanction Appelant;
-    int Mode = 0;
     bool CommentaireModifie = false, SaisieDureeEnCours = false, ChargementPublication = false;
-    bool Disposition = false;
-    // The glyph names of the pin and publication buttons.
-    std::string GlypheFixer, GlyphePublie;
 
     // The record numbers behind the combo items (item 0 of the deciders the blank one).
     std::vector<uint32_t> Objets, Decideurs;
 
-    void RemplirListes();
+    void RemplirListes() override;
     void RemplirDurees();
     void DefinirTitre();
     void CalculerBornes();

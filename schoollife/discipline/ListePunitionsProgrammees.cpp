@@ -378,9 +378,9 @@ void Editer(TFicheAffListePunitionProg& f, Edition editeur, TVyxCustomList* list
 } // namespace ListePunitionsProgrammeesLocal
 } // namespace
 
-namespace L = ListePunitionsProgrammeesLocal;
+namespace LP = ListePunitionsProgrammeesLocal;
 
-TFicheAffListePunitionProg* FicheAffListePunitionProg() { return L::fiche; }
+TFicheAffListePunitionProg* FicheAffListePunitionProg() { return LP::fiche; }
 
 // ---------------------------------------------------------------- the form
 
@@ -466,7 +466,7 @@ TFicheAffListePunitionProg::TFicheAffListePunitionProg(QWidget* owner) : TForm(o
 }
 
 TFicheAffListePunitionProg::~TFicheAffListePunitionProg() {
-    if (L::fiche == this) L::fiche = nullptr;
+    if (LP::fiche == this) LP::fiche = nullptr;
 }
 
 bool TFicheAffListePunitionProg::Modifiable() const {
@@ -475,11 +475,11 @@ bool TFicheAffListePunitionProg::Modifiable() const {
 
 void TFicheAffListePunitionProg::FormCreate() {
     EnCreation = true;
-    ImageReal = L::Pictogramme(QColor(0, 140, 0));
-    ImageNonReal = L::Pictogramme(QColor(200, 0, 0));
-    ImageProg = L::Pictogramme(QColor(0, 70, 200));
-    ImageRENORE = L::Pictogramme(QColor(230, 120, 0));
-    CriteresPunition& c = L::Criteres();
+    ImageReal = LP::Pictogramme(QColor(0, 140, 0));
+    ImageNonReal = LP::Pictogramme(QColor(200, 0, 0));
+    ImageProg = LP::Pictogramme(QColor(0, 70, 200));
+    ImageRENORE = LP::Pictogramme(QColor(230, 120, 0));
+    CriteresPunition& c = LP::Criteres();
     if (c.Natures.Nombre == 0 && c.Objets.Nombre == 0) CriteresPunitionInitialiser(c, false);
     c.ParDateDemande = false;
     PanelTitre->SetColor(clRed);
@@ -510,14 +510,14 @@ void TFicheAffListePunitionProg::FormCreate() {
 // ---------------------------------------------------------------- criteria and title
 
 void TFicheAffListePunitionProg::ActualiserCriteres() {
-    CriteresPunition& c = L::Criteres();
+    CriteresPunition& c = LP::Criteres();
     std::vector<std::string> noms;
     for (uint32_t i = 1; i <= c.Classes.Nombre; ++i) {
         std::string nom;
         LireNomClasse(c.Classes[i], nom);
         noms.push_back(nom);
     }
-    L::AfficherLibelle(LabelClassesChoisies, noms, ModeEnseignant() ? ClassesCompterActives() : ClassesCompterNonHistoriques(),
+    LP::AfficherLibelle(LabelClassesChoisies, noms, ModeEnseignant() ? ClassesCompterActives() : ClassesCompterNonHistoriques(),
                        "EcnAffRecapRepasAbsRetToutes");
     // a kind the base has no nature for is not offered
     CBTIG->setVisible(NaturePunitionDeGenre(kGenrePunitionTIG) != 0);
@@ -525,8 +525,8 @@ void TFicheAffListePunitionProg::ActualiserCriteres() {
     if (NaturePunitionDeGenre(kGenrePunitionTIG) == 0) CBTIG->setChecked(false);
     if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) CBRetenue->setChecked(false);
     LongSetVider(c.Natures);
-    L::CollecteGenres collecte{&c.Natures, CBTIG->isChecked(), CBRetenue->isChecked()};
-    if (collecte.TIG || collecte.Retenue) NaturesPunitionParcourir(L::CollecterNature, &collecte);
+    LP::CollecteGenres collecte{&c.Natures, CBTIG->isChecked(), CBRetenue->isChecked()};
+    if (collecte.TIG || collecte.Retenue) NaturesPunitionParcourir(LP::CollecterNature, &collecte);
     const uint32_t demandeurs = c.Aucun.Nombre + c.Professeurs.Nombre + c.Personnels.Nombre;
     const uint32_t totalDemandeurs = CompterAgentsSaufInspecteurs() + ProfesseursCompterNonHistoriques() + 1;
     if (demandeurs >= totalDemandeurs) LabelDemandeursChoisis->SetCaption("(" + TraduireCle("EcnAffListePunitionTous") + ")");
@@ -540,7 +540,7 @@ void TFicheAffListePunitionProg::ActualiserCriteres() {
         }
         if (const auto o = LireEnregistrement<ObjetDossier>(c.Objets[i])) noms.push_back(o->Libelle.Texte());
     }
-    L::AfficherLibelle(LabelMotifsChoisis, noms, ObjetsDossierCompter(0) + 1, "EcnAffListePunitionTous");
+    LP::AfficherLibelle(LabelMotifsChoisis, noms, ObjetsDossierCompter(0) + 1, "EcnAffListePunitionTous");
 }
 
 void TFicheAffListePunitionProg::ActualiserTitre() {
@@ -570,13 +570,13 @@ void TFicheAffListePunitionProg::Actualiser() {
 }
 
 void TFicheAffListePunitionProg::Remplir(bool reconstruire) {
-    if (!L::etat.Lignes && !reconstruire) return;
+    if (!LP::etat.Lignes && !reconstruire) return;
     PositionLue = 0;
     LigneLue.reset();
     if (reconstruire) {
-        DesignerLignesPunitions(&L::etat.Lignes);
+        DesignerLignesPunitions(&LP::etat.Lignes);
         PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] {
-            CriteresPunition& c = L::Criteres();
+            CriteresPunition& c = LP::Criteres();
             // pupils are taken by their membership over the execution period, as the rows are
             c.ParDateDemande = false;
             if (c.Natures.Nombre == 0) {
@@ -597,7 +597,7 @@ void TFicheAffListePunitionProg::Remplir(bool reconstruire) {
     LigneLue.reset();
     const int n = int(LignesPunitionsNombre());
     ListePunitionsProg->DefinirNombreLignes(n, 2, 0);
-    if (L::etat.EnAffichage) {
+    if (LP::etat.EnAffichage) {
         ListePunitionsProg->ViderSelection();
         for (uint32_t i = 1; i <= PunitionsSelectionnees.Nombre; ++i)
             if (const uint32_t p = PositionLignePunition(PunitionsSelectionnees[i])) ListePunitionsProg->SelectionnerLigne(int(p));
@@ -613,9 +613,9 @@ void TFicheAffListePunitionProg::Remplir(bool reconstruire) {
 void TFicheAffListePunitionProg::BtnSelectionClassesClick() {
     LongSet choisies{};
     LongSetInitialiser(choisies);
-    LongSetReunir(L::Criteres().Classes, choisies);
+    LongSetReunir(LP::Criteres().Classes, choisies);
     if (SelectionnerClassesDansListe(choisies)) {
-        L::Recopier(choisies, L::Criteres().Classes);
+        LP::Recopier(choisies, LP::Criteres().Classes);
         ListePunitionsProg->ViderSelection();
         ConstruireAffListePunitionProg();
     }
@@ -623,7 +623,7 @@ void TFicheAffListePunitionProg::BtnSelectionClassesClick() {
 }
 
 void TFicheAffListePunitionProg::BtnSelectionDemandeurClick() {
-    if (ChoisirDemandeurs(L::Criteres()) != 1) return;
+    if (ChoisirDemandeurs(LP::Criteres()) != 1) return;
     ListePunitionsProg->ViderSelection();
     ConstruireAffListePunitionProg();
 }
@@ -631,9 +631,9 @@ void TFicheAffListePunitionProg::BtnSelectionDemandeurClick() {
 void TFicheAffListePunitionProg::BtnSelctionMotifClick() {
     LongSet choisis{};
     LongSetInitialiser(choisis);
-    LongSetReunir(L::Criteres().Objets, choisis);
+    LongSetReunir(LP::Criteres().Objets, choisis);
     if (SelectionnerObjetsDossier(choisis)) {
-        L::Recopier(choisis, L::Criteres().Objets);
+        LP::Recopier(choisis, LP::Criteres().Objets);
         ListePunitionsProg->ViderSelection();
         ConstruireAffListePunitionProg();
     }
@@ -651,9 +651,9 @@ void TFicheAffListePunitionProg::CBChoixGenrePunitionClick() {
 void TFicheAffListePunitionProg::SynchroniserSemaines() {
     TCustomDomaine* d = DomainePunitionProgrammee->LireDomaine(1);
     if (!d) return;
-    const CriteresPunition& c = L::Criteres();
+    const CriteresPunition& c = LP::Criteres();
     const double y = std::trunc(OrigineGrille());
-    const int32_t premiere = std::clamp(L::SemaineDeLaDate(c.ExecuteDe), 1, 53);
+    const int32_t premiere = std::clamp(LP::SemaineDeLaDate(c.ExecuteDe), 1, 53);
     int32_t derniere = premiere;
     while (derniere < 53 && y + 7.0 * derniere - 1 < std::trunc(c.ExecuteA)) ++derniere;
     TypeDomaineHebdomadaire semaines{};
@@ -664,8 +664,8 @@ void TFicheAffListePunitionProg::SynchroniserSemaines() {
 
 void TFicheAffListePunitionProg::DomaineSurPreModificationDomaine() {
     const TCustomDomaine* d = DomainePunitionProgrammee->LireDomaine(1);
-    L::etat.SemaineAvant = {};
-    if (d && !d->Domaine.EstVide()) L::etat.SemaineAvant.Ajouter(TMethodesDomaine::DerniereSemaine(d->Domaine));
+    LP::etat.SemaineAvant = {};
+    if (d && !d->Domaine.EstVide()) LP::etat.SemaineAvant.Ajouter(TMethodesDomaine::DerniereSemaine(d->Domaine));
 }
 
 void TFicheAffListePunitionProg::DomaineSurPostModificationDomaine() {
@@ -673,7 +673,7 @@ void TFicheAffListePunitionProg::DomaineSurPostModificationDomaine() {
     if (!d) return;
     ListePunitionsProg->ViderSelection();
     TypeDomaineHebdomadaire choisies = d->Domaine;
-    if (choisies.EstVide()) choisies = L::etat.SemaineAvant;
+    if (choisies.EstVide()) choisies = LP::etat.SemaineAvant;
     if (choisies.EstVide()) return;
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(choisies), derniere = TMethodesDomaine::DerniereSemaine(choisies);
     TypeDomaineHebdomadaire continues{};
@@ -684,13 +684,13 @@ void TFicheAffListePunitionProg::DomaineSurPostModificationDomaine() {
     const double debut = std::max(y + 7.0 * (premiere - 1), std::trunc(cal.PremierJour));
     const double fin = std::min(y + 7.0 * derniere - 1, std::trunc(cal.DernierJour));
     if (PanelPeriodeAbsenceAncre) ActualiserPanelPeriodeAbsence(PeriodeDates{debut, fin});
-    else L::ModificationPeriodeSanction(nullptr, PeriodeDates{debut, fin});
+    else LP::ModificationPeriodeSanction(nullptr, PeriodeDates{debut, fin});
 }
 
 // ---------------------------------------------------------------- selection, entry window, deletion
 
 void TFicheAffListePunitionProg::ListePunitionSurSelection() {
-    if (!L::etat.Lignes) return;
+    if (!LP::etat.Lignes) return;
     LongSetVider(PunitionsSelectionnees);
     std::vector<uint32_t> eleves;
     uint32_t derniere = 0;
@@ -711,7 +711,7 @@ void TFicheAffListePunitionProg::ActualiserSaisie() {
     if (ModeFicheSaisiePunition != 0 && choisie) {
         const ChampsCommunsPunitions champs = CalculerChampsCommunsPunitions(PunitionsSelectionnees);
         LignePunition ligne{};
-        if (L::LigneCourante(ligne)) AfficherSaisiePunitions(ligne, PunitionsSelectionnees, champs);
+        if (LP::LigneCourante(ligne)) AfficherSaisiePunitions(ligne, PunitionsSelectionnees, champs);
     }
     DisposerSaisie();
 }
@@ -751,7 +751,7 @@ void TFicheAffListePunitionProg::BtnAfficherInterfaceSaisieClick() {
 }
 
 void TFicheAffListePunitionProg::ListePunitionSurSuppression() {
-    if (!Modifiable() || !L::etat.Lignes) return;
+    if (!Modifiable() || !LP::etat.Lignes) return;
     LongSet choisies{};
     LongSetInitialiser(choisies);
     for (int i = 1; i <= ListePunitionsProg->NombreLignesSelectionnees(); ++i)
@@ -765,7 +765,7 @@ void TFicheAffListePunitionProg::ListePunitionSurSuppression() {
 }
 
 void TFicheAffListePunitionProg::ListePunitionsProgSurTrierColonnes() {
-    if (L::etat.EnAffichage || !L::etat.Lignes) return;
+    if (LP::etat.EnAffichage || !LP::etat.Lignes) return;
     uint32_t premiere = 0;
     if (ListePunitionsProg->NombreLignesSelectionnees() > 0)
         if (const auto l = LignePunitionALaPosition(uint32_t(ListePunitionsProg->LigneSelectionnee(1)))) premiere = l->Punition;
@@ -781,7 +781,7 @@ void TFicheAffListePunitionProg::ListePunitionsProgSurTrierColonnes() {
 }
 
 void TFicheAffListePunitionProg::Recharger(const LongSet& punitions) {
-    if (!L::etat.Lignes) return;
+    if (!LP::etat.Lignes) return;
     ListePunitionsProg->ViderSelection();
     for (uint32_t i = 1; i <= punitions.Nombre; ++i) {
         ActualiserLignePunition(punitions[i]);
@@ -809,23 +809,23 @@ void TFicheAffListePunitionProg::DeclarerColonnes() {
     auto* l = ListePunitionsProg->Liste;
     ListePunitionsProg->ViderSelection();
     ListePunitionsProg->SupprimerColonnes();
-    for (const L::Colonne& col : L::kColonnes) {
-        const L::Colonne* c = &col;
+    for (const LP::Colonne& col : LP::kColonnes) {
+        const LP::Colonne* c = &col;
         ListePunitionsProg->AjouterColonne(
             col.Nom, col.Largeur,
-            [c](TVyxCustomList* liste, int x, int row, TRect& r, TListVyxDrawState) { L::DessinerTitre(liste, x, row, r, *c); }, nullptr,
-            [this, c](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState e) { L::DessinerCellule(*this, liste, row, r, e, *c); },
-            col.Editeur == L::E::Aucune ? TEditionColonne()
+            [c](TVyxCustomList* liste, int x, int row, TRect& r, TListVyxDrawState) { LP::DessinerTitre(liste, x, row, r, *c); }, nullptr,
+            [this, c](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState e) { LP::DessinerCellule(*this, liste, row, r, e, *c); },
+            col.Editeur == LP::E::Aucune ? TEditionColonne()
                                         : TEditionColonne([this, c](TVyxCustomList* liste, int x, int row, TypeToucheDeValidation& touche, bool& continuer) {
                                               continuer = false;
                                               if (!Modifiable()) return;
-                                              L::Editer(*this, c->Editeur, liste, x, row, touche);
+                                              LP::Editer(*this, c->Editeur, liste, x, row, touche);
                                           }),
             "");
-        ListePunitionsProg->DefinirColonneNommeeEditable(col.Nom, col.Editeur != L::E::Aucune);
+        ListePunitionsProg->DefinirColonneNommeeEditable(col.Nom, col.Editeur != LP::E::Aucune);
     }
     int rang = 100;
-    for (const L::Colonne& col : L::kColonnes) {
+    for (const LP::Colonne& col : LP::kColonnes) {
         l->FusionnerCellule(col.Nom, col.Groupe, 0);
         l->FusionnerCellule(col.Nom, col.Groupe ? ++rang : 0, 1);
     }
@@ -846,7 +846,7 @@ void TFicheAffListePunitionProg::BtnAfficherBlocClick(int tag) {
 }
 
 void TFicheAffListePunitionProg::AppliquerBlocs() {
-    for (const L::Colonne& col : L::kColonnes)
+    for (const LP::Colonne& col : LP::kColonnes)
         if (col.Bit != 0 && ListePunitionsProg->LireNumeroColonne(col.Nom) > 0)
             ListePunitionsProg->AfficherColonneNommee(col.Nom, (BlocsListePunitionProg & col.Bit) != 0);
     BtnAfficherBloc1->SetDown((BlocsListePunitionProg & 1) == 0);
@@ -891,7 +891,7 @@ void TFicheAffListePunitionProg::BrancherListe() {
     l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { ListePunitionsProgSurTrierColonnes(); };
     l->SurInverserTri = [this](TObject*, TypeTrisChanges) { ListePunitionsProgSurTrierColonnes(); };
     l->SurParseur = [this](TObject*, const std::string& texte) {
-        if (!L::etat.Lignes) return -1;
+        if (!LP::etat.Lignes) return -1;
         const int courante = ListePunitionsProg->Liste->Courante().Y - ListePunitionsProg->Liste->FixedRows() + 1;
         return RangeeTapeePunitions(ListePunitionsProg->LireColonneTri(1), courante, texte);
     };
@@ -907,7 +907,7 @@ void TFicheAffListePunitionProg::BrancherListe() {
         const TListCoord cellule = ListePunitionsProg->Liste->CelluleSousSouris(x, y);
         if (cellule.Y != 0 || cellule.X < 0) return;
         // a click on a group's title shows or hides its block
-        if (const L::Colonne* c = L::ColonneNommee(ListePunitionsProg->LireNomColonneAffichee(cellule.X + 1))) {
+        if (const LP::Colonne* c = LP::ColonneNommee(ListePunitionsProg->LireNomColonneAffichee(cellule.X + 1))) {
             if (c->Groupe == 3) BlocsListePunitionProg ^= 1;
             else if (c->Groupe == 2) BlocsListePunitionProg ^= 2;
             else return;
@@ -938,11 +938,11 @@ std::string TFicheAffListePunitionProg::TexteBulle(int col, int row) {
         if (l->Etat == 2) return TraduireCle("EcnAffListePunitionPunitionNonEffectuee");
         if (l->Etat == 1) return TraduireCle("EcnAffListePunitionPunitionEffectuee");
         if (l->DateExecution > 0)
-            return TraduireCle(L::Aujourdhui() > std::trunc(l->DateExecution) ? "EcnAffListePunitionPunitionDateDepassee"
+            return TraduireCle(LP::Aujourdhui() > std::trunc(l->DateExecution) ? "EcnAffListePunitionPunitionDateDepassee"
                                                                                : "EcnAffListePunitionPunitionProgrammee");
         return TraduireCle("EcnAffListePunitionPunitionAProgrammer");
     }
-    return L::TexteCellule(*l, nom);
+    return LP::TexteCellule(*l, nom);
 }
 
 // ---------------------------------------------------------------- layout and docking
@@ -1025,36 +1025,36 @@ TEcranAncre<TFicheAffListePunitionProg> ecran = [] {
 } // namespace
 
 void ActiverAffListePunitionProg(QWidget* hote) {
-    if (L::etat.Affiche) return;
-    L::etat.EnAffichage = true;
-    L::ecran.Afficher(hote);
-    L::etat.EnAffichage = false;
+    if (LP::etat.Affiche) return;
+    LP::etat.EnAffichage = true;
+    LP::ecran.Afficher(hote);
+    LP::etat.EnAffichage = false;
 }
 
 void DesactiverAffListePunitionProg() {
-    if (!L::etat.Affiche) return;
-    L::ecran.Retirer();
+    if (!LP::etat.Affiche) return;
+    LP::ecran.Retirer();
 }
 
 void ConstruireAffListePunitionProg() {
-    if (!L::etat.Affiche) return;
-    L::ecran.Actualiser();
+    if (!LP::etat.Affiche) return;
+    LP::ecran.Actualiser();
 }
 
-void DisposerAffListePunitionProg() { L::ecran.Redimensionner(); }
+void DisposerAffListePunitionProg() { LP::ecran.Redimensionner(); }
 
-bool AffListePunitionProgAffichee() { return L::etat.Affiche && L::fiche; }
+bool AffListePunitionProgAffichee() { return LP::etat.Affiche && LP::fiche; }
 
 void LireSelectionPunitionsProgrammees(LongSet& ensemble) {
     LongSetVider(ensemble);
-    TFicheAffListePunitionProg* f = AffListePunitionProgAffichee() ? L::fiche : nullptr;
-    if (!f || !L::etat.Lignes) return;
+    TFicheAffListePunitionProg* f = AffListePunitionProgAffichee() ? LP::fiche : nullptr;
+    if (!f || !LP::etat.Lignes) return;
     for (int i = 1; i <= f->ListePunitionsProg->NombreLignesSelectionnees(); ++i)
         if (const auto l = LignePunitionALaPosition(uint32_t(f->ListePunitionsProg->LigneSelectionnee(i)))) LongSetAjouterEnFin(l->Punition, ensemble);
 }
 
 void InitialiserListePunitionsProgrammees() {
-    L::etat = {};
+    LP::etat = {};
     BlocsListePunitionProg = 7;
     TVueCoquille vue;
     vue.Activer = [](QWidget* hote, int32_t) { ActiverAffListePunitionProg(hote); };
@@ -1067,11 +1067,11 @@ void InitialiserListePunitionsProgrammees() {
 }
 
 void FinaliserListePunitionsProgrammees() {
-    L::ecran.Finaliser();
-    DesignerLignesPunitions(&L::etat.Lignes);
+    LP::ecran.Finaliser();
+    DesignerLignesPunitions(&LP::etat.Lignes);
     LibererLignesPunitions();
     DesignerLignesPunitions(nullptr);
-    L::etat = {};
+    LP::etat = {};
 }
 
 } // namespace tvl

@@ -10,7 +10,6 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
-#include "recordstore/Stockage.h"
 #include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
@@ -65,20 +64,6 @@ void RechoisirCreationDiscipline(TVyxCustomList* l, const std::vector<uint32_t>&
     for (uint32_t n : choix)
         if (const uint32_t p = position(n)) l->SelectionnerLigne(int(p));
     l->Invalidate();
-}
-
-uint32_t MotifALaPositionCreationDiscipline(uint32_t position) {
-    TTableStockage* t = UniteObjetsDossier().Table();
-    if (!t || position == 0) return 0;
-    TPositionSauvee garde(t);
-    return ObjetsDossierAllerAuNieme(position, 0) ? StockageNumeroRecordCourant(t) : 0;
-}
-
-uint32_t PositionMotifCreationDiscipline(uint32_t motif) {
-    const uint32_t nombre = ObjetsDossierCompter(0);
-    for (uint32_t p = 1; p <= nombre; ++p)
-        if (MotifALaPositionCreationDiscipline(p) == motif) return p;
-    return 0;
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> ElevesClassesCreationDiscipline(uint32_t eleves) {

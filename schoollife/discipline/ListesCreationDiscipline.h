@@ -22,10 +22,6 @@ std::vector<uint32_t> ChoixCreationDiscipline(const TVyxCustomList* liste, const
 // The selection put back on those records where they now are, `position` giving a record's row
 // (0: gone); a settings dialog may have added rows before them or taken them away.
 void RechoisirCreationDiscipline(TVyxCustomList* liste, const std::vector<uint32_t>& choix, const std::function<uint32_t(uint32_t)>& position);
-// The behaviour reasons in label order: the record at a position (0 none), the position of a record.
-uint32_t MotifALaPositionCreationDiscipline(uint32_t position);
-uint32_t PositionMotifCreationDiscipline(uint32_t motif);
-
 // The first `eleves` pupils selected in the docked pupil panel, in its order, each with the class
 // of his row today.
 std::vector<std::pair<uint32_t, uint32_t>> ElevesClassesCreationDiscipline(uint32_t eleves);

@@ -569,6 +569,67 @@ TEST_F(CreationPunitionEssai, LignesDeCreationOuvrentLesParametres) {
     EXPECT_EQ(PunitionsNombre(), 0u) << "cancelled: nothing made";
 }
 
+struct CasParametresCreationPunition {
+    const char* nom;
+    bool supprimerNature; // the settings delete the nature chosen
+};
+
+// A nature chosen, then the settings opened from the reasons' creation row add a nature and a reason
+// that sort before every other: the same nature stays chosen, the new reason is listed in its place
+// and both are the punishment's; a nature the settings delete is no longer chosen and nothing is made.
+TEST_F(CreationPunitionEssai, LeChoixSuitSaLigneAuRetourDesParametres) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    OffrirParametres();
+    ChoisirEleves({"ALICE"});
+    // the deletion first: the other case leaves a punishment
+    for (const CasParametresCreationPunition& c : {CasParametresCreationPunition{"the chosen nature deleted", true},
+                                                   CasParametresCreationPunition{"a nature and a reason added before", false}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(NaturePunitionCreer(std::string("Rappel ") + c.nom, kGenrePunitionAutre));
+        const uint32_t choisie = StockageNumeroRecordCourant(UniteNaturesPunition().Table());
+        uint32_t ajoute = 0;
+        AdministrationEcrans.OuvrirParametresGeneraux = [&](int, int) {
+            EXPECT_TRUE(NaturePunitionCreer(std::string("Aa ") + c.nom, kGenrePunitionAutre));
+            ajoute = Objet_(c.supprimerNature ? "Aa 2" : "Aa 1", 0);
+            if (c.supprimerNature) {
+                EXPECT_TRUE(StockageAllerAuRecord(UniteNaturesPunition().Table(), choisie));
+                NaturePunitionSupprimer();
+            }
+            return int32_t(0);
+        };
+        const auto rang = [](uint32_t nature) {
+            return int(StockagePositionDuRecord(UniteNaturesPunition().Table(), nature, UniteNaturesPunition().Description().IndexNom));
+        };
+        uint32_t nature = 1, motif = 0;
+        int rangMotif = 0;
+        bool valider = !c.supprimerNature;
+        std::vector<uint32_t> positions;
+        const bool valide = Executer(
+            [&](TFicheCreationPunition* f) {
+                Cliquer(f->ListePunition, rang(choisie));
+                CliquerCreation(f->ListeMotifSanction);
+                rangMotif = RangMotif(ajoute);
+                Cliquer(f->ListeMotifSanction, rangMotif);
+                nature = f->NatureChoisie();
+                motif = f->MotifChoisi();
+                valider = f->BtnValider->isEnabled();
+                CliquerBouton(valider ? f->BtnValider : f->BtnAnnuler);
+            },
+            positions);
+        EXPECT_EQ(rangMotif, 1) << "the new reason sorts first";
+        EXPECT_EQ(nature, c.supprimerNature ? 0u : choisie);
+        EXPECT_EQ(motif, ajoute);
+        EXPECT_EQ(valider, !c.supprimerNature);
+        EXPECT_EQ(valide, !c.supprimerNature);
+        const std::vector<Punition> v = PunitionsDe(e.alice);
+        ASSERT_EQ(v.size(), c.supprimerNature ? 0u : 1u);
+        if (!c.supprimerNature) {
+            EXPECT_EQ(v[0].Nature, choisie);
+            EXPECT_EQ(v[0].ObjetDossier, ajoute);
+        }
+    }
+}
+
 // The request date typed in the in-place field over the date panel: a Saturday goes back to the
 // Friday with the calendar's message, and the punishment takes it.
 TEST_F(CreationPunitionEssai, DateTapeeRameneeAuJourOuvre) {
