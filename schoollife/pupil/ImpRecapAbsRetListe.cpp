@@ -47,7 +47,7 @@ namespace {
 
 constexpr const char* kOptionsImpRecapAbsRet = "impRecapAbsRetListe";
 constexpr uint8_t kQuatreBordsRecap = bcGauche | bcDroite | bcHaut | bcBas;
-constexpr TColor kFondTotalRecap = 0xF0E1FF; // red 255, green 225, blue 240
+constexpr TColor kFondTotalListeRecap = 0xF0E1FF; // red 255, green 225, blue 240
 constexpr std::array<double, 10> kLargeursRecap = {40, 12, 12, 16, 15, 10, 10, 10, 10, 10};
 
 struct ChoixImpRecapAbsRet {
@@ -174,7 +174,7 @@ struct ConstructionImpRecap {
         if (PagePleine()) Suite();
         LigneImpRecapAbsRet& t = Nouvelle(kRecapImpTotal);
         t.Style = uint8_t(fsBold);
-        t.Fond = kFondTotalRecap;
+        t.Fond = kFondTotalListeRecap;
         total(t);
     }
     void Eleve(uint32_t eleve, bool dernier);
