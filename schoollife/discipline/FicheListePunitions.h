@@ -43,48 +43,32 @@ void FinaliserListePunitions();
 // ---------------------------------------------------------------- the form (FicheListePunitions*.cpp)
 
 #include <QImage>
-#include <optional>
+#include <span>
 #include <string>
 
-#include "controls/VclBtns.h"
-#include "controls/VclListe.h"
-#include "controls/VclListeTriee.h"
-#include "controls/VclObDom.h"
-#include "controls/VclPanel.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "schoollife/discipline/FicheListeDiscipline.h"
 #include "schoollife/discipline/LignesPunitions.h"
-#include "schoollife/discipline/ListesDiscipline.h"
 
 class QCheckBox;
-class QGroupBox;
 class QRadioButton;
 
 namespace tvl {
 
-// One form for the program; its main panel is lent to the punishments page while the list is its
-// view. The screen, the criteria, the weeks, the selection and the deletion are in
-// FicheListePunitions.cpp; the columns, blocks, drawing, hints and in-place editors in
-// FicheListePunitionsColonnes.cpp. Each file adds the members it needs under its own heading.
-class TFicheAffListePunition : public vcl::TForm {
+// The punishments' descriptor of the list both kinds share, with the punishments' own rules: the
+// natures, reasons and stage criteria, a teacher's own requests only, the state pictures, the
+// exclusions' and homework's greyed cells, the in-place editors. One form for the program; its main
+// panel is lent to the punishments page while the list is its view. The criteria and the docking
+// are in FicheListePunitions.cpp; the columns, cells, hints and editors in
+// FicheListePunitionsColonnes.cpp.
+class TFicheAffListePunition : public TFicheListeDiscipline<LignePunition> {
 public:
     explicit TFicheAffListePunition(QWidget* owner = nullptr);
     ~TFicheAffListePunition() override;
 
-    TVyxPanel* PanelFond;
-    TVyxPanel* PanelTitre;
-    TVyxPanel* PanelDates;
     TObjetDomaine* DomainePunition;
-    QGroupBox* GBCriteresClasse;
-    vcl::TLabel* LabelClasses;
-    vcl::TLabel* LabelClassesChoisies;
-    TVyxSpeedButton* BtnSelectionClasses;
     vcl::TLabel* LabelNaturePunitions;
     vcl::TLabel* LabelNaturesChoisies;
     TVyxSpeedButton* BtnSelectionPunition;
-    vcl::TLabel* LabelDemandeur;
-    vcl::TLabel* LabelDemandeursChoisis;
-    TVyxSpeedButton* BtnSelectionDemandeur;
     vcl::TLabel* LabelMotif;
     vcl::TLabel* LabelMotifsChoisis;
     TVyxSpeedButton* BtnSelctionMotif;
@@ -95,67 +79,58 @@ public:
     QRadioButton* RBEffectuees;
     QRadioButton* RBSelonDate;
     TVyxPanel* DTDateCritereDate;
-    TVyxSpeedButton* BtnAfficherInterfaceSaisie;
-    TVyxSpeedButton* BtnParametresAffichage;
-    TVyxPanel* PanelFondListe;
     TVyxSortedStringList* ListePunitions;
     TVyxSpeedButton* BtnAfficherBloc1;
     TVyxSpeedButton* BtnAfficherBloc2;
     TVyxSpeedButton* BtnAfficherBloc3;
-    TVyxPanel* PanelInterfaceDeSaisie;
-    QWidget* ScrollBoxInterfaceDeSaisie;
-    QImage ImageReal, ImageNonReal, ImageProg, ImageRENORE, ImageHensb;
-    TSemainesListeDiscipline SemainesListe;
+    QImage ImageReal, ImageNonReal, ImageProg, ImageRENORE;
 
     // ---- FicheListePunitions.cpp
-    void FormCreate();
-    // Criteria labels, title, rows from the criteria.
-    void Actualiser();
-    // The row count from the store (rebuilt first when asked), the kept selection, the entry window.
-    void DisposerLignes(bool reconstruire);
-    void ActualiserSaisie();
-    void DisposerSaisie();
-    void Disposer();
-    void ListePunitionSurSelection();
-    void ListePunitionSurSuppression();
-    void ListePunitionsSurTrierColonnes();
-    int ListePunitionsSurParseur(const std::string& texte);
-    bool Modifiable() const;
-    void ActualiserCriteres();
-    void ActualiserTitre();
-    void BtnSelectionClassesClick();
+    void ActualiserSaisie() override;
+    void ListePunitionSurSelection() { ListeSurSelection(); }
+    void ListePunitionSurSuppression() { ListeSurSuppression(); }
+    void ListePunitionsSurTrierColonnes() { ListeSurTrierColonnes(); }
+    int ListePunitionsSurParseur(const std::string& texte) { return SurParseur(texte); }
+    int SurParseur(const std::string& texte) override;
     void BtnSelectionPunitionClick();
     void BtnSelectionDemandeurClick();
     void BtnSelctionMotifClick();
     void CBCritereEtapeClick();
     void RBCritereEtapeClick(int tag);
     void DTDateCritereDateDblClick();
-    void BtnAfficherInterfaceSaisieClick();
-    // The weeks shown from the request period; a change of the weeks gives the chooser its period.
-    void DefinirSemaines();
+    // A change of the weeks gives the chooser its period.
     void DomaineSurPreModificationDomaine();
     void DomaineSurPostModificationDomaine();
 
     // ---- FicheListePunitionsColonnes.cpp
-    void DeclarerColonnesListePunitions();
-    void AppliquerBlocsListePunitions();
-    std::string TexteBulleListePunitions(int col, int row);
-    std::string ListePunitionsSurAccederInfoFantome(int row);
-    // A click in the first title row: the block under the mouse toggled, or the blocks applied.
-    void CliquerTitreBlocs(int col);
-    void PlacerBoutonsBlocs();
-    // The list's events, the mouse on its title rows and its hints.
-    void BrancherListePunitions();
-    void ListePunitionsMouseDown(int x, int y);
-    // The column widths of the screen-size class (1..10).
-    void DimensionnerColonnesListePunitions(int classe);
+    void DeclarerColonnesListePunitions() { DeclarerColonnes(); }
+    void AppliquerBlocsListePunitions() { AppliquerBlocs(); }
+    std::string TexteBulleListePunitions(int col, int row) { return TexteBulle(col, row); }
+    std::string ListePunitionsSurAccederInfoFantome(int row) { return InfoFantome(row); }
+    void BrancherListePunitions() { Brancher(); }
+    void ListePunitionsMouseDown(int x, int y) { ListeMouseDown(x, y); }
+    void DimensionnerColonnesListePunitions(int classe) { DimensionnerColonnes(classe); }
+    // The buttons sit on a hidden panel: only their state follows the blocks, at the block's title end.
+    void PlacerBoutonsBlocs() override;
     // The state pictures drawn once per form.
     void PreparerImagesListePunitions();
-    // The row at a list row (fixed rows counted), read once per position.
-    const LignePunition* LigneDeLaRangee(int rangee);
-    uint32_t PositionLue = 0;
-    std::optional<LignePunition> LigneLue;
+
+protected:
+    void PreparerCriteres() override;
+    void ActualiserCriteresDuGenre() override;
+    void SaisieApresLignes(bool enAffichage) override;
+    void AppliquerModeSaisie(bool ouverte) override;
+    void SupprimerEvenements(LongSet& choisies) override;
+    void MarquerBlocs() override;
+    bool DessinerCelluleDuGenre(vcl::TCanvas& c, vcl::TRect& r, const LignePunition& l, const ColonneListeDiscipline& colonne) override;
+    std::string TexteCellule(const LignePunition& l, const std::string& nom) override;
+    std::string TexteBulleDuGenre(const LignePunition& l, const std::string& nom) override;
+    std::string InfoFantomeDuGenre(const LignePunition& l) override;
+    void EditerCellule(int editeur, const LignePunition& l, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) override;
 };
+
+// The list's columns, in their order (FicheListePunitionsColonnes.cpp).
+std::span<const ColonneListeDiscipline> ColonnesListePunitions();
 
 // The form while it exists (docked, or waiting among the open forms), else null.
 TFicheAffListePunition* FicheAffListePunition();

@@ -32,21 +32,11 @@ void FinaliserListeSanctions();
 
 // ---------------------------------------------------------------- the form (FicheListeSanctions*.cpp)
 
-#include <QImage>
-#include <optional>
+#include <span>
 #include <string>
 
-#include "controls/VclBtns.h"
-#include "controls/VclListe.h"
-#include "controls/VclListeTriee.h"
-#include "controls/VclObDom.h"
-#include "controls/VclPanel.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "schoollife/discipline/FicheListeDiscipline.h"
 #include "schoollife/discipline/LignesSanctions.h"
-#include "schoollife/discipline/ListesDiscipline.h"
-
-class QGroupBox;
 
 namespace tvl {
 
@@ -54,76 +44,57 @@ namespace tvl {
 // other sanction screen docks the window in its own mode.
 extern int ModeSaisieListeSanctions;
 
-// One form for the program; its main panel is lent to the sanctions page while the list is its
-// sub-screen. The screen, the criteria, the weeks, the selection and the deletion are in
-// FicheListeSanctions.cpp; the columns, blocks, drawing, hints and in-place editors in
+// The sanctions' descriptor of the list both kinds share, with the sanctions' own rules: the
+// deciders and natures criteria, nothing selected without the entry right, the deletion confirmed
+// and the refusals said, the greyed period and duration by kind, the in-place editors. One form for
+// the program; its main panel is lent to the sanctions page while the list is its sub-screen. The
+// criteria and the docking are in FicheListeSanctions.cpp; the columns, cells, hints and editors in
 // FicheListeSanctionsColonnes.cpp.
-class TFicheAffListeSanction : public vcl::TForm {
+class TFicheAffListeSanction : public TFicheListeDiscipline<LigneSanction> {
 public:
     explicit TFicheAffListeSanction(QWidget* owner = nullptr);
     ~TFicheAffListeSanction() override;
 
-    TVyxPanel* PanelFond;
-    TVyxPanel* PanelTitre;
-    TVyxPanel* PanelDates;
     TObjetDomaine* DomaineSanction;
-    QGroupBox* GBCriteresClasse;
-    vcl::TLabel* LabelClasses;
-    vcl::TLabel* LabelClassesChoisies;
-    TVyxSpeedButton* BtnSelectionClasses;
-    vcl::TLabel* LabelDemandeur;
-    vcl::TLabel* LabelDemandeursChoisis;
-    TVyxSpeedButton* BtnSelectionDemandeur;
     vcl::TLabel* LabelNature;
     vcl::TLabel* LabelNaturesChoisies;
     TVyxSpeedButton* BtnSelctionNature;
-    TVyxSpeedButton* BtnAfficherInterfaceSaisie;
-    TVyxSpeedButton* BtnParametresAffichage;
-    TVyxPanel* PanelFondListe;
     TVyxSortedStringList* ListeSanctions;
-    TVyxPanel* PanelInterfaceDeSaisie;
-    QWidget* ScrollBoxInterfaceDeSaisie;
-    QImage ImageHensb;
-    TSemainesListeDiscipline SemainesListe;
 
     // ---- FicheListeSanctions.cpp
-    void FormCreate();
-    // Selecting, editing and deleting: the entry right in modification mode.
-    bool Modifiable() const;
-    // Criteria labels, title, rows from the criteria.
-    void Actualiser();
-    // The row count from the store (rebuilt first when asked), the kept selection, the entry window.
-    void DisposerLignes(bool reconstruire);
-    void ActualiserCriteres();
-    void ActualiserTitre();
-    void ActualiserSaisie();
-    void DisposerSaisie();
-    void Disposer();
-    void ListeSanctionSurSelection();
-    void ListeSanctionSurSuppression();
-    void ListeSanctionsSurTrierColonnes();
-    int ListeSanctionsSurParseur(const std::string& texte);
-    void BtnSelectionClassesClick();
+    void ActualiserSaisie() override;
+    void ListeSanctionSurSelection() { ListeSurSelection(); }
+    void ListeSanctionSurSuppression() { ListeSurSuppression(); }
+    void ListeSanctionsSurTrierColonnes() { ListeSurTrierColonnes(); }
+    int ListeSanctionsSurParseur(const std::string& texte) { return SurParseur(texte); }
+    int SurParseur(const std::string& texte) override;
     void BtnSelectionDemandeurClick();
     void BtnSelctionNatureClick();
-    void BtnAfficherInterfaceSaisieClick();
-    void DefinirSemaines();
 
     // ---- FicheListeSanctionsColonnes.cpp
-    void DeclarerColonnesListeSanctions();
-    void AppliquerBlocsListeSanctions();
-    std::string TexteBulleListeSanctions(int col, int row);
-    std::string ListeSanctionsSurAccederInfoFantome(int row);
-    // A click in the first title row: the block under the mouse toggled, or the blocks applied.
-    void CliquerTitreBlocs(int col);
-    void BrancherListeSanctions();
-    void ListeSanctionsMouseDown(int x, int y);
-    void DimensionnerColonnesListeSanctions(int classe);
-    // The row at a list row (fixed rows counted), read once per position.
-    const LigneSanction* LigneDeLaRangee(int rangee);
-    uint32_t PositionLue = 0;
-    std::optional<LigneSanction> LigneLue;
+    void DeclarerColonnesListeSanctions() { DeclarerColonnes(); }
+    void AppliquerBlocsListeSanctions() { AppliquerBlocs(); }
+    std::string TexteBulleListeSanctions(int col, int row) { return TexteBulle(col, row); }
+    std::string ListeSanctionsSurAccederInfoFantome(int row) { return InfoFantome(row); }
+    void BrancherListeSanctions() { Brancher(); }
+    void ListeSanctionsMouseDown(int x, int y) { ListeMouseDown(x, y); }
+    void DimensionnerColonnesListeSanctions(int classe) { DimensionnerColonnes(classe); }
+
+protected:
+    void PreparerCriteres() override;
+    void ActualiserCriteresDuGenre() override;
+    void SaisieApresLignes(bool enAffichage) override;
+    void AppliquerModeSaisie(bool ouverte) override;
+    void SupprimerEvenements(LongSet& choisies) override;
+    bool DessinerCelluleDuGenre(vcl::TCanvas& c, vcl::TRect& r, const LigneSanction& l, const ColonneListeDiscipline& colonne) override;
+    std::string TexteCellule(const LigneSanction& l, const std::string& nom) override;
+    std::string TexteBulleDuGenre(const LigneSanction& l, const std::string& nom) override;
+    std::string InfoFantomeDuGenre(const LigneSanction& l) override;
+    void EditerCellule(int editeur, const LigneSanction& l, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche) override;
 };
+
+// The list's columns, in their order (FicheListeSanctionsColonnes.cpp).
+std::span<const ColonneListeDiscipline> ColonnesListeSanctions();
 
 // The form while it exists (docked, or waiting among the open forms), else null.
 TFicheAffListeSanction* FicheAffListeSanction();

@@ -245,12 +245,7 @@ void ConstruireLignesPunitionsEleves(const std::vector<std::pair<uint32_t, uint3
     for (const auto& [eleve, classe] : elevesClasses) AjouterLigneEleve(eleve, classe, nullptr);
 }
 
-void ConstruireLignesPunitionsSelectionEleves() {
-    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    const double aujourdhui = AujourdhuiDiscipline();
-    for (uint32_t eleve : ElevesCourants()) elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
-    ConstruireLignesPunitionsEleves(elevesClasses);
-}
+void ConstruireLignesPunitionsSelectionEleves() { ConstruireLignesPunitionsEleves(ElevesClassesDuPanneauDiscipline()); }
 
 void ConstruireLignesPunitionsClasses(const CriteresPunition& c) {
     CreerLignesPunitions();

@@ -199,12 +199,7 @@ void ConstruireLignesSanctionsEleves(const std::vector<std::pair<uint32_t, uint3
     for (const auto& [eleve, classe] : elevesClasses) AjouterSanctionsEleve(eleve, classe, nullptr);
 }
 
-void ConstruireLignesSanctionsSelectionEleves() {
-    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
-    const double aujourdhui = AujourdhuiDiscipline();
-    for (uint32_t eleve : ElevesCourants()) elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
-    ConstruireLignesSanctionsEleves(elevesClasses);
-}
+void ConstruireLignesSanctionsSelectionEleves() { ConstruireLignesSanctionsEleves(ElevesClassesDuPanneauDiscipline()); }
 
 void ConstruireLignesSanctionsClasses(const CriteresSanction& c) {
     CreerLignesSanctions();

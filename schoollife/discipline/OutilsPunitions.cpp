@@ -6,6 +6,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclListe.h"
+#include "dialogs/PanelEleves.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
@@ -88,6 +89,13 @@ std::vector<uint32_t> ElevesDesPunitions(const std::vector<uint32_t>& punitions)
 }
 
 double AujourdhuiDiscipline() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
+
+std::vector<std::pair<uint32_t, uint32_t>> ElevesClassesDuPanneauDiscipline() {
+    std::vector<std::pair<uint32_t, uint32_t>> elevesClasses;
+    const double aujourdhui = AujourdhuiDiscipline();
+    for (uint32_t eleve : ElevesCourants()) elevesClasses.emplace_back(eleve, ClasseEleveDuPanneau(eleve, aujourdhui));
+    return elevesClasses;
+}
 
 double DateOuvreeDansBornes(double date, double basse, double haute) {
     if (basse > haute || (date >= basse && AdministrationEcrans.EstJourOuvreAnnee(true, date))) return date;

@@ -3,6 +3,7 @@
 // the date bounds of a set of pupils, a record's date changed in place in a list, and the places'
 // edit-and-select dialog.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "controls/VclSaisie.h"
@@ -22,6 +23,8 @@ void BornesDatesEleves(const std::vector<uint32_t>& eleves, double& plusBasse, d
 std::vector<uint32_t> ElevesDesPunitions(const std::vector<uint32_t>& punitions);
 // Today, as the periods' clock gives it (the tests set it), without its time.
 double AujourdhuiDiscipline();
+// The pupils selected in the docked pupil panel, each with his row's class today.
+std::vector<std::pair<uint32_t, uint32_t>> ElevesClassesDuPanneauDiscipline();
 // Moved back to an open day, a date may leave the span of a pupil who arrived after it: the first
 // open day from the lowest bound then, or the bound itself when the span has none. Pupils whose
 // spans do not meet have no such day: the date stays.

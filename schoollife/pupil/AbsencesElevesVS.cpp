@@ -31,6 +31,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/TvlSuivis.h"
 #include "dialogs/EtatVieScolaire.h"
 
 namespace tvl {

@@ -1217,6 +1217,13 @@ std::string NomClasseEleves(uint32_t classe) {
 
 bool EleveSansSMSAutorise() { return EleveCompterResponsablesSMS() == 0; }
 
+bool EleveSansSMSAutoriseDe(uint32_t eleve) {
+    TTableStockage* te = UniteEleves().Table();
+    if (!te || !eleve) return true;
+    TPositionSauvee garde(te);
+    return !StockageAllerAuRecord(te, eleve) || EleveSansSMSAutorise();
+}
+
 uint32_t TableauElevesCompterAvecSMSValide(const TTableauIndices& eleves) {
     return CompterTableau(eleves, [] { return EleveCompterResponsablesSMSValides() > 0; });
 }

@@ -230,6 +230,8 @@ uint32_t EleveCompterResponsablesSMS();
 uint32_t EleveCompterResponsablesSMSValides();
 uint32_t EleveCompterResponsablesSMSInvalides();
 bool EleveSansSMSAutorise();
+// The same for the pupil of that number, the pupils' cursor kept; true when he cannot be read.
+bool EleveSansSMSAutoriseDe(uint32_t eleve);
 // The pupils of the array with a valid SMS guardian, with none accepting SMS, with an invalid number.
 uint32_t TableauElevesCompterAvecSMSValide(const TTableauIndices& eleves);
 uint32_t TableauElevesCompterSansSMS(const TTableauIndices& eleves);

@@ -501,8 +501,8 @@ TEST_F(ElevesClasses, GroupesDeClasseProfesseursPrincipauxEtSansClasse) {
         EXPECT_EQ(Aller(eleve).Extrait, extrait) << eleve;
 }
 
-// The SMS of a pupil's guardians: those who accept SMS, with a valid number or not, per pupil and
-// over an array of pupils.
+// The SMS of a pupil's guardians: those who accept SMS, with a valid number or not, per pupil (the
+// current one, or by number with the cursor left where it was) and over an array of pupils.
 TEST_F(ElevesRequetes, SMSDesResponsables) {
     const struct {
         const char* Nom;
@@ -520,6 +520,7 @@ TEST_F(ElevesRequetes, SMSDesResponsables) {
         {"ETIENNE", true, 1, "0612345678", 1, "12", 2, 1, 1},
     };
     auto tableau = std::make_unique<TTableauIndices>();
+    std::vector<uint32_t> numeros;
     for (const auto& k : cas) {
         uint32_t famille = 0;
         if (k.Famille) {
@@ -537,12 +538,17 @@ TEST_F(ElevesRequetes, SMSDesResponsables) {
         lien = famille;
         const uint32_t e = Creer(k.Nom, "X", 40000, [](Eleve& r) { r.Responsables = lien; });
         tableau->AjouterEnFin(e);
+        numeros.push_back(e);
         Aller(e);
         EXPECT_EQ(EleveCompterResponsablesSMS(), k.Acceptent) << k.Nom;
         EXPECT_EQ(EleveCompterResponsablesSMSValides(), k.Valides) << k.Nom;
         EXPECT_EQ(EleveCompterResponsablesSMSInvalides(), k.Invalides) << k.Nom;
         EXPECT_EQ(EleveSansSMSAutorise(), k.Acceptent == 0) << k.Nom;
     }
+    const uint32_t courant = StockageNumeroRecordCourant(UniteEleves().Table());
+    for (size_t i = 0; i < numeros.size(); ++i) EXPECT_EQ(EleveSansSMSAutoriseDe(numeros[i]), cas[i].Acceptent == 0) << cas[i].Nom;
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), courant);
+    EXPECT_TRUE(EleveSansSMSAutoriseDe(0));
     EXPECT_EQ(TableauElevesCompterAvecSMSValide(*tableau), 2u);
     EXPECT_EQ(TableauElevesCompterSansSMS(*tableau), 2u);
     EXPECT_EQ(TableauElevesCompterAvecSMSInvalide(*tableau), 2u);
