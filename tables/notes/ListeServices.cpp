@@ -15,6 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "tables/notes/MoyennesEleves.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/services/ServicesParcours.h"
@@ -97,7 +98,7 @@ LigneService RemplirListeServices(const LigneService* principal) {
         l.NombreCoEnseignants = static_cast<uint32_t>(profs.size());
         l.CoEnseigne = ServiceDonnerAutreProfesseur() != 0;
     }
-    l.NombreDevoirs = l.NombreDevoirsService = int32_t(CompterDevoirsDeServiceDansPeriode(l.Service));
+    l.NombreDevoirs = l.NombreDevoirsService = int32_t(CompterDevoirsDeServiceDansPeriode(ContexteCalculAffiche().Periodes, l.Service));
     return l;
 }
 

@@ -112,8 +112,8 @@ void AjouterLigne(std::vector<LigneAppreciationReleve>& lignes, const Constructi
     const bool avecSous = s.Principal != 0;
     l.Moyenne = MoyennesEleveService(l.Eleve, service, 0, l.Classe, avecSous, avecSous).Ponderee;
     if (SurRecordAffAppreciationReleve(UniteServices(), service) && SurRecordAffAppreciationReleve(UniteEleves(), l.Eleve)) {
-        l.NombreNotes = int32_t(CompterDevoirsNotesNumeriquesEleveDuService(avecSous, false));
-        l.NombreDevoirs = int32_t(CompterDevoirsNotesEleveDuService(avecSous, false, nullptr, l.Classe));
+        l.NombreNotes = int32_t(CompterDevoirsNotesNumeriquesEleveDuService(ContexteCalculAffiche().Periodes, avecSous, false));
+        l.NombreDevoirs = int32_t(CompterDevoirsNotesEleveDuService(ContexteCalculAffiche().Periodes, avecSous, false, nullptr, l.Classe));
     }
     if (AdministrationDonnees.SaisieAppreciationService(service, l.Classe, l.Eleve) && SurRecordAffAppreciationReleve(UniteServices(), service)) {
         if (!s.Principal) {
