@@ -297,7 +297,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
     TListeServices propre;
     TListeServicesPropre garde(propre);
     const bool eleve = d.Eleve != 0;
-    ConstruireListeServices(eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
+    ConstruireListeServices(d.Contexte.Periodes, eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
     const bool rappels = modele.MoyennesPeriodesPrecedentes || modele.MoyenneAnnuelle;
     ServiceBulletin* s = nullptr;
     for (const LigneService& ls : ListeServices().Lignes) {

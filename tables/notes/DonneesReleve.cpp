@@ -181,7 +181,7 @@ void ChargerAppreciationLigne(ContexteReleve& x, LigneReleve& l) {
 void ConstruireLignes(ContexteReleve& x) {
     TListeServices propre;
     TListeServicesPropre garde(propre);
-    ConstruireListeServices(kListeParEleves, {x.Eleve}, true, x.Classe);
+    ConstruireListeServices(x.Calcul.Periodes, kListeParEleves, {x.Eleve}, true, x.Classe);
     const MaquetteReleve& m = x.Maquette;
     const bool annee = x.NbColonnesMoyennes > 1;
     uint32_t tete = 0;
