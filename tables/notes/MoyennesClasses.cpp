@@ -437,15 +437,13 @@ void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum) {
 void InitialiserMoyennes() {
     SuivreChangementsMoyennes();
     NotesDonnees.MoyenneEleveService = [](uint32_t eleve, uint32_t service, uint32_t periode) {
-        GardeContexteCalcul contexte;
-        ChoisirPeriodeCalcul(2, periode);
-        return service != 0 ? MoyennesEleveService(eleve, service, 0, 0, true, true).Ponderee : MoyenneGeneraleEleve(eleve, 0, 0).Ponderee;
+        const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
+        return service != 0 ? MoyennesEleveService(c, eleve, service, 0, 0, true, true).Ponderee : MoyenneGeneraleEleve(c, eleve, 0, 0).Ponderee;
     };
     NotesDonnees.MoyenneClasseService = [](uint32_t classe, uint32_t service, uint32_t periode) {
-        GardeContexteCalcul contexte;
-        ChoisirPeriodeCalcul(2, periode);
-        return service != 0 ? FiguresService(classe, 0, service, true, true).Classe.Ponderee
-                            : FiguresGenerales(classe, 0).Classe.Ponderee;
+        const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
+        return service != 0 ? FiguresService(c, classe, 0, service, true, true).Classe.Ponderee
+                            : FiguresGenerales(c, classe, 0).Classe.Ponderee;
     };
 }
 
