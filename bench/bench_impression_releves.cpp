@@ -79,9 +79,9 @@ double PairIr(uint32_t classe, int32_t& pages) {
     };
     std::vector<Page> feuilles;
     ContexteReleve x;
-    InitialiserContexteReleve(x, classe, AffichagePeriodes);
+    InitialiserContexteReleve(x, classe, ContexteCalculAffiche());
     for (uint32_t e : ElevesDeClasseEntreDates(classe, 45900, 45990)) {
-        CalculerReleveEleve(x, classe, e, AffichagePeriodes);
+        CalculerReleveEleve(x, classe, e, ContexteCalculAffiche());
         CalculerLignes(x, true);
         if (x.NbNotesMax <= 0) continue;
         Page p;

@@ -243,8 +243,8 @@ void AjouterLigneBc(ContexteBulletinClient& x, const ConstructionBc& c, uint32_t
     if (SurRecordBc(UniteServices(), service) && SurRecordBc(UniteEleves(), eleve)) {
         GardeContexteCalcul contexte;
         ChoisirPeriodeCalcul(2, c.Periode);
-        l.NotesNumeriques = int32_t(CompterDevoirsNotesNumeriquesEleveDuService(sous, false));
-        l.Notes = int32_t(CompterDevoirsNotesEleveDuService(sous, false, nullptr, l.Classe));
+        l.NotesNumeriques = int32_t(CompterDevoirsNotesNumeriquesEleveDuService(AffichagePeriodes, sous, false));
+        l.Notes = int32_t(CompterDevoirsNotesEleveDuService(AffichagePeriodes, sous, false, nullptr, l.Classe));
     }
     if (AdministrationDonnees.SaisieAppreciationService(service, l.Classe, eleve)) {
         if (s.Principal && s.Rattachement == 0) l.Modifiable = 1;

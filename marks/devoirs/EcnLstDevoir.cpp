@@ -255,7 +255,7 @@ void ChangerServiceLDE(bool sousServices, uint32_t devoir, QWidget* ancre) {
     const LongSet& selection = SelectionDevoirs();
     std::vector<uint32_t> devoirs;
     for (uint32_t i = 1; i <= selection.Nombre; ++i) devoirs.push_back(selection[i]);
-    ChangerServiceDevoirs(devoirs, choisi);
+    ChangerServiceDevoirs(AffichagePeriodes, devoirs, choisi);
     FichierBaseDonnees.MarquerBaseModifiee();
     ListeDevoirs().Reconstruire = true;
     ActualiserListeDevoirs();

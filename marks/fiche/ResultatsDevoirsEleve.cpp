@@ -232,7 +232,7 @@ void ConstruireResultatsDevoirsEleve(uint32_t classeChoisie, uint32_t serviceSel
     {
         TPositionSauvee devoirs(UniteTableDevoirs().Table());
         TPositionSauvee liens(UniteRelationsDevoirService().Table());
-        PourChaqueDevoirDuService(RdvRappelDevoir, &c, true, false, false, false, false, nullptr);
+        PourChaqueDevoirDuService(RdvRappelDevoir, &c, true, false, false, false, nullptr, nullptr);
     }
     const uint8_t genre = LireGenreNotationClasse(classeChoisie);
     const uint32_t periodes = genre == 1 ? 3 : genre == 2 ? 2 : 1;

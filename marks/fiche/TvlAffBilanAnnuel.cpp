@@ -123,7 +123,7 @@ bool LigneAffichee(const Service& s, uint32_t classe) {
     ModeCalculMoyennes = 1;
     const double debut = DebutAnnee();
     if (s.Groupe != 0 && !EleveEstDansGroupe(s.Groupe, debut, debut + 364)) return false;
-    return AfficherServicesSansNotes || CompterDevoirsNotesEleveDuService(true, true, nullptr, classe) > 0;
+    return AfficherServicesSansNotes || CompterDevoirsNotesEleveDuService(AffichagePeriodes, true, true, nullptr, classe) > 0;
 }
 
 // The averages of the row's service (the services table's current record).

@@ -634,7 +634,7 @@ void TFicheAffichageReleve::Actualiser() {
                            (classe->ProfPrincipal == ProfesseurConnecte || classe->ProfPrincipal2 == ProfesseurConnecte);
     const bool sansProf = ProfesseurConnecte == 0 || ProfesseurConnecte == 1;
     const bool complet = sansProf || principal || AdministrationEcrans.AutorisationProfReleve();
-    CalculerReleveEleve(X(), Classe, Eleve, AffichagePeriodes);
+    CalculerReleveEleve(X(), Classe, Eleve, ContexteCalculAffiche());
     const ContexteReleve& x = X();
     BtnParam->setVisible(!m.AppliquerOrdreMatiereBulletin && (sansProf || principal));
     CadreAppreciation->setVisible(m.AfficherAppreciationPiedDeReleve != 0);
@@ -725,7 +725,7 @@ void TFicheAffichageReleve::EditerAppreciation(int col, int row, uint8_t& touche
         touche = tvAucune;
         return;
     }
-    CalculerReleveEleve(X(), classe, eleve, AffichagePeriodes);
+    CalculerReleveEleve(X(), classe, eleve, ContexteCalculAffiche());
     ListeReleve->Invalidate();
     continuer = !(FinSaisie & (fsAbandonnee | fsSortie)) && rang + 1 < int(X().Affichage.size());
 }

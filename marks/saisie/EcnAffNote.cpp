@@ -1162,11 +1162,11 @@ void ActualiserAffichageNotes() {
         // the period columns follow the scheme (a yearly scheme has none), whatever the selection
         f->ColonnesPeriodes = {annee && genre != 3, annee && genre != 3, annee && genre == 1};
         bool parSous = false;
-        SurEnregistrement(UniteServices(), service, [&] { parSous = TesterMoyenneParSousMatierePeriodeService(); });
+        SurEnregistrement(UniteServices(), service, [&] { parSous = TesterMoyenneParSousMatierePeriodeService(AffichagePeriodes.Selection); });
         f->PanelAfficherColonnesSousServices->setVisible(parSous && !annee &&
                                                          ServicesParcourus(service, ServiceParcourirSousServices).size() > 1);
         bool avecBonus = false;
-        SurEnregistrement(UniteServices(), service, [&] { avecBonus = TesterAvecBonusPeriodeService(); });
+        SurEnregistrement(UniteServices(), service, [&] { avecBonus = TesterAvecBonusPeriodeService(AffichagePeriodes.Selection); });
         f->ColonneBonus = f->Grille.BonusApplicable && avecBonus;
     } else {
         LibererGrilleNotes();

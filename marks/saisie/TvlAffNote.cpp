@@ -84,7 +84,7 @@ bool RappelColonneDevoir(void* donnees) {
     col.Verrouille = d.Verrouille != 0;
     col.Coefficient = d.Coefficient;
     const Service sv = LireServiceGrille(lien.Service);
-    SurEnregistrement(UniteServices(), lien.Service, [&] { col.SupA10 = TesterNotesSupA10PeriodeService(); });
+    SurEnregistrement(UniteServices(), lien.Service, [&] { col.SupA10 = TesterNotesSupA10PeriodeService(AffichagePeriodes.Selection); });
     if (!sv.Principal) col.PositionSousMatiere = int32_t(sv.Matiere);
     if (c.Grille->ModeAnnee && c.Classe != 0) {
         // the periods of the test's links with the service's class
@@ -130,7 +130,7 @@ void TrierColonnes(GrilleNotes& g) {
 void ConstruireSousServices(GrilleNotes& g, const Service& s) {
     if (g.ModeAnnee || !g.ColonnesSousServices) return;
     bool parSous = false;
-    SurEnregistrement(UniteServices(), g.Service, [&] { parSous = TesterMoyenneParSousMatierePeriodeService(); });
+    SurEnregistrement(UniteServices(), g.Service, [&] { parSous = TesterMoyenneParSousMatierePeriodeService(AffichagePeriodes.Selection); });
     if (!parSous || !s.Principal) return;
     std::vector<uint32_t> services = ServicesParcourus(g.Service, ServiceParcourirSousServices);
     if (services.empty()) return;
@@ -143,8 +143,8 @@ void ConstruireSousServices(GrilleNotes& g, const Service& s) {
         c.PositionProfesseur = int32_t(sx.Professeur);
         SurEnregistrement(UniteServices(), x, [&] {
             c.Nom = LibelleService();
-            c.Coefficient = CoefficientOuUn(RecupererCoefficientPeriodeService());
-            c.Arrondi = RecupererArrondiMoyenneClassePeriodeService();
+            c.Coefficient = CoefficientOuUn(RecupererCoefficientPeriodeService(AffichagePeriodes.Selection));
+            c.Arrondi = RecupererArrondiMoyenneClassePeriodeService(AffichagePeriodes.Selection);
         });
         g.SousServices.push_back(c);
     }
@@ -226,9 +226,9 @@ void ConstruireGrilleNotes(uint8_t genreRessource, uint32_t service, const LongS
     g.AvecRattaches = avecRattaches;
     g.ServiceFacultatif = s.Facultatif && s.Principal && s.Rattachement == 0;
     SurEnregistrement(UniteServices(), service, [&] {
-        g.SupA10 = TesterNotesSupA10PeriodeService();
-        g.PoidsMeilleure = CoefficientOuUn(RecupererCoefficientNoteHautePeriodeService());
-        g.PoidsPire = CoefficientOuUn(RecupererCoefficientNoteBassePeriodeService());
+        g.SupA10 = TesterNotesSupA10PeriodeService(AffichagePeriodes.Selection);
+        g.PoidsMeilleure = CoefficientOuUn(RecupererCoefficientNoteHautePeriodeService(AffichagePeriodes.Selection));
+        g.PoidsPire = CoefficientOuUn(RecupererCoefficientNoteBassePeriodeService(AffichagePeriodes.Selection));
     });
     g.MeilleureDifferente = g.PoidsMeilleure != kNoteUn;
     g.PireDifferente = g.PoidsPire != kNoteUn;
@@ -246,7 +246,7 @@ void ConstruireGrilleNotes(uint8_t genreRessource, uint32_t service, const LongS
     ConstruireSousServices(g, s);
     CollecteDevoirs collecte{&g, s.Classe};
     SurEnregistrement(UniteServices(), service, [&] {
-        PourChaqueDevoirDuService(RappelColonneDevoir, &collecte, true, avecRattaches, false, false, true,
+        PourChaqueDevoirDuService(RappelColonneDevoir, &collecte, true, avecRattaches, false, false, &AffichagePeriodes,
                                   g.FiltreProfesseurs.Nombre ? &g.FiltreProfesseurs : nullptr);
     });
     TrierColonnes(g);

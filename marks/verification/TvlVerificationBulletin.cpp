@@ -246,8 +246,8 @@ void VerifierService(uint32_t service, uint32_t eleve, uint32_t classe) {
         if (manque && TrouverOuAjouter(c, valeur))
             EcrireVerificationBulletin([&](LigneVerificationBulletin& l) { l.AppreciationsProf[i] = {0, 1}; });
     }
-    const uint32_t attendus = CompterDevoirsConcernantEleve(true, nullptr);
-    const uint32_t notes = CompterDevoirsNotesEleveDuService(true, true, nullptr, s.Classe);
+    const uint32_t attendus = CompterDevoirsConcernantEleve(AffichagePeriodes, true, nullptr);
+    const uint32_t notes = CompterDevoirsNotesEleveDuService(AffichagePeriodes, true, true, nullptr, s.Classe);
     if (notes < attendus && TrouverOuAjouter(c, valeur))
         EcrireVerificationBulletin([&](LigneVerificationBulletin& l) {
             l.NotesManquantes = attendus - notes;

@@ -128,10 +128,11 @@ struct FiguresLigne {
 };
 
 // The figures of one service for the class (or its group): kept by the run's GardeFiguresClasses.
-FiguresLigne FiguresDonneesBulletin(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, uint32_t eleve) {
+FiguresLigne FiguresDonneesBulletin(const ContexteCalcul& c, uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous,
+                                    uint32_t eleve) {
     FiguresLigne f;
-    const FiguresClasse fc = groupe ? FiguresService(0, groupe, service, avecSous, avecSous)
-                                    : FiguresService(classe, 0, service, avecSous, avecSous);
+    const FiguresClasse fc = groupe ? FiguresService(c, 0, groupe, service, avecSous, avecSous)
+                                    : FiguresService(c, classe, 0, service, avecSous, avecSous);
     f.Classe = fc.Classe.Ponderee;
     bool une = false;
     for (const FigureEleve& e : fc.Eleves) {
@@ -146,7 +147,7 @@ FiguresLigne FiguresDonneesBulletin(uint32_t classe, uint32_t groupe, uint32_t s
     // A group's pupils may come from several classes: the card gives the extremes of its own class.
     if (groupe && ServiceSurRecord(service)) {
         TNote basseBrute, hauteBrute, basse, haute, basseTroisieme, hauteTroisieme;
-        CalculerExtremesMoyennes(classe, avecSous, avecSous, basseBrute, hauteBrute, basse, haute, basseTroisieme, hauteTroisieme);
+        CalculerExtremesMoyennes(c, classe, avecSous, avecSous, basseBrute, hauteBrute, basse, haute, basseTroisieme, hauteTroisieme);
         f.Basse = NoteEstNumerique(basse) ? basse : kNoteSansValeur;
         f.Haute = NoteEstNumerique(haute) ? haute : kNoteSansValeur;
     }
@@ -260,13 +261,13 @@ struct DevoirsEleveLigne {
 DevoirsEleveLigne CompterDevoirsEleveLigne(const TDonneesBulletin& d, uint32_t service, bool avecSous, bool pourSelection) {
     DevoirsEleveLigne c;
     if (!d.Eleve || !StockageAllerAuRecord(UniteEleves().Table(), d.Eleve) || !ServiceSurRecord(service)) return c;
-    c.Notes = CompterDevoirsNotesEleveDuService(avecSous, false, nullptr, d.Classe);
+    c.Notes = CompterDevoirsNotesEleveDuService(d.Contexte.Periodes, avecSous, false, nullptr, d.Classe);
     if (!pourSelection || c.Notes == 0) return c;
-    c.Numeriques = CompterDevoirsNotesNumeriquesEleveDuService(avecSous, false);
+    c.Numeriques = CompterDevoirsNotesNumeriquesEleveDuService(d.Contexte.Periodes, avecSous, false);
     if (c.Numeriques) return c;
-    c.Annotations = {CompterDevoirsAbsentEleveDuService(avecSous, false), CompterDevoirsNonNoteEleveDuService(avecSous, false),
-                     CompterDevoirsDispenseEleveDuService(avecSous, false), CompterDevoirsInaptEleveDuService(avecSous, false),
-                     CompterDevoirsNonRenduEleveDuService(avecSous, false)};
+    c.Annotations = {CompterDevoirsAbsentEleveDuService(d.Contexte.Periodes, avecSous, false), CompterDevoirsNonNoteEleveDuService(d.Contexte.Periodes, avecSous, false),
+                     CompterDevoirsDispenseEleveDuService(d.Contexte.Periodes, avecSous, false), CompterDevoirsInaptEleveDuService(d.Contexte.Periodes, avecSous, false),
+                     CompterDevoirsNonRenduEleveDuService(d.Contexte.Periodes, avecSous, false)};
     return c;
 }
 
@@ -296,7 +297,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
     TListeServices propre;
     TListeServicesPropre garde(propre);
     const bool eleve = d.Eleve != 0;
-    ConstruireListeServices(eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
+    ConstruireListeServices(d.Contexte.Periodes, eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
     const bool rappels = modele.MoyennesPeriodesPrecedentes || modele.MoyenneAnnuelle;
     ServiceBulletin* s = nullptr;
     for (const LigneService& ls : ListeServices().Lignes) {
@@ -334,9 +335,9 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
         l.Professeur = sv.Professeur;
         const bool avecSous = !ls.SousService;
         if (eleve) {
-            l.MoyenneEleve = MoyennesEleveService(d.Eleve, ls.Service, 0, d.Classe, avecSous, avecSous).Ponderee;
+            l.MoyenneEleve = MoyennesEleveService(d.Contexte, d.Eleve, ls.Service, 0, d.Classe, avecSous, avecSous).Ponderee;
             {
-                const FiguresLigne f = FiguresDonneesBulletin(d.Classe, sv.Groupe, ls.Service, avecSous, d.Eleve);
+                const FiguresLigne f = FiguresDonneesBulletin(d.Contexte, d.Classe, sv.Groupe, ls.Service, avecSous, d.Eleve);
                 l.MoyenneClasse = f.Classe;
                 l.Rang = f.Rang;
                 l.MoyenneBasse = f.Basse;
@@ -344,26 +345,26 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             }
             if (rappels) {
                 if (modele.MoyenneAnnuelle)
-                    l.MoyenneAnnuelle = MoyennesEleveServiceAnnee(d.Eleve, ls.Service, 0, d.Classe).Ponderee;
+                    l.MoyenneAnnuelle = MoyennesEleveServiceAnnee(d.Contexte, d.Eleve, ls.Service, 0, d.Classe).Ponderee;
                 for (int r = 1; r <= 2; ++r) {
                     const uint32_t p = PeriodeRappel(d.Periode, r);
                     if (!p || !modele.MoyennesPeriodesPrecedentes) continue;
-                    GardeContexteCalcul contexte;
-                    ChoisirPeriodeCalcul(2, p);
-                    l.Rappels[size_t(r - 1)] = MoyennesEleveService(d.Eleve, ls.Service, 0, d.Classe, avecSous, avecSous).Ponderee;
+                    l.Rappels[size_t(r - 1)] =
+                        MoyennesEleveService(ContexteCalculPeriode(d.Contexte, 2, p), d.Eleve, ls.Service, 0, d.Classe, avecSous, avecSous)
+                            .Ponderee;
                 }
             }
             if (ls.SousService) {
                 ServiceSurRecord(ls.Service);
-                const int16_t c = RecupererCoefficientPeriodeService();
+                const int16_t c = RecupererCoefficientPeriodeService(d.Contexte.Periodes.Selection);
                 l.Coefficient = c == kCoefficientNonDefini || c == kCoefficientsDifferents ? int16_t(256) : c;
             } else {
-                l.Coefficient = int16_t(CoefficientGeneralEleveService(d.Eleve, ls.Service));
+                l.Coefficient = int16_t(CoefficientGeneralEleveService(d.Contexte, d.Eleve, ls.Service));
             }
             l.NombreDevoirs = ls.NombreDevoirsService;
             if (!ls.SousService) l.Points = Points(l.MoyenneEleve, l.Coefficient, s->Facultatif);
         } else {
-            const FiguresLigne f = FiguresDonneesBulletin(d.Classe, sv.Groupe, ls.Service, avecSous, 0);
+            const FiguresLigne f = FiguresDonneesBulletin(d.Contexte, d.Classe, sv.Groupe, ls.Service, avecSous, 0);
             l.MoyenneEleve = f.Classe;
             l.MoyenneClasse = f.Classe;
             l.MoyenneBasse = f.Basse;
@@ -456,17 +457,15 @@ void CalculerMoyennesGeneralesBulletin(TDonneesBulletin& d, const Bulletin& mode
     if (d.Eleve) {
         // the year's general average walks every period of every service: only for a card that shows it
         if (d.Colonnes & kColBulletinAnnuelle)
-            d.MoyenneGeneraleAnnuelle = MoyenneGeneraleEleveAnnee(d.Eleve, 0, d.Classe).Ponderee;
+            d.MoyenneGeneraleAnnuelle = MoyenneGeneraleEleveAnnee(d.Contexte, d.Eleve, 0, d.Classe).Ponderee;
         for (int r = 1; r <= 2; ++r) {
             const uint32_t p = PeriodeRappel(d.Periode, r);
             if (!p) continue;
-            GardeContexteCalcul contexte;
-            ChoisirPeriodeCalcul(2, p);
-            d.RappelsGeneraux[size_t(r - 1)] = MoyenneGeneraleEleve(d.Eleve, 0, d.Classe).Ponderee;
+            d.RappelsGeneraux[size_t(r - 1)] = MoyenneGeneraleEleve(ContexteCalculPeriode(d.Contexte, 2, p), d.Eleve, 0, d.Classe).Ponderee;
         }
-        d.MoyenneGeneraleEleve = MoyenneGeneraleEleve(d.Eleve, 0, d.Classe).Ponderee;
+        d.MoyenneGeneraleEleve = MoyenneGeneraleEleve(d.Contexte, d.Eleve, 0, d.Classe).Ponderee;
     }
-    const FiguresClasse fc = FiguresGenerales(d.Classe, 0);
+    const FiguresClasse fc = FiguresGenerales(d.Contexte, d.Classe, 0);
     d.MoyenneGeneraleClasse = fc.Classe.Ponderee;
     bool une = false;
     for (const FigureEleve& e : fc.Eleves) {
@@ -538,7 +537,7 @@ void ZoneAbsences(TDonneesBulletin& d, const Bulletin& m, bool eleve) {
                       m.CoursManquesEntete || m.CoursManquesVieScolaire || m.Punitions || m.Sanctions;
     if (!zone) return;
     double debut = 0, fin = 0;
-    CalculerDatesPeriodeClasse(d.Classe, AffichagePeriodes.Selection, debut, fin);
+    CalculerDatesPeriodeClasse(d.Classe, d.Contexte.Periodes.Selection, debut, fin);
     if (debut <= 0 || fin <= 0) return;
     const bool detail = m.AbsencesNonJustifieesEntete || m.AbsencesNonJustifieesVieScolaire;
     const bool cours = m.CoursManquesEntete || m.CoursManquesVieScolaire;
@@ -652,10 +651,12 @@ void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
 bool PeriodeDansEnsemble(uint16_t ensemble, uint32_t periode) { return periode < 16 && (ensemble >> periode) & 1; }
 
 // Steps shared by both cards: the template, class and pupil, the absence zone, the columns.
-bool Commencer(TDonneesBulletin& d, uint32_t classe, uint32_t eleve, bool pourImpression, Bulletin& modele) {
+bool Commencer(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t classe, uint32_t eleve, bool pourImpression,
+               Bulletin& modele) {
     CreerTablesBulletin(d);
     d.Motif.clear();
-    d.Periode = AffichagePeriodes.PeriodeAffichee;
+    d.Contexte = contexte;
+    d.Periode = contexte.Periodes.PeriodeAffichee;
     if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) {
         d.Motif = TraduireCle("TvlAffBulletinSansMaquette");
         return false;
@@ -772,10 +773,15 @@ void LibererBulletin(TDonneesBulletin& d) {
 }
 
 bool PreparerBulletinEleve(TDonneesBulletin& d, uint32_t eleve, uint32_t classe, bool pourImpression) {
+    return PreparerBulletinEleve(d, ContexteCalculAffiche(), eleve, classe, pourImpression);
+}
+
+bool PreparerBulletinEleve(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t eleve, uint32_t classe,
+                           bool pourImpression) {
     GardeCurseursBulletin curseurs;
     GardeFiguresClasses figures;
     Bulletin modele{};
-    if (!Commencer(d, classe, eleve, pourImpression, modele)) return false;
+    if (!Commencer(d, contexte, classe, eleve, pourImpression, modele)) return false;
     const uint8_t g = Masquage(d);
     CopierRubriquesModele(d, modele);
     // A printed card names the pupil's level beside each certificate.
@@ -806,10 +812,15 @@ bool PreparerBulletinEleve(TDonneesBulletin& d, uint32_t eleve, uint32_t classe,
 }
 
 bool PreparerBulletinClasse(TDonneesBulletin& d, uint32_t classe, bool pourImpression, bool vierge) {
+    return PreparerBulletinClasse(d, ContexteCalculAffiche(), classe, pourImpression, vierge);
+}
+
+bool PreparerBulletinClasse(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t classe, bool pourImpression,
+                            bool vierge) {
     GardeCurseursBulletin curseurs;
     GardeFiguresClasses figures;
     Bulletin modele{};
-    if (!Commencer(d, classe, 0, pourImpression, modele)) return false;
+    if (!Commencer(d, contexte, classe, 0, pourImpression, modele)) return false;
     const uint8_t g = Masquage(d);
     CopierRubriquesModele(d, modele);
     if (vierge) {

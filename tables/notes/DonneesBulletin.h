@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/ValeursNotes.h"
+#include "tables/notes/MoyennesEleves.h"
 
 namespace tvl {
 
@@ -113,6 +114,8 @@ struct SelectionServicesBulletin {
 constexpr std::array<TNote, 5> kAnnotationsSelection{kNoteAbsent, kNoteNonNote, kNoteDispense, kNoteInapte, kNoteNonRendu};
 
 struct TDonneesBulletin {
+    // The period and mode the card was built for.
+    ContexteCalcul Contexte;
     int32_t Heures = 0;
     TNote MoyenneGeneraleAnnuelle = kNoteSansValeur;
     TNote MoyenneGeneraleEleve = kNoteSansValeur;
@@ -186,9 +189,14 @@ enum : int32_t {
 
 // Builds the instance for the pupil in the class for the period shown; False (and the
 // reason in Motif) when the class has no template for the period or the pupil no service.
+bool PreparerBulletinEleve(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t eleve, uint32_t classe,
+                           bool pourImpression);
+// For the period the screens show.
 bool PreparerBulletinEleve(TDonneesBulletin& d, uint32_t eleve, uint32_t classe, bool pourImpression);
 // The general report card of the class. `vierge`: the template's appraisal structure whole (the
 // blank-card run); otherwise one appraisal column and one council row of the class card's own.
+bool PreparerBulletinClasse(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t classe, bool pourImpression,
+                            bool vierge);
 bool PreparerBulletinClasse(TDonneesBulletin& d, uint32_t classe, bool pourImpression, bool vierge);
 void LibererBulletin(TDonneesBulletin& d);
 void CreerTablesBulletin(TDonneesBulletin& d);

@@ -116,10 +116,10 @@ struct ExtremesClasse {
 
 // The lowest and highest averages of the class (or of its group) in the service, from the figures
 // the report cards read.
-ExtremesClasse Extremes(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous) {
+ExtremesClasse Extremes(const ContexteCalcul& c, uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous) {
     ExtremesClasse e;
-    const FiguresClasse fc = groupe ? FiguresService(0, groupe, service, avecSous, avecSous)
-                                    : FiguresService(classe, 0, service, avecSous, avecSous);
+    const FiguresClasse fc = groupe ? FiguresService(c, 0, groupe, service, avecSous, avecSous)
+                                    : FiguresService(c, classe, 0, service, avecSous, avecSous);
     bool une = false;
     for (const FigureEleve& f : fc.Eleves) {
         const TNote m = f.Moyennes.Ponderee;
@@ -181,7 +181,7 @@ void ChargerAppreciationLigne(ContexteReleve& x, LigneReleve& l) {
 void ConstruireLignes(ContexteReleve& x) {
     TListeServices propre;
     TListeServicesPropre garde(propre);
-    ConstruireListeServices(kListeParEleves, {x.Eleve}, true, x.Classe);
+    ConstruireListeServices(x.Calcul.Periodes, kListeParEleves, {x.Eleve}, true, x.Classe);
     const MaquetteReleve& m = x.Maquette;
     const bool annee = x.NbColonnesMoyennes > 1;
     uint32_t tete = 0;
@@ -205,28 +205,27 @@ void ConstruireLignes(ContexteReleve& x) {
         l.Professeur = sv.Professeur;
         l.PlusieursProfesseurs = ls.CoEnseigne;
         if (ChercherRelationPeriodeService(x.Periode, ls.Service))
-            l.NotesSuperieuresA10 = uint8_t(TesterNotesSupA10PeriodeService());
+            l.NotesSuperieuresA10 = uint8_t(TesterNotesSupA10PeriodeService(x.Calcul.Periodes.Selection));
         const uint32_t numero = uint32_t(x.Lignes.size() + 1);
         // Its own tests: those of its sub-services are on their own lines.
         CollecteDevoirsDonneesReleve c{&x, &l, numero, annee, &notes};
         if (SurRecordDonneesReleve(UniteServices(), ls.Service))
-            PourChaqueDevoirDuService(CollecterDevoir, &c, false, false, false, false, true, nullptr);
+            PourChaqueDevoirDuService(CollecterDevoir, &c, false, false, false, false, &x.Calcul.Periodes, nullptr);
         const bool avecSous = !ls.SousService;
         const uint32_t groupe = sv.Groupe;
         if (annee) {
-            notes.push_back(RangMoyenne(numero, 0, MoyennesEleveServiceAnnee(x.Eleve, ls.Service, 0, x.Classe).Ponderee));
+            notes.push_back(RangMoyenne(numero, 0, MoyennesEleveServiceAnnee(x.Calcul, x.Eleve, ls.Service, 0, x.Classe).Ponderee));
             for (uint32_t p : PeriodesDuMode(x.ModePeriodes)) {
-                GardeContexteCalcul contexte;
-                ChoisirPeriodeCalcul(2, p);
+                const ContexteCalcul periode = ContexteCalculPeriode(x.Calcul, 2, p);
                 notes.push_back(RangMoyenne(numero, p,
-                                            MoyennesEleveService(x.Eleve, ls.Service, 0, x.Classe, avecSous, avecSous).Ponderee));
+                                            MoyennesEleveService(periode, x.Eleve, ls.Service, 0, x.Classe, avecSous, avecSous).Ponderee));
             }
         } else if (x.NbColonnesMoyennes == 1) {
             notes.push_back(RangMoyenne(numero, x.Periode,
-                                        MoyennesEleveService(x.Eleve, ls.Service, 0, x.Classe, avecSous, avecSous).Ponderee));
+                                        MoyennesEleveService(x.Calcul, x.Eleve, ls.Service, 0, x.Classe, avecSous, avecSous).Ponderee));
         }
         if (x.AvecMoyennesExtremes) {
-            const ExtremesClasse e = Extremes(x.Classe, groupe, ls.Service, avecSous);
+            const ExtremesClasse e = Extremes(x.Calcul, x.Classe, groupe, ls.Service, avecSous);
             notes.push_back(RangMoyenne(numero, kPeriodeMoyenneBasse, e.Basse));
             notes.push_back(RangMoyenne(numero, kPeriodeMoyenneHaute, e.Haute));
         }
@@ -307,10 +306,11 @@ void ReinitialiserReleve(ContexteReleve& x) {
 
 void CreerTablesReleve(ContexteReleve& x) { ReinitialiserReleve(x); }
 
-void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe, const EtatAffichagePeriodes& affichage) {
+void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe, const ContexteCalcul& contexte) {
     GardeCurseursReleve curseurs;
     x.Classe = classe;
-    x.Periode = affichage.PeriodeAffichee;
+    x.Calcul = contexte;
+    x.Periode = contexte.Periodes.PeriodeAffichee;
     MaquetteReleveInitialiserParDefaut(x.Maquette);
     x.MaquetteClasse = 0;
     if (SurRecordDonneesReleve(UniteClasses(), classe)) x.MaquetteClasse = ClasseCourante().MaquetteReleve;
@@ -340,10 +340,10 @@ void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe, const EtatAff
     }
 }
 
-void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve, const EtatAffichagePeriodes& affichage) {
+void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve, const ContexteCalcul& contexte) {
     GardeCurseursReleve curseurs;
     CreerTablesReleve(x);
-    InitialiserContexteReleve(x, classe, affichage);
+    InitialiserContexteReleve(x, classe, contexte);
     x.Eleve = eleve;
     if (!SurRecordDonneesReleve(UniteEleves(), eleve)) return;
     x.Redoublant = EleveCourant().AnneeCourante.Redoublant != 0;
@@ -352,7 +352,7 @@ void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve, con
     const MaquetteReleve& m = x.Maquette;
     if (m.AfficherAbsences || m.AfficherRetards) {
         double debut = 0, fin = 0;
-        CalculerDatesPeriodeClasse(classe, affichage.Selection, debut, fin);
+        CalculerDatesPeriodeClasse(classe, contexte.Periodes.Selection, debut, fin);
         if (debut > 0 && fin > 0 && SurRecordDonneesReleve(UniteEleves(), eleve)) {
             x.NbAbsences = CompterAbsencesEleveEntreDates(false, debut, fin);
             x.NbRetards = int32_t(CompterRetardsEleveEntreDates(debut, fin));

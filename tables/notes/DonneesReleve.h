@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlMaquetteReleve.h"
 #include "foundation/ValeursNotes.h"
 
 namespace tvl {
-
-struct EtatAffichagePeriodes;
 
 struct LigneReleve {
     int32_t Ordre = 0;               // the transcript's order (0 when the report card's applies)
@@ -74,6 +73,7 @@ struct ContexteReleve {
     std::vector<NoteReleve> Notes;   // by (Ligne, Date, Periode)
     uint32_t Classe = 0;
     uint32_t Eleve = 0;
+    ContexteCalcul Calcul;           // what it was computed for
     uint32_t Periode = 0;            // the period shown when it was computed
     std::array<int16_t, 3> Coefficients{256, 256, 256};
     bool CoefficientsDifferents = false;
@@ -89,9 +89,9 @@ struct ContexteReleve {
 void ReinitialiserReleve(ContexteReleve& x);
 void CreerTablesReleve(ContexteReleve& x);
 // The class's transcript template (the standard one when it has none) and the flags that follow.
-void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe, const EtatAffichagePeriodes& affichage);
-// The whole transcript of the pupil in the class for the period shown.
-void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve, const EtatAffichagePeriodes& affichage);
+void InitialiserContexteReleve(ContexteReleve& x, uint32_t classe, const ContexteCalcul& contexte);
+// The whole transcript of the pupil in the class for the period and mode given.
+void CalculerReleveEleve(ContexteReleve& x, uint32_t classe, uint32_t eleve, const ContexteCalcul& contexte);
 void CalculerLignesEleve(ContexteReleve& x, uint32_t eleve, bool avecRegle);
 // Every line's order and shown flag, then the renumbering and the display order. With the rule, a
 // line is shown when its service is visible in transcripts and it has a test in the period or an

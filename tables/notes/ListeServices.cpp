@@ -15,6 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "tables/notes/MoyennesEleves.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/services/ServicesParcours.h"
@@ -97,7 +98,7 @@ LigneService RemplirListeServices(const LigneService* principal) {
         l.NombreCoEnseignants = static_cast<uint32_t>(profs.size());
         l.CoEnseigne = ServiceDonnerAutreProfesseur() != 0;
     }
-    l.NombreDevoirs = l.NombreDevoirsService = int32_t(CompterDevoirsDeServiceDansPeriode(l.Service));
+    l.NombreDevoirs = l.NombreDevoirsService = int32_t(CompterDevoirsDeServiceDansPeriode(Liste_ListeServices->Periodes, l.Service));
     return l;
 }
 
@@ -136,7 +137,13 @@ TListeServicesPropre::~TListeServicesPropre() { Liste_ListeServices = garde_; }
 
 void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressources, bool sansProfesseurParticulier,
                              uint32_t classe) {
+    ConstruireListeServices(ContexteCalculAffiche().Periodes, genre, ressources, sansProfesseurParticulier, classe);
+}
+
+void ConstruireListeServices(const EtatAffichagePeriodes& periodes, uint8_t genre, const std::vector<uint32_t>& ressources,
+                             bool sansProfesseurParticulier, uint32_t classe) {
     TListeServices& liste = *Liste_ListeServices;
+    liste.Periodes = periodes;
     liste.Lignes.clear();
     liste.LigneCourante = -1;
     liste.Genre = genre;

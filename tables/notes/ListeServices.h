@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/structure/SelectionPeriodes.h"
+
 class QPainter;
 class QRect;
 
@@ -45,6 +47,8 @@ struct TListeServices {
     std::vector<uint32_t> Ressources;
     bool SansProfesseurParticulier = false;
     uint32_t Classe = 0;
+    // The selection the rows' counts of tests are for.
+    EtatAffichagePeriodes Periodes;
 };
 
 // The shared list; never null.
@@ -67,6 +71,9 @@ enum : uint8_t { kListeParMatieres = 1, kListeParProfesseurs = 2, kListeParClass
 // The services of the resources (record numbers) of that kind, for the period selection. Unless
 // `sansProfesseurParticulier`, a connected teacher sees only the services he teaches. A class
 // given keeps only that class's services (and the group services holding its pupils).
+void ConstruireListeServices(const EtatAffichagePeriodes& periodes, uint8_t genre, const std::vector<uint32_t>& ressources,
+                             bool sansProfesseurParticulier, uint32_t classe);
+// For the selection the screens show.
 void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressources, bool sansProfesseurParticulier,
                              uint32_t classe);
 // Builds it again from the same arguments.

@@ -37,8 +37,7 @@ bool ServiceFacultatif(uint32_t service) {
 }
 
 // The pupils of a class or a group over the selection, by record number.
-std::vector<uint32_t> ElevesDeMoyennesClasses(uint32_t classe, uint32_t groupe) {
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+std::vector<uint32_t> ElevesDeMoyennesClasses(const SelectionPeriode& sel, uint32_t classe, uint32_t groupe) {
     if (classe != 0) return ElevesDeClasseEntreDates(classe, sel.DateDebut, sel.DateFin);
     std::vector<uint32_t> eleves;
     if (groupe == 0) return eleves;
@@ -49,19 +48,19 @@ std::vector<uint32_t> ElevesDeMoyennesClasses(uint32_t classe, uint32_t groupe) 
 }
 
 // A group's pupil is taken with his class at the end of the selection.
-uint32_t ClassePour(uint32_t eleve, uint32_t classe) {
-    return classe != 0 ? classe : LireClasseEleveALaDate(eleve, AffichagePeriodes.Selection.DateFin);
+uint32_t ClassePour(const SelectionPeriode& sel, uint32_t eleve, uint32_t classe) {
+    return classe != 0 ? classe : LireClasseEleveALaDate(eleve, sel.DateFin);
 }
 
-FiguresClasse FiguresMoyennesClasses(uint32_t classe, uint32_t groupe, const std::function<MoyennesTrois(uint32_t eleve, uint32_t classe)>& calcul,
+FiguresClasse FiguresMoyennesClasses(const SelectionPeriode& sel, uint32_t classe, uint32_t groupe, const std::function<MoyennesTrois(uint32_t eleve, uint32_t classe)>& calcul,
                       bool facultatif, uint8_t arrondi) {
     FiguresClasse f;
     TListeNotes r, h;
     ListeNotesInitialiser(r);
     ListeNotesInitialiser(h);
     ListeNotesInitialiser(f.Ponderees);
-    for (uint32_t e : ElevesDeMoyennesClasses(classe, groupe)) {
-        const MoyennesTrois m = calcul(e, ClassePour(e, classe));
+    for (uint32_t e : ElevesDeMoyennesClasses(sel, classe, groupe)) {
+        const MoyennesTrois m = calcul(e, ClassePour(sel, e, classe));
         f.Eleves.push_back({e, m});
         ListeNotesAjouter(m.Brute, kNoteUn, false, facultatif, false, kNoteVingt, false, r);
         ListeNotesAjouter(m.Ponderee, kNoteUn, false, facultatif, false, kNoteVingt, false, f.Ponderees);
@@ -93,10 +92,11 @@ using CleFigures = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool, bool
                               uint8_t, uint32_t>;
 std::unique_ptr<std::map<CleFigures, FiguresClasse>> FiguresGardees;
 
-CleFigures CleMoyennesClasses(uint32_t classe, uint32_t groupe, uint32_t service, uint32_t professeur, bool generale, bool sous, bool rattaches) {
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
-    return {classe, groupe, service, professeur, generale, sous, rattaches, ModeCalculMoyennes, sel.Genre, sel.Periode,
-            sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive, AffichagePeriodes.PeriodeAffichee};
+CleFigures CleMoyennesClasses(const ContexteCalcul& c, uint32_t classe, uint32_t groupe, uint32_t service, uint32_t professeur,
+                              bool generale, bool sous, bool rattaches) {
+    const SelectionPeriode& sel = c.Periodes.Selection;
+    return {classe, groupe, service, professeur, generale, sous, rattaches, c.Mode, sel.Genre, sel.Periode,
+            sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive, c.Periodes.PeriodeAffichee};
 }
 
 FiguresClasse Garder(const CleFigures& cle, const std::function<FiguresClasse()>& calcul) {
@@ -115,22 +115,33 @@ GardeFiguresClasses::~GardeFiguresClasses() {
     if (premiere_) FiguresGardees.reset();
 }
 
-FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, bool avecRattaches) {
-    return Garder(CleMoyennesClasses(classe, groupe, service, 0, false, avecSous, avecRattaches), [&] {
-        const bool annee = ModeCalculMoyennes == 1;
+FiguresClasse FiguresService(const ContexteCalcul& k, uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous,
+                             bool avecRattaches) {
+    return Garder(CleMoyennesClasses(k, classe, groupe, service, 0, false, avecSous, avecRattaches), [&] {
+        const bool annee = k.Mode == 1;
         const auto calcul = [&](uint32_t e, uint32_t c) {
-            return annee ? MoyennesEleveServiceAnnee(e, service, 0, c) : MoyennesEleveService(e, service, 0, c, avecSous, avecRattaches);
+            return annee ? MoyennesEleveServiceAnnee(k, e, service, 0, c) : MoyennesEleveService(k, e, service, 0, c, avecSous, avecRattaches);
         };
-        return FiguresMoyennesClasses(classe, groupe, calcul, ServiceFacultatif(service), RecupererArrondiMoyenneClasseDeService(service));
+        return FiguresMoyennesClasses(k.Periodes.Selection, classe, groupe, calcul, ServiceFacultatif(service),
+                                      RecupererArrondiMoyenneClasseDeService(k.Periodes.Selection, service));
     });
 }
 
-FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur) {
+FiguresClasse FiguresGenerales(const ContexteCalcul& k, uint32_t classe, uint32_t professeur) {
     // The class's general figures are plain means, without rules.
-    return Garder(CleMoyennesClasses(classe, 0, 0, professeur, true, false, false), [&] {
+    return Garder(CleMoyennesClasses(k, classe, 0, 0, professeur, true, false, false), [&] {
         return FiguresMoyennesClasses(
-            classe, 0, [&](uint32_t e, uint32_t c) { return MoyenneGeneraleEleve(e, professeur, c); }, false, 0xFF);
+            k.Periodes.Selection, classe, 0, [&](uint32_t e, uint32_t c) { return MoyenneGeneraleEleve(k, e, professeur, c); }, false,
+            0xFF);
     });
+}
+
+FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, bool avecRattaches) {
+    return FiguresService(ContexteCalculAffiche(), classe, groupe, service, avecSous, avecRattaches);
+}
+
+FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur) {
+    return FiguresGenerales(ContexteCalculAffiche(), classe, professeur);
 }
 
 uint32_t RangDansFigures(const FiguresClasse& figures, TNote ponderee) {
@@ -165,16 +176,15 @@ void CalculerMoyennesClasseService(uint32_t service, uint32_t cible, bool avecSo
 
 void CalculerMoyennesClasseServicePeriode(uint32_t service, uint32_t periode, uint8_t mode, uint32_t cible, uint32_t& rang,
                                           TNote& troisieme, TNote& ponderee, TNote& brute) {
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(mode != 0 ? mode : 2, periode);
-    CalculerMoyennesClasseService(service, cible, true, true, rang, troisieme, ponderee, brute);
+    const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), mode != 0 ? mode : 2, periode);
+    EcrireClasse(FiguresService(c, NumeroCourant(UniteClasses()), 0, service, true, true), cible, rang, troisieme, ponderee, brute);
 }
 
 void CalculerMoyennesClasseServiceAnnee(uint32_t service, uint32_t cible, uint32_t& rang, TNote& troisieme,
                                         TNote& ponderee, TNote& brute) {
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(1, AffichagePeriodes.PeriodeAffichee);
-    CalculerMoyennesClasseService(service, cible, true, true, rang, troisieme, ponderee, brute);
+    const ContexteCalcul affiche = ContexteCalculAffiche();
+    const ContexteCalcul c = ContexteCalculPeriode(affiche, 1, affiche.Periodes.PeriodeAffichee);
+    EcrireClasse(FiguresService(c, NumeroCourant(UniteClasses()), 0, service, true, true), cible, rang, troisieme, ponderee, brute);
 }
 
 void CalculerMoyennesGroupeService(uint32_t service, uint32_t cible, bool avecSous, bool avecRattaches, uint32_t& rang,
@@ -190,9 +200,8 @@ void CalculerMoyennesGeneralesClasse(uint32_t professeur, uint32_t cible, TNote&
 
 void CalculerMoyennesGeneralesClassePeriode(uint32_t professeur, uint32_t periode, uint32_t cible, TNote& brute,
                                             uint32_t& rang, TNote& troisieme, TNote& ponderee) {
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(2, periode);
-    CalculerMoyennesGeneralesClasse(professeur, cible, brute, rang, troisieme, ponderee);
+    const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
+    EcrireClasse(FiguresGenerales(c, NumeroCourant(UniteClasses()), professeur), cible, rang, troisieme, ponderee, brute);
 }
 
 namespace {
@@ -241,19 +250,20 @@ bool ClasseAServiceDeMatieres(uint32_t classe, const std::set<uint32_t>& metas, 
 }
 
 // The pupils of the class (group) with their averages in the subjects, appended to the lists.
-void AjouterElevesMatieres(ListesTrois& l, uint32_t classe, uint32_t groupe, const std::set<uint32_t>& metas,
-                           uint32_t professeur) {
-    for (uint32_t e : ElevesDeMoyennesClasses(classe, groupe)) {
-        TNote b = kNoteSansValeurEncore, p = kNoteSansValeurEncore, t = kNoteSansValeurEncore;
-        SurEnregistrement(UniteEleves(), e, [&] { CalculerMoyennesEleveMetaMatiere(metas, professeur, ClassePour(e, classe), b, p, t); });
-        l.Ajouter({b, p, t});
+void AjouterElevesMatieres(const ContexteCalcul& c, ListesTrois& l, uint32_t classe, uint32_t groupe,
+                           const std::set<uint32_t>& metas, uint32_t professeur) {
+    const SelectionPeriode& sel = c.Periodes.Selection;
+    for (uint32_t e : ElevesDeMoyennesClasses(sel, classe, groupe)) {
+        const MoyennesTrois m = MoyennesEleveMetaMatieres(c, e, metas, professeur, ClassePour(sel, e, classe));
+        // Unwritten while the third average is not computed, as the current pupil's form leaves it.
+        l.Ajouter({m.Brute, m.Ponderee, TroisiemeCalculee() ? m.Troisieme : kNoteSansValeurEncore});
     }
 }
 
-MoyennesTrois ClasseMatieres(uint32_t classe, const std::set<uint32_t>& metas, uint32_t professeur) {
+MoyennesTrois ClasseMatieres(const ContexteCalcul& c, uint32_t classe, const std::set<uint32_t>& metas, uint32_t professeur) {
     if (!ClasseAServiceDeMatieres(classe, metas, professeur)) return {};
     ListesTrois l;
-    AjouterElevesMatieres(l, classe, 0, metas, professeur);
+    AjouterElevesMatieres(c, l, classe, 0, metas, professeur);
     return l.Moyennes();
 }
 
@@ -278,19 +288,21 @@ std::vector<uint32_t> ClassesDuNiveauCourant() {
 } // namespace
 
 void CalculerMoyennesClasseMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme, TNote& ponderee) {
-    EcrireTrois(ClasseMatieres(NumeroCourant(UniteClasses()), {metaMatiere}, professeur), brute, troisieme, ponderee);
+    EcrireTrois(ClasseMatieres(ContexteCalculAffiche(), NumeroCourant(UniteClasses()), {metaMatiere}, professeur), brute, troisieme,
+                ponderee);
 }
 
 void CalculerMoyennesClasseMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, TNote& brute,
                                        TNote& troisieme, TNote& ponderee) {
-    EcrireTrois(ClasseMatieres(NumeroCourant(UniteClasses()), metaMatieres, professeur), brute, troisieme, ponderee);
+    EcrireTrois(ClasseMatieres(ContexteCalculAffiche(), NumeroCourant(UniteClasses()), metaMatieres, professeur), brute, troisieme,
+                ponderee);
 }
 
 void CalculerMoyennesClasseMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
                                         TNote& ponderee) {
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(1, AffichagePeriodes.PeriodeAffichee);
-    CalculerMoyennesClasseMatiere(metaMatiere, professeur, brute, troisieme, ponderee);
+    const ContexteCalcul affiche = ContexteCalculAffiche();
+    const ContexteCalcul c = ContexteCalculPeriode(affiche, 1, affiche.Periodes.PeriodeAffichee);
+    EcrireTrois(ClasseMatieres(c, NumeroCourant(UniteClasses()), {metaMatiere}, professeur), brute, troisieme, ponderee);
 }
 
 void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
@@ -302,7 +314,7 @@ void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TN
     MoyennesTrois m;
     if (s.Trouve) {
         ListesTrois l;
-        AjouterElevesMatieres(l, 0, groupe, metas, professeur);
+        AjouterElevesMatieres(ContexteCalculAffiche(), l, 0, groupe, metas, professeur);
         m = l.Moyennes();
     }
     EcrireTrois(m, brute, troisieme, ponderee);
@@ -310,24 +322,33 @@ void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TN
 
 void CalculerMoyennesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
                                     TNote& ponderee) {
+    const ContexteCalcul c = ContexteCalculAffiche();
     ListesTrois l;
-    for (uint32_t classe : ClassesDuNiveauCourant()) l.Ajouter(ClasseMatieres(classe, {metaMatiere}, professeur));
+    for (uint32_t classe : ClassesDuNiveauCourant()) l.Ajouter(ClasseMatieres(c, classe, {metaMatiere}, professeur));
     EcrireTrois(l.Moyennes(), brute, troisieme, ponderee);
 }
 
 void CalculerMoyennesElevesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
                                           TNote& ponderee) {
+    const ContexteCalcul c = ContexteCalculAffiche();
     ListesTrois l;
     const std::set<uint32_t> metas{metaMatiere};
     for (uint32_t classe : ClassesDuNiveauCourant())
-        if (ClasseAServiceDeMatieres(classe, metas, professeur)) AjouterElevesMatieres(l, classe, 0, metas, professeur);
+        if (ClasseAServiceDeMatieres(classe, metas, professeur)) AjouterElevesMatieres(c, l, classe, 0, metas, professeur);
     EcrireTrois(l.Moyennes(), brute, troisieme, ponderee);
 }
 
 void CalculerExtremesMoyennes(uint32_t classe, bool avecSous, bool avecRattaches, TNote& basseBrute, TNote& hauteBrute,
                               TNote& bassePonderee, TNote& hautePonderee, TNote& basseTroisieme, TNote& hauteTroisieme) {
+    CalculerExtremesMoyennes(ContexteCalculAffiche(), classe, avecSous, avecRattaches, basseBrute, hauteBrute, bassePonderee,
+                             hautePonderee, basseTroisieme, hauteTroisieme);
+}
+
+void CalculerExtremesMoyennes(const ContexteCalcul& c, uint32_t classe, bool avecSous, bool avecRattaches, TNote& basseBrute,
+                              TNote& hauteBrute, TNote& bassePonderee, TNote& hautePonderee, TNote& basseTroisieme,
+                              TNote& hauteTroisieme) {
     const uint32_t service = NumeroCourant(UniteServices());
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const SelectionPeriode& sel = c.Periodes.Selection;
     std::vector<uint32_t> eleves;
     {
         TPositionSauvee position(UniteEleves().Table());
@@ -339,14 +360,14 @@ void CalculerExtremesMoyennes(uint32_t classe, bool avecSous, bool avecRattaches
             &eleves, sel.DateDebut, sel.DateFin);
     }
     const bool facultatif = ServiceFacultatif(service);
-    const bool annee = ModeCalculMoyennes == 1;
+    const bool annee = c.Mode == 1;
     TListeNotes r, w, h;
     ListeNotesInitialiser(r);
     ListeNotesInitialiser(w);
     ListeNotesInitialiser(h);
     for (uint32_t e : eleves) {
         const MoyennesTrois m =
-            annee ? MoyennesEleveServiceAnnee(e, service, 0, classe) : MoyennesEleveService(e, service, 0, classe, avecSous, avecRattaches);
+            annee ? MoyennesEleveServiceAnnee(c, e, service, 0, classe) : MoyennesEleveService(c, e, service, 0, classe, avecSous, avecRattaches);
         ListeNotesAjouter(m.Brute, 0, false, facultatif, false, kNoteVingt, false, r);
         ListeNotesAjouter(m.Ponderee, 0, false, facultatif, false, kNoteVingt, false, w);
         ListeNotesAjouter(m.Troisieme, 0, false, facultatif, false, kNoteVingt, false, h);
@@ -416,15 +437,13 @@ void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum) {
 void InitialiserMoyennes() {
     SuivreChangementsMoyennes();
     NotesDonnees.MoyenneEleveService = [](uint32_t eleve, uint32_t service, uint32_t periode) {
-        GardeContexteCalcul contexte;
-        ChoisirPeriodeCalcul(2, periode);
-        return service != 0 ? MoyennesEleveService(eleve, service, 0, 0, true, true).Ponderee : MoyenneGeneraleEleve(eleve, 0, 0).Ponderee;
+        const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
+        return service != 0 ? MoyennesEleveService(c, eleve, service, 0, 0, true, true).Ponderee : MoyenneGeneraleEleve(c, eleve, 0, 0).Ponderee;
     };
     NotesDonnees.MoyenneClasseService = [](uint32_t classe, uint32_t service, uint32_t periode) {
-        GardeContexteCalcul contexte;
-        ChoisirPeriodeCalcul(2, periode);
-        return service != 0 ? FiguresService(classe, 0, service, true, true).Classe.Ponderee
-                            : FiguresGenerales(classe, 0).Classe.Ponderee;
+        const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
+        return service != 0 ? FiguresService(c, classe, 0, service, true, true).Classe.Ponderee
+                            : FiguresGenerales(c, classe, 0).Classe.Ponderee;
     };
 }
 

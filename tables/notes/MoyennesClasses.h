@@ -28,6 +28,10 @@ struct FiguresClasse {
 
 // A class's (groupe 0) or a group's (classe 0) pupils over the selection, with their averages in
 // the service (service 0: their general averages, with the teacher filter).
+FiguresClasse FiguresService(const ContexteCalcul& contexte, uint32_t classe, uint32_t groupe, uint32_t service,
+                             bool avecSousServices, bool avecRattaches);
+FiguresClasse FiguresGenerales(const ContexteCalcul& contexte, uint32_t classe, uint32_t professeur);
+// In the context the screens show.
 FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSousServices,
                              bool avecRattaches);
 FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur);
@@ -86,6 +90,9 @@ void CalculerMoyennesElevesClassesMatiere(uint32_t metaMatiere, uint32_t profess
                                           TNote& ponderee);
 // Over the pupils of the current service in the selection, each with the class given: a highest of
 // 0 (no numeric average) is answered as 0xFFFF.
+void CalculerExtremesMoyennes(const ContexteCalcul& contexte, uint32_t classe, bool avecSousServices, bool avecRattaches,
+                              TNote& basseBrute, TNote& hauteBrute, TNote& bassePonderee, TNote& hautePonderee,
+                              TNote& basseTroisieme, TNote& hauteTroisieme);
 void CalculerExtremesMoyennes(uint32_t classe, bool avecSousServices, bool avecRattaches, TNote& basseBrute,
                               TNote& hauteBrute, TNote& bassePonderee, TNote& hautePonderee, TNote& basseTroisieme,
                               TNote& hauteTroisieme);

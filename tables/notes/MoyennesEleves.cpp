@@ -48,10 +48,19 @@ GardeContexteCalcul::~GardeContexteCalcul() {
 }
 
 void ChoisirPeriodeCalcul(uint8_t mode, uint32_t periode) {
-    ModeCalculMoyennes = mode;
-    AffichagePeriodes.GenreSelection = 2;
-    AffichagePeriodes.PeriodeAffichee = periode;
-    RecalculerSelection();
+    const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), mode, periode);
+    ModeCalculMoyennes = c.Mode;
+    AffichagePeriodes = c.Periodes;
+}
+
+ContexteCalcul ContexteCalculAffiche() { return {AffichagePeriodes, ModeCalculMoyennes}; }
+
+ContexteCalcul ContexteCalculPeriode(ContexteCalcul c, uint8_t mode, uint32_t periode) {
+    c.Mode = mode;
+    c.Periodes.GenreSelection = 2;
+    c.Periodes.PeriodeAffichee = periode;
+    RecalculerSelection(c.Periodes);
+    return c;
 }
 
 namespace {
@@ -106,13 +115,13 @@ struct LigneMoyenne {
 };
 
 // The settings of the current service for the selection's period (defaults without link).
-void LireReglages(LigneMoyenne& l) {
-    l.ParSousMatiere = TesterMoyenneParSousMatierePeriodeService();
-    l.SupA10 = TesterNotesSupA10PeriodeService();
-    l.Coefficient = CoefficientValide(RecupererCoefficientPeriodeService());
-    l.PoidsMeilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService());
-    l.PoidsPire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService());
-    l.Arrondi = RecupererArrondiPeriodeService();
+void LireReglages(const SelectionPeriode& sel, LigneMoyenne& l) {
+    l.ParSousMatiere = TesterMoyenneParSousMatierePeriodeService(sel);
+    l.SupA10 = TesterNotesSupA10PeriodeService(sel);
+    l.Coefficient = CoefficientValide(RecupererCoefficientPeriodeService(sel));
+    l.PoidsMeilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService(sel));
+    l.PoidsPire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService(sel));
+    l.Arrondi = RecupererArrondiPeriodeService(sel);
 }
 
 MoyennesTrois Suivi(TNote code) { return {code, code, code}; }
@@ -126,11 +135,11 @@ using CleContexte = std::tuple<uint8_t, uint8_t, uint32_t, uint16_t, double, dou
 // (service, teacher, class considered, with sub-services, with attached services, context)
 using ClePlan = std::tuple<uint32_t, uint32_t, uint32_t, bool, bool, CleContexte>;
 
-CleContexte ContexteMoyennes() {
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
-    const uint8_t genre = AffichagePeriodes.GenreAffiche;
-    return {ModeCalculMoyennes, sel.Genre, sel.Periode, sel.MotGenre, sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive,
-            AffichagePeriodes.PeriodeAffichee, genre, AffichagePeriodes.Position(genre)};
+CleContexte ContexteMoyennes(const ContexteCalcul& c) {
+    const SelectionPeriode& sel = c.Periodes.Selection;
+    const uint8_t genre = c.Periodes.GenreAffiche;
+    return {c.Mode, sel.Genre, sel.Periode, sel.MotGenre, sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive,
+            c.Periodes.PeriodeAffichee, genre, c.Periodes.Position(genre)};
 }
 
 struct DevoirDuPlan {
@@ -270,6 +279,7 @@ void DevoirChangeMoyennes(uint32_t numero) {
 }
 
 struct MarcheDuPlan {
+    const ContexteCalcul* Contexte;
     PlanMoyennesService* Plan;
     ServiceRassemble* Rassemble;
     std::map<uint32_t, size_t>* Places;
@@ -289,13 +299,13 @@ bool RappelDevoirDuPlan(void* donnees) {
     // With the class given, whether the test lies in the selection is asked while it is current.
     if (m.Classe != 0 && !d.DansSelection.count(m.Classe)) {
         uint32_t classe = m.Classe;
-        d.DansSelection[m.Classe] = TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &classe);
+        d.DansSelection[m.Classe] = TesterDevoirDansPeriodeSelectionnee(m.Contexte->Periodes, &classe);
     }
     m.Rassemble->Devoirs.push_back(place->second);
     return false;
 }
 
-void ConstruirePlan(PlanMoyennesService& p, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous, bool avecRattaches) {
+void ConstruirePlan(const ContexteCalcul& c, PlanMoyennesService& p, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous, bool avecRattaches) {
     Service s{};
     if (!MoyLireService(service, s)) return;
     p.Lu = true;
@@ -325,30 +335,30 @@ void ConstruirePlan(PlanMoyennesService& p, uint32_t service, uint32_t professeu
                 it->Cle = cle;
                 ListeNotesInitialiser(it->Notes);
                 ListeNotesInitialiser(it->Harmonisees);
-                LireReglages(*it);
+                LireReglages(c.Periodes.Selection, *it);
             }
             p.Rassembles.push_back({x, size_t(it - p.Lignes.begin()), {}});
-            MarcheDuPlan m{&p, &p.Rassembles.back(), &places, classe};
-            PourChaqueDevoirDuService(RappelDevoirDuPlan, &m, false, false, false, false, false, nullptr);
+            MarcheDuPlan m{&c, &p, &p.Rassembles.back(), &places, classe};
+            PourChaqueDevoirDuService(RappelDevoirDuPlan, &m, false, false, false, false, nullptr, nullptr);
         });
     }
     for (const auto& [numero, place] : places) p.ParNumero.emplace_back(numero, place);
     SurEnregistrement(UniteServices(), service, [&] {
-        p.Arrondi = RecupererArrondiPeriodeService();
-        p.ParSousMatiere = TesterMoyenneParSousMatierePeriodeService();
-        p.Meilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService());
-        p.Pire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService());
+        p.Arrondi = RecupererArrondiPeriodeService(c.Periodes.Selection);
+        p.ParSousMatiere = TesterMoyenneParSousMatierePeriodeService(c.Periodes.Selection);
+        p.Meilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService(c.Periodes.Selection));
+        p.Pire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService(c.Periodes.Selection));
     });
 }
 
-bool DevoirDansSelectionDuPlan(DevoirDuPlan& d, uint32_t classe) {
+bool DevoirDansSelectionDuPlan(const ContexteCalcul& contexte, DevoirDuPlan& d, uint32_t classe) {
     const auto it = d.DansSelection.find(classe);
     if (it != d.DansSelection.end()) return it->second;
     TTableStockage* devoirs = UniteTableDevoirs().Table();
     TPositionSauvee position(devoirs);
     if (devoirs) StockageAllerAuRecord(devoirs, d.Numero);
     uint32_t c = classe;
-    return d.DansSelection[classe] = TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &c);
+    return d.DansSelection[classe] = TesterDevoirDansPeriodeSelectionnee(contexte.Periodes, &c);
 }
 
 bool RappelNoteDuPlan(void* donnees) {
@@ -376,8 +386,8 @@ bool NoteDuPlan(DevoirDuPlan& d, uint32_t eleve, TNote& note) {
 
 // The pupil's averages over the plan: a test counts when it lies in the selection for the class
 // considered, the pupil was in that class on its date and has a mark in it.
-MoyennesTrois CalculerSurPlan(PlanMoyennesService& p, uint32_t eleve, uint32_t classe) {
-    const SelectionPeriode sel = AffichagePeriodes.Selection;
+MoyennesTrois CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesService& p, uint32_t eleve, uint32_t classe) {
+    const SelectionPeriode& sel = contexte.Periodes.Selection;
     std::vector<LigneMoyenne> lignes = p.Lignes;
     std::vector<char> vus(p.Devoirs.size(), 0);
     for (const ServiceRassemble& x : p.Rassembles) {
@@ -393,7 +403,7 @@ MoyennesTrois CalculerSurPlan(PlanMoyennesService& p, uint32_t eleve, uint32_t c
             DevoirDuPlan& dp = p.Devoirs[i];
             const Devoir& d = dp.Lu;
             const uint32_t c = classe != 0 ? classe : LireClasseEleveALaDate(eleve, d.Date);
-            if (c == 0 || !DevoirDansSelectionDuPlan(dp, c)) continue;
+            if (c == 0 || !DevoirDansSelectionDuPlan(contexte, dp, c)) continue;
             if (!EleveEstDansClasseALaDate(c, d.Date)) continue;
             TNote note;
             if (!NoteDuPlan(dp, eleve, note)) continue;
@@ -445,54 +455,55 @@ MoyennesTrois CalculerSurPlan(PlanMoyennesService& p, uint32_t eleve, uint32_t c
 // What a living GardeMoyennesEleves gave, by pupil and the rest of the key.
 std::unique_ptr<std::map<std::pair<uint32_t, ClePlan>, MoyennesTrois>> MoyennesDeLaPortee;
 
-MoyennesTrois CalculerServiceGarde(uint32_t eleve, const ClePlan& cle, uint32_t service, uint32_t professeur, uint32_t classe,
-                                   bool avecSous, bool avecRattaches);
+MoyennesTrois CalculerServiceGarde(const ContexteCalcul& c, uint32_t eleve, const ClePlan& cle, uint32_t service,
+                                   uint32_t professeur, uint32_t classe, bool avecSous, bool avecRattaches);
 
 // The averages of the pupil in one service for the calculation period.
-MoyennesTrois CalculerService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
-                              bool avecRattaches) {
-    const ClePlan cle{service, professeur, classe, avecSous, avecRattaches, ContexteMoyennes()};
-    if (!MoyennesDeLaPortee) return CalculerServiceGarde(eleve, cle, service, professeur, classe, avecSous, avecRattaches);
+MoyennesTrois CalculerService(const ContexteCalcul& c, uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe,
+                              bool avecSous, bool avecRattaches) {
+    const ClePlan cle{service, professeur, classe, avecSous, avecRattaches, ContexteMoyennes(c)};
+    if (!MoyennesDeLaPortee) return CalculerServiceGarde(c, eleve, cle, service, professeur, classe, avecSous, avecRattaches);
     const auto it = MoyennesDeLaPortee->find({eleve, cle});
     if (it != MoyennesDeLaPortee->end()) return it->second;
-    const MoyennesTrois m = CalculerServiceGarde(eleve, cle, service, professeur, classe, avecSous, avecRattaches);
+    const MoyennesTrois m = CalculerServiceGarde(c, eleve, cle, service, professeur, classe, avecSous, avecRattaches);
     MoyennesDeLaPortee->emplace(std::make_pair(eleve, cle), m);
     return m;
 }
 
-MoyennesTrois CalculerServiceGarde(uint32_t eleve, const ClePlan& cle, uint32_t service, uint32_t professeur, uint32_t classe,
-                                   bool avecSous, bool avecRattaches) {
+MoyennesTrois CalculerServiceGarde(const ContexteCalcul& c, uint32_t eleve, const ClePlan& cle, uint32_t service,
+                                   uint32_t professeur, uint32_t classe, bool avecSous, bool avecRattaches) {
     ValiderMoyennesGardees();
     auto& gardees = EtatMoyennesGardees.ParEleve[eleve];
     const auto it = gardees.find(cle);
     if (it != gardees.end()) return it->second.first;
-    const SelectionPeriode sel = AffichagePeriodes.Selection;
+    const SelectionPeriode& sel = c.Periodes.Selection;
     if (!EleveSuitServiceEntreDates(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
     GardeCurseursMoyennes curseurs;
     EleveRendCourant courant(eleve);
     auto plan = EtatMoyennesGardees.Plans.find(cle);
     if (plan == EtatMoyennesGardees.Plans.end()) {
         plan = EtatMoyennesGardees.Plans.emplace(cle, PlanMoyennesService{}).first;
-        ConstruirePlan(plan->second, service, professeur, classe, avecSous, avecRattaches);
+        ConstruirePlan(c, plan->second, service, professeur, classe, avecSous, avecRattaches);
     }
     if (!plan->second.Lu) return Suivi(kNoteSansValeurEncore);
-    const MoyennesTrois m = CalculerSurPlan(plan->second, eleve, classe);
+    const MoyennesTrois m = CalculerSurPlan(c, plan->second, eleve, classe);
     gardees.emplace(cle, std::make_pair(m, &plan->second));
     return m;
 }
 // The class whose period coefficients and roundings apply: the one given, else the pupil's over
 // the selection.
-uint32_t ClasseDeReference(uint32_t eleve, uint32_t classe) {
+uint32_t ClasseDeReference(const ContexteCalcul& c, uint32_t eleve, uint32_t classe) {
     if (classe != 0) return classe;
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const SelectionPeriode& sel = c.Periodes.Selection;
     return LireClasseEleveEntreDates(eleve, sel.DateDebut, sel.DateFin);
 }
 
 // The year from the period averages, each weighted by the class's period coefficient.
-MoyennesTrois CalculerAnnee(uint32_t eleve, uint32_t classe, bool deuxTrimestres, bool generale, uint8_t arrondiService,
-                            TListeNotes* liste, const std::function<MoyennesTrois()>& periode) {
-    GardeContexteCalcul contexte;
-    const uint8_t genre = GenrePeriodesCalcul(ClasseDeReference(eleve, classe));
+MoyennesTrois CalculerAnnee(const ContexteCalcul& contexte, uint32_t eleve, uint32_t classe, bool deuxTrimestres, bool generale,
+                            uint8_t arrondiService, TListeNotes* liste,
+                            const std::function<MoyennesTrois(const ContexteCalcul&)>& periode) {
+    ContexteCalcul k = contexte;
+    const uint8_t genre = GenrePeriodesCalcul(k, ClasseDeReference(k, eleve, classe));
     struct Pas {
         uint32_t Periode;
         int32_t Position;
@@ -515,17 +526,17 @@ MoyennesTrois CalculerAnnee(uint32_t eleve, uint32_t classe, bool deuxTrimestres
     };
     uint32_t reference = classe;
     if (pas.empty()) {
-        ChoisirPeriodeCalcul(1, kPeriodeAnnee);
-        AffichagePeriodes.Selection.Periode = kPeriodeAnnee;
-        reference = ClasseDeReference(eleve, classe);
-        ajouter(periode(), kNoteUn);
+        k = ContexteCalculPeriode(k, 1, kPeriodeAnnee);
+        k.Periodes.Selection.Periode = kPeriodeAnnee;
+        reference = ClasseDeReference(k, eleve, classe);
+        ajouter(periode(k), kNoteUn);
     } else {
         for (const Pas& p : pas) {
-            AffichagePeriodes.Position(genre) = p.Position;
-            ChoisirPeriodeCalcul(2, p.Periode);
-            const uint32_t c = ClasseDeReference(eleve, classe);
+            k.Periodes.Position(genre) = p.Position;
+            k = ContexteCalculPeriode(k, 2, p.Periode);
+            const uint32_t c = ClasseDeReference(k, eleve, classe);
             if (c != 0) reference = c;
-            MoyennesTrois m = periode();
+            MoyennesTrois m = periode(k);
             if (generale) NoteArrondir(m.Ponderee, RecupererArrondiPeriodeClasse(c, p.Periode));
             ajouter(m, CoefficientValide(RecupererCoefficientPeriodeClasse(c, p.Periode)));
         }
@@ -539,21 +550,21 @@ MoyennesTrois CalculerAnnee(uint32_t eleve, uint32_t classe, bool deuxTrimestres
     return m;
 }
 
-MoyennesTrois CalculerServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool deux,
-                                   TListeNotes* liste) {
-    return CalculerAnnee(eleve, classe, deux, false, RecupererArrondiServiceSansPeriode(service), liste,
-                         [&] { return CalculerService(eleve, service, professeur, classe, true, true); });
+MoyennesTrois CalculerServiceAnnee(const ContexteCalcul& c, uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe,
+                                   bool deux, TListeNotes* liste) {
+    return CalculerAnnee(c, eleve, classe, deux, false, RecupererArrondiServiceSansPeriode(service), liste,
+                         [&](const ContexteCalcul& k) { return CalculerService(k, eleve, service, professeur, classe, true, true); });
 }
 
 // One service's three averages appended to the set's lists.
-void AjouterServiceAuxListes(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes& r,
-                             TListeNotes& w, TListeNotes& h) {
-    const MoyennesTrois m = ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
-                                                    : CalculerService(eleve, service, professeur, classe, true, true);
+void AjouterServiceAuxListes(const ContexteCalcul& c, uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe,
+                             TListeNotes& r, TListeNotes& w, TListeNotes& h) {
+    const MoyennesTrois m = c.Mode == 1 ? CalculerServiceAnnee(c, eleve, service, professeur, classe, false, nullptr)
+                                        : CalculerService(c, eleve, service, professeur, classe, true, true);
     bool facultatif = false;
     SurEnregistrement(UniteServices(), service, [&] { facultatif = ServiceEstFacultatif(); });
     ListeNotesAjouter(m.Brute, kNoteUn, false, facultatif, false, kNoteVingt, false, r);
-    ListeNotesAjouter(m.Ponderee, CoefficientGeneralEleveService(eleve, service), false, facultatif, false, kNoteVingt, false,
+    ListeNotesAjouter(m.Ponderee, CoefficientGeneralEleveService(c, eleve, service), false, facultatif, false, kNoteVingt, false,
                       w);
     if (TroisiemeActive()) ListeNotesAjouter(m.Troisieme, kNoteUn, false, facultatif, false, kNoteVingt, false, h);
 }
@@ -563,7 +574,8 @@ bool EstServicePrincipal(uint32_t service) {
     return MoyLireService(service, s) && s.Principal;
 }
 
-MoyennesTrois CalculerServices(uint32_t eleve, const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe) {
+MoyennesTrois CalculerServices(const ContexteCalcul& c, uint32_t eleve, const std::vector<uint32_t>& services, uint32_t professeur,
+                               uint32_t classe) {
     GardeCurseursMoyennes curseurs;
     EleveRendCourant courant(eleve);
     TListeNotes r, w, h;
@@ -574,7 +586,7 @@ MoyennesTrois CalculerServices(uint32_t eleve, const std::vector<uint32_t>& serv
     for (uint32_t s : services) {
         if (!EstServicePrincipal(s)) continue;
         un = true;
-        AjouterServiceAuxListes(eleve, s, professeur, classe, r, w, h);
+        AjouterServiceAuxListes(c, eleve, s, professeur, classe, r, w, h);
     }
     if (!un) return {};
     MoyennesTrois m;
@@ -585,8 +597,9 @@ MoyennesTrois CalculerServices(uint32_t eleve, const std::vector<uint32_t>& serv
 }
 
 // The pupil's services over the selection that count by themselves and pass the filter.
-std::vector<uint32_t> ServicesDeLEleve(uint32_t eleve, const std::function<bool(const Service&)>& retenir) {
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+std::vector<uint32_t> ServicesDeLEleve(const ContexteCalcul& contexte, uint32_t eleve,
+                                       const std::function<bool(const Service&)>& retenir) {
+    const SelectionPeriode& sel = contexte.Periodes.Selection;
     EleveRendCourant courant(eleve);
     struct Collecte {
         const std::function<bool(const Service&)>* Retenir;
@@ -603,38 +616,37 @@ std::vector<uint32_t> ServicesDeLEleve(uint32_t eleve, const std::function<bool(
     return c.Services;
 }
 
-std::vector<uint32_t> ServicesMetaMatieres(uint32_t eleve, const std::set<uint32_t>& metaMatieres, uint32_t professeur) {
-    return ServicesDeLEleve(eleve, [&](const Service&) {
+std::vector<uint32_t> ServicesMetaMatieres(const ContexteCalcul& c, uint32_t eleve, const std::set<uint32_t>& metaMatieres,
+                                           uint32_t professeur) {
+    return ServicesDeLEleve(c, eleve, [&](const Service&) {
         if (!metaMatieres.count(ServiceDonnerMetaMatiere())) return false;
         return professeur == 0 || ServiceEstEnseignePar(NumeroCourant(UniteServices()), professeur);
     });
 }
 
-MoyennesTrois CalculerMetaMatieres(uint32_t eleve, const std::set<uint32_t>& metaMatieres, uint32_t professeur,
-                                   uint32_t classe) {
-    const std::vector<uint32_t> services = ServicesMetaMatieres(eleve, metaMatieres, professeur);
+MoyennesTrois CalculerMetaMatieres(const ContexteCalcul& c, uint32_t eleve, const std::set<uint32_t>& metaMatieres,
+                                   uint32_t professeur, uint32_t classe) {
+    const std::vector<uint32_t> services = ServicesMetaMatieres(c, eleve, metaMatieres, professeur);
     if (services.empty()) return {};
-    return CalculerServices(eleve, services, professeur, classe);
+    return CalculerServices(c, eleve, services, professeur, classe);
 }
 
-MoyennesTrois CalculerMetaMatieresAnnee(uint32_t eleve, const std::set<uint32_t>& metaMatieres, uint32_t professeur,
-                                        uint32_t classe) {
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(1, AffichagePeriodes.PeriodeAffichee);
-    return CalculerMetaMatieres(eleve, metaMatieres, professeur, classe);
+MoyennesTrois CalculerMetaMatieresAnnee(const ContexteCalcul& c, uint32_t eleve, const std::set<uint32_t>& metaMatieres,
+                                        uint32_t professeur, uint32_t classe) {
+    return CalculerMetaMatieres(ContexteCalculPeriode(c, 1, c.Periodes.PeriodeAffichee), eleve, metaMatieres, professeur, classe);
 }
 
-MoyennesTrois CalculerGenerale(uint32_t eleve, uint32_t professeur, uint32_t classe) {
+MoyennesTrois CalculerGenerale(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe) {
     GardeCurseursMoyennes curseurs;
     const std::vector<uint32_t> services =
-        ServicesDeLEleve(eleve, [classe](const Service& s) { return classe == 0 || s.Classe == classe || s.Classe == 0; });
+        ServicesDeLEleve(c, eleve, [classe](const Service& s) { return classe == 0 || s.Classe == classe || s.Classe == 0; });
     EleveRendCourant courant(eleve);
     TListeNotes r, w, h;
     ListeNotesInitialiser(r);
     ListeNotesInitialiser(w);
     ListeNotesInitialiser(h);
-    for (uint32_t s : services) AjouterServiceAuxListes(eleve, s, professeur, classe, r, w, h);
-    const uint8_t arrondi = RecupererArrondiPeriodeClasse(ClasseDeReference(eleve, classe), AffichagePeriodes.Selection.Periode);
+    for (uint32_t s : services) AjouterServiceAuxListes(c, eleve, s, professeur, classe, r, w, h);
+    const uint8_t arrondi = RecupererArrondiPeriodeClasse(ClasseDeReference(c, eleve, classe), c.Periodes.Selection.Periode);
     MoyennesTrois m;
     m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
     m.Ponderee = ListeNotesCalculerMoyenne(w, true, kNoteUn, kNoteUn, arrondi, kNoteVingt);
@@ -642,8 +654,10 @@ MoyennesTrois CalculerGenerale(uint32_t eleve, uint32_t professeur, uint32_t cla
     return m;
 }
 
-MoyennesTrois CalculerGeneraleAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe, TListeNotes* liste) {
-    return CalculerAnnee(eleve, classe, false, true, 0, liste, [&] { return CalculerGenerale(eleve, professeur, classe); });
+MoyennesTrois CalculerGeneraleAnnee(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe,
+                                    TListeNotes* liste) {
+    return CalculerAnnee(c, eleve, classe, false, true, 0, liste,
+                         [&](const ContexteCalcul& k) { return CalculerGenerale(k, eleve, professeur, classe); });
 }
 
 void EcrireMoyennesEleves(const MoyennesTrois& m, TNote& brute, TNote& ponderee, TNote& troisieme) {
@@ -680,46 +694,77 @@ void CesserSuiviMoyennes() {
 
 void OublierMoyennesGardees() { ToutOublierMoyennes(); }
 
-uint8_t GenrePeriodesCalcul(uint32_t classe) {
-    const uint8_t affiche = AffichagePeriodes.GenreAffiche;
+uint8_t GenrePeriodesCalcul(const ContexteCalcul& c, uint32_t classe) {
+    const uint8_t affiche = c.Periodes.GenreAffiche;
     if (affiche >= 1 && affiche <= 3) return affiche;
     return classe != 0 ? LireGenreNotationClasse(classe) : 0;
 }
 
-TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service) {
-    const uint32_t jeu = JeuCoefficientsDeEleveDonne(eleve, AffichagePeriodes.Selection.Periode);
+TNote CoefficientGeneralEleveService(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service) {
+    const uint32_t periode = contexte.Periodes.Selection.Periode;
+    const uint32_t jeu = JeuCoefficientsDeEleveDonne(eleve, periode);
     TNote c = kNoteUn;
-    SurEnregistrement(UniteServices(), service,
-                      [&] { c = CoefficientGeneralDuService(0, jeu, AffichagePeriodes.Selection.Periode); });
+    SurEnregistrement(UniteServices(), service, [&] { c = CoefficientGeneralDuService(0, jeu, periode); });
     return c;
+}
+
+MoyennesTrois MoyennesEleveService(const ContexteCalcul& c, uint32_t eleve, uint32_t service, uint32_t professeur,
+                                   uint32_t classe, bool avecSous, bool avecRattaches) {
+    return CalculerService(c, eleve, service, professeur, classe, avecSous, avecRattaches);
+}
+MoyennesTrois MoyennesEleveServiceAnnee(const ContexteCalcul& c, uint32_t eleve, uint32_t service, uint32_t professeur,
+                                        uint32_t classe) {
+    return CalculerServiceAnnee(c, eleve, service, professeur, classe, false, nullptr);
+}
+MoyennesTrois MoyennesEleveServicePeriode(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service,
+                                          uint32_t professeur, uint32_t classe, uint8_t mode, uint32_t periode) {
+    const ContexteCalcul c = ContexteCalculPeriode(contexte, mode != 0 ? mode : 2, periode);
+    return c.Mode == 1 ? CalculerServiceAnnee(c, eleve, service, professeur, classe, false, nullptr)
+                       : CalculerService(c, eleve, service, professeur, classe, true, true);
+}
+MoyennesTrois MoyennesEleveMetaMatieres(const ContexteCalcul& c, uint32_t eleve, const std::set<uint32_t>& metaMatieres,
+                                        uint32_t professeur, uint32_t classe) {
+    return CalculerMetaMatieres(c, eleve, metaMatieres, professeur, classe);
+}
+MoyennesTrois MoyenneGeneraleEleve(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe) {
+    return CalculerGenerale(c, eleve, professeur, classe);
+}
+MoyennesTrois MoyenneGeneraleEleveAnnee(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe) {
+    return CalculerGeneraleAnnee(c, eleve, professeur, classe, nullptr);
+}
+
+// ---- The forms without a context compute in the one the screens show.
+
+uint8_t GenrePeriodesCalcul(uint32_t classe) { return GenrePeriodesCalcul(ContexteCalculAffiche(), classe); }
+
+TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service) {
+    return CoefficientGeneralEleveService(ContexteCalculAffiche(), eleve, service);
 }
 
 MoyennesTrois MoyennesEleveService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
                                    bool avecRattaches) {
-    return CalculerService(eleve, service, professeur, classe, avecSous, avecRattaches);
+    return MoyennesEleveService(ContexteCalculAffiche(), eleve, service, professeur, classe, avecSous, avecRattaches);
 }
 MoyennesTrois MoyennesEleveServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe) {
-    return CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr);
+    return MoyennesEleveServiceAnnee(ContexteCalculAffiche(), eleve, service, professeur, classe);
 }
 MoyennesTrois MoyenneGeneraleEleve(uint32_t eleve, uint32_t professeur, uint32_t classe) {
-    return CalculerGenerale(eleve, professeur, classe);
+    return MoyenneGeneraleEleve(ContexteCalculAffiche(), eleve, professeur, classe);
 }
 MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe) {
-    return CalculerGeneraleAnnee(eleve, professeur, classe, nullptr);
+    return MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), eleve, professeur, classe);
 }
 
 void CalculerMoyennesEleveService(uint32_t service, uint32_t professeur, uint32_t classe, bool avecSousServices,
                                   bool avecRattaches, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerService(MoyEleveCourant(), service, professeur, classe, avecSousServices, avecRattaches), brute, ponderee,
-           troisieme);
+    EcrireMoyennesEleves(CalculerService(ContexteCalculAffiche(), MoyEleveCourant(), service, professeur, classe, avecSousServices,
+                                         avecRattaches),
+                         brute, ponderee, troisieme);
 }
 
 MoyennesTrois MoyennesEleveServicePeriode(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, uint8_t mode,
                                           uint32_t periode) {
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(mode != 0 ? mode : 2, periode);
-    return ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
-                                   : CalculerService(eleve, service, professeur, classe, true, true);
+    return MoyennesEleveServicePeriode(ContexteCalculAffiche(), eleve, service, professeur, classe, mode, periode);
 }
 
 void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, uint32_t classe, TNote& brute,
@@ -730,61 +775,70 @@ void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, 
 
 void CalculerMoyennesEleveServiceAnnee(uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes* liste,
                                        TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerServiceAnnee(MoyEleveCourant(), service, professeur, classe, false, liste), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerServiceAnnee(ContexteCalculAffiche(), MoyEleveCourant(), service, professeur, classe, false, liste),
+                         brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveServiceDeuxTrimestres(uint32_t service, uint32_t professeur, uint32_t classe,
                                                 TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    const ContexteCalcul c = ContexteCalculAffiche();
     const uint32_t eleve = MoyEleveCourant();
-    if (GenrePeriodesCalcul(ClasseDeReference(eleve, classe)) != 1) return;
-    EcrireMoyennesEleves(CalculerServiceAnnee(eleve, service, professeur, classe, true, liste), brute, ponderee, troisieme);
+    if (GenrePeriodesCalcul(c, ClasseDeReference(c, eleve, classe)) != 1) return;
+    EcrireMoyennesEleves(CalculerServiceAnnee(c, eleve, service, professeur, classe, true, liste), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveServices(const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe,
                                    TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerServices(MoyEleveCourant(), services, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerServices(ContexteCalculAffiche(), MoyEleveCourant(), services, professeur, classe), brute, ponderee,
+                         troisieme);
 }
 
 void CalculerMoyennesEleveMatiere(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
                                   TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieres(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieres(ContexteCalculAffiche(), MoyEleveCourant(), {metaMatiere}, professeur, classe), brute,
+                         ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, uint32_t classe,
                                       TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieres(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieres(ContexteCalculAffiche(), MoyEleveCourant(), metaMatieres, professeur, classe), brute,
+                         ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
                                        TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(ContexteCalculAffiche(), MoyEleveCourant(), {metaMatiere}, professeur, classe),
+                         brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveMetaMatiereAnnee(const std::set<uint32_t>& metaMatieres, uint32_t professeur,
                                            uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(ContexteCalculAffiche(), MoyEleveCourant(), metaMatieres, professeur, classe),
+                         brute, ponderee, troisieme);
 }
 
 void CalculerMoyenneGeneraleEleve(uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerGenerale(ContexteCalculAffiche(), MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyenneGeneraleElevePeriode(uint32_t professeur, uint32_t classe, uint32_t periode, TNote& brute,
                                          TNote& ponderee, TNote& troisieme) {
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(2, periode);
-    EcrireMoyennesEleves(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerGenerale(ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode), MoyEleveCourant(), professeur,
+                                          classe),
+                         brute, ponderee, troisieme);
 }
 
 void CalculerMoyenneGeneraleAnnee(uint32_t professeur, uint32_t classe, TListeNotes* liste, TNote& brute,
                                   TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerGeneraleAnnee(MoyEleveCourant(), professeur, classe, liste), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerGeneraleAnnee(ContexteCalculAffiche(), MoyEleveCourant(), professeur, classe, liste), brute,
+                         ponderee, troisieme);
 }
 
 void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool avecSousServices, bool avecRattaches,
                                    TNote& brute, TNote& ponderee, TNote& troisieme) {
+    const ContexteCalcul c = ContexteCalculAffiche();
     const uint32_t service = NumeroCourant(UniteServices());
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const SelectionPeriode& sel = c.Periodes.Selection;
     std::vector<uint32_t> eleves;
     {
         TPositionSauvee position(UniteEleves().Table());
@@ -800,9 +854,8 @@ void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool av
     ListeNotesInitialiser(w);
     ListeNotesInitialiser(h);
     for (uint32_t e : eleves) {
-        const MoyennesTrois m = ModeCalculMoyennes == 1
-                                    ? CalculerServiceAnnee(e, service, professeur, classe, false, nullptr)
-                                    : CalculerService(e, service, professeur, classe, avecSousServices, avecRattaches);
+        const MoyennesTrois m = c.Mode == 1 ? CalculerServiceAnnee(c, e, service, professeur, classe, false, nullptr)
+                                            : CalculerService(c, e, service, professeur, classe, avecSousServices, avecRattaches);
         ListeNotesAjouter(m.Brute, kNoteUn, false, false, false, kNoteVingt, false, r);
         ListeNotesAjouter(m.Ponderee, kNoteUn, false, false, false, kNoteVingt, false, w);
         ListeNotesAjouter(m.Troisieme, kNoteUn, false, false, false, kNoteVingt, false, h);
@@ -815,7 +868,7 @@ void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool av
 }
 
 TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe) {
-    return CalculerMetaMatieresAnnee(MoyEleveCourant(), {metaMatiere}, 0, classe).Ponderee;
+    return CalculerMetaMatieresAnnee(ContexteCalculAffiche(), MoyEleveCourant(), {metaMatiere}, 0, classe).Ponderee;
 }
 
 void NoteExamenEleveMetaMatiere(uint32_t metaMatiere, TNote& valeur, uint32_t classe) {

@@ -6,9 +6,10 @@
 // plain mean), weighted (the school's rules) and third (the weighted one on harmonised marks,
 // written only while the third average's active form is not 0).
 //
-// The calculation context is the period selection of tables/structure/SelectionPeriodes.h with the mode
-// below; the wrappers that change it put it back on every path (GardeContexteCalcul), and every
-// table cursor walked is put back too. Nothing raises: a missing link gives its default, a
+// Each computation takes its context as a value (ContexteCalcul: the period selection of
+// tables/structure/SelectionPeriodes.h with the mode), so that a printout computes in its own
+// while a screen shows another; the forms without one compute in the context the screens show
+// (ContexteCalculAffiche). Every table cursor walked is put back. Nothing raises: a missing link gives its default, a
 // division by zero 0xFFFE.
 #include <array>
 #include <cstdint>
@@ -22,6 +23,17 @@ namespace tvl {
 
 // 2: the averages of the period selected; 1: the year, as a weighted mean of the period averages.
 extern uint8_t ModeCalculMoyennes;
+
+// What a computation is asked for: the period selection, with the chooser's state it was built
+// from (the year's walk moves its positions), and the mode above.
+struct ContexteCalcul {
+    EtatAffichagePeriodes Periodes;
+    uint8_t Mode = 2;
+};
+// The context the screens show: the period chooser's state and ModeCalculMoyennes.
+ContexteCalcul ContexteCalculAffiche();
+// The context given with the mode and the chosen period set, its selection rebuilt.
+ContexteCalcul ContexteCalculPeriode(ContexteCalcul contexte, uint8_t mode, uint32_t periode);
 
 // Saves the calculation context (mode, chosen period and kind of selection, the selection with its
 // dates, the chooser's positions) and puts it back when it leaves its scope, however it leaves.
@@ -68,15 +80,17 @@ private:
     bool premiere_;
 };
 
-// Sets the mode and the chosen period and rebuilds the selection (inside a GardeContexteCalcul).
+// Sets the screens' mode and chosen period and rebuilds their selection (inside a GardeContexteCalcul).
 void ChoisirPeriodeCalcul(uint8_t mode, uint32_t periode);
 
 // The scheme whose periods make the year: 1 trimesters, 2 semesters, anything else the year alone.
 // The chooser's scheme when it shows trimesters or semesters, else the class's.
+uint8_t GenrePeriodesCalcul(const ContexteCalcul& contexte, uint32_t classe);
 uint8_t GenrePeriodesCalcul(uint32_t classe);
 
 // The general coefficient of the current pupil in the service for the selection's period (his
 // coefficient set's, else the class's; 1.00 when none).
+TNote CoefficientGeneralEleveService(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service);
 TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service);
 
 // ---- One pupil (the pupils table's current record). The class is the class to consider, 0 the
@@ -133,5 +147,18 @@ MoyennesTrois MoyennesEleveServicePeriode(uint32_t eleve, uint32_t service, uint
                                           uint32_t periode);
 MoyennesTrois MoyenneGeneraleEleve(uint32_t eleve, uint32_t professeur, uint32_t classe);
 MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe);
+
+// ---- The same in the context given.
+MoyennesTrois MoyennesEleveService(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service, uint32_t professeur,
+                                   uint32_t classe, bool avecSousServices, bool avecRattaches);
+MoyennesTrois MoyennesEleveServiceAnnee(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service, uint32_t professeur,
+                                        uint32_t classe);
+MoyennesTrois MoyennesEleveServicePeriode(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service,
+                                          uint32_t professeur, uint32_t classe, uint8_t mode, uint32_t periode);
+// Over the services of the reference subjects, as CalculerMoyennesEleveMetaMatiere.
+MoyennesTrois MoyennesEleveMetaMatieres(const ContexteCalcul& contexte, uint32_t eleve, const std::set<uint32_t>& metaMatieres,
+                                        uint32_t professeur, uint32_t classe);
+MoyennesTrois MoyenneGeneraleEleve(const ContexteCalcul& contexte, uint32_t eleve, uint32_t professeur, uint32_t classe);
+MoyennesTrois MoyenneGeneraleEleveAnnee(const ContexteCalcul& contexte, uint32_t eleve, uint32_t professeur, uint32_t classe);
 
 } // namespace tvl

@@ -77,6 +77,8 @@ bool DetailParSousServiceClasse(uint32_t classe) {
 }
 
 struct ConstructionAffAppreciationReleve {
+    // The period's averages and counts, whatever the screens show.
+    ContexteCalcul Contexte;
     uint32_t Periode = 0;
     double Debut = 0, Fin = 0;
     uint32_t Principal = 0; // the service whose pupils are walked
@@ -110,10 +112,10 @@ void AjouterLigne(std::vector<LigneAppreciationReleve>& lignes, const Constructi
     if (!s.Principal && SurRecordAffAppreciationReleve(UniteSousMatieres(), s.Matiere))
         l.PositionSousMatiere = StockagePositionDuRecord(UniteSousMatieres().Table(), s.Matiere, kIndexLibelleSousMatieres);
     const bool avecSous = s.Principal != 0;
-    l.Moyenne = MoyennesEleveService(l.Eleve, service, 0, l.Classe, avecSous, avecSous).Ponderee;
+    l.Moyenne = MoyennesEleveService(c.Contexte, l.Eleve, service, 0, l.Classe, avecSous, avecSous).Ponderee;
     if (SurRecordAffAppreciationReleve(UniteServices(), service) && SurRecordAffAppreciationReleve(UniteEleves(), l.Eleve)) {
-        l.NombreNotes = int32_t(CompterDevoirsNotesNumeriquesEleveDuService(avecSous, false));
-        l.NombreDevoirs = int32_t(CompterDevoirsNotesEleveDuService(avecSous, false, nullptr, l.Classe));
+        l.NombreNotes = int32_t(CompterDevoirsNotesNumeriquesEleveDuService(c.Contexte.Periodes, avecSous, false));
+        l.NombreDevoirs = int32_t(CompterDevoirsNotesEleveDuService(c.Contexte.Periodes, avecSous, false, nullptr, l.Classe));
     }
     if (AdministrationDonnees.SaisieAppreciationService(service, l.Classe, l.Eleve) && SurRecordAffAppreciationReleve(UniteServices(), service)) {
         if (!s.Principal) {
@@ -217,11 +219,10 @@ void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t 
     LibererLignesAppreciationReleve(t);
     t.Entete = {};
     GardeCurseursAppreciationsReleve curseurs;
-    GardeContexteCalcul contexte;
-    ChoisirPeriodeCalcul(2, periode);
     if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     const Service s = ServiceCourant();
     ConstructionAffAppreciationReleve c;
+    c.Contexte = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
     c.Periode = periode;
     SelectionPeriode selection;
     CalculerSelectionPeriode(periode, selection);
@@ -239,13 +240,13 @@ void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t 
     }
     const bool sous = s.Principal != 0;
     if (eleves) {
-        const FiguresClasse f = s.Groupe ? FiguresService(0, s.Groupe, service, sous, sous)
-                                         : FiguresService(s.Classe, 0, service, sous, sous);
+        const FiguresClasse f = s.Groupe ? FiguresService(c.Contexte, 0, s.Groupe, service, sous, sous)
+                                         : FiguresService(c.Contexte, s.Classe, 0, service, sous, sous);
         t.Entete.MoyenneGenerale = f.Classe.Ponderee;
     }
     {
-        const FiguresClasse f = s.Classe ? FiguresService(s.Classe, 0, service, sous, sous)
-                                         : FiguresService(0, s.Groupe, service, sous, sous);
+        const FiguresClasse f = s.Classe ? FiguresService(c.Contexte, s.Classe, 0, service, sous, sous)
+                                         : FiguresService(c.Contexte, 0, s.Groupe, service, sous, sous);
         bool une = false;
         for (const FigureEleve& e : f.Eleves) {
             const TNote m = e.Moyennes.Ponderee;

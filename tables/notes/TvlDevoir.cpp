@@ -994,7 +994,7 @@ bool RappelCollecterDevoir(void* d) {
 }
 
 bool RappelDevoirsDuService(void* d) {
-    PourChaqueDevoirDuService(RappelCollecterDevoir, d, static_cast<CollecteDevoirsDevoir*>(d)->AvecSous, false, true, false, false,
+    PourChaqueDevoirDuService(RappelCollecterDevoir, d, static_cast<CollecteDevoirsDevoir*>(d)->AvecSous, false, true, false, nullptr,
                               nullptr);
     return false;
 }

@@ -150,12 +150,13 @@ bool ProfesseurRetenu(uint32_t service, const Service& s, const LongSet* profess
     return pere && LireServiceRelationDevoirService(pere, p) && retenu(pere, p);
 }
 
+// With `periodes`, only the tests in its selection for the service's class.
 bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees, bool avecSous, bool avecRattaches,
-             bool chaqueLien, bool sauterClotures, bool dansPeriode, const LongSet* professeurs) {
+             bool chaqueLien, bool sauterClotures, const EtatAffichagePeriodes* periodes, const LongSet* professeurs) {
     Service s{};
     if (!LireServiceRelationDevoirService(service, s)) return false;
     const auto encore = [&](uint32_t autre) {
-        return Marcher(autre, rappel, donnees, avecSous, avecRattaches, chaqueLien, sauterClotures, dansPeriode, professeurs);
+        return Marcher(autre, rappel, donnees, avecSous, avecRattaches, chaqueLien, sauterClotures, periodes, professeurs);
     };
     bool arret = false;
     if (ProfesseurRetenu(service, s, professeurs)) {
@@ -168,7 +169,7 @@ bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees
                 position.emplace(tableDevoirs);
                 StockageAllerAuRecord(tableDevoirs, lien.Devoir);
             }
-            if (dansPeriode && !TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, &s.Classe)) return false;
+            if (periodes && !TesterDevoirDansPeriodeSelectionnee(*periodes, &s.Classe)) return false;
             if (sauterClotures && (TesterClotureNotesPeriodeClasse(lien.PeriodePrincipale, s.Classe) ||
                                    (lien.PeriodeSecondaire && TesterClotureNotesPeriodeClasse(lien.PeriodeSecondaire, s.Classe))))
                 return false;
@@ -220,15 +221,15 @@ uint32_t ClasseDe(uint32_t service) {
     return LireServiceRelationDevoirService(service, s) ? s.Classe : 0;
 }
 
-// The test falls in the displayed period for the class (for any class with 0); the tests cursor kept.
-bool DevoirDansPeriodeAffichee(uint32_t devoir, uint32_t classe) {
+// The test falls in the selection for the class (for any class with 0); the tests cursor kept.
+bool DevoirDansPeriodeAffichee(const EtatAffichagePeriodes& periodes, uint32_t devoir, uint32_t classe) {
     TUniteTable* devoirs = UniteDevoirsRelationDevoirService();
     std::optional<TPositionSauvee> position;
     if (devoirs && devoirs->Table()) {
         position.emplace(devoirs->Table());
         StockageAllerAuRecord(devoirs->Table(), devoir);
     }
-    return TesterDevoirDansPeriodeSelectionnee(AffichagePeriodes, classe ? &classe : nullptr);
+    return TesterDevoirDansPeriodeSelectionnee(periodes, classe ? &classe : nullptr);
 }
 
 // The pupil's class on the day; 0 when none is known.
@@ -288,6 +289,8 @@ bool FermeePour(uint32_t periode, uint32_t service) { return periode && TesterCl
 // A link of a teacher's file: the base's link of the test and service takes the file's values when
 // its periods are open and the teacher changed the test; a new link is made only in open periods.
 void FusionnerLuRelationDevoirService(RelationDevoirService lu, uint32_t identFichier) {
+    // The file is read while the screens show a period: its tests move as that period says.
+    const EtatAffichagePeriodes& periode = AffichagePeriodes;
     const auto correspondre = [identFichier](uint32_t ident) {
         FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationDevoirService, identFichier, ident);
     };
@@ -296,7 +299,7 @@ void FusionnerLuRelationDevoirService(RelationDevoirService lu, uint32_t identFi
         const RelationDevoirService base = C_RelationDevoirService();
         if (!FermeePour(base.PeriodePrincipale, base.Service) && !FermeePour(base.PeriodeSecondaire, base.Service) && modifie) {
             RelationDevoirService image = lu;
-            image.Service = ServicePourDevoirTransfere(lu.Service, base.Service);
+            image.Service = ServicePourDevoirTransfere(periode, lu.Service, base.Service);
             image.CleFichier = base.CleFichier;
             image.Ident = base.Ident;
             if (RelationsDevoirServiceTrouver(base.Devoir, base.Service)) ModifierRelationDevoirService(image);
@@ -304,7 +307,7 @@ void FusionnerLuRelationDevoirService(RelationDevoirService lu, uint32_t identFi
         correspondre(base.Ident);
         return;
     }
-    lu.Service = ServicePourDevoirTransfere(lu.Service, 0);
+    lu.Service = ServicePourDevoirTransfere(periode, lu.Service, 0);
     const uint32_t classe = ClasseDe(lu.Service);
     uint32_t position = 0;
     if (classe && LongSetChercherSansTri(classe, ClassesARealigner, position))
@@ -321,7 +324,7 @@ void FusionnerLuRelationDevoirService(RelationDevoirService lu, uint32_t identFi
         return;
     }
     const uint32_t propre = NotesDonnees.ServiceDuDevoir(lu.Devoir);
-    if (!FermeePour(lu.PeriodePrincipale, propre) && !FermeePour(lu.PeriodeSecondaire, propre)) ChangerServiceDevoir(lu.Devoir, lu.Service);
+    if (!FermeePour(lu.PeriodePrincipale, propre) && !FermeePour(lu.PeriodeSecondaire, propre)) ChangerServiceDevoir(periode, lu.Devoir, lu.Service);
 }
 
 void InsererLuRelationDevoirService(void* m, uint32_t identFichier) {
@@ -480,7 +483,7 @@ uint32_t PeriodePrincipaleDevoirService(uint32_t devoir, uint32_t service) {
 }
 
 bool PourChaqueDevoirDuService(RappelRelationDevoirService rappel, void* donnees, bool avecSousServices, bool avecRattaches,
-                               bool chaqueLien, bool sauterClotures, bool dansPeriode, const LongSet* professeurs) {
+                               bool chaqueLien, bool sauterClotures, const EtatAffichagePeriodes* periodes, const LongSet* professeurs) {
     std::unique_ptr<std::set<uint32_t>> cree;
     if (!chaqueLien && !Visites) {
         cree = std::make_unique<std::set<uint32_t>>();
@@ -490,7 +493,7 @@ bool PourChaqueDevoirDuService(RappelRelationDevoirService rappel, void* donnees
     TTableStockage* services = UniteServices().Table();
     TPositionSauvee positionServices(services);
     const bool resultat = Marcher(NumeroCourant(UniteServices()), rappel, donnees, avecSousServices, avecRattaches, chaqueLien,
-                                  sauterClotures, dansPeriode, professeurs);
+                                  sauterClotures, periodes, professeurs);
     --Profondeur;
     if (cree) Visites = nullptr;
     return resultat;
@@ -527,7 +530,7 @@ uint32_t EtatModificationDevoirPourClasse(uint32_t devoir, uint32_t classe) {
 bool DevoirModifiable(uint32_t devoir) { return EtatModificationDevoir(devoir) == 0; }
 
 bool ServiceADevoirs() {
-    return PourChaqueDevoirDuService([](void*) { return true; }, nullptr, true, false, true, false, false, nullptr);
+    return PourChaqueDevoirDuService([](void*) { return true; }, nullptr, true, false, true, false, nullptr, nullptr);
 }
 
 bool PeutChangerPeriodeActiveService() {
@@ -642,7 +645,7 @@ bool ServiceADevoirsDansPeriodeCloturee(uint32_t service) {
     });
 }
 
-void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
+void ChangerServiceDevoir(const EtatAffichagePeriodes& periodes, uint32_t devoir, uint32_t service) {
     if (!TableRelationDevoirService() || !DevoirModifiable(devoir)) return;
     if (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(NotesDonnees.ServiceDuDevoir(devoir), ProfesseurConnecte)) return;
     if (!PeriodesDevoirActives(devoir, service)) return;
@@ -659,7 +662,7 @@ void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
         if (!StockageAllerAuRecord(TableRelationDevoirService(), lien)) continue;
         Service actuel{};
         const uint32_t classe = LireServiceRelationDevoirService(C_RelationDevoirService().Service, actuel) ? actuel.Classe : 0;
-        if (!DevoirDansPeriodeAffichee(devoir, classe)) continue;
+        if (!DevoirDansPeriodeAffichee(periodes, devoir, classe)) continue;
         uint32_t cible = service;
         if (nouveau.Groupe) {
             cible = 0;
@@ -673,16 +676,16 @@ void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
     }
 }
 
-void ChangerServiceDevoirs(const std::vector<uint32_t>& devoirs, uint32_t service) {
-    for (uint32_t devoir : devoirs) ChangerServiceDevoir(devoir, service);
+void ChangerServiceDevoirs(const EtatAffichagePeriodes& periodes, const std::vector<uint32_t>& devoirs, uint32_t service) {
+    for (uint32_t devoir : devoirs) ChangerServiceDevoir(periodes, devoir, service);
 }
 
-uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {
+uint32_t ServicePourDevoirTransfere(const EtatAffichagePeriodes& periodes, uint32_t service, uint32_t deja) {
     Service s{};
     if (!LireServiceRelationDevoirService(service, s)) return service;
     uint32_t sousServices = 0;
     SurEnregistrement(UniteServices(), service,
-                      [&] { sousServices = s.Principal ? ServiceCompterSousServices(true, AffichagePeriodes.Selection.Periode) : 0; });
+                      [&] { sousServices = s.Principal ? ServiceCompterSousServices(true, periodes.Selection.Periode) : 0; });
     if (sousServices == 0) return service;
     Service d{};
     if (deja && LireServiceRelationDevoirService(deja, d) && !d.Principal && d.Pere == s.Ident) return deja;
@@ -827,7 +830,8 @@ struct Comptage {
     std::function<bool()> Retenir;
 };
 
-uint32_t CompterRelationDevoirService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs, std::function<bool()> retenir) {
+uint32_t CompterRelationDevoirService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs,
+                                      std::function<bool()> retenir) {
     Comptage c{0, std::move(retenir)};
     PourChaqueDevoirDuService(
         [](void* p) {
@@ -835,7 +839,7 @@ uint32_t CompterRelationDevoirService(bool avecSous, bool avecRattaches, bool sa
             if (!k.Retenir || k.Retenir()) ++k.Nombre;
             return false;
         },
-        &c, avecSous, avecRattaches, false, sauterClotures, false, professeurs);
+        &c, avecSous, avecRattaches, false, sauterClotures, nullptr, professeurs);
     return c.Nombre;
 }
 
@@ -844,12 +848,12 @@ bool NoteDuLien(uint16_t& note) { return NotesDonnees.NoteEleve(C_RelationDevoir
 
 // The count of the tests whose mark of the current pupil passes, his class on the test's date known
 // and the test in the displayed period for it.
-uint32_t CompterNotesEleve(bool avecSous, bool avecRattaches, bool (*accepter)(uint16_t note)) {
-    return CompterRelationDevoirService(avecSous, avecRattaches, false, nullptr, [accepter] {
+uint32_t CompterNotesEleve(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches, bool (*accepter)(uint16_t note)) {
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, nullptr, [&periodes, accepter] {
         uint16_t note = 0;
         if (!NoteDuLien(note)) return false;
         const uint32_t classe = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir));
-        return classe && DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, classe) && accepter(note);
+        return classe && DevoirDansPeriodeAffichee(periodes, C_RelationDevoirService().Devoir, classe) && accepter(note);
     });
 }
 
@@ -859,62 +863,66 @@ uint32_t CompterDevoirsDuService(bool avecSous, bool avecRattaches, bool sauterC
     return CompterRelationDevoirService(avecSous, avecRattaches, sauterClotures, professeurs, nullptr);
 }
 
-uint32_t CompterDevoirsDuServiceDansPeriode(bool avecSous, bool avecRattaches, const LongSet* professeurs) {
+uint32_t CompterDevoirsDuServiceDansPeriode(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches,
+                                            const LongSet* professeurs) {
     Service s{};
     const uint32_t classe = LireServiceRelationDevoirService(NumeroCourant(UniteServices()), s) ? s.Classe : 0;
-    return CompterRelationDevoirService(avecSous, avecRattaches, false, professeurs, [classe] { return DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, classe); });
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, professeurs, [&periodes, classe] {
+        return DevoirDansPeriodeAffichee(periodes, C_RelationDevoirService().Devoir, classe);
+    });
 }
 
-uint32_t CompterDevoirsDeServiceDansPeriode(uint32_t service) {
+uint32_t CompterDevoirsDeServiceDansPeriode(const EtatAffichagePeriodes& periodes, uint32_t service) {
     uint32_t nombre = 0;
-    SurEnregistrement(UniteServices(), service, [&] { nombre = CompterDevoirsDuServiceDansPeriode(true, false, nullptr); });
+    SurEnregistrement(UniteServices(), service, [&] { nombre = CompterDevoirsDuServiceDansPeriode(periodes, true, false, nullptr); });
     return nombre;
 }
 
-uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe) {
-    return CompterRelationDevoirService(avecSous, avecRattaches, false, professeurs, [classe] {
+uint32_t CompterDevoirsNotesEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches,
+                                           const LongSet* professeurs, uint32_t classe) {
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, professeurs, [&periodes, classe] {
         uint16_t note = 0;
         if (!NoteDuLien(note)) return false;
         const uint32_t aLaDate = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir));
         if (classe && aLaDate != classe) return false;
-        return DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, classe ? classe : aLaDate);
+        return DevoirDansPeriodeAffichee(periodes, C_RelationDevoirService().Devoir, classe ? classe : aLaDate);
     });
 }
 
-uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterRelationDevoirService(avecSous, avecRattaches, false, nullptr, [] {
+uint32_t CompterDevoirsAvecNoteEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches) {
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, nullptr, [&periodes] {
         uint16_t note = 0;
         return NoteDuLien(note) &&
-               DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir)));
+               DevoirDansPeriodeAffichee(periodes, C_RelationDevoirService().Devoir, ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir)));
     });
 }
 
-uint32_t CompterDevoirsNotesNumeriquesEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return NoteEstNumerique(n); });
+uint32_t CompterDevoirsNotesNumeriquesEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(periodes, avecSous, avecRattaches, [](uint16_t n) { return NoteEstNumerique(n); });
 }
-uint32_t CompterDevoirsAbsentEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteAbsent; });
+uint32_t CompterDevoirsAbsentEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(periodes, avecSous, avecRattaches, [](uint16_t n) { return n == kNoteAbsent; });
 }
-uint32_t CompterDevoirsDispenseEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteDispense; });
+uint32_t CompterDevoirsDispenseEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(periodes, avecSous, avecRattaches, [](uint16_t n) { return n == kNoteDispense; });
 }
-uint32_t CompterDevoirsNonNoteEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteNonNote; });
+uint32_t CompterDevoirsNonNoteEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(periodes, avecSous, avecRattaches, [](uint16_t n) { return n == kNoteNonNote; });
 }
-uint32_t CompterDevoirsInaptEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteInapte; });
+uint32_t CompterDevoirsInaptEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(periodes, avecSous, avecRattaches, [](uint16_t n) { return n == kNoteInapte; });
 }
-uint32_t CompterDevoirsNonRenduEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteNonRendu; });
+uint32_t CompterDevoirsNonRenduEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(periodes, avecSous, avecRattaches, [](uint16_t n) { return n == kNoteNonRendu; });
 }
 
-uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs) {
-    return CompterRelationDevoirService(avecSous, true, false, professeurs, [] {
+uint32_t CompterDevoirsConcernantEleve(const EtatAffichagePeriodes& periodes, bool avecSous, const LongSet* professeurs) {
+    return CompterRelationDevoirService(avecSous, true, false, professeurs, [&periodes] {
         const uint32_t service = C_RelationDevoirService().Service;
         Service s{};
         if (!LireServiceRelationDevoirService(service, s)) return false;
         return EleveDuServiceALaDate(NumeroCourant(UniteEleves()), service, NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir)) &&
-               DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, s.Classe);
+               DevoirDansPeriodeAffichee(periodes, C_RelationDevoirService().Devoir, s.Classe);
     });
 }
 

@@ -58,8 +58,10 @@ bool DevoirAServiceOrdinaire();
 uint32_t PeriodePrincipaleDevoirService(uint32_t devoir, uint32_t service);
 
 // The walk of the current service's tests (see the unit for its rules). `professeurs` may be null.
+// With `periodes`, only the tests in its selection.
 bool PourChaqueDevoirDuService(RappelRelationDevoirService rappel, void* donnees, bool avecSousServices, bool avecRattaches,
-                               bool chaqueLien, bool sauterClotures, bool dansPeriode, const LongSet* professeurs);
+                               bool chaqueLien, bool sauterClotures, const EtatAffichagePeriodes* periodes,
+                               const LongSet* professeurs);
 bool ServiceADevoirsDansPeriode();
 bool PeriodeUtiliseeParRelationsDevoirService(uint32_t periode);
 // Bit 1: the test is locked; bit 2: one of its links has a period whose marks are closed.
@@ -87,10 +89,10 @@ bool ChercherRelationPeriodeServiceDuDevoir(uint32_t classe);
 bool PeriodesDevoirActivesPourService();
 bool ServiceADevoirsDansPeriodeCloturee(uint32_t service);
 // Moves a modifiable test to another service whose periods hold every period of its links.
-void ChangerServiceDevoir(uint32_t devoir, uint32_t service);
-void ChangerServiceDevoirs(const std::vector<uint32_t>& devoirs, uint32_t service);
+void ChangerServiceDevoir(const EtatAffichagePeriodes& periodes, uint32_t devoir, uint32_t service);
+void ChangerServiceDevoirs(const EtatAffichagePeriodes& periodes, const std::vector<uint32_t>& devoirs, uint32_t service);
 // The service that receives a test read from a teacher's file (the services cursor may move).
-uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja);
+uint32_t ServicePourDevoirTransfere(const EtatAffichagePeriodes& periodes, uint32_t service, uint32_t deja);
 // Walk callback: the current link's periods replaced by those of the scheme holding the test's date.
 bool AdapterPeriodesRelationDevoirServiceAuGenre(uint8_t genre);
 // The current test's links to ordinary services, as the period selection reads them; its date.
@@ -109,19 +111,19 @@ bool CollecterPeriodePrincipaleRelationDevoirService(void* ensemble);
 bool CollecterPeriodeSecondaireRelationDevoirService(void* ensemble);
 
 // Counts over the walk of the current service's tests, each test once; the pupil ones for the
-// current pupil and the displayed period.
+// current pupil and the selection given.
 uint32_t CompterDevoirsDuService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs);
-uint32_t CompterDevoirsDuServiceDansPeriode(bool avecSous, bool avecRattaches, const LongSet* professeurs);
+uint32_t CompterDevoirsDuServiceDansPeriode(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches, const LongSet* professeurs);
 // The same for a service given (its sub-services' tests with it), every cursor kept.
-uint32_t CompterDevoirsDeServiceDansPeriode(uint32_t service);
-uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe);
-uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches);
-uint32_t CompterDevoirsNotesNumeriquesEleveDuService(bool avecSous, bool avecRattaches);
-uint32_t CompterDevoirsAbsentEleveDuService(bool avecSous, bool avecRattaches);
-uint32_t CompterDevoirsDispenseEleveDuService(bool avecSous, bool avecRattaches);
-uint32_t CompterDevoirsNonNoteEleveDuService(bool avecSous, bool avecRattaches);
-uint32_t CompterDevoirsInaptEleveDuService(bool avecSous, bool avecRattaches);
-uint32_t CompterDevoirsNonRenduEleveDuService(bool avecSous, bool avecRattaches);
-uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs);
+uint32_t CompterDevoirsDeServiceDansPeriode(const EtatAffichagePeriodes& periodes, uint32_t service);
+uint32_t CompterDevoirsNotesEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe);
+uint32_t CompterDevoirsAvecNoteEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsNotesNumeriquesEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsAbsentEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsDispenseEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsNonNoteEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsInaptEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsNonRenduEleveDuService(const EtatAffichagePeriodes& periodes, bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsConcernantEleve(const EtatAffichagePeriodes& periodes, bool avecSous, const LongSet* professeurs);
 
 } // namespace tvl

@@ -55,7 +55,7 @@ void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
     for (uint32_t service : ServicesDeLaClasseCourante())
         SurEnregistrement(UniteServices(), service, [&] {
             PourChaqueDevoirDuService([](void* g) { return AdapterPeriodesRelationDevoirServiceAuGenre(*static_cast<uint8_t*>(g)); },
-                                      &genre, true, false, true, false, false, nullptr);
+                                      &genre, true, false, true, false, nullptr, nullptr);
         });
     const double debut = LireCalendrier().PremierJour;
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, debut + 364))

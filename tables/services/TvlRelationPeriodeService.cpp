@@ -203,10 +203,10 @@ bool ParcourirDeRelationPeriodeService(uint32_t index, uint32_t premier, Action 
 uint32_t ServiceCourantNumero() { return NumeroCourant(UniteServices()); }
 
 template <class T, class Lire>
-T LireAffiche(uint32_t service, T defaut, Lire lire) {
+T LireAffiche(const SelectionPeriode& selection, uint32_t service, T defaut, Lire lire) {
     if (!TableRelationPeriodeService()) return defaut;
     TPositionSauvee position(TableRelationPeriodeService());
-    return ChercherRelationPeriodeServiceAffichee(service) ? lire(C_RelationPeriodeService()) : defaut;
+    return ChercherRelationPeriodeServiceAffichee(selection, service) ? lire(C_RelationPeriodeService()) : defaut;
 }
 
 bool ModifierOctetRelationPeriodeService(uint32_t commande, size_t decalage, uint8_t valeur) {
@@ -598,8 +598,7 @@ bool ChercherRelationPeriodeService(uint32_t periode, uint32_t service) {
     return UniteRelationPeriodeService->Chercher(kIndexPeriodeRelationPeriodeService);
 }
 
-bool ChercherRelationPeriodeServiceAffichee(uint32_t service) {
-    const SelectionPeriode& s = AffichagePeriodes.Selection;
+bool ChercherRelationPeriodeServiceAffichee(const SelectionPeriode& s, uint32_t service) {
     if (s.Genre == 0 || s.Periode == 0) return false;
     return ChercherRelationPeriodeService(s.Periode, service);
 }
@@ -632,38 +631,40 @@ bool PourChaqueRelationPeriodeServiceDePeriode(RappelRelationPeriodeService rapp
     });
 }
 
-uint8_t RecupererArrondiPeriodeService() {
-    return LireAffiche<uint8_t>(ServiceCourantNumero(), 0, [](const RelationPeriodeService& r) { return r.Arrondi; });
+uint8_t RecupererArrondiPeriodeService(const SelectionPeriode& selection) {
+    return LireAffiche<uint8_t>(selection, ServiceCourantNumero(), 0, [](const RelationPeriodeService& r) { return r.Arrondi; });
 }
-uint8_t RecupererArrondiMoyenneClasseDeService(uint32_t service) {
-    return LireAffiche<uint8_t>(service, 0, [](const RelationPeriodeService& r) { return r.ArrondiMoyenneClasse; });
+uint8_t RecupererArrondiMoyenneClasseDeService(const SelectionPeriode& selection, uint32_t service) {
+    return LireAffiche<uint8_t>(selection, service, 0, [](const RelationPeriodeService& r) { return r.ArrondiMoyenneClasse; });
 }
-uint8_t RecupererArrondiMoyenneClassePeriodeService() { return RecupererArrondiMoyenneClasseDeService(ServiceCourantNumero()); }
+uint8_t RecupererArrondiMoyenneClassePeriodeService(const SelectionPeriode& selection) {
+    return RecupererArrondiMoyenneClasseDeService(selection, ServiceCourantNumero());
+}
 uint8_t RecupererArrondiServiceSansPeriode(uint32_t service) {
     if (!TableRelationPeriodeService()) return 0;
     TPositionSauvee position(TableRelationPeriodeService());
     return ChercherRelationPeriodeService(0, service) ? C_RelationPeriodeService().Arrondi : 0;
 }
-int16_t RecupererCoefficientPeriodeService() {
-    return LireAffiche<int16_t>(ServiceCourantNumero(), 256, [](const RelationPeriodeService& r) { return r.CoefficientService; });
+int16_t RecupererCoefficientPeriodeService(const SelectionPeriode& selection) {
+    return LireAffiche<int16_t>(selection, ServiceCourantNumero(), 256, [](const RelationPeriodeService& r) { return r.CoefficientService; });
 }
-int16_t RecupererCoefficientNoteHautePeriodeService() {
-    return LireAffiche<int16_t>(ServiceCourantNumero(), 256, [](const RelationPeriodeService& r) { return r.CoefficientNoteHaute; });
+int16_t RecupererCoefficientNoteHautePeriodeService(const SelectionPeriode& selection) {
+    return LireAffiche<int16_t>(selection, ServiceCourantNumero(), 256, [](const RelationPeriodeService& r) { return r.CoefficientNoteHaute; });
 }
-int16_t RecupererCoefficientNoteBassePeriodeService() {
-    return LireAffiche<int16_t>(ServiceCourantNumero(), 256, [](const RelationPeriodeService& r) { return r.CoefficientNoteBasse; });
+int16_t RecupererCoefficientNoteBassePeriodeService(const SelectionPeriode& selection) {
+    return LireAffiche<int16_t>(selection, ServiceCourantNumero(), 256, [](const RelationPeriodeService& r) { return r.CoefficientNoteBasse; });
 }
-bool TesterAvecBonusPeriodeService() {
+bool TesterAvecBonusPeriodeService(const SelectionPeriode& selection) {
     const Service& s = ServiceCourant();
     if (!s.Principal || s.Rattachement != 0) return false;
-    return LireAffiche<bool>(ServiceCourantNumero(), false, [](const RelationPeriodeService& r) { return r.AvecBonus != 0; });
+    return LireAffiche<bool>(selection, ServiceCourantNumero(), false, [](const RelationPeriodeService& r) { return r.AvecBonus != 0; });
 }
-bool TesterNotesSupA10PeriodeService() {
-    return LireAffiche<bool>(ServiceCourantNumero(), false,
+bool TesterNotesSupA10PeriodeService(const SelectionPeriode& selection) {
+    return LireAffiche<bool>(selection, ServiceCourantNumero(), false,
                              [](const RelationPeriodeService& r) { return r.UniquementNotesSupA10 != 0; });
 }
-bool TesterRefBulletinPeriodeService() {
-    return LireAffiche<bool>(ServiceCourantNumero(), false, [](const RelationPeriodeService& r) { return r.RefBulletin != 0; });
+bool TesterRefBulletinPeriodeService(const SelectionPeriode& selection) {
+    return LireAffiche<bool>(selection, ServiceCourantNumero(), false, [](const RelationPeriodeService& r) { return r.RefBulletin != 0; });
 }
 
 int16_t RecupererCoefficientServiceSurPeriodes(const SelectionPeriode& selection) {
@@ -707,20 +708,20 @@ bool ServicesActifsPourPeriode(const std::vector<uint32_t>& services, uint32_t p
     return true;
 }
 
-bool TesterMoyenneParSousMatierePeriodeService() {
+bool TesterMoyenneParSousMatierePeriodeService(const SelectionPeriode& selection) {
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
     if (!s.Principal && !s.Classe) {
         for (uint32_t sous : SousServicesRelationPeriodeService(service)) {
             bool oui = false;
-            SurEnregistrement(UniteServices(), sous, [&] { oui = TesterMoyenneParSousMatierePeriodeService(); });
+            SurEnregistrement(UniteServices(), sous, [&] { oui = TesterMoyenneParSousMatierePeriodeService(selection); });
             if (oui) return true;
         }
         return false;
     }
     const uint32_t porteur = PorteurMoyenneParSousMatiere(service);
     return porteur != 0 &&
-           LireAffiche<bool>(porteur, false, [](const RelationPeriodeService& r) { return r.MoyenneParSousMatiere != 0; });
+           LireAffiche<bool>(selection, porteur, false, [](const RelationPeriodeService& r) { return r.MoyenneParSousMatiere != 0; });
 }
 
 void TesterMoyennesParSousMatiere(const SelectionPeriode& selection, bool& avec, bool& sans) {
@@ -760,7 +761,7 @@ bool MoyenneParSousMatiereIdentiqueSurPeriodes() {
     return (genre == 2 || identiques({1, 2, 3})) && (genre == 1 || identiques({4, 5}));
 }
 
-bool RefBulletinServiceAffiche(uint32_t service) {
+bool RefBulletinServiceAffiche(const SelectionPeriode& selection, uint32_t service) {
     Service s{};
     if (!LireServiceRelationPeriodeService(service, s)) return false;
     if (!(s.Classe && s.Groupe)) return true;
@@ -770,7 +771,7 @@ bool RefBulletinServiceAffiche(uint32_t service) {
     const uint32_t pere = Pere(ServiceCourantNumero());
     {
         TPositionSauvee position(TableRelationPeriodeService());
-        if (pere && ChercherRelationPeriodeServiceAffichee(pere) && C_RelationPeriodeService().RefBulletin) {
+        if (pere && ChercherRelationPeriodeServiceAffichee(selection, pere) && C_RelationPeriodeService().RefBulletin) {
             StockageAllerAuRecord(services, pere);
             return true;
         }

@@ -87,7 +87,7 @@ bool ModifierArrondiMoyenneClasseRelationPeriodeService(uint8_t arrondi);
 // The link of (period, service), the service taken as its group's service when it has both a
 // class and a group; the services cursor kept. True when exact.
 bool ChercherRelationPeriodeService(uint32_t periode, uint32_t service);
-bool ChercherRelationPeriodeServiceAffichee(uint32_t service);
+bool ChercherRelationPeriodeServiceAffichee(const SelectionPeriode& selection, uint32_t service);
 using RappelRelationPeriodeService = bool (*)(void* donnees);
 bool PourChaqueRelationPeriodeServiceDeService(RappelRelationPeriodeService rappel, void* donnees);
 bool PourChaqueRelationPeriodeServiceDePeriode(RappelRelationPeriodeService rappel, void* donnees);
@@ -95,24 +95,24 @@ bool PourChaqueRelationPeriodeServiceDePeriode(RappelRelationPeriodeService rapp
 bool RelationsPeriodeServiceDeService(uint32_t service, const std::function<bool()>& action);
 bool RelationsPeriodeServiceDePeriode(uint32_t periode, const std::function<bool()>& action);
 
-// Getters for the current service and the displayed period; defaults without link.
-uint8_t RecupererArrondiPeriodeService();
-uint8_t RecupererArrondiMoyenneClassePeriodeService();
-uint8_t RecupererArrondiMoyenneClasseDeService(uint32_t service);
+// Getters for the current service and the selection's period; defaults without link.
+uint8_t RecupererArrondiPeriodeService(const SelectionPeriode& selection);
+uint8_t RecupererArrondiMoyenneClassePeriodeService(const SelectionPeriode& selection);
+uint8_t RecupererArrondiMoyenneClasseDeService(const SelectionPeriode& selection, uint32_t service);
 uint8_t RecupererArrondiServiceSansPeriode(uint32_t service);
-int16_t RecupererCoefficientPeriodeService();
-int16_t RecupererCoefficientNoteHautePeriodeService();
-int16_t RecupererCoefficientNoteBassePeriodeService();
-bool TesterAvecBonusPeriodeService();
-bool TesterNotesSupA10PeriodeService();
-bool TesterRefBulletinPeriodeService();
+int16_t RecupererCoefficientPeriodeService(const SelectionPeriode& selection);
+int16_t RecupererCoefficientNoteHautePeriodeService(const SelectionPeriode& selection);
+int16_t RecupererCoefficientNoteBassePeriodeService(const SelectionPeriode& selection);
+bool TesterAvecBonusPeriodeService(const SelectionPeriode& selection);
+bool TesterNotesSupA10PeriodeService(const SelectionPeriode& selection);
+bool TesterRefBulletinPeriodeService(const SelectionPeriode& selection);
 // The current service's coefficient common to the periods the selection covers.
 int16_t RecupererCoefficientServiceSurPeriodes(const SelectionPeriode& selection);
 
 bool ServiceActifPourPeriode(uint32_t periode);
 bool ServicesActifsPourPeriode(const std::vector<uint32_t>& services, uint32_t periode);
 // The average by sub-subject of the displayed period, read on the service that carries the option.
-bool TesterMoyenneParSousMatierePeriodeService();
+bool TesterMoyenneParSousMatierePeriodeService(const SelectionPeriode& selection);
 bool ServiceActifPourPeriodeDe(uint32_t service, uint32_t periode);
 // The same as the services' walks read it: a base without the links' table knows nothing against
 // the service, which is active.
@@ -127,7 +127,7 @@ void TesterMoyennesParSousMatiere(const SelectionPeriode& selection, bool& avec,
 // The current main service's trimesters agree on the option, and its semesters.
 bool MoyenneParSousMatiereIdentiqueSurPeriodes();
 // May move the services cursor to the service's parent, as its callers expect.
-bool RefBulletinServiceAffiche(uint32_t service);
+bool RefBulletinServiceAffiche(const SelectionPeriode& selection, uint32_t service);
 bool PeriodeCompatibleAvecService();
 bool PeriodeCompatibleAvecServiceDe(uint32_t service, uint32_t periode);
 bool PeriodeCompatibleAvecServices(const std::vector<uint32_t>& services, uint32_t periode);

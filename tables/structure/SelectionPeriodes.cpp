@@ -17,8 +17,6 @@ double (*AujourdhuiPeriodes)() = nullptr;
 
 namespace {
 
-EtatAffichagePeriodes& E_SelectionPeriodes() { return AffichagePeriodes; }
-
 double AujourdhuiSelectionPeriodes() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
 int Onglet() { return DialoguesDonnees.OngletCourant(); }
@@ -109,16 +107,20 @@ void ConstruireSelectionPeriode(uint8_t genre, uint32_t periode, SelectionPeriod
     }
 }
 
-void CalculerDatesPeriodeAffichee(SelectionPeriode& s) {
+void CalculerDatesPeriodeAffichee(const EtatAffichagePeriodes& e, SelectionPeriode& s) {
     const CalendrierBase c = LireCalendrier();
-    ConstruireSelectionPeriode(E_SelectionPeriodes().GenreSelection, E_SelectionPeriodes().PeriodeAffichee, s, c.NotationDebut, c.NotationFin);
+    ConstruireSelectionPeriode(e.GenreSelection, e.PeriodeAffichee, s, c.NotationDebut, c.NotationFin);
 }
+void CalculerDatesPeriodeAffichee(SelectionPeriode& s) { CalculerDatesPeriodeAffichee(AffichagePeriodes, s); }
 
-void RecalculerSelection() { CalculerDatesPeriodeAffichee(E_SelectionPeriodes().Selection); }
+void RecalculerSelection(EtatAffichagePeriodes& e) { CalculerDatesPeriodeAffichee(e, e.Selection); }
+void RecalculerSelection() { RecalculerSelection(AffichagePeriodes); }
 
-uint32_t PeriodeCouranteDuGenre(uint8_t genre) {
-    if (E_SelectionPeriodes().GenreSelection != 2 && E_SelectionPeriodes().PeriodeAffichee != 0) return E_SelectionPeriodes().PeriodeAffichee;
-    const int32_t position = E_SelectionPeriodes().Position(genre);
+uint32_t PeriodeCouranteDuGenre(uint8_t genre) { return PeriodeCouranteDuGenre(AffichagePeriodes, genre); }
+
+uint32_t PeriodeCouranteDuGenre(const EtatAffichagePeriodes& e, uint8_t genre) {
+    if (e.GenreSelection != 2 && e.PeriodeAffichee != 0) return e.PeriodeAffichee;
+    const int32_t position = e.Position(genre);
     switch (genre) {
     case 1: return uint32_t(std::max(position - 1, 0));
     case 2: return uint32_t(std::max(position + 2, 0));
@@ -242,8 +244,9 @@ bool ConvertirPeriodeVersGenre(uint32_t& periode, uint8_t genre, double date) {
     return true;
 }
 
-void ChoisirGenrePeriodes(uint8_t s) {
-    auto& e = E_SelectionPeriodes();
+void ChoisirGenrePeriodes(uint8_t s) { ChoisirGenrePeriodes(AffichagePeriodes, s); }
+
+void ChoisirGenrePeriodes(EtatAffichagePeriodes& e, uint8_t s) {
     const bool parDefaut = s == 0 || s == 4;
     const int onglet = Onglet();
     if (parDefaut && onglet != 3 &&
@@ -259,7 +262,7 @@ void ChoisirGenrePeriodes(uint8_t s) {
             return;
         }
         e.GenreAffiche = s;
-        RecalculerSelection();
+        RecalculerSelection(e);
         SuivreChoix(s, true);
         return;
     }
@@ -270,13 +273,14 @@ void ChoisirGenrePeriodes(uint8_t s) {
         if (s == 3 && (e.GenreSelection == 1 || e.GenreSelection == 2)) e.GenreSelection = 2;
     }
     e.GenreAffiche = s;
-    e.PeriodeAffichee = PeriodeCouranteDuGenre(s);
-    RecalculerSelection();
+    e.PeriodeAffichee = PeriodeCouranteDuGenre(e, s);
+    RecalculerSelection(e);
     SuivreChoix(s, false);
 }
 
-void InitialiserAffichagePeriodes(const std::vector<uint32_t>& periodes) {
-    auto& e = E_SelectionPeriodes();
+void InitialiserAffichagePeriodes(const std::vector<uint32_t>& periodes) { InitialiserAffichagePeriodes(AffichagePeriodes, periodes); }
+
+void InitialiserAffichagePeriodes(EtatAffichagePeriodes& e, const std::vector<uint32_t>& periodes) {
     auto& positions = e.Positions[size_t(NumeroBaseCourante)];
     positions = kPositionsInitiales;
     for (auto h = periodes.rbegin(); h != periodes.rend(); ++h) {
@@ -299,7 +303,7 @@ void InitialiserAffichagePeriodes(const std::vector<uint32_t>& periodes) {
     }
     e.Bascule = false;
     e.GenreSauve = e.GenreSelection;
-    RecalculerSelection();
+    RecalculerSelection(e);
     e.Couleurs = {0xE2A2E2, 0x56EFF8, 0xE2D2A2};
 }
 
@@ -394,11 +398,13 @@ void AnneeScolaire(double& debut, double& fin) {
     fin = c.DernierJour;
 }
 
-void SelectionnerSemaines(const TypeDomaineHebdomadaire& semaines) {
+void SelectionnerSemaines(const TypeDomaineHebdomadaire& semaines) { SelectionnerSemaines(AffichagePeriodes, semaines); }
+
+void SelectionnerSemaines(EtatAffichagePeriodes& e, const TypeDomaineHebdomadaire& semaines) {
     const double o = OrigineGrille();
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines);
     const int32_t derniere = TMethodesDomaine::DerniereSemaine(semaines);
-    SelectionPeriode& s = E_SelectionPeriodes().Selection;
+    SelectionPeriode& s = e.Selection;
     s.Genre = 3;
     s.DateDebut = o + 7.0 * (premiere - 1);
     s.DateFin = o + 7.0 * (derniere - 1) + 6;

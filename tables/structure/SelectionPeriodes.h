@@ -66,8 +66,12 @@ extern double (*AujourdhuiPeriodes)();
 
 void CalculerSelectionPeriode(uint32_t periode, SelectionPeriode& selection);
 void ConstruireSelectionPeriode(uint8_t genre, uint32_t periode, SelectionPeriode& selection, double debut, double fin);
+// The chooser's rules on the state given; each form without it works on AffichagePeriodes.
+void CalculerDatesPeriodeAffichee(const EtatAffichagePeriodes& affichage, SelectionPeriode& selection);
 void CalculerDatesPeriodeAffichee(SelectionPeriode& selection);
+void RecalculerSelection(EtatAffichagePeriodes& affichage);
 void RecalculerSelection();
+uint32_t PeriodeCouranteDuGenre(const EtatAffichagePeriodes& affichage, uint8_t genre);
 uint32_t PeriodeCouranteDuGenre(uint8_t genre);
 uint32_t RecupererPremierePeriodeDuGenre(uint8_t genre);
 int ComparerSelectionsPeriode(const SelectionPeriode& a, const SelectionPeriode& b);
@@ -76,7 +80,9 @@ bool TesterDevoirDansPeriodeSelectionnee(const EtatAffichagePeriodes& affichage,
 bool TesterDevoirDansPeriodeSelectionneeStricte(const EtatAffichagePeriodes& affichage, const uint32_t* classe);
 uint16_t GenreEtRangDeDate(uint8_t genre, double date);
 bool ConvertirPeriodeVersGenre(uint32_t& periode, uint8_t genre, double date);
+void ChoisirGenrePeriodes(EtatAffichagePeriodes& affichage, uint8_t genre);
 void ChoisirGenrePeriodes(uint8_t genre);
+void InitialiserAffichagePeriodes(EtatAffichagePeriodes& affichage, const std::vector<uint32_t>& periodes);
 void InitialiserAffichagePeriodes(const std::vector<uint32_t>& periodes);
 void CalculerDatesPeriodeClasse(uint32_t classe, const SelectionPeriode& selection, double& debut, double& fin);
 // The dates of the class's period of that number (1 to 3 the trimesters, 4 and 5 the semesters).
@@ -89,6 +95,7 @@ double PremierJourDuMois();
 void MoisCourant(double& debut, double& fin);
 void JourCourant(double& debut, double& fin);
 void AnneeScolaire(double& debut, double& fin);
+void SelectionnerSemaines(EtatAffichagePeriodes& affichage, const TypeDomaineHebdomadaire& semaines);
 void SelectionnerSemaines(const TypeDomaineHebdomadaire& semaines);
 
 void InitialiserSelectionPeriodes();

@@ -157,6 +157,23 @@ TEST_F(DonneesBulletinEcole, PupilCardOfTheFirstTrimester) {
               kColBulletinClasse | kColBulletinRang | kColBulletinPoints);
 }
 
+// Printed for T1 while the screens show T2: the T1 card, its figures, test counts and appraisals,
+// and the screens' card is T2's.
+TEST_F(DonneesBulletinEcole, PrintedForAnotherPeriodThanTheScreens) {
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, C, classe, true));
+    const std::string premier = DbDump();
+    AllerLigneBulletin(*gDb, 0, 0);
+    const std::string devoirs = LireNombreDevoirsLigne(*gDb, 0);
+    Periode(2);
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, ContexteCalculPeriode(ContexteCalculAffiche(), 2, 1), C, classe, true));
+    EXPECT_EQ(DbDump(), premier);
+    AllerLigneBulletin(*gDb, 0, 0);
+    EXPECT_EQ(LireNombreDevoirsLigne(*gDb, 0), devoirs);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
+    ASSERT_TRUE(PreparerBulletinEleve(*gDb, C, classe, true));
+    EXPECT_NE(DbDump(), premier);
+}
+
 // The card's absence zone counted from the pupil's own absences and lateness of the period: on a grid
 // of four places a day, two of them in the morning, Monday 20 October absent all day (2 half-days)
 // and Tuesday at the first hour (1), late on Wednesday and Thursday; what falls in T2 is not counted,

@@ -117,7 +117,7 @@ protected:
 TEST_F(DonneesReleveEcole, TranscriptOfTheFirstTrimester) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon travail."));
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Appréciation du bulletin, pas du relevé."));
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     EXPECT_EQ(RlvDump(contexte),
               "Francais: 13,83@p1 11,60@min 15,00@max 12,00 30,00[coef. 2 /40] 16,00 14,00 | Bon travail.\n"
               "Maths: 13,33@p1 10,67@min 13,33@max\n"
@@ -147,6 +147,20 @@ TEST_F(DonneesReleveEcole, TranscriptOfTheFirstTrimester) {
     EXPECT_FALSE(AllerLigneReleve(contexte, -1));
 }
 
+// Printed for T1 while the screens show T2: the T1 transcript, its tests and averages, and the
+// screens' period left as it was.
+TEST_F(DonneesReleveEcole, TranscriptOfAnotherPeriodThanTheScreens) {
+    Periode(2);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculPeriode(ContexteCalculAffiche(), 2, 1));
+    EXPECT_EQ(RlvDump(contexte),
+              "Francais: 13,83@p1 11,60@min 15,00@max 12,00 30,00[coef. 2 /40] 16,00 14,00\n"
+              "Maths: 13,33@p1 10,67@min 13,33@max\n"
+              "  Ecrit: 13,00@p1 12,00@min 13,00@max 10,00 32,00[/40]\n"
+              "  Oral: 14,00@p1 08,00@min 14,00@max 14,00\n"
+              "Latin: 15,00@p1 09,00@min 15,00@max 15,00\n");
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
+}
+
 // P2, not head teacher and without the right to see other teachers' appraisals, reads P1's French
 // appraisal as one "*" per character and may change only his own Latin one.
 TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
@@ -155,7 +169,7 @@ TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
     essai::ConnexionNotes connexion;
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
     ASSERT_TRUE(connexion.ConnecterProfesseur(p2));
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     std::vector<std::string> textes;
     std::vector<int> modifiables;
     for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r) {
@@ -167,7 +181,7 @@ TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
     EXPECT_TRUE(masquees);
     EXPECT_EQ(textes, (std::vector<std::string>{"************", "", "", "", "Latin solide."}));
     EXPECT_EQ(modifiables, (std::vector<int>{0, 0, 0, 0, 1}));
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     ASSERT_TRUE(AllerLigneReleve(contexte, 0));
     EXPECT_EQ(LigneAppreciation(contexte, 0, 0), "Bon travail.") << "no teacher connected";
 }
@@ -180,7 +194,7 @@ TEST_F(DonneesReleveEcole, AveragesAreTheAveragesOperations) {
     };
     for (uint32_t eleve : {A, B, C}) {
         SCOPED_TRACE(eleve);
-        CalculerReleveEleve(contexte, classe, eleve, AffichagePeriodes);
+        CalculerReleveEleve(contexte, classe, eleve, ContexteCalculAffiche());
         ASSERT_EQ(contexte.Lignes.size(), eleve == C ? 4u : 5u) << "C does not take Latin";
         for (uint32_t i = 0; i < contexte.Lignes.size(); ++i) {
             const LigneReleve& l = contexte.Lignes[i];
@@ -201,7 +215,7 @@ TEST_F(DonneesReleveEcole, AveragesAreTheAveragesOperations) {
         }
     }
     Option(&MaquetteReleveModifierAfficheMoyennesAnneeEtPeriode, true);
-    CalculerReleveEleve(contexte, classe, D, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, D, ContexteCalculAffiche());
     EXPECT_EQ(contexte.NbColonnesMoyennes, 4);
     EXPECT_FALSE(contexte.AvecMoyennesExtremes);
     for (uint32_t i = 0; i < contexte.Lignes.size(); ++i) {
@@ -255,7 +269,7 @@ TEST_F(DonneesReleveEcole, MarkTextsAndParentheses) {
             ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
             ModifierUniquementNotesSupA10RelationPeriodeService(true);
         }
-        CalculerReleveEleve(contexte, classe, c.Eleve, AffichagePeriodes);
+        CalculerReleveEleve(contexte, classe, c.Eleve, ContexteCalculAffiche());
         EXPECT_EQ(contexte.NbColonnesMoyennes, 0);
         bool trouve = false;
         for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r)
@@ -267,11 +281,11 @@ TEST_F(DonneesReleveEcole, MarkTextsAndParentheses) {
         EXPECT_TRUE(trouve);
     }
     // B's F4 is an annotation: written as the mark model writes it, no parentheses.
-    CalculerReleveEleve(contexte, classe, B, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, B, ContexteCalculAffiche());
     ASSERT_TRUE(AllerLigneReleve(contexte, 0));
     EXPECT_EQ(TexteNote(contexte, 4), NoteEnTexte(kNoteAbsent, true, false));
     // D joined in T2: no T1 mark, his lines have no test row.
-    CalculerReleveEleve(contexte, classe, D, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, D, ContexteCalculAffiche());
     EXPECT_EQ(contexte.NbNotesMax, 0);
     EXPECT_EQ(contexte.NbDevoirsMax, 4);
 }
@@ -282,7 +296,7 @@ TEST_F(DonneesReleveEcole, LineOrders) {
     OrdreService(LAT, 1, 30);
     OrdreService(FR, 2, 20);
     OrdreService(MA, 3, 10);
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     auto libelles = [this] {
         std::string s;
         for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r) {
@@ -294,7 +308,7 @@ TEST_F(DonneesReleveEcole, LineOrders) {
     };
     EXPECT_EQ(libelles(), "Latin Francais Maths Ecrit Oral ");
     Option(&MaquetteReleveModifierAppliquerOrdreMatiereBulletin, true);
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     EXPECT_EQ(libelles(), "Maths Ecrit Oral Francais Latin ");
     std::string numeros;
     for (int32_t r = 0; AllerLigneReleve(contexte, r); ++r)
@@ -308,7 +322,7 @@ TEST_F(DonneesReleveEcole, LineOrders) {
     EXPECT_EQ(NombreLignesGroupeApres(contexte, cleMaths, contexte.Lignes[contexte.Affichage[1]].PositionLigne), 1);
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
     ServiceModifierVisibiliteDansReleve(false);
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     EXPECT_EQ(libelles(), "Maths Ecrit Oral Latin Francais- ");
     EXPECT_EQ(NombreLignesAfficheesReleve(contexte), 4);
     EXPECT_EQ(contexte.NbNotesMax, 2) << "the hidden French is not counted";
@@ -328,14 +342,14 @@ TEST_F(DonneesReleveEcole, AbsencesLatenessAndFooter) {
     ASSERT_TRUE(RetardCreer(A, t1, 0, 0, "", 5));
     ASSERT_TRUE(RetardCreer(A, t2, 0, 0, "", 5));
     ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre sérieux.\nContinuer."));
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     EXPECT_EQ(contexte.NbAbsences, 0.0f);
     EXPECT_EQ(contexte.NbRetards, 0);
     EXPECT_TRUE(contexte.AppreciationPied.empty());
 
     Option(&MaquetteReleveModifierAfficherRetards, true);
     Option(&MaquetteReleveModifierAfficherAppreciationPiedDeReleve, true);
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     double debut = 0, fin = 0;
     CalculerDatesPeriodeClasse(classe, AffichagePeriodes.Selection, debut, fin);
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
@@ -370,7 +384,7 @@ TEST_F(DonneesReleveEcole, SemesterClassCoefficients) {
         ModifierCoefficientRelationPeriodeClasse(int16_t(c.S1));
         ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 5));
         ModifierCoefficientRelationPeriodeClasse(int16_t(c.S2));
-        InitialiserContexteReleve(contexte, classe, AffichagePeriodes);
+        InitialiserContexteReleve(contexte, classe, ContexteCalculAffiche());
         EXPECT_EQ(contexte.LettrePeriode, 'S');
         EXPECT_EQ(contexte.ModePeriodes, 2);
         EXPECT_EQ(contexte.NbColonnesMoyennes, 3);
@@ -385,11 +399,11 @@ TEST_F(DonneesReleveEcole, CursorsKeptAndUnknownPupil) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
-    CalculerReleveEleve(contexte, classe, A, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, A, ContexteCalculAffiche());
     EXPECT_EQ(NumeroCourant(UniteClasses()), classe);
     EXPECT_EQ(NumeroCourant(UniteEleves()), C);
     EXPECT_EQ(NumeroCourant(UniteServices()), MAO);
-    CalculerReleveEleve(contexte, classe, 9999, AffichagePeriodes);
+    CalculerReleveEleve(contexte, classe, 9999, ContexteCalculAffiche());
     EXPECT_TRUE(contexte.Lignes.empty());
     EXPECT_EQ(NombreLignesAfficheesReleve(contexte), 0);
     EXPECT_FALSE(AllerLigneReleve(contexte, 0));

@@ -558,3 +558,26 @@ TEST(MoyennesExamen, TotalAuDelaDe256Points) {
 }
 
 } // namespace
+
+// A computation in its own context (a printout of T1, the year) while the screens show T2: each
+// gives its own figures, the kept ones are not mixed up, and the screens' context is not touched.
+TEST_F(MoyennesEcole, DeuxContextesNeSeGenentPas) {
+    Periode(2);
+    const ContexteCalcul t1 = ContexteCalculPeriode(ContexteCalculAffiche(), 2, 1);
+    ContexteCalcul annee = ContexteCalculAffiche();
+    annee.Mode = 1;
+    GardeFiguresClasses figures;
+    for (int tour = 0; tour < 2; ++tour) {
+        SCOPED_TRACE(tour == 0 ? "computed" : "kept");
+        EXPECT_EQ(EmTexte(MoyennesEleveService(t1, A, FR, 0, classe, true, true).Ponderee), "13.83");
+        EXPECT_EQ(EmTexte(MoyennesEleveService(A, FR, 0, classe, true, true).Ponderee), "10.00");
+        EXPECT_EQ(EmTexte(MoyennesEleveServiceAnnee(annee, A, FR, 0, classe).Ponderee), "12.96");
+        EXPECT_EQ(EmTexte(FiguresService(t1, classe, 0, FR, true, true).Classe.Ponderee), "13.48");
+        EXPECT_EQ(EmTexte(FiguresService(classe, 0, FR, true, true).Classe.Ponderee), "13.50");
+        EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(t1, A, 0, classe).Ponderee), "16.08");
+        EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "15.00");
+    }
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
+    EXPECT_EQ(ModeCalculMoyennes, 2);
+    EXPECT_EQ(t1.Periodes.PeriodeAffichee, 1u) << "the context given is a value";
+}

@@ -122,7 +122,7 @@ TEST_F(CrochetsInstalles, LesServicesVoientLeursPeriodesActives) {
     ASSERT_TRUE(ChercherRelationPeriodeService(2, service));
     ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(false));
     EXPECT_EQ(PeriodesActivesDuService(service, nombre), (std::vector<std::string>{nom(1), nom(3)}));
-    EXPECT_EQ(CompterDevoirsDeServiceDansPeriode(service), 0u);
+    EXPECT_EQ(CompterDevoirsDeServiceDansPeriode(AffichagePeriodes, service), 0u);
 
     ConstruireListeServices(kListeParClasses, {classe}, true, 0);
     ASSERT_EQ(ListeServices().Lignes.size(), 1u);

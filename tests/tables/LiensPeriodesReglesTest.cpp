@@ -227,8 +227,8 @@ TEST_F(LiensRegles, LesPeriodesCompatiblesAvecLeGenreDUnService) {
     }
     EXPECT_TRUE(PeriodeCompatibleAvecServices({FR, MA}, 2));
     EXPECT_FALSE(PeriodeCompatibleAvecServices({FR, MA}, 5));
-    EXPECT_FALSE(RefBulletinServiceAffiche(99)) << "a service that does not exist";
-    EXPECT_TRUE(RefBulletinServiceAffiche(FR));
+    EXPECT_FALSE(RefBulletinServiceAffiche(AffichagePeriodes.Selection, 99)) << "a service that does not exist";
+    EXPECT_TRUE(RefBulletinServiceAffiche(AffichagePeriodes.Selection, FR));
 }
 
 TEST_F(LiensRegles, LeServiceDUnDevoirEtSonChangement) {
@@ -242,21 +242,21 @@ TEST_F(LiensRegles, LeServiceDUnDevoirEtSonChangement) {
     EXPECT_EQ(ServiceDuDevoirDonne(4), 0u);
 
     // Test 1 moves from FR to EPS: both active in trimester 1.
-    ChangerServiceDevoir(1, EPS);
+    ChangerServiceDevoir(AffichagePeriodes, 1, EPS);
     EXPECT_EQ(propres[1], EPS);
     EXPECT_EQ(ServiceDuLien(1, EPS), EPS);
     EXPECT_FALSE(RelationsDevoirServiceTrouver(1, FR));
     // Not to a service inactive in its period, not when locked, not when the period is closed.
     Fixer(MA, 1, false);
-    ChangerServiceDevoir(1, MA);
+    ChangerServiceDevoir(AffichagePeriodes, 1, MA);
     EXPECT_EQ(propres[1], EPS) << "MA is inactive in trimester 1";
     NotesDonnees.Verrouille = [](uint32_t d) { return d == 1; };
-    ChangerServiceDevoir(1, FR);
+    ChangerServiceDevoir(AffichagePeriodes, 1, FR);
     EXPECT_EQ(propres[1], EPS) << "locked";
     NotesDonnees.Verrouille = [](uint32_t) { return false; };
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(1, 1));
     ModifierClotureNoteRelationPeriodeClasse(true);
-    ChangerServiceDevoir(1, FR);
+    ChangerServiceDevoir(AffichagePeriodes, 1, FR);
     EXPECT_EQ(propres[1], EPS) << "marks of trimester 1 closed";
     EXPECT_EQ(EtatModificationDevoir(1), 2u);
     // A connected teacher moves only the tests of his own services.
@@ -264,10 +264,10 @@ TEST_F(LiensRegles, LeServiceDUnDevoirEtSonChangement) {
     ProfesseursDefinirTable();
     essai::ProfesseursJusquA(3);
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
-    ChangerServiceDevoir(1, FR);
+    ChangerServiceDevoir(AffichagePeriodes, 1, FR);
     EXPECT_EQ(propres[1], EPS) << "EPS is not taught by teacher 2";
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(3));
-    ChangerServiceDevoir(1, FR);
+    ChangerServiceDevoir(AffichagePeriodes, 1, FR);
     EXPECT_EQ(propres[1], FR);
 }
 
@@ -280,18 +280,18 @@ TEST_F(LiensRegles, LesComptesDesNotesDUnEleve) {
     Aller(FR);
     Afficher(2, 1);
     EXPECT_EQ(CompterDevoirsDuService(true, true, false, nullptr), 4u) << "test 1 once, though EPS is attached";
-    EXPECT_EQ(CompterDevoirsDuServiceDansPeriode(true, true, nullptr), 4u);
-    EXPECT_EQ(CompterDevoirsAvecNoteEleveDuService(true, true), 3u);
-    EXPECT_EQ(CompterDevoirsNotesNumeriquesEleveDuService(true, true), 1u);
-    EXPECT_EQ(CompterDevoirsAbsentEleveDuService(true, true), 1u);
-    EXPECT_EQ(CompterDevoirsDispenseEleveDuService(true, true), 1u);
-    EXPECT_EQ(CompterDevoirsNonRenduEleveDuService(true, true), 0u) << "that mark is pupil 2's";
-    EXPECT_EQ(CompterDevoirsNotesEleveDuService(true, true, nullptr, 1), 3u);
-    EXPECT_EQ(CompterDevoirsNotesEleveDuService(true, true, nullptr, 2), 0u) << "pupil 1 is not in class 2";
-    EXPECT_EQ(CompterDevoirsConcernantEleve(true, nullptr), 4u);
+    EXPECT_EQ(CompterDevoirsDuServiceDansPeriode(AffichagePeriodes, true, true, nullptr), 4u);
+    EXPECT_EQ(CompterDevoirsAvecNoteEleveDuService(AffichagePeriodes, true, true), 3u);
+    EXPECT_EQ(CompterDevoirsNotesNumeriquesEleveDuService(AffichagePeriodes, true, true), 1u);
+    EXPECT_EQ(CompterDevoirsAbsentEleveDuService(AffichagePeriodes, true, true), 1u);
+    EXPECT_EQ(CompterDevoirsDispenseEleveDuService(AffichagePeriodes, true, true), 1u);
+    EXPECT_EQ(CompterDevoirsNonRenduEleveDuService(AffichagePeriodes, true, true), 0u) << "that mark is pupil 2's";
+    EXPECT_EQ(CompterDevoirsNotesEleveDuService(AffichagePeriodes, true, true, nullptr, 1), 3u);
+    EXPECT_EQ(CompterDevoirsNotesEleveDuService(AffichagePeriodes, true, true, nullptr, 2), 0u) << "pupil 1 is not in class 2";
+    EXPECT_EQ(CompterDevoirsConcernantEleve(AffichagePeriodes, true, nullptr), 4u);
     Afficher(2, 2);
-    EXPECT_EQ(CompterDevoirsDuServiceDansPeriode(true, true, nullptr), 0u);
-    EXPECT_EQ(CompterDevoirsAvecNoteEleveDuService(true, true), 0u) << "trimester 2 holds none";
+    EXPECT_EQ(CompterDevoirsDuServiceDansPeriode(AffichagePeriodes, true, true, nullptr), 0u);
+    EXPECT_EQ(CompterDevoirsAvecNoteEleveDuService(AffichagePeriodes, true, true), 0u) << "trimester 2 holds none";
     EXPECT_EQ(CompterDevoirsDuService(true, true, false, nullptr), 4u) << "the period does not filter this count";
     // The collectors over a test's links.
     LongSet periodes{};

@@ -429,7 +429,7 @@ protected:
                 static_cast<std::vector<uint32_t>*>(v)->push_back(RelationDevoirServiceCourante().Devoir);
                 return false;
             },
-            &vus, true, true, chaqueLien, sauterClotures, false, profs);
+            &vus, true, true, chaqueLien, sauterClotures, nullptr, profs);
         return uint32_t(vus.size());
     }
 };
@@ -451,7 +451,7 @@ TEST_F(DevoirsServices, UnDevoirLieAuServiceEtADeuxSousServicesEstPasseUneFoisOu
             ++*static_cast<uint32_t*>(n);
             return true;
         },
-        &appels, true, true, true, false, false, nullptr));
+        &appels, true, true, true, false, nullptr, nullptr));
     EXPECT_EQ(appels, 1u);
     // The teachers' filter: none of MA's teachers.
     LongSet autres{};
@@ -561,9 +561,9 @@ TEST_F(DevoirsServices, QuandLActiviteDUnePeriodePeutChanger) {
     ASSERT_TRUE(ChercherRelationPeriodeService(2, MA));
     ModifierMoyenneParSousMatiereRelationPeriodeService(true);
     Aller(MAO);
-    EXPECT_TRUE(TesterMoyenneParSousMatierePeriodeService());
+    EXPECT_TRUE(TesterMoyenneParSousMatierePeriodeService(AffichagePeriodes.Selection));
     Aller(FR);
-    EXPECT_FALSE(TesterMoyenneParSousMatierePeriodeService());
+    EXPECT_FALSE(TesterMoyenneParSousMatierePeriodeService(AffichagePeriodes.Selection));
 }
 
 TEST_F(DevoirsServices, OctetsDesLiensDeDevoirs) {

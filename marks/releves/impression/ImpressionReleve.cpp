@@ -294,7 +294,7 @@ void TFicheImpNotesReleve::FormShow() {
     const uint32_t classe = !demande_.Classes.empty() ? demande_.Classes.front()
                             : tc                              ? StockageNumeroRecordCourant(tc)
                                                               : 0;
-    InitialiserContexteReleve(releve_, classe, AffichagePeriodes);
+    InitialiserContexteReleve(releve_, classe, ContexteCalculAffiche());
     AfficherOptionsReleve();
 }
 
@@ -352,7 +352,7 @@ bool TFicheImpNotesReleve::EnveloppePossible() const {
 }
 
 void TFicheImpNotesReleve::CalculerEleve(uint32_t classe, uint32_t eleve, bool finir) {
-    CalculerReleveEleve(releve_, classe, eleve, AffichagePeriodes);
+    CalculerReleveEleve(releve_, classe, eleve, ContexteCalculAffiche());
     QRVCLReport1.PageOrientation =
         releve_.Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
     if (finir) CalculerLignes(releve_, true);
@@ -392,7 +392,7 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     classe_ = eleve ? LireClasseEleveEntreDates(eleve, debutAnnee, debutAnnee + 364)
                     : (tc && StockageNumeroRecordCourant(tc) ? StockageNumeroRecordCourant(tc) : 0);
     if (externe && tc && StockageNumeroRecordCourant(tc)) classe_ = StockageNumeroRecordCourant(tc);
-    InitialiserContexteReleve(releve_, classe_, AffichagePeriodes);
+    InitialiserContexteReleve(releve_, classe_, ContexteCalculAffiche());
     r.PageOrientation =
         releve_.Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
 

@@ -129,7 +129,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     if (!StockageAllerAuRecord(UniteEleves().Table(), page.Eleve)) return;
     if (page.Classe) StockageAllerAuRecord(UniteClasses().Table(), page.Classe);
     ContexteReleve& x = releve_;
-    CalculerReleveEleve(x, page.Classe, page.Eleve, AffichagePeriodes);
+    CalculerReleveEleve(x, page.Classe, page.Eleve, ContexteCalculAffiche());
     CalculerLignesEleve(x, page.Eleve, true);
     const MaquetteReleve& m = x.Maquette;
     const TypeImpParametresReleve& o = ImpParametresReleve;
