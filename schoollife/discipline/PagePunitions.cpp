@@ -27,7 +27,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
-#include "schoollife/discipline/BarreBoutonsPage.h"
+#include "schoollife/discipline/PageDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
@@ -38,49 +38,42 @@ namespace {
 constexpr int kNombreEntreesPagePunitions = 4; // entry 0, the empty view, then views 1 to 3
 constexpr char kBlocListesDisciplinePagePunitions[] = "BlocsListesDiscipline";
 
-const BoutonBarrePage kBoutonsPagePunitions[kNombreEntreesPagePunitions] = {
-    {nullptr, nullptr, nullptr},
-    {"BtnAfficherSaisiePunitions", "AFFSAISIEELEVE", "EcnAffPunitionsHintSaisiePunitions"},
-    {"BtnAfficherListePunitions", "AFFLISTE", "EcnAffPunitionsHintListePunitions"},
-    {"BtnAfficherListePunitionsProg", "AffichagePunitionsProgrammees", "EcnAffPunitionsHintR\xE9" "capitulatifPunitions"},
+int CourantePagePunitions();
+bool BoutonPermisPagePunitions(int vue);
+
+const FormePageDiscipline<kNombreEntreesPagePunitions> kFormePagePunitions = {
+    "FicheAffichagePunitions",
+    "PanelAffichagePunitions",
+    "PanelBoutonsPunitions",
+    {{
+        {nullptr, nullptr, nullptr},
+        {"BtnAfficherSaisiePunitions", "AFFSAISIEELEVE", "EcnAffPunitionsHintSaisiePunitions"},
+        {"BtnAfficherListePunitions", "AFFLISTE", "EcnAffPunitionsHintListePunitions"},
+        {"BtnAfficherListePunitionsProg", "AffichagePunitionsProgrammees", "EcnAffPunitionsHintR\xE9" "capitulatifPunitions"},
+    }},
+    BoutonPermisPagePunitions,
+    CourantePagePunitions,
+    ChoisirVuePunitions,
 };
 
-class TFicheAffichagePunitions : public vcl::TForm {
+class TFicheAffichagePunitions : public TFichePageDiscipline<kNombreEntreesPagePunitions> {
 public:
-    TFicheAffichagePunitions() : TForm(nullptr) {
-        setObjectName("FicheAffichagePunitions");
-        PanelAffichagePunitions = vcl::Child<TVyxPanel>(this, "PanelAffichagePunitions");
-        PanelAffichagePunitions->SetBevelOuter(TBevelCut::bvNone);
-        PanelBoutonsPunitions = vcl::Child<TVyxPanel>(this, "PanelBoutonsPunitions");
-        PanelBoutonsPunitions->SetBevelOuter(TBevelCut::bvNone);
-        for (int v = 1; v < kNombreEntreesPagePunitions; ++v) {
-            TVyxSpeedButton* b = CreerBoutonBarrePage(PanelBoutonsPunitions, kBoutonsPagePunitions[v], v);
-            b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
-            Boutons[size_t(v)] = b;
-        }
-    }
-
-    void FormCreate();
-    void BtnAfficherClick(TVyxSpeedButton* bouton);
-
-    TVyxPanel* PanelAffichagePunitions = nullptr;
-    TVyxPanel* PanelBoutonsPunitions = nullptr;
-    std::array<TVyxSpeedButton*, kNombreEntreesPagePunitions> Boutons{};
+    TFicheAffichagePunitions() : TFichePageDiscipline(kFormePagePunitions) {}
 };
 
-struct EtatPagePunitions {
+struct EtatPagePunitions : EcranPageDiscipline<TFicheAffichagePunitions> {
     // every registered view is closed on a switch, whoever opened it
     TTableVues<kNombreEntreesPagePunitions> Vues{PorteeVues::Inscrites};
     int Courante = 0;
     int Memorisee = 1;
     uint32_t Couleur = 0; // the discipline tab's, given by the tab
-    TFicheAffichagePunitions* Fiche = nullptr;
-    TEcranAncre<TFicheAffichagePunitions> Ecran;
 };
 EtatPagePunitions& PagePunitions() {
     static EtatPagePunitions etat;
     return etat;
 }
+
+int CourantePagePunitions() { return PagePunitions().Courante; }
 
 bool InscritePagePunitions(int vue) { return PagePunitions().Vues.Inscrite(vue); }
 
@@ -100,27 +93,11 @@ int VueInitialePagePunitions() {
     return vue;
 }
 
-bool CreePagePunitions() { return PagePunitions().Ecran.Affichee() && PagePunitions().Fiche; }
+bool CreePagePunitions() { return PagePunitions().Creee(); }
 
 void PoserBoutonsPagePunitions() {
     EtatPagePunitions& p = PagePunitions();
-    if (!p.Fiche) return;
-    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) p.Fiche->Boutons[size_t(v)]->SetDown(v == p.Courante);
-}
-
-void MontrerBoutonsPagePunitions() {
-    EtatPagePunitions& p = PagePunitions();
-    if (!p.Fiche) return;
-    DisposerBoutonsBarrePage(p.Fiche->PanelBoutonsPunitions, std::span(p.Fiche->Boutons).subspan(1), BoutonPermisPagePunitions);
-}
-
-// The panels over the host: the views' panel fills it, the buttons at its top right when at home.
-void PlacerPanneauxPagePunitions() {
-    EtatPagePunitions& p = PagePunitions();
-    QWidget* hote = p.Ecran.Hote();
-    if (!p.Fiche || !hote) return;
-    p.Fiche->PanelAffichagePunitions->SetBounds(0, 0, hote->width(), hote->height());
-    PlacerBarrePage(p.Fiche->PanelBoutonsPunitions, hote);
+    if (p.Fiche) p.Fiche->PoserBoutons(p.Courante);
 }
 
 void SelectionnerPagePunitions(int vue, int32_t argument) {
@@ -130,7 +107,7 @@ void SelectionnerPagePunitions(int vue, int32_t argument) {
     p.Courante = 0;
     if (vue != 0 && CreePagePunitions()) {
         p.Courante = vue;
-        p.Vues.Activer(vue, p.Fiche->PanelAffichagePunitions, argument);
+        p.Vues.Activer(vue, p.Fiche->PanelVues, argument);
     }
     PoserBoutonsPagePunitions();
 }
@@ -179,65 +156,17 @@ void InscrireBlocParametresPagePunitions() {
 }
 
 void ConstruireEcranPagePunitions() {
-    using F = TFicheAffichagePunitions;
-    EtatPagePunitions& p = PagePunitions();
-    p.Ecran = TEcranAncre<F>(&p.Fiche);
-    p.Ecran.Panneaux = {&F::PanelAffichagePunitions, &F::PanelBoutonsPunitions};
-    p.Ecran.Masquer = true;
-    p.Ecran.MasquerAuRetour = true;
-    p.Ecran.MontrerAuRetour = true;
-    p.Ecran.SuivreTailleHote = true;
-    p.Ecran.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
-    p.Ecran.SurPoser = [](F&, QWidget*, int32_t) {
-        MontrerBoutonsPagePunitions();
-        PlacerPanneauxPagePunitions();
-        SelectionnerPagePunitions(VueInitialePagePunitions(), 0);
-    };
-    p.Ecran.SurAfficher = [](F&, QWidget*, int32_t) { DisposerPagePunitions(); };
-    p.Ecran.SurRetirer = [](F&) {
-        EtatPagePunitions& e = PagePunitions();
-        if (e.Courante != 0) e.Memorisee = e.Courante;
-        SelectionnerPagePunitions(kVuePunitionsAucune, 0);
-    };
-    p.Ecran.SurRedimensionner = [](F&, QWidget*) { DisposerPagePunitions(); };
-}
-
-QWidget* BoutonsPretPagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelBoutonsPunitions : nullptr; }
-
-void EmprunterPretPagePunitions(QWidget* titre) {
-    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPretPagePunitions());
-    if (!boutons || !titre) return;
-    EmprunterBarrePage(boutons, titre);
-}
-
-void RendrePretPagePunitions() {
-    EtatPagePunitions& p = PagePunitions();
-    if (!p.Fiche) return;
-    TVyxPanel* boutons = p.Fiche->PanelBoutonsPunitions;
-    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
-    if (!RendreBarrePage(boutons, chez)) return;
-    PlacerPanneauxPagePunitions();
-    if (p.Ecran.Affichee()) boutons->Show();
+    PagePunitions().Construire(
+        [] { SelectionnerPagePunitions(VueInitialePagePunitions(), 0); },
+        [] {
+            EtatPagePunitions& e = PagePunitions();
+            if (e.Courante != 0) e.Memorisee = e.Courante;
+            SelectionnerPagePunitions(kVuePunitionsAucune, 0);
+        },
+        DisposerPagePunitions);
 }
 
 } // namespace
-
-void TFicheAffichagePunitions::FormCreate() {
-    PanelAffichagePunitions->Hide();
-    PanelBoutonsPunitions->Hide();
-    for (int v = 1; v < kNombreEntreesPagePunitions; ++v) HabillerBoutonBarrePage(Boutons[size_t(v)], kBoutonsPagePunitions[v]);
-    MontrerBoutonsPagePunitions();
-}
-
-void TFicheAffichagePunitions::BtnAfficherClick(TVyxSpeedButton* bouton) {
-    bouton->SetDown(true);
-    // The click only ended the entry typed in place: the buttons show the view still there.
-    if (TerminerSaisieEnCours(false)) {
-        PoserBoutonsPagePunitions();
-        return;
-    }
-    ChoisirVuePunitions(int(bouton->Tag));
-}
 
 void InitialiserVuesPunitions() {
     PagePunitions().Courante = kVuePunitionsAucune;
@@ -271,7 +200,7 @@ void ActualiserPagePunitions(int32_t argument) {
 void DisposerPagePunitions() {
     EtatPagePunitions& p = PagePunitions();
     if (!CreePagePunitions()) return;
-    PlacerPanneauxPagePunitions();
+    p.PlacerPanneaux();
     p.Vues.Redimensionner(p.Courante);
     DimensionnerPanelElevesSelection();
 }
@@ -295,12 +224,9 @@ void DefinirVuePunitionsMemorisee(int vue) {
     if (vue >= 1 && vue < kNombreEntreesPagePunitions) PagePunitions().Memorisee = vue;
 }
 
-QWidget* BoutonVuePunitions(int vue) {
-    const EtatPagePunitions& p = PagePunitions();
-    return CreePagePunitions() && vue >= 1 && vue < kNombreEntreesPagePunitions ? p.Fiche->Boutons[size_t(vue)] : nullptr;
-}
+QWidget* BoutonVuePunitions(int vue) { return PagePunitions().Bouton(vue, kNombreEntreesPagePunitions); }
 
-QWidget* PanneauAffichagePunitions() { return CreePagePunitions() ? PagePunitions().Fiche->PanelAffichagePunitions : nullptr; }
+QWidget* PanneauAffichagePunitions() { return PagePunitions().PanneauVues(); }
 
 uint32_t CouleurVuePunitions(int vue) {
     if (vue < 1 || vue >= kNombreEntreesPagePunitions) return uint32_t(vcl::clBtnFace);
@@ -328,7 +254,8 @@ void InitialiserPagePunitions() {
     liste.Redimensionner = DisposerListePunitions;
     p.Vues.Inscrire(kVueListePunitions, std::move(liste));
     ConstruireEcranPagePunitions();
-    DefinirPretBoutonsPagePunitions({BoutonsPretPagePunitions, EmprunterPretPagePunitions, RendrePretPagePunitions});
+    DefinirPretBoutonsPagePunitions({[] { return PagePunitions().BoutonsPret(); }, [](QWidget* titre) { PagePunitions().Emprunter(titre); },
+                                     [] { PagePunitions().Rendre(); }});
 
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterInitialisationVues(InitialiserVuesPunitions);

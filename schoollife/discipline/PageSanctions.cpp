@@ -19,7 +19,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
-#include "schoollife/discipline/BarreBoutonsPage.h"
+#include "schoollife/discipline/PageDiscipline.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/OngletSanctions.h"
@@ -31,44 +31,35 @@ namespace {
 
 constexpr int kNombreSlotsPageSanctions = 5; // slot 0, which shows nothing, then sub-screens 1 to 4
 
-const BoutonBarrePage kBoutonsPageSanctions[kNombreSlotsPageSanctions] = {
-    {nullptr, nullptr, nullptr},
-    {"BtnAfficherSaisieSanctions", "AFFSAISIEELEVE", "EcnAffSanctionsHintSaisieSanctions"},
-    {"BtnAfficherListeSanctions", "AFFLISTE", "EcnAffSanctionsHintListeSanctions"},
-    {"BtnAfficherRecapitulatifSanctions", "AFFELEVES", "EcnAffSanctionsHintRecapitulatifSanctions"},
-    {"BtnAfficherStatistiquesSanctions", nullptr, "EcnAffSanctionsHintStatistiquesSanctions"},
+int CourantPageSanctions();
+bool BoutonMontrePageSanctions(int n);
+
+const FormePageDiscipline<kNombreSlotsPageSanctions> kFormePageSanctions = {
+    "FicheAffichageSanctions",
+    "PanelAffichageSanctions",
+    "PanelBoutonsSanctions",
+    {{
+        {nullptr, nullptr, nullptr},
+        {"BtnAfficherSaisieSanctions", "AFFSAISIEELEVE", "EcnAffSanctionsHintSaisieSanctions"},
+        {"BtnAfficherListeSanctions", "AFFLISTE", "EcnAffSanctionsHintListeSanctions"},
+        {"BtnAfficherRecapitulatifSanctions", "AFFELEVES", "EcnAffSanctionsHintRecapitulatifSanctions"},
+        {"BtnAfficherStatistiquesSanctions", nullptr, "EcnAffSanctionsHintStatistiquesSanctions"},
+    }},
+    BoutonMontrePageSanctions,
+    CourantPageSanctions,
+    ChoisirSousEcranSanctions,
 };
 
-class TFicheAffichageSanctions : public vcl::TForm {
+class TFicheAffichageSanctions : public TFichePageDiscipline<kNombreSlotsPageSanctions> {
 public:
-    TFicheAffichageSanctions() : TForm(nullptr) {
-        setObjectName("FicheAffichageSanctions");
-        PanelAffichageSanctions = vcl::Child<TVyxPanel>(this, "PanelAffichageSanctions");
-        PanelAffichageSanctions->SetBevelOuter(TBevelCut::bvNone);
-        PanelBoutonsSanctions = vcl::Child<TVyxPanel>(this, "PanelBoutonsSanctions");
-        PanelBoutonsSanctions->SetBevelOuter(TBevelCut::bvNone);
-        for (int n = 1; n < kNombreSlotsPageSanctions; ++n) {
-            TVyxSpeedButton* b = CreerBoutonBarrePage(PanelBoutonsSanctions, kBoutonsPageSanctions[n], n);
-            b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
-            Boutons[size_t(n)] = b;
-        }
-    }
-
-    void FormCreate();
-    void BtnAfficherClick(TVyxSpeedButton* bouton);
-
-    TVyxPanel* PanelAffichageSanctions = nullptr;
-    TVyxPanel* PanelBoutonsSanctions = nullptr;
-    std::array<TVyxSpeedButton*, kNombreSlotsPageSanctions> Boutons{};
+    TFicheAffichageSanctions() : TFichePageDiscipline(kFormePageSanctions) {}
 };
 
 // The sub-screen shown is not kept here: the sub-screens say it (LiensPagePunitions.h).
-struct EtatPageSanctions {
+struct EtatPageSanctions : EcranPageDiscipline<TFicheAffichageSanctions> {
     // every registered sub-screen is hidden on a switch, whoever showed it
     TTableVues<kNombreSlotsPageSanctions> SousEcrans{PorteeVues::Inscrites};
     int Dernier = 1;
-    TFicheAffichageSanctions* Fiche = nullptr;
-    TEcranAncre<TFicheAffichageSanctions> Ecran;
 };
 EtatPageSanctions& PageSanctions() {
     static EtatPageSanctions etat;
@@ -83,28 +74,16 @@ bool BoutonMontrePageSanctions(int n) {
     return n == kSousEcranSaisieSanctions || (n == kSousEcranListeSanctions && !ModeEnseignant());
 }
 
-bool CreePageSanctions() { return PageSanctions().Ecran.Affichee() && PageSanctions().Fiche; }
+bool CreePageSanctions() { return PageSanctions().Creee(); }
 
 int CourantPageSanctions() { return SousEcranSanctionsCourant(); }
 
 void PoserBoutonsPageSanctions(int enfonce) {
-    EtatPageSanctions& p = PageSanctions();
-    if (!p.Fiche) return;
-    for (int n = 1; n < kNombreSlotsPageSanctions; ++n) p.Fiche->Boutons[size_t(n)]->SetDown(n == enfonce);
+    if (TFicheAffichageSanctions* f = PageSanctions().Fiche) f->PoserBoutons(enfonce);
 }
 
 void MontrerBoutonsPageSanctions() {
-    EtatPageSanctions& p = PageSanctions();
-    if (!p.Fiche) return;
-    DisposerBoutonsBarrePage(p.Fiche->PanelBoutonsSanctions, std::span(p.Fiche->Boutons).subspan(1), BoutonMontrePageSanctions);
-}
-
-void PlacerPanneauxPageSanctions() {
-    EtatPageSanctions& p = PageSanctions();
-    QWidget* hote = p.Ecran.Hote();
-    if (!p.Fiche || !hote) return;
-    p.Fiche->PanelAffichageSanctions->SetBounds(0, 0, hote->width(), hote->height());
-    PlacerBarrePage(p.Fiche->PanelBoutonsSanctions, hote);
+    if (TFicheAffichageSanctions* f = PageSanctions().Fiche) f->MontrerBoutons();
 }
 
 // Every other sub-screen hidden (each hide does nothing unless its sub-screen is shown), then n shown.
@@ -113,7 +92,7 @@ void AfficherSousEcranPageSanctions(int n, int32_t argument) {
     p.SousEcrans.DesactiverSauf(n);
     if (n == kSousEcranSanctionsAucun || !CreePageSanctions()) return;
     PoserBoutonsPageSanctions(n);
-    p.SousEcrans.Activer(n, p.Fiche->PanelAffichageSanctions, argument);
+    p.SousEcrans.Activer(n, p.Fiche->PanelVues, argument);
 }
 
 void MasquerSousEcransPageSanctions() { PageSanctions().SousEcrans.FermerTout(); }
@@ -127,43 +106,13 @@ int SousEcranInitialPageSanctions() {
 }
 
 void ConstruireEcranPageSanctions() {
-    using F = TFicheAffichageSanctions;
-    EtatPageSanctions& p = PageSanctions();
-    p.Ecran = TEcranAncre<F>(&p.Fiche);
-    p.Ecran.Panneaux = {&F::PanelAffichageSanctions, &F::PanelBoutonsSanctions};
-    p.Ecran.Masquer = true;
-    p.Ecran.MasquerAuRetour = true;
-    p.Ecran.MontrerAuRetour = true;
-    p.Ecran.SuivreTailleHote = true;
-    p.Ecran.SurCreer = [](F& f, QWidget*, int32_t) { f.FormCreate(); };
-    p.Ecran.SurPoser = [](F&, QWidget*, int32_t) {
-        MontrerBoutonsPageSanctions();
-        PlacerPanneauxPageSanctions();
-        AfficherSousEcranPageSanctions(SousEcranInitialPageSanctions(), 0);
-    };
-    p.Ecran.SurAfficher = [](F&, QWidget*, int32_t) { DisposerPageSanctions(); };
-    p.Ecran.SurRetirer = [](F&) {
-        if (const int courant = CourantPageSanctions(); courant != kSousEcranSanctionsAucun) PageSanctions().Dernier = courant;
-        MasquerSousEcransPageSanctions();
-    };
-    p.Ecran.SurRedimensionner = [](F&, QWidget*) { DisposerPageSanctions(); };
-}
-
-QWidget* BoutonsPretPageSanctions() { return CreePageSanctions() ? PageSanctions().Fiche->PanelBoutonsSanctions : nullptr; }
-
-void EmprunterPretPageSanctions(QWidget* titre) {
-    TVyxPanel* boutons = static_cast<TVyxPanel*>(BoutonsPretPageSanctions());
-    if (boutons && titre) EmprunterBarrePage(boutons, titre);
-}
-
-void RendrePretPageSanctions() {
-    EtatPageSanctions& p = PageSanctions();
-    if (!p.Fiche) return;
-    TVyxPanel* boutons = p.Fiche->PanelBoutonsSanctions;
-    QWidget* chez = p.Ecran.Affichee() && p.Ecran.Hote() ? p.Ecran.Hote() : static_cast<QWidget*>(p.Fiche);
-    if (!RendreBarrePage(boutons, chez)) return;
-    PlacerPanneauxPageSanctions();
-    if (p.Ecran.Affichee()) boutons->Show();
+    PageSanctions().Construire([] { AfficherSousEcranPageSanctions(SousEcranInitialPageSanctions(), 0); },
+                               [] {
+                                   if (const int courant = CourantPageSanctions(); courant != kSousEcranSanctionsAucun)
+                                       PageSanctions().Dernier = courant;
+                                   MasquerSousEcransPageSanctions();
+                               },
+                               DisposerPageSanctions);
 }
 
 // The menu's display commands of the two sub-screens.
@@ -200,23 +149,6 @@ void InscrireCommandesPageSanctions() {
 
 } // namespace
 
-void TFicheAffichageSanctions::FormCreate() {
-    PanelAffichageSanctions->Hide();
-    PanelBoutonsSanctions->Hide();
-    for (int n = 1; n < kNombreSlotsPageSanctions; ++n) HabillerBoutonBarrePage(Boutons[size_t(n)], kBoutonsPageSanctions[n]);
-    MontrerBoutonsPageSanctions();
-}
-
-void TFicheAffichageSanctions::BtnAfficherClick(TVyxSpeedButton* bouton) {
-    bouton->SetDown(true);
-    // The click only ended the entry typed in place: the buttons show the sub-screen still there.
-    if (TerminerSaisieEnCours(false)) {
-        PoserBoutonsPageSanctions(CourantPageSanctions());
-        return;
-    }
-    ChoisirSousEcranSanctions(int(bouton->Tag));
-}
-
 void InitialiserSousEcransSanctions() { DefinirSousEcranSanctionsCourant(kSousEcranSanctionsAucun); }
 
 void AfficherPageSanctions(QWidget* hote) { PageSanctions().Ecran.Afficher(hote, 0); }
@@ -250,7 +182,7 @@ void DisposerPageSanctions() {
     const int courant = CourantPageSanctions();
     p.SousEcrans.Redimensionner(courant);
     MontrerBoutonsPageSanctions();
-    PlacerPanneauxPageSanctions();
+    p.PlacerPanneaux();
     // the sub-screen again, over the room the page has now
     p.SousEcrans.Redimensionner(courant);
 }
@@ -267,12 +199,9 @@ TVueCoquille RemplacerSousEcranSanctions(int sousEcran, TVueCoquille routines) {
     return PageSanctions().SousEcrans.Echanger(sousEcran, std::move(routines));
 }
 
-QWidget* BoutonSousEcranSanctions(int sousEcran) {
-    const EtatPageSanctions& p = PageSanctions();
-    return CreePageSanctions() && sousEcran >= 1 && sousEcran < kNombreSlotsPageSanctions ? p.Fiche->Boutons[size_t(sousEcran)] : nullptr;
-}
+QWidget* BoutonSousEcranSanctions(int sousEcran) { return PageSanctions().Bouton(sousEcran, kNombreSlotsPageSanctions); }
 
-QWidget* PanneauAffichageSanctions() { return CreePageSanctions() ? PageSanctions().Fiche->PanelAffichageSanctions : nullptr; }
+QWidget* PanneauAffichageSanctions() { return PageSanctions().PanneauVues(); }
 
 void InitialiserPageSanctions() {
     EtatPageSanctions& p = PageSanctions();
@@ -289,7 +218,8 @@ void InitialiserPageSanctions() {
     liste.Redimensionner = DisposerListeSanctions;
     p.SousEcrans.Inscrire(kSousEcranListeSanctions, std::move(liste));
     ConstruireEcranPageSanctions();
-    DefinirPretBoutonsPageSanctions({BoutonsPretPageSanctions, EmprunterPretPageSanctions, RendrePretPageSanctions});
+    DefinirPretBoutonsPageSanctions({[] { return PageSanctions().BoutonsPret(); }, [](QWidget* titre) { PageSanctions().Emprunter(titre); },
+                                     [] { PageSanctions().Rendre(); }});
 
     TVueCoquille page;
     page.Activer = [](QWidget* hote, int32_t) { AfficherPageSanctions(hote); };
