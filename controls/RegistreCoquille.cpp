@@ -17,65 +17,38 @@ const TVueCoquille& VueNeutre() {
     return neutre;
 }
 
-namespace {
-template <class V, size_t N> V* Case(V (&table)[N], int numero) {
-    return numero >= 0 && static_cast<size_t>(numero) < N ? &table[numero] : nullptr;
-}
-} // namespace
-
 bool TRegistreCoquille::AjouterVueOnglet(int numero, uint32_t couleur, TVueCoquille vue) {
-    Vue* v = Case(onglets_, numero);
-    // tab 0 is "no tab": nothing to register there
-    if (!v || numero == 0 || v->enregistree) return false;
-    *v = {true, couleur, std::move(vue)};
-    return true;
+    vue.Couleur = couleur;
+    return onglets_.Inscrire(numero, std::move(vue));
 }
 
 bool TRegistreCoquille::AjouterVueRessource(int numero, TVueCoquille vue) {
-    Vue* v = Case(ressources_, numero);
-    if (!v || numero == 0 || v->enregistree) return false;
-    *v = {true, 0, std::move(vue)};
-    return true;
+    return ressources_.Inscrire(numero, std::move(vue));
 }
 
 TVueCoquille TRegistreCoquille::RemplacerVueRessource(int numero, TVueCoquille vue) {
-    Vue* v = Case(ressources_, numero);
-    if (!v || numero == 0) return {};
-    TVueCoquille ancienne = std::move(v->vue);
-    const bool enregistree = bool(vue.Activer);
-    *v = {enregistree, 0, std::move(vue)};
-    return ancienne;
+    // the shell opens and closes its sub-views itself: the table only holds them
+    return ressources_.Echanger(numero, std::move(vue));
 }
 
 const TVueCoquille& TRegistreCoquille::VueOnglet(int numero) const {
-    const Vue* v = Case(onglets_, numero);
-    return v && v->enregistree ? v->vue : VueNeutre();
+    return onglets_.Inscrite(numero) ? onglets_.Page(numero) : VueNeutre();
 }
 
 const TVueCoquille& TRegistreCoquille::VueRessource(int numero) const {
-    const Vue* v = Case(ressources_, numero);
-    return v && v->enregistree ? v->vue : VueNeutre();
+    return ressources_.Inscrite(numero) ? ressources_.Page(numero) : VueNeutre();
 }
 
-bool TRegistreCoquille::OngletEnregistre(int numero) const {
-    const Vue* v = Case(onglets_, numero);
-    return v && v->enregistree;
-}
+bool TRegistreCoquille::OngletEnregistre(int numero) const { return onglets_.Inscrite(numero); }
 
 bool TRegistreCoquille::OngletAutorise(int numero) const {
-    const Vue* v = Case(onglets_, numero);
-    return v && v->enregistree && (!v->vue.Autorisee || v->vue.Autorisee());
+    const TVueCoquille& v = VueOnglet(numero);
+    return onglets_.Inscrite(numero) && (!v.Autorisee || v.Autorisee());
 }
 
-bool TRegistreCoquille::VueRessourceEnregistree(int numero) const {
-    const Vue* v = Case(ressources_, numero);
-    return v && v->enregistree;
-}
+bool TRegistreCoquille::VueRessourceEnregistree(int numero) const { return ressources_.Inscrite(numero); }
 
-uint32_t TRegistreCoquille::CouleurOnglet(int numero) const {
-    const Vue* v = Case(onglets_, numero);
-    return v && v->enregistree ? v->couleur : 0;
-}
+uint32_t TRegistreCoquille::CouleurOnglet(int numero) const { return VueOnglet(numero).Couleur; }
 
 void TRegistreCoquille::AjouterInitialisationVues(std::function<void()> routine) {
     if (routine) initialisations_.push_back(std::move(routine));

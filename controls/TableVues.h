@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "controls/RegistreCoquille.h"
+#include "controls/VueCoquille.h"
 
 namespace tvl {
 

@@ -130,6 +130,48 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     EXPECT_FALSE(r.OngletEnregistre(12));
 }
 
+TEST(RegistreCoquille, UneSousVueRemplaceeRendCelleQuElleTenaitEtUnOngletGardeSaCouleur) {
+    essai::GardeCrochet<TRegistreCoquille> garde(RegistreCoquille());
+    TRegistreCoquille& r = RegistreCoquille();
+    std::vector<std::string> journal;
+    const auto vue = [&journal](const std::string& nom) {
+        TVueCoquille v;
+        v.Activer = [&journal, nom](QWidget*, int32_t) { journal.push_back("activer " + nom); };
+        v.Desactiver = [&journal, nom] { journal.push_back("desactiver " + nom); };
+        return v;
+    };
+    const int n = kNombreVuesRessources - 1;
+    r.RemplacerVueRessource(n, {});
+    ASSERT_TRUE(r.AjouterVueRessource(n, vue("liste")));
+    // the shell closes its sub-views itself: the one taken out is given back unclosed
+    TVueCoquille rendue = r.RemplacerVueRessource(n, vue("espion"));
+    EXPECT_TRUE(journal.empty());
+    r.VueRessource(n).Activer(nullptr, 0);
+    ASSERT_TRUE(rendue.Activer);
+    rendue.Activer(nullptr, 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"activer espion", "activer liste"}));
+    // a view without Activer frees the number, which registers anew
+    r.RemplacerVueRessource(n, {});
+    EXPECT_FALSE(r.VueRessourceEnregistree(n));
+    EXPECT_EQ(&r.VueRessource(n), &VueNeutre());
+    EXPECT_TRUE(r.AjouterVueRessource(n, std::move(rendue)));
+    for (const int hors : {0, -1, kNombreVuesRessources}) {
+        EXPECT_FALSE(r.RemplacerVueRessource(hors, vue("hors")).Activer) << hors;
+        EXPECT_FALSE(r.VueRessourceEnregistree(hors)) << hors;
+    }
+
+    // a tab's colour is the one given at registration, whatever its entry carried; 0 when free
+    int libre = 0;
+    for (int o = kNombreOnglets - 1; o > 0 && !libre; --o)
+        if (!r.OngletEnregistre(o)) libre = o;
+    ASSERT_NE(libre, 0);
+    TVueCoquille onglet = vue("onglet");
+    onglet.Couleur = 0x00112233;
+    EXPECT_EQ(r.CouleurOnglet(libre), 0u);
+    ASSERT_TRUE(r.AjouterVueOnglet(libre, 0x00445566, std::move(onglet)));
+    EXPECT_EQ(r.CouleurOnglet(libre), 0x00445566u);
+}
+
 // ---------------------------------------------------------------- open forms
 
 struct Fiche : QWidget {
