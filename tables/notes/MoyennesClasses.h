@@ -55,10 +55,11 @@ uint32_t RangDansFigures(const FiguresClasse& figures, TNote ponderee);
 std::vector<uint32_t> RangsDesFigures(const FiguresClasse& figures);
 
 // ---- The operations on the current class (classes table) or group (groups table). The target
-// pupil's rank is 0 when there is no target or his weighted average is not a number.
+// pupil's rank is 0 when there is no target or his weighted average is not a number. This one
+// computes in the context the screens show.
 void CalculerMoyennesClasseService(uint32_t service, uint32_t cible, bool avecSousServices, bool avecRattaches,
                                    uint32_t& rang, TNote& troisieme, TNote& ponderee, TNote& brute);
-// The period (mode) forms and the year form take the context whose period chooser they start from.
+// The others compute in the context given; the period and year forms start from its chooser.
 void CalculerMoyennesClasseServicePeriode(const ContexteCalcul& contexte, uint32_t service, uint32_t periode,
                                           uint8_t mode, uint32_t cible, uint32_t& rang, TNote& troisieme,
                                           TNote& ponderee, TNote& brute);
