@@ -171,7 +171,8 @@ double NotreCalcul(const EcoleMoy& e, bool annee, double& controle) {
     controle = 0;
     for (size_t k = 0; k < e.Classes.size(); ++k) {
         for (uint32_t service : e.Services[k]) {
-            const FiguresClasse f = FiguresService(e.Classes[k], 0, service, true, true);
+            const FiguresClasse f =
+                FiguresService(ContexteCalculAffiche(), e.Classes[k], 0, service, true, true);
             const std::vector<uint32_t> rangs = RangsDesFigures(f);
             resultats += rangs.size();
         }
@@ -179,12 +180,13 @@ double NotreCalcul(const EcoleMoy& e, bool annee, double& controle) {
         if (annee) {
             // The general year average per pupil, ranked from the one list.
             for (uint32_t eleve : ElevesDeClasseEntreDates(e.Classes[k], 45900, 46200)) {
-                const MoyennesTrois m = MoyenneGeneraleEleveAnnee(eleve, 0, e.Classes[k]);
+                const MoyennesTrois m =
+                    MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), eleve, 0, e.Classes[k]);
                 g.Eleves.push_back({eleve, m});
                 ListeNotesAjouter(m.Ponderee, kNoteUn, false, false, false, kNoteVingt, false, g.Ponderees);
             }
         } else {
-            g = FiguresGenerales(e.Classes[k], 0);
+            g = FiguresGenerales(ContexteCalculAffiche(), e.Classes[k], 0);
         }
         resultats += RangsDesFigures(g).size();
         if (k == 0 && !g.Eleves.empty()) controle = NoteEnReel(g.Eleves.front().Moyennes.Ponderee);
@@ -213,15 +215,18 @@ void EcrireMoyennes(const EcoleMoy& e, bool annee, bool garde, std::FILE* sortie
                      unsigned(f.Classe.Ponderee), unsigned(f.Classe.Troisieme));
     };
     for (size_t k = 0; k < e.Classes.size(); ++k) {
-        for (uint32_t service : e.Services[k]) ecrire(e.Classes[k], service, FiguresService(e.Classes[k], 0, service, true, true));
+        for (uint32_t service : e.Services[k])
+            ecrire(e.Classes[k], service,
+                   FiguresService(ContexteCalculAffiche(), e.Classes[k], 0, service, true, true));
         if (annee) {
             for (uint32_t eleve : ElevesDeClasseEntreDates(e.Classes[k], 45900, 46200)) {
-                const MoyennesTrois m = MoyenneGeneraleEleveAnnee(eleve, 0, e.Classes[k]);
+                const MoyennesTrois m =
+                    MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), eleve, 0, e.Classes[k]);
                 std::fprintf(sortie, "annee %u generale %u %04x %04x %04x\n", e.Classes[k], eleve, unsigned(m.Brute), unsigned(m.Ponderee),
                              unsigned(m.Troisieme));
             }
         } else {
-            ecrire(e.Classes[k], 0, FiguresGenerales(e.Classes[k], 0));
+            ecrire(e.Classes[k], 0, FiguresGenerales(ContexteCalculAffiche(), e.Classes[k], 0));
         }
     }
 }
@@ -234,16 +239,18 @@ std::vector<double> NotesTapees(const EcoleMoy& e, std::string& erreur) {
     AffichagePeriodes.GenreAffiche = 1;
     ChoisirPeriodeCalcul(2, 1);
     OublierMoyennesGardees();
-    for (uint32_t classe : e.Classes) FiguresGenerales(classe, 0);
+    for (uint32_t classe : e.Classes)
+        FiguresGenerales(ContexteCalculAffiche(), classe, 0);
     struct Vu {
         MoyennesTrois Service, Generale;
         std::vector<uint32_t> Rangs;
         TNote Classe;
     };
     const auto voir = [](const NoteATaper& n) {
-        const FiguresClasse f = FiguresService(n.Classe, 0, n.Service, true, true);
-        return Vu{MoyennesEleveService(n.Eleve, n.Service, 0, n.Classe, true, true), MoyenneGeneraleEleve(n.Eleve, 0, n.Classe),
-                  RangsDesFigures(f), f.Classe.Ponderee};
+        const FiguresClasse f = FiguresService(ContexteCalculAffiche(), n.Classe, 0, n.Service, true, true);
+        return Vu{MoyennesEleveService(n.Eleve, n.Service, 0, n.Classe, true, true),
+                  MoyenneGeneraleEleve(ContexteCalculAffiche(), n.Eleve, 0, n.Classe), RangsDesFigures(f),
+                  f.Classe.Ponderee};
     };
     std::vector<double> temps;
     for (const NoteATaper& n : e.ATaper) {
@@ -260,7 +267,8 @@ std::vector<double> NotesTapees(const EcoleMoy& e, std::string& erreur) {
         if (frais.Service.Ponderee != vu.Service.Ponderee || frais.Generale.Ponderee != vu.Generale.Ponderee ||
             frais.Rangs != vu.Rangs || frais.Classe != vu.Classe)
             erreur = "les moyennes gard\xE9" "es diff\xE8rent du calcul complet";
-        for (uint32_t classe : e.Classes) FiguresGenerales(classe, 0);
+        for (uint32_t classe : e.Classes)
+            FiguresGenerales(ContexteCalculAffiche(), classe, 0);
     }
     std::sort(temps.begin(), temps.end());
     return temps;

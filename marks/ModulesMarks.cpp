@@ -123,7 +123,7 @@ void InitialiserNotesEcrans() {
         const SelectionPeriode& sel = AffichagePeriodes.Selection;
         const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, sel.DateDebut, sel.DateFin);
         const uint32_t classe = std::find(classes.begin(), classes.end(), ressource) != classes.end() ? ressource : 0;
-        const TNote m = MoyenneGeneraleEleve(eleve, 0, classe).Ponderee;
+        const TNote m = MoyenneGeneraleEleve(ContexteCalculAffiche(), eleve, 0, classe).Ponderee;
         return NoteEstNumerique(m) ? int32_t(NoteUnites(m)) * 100 + NoteCentiemes(m) : -1;
     };
 }

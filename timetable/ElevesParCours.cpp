@@ -662,7 +662,7 @@ TEcranAncre<TFicheListeElevesParCours> ConstruireEcranElevesParCours() {
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         etat.Affiche = true;
         // the pick lists of pupils follow the program's period: the weeks shown
-        SelectionnerSemaines(etat.Semaines);
+        SelectionnerSemaines(AffichagePeriodes, etat.Semaines);
         f.PanelFond->SetAlign(vcl::TAlign::alClient);
         f.DeclarerColonnes();
         SelectionnerVueRessource(kVueRessourceProfesseurs, f.PanelListeProfesseurs, 0);

@@ -209,7 +209,8 @@ void ConstruireLignesPiedBulletin(uint32_t periode, uint32_t rubrique, uint32_t 
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
         const uint32_t position = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexIdentiteEleves);
         TNote brute = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore;
-        CalculerMoyenneGeneraleElevePeriode(0, c.Classe, periode, brute, ponderee, troisieme);
+        CalculerMoyenneGeneraleElevePeriode(ContexteCalculAffiche(), 0, c.Classe, periode, brute, ponderee,
+                                            troisieme);
         StockageAllerAuRecord(UniteEleves().Table(), eleve);
         auto ajouter = [&](uint32_t h) {
             LignePiedBulletin l;

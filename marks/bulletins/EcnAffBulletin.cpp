@@ -1725,7 +1725,7 @@ void ActualiserAffichageBulletin(int32_t) {
                 std::string nom;
                 LireNomClasse(classe, nom);
                 f->PanelTitre->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinBulletinGeneralDeLaClasse") + " " + nom));
-                if (PreparerBulletinClasse(gDonnees, classe, false, false)) {
+                if (PreparerBulletinClasse(gDonnees, ContexteCalculAffiche(), classe, false, false)) {
                     f->PanelFenetreBulletin->show();
                     AppliquerColonnesBulletin(3);
                     Construire(f, 3);

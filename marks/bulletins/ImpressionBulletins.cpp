@@ -339,7 +339,8 @@ void ImprimerCartesClasses(bool vierge) {
                 break;
             }
             if (!ContinuerApercu) break;
-            const bool pret = PreparerBulletinClasse(DonneesMoteur(), classe, true, vierge);
+            const bool pret =
+                PreparerBulletinClasse(DonneesMoteur(), ContexteCalculAffiche(), classe, true, vierge);
             if (!pret || (!vierge && DonneesMoteur().Services.empty())) {
                 NoterOmise(NomClasseImpressionBulletins(classe), DonneesMoteur().Motif);
                 continue;
@@ -436,7 +437,9 @@ void ImprimerBulletinsEleves() {
                     }
                     if (joindre) {
                         DemandeEnCours().Classe = true;
-                        if (PreparerBulletinClasse(DonneesMoteur(), ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
+                        if (PreparerBulletinClasse(DonneesMoteur(), ContexteCalculAffiche(), ligne.Classe,
+                                                   true, false) &&
+                            !DonneesMoteur().Services.empty()) {
                             const CopieBulletin carte = Copie(0, true, false);
                             if (!carte.Faite) NoterOmise(NomClasseImpressionBulletins(ligne.Classe), carte.Motif);
                         }

@@ -216,7 +216,8 @@ void AjouterLigneBc(ContexteBulletinClient& x, const ConstructionBc& c, uint32_t
         {
             GardeContexteCalcul contexte;
             ChoisirPeriodeCalcul(2, c.Periode);
-            l.MoyenneAnnuelle = MoyennesEleveServiceAnnee(eleve, service, 0, l.Classe).Ponderee;
+            l.MoyenneAnnuelle =
+                MoyennesEleveServiceAnnee(ContexteCalculAffiche(), eleve, service, 0, l.Classe).Ponderee;
         }
         const uint32_t premiere = PremierePeriodeDuSchema(c.Periode);
         if (c.Periode > premiere) l.Rappel1 = MoyenneEleveBc(eleve, service, l.Classe, sous, premiere);
@@ -425,11 +426,15 @@ void ConstruireLignesBulletinClient(uint32_t service, uint32_t periode, bool ave
         GardeContexteCalcul contexte;
         ChoisirPeriodeCalcul(2, periode);
         if (eleves) {
-            const FiguresClasse f = parGroupe ? FiguresService(0, s.Groupe, service, sous, sous)
-                                              : FiguresService(s.Classe, s.Classe ? 0 : s.Groupe, service, sous, sous);
+            const FiguresClasse f =
+                parGroupe ? FiguresService(ContexteCalculAffiche(), 0, s.Groupe, service, sous, sous)
+                          : FiguresService(ContexteCalculAffiche(), s.Classe, s.Classe ? 0 : s.Groupe,
+                                           service, sous, sous);
             x->Moyenne = f.Classe.Ponderee;
         }
-        const FiguresClasse f = s.Classe ? FiguresService(s.Classe, 0, service, sous, sous) : FiguresService(0, s.Groupe, service, sous, sous);
+        const FiguresClasse f =
+            s.Classe ? FiguresService(ContexteCalculAffiche(), s.Classe, 0, service, sous, sous)
+                     : FiguresService(ContexteCalculAffiche(), 0, s.Groupe, service, sous, sous);
         bool une = false;
         for (const FigureEleve& e : f.Eleves) {
             const TNote m = e.Moyennes.Ponderee;

@@ -114,12 +114,15 @@ void Calculer() {
     GardeMoyennesEleves memoire;
     for (LigneEleveSimulation& e : r.Eleves) {
         for (const ColonneResultatSimulation& c : r.Colonnes) {
-            const MoyennesTrois m = ModeCalculMoyennes == 1 ? MoyennesEleveServiceAnnee(e.Eleve, c.Service, 0, r.Classe)
-                                                            : MoyennesEleveService(e.Eleve, c.Service, 0, r.Classe, true, true);
+            const MoyennesTrois m =
+                ModeCalculMoyennes == 1
+                    ? MoyennesEleveServiceAnnee(ContexteCalculAffiche(), e.Eleve, c.Service, 0, r.Classe)
+                    : MoyennesEleveService(e.Eleve, c.Service, 0, r.Classe, true, true);
             e.MoyennesMatieres.push_back(m.Ponderee);
             TPositionSauvee ge(UniteEleves().Table());
             StockageAllerAuRecord(UniteEleves().Table(), e.Eleve);
-            e.Coefficients.push_back(CoefficientGeneralEleveService(e.Eleve, c.Service));
+            e.Coefficients.push_back(
+                CoefficientGeneralEleveService(ContexteCalculAffiche(), e.Eleve, c.Service));
         }
         for (const LigneSimulationResultat& s : r.Simulations) {
             TListeNotes liste;

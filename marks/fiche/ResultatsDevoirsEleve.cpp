@@ -166,8 +166,9 @@ TListeNotes MoyennesDesEleves(uint32_t classe, bool annee) {
             &ramasse, debut, fin);
     }
     for (uint32_t e : eleves) {
-        const MoyennesTrois m = annee ? MoyennesEleveServiceAnnee(e, service, 0, classe)
-                                      : MoyennesEleveService(e, service, 0, classe, true, true);
+        const MoyennesTrois m =
+            annee ? MoyennesEleveServiceAnnee(ContexteCalculAffiche(), e, service, 0, classe)
+                  : MoyennesEleveService(e, service, 0, classe, true, true);
         ListeNotesAjouter(m.Ponderee, kNoteUn, false, false, false, kNoteVingt, false, liste);
     }
     return liste;
@@ -182,7 +183,7 @@ void AjouterResultatPeriode(uint32_t rang, uint8_t genre, uint32_t classe, uint3
     r.Bareme = 0;
     ExtremesDe(MoyennesDesEleves(classe, false), r.Haute, r.Basse);
     TNote brute = kNoteSansValeur, ponderee = kNoteSansValeur, troisieme = kNoteSansValeur;
-    CalculerMoyennesServiceEleves(0, classe, true, true, brute, ponderee, troisieme);
+    CalculerMoyennesServiceEleves(ContexteCalculAffiche(), 0, classe, true, true, brute, ponderee, troisieme);
     r.Moyenne = ponderee;
     r.Eleve = MoyennesEleveService(eleve, NumeroCourant(UniteServices()), 0, classe, true, true).Ponderee;
     LignesResultatsDevoirsEleve.push_back(r);
@@ -194,14 +195,15 @@ void CalculerResultatsAnnee(uint32_t classe, uint32_t service, uint32_t eleve) {
     ChoisirPeriodeCalcul(1, kPeriodeAnnee);
     ResultatsAnnee = ResultatsAnneeEleve{};
     if (service != 0 && EnregistrementExiste(UniteServices(), service)) {
-        ResultatsAnnee.Eleve = MoyennesEleveServiceAnnee(eleve, service, 0, classe).Ponderee;
+        ResultatsAnnee.Eleve =
+            MoyennesEleveServiceAnnee(ContexteCalculAffiche(), eleve, service, 0, classe).Ponderee;
         SurEnregistrement(UniteServices(), service, [&] {
             ExtremesDe(MoyennesDesEleves(classe, true), ResultatsAnnee.Haute, ResultatsAnnee.Basse);
         });
         SurEnregistrement(UniteClasses(), classe, [&] {
             uint32_t rangClasse = 0;
             TNote t = kNoteSansValeur, p = kNoteSansValeur, b = kNoteSansValeur;
-            CalculerMoyennesClasseServiceAnnee(service, 0, rangClasse, t, p, b);
+            CalculerMoyennesClasseServiceAnnee(ContexteCalculAffiche(), service, 0, rangClasse, t, p, b);
             ResultatsAnnee.Classe = p;
         });
     }

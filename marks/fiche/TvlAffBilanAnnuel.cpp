@@ -134,7 +134,10 @@ void MoyennesService(LigneBilanAnnuel& l, bool eleveSeulement) {
     if (OptionsBilanAnnuel & kBilanAnnuelRang)
         Classer(
             classe, false, l.Service,
-            [&](uint32_t e) { return MoyennesEleveServiceAnnee(e, l.Service, 0, classe).Ponderee; }, c.NotesService);
+            [&](uint32_t e) {
+                return MoyennesEleveServiceAnnee(ContexteCalculAffiche(), e, l.Service, 0, classe).Ponderee;
+            },
+            c.NotesService);
     const std::vector<uint32_t> codes = CodesPeriodes(classe);
     TPositionSauvee classes(UniteClasses().Table());
     StockageAllerAuRecord(UniteClasses().Table(), classe);
@@ -142,24 +145,27 @@ void MoyennesService(LigneBilanAnnuel& l, bool eleveSeulement) {
         GardeContexteCalcul garde;
         ChoisirPeriodeCalcul(2, codes[k]);
         TNote b = kNoteSansValeur, p = kNoteSansValeur, t = kNoteSansValeur;
-        CalculerMoyennesEleveServicePeriode(l.Service, 0, classe, b, p, t, 2, codes[k]);
+        CalculerMoyennesEleveServicePeriode(ContexteCalculAffiche(), l.Service, 0, classe, b, p, t, 2,
+                                            codes[k]);
         l.MoyennesEleve[k] = p;
         if (!eleveSeulement) {
             uint32_t rang = 0;
             TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
-            CalculerMoyennesClasseServicePeriode(l.Service, codes[k], 2, 0, rang, ct, cp, cb);
+            CalculerMoyennesClasseServicePeriode(ContexteCalculAffiche(), l.Service, codes[k], 2, 0, rang, ct,
+                                                 cp, cb);
             l.MoyennesClasse[k] = cp;
         }
     }
     if (OptionsBilanAnnuel & (kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelRang)) {
         const size_t annuelle = codes.size();
-        l.MoyennesEleve[annuelle] = MoyennesEleveServiceAnnee(eleve, l.Service, 0, classe).Ponderee;
+        l.MoyennesEleve[annuelle] =
+            MoyennesEleveServiceAnnee(ContexteCalculAffiche(), eleve, l.Service, 0, classe).Ponderee;
         if (!eleveSeulement) {
             GardeContexteCalcul garde;
             ChoisirPeriodeCalcul(1, kPeriodeAnnee);
             uint32_t rang = 0;
             TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
-            CalculerMoyennesClasseServiceAnnee(l.Service, 0, rang, ct, cp, cb);
+            CalculerMoyennesClasseServiceAnnee(ContexteCalculAffiche(), l.Service, 0, rang, ct, cp, cb);
             l.MoyennesClasse[annuelle] = cp;
         }
     }
@@ -240,7 +246,10 @@ void MoyennesGenerales(bool eleveSeulement) {
     ListeNotesVider(c.NotesGenerales);
     if (OptionsBilanAnnuel & kBilanAnnuelRang)
         Classer(
-            classe, true, 0, [&](uint32_t e) { return MoyenneGeneraleEleveAnnee(e, 0, classe).Ponderee; },
+            classe, true, 0,
+            [&](uint32_t e) {
+                return MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), e, 0, classe).Ponderee;
+            },
             c.NotesGenerales);
     GardeContexteCalcul garde;
     TPositionSauvee classes(UniteClasses().Table());
@@ -259,28 +268,32 @@ void MoyennesGenerales(bool eleveSeulement) {
     for (size_t k = 0; k < codes.size(); ++k) {
         ChoisirPeriodeCalcul(2, codes[k]);
         TNote b = kNoteSansValeur, p = kNoteSansValeur, t = kNoteSansValeur;
-        CalculerMoyenneGeneraleElevePeriode(0, classe, codes[k], b, p, t);
+        CalculerMoyenneGeneraleElevePeriode(ContexteCalculAffiche(), 0, classe, codes[k], b, p, t);
         c.MoyennesEleve[k] = p;
         if (!eleveSeulement) {
             uint32_t rang = 0;
             TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
-            CalculerMoyennesGeneralesClassePeriode(0, codes[k], 0, cb, rang, ct, cp);
+            CalculerMoyennesGeneralesClassePeriode(ContexteCalculAffiche(), 0, codes[k], 0, cb, rang, ct, cp);
             c.MoyennesClasse[k] = cp;
-            extremes(k, [&](uint32_t e) { return MoyenneGeneraleEleve(e, 0, classe).Ponderee; });
+            extremes(k, [&](uint32_t e) {
+                return MoyenneGeneraleEleve(ContexteCalculAffiche(), e, 0, classe).Ponderee;
+            });
         }
     }
     const size_t annuelle = codes.size();
     if (OptionsBilanAnnuel & (kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelRang)) {
         ChoisirPeriodeCalcul(1, kPeriodeAnnee);
         TNote b = kNoteSansValeur, p = kNoteSansValeur, t = kNoteSansValeur;
-        CalculerMoyenneGeneraleAnnee(0, classe, nullptr, b, p, t);
+        CalculerMoyenneGeneraleAnnee(ContexteCalculAffiche(), 0, classe, nullptr, b, p, t);
         c.MoyennesEleve[annuelle] = p;
         if (!eleveSeulement) {
             uint32_t rang = 0;
             TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
-            CalculerMoyennesGeneralesClasse(0, 0, cb, rang, ct, cp);
+            CalculerMoyennesGeneralesClasse(ContexteCalculAffiche(), 0, 0, cb, rang, ct, cp);
             c.MoyennesClasse[annuelle] = cp;
-            extremes(annuelle, [&](uint32_t e) { return MoyenneGeneraleEleveAnnee(e, 0, classe).Ponderee; });
+            extremes(annuelle, [&](uint32_t e) {
+                return MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), e, 0, classe).Ponderee;
+            });
         }
     }
     c.RangGeneral = (OptionsBilanAnnuel & kBilanAnnuelRang) ? RangAffBilanAnnuel(c.MoyennesEleve[annuelle], c.NotesGenerales) : 0;

@@ -29,6 +29,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/notes/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlAffAppreciationReleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -227,7 +228,8 @@ void TFicheImpAppreciationReleve::ImprimerAppreciationsService(uint32_t service)
     service_ = service;
     const bool sousService = LireEnregistrement<Service>(service).value_or(Service{}).Principal == 0;
     // the printout wraps the whole text itself: its rows hold the whole text
-    ConstruireLignesAppreciationReleve(tableau_, service_, periode_, true, GenreRessource == kParcoursGroupes);
+    ConstruireLignesAppreciationReleve(tableau_, ContexteCalculAffiche(), service_, periode_, true,
+                                       GenreRessource == kParcoursGroupes);
     const std::vector<LigneAppreciationReleve>& rangs = tableau_.Lignes;
     if (rangs.empty()) return;
     const PagesAppreciationReleve p{LignesParPage};

@@ -35,6 +35,7 @@
 #include "tables/notes/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlAffAppreciationReleve.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/structure/TvlClasses.h"
@@ -363,7 +364,8 @@ void TFicheAppreciationReleve::Actualiser() {
     // the rows, wrapped at the appraisal column's width
     colonneEcnAppreciationReleve = ColonneEcnAppreciationReleve{l->LireLargeurColonneNommee("ColAffichageAppreciation") - 8, QFontMetrics(l->font())};
     Tableau().Decoupage = DecoupageAppreciationReleve::ColonneDeLaPage;
-    ConstruireLignesAppreciationReleve(Tableau(), service, PeriodeReleveEcnAppreciationReleve(), false, ParGroupes);
+    ConstruireLignesAppreciationReleve(Tableau(), ContexteCalculAffiche(), service,
+                                       PeriodeReleveEcnAppreciationReleve(), false, ParGroupes);
     bool montree = false;
     for (uint32_t c : ClassesChoisiesEcnAppreciationReleve(ParGroupes, service)) montree = montree || ClasseMontreAppreciations(c);
     if (!montree) {

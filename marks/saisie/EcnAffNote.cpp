@@ -443,7 +443,7 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
                           },
                           nullptr, cellule([&g, i] { return TexteMoyenneSousServiceLigne(i, g); }, true), nullptr, "");
     }
-    const bool semestres = GenrePeriodesCalcul(LireServiceAN(Service).Classe) == 2;
+    const bool semestres = GenrePeriodesCalcul(ContexteCalculAffiche(), LireServiceAN(Service).Classe) == 2;
     // first period first in chronological order, third first otherwise, like the tests
     const std::array<int, 3> ordrePeriodes = EtatNotes.OrdreChronologique ? std::array<int, 3>{1, 2, 3} : std::array<int, 3>{3, 2, 1};
     for (int p : ordrePeriodes) {
@@ -1158,7 +1158,7 @@ void ActualiserAffichageNotes() {
         f->BtnCreer->setEnabled(AccesEnModification() && ServiceDuProfesseurConnecte(service) &&
                                 (sel.Genre != 2 || !NotationInactive(service, sel.Periode)) &&
                                 !f->Grille.Lignes.empty() && !sousOuRattaches);
-        uint8_t genre = GenrePeriodesCalcul(s.Classe);
+        uint8_t genre = GenrePeriodesCalcul(ContexteCalculAffiche(), s.Classe);
         // the period columns follow the scheme (a yearly scheme has none), whatever the selection
         f->ColonnesPeriodes = {annee && genre != 3, annee && genre != 3, annee && genre == 1};
         bool parSous = false;
@@ -1259,7 +1259,7 @@ void ActualiserMessageNotes() {
     const bool annee = ModeCalculMoyennes == 1;
     bool ferme = false;
     if (annee) {
-        const uint8_t genre = GenrePeriodesCalcul(s.Classe);
+        const uint8_t genre = GenrePeriodesCalcul(ContexteCalculAffiche(), s.Classe);
         const std::vector<uint32_t> periodes = genre == 1 ? std::vector<uint32_t>{1, 2, 3}
                                                : genre == 2 ? std::vector<uint32_t>{4, 5}
                                                             : std::vector<uint32_t>{};

@@ -180,7 +180,7 @@ uint32_t PeriodeParDefautDevoir(uint32_t service, double date) {
     uint32_t duJour = 0;
     if (date > 0 && ConvertirPeriodeVersGenre(duJour, genre, date) && duJour != 0 && ServiceActifPourPeriodeDe(service, duJour))
         return duJour;
-    const uint32_t courante = PeriodeCouranteDuGenre(genre);
+    const uint32_t courante = PeriodeCouranteDuGenre(AffichagePeriodes, genre);
     if (courante != 0 && ServiceActifPourPeriodeDe(service, courante)) return courante;
     std::vector<uint32_t> candidats;
     if (courante != 0) {

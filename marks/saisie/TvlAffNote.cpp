@@ -88,7 +88,8 @@ bool RappelColonneDevoir(void* donnees) {
     if (!sv.Principal) col.PositionSousMatiere = int32_t(sv.Matiere);
     if (c.Grille->ModeAnnee && c.Classe != 0) {
         // the periods of the test's links with the service's class
-        const std::array<uint32_t, 3> periodes = PeriodesDuGenre(GenrePeriodesCalcul(c.Classe));
+        const std::array<uint32_t, 3> periodes =
+            PeriodesDuGenre(GenrePeriodesCalcul(ContexteCalculAffiche(), c.Classe));
         for (uint32_t p : {lien.PeriodePrincipale, lien.PeriodeSecondaire})
             for (size_t i = 0; i < 3; ++i)
                 if (p != 0 && periodes[i] == p) col.DansPeriode[i] = true;
@@ -283,13 +284,18 @@ void CalculerLigneEleve(uint32_t service) {
     }
     // The averages are the marks model's: the same figures as the report card's.
     if (g.ModeAnnee) {
-        const MoyennesTrois m = MoyennesEleveServiceAnnee(l.Eleve, service, 0, l.Classe);
+        const MoyennesTrois m =
+            MoyennesEleveServiceAnnee(ContexteCalculAffiche(), l.Eleve, service, 0, l.Classe);
         l.MoyenneBrute = m.Brute;
         l.MoyenneNette = m.Ponderee;
-        const std::array<uint32_t, 3> periodes = PeriodesDuGenre(GenrePeriodesCalcul(l.Classe));
+        const std::array<uint32_t, 3> periodes =
+            PeriodesDuGenre(GenrePeriodesCalcul(ContexteCalculAffiche(), l.Classe));
         for (size_t p = 0; p < 3; ++p)
-            l.MoyennesPeriodes[p] =
-                periodes[p] != 0 ? MoyennesEleveServicePeriode(l.Eleve, service, 0, l.Classe, 2, periodes[p]).Ponderee : kNoteSansValeur;
+            l.MoyennesPeriodes[p] = periodes[p] != 0
+                                        ? MoyennesEleveServicePeriode(ContexteCalculAffiche(), l.Eleve,
+                                                                      service, 0, l.Classe, 2, periodes[p])
+                                              .Ponderee
+                                        : kNoteSansValeur;
     } else {
         const MoyennesTrois m = MoyennesEleveService(l.Eleve, service, 0, l.Classe, true, g.AvecRattaches);
         l.MoyenneBrute = m.Brute;
@@ -324,8 +330,8 @@ void CalculerMoyennesGrilleNotes() {
     }
     // The class's averages are those of its pupils' figures (the report card's class averages).
     const Service s = LireServiceGrille(g.Service);
-    const FiguresClasse f =
-        FiguresService(s.Groupe != 0 ? 0 : s.Classe, s.Groupe, g.Service, true, g.AvecRattaches);
+    const FiguresClasse f = FiguresService(ContexteCalculAffiche(), s.Groupe != 0 ? 0 : s.Classe, s.Groupe,
+                                           g.Service, true, g.AvecRattaches);
     g.MoyenneBruteClasse = f.Classe.Brute;
     g.MoyenneNetteClasse = f.Classe.Ponderee;
     TListeNotes nettes;

@@ -382,7 +382,7 @@ TEcranAncre<TFicheGrilleAbsenceProf> ConstruireEcranAbsProf() {
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         DefinirModeCourantAbsences(kModeGrilleAbsenceProf);
         etatAbsProf.Affiche = true;
-        SelectionnerSemaines(VieScolaire.Semaines);
+        SelectionnerSemaines(AffichagePeriodes, VieScolaire.Semaines);
         f.PanelFond->SetAlign(TAlign::alClient);
         etatAbsProf.Absences = {};
         f.DeclarerColonnes();

@@ -231,7 +231,7 @@ void DefinirPeriodeVieScolaireSemaines(int32_t premiere, int32_t derniere) {
 }
 
 void DefinirPeriodeVieScolaireDomaine(const TypeDomaineHebdomadaire& semaines) {
-    SelectionnerSemaines(semaines);
+    SelectionnerSemaines(AffichagePeriodes, semaines);
     DefinirPeriodeVieScolaireSemaines(TMethodesDomaine::PremiereSemaine(semaines), TMethodesDomaine::DerniereSemaine(semaines));
 }
 

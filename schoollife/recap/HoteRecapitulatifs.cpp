@@ -368,7 +368,7 @@ void TFicheAffichageStatAbsenceRetard::DomaineSurPostModificationDomaine() {
     SemainesDonnerDates(premiere, derniere, debut, fin);
     DefinirPeriodeVieScolaire(debut, fin);
     VieScolaire.Semaines = continues;
-    SelectionnerSemaines(continues);
+    SelectionnerSemaines(AffichagePeriodes, continues);
     // the chooser's answer refreshes the view
     ActualiserPanelPeriodeAbsence(PeriodeDates{debut, fin});
     ActualiserPanelElevesSelection(true);
@@ -416,7 +416,8 @@ void DefinirDerniereVueGroupeStatAbsenceRetard(uint8_t groupe, uint8_t vue) {
 
 void AfficherStatAbsenceRetard(QWidget* hote) {
     if (ancreHoteRecapitulatifs) return;
-    if (!VieScolaire.Semaines.EstVide()) SelectionnerSemaines(VieScolaire.Semaines);
+    if (!VieScolaire.Semaines.EstVide())
+        SelectionnerSemaines(AffichagePeriodes, VieScolaire.Semaines);
     // the statistics tab of the results screens does not exist yet: only the attendance tab docks the host
     const int page = PageVieScolaireCourante();
     if (page >= kPageRecapitulatifs && page <= kPageStatistiquesRetards) etatHoteRecapitulatifs.Groupe = GroupeDePageStatAbsenceRetard(page);
@@ -539,7 +540,8 @@ void InitialiserSemainesStatAbsenceRetard() {
         else if (ModeEnseignant()) d->DefinirSemainesActives(SemainesConsultablesProfesseur());
         DefinirSemainesSelonPeriode();
         VieScolaire.Semaines = d->Domaine;
-        if (!d->Domaine.EstVide()) SelectionnerSemaines(d->Domaine);
+        if (!d->Domaine.EstVide())
+            SelectionnerSemaines(AffichagePeriodes, d->Domaine);
     }
     ActualiserPanelPeriodeAbsence(PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin});
     ActualiserPanelElevesSelection(true);

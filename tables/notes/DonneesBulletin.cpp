@@ -811,10 +811,6 @@ bool PreparerBulletinEleve(TDonneesBulletin& d, const ContexteCalcul& contexte, 
     return true;
 }
 
-bool PreparerBulletinClasse(TDonneesBulletin& d, uint32_t classe, bool pourImpression, bool vierge) {
-    return PreparerBulletinClasse(d, ContexteCalculAffiche(), classe, pourImpression, vierge);
-}
-
 bool PreparerBulletinClasse(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t classe, bool pourImpression,
                             bool vierge) {
     GardeCurseursBulletin curseurs;

@@ -195,9 +195,8 @@ bool PreparerBulletinEleve(TDonneesBulletin& d, const ContexteCalcul& contexte, 
 bool PreparerBulletinEleve(TDonneesBulletin& d, uint32_t eleve, uint32_t classe, bool pourImpression);
 // The general report card of the class. `vierge`: the template's appraisal structure whole (the
 // blank-card run); otherwise one appraisal column and one council row of the class card's own.
-bool PreparerBulletinClasse(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t classe, bool pourImpression,
-                            bool vierge);
-bool PreparerBulletinClasse(TDonneesBulletin& d, uint32_t classe, bool pourImpression, bool vierge);
+bool PreparerBulletinClasse(TDonneesBulletin& d, const ContexteCalcul& contexte, uint32_t classe,
+                            bool pourImpression, bool vierge);
 void LibererBulletin(TDonneesBulletin& d);
 void CreerTablesBulletin(TDonneesBulletin& d);
 // The user may enter that appraisal on the card of the pupil (0: the class's card) in the class.

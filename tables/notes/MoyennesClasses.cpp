@@ -136,14 +136,6 @@ FiguresClasse FiguresGenerales(const ContexteCalcul& k, uint32_t classe, uint32_
     });
 }
 
-FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, bool avecRattaches) {
-    return FiguresService(ContexteCalculAffiche(), classe, groupe, service, avecSous, avecRattaches);
-}
-
-FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur) {
-    return FiguresGenerales(ContexteCalculAffiche(), classe, professeur);
-}
-
 uint32_t RangDansFigures(const FiguresClasse& figures, TNote ponderee) {
     return ListeNotesRang(ponderee, kNoteVingt, figures.Ponderees);
 }
@@ -170,37 +162,41 @@ std::vector<uint32_t> RangsDesFigures(const FiguresClasse& figures) {
 
 void CalculerMoyennesClasseService(uint32_t service, uint32_t cible, bool avecSous, bool avecRattaches, uint32_t& rang,
                                    TNote& troisieme, TNote& ponderee, TNote& brute) {
-    EcrireClasse(FiguresService(NumeroCourant(UniteClasses()), 0, service, avecSous, avecRattaches), cible, rang, troisieme,
-                 ponderee, brute);
+    EcrireClasse(FiguresService(ContexteCalculAffiche(), NumeroCourant(UniteClasses()), 0, service, avecSous,
+                                avecRattaches),
+                 cible, rang, troisieme, ponderee, brute);
 }
 
-void CalculerMoyennesClasseServicePeriode(uint32_t service, uint32_t periode, uint8_t mode, uint32_t cible, uint32_t& rang,
-                                          TNote& troisieme, TNote& ponderee, TNote& brute) {
-    const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), mode != 0 ? mode : 2, periode);
+void CalculerMoyennesClasseServicePeriode(const ContexteCalcul& contexte, uint32_t service, uint32_t periode,
+                                          uint8_t mode, uint32_t cible, uint32_t& rang, TNote& troisieme,
+                                          TNote& ponderee, TNote& brute) {
+    const ContexteCalcul c = ContexteCalculPeriode(contexte, mode != 0 ? mode : 2, periode);
     EcrireClasse(FiguresService(c, NumeroCourant(UniteClasses()), 0, service, true, true), cible, rang, troisieme, ponderee, brute);
 }
 
-void CalculerMoyennesClasseServiceAnnee(uint32_t service, uint32_t cible, uint32_t& rang, TNote& troisieme,
-                                        TNote& ponderee, TNote& brute) {
-    const ContexteCalcul affiche = ContexteCalculAffiche();
-    const ContexteCalcul c = ContexteCalculPeriode(affiche, 1, affiche.Periodes.PeriodeAffichee);
+void CalculerMoyennesClasseServiceAnnee(const ContexteCalcul& contexte, uint32_t service, uint32_t cible,
+                                        uint32_t& rang, TNote& troisieme, TNote& ponderee, TNote& brute) {
+    const ContexteCalcul c = ContexteCalculPeriode(contexte, 1, contexte.Periodes.PeriodeAffichee);
     EcrireClasse(FiguresService(c, NumeroCourant(UniteClasses()), 0, service, true, true), cible, rang, troisieme, ponderee, brute);
 }
 
-void CalculerMoyennesGroupeService(uint32_t service, uint32_t cible, bool avecSous, bool avecRattaches, uint32_t& rang,
-                                   TNote& troisieme, TNote& ponderee, TNote& brute) {
-    EcrireClasse(FiguresService(0, NumeroCourant(UniteGroupes()), service, avecSous, avecRattaches), cible, rang, troisieme,
-                 ponderee, brute);
+void CalculerMoyennesGroupeService(const ContexteCalcul& contexte, uint32_t service, uint32_t cible,
+                                   bool avecSous, bool avecRattaches, uint32_t& rang, TNote& troisieme,
+                                   TNote& ponderee, TNote& brute) {
+    EcrireClasse(FiguresService(contexte, 0, NumeroCourant(UniteGroupes()), service, avecSous, avecRattaches),
+                 cible, rang, troisieme, ponderee, brute);
 }
 
-void CalculerMoyennesGeneralesClasse(uint32_t professeur, uint32_t cible, TNote& brute, uint32_t& rang, TNote& troisieme,
-                                     TNote& ponderee) {
-    EcrireClasse(FiguresGenerales(NumeroCourant(UniteClasses()), professeur), cible, rang, troisieme, ponderee, brute);
+void CalculerMoyennesGeneralesClasse(const ContexteCalcul& contexte, uint32_t professeur, uint32_t cible,
+                                     TNote& brute, uint32_t& rang, TNote& troisieme, TNote& ponderee) {
+    EcrireClasse(FiguresGenerales(contexte, NumeroCourant(UniteClasses()), professeur), cible, rang,
+                 troisieme, ponderee, brute);
 }
 
-void CalculerMoyennesGeneralesClassePeriode(uint32_t professeur, uint32_t periode, uint32_t cible, TNote& brute,
-                                            uint32_t& rang, TNote& troisieme, TNote& ponderee) {
-    const ContexteCalcul c = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
+void CalculerMoyennesGeneralesClassePeriode(const ContexteCalcul& contexte, uint32_t professeur,
+                                            uint32_t periode, uint32_t cible, TNote& brute, uint32_t& rang,
+                                            TNote& troisieme, TNote& ponderee) {
+    const ContexteCalcul c = ContexteCalculPeriode(contexte, 2, periode);
     EcrireClasse(FiguresGenerales(c, NumeroCourant(UniteClasses()), professeur), cible, rang, troisieme, ponderee, brute);
 }
 
@@ -287,26 +283,27 @@ std::vector<uint32_t> ClassesDuNiveauCourant() {
 
 } // namespace
 
-void CalculerMoyennesClasseMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme, TNote& ponderee) {
-    EcrireTrois(ClasseMatieres(ContexteCalculAffiche(), NumeroCourant(UniteClasses()), {metaMatiere}, professeur), brute, troisieme,
-                ponderee);
+void CalculerMoyennesClasseMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                   TNote& brute, TNote& troisieme, TNote& ponderee) {
+    EcrireTrois(ClasseMatieres(contexte, NumeroCourant(UniteClasses()), {metaMatiere}, professeur), brute,
+                troisieme, ponderee);
 }
 
-void CalculerMoyennesClasseMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, TNote& brute,
-                                       TNote& troisieme, TNote& ponderee) {
-    EcrireTrois(ClasseMatieres(ContexteCalculAffiche(), NumeroCourant(UniteClasses()), metaMatieres, professeur), brute, troisieme,
-                ponderee);
+void CalculerMoyennesClasseMetaMatiere(const ContexteCalcul& contexte, const std::set<uint32_t>& metaMatieres,
+                                       uint32_t professeur, TNote& brute, TNote& troisieme, TNote& ponderee) {
+    EcrireTrois(ClasseMatieres(contexte, NumeroCourant(UniteClasses()), metaMatieres, professeur), brute,
+                troisieme, ponderee);
 }
 
-void CalculerMoyennesClasseMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+void CalculerMoyennesClasseMatiereAnnee(const ContexteCalcul& contexte, uint32_t metaMatiere,
+                                        uint32_t professeur, TNote& brute, TNote& troisieme,
                                         TNote& ponderee) {
-    const ContexteCalcul affiche = ContexteCalculAffiche();
-    const ContexteCalcul c = ContexteCalculPeriode(affiche, 1, affiche.Periodes.PeriodeAffichee);
+    const ContexteCalcul c = ContexteCalculPeriode(contexte, 1, contexte.Periodes.PeriodeAffichee);
     EcrireTrois(ClasseMatieres(c, NumeroCourant(UniteClasses()), {metaMatiere}, professeur), brute, troisieme, ponderee);
 }
 
-void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
-                                   TNote& ponderee) {
+void CalculerMoyennesGroupeMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                   TNote& brute, TNote& troisieme, TNote& ponderee) {
     const std::set<uint32_t> metas{metaMatiere};
     SelectionMatieres s{&metas, professeur};
     const uint32_t groupe = NumeroCourant(UniteGroupes());
@@ -314,34 +311,29 @@ void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TN
     MoyennesTrois m;
     if (s.Trouve) {
         ListesTrois l;
-        AjouterElevesMatieres(ContexteCalculAffiche(), l, 0, groupe, metas, professeur);
+        AjouterElevesMatieres(contexte, l, 0, groupe, metas, professeur);
         m = l.Moyennes();
     }
     EcrireTrois(m, brute, troisieme, ponderee);
 }
 
-void CalculerMoyennesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
-                                    TNote& ponderee) {
-    const ContexteCalcul c = ContexteCalculAffiche();
+void CalculerMoyennesClassesMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                    TNote& brute, TNote& troisieme, TNote& ponderee) {
     ListesTrois l;
-    for (uint32_t classe : ClassesDuNiveauCourant()) l.Ajouter(ClasseMatieres(c, classe, {metaMatiere}, professeur));
+    for (uint32_t classe : ClassesDuNiveauCourant())
+        l.Ajouter(ClasseMatieres(contexte, classe, {metaMatiere}, professeur));
     EcrireTrois(l.Moyennes(), brute, troisieme, ponderee);
 }
 
-void CalculerMoyennesElevesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+void CalculerMoyennesElevesClassesMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere,
+                                          uint32_t professeur, TNote& brute, TNote& troisieme,
                                           TNote& ponderee) {
-    const ContexteCalcul c = ContexteCalculAffiche();
     ListesTrois l;
     const std::set<uint32_t> metas{metaMatiere};
     for (uint32_t classe : ClassesDuNiveauCourant())
-        if (ClasseAServiceDeMatieres(classe, metas, professeur)) AjouterElevesMatieres(c, l, classe, 0, metas, professeur);
+        if (ClasseAServiceDeMatieres(classe, metas, professeur))
+            AjouterElevesMatieres(contexte, l, classe, 0, metas, professeur);
     EcrireTrois(l.Moyennes(), brute, troisieme, ponderee);
-}
-
-void CalculerExtremesMoyennes(uint32_t classe, bool avecSous, bool avecRattaches, TNote& basseBrute, TNote& hauteBrute,
-                              TNote& bassePonderee, TNote& hautePonderee, TNote& basseTroisieme, TNote& hauteTroisieme) {
-    CalculerExtremesMoyennes(ContexteCalculAffiche(), classe, avecSous, avecRattaches, basseBrute, hauteBrute, bassePonderee,
-                             hautePonderee, basseTroisieme, hauteTroisieme);
 }
 
 void CalculerExtremesMoyennes(const ContexteCalcul& c, uint32_t classe, bool avecSous, bool avecRattaches, TNote& basseBrute,

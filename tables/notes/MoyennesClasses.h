@@ -31,10 +31,6 @@ struct FiguresClasse {
 FiguresClasse FiguresService(const ContexteCalcul& contexte, uint32_t classe, uint32_t groupe, uint32_t service,
                              bool avecSousServices, bool avecRattaches);
 FiguresClasse FiguresGenerales(const ContexteCalcul& contexte, uint32_t classe, uint32_t professeur);
-// In the context the screens show.
-FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSousServices,
-                             bool avecRattaches);
-FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur);
 // While one lives, the figures of a (class or group, service or teacher filter, flags, context) are
 // computed once and given again, and so is each pupil's average in a service (GardeMoyennesEleves):
 // for a caller that asks a class's average or ranks pupil after pupil (a report card, a council),
@@ -59,43 +55,46 @@ uint32_t RangDansFigures(const FiguresClasse& figures, TNote ponderee);
 std::vector<uint32_t> RangsDesFigures(const FiguresClasse& figures);
 
 // ---- The operations on the current class (classes table) or group (groups table). The target
-// pupil's rank is 0 when there is no target or his weighted average is not a number.
+// pupil's rank is 0 when there is no target or his weighted average is not a number. This one
+// computes in the context the screens show.
 void CalculerMoyennesClasseService(uint32_t service, uint32_t cible, bool avecSousServices, bool avecRattaches,
                                    uint32_t& rang, TNote& troisieme, TNote& ponderee, TNote& brute);
-void CalculerMoyennesClasseServicePeriode(uint32_t service, uint32_t periode, uint8_t mode, uint32_t cible,
-                                          uint32_t& rang, TNote& troisieme, TNote& ponderee, TNote& brute);
-void CalculerMoyennesClasseServiceAnnee(uint32_t service, uint32_t cible, uint32_t& rang, TNote& troisieme,
-                                        TNote& ponderee, TNote& brute);
-void CalculerMoyennesGroupeService(uint32_t service, uint32_t cible, bool avecSousServices, bool avecRattaches,
-                                   uint32_t& rang, TNote& troisieme, TNote& ponderee, TNote& brute);
-void CalculerMoyennesGeneralesClasse(uint32_t professeur, uint32_t cible, TNote& brute, uint32_t& rang,
-                                     TNote& troisieme, TNote& ponderee);
-void CalculerMoyennesGeneralesClassePeriode(uint32_t professeur, uint32_t periode, uint32_t cible, TNote& brute,
-                                            uint32_t& rang, TNote& troisieme, TNote& ponderee);
+// The others compute in the context given; the period and year forms start from its chooser.
+void CalculerMoyennesClasseServicePeriode(const ContexteCalcul& contexte, uint32_t service, uint32_t periode,
+                                          uint8_t mode, uint32_t cible, uint32_t& rang, TNote& troisieme,
+                                          TNote& ponderee, TNote& brute);
+void CalculerMoyennesClasseServiceAnnee(const ContexteCalcul& contexte, uint32_t service, uint32_t cible,
+                                        uint32_t& rang, TNote& troisieme, TNote& ponderee, TNote& brute);
+void CalculerMoyennesGroupeService(const ContexteCalcul& contexte, uint32_t service, uint32_t cible,
+                                   bool avecSousServices, bool avecRattaches, uint32_t& rang,
+                                   TNote& troisieme, TNote& ponderee, TNote& brute);
+void CalculerMoyennesGeneralesClasse(const ContexteCalcul& contexte, uint32_t professeur, uint32_t cible,
+                                     TNote& brute, uint32_t& rang, TNote& troisieme, TNote& ponderee);
+void CalculerMoyennesGeneralesClassePeriode(const ContexteCalcul& contexte, uint32_t professeur,
+                                            uint32_t periode, uint32_t cible, TNote& brute, uint32_t& rang,
+                                            TNote& troisieme, TNote& ponderee);
 // A class's (a group's, the current level's classes') averages in a reference subject or a set of
 // them: the plain means of the pupils' averages; 0xFFFF when no service of the class (group) is of
 // the subject (and taught by the teacher given).
-void CalculerMoyennesClasseMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
-                                   TNote& ponderee);
-void CalculerMoyennesClasseMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, TNote& brute,
-                                       TNote& troisieme, TNote& ponderee);
-void CalculerMoyennesClasseMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
-                                        TNote& ponderee);
-void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
-                                   TNote& ponderee);
+void CalculerMoyennesClasseMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                   TNote& brute, TNote& troisieme, TNote& ponderee);
+void CalculerMoyennesClasseMetaMatiere(const ContexteCalcul& contexte, const std::set<uint32_t>& metaMatieres,
+                                       uint32_t professeur, TNote& brute, TNote& troisieme, TNote& ponderee);
+void CalculerMoyennesClasseMatiereAnnee(const ContexteCalcul& contexte, uint32_t metaMatiere,
+                                        uint32_t professeur, TNote& brute, TNote& troisieme, TNote& ponderee);
+void CalculerMoyennesGroupeMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                   TNote& brute, TNote& troisieme, TNote& ponderee);
 // Over the classes of the current level: the mean of the class results, or of all their pupils'.
-void CalculerMoyennesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
-                                    TNote& ponderee);
-void CalculerMoyennesElevesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+void CalculerMoyennesClassesMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                    TNote& brute, TNote& troisieme, TNote& ponderee);
+void CalculerMoyennesElevesClassesMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere,
+                                          uint32_t professeur, TNote& brute, TNote& troisieme,
                                           TNote& ponderee);
 // Over the pupils of the current service in the selection, each with the class given: a highest of
 // 0 (no numeric average) is answered as 0xFFFF.
-void CalculerExtremesMoyennes(const ContexteCalcul& contexte, uint32_t classe, bool avecSousServices, bool avecRattaches,
-                              TNote& basseBrute, TNote& hauteBrute, TNote& bassePonderee, TNote& hautePonderee,
-                              TNote& basseTroisieme, TNote& hauteTroisieme);
-void CalculerExtremesMoyennes(uint32_t classe, bool avecSousServices, bool avecRattaches, TNote& basseBrute,
-                              TNote& hauteBrute, TNote& bassePonderee, TNote& hautePonderee, TNote& basseTroisieme,
-                              TNote& hauteTroisieme);
+void CalculerExtremesMoyennes(const ContexteCalcul& contexte, uint32_t classe, bool avecSousServices,
+                              bool avecRattaches, TNote& basseBrute, TNote& hauteBrute, TNote& bassePonderee,
+                              TNote& hautePonderee, TNote& basseTroisieme, TNote& hauteTroisieme);
 
 // ---- Exam points. One reference subject of the pupil's exam: its coefficient, optional and
 // out-of-total flags, and the pupil's year average in it (rounded).

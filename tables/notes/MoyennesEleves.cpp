@@ -735,108 +735,105 @@ MoyennesTrois MoyenneGeneraleEleveAnnee(const ContexteCalcul& c, uint32_t eleve,
 
 // ---- The forms without a context compute in the one the screens show.
 
-uint8_t GenrePeriodesCalcul(uint32_t classe) { return GenrePeriodesCalcul(ContexteCalculAffiche(), classe); }
-
-TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service) {
-    return CoefficientGeneralEleveService(ContexteCalculAffiche(), eleve, service);
-}
-
 MoyennesTrois MoyennesEleveService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
                                    bool avecRattaches) {
     return MoyennesEleveService(ContexteCalculAffiche(), eleve, service, professeur, classe, avecSous, avecRattaches);
 }
-MoyennesTrois MoyennesEleveServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe) {
-    return MoyennesEleveServiceAnnee(ContexteCalculAffiche(), eleve, service, professeur, classe);
-}
-MoyennesTrois MoyenneGeneraleEleve(uint32_t eleve, uint32_t professeur, uint32_t classe) {
-    return MoyenneGeneraleEleve(ContexteCalculAffiche(), eleve, professeur, classe);
-}
-MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe) {
-    return MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), eleve, professeur, classe);
-}
 
-void CalculerMoyennesEleveService(uint32_t service, uint32_t professeur, uint32_t classe, bool avecSousServices,
-                                  bool avecRattaches, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerService(ContexteCalculAffiche(), MoyEleveCourant(), service, professeur, classe, avecSousServices,
-                                         avecRattaches),
+// ---- The current pupil's forms, in the context given.
+
+void CalculerMoyennesEleveService(const ContexteCalcul& contexte, uint32_t service, uint32_t professeur,
+                                  uint32_t classe, bool avecSousServices, bool avecRattaches, TNote& brute,
+                                  TNote& ponderee, TNote& troisieme) {
+    EcrireMoyennesEleves(CalculerService(contexte, MoyEleveCourant(), service, professeur, classe,
+                                         avecSousServices, avecRattaches),
                          brute, ponderee, troisieme);
 }
 
-MoyennesTrois MoyennesEleveServicePeriode(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, uint8_t mode,
-                                          uint32_t periode) {
-    return MoyennesEleveServicePeriode(ContexteCalculAffiche(), eleve, service, professeur, classe, mode, periode);
+void CalculerMoyennesEleveServicePeriode(const ContexteCalcul& contexte, uint32_t service,
+                                         uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                         TNote& troisieme, uint8_t mode, uint32_t periode) {
+    EcrireMoyennesEleves(
+        MoyennesEleveServicePeriode(contexte, MoyEleveCourant(), service, professeur, classe, mode, periode),
+        brute, ponderee, troisieme);
 }
 
-void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, uint32_t classe, TNote& brute,
-                                         TNote& ponderee, TNote& troisieme, uint8_t mode, uint32_t periode) {
-    EcrireMoyennesEleves(MoyennesEleveServicePeriode(MoyEleveCourant(), service, professeur, classe, mode, periode), brute, ponderee,
-                         troisieme);
+void CalculerMoyennesEleveServiceAnnee(const ContexteCalcul& contexte, uint32_t service, uint32_t professeur,
+                                       uint32_t classe, TListeNotes* liste, TNote& brute, TNote& ponderee,
+                                       TNote& troisieme) {
+    EcrireMoyennesEleves(
+        CalculerServiceAnnee(contexte, MoyEleveCourant(), service, professeur, classe, false, liste), brute,
+        ponderee, troisieme);
 }
 
-void CalculerMoyennesEleveServiceAnnee(uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes* liste,
-                                       TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerServiceAnnee(ContexteCalculAffiche(), MoyEleveCourant(), service, professeur, classe, false, liste),
-                         brute, ponderee, troisieme);
-}
-
-void CalculerMoyennesEleveServiceDeuxTrimestres(uint32_t service, uint32_t professeur, uint32_t classe,
-                                                TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    const ContexteCalcul c = ContexteCalculAffiche();
+void CalculerMoyennesEleveServiceDeuxTrimestres(const ContexteCalcul& contexte, uint32_t service,
+                                                uint32_t professeur, uint32_t classe, TListeNotes* liste,
+                                                TNote& brute, TNote& ponderee, TNote& troisieme) {
+    const ContexteCalcul& c = contexte;
     const uint32_t eleve = MoyEleveCourant();
     if (GenrePeriodesCalcul(c, ClasseDeReference(c, eleve, classe)) != 1) return;
     EcrireMoyennesEleves(CalculerServiceAnnee(c, eleve, service, professeur, classe, true, liste), brute, ponderee, troisieme);
 }
 
-void CalculerMoyennesEleveServices(const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe,
-                                   TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerServices(ContexteCalculAffiche(), MoyEleveCourant(), services, professeur, classe), brute, ponderee,
+void CalculerMoyennesEleveServices(const ContexteCalcul& contexte, const std::vector<uint32_t>& services,
+                                   uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                   TNote& troisieme) {
+    EcrireMoyennesEleves(CalculerServices(contexte, MoyEleveCourant(), services, professeur, classe), brute,
+                         ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                  uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    EcrireMoyennesEleves(CalculerMetaMatieres(contexte, MoyEleveCourant(), {metaMatiere}, professeur, classe),
+                         brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMetaMatiere(const ContexteCalcul& contexte, const std::set<uint32_t>& metaMatieres,
+                                      uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                      TNote& troisieme) {
+    EcrireMoyennesEleves(CalculerMetaMatieres(contexte, MoyEleveCourant(), metaMatieres, professeur, classe),
+                         brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMatiereAnnee(const ContexteCalcul& contexte, uint32_t metaMatiere,
+                                       uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                       TNote& troisieme) {
+    EcrireMoyennesEleves(
+        CalculerMetaMatieresAnnee(contexte, MoyEleveCourant(), {metaMatiere}, professeur, classe), brute,
+        ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMetaMatiereAnnee(const ContexteCalcul& contexte,
+                                           const std::set<uint32_t>& metaMatieres, uint32_t professeur,
+                                           uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    EcrireMoyennesEleves(
+        CalculerMetaMatieresAnnee(contexte, MoyEleveCourant(), metaMatieres, professeur, classe), brute,
+        ponderee, troisieme);
+}
+
+void CalculerMoyenneGeneraleEleve(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                  TNote& brute, TNote& ponderee, TNote& troisieme) {
+    EcrireMoyennesEleves(CalculerGenerale(contexte, MoyEleveCourant(), professeur, classe), brute, ponderee,
                          troisieme);
 }
 
-void CalculerMoyennesEleveMatiere(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
-                                  TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieres(ContexteCalculAffiche(), MoyEleveCourant(), {metaMatiere}, professeur, classe), brute,
+void CalculerMoyenneGeneraleElevePeriode(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                         uint32_t periode, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    EcrireMoyennesEleves(
+        CalculerGenerale(ContexteCalculPeriode(contexte, 2, periode), MoyEleveCourant(), professeur, classe),
+        brute, ponderee, troisieme);
+}
+
+void CalculerMoyenneGeneraleAnnee(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                  TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    EcrireMoyennesEleves(CalculerGeneraleAnnee(contexte, MoyEleveCourant(), professeur, classe, liste), brute,
                          ponderee, troisieme);
 }
 
-void CalculerMoyennesEleveMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, uint32_t classe,
-                                      TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieres(ContexteCalculAffiche(), MoyEleveCourant(), metaMatieres, professeur, classe), brute,
-                         ponderee, troisieme);
-}
-
-void CalculerMoyennesEleveMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
-                                       TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(ContexteCalculAffiche(), MoyEleveCourant(), {metaMatiere}, professeur, classe),
-                         brute, ponderee, troisieme);
-}
-
-void CalculerMoyennesEleveMetaMatiereAnnee(const std::set<uint32_t>& metaMatieres, uint32_t professeur,
-                                           uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(ContexteCalculAffiche(), MoyEleveCourant(), metaMatieres, professeur, classe),
-                         brute, ponderee, troisieme);
-}
-
-void CalculerMoyenneGeneraleEleve(uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerGenerale(ContexteCalculAffiche(), MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
-}
-
-void CalculerMoyenneGeneraleElevePeriode(uint32_t professeur, uint32_t classe, uint32_t periode, TNote& brute,
-                                         TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerGenerale(ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode), MoyEleveCourant(), professeur,
-                                          classe),
-                         brute, ponderee, troisieme);
-}
-
-void CalculerMoyenneGeneraleAnnee(uint32_t professeur, uint32_t classe, TListeNotes* liste, TNote& brute,
-                                  TNote& ponderee, TNote& troisieme) {
-    EcrireMoyennesEleves(CalculerGeneraleAnnee(ContexteCalculAffiche(), MoyEleveCourant(), professeur, classe, liste), brute,
-                         ponderee, troisieme);
-}
-
-void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool avecSousServices, bool avecRattaches,
-                                   TNote& brute, TNote& ponderee, TNote& troisieme) {
-    const ContexteCalcul c = ContexteCalculAffiche();
+void CalculerMoyennesServiceEleves(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                   bool avecSousServices, bool avecRattaches, TNote& brute, TNote& ponderee,
+                                   TNote& troisieme) {
+    const ContexteCalcul& c = contexte;
     const uint32_t service = NumeroCourant(UniteServices());
     const SelectionPeriode& sel = c.Periodes.Selection;
     std::vector<uint32_t> eleves;
@@ -866,6 +863,8 @@ void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool av
     m.Troisieme = ListeNotesCalculerMoyenne(h, false, kNoteUn, kNoteUn, 0, kNoteVingt);
     EcrireMoyennesEleves(m, brute, ponderee, troisieme);
 }
+
+// ---- Again in the context the screens show.
 
 TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe) {
     return CalculerMetaMatieresAnnee(ContexteCalculAffiche(), MoyEleveCourant(), {metaMatiere}, 0, classe).Ponderee;

@@ -86,48 +86,55 @@ void ChoisirPeriodeCalcul(uint8_t mode, uint32_t periode);
 // The scheme whose periods make the year: 1 trimesters, 2 semesters, anything else the year alone.
 // The chooser's scheme when it shows trimesters or semesters, else the class's.
 uint8_t GenrePeriodesCalcul(const ContexteCalcul& contexte, uint32_t classe);
-uint8_t GenrePeriodesCalcul(uint32_t classe);
 
 // The general coefficient of the current pupil in the service for the selection's period (his
 // coefficient set's, else the class's; 1.00 when none).
 TNote CoefficientGeneralEleveService(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service);
-TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service);
 
 // ---- One pupil (the pupils table's current record). The class is the class to consider, 0 the
 // pupil's class at the date of each test. The third outputs are written only while the third
-// average is computed.
+// average is computed. Each computes in the context given.
 
-void CalculerMoyennesEleveService(uint32_t service, uint32_t professeur, uint32_t classe, bool avecSousServices,
-                                  bool avecRattaches, TNote& brute, TNote& ponderee, TNote& troisieme);
-void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, uint32_t classe, TNote& brute,
-                                         TNote& ponderee, TNote& troisieme, uint8_t mode, uint32_t periode);
-// The optional list receives the weighted per-period list.
-void CalculerMoyennesEleveServiceAnnee(uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes* liste,
-                                       TNote& brute, TNote& ponderee, TNote& troisieme);
-// Trimesters 1 and 2 only; nothing written outside the trimester scheme.
-void CalculerMoyennesEleveServiceDeuxTrimestres(uint32_t service, uint32_t professeur, uint32_t classe,
-                                                TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme);
-// Over a set of services (record numbers, in set order): 0xFFFF for an empty set.
-void CalculerMoyennesEleveServices(const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe,
-                                   TNote& brute, TNote& ponderee, TNote& troisieme);
-void CalculerMoyennesEleveMatiere(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
+void CalculerMoyennesEleveService(const ContexteCalcul& contexte, uint32_t service, uint32_t professeur,
+                                  uint32_t classe, bool avecSousServices, bool avecRattaches, TNote& brute,
                                   TNote& ponderee, TNote& troisieme);
-void CalculerMoyennesEleveMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, uint32_t classe,
-                                      TNote& brute, TNote& ponderee, TNote& troisieme);
-void CalculerMoyennesEleveMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
-                                       TNote& ponderee, TNote& troisieme);
-void CalculerMoyennesEleveMetaMatiereAnnee(const std::set<uint32_t>& metaMatieres, uint32_t professeur,
+void CalculerMoyennesEleveServicePeriode(const ContexteCalcul& contexte, uint32_t service,
+                                         uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                         TNote& troisieme, uint8_t mode, uint32_t periode);
+// The optional list receives the weighted per-period list.
+void CalculerMoyennesEleveServiceAnnee(const ContexteCalcul& contexte, uint32_t service, uint32_t professeur,
+                                       uint32_t classe, TListeNotes* liste, TNote& brute, TNote& ponderee,
+                                       TNote& troisieme);
+// Trimesters 1 and 2 only; nothing written outside the trimester scheme.
+void CalculerMoyennesEleveServiceDeuxTrimestres(const ContexteCalcul& contexte, uint32_t service,
+                                                uint32_t professeur, uint32_t classe, TListeNotes* liste,
+                                                TNote& brute, TNote& ponderee, TNote& troisieme);
+// Over a set of services (record numbers, in set order): 0xFFFF for an empty set.
+void CalculerMoyennesEleveServices(const ContexteCalcul& contexte, const std::vector<uint32_t>& services,
+                                   uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                   TNote& troisieme);
+void CalculerMoyennesEleveMatiere(const ContexteCalcul& contexte, uint32_t metaMatiere, uint32_t professeur,
+                                  uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme);
+void CalculerMoyennesEleveMetaMatiere(const ContexteCalcul& contexte, const std::set<uint32_t>& metaMatieres,
+                                      uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                      TNote& troisieme);
+void CalculerMoyennesEleveMatiereAnnee(const ContexteCalcul& contexte, uint32_t metaMatiere,
+                                       uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                       TNote& troisieme);
+void CalculerMoyennesEleveMetaMatiereAnnee(const ContexteCalcul& contexte,
+                                           const std::set<uint32_t>& metaMatieres, uint32_t professeur,
                                            uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme);
 // Over all his services: 0xFFFE when he has none.
-void CalculerMoyenneGeneraleEleve(uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
-                                  TNote& troisieme);
-void CalculerMoyenneGeneraleElevePeriode(uint32_t professeur, uint32_t classe, uint32_t periode, TNote& brute,
-                                         TNote& ponderee, TNote& troisieme);
-void CalculerMoyenneGeneraleAnnee(uint32_t professeur, uint32_t classe, TListeNotes* liste, TNote& brute,
-                                  TNote& ponderee, TNote& troisieme);
+void CalculerMoyenneGeneraleEleve(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                  TNote& brute, TNote& ponderee, TNote& troisieme);
+void CalculerMoyenneGeneraleElevePeriode(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                         uint32_t periode, TNote& brute, TNote& ponderee, TNote& troisieme);
+void CalculerMoyenneGeneraleAnnee(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                  TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme);
 // For the current service: the plain means over its pupils of the selection of their averages.
-void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool avecSousServices, bool avecRattaches,
-                                   TNote& brute, TNote& ponderee, TNote& troisieme);
+void CalculerMoyennesServiceEleves(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
+                                   bool avecSousServices, bool avecRattaches, TNote& brute, TNote& ponderee,
+                                   TNote& troisieme);
 // The current pupil's weighted year average in the reference subject, and that average rounded
 // with the exam points' rounding kind.
 TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe);
@@ -141,18 +148,13 @@ struct MoyennesTrois {
 };
 MoyennesTrois MoyennesEleveService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe,
                                    bool avecSousServices, bool avecRattaches);
-MoyennesTrois MoyennesEleveServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe);
-// In one period (mode 0 as 2), as CalculerMoyennesEleveServicePeriode.
-MoyennesTrois MoyennesEleveServicePeriode(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, uint8_t mode,
-                                          uint32_t periode);
-MoyennesTrois MoyenneGeneraleEleve(uint32_t eleve, uint32_t professeur, uint32_t classe);
-MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe);
 
 // ---- The same in the context given.
 MoyennesTrois MoyennesEleveService(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service, uint32_t professeur,
                                    uint32_t classe, bool avecSousServices, bool avecRattaches);
 MoyennesTrois MoyennesEleveServiceAnnee(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service, uint32_t professeur,
                                         uint32_t classe);
+// In one period (mode 0 as 2), as CalculerMoyennesEleveServicePeriode.
 MoyennesTrois MoyennesEleveServicePeriode(const ContexteCalcul& contexte, uint32_t eleve, uint32_t service,
                                           uint32_t professeur, uint32_t classe, uint8_t mode, uint32_t periode);
 // Over the services of the reference subjects, as CalculerMoyennesEleveMetaMatiere.

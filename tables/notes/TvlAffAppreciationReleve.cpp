@@ -214,7 +214,8 @@ void LibererLignesAppreciationReleve(TableauAppreciationsReleve& t) {
     t.Courante = -1;
 }
 
-void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t service, uint32_t periode, bool avecLignes,
+void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, const ContexteCalcul& contexte,
+                                        uint32_t service, uint32_t periode, bool avecLignes,
                                         bool parGroupes) {
     LibererLignesAppreciationReleve(t);
     t.Entete = {};
@@ -222,7 +223,7 @@ void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t 
     if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     const Service s = ServiceCourant();
     ConstructionAffAppreciationReleve c;
-    c.Contexte = ContexteCalculPeriode(ContexteCalculAffiche(), 2, periode);
+    c.Contexte = ContexteCalculPeriode(contexte, 2, periode);
     c.Periode = periode;
     SelectionPeriode selection;
     CalculerSelectionPeriode(periode, selection);

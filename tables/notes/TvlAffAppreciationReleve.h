@@ -15,6 +15,8 @@
 
 namespace tvl {
 
+struct ContexteCalcul;
+
 struct TEnteteAppreciationsReleve {
     TNote MoyenneHaute = kNoteSansValeur;
     TNote MoyenneBasse = kNoteSansValeur;
@@ -64,8 +66,9 @@ struct TableauAppreciationsReleve {
 
 // `parGroupes`: the groups view (the group's pupils; after the service's rows, those of the
 // services of the same kind whose parent it is). A service without class files each row under the
-// pupil's class over the period.
-void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, uint32_t service, uint32_t periode, bool avecLignes,
+// pupil's class over the period. The averages are those of the context taken to the period.
+void ConstruireLignesAppreciationReleve(TableauAppreciationsReleve& t, const ContexteCalcul& contexte,
+                                        uint32_t service, uint32_t periode, bool avecLignes,
                                         bool parGroupes = false);
 void LibererLignesAppreciationReleve(TableauAppreciationsReleve& t);
 void LignesAppreciationReleveSauverPosition(TableauAppreciationsReleve& t);

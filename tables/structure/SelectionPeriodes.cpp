@@ -116,8 +116,6 @@ void CalculerDatesPeriodeAffichee(SelectionPeriode& s) { CalculerDatesPeriodeAff
 void RecalculerSelection(EtatAffichagePeriodes& e) { CalculerDatesPeriodeAffichee(e, e.Selection); }
 void RecalculerSelection() { RecalculerSelection(AffichagePeriodes); }
 
-uint32_t PeriodeCouranteDuGenre(uint8_t genre) { return PeriodeCouranteDuGenre(AffichagePeriodes, genre); }
-
 uint32_t PeriodeCouranteDuGenre(const EtatAffichagePeriodes& e, uint8_t genre) {
     if (e.GenreSelection != 2 && e.PeriodeAffichee != 0) return e.PeriodeAffichee;
     const int32_t position = e.Position(genre);
@@ -397,8 +395,6 @@ void AnneeScolaire(double& debut, double& fin) {
     debut = c.PremierJour;
     fin = c.DernierJour;
 }
-
-void SelectionnerSemaines(const TypeDomaineHebdomadaire& semaines) { SelectionnerSemaines(AffichagePeriodes, semaines); }
 
 void SelectionnerSemaines(EtatAffichagePeriodes& e, const TypeDomaineHebdomadaire& semaines) {
     const double o = OrigineGrille();

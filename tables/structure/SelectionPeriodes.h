@@ -72,7 +72,6 @@ void CalculerDatesPeriodeAffichee(SelectionPeriode& selection);
 void RecalculerSelection(EtatAffichagePeriodes& affichage);
 void RecalculerSelection();
 uint32_t PeriodeCouranteDuGenre(const EtatAffichagePeriodes& affichage, uint8_t genre);
-uint32_t PeriodeCouranteDuGenre(uint8_t genre);
 uint32_t RecupererPremierePeriodeDuGenre(uint8_t genre);
 int ComparerSelectionsPeriode(const SelectionPeriode& a, const SelectionPeriode& b);
 bool TesterPeriodeDansSelection(const EtatAffichagePeriodes& affichage, uint32_t periode, bool strict);
@@ -96,7 +95,6 @@ void MoisCourant(double& debut, double& fin);
 void JourCourant(double& debut, double& fin);
 void AnneeScolaire(double& debut, double& fin);
 void SelectionnerSemaines(EtatAffichagePeriodes& affichage, const TypeDomaineHebdomadaire& semaines);
-void SelectionnerSemaines(const TypeDomaineHebdomadaire& semaines);
 
 void InitialiserSelectionPeriodes();
 void FinaliserSelectionPeriodes();

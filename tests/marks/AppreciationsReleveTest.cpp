@@ -17,6 +17,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlAffAppreciationReleve.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/structure/TvlClasses.h"
@@ -72,7 +73,7 @@ protected:
 TEST_F(AppreciationsReleveEcole, OneRowPerPupil) {
     ASSERT_TRUE(CreerAppreciation(B, classe, FR, kGenreReleve, 1, "Des progrès."));
     ASSERT_TRUE(CreerAppreciation(B, classe, FR, 1, 1, "Une appréciation du bulletin."));
-    ConstruireLignesAppreciationReleve(tableau, FR, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), FR, 1, true);
     EXPECT_EQ(ArlDump(tableau),
               "A | 4/4 | 13,83 | \n"
               "B | 3/4 | 11,60 | Des progrès.\n"
@@ -105,7 +106,7 @@ TEST_F(AppreciationsReleveEcole, RowsPerSubServiceStayUnderTheirMainRow) {
     for (const char* colonne : {"ColNomEleve", "ColMoyenneEleve", "ColNbDevoirs", "ColNomClasse", "ColAffichageAppreciation"}) {
         SCOPED_TRACE(colonne);
         tableau.ColonneTri = colonne;
-        ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+        ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), MA, 1, true);
         const auto& lignes = tableau.Lignes;
         ASSERT_EQ(lignes.size(), 9u);
         for (size_t i = 0; i < lignes.size(); i += 3) {
@@ -120,25 +121,25 @@ TEST_F(AppreciationsReleveEcole, RowsPerSubServiceStayUnderTheirMainRow) {
         }
     }
     tableau.ColonneTri = "ColNomEleve";
-    ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), MA, 1, true);
     ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 1));
     EXPECT_EQ(LireSousMatiereAppreciationReleve(tableau), "Ecrit");
     EXPECT_EQ(LireMoyenneAppreciationReleve(tableau), "13,00");
     Detailler(false);
-    ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), MA, 1, true);
     ASSERT_EQ(tableau.Lignes.size(), 3u);
     EXPECT_EQ(tableau.Lignes[0].Modifiable, 1);
     EXPECT_EQ(tableau.Lignes[0].DetailParSousService, 0);
     // Without the right, nothing is changeable.
     ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieAppProf}));
-    ConstruireLignesAppreciationReleve(tableau, MA, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), MA, 1, true);
     EXPECT_EQ(tableau.Lignes[0].Modifiable, 0);
 }
 
 // The optional Latin of the group: an average of at most 10.00 between parentheses; the group's
 // figures in the header.
 TEST_F(AppreciationsReleveEcole, OptionalAverageAndGroup) {
-    ConstruireLignesAppreciationReleve(tableau, LAT, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), LAT, 1, true);
     EXPECT_EQ(ArlDump(tableau),
               "A | 1/1 | 15,00 | \n"
               "B | 1/1 | (09,00) | \n");
@@ -169,7 +170,7 @@ TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
     {
         essai::GardeCrochet<decltype(NotesDonnees.LongueurAppreciationBulletin)> carte{NotesDonnees.LongueurAppreciationBulletin};
         NotesDonnees.LongueurAppreciationBulletin = [&bulletin] { return LongueurMaxAppreciation(bulletin); };
-        ConstruireLignesAppreciationReleve(tableau, FR, 1, true);
+        ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), FR, 1, true);
     }
     ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 0));
     EXPECT_EQ(recu, 210u);
@@ -190,10 +191,10 @@ TEST_F(AppreciationsReleveEcole, MaskedFromAnotherTeacher) {
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latin solide."));
     ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
     ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
-    ConstruireLignesAppreciationReleve(tableau, FR, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), FR, 1, true);
     AllerLigneAppreciationReleve(tableau, 0);
     const std::string francais = LireLigneAppreciationReleve(tableau, 0), entier = LireAppreciationReleve(tableau);
-    ConstruireLignesAppreciationReleve(tableau, LAT, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), LAT, 1, true);
     AllerLigneAppreciationReleve(tableau, 0);
     const std::string latin = LireLigneAppreciationReleve(tableau, 0);
     EXPECT_EQ(francais, "*****");
@@ -206,7 +207,7 @@ TEST_F(AppreciationsReleveEcole, ClassWithoutPupils) {
     ASSERT_TRUE(CreerClasse("4B"));
     const uint32_t vide = NumeroCourant(UniteClasses());
     const uint32_t service = NouveauService(francais, vide, 0, p1);
-    ConstruireLignesAppreciationReleve(tableau, service, 1, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), service, 1, true);
     EXPECT_TRUE(tableau.Lignes.empty());
     EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(tableau), "");
     EXPECT_EQ(LireNomEleveAppreciationReleve(tableau), "");
@@ -254,7 +255,8 @@ TEST_F(AppreciationsReleveEcole, ClassesViewAndGroupsView) {
         for (bool parGroupes : {false, true}) {
             SCOPED_TRACE(std::string(k.nom) + (parGroupes ? ", groups view" : ", classes view"));
             Detailler(k.detail);
-            ConstruireLignesAppreciationReleve(tableau, k.service, 1, true, parGroupes);
+            ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), k.service, 1, true,
+                                               parGroupes);
             EXPECT_EQ(lignes(), k.attendu);
             for (const LigneAppreciationReleve& l : tableau.Lignes) EXPECT_EQ(l.Classe, classe);
         }
@@ -267,15 +269,15 @@ TEST_F(AppreciationsReleveEcole, ClassesViewAndGroupsView) {
     Service r = ServiceCourant();
     r.Pere = identGroupe;
     ASSERT_TRUE(ServiceModifier(r));
-    ConstruireLignesAppreciationReleve(tableau, latinGroupe, 1, true, false);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), latinGroupe, 1, true, false);
     EXPECT_EQ(lignes(), "A 3A \nB 3A Du groupe.\n");
-    ConstruireLignesAppreciationReleve(tableau, latinGroupe, 1, true, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), latinGroupe, 1, true, true);
     EXPECT_EQ(lignes(), "A 3A \nA 3A \nB 3A Du groupe.\nB 3A \n");
     std::vector<uint32_t> services;
     for (const LigneAppreciationReleve& l : tableau.Lignes) services.push_back(l.Service);
     EXPECT_EQ(services, (std::vector<uint32_t>{latinGroupe, partie, latinGroupe, partie}));
     // The group's figures head the Latin of the group in both views.
-    ConstruireLignesAppreciationReleve(tableau, LAT, 1, true, true);
+    ConstruireLignesAppreciationReleve(tableau, ContexteCalculAffiche(), LAT, 1, true, true);
     EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(tableau), "12,00");
     ASSERT_TRUE(AllerLigneAppreciationReleve(tableau, 1));
     EXPECT_EQ(LireMoyenneAppreciationReleve(tableau), "(09,00)");

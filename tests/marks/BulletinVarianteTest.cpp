@@ -201,7 +201,7 @@ TEST_F(BulletinVariante, FiguresOfTheData) {
 // The group service counts for its pupils whatever their class: the general average of 3B is E's.
 TEST_F(BulletinVariante, GroupServiceInTheClassFigures) {
     BvInstance instance;
-    ASSERT_TRUE(PreparerBulletinClasse(*gBv, classeB, false, false));
+    ASSERT_TRUE(PreparerBulletinClasse(*gBv, ContexteCalculAffiche(), classeB, false, false));
     const std::vector<BvLigne> lignes = BvLignes();
     const BvLigne* grec = BvTrouver(lignes, "Grec");
     ASSERT_TRUE(grec);

@@ -212,7 +212,7 @@ TEST_F(DonneesBulletinEcole, OptionalServiceAtMostTen) {
 // The class card: the class's averages in the pupil column, no rank, no points, the class-card
 // appraisal (kind 9) and its own single council row; the blank card keeps the template's.
 TEST_F(DonneesBulletinEcole, ClassCardAndBlankCard) {
-    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, false, false));
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, ContexteCalculAffiche(), classe, false, false));
     EXPECT_EQ(gDb->RubriquesAppreciation[0].Titre, TraduireCle("TvlAffBulletinAppreciationsGeneralesClasse"));
     EXPECT_EQ(gDb->GenresAppreciationGenerale[0].Titre, TraduireCle("TvlAffBulletinAvisGeneralClasse"));
     const std::string classeAttendue =
@@ -227,7 +227,7 @@ TEST_F(DonneesBulletinEcole, ClassCardAndBlankCard) {
         "general  |  | 11.14 | 16.08 | rank 0 | points \n"
         "footer 1 \n";
     EXPECT_EQ(DbDump(), classeAttendue);
-    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, true, true));
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, ContexteCalculAffiche(), classe, true, true));
     EXPECT_EQ(gDb->GenresAppreciationGenerale[0].Titre, BulletinCourant().Pied[0].Libelle.Texte());
     EXPECT_EQ(DbDump(), classeAttendue);
 }
@@ -529,7 +529,7 @@ TEST_F(DonneesBulletinEcole, GuidanceRows) {
     EXPECT_EQ(LireLibelleOrientation(*gDb, 0), "");
     EXPECT_EQ(LireLigneOrientation(*gDb, 9, 0), "");
 
-    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, false, true));
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, ContexteCalculAffiche(), classe, false, true));
     EXPECT_EQ(CompterOrientations(*gDb), 0);
     EXPECT_TRUE(d.Orientations.empty());
     Periode(1);
@@ -656,7 +656,8 @@ TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.Utilisateur) + " on " + std::to_string(c.Eleve));
         ASSERT_TRUE(connecter(c.Utilisateur));
-        const bool ok = c.Eleve ? PreparerBulletinEleve(*gDb, c.Eleve, classe, false) : PreparerBulletinClasse(*gDb, classe, false, false);
+        const bool ok = c.Eleve ? PreparerBulletinEleve(*gDb, c.Eleve, classe, false)
+                                : PreparerBulletinClasse(*gDb, ContexteCalculAffiche(), classe, false, false);
         ASSERT_TRUE(ok);
         EXPECT_EQ(droits(), c.Attendu);
     }
@@ -721,7 +722,7 @@ TEST_F(DonneesBulletinEcole, DisplayFlags) {
     EXPECT_EQ(f[21], 1);
     EXPECT_EQ(f[24], 1);
     EXPECT_EQ(f[25], 1) << "the rank, shown by the fixture's template";
-    ASSERT_TRUE(PreparerBulletinClasse(*gDb, classe, false, false));
+    ASSERT_TRUE(PreparerBulletinClasse(*gDb, ContexteCalculAffiche(), classe, false, false));
     EXPECT_EQ(f[0], 0);
     EXPECT_EQ(f[1], 1);
     EXPECT_EQ(f[4], 1);

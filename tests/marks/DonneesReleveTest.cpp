@@ -199,7 +199,8 @@ TEST_F(DonneesReleveEcole, AveragesAreTheAveragesOperations) {
         for (uint32_t i = 0; i < contexte.Lignes.size(); ++i) {
             const LigneReleve& l = contexte.Lignes[i];
             const bool sous = !l.SousService;
-            const FiguresClasse f = FiguresService(l.Service == LAT ? 0 : classe, l.Service == LAT ? groupe : 0, l.Service, sous, sous);
+            const FiguresClasse f = FiguresService(ContexteCalculAffiche(), l.Service == LAT ? 0 : classe,
+                                                   l.Service == LAT ? groupe : 0, l.Service, sous, sous);
             std::vector<std::string> attendu{moyenne(eleve, l.Service, sous)}, lu;
             TNote bas = kNoteSansValeur, haut = kNoteSansValeur;
             for (const FigureEleve& e : f.Eleves)
@@ -221,7 +222,9 @@ TEST_F(DonneesReleveEcole, AveragesAreTheAveragesOperations) {
     for (uint32_t i = 0; i < contexte.Lignes.size(); ++i) {
         const LigneReleve& l = contexte.Lignes[i];
         const bool sous = !l.SousService;
-        std::vector<std::string> attendu{EmTexte(MoyennesEleveServiceAnnee(D, l.Service, 0, classe).Ponderee)}, lu;
+        std::vector<std::string> attendu{
+            EmTexte(MoyennesEleveServiceAnnee(ContexteCalculAffiche(), D, l.Service, 0, classe).Ponderee)},
+            lu;
         for (uint32_t p : {1u, 2u, 3u}) {
             GardeContexteCalcul garde;
             ChoisirPeriodeCalcul(2, p);

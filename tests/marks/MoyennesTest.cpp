@@ -140,9 +140,10 @@ TEST_F(MoyennesEcole, ChaqueMoyenneCalculeeALaMain) {
         Periode(c.Periode == 0 ? 1 : c.Periode);
         MoyennesTrois m;
         if (c.Service == 3)
-            m = c.Periode == 0 ? MoyenneGeneraleEleveAnnee(eleve, 0, classe) : MoyenneGeneraleEleve(eleve, 0, classe);
+            m = c.Periode == 0 ? MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), eleve, 0, classe)
+                               : MoyenneGeneraleEleve(ContexteCalculAffiche(), eleve, 0, classe);
         else if (c.Periode == 0)
-            m = MoyennesEleveServiceAnnee(eleve, services[c.Service], 0, classe);
+            m = MoyennesEleveServiceAnnee(ContexteCalculAffiche(), eleve, services[c.Service], 0, classe);
         else
             m = MoyennesEleveService(eleve, services[c.Service], 0, classe, true, true);
         EXPECT_EQ(EmTexte(m.Brute), EmTexte(c.Brute));
@@ -164,7 +165,7 @@ TEST_F(MoyennesEcole, MoyennesDeClasseEtRangs) {
     EXPECT_EQ(EmTexte(b), "12.88");
     EXPECT_EQ(rang, 2u);
     EXPECT_EQ(t, 1) << "third average left alone while not computed";
-    FiguresClasse f = FiguresService(classe, 0, FR, true, true);
+    FiguresClasse f = FiguresService(ContexteCalculAffiche(), classe, 0, FR, true, true);
     ASSERT_EQ(f.Eleves.size(), 3u);
     EXPECT_EQ(RangsDesFigures(f), (std::vector<uint32_t>{2, 3, 1}));
     // D is not one of the class's pupils in T1: rank 0.
@@ -172,32 +173,32 @@ TEST_F(MoyennesEcole, MoyennesDeClasseEtRangs) {
     EXPECT_EQ(rang, 0u);
     // FR T2: A 10, B 14, C 14, D 16: 13.50; D 1, B and C 2, A 4.
     Periode(2);
-    f = FiguresService(classe, 0, FR, true, true);
+    f = FiguresService(ContexteCalculAffiche(), classe, 0, FR, true, true);
     EXPECT_EQ(EmTexte(f.Classe.Ponderee), "13.50");
     EXPECT_EQ(RangsDesFigures(f), (std::vector<uint32_t>{4, 2, 2, 1}));
     for (size_t i = 0; i < f.Eleves.size(); ++i) EXPECT_EQ(RangDansFigures(f, f.Eleves[i].Moyennes.Ponderee), RangsDesFigures(f)[i]);
     // A target whose average is a code has no rank: C in T3 is exempt.
-    CalculerMoyennesClasseServicePeriode(FR, 3, 2, C, rang, t, p, b);
+    CalculerMoyennesClasseServicePeriode(ContexteCalculAffiche(), FR, 3, 2, C, rang, t, p, b);
     EXPECT_EQ(rang, 0u);
     // (14 + 12 + 10) / 3 = 12.00, the exemption left out.
     EXPECT_EQ(EmTexte(p), "12.00");
     // The year from T3's selection (all four pupils): (12.96 + 12.40 + 14.50 + 12) / 4 = 12.965
     // -> 12.97; C first, D last.
     Periode(3);
-    CalculerMoyennesClasseServiceAnnee(FR, D, rang, t, p, b);
+    CalculerMoyennesClasseServiceAnnee(ContexteCalculAffiche(), FR, D, rang, t, p, b);
     EXPECT_EQ(EmTexte(p), "12.97");
     EXPECT_EQ(rang, 4u);
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u);
     EXPECT_EQ(ModeCalculMoyennes, 2);
     // General T1: A 16.08, B 11.14, C 14.00 -> 13.74 (raw (14.47 + 9.42 + 13.84) / 3 = 12.58).
     Periode(1);
-    CalculerMoyennesGeneralesClasse(0, C, b, rang, t, p);
+    CalculerMoyennesGeneralesClasse(ContexteCalculAffiche(), 0, C, b, rang, t, p);
     EXPECT_EQ(EmTexte(p), "13.74");
     EXPECT_EQ(EmTexte(b), "12.58");
     EXPECT_EQ(rang, 2u);
     // The group LATIN in its optional service: A 15, B 9 -> 12.00.
     ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), groupe));
-    CalculerMoyennesGroupeService(LAT, B, true, true, rang, t, p, b);
+    CalculerMoyennesGroupeService(ContexteCalculAffiche(), LAT, B, true, true, rang, t, p, b);
     EXPECT_EQ(EmTexte(p), "12.00");
     EXPECT_EQ(rang, 2u);
 }
@@ -207,16 +208,16 @@ TEST_F(MoyennesEcole, MoyennesDeClasseEtRangs) {
 TEST_F(MoyennesEcole, MoyennesDeMatiereDeLaClasseEtDuGroupe) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     TNote b = 0, t = 1, p = 0;
-    CalculerMoyennesClasseMatiere(metaFR, 0, b, t, p);
+    CalculerMoyennesClasseMatiere(ContexteCalculAffiche(), metaFR, 0, b, t, p);
     EXPECT_EQ(EmTexte(p), "13.48");
     EXPECT_EQ(t, 1);
-    CalculerMoyennesClasseMatiere(metaFR, p2, b, t, p);
+    CalculerMoyennesClasseMatiere(ContexteCalculAffiche(), metaFR, p2, b, t, p);
     EXPECT_EQ(p, kNoteSansValeurEncore);
-    CalculerMoyennesClasseMetaMatiere({metaFR, metaLAT}, p2, b, t, p);
+    CalculerMoyennesClasseMetaMatiere(ContexteCalculAffiche(), {metaFR, metaLAT}, p2, b, t, p);
     // Latin only, for the class's pupils: A 15, B 9, C none of it -> (15 + 9) / 2 = 12.00.
     EXPECT_EQ(EmTexte(p), "12.00");
     ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), groupe));
-    CalculerMoyennesGroupeMatiere(metaLAT, 0, b, t, p);
+    CalculerMoyennesGroupeMatiere(ContexteCalculAffiche(), metaLAT, 0, b, t, p);
     EXPECT_EQ(EmTexte(p), "12.00");
 }
 
@@ -248,13 +249,13 @@ TEST_F(MoyennesEcole, MoyennesGardeesSuiventLesChangements) {
                     const MoyennesTrois m = MoyennesEleveService(e, s, 0, classe, true, true);
                     v.insert(v.end(), {m.Brute, m.Ponderee});
                 }
-                v.push_back(MoyenneGeneraleEleve(e, 0, classe).Ponderee);
+                v.push_back(MoyenneGeneraleEleve(ContexteCalculAffiche(), e, 0, classe).Ponderee);
             }
-            const FiguresClasse f = FiguresService(classe, 0, FR, true, true);
+            const FiguresClasse f = FiguresService(ContexteCalculAffiche(), classe, 0, FR, true, true);
             v.push_back(f.Classe.Ponderee);
             for (uint32_t r : RangsDesFigures(f)) v.push_back(TNote(r));
         }
-        v.push_back(MoyennesEleveServiceAnnee(A, FR, 0, classe).Ponderee);
+        v.push_back(MoyennesEleveServiceAnnee(ContexteCalculAffiche(), A, FR, 0, classe).Ponderee);
         Periode(1);
         return v;
     };
@@ -350,24 +351,26 @@ TEST_F(MoyennesEcole, ArrondisDesLiensDePeriode) {
         noteDeC(EmN(15));
         lienService(1, 0);
         lienService(0, c.Genre);
-        EXPECT_EQ(EmTexte(MoyennesEleveServiceAnnee(B, FR, 0, classe).Ponderee), c.AnneeB);
+        EXPECT_EQ(EmTexte(MoyennesEleveServiceAnnee(ContexteCalculAffiche(), B, FR, 0, classe).Ponderee),
+                  c.AnneeB);
         lienService(0, 0);
         lienClasse(0, c.Genre);
-        EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(D, 0, classe).Ponderee), c.GeneraleD);
+        EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), D, 0, classe).Ponderee),
+                  c.GeneraleD);
         lienClasse(0, 0);
     }
     // The class's T1 link, point up: A's general T1 16.08 enters his year as 17, (17 + 15 + 14 x 2)
     // / 4 = 15.00; D was not there in T1.
     lienClasse(1, 2);
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(A, 0, classe).Ponderee), "15.00");
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(D, 0, classe).Ponderee), "12.33");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), A, 0, classe).Ponderee), "15.00");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), D, 0, classe).Ponderee), "12.33");
 }
 
 TEST_F(MoyennesEcole, ExtremesDUnService) {
     Periode(2);
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
     TNote bb, hb, bp, hp, bt = 1, ht = 1;
-    CalculerExtremesMoyennes(classe, true, true, bb, hb, bp, hp, bt, ht);
+    CalculerExtremesMoyennes(ContexteCalculAffiche(), classe, true, true, bb, hb, bp, hp, bt, ht);
     EXPECT_EQ(EmTexte(bp), "10.00");
     EXPECT_EQ(EmTexte(hp), "16.00");
     EXPECT_EQ(bt, 1);
@@ -378,7 +381,7 @@ TEST_F(MoyennesEcole, ExtremesDUnService) {
     ASSERT_TRUE(NoteDEleveModifierValeur(0, true));
     ASSERT_TRUE(NotesDEleveChercher(16, B));
     ASSERT_TRUE(NoteDEleveModifierValeur(0, true));
-    CalculerExtremesMoyennes(classe, true, true, bb, hb, bp, hp, bt, ht);
+    CalculerExtremesMoyennes(ContexteCalculAffiche(), classe, true, true, bb, hb, bp, hp, bt, ht);
     EXPECT_EQ(hp, kNoteSansValeurEncore);
     EXPECT_EQ(EmTexte(bp), "0.00");
 }
@@ -391,20 +394,20 @@ TEST_F(MoyennesEcole, ResultatsVidesEtTroisiemeMoyenne) {
     // An empty set of services: 0xFFFF; D's general average in T1 (no service): 0xFFFE.
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
     TNote b = 1, p = 1, t = 1;
-    CalculerMoyennesEleveServices({}, 0, classe, b, p, t);
+    CalculerMoyennesEleveServices(ContexteCalculAffiche(), {}, 0, classe, b, p, t);
     EXPECT_EQ(p, kNoteSansValeurEncore);
-    CalculerMoyennesEleveServices({FR, LAT}, 0, classe, b, p, t);
+    CalculerMoyennesEleveServices(ContexteCalculAffiche(), {FR, LAT}, 0, classe, b, p, t);
     // (13.83 + (15 - 10)) / 1 = 18.83: Latin optional adds its points above 10.
     EXPECT_EQ(EmTexte(p), "18.83");
     // A teacher filter: only P2's services count.
-    CalculerMoyennesEleveServices({FR, LAT}, p2, classe, b, p, t);
+    CalculerMoyennesEleveServices(ContexteCalculAffiche(), {FR, LAT}, p2, classe, b, p, t);
     EXPECT_EQ(EmTexte(p), "15.00");
     // Reference subject of French for A in T1.
-    CalculerMoyennesEleveMatiere(metaFR, 0, classe, b, p, t);
+    CalculerMoyennesEleveMatiere(ContexteCalculAffiche(), metaFR, 0, classe, b, p, t);
     EXPECT_EQ(EmTexte(p), "13.83");
     EXPECT_EQ(t, 1);
     // Trimesters 1 and 2 only: (13.83 + 10) / 2 = 11.915 -> 11.92.
-    CalculerMoyennesEleveServiceDeuxTrimestres(FR, 0, classe, nullptr, b, p, t);
+    CalculerMoyennesEleveServiceDeuxTrimestres(ContexteCalculAffiche(), FR, 0, classe, nullptr, b, p, t);
     EXPECT_EQ(EmTexte(p), "11.92");
     // The third average with a single teacher per reference subject: the marks are left as they
     // are, no bonus points: FR 15.33, MA 13.33.
@@ -423,7 +426,7 @@ TEST_F(MoyennesEcole, MatiereAnnuelleEtMoyennesDuService) {
     EXPECT_EQ(EmTexte(examen), "13.00");
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
     TNote b = 0, p = 0, t = 1;
-    CalculerMoyennesServiceEleves(0, classe, true, true, b, p, t);
+    CalculerMoyennesServiceEleves(ContexteCalculAffiche(), 0, classe, true, true, b, p, t);
     EXPECT_EQ(EmTexte(p), "13.48");
     EXPECT_EQ(EmTexte(b), "12.88");
     EXPECT_EQ(t, 1);
@@ -446,12 +449,12 @@ TEST_F(MoyennesEcole, ContexteEtCurseursRemisEnPlace) {
         EXPECT_EQ(NumeroCourant(UniteEleves()), B);
         EXPECT_EQ(NumeroCourant(UniteServices()), MA);
     };
-    MoyenneGeneraleEleveAnnee(A, 0, classe);
+    MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), A, 0, classe);
     verifier("general year");
     TNote b, p, t;
-    CalculerMoyennesEleveServicePeriode(FR, 0, classe, b, p, t, 1, 3);
+    CalculerMoyennesEleveServicePeriode(ContexteCalculAffiche(), FR, 0, classe, b, p, t, 1, 3);
     verifier("service wrapper, year mode");
-    CalculerMoyennesEleveMatiereAnnee(metaFR, 0, classe, b, p, t);
+    CalculerMoyennesEleveMatiereAnnee(ContexteCalculAffiche(), metaFR, 0, classe, b, p, t);
     verifier("reference subject, year");
     EXPECT_THROW(
         {
@@ -481,10 +484,10 @@ TEST_F(MoyennesEcole, CrochetsInstalles) {
 // in the general average: A in T1 (13.83 x 2 + 13.33 + 5) / 3 = 15.33.
 TEST_F(MoyennesEcole, CoefficientGeneralDeLaClasse) {
     ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 3, EmN(2)));
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "15.33");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(ContexteCalculAffiche(), A, 0, classe).Ponderee), "15.33");
     // Back to 1.00: the record goes and the average with it.
     ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 1, kNoteUn));
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(ContexteCalculAffiche(), A, 0, classe).Ponderee), "16.08");
 }
 
 // C's coefficient set gives French 3.00 (stored for period 1, so every trimester); the others keep
@@ -495,11 +498,11 @@ TEST_F(MoyennesEcole, JeuDeCoefficientsDUnEleve) {
     const uint32_t jeu = NumeroCourant(UniteJeuxCoefficients());
     ASSERT_TRUE(CoefficientGeneralCreer(francais, 0, jeu, classe, EmN(3), 2));
     SurEnregistrement(UniteEleves(), C, [&] { EXPECT_TRUE(EleveAffecterJeu(jeu, 3)); });
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "14.50");
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(ContexteCalculAffiche(), C, 0, classe).Ponderee), "14.50");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(ContexteCalculAffiche(), A, 0, classe).Ponderee), "16.08");
     Periode(2);
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "12.67");
-    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(C, 0, classe).Ponderee), "11.79");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(ContexteCalculAffiche(), C, 0, classe).Ponderee), "12.67");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(ContexteCalculAffiche(), C, 0, classe).Ponderee), "11.79");
 }
 
 // A's school exam: French coefficient 2 at its year average 12.96 rounded up to the half point,
@@ -573,9 +576,10 @@ TEST_F(MoyennesEcole, DeuxContextesNeSeGenentPas) {
         EXPECT_EQ(EmTexte(MoyennesEleveService(A, FR, 0, classe, true, true).Ponderee), "10.00");
         EXPECT_EQ(EmTexte(MoyennesEleveServiceAnnee(annee, A, FR, 0, classe).Ponderee), "12.96");
         EXPECT_EQ(EmTexte(FiguresService(t1, classe, 0, FR, true, true).Classe.Ponderee), "13.48");
-        EXPECT_EQ(EmTexte(FiguresService(classe, 0, FR, true, true).Classe.Ponderee), "13.50");
+        EXPECT_EQ(EmTexte(FiguresService(ContexteCalculAffiche(), classe, 0, FR, true, true).Classe.Ponderee),
+                  "13.50");
         EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(t1, A, 0, classe).Ponderee), "16.08");
-        EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "15.00");
+        EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(ContexteCalculAffiche(), A, 0, classe).Ponderee), "15.00");
     }
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
     EXPECT_EQ(ModeCalculMoyennes, 2);

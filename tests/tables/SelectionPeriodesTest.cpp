@@ -393,7 +393,7 @@ TEST_F(Calendrier, DatesDAujourdhui) {
     TypeDomaineHebdomadaire semaines{};
     semaines.Ajouter(2);
     semaines.Ajouter(4);
-    SelectionnerSemaines(semaines);
+    SelectionnerSemaines(AffichagePeriodes, semaines);
     EXPECT_EQ(Selection(AffichagePeriodes.Selection), "3 0 02/09/2024-22/09/2024");
 }
 
