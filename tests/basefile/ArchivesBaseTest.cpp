@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -314,7 +315,9 @@ TEST_F(Archives, DocumentsRestauresDansLeDossierDeLaBase) {
     ASSERT_TRUE(ExecuterArchivage(0));
     EXPECT_EQ(Arbre(autre).filter("DocJoint"), QStringList{"M.DocJoint/7/Vieux.pdf"});
     EXPECT_EQ(Lire(autre + "/M.DocJoint/7/Vieux.pdf"), QByteArray("vieux\0", 6));
-    EXPECT_FALSE(Arbre(donnees).join(' ').contains("4321"));
+    // a folder named 4321, not a random base identifier that holds those digits
+    const QStringList arbre = Arbre(donnees);
+    EXPECT_TRUE(arbre.filter(QRegularExpression("(^|/)4321(/|$)")).isEmpty()) << arbre.join(' ').toStdString();
 }
 
 // Entries classed by their first folder: a base named Archive2024 stays a base file, a photo of
