@@ -119,7 +119,7 @@ struct EcranPageDiscipline {
         PlacerPanneaux();
         if (Ecran.Affichee()) boutons->Show();
     }
-    QWidget* Bouton(int vue, int n) { return Creee() && vue >= 1 && vue < n ? Fiche->Boutons[size_t(vue)] : nullptr; }
+    QWidget* Bouton(int vue) { return Creee() && vue >= 1 && size_t(vue) < Fiche->Boutons.size() ? Fiche->Boutons[size_t(vue)] : nullptr; }
     QWidget* PanneauVues() { return Creee() ? Fiche->PanelVues : nullptr; }
 };
 

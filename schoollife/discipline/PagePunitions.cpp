@@ -224,7 +224,7 @@ void DefinirVuePunitionsMemorisee(int vue) {
     if (vue >= 1 && vue < kNombreEntreesPagePunitions) PagePunitions().Memorisee = vue;
 }
 
-QWidget* BoutonVuePunitions(int vue) { return PagePunitions().Bouton(vue, kNombreEntreesPagePunitions); }
+QWidget* BoutonVuePunitions(int vue) { return PagePunitions().Bouton(vue); }
 
 QWidget* PanneauAffichagePunitions() { return PagePunitions().PanneauVues(); }
 

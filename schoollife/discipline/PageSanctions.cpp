@@ -199,7 +199,7 @@ TVueCoquille RemplacerSousEcranSanctions(int sousEcran, TVueCoquille routines) {
     return PageSanctions().SousEcrans.Echanger(sousEcran, std::move(routines));
 }
 
-QWidget* BoutonSousEcranSanctions(int sousEcran) { return PageSanctions().Bouton(sousEcran, kNombreSlotsPageSanctions); }
+QWidget* BoutonSousEcranSanctions(int sousEcran) { return PageSanctions().Bouton(sousEcran); }
 
 QWidget* PanneauAffichageSanctions() { return PageSanctions().PanneauVues(); }
 
