@@ -1,7 +1,11 @@
 #pragma once
-// Wall time of one call, in the unit asked (milliseconds unless told).
+// Wall time of one call, in the unit asked (milliseconds unless told), and medians of rounds that
+// alternate our code and its peer in one process: a first print, a first query or a burst of load
+// then falls on both alike instead of on a single shot.
+#include <algorithm>
 #include <chrono>
 #include <ratio>
+#include <vector>
 
 namespace tvl::bench {
 
@@ -10,6 +14,35 @@ double Mesurer(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double, Unite>(std::chrono::steady_clock::now() - t0).count();
+}
+
+inline double Mediane(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+struct Medianes {
+    double notre = 0;
+    double pair = 0;
+    double Rapport() const { return pair > 0 ? notre / pair : 0; }
+};
+
+// Each round measures both, the order swapped from one round to the next.
+template <typename Unite = std::milli, typename FNotre, typename FPair>
+Medianes MedianesAlternees(int tours, FNotre&& notre, FPair&& pair) {
+    std::vector<double> a, b;
+    for (int i = 0; i < std::max(tours, 1); ++i) {
+        if (i % 2 == 0) {
+            a.push_back(Mesurer<Unite>(notre));
+            b.push_back(Mesurer<Unite>(pair));
+        } else {
+            b.push_back(Mesurer<Unite>(pair));
+            a.push_back(Mesurer<Unite>(notre));
+        }
+    }
+    return {Mediane(std::move(a)), Mediane(std::move(b))};
 }
 
 } // namespace tvl::bench
