@@ -151,7 +151,7 @@ void BM_CoursSansAppelAnnee(benchmark::State& etat) {
     TypeDomaineHebdomadaire semaines{};
     for (int32_t w = 1; w <= kSemainesCSA; ++w) semaines.Ajouter(w);
     const double maintenant = LireCalendrier().DernierJour + 0.5;
-    TTableStockage* table = nullptr;
+    TableauCoursSansAppel table;
     double ms = 0, msPair = 0;
     uint32_t lignes = 0, lecons = 0;
     int64_t leconsPair = 0;
@@ -159,12 +159,11 @@ void BM_CoursSansAppelAnnee(benchmark::State& etat) {
         ms = bench::Mesurer([&] { ConstruireTableCoursSansAppel(table, semaines, false, maintenant); });
         msPair = bench::Mesurer([&] { leconsPair = pair.Lister(kSemainesCSA); });
     }
-    lignes = StockageNombreRecords(table);
+    lignes = table.Nombre();
     for (uint32_t r = 1; r <= lignes; ++r) {
-        LigneCoursSansAppel l{};
-        if (StockageLireRecord(table, r, &l, sizeof l) && l.Cours != 0) ++lecons;
+        const auto l = table.Lire(r);
+        if (l && l->Cours != 0) ++lecons;
     }
-    if (table) StockageLibererTable(table);
     // the peer knows neither holidays nor the year's first day: it lists at least as many
     if (lecons == 0 || int64_t(lecons) > leconsPair) etat.SkipWithError("the list and the peer disagree");
     etat.counters["cours"] = double(cours.size());
