@@ -1,9 +1,5 @@
 #include "communication/CourrierHtml.h"
 
-#include <QString>
-
-#include "platform/net/SmtpMail.h"
-#include "platform/windows/CodePages.h"
 #include "platform/windows/SettingsStore.h"
 
 namespace tvl {
@@ -11,13 +7,6 @@ namespace tvl {
 namespace {
 
 constexpr const char* kCle = "Courrier";
-
-std::string Utf8(const std::string& s1252) { return win::ToQString(s1252).toUtf8().toStdString(); }
-
-std::string NomFichier(const std::string& chemin) {
-    const auto barre = chemin.rfind('/');
-    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-}
 
 } // namespace
 
@@ -43,37 +32,6 @@ void EcrireReglagesCourrier(const ReglagesCourrier& r) {
     s.WriteString("AdresseAssistance", r.AdresseAssistance);
     s.Flush();
 }
-
-bool TCourrierHtml::Connecter() {
-    reglages_ = LireReglagesCourrier();
-    connecte_ = !reglages_.ServeurSmtp.empty() && !reglages_.Expediteur.empty();
-    erreur_ = connecte_ ? std::string() : "no SMTP settings";
-    return connecte_;
-}
-
-bool TCourrierHtml::Envoyer() {
-    if (!connecte_) return false;
-    net::SmtpServer serveur;
-    serveur.host = reglages_.ServeurSmtp;
-    serveur.port = reglages_.PortSmtp;
-    serveur.startTls = reglages_.StartTls;
-    net::SmtpMessage m;
-    m.from = Utf8(reglages_.Expediteur);
-    m.to = Utf8(Destinataire);
-    m.subject = Utf8(Sujet);
-    std::string corps = "<html><body>\r\n";
-    for (const std::string& l : Lignes) corps += Utf8(l) + "\r\n";
-    m.html = corps + "</body></html>\r\n";
-    if (!PieceJointe.empty()) {
-        m.attachmentPath = win::NativePath(PieceJointe);
-        m.attachmentName = Utf8(NomFichier(PieceJointe));
-    }
-    const net::SmtpResult r = net::SendSmtp(serveur, m);
-    erreur_ = r.error;
-    return r.sent;
-}
-
-void TCourrierHtml::Deconnecter() { connecte_ = false; }
 
 std::string EchapperHtml(const std::string& texte) {
     std::string r;

@@ -23,6 +23,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/CourrierHtml.h"
+#include "communication/mail/CourrierHtml.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
@@ -150,7 +151,7 @@ bool CompacterBaseAssistance(TypeInfosEnvoiBase& infos) {
 bool EnvoyerMailAssistance(const TypeInfosEnvoiBase& infos) {
     TCourrierHtml c;
     if (!c.Connecter()) return false;
-    c.Destinataire = infos.Destinataire;
+    c.AdresseDestinataire = infos.Destinataire;
     c.Sujet = TraduireCle("TvlEnvoiBaseAssistanceEnvoiAutomatique");
     auto ligne = [&](const std::string& texte) { c.Lignes.push_back(texte + "<br>"); };
     auto champ = [&](const char* cle, const std::string& valeur) { ligne(EchapperHtml(TraduireCle(cle)) + " " + EchapperHtml(valeur)); };
@@ -165,7 +166,7 @@ bool EnvoyerMailAssistance(const TypeInfosEnvoiBase& infos) {
     ligne(EchapperHtml(TraduireCle("TvlEnvoiBaseAssistanceDescription")));
     ligne("<br>");
     for (const std::string& l : infos.Description) ligne(EchapperHtml(l));
-    c.PieceJointe = infos.CheminArchive;
+    if (!infos.CheminArchive.empty()) c.PiecesJointes.insert(infos.CheminArchive);
     const bool envoye = c.Envoyer();
     c.Deconnecter();
     return envoye;

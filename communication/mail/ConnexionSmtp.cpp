@@ -1,10 +1,13 @@
+#include "communication/mail/ClientSmtp.h"
 #include "communication/mail/ParametresSmtp.h"
 
 namespace tvl {
 
-// Stands until the SMTP client takes over the test.
-std::optional<std::string> TesterConnexionSmtp(const TypeParametresSmtp&) {
-    return std::string("Le test de connexion n'est pas disponible.");
+std::optional<std::string> TesterConnexionSmtp(const TypeParametresSmtp& parametres) {
+    TClientSmtp client;
+    client.DefinirParametres(parametres);
+    if (auto e = client.Tester()) return e->GetMessage();
+    return std::nullopt;
 }
 
 } // namespace tvl

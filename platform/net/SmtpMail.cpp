@@ -1,7 +1,11 @@
 #include "platform/net/SmtpMail.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
-#include <memory>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 namespace tvl::net {
@@ -13,100 +17,257 @@ void GlobalInitSmtpMail() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string Base64(const std::string& s) {
-    static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string r;
-    size_t i = 0;
-    for (; i + 2 < s.size(); i += 3) {
-        const uint32_t v = uint32_t(uint8_t(s[i])) << 16 | uint32_t(uint8_t(s[i + 1])) << 8 | uint8_t(s[i + 2]);
-        r += k[v >> 18], r += k[(v >> 12) & 63], r += k[(v >> 6) & 63], r += k[v & 63];
-    }
-    if (i < s.size()) {
-        uint32_t v = uint32_t(uint8_t(s[i])) << 16;
-        if (i + 1 < s.size()) v |= uint32_t(uint8_t(s[i + 1])) << 8;
-        r += k[v >> 18], r += k[(v >> 12) & 63];
-        r += i + 1 < s.size() ? k[(v >> 6) & 63] : '=';
-        r += '=';
-    }
-    return r;
+bool Alnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A host name or an IP address, nothing that could change the URL it goes into.
+bool PlainHost(const std::string& h) {
+    if (h.empty() || h.size() > 253) return false;
+    const bool v6 = h.find(':') != std::string::npos;
+    for (unsigned char c : h)
+        if (!(Alnum(c) || c == '.' || c == '-' || (v6 && c == ':'))) return false;
+    return true;
 }
 
-// A header text as an encoded word: any character may stand in it, no line break can.
-std::string EncodedWord(const std::string& utf8) { return "=?UTF-8?B?" + Base64(utf8) + "?="; }
+std::string ReadFile(const std::string& path, bool& ok) {
+    std::ifstream f(path, std::ios::binary);
+    ok = bool(f);
+    return ok ? std::string(std::istreambuf_iterator<char>(f), {}) : std::string();
+}
 
 } // namespace
 
 bool PlainAddress(const std::string& a) {
+    if (a.size() > 254) return false;
     const auto at = a.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= a.size() || a.find('@', at + 1) != std::string::npos) return false;
-    for (unsigned char c : a)
-        if (c <= ' ' || c >= 0x7F || c == '<' || c == '>' || c == ',' || c == ';' || c == '"' || c == '(' || c == ')') return false;
+    if (at == std::string::npos || at == 0 || a.find('@', at + 1) != std::string::npos) return false;
+    for (unsigned char c : a.substr(0, at))
+        if (c <= ' ' || c >= 0x7F || c == '<' || c == '>' || c == ',' || c == ';' || c == '"' || c == '(' || c == ')' ||
+            c == '[' || c == ']' || c == '\\' || c == ':')
+            return false;
+    const std::string domaine = a.substr(at + 1);
+    if (domaine.size() < 3 || domaine.find('.') == std::string::npos) return false;
+    size_t debut = 0;
+    while (debut <= domaine.size()) {
+        const size_t fin = std::min(domaine.find('.', debut), domaine.size());
+        const std::string etiquette = domaine.substr(debut, fin - debut);
+        if (etiquette.empty() || etiquette.size() > 63 || etiquette.front() == '-' || etiquette.back() == '-') return false;
+        for (unsigned char c : etiquette)
+            if (!Alnum(c) && c != '-') return false;
+        debut = fin + 1;
+    }
     return true;
 }
 
-SmtpResult SendSmtp(const SmtpServer& server, const SmtpMessage& message) {
-    SmtpResult result;
-    if (server.host.empty()) {
-        result.error = "no SMTP server";
-        return result;
+bool LoopbackHost(const std::string& host) {
+    if (host == "localhost") return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+SmtpFailure CheckServer(const SmtpServer& s) {
+    if (s.host.empty()) return SmtpFailure::NoServer;
+    if (!PlainHost(s.host)) return SmtpFailure::NoServer;
+    if (s.security == SmtpSecurity::None) {
+        if (!s.user.empty()) return SmtpFailure::LoginWithoutTls;
+        if (!LoopbackHost(s.host)) return SmtpFailure::PlainToRemote;
     }
-    if (!PlainAddress(message.from) || !PlainAddress(message.to)) {
-        result.error = "invalid address";
-        return result;
+    return SmtpFailure::None;
+}
+
+struct SmtpConnection::Handle {
+    CURL* c = nullptr;
+    curl_slist* rcpt = nullptr;
+    std::string url, from, custom, caBlob, body;
+    // The last error reply of a step: the QUIT of a connection closed after it must not hide it.
+    std::string refus;
+    size_t pos = 0;
+    std::string* reply = nullptr;
+    ~Handle() {
+        if (c) curl_easy_cleanup(c);
+        curl_slist_free_all(rcpt);
+    }
+
+    // Every line the server sends comes here; the last one is kept for the error texts.
+    static size_t OnLine(char* data, size_t size, size_t n, void* self) {
+        auto* h = static_cast<Handle*>(self);
+        std::string l(data, size * n);
+        while (!l.empty() && (l.back() == '\r' || l.back() == '\n')) l.pop_back();
+        if (!l.empty() && h->reply) *h->reply = l.substr(0, 512);
+        if (!l.empty() && (l[0] == '4' || l[0] == '5')) h->refus = l.substr(0, 512);
+        return size * n;
+    }
+    static size_t OnData(char*, size_t size, size_t n, void*) { return size * n; }
+    static size_t OnRead(char* buffer, size_t size, size_t n, void* self) {
+        auto* h = static_cast<Handle*>(self);
+        const size_t k = std::min(size * n, h->body.size() - h->pos);
+        std::copy_n(h->body.data() + h->pos, k, buffer);
+        h->pos += k;
+        return k;
+    }
+};
+
+SmtpConnection::SmtpConnection() = default;
+SmtpConnection::~SmtpConnection() { Close(); }
+
+void SmtpConnection::SetServer(const SmtpServer& server) {
+    Close();
+    server_ = server;
+}
+
+bool SmtpConnection::Prepare() {
+    if (h_) return true;
+    failure_ = CheckServer(server_);
+    if (failure_ != SmtpFailure::None) return false;
+    std::string ca;
+    if (!server_.extraCaFile.empty()) {
+        bool ok = false;
+        ca = ReadFile(server_.extraCaFile, ok);
+        if (!ok || ca.empty()) {
+            failure_ = SmtpFailure::CaFileUnreadable;
+            return false;
+        }
     }
     GlobalInitSmtpMail();
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) {
-        result.error = "curl_easy_init";
-        return result;
+    auto h = std::make_unique<Handle>();
+    h->c = curl_easy_init();
+    if (!h->c) {
+        failure_ = SmtpFailure::Other;
+        return false;
     }
-    CURL* c = curl.get();
-    const std::string url = "smtp://" + server.host + ":" + std::to_string(server.port);
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+    CURL* c = h->c;
+    h->reply = &reply_;
+    const std::string hote = server_.host.find(':') != std::string::npos ? "[" + server_.host + "]" : server_.host;
+    h->url = std::string(server_.security == SmtpSecurity::ImplicitTls ? "smtps://" : "smtp://") + hote + ":" +
+             std::to_string(server_.port);
+    curl_easy_setopt(c, CURLOPT_URL, h->url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(server.connectTimeoutMs));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(server.totalTimeoutMs));
-    if (server.startTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    if (!server.user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
+    const long secondes = std::max(1L, long(server_.stepTimeoutMs / 1000));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(server_.stepTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, secondes);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, secondes);
+    // A ceiling for one step whatever the speed: a large attachment on a slow line still ends.
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, 600L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (server_.security == SmtpSecurity::StartTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    if (!ca.empty()) {
+        // The system's authorities and the extra ones, in one bundle.
+        char* systeme = nullptr;
+        curl_easy_getinfo(c, CURLINFO_CAINFO, &systeme);
+        bool ok = false;
+        if (systeme) h->caBlob = ReadFile(systeme, ok);
+        h->caBlob += "\n" + ca;
+        curl_blob blob{h->caBlob.data(), h->caBlob.size(), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
     }
-    const std::string from = "<" + message.from + ">", to = "<" + message.to + ">";
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(curl_slist_append(nullptr, to.c_str()), curl_slist_free_all);
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-
-    curl_slist* h = nullptr;
-    h = curl_slist_append(h, ("From: " + from).c_str());
-    h = curl_slist_append(h, ("To: " + to).c_str());
-    h = curl_slist_append(h, ("Subject: " + EncodedWord(message.subject)).c_str());
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(h, curl_slist_free_all);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-
-    std::unique_ptr<curl_mime, void (*)(curl_mime*)> mime(curl_mime_init(c), curl_mime_free);
-    curl_mimepart* body = curl_mime_addpart(mime.get());
-    curl_mime_data(body, message.html.c_str(), CURL_ZERO_TERMINATED);
-    curl_mime_type(body, "text/html; charset=UTF-8");
-    curl_mime_encoder(body, "quoted-printable");
-    if (!message.attachmentPath.empty()) {
-        curl_mimepart* file = curl_mime_addpart(mime.get());
-        if (curl_mime_filedata(file, message.attachmentPath.c_str()) != CURLE_OK) {
-            result.error = "attachment unreadable";
-            return result;
-        }
-        curl_mime_filename(file, message.attachmentName.c_str());
-        curl_mime_type(file, "application/zip");
-        curl_mime_encoder(file, "base64");
+    if (!server_.user.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, server_.user.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, server_.password.c_str());
     }
-    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Handle::OnLine);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, h.get());
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Handle::OnData);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::OnRead);
+    curl_easy_setopt(c, CURLOPT_READDATA, h.get());
+    h_ = std::move(h);
+    return true;
+}
 
+bool SmtpConnection::Perform(bool upload) {
+    CURL* c = h_->c;
+    curl_easy_setopt(c, CURLOPT_UPLOAD, upload ? 1L : 0L);
+    if (upload) {
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(c, CURLOPT_MAIL_FROM, h_->from.c_str());
+        curl_easy_setopt(c, CURLOPT_MAIL_RCPT, h_->rcpt);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(h_->body.size()));
+        h_->pos = 0;
+    } else {
+        curl_easy_setopt(c, CURLOPT_MAIL_RCPT, nullptr);
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, h_->custom.c_str());
+    }
+    reply_.clear();
+    h_->refus.clear();
     const CURLcode code = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.responseCode);
-    result.sent = code == CURLE_OK;
-    if (!result.sent) result.error = curl_easy_strerror(code);
-    return result;
+    if (code != CURLE_OK && !h_->refus.empty()) reply_ = h_->refus;
+    if (code == CURLE_OK) {
+        failure_ = SmtpFailure::None;
+        open_ = true;
+        return true;
+    }
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        failure_ = SmtpFailure::Timeout;
+        reply_ = "426 Timeout";
+        break;
+    case CURLE_USE_SSL_FAILED: failure_ = SmtpFailure::TlsRefused; break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR: failure_ = SmtpFailure::TlsFailed; break;
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR: failure_ = SmtpFailure::LoginRefused; break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT: failure_ = SmtpFailure::NoAnswer; break;
+    default: failure_ = reply_.empty() ? SmtpFailure::Other : SmtpFailure::Refused;
+    }
+    // A server that answered keeps its connection (libcurl opens another one when it closed it).
+    open_ = open_ && failure_ == SmtpFailure::Refused;
+    return false;
+}
+
+bool SmtpConnection::Open() {
+    if (open_) return true;
+    if (!Prepare()) return false;
+    h_->custom = "NOOP";
+    return Perform(false);
+}
+
+bool SmtpConnection::Reset() {
+    if (!Prepare()) return false;
+    h_->custom = "RSET";
+    return Perform(false);
+}
+
+bool SmtpConnection::CheckSender(const std::string& from) {
+    if (!Prepare()) return false;
+    if (!PlainAddress(from)) {
+        failure_ = SmtpFailure::BadAddress;
+        return false;
+    }
+    h_->custom = "MAIL FROM:<" + from + ">";
+    if (!Perform(false)) return false;
+    return Reset();
+}
+
+bool SmtpConnection::Send(const std::string& from, const std::vector<std::string>& recipients, const std::string& message) {
+    if (!Prepare()) return false;
+    if (!PlainAddress(from) || recipients.empty() ||
+        !std::all_of(recipients.begin(), recipients.end(), [](const std::string& a) { return PlainAddress(a); })) {
+        failure_ = SmtpFailure::BadAddress;
+        return false;
+    }
+    h_->from = "<" + from + ">";
+    curl_slist_free_all(h_->rcpt);
+    h_->rcpt = nullptr;
+    for (const std::string& a : recipients) h_->rcpt = curl_slist_append(h_->rcpt, ("<" + a + ">").c_str());
+    h_->body = message;
+    const bool ok = Perform(true);
+    h_->body.clear();
+    return ok;
+}
+
+void SmtpConnection::Close() {
+    // Freeing the handle says QUIT on a live connection and closes it.
+    h_.reset();
+    open_ = false;
 }
 
 } // namespace tvl::net

@@ -1,41 +1,83 @@
 #pragma once
-// One mail sent over SMTP with libcurl: an HTML body and at most one attached file, to one
-// recipient. The message counts as sent only when the server accepted it.
+// One SMTP connection over libcurl: one handle for a run, its connection kept between the steps and
+// the messages. Each message is written in full by the caller (headers and body, CR LF lines, no dot
+// stuffing: the transport does it, once). The connection is secured unless the server is this
+// machine; a login never travels in clear.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tvl::net {
+
+enum class SmtpSecurity : uint8_t { StartTls, ImplicitTls, None };
 
 struct SmtpServer {
     std::string host;            // empty: no server set up
     int32_t port = 25;
-    bool startTls = false;       // require STARTTLS before the message
+    SmtpSecurity security = SmtpSecurity::StartTls;
     std::string user;            // empty: no login
     std::string password;
-    int32_t connectTimeoutMs = 10000;
-    int32_t totalTimeoutMs = 120000;
+    std::string extraCaFile;     // authorities trusted besides the system's, empty: none
+    int32_t stepTimeoutMs = 15000;
 };
 
-// Texts in UTF-8.
-struct SmtpMessage {
-    std::string from;            // an address
-    std::string to;              // an address
-    std::string subject;
-    std::string html;
-    std::string attachmentPath;  // empty: none (a path in the system's encoding)
-    std::string attachmentName;  // the name shown to the recipient
+// What went wrong at the last step, beside the server's reply.
+enum class SmtpFailure : uint8_t {
+    None,
+    NoServer,          // no host set
+    PlainToRemote,     // no TLS asked towards another machine
+    LoginWithoutTls,   // a login over a connection in clear
+    BadAddress,        // an address that is not PlainAddress
+    CaFileUnreadable,
+    NoAnswer,          // nobody listening, or the name unknown
+    Timeout,
+    TlsRefused,        // STARTTLS asked and not offered
+    TlsFailed,         // handshake or certificate refused
+    LoginRefused,
+    Refused,           // the server answered with an error
+    Other,
 };
 
-struct SmtpResult {
-    bool sent = false;
-    long responseCode = 0;       // the server's last reply code, 0 when none arrived
-    std::string error;           // what went wrong, for a journal
-};
-
-// True when the address is a plain user@domain without blanks, brackets or line breaks (it goes
-// into the envelope and the headers as it stands).
+// A plain user@domain: one "@", a non-empty local part, a dotted domain of letters, digits and
+// hyphens, at most 254 bytes, no blank, bracket, quote, comma or line break.
 bool PlainAddress(const std::string& address);
+// "localhost" or an address of 127/8 or ::1.
+bool LoopbackHost(const std::string& host);
+// Why the server cannot be used as set up, before anything is opened.
+SmtpFailure CheckServer(const SmtpServer& server);
 
-SmtpResult SendSmtp(const SmtpServer& server, const SmtpMessage& message);
+class SmtpConnection {
+public:
+    SmtpConnection();
+    ~SmtpConnection();  // says QUIT when a connection is open
+    SmtpConnection(const SmtpConnection&) = delete;
+    SmtpConnection& operator=(const SmtpConnection&) = delete;
+
+    void SetServer(const SmtpServer& server);
+    // Greeting, EHLO, TLS, login, then NOOP.
+    bool Open();
+    bool IsOpen() const noexcept { return open_; }
+    bool Reset();
+    // MAIL FROM alone, then RSET.
+    bool CheckSender(const std::string& from);
+    bool Send(const std::string& from, const std::vector<std::string>& recipients, const std::string& message);
+    void Close();
+
+    SmtpFailure LastFailure() const noexcept { return failure_; }
+    // The server's last reply line ("426 Timeout" after a time-out), empty when none arrived.
+    const std::string& LastReply() const noexcept { return reply_; }
+
+private:
+    struct Handle;
+    bool Perform(bool upload);
+    bool Prepare();
+
+    std::unique_ptr<Handle> h_;
+    SmtpServer server_;
+    bool open_ = false;
+    SmtpFailure failure_ = SmtpFailure::None;
+    std::string reply_;
+};
 
 } // namespace tvl::net
