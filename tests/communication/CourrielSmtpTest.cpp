@@ -275,15 +275,19 @@ TEST(ClientSmtp, ClairVersUnAutrePosteRefuseAvantDeSeConnecter) {
 TEST(ClientSmtp, UneSessionRsetEntreLesMessagesEtTest) {
     essai::EcouteurSmtp ecouteur("accepte");
     ASSERT_GT(ecouteur.port, 0);
+    test::MessagesScriptes questions;
     TClientSmtp client;
     client.DefinirParametres(Parametres(ecouteur.port, SecuriteSmtp::Aucune, false));
     ASSERT_FALSE(client.Connecter());
     for (int i = 0; i < 3; ++i) {
-        client.Destinataires = {"parent@exemple.example"};
+        // no domain is internal: whatever the addresses, nothing is asked
+        client.Destinataires = {i == 1 ? "direction@exemple.example" : "parent@exemple.example"};
         client.TexteMessage = Message("n" + std::to_string(i));
         EXPECT_FALSE(client.EnvoyerCourrier());
     }
     client.Deconnecter();
+    EXPECT_TRUE(questions.Textes.empty());
+    EXPECT_FALSE(TClientSmtp::EstAdresseInterne("x@exemple.example"));
     const QJsonArray journal = ecouteur.Journal();
     ASSERT_EQ(journal.size(), 1);
     QStringList commandes;

@@ -3,7 +3,8 @@
 // test ends, refuses the recipients in "refuse" mode, and keeps the messages received (subject,
 // recipient, HTML part) in a JSON list rewritten after each. Other words of the mode, comma-separated:
 // "starttls" offers STARTTLS (with the certificate and key given), "auth" asks for a login (PLAIN
-// or LOGIN, the expected "user:password" given) before MAIL FROM, "expediteur" refuses the sender.
+// or LOGIN, the expected "user:password" given) before MAIL FROM, "expediteur" refuses the sender,
+// "banc" keeps nothing (a benchmark's peer).
 // A journal notes each session's commands, whether TLS was on, and the logins with their moment.
 #include <QFile>
 #include <QIODevice>
@@ -36,6 +37,8 @@ def ecrire(chemin, valeur):
         json.dump(valeur, f)
     os.replace(chemin + ".tmp", chemin)
 def garder():
+    if "banc" in mode:
+        return
     ecrire(sortie, recus)
     ecrire(sortie + ".journal", journal)
 garder()
@@ -144,6 +147,9 @@ while True:
                 if l.startswith(b".."):
                     l = l[1:]
                 morceaux.append(l)
+            if "banc" in mode:
+                dire("250 pris")
+                continue
             brut = b"".join(morceaux)
             m = email.message_from_bytes(brut, policy=policy.default)
             r = {"sujet": str(m["subject"]), "a": str(m["to"]), "rcpt": rcpt, "ligne_max": longueur,
