@@ -6,14 +6,17 @@
 // extra CA file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +214,13 @@ TEST_P(TlsEtLogin, Envoi) {
     }
     TypeParametresSmtp p = Parametres(port, c.securite, c.login, c.motDePasse);
     if (std::string(c.autorite) == "autre") p.FichierAutorites = win::FromQString(LesCertificats().autreCa);
+    // the process's error output kept aside while the client runs, then searched for the password
+    QTemporaryDir sortie;
+    const std::string chemin = sortie.path().toStdString() + "/stderr.txt";
+    std::fflush(stderr);
+    const int sauve = dup(2);
+    const int fd = open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
     TClientSmtp client;
     client.DefinirParametres(p);
     std::unique_ptr<TErreur> e = client.Connecter();
@@ -220,6 +230,13 @@ TEST_P(TlsEtLogin, Envoi) {
         e = client.EnvoyerCourrier();
     }
     client.Deconnecter();
+    std::fflush(stderr);
+    dup2(sauve, 2);
+    close(sauve);
+    close(fd);
+    QFile erreurs(QString::fromStdString(chemin));
+    ASSERT_TRUE(erreurs.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(erreurs.readAll().contains(kMotDePasse)) << "the password on the error output";
     const std::string texte = e ? e->GetMessage() : std::string();
     if (*c.cleAttendue) {
         ASSERT_TRUE(e) << c.nom;
@@ -307,6 +324,12 @@ TEST(ClientSmtp, UneSessionRsetEntreLesMessagesEtTest) {
     const QJsonArray j = refus.Journal();
     ASSERT_EQ(j.size(), 1);
     EXPECT_TRUE(j[0].toObject()["commandes"].toArray().contains(QString("QUIT")));
+
+    // the settings' test button runs this same handshake
+    EXPECT_FALSE(TesterConnexionSmtp(Parametres(ecouteur.port, SecuriteSmtp::Aucune, false)));
+    const std::optional<std::string> t = TesterConnexionSmtp(Parametres(refus.port, SecuriteSmtp::Aucune, false));
+    ASSERT_TRUE(t);
+    EXPECT_NE(t->find("553 expediteur refuse"), std::string::npos) << *t;
 }
 
 // ---------------------------------------------------------------- messages read back
