@@ -55,12 +55,15 @@ std::string ParametreNom(const std::string& parametre, const std::string& nom125
     return r;
 }
 
-std::string Identifiant() {
+// Unique to this message: the time, a counter and the process; only characters a boundary may hold.
+std::string Unique() {
     static std::atomic<uint32_t> numero{0};
     const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
     return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(maintenant).count()) + "." +
-           std::to_string(++numero) + "." + std::to_string(::getpid()) + "@" + NomHoteLocal();
+           std::to_string(++numero) + "." + std::to_string(::getpid());
 }
+
+std::string Identifiant() { return Unique() + "@" + NomHoteLocal(); }
 
 } // namespace
 
@@ -155,7 +158,7 @@ bool TCourrierHtml::Envoyer() {
         s.Corps = html;
         s.Ecrire(&entetes, true, texte);
     } else {
-        TObjetMimeMultipart m("multipart/mixed", "Partie-" + Identifiant(), "", "");
+        TObjetMimeMultipart m("multipart/mixed", "Partie." + Unique(), "", "");
         m.AjouterSection("text/html; charset=\"utf-8\"", "quoted-printable")->Corps = html;
         for (const std::string& chemin : PiecesJointes) {
             std::ifstream f(win::NativePath(chemin), std::ios::binary);

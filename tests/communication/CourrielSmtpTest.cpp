@@ -265,6 +265,7 @@ TEST_P(TlsEtLogin, Envoi) {
 INSTANTIATE_TEST_SUITE_P(
     Courriel, TlsEtLogin,
     ::testing::Values(CasTls{"StartTlsEtLogin", SecuriteSmtp::StartTls, true, "accepte,starttls,auth", "ca", kMotDePasse, "", true},
+                      CasTls{"TlsImpliciteEtLogin", SecuriteSmtp::TlsImplicite, true, "accepte,tls,auth", "ca", kMotDePasse, "", true},
                       CasTls{"StartTlsSansLogin", SecuriteSmtp::StartTls, false, "accepte,starttls", "ca", kMotDePasse, "", true},
                       CasTls{"ClairVersCePoste", SecuriteSmtp::Aucune, false, "accepte", "ca", kMotDePasse, "", true},
                       CasTls{"LoginEnClair", SecuriteSmtp::Aucune, true, "accepte,auth", "ca", kMotDePasse,

@@ -2,7 +2,7 @@
 // A local SMTP listener for the mail tests: a small Python server that takes every session until the
 // test ends, refuses the recipients in "refuse" mode, and keeps the messages received (subject,
 // recipient, HTML part) in a JSON list rewritten after each. Other words of the mode, comma-separated:
-// "starttls" offers STARTTLS (with the certificate and key given), "auth" asks for a login (PLAIN
+// "starttls" offers STARTTLS (with the certificate and key given), "tls" speaks TLS from the start, "auth" asks for a login (PLAIN
 // or LOGIN, the expected "user:password" given) before MAIL FROM, "expediteur" refuses the sender,
 // "banc" keeps nothing (a benchmark's peer).
 // A journal notes each session's commands, whether TLS was on, and the logins with their moment.
@@ -48,8 +48,17 @@ while True:
     except socket.timeout:
         break
     c.settimeout(30)
-    f = c.makefile("rb")
     session = {"commandes": [], "avant_tls": [], "identifiants": [], "tls": False}
+    if "tls" in mode:
+        try:
+            ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            ctx.load_cert_chain(certificat, cle)
+            c = ctx.wrap_socket(c, server_side=True)
+        except (OSError, ssl.SSLError):
+            c.close()
+            continue
+        session["tls"] = True
+    f = c.makefile("rb")
     journal.append(session)
     identifie = False
     rcpt = []
