@@ -13,7 +13,6 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
-#include "tables/viescolaire/TvlCommunication.h"
 
 namespace tvl {
 
@@ -141,8 +140,8 @@ bool ModifierCourrierEnvoye(const CourrierEnvoye& image) {
 
 void SupprimerCourrierEnvoyeCourant() {
     if (!T_CourrierEnvoye() || StockageNumeroRecordCourant(T_CourrierEnvoye()) == 0) return;
-    // the pupil files' communications that point to it lose the link, the number being handed out again
-    UniteCourrierEnvoye->Supprimer(CM_SUPPRIMER_COURRIER_ENVOYE, [] { CourrierDetacherCommunications(); });
+    // the pupil files' communications follow its deleted event and lose the link
+    UniteCourrierEnvoye->Supprimer(CM_SUPPRIMER_COURRIER_ENVOYE);
 }
 
 bool SupprimerCourrierEnvoye(uint32_t numero) {

@@ -371,20 +371,36 @@ bool CreerLettreType(const std::string& libelle, uint8_t categorie, uint32_t sui
     return UniteLettreType->Creer(&r, CM_CREER_LETTRE_TYPE, [cle] { return !LibelleLettreTypePris(cle, 0); });
 }
 
+namespace {
+// The label is asked inside the bracket, which first takes the other stations' changes in: one that
+// gave the label meanwhile refuses it here. The bracket may rewrite the buffer: the record is found again.
+template <class Changer>
+bool SousLibelleLettreTypeLibre(const std::string& libelle, Changer changer) {
+    const uint32_t numero = NumeroCourantLettreType();
+    if (numero == 0) return false;
+    TCrochetTable crochet;
+    if (!StockageAllerAuRecord(T_LettreType(), numero) || LibelleLettreTypePris(libelle, numero)) return false;
+    return changer();
+}
+} // namespace
+
 bool ModifierLettreType(const LettreType& r) {
-    if (!T_LettreType() || LibelleLettreTypePris(r.Libelle.Texte(), NumeroCourantLettreType())) return false;
-    LettreType image = r;
-    image.CleFichier = C_LettreType().CleFichier;
-    image.Ident = C_LettreType().Ident;
-    return UniteLettreType->Modifier(&image, CM_MODIFIER_LETTRE_TYPE);
+    if (!T_LettreType()) return false;
+    return SousLibelleLettreTypeLibre(r.Libelle.Texte(), [&] {
+        LettreType image = r;
+        image.CleFichier = C_LettreType().CleFichier;
+        image.Ident = C_LettreType().Ident;
+        return UniteLettreType->Modifier(&image, CM_MODIFIER_LETTRE_TYPE);
+    });
 }
 
 bool ModifierLibelleLettreType(const std::string& libelle) {
     if (!T_LettreType()) return false;
     ShortString<20> s;
     s.Affecter(libelle.substr(0, 20));
-    if (LibelleLettreTypePris(s.Texte(), NumeroCourantLettreType())) return false;
-    return ModifierChampCourant(*UniteLettreType, CM_MODIFIER_LIBELLE_LETTRE_TYPE, &LettreType::Libelle, s);
+    return SousLibelleLettreTypeLibre(s.Texte(), [&] {
+        return ModifierChampCourant(*UniteLettreType, CM_MODIFIER_LIBELLE_LETTRE_TYPE, &LettreType::Libelle, s);
+    });
 }
 
 bool ModifierCategorieLettreType(uint8_t categorie) {

@@ -16,6 +16,7 @@
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 
 using namespace tvl;
@@ -229,6 +230,27 @@ TEST_F(LettresTypes_, CourrierEnvoyeDetacheDeSonModele) {
     EXPECT_EQ(r.NomFichier.Texte(), "000000012345") << "cut to 12";
     DetacherLettreTypeDesCourriersEnvoyes(lettre);
     EXPECT_EQ(CourrierEnvoyeCourant().LettreType, 0u);
+}
+
+// A letter sent that goes, through its unit or as the base's cleaning deletes any record, takes the
+// pupil file's link to it along: the next letter at its number inherits nothing.
+TEST_F(LettresTypes_, CourrierSupprimeDetacheLesCommunications) {
+    for (const bool nettoyage : {false, true}) {
+        SCOPED_TRACE(nettoyage ? "cleaning" : "unit");
+        DefinirTables();
+        ASSERT_TRUE(CreerCourrierEnvoyeResponsable("MARTIN", "Paul", 0, "00000001.ACR"));
+        const uint32_t courrier = NumeroCourant(UniteCourriersEnvoyes());
+        Communication c;
+        CommunicationVider(c);
+        c.CourrierEnvoye = courrier;
+        ASSERT_TRUE(CommunicationCreer(c));
+        const uint32_t communication = NumeroCourant(UniteCommunications());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCourriersEnvoyes().Table(), courrier));
+        if (nettoyage) ASSERT_TRUE(UniteCourriersEnvoyes().Supprimer(UniteCourriersEnvoyes().Commande(3, 0)));
+        else SupprimerTousCourriersEnvoyes();
+        EXPECT_EQ(CourriersEnvoyesNombre(), 0u);
+        EXPECT_EQ(LireEnregistrement<Communication>(communication)->CourrierEnvoye, 0u);
+    }
 }
 
 // The 96-byte sent letter: the recipient and the template by ident on disk, by record number in

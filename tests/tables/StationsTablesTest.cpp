@@ -195,11 +195,13 @@ TEST_F(DeuxStations, LettreTypeRenommeeSurAVueSurB) {
     EXPECT_EQ(b.Demander("lettres"), lettres);
     ASSERT_NE(lettres.find(" 5:Devoir_supl"), std::string::npos) << lettres;
     ASSERT_EQ(a.Demander("renommer_lettre 5 Devoirs_en_plus"), "ok");
+    // B has not refreshed: its change takes A's in first, and is refused, not written over it
+    EXPECT_EQ(b.Demander("renommer_lettre 8 DEVOIRS_EN_PLUS"), "ko") << "the other station's label holds the key";
     ASSERT_EQ(b.Demander("synchro"), "ok");
     const std::string vues = b.Demander("lettres");
     EXPECT_NE(vues.find(" 5:Devoirs_en_plus"), std::string::npos) << vues;
+    EXPECT_NE(vues.find(" 8:TIG"), std::string::npos) << vues;
     EXPECT_EQ(vues.find("Devoir_supl"), std::string::npos) << vues;
-    EXPECT_EQ(b.Demander("renommer_lettre 8 DEVOIRS_EN_PLUS"), "ko") << "the other station's label holds the key";
     Station c;
     ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_EQ(c.Demander("lettres"), vues);
