@@ -214,6 +214,42 @@ int CourriersEnvoyesParcourir(RappelCourrierEnvoye fn, void* donnees) {
     return resultat;
 }
 
+namespace {
+// The letters of one recipient through index 3, the next one fixed before fn runs.
+int ParcourirCourriersDe(uint8_t genre, uint32_t destinataire, RappelCourrierEnvoye fn, void* donnees) {
+    TTableStockage* t = T_CourrierEnvoye();
+    if (!t || destinataire == 0) return 0;
+    int resultat = 0;
+    C_CourrierEnvoye().Genre = genre;
+    C_CourrierEnvoye().Destinataire = destinataire;
+    ParcourirIndex(
+        t, kIndexDestinataireCourrierEnvoye, true, false,
+        [&] { return C_CourrierEnvoye().Genre == genre && C_CourrierEnvoye().Destinataire == destinataire; }, [] { return true; },
+        [&] { return (resultat = fn(donnees)) != 0; });
+    return resultat;
+}
+} // namespace
+
+int EleveParcourirCourriersEnvoyes(RappelCourrierEnvoye fn, void* donnees) {
+    return ParcourirCourriersDe(kCourrierEleve, DestinatairesCourrier_[kCourrierEleve].NumeroCourant(), fn, donnees);
+}
+int ProfesseurParcourirCourriersEnvoyes(RappelCourrierEnvoye fn, void* donnees) {
+    return ParcourirCourriersDe(kCourrierProfesseur, DestinatairesCourrier_[kCourrierProfesseur].NumeroCourant(), fn, donnees);
+}
+int ResponsablesParcourirCourriersEnvoyes(RappelCourrierEnvoye fn, void* donnees) {
+    return ParcourirCourriersDe(kCourrierResponsables, DestinatairesCourrier_[kCourrierResponsables].NumeroCourant(), fn, donnees);
+}
+uint32_t NombreCourriersEnvoyesEleveCourant() {
+    uint32_t n = 0;
+    EleveParcourirCourriersEnvoyes(
+        [](void* p) {
+            ++*static_cast<uint32_t*>(p);
+            return 0;
+        },
+        &n);
+    return n;
+}
+
 int CourriersEnvoyesParcourirPeriode(uint8_t genre, RappelCourrierEnvoye fn, void* donnees, double debut, double fin) {
     TTableStockage* t = T_CourrierEnvoye();
     if (!t || debut > fin) return 0;

@@ -72,6 +72,12 @@ bool CreerCourrierEnvoyeIPR(uint32_t agent, uint32_t lettre, const std::string& 
 using RappelCourrierEnvoye = int (*)(void* donnees);
 // Every letter in record order; fn may delete the one it is given. The first nonzero answer, or 0.
 int CourriersEnvoyesParcourir(RappelCourrierEnvoye fn, void* donnees);
+// The letters of the current pupil (kind 0), teacher (1) or guardians record (2), by recipient;
+// fn may delete the one it is given.
+int EleveParcourirCourriersEnvoyes(RappelCourrierEnvoye fn, void* donnees);
+int ProfesseurParcourirCourriersEnvoyes(RappelCourrierEnvoye fn, void* donnees);
+int ResponsablesParcourirCourriersEnvoyes(RappelCourrierEnvoye fn, void* donnees);
+uint32_t NombreCourriersEnvoyesEleveCourant();
 // One kind's letters dated from debut to fin inclusive, in date order; fn must not delete.
 int CourriersEnvoyesParcourirPeriode(uint8_t genre, RappelCourrierEnvoye fn, void* donnees, double debut, double fin);
 // Some letter names the template (record number).

@@ -15,6 +15,8 @@
 #include "tables/OctetsHex.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -251,6 +253,57 @@ TEST_F(LettresTypes_, CourrierSupprimeDetacheLesCommunications) {
         EXPECT_EQ(CourriersEnvoyesNombre(), 0u);
         EXPECT_EQ(LireEnregistrement<Communication>(communication)->CourrierEnvoye, 0u);
     }
+}
+
+// A pupil's letters: the title names the guardian written to (a missing one reads as empty text),
+// the pupil's walk sees only his and lets its callback delete, the period walk takes its bounds
+// inclusive and nothing when they are crossed, and the pupil's deletion takes his letters.
+TEST_F(LettresTypes_, CourriersDUnEleve) {
+    ASSERT_TRUE(CreerEleve("DURAND", "Lea", 0, 38000));
+    const uint32_t lea = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerEleve("MOREL", "Hugo", 0, 38000));
+    const uint32_t hugo = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerCourrierEnvoyeEleve(lea, 0, 1, "00000001.ACO"));
+    EXPECT_EQ(CourrierEnvoyeCourant().Titre.Texte(), "  ") << "no guardians record: two spaces";
+    EXPECT_EQ(CourrierEnvoyeCourant().Genre, kCourrierEleve);
+    ASSERT_TRUE(CreerCourrierEnvoyeEleve(hugo, 0, 2, "00000002.ACO"));
+    ASSERT_TRUE(CreerCourrierEnvoyeEleve(lea, 0, 2, "00000003.ACO"));
+    ASSERT_TRUE(CreerCourrierEnvoyeResponsable("DURAND", "Marc", 0, "00000004.ACR"));
+
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), lea));
+    EXPECT_EQ(NombreCourriersEnvoyesEleveCourant(), 2u);
+    std::vector<std::string> fichiers;
+    EleveParcourirCourriersEnvoyes(
+        [](void* p) {
+            static_cast<std::vector<std::string>*>(p)->push_back(CourrierEnvoyeCourant().NomFichier.Texte());
+            SupprimerCourrierEnvoyeCourant();
+            return 0;
+        },
+        &fichiers);
+    EXPECT_EQ(fichiers, (std::vector<std::string>{"00000001.ACO", "00000003.ACO"}));
+    EXPECT_EQ(CourriersEnvoyesNombre(), 2u);
+
+    // every letter is dated now: a period around now sees the pupils' one, crossed bounds none
+    const auto compter = [](uint8_t genre, double debut, double fin) {
+        uint32_t n = 0;
+        CourriersEnvoyesParcourirPeriode(
+            genre,
+            [](void* p) {
+                ++*static_cast<uint32_t*>(p);
+                return 0;
+            },
+            &n, debut, fin);
+        return n;
+    };
+    ASSERT_TRUE(CourriersEnvoyesTrouverParIdent(2));
+    const double date = CourrierEnvoyeCourant().Date;
+    EXPECT_EQ(compter(kCourrierEleve, date - 1, date), 1u) << "dated exactly at the end";
+    EXPECT_EQ(compter(kCourrierEleve, date, date - 1), 0u);
+    EXPECT_EQ(compter(kCourrierResponsables, date - 1, date + 1), 1u);
+
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), hugo));
+    SupprimerEleve();
+    EXPECT_EQ(CourriersEnvoyesNombre(), 1u) << "the guardians' letter stays";
 }
 
 // The 96-byte sent letter: the recipient and the template by ident on disk, by record number in
