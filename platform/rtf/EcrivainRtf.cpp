@@ -125,7 +125,10 @@ private:
 
     // sansFond: the mark of a cell's first paragraph, whose format is the cell's and whose
     // background is the cell's own.
-    void Caractere(const QTextCharFormat& f, bool sansFond = false) {
+    void Caractere(const QTextCharFormat& f, bool sansFond = false) { corps_ += MotsCaractere(f, sansFond); }
+
+    QByteArray MotsCaractere(const QTextCharFormat& f, bool sansFond = false) {
+        QByteArray corps_;
         QString famille = f.fontFamilies().toStringList().value(0);
         if (famille.isEmpty()) famille = policeDefaut_;
         corps_ += "\\f" + QByteArray::number(Police(famille));
@@ -141,6 +144,7 @@ private:
             corps_ += "\\highlight" + QByteArray::number(Couleur(f.background().color()));
         if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) corps_ += "\\super";
         if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) corps_ += "\\sub";
+        return corps_;
     }
 
     void Paragraphe(const QTextBlockFormat& f, bool dansTableau) {
@@ -213,19 +217,29 @@ private:
         corps_ += "\\plain";
         Caractere(bloc.charFormat(), premierDeCellule);
         corps_ += " ";
+        // Neighbouring fragments whose words are the same are one run: formats that differ only
+        // in what RTF does not say would otherwise come back joined.
+        QByteArray mots, texte;
+        const auto verser = [&] {
+            if (!texte.isEmpty()) corps_ += "{\\plain" + mots + " " + texte + "}";
+            texte.clear();
+        };
         for (auto it = bloc.begin(); !it.atEnd(); ++it) {
             const QTextFragment morceau = it.fragment();
             if (!morceau.isValid()) continue;
             const QTextCharFormat f = morceau.charFormat();
             if (f.isImageFormat()) {
+                verser();
                 for (const QChar q : morceau.text())
                     if (q == QChar::ObjectReplacementCharacter) Image(f.toImageFormat());
                 continue;
             }
-            corps_ += "{\\plain";
-            Caractere(f);
-            corps_ += " " + Echappe(morceau.text()) + "}";
+            const QByteArray ceux = MotsCaractere(f);
+            if (ceux != mots) verser();
+            mots = ceux;
+            texte += Echappe(morceau.text());
         }
+        verser();
     }
 
     // The blocks of a frame, each followed by its paragraph mark but the document's last; frames

@@ -163,6 +163,20 @@ bool DestinationSautee(std::string_view mot) {
     return false;
 }
 
+// The characters a run of text never holds: controls, and those the document takes for a
+// paragraph's end or a picture.
+bool CaractereGarde(char16_t u) {
+    return u == u'\t' || (u >= 0x20 && u != 0x2029 && u != 0xFFFC && u != 0x85);
+}
+
+QString Garde(const QString& texte) {
+    QString s;
+    s.reserve(texte.size());
+    for (const QChar q : texte)
+        if (CaractereGarde(q.unicode())) s += q;
+    return s;
+}
+
 int CodePageDuJeu(int jeu) {
     switch (jeu) {
     case 128: return 932;
@@ -268,9 +282,9 @@ void Lecteur::VerserTexte() {
         w = win::Cp1252ToUtf16(enAttente_);
     }
     enAttente_.clear();
-    const QString texte = QString::fromUtf16(w.data(), static_cast<qsizetype>(w.size()));
+    const QString texte = Garde(QString::fromUtf16(w.data(), static_cast<qsizetype>(w.size())));
     if (G().Dest == Destination::Polices) {
-        policeLue_.Nom += texte;
+        policeLue_.Nom += QString(texte).remove(QLatin1Char('\t'));
         if (policeLue_.Nom.size() > kNomPoliceLecteurMax) policeLue_.Nom.truncate(kNomPoliceLecteurMax);
         return;
     }
@@ -339,8 +353,9 @@ void Lecteur::Octet(unsigned char c) {
 
 void Lecteur::Unite(char16_t u) {
     VerserTexte();
+    if (!CaractereGarde(u)) return;
     if (G().Dest == Destination::Polices) {
-        if (policeLue_.Nom.size() < kNomPoliceLecteurMax) policeLue_.Nom += QChar(u);
+        if (policeLue_.Nom.size() < kNomPoliceLecteurMax && u != u'\t') policeLue_.Nom += QChar(u);
         return;
     }
     Ajouter(QString(QChar(u)));
@@ -391,7 +406,7 @@ void Lecteur::FinRangee() {
             cellules_[k].Def = rangee_.Cellules[k];
         } else {
             cellules_[k].Def = {};
-            cellules_[k].Def.Droite = droite + 1440;
+            cellules_[k].Def.Droite = Twips(int64_t(droite) + 1440);
         }
         droite = cellules_[k].Def.Droite;
     }
@@ -463,6 +478,12 @@ bool Lecteur::Mot(std::string_view mot, bool aParametre, int64_t p) {
     CaractereLu& c = g.Car;
     ParagrapheFormat& f = g.Para;
 
+    if (mot == "uc") { g.Uc = Borner(n, 0, 10); return true; }
+    if (mot == "u" && (g.Dest == Destination::Texte || g.Dest == Destination::Polices)) {
+        Unite(static_cast<char16_t>(n < 0 ? n + 65536 : n));
+        aSauter_ = g.Uc;
+        return true;
+    }
     if (g.Dest == Destination::Couleurs) {
         if (mot == "red") couleurLue_.R = Borner(n, 0, 255), couleurLue_.Auto = false;
         else if (mot == "green") couleurLue_.V = Borner(n, 0, 255), couleurLue_.Auto = false;
@@ -514,12 +535,6 @@ bool Lecteur::Mot(std::string_view mot, bool aParametre, int64_t p) {
     if (mot == "margr") { Page.MargeDroite = Borner(n, 0, kTwipsLecteurMax); return true; }
     if (mot == "margt") { Page.MargeHaut = Borner(n, 0, kTwipsLecteurMax); return true; }
     if (mot == "margb") { Page.MargeBas = Borner(n, 0, kTwipsLecteurMax); return true; }
-    if (mot == "uc") { g.Uc = Borner(n, 0, 10); return true; }
-    if (mot == "u") {
-        Unite(static_cast<char16_t>(n < 0 ? n + 65536 : n));
-        aSauter_ = g.Uc;
-        return true;
-    }
 
     // Text.
     if (mot == "par") { contenu_ = true; FinParagraphe(); return true; }
@@ -825,7 +840,7 @@ QTextCharFormat FormatCaractere(const Lecteur& l, const CaractereLu& c) {
     QTextCharFormat f;
     // A font the table does not hold is the document's.
     auto p = l.Polices.find(c.Police < 0 ? l.PoliceDefaut : c.Police);
-    if (p == l.Polices.end()) p = l.Polices.find(l.PoliceDefaut);
+    if (p == l.Polices.end() || p->second.Nom.isEmpty()) p = l.Polices.find(l.PoliceDefaut);
     if (p != l.Polices.end() && !p->second.Nom.isEmpty()) f.setFontFamilies({p->second.Nom});
     f.setFontPointSize(c.DemiPoints / 2.0);
     if (c.Gras) f.setFontWeight(QFont::Bold);
@@ -884,6 +899,13 @@ public:
         noms_.resize(l_.Images.size());
         bool premier = true;
         bool apresTableau = false;
+        // The blocks Qt keeps around a table that no paragraph of the file fills read as a
+        // paragraph of the defaults would.
+        const auto parDefaut = [&] {
+            c.setBlockFormat(FormatParagraphe({}));
+            c.setBlockCharFormat(FormatCaractere(l_, {}));
+        };
+        if (entier) parDefaut();
         for (const ElementLu& e : l_.Elements) {
             if (e.Tableau >= 0) {
                 Tableau(c, l_.Tableaux[static_cast<std::size_t>(e.Tableau)]);
@@ -901,6 +923,7 @@ public:
             }
             premier = false;
         }
+        if (entier && apresTableau) parDefaut();
     }
 
 private:

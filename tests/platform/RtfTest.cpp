@@ -189,6 +189,9 @@ TEST(RtfTest, ChaqueMotCompris) {
          "{\\*\\inconnu x}{\\stylesheet{s}}{\\info{\\title t}}{\\header h}{\\footer f}{\\footnote n}{\\object{\\*\\objdata 00}{\\result r}}"
          "{\\v cache}{\\*\\bkmkstart b}ok",
          "[Arial12] \u00ABok\u00BB{Arial12}\n"},
+        {"controles et fins de paragraphe hors du texte", "a\\uc0\\u10 b\\u8233 c\\'01d\\u65532 e", "\u00ABabcde\u00BB{Arial12}\n"},
+        {"police nommee en unicode", "{\\fonttbl{\\f2 Po\\u1102?lice\\tab ;}}{\\f2 x}", "\u00ABx\u00BB{Po\u044Elice12}"},
+        {"cellule au-dela de toute page", "\\trowd\\cellx999999999\\intbl a\\cell b\\cell\\row", "T 1x2"},
         {"page", "\\paperw11906\\paperh16838\\margl1134\\margr567\\margt1417\\margb850 x", "page 11906x16838 1134 567 1417 850"},
         {"tabulation par defaut", "\\deftab708 x", "tab 47.2"},
     };
