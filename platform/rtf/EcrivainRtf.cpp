@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
         policeDefaut_ = police.families().value(0, police.family());
         if (policeDefaut_.isEmpty()) policeDefaut_ = QStringLiteral("Arial");
         taillePoints_ = police.pointSizeF() > 0 ? police.pointSizeF() : 12.0;
-        polices_.push_back(policeDefaut_);
+        Police(policeDefaut_);
         couleurs_.push_back(QColor()); // 0: automatic
     }
 
@@ -76,18 +77,16 @@ public:
 
 private:
     int Police(const QString& nom) {
-        const auto it = std::find(polices_.begin(), polices_.end(), nom);
-        if (it != polices_.end()) return static_cast<int>(it - polices_.begin());
-        polices_.push_back(nom);
-        return static_cast<int>(polices_.size()) - 1;
+        const auto [it, nouvelle] = numerosPolices_.try_emplace(nom, static_cast<int>(polices_.size()));
+        if (nouvelle) polices_.push_back(nom);
+        return it->second;
     }
 
     int Couleur(const QColor& c) {
         const QColor opaque(c.red(), c.green(), c.blue());
-        for (std::size_t k = 1; k < couleurs_.size(); ++k)
-            if (couleurs_[k] == opaque) return static_cast<int>(k);
-        couleurs_.push_back(opaque);
-        return static_cast<int>(couleurs_.size()) - 1;
+        const auto [it, nouvelle] = numerosCouleurs_.try_emplace(opaque.rgb(), static_cast<int>(couleurs_.size()));
+        if (nouvelle) couleurs_.push_back(opaque);
+        return it->second;
     }
 
     static QByteArray Echappe(const QString& texte) {
@@ -345,6 +344,8 @@ private:
     double taillePoints_ = 12;
     std::vector<QString> polices_;
     std::vector<QColor> couleurs_;
+    std::map<QString, int> numerosPolices_;
+    std::map<QRgb, int> numerosCouleurs_;
     QByteArray corps_;
 };
 

@@ -22,7 +22,7 @@ bool CommencePar(QByteArrayView octets, QByteArrayView debut) {
 
 } // namespace
 
-std::optional<ImageRtf> DecoderImageRtf(QByteArrayView octets, RefusRtf& refus) {
+std::optional<ImageRtf> DecoderImageRtf(QByteArrayView octets, RefusRtf& refus, int64_t* pixelsRestants) {
     if (static_cast<std::size_t>(octets.size()) > kOctetsImageMax) {
         refus = RefusRtf::ImageTropGrande;
         return std::nullopt;
@@ -44,10 +44,12 @@ std::optional<ImageRtf> DecoderImageRtf(QByteArrayView octets, RefusRtf& refus) 
     lecteur.setDecideFormatFromContent(false);
     const QSize taille = lecteur.size();
     if (!taille.isValid() || taille.isEmpty()) return std::nullopt;
-    if (int64_t(taille.width()) * taille.height() > kPixelsImageMax) {
+    const int64_t pixels = int64_t(taille.width()) * taille.height();
+    if (pixels > kPixelsImageMax || (pixelsRestants && pixels > *pixelsRestants)) {
         refus = RefusRtf::ImageTropGrande;
         return std::nullopt;
     }
+    if (pixelsRestants) *pixelsRestants -= pixels;
     image.Image = lecteur.read();
     if (image.Image.isNull()) return std::nullopt;
     return image;

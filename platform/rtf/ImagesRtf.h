@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "platform/rtf/Rtf.h"
@@ -21,8 +22,9 @@ struct ImageRtf {
 };
 
 // The picture, or nothing when the bytes are not a PNG or JPEG that decodes; refus is set when
-// the picture announces more than the limits (its bytes are then not decoded).
-std::optional<ImageRtf> DecoderImageRtf(QByteArrayView octets, RefusRtf& refus);
+// the picture announces more than the limits (its bytes are then not decoded). The pixels it
+// announces are taken from pixelsRestants, the budget of the whole text, before it is decoded.
+std::optional<ImageRtf> DecoderImageRtf(QByteArrayView octets, RefusRtf& refus, int64_t* pixelsRestants = nullptr);
 
 // Puts the picture into the document's resources; its name for a QTextImageFormat.
 QString PoserImage(QTextDocument& document, const ImageRtf& image);

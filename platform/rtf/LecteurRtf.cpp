@@ -255,6 +255,7 @@ private:
     int bordure_ = -1; // which border of the cell being defined the \brdr words describe
     bool tableauOuvert_ = false;
     int cellulesLues_ = 0;
+    int64_t pixelsRestants_ = kPixelsTexteMax;
 
     int policeEnCours_ = 0;
     PoliceLue policeLue_;
@@ -423,7 +424,7 @@ void Lecteur::FinRangee() {
 bool Lecteur::FinImage(const ImageEnCours& image, const CaractereLu& car) {
     if (image.Genre == 0) return true;
     RefusRtf refus = RefusRtf::Aucun;
-    std::optional<ImageRtf> decodee = DecoderImageRtf(image.Octets, refus);
+    std::optional<ImageRtf> decodee = DecoderImageRtf(image.Octets, refus, &pixelsRestants_);
     if (refus != RefusRtf::Aucun) return Refuser(refus);
     if (!decodee) return true;
     // The shown size: the goal in twips scaled, else the picture's pixels.
@@ -831,6 +832,16 @@ ResultatRtf Lecteur::Lire() {
         }
     }
     if (refus_.Refus == RefusRtf::Aucun && !fini) Refuser(RefusRtf::Tronque);
+    if (refus_.Refus == RefusRtf::Aucun) {
+        // The document holds every table at its widest row's width.
+        int64_t cellules = 0;
+        for (const TableauLu& t : Tableaux) {
+            std::size_t colonnes = 0;
+            for (const RangeeLue& r : t.Rangees) colonnes = std::max(colonnes, r.Cellules.size());
+            cellules += int64_t(colonnes) * int64_t(t.Rangees.size());
+        }
+        if (cellules > kCellulesMax) Refuser(RefusRtf::TableauTropGrand);
+    }
     return refus_;
 }
 

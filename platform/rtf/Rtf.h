@@ -29,15 +29,18 @@ enum class RefusRtf {
     PasRtf,           // does not start with {\rtf
     Tronque,          // ends inside a group, or announces more bytes than it holds
     TropImbrique,     // groups nested deeper than kProfondeurMax
-    ImageTropGrande,  // a picture announced larger than kOctetsImageMax or kPixelsImageMax
+    ImageTropGrande,  // a picture over kOctetsImageMax or kPixelsImageMax, or all over kPixelsTexteMax
     TableauTropGrand, // more table cells than kCellulesMax
 };
 const char* CleRefus(RefusRtf refus);
 
 constexpr int kProfondeurMax = 500;
 constexpr std::size_t kOctetsImageMax = std::size_t(32) << 20;
-constexpr int64_t kPixelsImageMax = int64_t(40) * 1000 * 1000;
-constexpr int kCellulesMax = 100000;
+// Pixels of one picture, and of all the pictures of one text, once decoded (4 bytes each).
+constexpr int64_t kPixelsImageMax = int64_t(25) * 1000 * 1000;
+constexpr int64_t kPixelsTexteMax = int64_t(50) * 1000 * 1000;
+// Cells of all the tables of one text, short rows counted at their table's width.
+constexpr int kCellulesMax = 10000;
 // Columns of a table row beyond this are dropped, as the usual word processors do.
 constexpr int kColonnesMax = 63;
 

@@ -298,10 +298,24 @@ TEST(RtfTest, Refus) {
     for (int k = 0; k < 10000; ++k) profond += "{";
     for (int k = 0; k < 10000; ++k) profond += "}";
     profond += "}";
-    // A PNG whose header announces 100,000 by 100,000 pixels.
-    QByteArray geant = ImageRtfEssai("PNG", 2, 2);
-    geant.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
-    geant.replace(29, 4, QByteArray::fromHex(QByteArray::number(Crc32Rtf(geant.mid(12, 17)), 16).rightJustified(8, '0')));
+    // PNGs whose header announces 100,000 by 100,000 pixels, and 4,200 by 4,200.
+    const auto annoncee = [](const char* taille) {
+        QByteArray png = ImageRtfEssai("PNG", 2, 2);
+        png.replace(16, 8, QByteArray::fromHex(taille));
+        png.replace(29, 4, QByteArray::fromHex(QByteArray::number(Crc32Rtf(png.mid(12, 17)), 16).rightJustified(8, '0')));
+        return png;
+    };
+    const QByteArray geant = annoncee("000186a0000186a0"), grande = annoncee("0000106800001068");
+    QByteArray trois = "{\\rtf1 ";
+    for (int k = 0; k < 3; ++k) trois += "{\\pict\\pngblip " + grande.toHex() + "}";
+    trois += "}";
+    // One wide row, then rows of one cell each, which the table holds at its width.
+    QByteArray larges = "{\\rtf1 \\trowd";
+    for (int k = 0; k < kColonnesMax; ++k) larges += "\\cellx" + QByteArray::number(100 * (k + 1));
+    for (int k = 0; k < kColonnesMax; ++k) larges += "\\intbl\\cell";
+    larges += "\\row";
+    for (int k = 0; k <= kCellulesMax / kColonnesMax; ++k) larges += "\\intbl\\cell\\row ";
+    larges += "}";
     QByteArray cellules = "{\\rtf1 \\trowd\\cellx100 ";
     for (int k = 0; k <= kCellulesMax; ++k) cellules += "\\intbl\\cell\\row ";
     cellules += "}";
@@ -320,6 +334,8 @@ TEST(RtfTest, Refus) {
         {"image annoncee de 1 Go", "{\\rtf1 {\\pict\\pngblip\\bin1000000000 x}}", RefusRtf::ImageTropGrande},
         {"image de 100 000 pixels de cote", "{\\rtf1 {\\pict\\pngblip " + geant.toHex() + "}}", RefusRtf::ImageTropGrande},
         {"tableau demesure", cellules, RefusRtf::TableauTropGrand},
+        {"rangees courtes d'un tableau large", larges, RefusRtf::TableauTropGrand},
+        {"images trop grandes ensemble", trois, RefusRtf::ImageTropGrande},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
