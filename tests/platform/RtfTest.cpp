@@ -14,6 +14,8 @@
 #include <QTextImageFormat>
 #include <QTextTable>
 #include <QTextTableCellFormat>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <map>
 #include <string>
 
@@ -291,6 +293,34 @@ TEST(RtfTest, ImagesPngEtJpeg) {
     ASSERT_TRUE(LireRtf(EcrireRtf(autre), relue));
     EXPECT_TRUE(DecrireRtf(relue).contains(" 100x50>")) << DecrireRtf(relue).toStdString();
     VerifierAllerRetourRtf(EcrireRtf(autre));
+}
+
+TEST(RtfTest, RienDExterieurAuTexte) {
+    // A picture file beside the program and in the document's folder: a field or a name that
+    // names it brings nothing in, and the writer never opens it.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("photo.png");
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ImageRtfEssai("PNG", 4, 4));
+    f.close();
+    QTextDocument d;
+    d.setBaseUrl(QUrl::fromLocalFile(dossier.path() + "/"));
+    const QByteArray rtf = "{\\rtf1 {\\field{\\*\\fldinst INCLUDEPICTURE \"" + chemin.toUtf8() +
+                           "\" \\\\d}{\\fldrslt vu}}{\\field{\\*\\fldinst INCLUDEPICTURE photo.png}{\\fldrslt }}"
+                           "{\\object\\objlink{\\*\\objdata " + chemin.toUtf8().toHex() + "}}}";
+    ASSERT_TRUE(LireRtf(rtf, d));
+    EXPECT_EQ(d.toPlainText(), "vu");
+    EXPECT_FALSE(EcrireRtf(d).contains("\\pict"));
+
+    QTextCursor c(&d);
+    c.movePosition(QTextCursor::End);
+    for (const QString& nom : {chemin, QString("photo.png"), QUrl::fromLocalFile(chemin).toString()}) {
+        QTextImageFormat fi;
+        fi.setName(nom);
+        c.insertImage(fi);
+    }
+    EXPECT_FALSE(EcrireRtf(d).contains("\\pict")) << EcrireRtf(d).constData();
 }
 
 TEST(RtfTest, Refus) {
