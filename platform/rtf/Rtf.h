@@ -63,8 +63,8 @@ struct PageRtf {
 PageRtf LirePage(const QTextDocument& document);
 void DefinirPage(QTextDocument& document, const PageRtf& page);
 
-// The whole document from an RTF: content, page and default font replaced. On a refusal the
-// document is left as it was.
+// The whole document from an RTF: content, page and default font replaced, the undo history
+// cleared and the document unmodified. On a refusal the document is left as it was.
 ResultatRtf LireRtf(QByteArrayView octets, QTextDocument& document);
 // An RTF's content inserted at the cursor, as a paste: its first paragraph joins the text before
 // the cursor, its last the text after; the page words are ignored. Nothing is inserted on a

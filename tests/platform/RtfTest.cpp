@@ -194,6 +194,11 @@ TEST(RtfTest, ChaqueMotCompris) {
         {"controles et fins de paragraphe hors du texte", "a\\uc0\\u10 b\\u8233 c\\'01d\\u65532 e", "\u00ABabcde\u00BB{Arial12}\n"},
         {"police nommee en unicode", "{\\fonttbl{\\f2 Po\\u1102?lice\\tab ;}}{\\f2 x}", "\u00ABx\u00BB{Po\u044Elice12}"},
         {"cellule au-dela de toute page", "\\trowd\\cellx999999999\\intbl a\\cell b\\cell\\row", "T 1x2"},
+        {"rangee centree, bordure pointillee, cellule en bas",
+         "\\trowd\\trqc\\trgaph60\\clbrdrt\\brdrdot\\brdrw45\\clbrdrb\\brdrdash\\clvertalb\\cellx1500\\intbl a\\cell\\row",
+         "T 1x1 pad4 g0 a4 w 100\n C0,0 1x1 bt3/1/#000000 bb1/2/#000000 fond- v5"},
+        {"rangee a droite, bordure retiree", "\\trowd\\trqr\\clbrdrt\\brdrs\\brdrnone\\cellx1500\\intbl a\\cell\\row",
+         "T 1x1 pad0 g0 a2 w 100\n C0,0 1x1 bt0/0/#000000"},
         {"page", "\\paperw11906\\paperh16838\\margl1134\\margr567\\margt1417\\margb850 x", "page 11906x16838 1134 567 1417 850"},
         {"tabulation par defaut", "\\deftab708 x", "tab 47.2"},
     };
