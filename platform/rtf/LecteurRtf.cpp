@@ -230,6 +230,8 @@ private:
     bool FinImage(const ImageEnCours& image, const CaractereLu& car);
     bool Depiler();
     void FinDocument();
+    void LibererCellules();
+    void FermerCellule();
     int CodePageCourante() const;
     void AlaLigne() {
         paragraphe_.Morceaux.clear();
@@ -370,6 +372,7 @@ void Lecteur::FinParagraphe() {
         parasCellule_.push_back(paragraphe_);
     } else {
         tableauOuvert_ = false;
+        LibererCellules();
         Elements.push_back({paragraphe_, -1});
     }
     AlaLigne();
@@ -382,6 +385,10 @@ void Lecteur::FinCellule() {
     paragraphe_.Marque = G().Car;
     parasCellule_.push_back(paragraphe_);
     AlaLigne();
+    FermerCellule();
+}
+
+void Lecteur::FermerCellule() {
     if (static_cast<int>(cellules_.size()) >= kColonnesMax) {
         parasCellule_.clear();
         return;
@@ -396,6 +403,12 @@ void Lecteur::FinCellule() {
 
 void Lecteur::FinRangee() {
     VerserTexte();
+    // Paragraphs of the row after its last cell mark make one more cell: nothing typed is lost.
+    if (!paragraphe_.Morceaux.empty()) {
+        FinCellule();
+    } else if (!parasCellule_.empty()) {
+        FermerCellule();
+    }
     AlaLigne();
     parasCellule_.clear();
     if (cellules_.empty()) return;
@@ -765,9 +778,8 @@ bool Lecteur::MotDeControle() {
     }
 }
 
-void Lecteur::FinDocument() {
-    VerserTexte();
-    // A table left open: its paragraphs stay, as plain ones.
+void Lecteur::LibererCellules() {
+    // Cells that no row mark closed: their paragraphs stay where they were, as plain ones.
     for (CelluleLue& cellule : cellules_)
         for (ParagrapheLu& p : cellule.Paragraphes) {
             p.Format.DansTableau = false;
@@ -777,6 +789,14 @@ void Lecteur::FinDocument() {
         p.Format.DansTableau = false;
         Elements.push_back({p, -1});
     }
+    if (!cellules_.empty() || !parasCellule_.empty()) tableauOuvert_ = false;
+    cellules_.clear();
+    parasCellule_.clear();
+}
+
+void Lecteur::FinDocument() {
+    VerserTexte();
+    LibererCellules();
     // The text after the last paragraph mark is a paragraph when anything was written there, or
     // when nothing else was: a file that ends with \par has no empty paragraph after it.
     if (contenu_ || Elements.empty()) {

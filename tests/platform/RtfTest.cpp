@@ -199,6 +199,9 @@ TEST(RtfTest, ChaqueMotCompris) {
          "T 1x1 pad4 g0 a4 w 100\n C0,0 1x1 bt3/1/#000000 bb1/2/#000000 fond- v5"},
         {"rangee a droite, bordure retiree", "\\trowd\\trqr\\clbrdrt\\brdrs\\brdrnone\\cellx1500\\intbl a\\cell\\row",
          "T 1x1 pad0 g0 a2 w 100\n C0,0 1x1 bt0/0/#000000"},
+        {"cellule sans rangee: le texte reste a sa place", "a\\cell b\\par c", "\u00ABa\u00BB{Arial12}\nP a1 l0 r0 fi0 sb0 sa0 lh0/0 [Arial12] \u00ABb\u00BB"},
+        {"paragraphe de rangee apres sa derniere cellule", "\\trowd\\cellx1500\\cellx3000\\intbl a\\cell x\\par\\row",
+         " C0,1 1x1 bt0/0/#000000 bb0/0/#000000 fond- v0\n  P a1 l0 r0 fi0 sb0 sa0 lh0/0 [Arial12] \u00ABx\u00BB{Arial12}\nP"},
         {"page", "\\paperw11906\\paperh16838\\margl1134\\margr567\\margt1417\\margb850 x", "page 11906x16838 1134 567 1417 850"},
         {"tabulation par defaut", "\\deftab708 x", "tab 47.2"},
     };
