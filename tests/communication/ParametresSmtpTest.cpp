@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "controls/Ecran.h"
 #include "communication/mail/FicheParametresSmtp.h"
 #include "communication/mail/ParametresSmtp.h"
 #include "controls/VclDialogue.h"
@@ -431,6 +432,39 @@ TEST_F(ParametresSmtp, LeBoutonDeTestSurUnPortFermeDitLEchec) {
     QTest::mouseClick(f.BtnTester, Qt::LeftButton);
     ASSERT_EQ(vus.size(), 1u);
     EXPECT_EQ(vus[0].rfind("Vous devez", 0), 0u);
+}
+
+// Without a password anywhere (no store, nothing in memory), the sending asks for the parameters
+// once: the user types the password and validates; the next sending of the run finds it in memory,
+// and the settings file still holds none.
+TEST_F(ParametresSmtp, LeMotDePasseManquantEstDemandeUneFoisPuisGardeEnMemoire) {
+    TypeParametresSmtp p = Complets();
+    p.UtiliserProxy = false;
+    p.MotDePasse.clear();
+    ASSERT_TRUE(EcrireParametresSmtp(p));
+    int montres = 0;
+    {
+        test::Repondeur<TFicheParametreInternet> r([&](TFicheParametreInternet* f) {
+            ++montres;
+            EXPECT_EQ(f->EditNomCompteSMTP->text(), "secretariat");
+            EXPECT_TRUE(f->EditMotDePasseSMTP->text().isEmpty());
+            QTest::mouseClick(f->EditMotDePasseSMTP, Qt::LeftButton);
+            QTest::keyClicks(f->EditMotDePasseSMTP, "tapee une seule fois, 2026");
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+        TypeParametresSmtp lu;
+        ChargerParametresSmtp(lu);
+        EXPECT_EQ(montres, 1);
+        EXPECT_EQ(lu.MotDePasse, "tapee une seule fois, 2026");
+        EXPECT_FALSE(ParametresSmtpIncomplets(lu));
+        // what the dialog does not show came through
+        EXPECT_EQ(lu.AdresseAssistance, "assistance@editeur.example");
+        TypeParametresSmtp encore;
+        ChargerParametresSmtp(encore);
+        EXPECT_EQ(montres, 1);
+        EXPECT_EQ(encore.MotDePasse, "tapee une seule fois, 2026");
+    }
+    EXPECT_EQ(FichierReglages().find("tapee une seule fois"), std::string::npos);
 }
 
 TEST_F(ParametresSmtp, SansPersonnePourRepondreRienNEstDemandeEtLesParametresRestentIncomplets) {
