@@ -70,17 +70,6 @@ Certificats& LesCertificats() {
     return c;
 }
 
-int PortFerme() {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t l = sizeof a;
-    getsockname(sock, reinterpret_cast<sockaddr*>(&a), &l);
-    close(sock);
-    return ntohs(a.sin_port);
-}
 
 TypeParametresSmtp Parametres(int port, SecuriteSmtp securite, bool login, const std::string& motDePasse = kMotDePasse) {
     TypeParametresSmtp p;
@@ -205,7 +194,7 @@ TEST_P(TlsEtLogin, Envoi) {
     const CasTls& c = GetParam();
     ASSERT_TRUE(LesCertificats().ok) << "openssl";
     std::unique_ptr<essai::EcouteurSmtp> ecouteur;
-    int port = PortFerme();
+    int port = essai::PortFerme();
     if (c.mode) {
         ecouteur = std::make_unique<essai::EcouteurSmtp>(c.mode, LesCertificats().certificat, LesCertificats().cle,
                                                          QString(kUtilisateur) + ":" + kMotDePasse);
@@ -337,9 +326,9 @@ TEST(ClientSmtp, UneSessionRsetEntreLesMessagesEtTest) {
 
 class CourrielLu : public ::testing::Test {
 protected:
-    void SetUp() override { EcrireReglagesCourrier({}); }
-    void TearDown() override { EcrireReglagesCourrier({}); }
-    static void Reglages(int port) { EcrireReglagesCourrier({"127.0.0.1", port, false, "secretariat@college.example", ""}); }
+    void SetUp() override { essai::EffacerReglagesCourrier(); }
+    void TearDown() override { essai::EffacerReglagesCourrier(); }
+    static void Reglages(int port) { essai::ReglerCourrierLocal(port); }
     test::MessagesScriptes messages_;
 };
 

@@ -14,6 +14,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "communication/mail/ParametresSmtp.h"
+
 namespace essai {
 
 // Every session served until the test ends; the messages kept in a JSON list rewritten after each.
@@ -213,5 +223,32 @@ private:
         return QJsonDocument::fromJson(f.readAll()).array();
     }
 };
+
+// This computer's mail settings towards a listener of this computer, in clear (allowed to the
+// loopback only, without a login).
+inline void ReglerCourrierLocal(int port, const std::string& assistance = {}) {
+    tvl::TypeParametresSmtp p;
+    p.NomServeur = "127.0.0.1";
+    p.PortIpServeur = static_cast<uint16_t>(port);
+    p.Securite = tvl::SecuriteSmtp::Aucune;
+    p.NomExpediteur = "Secr\xE9tariat";
+    p.AdresseExpediteur = "secretariat@college.example";
+    p.AdresseAssistance = assistance;
+    tvl::EcrireParametresSmtp(p);
+}
+inline void EffacerReglagesCourrier() { tvl::EcrireParametresSmtp(tvl::TypeParametresSmtp{}); }
+
+// A port on the loopback that nobody listens to.
+inline uint16_t PortFerme() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
 
 } // namespace essai
