@@ -321,15 +321,16 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
             throw EChargementBase("Table " + d_.Tag + " : fichier tronqu\xE9");
     }
     const bool ignorer = d_.LectureIgnoree && d_.LectureIgnoree();
-    // Adds into an empty table build its indexes once all are read; a table that merges or drops
-    // what it reads looks at its own records along the way, one by one.
+    // Plain adds into an empty table build its indexes once all are read. A table that merges or
+    // drops what it reads looks at its own records along the way, and one that takes over its
+    // insertions may answer a refused add itself (skip it, count it): those add one by one.
     struct ChargementEnBloc {
         TTableStockage* table;
         bool actif;
         ~ChargementEnBloc() {
             if (actif) StockageFinirChargement(table);
         }
-    } enBloc{Table(), !ModeTransfert && !d_.Ecarter && StockageCommencerChargement(Table())};
+    } enBloc{Table(), !ModeTransfert && !d_.Ecarter && !d_.InsererLu && StockageCommencerChargement(Table())};
     for (uint32_t i = 0; i < nombre; ++i) {
         const uint8_t* const disque = lus.data() + size_t(i) * disposition->Taille;
         // Records not read are still consumed, so that the next table starts at its place.
