@@ -4,7 +4,7 @@
 // recipient, HTML part) in a JSON list rewritten after each. Other words of the mode, comma-separated:
 // "starttls" offers STARTTLS (with the certificate and key given), "tls" speaks TLS from the start, "auth" asks for a login (PLAIN
 // or LOGIN, the expected "user:password" given) before MAIL FROM, "expediteur" refuses the sender,
-// "banc" keeps nothing (a benchmark's peer).
+// "rset" refuses every RSET, "banc" keeps nothing (a benchmark's peer).
 // A journal notes each session's commands, whether TLS was on, and the logins with their moment.
 #include <QFile>
 #include <QIODevice>
@@ -179,6 +179,8 @@ while True:
             recus.append(r)
             garder()
             dire("250 pris")
+        elif mot == "RSET" and "rset" in mode:
+            dire("502 reinitialisation refusee")
         elif mot == "QUIT":
             dire("221 fin")
             break
