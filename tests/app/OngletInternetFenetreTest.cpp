@@ -6,10 +6,6 @@
 #include "Artefacts.h"
 #include "ParametresFenetreEssai.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include "admin/settings/ParametresGeneraux.h"
+#include "communication/EcouteurSmtp.h"
 #include "communication/mail/ParametresSmtp.h"
 #include "controls/Ecran.h"
 #include "platform/secrets/SecretStore.h"
@@ -32,18 +29,6 @@ namespace {
 using essai_coquille::TournerJusquAOisivete;
 
 constexpr ::essai::CompteEssai kDirection{"ADM", "ADMIN"};
-
-uint16_t PortFermeOngletInternet() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t l = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 class OngletInternetFenetre : public essai_coquille::FenetreEssai {
 public:
@@ -102,7 +87,7 @@ public:
 };
 
 TEST_F(OngletInternetFenetre, LAdministrateurRemplitLOngletAuClavierLeTesteEtLeRetrouveALaReouverture) {
-    const uint16_t port = PortFermeOngletInternet();
+    const uint16_t port = ::essai::PortFerme();
     const QString motDePasse = "Mot de passe de plus de douze caract\u00e8res";
     essai_coquille::ParametresFenetreEssai::ChoisirParametresDansLeMenu("CmdParametresInternet", [&](TFicheParamGeneraux* d) {
         ASSERT_TRUE(d->OngletVisible(opInternet));
