@@ -1,12 +1,15 @@
 #include "tables/personnes/TvlResponsable.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -15,6 +18,7 @@
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
+#include "recordstore/ChangementsStockage.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/ConversionsStockage.h"
@@ -60,6 +64,93 @@ std::string CodeDepuis(const uint8_t* d, int taille) { return TCustomCodage::Cod
 // decoding to the empty text.
 bool SansValeur(const std::string& code) {
     return code.find_first_not_of('\0') == std::string::npos || Clair(code).empty();
+}
+
+// The web logins the guardians hold, kept for the search of a free one: for each login its holders
+// (one per block), and for each base the numbers given after it with their holders. Made at the
+// first search; the table's count of changes tells whether every change since was one announced
+// here, each by the writes of its one record it counted; any other change drops it all (another
+// station's, a load, the unit's own rewrites), and the next search reads the table again.
+struct LoginsTenus {
+    bool Fait = false;
+    uint64_t Naissance = 0, Changements = 0, Annonces = 0;
+    std::unordered_map<uint32_t, std::array<std::string, 2>> ParRecord;
+    std::unordered_map<std::string, uint32_t> Detenteurs;
+    std::unordered_map<std::string, std::vector<std::pair<uint32_t, uint32_t>>> Numeros;  // sorted by number
+
+    void Compter(const std::string& clair, int sens) {
+        if (clair.empty()) return;
+        uint32_t& n = Detenteurs[clair];
+        n += sens;
+        if (n == 0) Detenteurs.erase(clair);
+        // Each way the text ends in a number as std::to_string writes it.
+        for (size_t i = clair.size(); i > 0 && std::isdigit(static_cast<unsigned char>(clair[i - 1])); --i) {
+            if (clair[i - 1] == '0' || clair.size() - (i - 1) > 9 || i == 1) continue;
+            const uint32_t numero = static_cast<uint32_t>(std::stoul(clair.substr(i - 1)));
+            auto& liste = Numeros[clair.substr(0, i - 1)];
+            auto it = std::lower_bound(liste.begin(), liste.end(), std::make_pair(numero, uint32_t(0)));
+            if (it == liste.end() || it->first != numero) it = liste.insert(it, {numero, 0});
+            it->second += sens;
+            if (it->second == 0) liste.erase(it);
+        }
+    }
+    void Retirer(uint32_t numero) {
+        const auto it = ParRecord.find(numero);
+        if (it == ParRecord.end()) return;
+        for (const std::string& clair : it->second) Compter(clair, -1);
+        ParRecord.erase(it);
+    }
+    void Lire(uint32_t numero, const Responsables& r) {
+        Retirer(numero);
+        std::array<std::string, 2> clairs{Clair(r.R[0].LoginCrypte.Texte()), Clair(r.R[1].LoginCrypte.Texte())};
+        for (const std::string& clair : clairs) Compter(clair, +1);
+        ParRecord.emplace(numero, std::move(clairs));
+    }
+    // The first number from 1 that nobody holds after the base: the given numbers start 1, 2, 3…
+    // up to the first gap.
+    uint32_t PremierLibre(const std::string& base) const {
+        const auto it = Numeros.find(base);
+        if (it == Numeros.end()) return 1;
+        const auto& liste = it->second;
+        const auto trou = std::partition_point(liste.begin(), liste.end(), [&](const auto& p) {
+            return p.first == static_cast<uint32_t>(&p - liste.data()) + 1;
+        });
+        return static_cast<uint32_t>(trou - liste.begin()) + 1;
+    }
+};
+LoginsTenus LoginsResponsables;
+
+void OublierLoginsResponsables() {
+    LoginsResponsables = LoginsTenus{};
+}
+
+// The record written since the table's count of changes was `avant`, by nothing else than its own
+// writing (and the stamp the network rewrites into it): its logins read again.
+void AnnoncerLoginsResponsable(uint32_t numero, uint64_t avant) {
+    LoginsTenus& l = LoginsResponsables;
+    if (!l.Fait) return;
+    l.Annonces += StockageChangementsTable(T_Responsable()) - avant;
+    Responsables r{};
+    if (StockageLireRecord(T_Responsable(), numero, &r, sizeof r)) l.Lire(numero, r);
+    else OublierLoginsResponsables();
+}
+
+LoginsTenus& LoginsResponsablesAJour() {
+    LoginsTenus& l = LoginsResponsables;
+    TTableStockage* t = T_Responsable();
+    const uint64_t naissance = StockageNaissanceTable(t), changements = StockageChangementsTable(t);
+    if (l.Fait && (l.Naissance != naissance || changements - l.Changements != l.Annonces)) OublierLoginsResponsables();
+    if (!l.Fait) {
+        ParcourirNumeros(t, [&] {
+            l.Lire(StockageNumeroRecordCourant(t), C_Responsable());
+            return false;
+        });
+        l.Fait = true;
+    }
+    l.Naissance = naissance;
+    l.Changements = changements;
+    l.Annonces = 0;
+    return l;
 }
 
 bool AllerAResponsable(uint32_t numero) { return numero != 0 && T_Responsable() && StockageAllerAuRecord(T_Responsable(), numero); }
@@ -489,12 +580,14 @@ bool CreerResponsables(const Responsables& image) {
     // The logins below are changes of their own, nested in this one's bracket.
     local.Ident = ++UniteResponsable->Compteur();
     std::memcpy(&C_Responsable(), &local, sizeof local);
+    const uint64_t avant = StockageChangementsTable(T_Responsable());
     StockageAjouterRecord(T_Responsable());
     if (StockageStatut != 1) {
         --UniteResponsable->Compteur();
         return false;
     }
     ReseauTables.Signaler(kOperationCreation, UniteResponsable->IndexRegistre(), 0);
+    AnnoncerLoginsResponsable(NumeroCourantResponsable(), avant);
     FichierBaseDonnees.MarquerBaseModifiee();
     for (uint32_t rang = 1; rang <= 2; ++rang) {
         const BlocResponsable& b = B_Responsable(C_Responsable(), rang);
@@ -688,40 +781,31 @@ std::string BaseLoginResponsable(const std::string& nom, const std::string& pren
 }
 
 namespace {
-// The logins of both login indexes that follow `prefixe` there and begin with its characters. A
-// login numbered after a base sorts after it, with the other numbers of that base, so one walk
-// reads the numbers given; a login of the same letters in another case or with accents may stand
-// among them and end the walk early.
-std::unordered_set<std::string> LoginsCommencantPar(const std::string& prefixe) {
-    std::unordered_set<std::string> vus;
-    const uint32_t courant = NumeroCourantResponsable();
-    const Responsables copie = C_Responsable();
-    const std::string code = CodeLogin(prefixe);
-    for (uint32_t g = 0; g < 2; ++g) {
-        C_Responsable().R[g].LoginCrypte.Affecter(code.substr(0, 36));
-        StockageChercherCle(T_Responsable(), kIndexLogin1 + g);
-        for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(T_Responsable(), kIndexLogin1 + g)) {
-            std::string clair = TexteCodeLogin(C_Responsable().R[g].LoginCrypte.Texte());
-            if (clair.compare(0, prefixe.size(), prefixe) != 0) break;
-            vus.insert(std::move(clair));
-        }
-    }
-    if (courant == 0 || !StockageAllerAuRecord(T_Responsable(), courant)) C_Responsable() = copie;
-    return vus;
+// The base when free, else the base followed by the first number from 1 that no guardian holds. A
+// number whose login the 36 bytes of the code cut short is looked for one by one, on the cut text.
+std::string ChercherLoginLibre(const std::string& base) {
+    std::string candidat = CodeLogin(base);
+    const LoginsTenus& tenus = LoginsResponsablesAJour();
+    const auto tenu = [&](const std::string& clair) { return tenus.Detenteurs.count(clair) != 0; };
+    if (!tenu(Clair(candidat))) return candidat;
+    const std::string prefixe = MajusculesResponsable(base);
+    uint32_t c = tenus.PremierLibre(prefixe);
+    candidat = CodeLogin(prefixe + std::to_string(c));
+    if (Clair(candidat) == prefixe + std::to_string(c)) return candidat;
+    for (c = 1; tenu(prefixe + std::to_string(c));) ++c;
+    for (candidat = CodeLogin(prefixe + std::to_string(c)); tenu(Clair(candidat));) candidat = CodeLogin(prefixe + std::to_string(++c));
+    return candidat;
 }
 
-// The base when free, else the base followed by the first number from 1 that no guardian holds.
-// The numbers the walk met are held; from the first it did not meet, each is checked in turn.
+// The current record is read back from the table afterwards, as the searches in the indexes always
+// left it.
 std::string LoginLibre(const std::string& base) {
-    std::string candidat = CodeLogin(base);
-    if (!T_Responsable() || !LoginResponsableExiste(candidat)) return candidat;
-    const std::string prefixe = MajusculesResponsable(base);
-    const std::unordered_set<std::string> pris = LoginsCommencantPar(prefixe);
-    uint32_t c = 1;
-    while (pris.count(prefixe + std::to_string(c))) ++c;
-    for (candidat = CodeLogin(prefixe + std::to_string(c)); LoginResponsableExiste(candidat);)
-        candidat = CodeLogin(prefixe + std::to_string(++c));
-    return candidat;
+    if (!T_Responsable()) return CodeLogin(base);
+    const uint32_t courant = NumeroCourantResponsable();
+    const Responsables copie = C_Responsable();
+    std::string login = ChercherLoginLibre(base);
+    if (courant == 0 || !StockageAllerAuRecord(T_Responsable(), courant)) C_Responsable() = copie;
+    return login;
 }
 } // namespace
 
@@ -780,12 +864,14 @@ bool ModifierLogin(uint32_t commande, const std::string& code, uint32_t rang, Sh
     TCrochetTable crochet;
     if (LoginResponsableDejaPris(code, rang)) return false;
     (B_Responsable(C_Responsable(), rang).*champ).Affecter(code.substr(0, 36));
+    const uint64_t avant = StockageChangementsTable(T_Responsable());
     StockageModifierRecord(T_Responsable());
     if (StockageStatut != 0) {
         StockageAllerAuRecord(T_Responsable(), NumeroCourantResponsable());
         return false;
     }
     ReseauTables.Signaler(kOperationModification, UniteResponsable->IndexRegistre(), static_cast<uint32_t>(C_Responsable().CleFichier));
+    AnnoncerLoginsResponsable(NumeroCourantResponsable(), avant);
     FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
@@ -945,14 +1031,18 @@ bool ResponsablesEnregistrementEstUtilise(uint32_t numero) {
 bool ModifierExtractionResponsable(bool valeur, uint32_t rang) {
     if (!T_Responsable()) return false;
     B_Responsable(C_Responsable(), rang).Extrait = valeur ? 1 : 0;
+    const uint64_t avant = StockageChangementsTable(T_Responsable());
     StockageModifierRecord(T_Responsable());
-    return StockageStatut == 0;
+    if (StockageStatut != 0) return false;
+    AnnoncerLoginsResponsable(NumeroCourantResponsable(), avant);
+    return true;
 }
 
 void ResponsablesMarquerTous(bool valeur) {
     ParcourirNumeros(T_Responsable(), [valeur] {
         C_Responsable().R[0].Extrait = C_Responsable().R[1].Extrait = valeur ? 1 : 0;
-        StockageModifierRecord(T_Responsable());
+        const uint64_t avant = StockageChangementsTable(T_Responsable());
+        if (StockageModifierRecord(T_Responsable())) AnnoncerLoginsResponsable(NumeroCourantResponsable(), avant);
         return false;
     });
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -1010,7 +1100,8 @@ void ResponsablesExtrairePremiers(bool garder) {
     ParcourirNumeros(T_Responsable(), [garder] {
         C_Responsable().R[1].Extrait = 0;
         if (!garder) C_Responsable().R[0].Extrait = 1;
-        StockageModifierRecord(T_Responsable());
+        const uint64_t avant = StockageChangementsTable(T_Responsable());
+        if (StockageModifierRecord(T_Responsable())) AnnoncerLoginsResponsable(NumeroCourantResponsable(), avant);
         return false;
     });
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -1419,12 +1510,14 @@ void InitialiserResponsables() {
         if (EnumerationCourante().Genre == 0) retirer(numero);
     };
     SuivreReferences(".ENU", kAbonneReferencesResponsables, 0, std::move(categories));
+    OublierLoginsResponsables();
     InitialiserOrdresResponsable();
 }
 
 void FinaliserResponsables() {
     FinaliserOrdresResponsable();
     EvenementsEnregistrements.Desabonner(kAbonneReferencesResponsables);
+    OublierLoginsResponsables();
     UniteResponsable.reset();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -519,6 +520,58 @@ TEST_F(Responsables_, LoginsNumerotesDansLesTrous) {
         const uint32_t n = Creer(Famille("Dupont", "", std::string("Ville ") + attendu));
         EXPECT_EQ(Clair(Lire(n).R[0].LoginCrypte), attendu);
     }
+}
+
+// The numbers given are kept from one search to the next: whatever changes a login in between is
+// seen by the next search, the way this unit writes it or any other (a record deleted, rewritten
+// whole, written straight into the table, the table read again from the file).
+TEST_F(Responsables_, LoginsLibresSuiventChaqueEcriture) {
+    std::vector<uint32_t> d;
+    for (int i = 0; i < 4; ++i) d.push_back(Creer(Famille("DUPONT", "", "Ville" + std::to_string(i))));
+    ASSERT_EQ(Clair(Lire(d[3]).R[0].LoginCrypte), "DUPONT3");
+    const auto direct = [](uint32_t numero, uint32_t bloc, const char* login) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), numero));
+        ResponsablesCourant().R[bloc].LoginCrypte.Affecter(Login(login));
+        ASSERT_TRUE(StockageModifierRecord(UniteResponsables().Table()));
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> changer;
+        const char* attendu;
+    };
+    std::vector<uint32_t> suivants;
+    const Cas cas[] = {
+        {"deleted", [&] { ASSERT_TRUE(SupprimerResponsablesEnregistrement(d[1])); }, "DUPONT1"},
+        {"rewritten whole",
+         [&] {
+             Responsables image = Lire(d[2]);
+             image.R[0].LoginCrypte.Affecter(Login("AUTRE"));
+             ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), d[2]));
+             ASSERT_TRUE(ModifierResponsables(image));
+         },
+         "DUPONT2"},
+        {"written straight, another case", [&] { direct(d[3], 0, "Dupont3"); }, "DUPONT3"},
+        {"taken straight by a guardian 2", [&] { direct(d[0], 1, "DUPONT4"); }, "DUPONT5"},
+        {"its login changed", [&] {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), suivants[0]));
+             ASSERT_TRUE(ModifierLoginCrypteResponsable(Login("AUTRE1"), 1));
+         }, "DUPONT1"},
+    };
+    for (const Cas& k : cas) {
+        k.changer();
+        suivants.push_back(Creer(Famille("Dupont", "", std::string("Ville ") + k.quoi)));
+        EXPECT_EQ(Clair(Lire(suivants.back()).R[0].LoginCrypte), k.attendu) << k.quoi;
+    }
+    // Read again as saved, after a number was freed: the file's holder counts again.
+    FluxBaseMemoire flux;
+    ResponsablesEnregistrer(flux, nullptr);
+    const uint32_t nombre = ResponsablesCompter();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), suivants[3]));
+    ASSERT_TRUE(ModifierLoginCrypteResponsable(Login("AUTRE5"), 1));
+    UniteResponsables().DefinirTable();
+    Charger({9, 0, 1, 6}, flux.Octets(), nombre);
+    ASSERT_EQ(ResponsablesCompter(), nombre);
+    EXPECT_EQ(Clair(Lire(Creer(Famille("Dupont", "", "Ville relue"))).R[0].LoginCrypte), "DUPONT6");
 }
 
 TEST_F(Responsables_, LoginDejaPris) {
