@@ -4,6 +4,7 @@
 #include "communication/CourrielsBulletins.h"
 #include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
+#include "communication/letters/DossiersCourrier.h"
 
 namespace tvl {
 
@@ -13,6 +14,7 @@ constexpr Module kModules[] = {
     {"EnvoiBaseAssistance", InitialiserEnvoiBaseAssistance, FinaliserEnvoiBaseAssistance},
     {"CourrielsBulletins", InitialiserCourrielsBulletins, FinaliserCourrielsBulletins},
     {"DialoguePublipostage", InitialiserDialoguePublipostage, FinaliserDialoguePublipostage},
+    {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
 };
 } // namespace
 
