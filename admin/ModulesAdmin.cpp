@@ -12,6 +12,7 @@
 #include "admin/settings/AnneeScolaire.h"
 #include "admin/settings/OngletAbsences.h"
 #include "admin/settings/OngletDossiers.h"
+#include "admin/settings/OngletInternet.h"
 #include "admin/settings/Etablissement.h"
 #include "admin/settings/Familles.h"
 #include "admin/settings/OngletGeneral.h"
@@ -206,6 +207,7 @@ constexpr Module kModules[] = {
     {"OngletFamilles", InitialiserOngletFamilles, FinaliserOngletFamilles},
     {"OngletAbsences", InitialiserOngletAbsences, FinaliserOngletAbsences},
     {"OngletDossiers", InitialiserOngletDossiers, FinaliserOngletDossiers},
+    {"OngletInternet", InitialiserOngletInternet, FinaliserOngletInternet},
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 // process of its own (--benchmark_filter); the smoke run reads the same description at 40 pupils.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "Application.h"
 #include "Essai.h"
 #include "Memoire.h"
@@ -35,7 +37,11 @@ using namespace tvl;
 
 namespace {
 
-std::string DossierGrand() { return bench::EssaiRapide() ? TVL_DONNEES_ELEVES_PETIT : TVL_DONNEES_ELEVES_GRAND; }
+// TVL_BANC_EXTRAIT names another folder of the same three files (an extract of the transfer's sizes).
+std::string DossierGrand() {
+    if (const char* d = std::getenv("TVL_BANC_EXTRAIT"); d && *d && !bench::EssaiRapide()) return d;
+    return bench::EssaiRapide() ? TVL_DONNEES_ELEVES_PETIT : TVL_DONNEES_ELEVES_GRAND;
+}
 
 std::vector<std::pair<std::string, std::string>> FichiersExtrait() {
     const std::string fixture = TVL_SOURCE_DONNEES_ELEVES;

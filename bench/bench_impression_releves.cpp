@@ -1,8 +1,8 @@
 // The transcripts of a class of 30 pupils printed to PDF by the whole transcript run (pupil list,
 // recipients, each pupil's transcript computed, the page table, the report engine drawing each page
 // from its row); beside it, a plain QPainter loop drawing the same texts and rules of each page into
-// a QPdfWriter, with the transcripts already computed. Measured once, with the process's resident
-// memory before the run and its peak during it.
+// a QPdfWriter, with the transcripts already computed. Medians of rounds alternating the two in one
+// process; the process's resident memory before a first run and its peak during it.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -60,8 +60,6 @@ using namespace tvl;
 
 namespace {
 
-using tvl::bench::Mesurer;
-
 constexpr int kServicesIr = tvl::bench::kServicesImpression, kDevoirsIr = tvl::bench::kDevoirsImpression;
 
 void PreparerIr() {
@@ -70,21 +68,21 @@ void PreparerIr() {
 
 std::vector<uint32_t> RemplirEcoleIr(uint32_t classes, uint32_t taille) { return tvl::bench::RemplirEcoleImpression(classes, taille); }
 
-// The peer: one page a pupil with his name, a title, and per line the subject and its marks in
-// ruled cells, straight into a QPdfWriter; the transcripts computed outside the measure.
-double PairIr(uint32_t classe, int32_t& pages) {
-    struct Page {
-        std::string nom;
-        std::vector<std::vector<std::string>> lignes;
-    };
-    std::vector<Page> feuilles;
+// The peer's pages: one a pupil with his name, a title, and per line the subject and its marks;
+// the transcripts computed here, outside the measure.
+struct FeuilleIr {
+    std::string nom;
+    std::vector<std::vector<std::string>> lignes;
+};
+std::vector<FeuilleIr> FeuillesPairIr(uint32_t classe) {
+    std::vector<FeuilleIr> feuilles;
     ContexteReleve x;
     InitialiserContexteReleve(x, classe, ContexteCalculAffiche());
     for (uint32_t e : ElevesDeClasseEntreDates(classe, 45900, 45990)) {
         CalculerReleveEleve(x, classe, e, ContexteCalculAffiche());
         CalculerLignes(x, true);
         if (x.NbNotesMax <= 0) continue;
-        Page p;
+        FeuilleIr p;
         p.nom = "NOM " + std::to_string(e);
         for (int32_t r = 0; r < NombreLignesAfficheesReleve(x); ++r) {
             if (!AllerLigneReleve(x, r)) break;
@@ -94,39 +92,46 @@ double PairIr(uint32_t classe, int32_t& pages) {
         }
         feuilles.push_back(std::move(p));
     }
-    pages = int32_t(feuilles.size());
-    return Mesurer([&] {
-        QPdfWriter w(QString::fromStdString(tvl::bench::FichierPdfBanc("bench_impression_releves_pair.pdf")));
-        w.setResolution(600);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        QPainter p(&w);
-        QFont f("Liberation Sans");
-        f.setPixelSize(64);
-        for (size_t i = 0; i < feuilles.size(); ++i) {
-            if (i) w.newPage();
-            p.setFont(f);
-            p.drawText(100, 200, QString::fromStdString(feuilles[i].nom));
-            p.drawText(2400, 200, "Releve de notes du 1er trimestre");
-            int y = 1000;
-            for (const auto& l : feuilles[i].lignes) {
-                int x = 60;
-                for (const std::string& t : l) {
-                    p.drawRect(x - 20, y, x == 60 ? 1200 : 300, 480);
-                    p.drawText(x, y + 400, QString::fromStdString(t));
-                    x += x == 60 ? 1200 : 300;
-                }
-                y += 480;
+    return feuilles;
+}
+
+// The peer: those pages in ruled cells, straight into a QPdfWriter.
+void DessinerPairIr(const std::vector<FeuilleIr>& feuilles) {
+    QPdfWriter w(QString::fromStdString(tvl::bench::FichierPdfBanc("bench_impression_releves_pair.pdf")));
+    w.setResolution(600);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&w);
+    QFont f("Liberation Sans");
+    f.setPixelSize(64);
+    for (size_t i = 0; i < feuilles.size(); ++i) {
+        if (i) w.newPage();
+        p.setFont(f);
+        p.drawText(100, 200, QString::fromStdString(feuilles[i].nom));
+        p.drawText(2400, 200, "Releve de notes du 1er trimestre");
+        int y = 1000;
+        for (const auto& l : feuilles[i].lignes) {
+            int x = 60;
+            for (const std::string& t : l) {
+                p.drawRect(x - 20, y, x == 60 ? 1200 : 300, 480);
+                p.drawText(x, y + 400, QString::fromStdString(t));
+                x += x == 60 ? 1200 : 300;
             }
+            y += 480;
         }
-    });
+    }
 }
 
 struct ResultatIr {
-    int32_t copies = 0, pages = 0, pagesPair = 0;
-    double moteur = 0, pair = 0;
+    int32_t copies = 0, pages = 0, pagesPair = 0, tours = 0;
+    tvl::bench::Medianes temps;
     tvl::bench::MemoireAppel memoire;
 };
 ResultatIr R30;
+
+void ImprimerRelevesIr() {
+    TFicheImpNotesReleve f;
+    f.LancerImpressionReleve(2, false, 0, nullptr, false);
+}
 
 void BM_Releves30(benchmark::State& etat) {
     for (auto _ : etat) {
@@ -142,15 +147,14 @@ void BM_Releves30(benchmark::State& etat) {
         ImpParametresReleve = TypeImpParametresReleve{};
         ImpParametresReleve.Destinataires = 1;
         SelectionReleves = {ecole, {}};
-        R30.memoire = tvl::bench::MesurerMemoire([] {
-            R30.moteur = Mesurer([] {
-                TFicheImpNotesReleve f;
-                f.LancerImpressionReleve(2, false, 0, nullptr, false);
-            });
-        });
+        // the first run carries the process's first print: its memory only, not its time
+        R30.memoire = tvl::bench::MesurerMemoire(ImprimerRelevesIr);
         R30.copies = BilanReleves.Copies;
         R30.pages = BilanReleves.Pages;
-        R30.pair = PairIr(ecole.front(), R30.pagesPair);
+        const std::vector<FeuilleIr> feuilles = FeuillesPairIr(ecole.front());
+        R30.pagesPair = int32_t(feuilles.size());
+        R30.tours = bench::EssaiRapide() ? 3 : 15;
+        R30.temps = tvl::bench::MedianesAlternees(R30.tours, ImprimerRelevesIr, [&] { DessinerPairIr(feuilles); });
     }
     if (R30.copies == 0) etat.SkipWithError("aucun releve imprime");
 }
@@ -158,10 +162,10 @@ void BM_Releves30(benchmark::State& etat) {
 void ResumeIr(benchmark::State& etat) {
     for (auto _ : etat) {
     }
-    std::printf("\n| eleves | pages | moteur (ms) | pair QPainter (ms) | pages du pair | moteur / pair | memoire avant (Mio) | crete pendant (Mio) |\n"
-                "|---|---:|---:|---:|---:|---:|---:|---:|\n");
-    std::printf("| %d | %d | %.0f | %.0f | %d | %.1f | %.1f | %.1f |\n", R30.copies, R30.pages, R30.moteur, R30.pair, R30.pagesPair,
-                R30.moteur / R30.pair, R30.memoire.Avant, R30.memoire.Crete);
+    std::printf("\n| eleves | pages | moteur (ms) | pair QPainter (ms) | pages du pair | moteur / pair | tours | memoire avant (Mio) | crete pendant (Mio) |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| %d | %d | %.1f | %.1f | %d | %.2f | %d | %.1f | %.1f |\n", R30.copies, R30.pages, R30.temps.notre, R30.temps.pair,
+                R30.pagesPair, R30.temps.Rapport(), R30.tours, R30.memoire.Avant, R30.memoire.Crete);
 }
 
 } // namespace

@@ -129,6 +129,10 @@ public:
     void Charger(const bench::EcoleBanc& e) {
         CommencerChargement();
         ChargerDemiJournees(e.premiere / ppj_, e.derniere / ppj_, {"id", "apres_midi", "premiere", "derniere"});
+        // every place of the worked half-days, so that the calculated mode counts each absent place once
+        Executer("CREATE TABLE place_ouvree (id INTEGER PRIMARY KEY, pm INTEGER)");
+        Executer("WITH RECURSIVE s(id, pm, derniere) AS (SELECT premiere, apres_midi, derniere FROM demi_journee "
+                 "UNION ALL SELECT id + 1, pm, derniere FROM s WHERE id < derniere) INSERT INTO place_ouvree SELECT id, pm FROM s");
         ChargerAbsences({"id", "eleve", "debut", "fin", "date_debut", "date_fin", "recevable", "hors", "sante", "regle", "motif", "dj"});
         sqlite3_stmt* s = Preparer("INSERT INTO retard VALUES (?, ?, ?, ?, ?, ?)");
         for (uint32_t n : bench::NumerosBanc(UniteRetards()))
@@ -242,16 +246,19 @@ private:
                    distinctes("sante = 1") + ", " + distinctes("sante = 0") + " FROM t GROUP BY eleve";
         }
         case kComptageDJCalculees: {
-            // the absent places of each column summed over the mornings and over the afternoons, one
-            // rounding per column
-            auto somme = [](int pm, const std::string& condition) {
-                return "SUM(CASE WHEN pm = " + std::to_string(pm) + " AND " + condition + " THEN n ELSE 0 END)";
+            // the pupil's distinct absent places of each column over the mornings and over the
+            // afternoons, a place held by two absences counted once, one rounding per column
+            auto distinctes = [](int pm, const std::string& condition) {
+                return "COUNT(DISTINCT CASE WHEN pm = " + std::to_string(pm) + " AND " + condition + " THEN place END)";
             };
-            std::string s = Retenues() + Touchees() + ", p AS (SELECT eleve, COUNT(DISTINCT id) AS absences";
+            std::string s = Retenues() +
+                            ", t AS (SELECT r.eleve, r.id, r.recevable, r.hors, r.sante, p.id AS place, p.pm FROM r "
+                            "JOIN place_ouvree p ON p.id BETWEEN r.s AND r.e), p AS (SELECT eleve, COUNT(DISTINCT id) AS absences";
             const char* conditions[] = {"recevable IN (0, 1)", "recevable = 1", "recevable = 0", "hors = 1",
                                         "hors = 0",            "sante = 1",     "sante = 0"};
             for (size_t i = 0; i < 7; ++i)
-                s += ", " + somme(0, conditions[i]) + " AS m" + std::to_string(i) + ", " + somme(1, conditions[i]) + " AS a" + std::to_string(i);
+                s += ", " + distinctes(0, conditions[i]) + " AS m" + std::to_string(i) + ", " + distinctes(1, conditions[i]) + " AS a" +
+                     std::to_string(i);
             s += " FROM t GROUP BY eleve) SELECT eleve, absences";
             for (size_t i = 0; i < 7; ++i) s += ", " + Arrondi("m" + std::to_string(i), "a" + std::to_string(i));
             return s + " FROM p";

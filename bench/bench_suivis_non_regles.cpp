@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,9 +56,12 @@ std::vector<uint32_t> AgrandirEcoleSNR(size_t classes, size_t parClasse, const C
     for (size_t k = bench::NumerosBanc(UniteClasses()).size(); k < classes; ++k)
         if (!CreerClasse("S" + std::to_string(100 + k))) return {};
     const std::vector<uint32_t> toutes = bench::NumerosBanc(UniteClasses());
-    for (uint32_t classe : toutes)
+    for (uint32_t classe : toutes) {
+        // each class's pupils in one bracket, as an import writes them
+        TCrochetTable crochet;
         for (size_t i = ElevesDeClasseEntreDates(classe, cal.PremierJour, cal.DernierJour).size(); i < parClasse; ++i)
             CreerEleve("SUIVI" + std::to_string(classe) + "X" + std::to_string(i), "Essai", classe, 40000);
+    }
     return toutes;
 }
 
@@ -113,7 +117,14 @@ FaitsSNR PreparerFaitsSNR(const std::vector<uint32_t>& classes, uint32_t total, 
         if (p != 0 && EstPlaceOuvree(p) && EstPlaceOuvree(p + apresMidi)) jours.push_back(d);
     }
     if (eleves.empty() || agents.empty() || jours.empty()) return r;
+    // the facts and their follow-ups written in brackets of a thousand facts, not each committed alone
+    constexpr uint32_t kFaitsParCrochet = 1000;
+    std::optional<TCrochetTable> crochet;
     for (uint32_t k = 0; UniteSuivis().Compter() < total && k < 40 * total; ++k) {
+        if (k % kFaitsParCrochet == 0) {
+            crochet.reset();
+            crochet.emplace();
+        }
         const uint32_t eleve = eleves[k % eleves.size()];
         const uint32_t rang = k / uint32_t(eleves.size());
         const double jour = jours[(k % eleves.size() * 7 + rang) % jours.size()];

@@ -1,21 +1,26 @@
-// The transfer of the ministry's pupils extract into the school base: the pupils, guardians and
-// structures files scaled by scripts/agrandir-extrait.py (the pupils file at 8.5 MB), after the
-// fixture's geography, common and nomenclatures files, imported through the real import base into a
-// copy of the demonstration base grown beforehand to 1,000 pupils that the extract also holds (its
-// own pupils given the national numbers of the extract's first ones, the others created with their
-// identity, each with a guardians record): each of them is found and updated, the extract's other
-// pupils created, all with their guardians. The import's screens are the program's, answered with the
-// mouse as soon as they show (the classes and groups created, every class change selected). Measured
-// once: the transfer, from the end of the reading to the import's end, without the user's time in the
-// screens (target 10 s); beside it the time the import holds the base's bracket, the reading
+// The transfer of the ministry's pupils extract into the school base, at three sizes: a copy of the
+// demonstration base grown beforehand to N pupils (250, 1,000, 4,000) that the extract also holds
+// (its own pupils given the national numbers of the extract's first ones, the others created with
+// their identity, each with a guardians record), and an extract of 1.5 N pupils written by
+// scripts/agrandir-extrait.py, after the fixture's geography, common and nomenclatures files,
+// imported through the real import base: each pupil of the base is found and updated, the extract's
+// other pupils created, all with their guardians. The import's screens are the program's, answered
+// with the mouse as soon as they show (the classes and groups created, every class change
+// selected). Measured: the transfer, from the end of the reading to the import's end, without the
+// user's time in the screens; beside it the time the import holds the base's bracket, the reading
 // included. The peer: an SQLite transaction on disk (WAL) inserting or updating the same pupils,
-// guardians, phones and memberships by national number, in a base holding the same 1,000 pupils.
-// The smoke run imports the same description at 40 pupils, 20 of them given to pupils of the base.
+// guardians, phones and memberships by national number, in a base holding the same N pupils. Each
+// size gives medians of rounds that alternate ours and the peer in this process, every round on a
+// fresh copy. TVL_BANC_VIDAGE=prefix writes, after the first round of each size, every table of the
+// base (records in number order, coded fields decoded or, when drawn at random, left out) to
+// prefix-N, for comparing two builds.
+// The smoke run imports the small description (40 pupils) into a base of 20 of them, one round.
 #include <benchmark/benchmark.h>
 
 #include "Application.h"
 #include "BaseDemoBanc.h"
 #include "Essai.h"
+#include "Mesure.h"
 
 #include <sqlite3.h>
 
@@ -29,6 +34,8 @@
 #include <QXmlStreamReader>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,10 +50,12 @@
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 #include "imports/eleves/EcransImportSconet.h"
 #include "platform/Modules.h"
+#include "foundation/Codage.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/Interlocuteurs.h"
+#include "recordstore/NetQa.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/OrdresReseau.h"
 #include "tables/UniteTable.h"
@@ -63,8 +72,13 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-size_t ElevesEnBase() { return bench::EssaiRapide() ? 20 : 1000; }
-std::string DossierExtrait() { return bench::EssaiRapide() ? TVL_DONNEES_ELEVES_PETIT : TVL_DONNEES_ELEVES_GRAND; }
+size_t ElevesEnBase(size_t n) { return bench::EssaiRapide() ? 20 : n; }
+std::string DossierExtrait(size_t n) {
+    return bench::EssaiRapide() ? std::string(TVL_DONNEES_ELEVES_PETIT) : std::string(TVL_DONNEES_TRANSFERT) + "/eleves-" + std::to_string(n * 3 / 2);
+}
+// The extract of the size measured.
+std::string dossierCourant;
+std::string DossierExtrait() { return dossierCourant; }
 
 // The extract's files by root: the scaled pupils, guardians and structures, the fixture's others.
 std::vector<std::pair<std::string, std::string>> FichiersTransfert() {
@@ -290,42 +304,6 @@ PassageTransfert Transferer() {
     return p;
 }
 
-void BM_TransfertExtrait(benchmark::State& state) {
-    PreparerModules();
-    const std::vector<ArticleBanc> eleves = LireArticles(DossierExtrait() + "/Eleves.xml", "ELEVE", "ELEVE_ID");
-    PassageTransfert p;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dossier;
-        if (BaseChargee()) FermerBase();
-        if (!bench::OuvrirCopieBaseDemo(TVL_BASE_DEMO, dossier) || !GrandirBaseDemo(eleves, ElevesEnBase())) {
-            state.SkipWithError("base de démonstration non agrandie");
-            break;
-        }
-        state.ResumeTiming();
-        p = Transferer();
-        state.PauseTiming();
-        FermerBase();
-        state.ResumeTiming();
-    }
-    state.counters["transfert_ms"] = p.transfertMs;
-    state.counters["crochet_tenu_ms"] = p.crochetMs;
-    state.counters["ecrans_ms"] = p.ecransMs;
-    state.counters["extrait_eleves"] = double(eleves.size());
-    state.counters["eleves_avant"] = double(p.avant);
-    state.counters["eleves_apres"] = double(p.apres);
-    state.counters["crees"] = double(p.bilan.ElevesCrees.size());
-    state.counters["mis_a_jour"] = double(p.bilan.ElevesMisAJour.size());
-    state.counters["inchanges"] = double(p.bilan.ElevesInchanges.size());
-    state.counters["responsables_crees"] = double(p.bilan.ResponsablesCrees);
-    state.counters["responsables_reecrits"] = double(p.bilan.ResponsablesReecrits);
-    state.counters["abandon"] = double(p.abandon);
-    // the tables that took a tenth of the transfer or more
-    for (const auto& [nom, t] : p.tables)
-        if (t >= p.transfertMs / 10) state.counters[nom + "_ms"] = t;
-}
-BENCHMARK(BM_TransfertExtrait)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
 // The peer, in SQLite: the same pupils, guardians, phones and memberships, by national number.
 void Executer(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -351,27 +329,32 @@ std::string Champ(const ArticleBanc& a, const char* nom) {
     return i == a.end() ? std::string() : i->second;
 }
 
-void BM_TransfertExtraitSqlite(benchmark::State& state) {
-    const std::string d = DossierExtrait();
-    const auto eleves = LireArticles(d + "/Eleves.xml", "ELEVE", "ELEVE_ID");
-    const auto structures = LireArticles(d + "/Eleves.xml", "STRUCTURE", "ELEVE_ID");
-    const auto adressesEleves = LireArticles(d + "/Eleves.xml", "ADRESSE", "ADRESSE_ID");
-    const auto personnes = LireArticles(d + "/Responsables.xml", "PERSONNE", "PERSONNE_ID");
-    const auto liens = LireArticles(d + "/Responsables.xml", "RESPONSABLE_ELEVE");
+// The peer's rows, read once per size; each round makes its base, then times the transaction.
+struct PairSqlite {
+    std::vector<ArticleBanc> eleves, structures, adressesEleves, personnes, liens;
     std::map<std::string, const ArticleBanc*> adresses, personneDe;
-    for (const auto& a : adressesEleves) adresses[Champ(a, "ADRESSE_ID")] = &a;
-    for (const auto& p : personnes) personneDe[Champ(p, "PERSONNE_ID")] = &p;
     std::map<std::string, std::vector<const ArticleBanc*>> liensDe;
-    for (const auto& l : liens) liensDe[Champ(l, "ELEVE_ID")].push_back(&l);
     std::map<std::string, std::string> divisionDe;
-    for (const auto& s : structures)
-        if (Champ(s, "TYPE_STRUCTURE") == "D") divisionDe[Champ(s, "ELEVE_ID")] = Champ(s, "CODE_STRUCTURE");
-    size_t ecrits = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dossier;
-        sqlite3* db = nullptr;
-        sqlite3_open((dossier.path() + "/pair.db").toUtf8().constData(), &db);
+    size_t enBase = 0, ecrits = 0;
+    std::unique_ptr<QTemporaryDir> dossier;
+    sqlite3* db = nullptr;
+
+    PairSqlite(const std::string& d, size_t n) : enBase(n) {
+        eleves = LireArticles(d + "/Eleves.xml", "ELEVE", "ELEVE_ID");
+        structures = LireArticles(d + "/Eleves.xml", "STRUCTURE", "ELEVE_ID");
+        adressesEleves = LireArticles(d + "/Eleves.xml", "ADRESSE", "ADRESSE_ID");
+        personnes = LireArticles(d + "/Responsables.xml", "PERSONNE", "PERSONNE_ID");
+        liens = LireArticles(d + "/Responsables.xml", "RESPONSABLE_ELEVE");
+        for (const auto& a : adressesEleves) adresses[Champ(a, "ADRESSE_ID")] = &a;
+        for (const auto& p : personnes) personneDe[Champ(p, "PERSONNE_ID")] = &p;
+        for (const auto& l : liens) liensDe[Champ(l, "ELEVE_ID")].push_back(&l);
+        for (const auto& s : structures)
+            if (Champ(s, "TYPE_STRUCTURE") == "D") divisionDe[Champ(s, "ELEVE_ID")] = Champ(s, "CODE_STRUCTURE");
+    }
+
+    void Preparer() {
+        dossier = std::make_unique<QTemporaryDir>();
+        sqlite3_open((dossier->path() + "/pair.db").toUtf8().constData(), &db);
         Executer(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                      "CREATE TABLE classe (id INTEGER PRIMARY KEY, nom TEXT UNIQUE);"
                      "CREATE TABLE responsables (id INTEGER PRIMARY KEY, nom1, prenom1, tel1, nom2, prenom2, tel2, adresse, cp, ville);"
@@ -380,109 +363,216 @@ void BM_TransfertExtraitSqlite(benchmark::State& state) {
                      "CREATE TABLE telephone (eleve INTEGER, rang INTEGER, numero TEXT, PRIMARY KEY (eleve, rang));"
                      "CREATE TABLE appartenance (eleve INTEGER, classe INTEGER, debut REAL, fin REAL);"
                      "CREATE INDEX appartenance_eleve ON appartenance (eleve);");
-        {
-            RequetesBanc q{db};
-            Executer(db, "BEGIN");
-            for (size_t k = 0; k < std::min(ElevesEnBase(), eleves.size()); ++k) {
-                sqlite3_stmt* r = q["INSERT INTO responsables (nom1, prenom1) VALUES (?, 'Parent')"];
-                Lier(r, 1, Champ(eleves[k], "NOM"));
-                sqlite3_step(r);
-                sqlite3_stmt* e = q["INSERT INTO eleve (national, nom, prenom, responsables) VALUES (?, ?, ?, ?)"];
-                Lier(e, 1, Champ(eleves[k], "ID_NATIONAL"));
-                Lier(e, 2, Champ(eleves[k], "NOM"));
-                Lier(e, 3, Champ(eleves[k], "PRENOM"));
-                sqlite3_bind_int64(e, 4, sqlite3_last_insert_rowid(db));
-                sqlite3_step(e);
-                sqlite3_stmt* a = q["INSERT INTO appartenance VALUES (?, 1, 0, 1e9)"];
-                sqlite3_bind_int64(a, 1, sqlite3_last_insert_rowid(db));
-                sqlite3_step(a);
-            }
-            Executer(db, "INSERT INTO classe (nom) VALUES ('6A'); COMMIT");
+        RequetesBanc q{db};
+        Executer(db, "BEGIN");
+        for (size_t k = 0; k < std::min(enBase, eleves.size()); ++k) {
+            sqlite3_stmt* r = q["INSERT INTO responsables (nom1, prenom1) VALUES (?, 'Parent')"];
+            Lier(r, 1, Champ(eleves[k], "NOM"));
+            sqlite3_step(r);
+            sqlite3_stmt* e = q["INSERT INTO eleve (national, nom, prenom, responsables) VALUES (?, ?, ?, ?)"];
+            Lier(e, 1, Champ(eleves[k], "ID_NATIONAL"));
+            Lier(e, 2, Champ(eleves[k], "NOM"));
+            Lier(e, 3, Champ(eleves[k], "PRENOM"));
+            sqlite3_bind_int64(e, 4, sqlite3_last_insert_rowid(db));
+            sqlite3_step(e);
+            sqlite3_stmt* a = q["INSERT INTO appartenance VALUES (?, 1, 0, 1e9)"];
+            sqlite3_bind_int64(a, 1, sqlite3_last_insert_rowid(db));
+            sqlite3_step(a);
         }
-        state.ResumeTiming();
-        {
-            RequetesBanc q{db};
-            ecrits = 0;
-            Executer(db, "BEGIN");
-            for (const ArticleBanc& e : eleves) {
-                const std::string ident = Champ(e, "ELEVE_ID");
-                const ArticleBanc* ad = adresses.count(Champ(e, "ADRESSE_ID")) ? adresses[Champ(e, "ADRESSE_ID")] : nullptr;
-                sqlite3_stmt* t = q["SELECT id, responsables FROM eleve WHERE national = ?"];
-                Lier(t, 1, Champ(e, "ID_NATIONAL"));
-                const bool trouve = sqlite3_step(t) == SQLITE_ROW;
-                int64_t id = trouve ? sqlite3_column_int64(t, 0) : 0, resp = trouve ? sqlite3_column_int64(t, 1) : 0;
-                // the guardians record: rewritten in place, or created
-                std::string p[2][3];
-                const auto& ls = liensDe[ident];
-                for (size_t i = 0; i < ls.size() && i < 2; ++i)
-                    if (const auto pi = personneDe.find(Champ(*ls[i], "PERSONNE_ID")); pi != personneDe.end())
-                        p[i][0] = Champ(*pi->second, "NOM"), p[i][1] = Champ(*pi->second, "PRENOM"), p[i][2] = Champ(*pi->second, "TEL_PERSONNEL");
-                sqlite3_stmt* r = resp ? q["UPDATE responsables SET nom1=?, prenom1=?, tel1=?, nom2=?, prenom2=?, tel2=?, adresse=?, cp=?, ville=? WHERE id=?"]
-                                       : q["INSERT INTO responsables (nom1, prenom1, tel1, nom2, prenom2, tel2, adresse, cp, ville) VALUES (?,?,?,?,?,?,?,?,?)"];
-                for (int i = 0; i < 6; ++i) Lier(r, i + 1, p[i / 3][i % 3]);
-                Lier(r, 7, ad ? Champ(*ad, "LIGNE1_ADRESSE") : "");
-                Lier(r, 8, ad ? Champ(*ad, "CODE_POSTAL") : "");
-                Lier(r, 9, ad ? Champ(*ad, "LIBELLE_POSTAL") : "");
-                if (resp) sqlite3_bind_int64(r, 10, resp);
-                sqlite3_step(r);
-                if (!resp) resp = sqlite3_last_insert_rowid(db);
-                sqlite3_stmt* w = trouve ? q["UPDATE eleve SET nom=?, prenom=?, naissance=?, adresse=?, cp=?, ville=?, portable=?, mel=?, responsables=? WHERE id=?"]
-                                         : q["INSERT INTO eleve (nom, prenom, naissance, adresse, cp, ville, portable, mel, responsables, national) VALUES (?,?,?,?,?,?,?,?,?,?)"];
-                Lier(w, 1, Champ(e, "NOM"));
-                Lier(w, 2, Champ(e, "PRENOM"));
-                Lier(w, 3, Champ(e, "DATE_NAISS"));
-                Lier(w, 4, ad ? Champ(*ad, "LIGNE1_ADRESSE") : "");
-                Lier(w, 5, ad ? Champ(*ad, "CODE_POSTAL") : "");
-                Lier(w, 6, ad ? Champ(*ad, "LIBELLE_POSTAL") : "");
-                Lier(w, 7, Champ(e, "TEL_PORTABLE"));
-                Lier(w, 8, Champ(e, "MEL"));
-                sqlite3_bind_int64(w, 9, resp);
-                if (trouve) sqlite3_bind_int64(w, 10, id);
-                else Lier(w, 10, Champ(e, "ID_NATIONAL"));
-                sqlite3_step(w);
-                if (!trouve) id = sqlite3_last_insert_rowid(db);
-                // contact phones rebuilt from 1
-                sqlite3_stmt* x = q["DELETE FROM telephone WHERE eleve = ?"];
-                sqlite3_bind_int64(x, 1, id);
-                sqlite3_step(x);
-                int rang = 0;
-                for (const auto* l : ls)
-                    if (const auto pi = personneDe.find(Champ(*l, "PERSONNE_ID")); pi != personneDe.end())
-                        for (const char* c : {"TEL_PERSONNEL", "TEL_PORTABLE"})
-                            if (!Champ(*pi->second, c).empty()) {
-                                sqlite3_stmt* n = q["INSERT INTO telephone VALUES (?, ?, ?)"];
-                                sqlite3_bind_int64(n, 1, id);
-                                sqlite3_bind_int64(n, 2, ++rang);
-                                Lier(n, 3, Champ(*pi->second, c));
-                                sqlite3_step(n);
-                            }
-                // the class of the division: found or created, the membership moved
-                const std::string division = divisionDe[ident];
-                if (!division.empty()) {
-                    sqlite3_stmt* c = q["INSERT OR IGNORE INTO classe (nom) VALUES (?)"];
-                    Lier(c, 1, division);
-                    sqlite3_step(c);
-                    sqlite3_stmt* m = q["UPDATE appartenance SET classe = (SELECT id FROM classe WHERE nom = ?) WHERE eleve = ?"];
-                    Lier(m, 1, division);
-                    sqlite3_bind_int64(m, 2, id);
-                    sqlite3_step(m);
-                    if (sqlite3_changes(db) == 0) {
-                        sqlite3_stmt* i = q["INSERT INTO appartenance VALUES (?, (SELECT id FROM classe WHERE nom = ?), 0, 1e9)"];
-                        sqlite3_bind_int64(i, 1, id);
-                        Lier(i, 2, division);
-                        sqlite3_step(i);
-                    }
-                }
-                ++ecrits;
-            }
-            Executer(db, "COMMIT");
-        }
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
+        Executer(db, "INSERT INTO classe (nom) VALUES ('6A'); COMMIT");
     }
-    state.counters["eleves"] = double(ecrits);
+
+    void Fermer() {
+        sqlite3_close(db);
+        db = nullptr;
+        dossier.reset();
+    }
+
+    void Transferer() {
+        RequetesBanc q{db};
+        ecrits = 0;
+        Executer(db, "BEGIN");
+        for (const ArticleBanc& e : eleves) {
+            const std::string ident = Champ(e, "ELEVE_ID");
+            const ArticleBanc* ad = adresses.count(Champ(e, "ADRESSE_ID")) ? adresses[Champ(e, "ADRESSE_ID")] : nullptr;
+            sqlite3_stmt* t = q["SELECT id, responsables FROM eleve WHERE national = ?"];
+            Lier(t, 1, Champ(e, "ID_NATIONAL"));
+            const bool trouve = sqlite3_step(t) == SQLITE_ROW;
+            int64_t id = trouve ? sqlite3_column_int64(t, 0) : 0, resp = trouve ? sqlite3_column_int64(t, 1) : 0;
+            // the guardians record: rewritten in place, or created
+            std::string p[2][3];
+            const auto& ls = liensDe[ident];
+            for (size_t i = 0; i < ls.size() && i < 2; ++i)
+                if (const auto pi = personneDe.find(Champ(*ls[i], "PERSONNE_ID")); pi != personneDe.end())
+                    p[i][0] = Champ(*pi->second, "NOM"), p[i][1] = Champ(*pi->second, "PRENOM"), p[i][2] = Champ(*pi->second, "TEL_PERSONNEL");
+            sqlite3_stmt* r = resp ? q["UPDATE responsables SET nom1=?, prenom1=?, tel1=?, nom2=?, prenom2=?, tel2=?, adresse=?, cp=?, ville=? WHERE id=?"]
+                                   : q["INSERT INTO responsables (nom1, prenom1, tel1, nom2, prenom2, tel2, adresse, cp, ville) VALUES (?,?,?,?,?,?,?,?,?)"];
+            for (int i = 0; i < 6; ++i) Lier(r, i + 1, p[i / 3][i % 3]);
+            Lier(r, 7, ad ? Champ(*ad, "LIGNE1_ADRESSE") : "");
+            Lier(r, 8, ad ? Champ(*ad, "CODE_POSTAL") : "");
+            Lier(r, 9, ad ? Champ(*ad, "LIBELLE_POSTAL") : "");
+            if (resp) sqlite3_bind_int64(r, 10, resp);
+            sqlite3_step(r);
+            if (!resp) resp = sqlite3_last_insert_rowid(db);
+            sqlite3_stmt* w = trouve ? q["UPDATE eleve SET nom=?, prenom=?, naissance=?, adresse=?, cp=?, ville=?, portable=?, mel=?, responsables=? WHERE id=?"]
+                                     : q["INSERT INTO eleve (nom, prenom, naissance, adresse, cp, ville, portable, mel, responsables, national) VALUES (?,?,?,?,?,?,?,?,?,?)"];
+            Lier(w, 1, Champ(e, "NOM"));
+            Lier(w, 2, Champ(e, "PRENOM"));
+            Lier(w, 3, Champ(e, "DATE_NAISS"));
+            Lier(w, 4, ad ? Champ(*ad, "LIGNE1_ADRESSE") : "");
+            Lier(w, 5, ad ? Champ(*ad, "CODE_POSTAL") : "");
+            Lier(w, 6, ad ? Champ(*ad, "LIBELLE_POSTAL") : "");
+            Lier(w, 7, Champ(e, "TEL_PORTABLE"));
+            Lier(w, 8, Champ(e, "MEL"));
+            sqlite3_bind_int64(w, 9, resp);
+            if (trouve) sqlite3_bind_int64(w, 10, id);
+            else Lier(w, 10, Champ(e, "ID_NATIONAL"));
+            sqlite3_step(w);
+            if (!trouve) id = sqlite3_last_insert_rowid(db);
+            // contact phones rebuilt from 1
+            sqlite3_stmt* x = q["DELETE FROM telephone WHERE eleve = ?"];
+            sqlite3_bind_int64(x, 1, id);
+            sqlite3_step(x);
+            int rang = 0;
+            for (const auto* l : ls)
+                if (const auto pi = personneDe.find(Champ(*l, "PERSONNE_ID")); pi != personneDe.end())
+                    for (const char* c : {"TEL_PERSONNEL", "TEL_PORTABLE"})
+                        if (!Champ(*pi->second, c).empty()) {
+                            sqlite3_stmt* n = q["INSERT INTO telephone VALUES (?, ?, ?)"];
+                            sqlite3_bind_int64(n, 1, id);
+                            sqlite3_bind_int64(n, 2, ++rang);
+                            Lier(n, 3, Champ(*pi->second, c));
+                            sqlite3_step(n);
+                        }
+            // the class of the division: found or created, the membership moved
+            const std::string division = divisionDe[ident];
+            if (!division.empty()) {
+                sqlite3_stmt* c = q["INSERT OR IGNORE INTO classe (nom) VALUES (?)"];
+                Lier(c, 1, division);
+                sqlite3_step(c);
+                sqlite3_stmt* m = q["UPDATE appartenance SET classe = (SELECT id FROM classe WHERE nom = ?) WHERE eleve = ?"];
+                Lier(m, 1, division);
+                sqlite3_bind_int64(m, 2, id);
+                sqlite3_step(m);
+                if (sqlite3_changes(db) == 0) {
+                    sqlite3_stmt* i = q["INSERT INTO appartenance VALUES (?, (SELECT id FROM classe WHERE nom = ?), 0, 1e9)"];
+                    sqlite3_bind_int64(i, 1, id);
+                    Lier(i, 2, division);
+                    sqlite3_step(i);
+                }
+            }
+            ++ecrits;
+        }
+        Executer(db, "COMMIT");
+    }
+};
+
+// Every table of the base, records in number order as hex; the logins decoded, the codes drawn at
+// random (passwords, the workspace logins) left out, so that two builds' imports compare.
+void ViderBase(const std::string& chemin) {
+    std::ofstream o(chemin);
+    const auto hex = [&](const uint8_t* p, size_t n) {
+        static const char* c = "0123456789abcdef";
+        for (size_t i = 0; i < n; ++i) o << c[p[i] >> 4] << c[p[i] & 15];
+    };
+    const auto effacer = [](auto& champ) { std::memset(&champ, 0, sizeof champ); };
+    for (int32_t i = 1; i <= ReseauNombreTables(); ++i) {
+        DescripteurTable* e = ReseauEntree(i);
+        TTableStockage* t = e ? e->Table() : nullptr;
+        if (!t) continue;
+        const uint32_t taille = StockageTailleRecord(t);
+        o << e->Tag << ' ' << StockageNombreRecords(t) << '\n';
+        std::vector<uint8_t> r(taille);
+        for (uint32_t k = 1; k <= StockageCapacite(t); ++k) {
+            if (!StockageLireRecord(t, k, r.data(), taille)) continue;
+            std::string clairs;
+            if (t == UniteResponsables().Table() && taille >= sizeof(Responsables)) {
+                auto& x = *reinterpret_cast<Responsables*>(r.data());
+                for (BlocResponsable& b : x.R) {
+                    clairs += ' ' + TCustomCodage::Decoder(b.LoginCrypte.Texte());
+                    effacer(b.LoginCrypte);
+                    effacer(b.MotDePasse);
+                    effacer(b.LoginENTCrypte);
+                }
+            } else if (t == UniteEleves().Table() && taille >= sizeof(Eleve)) {
+                auto& x = *reinterpret_cast<Eleve*>(r.data());
+                clairs += ' ' + TCustomCodage::Decoder(x.LoginInternet.Texte());
+                effacer(x.LoginInternet);
+                effacer(x.MotDePasse);
+                effacer(x.LoginENT);
+            }
+            o << k << ' ';
+            hex(r.data(), taille);
+            o << clairs << '\n';
+        }
+    }
 }
-BENCHMARK(BM_TransfertExtraitSqlite)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_TransfertAlterne(benchmark::State& state) {
+    const size_t n = size_t(state.range(0));
+    dossierCourant = DossierExtrait(n);
+    PreparerModules();
+    const std::vector<ArticleBanc> eleves = LireArticles(DossierExtrait() + "/Eleves.xml", "ELEVE", "ELEVE_ID");
+    PairSqlite pair(DossierExtrait(), ElevesEnBase(n));
+    const int tours = bench::EssaiRapide() ? 1 : n >= 4000 ? 3 : 5;
+    const char* vidage = std::getenv("TVL_BANC_VIDAGE");
+    std::vector<double> notre, crochet, sqlite;
+    PassageTransfert p;
+    bool echec = false;
+    for (auto _ : state) {
+        for (int tour = 0; tour < tours && !echec; ++tour) {
+            const auto nous = [&] {
+                QTemporaryDir dossier;
+                if (BaseChargee()) FermerBase();
+                if (!bench::OuvrirCopieBaseDemo(TVL_BASE_DEMO, dossier) || !GrandirBaseDemo(eleves, ElevesEnBase(n))) {
+                    echec = true;
+                    return;
+                }
+                p = Transferer();
+                notre.push_back(p.transfertMs);
+                crochet.push_back(p.crochetMs);
+                if (vidage && *vidage && tour == 0) ViderBase(std::string(vidage) + "-" + std::to_string(n));
+                FermerBase();
+            };
+            const auto lui = [&] {
+                pair.Preparer();
+                sqlite.push_back(bench::Mesurer([&] { pair.Transferer(); }));
+                pair.Fermer();
+            };
+            if (tour % 2 == 0) {
+                nous();
+                lui();
+            } else {
+                lui();
+                nous();
+            }
+        }
+    }
+    if (echec) {
+        state.SkipWithError("base de démonstration non agrandie");
+        return;
+    }
+    const double m = bench::Mediane(notre), s = bench::Mediane(sqlite);
+    state.counters["transfert_ms"] = m;
+    state.counters["sqlite_ms"] = s;
+    state.counters["rapport"] = s > 0 ? m / s : 0;
+    state.counters["tours"] = tours;
+    state.counters["crochet_tenu_ms"] = bench::Mediane(crochet);
+    state.counters["ecrans_ms"] = p.ecransMs;
+    state.counters["extrait_eleves"] = double(eleves.size());
+    state.counters["eleves_avant"] = double(p.avant);
+    state.counters["eleves_apres"] = double(p.apres);
+    state.counters["sqlite_eleves"] = double(pair.ecrits);
+    state.counters["crees"] = double(p.bilan.ElevesCrees.size());
+    state.counters["mis_a_jour"] = double(p.bilan.ElevesMisAJour.size());
+    state.counters["inchanges"] = double(p.bilan.ElevesInchanges.size());
+    state.counters["responsables_crees"] = double(p.bilan.ResponsablesCrees);
+    state.counters["responsables_reecrits"] = double(p.bilan.ResponsablesReecrits);
+    state.counters["abandon"] = double(p.abandon);
+    // the last round's tables that took a tenth of its transfer or more
+    for (const auto& [nom, t] : p.tables)
+        if (t >= p.transfertMs / 10) state.counters[nom + "_ms"] = t;
+}
+BENCHMARK(BM_TransfertAlterne)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/CommunicationPourEcrans.h"
 #include "objectdb/Traduction.h"
+#include "tables/communication/TvlLettreType.h"
 
 namespace tvl {
 
@@ -32,6 +33,16 @@ std::string LireLibelleNoeudCategorie(int32_t noeud) {
     }
 }
 
-void InitialiserCategoriesLettres() { CommunicationEcrans.TexteCategorieLettreType = LireLibelleNoeudCategorie; }
+void InitialiserCategoriesLettres() {
+    CommunicationEcrans.TexteCategorieLettreType = LireLibelleNoeudCategorie;
+    // read as a value: the screens that ask keep the templates' cursor where it was
+    CommunicationEcrans.LireLettreType = [](uint32_t lettre, std::string& nom, int32_t& categorie) {
+        const auto r = LireEnregistrement<LettreType>(lettre);
+        if (!r) return false;
+        nom = r->Libelle.Texte();
+        categorie = r->Categorie;
+        return true;
+    };
+}
 
 } // namespace tvl

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -46,6 +49,7 @@
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtf/Rtf.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/ResourceModules.h"
 #include "platform/xml/SaxReader.h"
@@ -780,6 +784,59 @@ void LireImages(const uint8_t* d, size_t n) {
 }
 
 
+// ---- rich text: the RTF of letter files
+
+std::vector<Octets> GrainesTexteRiche() {
+    std::vector<Octets> g;
+    for (const char* nom : {"traitement-texte.rtf", "tableau-fusions.rtf", "pages-de-code.rtf"})
+        g.push_back(LireFichier(std::string(TVL_SOURCE_DIR) + "/tests/data/rtf/" + nom));
+    // One written by our writer: formats, a merged table, both kinds of picture.
+    QTextDocument d;
+    QTextCursor c(&d);
+    QTextCharFormat gras;
+    gras.setFontWeight(QFont::Bold);
+    gras.setForeground(QColor(200, 0, 0));
+    c.insertText("Objet : ", gras);
+    c.insertText(QString::fromLatin1("convocation \xE9t\xE9"), QTextCharFormat());
+    QTextTable* t = c.insertTable(2, 3);
+    t->cellAt(0, 0).firstCursorPosition().insertText("a");
+    t->mergeCells(0, 1, 2, 2);
+    c.setPosition(t->lastPosition() + 1);
+    for (const char* format : {"PNG", "JPG"}) {
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(qRgb(20, 90, 160));
+        QByteArray b;
+        QBuffer tampon(&b);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, format);
+        rtf::InsererImage(c, b);
+    }
+    const QByteArray ecrit = rtf::EcrireRtf(d);
+    g.push_back(Octets(ecrit.begin(), ecrit.end()));
+    return g;
+}
+
+void LireTexteRiche(const uint8_t* d, size_t n) {
+    const QByteArrayView octets(reinterpret_cast<const char*>(d), static_cast<qsizetype>(n));
+    QTextDocument document;
+    document.setPlainText("avant");
+    const rtf::ResultatRtf r = rtf::LireRtf(octets, document);
+    if (!r) {
+        Verifier(document.toPlainText() == "avant", "RTF refus\xE9 mais document chang\xE9");
+        Verifier(*rtf::CleRefus(r.Refus) != 0, "RTF refus\xE9 sans texte");
+        return;
+    }
+    // What was read writes a text that reads back the same, and pastes as it reads.
+    const QByteArray ecrit = rtf::EcrireRtf(document);
+    QTextDocument relu;
+    Verifier(bool(rtf::LireRtf(ecrit, relu)), "RTF \xE9" "crit illisible");
+    Verifier(rtf::EcrireRtf(relu) == ecrit, "RTF relu autrement qu'\xE9" "crit");
+    QTextCursor curseur(&relu);
+    curseur.setPosition(relu.characterCount() / 2);
+    Verifier(bool(rtf::InsererRtf(octets, curseur)), "RTF lu mais pas coll\xE9");
+    rtf::EcrireSelectionRtf(curseur);
+}
+
 // ---- the pupils extract: one file of any of its seven kinds, and the scan of a file's header
 
 std::vector<Octets> GrainesExtraitEleves() {
@@ -1298,6 +1355,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"edt_constantes", GrainesConstantesEdt, LireConstantesEdt, 300},
         {"edt_cours", GrainesCoursEdt, LireCoursEdt, 100},
         {"edt_references", GrainesReferencesEdt, LireReferencesEdt, 150},
+        {"texte_riche", GrainesTexteRiche, LireTexteRiche, 3000},
     };
     return l;
 }

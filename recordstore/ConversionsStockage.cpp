@@ -58,8 +58,35 @@ void AppelerAvecTableauIndicesEtDonnee(const std::function<void(TTableauIndices&
     procedure(*TableauDe(ensemble), donnee);
 }
 
+namespace {
+// The passwords decoded while a TDecodagesMotsDePasse lasts, and how many of them are nested.
+thread_local std::unordered_map<std::string, std::string>* motsDePasseDecodes = nullptr;
+thread_local int decodagesOuverts = 0;
+} // namespace
+
+TDecodagesMotsDePasse::TDecodagesMotsDePasse() {
+    if (decodagesOuverts++ == 0) motsDePasseDecodes = new std::unordered_map<std::string, std::string>();
+}
+
+TDecodagesMotsDePasse::~TDecodagesMotsDePasse() {
+    if (--decodagesOuverts > 0) return;
+    // the texts do not outlive the work that needed them
+    for (auto& [code, clair] : *motsDePasseDecodes) std::fill(clair.begin(), clair.end(), '\0');
+    delete motsDePasseDecodes;
+    motsDePasseDecodes = nullptr;
+}
+
 int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t) {
-    return TCustomCodage::ComparerCodes(Champ(a, 16), Champ(b, 16));
+    const std::string_view ca = Champ(a, 16), cb = Champ(b, 16);
+    if (!motsDePasseDecodes || ca.empty() || cb.empty()) return TCustomCodage::ComparerCodes(ca, cb);
+    const auto decode = [](std::string_view code) -> const std::string& {
+        auto it = motsDePasseDecodes->find(std::string(code));
+        if (it == motsDePasseDecodes->end()) it = motsDePasseDecodes->emplace(std::string(code), TCustomCodage::Decoder(code)).first;
+        return it->second;
+    };
+    // The order of TCustomCodage::ComparerCodes; the map's texts stay where they are as it grows.
+    const std::string& da = decode(ca);
+    return win::CompareCase1252(da, decode(cb));
 }
 
 namespace {

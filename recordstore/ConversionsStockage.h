@@ -18,6 +18,15 @@ namespace tvl {
 // field sorts first. The size argument is not used.
 int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t taille);
 int32_t ComparerCodesLongs(const void* a, const void* b, uint32_t taille);
+// While one lasts (on this thread), the passwords' keys decode each code once instead of at each
+// comparison; their texts are wiped when the last one ends. For a work that compares many, an import.
+class TDecodagesMotsDePasse {
+public:
+    TDecodagesMotsDePasse();
+    ~TDecodagesMotsDePasse();
+    TDecodagesMotsDePasse(const TDecodagesMotsDePasse&) = delete;
+    TDecodagesMotsDePasse& operator=(const TDecodagesMotsDePasse&) = delete;
+};
 // The text a login's code stands for, as those keys compare it: each code decoded once.
 std::string TexteCodeLogin(std::string_view code);
 

@@ -58,6 +58,8 @@ enum class EtapeChargement {
     // Bases older than 7.0.0.0: their course exclusions, event kinds and pupil events, once the
     // punishments, files and courses they become are read and converted.
     EvenementsAnciens,
+    // The letter templates' categories and protection of older bases.
+    LettresTypes,
     // Verification
     MatieresVerifier,
     ClassesVerifier,

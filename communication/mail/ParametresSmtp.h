@@ -33,10 +33,19 @@ struct TypeParametresSmtp {
 // The defaults, used when nothing is stored and to refill an empty port field.
 const TypeParametresSmtp& ParametresSmtpParDefaut();
 
+// A missing value reads as its default; the passwords come from the secret store (or memory), and
+// only while their login is on.
 void LireParametresSmtp(TypeParametresSmtp& parametres);
-void EcrireParametresSmtp(const TypeParametresSmtp& parametres);
+// The passwords go to the secret store (or memory), never to the file; false when the settings file
+// could not be written.
+bool EcrireParametresSmtp(const TypeParametresSmtp& parametres);
+// Also true for a connection in clear that would leave this computer or carry a login: such
+// parameters are asked again, and the dialog refuses them.
 bool ParametresSmtpIncomplets(const TypeParametresSmtp& parametres);
-// Reads; when incomplete, asks the user and writes what he validated.
+// "localhost", "::1" or an address of 127.0.0.0/8: the only servers reached in clear.
+bool EstServeurBoucleLocale(const std::string& nom);
+// Reads; when incomplete, asks the user and writes what he validated (with the dialog, in
+// FicheParametresSmtp.cpp).
 void ChargerParametresSmtp(TypeParametresSmtp& parametres);
 
 // The real handshake of the settings' test button: empty when the server accepted, else the French

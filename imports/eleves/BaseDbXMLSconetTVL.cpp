@@ -14,9 +14,11 @@
 #include "imports/eleves/TransfertSconet.h"
 #include "imports/xml/UtilitairesSax.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetBases.h"
 #include "tables/notes/ChangementsClasses.h"
 #include "tables/personnes/CorrespondancesEleves.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/EcnDonnee.h"
 #include "tables/EtatBase.h"
 #include "tables/UniteTable.h"
@@ -157,7 +159,33 @@ void TBaseDbXMLSconetTVL::Abandonner(const std::string& motif) {
     motifAbandon_ = motif;
 }
 
+namespace {
+// The transfer creates or seeks a regime, a school, a class for each pupil, and each asks the
+// extraction criteria back to their start: asked of the program once, when the transfer ends.
+class TCriteresReinitialisesEnFin {
+public:
+    TCriteresReinitialisesEnFin() : programme_(DialoguesDonnees.ReinitialiserCriteresExtraction) {
+        DialoguesDonnees.ReinitialiserCriteresExtraction = [this] { demande_ = true; };
+    }
+    ~TCriteresReinitialisesEnFin() {
+        DialoguesDonnees.ReinitialiserCriteresExtraction = programme_;
+        try {
+            if (demande_ && programme_) programme_();
+        } catch (...) {
+        }
+    }
+    TCriteresReinitialisesEnFin(const TCriteresReinitialisesEnFin&) = delete;
+    TCriteresReinitialisesEnFin& operator=(const TCriteresReinitialisesEnFin&) = delete;
+
+private:
+    std::function<void()> programme_;
+    bool demande_ = false;
+};
+} // namespace
+
 TErreurStatut* TBaseDbXMLSconetTVL::TransfererTables() {
+    const TCriteresReinitialisesEnFin criteres;
+    const TDecodagesMotsDePasse motsDePasse;
     TFichePatience* f = FenetreAttente();
     if (f) {
         f->Show();

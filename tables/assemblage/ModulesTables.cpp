@@ -17,6 +17,7 @@
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
+#include "tables/communication/ModulesCommunicationTables.h"
 #include "tables/emploidutemps/ModulesEmploiDuTemps.h"
 #include "tables/notes/ModulesNotes.h"
 #include "tables/personnes/ModulesPersonnes.h"
@@ -57,7 +58,7 @@ ListeModules ModulesTables() {
         std::vector<Module> v(std::begin(kCommuns), std::end(kCommuns));
         for (ListeModules l : {ModulesUtilisateurs(), ModulesWeb(), ModulesStructure(), ModulesPersonnes(),
                                ModulesServices(), ModulesLiensPeriodes(), ModulesVieScolaire(), ModulesEmploiDuTemps(),
-                               ModulesNotes()})
+                               ModulesNotes(), ModulesCommunicationTables()})
             v.insert(v.end(), l.begin(), l.end());
         return v;
     }();
@@ -68,7 +69,7 @@ const std::vector<PasseChargement>& PassesChargement() {
     static const std::vector<PasseChargement> toutes = [] {
         std::vector<PasseChargement> v;
         for (ListePasses l : {PassesUtilisateurs(), PassesWeb(), PassesStructure(), PassesPersonnes(), PassesServices(),
-                              PassesVieScolaire(), PassesEmploiDuTemps(), PassesNotes()})
+                              PassesVieScolaire(), PassesEmploiDuTemps(), PassesNotes(), PassesCommunicationTables()})
             v.insert(v.end(), l.begin(), l.end());
         std::stable_sort(v.begin(), v.end(), [](const PasseChargement& a, const PasseChargement& b) { return a.Rang < b.Rang; });
         return v;

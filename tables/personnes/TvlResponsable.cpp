@@ -1074,8 +1074,9 @@ void SupprimerResponsablesInutilises() {
         });
     }
     TCrochetTable crochet;
+    // no pupil names these records: none to look for at each deletion
     ParcourirNumeros(T_Responsable(), [&] {
-        if (!utilises.count(NumeroCourantResponsable())) SupprimerResponsables();
+        if (!utilises.count(NumeroCourantResponsable())) UniteResponsable->Supprimer(CM_SUPPRIMER_RESPONSABLES, [] {});
         return false;
     });
 }

@@ -309,6 +309,8 @@ void InitialiserCommunications() {
     Courriers_ = VoisineParTag(".ENV");
     SMSTypesCommunication_ = VoisineParTag(".STY");
     AbonnerSuppressionEleve("Communications", CascadeEleve::Communications, SupprimerDeCommunication);
+    // a letter sent that goes, whoever deletes it, leaves no link: its number is handed out again
+    EvenementsDe(".ENV").AbonnerSuppression("Communications", [](uint32_t) { CourrierDetacherCommunications(); });
 }
 
 void FinaliserCommunications() {

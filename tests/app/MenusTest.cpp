@@ -301,7 +301,7 @@ TEST_F(Menus, ChaqueMenuDeLaBarreAUnTitreTraduit) {
 }
 
 // The edit menu parts its commands of different kinds, never two separators in a row; the settings
-// menu offers no tab that no folder builds (sanctions, guidance, internet would open blank).
+// menu offers no tab that no folder builds (guidance would open blank).
 TEST_F(Menus, LesMenusNOffrentQueCeQuiExisteEtSeparentLeurParties) {
     NouvelleBase();
     QMenu* edition = Ouvrir("MenuEdition");
@@ -329,11 +329,11 @@ TEST_F(Menus, LesMenusNOffrentQueCeQuiExisteEtSeparentLeurParties) {
 
     // the page a folder builds is offered; the others are not in the menu at all
     TournerJusquAOisivete();
-    for (const char* id : {"CmdParametresAnneeScolaire", "CmdParametresSanctions"}) {
+    for (const char* id : {"CmdParametresAnneeScolaire", "CmdParametresSanctions", "CmdParametresInternet"}) {
         ASSERT_NE(Action(id), nullptr) << id;
         EXPECT_TRUE(Action(id)->isVisible()) << id;
     }
-    for (const char* id : {"CmdParametresOrientations", "CmdParametresInternet"}) {
+    for (const char* id : {"CmdParametresOrientations"}) {
         ASSERT_NE(Action(id), nullptr) << id;
         EXPECT_FALSE(Action(id)->isVisible()) << id;
     }

@@ -63,6 +63,9 @@
 #include "tables/web/TvlRelationsInternet.h"
 #include "tables/structure/TvlRelationsMef.h"
 #include "tables/services/TvlService.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
 
 using namespace tvl;
 
@@ -652,6 +655,7 @@ TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
              EXPECT_TRUE(ModifierAccompagnateurPassageInfirmerie(eleve));
              EXPECT_TRUE(CreerPassageInfirmerie(eleve, F() + 3.4));
              EXPECT_TRUE(CreerExclusion(eleve, 10));
+             EXPECT_TRUE(CreerCourrierEnvoyeEleve(eleve, 0, 1, "00000001.ACO"));
          },
          [&](uint32_t eleve) {
              aller(UniteEleves(), eleve);
@@ -659,7 +663,29 @@ TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
          },
          {{"passages accompagnes", UnitePassagesInfirmerie, offsetof(PassageInfirmerie, Accompagnateur)},
           {"passages", UnitePassagesInfirmerie, offsetof(PassageInfirmerie, Eleve)},
-          {"exclusions anciennes", UniteExclusions, offsetof(Exclusion, Eleve)}}},
+          {"exclusions anciennes", UniteExclusions, offsetof(Exclusion, Eleve)},
+          {"courriers envoyes", UniteCourriersEnvoyes, offsetof(CourrierEnvoye, Destinataire)}}},
+        {"lettre type", ".LTY",
+         [&](int i) {
+             EXPECT_TRUE(CreerLettreType(nom("Convocation ", i), 1, 0, 0, "CONVOC.COU", 0, true, false));
+             return Courant(UniteLettresTypes());
+         },
+         [&](uint32_t lettre) {
+             EXPECT_TRUE(MotifAbsenceCreer("Convocation au bureau"));
+             EXPECT_TRUE(MotifAbsenceModifierLettreType(lettre));
+             EXPECT_TRUE(CreerLettreType("Rappel de convocation", 1, 0, 0, "RAPPEL.COU", 0, true, false));
+             ASSERT_TRUE(StockageAllerAuRecord(UniteLettresTypes().Table(), lettre));
+             const uint32_t ident = LettreTypeCourante().Ident;
+             ASSERT_TRUE(TrouverLettreTypeParLibelle("Rappel de convocation"));
+             EXPECT_TRUE(ModifierLettreSuivanteLettreType(ident));
+         },
+         [&](uint32_t lettre) {
+             // the chaining template is no reason once it lets go
+             ASSERT_TRUE(TrouverLettreTypeParLibelle("Rappel de convocation"));
+             EXPECT_TRUE(ModifierLettreSuivanteLettreType(0));
+             EXPECT_TRUE(SupprimerLettreTypeParPointeur(lettre));
+         },
+         {{"motifs d'absence", UniteMotifsAbsence, offsetof(MotifAbsence, LettreType)}}},
     };
     const auto references = [](const Cas& c, uint32_t numero) {
         std::vector<std::pair<std::string, uint32_t>> v;

@@ -331,9 +331,9 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     EXPECT_EQ(fichier.size(), avant.size());
 }
 
-// A table the program does not build keeps what it reads, whatever it holds: a letter template
-// left blank (no Ident, no label), twice, beside a filled one, goes through a save and a load
-// byte for byte and never stops the base from loading.
+// A letter template left blank (no Ident, no label), twice, beside a filled one, never stops the
+// base from loading: each blank takes an Ident of its own, and the base then goes through a save
+// and a load byte for byte.
 TEST_F(FichierUniqueTest, LesModelesDeLettresBlancsNArretentPasLeChargement) {
     TUniteTable& u = *UniteParTag(".LTY");
     ASSERT_EQ(u.Description().TailleDisque, 312u);
@@ -345,8 +345,11 @@ TEST_F(FichierUniqueTest, LesModelesDeLettresBlancsNArretentPasLeChargement) {
     FluxBaseMemoire flux(octets);
     ASSERT_NO_THROW(u.Charger(flux, 3));
     ASSERT_EQ(u.Compter(), 3u);
-    // the default records every base holds, which a load would otherwise add
+    // as the base's load does, the counter above the Idents read
+    u.AjusterDernierIdent();
+    // the default records every base holds, which a load would otherwise add: the 19 standard templates
     CreerEnregistrementsParDefaut();
+    ASSERT_EQ(u.Compter(), 3u + 19);
     const std::string chemin = Chemin("Lettres.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     const auto fichier = LireTout(chemin);
@@ -355,7 +358,7 @@ TEST_F(FichierUniqueTest, LesModelesDeLettresBlancsNArretentPasLeChargement) {
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_FALSE(EchecChargement);
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(UniteParTag(".LTY")->Compter(), 3u);
+    EXPECT_EQ(UniteParTag(".LTY")->Compter(), 3u + 19);
     EXPECT_EQ(Image(), fichier);
 }
 

@@ -23,6 +23,7 @@
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/notes/ChangementsClasses.h"
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/EcnDonnee.h"
@@ -246,6 +247,17 @@ TEST_F(ImportExtraitEleves, TheFirstImportWritesTheExpectedTables) {
     EXPECT_EQ(bilan_.TelephonesContacts, 3);
     EXPECT_EQ(bilan_.ClassesCreees, 1);
     EXPECT_EQ(bilan_.GroupesApparies, 1);
+}
+
+// Each pupil's regime, sought by creating it, asks the extraction criteria back to their start: the
+// program is asked once, when the transfer has placed every pupil, and not once per pupil.
+TEST_F(ImportExtraitEleves, TheExtractionCriteriaAreResetOnceAfterTheTransfer) {
+    essai::GardeCrochet<DialoguesPourDonnees> garde{DialoguesDonnees};
+    std::vector<uint32_t> elevesAChaqueFois;
+    DialoguesDonnees.ReinitialiserCriteresExtraction = [&] { elevesAChaqueFois.push_back(ElevesCompter()); };
+    ASSERT_FALSE(Importer()) << (messages_.empty() ? "" : messages_.back());
+    ASSERT_EQ(elevesAChaqueFois.size(), 1u);
+    EXPECT_EQ(elevesAChaqueFois[0], ElevesCompter());
 }
 
 // Importing the same files again finds every record it wrote: the tables and their files as the

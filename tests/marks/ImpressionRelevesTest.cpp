@@ -20,6 +20,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -451,6 +453,35 @@ TEST_F(ImpressionRelevesEcole, ColonnesDesMoyennes) {
         EXPECT_LT(m->yMin - francais->yMin, 40.0) << m->texte << ": on French's row";
     }
     Images("releves-moyennes");
+}
+
+// A class run draws each pupil's page from that pupil's own transcript: every page of the run is,
+// word for word but its number, the page the pupil printed alone gives, and none is printed twice.
+TEST_F(ImpressionRelevesEcole, ChaquePageDeLaClasseEstCelleDeSonEleve) {
+    ImpParametresReleve.Destinataires = 1;
+    const auto Texte = [](int page) {
+        return std::regex_replace(ImpressionRelevesEcole::Texte(page), std::regex("Page : [0-9]+"), "Page : n");
+    };
+    std::set<std::string> seules;
+    for (uint32_t e : {A, B, C, D}) {
+        SelectionReleves = {{classe}, {e}};
+        std::remove(Pdf().c_str());
+        if (!Imprimer()) continue;
+        ASSERT_EQ(Pages(), 1) << "pupil " << e;
+        seules.insert(Texte(1));
+    }
+    ASSERT_GE(seules.size(), 3u) << "A, B and C have marks and pages of their own";
+    SelectionReleves = {{classe}, {}};
+    std::remove(Pdf().c_str());
+    ASSERT_TRUE(Imprimer());
+    ASSERT_EQ(Pages(), int(seules.size()));
+    std::set<std::string> pages;
+    for (int page = 1; page <= Pages(); ++page) {
+        const std::string t = Texte(page);
+        EXPECT_TRUE(seules.count(t)) << "page " << page << " is no pupil's own page\n" << t;
+        pages.insert(t);
+    }
+    EXPECT_EQ(pages, seules);
 }
 
 // With the appraisals on annex pages, each copy's annex follows its own transcript page: the

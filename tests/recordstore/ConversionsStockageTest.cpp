@@ -44,6 +44,38 @@ TEST(ComparateursCodes, ValeursDecodees) {
     EXPECT_EQ(ComparerCodesLongs(l1.o, l3.o, 37), -1);
 }
 
+// While passwords decode once per code (nested, as an import within a larger work), every pair
+// compares as it does decoding at each call; after the last one ends, codes met before and new
+// ones still compare by their values.
+TEST(ComparateursCodes, MotsDePasseDecodesUneFois) {
+    using Court = Champ<17>;
+    const std::vector<std::string> clairs = {"", "Dupont", "dupont", "Martin", "DUPONT", "Dupont", "zoé", "Zoe", "a"};
+    std::vector<Court> codes;
+    for (const std::string& c : clairs) codes.emplace_back(c.empty() ? std::string() : TMotDePasse::Coder(c, ""));
+    const auto ordres = [&] {
+        std::vector<int32_t> o;
+        for (const Court& a : codes)
+            for (const Court& b : codes) o.push_back(ComparerCodesCourts(a.o, b.o, 17));
+        return o;
+    };
+    const std::vector<int32_t> attendus = ordres();
+    {
+        const TDecodagesMotsDePasse externe;
+        EXPECT_EQ(ordres(), attendus);
+        {
+            const TDecodagesMotsDePasse interne;
+            codes.emplace_back(TMotDePasse::Coder("Martin", ""));
+            EXPECT_EQ(ComparerCodesCourts(codes.back().o, codes[3].o, 17), 0);
+        }
+        EXPECT_EQ(ComparerCodesCourts(codes.back().o, codes[1].o, 17), ComparerCodesCourts(codes[3].o, codes[1].o, 17));
+        codes.pop_back();
+        EXPECT_EQ(ordres(), attendus);
+    }
+    EXPECT_EQ(ordres(), attendus);
+    const Court nouveau(TMotDePasse::Coder("Dupont", ""));
+    EXPECT_EQ(ComparerCodesCourts(nouveau.o, codes[1].o, 17), 0);
+}
+
 // A logins' index ordered at its first read only, not at the load: after logins added, changed
 // (twice on one record), deleted, before or after that first read, its order and its searches are
 // those of the table as it stands. 100 records loaded: the waiting numbers go in one sort.

@@ -69,6 +69,7 @@
 #include "tables/personnes/TvlLieu.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/viescolaire/TvlSMSType.h"
+#include "tables/communication/TvlLettreType.h"
 #include "foundation/Codage.h"
 #include "tables/personnes/TvlOrdresProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -473,6 +474,13 @@ int main() {
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "sms") {
             reponse = Liste(tvl::UniteSMSTypes(), offsetof(tvl::SMSType, Libelle));
+        } else if (cmd == "renommer_lettre") {
+            uint32_t ident = 0;
+            std::string libelle;
+            in >> ident >> libelle;
+            reponse = tvl::TrouverLettreTypeParIdent(ident) && tvl::ModifierLibelleLettreType(Espaces(libelle)) ? "ok" : "ko";
+        } else if (cmd == "lettres") {
+            reponse = Liste(tvl::UniteLettresTypes(), offsetof(tvl::LettreType, Libelle));
         } else if (cmd == "periode") {
             std::string nom;
             in >> nom;

@@ -78,10 +78,17 @@ TEST(Catalogue, EnregistrementDansLOrdre) {
     essai::RendreBase();
 }
 
-// A placeholder writes back the bytes it read, padding included.
+// A placeholder writes back the bytes it read, padding included: the one the sent letters had before
+// their unit, made from the catalogue's knowledge of them.
 TEST(Substitut, RendLesOctetsLus) {
     essai::PreparerBase();
-    TUniteTable& u = *UniteParTag(".ENV");
+    const EntreeCatalogue* envois = nullptr;
+    for (const EntreeCatalogue& e : CatalogueTables())
+        if (std::string(e.Tag) == ".ENV") envois = &e;
+    ASSERT_NE(envois, nullptr);
+    TUniteTable u(DescriptionSubstitut(*envois));
+    u.Initialiser();
+    ASSERT_TRUE(EstSubstitut(u));
     u.DefinirTable();
     std::vector<uint8_t> octets;
     for (uint32_t ident : {5u, 2u, 9u}) {

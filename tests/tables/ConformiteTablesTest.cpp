@@ -10,6 +10,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
@@ -118,6 +119,8 @@ struct Profil {
     bool SansMarqueALaCreation = false;
     // The load itself brings the ident counter up to the idents read (the adjustment finds nothing).
     bool CompteurSuitLaLecture = false;
+    // Where the Ident lies on disk: first, but for a layout that keeps the file key's slot before it.
+    size_t DecalageIdentDisque = 0;
 };
 
 void EchantillonActeur(int i, void* m) {
@@ -142,10 +145,12 @@ void EchantillonPiece(int i, void* m) {
     r.Texte.Affecter(std::string(size_t(i) * 60, char('a' + i)));
     r.Suivant = 100 + i;
 }
-void EchantillonOpaque(int i, void* m) {
-    auto* o = static_cast<uint8_t*>(m);
-    const uint32_t taille = UniteParTag(".ENV")->Description().TailleMemoire;
-    for (uint32_t k = 8; k < taille; ++k) o[k] = static_cast<uint8_t>(i * 31 + k);
+void EchantillonCourrierEnvoye(int i, void* m) {
+    auto& r = *static_cast<CourrierEnvoye*>(m);
+    r.Genre = kCourrierResponsables;
+    r.Date = 46000 + i;
+    r.Titre.Affecter("courrier " + std::to_string(i));
+    r.NomFichier.Affecter(std::to_string(10000000 + i) + ".ACR");
 }
 
 void EchantillonProfil(int i, void* m) {
@@ -1134,7 +1139,7 @@ const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
     {".TLG", EchantillonPiece, nullptr},
-    {".ENV", EchantillonOpaque, nullptr}, // a placeholder of known size
+    {".ENV", EchantillonCourrierEnvoye, nullptr, nullptr, nullptr, false, false, 4},
     {".AUP", EchantillonProfil, DoublonProfil},
     {".ENU", EchantillonEnumeration, DoublonEnumeration},
     {".IEV", EchantillonEvenement, nullptr},
@@ -1256,7 +1261,7 @@ TEST_P(Conformite, AllerRetourDisque) {
         std::vector<uint8_t> disque(d.TailleDisque), disque2(d.TailleDisque);
         std::vector<uint8_t> relu(d.TailleMemoire);
         ASSERT_TRUE(u->ConvertirVersDisque(m.data(), disque.data(), 7, 1));
-        EXPECT_EQ(LireU32(disque.data()), 1000u + i) << "Ident first on disk";
+        EXPECT_EQ(LireU32(disque.data() + GetParam().DecalageIdentDisque), 1000u + i) << "Ident first on disk";
         EXPECT_EQ(reinterpret_cast<int32_t*>(m.data())[0], 7) << "the file key given is taken";
         u->InitialiserEnregistrement(relu.data());
         ASSERT_TRUE(u->ConvertirDepuisDisque(disque.data(), relu.data(), 9, 0));
@@ -1325,7 +1330,7 @@ TEST_P(Conformite, EnregistrerPuisCharger) {
     FluxBaseMemoire partiel;
     u->Enregistrer(partiel, &liste);
     ASSERT_EQ(partiel.Octets().size(), u->TailleSurDisque(2));
-    EXPECT_EQ(LireU32(partiel.Octets().data()), 4u) << "the list's order";
+    EXPECT_EQ(LireU32(partiel.Octets().data() + GetParam().DecalageIdentDisque), 4u) << "the list's order";
 
     u->DefinirTable();
     u->Compteur() = 0;

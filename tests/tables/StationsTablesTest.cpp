@@ -2,6 +2,7 @@
 // through the record-file layer.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
@@ -183,6 +184,46 @@ TEST_F(DeuxStations, TableToucheeParLAutreStation) {
     EXPECT_EQ(a.Demander("touchees"), ".MAP");
     ASSERT_EQ(a.Demander("synchro"), "ok");
     EXPECT_EQ(a.Demander("touchees"), "-") << "told once";
+}
+
+// The letter templates: the supervisor's load made the 19 standard ones once; one renamed on A is
+// read so on B, whose label then holds the key there; a station opened afterwards reads it from the
+// per-table file.
+TEST_F(DeuxStations, LettreTypeRenommeeSurAVueSurB) {
+    const std::string lettres = a.Demander("lettres");
+    EXPECT_EQ(lettres.substr(0, 3), "19 ") << lettres;
+    EXPECT_EQ(b.Demander("lettres"), lettres);
+    ASSERT_NE(lettres.find(" 5:Devoir_supl"), std::string::npos) << lettres;
+    ASSERT_EQ(a.Demander("renommer_lettre 5 Devoirs_en_plus"), "ok");
+    // B has not refreshed: its change takes A's in first, and is refused, not written over it
+    EXPECT_EQ(b.Demander("renommer_lettre 8 DEVOIRS_EN_PLUS"), "ko") << "the other station's label holds the key";
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string vues = b.Demander("lettres");
+    EXPECT_NE(vues.find(" 5:Devoirs_en_plus"), std::string::npos) << vues;
+    EXPECT_NE(vues.find(" 8:TIG"), std::string::npos) << vues;
+    EXPECT_EQ(vues.find("Devoir_supl"), std::string::npos) << vues;
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("lettres"), vues);
+}
+
+// A letter templates' file that is no whole number of 312-byte records was damaged: the station
+// that opens the base afterwards refuses it, saying so in French, and reads no template shifted.
+TEST_F(DeuxStations, FichierDesLettresTypesDUneAutreTailleRefuse) {
+    ASSERT_EQ(a.Demander("fermer"), "ok");
+    ASSERT_EQ(b.Demander("fermer"), "ok");
+    const QString lettres = dossier.filePath("base.LTY");
+    QFile f(lettres);
+    ASSERT_GE(f.size(), 19 * 312);
+    ASSERT_EQ(f.size() % 312, 0);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    ASSERT_EQ(f.write("\0\0\0\0\0", 5), 5);
+    f.close();
+    Station c;
+    EXPECT_EQ(c.Demander("ouvrir " + base + " C"), "ko");
+    const std::string message = c.Demander("message");
+    EXPECT_NE(message.find("base.LTY"), std::string::npos) << message;
+    EXPECT_NE(message.find("n'est pas un nombre entier d'enregistrements"), std::string::npos) << message;
 }
 
 TEST_F(DeuxStations, GroupesEtAppartenances) {

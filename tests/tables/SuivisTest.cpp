@@ -11,6 +11,8 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
+#include "tables/NumerosTables.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -55,13 +57,22 @@ protected:
         ASSERT_TRUE(CreerSMSType("un", 1, 0, "t"));
         ASSERT_TRUE(CreerSMSType("deux", 1, 0, "t"));
         sms = NumeroCourant(UniteSMSTypes());
+        // two letter templates, as a base holds them: idents 77 and 78
+        std::vector<uint8_t> lettres = Disque(312).U32(0, 77).Chaine(4, "Convocation");
+        const std::vector<uint8_t> seconde = Disque(312).U32(0, 78).Chaine(4, "Relance");
+        lettres.insert(lettres.end(), seconde.begin(), seconde.end());
+        FluxBaseMemoire flux(lettres);
+        LettresTypesCharger(flux, 2);
+        LettresTypesAjusterDernierIdent();
+        ASSERT_TRUE(TrouverLettreTypeParIdent(78));
+        lettre78 = NumeroCourant(UniteLettresTypes());
     }
     void TearDown() override {
         VersionFichierLu = VersionFichier{};
         essai::RendreBase();
     }
     static constexpr double kJour = 46300;
-    uint32_t eleve = 0, repas = 0, envoi = 0, reponse = 0, sms = 0;
+    uint32_t eleve = 0, repas = 0, envoi = 0, reponse = 0, sms = 0, lettre78 = 0;
 };
 
 // ---------------------------------------------------------------- categories
@@ -232,7 +243,7 @@ TEST_F(Suivis_, ReferencesParLaCorrespondance) {
     ASSERT_TRUE(SuivisTrouverParIdent(3));
     EXPECT_EQ(SuiviCourant().Reference, repas);
     EXPECT_EQ(SuiviCourant().ActionEnvoi, reponse);
-    EXPECT_EQ(SuiviCourant().LettreType, 78u) << "a letter template's ident, translated";
+    EXPECT_EQ(SuiviCourant().LettreType, lettre78) << "a letter template's ident, translated";
     EXPECT_EQ(SuiviCourant().SMSType, 0u) << "unmapped";
     EXPECT_EQ(SuiviCourant().ActionReception, 0u);
 }
@@ -311,7 +322,8 @@ TEST_F(Suivis_, ChampsEtReferencesTenues) {
     ASSERT_TRUE(ModifierActionReponseSuivi(reponse));
     EXPECT_FALSE(ModifierActionSuivi(999));
     EXPECT_FALSE(ModifierAgentSuivi(999));
-    ASSERT_TRUE(ModifierLettreTypeSuivi(5));
+    EXPECT_FALSE(ModifierLettreTypeSuivi(5)) << "no such template";
+    ASSERT_TRUE(ModifierLettreTypeSuivi(lettre78));
     Suivi r = SuiviCourant();
     r.FichierLettre.Affecter("L5.doc");
     ASSERT_TRUE(ModifierSuivi(r));

@@ -352,6 +352,7 @@ bool TFicheImpNotesReleve::EnveloppePossible() const {
 }
 
 void TFicheImpNotesReleve::CalculerEleve(uint32_t classe, uint32_t eleve, bool finir) {
+    releveGarde_ = false;
     CalculerReleveEleve(releve_, classe, eleve, ContexteCalculAffiche());
     QRVCLReport1.PageOrientation =
         releve_.Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
@@ -410,6 +411,11 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
             TQRVCLReport& r = f.QRVCLReport1;
             if (f.pages_) StockageLibererTable(f.pages_);
             f.pages_ = nullptr;
+            if (f.dernierDessine_ > 0 && f.dernierDessine_ <= f.calcules_.size())
+                f.releve_ = std::move(f.calcules_[f.dernierDessine_ - 1]);
+            f.calcules_.clear();
+            f.releveGarde_ = false;
+            f.dernierDessine_ = 0;
             f.courrielTraite_ = false;
             f.enveloppe_ = false;
             if (enveloppe) {
@@ -433,6 +439,9 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     r.CalculerMiseEnPage();
     CreerLignesImpression<PageCopieReleve>(pages_);
     numero_ = 0;
+    calcules_.clear();
+    releveGarde_ = false;
+    dernierDessine_ = 0;
     r.TitreDocument = "TAVELIN - " + TraduireCle("EcnNoteReleveDeNotes");
     if (eleve && te && StockageAllerAuRecord(te, eleve)) {
         std::string nom;
@@ -581,6 +590,12 @@ void TFicheImpNotesReleve::PreparerPagesExemplaire(uint8_t genre) {
     const uint32_t eleve = x.Eleve;
     const uint32_t classe = x.Classe;
     const bool annexe = x.Maquette.AfficherAppreciations && ImpParametresReleve.AppreciationAnnexe;
+    // the pupil's copies share the transcript computed once for them
+    if (!tranches.empty() && !releveGarde_) {
+        calcules_.push_back(releve_);
+        releveGarde_ = true;
+    }
+    const uint32_t releve = uint32_t(calcules_.size());
     PageCopieReleve& p = EnregistrementCourant<PageCopieReleve>(pages_);
     for (int a = 0; a <= (annexe ? 1 : 0); ++a) {
         for (const TrancheReleve& t : tranches) {
@@ -594,6 +609,7 @@ void TFicheImpNotesReleve::PreparerPagesExemplaire(uint8_t genre) {
                     p.PremiereLigne = t.PremiereLigne;
                     p.NombreLignes = t.NombreLignes;
                     p.Annexe = uint8_t(a);
+                    p.Releve = releve;
                     ++BilanReleves.Pages;
                 }
                 StockageAjouterRecord(pages_);

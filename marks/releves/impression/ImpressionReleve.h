@@ -44,7 +44,8 @@ extern TypeImpParametresReleve ImpParametresReleve;
 std::string EnTeteEMailReleveParDefaut(bool maitreDeStage);
 
 // One page of a copy: the pupil (0 on filler rows), its class, the recipient's kind, the transcript
-// lines the page prints and whether it is an annex page of appraisals.
+// lines the page prints, whether it is an annex page of appraisals, and which of the run's computed
+// transcripts it draws (from 1).
 struct PageCopieReleve {
     uint32_t Numero;
     uint32_t Eleve;
@@ -53,6 +54,7 @@ struct PageCopieReleve {
     int32_t PremiereLigne;
     int32_t NombreLignes;
     uint8_t Annexe;
+    uint32_t Releve;
 };
 
 // How a copy's lines fall on its pages: lignes transcript lines, pied when the footer appraisal
@@ -174,6 +176,11 @@ private:
     TTableStockage* pages_ = nullptr;
     DemandeImpressionReleves demande_;
     ContexteReleve releve_;  // the transcript of the class or pupil being printed
+    // Each pupil's transcript as the run computed it to lay out its copies: their pages draw it
+    // without computing it again. Kept for the run.
+    std::vector<ContexteReleve> calcules_;
+    bool releveGarde_ = false;  // releve_ is already the last of calcules_
+    uint32_t dernierDessine_ = 0;  // the last page drawn's: releve_ after the run, as that page left it
 };
 
 // The transcript's lines, marks and appraisals under the root of the mail's XML document; every

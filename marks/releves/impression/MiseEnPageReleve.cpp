@@ -128,9 +128,9 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     TPositionSauvee pe(UniteEleves().Table()), pc(UniteClasses().Table());
     if (!StockageAllerAuRecord(UniteEleves().Table(), page.Eleve)) return;
     if (page.Classe) StockageAllerAuRecord(UniteClasses().Table(), page.Classe);
-    ContexteReleve& x = releve_;
-    CalculerReleveEleve(x, page.Classe, page.Eleve, ContexteCalculAffiche());
-    CalculerLignesEleve(x, page.Eleve, true);
+    if (page.Releve == 0 || page.Releve > calcules_.size()) return;
+    ContexteReleve& x = calcules_[page.Releve - 1];
+    dernierDessine_ = page.Releve;
     const MaquetteReleve& m = x.Maquette;
     const TypeImpParametresReleve& o = ImpParametresReleve;
     const int taillePage = canvas.Font.Size();

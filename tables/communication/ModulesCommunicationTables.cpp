@@ -1,0 +1,26 @@
+#include "tables/communication/ModulesCommunicationTables.h"
+
+#include "tables/EtatBase.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
+
+namespace tvl {
+
+namespace {
+constexpr Module kModulesCommunicationTables[] = {
+    {"LettresTypes", InitialiserLettresTypes, FinaliserLettresTypes},
+    {"CourriersEnvoyes", InitialiserCourriersEnvoyes, FinaliserCourriersEnvoyes},
+};
+
+constexpr PasseChargement kPassesCommunicationTables[] = {
+    {MomentChargement::Apres, EtapeChargement::LettresTypes, [](const ContexteChargement& c) {
+         if (!c.FichierProfesseur && !c.AutreBase) LettresTypesMettreAJourVersion();
+     }},
+};
+} // namespace
+
+ListeModules ModulesCommunicationTables() { return kModulesCommunicationTables; }
+
+ListePasses PassesCommunicationTables() { return kPassesCommunicationTables; }
+
+} // namespace tvl
