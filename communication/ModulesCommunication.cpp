@@ -5,6 +5,7 @@
 #include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
 #include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/ImportCourrier.h"
 
 namespace tvl {
 
@@ -15,6 +16,7 @@ constexpr Module kModules[] = {
     {"CourrielsBulletins", InitialiserCourrielsBulletins, FinaliserCourrielsBulletins},
     {"DialoguePublipostage", InitialiserDialoguePublipostage, FinaliserDialoguePublipostage},
     {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
+    {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
 };
 } // namespace
 

@@ -9,10 +9,12 @@
 #include <QTextFrameFormat>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "objectdb/Traduction.h"
+#include "platform/rtf/Rtf.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -24,8 +26,6 @@ std::string JetonCourrier(const std::string& nom) { return "\xAB" + nom + "\xBB"
 const std::string kPrenomCourrier = "Pr\xE9" "nom";
 
 constexpr double kTwipsParCmCourrier = 566.929;
-// The editor's lengths are pixels of a 96-dpi device: 15 twips each.
-constexpr double kTwipsParPixelCourrier = 15.0;
 
 int32_t TwipsCourrier(double cm) { return static_cast<int32_t>(std::lround(cm * kTwipsParCmCourrier)); }
 
@@ -82,15 +82,12 @@ bool RemplacerJetonCourrier(QTextDocument& d, const std::string& jeton, const st
 } // namespace
 
 void InsererAdresseAutoDocument(QTextDocument& document, uint8_t categorie) {
-    QTextFrameFormat cadre = document.rootFrame()->frameFormat();
-    double gauche = cadre.leftMargin() * kTwipsParPixelCourrier;
-    double haut = cadre.topMargin() * kTwipsParPixelCourrier;
-    if (gauche > TwipsCourrier(10.9)) gauche = TwipsCourrier(10.9);
-    if (haut > TwipsCourrier(4.4)) haut = TwipsCourrier(4.4);
-    cadre.setLeftMargin(gauche / kTwipsParPixelCourrier);
-    cadre.setTopMargin(haut / kTwipsParPixelCourrier);
-    document.rootFrame()->setFrameFormat(cadre);
-    const double tabulation = (TwipsCourrier(10.92) - gauche) / kTwipsParPixelCourrier;
+    rtf::PageRtf page = rtf::LirePage(document);
+    page.MargeGauche = std::min(page.MargeGauche, TwipsCourrier(10.9));
+    page.MargeHaut = std::min(page.MargeHaut, TwipsCourrier(4.4));
+    rtf::DefinirPage(document, page);
+    const double haut = page.MargeHaut;
+    const double tabulation = (TwipsCourrier(10.92) - page.MargeGauche) / rtf::kTwipsParPixel;
 
     QTextCharFormat caracteres;
     caracteres.setFontFamilies({QStringLiteral("Arial")});
@@ -176,10 +173,22 @@ bool TTvlCourrier::Charger(const std::string& nom, bool depuisOriginaux) {
     // Without an editor only the header counts.
     LectureCourrier l = LireOctetsCourrier(octets, editeur_ == nullptr);
     if (!l) return Echouer(CleRefusCourrier(l.Refus), nom);
+    if (editeur_) {
+        const rtf::ResultatRtf lu = rtf::LireRtf(QByteArrayView(l.Rtf.data(), static_cast<qsizetype>(l.Rtf.size())), *editeur_);
+        if (!lu) {
+            erreur_ = TraduireCle("EcnCourrierTexteRefuse") + " " + nom + " " + TraduireCle(rtf::CleRefus(lu.Refus));
+            return false;
+        }
+    }
     Entete = l.Entete;
     rtf_ = std::move(l.Rtf);
-    // The text stays as its bytes until the editor can read RTF: what it had to convert waits.
     enAttente_ = l.Conversion;
+    if (!editeur_) return true;
+    // Older files' address tokens, converted once in the text; the next save marks them converted.
+    if (enAttente_ == ConversionCourrier::AdresseAuto) RemplacerAdresseAuto();
+    else if (enAttente_ == ConversionCourrier::JetonsAdresse) ConvertirJetonsAdresse();
+    enAttente_ = ConversionCourrier::Aucune;
+    editeur_->setModified(false);
     return true;
 }
 
@@ -189,6 +198,10 @@ bool TTvlCourrier::Sauver(std::string& nom, size_t longueurMax) {
     const bool archive = EstExtensionArchive(nom);
     const std::string dossier = archive ? RepertoireArchive() : RepertoireCourrier();
     if (dossier.empty()) return Echouer("EcnCourrierSansBase", nom);
+    if (editeur_) {
+        const QByteArray texte = rtf::EcrireRtf(*editeur_);
+        rtf_.assign(texte.constData(), static_cast<size_t>(texte.size()));
+    }
     EnteteCourrier e = Entete;
     e.Version = kVersionFichierCourrier;
     e.AdresseConvertie = 1;

@@ -1,7 +1,7 @@
 #pragma once
-// One letter, a template or a letter merged for one recipient: its header and its text. The text
-// is kept as the RTF bytes of its file; an editor, when the letter has one, holds it as a Qt text
-// document, on which the address conversions of older files run.
+// One letter, a template or a letter merged for one recipient: its header and its text. With an
+// editor (a Qt text document) the text is read into it from RTF, the address conversions of older
+// files run on it, and it is written back as RTF; without one, the text's bytes are kept as read.
 #include <QTextDocument>
 
 #include <cstddef>
@@ -28,7 +28,8 @@ public:
     void DefinirRtf(std::string rtf) { rtf_ = std::move(rtf); }
 
     // Loads a file of the letter, archive or originals folder (chosen by the name). False for a
-    // name refused, a file missing or cut short; DerniereErreur then names the file in French.
+    // name refused, a file missing or cut short, a text the RTF reader refuses; DerniereErreur then
+    // names the file in French.
     bool Charger(const std::string& nom, bool depuisOriginaux);
     // Writes into the archive folder (a name that is only an archive extension gets the next
     // number, by exclusive creation) or the letter folder (".COU" alone gets a free name from the
@@ -52,7 +53,7 @@ public:
     // The old single address token of the header's category replaced by its lines.
     void ConvertirJetonsAdresse();
 
-    // What the last load still had to convert in the text and could not without an editor.
+    // What the last load, without an editor, left unconverted in the text: such a letter is not saved.
     ConversionCourrier ConversionEnAttente() const { return enAttente_; }
     const std::string& DerniereErreur() const { return erreur_; }
 

@@ -11,11 +11,16 @@
 #include "controls/RegistreCoquille.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Commandes.h"
+#include "foundation/DateHeure.h"
+#include "tables/UniteTable.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 
 namespace {
+
+bool FichiersVerifiesCourrier = false;
 
 bool CopierSansEcraserCourrier(const std::string& de, const std::string& vers) {
     std::string octets;
@@ -84,11 +89,79 @@ int MettreAJourElevesDansArchives(const Eleve& avant, const Eleve& apres) {
     return n;
 }
 
+bool VerifierFichierLettreType(void*) {
+    LettreType r = LettreTypeCourante();
+    const std::string nom = r.Fichier.Texte();
+    TTvlCourrier document(nullptr, true);
+    if (nom.empty() || !document.Charger(nom, false)) {
+        r.FichierPresent = 0;
+        ModifierLettreType(r);
+        return false;
+    }
+    const EnteteCourrier& e = document.Entete;
+    if (LireVersionFichierCourrier(CheminFichierCourrier(nom, false)) > 8) {
+        r.FichierPresent = e.DateTampon == r.Date ? 1 : 0;
+        if (r.FichierPresent) r.Protegee = EstLibelleLettreTypeParDefaut(r.Libelle.Texte()) ? 1 : 0;
+        ModifierLettreType(r);
+        return false;
+    }
+    if (e.LibelleLettreType != r.Libelle.Texte() || e.Categorie != r.Categorie) {
+        r.FichierPresent = 0;
+        ModifierLettreType(r);
+        return false;
+    }
+    r.FichierPresent = 1;
+    r.Date = r.Protegee ? 0 : Maintenant();
+    r.Protegee = EstLibelleLettreTypeParDefaut(r.Libelle.Texte()) ? 1 : 0;
+    ModifierLettreType(r);
+    // The file now pairs with its record by date.
+    document.Entete.DateTampon = r.Date;
+    std::string n = nom;
+    document.Sauver(n, 255);
+    return false;
+}
+
+void VerifierFichiersLettresTypes() {
+    if (FichiersVerifiesCourrier) return;
+    {
+        TCrochetTable crochet;
+        LettresTypesParcourir(VerifierFichierLettreType, nullptr);
+    }
+    FichiersVerifiesCourrier = true;
+}
+
+bool FichiersLettresTypesVerifies() { return FichiersVerifiesCourrier; }
+
+bool EnregistrerLettreTypeImportee(const std::string& nom, TTvlCourrier& document) {
+    if (!document.Charger(nom, false)) return false;
+    const EnteteCourrier& e = document.Entete;
+    bool fait = false;
+    if (TrouverLettreTypeParLibelle(e.LibelleLettreType) && !LettreTypeFichierPresent()) {
+        LettreType r = LettreTypeCourante();
+        r.Categorie = e.Categorie;
+        r.Fichier.Affecter(nom);
+        r.Date = e.DateTampon;
+        r.FichierPresent = 1;
+        r.Protegee = e.LettreTypeUtilisateur ? 0 : 1;
+        fait = ModifierLettreType(r);
+    } else {
+        fait = CreerLettreType(e.LibelleLettreType, e.Categorie, 0, 0, nom, e.DateTampon, true, e.LettreTypeUtilisateur == 0);
+    }
+    if (!fait) return false;
+    document.Entete.Version = kVersionFichierCourrier;
+    std::string n = nom;
+    document.Sauver(n, 255);
+    return true;
+}
+
 void InitialiserDossiersCourrierModule() {
     CommunicationEcrans.ActualiserCourriersArchivesEleve = [](const Eleve& avant, const Eleve& apres) {
         MettreAJourElevesDansArchives(avant, apres);
     };
-    RegistreCoquille().AjouterInitialisationVues([] { InitialiserDossiersCourrier(); });
+    RegistreCoquille().AjouterInitialisationVues([] {
+        FichiersVerifiesCourrier = false;
+        InitialiserDossiersCourrier();
+    });
 }
 
 void FinaliserDossiersCourrierModule() {

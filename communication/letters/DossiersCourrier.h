@@ -8,6 +8,7 @@
 namespace tvl {
 
 struct Eleve;
+class TTvlCourrier;
 
 constexpr uint32_t CM_METTRE_A_JOUR_ELEVES_ARCHIVES = 0x80090003;
 constexpr uint32_t CM_SUPPRIMER_FICHIER_COURRIER = 0x80090004;
@@ -30,6 +31,18 @@ bool RestaurerFichierLettreType(const std::string& nom);
 // rewritten, the text left). The number of letters rewritten.
 int MettreAJourElevesDansArchives(const Eleve& avant, const Eleve& apres);
 bool MettreAJourEleveDansArchive(const std::string& nom, const Eleve& avant, const Eleve& apres);
+
+// The check of every template's file, once per loaded base, inside one update bracket: a file
+// missing, refused or belonging to another record makes its template's file absent; an older file
+// that matches its record is upgraded to version 9 with the record's date.
+void VerifierFichiersLettresTypes();
+// The check of the current template; always lets the walk go on.
+bool VerifierFichierLettreType(void* donnees);
+bool FichiersLettresTypesVerifies();
+
+// One file of the letter folder registered as a template: a template of its label whose file is
+// absent takes it, else a template is made; refused when the label is a template's with a file.
+bool EnregistrerLettreTypeImportee(const std::string& nom, TTvlCourrier& document);
 
 void InitialiserDossiersCourrierModule();
 void FinaliserDossiersCourrierModule();

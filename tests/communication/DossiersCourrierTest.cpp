@@ -20,6 +20,7 @@
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "objectdb/Traduction.h"
+#include "platform/rtf/Rtf.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/NetQa.h"
 #include "stations/ProcessusStation.h"
@@ -178,6 +179,52 @@ TEST_F(DossiersCourrierTest, UneConversionEnAttenteNEstPasPerdueParUnEnregistrem
     EXPECT_EQ(Lire(RepertoireCourrier() + "Prof.COU"), v9) << "never marked converted while its token is still there";
 }
 
+// A file of that version and category whose text is the RTF given, written into the letter folder.
+void EcrireModele(const std::string& nom, int32_t version, uint8_t categorie, int32_t adresseConvertie, const std::string& rtfTexte) {
+    EnteteCourrier e;
+    e.Version = version;
+    e.AdresseConvertie = adresseConvertie;
+    e.Categorie = categorie;
+    e.LibelleLettreType = "Modele";
+    std::string o = EcrireEnteteCourrier(e);
+    if (version == 7) o += std::string(20, '\0');
+    ASSERT_TRUE(RemplacerFichier(RepertoireCourrier() + nom, o + rtfTexte));
+}
+
+TEST_F(DossiersCourrierTest, LesAnciensJetonsConvertisALaLectureEtMarquesALEnregistrement) {
+    EcrireModele("Prof.COU", 9, 11, 0, "{\\rtf1\\ansi\\ansicpg1252 Monsieur \\'abAdrProfesseur\\'bb\\par}");
+    TTvlCourrier c(nullptr, true);
+    ASSERT_TRUE(c.Charger("Prof.COU", false)) << c.DerniereErreur();
+    const QString texte = c.Editeur()->toPlainText();
+    EXPECT_TRUE(texte.contains(QString(QChar(0xAB)) + "AdrLigne1Prof" + QChar(0xBB))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("AdrProfesseur"));
+    EXPECT_EQ(c.Entete.LettreTypeUtilisateur, 1);
+    std::string nom = "Prof.COU";
+    ASSERT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
+    TTvlCourrier relu(nullptr, true);
+    ASSERT_TRUE(relu.Charger("Prof.COU", false));
+    EXPECT_EQ(relu.Entete.AdresseConvertie, 1);
+    EXPECT_EQ(relu.Editeur()->toPlainText(), texte) << "converted once, read back as saved";
+
+    // A version 7 template gets its window-envelope address where its token was.
+    EcrireModele("Vieux.COU", 7, 0, 0, "{\\rtf1\\ansi \\'abAdresse auto.\\'bbMadame\\par}");
+    TTvlCourrier v(nullptr, true);
+    ASSERT_TRUE(v.Charger("Vieux.COU", false)) << v.DerniereErreur();
+    EXPECT_TRUE(v.Editeur()->toPlainText().contains(QString(QChar(0xAB)) + "AdrLigne1Resp." + QChar(0xBB)));
+    EXPECT_FALSE(v.Editeur()->toPlainText().contains("Adresse auto."));
+}
+
+TEST_F(DossiersCourrierTest, UnTexteRefuseParLeLecteurRtfNommeLeFichier) {
+    EcrireModele("Profond.COU", 9, 0, 1, "{\\rtf1 " + std::string(10000, '{') + "x" + std::string(10000, '}') + "}");
+    EcrireModele("Coupe.COU", 9, 0, 1, "{\\rtf1 {\\b gras");
+    for (const std::string nom : {"Profond.COU", "Coupe.COU"}) {
+        TTvlCourrier c(nullptr, true);
+        EXPECT_FALSE(c.Charger(nom, false)) << nom;
+        EXPECT_EQ(c.DerniereErreur().rfind(TraduireCle("EcnCourrierTexteRefuse") + " " + nom + " ", 0), 0u) << c.DerniereErreur();
+        EXPECT_NE(c.DerniereErreur().find("RTF"), std::string::npos) << "the reader's French reason follows";
+    }
+}
+
 Eleve EleveEssai(const std::string& nom, const std::string& prenom, double naissance) {
     Eleve e{};
     e.Nom.Affecter(nom);
@@ -277,14 +324,14 @@ TEST(DocumentCourrier, JetonsDAdresseConvertisParCategorie) {
 TEST(DocumentCourrier, AdresseAutoEnHautAQuatreCentimetresQuaranteDeux) {
     QTextDocument d;
     d.setPlainText(QString("Madame, ") + QChar(0xAB) + "Adresse auto." + QChar(0xBB) + "Monsieur");
-    QTextFrameFormat f = d.rootFrame()->frameFormat();
-    f.setLeftMargin(12 * 566.929 / 15);
-    f.setTopMargin(3 * 566.929 / 15);
-    d.rootFrame()->setFrameFormat(f);
+    rtf::PageRtf page;
+    page.MargeGauche = 6803; // 12 cm
+    page.MargeHaut = 1701;   // 3 cm
+    rtf::DefinirPage(d, page);
     ASSERT_TRUE(RemplacerAdresseAutoDocument(d));
     // The margins above the window envelope's are brought to it, smaller ones kept.
-    EXPECT_NEAR(d.rootFrame()->frameFormat().leftMargin() * 15, 6180, 1);
-    EXPECT_NEAR(d.rootFrame()->frameFormat().topMargin() * 15, 1701, 1);
+    EXPECT_EQ(rtf::LirePage(d).MargeGauche, 6180);
+    EXPECT_EQ(rtf::LirePage(d).MargeHaut, 1701);
     // (2506 - 1701) / 229.6: three lines down to the address, its four lines, five blank ones, the text.
     QStringList blocs = d.toPlainText().split('\n');
     ASSERT_EQ(blocs.size(), 3 + 4 + 5 + 1);
