@@ -17,6 +17,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -115,6 +116,7 @@ bool ChargerTablesBase(FluxBase& flux) {
     if (LectureFichierProfesseur) correspondances.emplace();
     try {
         AvantChargementTables();
+        const TPorteeIdentsLus idents;
         LireTablesBase(flux, NombresEnregistrements[NumeroBaseCourante]);
         ApresChargementTables();
         return true;

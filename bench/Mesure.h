@@ -29,20 +29,28 @@ struct Medianes {
     double Rapport() const { return pair > 0 ? notre / pair : 0; }
 };
 
-// Each round measures both, the order swapped from one round to the next.
-template <typename Unite = std::milli, typename FNotre, typename FPair>
-Medianes MedianesAlternees(int tours, FNotre&& notre, FPair&& pair) {
+// Each round measures both, the order swapped from one round to the next; `apres`, when given,
+// runs unmeasured after each of our rounds (what puts the state back for the next one).
+template <typename Unite = std::milli, typename FNotre, typename FPair, typename FApres>
+Medianes MedianesAlternees(int tours, FNotre&& notre, FPair&& pair, FApres&& apres) {
     std::vector<double> a, b;
     for (int i = 0; i < std::max(tours, 1); ++i) {
         if (i % 2 == 0) {
             a.push_back(Mesurer<Unite>(notre));
+            apres();
             b.push_back(Mesurer<Unite>(pair));
         } else {
             b.push_back(Mesurer<Unite>(pair));
             a.push_back(Mesurer<Unite>(notre));
+            apres();
         }
     }
     return {Mediane(std::move(a)), Mediane(std::move(b))};
+}
+
+template <typename Unite = std::milli, typename FNotre, typename FPair>
+Medianes MedianesAlternees(int tours, FNotre&& notre, FPair&& pair) {
+    return MedianesAlternees<Unite>(tours, notre, pair, [] {});
 }
 
 } // namespace tvl::bench

@@ -3,16 +3,23 @@
 // base connected and every table read back). Beside each, the same bytes written with write +
 // fsync + rename and read with read: the physical limit.
 // The base: 80 classes, four subjects, n pupils each with a guardians record, two class memberships
-// (one class until the winter, another after) and four subject options; n = 1,000, 2,000 and 4,000
-// to show the cost linear in the pupils. The summary prints our times and the limit's, and their
+// (one class until the winter, another after) and four subject options; n = 250, 1,000 and 4,000
+// to show the cost linear in the pupils. The openings are medians of rounds alternating our code
+// and the plain read in one process. The summary prints our times and the limit's, and their
 // ratio (x_brut 0.2 means plain file I/O takes a fifth of our time).
+// With TAVELIN_BANC_EMPREINTES set to a folder, BM_Empreintes writes every table of a base opened
+// (its records and each index's order) beside the bases it keeps there, made once: a 1,000-pupil
+// base and, with TAVELIN_BANC_DEMO naming the demonstration base, that one, each in both forms;
+// two builds' prints are then compared byte for byte.
 #include <benchmark/benchmark.h>
 
 #include "Mesure.h"
 #include "Application.h"
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -119,6 +126,25 @@ std::map<std::string, std::vector<uint8_t>> Fichiers(const std::string& dossier)
     return f;
 }
 
+// Rounds of each opening, ours and the plain read taking turns.
+constexpr int kTours = 7;
+
+// A shared base's opening as the program makes it: the tables defined and declared, the base's own
+// files (lock, users, journal) prepared beside the tables', then the connection reading each table.
+bool OuvrirParTable(const std::string& base) {
+    ReseauLibererRegistre();
+    LibererTables();
+    DefinirTables();
+    DeclarerTables();
+    ModeFichiersParTable = true;
+    return ReseauPreparerFichiersBase(base, 0, true) && ReseauConnecter([](bool*) {}, "");
+}
+
+void FermerParTable() {
+    ReseauDeconnecter(nullptr);
+    ModeFichiersParTable = false;
+}
+
 struct Mesure {
     double tvl = 0, brut = 0;
     int n = 0;
@@ -153,12 +179,15 @@ void BM_FichierUnique(benchmark::State& etat) {
         const std::vector<uint8_t> octets = bench::LireBrut(base);
         Octets[{"fichier unique", n}] = int64_t(octets.size());
         Noter(etat, "fichier unique", "enregistrement", n, ecriture, Mesurer([&] { bench::EcrireBrut(brut, octets); }));
-        const double lecture = Mesurer([&] {
-            InitialiserEnteteBase();
-            if (!LireFichierBase(base)) etat.SkipWithError("lecture refus\xE9" "e");
-        });
         int64_t lus = 0;
-        Noter(etat, "fichier unique", "ouverture", n, lecture, Mesurer([&] { lus += int64_t(bench::LireBrut(brut).size()); }));
+        const bench::Medianes ouverture = bench::MedianesAlternees(
+            kTours,
+            [&] {
+                InitialiserEnteteBase();
+                if (!LireFichierBase(base)) etat.SkipWithError("lecture refus\xE9" "e");
+            },
+            [&] { lus += int64_t(bench::LireBrut(brut).size()); });
+        Noter(etat, "fichier unique", "ouverture", n, ouverture.notre, ouverture.pair);
         benchmark::DoNotOptimize(lus);
         if (ElevesCompter() < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
     }
@@ -189,23 +218,18 @@ void BM_FichiersParTable(benchmark::State& etat) {
         Noter(etat, "fichiers par table", "enregistrement", n, ecriture, Mesurer([&] {
                   for (const auto& [nom, o] : fichiers) bench::EcrireBrut(brut + "/" + nom, o);
               }));
-        const double lecture = Mesurer([&] {
-            ReseauLibererRegistre();
-            LibererTables();
-            DefinirTables();
-            DeclarerTables();
-            ModeFichiersParTable = true;
-            // The shared base's own files (lock, users, journal) beside the tables', as an opening makes them.
-            if (!ReseauPreparerFichiersBase(base, 0, true) || !ReseauConnecter([](bool*) {}, ""))
-                etat.SkipWithError("connexion refus\xE9" "e");
-        });
-        const uint32_t relus = ElevesCompter();
-        ReseauDeconnecter(nullptr);
-        ModeFichiersParTable = false;
         int64_t lus = 0;
-        Noter(etat, "fichiers par table", "ouverture", n, lecture, Mesurer([&] {
-                  for (const auto& [nom, o] : fichiers) lus += int64_t(bench::LireBrut(brut + "/" + nom).size());
-              }));
+        uint32_t relus = n;
+        const bench::Medianes ouverture = bench::MedianesAlternees(
+            kTours, [&] { if (!OuvrirParTable(base)) etat.SkipWithError("connexion refus\xE9" "e"); },
+            [&] {
+                for (const auto& [nom, o] : fichiers) lus += int64_t(bench::LireBrut(brut + "/" + nom).size());
+            },
+            [&] {
+                relus = std::min(relus, ElevesCompter());
+                FermerParTable();
+            });
+        Noter(etat, "fichiers par table", "ouverture", n, ouverture.notre, ouverture.pair);
         benchmark::DoNotOptimize(lus);
         if (relus < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
     }
@@ -223,6 +247,97 @@ void BM_Creation(benchmark::State& etat) {
         Creations[n] = ms;
         etat.counters["ms_par_1000"] = ms * 1000.0 / double(n);
         if (ElevesCompter() < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
+    }
+}
+
+// ---- the bases opened, printed whole
+
+// Every table of the open base: its counts, each index's order as record numbers, then each record's
+// bytes in number order.
+void Empreinte(const std::string& chemin) {
+    FILE* f = std::fopen(chemin.c_str(), "w");
+    if (!f) return;
+    PourChaqueTable([&](TUniteTable& u) {
+        TTableStockage* t = u.Table();
+        if (!t) return;
+        const uint32_t n = StockageNombreRecords(t), taille = StockageTailleRecord(t);
+        std::fprintf(f, "%s %u %u %u\n", u.Description().Tag.c_str(), n, taille, StockageCapacite(t));
+        for (uint32_t i = 0; i < StockageNombreIndex(t); ++i) {
+            std::fprintf(f, "index %u:", i);
+            for (uint32_t p = 1; p <= n; ++p) std::fprintf(f, " %u", StockageRecordALaPosition(t, p, i));
+            std::fputc('\n', f);
+        }
+        std::vector<uint8_t> r(taille);
+        for (uint32_t p = 1; p <= n; ++p) {
+            const uint32_t numero = StockageRecordALaPosition(t, p, 0);
+            StockageLireRecord(t, numero, r.data(), taille);
+            std::fprintf(f, "%u ", numero);
+            for (uint8_t o : r) std::fprintf(f, "%02x", o);
+            std::fputc('\n', f);
+        }
+    });
+    std::fclose(f);
+}
+
+void CopierDossier(const std::string& de, const std::string& vers) {
+    std::filesystem::remove_all(vers);
+    std::filesystem::create_directories(vers);
+    for (const auto& e : std::filesystem::directory_iterator(de))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), vers + "/" + e.path().filename().string());
+}
+
+// The bases kept once in the folder (the pupils' codes are drawn at random: a base made again would
+// differ), each opened from a fresh copy and printed.
+void BM_Empreintes(benchmark::State& etat) {
+    const char* dossier = std::getenv("TAVELIN_BANC_EMPREINTES");
+    for (auto _ : etat) {
+        if (!dossier || !*dossier) continue;
+        Preparer();
+        const std::string d = dossier, bases = d + "/bases";
+        if (!std::filesystem::exists(bases)) {
+            RemplirBase(1000);
+            std::filesystem::create_directories(bases + "/unique");
+            std::filesystem::create_directories(bases + "/partage");
+            ReseauInactif = true;
+            EnregistrerFichierBase(bases + "/unique/Ecole.TVL", true);
+            ReseauInactif = false;
+            DeclarerToutesLesTables();
+            EcrireFichiersTables(bases + "/partage/Ecole.TVL", false);
+            if (const char* demo = std::getenv("TAVELIN_BANC_DEMO")) {
+                const std::string source = std::filesystem::path(demo).parent_path().string();
+                CopierDossier(source, bases + "/demo_partage");
+                if (OuvrirParTable(bases + "/demo_partage/" + std::filesystem::path(demo).filename().string())) {
+                    std::filesystem::create_directories(bases + "/demo_unique");
+                    ReseauInactif = true;
+                    EnregistrerFichierBase(bases + "/demo_unique/Demo.TVL", true);
+                    ReseauInactif = false;
+                    FermerParTable();
+                } else {
+                    etat.SkipWithError("base de d\xE9monstration refus\xE9" "e");
+                }
+                CopierDossier(source, bases + "/demo_partage");
+            }
+        }
+        for (const auto& e : std::filesystem::directory_iterator(bases)) {
+            const std::string nom = e.path().filename().string(), copie = Dossier() + "/empreinte_" + nom;
+            CopierDossier(e.path().string(), copie);
+            std::string base;
+            for (const auto& f : std::filesystem::directory_iterator(copie))
+                base = copie + "/" + f.path().stem().string() + ".TVL";
+            bool ouverte;
+            if (nom.find("unique") != std::string::npos) {
+                ReseauInactif = true;
+                InitialiserEnteteBase();
+                ouverte = LireFichierBase(base);
+                if (ouverte) Empreinte(d + "/" + nom + ".txt");
+                ReseauInactif = false;
+            } else {
+                ouverte = OuvrirParTable(base);
+                if (ouverte) Empreinte(d + "/" + nom + ".txt");
+                FermerParTable();
+            }
+            if (!ouverte) etat.SkipWithError(("ouverture refus\xE9" "e : " + nom).c_str());
+        }
     }
 }
 
@@ -247,7 +362,8 @@ void Resume(benchmark::State& etat) {
 
 } // namespace
 
-BENCHMARK(BM_FichierUnique)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FichiersParTable)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FichierUnique)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FichiersParTable)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Empreintes)->Iterations(1);
 BENCHMARK(BM_Creation)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Resume)->Iterations(1);

@@ -67,14 +67,15 @@ void Preparer() {
     (void)pret;
 }
 
-// The tables whose index is unique on a short text: the text at its offset is written as the record's
-// number, so that no two records collide whatever their count (the filler bytes repeat every 256).
+// The tables with a unique index ending on a short text: the text at its offset is written as the
+// record's number, so that no two records collide whatever their count (the filler bytes repeat
+// every 256). The work to do is unique on its entry, due date and text.
 struct CleUnique {
     const char* Tag;
     uint32_t Decalage;
     int Chiffres;
 };
-constexpr CleUnique kClesUniques[] = {{".LIE", 12, 8}, {".SIT", 4, 4}, {".DEP", 4, 2}};
+constexpr CleUnique kClesUniques[] = {{".LIE", 12, 8}, {".SIT", 4, 4}, {".DEP", 4, 2}, {".TAF", 16, 8}};
 
 void RemplirTable(const char* tag, uint32_t nombre) {
     TUniteTable& u = *UniteParTag(tag);
@@ -100,7 +101,13 @@ void RemplirTable(const char* tag, uint32_t nombre) {
         }
     }
     FluxBaseMemoire flux(std::move(octets));
-    u.Charger(flux, nombre);
+    try {
+        u.Charger(flux, nombre);
+    } catch (const EChargementBase& e) {
+        // a filler the tables refuse ends the benchmark with the load's own message
+        std::fprintf(stderr, "Mise en place refus\xE9" "e : %s\n", e.what());
+        std::exit(2);
+    }
     u.Compteur() = nombre;
 }
 

@@ -1,8 +1,10 @@
 // Every pupil's general and service averages with their ranks in the class, for one trimester and
-// for the year (trimester coefficients 1, 1 and 2): 1,000 pupils in 40 classes, 12 services a
-// class, 10 tests a service a trimester, every pupil marked in every test (360,000 marks). Beside
+// for the year (trimester coefficients 1, 1 and 2): 250, 1,000 or 4,000 pupils in 40 classes, 12
+// services a class, 10 tests a service a trimester, every pupil marked in every test (360,000 marks
+// at 1,000 pupils). Beside
 // our computation over the tables, the same figures from SQLite (GROUP BY and RANK() over the same
-// rows, in memory) and from one pass over a flat array. Measured once, from nothing kept. Then one
+// rows, in memory) and from one pass over a flat array: medians of rounds alternating ours and
+// SQLite's, each from nothing kept. Then one
 // mark typed over another after everything was computed: the pupil's service and general averages
 // and his class's figures in that service, from what the averages keep.
 #include <benchmark/benchmark.h>
@@ -399,63 +401,80 @@ struct MesureMoy {
     double Nous = 0, Sql = 0, Plat = 0;
     double ControleNous = 0, ControleSql = 0, ControlePlat = 0;
 };
-MesureMoy Trimestre, Annee;
-std::vector<double> TempsNotesTapees;
-size_t NombreNotesMoy = 0;
-uint32_t NombreElevesMoy = 0;
-// The school's making through the tables' routines, each record in its own bracket.
-double MiseEnPlaceMoy = 0;
+// What one school size gave.
+struct TailleMoy {
+    MesureMoy Trimestre, Annee;
+    std::vector<double> TempsNotesTapees;
+    size_t Notes = 0;
+    uint32_t Eleves = 0;
+    // The school's making through the tables' routines, each record in its own bracket.
+    double MiseEnPlace = 0;
+};
+std::vector<TailleMoy> Tailles;
+// Rounds of each computation, ours and SQLite's alternated, each from nothing kept.
+constexpr int kToursMoy = 5;
 
 void BM_Moyennes(benchmark::State& etat) {
     PreparerMoyennes();
     EcoleMoy e;
-    MiseEnPlaceMoy = Mesurer([&] { e = RemplirEcole(bench::Taille(1000u, 80u)); });
-    NombreNotesMoy = e.Lignes.size();
-    NombreElevesMoy = e.Eleves;
-    if (NombreNotesMoy != size_t(e.Eleves) * kServicesMoy * kDevoirsMoy * 3) etat.SkipWithError("des notes manquent");
+    TailleMoy t;
+    t.MiseEnPlace = Mesurer([&] { e = RemplirEcole(bench::Taille(uint32_t(etat.range(0)), 80u)); });
+    t.Notes = e.Lignes.size();
+    t.Eleves = e.Eleves;
+    if (t.Notes != size_t(e.Eleves) * kServicesMoy * kDevoirsMoy * 3) etat.SkipWithError("des notes manquent");
     BaseSqlMoy b;
     ChargerSql(b, e);
+    const int tours = bench::EssaiRapide() ? 1 : kToursMoy;
     for (auto _ : etat) {
         for (bool annee : {false, true}) {
-            MesureMoy& m = annee ? Annee : Trimestre;
-            double n = 0;
-            m.Nous = Mesurer([&] { n = NotreCalcul(e, annee, m.ControleNous); });
+            MesureMoy& m = annee ? t.Annee : t.Trimestre;
+            double n = 0, nSql = 0;
+            const bench::Medianes md = bench::MedianesAlternees(
+                tours, [&] { n = NotreCalcul(e, annee, m.ControleNous); }, [&] { nSql = CalculSql(b, annee, m.ControleSql); });
+            m.Nous = md.notre;
+            m.Sql = md.pair;
             if (n != double(e.Eleves) * (kServicesMoy + 1)) etat.SkipWithError("des r\xE9sultats manquent");
-            m.Sql = Mesurer([&] { n = CalculSql(b, annee, m.ControleSql); });
-            if (n != double(e.Eleves) * (kServicesMoy + 1)) etat.SkipWithError("des r\xE9sultats SQL manquent");
-            m.Plat = Mesurer([&] { n = CalculPlat(e, annee, m.ControlePlat); });
+            if (nSql != double(e.Eleves) * (kServicesMoy + 1)) etat.SkipWithError("des r\xE9sultats SQL manquent");
+            std::vector<double> plats;
+            for (int i = 0; i < tours; ++i) plats.push_back(Mesurer([&] { n = CalculPlat(e, annee, m.ControlePlat); }));
+            m.Plat = bench::Mediane(plats);
         }
     }
     if (const char* chemin = std::getenv("TVL_MOYENNES_SORTIE"))
         for (bool garde : {true, false})
-            if (std::FILE* sortie = std::fopen((std::string(chemin) + (garde ? ".garde" : ".sans")).c_str(), "w")) {
+            if (std::FILE* sortie = std::fopen(
+                    (std::string(chemin) + "." + std::to_string(etat.range(0)) + (garde ? ".garde" : ".sans")).c_str(), "w")) {
                 for (bool annee : {false, true}) EcrireMoyennes(e, annee, garde, sortie);
                 std::fclose(sortie);
             }
     std::string erreur;
-    TempsNotesTapees = NotesTapees(e, erreur);
+    t.TempsNotesTapees = NotesTapees(e, erreur);
     if (!erreur.empty()) etat.SkipWithError(erreur.c_str());
-    etat.counters["notes"] = double(NombreNotesMoy);
+    etat.counters["notes"] = double(t.Notes);
+    Tailles.push_back(std::move(t));
 }
 
 void ResumeMoyennes(benchmark::State& etat) {
     for (auto _ : etat) {
     }
-    std::printf("\n%u élèves, %zu notes, mise en place %.0f ms\n", NombreElevesMoy, NombreNotesMoy, MiseEnPlaceMoy);
-    std::printf("| calcul | notre code (ms) | SQLite (ms) | tableau plat (ms) | nous / SQLite | nous / plat |"
-                " contrôle (nous, SQLite, plat) |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---|\n");
-    for (const auto& [nom, m] : {std::pair{"un trimestre", Trimestre}, std::pair{"l'année", Annee}})
-        if (m.Nous > 0)
-            std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.0f | %.2f, %.2f, %.2f |\n", nom, m.Nous, m.Sql, m.Plat, m.Nous / m.Sql,
-                        m.Nous / m.Plat, m.ControleNous, m.ControleSql, m.ControlePlat);
-    const std::vector<double>& t = TempsNotesTapees;
-    if (!t.empty())
-        std::printf("\nune note tapée (%zu notes) : médiane %.2f ms, 95e centile %.2f ms, la plus lente %.2f ms\n", t.size(),
-                    t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 95 / 100)], t.back());
+    for (const TailleMoy& taille : Tailles) {
+        std::printf("\n%u élèves, %zu notes, mise en place %.0f ms ; médianes de %d tours alternés\n", taille.Eleves, taille.Notes,
+                    taille.MiseEnPlace, kToursMoy);
+        std::printf("| calcul | notre code (ms) | SQLite (ms) | tableau plat (ms) | nous / SQLite | nous / plat |"
+                    " contrôle (nous, SQLite, plat) |\n");
+        std::printf("|---|---:|---:|---:|---:|---:|---|\n");
+        for (const auto& [nom, m] : {std::pair{"un trimestre", taille.Trimestre}, std::pair{"l'année", taille.Annee}})
+            if (m.Nous > 0)
+                std::printf("| %s | %.1f | %.1f | %.2f | %.2f | %.0f | %.2f, %.2f, %.2f |\n", nom, m.Nous, m.Sql, m.Plat, m.Nous / m.Sql,
+                            m.Nous / m.Plat, m.ControleNous, m.ControleSql, m.ControlePlat);
+        const std::vector<double>& t = taille.TempsNotesTapees;
+        if (!t.empty())
+            std::printf("\nune note tapée (%zu notes) : médiane %.2f ms, 95e centile %.2f ms, la plus lente %.2f ms\n", t.size(),
+                        t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 95 / 100)], t.back());
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_Moyennes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Moyennes)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ResumeMoyennes)->Iterations(1);

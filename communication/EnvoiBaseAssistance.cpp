@@ -24,6 +24,7 @@
 #include "basefile/OuvertureBase.h"
 #include "communication/CourrierHtml.h"
 #include "communication/mail/CourrierHtml.h"
+#include "communication/mail/ParametresSmtp.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
@@ -121,7 +122,9 @@ void InitialiserInfosEnvoiBase(TypeInfosEnvoiBase& infos) {
         const auto& c = ParametresBaseCourante().Coordonnees;
         infos.NomEtablissement.assign(reinterpret_cast<const char*>(c.data() + 1), std::min<size_t>(c[0], c.size() - 1));
     }
-    infos.Destinataire = LireReglagesCourrier().AdresseAssistance;
+    TypeParametresSmtp p;
+    LireParametresSmtp(p);
+    infos.Destinataire = p.AdresseAssistance;
 }
 
 int VerifierInfosEnvoiBase(const TypeInfosEnvoiBase& infos) {

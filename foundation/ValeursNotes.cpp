@@ -568,8 +568,11 @@ TNote ListeNotesCalculerMoyenne(const TListeNotes& liste, bool appliquerRegles, 
         return NoteCumulDiviserParNombre(somme, uint16_t(normales + optionnelles + bonus));
     }
 
-    TListeNotes w;
-    ListeNotesInitialiser(w);
+    // Reprise d'un appel à l'autre, vidée mais sa place gardée : les moyennes d'une école en
+    // demandent des centaines de milliers, aucune n'alloue plus une fois la liste grandie.
+    thread_local TListeNotes w;
+    if (w.Capacite == 0) ListeNotesInitialiser(w);
+    w.Nombre = w.NombreNormales = w.NombreBonus = w.NombreOptionnelles = w.NombreAutresBaremes = 0;
     if (normales > 0) {
         ListeNotesFiltrer(l, w, false, true, false, false, true);
         ListeNotesPonderer(w, poidsMeilleure, poidsPire);
@@ -599,7 +602,6 @@ TNote ListeNotesCalculerMoyenne(const TListeNotes& liste, bool appliquerRegles, 
     }
     TNote resultat = MoyenneBrute(w, surVingt);
     NoteArrondir(resultat, genreArrondi);
-    ListeNotesLiberer(w);
     return resultat;
 }
 

@@ -146,6 +146,9 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         ReseauAbandon = true;
         return false;
     }
+    // under the lock the base's folder is listed once for the whole opening (the tables, the
+    // user's settings, the users written back), not once for each name it does not hold as spelt
+    GardeListesDossiers listes;
     bool reussi = false;
     if (ReseauAbandon) {
         ControlesDonnees.AfficherMessage(TraduireCle(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});

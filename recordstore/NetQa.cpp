@@ -210,14 +210,21 @@ void ChargerTable(DescripteurTable& e, const std::vector<ImageJournal>& engagees
     };
     uint32_t slot = 1;
     uint32_t cle = static_cast<uint32_t>(taille);
+    // the indexes built once the file is read, not record by record; the slot of each record added
+    const bool enBloc = StockageCommencerChargement(table);
+    std::vector<uint32_t> slotsAjoutes;
     while (!ReseauAbandon && lireSlot()) {
         if (std::memcmp(tampon, libre.data(), taille) == 0) {
             AjouterSlotLibre(e.Libres, slot);
         } else if (e.DisqueVersMemoire(tampon, table, cle, kOperationCreation)) {
             if (!ReseauAbandon) {
                 StockageAjouterRecord(table);
-                if (StockageStatut != 1) AjouterSlotLibre(e.Refuses, slot);
-                else if (e.ApresChargementRecord) e.ApresChargementRecord(tampon, table, cle, kOperationCreation);
+                if (StockageStatut != 1) {
+                    AjouterSlotLibre(e.Refuses, slot);
+                } else {
+                    if (enBloc) slotsAjoutes.push_back(slot);
+                    if (e.ApresChargementRecord) e.ApresChargementRecord(tampon, table, cle, kOperationCreation);
+                }
             }
         } else if (!questionPosee) {
             questionPosee = true;
@@ -227,6 +234,9 @@ void ChargerTable(DescripteurTable& e, const std::vector<ImageJournal>& engagees
         ++slot;
         cle += static_cast<uint32_t>(taille);
     }
+    // a record whose key one read before it holds is refused as it was record by record
+    if (enBloc)
+        for (const uint32_t rang : StockageFinirChargement(table)) AjouterSlotLibre(e.Refuses, slotsAjoutes[rang]);
     FichierFermer(e.Fichier);
 }
 
@@ -243,6 +253,8 @@ void ApresChargementTable(DescripteurTable& e) {
 void ReseauChargerTables(bool apresChargementDiffere) {
     ReseauChargementEnCours = true;
     ReseauAbandon = false;
+    // the base's folder listed once for the whole reading, not once for each name not found as spelt
+    GardeListesDossiers listes;
     try {
         if (!ReseauVerifierFichiersTables()) {
             ReseauAbandon = true;

@@ -183,6 +183,9 @@ struct alignas(16) Table {
     std::vector<Page> Pages;
     TPile Pile;
     bool Rempli = false;  // a record was inserted once: the definitions are closed
+    // A load under way: its adds wait in the unique indexes too, their duplicates sought once.
+    bool Chargement = false;
+    std::vector<uint32_t> RefusChargement;  // ranks of the load's adds that one-by-one adds refuse
     uint64_t Changements = 0;
     uint64_t Naissance = 0;
 
@@ -691,8 +694,69 @@ void PlacerEnGroupe(const Table& t, Index& ix, const std::vector<uint32_t>& atte
     }
 }
 
-// Places the numbers waiting in index i: nothing to do but a test, most of the time.
-inline void Completer(const Table& t, Index& ix, uint32_t i) {
+// The adds of a load that put a key twice into a unique index, made again one by one into the
+// emptied table: the records refused, the numbers given and the pages kept are those of adds made
+// without the load. The buffer and the current record are left as they were.
+[[gnu::noinline]] void Rejouer(Table& t) {
+    const std::size_t taille = t.TailleRecord;
+    const uint32_t nombre = t.Nombre;  // numbers 1 to nombre, in the order of their adds
+    std::vector<unsigned char> lus(std::size_t(nombre) * taille);
+    for (uint32_t n = 1; n <= nombre; ++n) std::memcpy(lus.data() + (n - 1) * taille, Adresse(t, n), taille);
+    const std::vector<unsigned char> tampon(t.Tampon, t.Tampon + taille);
+    const uint32_t courant = t.Courant;
+    for (Page& p : t.Pages) {
+        p.Vivants = 0;
+        std::memset(p.Donnees, 0, t.TaillePage);
+    }
+    for (Index& ix : t.Indexes) {
+        ix.Ordre.Vider();
+        ix.EnAttente.clear();
+        ix.PositionCache = 0;
+    }
+    t.Nombre = 0;
+    t.Courant = 0;
+    t.RecordCourant = nullptr;
+    auto* h = reinterpret_cast<TTableStockage*>(t.Tampon);
+    for (uint32_t r = 0; r < nombre; ++r) {
+        std::memcpy(t.Tampon, lus.data() + r * taille, taille);
+        if (!StockageAjouterRecord(h) && StockageStatut == -2) t.RefusChargement.push_back(r);
+    }
+    while (!t.Pages.empty() && t.Pages.back().Vivants == 0) {
+        std::free(t.Pages.back().Donnees);
+        t.Pages.pop_back();
+        t.Capacite -= t.RecordsParPage;
+    }
+    std::memcpy(t.Tampon, tampon.data(), taille);
+    t.Courant = courant <= t.Nombre ? courant : 0;
+    t.RecordCourant = t.Courant ? Adresse(t, t.Courant) : nullptr;
+    t.IndexCourant = -1;
+}
+
+// Ends a load: each unique index sorted once and walked for two equal keys side by side; only
+// then are its adds made again one by one.
+void Regler(Table& t) {
+    if (!t.Chargement) return;
+    t.Chargement = false;
+    bool doublon = false;
+    for (uint32_t i = 1; i < t.NombreIndex && !doublon; ++i) {
+        Index& ix = t.Indexes[i];
+        if (!ix.Unique) continue;
+        if (!ix.EnAttente.empty()) PlacerAttente(t, ix, i);
+        TOrdreIndex::Lecteur l = ix.Ordre.Debut();
+        if (l.Fini()) continue;
+        const unsigned char* precedente = l.Cle();
+        for (l.Avancer(); !l.Fini() && !doublon; l.Avancer()) {
+            doublon = ComparerCopies(ix, precedente, l.Cle()) == 0;
+            precedente = l.Cle();
+        }
+    }
+    if (doublon) Rejouer(t);
+}
+
+// Places the numbers waiting in index i: nothing to do but a test, most of the time. A unique
+// index read during a load ends the load first.
+inline void Completer(Table& t, Index& ix, uint32_t i) {
+    if (ix.Unique && t.Chargement) Regler(t);
     if (!ix.EnAttente.empty()) PlacerAttente(t, ix, i);
 }
 
@@ -816,7 +880,7 @@ void InsererDansIndex(Table& t, uint32_t i, uint32_t numero, uint32_t positionUn
     Index& ix = t.Indexes[i];
     if (i == 0) return;
     const unsigned char* rec = Adresse(t, numero);
-    if (ix.Unique) {
+    if (ix.Unique && !t.Chargement) {
         ix.Ordre.Inserer(positionUnique, numero, ExtraireCle(ix, rec));
         return;
     }
@@ -961,6 +1025,8 @@ bool StockageRemplacerTable(TTableStockage* table, TTableStockage* copie) {
     Table* d = Descripteur(table);
     Table* s = Descripteur(copie);
     if (d->TailleRecord != s->TailleRecord) return false;
+    Regler(*d);
+    Regler(*s);
     // the pages move with their vector: the current record's address stays good
     std::swap(d->TaillePage, s->TaillePage);
     std::swap(d->Maximum, s->Maximum);
@@ -988,6 +1054,25 @@ bool StockageRemplacerTable(TTableStockage* table, TTableStockage* copie) {
     tTableCourante = d;
     return true;
 }
+
+bool StockageCommencerChargement(TTableStockage* table) {
+    Table* t = Activer(table);
+    if (!t || t->Chargement || t->Nombre != 0 || !t->Libres.Vide()) return false;
+    t->Chargement = true;
+    t->RefusChargement.clear();
+    return true;
+}
+
+std::vector<uint32_t> StockageFinirChargement(TTableStockage* table) {
+    Table* t = Activer(table);
+    if (!t) return {};
+    Regler(*t);
+    std::vector<uint32_t> refus;
+    refus.swap(t->RefusChargement);
+    return refus;
+}
+
+bool StockageChargementEnCours(TTableStockage* table) { return table && Descripteur(table)->Chargement; }
 
 bool StockageAllerAuRecord(TTableStockage* table, uint32_t numero) {
     Table* t = Activer(table);
@@ -1068,7 +1153,7 @@ bool StockageAjouterRecord(TTableStockage* table) {
     }
     thread_local std::vector<uint32_t> positions;
     positions.assign(t->NombreIndex, 0);
-    if (const uint32_t doublon = IndexEnDoublon(*t, 0, &positions)) {
+    if (const uint32_t doublon = t->Chargement ? 0 : IndexEnDoublon(*t, 0, &positions)) {
         StockageIndexEnDoublon = doublon;
         StockageStatut = -2;
         return false;

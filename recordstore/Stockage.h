@@ -6,6 +6,7 @@
 // call; nothing here raises.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/ComparateursCles.h"
 #include "foundation/LongSet.h"
@@ -73,6 +74,16 @@ uint32_t StockagePositionDuRecord(TTableStockage* table, uint32_t numero, uint32
 uint32_t StockageRecordALaPosition(TTableStockage* table, uint32_t position, uint32_t index);
 
 bool StockageAjouterRecord(TTableStockage* table);
+// A whole file read into an empty table: until the end of the load its adds go into every index
+// unchecked, each unique index then sorted once and its duplicates seen side by side, instead of
+// one search per record. False, nothing changed, for a table that is not empty. Anything that
+// reads a unique index, changes or deletes a record meanwhile ends the load first.
+bool StockageCommencerChargement(TTableStockage* table);
+// Ends the load. When a unique index holds some key twice, the load's adds are made again one by
+// one: the answer is the ranks (from 0, in the order of the adds) of those refused, which are not
+// in the table; the table is then as the one-by-one adds would have left it.
+std::vector<uint32_t> StockageFinirChargement(TTableStockage* table);
+bool StockageChargementEnCours(TTableStockage* table);
 bool StockageModifierRecord(TTableStockage* table);
 bool StockageSupprimerRecord(TTableStockage* table);
 uint32_t StockageNumeroRecordCourant(TTableStockage* table);

@@ -321,6 +321,16 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
             throw EChargementBase("Table " + d_.Tag + " : fichier tronqu\xE9");
     }
     const bool ignorer = d_.LectureIgnoree && d_.LectureIgnoree();
+    // Plain adds into an empty table build its indexes once all are read. A table that merges or
+    // drops what it reads looks at its own records along the way, and one that takes over its
+    // insertions may answer a refused add itself (skip it, count it): those add one by one.
+    struct ChargementEnBloc {
+        TTableStockage* table;
+        bool actif;
+        ~ChargementEnBloc() {
+            if (actif) StockageFinirChargement(table);
+        }
+    } enBloc{Table(), !ModeTransfert && !d_.Ecarter && !d_.InsererLu && StockageCommencerChargement(Table())};
     for (uint32_t i = 0; i < nombre; ++i) {
         const uint8_t* const disque = lus.data() + size_t(i) * disposition->Taille;
         // Records not read are still consumed, so that the next table starts at its place.
@@ -354,6 +364,13 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
         if (d_.Ecarter && d_.Ecarter(memoire.data(), i, nombre)) continue;
         std::memcpy(Tampon(), memoire.data(), d_.TailleMemoire);
         StockageAjouterRecord(Table());
+        VerifierChargementBase(d_.Tag);
+    }
+    if (!enBloc.actif) return;
+    enBloc.actif = false;
+    // a key held twice refuses the load as the second record's add did
+    if (!StockageFinirChargement(Table()).empty()) {
+        StockageStatut = -2;
         VerifierChargementBase(d_.Tag);
     }
 }
@@ -707,6 +724,7 @@ TableVoisine VoisineDeUnite(std::function<TUniteTable*()> unite) {
     };
     t.NumeroParIdent = [unite, table](uint32_t ident) -> uint32_t {
         if (ident == 0 || !table()) return 0;
+        if (const std::optional<uint32_t> lu = NumeroParIdentLu(table(), ident)) return *lu;
         TPositionSauvee position(table());
         return unite()->TrouverParIdent(ident) ? StockageNumeroRecordCourant(table()) : 0;
     };

@@ -97,7 +97,7 @@ TCourrierHtml::~TCourrierHtml() = default;
 
 bool TCourrierHtml::Connecter() {
     TypeParametresSmtp p;
-    LireParametresSmtp(p);
+    ChargerParametresSmtp(p);
     if (ParametresSmtpIncomplets(p)) {
         Erreur = TexteCle("TvlSmtpAucunServeur");
         client_.reset();

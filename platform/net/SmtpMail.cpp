@@ -240,11 +240,18 @@ bool SmtpConnection::CheckSender(const std::string& from) {
     if (!Prepare()) return false;
     if (!PlainAddress(from)) {
         failure_ = SmtpFailure::BadAddress;
+        // nothing was asked of the server: its reply to the step before is not this one's
+        reply_.clear();
         return false;
     }
     h_->custom = "MAIL FROM:<" + from + ">";
     if (!Perform(false)) return false;
-    return Reset();
+    // The sender was accepted: a reset refused after it must not read as the sender refused.
+    const std::string accepte = reply_;
+    Reset();
+    failure_ = SmtpFailure::None;
+    reply_ = accepte;
+    return true;
 }
 
 bool SmtpConnection::Send(const std::string& from, const std::vector<std::string>& recipients, const std::string& message) {
@@ -252,6 +259,8 @@ bool SmtpConnection::Send(const std::string& from, const std::vector<std::string
     if (!PlainAddress(from) || recipients.empty() ||
         !std::all_of(recipients.begin(), recipients.end(), [](const std::string& a) { return PlainAddress(a); })) {
         failure_ = SmtpFailure::BadAddress;
+        // nothing was asked of the server: its reply to the step before is not this one's
+        reply_.clear();
         return false;
     }
     h_->from = "<" + from + ">";

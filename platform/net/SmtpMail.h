@@ -59,7 +59,7 @@ public:
     bool Open();
     bool IsOpen() const noexcept { return open_; }
     bool Reset();
-    // MAIL FROM alone, then RSET.
+    // MAIL FROM alone, then RSET; true when the sender was accepted, whatever the reset answered.
     bool CheckSender(const std::string& from);
     bool Send(const std::string& from, const std::vector<std::string>& recipients, const std::string& message);
     void Close();

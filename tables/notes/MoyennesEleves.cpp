@@ -1,11 +1,14 @@
 #include "tables/notes/MoyennesEleves.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 #include "recordstore/ChangementsStockage.h"
 #include "recordstore/Stockage.h"
@@ -73,13 +76,14 @@ bool TroisiemeActive() { return TroisiemeMoyenne.FormeActive != 0; }
 class GardeCurseursMoyennes {
 public:
     GardeCurseursMoyennes() {
+        size_t i = 0;
         for (TTableStockage* t : {UniteServices().Table(), UniteTableDevoirs().Table(), UniteNotesDEleve().Table(),
                                   UniteEleves().Table(), UniteClasses().Table(), UniteRelationsPeriodeService().Table()})
-            if (t) gardes_.push_back(std::make_unique<TPositionSauvee>(t));
+            if (t) gardes_[i++].emplace(t);
     }
 
 private:
-    std::vector<std::unique_ptr<TPositionSauvee>> gardes_;
+    std::array<std::optional<TPositionSauvee>, 6> gardes_;
 };
 
 bool MoyLireService(uint32_t numero, Service& s) {
@@ -142,12 +146,20 @@ CleContexte ContexteMoyennes(const ContexteCalcul& c) {
             c.Periodes.PeriodeAffichee, genre, c.Periodes.Position(genre)};
 }
 
+// A bit per pupil record number.
+using BitsEleves = std::vector<uint64_t>;
+
+bool BitEleve(const BitsEleves& b, uint32_t eleve) { return eleve / 64 < b.size() && (b[eleve / 64] >> (eleve % 64) & 1); }
+
 struct DevoirDuPlan {
     uint32_t Numero = 0;
     Devoir Lu{};
     bool NotesLues = false;
     std::vector<std::pair<uint32_t, TNote>> Notes;  // by pupil
     std::map<uint32_t, bool> DansSelection;          // by class considered
+    // The pupils of the class last asked for at the test's date, kept by (class, date) below.
+    uint32_t ClasseMembres = 0;
+    const BitsEleves* Membres = nullptr;
 };
 
 struct ServiceRassemble {
@@ -167,6 +179,11 @@ struct PlanMoyennesService {
     uint8_t Arrondi = 0;
     bool ParSousMatiere = false;
     uint16_t Meilleure = kNoteUn, Pire = kNoteUn;
+    uint32_t LienBonus = 0;  // the service's link to the period when it takes bonuses
+    // Reused by each pupil's computation, so that it allocates nothing once the lists have grown.
+    std::vector<LigneMoyenne> Travail;
+    std::vector<char> Vus;
+    TListeNotes R, W, H;
 
     DevoirDuPlan* Trouver(uint32_t devoir) {
         const auto it = std::lower_bound(ParNumero.begin(), ParNumero.end(), std::make_pair(devoir, size_t(0)));
@@ -181,6 +198,11 @@ struct MoyennesGardees {
     std::map<ClePlan, PlanMoyennesService> Plans;
     std::map<uint32_t, std::map<ClePlan, std::pair<MoyennesTrois, PlanMoyennesService*>>> ParEleve;
     std::vector<std::pair<uint32_t, uint32_t>> NotesLues;  // by mark record: its pupil and test when read
+    // A typed mark finds the plans of its test here, whatever the number of plans kept.
+    std::unordered_map<uint32_t, std::vector<PlanMoyennesService*>> PlansParDevoir;
+    std::map<std::pair<uint32_t, double>, BitsEleves> Membres;  // by (class, date)
+    // Whether a pupil follows a service: the pupils asked, and those who do, by (service, class, start, end).
+    std::map<std::tuple<uint32_t, uint32_t, double, double>, std::pair<BitsEleves, BitsEleves>> Suivis;
     uint64_t Tous = 0, Notes = 0, Devoirs = 0, Professeurs = 0, NaissanceNotes = 0, NaissanceDevoirs = 0, NaissanceProfesseurs = 0;
     uint64_t NotesAnnoncees = 0, DevoirsAnnonces = 0;
     int32_t Base = -1;
@@ -192,6 +214,30 @@ void ToutOublierMoyennes() {
     EtatMoyennesGardees.Plans.clear();
     EtatMoyennesGardees.ParEleve.clear();
     EtatMoyennesGardees.NotesLues.clear();
+    EtatMoyennesGardees.PlansParDevoir.clear();
+    EtatMoyennesGardees.Membres.clear();
+    EtatMoyennesGardees.Suivis.clear();
+}
+
+void PoserBit(BitsEleves& b, uint32_t eleve) {
+    if (eleve / 64 >= b.size()) b.resize(eleve / 64 + 1, 0);
+    b[eleve / 64] |= uint64_t(1) << (eleve % 64);
+}
+
+// EleveSuitServiceEntreDates, each answer kept while the memberships cannot have changed.
+bool EleveSuitServiceGarde(uint32_t eleve, uint32_t service, uint32_t classe, double debut, double fin) {
+    auto& [demandes, suivent] = EtatMoyennesGardees.Suivis[std::make_tuple(service, classe, debut, fin)];
+    if (BitEleve(demandes, eleve)) return BitEleve(suivent, eleve);
+    const bool suit = EleveSuitServiceEntreDates(eleve, service, classe, debut, fin);
+    PoserBit(demandes, eleve);
+    if (suit) PoserBit(suivent, eleve);
+    return suit;
+}
+
+const std::vector<PlanMoyennesService*>& PlansDuDevoir(uint32_t devoir) {
+    static const std::vector<PlanMoyennesService*> aucun;
+    const auto it = EtatMoyennesGardees.PlansParDevoir.find(devoir);
+    return it != EtatMoyennesGardees.PlansParDevoir.end() ? it->second : aucun;
 }
 
 void ValiderMoyennesGardees() {
@@ -225,8 +271,8 @@ void ValiderMoyennesGardees() {
 // A mark of the pupil in the test changed: the tests' marks read again, his averages that walked it
 // computed again.
 void OublierNoteMoyennes(uint32_t eleve, uint32_t devoir) {
-    for (auto& [cle, plan] : EtatMoyennesGardees.Plans)
-        if (DevoirDuPlan* d = plan.Trouver(devoir)) {
+    for (PlanMoyennesService* plan : PlansDuDevoir(devoir))
+        if (DevoirDuPlan* d = plan->Trouver(devoir)) {
             d->NotesLues = false;
             d->Notes.clear();
         }
@@ -258,8 +304,8 @@ void DevoirChangeMoyennes(uint32_t numero) {
     Devoir r{};
     bool trouve = false;
     if (StockageLireRecord(UniteTableDevoirs().Table(), numero, &r, sizeof r))
-        for (auto& [cle, plan] : EtatMoyennesGardees.Plans) {
-            DevoirDuPlan* d = plan.Trouver(numero);
+        for (PlanMoyennesService* plan : PlansDuDevoir(numero)) {
+            DevoirDuPlan* d = plan->Trouver(numero);
             if (!d) continue;
             trouve = true;
             const Devoir& a = d->Lu;
@@ -342,14 +388,78 @@ void ConstruirePlan(const ContexteCalcul& c, PlanMoyennesService& p, uint32_t se
             PourChaqueDevoirDuService(RappelDevoirDuPlan, &m, false, false, false, false, nullptr, nullptr);
         });
     }
-    for (const auto& [numero, place] : places) p.ParNumero.emplace_back(numero, place);
+    for (const auto& [numero, place] : places) {
+        p.ParNumero.emplace_back(numero, place);
+        EtatMoyennesGardees.PlansParDevoir[numero].push_back(&p);
+    }
     SurEnregistrement(UniteServices(), service, [&] {
         p.Arrondi = RecupererArrondiPeriodeService(c.Periodes.Selection);
         p.ParSousMatiere = TesterMoyenneParSousMatierePeriodeService(c.Periodes.Selection);
         p.Meilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService(c.Periodes.Selection));
         p.Pire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService(c.Periodes.Selection));
     });
+    const SelectionPeriode& sel = c.Periodes.Selection;
+    if (sel.Genre != 0 && sel.Periode != 0) p.LienBonus = LienBonusService(service, sel.Periode);
+    p.Travail = p.Lignes;
 }
+
+// Whether the pupil was in the class on the test's date: the class's pupils at that date read once.
+bool EleveDansClasseAuDevoir(DevoirDuPlan& d, uint32_t classe, uint32_t eleve) {
+    if (d.Membres == nullptr || d.ClasseMembres != classe) {
+        auto& membres = EtatMoyennesGardees.Membres;
+        const auto cle = std::make_pair(classe, d.Lu.Date);
+        auto it = membres.find(cle);
+        if (it == membres.end()) {
+            BitsEleves bits;
+            for (uint32_t e : ElevesDeClasseEntreDates(classe, d.Lu.Date, d.Lu.Date)) PoserBit(bits, e);
+            it = membres.emplace(cle, std::move(bits)).first;
+        }
+        d.ClasseMembres = classe;
+        d.Membres = &it->second;
+    }
+    return BitEleve(*d.Membres, eleve);
+}
+
+// Empty again, its room kept: what it held is cleared, as in a list just made.
+void RemettreAZero(TListeNotes& l) {
+    if (l.Capacite == 0) {
+        ListeNotesInitialiser(l);
+        return;
+    }
+    const auto effacer = [&](auto& v) { std::fill(v.begin(), v.begin() + l.Nombre, 0); };
+    effacer(l.Notes);
+    effacer(l.Coefficients);
+    effacer(l.Bonus);
+    effacer(l.Optionnelles);
+    effacer(l.SurMoitie);
+    effacer(l.Baremes);
+    effacer(l.RameneesSur20);
+    l.Nombre = l.NombreNormales = l.NombreBonus = l.NombreOptionnelles = l.NombreAutresBaremes = 0;
+}
+
+// Three empty lists lent for one call, given back when it ends; one set by depth, since the year's
+// computation can call itself through the general average. Each caller its own kind, so that the
+// year's list handed out grows as a list just made would.
+template <int Genre>
+class ListesPretees {
+public:
+    ListesPretees() {
+        if (profondeur_ == reserve_.size()) reserve_.emplace_back();
+        listes_ = &reserve_[profondeur_++];
+        for (TListeNotes& l : *listes_) RemettreAZero(l);
+    }
+    ~ListesPretees() { --profondeur_; }
+    ListesPretees(const ListesPretees&) = delete;
+    ListesPretees& operator=(const ListesPretees&) = delete;
+    TListeNotes& R() { return (*listes_)[0]; }
+    TListeNotes& W() { return (*listes_)[1]; }
+    TListeNotes& H() { return (*listes_)[2]; }
+
+private:
+    static inline thread_local std::deque<std::array<TListeNotes, 3>> reserve_;
+    static inline thread_local size_t profondeur_ = 0;
+    std::array<TListeNotes, 3>* listes_;
+};
 
 bool DevoirDansSelectionDuPlan(const ContexteCalcul& contexte, DevoirDuPlan& d, uint32_t classe) {
     const auto it = d.DansSelection.find(classe);
@@ -388,11 +498,16 @@ bool NoteDuPlan(DevoirDuPlan& d, uint32_t eleve, TNote& note) {
 // considered, the pupil was in that class on its date and has a mark in it.
 MoyennesTrois CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesService& p, uint32_t eleve, uint32_t classe) {
     const SelectionPeriode& sel = contexte.Periodes.Selection;
-    std::vector<LigneMoyenne> lignes = p.Lignes;
-    std::vector<char> vus(p.Devoirs.size(), 0);
+    std::vector<LigneMoyenne>& lignes = p.Travail;
+    for (LigneMoyenne& l : lignes) {
+        RemettreAZero(l.Notes);
+        RemettreAZero(l.Harmonisees);
+    }
+    std::vector<char>& vus = p.Vus;
+    vus.assign(p.Devoirs.size(), 0);
     for (const ServiceRassemble& x : p.Rassembles) {
         LigneMoyenne& l = lignes[x.Ligne];
-        if (!EleveSuitServiceEntreDates(eleve, x.Service, classe, sel.DateDebut, sel.DateFin)) {
+        if (!EleveSuitServiceGarde(eleve, x.Service, classe, sel.DateDebut, sel.DateFin)) {
             ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Notes);
             ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Harmonisees);
             continue;
@@ -404,7 +519,7 @@ MoyennesTrois CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesServic
             const Devoir& d = dp.Lu;
             const uint32_t c = classe != 0 ? classe : LireClasseEleveALaDate(eleve, d.Date);
             if (c == 0 || !DevoirDansSelectionDuPlan(contexte, dp, c)) continue;
-            if (!EleveEstDansClasseALaDate(c, d.Date)) continue;
+            if (!EleveDansClasseAuDevoir(dp, c, eleve)) continue;
             TNote note;
             if (!NoteDuPlan(dp, eleve, note)) continue;
             const bool optionnelle = d.Facultatif && !d.FacultatifCommeBonus;
@@ -419,10 +534,10 @@ MoyennesTrois CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesServic
         }
     }
 
-    TListeNotes r, w, h;
-    ListeNotesInitialiser(r);
-    ListeNotesInitialiser(w);
-    ListeNotesInitialiser(h);
+    TListeNotes &r = p.R, &w = p.W, &h = p.H;
+    RemettreAZero(r);
+    RemettreAZero(w);
+    RemettreAZero(h);
     for (LigneMoyenne& l : lignes) {
         if (l.ParSousMatiere) {
             const TNote brute = ListeNotesCalculerMoyenne(l.Notes, false, kNoteUn, kNoteUn, 0, kNoteVingt);
@@ -441,7 +556,7 @@ MoyennesTrois CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesServic
 
     TNote points = 0;
     if (sel.Genre != 0 && sel.Periode != 0)
-        points = TNote(BonusEleveService(eleve, p.Service, sel.Periode));
+        points = TNote(BonusEleveLien(eleve, p.LienBonus));
     if (p.Principal && !p.ParSousMatiere) ListeNotesPonderer(w, p.Meilleure, p.Pire);
 
     MoyennesTrois m;
@@ -477,7 +592,7 @@ MoyennesTrois CalculerServiceGarde(const ContexteCalcul& c, uint32_t eleve, cons
     const auto it = gardees.find(cle);
     if (it != gardees.end()) return it->second.first;
     const SelectionPeriode& sel = c.Periodes.Selection;
-    if (!EleveSuitServiceEntreDates(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
+    if (!EleveSuitServiceGarde(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
     GardeCurseursMoyennes curseurs;
     EleveRendCourant courant(eleve);
     auto plan = EtatMoyennesGardees.Plans.find(cle);
@@ -515,10 +630,8 @@ MoyennesTrois CalculerAnnee(const ContexteCalcul& contexte, uint32_t eleve, uint
         if (genre != 1) return {};
         pas.resize(2);
     }
-    TListeNotes r, w, h;
-    ListeNotesInitialiser(r);
-    ListeNotesInitialiser(w);
-    ListeNotesInitialiser(h);
+    ListesPretees<0> listes;
+    TListeNotes &r = listes.R(), &w = listes.W(), &h = listes.H();
     const auto ajouter = [&](const MoyennesTrois& m, uint16_t coefficient) {
         ListeNotesAjouter(m.Brute, coefficient, false, false, false, kNoteVingt, false, r);
         ListeNotesAjouter(m.Ponderee, coefficient, false, false, false, kNoteVingt, false, w);
@@ -641,10 +754,8 @@ MoyennesTrois CalculerGenerale(const ContexteCalcul& c, uint32_t eleve, uint32_t
     const std::vector<uint32_t> services =
         ServicesDeLEleve(c, eleve, [classe](const Service& s) { return classe == 0 || s.Classe == classe || s.Classe == 0; });
     EleveRendCourant courant(eleve);
-    TListeNotes r, w, h;
-    ListeNotesInitialiser(r);
-    ListeNotesInitialiser(w);
-    ListeNotesInitialiser(h);
+    ListesPretees<1> listes;
+    TListeNotes &r = listes.R(), &w = listes.W(), &h = listes.H();
     for (uint32_t s : services) AjouterServiceAuxListes(c, eleve, s, professeur, classe, r, w, h);
     const uint8_t arrondi = RecupererArrondiPeriodeClasse(ClasseDeReference(c, eleve, classe), c.Periodes.Selection.Periode);
     MoyennesTrois m;

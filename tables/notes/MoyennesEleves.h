@@ -54,7 +54,9 @@ private:
 };
 
 // A pupil's averages in a service are kept by (pupil, service, context) with what they were read
-// from once for all the service's pupils (its tests, their links, the settings). They are kept
+// from once for all the service's pupils (its tests, their links, the settings, the bonus link, the
+// class's pupils at each test's date and who follows the service), each pupil's average then only
+// arithmetic over those; a mark finds the kept plans of its test by an index. They are kept
 // while the store's counts of changes show no change but the marks and tests announced to the
 // averages: a mark drops its pupil's averages that walked its test, a test rewritten with the same
 // fields the averages read (its statistics, unless the third average is computed) drops nothing,

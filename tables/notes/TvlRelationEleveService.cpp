@@ -205,6 +205,10 @@ int16_t RecupererBonusEleveService(uint32_t periode) {
 }
 
 int16_t BonusEleveService(uint32_t eleve, uint32_t service, uint32_t periode) {
+    return BonusEleveLien(eleve, LienBonusService(service, periode));
+}
+
+uint32_t LienBonusService(uint32_t service, uint32_t periode) {
     if (periode == 0 || !TableRelationEleveService()) return 0;
     const std::optional<Service> s = LireEnregistrement<Service>(service);
     if (!s || !s->Principal || s->Rattachement != 0) return 0;
@@ -217,7 +221,11 @@ int16_t BonusEleveService(uint32_t eleve, uint32_t service, uint32_t periode) {
             lien = StockageNumeroRecordCourant(TableRps());
         }
     }
-    if (!avecBonus) return 0;
+    return avecBonus ? lien : 0;
+}
+
+int16_t BonusEleveLien(uint32_t eleve, uint32_t lien) {
+    if (lien == 0 || !TableRelationEleveService()) return 0;
     TPositionSauvee position(TableRelationEleveService());
     return ChercherRelationEleveService(eleve, lien) ? C_RelationEleveService().Bonus : 0;
 }

@@ -48,6 +48,10 @@ bool DefinirBonusEleveService(int16_t bonus, uint32_t periode);
 int16_t RecupererBonusEleveService(uint32_t periode);
 // The same for the pupil and the service given by number, every cursor kept.
 int16_t BonusEleveService(uint32_t eleve, uint32_t service, uint32_t periode);
+// The same in two steps, the first once for all the service's pupils: the link of the service and
+// the period when it takes bonuses (0 when none), then a pupil's bonus on that link.
+uint32_t LienBonusService(uint32_t service, uint32_t periode);
+int16_t BonusEleveLien(uint32_t eleve, uint32_t lien);
 // Moves the current record to the period matching it in the target scheme (1, 2, 3).
 bool RemanierBonusSelonGenre(uint8_t genre);
 

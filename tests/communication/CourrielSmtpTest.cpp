@@ -70,17 +70,6 @@ Certificats& LesCertificats() {
     return c;
 }
 
-int PortFerme() {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t l = sizeof a;
-    getsockname(sock, reinterpret_cast<sockaddr*>(&a), &l);
-    close(sock);
-    return ntohs(a.sin_port);
-}
 
 TypeParametresSmtp Parametres(int port, SecuriteSmtp securite, bool login, const std::string& motDePasse = kMotDePasse) {
     TypeParametresSmtp p;
@@ -205,7 +194,7 @@ TEST_P(TlsEtLogin, Envoi) {
     const CasTls& c = GetParam();
     ASSERT_TRUE(LesCertificats().ok) << "openssl";
     std::unique_ptr<essai::EcouteurSmtp> ecouteur;
-    int port = PortFerme();
+    int port = essai::PortFerme();
     if (c.mode) {
         ecouteur = std::make_unique<essai::EcouteurSmtp>(c.mode, LesCertificats().certificat, LesCertificats().cle,
                                                          QString(kUtilisateur) + ":" + kMotDePasse);
@@ -333,13 +322,64 @@ TEST(ClientSmtp, UneSessionRsetEntreLesMessagesEtTest) {
     EXPECT_NE(t->find("553 expediteur refuse"), std::string::npos) << *t;
 }
 
+// A refused RSET stops the next message with the reset's error, and stays due; the test button,
+// whose sender was accepted, does not blame the sender for the reset that follows it.
+TEST(ClientSmtp, ReinitialisationRefusee) {
+    essai::EcouteurSmtp ecouteur("accepte,rset");
+    ASSERT_GT(ecouteur.port, 0);
+    TClientSmtp client;
+    client.DefinirParametres(Parametres(ecouteur.port, SecuriteSmtp::Aucune, false));
+    ASSERT_FALSE(client.Connecter());
+    client.Destinataires = {"parent@exemple.example"};
+    client.TexteMessage = Message("n0");
+    EXPECT_FALSE(client.EnvoyerCourrier());
+    client.TexteMessage = Message("n1");
+    const std::unique_ptr<TErreur> e = client.EnvoyerCourrier();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetMessage().rfind(TexteCle("TvlSmtpReinitialisationRejetee", {"127.0.0.1"}), 0), 0u) << e->GetMessage();
+    EXPECT_NE(e->GetMessage().find("502 reinitialisation refusee"), std::string::npos) << e->GetMessage();
+    EXPECT_TRUE(client.CourrierEnvoye);
+    client.Deconnecter();
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_EQ(recus[0].toObject()["sujet"].toString(), "n0");
+    QStringList commandes;
+    for (const QJsonValue& s : ecouteur.Journal())
+        for (const QJsonValue& v : s.toObject()["commandes"].toArray()) commandes << v.toString();
+    EXPECT_EQ(commandes.count("MAIL"), 1) << commandes.join(" ").toStdString();
+
+    EXPECT_FALSE(TesterConnexionSmtp(Parametres(ecouteur.port, SecuriteSmtp::Aucune, false)));
+}
+
+// An address refused before anything is asked: the error says why, not with the server's "250" to
+// the step before as if it were its reply.
+TEST(ClientSmtp, AdresseRefuseeSansLaReponsePrecedente) {
+    essai::EcouteurSmtp ecouteur("accepte");
+    ASSERT_GT(ecouteur.port, 0);
+    for (const char* expediteur : {"secretariat@college.example", "secretariat"}) {
+        TypeParametresSmtp p = Parametres(ecouteur.port, SecuriteSmtp::Aucune, false);
+        p.AdresseExpediteur = expediteur;
+        TClientSmtp client;
+        client.DefinirParametres(p);
+        ASSERT_FALSE(client.Connecter());
+        client.Destinataires = {std::string(expediteur) == "secretariat" ? "parent@exemple.example" : "parent@exemple"};
+        client.TexteMessage = Message();
+        const std::unique_ptr<TErreur> e = client.EnvoyerCourrier();
+        ASSERT_TRUE(e) << expediteur;
+        EXPECT_NE(e->GetMessage().find(TexteCle("TvlSmtpAdresseRefusee")), std::string::npos) << e->GetMessage();
+        EXPECT_EQ(e->GetMessage().find("250 "), std::string::npos) << e->GetMessage();
+        client.Deconnecter();
+    }
+    EXPECT_TRUE(ecouteur.Recus().isEmpty());
+}
+
 // ---------------------------------------------------------------- messages read back
 
 class CourrielLu : public ::testing::Test {
 protected:
-    void SetUp() override { EcrireReglagesCourrier({}); }
-    void TearDown() override { EcrireReglagesCourrier({}); }
-    static void Reglages(int port) { EcrireReglagesCourrier({"127.0.0.1", port, false, "secretariat@college.example", ""}); }
+    void SetUp() override { essai::EffacerReglagesCourrier(); }
+    void TearDown() override { essai::EffacerReglagesCourrier(); }
+    static void Reglages(int port) { essai::ReglerCourrierLocal(port); }
     test::MessagesScriptes messages_;
 };
 

@@ -101,13 +101,13 @@ protected:
     void TearDown() override {
         DestinationDessin().SetSurEmail(false);
         ProcExecuterAvecFenetrePatienter = fenetre_;
-        EcrireReglagesCourrier({});
+        essai::EffacerReglagesCourrier();
         ParamImpBulletinParDefaut();
         ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
         MiseEnPageCourante = 0;
         essai::EcoleDesMoyennes::TearDown();
     }
-    static void Reglages(int port) { EcrireReglagesCourrier({"127.0.0.1", port, false, "secretariat@college.example", ""}); }
+    static void Reglages(int port) { essai::ReglerCourrierLocal(port); }
     std::string TextePdf() const {
         return test::Poppler("pdftotext", {"-layout", QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), "-"});
     }

@@ -98,14 +98,14 @@ protected:
         std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
     }
     void TearDown() override {
-        EcrireReglagesCourrier({});
+        essai::EffacerReglagesCourrier();
         TGestionnaireTypesInterlocuteur::Finaliser();
         ImpParametresReleve = TypeImpParametresReleve{};
         SelectionReleves = {};
         PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
         essai::EcoleDesMoyennes::TearDown();
     }
-    static void Reglages(int port) { EcrireReglagesCourrier({"127.0.0.1", port, false, "secretariat@college.example", ""}); }
+    static void Reglages(int port) { essai::ReglerCourrierLocal(port); }
     static std::string TextePdf() {
         return test::Poppler("pdftotext", {"-layout", QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), "-"});
     }

@@ -4,7 +4,7 @@
 // recipient, HTML part) in a JSON list rewritten after each. Other words of the mode, comma-separated:
 // "starttls" offers STARTTLS (with the certificate and key given), "tls" speaks TLS from the start, "auth" asks for a login (PLAIN
 // or LOGIN, the expected "user:password" given) before MAIL FROM, "expediteur" refuses the sender,
-// "banc" keeps nothing (a benchmark's peer).
+// "rset" refuses every RSET, "banc" keeps nothing (a benchmark's peer).
 // A journal notes each session's commands, whether TLS was on, and the logins with their moment.
 #include <QFile>
 #include <QIODevice>
@@ -13,6 +13,16 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "communication/mail/ParametresSmtp.h"
 
 namespace essai {
 
@@ -169,6 +179,8 @@ while True:
             recus.append(r)
             garder()
             dire("250 pris")
+        elif mot == "RSET" and "rset" in mode:
+            dire("502 reinitialisation refusee")
         elif mot == "QUIT":
             dire("221 fin")
             break
@@ -213,5 +225,32 @@ private:
         return QJsonDocument::fromJson(f.readAll()).array();
     }
 };
+
+// This computer's mail settings towards a listener of this computer, in clear (allowed to the
+// loopback only, without a login).
+inline void ReglerCourrierLocal(int port, const std::string& assistance = {}) {
+    tvl::TypeParametresSmtp p;
+    p.NomServeur = "127.0.0.1";
+    p.PortIpServeur = static_cast<uint16_t>(port);
+    p.Securite = tvl::SecuriteSmtp::Aucune;
+    p.NomExpediteur = "Secr\xE9tariat";
+    p.AdresseExpediteur = "secretariat@college.example";
+    p.AdresseAssistance = assistance;
+    tvl::EcrireParametresSmtp(p);
+}
+inline void EffacerReglagesCourrier() { tvl::EcrireParametresSmtp(tvl::TypeParametresSmtp{}); }
+
+// A port on the loopback that nobody listens to.
+inline uint16_t PortFerme() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
 
 } // namespace essai

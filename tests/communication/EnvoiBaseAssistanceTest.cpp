@@ -36,6 +36,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/CourrierHtml.h"
+#include "communication/EcouteurSmtp.h"
 #include "communication/EnvoiBaseAssistance.h"
 #include "controls/Ecran.h"
 #include "controls/RegistreCoquille.h"
@@ -183,9 +184,9 @@ public:
         ReinitialiserCrochetsReseau();
         ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
-        EcrireReglagesCourrier({});
+        essai::EffacerReglagesCourrier();
     }
-    static void Reglages(int port) { EcrireReglagesCourrier({"127.0.0.1", port, false, "secretariat@college.example", "assistance@exemple.example"}); }
+    static void Reglages(int port) { essai::ReglerCourrierLocal(port, "assistance@exemple.example"); }
     // Typed key by key; an accented letter comes as the text of its key, as a French keyboard gives it.
     static void Taper(QWidget* w, const QString& texte) {
         for (const QChar c : texte) {

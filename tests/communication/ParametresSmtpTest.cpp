@@ -4,10 +4,6 @@
 // the test button on a closed port; and nobody asked for them when nobody watches.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryFile>
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "communication/EcouteurSmtp.h"
 #include "controls/Ecran.h"
 #include "communication/mail/FicheParametresSmtp.h"
 #include "communication/mail/ParametresSmtp.h"
@@ -31,7 +28,7 @@ using namespace tvl;
 namespace {
 
 // Long, with blanks and a letter of 1252: neither cut nor trimmed.
-const std::string kMotDePasse = "Cl\xE9 tr\xE8s longue 2026 !";
+const std::string kMotDePasseLong = "Cl\xE9 tr\xE8s longue 2026 !";
 const std::string kMotDePasseProxy = "proxy-secret-0123456789";
 
 class ParametresSmtp : public ::testing::Test {
@@ -66,7 +63,7 @@ protected:
         p.Securite = SecuriteSmtp::TlsImplicite;
         p.AvecAuthentification = true;
         p.Identifiant = "secretariat";
-        p.MotDePasse = kMotDePasse;
+        p.MotDePasse = kMotDePasseLong;
         p.UtiliserProxy = true;
         p.NomProxy = "proxy.college.example";
         p.PortIpProxy = 3128;
@@ -82,18 +79,6 @@ protected:
     }
 };
 
-// A port on the loopback that nobody listens to.
-uint16_t PortFerme() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t l = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 TEST_F(ParametresSmtp, UnPosteDejaRegleSeRelitEtLeClairVersUnServeurDistantDevientSTARTTLS) {
     struct Cas {
@@ -157,7 +142,7 @@ TEST_F(ParametresSmtp, ToutSeRelitEtLesMotsDePasseNeSontNiDansLeFichierNiTracesN
     EXPECT_EQ(lu.Securite, p.Securite);
     EXPECT_EQ(lu.AvecAuthentification, true);
     EXPECT_EQ(lu.Identifiant, p.Identifiant);
-    EXPECT_EQ(lu.MotDePasse, kMotDePasse);
+    EXPECT_EQ(lu.MotDePasse, kMotDePasseLong);
     EXPECT_EQ(lu.UtiliserProxy, true);
     EXPECT_EQ(lu.NomProxy, p.NomProxy);
     EXPECT_EQ(lu.PortIpProxy, 3128);
@@ -172,8 +157,8 @@ TEST_F(ParametresSmtp, ToutSeRelitEtLesMotsDePasseNeSontNiDansLeFichierNiTracesN
     {
         TFicheParametreInternet fiche;
         fiche.AfficherParametres(lu);
-        EXPECT_EQ(win::FromQString(fiche.EditMotDePasseSMTP->text()), kMotDePasse);
-        fiche.EditPortSmtp->setText(QString::number(PortFerme()));
+        EXPECT_EQ(win::FromQString(fiche.EditMotDePasseSMTP->text()), kMotDePasseLong);
+        fiche.EditPortSmtp->setText(QString::number(essai::PortFerme()));
         fiche.EditSmtp->setText("127.0.0.1");
         fiche.BtnTesterClick();
         fiche.EditName->clear();
@@ -188,8 +173,8 @@ TEST_F(ParametresSmtp, ToutSeRelitEtLesMotsDePasseNeSontNiDansLeFichierNiTracesN
     for (const std::string& l : trace) journal += l + "\n";
     EXPECT_FALSE(journal.empty());
     // as 1252 and as UTF-8, and the part that a cut at 12 characters would leave
-    const std::string utf8 = QString::fromLatin1(kMotDePasse.c_str()).toUtf8().toStdString();
-    for (const std::string& secret : {kMotDePasse, utf8, kMotDePasse.substr(0, 12), kMotDePasseProxy}) {
+    const std::string utf8 = QString::fromLatin1(kMotDePasseLong.c_str()).toUtf8().toStdString();
+    for (const std::string& secret : {kMotDePasseLong, utf8, kMotDePasseLong.substr(0, 12), kMotDePasseProxy}) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(ini.find(secret), std::string::npos);
         EXPECT_EQ(journal.find(secret), std::string::npos);
@@ -416,7 +401,7 @@ TEST_F(ParametresSmtp, LeBoutonDeTestSurUnPortFermeDitLEchec) {
     TFicheParametreInternet f;
     TypeParametresSmtp p = Complets();
     p.NomServeur = "127.0.0.1";
-    p.PortIpServeur = PortFerme();
+    p.PortIpServeur = essai::PortFerme();
     p.UtiliserProxy = false;
     f.AfficherParametres(p);
     f.show();
@@ -425,7 +410,7 @@ TEST_F(ParametresSmtp, LeBoutonDeTestSurUnPortFermeDitLEchec) {
     const std::string debut = "La connexion avec le serveur SMTP a \xE9" "chou\xE9 (";
     EXPECT_EQ(vus[0].substr(0, debut.size()), debut) << vus[0];
     EXPECT_EQ(vus[0].substr(vus[0].size() - 2), ").");
-    EXPECT_EQ(vus[0].find(kMotDePasse), std::string::npos);
+    EXPECT_EQ(vus[0].find(kMotDePasseLong), std::string::npos);
     // a check that fails tests nothing
     vus.clear();
     f.EditSmtp->clear();

@@ -295,6 +295,14 @@ TEST_F(MoyennesEcole, MoyennesGardeesSuiventLesChangements) {
              ASSERT_TRUE(ModifierCoefficientDevoir(EmN(5)));
          }},
         {"a pupil leaving the group", [&] { ASSERT_TRUE(GroupeRetirerEleveEntreDates(B, groupe, 45900, 46200)); }},
+        {"a pupil's bonus points", [&] { Bonus(C, FR, 1, int16_t(EmN(3))); }},
+        // Still in the class in the first trimester, but no longer on the date of its tests.
+        {"a pupil joining the class after the tests", [&] {
+             SurEnregistrement(UniteEleves(), C, [&] {
+                 ASSERT_TRUE(RelationsClasseEleveTrouverEntreDates(45900, 46200));
+                 ASSERT_TRUE(ModifierDateDebutRelationClasseEleve(essai::kEmT1 + 10));
+             });
+         }},
     };
     std::vector<TNote> avant = voir();
     for (const Cas& c : cas) {

@@ -664,3 +664,119 @@ TEST_F(TableTest, CopieRemiseSousLaPoigneDeLaTable) {
     EXPECT_EQ(StockageNombreRecords(t), 6u);
     StockageLibererTable(autre);
 }
+
+namespace {
+// The test record with its name unique too (letter case aside): two unique indexes, a record
+// refused on one leaving its key free on the other.
+bool CreerTableDeuxUniques(TTableStockage*& t) {
+    if (!StockageCreerTable(t, 0, sizeof(Rec), 3)) return false;
+    Rec& b = EnregistrementCourant<Rec>(t);
+    return StockageDefinirIndex(t, 1, 1, true) && StockageDefinirPartieCle(t, 1, 1, &b.Ident, 4, ComparerCardinal) &&
+           StockageDefinirIndex(t, 2, 1, false) && StockageDefinirPartieCle(t, 2, 1, &b.Valeur, 4, ComparerEntier) &&
+           StockageDefinirIndex(t, 3, 1, true) && StockageDefinirPartieCle(t, 3, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+}
+
+// What a table holds: counts, each index's order, each record's bytes.
+struct ContenuTable {
+    uint32_t Nombre = 0, Capacite = 0;
+    std::vector<V> Ordres;
+    std::vector<std::vector<uint8_t>> Records;
+    bool operator==(const ContenuTable&) const = default;
+};
+ContenuTable ContenuDe(TTableStockage* t) {
+    ContenuTable c{StockageNombreRecords(t), StockageCapacite(t), {}, {}};
+    for (uint32_t i = 0; i < StockageNombreIndex(t); ++i) {
+        c.Ordres.emplace_back();
+        for (uint32_t p = 1; p <= c.Nombre; ++p) c.Ordres.back().push_back(StockageRecordALaPosition(t, p, i));
+    }
+    for (uint32_t n : c.Ordres[0]) {
+        std::vector<uint8_t> r(sizeof(Rec));
+        StockageLireRecord(t, n, r.data(), sizeof(Rec));
+        c.Records.push_back(r);
+    }
+    return c;
+}
+} // namespace
+
+// A file read whole into a table, its indexes built once at the end, leaves the table as record-by-
+// record adds do, and refuses the same records: the first of two equal keys stays, a record refused
+// on one index does not hold its key on the other, letter case makes no other name.
+TEST(StockageChargement, CommeLesAjoutsUnParUn) {
+    std::vector<Rec> desordre;
+    for (uint32_t i = 0; i < 3000; ++i)
+        desordre.push_back(FaireRec((i * 7919u) % 3000 + 1, int32_t(i % 37), "N" + std::to_string((i * 104729u) % 3000)));
+    std::vector<Rec> repetes;
+    for (uint32_t i = 0; i < 400; ++i) repetes.push_back(FaireRec(i + 1, int32_t(i), "n" + std::to_string(i % 90)));
+    const struct {
+        const char* Nom;
+        std::vector<Rec> Lus;
+        V Refuses;  // ranks, from 0
+    } cas[] = {
+        {"sans doublon, en d\xE9sordre", desordre, {}},
+        {"ident repris", {FaireRec(5, 1, "a"), FaireRec(6, 2, "b"), FaireRec(5, 3, "c")}, {2}},
+        {"nom \xE0 la casse pr\xE8s", {FaireRec(1, 1, "Abc"), FaireRec(2, 2, "x"), FaireRec(3, 3, "aBC")}, {2}},
+        {"refus\xE9 sur l'un, libre sur l'autre", {FaireRec(1, 1, "A"), FaireRec(1, 2, "B"), FaireRec(2, 3, "B")}, {1}},
+        {"doublons nombreux", repetes, [] {
+             V r;
+             for (uint32_t i = 90; i < 400; ++i) r.push_back(i);
+             return r;
+         }()},
+        {"vide", {}, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TTableStockage *un = nullptr, *bloc = nullptr;
+        ASSERT_TRUE(CreerTableDeuxUniques(un));
+        ASSERT_TRUE(CreerTableDeuxUniques(bloc));
+        V refusUnParUn;
+        ASSERT_TRUE(StockageCommencerChargement(bloc));
+        for (uint32_t r = 0; r < c.Lus.size(); ++r) {
+            EnregistrementCourant<Rec>(un) = c.Lus[r];
+            if (!StockageAjouterRecord(un)) {
+                EXPECT_EQ(StockageStatut, -2);
+                refusUnParUn.push_back(r);
+            }
+            EnregistrementCourant<Rec>(bloc) = c.Lus[r];
+            EXPECT_TRUE(StockageAjouterRecord(bloc));
+        }
+        EXPECT_EQ(refusUnParUn, c.Refuses);
+        EXPECT_EQ(StockageFinirChargement(bloc), c.Refuses);
+        EXPECT_TRUE(ContenuDe(bloc) == ContenuDe(un));
+        // the load over, adds are checked one by one again
+        if (!c.Lus.empty()) {
+            EnregistrementCourant<Rec>(bloc) = c.Lus[0];
+            EXPECT_FALSE(StockageAjouterRecord(bloc));
+            EXPECT_EQ(StockageStatut, -2);
+        }
+        StockageLibererTable(un);
+        StockageLibererTable(bloc);
+    }
+}
+
+// A unique index read in the middle of a load ends it there: what came before is checked then,
+// what follows is checked add by add; a table that holds records already is not loaded in one go.
+TEST(StockageChargement, LectureEnCoursDeChargement) {
+    TTableStockage* t = nullptr;
+    ASSERT_TRUE(CreerTableDeuxUniques(t));
+    ASSERT_TRUE(StockageCommencerChargement(t));
+    EXPECT_FALSE(StockageCommencerChargement(t));
+    Rec& b = EnregistrementCourant<Rec>(t);
+    for (const Rec& r : {FaireRec(1, 1, "a"), FaireRec(2, 2, "A"), FaireRec(3, 3, "c")}) {
+        b = r;
+        EXPECT_TRUE(StockageAjouterRecord(t));
+    }
+    EXPECT_TRUE(StockageChargementEnCours(t));
+    b = FaireRec(0, 0, "c");
+    StockageChercherCle(t, 3);
+    EXPECT_FALSE(StockageChargementEnCours(t));
+    EXPECT_EQ(StockageStatut, 1);
+    EXPECT_EQ(b.Ident, 3u);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);  // the second add, refused, gave its number away
+    b = FaireRec(4, 4, "C");
+    EXPECT_FALSE(StockageAjouterRecord(t));
+    EXPECT_EQ(StockageStatut, -2);
+    EXPECT_EQ(StockageFinirChargement(t), V{1});
+    EXPECT_EQ(StockageNombreRecords(t), 2u);
+    EXPECT_FALSE(StockageCommencerChargement(t));
+    StockageLibererTable(t);
+}
