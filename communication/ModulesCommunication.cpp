@@ -4,6 +4,8 @@
 #include "communication/CourrielsBulletins.h"
 #include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/ImportCourrier.h"
 
 namespace tvl {
 
@@ -13,6 +15,8 @@ constexpr Module kModules[] = {
     {"EnvoiBaseAssistance", InitialiserEnvoiBaseAssistance, FinaliserEnvoiBaseAssistance},
     {"CourrielsBulletins", InitialiserCourrielsBulletins, FinaliserCourrielsBulletins},
     {"DialoguePublipostage", InitialiserDialoguePublipostage, FinaliserDialoguePublipostage},
+    {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
+    {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
 };
 } // namespace
 

@@ -508,6 +508,7 @@ void InitialiserBlocsParametres() {
     DeclarerParametresOrdre(TOrdreModifierDerniereDateAnneeScolaire::Classe(), kParametresOrdre);
     AdministrationEcrans.ActiviteEntreprises = ActiviteEntreprise;
     AdministrationEcrans.ActiviteENT = ActiviteEnt;
+    AdministrationEcrans.NomFichierDos = NomFichierDos;
     AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = ImpMoyenneGenerale;
     AdministrationEcrans.ParametreServices = ModeServices;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;

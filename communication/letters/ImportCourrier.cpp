@@ -1,0 +1,187 @@
+#include "communication/letters/ImportCourrier.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "basefile/OuvertureBase.h"
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/FichiersCourrier.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/ControlesPourDonnees.h"
+
+namespace tvl {
+
+namespace {
+
+QString Q_ImportCourrier(const std::string& s) { return win::ToQString(s); }
+
+// The dialog of the import: the folder typed or given, its valid letter files to select.
+class TFicheImportCourrier : public QDialog {
+public:
+    explicit TFicheImportCourrier(const std::string& dossier, QWidget* parent) : QDialog(parent) {
+        setObjectName("FicheImportCourrier");
+        setWindowTitle(Q_ImportCourrier(TraduireCle("EcnImportCourrierTitre")));
+        resize(420, 380);
+        PanelRepertoire = new QWidget(this);
+        PanelRepertoire->setObjectName("PanelRepertoire");
+        PanelRepertoire->setGeometry(0, 0, 420, 380);
+        LabelMessage1 = new QLabel(Q_ImportCourrier(TraduireCle("EcnImportCourrierMessage")), PanelRepertoire);
+        LabelMessage1->setObjectName("LabelMessage1");
+        LabelMessage1->setWordWrap(true);
+        LabelMessage1->setGeometry(8, 8, 404, 36);
+        LabelRepertoires = new QLabel(Q_ImportCourrier(TraduireCle("EcnImportCourrierRepertoire")), PanelRepertoire);
+        LabelRepertoires->setObjectName("LabelRepertoires");
+        LabelRepertoires->setGeometry(8, 48, 404, 18);
+        DirectoryListBoxRepertoires = new QLineEdit(PanelRepertoire);
+        DirectoryListBoxRepertoires->setObjectName("DirectoryListBoxRepertoires");
+        DirectoryListBoxRepertoires->setGeometry(8, 68, 404, 24);
+        FileListBox1 = new QListWidget(PanelRepertoire);
+        FileListBox1->setObjectName("FileListBox1");
+        FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        FileListBox1->setGeometry(8, 100, 404, 232);
+        BtnOui = new QPushButton(Q_ImportCourrier(TraduireCle("EcnImportCourrierValider")), PanelRepertoire);
+        BtnOui->setObjectName("BtnOui");
+        BtnOui->setGeometry(236, 342, 84, 28);
+        BtnAnnuler = new QPushButton(Q_ImportCourrier(TraduireCle("EcnImportCourrierAnnuler")), PanelRepertoire);
+        BtnAnnuler->setObjectName("BtnAnnuler");
+        BtnAnnuler->setGeometry(328, 342, 84, 28);
+        connect(BtnOui, &QPushButton::clicked, this, &QDialog::accept);
+        connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+        connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] { MettreAJourBouton(); });
+        connect(DirectoryListBoxRepertoires, &QLineEdit::editingFinished, this, [this] { Lister(); });
+        DirectoryListBoxRepertoires->setText(Q_ImportCourrier(dossier));
+        Lister();
+    }
+
+    std::string Dossier() const {
+        std::string d = win::FromQString(DirectoryListBoxRepertoires->text());
+        if (!d.empty() && d.back() != '/') d += '/';
+        return d;
+    }
+    std::vector<std::string> Selection() const {
+        std::vector<std::string> noms;
+        for (int i = 0; i < FileListBox1->count(); ++i)
+            if (FileListBox1->item(i)->isSelected()) noms.push_back(win::FromQString(FileListBox1->item(i)->text()));
+        return noms;
+    }
+
+private:
+    void Lister() {
+        FileListBox1->clear();
+        for (const std::string& n : ListerFichiersCourrierValides(Dossier())) FileListBox1->addItem(Q_ImportCourrier(n));
+        MettreAJourBouton();
+    }
+    void MettreAJourBouton() { BtnOui->setEnabled(!FileListBox1->selectedItems().isEmpty()); }
+
+    QWidget* PanelRepertoire;
+    QLabel* LabelMessage1;
+    QLabel* LabelRepertoires;
+    QLineEdit* DirectoryListBoxRepertoires;
+    QListWidget* FileListBox1;
+    QPushButton* BtnOui;
+    QPushButton* BtnAnnuler;
+};
+
+bool MemeDossierCourrier(const std::string& a, const std::string& b) {
+    return QDir(Q_ImportCourrier(a)).canonicalPath() == QDir(Q_ImportCourrier(b)).canonicalPath();
+}
+
+} // namespace
+
+std::vector<std::string> ListerFichiersCourrierValides(const std::string& dossier) {
+    std::vector<std::string> noms;
+    if (dossier.empty()) return noms;
+    const QDir d(Q_ImportCourrier(dossier));
+    for (const QString& n : d.entryList(QDir::Files, QDir::Name)) {
+        const std::string nom = win::FromQString(n);
+        if (nom.size() > 4 && QString::fromLatin1(nom.substr(nom.size() - 4).c_str()).compare(".COU", Qt::CaseInsensitive) == 0 &&
+            EstFichierCourrierValide(win::FromQString(d.filePath(n))))
+            noms.push_back(nom);
+    }
+    return noms;
+}
+
+BilanImportCourriers ImporterFichiersCourrier(const std::string& dossier, const std::vector<std::string>& noms, TTvlCourrier& document) {
+    BilanImportCourriers bilan;
+    const std::string courrier = RepertoireCourrier();
+    if (courrier.empty()) return bilan;
+    const bool surPlace = MemeDossierCourrier(dossier, courrier);
+    for (const std::string& nom : noms) {
+        ++bilan.Selectionnes;
+        // A name from the folder's listing, one level: nothing outside the two folders is touched.
+        if (nom.find('/') != std::string::npos || nom.size() <= 4) continue;
+        std::string base = nom.substr(0, nom.size() - 4);
+        std::string cible = nom;
+        if (!surPlace) {
+            if (CourrierNomsCourts() && base.size() > 8) base = base.substr(0, 8);
+            cible = base + ".COU";
+            std::string octets;
+            bool existe = false;
+            if (!EstNomLettreTypeSur(cible) || !LireFichierEntier(dossier + nom, octets) ||
+                !CreerFichierExclusif(courrier + cible, octets, existe)) {
+                ++bilan.Echecs;
+                continue;
+            }
+        } else if (!EstNomLettreTypeSur(cible)) {
+            // a file of the letter folder itself is registered under its own name, its extension
+            // spelled as the program writes it
+            cible = base + ".COU";
+            if (!EstNomLettreTypeSur(cible) || FichierExisteDansDossier(courrier, cible) ||
+                !QFile::rename(Q_ImportCourrier(courrier + nom), Q_ImportCourrier(courrier + cible))) {
+                ++bilan.Echecs;
+                continue;
+            }
+        }
+        if (EnregistrerLettreTypeImportee(cible, document)) ++bilan.Enregistres;
+    }
+    return bilan;
+}
+
+std::string TexteBilanImportCourriers(const BilanImportCourriers& bilan) {
+    if (bilan.Selectionnes == 0) return {};
+    if (bilan.Enregistres == bilan.Selectionnes)
+        return TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " " + std::to_string(bilan.Enregistres);
+    std::string texte = bilan.Enregistres == 0
+                            ? TraduireCle("EcnaffLettreTypePasDeFichierRecupere")
+                            : TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " " + std::to_string(bilan.Enregistres) + " / " +
+                                  std::to_string(bilan.Selectionnes);
+    if (bilan.Echecs > 0) texte += " " + TraduireCle("EcnAffLettreTypeVerifiez");
+    return texte;
+}
+
+bool ImporterCourriers(const std::string& dossier, QWidget* parent) {
+    TFicheImportCourrier fiche(dossier, parent);
+    if (fiche.exec() != QDialog::Accepted) return false;
+    TTvlCourrier document(nullptr, true);
+    const BilanImportCourriers bilan = ImporterFichiersCourrier(fiche.Dossier(), fiche.Selection(), document);
+    const std::string texte = TexteBilanImportCourriers(bilan);
+    if (!texte.empty()) ControlesDonnees.AfficherMessage(texte, TraduireCle("EcnImportCourrierTitre"));
+    return bilan.Enregistres > 0;
+}
+
+void ImporterCourriersDuDossierCourrier() {
+    InitialiserDossiersCourrier();
+    ImporterCourriers(RepertoireCourrier(), nullptr);
+}
+
+void InitialiserImportCourrier() {
+    RegistreCoquille().AjouterCommande({"CmdImporterCourrier", "EcnCmdImporterCourrier", kMenuEchanges, 90, 0, -1, 0,
+                                        [](int32_t) { ImporterCourriersDuDossierCourrier(); },
+                                        [] { return BaseChargee() && AdministrationEcrans.AccesModification(); }});
+}
+
+void FinaliserImportCourrier() {}
+
+} // namespace tvl

@@ -1,0 +1,206 @@
+// The check of the templates' files against their records, and the registration of an imported
+// file: a file missing, cut short or of another date leaves its template without file, an older
+// file that matches is upgraded to pair with its record, a label already holding a file is refused.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/FichiersCourrier.h"
+#include "communication/letters/ImportCourrier.h"
+#include "Artefacts.h"
+#include "GardeCrochet.h"
+#include "controls/RegistreCoquille.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/EssaiTables.h"
+#include "tables/communication/TvlLettreType.h"
+
+namespace tvl {
+namespace {
+
+class VerificationLettresTypes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        ancienne_ = CheminBase;
+        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
+        ASSERT_TRUE(InitialiserDossiersCourrier());
+    }
+    void TearDown() override {
+        CheminBase = ancienne_;
+        essai::RendreBase();
+    }
+    static void Fichier(const std::string& nom, int32_t version, const std::string& libelle, uint8_t categorie, double date,
+                        size_t coupe = 0) {
+        EnteteCourrier e;
+        e.Version = version;
+        e.LibelleLettreType = libelle;
+        e.Categorie = categorie;
+        e.DateTampon = date;
+        std::string o = EcrireEnteteCourrier(e) + "{\\rtf1 texte}";
+        if (coupe) o.resize(coupe);
+        ASSERT_TRUE(RemplacerFichier(RepertoireCourrier() + nom, o));
+    }
+    static bool Present(const std::string& libelle) {
+        EXPECT_TRUE(TrouverLettreTypeParLibelle(libelle)) << libelle;
+        return LettreTypeFichierPresent();
+    }
+    QTemporaryDir dossier_;
+    std::string ancienne_;
+};
+
+TEST_F(VerificationLettresTypes, ChaqueFichierRapprocheDeSonModele) {
+    const double date = 46000.25;
+    const struct {
+        const char* libelle;
+        const char* fichier;
+        int32_t version;
+        const char* libelleFichier;
+        uint8_t categorieFichier;
+        double dateFichier;
+        size_t coupe;
+        bool present;
+    } cas[] = {
+        {"Absente", "Absente.COU", 0, "", 0, 0, 0, false},
+        {"Neuf", "Neuf.COU", 9, "Neuf", 10, date, 0, true},
+        {"Autre date", "Autre date.COU", 9, "Autre date", 10, date + 1, 0, false},
+        {"Coupe", "Coupe.COU", 9, "Coupe", 10, date, 200, false},
+        // Version 8 numbered the categories five lower above 2: 5 reads as 10.
+        {"Huit", "Huit.COU", 8, "Huit", 5, 0, 0, true},
+        {"Huit autre", "Huit autre.COU", 8, "Un autre", 5, 0, 0, false},
+        {"Sans nom", "", 0, "", 0, 0, 0, false},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(CreerLettreType(c.libelle, kCategorieLettreDivers, 0, 0, c.fichier, date, true, false)) << c.libelle;
+        if (c.version) Fichier(c.fichier, c.version, c.libelleFichier, c.categorieFichier, c.dateFichier, c.coupe);
+    }
+    LettresTypesParcourir(VerifierFichierLettreType, nullptr);
+    for (const auto& c : cas) EXPECT_EQ(Present(c.libelle), c.present) << c.libelle;
+
+    // The version 8 file is now version 9 and pairs with its record by date.
+    ASSERT_TRUE(TrouverLettreTypeParLibelle("Huit"));
+    const double dateRecord = LettreTypeCourante().Date;
+    EXPECT_GT(dateRecord, 40000) << "a template that is not protected takes the current date";
+    std::string o;
+    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + "Huit.COU", o));
+    const LectureCourrier l = LireOctetsCourrier(o);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l.VersionLue, 9);
+    EXPECT_EQ(l.Entete.DateTampon, dateRecord);
+    EXPECT_EQ(l.Entete.Categorie, kCategorieLettreDivers);
+    // Checked again, it still matches.
+    LettresTypesParcourir(VerifierFichierLettreType, nullptr);
+    EXPECT_TRUE(Present("Huit"));
+}
+
+TEST_F(VerificationLettresTypes, UnFichierImporteDevientUnModeleUneSeuleFoisParLibelle) {
+    Fichier("Nouvelle.COU", 9, "Nouvelle", 12, 45000);
+    Fichier("Doublon.COU", 9, "Nouvelle", 12, 45000);
+    Fichier("Reprise.COU", 9, "Absente", 11, 45001);
+    ASSERT_TRUE(CreerLettreType("Absente", kCategorieLettreDivers, 0, 0, "", 0, false, false));
+    TTvlCourrier document(nullptr, true);
+    EXPECT_TRUE(EnregistrerLettreTypeImportee("Nouvelle.COU", document));
+    EXPECT_FALSE(EnregistrerLettreTypeImportee("Doublon.COU", document)) << "the label already has its file";
+    EXPECT_TRUE(EnregistrerLettreTypeImportee("Reprise.COU", document));
+    EXPECT_FALSE(EnregistrerLettreTypeImportee("Manquante.COU", document));
+    ASSERT_TRUE(TrouverLettreTypeParLibelle("Nouvelle"));
+    EXPECT_EQ(LettreTypeCourante().Fichier.Texte(), "Nouvelle.COU");
+    EXPECT_EQ(LettreTypeCourante().Categorie, kCategorieLettreResponsables);
+    EXPECT_EQ(LettreTypeCourante().Date, 45000);
+    ASSERT_TRUE(TrouverLettreTypeParLibelle("Absente"));
+    EXPECT_EQ(LettreTypeCourante().Fichier.Texte(), "Reprise.COU");
+    EXPECT_EQ(LettreTypeCourante().Categorie, 11);
+    EXPECT_TRUE(LettreTypeFichierPresent());
+}
+
+// A letter file of that label written into another folder, as a user brings one from elsewhere.
+void FichierAilleurs(const QString& dossier, const QString& nom, const std::string& libelle) {
+    EnteteCourrier e;
+    e.LibelleLettreType = libelle;
+    e.Categorie = kCategorieLettreDivers;
+    ASSERT_TRUE(RemplacerFichier((dossier + "/" + nom).toStdString(), EcrireEnteteCourrier(e) + "{\\rtf1 " + libelle + "}"));
+}
+
+TEST_F(VerificationLettresTypes, ImportDUnAutreDossierSansRienEcraser) {
+    QTemporaryDir ailleurs;
+    FichierAilleurs(ailleurs.path(), "Convocation des parents.COU", "Convocation");
+    FichierAilleurs(ailleurs.path(), "Retenue.COU", "Retenue du soir");
+    FichierAilleurs(ailleurs.path(), "Double.COU", "Convocation");
+    ASSERT_TRUE(RemplacerFichier(ailleurs.filePath("Faux.COU").toStdString(), "pas une lettre"));
+    // The letter folder already has a file named as one of them: it is kept.
+    ASSERT_TRUE(RemplacerFichier(RepertoireCourrier() + "Retenue.COU", "la lettre du lycee"));
+
+    const std::vector<std::string> valides = ListerFichiersCourrierValides(ailleurs.path().toStdString() + "/");
+    EXPECT_EQ(valides, (std::vector<std::string>{"Convocation des parents.COU", "Double.COU", "Retenue.COU"}));
+    TTvlCourrier document(nullptr, true);
+    const BilanImportCourriers bilan = ImporterFichiersCourrier(ailleurs.path().toStdString() + "/", valides, document);
+    EXPECT_EQ(bilan.Selectionnes, 3);
+    EXPECT_EQ(bilan.Enregistres, 1);
+    EXPECT_EQ(bilan.Echecs, 1);
+    std::string o;
+    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + "Retenue.COU", o));
+    EXPECT_EQ(o, "la lettre du lycee");
+    ASSERT_TRUE(TrouverLettreTypeParLibelle("Convocation"));
+    EXPECT_EQ(LettreTypeCourante().Fichier.Texte(), "Convocation des parents.COU");
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("Retenue du soir"));
+    EXPECT_EQ(TexteBilanImportCourriers(bilan), TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " 1 / 3 " +
+                                                    TraduireCle("EcnAffLettreTypeVerifiez"));
+    EXPECT_EQ(TexteBilanImportCourriers({2, 2, 0}), TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " 2");
+    EXPECT_EQ(TexteBilanImportCourriers({2, 0, 0}), TraduireCle("EcnaffLettreTypePasDeFichierRecupere"));
+}
+
+TEST_F(VerificationLettresTypes, LaCommandeImporterLesCourriersOuvreLeDialogueSurLeDossierDesCourriers) {
+    const TCommandeCoquille* commande = RegistreCoquille().Commande("CmdImporterCourrier");
+    ASSERT_NE(commande, nullptr);
+    EXPECT_EQ(TraduireCle(commande->Libelle), "Importer les courriers");
+    EXPECT_EQ(commande->Menu, kMenuEchanges);
+    const QString courrier = QString::fromStdString(RepertoireCourrier());
+    FichierAilleurs(courrier, "Une.COU", "Une");
+    FichierAilleurs(courrier, "Deux.COU", "Deux");
+    FichierAilleurs(courrier, "Trois.COU", "Trois");
+    essai::GardeCrochet garde(ControlesDonnees.AfficherMessage);
+    std::vector<std::string> messages;
+    ControlesDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* fiche = QApplication::activeModalWidget();
+        ASSERT_NE(fiche, nullptr);
+        auto* liste = fiche->findChild<QListWidget*>("FileListBox1");
+        auto* oui = fiche->findChild<QPushButton*>("BtnOui");
+        ASSERT_TRUE(liste && oui);
+        vu = liste->count() == 3;
+        EXPECT_FALSE(oui->isEnabled()) << "nothing selected yet";
+        // "Deux" then, with Ctrl, "Une": two of the three.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier, liste->visualItemRect(liste->item(2)).center());
+        EXPECT_TRUE(oui->isEnabled());
+        fiche->grab().save(essai::DossierArtefacts() + "/ImportCourriers-Dialogue.png");
+        QTest::mouseClick(oui, Qt::LeftButton);
+    });
+    commande->Executer(0);
+    EXPECT_TRUE(vu) << "the dialog listed the letter folder's three files";
+    EXPECT_TRUE(TrouverLettreTypeParLibelle("Deux"));
+    EXPECT_TRUE(TrouverLettreTypeParLibelle("Une"));
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("Trois"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " 2");
+    // Imported in place: nothing copied, nothing renamed.
+    EXPECT_EQ(QDir(courrier).entryList(QDir::Files).size(), 3);
+}
+
+} // namespace
+} // namespace tvl
