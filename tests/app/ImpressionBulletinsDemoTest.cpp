@@ -20,6 +20,9 @@
 
 #include "BaseDemoEssai.h"
 #include "FenetreDemoEssai.h"
+#include "ParametresFenetreEssai.h"
+#include "communication/CertificatsEssai.h"
+#include "communication/EcouteurSmtp.h"
 #include "UtilisateursEssai.h"
 #include "ProfesseursEssai.h"
 #include "marks/ConnexionNotes.h"
@@ -43,6 +46,19 @@
 #include "platform/windows/CodePages.h"
 #include <array>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <set>
+#include "admin/settings/ParametresGeneraux.h"
+#include "communication/DialoguePublipostage.h"
+#include "communication/mail/ParametresSmtp.h"
+#include "foundation/Trace.h"
+#include "platform/secrets/SecretStore.h"
+#include "platform/windows/SettingsStore.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -517,6 +533,183 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ASSERT_NE(FicheBulletins, nullptr);
     EXPECT_EQ(FicheBulletins->OngletBulletins->currentIndex(), kPageBulletinsImpression);
     EXPECT_EQ(VueRessourceCourante, kVueRessourceClasses);
+    SelectionnerOnglet(kOngletDonnees, 0, true);
+}
+
+// The supervisor, logged in through the login window, fills the Internet tab with the keyboard for
+// a listener of this computer that asks for STARTTLS and a login, tests it, closes the tab; then
+// 5A chosen with the mouse, the print dialog's "Imprimer / Envoyer" and the mail-merge choice "by
+// e-mail, the others printed": one message per guardian reachable by e-mail, each after STARTTLS,
+// the login only inside TLS, and the password in neither the settings file, the trace nor stderr.
+TEST_F(BulletinsDemoFenetre, UneClasseEnvoyeeParCourrielSurStartTlsAvecIdentifiant) {
+    ASSERT_TRUE(::essai::LesCertificats().ok) << "openssl";
+    const std::string motDePasse = "Mot-de-passe-du-secretariat-2026";
+    ::essai::EcouteurSmtp ecouteur("accepte,starttls,auth", ::essai::LesCertificats().certificat, ::essai::LesCertificats().cle,
+                                   QString::fromStdString("secretariat:" + motDePasse));
+    ASSERT_GT(ecouteur.port, 0);
+    {
+        win::SettingsStore s;
+        s.DeleteKey("Courrier");
+        s.Flush();
+    }
+    secrets::ForgetMemory();
+    struct Reglages {
+        ~Reglages() {
+            EcrireParametresSmtp(ParametresSmtpParDefaut());
+            secrets::ForgetMemory();
+        }
+    } reglages;
+    std::vector<std::string> trace;
+    TCustomTraceur* traceur = TraceurParDefaut();
+    ::essai::GardeCrochet<std::function<void(TCustomTraceur*, const std::string&)>> gardeTrace{traceur->SurLigne};
+    traceur->SurLigne = [&trace](TCustomTraceur*, const std::string& l) { trace.push_back(l); };
+    ::essai::GardeCrochet<TParamImpBulletin> bloc{ParamImpBulletin};
+    ::essai::GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    ::essai::GardeCrochet<uint8_t> imprimerTout{PublipostageImprimerTout};
+    ::essai::GardeCrochet<uint8_t> envoyerEmails{PublipostageEnvoyerEmails};
+    test::ImprimantesEssai imprimantes;
+    testing::internal::CaptureStderr();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1100, 760));
+    ASSERT_EQ(ModeAcces, kAccesModification);
+
+    auto taper = [](TFicheParamGeneraux* d, const char* nom, const QString& texte) {
+        QLineEdit* e = d->Hotes[opInternet]->findChild<QLineEdit*>(nom);
+        ASSERT_NE(e, nullptr) << nom;
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, texte);
+        EXPECT_EQ(e->text(), texte) << nom;
+    };
+    messages.clear();
+    essai_coquille::ParametresFenetreEssai::ChoisirParametresDansLeMenu("CmdParametresInternet", [&](TFicheParamGeneraux* d) {
+        ASSERT_TRUE(d->OngletVisible(opInternet));
+        taper(d, "EditName", "Secretariat du college");
+        taper(d, "EditEmail", "secretariat@college.example");
+        taper(d, "EditSmtp", "127.0.0.1");
+        taper(d, "EditPortSmtp", QString::number(ecouteur.port));
+        QComboBox* securite = d->Hotes[opInternet]->findChild<QComboBox*>("ComboSecurite");
+        ASSERT_NE(securite, nullptr);
+        EXPECT_EQ(securite->currentIndex(), int(SecuriteSmtp::StartTls)) << "STARTTLS by default";
+        QCheckBox* login = d->Hotes[opInternet]->findChild<QCheckBox*>("CheckBoxRequiertAuthentification");
+        ASSERT_NE(login, nullptr);
+        if (!login->isChecked()) QTest::mouseClick(login, Qt::LeftButton);
+        ASSERT_TRUE(login->isChecked());
+        taper(d, "EditNomCompteSMTP", "secretariat");
+        taper(d, "EditMotDePasseSMTP", QString::fromStdString(motDePasse));
+        taper(d, "EditFichierAutorites", ::essai::LesCertificats().ca);
+        test::SauverImage(d, "bulletins-courriel-onglet-internet-superviseur");
+        QPushButton* tester = d->Hotes[opInternet]->findChild<QPushButton*>("BtnTester");
+        ASSERT_NE(tester, nullptr);
+        QTest::mouseClick(tester, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    });
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0], TraduireCle("EcnParamSmtpConnexionReussie"));
+    const QJsonArray essai = ecouteur.Journal();
+    ASSERT_GE(essai.size(), 1) << "the test button reached the listener";
+    EXPECT_TRUE(essai[0].toObject()["tls"].toBool()) << "the test button's handshake went through STARTTLS";
+
+    ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
+    BdPremierTrimestre();
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.Destinataires = kBulletinResponsables;
+    SelectionnerOnglet(kOngletBulletins, kPageBulletinsImpression, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(OngletCourant, kOngletBulletins);
+    ASSERT_NE(FicheImpressionBulletin, nullptr);
+    EXPECT_TRUE(FicheImpressionBulletin->PanelImpressionBulletin->isVisible());
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    // 5A is the fourth in name order: 3A 3B 4A 5A 5B 6A 6B
+    const QRect ligne = classes->Liste->visualItemRect(classes->Liste->item(3));
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, ligne.center());
+    essai_coquille::TournerJusquAOisivete();
+    const uint32_t classe = BdClasse("5A");
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Premier(), classe);
+
+    // the guardians of 5A who take the report cards and gave an address with their consent
+    std::multiset<std::string> attendus;
+    for (const uint32_t e : ElevesDeClasseEntreDates(classe, 0, 1e6)) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
+        const uint32_t famille = EnregistrementCourant<Eleve>(UniteEleves().Table()).Responsables;
+        if (!famille) continue;
+        ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), famille));
+        const Responsables& r = EnregistrementCourant<Responsables>(UniteResponsables().Table());
+        for (const auto& b : r.R)
+            if (b.DestinataireBulletin && b.AutorisationEmail && !b.Email.Texte().empty()) attendus.insert(b.Email.Texte());
+    }
+    ASSERT_FALSE(attendus.empty()) << "the demonstration base reaches a family of 5A by e-mail";
+
+    int dialogues = 0, choix = 0;
+    test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* p) {
+        ++choix;
+        QTest::mouseClick(p->Choix1, Qt::LeftButton, {}, QPoint(6, 10));
+        EXPECT_TRUE(p->Choix1->isChecked());
+        test::SauverImage(p, "bulletins-courriel-publipostage-superviseur");
+        QTest::mouseClick(p->ButtonImprimer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheParamImpListeBulletin> dialogue([&](TFicheParamImpListeBulletin* d) {
+        if (++dialogues > 1) {
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+            return;
+        }
+        EXPECT_TRUE(d->CBDestResponsables->Checked());
+        ASSERT_TRUE(d->BtnImprimerMailer->Visible());
+        EXPECT_EQ(d->BtnImprimerMailer->Caption(), TraduireCle("EcnPrBulImprimerMailer"));
+        test::SauverImage(d, "bulletins-courriel-dialogue-superviseur");
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+    });
+    messages.clear();
+    QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("PrintBtn"));
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_TRUE(bouton->isEnabled());
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(choix, 1);
+    EXPECT_TRUE(BilanBulletins.CourrielsEchoues.empty()) << BilanBulletins.CourrielsEchoues.front();
+    EXPECT_EQ(BilanBulletins.CourrielsEnvoyes, int(attendus.size())) << essai_coquille::MessagesVus(messages);
+    std::multiset<std::string> recus;
+    for (const QJsonValue& m : ecouteur.Recus()) {
+        const QJsonObject o = m.toObject();
+        recus.insert(o["a"].toString().toStdString());
+        EXPECT_EQ(o["rcpt"].toArray().size(), 1);
+        EXPECT_FALSE(o["html"].toString().isEmpty());
+    }
+    EXPECT_EQ(recus, attendus) << "one message per guardian reachable by e-mail";
+    EXPECT_GE(BilanBulletins.CopiesImprimees, 1) << "the other guardians' paper copies";
+
+    const QJsonArray journal = ecouteur.Journal();
+    ASSERT_GE(journal.size(), 2) << "the test button's session and the run's";
+    for (const QJsonValue& v : journal) {
+        const QJsonObject session = v.toObject();
+        const QJsonArray avant = session["avant_tls"].toArray();
+        EXPECT_TRUE(session["tls"].toBool());
+        EXPECT_TRUE(avant.contains(QString("STARTTLS"))) << "TLS asked before anything else";
+        for (const char* mot : {"AUTH", "MAIL", "RCPT", "DATA"}) EXPECT_FALSE(avant.contains(QString(mot))) << mot << " in clear";
+        const QJsonArray identifiants = session["identifiants"].toArray();
+        EXPECT_EQ(identifiants.size(), 1);
+        for (const QJsonValue& i : identifiants) {
+            EXPECT_TRUE(i.toObject()["apres_tls"].toBool());
+            EXPECT_EQ(i.toObject()["utilisateur"].toString(), "secretariat");
+        }
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::string journalTrace;
+    for (const std::string& l : trace) journalTrace += l + "\n";
+    QFile ini(QString::fromStdString(win::NativePath(win::SettingsStore().Path())));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const std::string reglagesIni = ini.readAll().toStdString();
+    EXPECT_NE(reglagesIni.find("secretariat@college.example"), std::string::npos) << "the tab saved in Tavelin.ini";
+    for (const std::string& secret : {motDePasse, motDePasse.substr(0, 12)}) {
+        SCOPED_TRACE(secret);
+        EXPECT_EQ(reglagesIni.find(secret), std::string::npos);
+        EXPECT_EQ(journalTrace.find(secret), std::string::npos);
+        EXPECT_EQ(err.find(secret), std::string::npos);
+        for (const std::string& m : messages) EXPECT_EQ(m.find(secret), std::string::npos);
+    }
     SelectionnerOnglet(kOngletDonnees, 0, true);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "communication/CourrierHtml.h"
+#include "communication/CertificatsEssai.h"
 #include "communication/EcouteurSmtp.h"
 #include "communication/mail/ClientSmtp.h"
 #include "communication/mail/CourrierHtml.h"
@@ -39,37 +40,7 @@ namespace {
 constexpr const char* kUtilisateur = "secretariat";
 constexpr const char* kMotDePasse = "Pa55-mot-de-passe";
 
-// A CA and a server certificate for 127.0.0.1 signed by it, and a second CA that signed nothing.
-struct Certificats {
-    QTemporaryDir dossier;
-    QString ca, autreCa, certificat, cle;
-    bool ok = true;
-    Certificats() {
-        const QString d = dossier.path();
-        ca = d + "/ca.pem", autreCa = d + "/autre.pem", certificat = d + "/serveur.pem", cle = d + "/serveur.key";
-        auto openssl = [&](const QStringList& args) {
-            QProcess p;
-            p.start("openssl", args);
-            ok = ok && p.waitForFinished(120000) && p.exitCode() == 0;
-        };
-        for (const QString& nom : {QString("ca"), QString("autre")})
-            openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Essai " + nom, "-keyout",
-                     d + "/" + nom + ".key", "-out", d + "/" + nom + ".pem"});
-        openssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", cle, "-out", d + "/serveur.csr"});
-        QFile ext(d + "/ext.cnf");
-        ext.open(QIODevice::WriteOnly);
-        ext.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n");
-        ext.close();
-        openssl({"x509", "-req", "-in", d + "/serveur.csr", "-CA", ca, "-CAkey", d + "/ca.key", "-CAcreateserial", "-days", "2",
-                 "-extfile", ext.fileName(), "-out", certificat});
-    }
-};
-
-Certificats& LesCertificats() {
-    static Certificats c;
-    return c;
-}
-
+using essai::LesCertificats;
 
 TypeParametresSmtp Parametres(int port, SecuriteSmtp securite, bool login, const std::string& motDePasse = kMotDePasse) {
     TypeParametresSmtp p;
