@@ -219,6 +219,8 @@ bool TTvlCourrier::Sauver(std::string& nom, size_t longueurMax) {
     for (int essai = 0; essai < 100; ++essai) {
         std::string candidat;
         if (archive) {
+            // eight digits at most: a ninth would make a name no archive may carry
+            if (uint64_t(numero) + uint64_t(essai) > 99999999u) return Echouer("EcnCourrierPasDeNumeroArchive", dossier);
             candidat = std::to_string(numero + static_cast<uint32_t>(essai));
             CompleterZeros(candidat);
             candidat += extension;
@@ -235,7 +237,7 @@ bool TTvlCourrier::Sauver(std::string& nom, size_t longueurMax) {
         }
         if (!existe) return Echouer("EcnCourrierEcritureImpossible", candidat);
     }
-    return Echouer("EcnCourrierPasDeNomLibre", Entete.LibelleLettreType);
+    return archive ? Echouer("EcnCourrierPasDeNumeroArchive", dossier) : Echouer("EcnCourrierPasDeNomLibre", Entete.LibelleLettreType);
 }
 
 bool TTvlCourrier::SauverEntete(const std::string& nom) {

@@ -144,7 +144,13 @@ BilanImportCourriers ImporterFichiersCourrier(const std::string& dossier, const 
                 continue;
             }
         }
-        if (EnregistrerLettreTypeImportee(cible, document)) ++bilan.Enregistres;
+        if (EnregistrerLettreTypeImportee(cible, document)) {
+            ++bilan.Enregistres;
+        } else if (!document.DerniereErreur().empty()) {
+            bilan.Refus.push_back(document.DerniereErreur());
+            // the copy made above would stand in the way of the file once mended
+            if (!surPlace) QFile::remove(Q_ImportCourrier(courrier + cible));
+        }
     }
     return bilan;
 }
@@ -158,6 +164,7 @@ std::string TexteBilanImportCourriers(const BilanImportCourriers& bilan) {
                             : TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " " + std::to_string(bilan.Enregistres) + " / " +
                                   std::to_string(bilan.Selectionnes);
     if (bilan.Echecs > 0) texte += " " + TraduireCle("EcnAffLettreTypeVerifiez");
+    for (const std::string& refus : bilan.Refus) texte += "\n" + refus;
     return texte;
 }
 

@@ -15,6 +15,7 @@ struct BilanImportCourriers {
     int Selectionnes = 0;
     int Enregistres = 0;
     int Echecs = 0; // copies refused: a file of that name already in the letter folder
+    std::vector<std::string> Refus; // the letters that could not be read, each naming its file
 };
 
 // The valid letter files of a folder (EstFichierCourrierValide), sorted by name.

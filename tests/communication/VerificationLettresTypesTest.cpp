@@ -159,8 +159,25 @@ TEST_F(VerificationLettresTypes, ImportDUnAutreDossierSansRienEcraser) {
     EXPECT_FALSE(TrouverLettreTypeParLibelle("Retenue du soir"));
     EXPECT_EQ(TexteBilanImportCourriers(bilan), TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " 1 / 3 " +
                                                     TraduireCle("EcnAffLettreTypeVerifiez"));
-    EXPECT_EQ(TexteBilanImportCourriers({2, 2, 0}), TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " 2");
-    EXPECT_EQ(TexteBilanImportCourriers({2, 0, 0}), TraduireCle("EcnaffLettreTypePasDeFichierRecupere"));
+    EXPECT_EQ(TexteBilanImportCourriers({2, 2, 0, {}}), TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " 2");
+    EXPECT_EQ(TexteBilanImportCourriers({2, 0, 0, {}}), TraduireCle("EcnaffLettreTypePasDeFichierRecupere"));
+}
+
+// A file cut short after it was listed: refused by name, and its copy does not stay in the way.
+TEST_F(VerificationLettresTypes, UnFichierCoupeEstNommeEtSaCopieRetiree) {
+    QTemporaryDir ailleurs;
+    FichierAilleurs(ailleurs.path(), "Coupe.COU", "Coupe");
+    std::string octets;
+    ASSERT_TRUE(LireFichierEntier(ailleurs.filePath("Coupe.COU").toStdString(), octets));
+    ASSERT_TRUE(RemplacerFichier(ailleurs.filePath("Coupe.COU").toStdString(), octets.substr(0, 120)));
+    TTvlCourrier document(nullptr, true);
+    const BilanImportCourriers bilan = ImporterFichiersCourrier(ailleurs.path().toStdString() + "/", {"Coupe.COU"}, document);
+    EXPECT_EQ(bilan.Enregistres, 0);
+    ASSERT_EQ(bilan.Refus.size(), 1u);
+    EXPECT_NE(bilan.Refus[0].find("Coupe.COU"), std::string::npos);
+    EXPECT_NE(TexteBilanImportCourriers(bilan).find(bilan.Refus[0]), std::string::npos);
+    EXPECT_FALSE(FichierExisteDansDossier(RepertoireCourrier(), "Coupe.COU"));
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("Coupe"));
 }
 
 TEST_F(VerificationLettresTypes, LaCommandeImporterLesCourriersOuvreLeDialogueSurLeDossierDesCourriers) {
