@@ -1,5 +1,6 @@
 #include "communication/mail/ParametresSmtp.h"
 
+#include "platform/net/SmtpMail.h"
 #include "platform/secrets/SecretStore.h"
 #include "platform/windows/SettingsStore.h"
 
@@ -36,26 +37,8 @@ const TypeParametresSmtp& ParametresSmtpParDefaut() {
     return d;
 }
 
-bool EstServeurBoucleLocale(const std::string& nom) {
-    if (nom == "localhost" || nom == "::1" || nom == "[::1]") return true;
-    // four decimal parts, the first 127
-    if (nom.rfind("127.", 0) != 0) return false;
-    int parties = 2, chiffres = 0, valeur = 0;
-    for (size_t i = 4; i < nom.size(); ++i) {
-        const char c = nom[i];
-        if (c == '.') {
-            if (chiffres == 0) return false;
-            ++parties;
-            chiffres = valeur = 0;
-        } else if (c >= '0' && c <= '9') {
-            valeur = valeur * 10 + (c - '0');
-            if (++chiffres > 3 || valeur > 255) return false;
-        } else {
-            return false;
-        }
-    }
-    return parties == 4 && chiffres > 0;
-}
+// The transport's own test: what the dialog lets through in clear is what the transport accepts.
+bool EstServeurBoucleLocale(const std::string& nom) { return net::LoopbackHost(nom); }
 
 void LireParametresSmtp(TypeParametresSmtp& p) {
     p = ParametresSmtpParDefaut();
