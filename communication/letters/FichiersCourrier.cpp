@@ -72,17 +72,17 @@ void PoserCourtCourrier(std::string& o, size_t p, const std::string& s, size_t n
 
 constexpr size_t kTailleEnteteAncien = 376, kTailleEnteteVersion3 = 384, kTailleEnregistrementSaute = 20;
 
-// The fields versions 2 to 9 share up to offset 371.
-void LireCommunCourrier(const LecteurEnteteCourrier& l, EnteteCourrier& e) {
+// The fields every version shares up to offset 371; version 1 had shorter names and no label.
+void LireCommunCourrier(const LecteurEnteteCourrier& l, EnteteCourrier& e, bool version1) {
     e.Version = l.I32(0);
     e.AdresseConvertie = l.I32(4);
     e.TexteReserve = l.Court(8, 255);
     e.NombreReserve = l.I32(264);
-    e.NomEleve = l.Court(268, 25);
-    e.PrenomEleve = l.Court(294, 25);
+    e.NomEleve = l.Court(268, version1 ? 20 : 25);
+    e.PrenomEleve = l.Court(version1 ? 289 : 294, version1 ? 20 : 25);
     e.DateNaissanceEleve = l.F64(320);
     e.DateCourrier = l.F64(328);
-    e.LibelleLettreType = l.Court(336, 24);
+    if (!version1) e.LibelleLettreType = l.Court(336, 24);
     e.Categorie = l.U8(361);
     e.EnteteEtablissement = l.U8(362);
     for (int i = 0; i < 3; ++i) e.Reserve1[i] = l.U8(363 + i);
@@ -145,24 +145,7 @@ LectureCourrier LireOctetsCourrier(std::string_view octets, bool enteteSeul) {
             r.Refus = RefusCourrier::Tronque;
             return r;
         }
-        if (version == 1) {
-            e.Version = version;
-            e.AdresseConvertie = l.I32(4);
-            e.TexteReserve = l.Court(8, 255);
-            e.NombreReserve = l.I32(264);
-            e.NomEleve = l.Court(268, 20);
-            e.PrenomEleve = l.Court(289, 20);
-            e.DateNaissanceEleve = l.F64(320);
-            e.DateCourrier = l.F64(328);
-            e.Categorie = l.U8(361);
-            e.EnteteEtablissement = l.U8(362);
-            for (int i = 0; i < 3; ++i) e.Reserve1[i] = l.U8(363 + i);
-            e.Numerote = l.U8(366);
-            e.CadreAdresse = l.U8(367);
-            e.Reserve2 = l.U8(368);
-        } else {
-            LireCommunCourrier(l, e);
-        }
+        LireCommunCourrier(l, e, version == 1);
         e.NumeroDestinataire = (version == 1 || version == 2) ? 1 : l.I32(376);
         if (version != 1 && version != 2) e.Reserve3 = l.U8(380);
         e.DateTampon = 0;
@@ -180,7 +163,7 @@ LectureCourrier LireOctetsCourrier(std::string_view octets, bool enteteSeul) {
             r.Refus = RefusCourrier::Tronque;
             return r;
         }
-        LireCommunCourrier(l, e);
+        LireCommunCourrier(l, e, false);
         e.NumeroDestinataire = l.I32(372);
         e.Reserve3 = l.U8(376);
         e.DateTampon = l.F64(384);
