@@ -305,9 +305,10 @@ std::string CheminFichierCourrier(const std::string& nom, bool depuisOriginaux) 
         return EstNomArchiveCourrier(nom) && !d.empty() ? d + nom : std::string();
     }
     if (!EstNomLettreTypeSur(nom)) return {};
-    const std::string d = depuisOriginaux ? RepertoireOriginaux() : RepertoireCourrier();
-    if (RepertoireCourrier().empty()) return {};
-    // Names the Part spells in capitals are found whatever their case on disk.
+    const std::string courrier = RepertoireCourrier();
+    if (courrier.empty()) return {};
+    const std::string d = depuisOriginaux ? RepertoireOriginaux() : courrier;
+    // Stored names are found whatever their case on disk.
     std::string trouve = nom;
     FichierExisteDansDossier(d, nom, &trouve);
     return d + trouve;

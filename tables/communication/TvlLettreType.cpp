@@ -484,23 +484,21 @@ bool LettreTypeUtiliseeDansChainage() {
 
 std::string LettreTypeRaisonUtilisation() {
     if (!T_LettreType() || NumeroCourantLettreType() == 0) return {};
-    const std::string libelle = LireLibelleLettreType();
-    std::string raison;
-    const std::pair<bool, const char*> verifications[] = {
-        {EstLibelleLettreTypeParDefaut(libelle), "TvlLettreTypeLettreTypeParDefaut"},
-        {LettreTypeUtiliseeDansChainage(), "TvlLettreTypeUtiliseeChainage"},
-        {LettreTypeUtiliseeDansAbsence(), "TvlLettreTypeLettreTypeUtiliseeDansAbsence"},
-        {LettreTypeUtiliseeDansSuivi(), "TvlLettreTypeLettreTypeUtiliseeDansSuivi"},
-        {LettreTypeUtiliseeDansSanction(), "TvlLettreTypeLettreTypeUtiliseeDansSanction"},
-        {LettreTypeUtiliseeDansNatureSanction(), "TvlLettreTypeLettreTypeUtiliseeDansNatureSanction"},
-        {LettreTypeUtiliseeDansPunition(), "TvlLettreTypeLettreTypeUtiliseeDansPunition"},
-        {LettreTypeUtiliseeDansCourrierEnvoye(), "TvlLettreTypeLettreTypeUtiliseeDansCourrierEnvoye"},
-        {LettreTypeUtiliseeDansGenrePunition(), "TvlLettreTypeLettreTypeUtiliseeDansGenrePunition"},
+    const std::pair<bool (*)(), const char*> verifications[] = {
+        {[] { return EstLibelleLettreTypeParDefaut(LireLibelleLettreType()); }, "TvlLettreTypeLettreTypeParDefaut"},
+        {LettreTypeUtiliseeDansChainage, "TvlLettreTypeUtiliseeChainage"},
+        {LettreTypeUtiliseeDansAbsence, "TvlLettreTypeLettreTypeUtiliseeDansAbsence"},
+        {LettreTypeUtiliseeDansSuivi, "TvlLettreTypeLettreTypeUtiliseeDansSuivi"},
+        {LettreTypeUtiliseeDansSanction, "TvlLettreTypeLettreTypeUtiliseeDansSanction"},
+        {LettreTypeUtiliseeDansNatureSanction, "TvlLettreTypeLettreTypeUtiliseeDansNatureSanction"},
+        {LettreTypeUtiliseeDansPunition, "TvlLettreTypeLettreTypeUtiliseeDansPunition"},
+        {LettreTypeUtiliseeDansCourrierEnvoye, "TvlLettreTypeLettreTypeUtiliseeDansCourrierEnvoye"},
+        {LettreTypeUtiliseeDansGenrePunition, "TvlLettreTypeLettreTypeUtiliseeDansGenrePunition"},
     };
-    // the last reason that applies is the one given
-    for (const auto& [vrai, cle] : verifications)
-        if (vrai) raison = TraduireCle(cle);
-    return raison;
+    // the last reason that applies is the one given: asked from the last, the walks before it are spared
+    for (auto i = std::size(verifications); i-- > 0;)
+        if (verifications[i].first()) return TraduireCle(verifications[i].second);
+    return {};
 }
 
 namespace {
