@@ -211,7 +211,8 @@ void ChargerTable(DescripteurTable& e, const std::vector<ImageJournal>& engagees
     uint32_t slot = 1;
     uint32_t cle = static_cast<uint32_t>(taille);
     // the indexes built once the file is read, not record by record; the slot of each record added
-    const bool enBloc = StockageCommencerChargement(table);
+    // a table told of each record as it is read must see only the records it keeps: it loads one by one
+    const bool enBloc = !e.ApresChargementRecord && StockageCommencerChargement(table);
     std::vector<uint32_t> slotsAjoutes;
     while (!ReseauAbandon && lireSlot()) {
         if (std::memcmp(tampon, libre.data(), taille) == 0) {

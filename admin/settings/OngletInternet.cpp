@@ -24,7 +24,8 @@ void FermerOngletInternet() {
     if (panneauOngletInternet) {
         TypeParametresSmtp p = parametresOngletInternet;
         ficheOngletInternet->LireParametres(p);
-        if (!EcrireParametresSmtp(p)) AfficherMessage(true, TraduireCle("EcnParamSmtpNonEnregistres"), "", gmSimple, mbOK);
+        // unchanged, nothing is written: the secret store is not asked on every closing
+        if (!(p == parametresOngletInternet) && !EcrireParametresSmtp(p)) AfficherMessage(true, TraduireCle("EcnParamSmtpNonEnregistres"), "", gmSimple, mbOK);
         delete panneauOngletInternet.data();
     }
     ficheOngletInternet.reset();

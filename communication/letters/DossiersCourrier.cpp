@@ -99,7 +99,7 @@ bool VerifierFichierLettreType(void*) {
         return false;
     }
     const EnteteCourrier& e = document.Entete;
-    if (LireVersionFichierCourrier(CheminFichierCourrier(nom, false)) > 8) {
+    if (e.Version > 8) {
         r.FichierPresent = e.DateTampon == r.Date ? 1 : 0;
         if (r.FichierPresent) r.Protegee = EstLibelleLettreTypeParDefaut(r.Libelle.Texte()) ? 1 : 0;
         ModifierLettreType(r);

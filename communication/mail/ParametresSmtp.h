@@ -28,6 +28,8 @@ struct TypeParametresSmtp {
     SecuriteSmtp Securite = SecuriteSmtp::StartTls;
     std::string FichierAutorites;   // an extra CA file, empty: the system's
     std::string AdresseAssistance;  // proposed to the sending of a base to support
+
+    bool operator==(const TypeParametresSmtp&) const = default;
 };
 
 // The defaults, used when nothing is stored and to refill an empty port field.
