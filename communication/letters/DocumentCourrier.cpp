@@ -290,4 +290,6 @@ void TTvlCourrier::ConvertirJetonsAdresse() {
     if (editeur_) ConvertirJetonsAdresseDocument(*editeur_, Entete.Categorie);
 }
 
+uint8_t TTvlCourrier::DeduireCategoriePunition() const { return 8; }
+
 } // namespace tvl

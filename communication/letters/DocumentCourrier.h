@@ -9,9 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "communication/letters/ContexteFusion.h"
 #include "communication/letters/FichiersCourrier.h"
 
+class QIODevice;
+class QPainter;
+
 namespace tvl {
+
+class TCourrierHtml;
 
 class TTvlCourrier {
 public:
@@ -52,6 +58,35 @@ public:
     void RemplacerAdresseAuto();
     // The old single address token of the header's category replaced by its lines.
     void ConvertirJetonsAdresse();
+
+    // Streams of a letter being edited: the header, then the text as RTF. False on any failure;
+    // without an editor, loading reads only the header.
+    bool SauverDansFlux(QIODevice& flux);
+    bool ChargerDepuisFlux(QIODevice& flux);
+
+    // Merges for one recipient: the catalogue's tokens, then the blocks, then a reformat. Without
+    // an editor, nothing happens.
+    void FusionnerEleve(const TContexteFusion& contexte);
+    void FusionnerEleveParPointeur(uint32_t eleve, const TContexteFusion& contexte);
+    void FusionnerProfesseur();
+    void FusionnerResponsable();
+    void FusionnerMaitreDeStage(const TContexteFusion& contexte);
+    void FusionnerPersonnel();
+    void FusionnerInspecteur();
+
+    void RemplirCourriel(TCourrierHtml& courriel, uint8_t categorie) const;
+    bool Imprimer();
+    // A control key that is a shortcut (bold, italic, underline) is applied and consumed (set to 0).
+    void TraiterRaccourci(int& touche);
+    bool ContientNumeroCourrier() const;
+    // The punishment category the text's fields point to; 8 when none, several, or no editor.
+    uint8_t DeduireCategoriePunition() const;
+    bool EstModifie() const;
+    void Reformater();
+
+    // Page painters of the screens' per-page paint: only on the first page (page 0).
+    void DessinerCadreEnveloppe(QPainter& canevas, int page, int resolutionX, bool impression, int resolutionY) const;
+    void DessinerEnteteEtablissement(QPainter& canevas, int page, int resolutionX, bool impression, int resolutionY) const;
 
     // What the last load, without an editor, left unconverted in the text: such a letter is not saved.
     ConversionCourrier ConversionEnAttente() const { return enAttente_; }

@@ -1,0 +1,50 @@
+#pragma once
+// The right pane of the letter-template screen: the body of the displayed template in a rich-text
+// editor, its fields, blocks, pictures, letterhead and envelope frame, or, when its file is
+// missing, the panel that offers to write it again.
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace tvl {
+
+class TTvlCourrier;
+
+class TPanneauLettreType : public QWidget {
+public:
+    static constexpr uint32_t kAucune = UINT32_MAX;
+
+    explicit TPanneauLettreType(QWidget* parent = nullptr);
+    ~TPanneauLettreType() override;
+
+    // Loads the body of template record `lettre`, or with rediger writes a fresh body and file for
+    // it. False when nothing could be loaded (the missing-file panel shows then).
+    bool ChargerLettreType(uint32_t lettre, bool rediger);
+    // Closes the editor, saving first when sauver and the body was modified.
+    void QuitterLettreType(bool sauver);
+    // Removes the fields and sections the old category offers and the new one does not.
+    void SupprimerRubriquesHorsCategorie(uint8_t ancienne, uint8_t nouvelle);
+    void RestaurerOriginalLettreType();
+    void LancerLeCorrecteur();
+    void AppliquerVerificationOrthographe();
+    // Changes need the editing right; without it the body is shown read-only.
+    void DefinirLectureSeule(bool lectureSeule);
+
+    bool EditeurCharge() const;
+    uint32_t LettreChargee() const;
+    bool PleinEcran() const;
+    TTvlCourrier* Courrier() const;
+
+    // The list hides or comes back.
+    std::function<void(bool plein)> SurPleinEcran;
+    // Templates changed under the list (restored, written again).
+    std::function<void()> SurLettresTypesModifiees;
+
+private:
+    struct Etat;
+    std::unique_ptr<Etat> etat_;
+};
+
+} // namespace tvl

@@ -1,0 +1,23 @@
+#pragma once
+// The text each merge field stands for, read from the records the caller made current (pupil,
+// guardian, teacher, staff member, supervisor), the merge context and the base's parameters.
+// Values are plain text: the letter inserts them as typed, never as markup.
+#include <QString>
+
+#include <cstdint>
+
+#include "communication/letters/ContexteFusion.h"
+
+namespace tvl {
+
+// The template being merged, set by the mail-merge launch and the letter preview; 0: none.
+extern uint32_t LettreTypeEnCours;
+
+QString ValeurRubriqueEleve(int numero, const TContexteFusion& contexte);
+QString ValeurRubriqueProfesseur(int numero);
+QString ValeurRubriqueResponsable(int numero);
+QString ValeurRubriqueMaitreDeStage(int numero, int32_t eleve);
+QString ValeurRubriquePersonnel(int numero);
+QString ValeurRubriqueIPR(int numero);
+
+} // namespace tvl
