@@ -82,6 +82,8 @@ void InitialiserDroits() {
     e.AutorisationProfReleve = [] { return ProfilConnecte(AutorisationProfConsulterNotesBulletins); };
     e.AutoriseAccesListePersonnel = AutoriseAccesListePersonnel;
     e.AutoriseGestionInspecteurs = AutoriseGestionInspecteurs;
+    e.AutoriseAccesCourriers = AutoriseAccesCourriers;
+    e.AutoriseEditionLettresTypes = AutoriseEditionLettresTypes;
     e.AutoriseModifListePersonnel = AutoriseModifListePersonnel;
     e.AutoriseImportFichierNotes = AutoriseImportFichiersNotes;
     e.AutoriseImportAdministratif = AutoriseImportAdministratif;

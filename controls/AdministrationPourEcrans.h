@@ -116,6 +116,10 @@ struct AdministrationPourEcrans {
     // The user may write the subject appraisals of the report cards, the annual appraisals.
     std::function<bool()> AutoriseSaisieAppreciationService = [] { return false; };
     std::function<bool()> AutoriseSaisieAppreciationAnnuelle = [] { return false; };
+    // The communication view (no teacher, not in consultation, one of the letter rights); the
+    // letter templates changed.
+    std::function<bool()> AutoriseAccesCourriers = [] { return false; };
+    std::function<bool()> AutoriseEditionLettresTypes = [] { return false; };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
     // The user may create and define simulations of averages; by default not.
