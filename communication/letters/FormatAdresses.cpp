@@ -1,0 +1,7 @@
+#include "communication/letters/FormatAdresses.h"
+
+namespace tvl {
+
+void ParametrerFormatAdresses(QString&) {}
+
+} // namespace tvl

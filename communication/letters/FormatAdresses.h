@@ -1,0 +1,11 @@
+#pragma once
+// Whether letters to guardians always write the country, or only when it differs from a default one.
+#include <QString>
+
+namespace tvl {
+
+// Shows the dialog for the default country's name (empty: always written) and gives back the new one;
+// cancelled, the name is left as it was.
+void ParametrerFormatAdresses(QString& pays);
+
+} // namespace tvl
