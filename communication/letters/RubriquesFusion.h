@@ -27,5 +27,7 @@ std::span<const RubriqueFusion> EntreesCatalogue(CatalogueRubriques catalogue);
 QString JetonRubrique(CatalogueRubriques catalogue, int numero);
 // Entry numbers offered for a category, in entry order; empty for a category of no catalogue.
 std::vector<int> RubriquesOffertes(uint8_t categorie, bool administrateur);
+// The same from a given catalogue: empty for a category that catalogue does not serve.
+std::vector<int> RubriquesOffertes(CatalogueRubriques catalogue, uint8_t categorie, bool administrateur);
 
 } // namespace tvl
