@@ -2,8 +2,9 @@
 // then the RTF, read-only, in the folder given.
 //   generer_originaux <folder> <source.lettre>...
 // A source is UTF-8 text: "key: value" lines (libelle, categorie, entete, cadre), a line "---",
-// then one line per paragraph: "> " indented to the address window, "! " bold, "= " a centred
-// title, an empty line an empty paragraph. Tokens and block markers are written as in a template.
+// then one line per paragraph: "> " indented to the window envelope's frame (110 mm from the
+// page's edge), "! " bold, "= " a centred title, an empty line an empty paragraph. Tokens and
+// block markers are written as in a template.
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ std::optional<std::string> ParagrapheOriginal(const QString& ligne) {
     QString texte = ligne;
     std::string debut = "\\pard\\plain\\f0\\fs22\\sa120 ", fin = "\\par\n";
     if (ligne.startsWith(QLatin1String("> "))) {
-        debut = "\\pard\\plain\\f0\\fs22\\li5103 ";
+        debut = "\\pard\\plain\\f0\\fs22\\li4819 ";
         texte = ligne.mid(2);
     } else if (ligne.startsWith(QLatin1String("! "))) {
         debut = "\\pard\\plain\\f0\\fs22\\sa120\\b ";
