@@ -22,7 +22,10 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlPunition.h"
@@ -207,6 +210,48 @@ TEST_F(ContexteFusion_, LesValeursDesAbsences) {
     EXPECT_EQ(dernierJour, "30/08/2027");
     EXPECT_EQ(Valeur("FinAbsence", contexte), dernierJour) << "open after the year's end: its last day";
     EXPECT_EQ(cfxTexte(DonnerValeurSousRubrique(84, 1, contexte)), "");
+}
+
+// A lateness: its day named, the day and month, its hour; its reason, unknown without one; its
+// minutes. An absence with its reason and the course hours it misses, subject by subject, each line
+// ended by line feed and carriage return.
+TEST_F(ContexteFusion_, RetardEtCoursManques) {
+    ASSERT_TRUE(CreerMatiere("MUSIQUE", "MUS", 0, 0, false));
+    const uint32_t musique = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerMatiere("ANGLAIS", "ANG", 0, 0, false));
+    const uint32_t anglais = StockageNumeroRecordCourant(UniteMatieres().Table());
+    // Monday: music at 09h and 10h, English at 11h.
+    quinzaine.Cours({{0, musique, 0, 1, 2}, {0, anglais, 0, 3, 1}});
+    ASSERT_TRUE(MotifAbsenceCreer("Maladie"));
+    const uint32_t maladie = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
+
+    TContexteFusion contexte;
+    LongSetInitialiser(contexte.Absences);
+    ASSERT_TRUE(AbsenceCreer(eleve, maladie, Qz::Place(7, 0), Qz::Place(7, 3), 0));
+    LongSetAjouter(StockagePositionDuRecord(UniteAbsences().Table(), StockageNumeroRecordCourant(UniteAbsences().Table()), 2),
+                   contexte.Absences);
+    ASSERT_TRUE(PositionnerElementBloc(1, contexte, BlocAbsences));
+    EXPECT_EQ(Valeur("MotifAbsence", contexte), "Maladie");
+    EXPECT_EQ(Valeur("HeuresDeCours", contexte), "3h00");
+    EXPECT_EQ(Valeur("DetailsMatieresManquees", contexte), "ANGLAIS (1h00)\n\rMUSIQUE (2h00)\n\r") << "in the subjects' name order";
+
+    LongSetInitialiser(contexte.Retards);
+    for (const int jour : {8, 9}) {
+        ASSERT_TRUE(RetardCreer(eleve, Qz::Place(jour, 1), 0, 0, "", jour == 8 ? 10 : 0));
+        LongSetAjouter(StockagePositionDuRecord(UniteRetards().Table(), StockageNumeroRecordCourant(UniteRetards().Table()), 2),
+                       contexte.Retards);
+    }
+    struct Cas {
+        int n;
+        const char *date, *duree;
+    } cas[] = {{1, "mardi 08/09-09h00", "10 mn"}, {2, "mercredi 09/09-09h00", "-"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.date);
+        ASSERT_TRUE(PositionnerElementBloc(c.n, contexte, BlocRetards));
+        EXPECT_EQ(Valeur("DateRetard", contexte), c.date);
+        EXPECT_EQ(Valeur("MotifRetard", contexte), TraduireCle("EcnLancementPublipostageMotifInconnu"));
+        EXPECT_EQ(Valeur("DureeRetard", contexte), c.duree);
+    }
 }
 
 // "DatesCourriers" lists the letters sent to the guardian the letter goes to, in date order; the
