@@ -200,7 +200,10 @@ TEST_F(ContexteFusion_, LesValeursDesAbsences) {
     EXPECT_EQ(Valeur("FinAbsence", contexte), "08/09/2026 \xE0 11h00") << "the boundary that ends the last place";
     EXPECT_EQ(Valeur("DemiJourneeAbsence", contexte), "3,00");
     EXPECT_EQ(Valeur("MotifAbsence", contexte), TraduireCle("EcnLancementPublipostageMotifInconnu"));
-    EXPECT_EQ(Valeur("Recevabilite", contexte), AbsenceCourante().Recevable ? "recevable" : "non recevable");
+    for (const bool recevable : {true, false}) {
+        ASSERT_TRUE(AbsenceModifierRecevabilite(recevable));
+        EXPECT_EQ(Valeur("Recevabilite", contexte), recevable ? "recevable" : "non recevable");
+    }
 
     ASSERT_TRUE(PositionnerElementBloc(contexte.Absences[1] < contexte.Absences[2] ? 2 : 1, contexte, BlocAbsences));
     ASSERT_EQ(AbsenceCourante().PlaceFin, kPlaceOuverte);
@@ -297,6 +300,77 @@ TEST_F(ContexteFusion_, RetenueJamaisFaiteEtSanctionDUnApresMidi) {
     EXPECT_EQ(Valeur("DatesDynamiquesSanction", contexte), TraduireCle("TvlSanctionLApresMidiDu") + "10/09/2026");
     EXPECT_EQ(Valeur("DateDebutSanction", contexte), "10/09/2026-10h00");
     EXPECT_EQ(Valeur("DateNotifSanction", contexte), "10/09/2026");
+}
+
+// Each punishment kind's fields read the same punishment's texts: every field at its number reads
+// the text it names (one punishment holding a different text in each).
+TEST_F(ContexteFusion_, ChaqueChampDePunitionLitSonTexte) {
+    tvl::Punition r;
+    PunitionVider(r);
+    r.Eleve = eleve;
+    r.DateDemande = Qz::Jour(7);
+    r.Circonstance.Affecter("circonstance");
+    r.CommentaireDemande.Affecter("travail");
+    r.Commentaire.Affecter("commentaire");
+    r.DateExecution = Qz::Jour(10);
+    r.DateReport = Qz::Jour(11);
+    r.Duree = 90;
+    ASSERT_TRUE(PunitionCreer(r, false));
+    TContexteFusion contexte;
+    for (LongSet* e : {&contexte.Exclusions, &contexte.Retenues, &contexte.TravauxInteretGeneral, &contexte.DevoirsSupplementaires,
+                       &contexte.AutresPunitions}) {
+        LongSetInitialiser(*e);
+        LongSetAjouter(StockageNumeroRecordCourant(UnitePunitions().Table()), *e);
+    }
+    const std::string notif = "07/09/2026", circ = "circonstance", travail = "travail", comm = "commentaire",
+                      prog = "10/09/2026", fait = "11/09/2026", duree = "1h30";
+    const struct {
+        int genre;
+        std::vector<std::pair<const char*, std::string>> champs;
+    } cas[] = {
+        {BlocRetenues, {{"DateNotifRetenue", notif}, {"circonstanceRetenue", circ}, {"DureeRetenue", duree},
+                        {"DateProgRetenue", prog}, {"TravailAFaireRetenue", travail}, {"DateRealisationRetenue", fait},
+                        {"CommentaireRetenue", comm}, {"MotifRetenue", ""}}},
+        {BlocExclusions, {{"DateNotifExcl", notif}, {"CirconstanceExcl", circ}, {"TravailAFaireExcl", travail}, {"MotifExcl", ""}}},
+        {BlocTravauxInteretGeneral, {{"DateNotifTIG", notif}, {"DureeTIG", duree}, {"CirconstanceTIG", circ},
+                                     {"TravailAFaireTIG", travail}, {"DateProgTIG", prog}, {"DateRealisationTIG", fait},
+                                     {"CommentaireTIG", comm}}},
+        {BlocDevoirsSupplementaires, {{"DateNotifDevSupp", notif}, {"CirconstanceDevSupp", circ}, {"DateProgDevSupp", prog},
+                                      {"TravailAFaireDevSupp", travail}, {"DateRealisationDevSupp", fait},
+                                      {"CommentairedevSupp", comm}}},
+        {BlocAutresPunitions, {{"DateNotifAutrePun", notif}, {"CirconstanceAutrePun", circ}, {"DateProgAutrePun", prog},
+                               {"TravailAFaireAutrePun", travail}, {"DateRealisationAutrePun", fait},
+                               {"CommentaireAutrePun", comm}}},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(PositionnerElementBloc(1, contexte, c.genre));
+        for (const auto& [champ, attendu] : c.champs) EXPECT_EQ(Valeur(champ, contexte), attendu) << champ;
+    }
+}
+
+// The sanction's end, duration and comment: a comment's line breaks become spaces; no reason, no text.
+TEST_F(ContexteFusion_, LesAutresChampsDeSanction) {
+    NaturesSanctionCreerParDefaut();
+    Sanction s;
+    SanctionVider(s);
+    s.Eleve = eleve;
+    s.Date = Qz::Jour(7);
+    s.Debut = Qz::Jour(14);
+    s.Fin = Qz::Jour(18);
+    s.Duree = 2;
+    s.GenreDuree = 1;
+    s.Commentaire.Affecter("premi\xE8re ligne\r\nseconde");
+    ASSERT_TRUE(SanctionCreer(s));
+    TContexteFusion contexte;
+    LongSetInitialiser(contexte.Sanctions);
+    LongSetAjouter(StockageNumeroRecordCourant(UniteSanctions().Table()), contexte.Sanctions);
+    ASSERT_TRUE(PositionnerElementBloc(1, contexte, BlocSanctions));
+    EXPECT_EQ(Valeur("DatesDynamiquesSanction", contexte), "du 14/09/2026 au 18/09/2026 inclus");
+    EXPECT_EQ(Valeur("DateFinSanction", contexte), "18/09/2026");
+    EXPECT_EQ(Valeur("DureeSanction", contexte), "2 " + TraduireCle("TvlDureeSanctionSemaines"));
+    EXPECT_EQ(Valeur("CommentaireSanction", contexte), "premi\xE8re ligne seconde");
+    EXPECT_EQ(Valeur("MotifSanction", contexte), "");
+    EXPECT_EQ(Valeur("NomDecideurSanction", contexte), "");
 }
 
 } // namespace
