@@ -266,6 +266,12 @@ TEST_F(ContexteFusion_, LesDatesDesCourriersDuDestinataire) {
     Suivi(numeroAbsence, Qz::Jour(11), "Marie LEFEBVRE");
     Suivi(numeroAbsence, Qz::Jour(9), "Paul DURAND");
     Suivi(numeroAbsence, Qz::Jour(8), "Marie LEFEBVRE");
+    // the pupils' and follow-ups' cursors are put back: another pupil stays current
+    Eleve autre;
+    ElevesInitialiserEnregistrement(autre);
+    autre.Nom.Affecter("MARTIN");
+    ASSERT_TRUE(UniteEleves().Creer(&autre, CM_CREER_ELEVE));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteEleves().Table());
     for (const auto& [destinataire, attendu] : std::vector<std::pair<int, std::string>>{
              {1, "09/09/2026"}, {2, "08/09/2026, 11/09/2026"}}) {
         SCOPED_TRACE(destinataire);
@@ -273,6 +279,8 @@ TEST_F(ContexteFusion_, LesDatesDesCourriersDuDestinataire) {
         ASSERT_TRUE(PositionnerElementBloc(1, contexte, BlocAbsences));
         EXPECT_EQ(Valeur("DatesCourriers", contexte), attendu);
         EXPECT_EQ(Valeur("DateDernierCourrier", contexte), "11/09/2026");
+        EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), martin);
+        EXPECT_EQ(StockageNumeroRecordCourant(UniteAbsences().Table()), numeroAbsence);
     }
 }
 
