@@ -22,6 +22,7 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -57,6 +58,8 @@ protected:
         essai::PreparerBase();
         DefinirTables();
         AujourdhuiPeriodes = cfxMaintenant;
+        // the year's places last an hour, whatever a test before left
+        GrilleHoraireBase = PasGrilleHoraire{};
         cfxAujourdhui = Qz::Jour(18);
         Responsables famille;
         ResponsablesInitialiserEnregistrement(famille);
@@ -108,6 +111,7 @@ protected:
 
     Qz quinzaine;
     ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<PasGrilleHoraire> grille_{GrilleHoraireBase};
     uint32_t eleve = 0, numeroAbsence = 0;
 };
 
