@@ -6,6 +6,7 @@
 #include "communication/EnvoiBaseAssistance.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
+#include "communication/mailmerge/ChoixPublipostage.h"
 
 namespace tvl {
 
@@ -17,6 +18,7 @@ constexpr Module kModules[] = {
     {"DialoguePublipostage", InitialiserDialoguePublipostage, FinaliserDialoguePublipostage},
     {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
     {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
+    {"ChoixPublipostage", InitialiserChoixPublipostage, FinaliserChoixPublipostage},
 };
 } // namespace
 

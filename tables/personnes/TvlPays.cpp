@@ -122,6 +122,28 @@ void LireNationalitePays(std::string& texte) {
     texte = Unite_Pays->Table() ? PaysCourant().Nationalite.Texte() : std::string();
 }
 
+std::vector<std::pair<uint32_t, std::string>> PaysListerParNom() {
+    std::vector<std::pair<uint32_t, std::string>> pays;
+    if (!Unite_Pays || !Unite_Pays->Table()) return pays;
+    Unite_Pays->Parcourir(kIndexNom_Pays, [&] {
+        pays.emplace_back(PaysCourant().Ident, PaysCourant().Nom.Texte());
+        return false;
+    });
+    return pays;
+}
+
+uint32_t PaysIdentDeNom(const std::string& nom) {
+    if (!Unite_Pays || !Unite_Pays->Table() || nom.empty()) return 0;
+    TPositionSauvee position(Unite_Pays->Table());
+    return PaysTrouverParNom(nom) ? PaysCourant().Ident : 0;
+}
+
+std::string PaysNomDeIdent(uint32_t ident) {
+    if (!Unite_Pays || !Unite_Pays->Table() || ident == 0) return {};
+    TPositionSauvee position(Unite_Pays->Table());
+    return Unite_Pays->TrouverParIdent(ident) ? PaysCourant().Nom.Texte() : std::string();
+}
+
 void InitialiserPays() {
     ConstruireUnite(Unite_Pays, DescriptionPays());
 }

@@ -3,6 +3,8 @@
 // their nationality and their address, guardians for their address, places for where they lie.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
@@ -49,5 +51,10 @@ bool PaysTrouverParNom(const std::string& nom);
 bool PaysTrouverParNationalite(const std::string& nationalite);
 void LireNomPays(std::string& texte);
 void LireNationalitePays(std::string& texte);
+// Read as values, the cursor kept: the countries in name order (ident, name); the ident of the
+// country of a name (case ignored), 0 for none; the name of an ident, empty for none.
+std::vector<std::pair<uint32_t, std::string>> PaysListerParNom();
+uint32_t PaysIdentDeNom(const std::string& nom);
+std::string PaysNomDeIdent(uint32_t ident);
 
 } // namespace tvl
