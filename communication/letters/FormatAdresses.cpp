@@ -3,5 +3,6 @@
 namespace tvl {
 
 void ParametrerFormatAdresses(QString&) {}
+bool PaysResponsableAEcrire(const QString&) { return true; }
 
 } // namespace tvl
