@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace tvl {
 
@@ -120,6 +121,11 @@ struct AdministrationPourEcrans {
     // letter templates changed.
     std::function<bool()> AutoriseAccesCourriers = [] { return false; };
     std::function<bool()> AutoriseEditionLettresTypes = [] { return false; };
+    // What letters print of the base's parameters: the number of the last letter numbered, the
+    // establishment's town and web-site address.
+    std::function<int32_t()> NumeroCourrier = [] { return int32_t(0); };
+    std::function<std::string()> VilleEtablissement = [] { return std::string(); };
+    std::function<std::string()> AdresseHttpEtablissement = [] { return std::string(); };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
     // The user may create and define simulations of averages; by default not.

@@ -43,6 +43,12 @@ inline uint32_t PositionDansIndex(const TUniteTable& unite, uint32_t numero, uin
     return numero && unite.Table() ? StockagePositionDuRecord(unite.Table(), numero, index) : 0;
 }
 
+// The record at a 1-based position of one of the unit's orders, cursor kept; 0 past its end, for 0 or
+// with no table.
+inline uint32_t NumeroALaPosition(const TUniteTable& unite, uint32_t position, uint32_t index) {
+    return position && unite.Table() ? StockageRecordALaPosition(unite.Table(), position, index) : 0;
+}
+
 // The unit's current record number; 0 with none or no table. What a dialog that chooses a record
 // leaves current.
 inline uint32_t NumeroCourant(const TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }

@@ -511,6 +511,9 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.NomFichierDos = NomFichierDos;
     AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = ImpMoyenneGenerale;
     AdministrationEcrans.ParametreServices = ModeServices;
+    AdministrationEcrans.NumeroCourrier = NumeroCourrier;
+    AdministrationEcrans.VilleEtablissement = VilleEtablissement;
+    AdministrationEcrans.AdresseHttpEtablissement = AdresseHttpEtablissement;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
     AdministrationEcrans.ModifierParametresImportAuto = parametres::ModifierParamImportAutoVyx;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;

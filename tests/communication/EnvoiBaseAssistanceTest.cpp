@@ -46,6 +46,10 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/TablesPourDonnees.h"
+#include "GardeCrochet.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
@@ -147,6 +151,10 @@ public:
 
 class Envoi : public ::testing::Test {
 public:
+    // what the program installed in the ports the tear-down empties, put back for the tests after
+    essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
+    essai::GardeCrochet<TablesPourDonnees> tables_{TablesDonnees};
+    essai::GardeCrochet<FichierBasePourDonnees> fichierBase_{FichierBaseDonnees};
     QTemporaryDir dossier;
     std::vector<std::pair<std::string, std::string>> messages;  // text, title
     std::vector<std::string> questions;
