@@ -21,6 +21,7 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/mail/CourrierHtml.h"
 #include "objectdb/Traduction.h"
+#include "platform/rtf/Rtf.h"
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
@@ -393,6 +394,16 @@ TEST_F(PagesCourrier, UnePageAvecEnTeteEtCadreVueALEcran) {
     QString texte(8, '\n');
     for (int i = 0; i < 80; ++i) texte += "Ligne " + QString::number(i) + " de la lettre.\n";
     d.setPlainText(texte);
+    // a picture of the letter goes to the pages with it
+    QImage rouge(40, 40, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    rouge.save(&tampon, "PNG");
+    QTextCursor c(&d);
+    c.movePosition(QTextCursor::End);
+    ASSERT_TRUE(rtf::InsererImage(c, png));
     TTvlCourrier lettre(&d);
     lettre.ModifierEnteteEtablissement(true);
     lettre.ModifierCadreAdresse(true);
@@ -421,6 +432,16 @@ TEST_F(PagesCourrier, UnePageAvecEnTeteEtCadreVueALEcran) {
         }
     EXPECT_GT(encre, 50);
     EXPECT_EQ(dehors, 0);
+    QImage derniere(image.size(), QImage::Format_RGB32);
+    derniere.fill(Qt::white);
+    {
+        QPainter p(&derniere);
+        pages.Peindre(p, pages.NombrePages() - 1, 96, 96, false);
+    }
+    int rouges = 0;
+    for (int y = 0; y < derniere.height(); ++y)
+        for (int x = 0; x < derniere.width(); ++x) rouges += derniere.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_EQ(rouges, 1600);
     // printed, the frame is not drawn; page 1 has neither
     QImage seconde(image.size(), QImage::Format_RGB32);
     seconde.fill(Qt::white);
