@@ -25,6 +25,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
+#include "print/device/CanvasDestination.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "print/device/VyxPrinter.h"
 #include "tables/CatalogueTables.h"
@@ -274,6 +275,16 @@ TEST(FusionCourrier, ValeursHostilesTellesQuellesDansLeFluxEtLeCourriel) {
     EXPECT_EQ(html.find("<img"), std::string::npos) << html;
     EXPECT_NE(html.find("{\\field{\\*\\fldinst INCLUDEPICTURE"), std::string::npos);
     EXPECT_NE(html.find("\xAB" "Nom\xBB"), std::string::npos);
+
+    // nor a font's name read from a template file, with both quotes in it
+    QTextCursor c(&h.document);
+    c.select(QTextCursor::Document);
+    QTextCharFormat police;
+    police.setFontFamilies({QStringLiteral("Arial'\"><img src=\"http://x/f.png\">")});
+    c.mergeCharFormat(police);
+    h.lettre.RemplirCourriel(courriel, 10);
+    EXPECT_NE(courriel.Lignes[0].find("font-family:"), std::string::npos) << courriel.Lignes[0];
+    EXPECT_EQ(courriel.Lignes[0].find("<img"), std::string::npos) << courriel.Lignes[0];
 }
 
 TEST(FusionCourrier, FluxRefusesEtFluxSansEditeur) {
@@ -457,6 +468,12 @@ TEST_F(PagesCourrier, LettreFusionneeImprimeeEnPdfSansImprimante) {
     LettreHostile h;
     h.lettre.ModifierEnteteEtablissement(true);
     h.lettre.ModifierCadreAdresse(true);
+    // no printer and no PDF file: refused with its reason, the printer and the destination as they were
+    const bool surImprimante = DestinationDessin().SurImprimante();
+    EXPECT_FALSE(h.lettre.Imprimer());
+    EXPECT_FALSE(h.lettre.DerniereErreur().empty());
+    EXPECT_FALSE(VyxPrinter().Printing());
+    EXPECT_EQ(DestinationDessin().SurImprimante(), surImprimante);
     const std::string fichier = test::DossierArtefacts() + "/lettre-fusionnee.pdf";
     QFile::remove(QString::fromStdString(fichier));
     VyxPrinter().DefinirFichierPdf(fichier);
