@@ -381,6 +381,21 @@ TEST(FusionCourrier, RaccourcisEtAidesDEdition) {
     EXPECT_FALSE(vide.ContientNumeroCourrier());
 }
 
+TEST(FusionCourrier, LettreNumeroteeParLeNomDuChamp) {
+    const std::pair<QString, bool> cas[] = {
+        {"Lettre " + J("NumeroCourrier"), true},
+        {"NumeroCourrier en clair", true},
+        // the guardians' field is written with spaces; the case counts
+        {J("Numero du courrier"), false},
+        {"numerocourrier", false},
+    };
+    for (const auto& [texte, numerote] : cas) {
+        QTextDocument d;
+        d.setPlainText(texte);
+        EXPECT_EQ(TTvlCourrier(&d).ContientNumeroCourrier(), numerote) << texte.toStdString();
+    }
+}
+
 class PagesCourrier : public ::testing::Test {
 protected:
     void SetUp() override {
