@@ -2,11 +2,15 @@
 // One letter, a template or a letter merged for one recipient: its header and its text. With an
 // editor (a Qt text document) the text is read into it from RTF, the address conversions of older
 // files run on it, and it is written back as RTF; without one, the text's bytes are kept as read.
+#include <QSizeF>
+#include <QString>
 #include <QTextDocument>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "communication/letters/ContexteFusion.h"
@@ -14,6 +18,7 @@
 
 class QIODevice;
 class QPainter;
+class QTextCursor;
 
 namespace tvl {
 
@@ -73,11 +78,23 @@ public:
     void FusionnerMaitreDeStage(const TContexteFusion& contexte);
     void FusionnerPersonnel();
     void FusionnerInspecteur();
+    // The token steps alone, and the blocks alone (false when a block has no closing marker).
+    void RemplacerRubriquesEleve(const TContexteFusion& contexte);
+    void RemplacerRubriquesProfesseur();
+    void RemplacerRubriquesResponsable();
+    void RemplacerRubriquesMaitreDeStage(const TContexteFusion& contexte);
+    void RemplacerRubriquesPersonnel();
+    void RemplacerRubriquesInspecteur();
+    bool DevelopperBlocs(const TContexteFusion& contexte, bool maitreDeStage);
 
     void RemplirCourriel(TCourrierHtml& courriel, uint8_t categorie) const;
+    // Through the process's printer (its chosen printer, else the PDF file it was given); false,
+    // DerniereErreur saying why, when neither can take the document.
     bool Imprimer();
-    // A control key that is a shortcut (bold, italic, underline) is applied and consumed (set to 0).
+    // A control key that is a shortcut (bold, italic, underline) is applied at the editing cursor
+    // and consumed (set to 0); without a cursor the key is left as it came.
     void TraiterRaccourci(int& touche);
+    void TraiterRaccourci(int& touche, QTextCursor& curseur);
     bool ContientNumeroCourrier() const;
     // The punishment category the text's fields point to; 8 when none, several, or no editor.
     uint8_t DeduireCategoriePunition() const;
@@ -101,6 +118,51 @@ private:
     bool enteteModifiee_ = false;
     ConversionCourrier enAttente_ = ConversionCourrier::Aucune;
     std::string erreur_;
+};
+
+// Lengths between the units of letters; pixels at the resolution given (dots per inch). A
+// centimetre is 566.929 twips, an inch 1440 twips or 25.4 mm.
+enum class UniteLongueur : uint8_t { Centimetres, Millimetres, Twips, Pixels };
+double ConvertirLongueur(double valeur, UniteLongueur de, UniteLongueur vers, double resolution = 96);
+// Millimetres as whole device pixels, rounded.
+int PixelsDeMillimetres(double mm, int resolution);
+
+// The two markers of a block kind (GenreBloc): "§*" and "*§" for absences, and so on.
+QString MarqueurOuvertureBloc(int genre);
+QString MarqueurFermetureBloc(int genre);
+
+// The merge engine on a text document, given its tokens and values. Every token of the list
+// (jetons[i] is the token of entry i) found in the text is replaced by valeur(i), inserted as plain
+// text with the token's format; the search goes on after what was inserted, so that a value is
+// never read again as a token or a marker. A token naming no entry stays as typed. Answers how
+// many were replaced.
+int RemplacerJetonsDocument(QTextDocument& document, std::span<const QString> jetons, const std::function<QString(int)>& valeur);
+// Repeated blocks, kind by kind, each found again from the start: positionner(n, genre) makes
+// element n (from 1) current, false past the last; each copy's block fields (jetonsChamps[c] is the
+// token of field c) take valeurChamp(c, n). False, the rest kept as typed, when a block has no
+// closing marker or holds an opening marker of its own kind.
+bool DevelopperBlocsDocument(QTextDocument& document, std::span<const QString> jetonsChamps,
+                             const std::function<bool(int n, int genre)>& positionner,
+                             const std::function<QString(int champ, int n)>& valeurChamp);
+// The block around the cursor: the opening marker before it, the closing marker after it; debut is
+// the opening's position, fin the position of the closing's last character.
+bool TrouverBlocAutourDuCurseur(const QTextCursor& curseur, const QString& ouverture, const QString& fermeture, int& fin,
+                                int& debut);
+
+// A letter laid out on A4 pages with its template's margins, for printing and previews.
+class TPagesCourrier {
+public:
+    explicit TPagesCourrier(const TTvlCourrier& lettre);
+    ~TPagesCourrier();
+    int NombrePages() const;
+    // Page `page` (from 0) at the device's resolutions: the letterhead and the envelope frame when
+    // the header asks for them, then the text over them.
+    void Peindre(QPainter& canevas, int page, int resolutionX, int resolutionY, bool impression) const;
+
+private:
+    const TTvlCourrier& lettre_;
+    std::unique_ptr<QTextDocument> mise_;
+    QSizeF page_;
 };
 
 // The conversions on a text document, in 1252 tokens (« 0xAB, » 0xBB).
