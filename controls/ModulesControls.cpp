@@ -32,6 +32,9 @@ void InstallerFenetresDonnees() {
     ControlesDonnees.AfficherMessage = [](const std::string& texte, const std::string& titre) {
         AfficherMessage(true, texte, titre, gmSimple, mbOK);
     };
+    ControlesDonnees.AfficherMessageDeGenre = [](const std::string& texte, const std::string& titre, uint8_t genre) {
+        AfficherMessage(true, texte, titre, genre, mbOK);
+    };
     ControlesDonnees.AfficherMessageTemporise = [](const std::string& texte, int32_t delai) {
         AfficherMessageTemporise(texte, "", static_cast<uint32_t>(std::max(0, delai)), gmSimple, mbOK);
     };

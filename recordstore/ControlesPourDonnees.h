@@ -9,6 +9,12 @@
 
 namespace tvl {
 
+// The boxes' genres that the data layers name (those of the message boxes of controls).
+enum : uint8_t { kGenreMessageSimple = 0, kGenreMessageInformation = 3 };
+
+// Where a message of a genre goes while nothing shows one: the plain message slot.
+void AfficherMessageDonneesSansGenre(const std::string& texte, const std::string& titre, uint8_t genre);
+
 // The wait window with a counter shown by the changes of many records at once; nothing shown by
 // default.
 struct AttenteComptee {
@@ -21,6 +27,9 @@ struct ControlesPourDonnees {
     // A plain message with an OK button, shown at once.
     std::function<void(const std::string& texte, const std::string& titre)> AfficherMessage =
         [](const std::string&, const std::string&) {};
+    // A message of the genre given, with an OK button, shown at once.
+    std::function<void(const std::string& texte, const std::string& titre, uint8_t genre)> AfficherMessageDeGenre =
+        AfficherMessageDonneesSansGenre;
     // A plain message that closes by itself after the delay.
     std::function<void(const std::string& texte, int32_t delaiMs)> AfficherMessageTemporise = [](const std::string&, int32_t) {};
     // A Yes/No question; True for Yes.

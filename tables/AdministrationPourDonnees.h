@@ -63,6 +63,10 @@ struct AdministrationPourDonnees {
     std::function<uint32_t()> SMSTypeAbsenceDeMotifInconnu = [] { return 0u; };
     std::function<uint32_t()> LettreTypeRetardDeMotifInconnu = [] { return 0u; };
     std::function<uint32_t()> SMSTypeRetardDeMotifInconnu = [] { return 0u; };
+    // The two letter-template parameters changed (an Ident, 0 none); true when written. Unset:
+    // nothing is written.
+    std::function<bool(uint32_t ident)> ModifierLettreTypeAbsenceDeMotifInconnu = [](uint32_t) { return false; };
+    std::function<bool(uint32_t ident)> ModifierLettreTypeRetardDeMotifInconnu = [](uint32_t) { return false; };
     std::function<bool()> ReglementAbsenceAuto = [] { return false; };
     // The report-card half-days of an absence are its raw half-days (else its computed ones); raw,
     // as in a new base, until administration answers.

@@ -521,6 +521,8 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.LettreTypeRetardDeMotifInconnu = LettreTypeRetardDeMotifInconnu;
     AdministrationDonnees.SMSTypeRetardDeMotifInconnu = SMSTypeRetardDeMotifInconnu;
+    AdministrationDonnees.ModifierLettreTypeAbsenceDeMotifInconnu = parametres::ModifierLettreTypeAbsenceDeMotifInconnu;
+    AdministrationDonnees.ModifierLettreTypeRetardDeMotifInconnu = parametres::ModifierLettreTypeRetardDeMotifInconnu;
     AdministrationDonnees.ReglementAbsenceAuto = [] { return ReglementAbsenceAuto(); };
     AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
     AdministrationDonnees.AutorisationSuppAbsenceProf = [] { return AutorisationSuppAbsenceProf(); };

@@ -19,13 +19,31 @@ QPointer<QWidget> panneauOngletInternet;
 // est réécrit tel quel.
 TypeParametresSmtp parametresOngletInternet;
 
+// Les valeurs de l'onglet, et si elles diffèrent de celles lues à l'ouverture.
+bool OngletInternetModifie(TypeParametresSmtp& p) {
+    p = parametresOngletInternet;
+    ficheOngletInternet->LireParametres(p);
+    return !(p == parametresOngletInternet);
+}
+
+// Des valeurs changées ne quittent l'onglet que valides : la vérification du dialogue montre ce qui
+// est à corriger et y met le curseur ; la saisie reste là.
+bool OngletInternetPeutFermer() {
+    if (!ficheOngletInternet || !panneauOngletInternet) return true;
+    TypeParametresSmtp p;
+    return !OngletInternetModifie(p) || ficheOngletInternet->ParametresValides();
+}
+
 void FermerOngletInternet() {
     if (!ficheOngletInternet) return;
     if (panneauOngletInternet) {
-        TypeParametresSmtp p = parametresOngletInternet;
-        ficheOngletInternet->LireParametres(p);
-        // unchanged, nothing is written: the secret store is not asked on every closing
-        if (!(p == parametresOngletInternet) && !EcrireParametresSmtp(p)) AfficherMessage(true, TraduireCle("EcnParamSmtpNonEnregistres"), "", gmSimple, mbOK);
+        TypeParametresSmtp p;
+        // inchangées, rien n'est écrit : le coffre des secrets n'est pas sollicité à chaque
+        // fermeture ; invalides (le programme s'arrête sans demander), rien non plus : l'enregistré reste
+        if (OngletInternetModifie(p) && ficheOngletInternet->ParametresValides(false)) {
+            ficheOngletInternet->LireParametres(p);
+            if (!EcrireParametresSmtp(p)) AfficherMessage(true, TraduireCle("EcnParamSmtpNonEnregistres"), "", gmSimple, mbOK);
+        }
         delete panneauOngletInternet.data();
     }
     ficheOngletInternet.reset();
@@ -48,7 +66,7 @@ int32_t OuvrirOngletInternet(QWidget* hote, int32_t /*sousPage*/) {
 
 } // namespace
 
-void InitialiserOngletInternet() { EnregistrerOngletParametres(opInternet, {OuvrirOngletInternet, FermerOngletInternet}); }
+void InitialiserOngletInternet() { EnregistrerOngletParametres(opInternet, {OuvrirOngletInternet, FermerOngletInternet, OngletInternetPeutFermer}); }
 
 void FinaliserOngletInternet() {
     FermerOngletInternet();

@@ -161,6 +161,10 @@ TFicheParamGeneraux::TFicheParamGeneraux(QWidget* owner) : vcl::TForm(owner) {
         if (ChangementPermis(place)) OngletChange(place);
     });
     OnShow = [this](vcl::TObject*) { MontrerOnglet(OngletParametresCourant); };
+    // une saisie à corriger garde la fenêtre ouverte, sauf quand le programme s'arrête
+    OnCloseQuery = [](vcl::TObject*, bool& peutFermer) {
+        if (!vcl::Application().Terminated()) peutFermer = OngletsParametresPeuventFermer();
+    };
 }
 
 bool TFicheParamGeneraux::OngletVisible(int onglet) const {
@@ -182,7 +186,8 @@ bool TFicheParamGeneraux::ChangementPermis(int /*place*/) {
     if (TerminerChampSaisieActif(false)) return false;
     if (FicheSelection && FicheSelection->isVisible()) return false;
     // un dossier d'élève en cours de création garde l'onglet
-    return !DossierEnCreation();
+    if (DossierEnCreation()) return false;
+    return OngletsParametresPeuventFermer();
 }
 
 void TFicheParamGeneraux::OngletChange(int place) {
@@ -197,6 +202,12 @@ void TFicheParamGeneraux::OngletChange(int place) {
 void FermerOngletsParametres() {
     for (int onglet : kOrdreFermeursParametres)
         if (OngletsParametres[onglet].Fermer) OngletsParametres[onglet].Fermer();
+}
+
+bool OngletsParametresPeuventFermer() {
+    for (int onglet : kOrdreFermeursParametres)
+        if (OngletsParametres[onglet].PeutFermer && !OngletsParametres[onglet].PeutFermer()) return false;
+    return true;
 }
 
 void SelectionnerOngletParametres(int onglet) {

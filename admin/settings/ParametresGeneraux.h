@@ -37,6 +37,9 @@ enum OngletParametres : int {
 struct TOngletParametresFiche {
     std::function<int32_t(QWidget* hote, int32_t sousPage)> Ouvrir;
     std::function<void()> Fermer;
+    // Demandé avant de quitter l'onglet ou de fermer la fenêtre : faux garde l'onglet ouvert, sur
+    // ce qu'il a montré à corriger. Sans lui, on sort toujours.
+    std::function<bool()> PeutFermer = {};
 };
 // Termine la saisie des dates en cours de l'onglet de l'année scolaire, s'il est ouvert ; la fenêtre
 // l'appelle en se fermant (écrite avec l'onglet, admin/settings/AnneeScolaire.cpp).
@@ -89,6 +92,8 @@ int32_t OuvrirParametresGeneraux(int onglet, int32_t sousPage);
 void SelectionnerOngletParametres(int onglet);
 // Les neuf fermeurs dans leur ordre.
 void FermerOngletsParametres();
+// Chaque onglet qui le demande accepte d'être quitté (PeutFermer).
+bool OngletsParametresPeuventFermer();
 
 // Le port des écrans et le menu des paramètres.
 void InitialiserParametresGeneraux();

@@ -290,6 +290,39 @@ void TTvlCourrier::ConvertirJetonsAdresse() {
     if (editeur_) ConvertirJetonsAdresseDocument(*editeur_, Entete.Categorie);
 }
 
-uint8_t TTvlCourrier::DeduireCategoriePunition() const { return 8; }
+uint8_t TTvlCourrier::DeduireCategoriePunition() const {
+    // The field names of each punishment kind, searched as plain text, case counted.
+    struct GenrePunition {
+        uint8_t Categorie;
+        std::vector<const char*> Noms;
+    };
+    static const GenrePunition kGenres[] = {
+        {4, {"Nb Retenues", "TotalHRetenue", "Retenues", "FonctionDemandeurRetenue", "NomDemandeurRetenue", "MotifRetenue",
+             "DureeRetenue", "DateProgRetenue", "HeureProgRetenue", "TravailAFaireRetenue"}},
+        {5, {"Nb Exclusions", "Exclusions", "FonctionDemandeurExcl", "NomDemandeurExcl", "HeureExcl", "MatiereExcl", "MotifExcl",
+             "TravailAFaireExcl", "DureeExcl"}},
+        {6, {"TIG", "DateNotifTIG", "FonctionDemandeurTIG", "CivDemandeurTIG", "NomDemandeurTIG", "DureeTIG", "MotifTIG",
+             "CirconstanceTIG", "TravailAFaireTIG", "DateProgTIG", "HeureProgTIG", "CivSurveillantTIG", "FonctionSurveillantTIG",
+             "NomSurveillantTIG", "SalleTIG", "DateRealisationTIG", "CommentaireTIG"}},
+        {3, {"Devoir supp.", "DateNotifDevSupp", "FonctionDemandeurDevSupp", "NomDemandeurDevSupp", "MotifDevSupp", "DateProgDevSupp",
+             "TravailAFaireDevSupp"}},
+        {7, {"Punition", "DateNotifAutrePun", "FonctionDemandeurAutrePun", "NomDemandeurAutrePun", "MotifAutrePun", "DateProgAutrePun",
+             "TravailAFaireAutrePun"}},
+    };
+    constexpr uint8_t kRecapitulatif = 8;
+    if (!editeur_) return kRecapitulatif;
+    const QString texte = editeur_->toPlainText();
+    uint8_t trouvee = kRecapitulatif;
+    int genres = 0;
+    for (const GenrePunition& g : kGenres) {
+        const bool present = std::any_of(g.Noms.begin(), g.Noms.end(),
+                                         [&](const char* nom) { return texte.contains(QLatin1String(nom), Qt::CaseSensitive); });
+        if (!present) continue;
+        trouvee = g.Categorie;
+        ++genres;
+    }
+    // a letter about several kinds stays the summary
+    return genres == 1 ? trouvee : kRecapitulatif;
+}
 
 } // namespace tvl

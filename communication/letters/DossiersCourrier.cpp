@@ -12,6 +12,8 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Commandes.h"
 #include "foundation/DateHeure.h"
+#include "tables/CommunicationPourDonnees.h"
+#include "tables/EtatBase.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
@@ -134,6 +136,14 @@ bool FichiersLettresTypesVerifies() { return FichiersVerifiesCourrier; }
 
 bool EnregistrerLettreTypeImportee(const std::string& nom, TTvlCourrier& document) {
     if (!document.Charger(nom, false)) return false;
+    // a base older than 8 kept every punishment letter in the summary: its fields tell which kind it is
+    if (EstVersionFichierAnterieure(8, 0, 0, 0) && document.Entete.Categorie == kCategorieLettrePunitionsRecapitulatif) {
+        const uint8_t categorie = document.DeduireCategoriePunition();
+        if (categorie != document.Entete.Categorie) {
+            document.Entete.Categorie = categorie;
+            document.SauverEntete(nom);
+        }
+    }
     const EnteteCourrier& e = document.Entete;
     bool fait = false;
     if (TrouverLettreTypeParLibelle(e.LibelleLettreType) && !LettreTypeFichierPresent()) {
@@ -155,6 +165,7 @@ bool EnregistrerLettreTypeImportee(const std::string& nom, TTvlCourrier& documen
 }
 
 void InitialiserDossiersCourrierModule() {
+    CommunicationDonnees.SupprimerFichierCourrier = SupprimerFichierCourrier;
     CommunicationEcrans.ActualiserCourriersArchivesEleve = [](const Eleve& avant, const Eleve& apres) {
         MettreAJourElevesDansArchives(avant, apres);
     };

@@ -1,8 +1,10 @@
 #include "communication/letters/ImportCourrier.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +12,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "basefile/OuvertureBase.h"
 #include "communication/letters/DocumentCourrier.h"
@@ -27,7 +31,47 @@ namespace {
 
 QString Q_ImportCourrier(const std::string& s) { return win::ToQString(s); }
 
-// The dialog of the import: the folder typed or given, its valid letter files to select.
+// A place to start from in the drive list: its text and its folder.
+struct LecteurCourrier {
+    QString Texte;
+    QString Dossier;
+};
+
+// What a user of this system calls his drives: his home folder, the root, and the volumes mounted
+// where removable media and shares appear (/media, /run/media, /mnt).
+std::vector<LecteurCourrier> ListerLecteursCourrier() {
+    std::vector<LecteurCourrier> lecteurs;
+    const QString personnel = QDir::homePath();
+    lecteurs.push_back({Q_ImportCourrier(TraduireCle("EcnImportCourrierLecteurPersonnel")) + " (" + personnel + ")", personnel});
+    lecteurs.push_back({Q_ImportCourrier(TraduireCle("EcnImportCourrierLecteurRacine")) + " (/)", "/"});
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString racine = v.rootPath();
+        if (!v.isValid() || !v.isReady() ||
+            !(racine.startsWith("/media/") || racine.startsWith("/run/media/") || racine.startsWith("/mnt/") || racine == "/mnt"))
+            continue;
+        const QString nom = v.displayName().isEmpty() ? racine : v.displayName();
+        lecteurs.push_back({nom == racine ? racine : nom + " (" + racine + ")", racine});
+    }
+    return lecteurs;
+}
+
+// The drive that holds the folder: the longest folder of the list it lies in.
+int LecteurDuDossier(const std::vector<LecteurCourrier>& lecteurs, const QString& dossier) {
+    const QString chemin = QDir::cleanPath(QDir(dossier).absolutePath());
+    int trouve = -1;
+    qsizetype longueur = -1;
+    for (size_t i = 0; i < lecteurs.size(); ++i) {
+        const QString d = QDir::cleanPath(lecteurs[i].Dossier);
+        const bool dedans = chemin == d || chemin.startsWith(d.endsWith('/') ? d : d + '/');
+        if (dedans && d.size() > longueur) {
+            trouve = static_cast<int>(i);
+            longueur = d.size();
+        }
+    }
+    return trouve;
+}
+
+// The dialog of the import: the drive chosen, the folder typed or given, its valid letter files to select.
 class TFicheImportCourrier : public QDialog {
 public:
     explicit TFicheImportCourrier(const std::string& dossier, QWidget* parent) : QDialog(parent) {
@@ -41,16 +85,24 @@ public:
         LabelMessage1->setObjectName("LabelMessage1");
         LabelMessage1->setWordWrap(true);
         LabelMessage1->setGeometry(8, 8, 404, 36);
+        LabelLecteurs = new QLabel(Q_ImportCourrier(TraduireCle("EcnImportCourrierLecteur")), PanelRepertoire);
+        LabelLecteurs->setObjectName("LabelLecteurs");
+        LabelLecteurs->setGeometry(8, 48, 404, 18);
+        DriveComboBoxLecteurs = new QComboBox(PanelRepertoire);
+        DriveComboBoxLecteurs->setObjectName("DriveComboBoxLecteurs");
+        DriveComboBoxLecteurs->setGeometry(8, 68, 404, 24);
+        lecteurs_ = ListerLecteursCourrier();
+        for (const LecteurCourrier& l : lecteurs_) DriveComboBoxLecteurs->addItem(l.Texte, l.Dossier);
         LabelRepertoires = new QLabel(Q_ImportCourrier(TraduireCle("EcnImportCourrierRepertoire")), PanelRepertoire);
         LabelRepertoires->setObjectName("LabelRepertoires");
-        LabelRepertoires->setGeometry(8, 48, 404, 18);
+        LabelRepertoires->setGeometry(8, 98, 404, 18);
         DirectoryListBoxRepertoires = new QLineEdit(PanelRepertoire);
         DirectoryListBoxRepertoires->setObjectName("DirectoryListBoxRepertoires");
-        DirectoryListBoxRepertoires->setGeometry(8, 68, 404, 24);
+        DirectoryListBoxRepertoires->setGeometry(8, 118, 404, 24);
         FileListBox1 = new QListWidget(PanelRepertoire);
         FileListBox1->setObjectName("FileListBox1");
         FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        FileListBox1->setGeometry(8, 100, 404, 232);
+        FileListBox1->setGeometry(8, 150, 404, 182);
         BtnOui = new QPushButton(Q_ImportCourrier(TraduireCle("EcnImportCourrierValider")), PanelRepertoire);
         BtnOui->setObjectName("BtnOui");
         BtnOui->setGeometry(236, 342, 84, 28);
@@ -61,6 +113,7 @@ public:
         connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
         connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] { MettreAJourBouton(); });
         connect(DirectoryListBoxRepertoires, &QLineEdit::editingFinished, this, [this] { Lister(); });
+        connect(DriveComboBoxLecteurs, &QComboBox::activated, this, [this](int i) { LecteurChange(i); });
         DirectoryListBoxRepertoires->setText(Q_ImportCourrier(dossier));
         Lister();
     }
@@ -80,13 +133,47 @@ public:
 private:
     void Lister() {
         FileListBox1->clear();
-        for (const std::string& n : ListerFichiersCourrierValides(Dossier())) FileListBox1->addItem(Q_ImportCourrier(n));
+        SuivreLecteur();
+        const std::string dossier = Dossier();
+        // an empty list must not pass for a folder without letters
+        if (!dossier.empty() && !DossierCourrierLisible(dossier)) {
+            if (dossier != dernierRefus_)
+                ControlesDonnees.AfficherMessage(TraduireCle("EcnImportCourrierDossierIllisible") + " " + dossier, TraduireCle("EcnImportCourrierTitre"));
+            dernierRefus_ = dossier;
+            MettreAJourBouton();
+            return;
+        }
+        dernierRefus_.clear();
+        for (const std::string& n : ListerFichiersCourrierValides(dossier)) FileListBox1->addItem(Q_ImportCourrier(n));
         MettreAJourBouton();
+    }
+    // The drive list shows the drive of the folder.
+    void SuivreLecteur() {
+        const int i = LecteurDuDossier(lecteurs_, DirectoryListBoxRepertoires->text());
+        const QSignalBlocker silence(DriveComboBoxLecteurs);
+        DriveComboBoxLecteurs->setCurrentIndex(i);
+    }
+    // A drive that cannot be opened keeps the folder, and the list goes back to its drive.
+    void LecteurChange(int i) {
+        if (i < 0 || static_cast<size_t>(i) >= lecteurs_.size()) return;
+        const std::string racine = win::FromQString(lecteurs_[static_cast<size_t>(i)].Dossier);
+        if (!DossierCourrierLisible(racine)) {
+            ControlesDonnees.AfficherMessage(TraduireCle("EcnImportCourrierLecteurNonValide"), TraduireCle("EcnImportCourrierTitre"));
+            SuivreLecteur();
+            return;
+        }
+        DirectoryListBoxRepertoires->setText(lecteurs_[static_cast<size_t>(i)].Dossier);
+        Lister();
     }
     void MettreAJourBouton() { BtnOui->setEnabled(!FileListBox1->selectedItems().isEmpty()); }
 
+    std::vector<LecteurCourrier> lecteurs_;
+    // the folder last refused: pressing Enter again on it does not repeat the message
+    std::string dernierRefus_;
     QWidget* PanelRepertoire;
     QLabel* LabelMessage1;
+    QLabel* LabelLecteurs;
+    QComboBox* DriveComboBoxLecteurs;
     QLabel* LabelRepertoires;
     QLineEdit* DirectoryListBoxRepertoires;
     QListWidget* FileListBox1;
@@ -99,6 +186,12 @@ bool MemeDossierCourrier(const std::string& a, const std::string& b) {
 }
 
 } // namespace
+
+bool DossierCourrierLisible(const std::string& dossier) {
+    std::error_code ec;
+    const std::filesystem::directory_iterator d(win::NativePath(dossier), ec);
+    return !ec;
+}
 
 std::vector<std::string> ListerFichiersCourrierValides(const std::string& dossier) {
     std::vector<std::string> noms;

@@ -1,7 +1,8 @@
 #pragma once
 // The import of letter files chosen by the user: each valid ".COU" of a folder is copied into the
-// base's letter folder, never over a file there, and registered as a template. The dialog lists the
-// folder's valid letter files; the menu command "Importer les courriers" opens it on the letter folder.
+// base's letter folder, never over a file there, and registered as a template. The dialog offers the
+// drives (home folder, root, mounted media), lists the folder's valid letter files and says when a
+// folder cannot be read; the menu command "Importer les courriers" opens it on the letter folder.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct BilanImportCourriers {
     std::vector<std::string> Refus; // the letters that could not be read, each naming its file
 };
 
+// The folder exists and its entries can be read.
+bool DossierCourrierLisible(const std::string& dossier);
 // The valid letter files of a folder (EstFichierCourrierValide), sorted by name.
 std::vector<std::string> ListerFichiersCourrierValides(const std::string& dossier);
 // Imports the named files of the folder; document is the letter each is read into.

@@ -35,8 +35,9 @@ QLineEdit* SaisieSmtp(QWidget* parent, const char* nom, int x, int y, int largeu
     return vcl::Child<QLineEdit>(parent, nom).Bounds(x, y, largeur, 22);
 }
 
-// The box of a failed check: the field to correct takes the focus.
-bool RefusSmtp(QLineEdit* champ, QWidget* controle, const char* cle) {
+// The box of a failed check: the field to correct takes the focus; quietly, nothing is shown.
+bool RefusSmtp(QLineEdit* champ, QWidget* controle, const char* cle, bool signaler) {
+    if (!signaler) return false;
     (controle ? controle : champ)->setFocus();
     AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK, controle ? controle : champ);
     return false;
@@ -171,36 +172,36 @@ void TFicheParametreInternet::LireParametres(TypeParametresSmtp& p) const {
     p.MotDePasseProxy = win::FromQString(EditMotDePasseProxy->text());
 }
 
-bool TFicheParametreInternet::ParametresValides() {
+bool TFicheParametreInternet::ParametresValides(bool signaler) {
     if (EditPortSmtp->text().trimmed().isEmpty()) EditPortSmtp->setText(QString::number(ParametresSmtpParDefaut().PortIpServeur));
     if (EditPortProxy->text().trimmed().isEmpty()) EditPortProxy->setText(QString::number(ParametresSmtpParDefaut().PortIpProxy));
     const std::string serveur = Texte1252(EditSmtp);
-    if (serveur.empty()) return RefusSmtp(EditSmtp, nullptr, "EcnParamSmtpServeurVide");
-    if (!PortDuTexte(EditPortSmtp->text())) return RefusSmtp(EditPortSmtp, nullptr, "EcnParamSmtpPortServeurInvalide");
-    if (Texte1252(EditName).empty()) return RefusSmtp(EditName, nullptr, "EcnParamSmtpNomExpediteurVide");
+    if (serveur.empty()) return RefusSmtp(EditSmtp, nullptr, "EcnParamSmtpServeurVide", signaler);
+    if (!PortDuTexte(EditPortSmtp->text())) return RefusSmtp(EditPortSmtp, nullptr, "EcnParamSmtpPortServeurInvalide", signaler);
+    if (Texte1252(EditName).empty()) return RefusSmtp(EditName, nullptr, "EcnParamSmtpNomExpediteurVide", signaler);
     const std::string expediteur = Texte1252(EditEmail);
-    if (expediteur.empty()) return RefusSmtp(EditEmail, nullptr, "EcnParamSmtpAdresseExpediteurVide");
+    if (expediteur.empty()) return RefusSmtp(EditEmail, nullptr, "EcnParamSmtpAdresseExpediteurVide", signaler);
     // the addresses go into the envelope and the headers: a forged one must not pass
-    if (!net::PlainAddress(expediteur)) return RefusSmtp(EditEmail, nullptr, "EcnParamSmtpAdresseExpediteurInvalide");
+    if (!net::PlainAddress(expediteur)) return RefusSmtp(EditEmail, nullptr, "EcnParamSmtpAdresseExpediteurInvalide", signaler);
     const std::string reponse = Texte1252(EditReplyTo);
-    if (!reponse.empty() && !net::PlainAddress(reponse)) return RefusSmtp(EditReplyTo, nullptr, "EcnParamSmtpAdresseReponseInvalide");
+    if (!reponse.empty() && !net::PlainAddress(reponse)) return RefusSmtp(EditReplyTo, nullptr, "EcnParamSmtpAdresseReponseInvalide", signaler);
     const bool proxy = CBProxy->isChecked();
-    if (proxy && Texte1252(EditAdresseProxy).empty()) return RefusSmtp(EditAdresseProxy, nullptr, "EcnParamSmtpProxyVide");
-    if (proxy && !PortDuTexte(EditPortProxy->text())) return RefusSmtp(EditPortProxy, nullptr, "EcnParamSmtpPortProxyInvalide");
+    if (proxy && Texte1252(EditAdresseProxy).empty()) return RefusSmtp(EditAdresseProxy, nullptr, "EcnParamSmtpProxyVide", signaler);
+    if (proxy && !PortDuTexte(EditPortProxy->text())) return RefusSmtp(EditPortProxy, nullptr, "EcnParamSmtpPortProxyInvalide", signaler);
     const bool login = CheckBoxRequiertAuthentification->isChecked();
-    if (login && Texte1252(EditNomCompteSMTP).empty()) return RefusSmtp(EditNomCompteSMTP, nullptr, "EcnParamSmtpIdentifiantVide");
+    if (login && Texte1252(EditNomCompteSMTP).empty()) return RefusSmtp(EditNomCompteSMTP, nullptr, "EcnParamSmtpIdentifiantVide", signaler);
     // the proxy's login box is greyed without the proxy: what it holds then does not count
     if (proxy && CheckBoxProxyRequiertAuthentification->isChecked() && Texte1252(EditNomCompteProxy).empty())
-        return RefusSmtp(EditNomCompteProxy, nullptr, "EcnParamSmtpIdentifiantVide");
+        return RefusSmtp(EditNomCompteProxy, nullptr, "EcnParamSmtpIdentifiantVide", signaler);
     // a login or a pupil's data in clear: only to a server of this computer, and never a login
     if (ComboSecurite->currentIndex() == static_cast<int>(SecuriteSmtp::Aucune)) {
-        if (login) return RefusSmtp(EditSmtp, ComboSecurite, "EcnParamSmtpIdentifiantSansChiffrement");
-        if (!EstServeurBoucleLocale(serveur)) return RefusSmtp(EditSmtp, ComboSecurite, "EcnParamSmtpSansChiffrementDistant");
+        if (login) return RefusSmtp(EditSmtp, ComboSecurite, "EcnParamSmtpIdentifiantSansChiffrement", signaler);
+        if (!EstServeurBoucleLocale(serveur)) return RefusSmtp(EditSmtp, ComboSecurite, "EcnParamSmtpSansChiffrementDistant", signaler);
     }
     const std::string autorites = Texte1252(EditFichierAutorites);
     std::error_code ec;
     if (!autorites.empty() && !std::filesystem::is_regular_file(win::NativePath(autorites), ec))
-        return RefusSmtp(EditFichierAutorites, nullptr, "EcnParamSmtpFichierAutoritesIntrouvable");
+        return RefusSmtp(EditFichierAutorites, nullptr, "EcnParamSmtpFichierAutoritesIntrouvable", signaler);
     return true;
 }
 
@@ -214,7 +215,7 @@ void TFicheParametreInternet::BtnTesterClick() {
     LireParametres(p);
     std::optional<std::string> erreur;
     // the test goes to the server alone: the proxy is not used
-    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] { erreur = TesterConnexionSmtp(p); });
+    PatienterPendantProcedure(TraduireCle("EcnParamSmtpTraitementEnCours"), [&] { erreur = TesterConnexionSmtp(p); });
     if (erreur) {
         std::string texte = TraduireCle("EcnParamSmtpConnexionEchouee");
         if (const auto pos = texte.find("%s"); pos != std::string::npos) texte.replace(pos, 2, *erreur);

@@ -48,8 +48,8 @@ public:
     // not a number reads as 0.
     void LireParametres(TypeParametresSmtp& parametres) const;
     // Fills an empty port with its default; false after showing the first failing check's message,
-    // the focus on the field to correct.
-    bool ParametresValides();
+    // the focus on the field to correct (shown only when signaler).
+    bool ParametresValides(bool signaler = true);
 
     void BtnTesterClick();
     void BtnValiderClick();

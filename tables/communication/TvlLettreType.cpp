@@ -7,10 +7,13 @@
 
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CommunicationPourDonnees.h"
 #include "tables/EtatBase.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -225,6 +228,20 @@ void OterReferencesLettreType(uint32_t numero, uint32_t ident) {
         return false;
     });
     DetacherLettreTypeDesCourriersEnvoyes(numero);
+    // the parameters name the template by Ident: an absence or lateness without reason takes none
+    if (AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu() == ident) AdministrationDonnees.ModifierLettreTypeAbsenceDeMotifInconnu(0);
+    if (AdministrationDonnees.LettreTypeRetardDeMotifInconnu() == ident) AdministrationDonnees.ModifierLettreTypeRetardDeMotifInconnu(0);
+}
+
+// Another template naming the same file keeps it: only a file of no one else's is deleted.
+bool FichierLettreTypeDAutrui(uint32_t numero, const std::string& fichier) {
+    bool trouve = false;
+    TPositionSauvee position(T_LettreType());
+    ParcourirNumeros(T_LettreType(), [&] {
+        trouve = NumeroCourantLettreType() != numero && win::UpperCase1252(C_LettreType().Fichier.Texte()) == win::UpperCase1252(fichier);
+        return trouve;
+    });
+    return trouve;
 }
 
 } // namespace
@@ -505,7 +522,7 @@ namespace {
 bool RefuserLettreType(const char* cle) {
     const std::string raison = LettreTypeRaisonUtilisation();
     if (raison.empty()) return false;
-    ControlesDonnees.AfficherMessage(TraduireCle(cle) + "\r\n" + raison, {});
+    ControlesDonnees.AfficherMessageDeGenre(TraduireCle(cle) + "\r\n" + raison, {}, kGenreMessageInformation);
     return true;
 }
 } // namespace
@@ -516,10 +533,17 @@ bool LettreTypeModificationImpossible() { return RefuserLettreType("TvlLettreTyp
 bool SupprimerLettreType() {
     if (!T_LettreType() || NumeroCourantLettreType() == 0) return false;
     if (LettreTypeSuppressionImpossible()) return false;
-    return UniteLettreType->Supprimer(CM_SUPPRIMER_LETTRE_TYPE, [] {
+    std::string fichier;
+    uint32_t numero = 0;
+    const bool supprimee = UniteLettreType->Supprimer(CM_SUPPRIMER_LETTRE_TYPE, [&] {
         // read again under the bracket: another station may have chained or used it meanwhile
-        OterReferencesLettreType(NumeroCourantLettreType(), C_LettreType().Ident);
+        numero = NumeroCourantLettreType();
+        if (C_LettreType().FichierPresent) fichier = C_LettreType().Fichier.Texte();
+        OterReferencesLettreType(numero, C_LettreType().Ident);
     });
+    // the file goes once its record is gone: a refused deletion keeps both
+    if (supprimee && !fichier.empty() && !FichierLettreTypeDAutrui(numero, fichier)) CommunicationDonnees.SupprimerFichierCourrier(fichier);
+    return supprimee;
 }
 
 bool SupprimerLettreTypeParPointeur(uint32_t numero) {
@@ -530,6 +554,9 @@ bool SupprimerLettreTypeParPointeur(uint32_t numero) {
 
 void InitialiserLettresTypes() { ConstruireUnite(UniteLettreType, DescriptionLettresTypes()); }
 
-void FinaliserLettresTypes() { UniteLettreType.reset(); }
+void FinaliserLettresTypes() {
+    UniteLettreType.reset();
+    CommunicationDonnees = {};
+}
 
 } // namespace tvl

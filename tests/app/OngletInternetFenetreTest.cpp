@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/secrets/SecretStore.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/SettingsStore.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {
@@ -155,6 +157,49 @@ TEST_F(OngletInternetFenetre, LAdministrateurRemplitLOngletAuClavierLeTesteEtLeR
         EXPECT_EQ(Champ<QLineEdit>(d, "EditMotDePasseSMTP")->echoMode(), QLineEdit::Password);
         test::SauverImage(d, "parametres-internet-administrateur-direction-rouvert");
     });
+}
+
+// Values changed and invalid are neither stored in silence nor lost: leaving the tab for another
+// and closing the dialog are both refused with the check's message, the focus on the field to
+// correct and the typing kept; nothing reaches the settings until it is corrected.
+TEST_F(OngletInternetFenetre, UneSaisieInvalideNEstNiEnregistreeNiPerdue) {
+    const std::string serveurVide = TraduireCle("EcnParamSmtpServeurVide");
+    bool corrige = false;
+    essai_coquille::ParametresFenetreEssai::ChoisirParametresDansLeMenu("CmdParametresInternet", [&](TFicheParamGeneraux* d) {
+        Taper(d, "EditName", "Secr\u00e9tariat");
+        Taper(d, "EditEmail", "secretariat@college.example");
+        messages.clear();
+        // another tab clicked: refused, the page stays
+        const QRect etablissement = d->Onglets->tabRect(TFicheParamGeneraux::PlaceDeLOnglet(opEtablissement));
+        ASSERT_TRUE(d->OngletVisible(opEtablissement));
+        QTest::mouseClick(d->Onglets, Qt::LeftButton, {}, etablissement.center());
+        TournerJusquAOisivete();
+        EXPECT_EQ(d->Pile->currentWidget(), d->Pages[opInternet]);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], serveurVide);
+        EXPECT_EQ(QApplication::focusWidget(), Champ<QLineEdit>(d, "EditSmtp"));
+        // then the dialog's own close, clicked by the caller once this returns, is refused too; the
+        // field is corrected after it
+        QTimer::singleShot(50, [this, d, &corrige, serveurVide] {
+            EXPECT_TRUE(d->isVisible()) << "the dialog stays open on the field to correct";
+            EXPECT_EQ(messages.size(), 2u);
+            EXPECT_EQ(messages.back(), serveurVide);
+            TypeParametresSmtp lu;
+            LireParametresSmtp(lu);
+            EXPECT_EQ(lu.NomExpediteur, "") << "nothing stored while invalid";
+            EXPECT_EQ(Champ<QLineEdit>(d, "EditName")->text(), "Secr\u00e9tariat") << "the typing kept";
+            test::SauverImage(d, "parametres-internet-saisie-invalide-administrateur-direction");
+            Taper(d, "EditSmtp", "127.0.0.1");
+            corrige = true;
+            QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+        });
+    });
+    EXPECT_TRUE(corrige);
+    TypeParametresSmtp p;
+    LireParametresSmtp(p);
+    EXPECT_EQ(p.NomExpediteur, "Secr\xE9tariat");
+    EXPECT_EQ(p.AdresseExpediteur, "secretariat@college.example");
+    EXPECT_EQ(p.NomServeur, "127.0.0.1");
 }
 
 TEST_F(OngletInternetFenetre, UnUtilisateurSansLaNatureAdministrationNeVoitPasLOnglet) {

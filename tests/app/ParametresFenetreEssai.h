@@ -22,8 +22,13 @@ namespace essai_coquille {
 
 class ParametresFenetreEssai : public FenetreEssai {
 public:
-    // the supervisor logged in through the login window, from a profiles file of the test's
+    // the supervisor logged in through the login window, from a profiles file of the test's; or
+    // the account given with the groups added to that file
+    ParametresFenetreEssai() = default;
+    ParametresFenetreEssai(const std::vector<::essai::GroupeEssai>& groupes, ::essai::CompteEssai compte)
+        : connexion_(groupes), compte_(compte) {}
     ::essai::ConnexionEssai connexion_;
+    ::essai::CompteEssai compte_ = ::essai::kSuperviseur;
     // the sub-pages and the tab the dialog remembers, as the modules left them
     ::essai::GardeCrochet<std::array<int32_t, tvl::kNombreOngletsParametres>> sousPages_{tvl::SousPagesParametres};
     ::essai::GardeCrochet<int> ongletCourant_{tvl::OngletParametresCourant};
@@ -33,7 +38,7 @@ public:
 
     void SetUp() override {
         using namespace tvl;
-        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
+        ASSERT_TRUE(connexion_.Connecter(compte_));
         OuvrirFenetre(1024, 700);
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(t);

@@ -17,6 +17,7 @@
 #include "controls/Ecran.h"
 #include "communication/mail/FicheParametresSmtp.h"
 #include "communication/mail/ParametresSmtp.h"
+#include "controls/Patience.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Trace.h"
 #include "platform/secrets/SecretStore.h"
@@ -417,6 +418,26 @@ TEST_F(ParametresSmtp, LeBoutonDeTestSurUnPortFermeDitLEchec) {
     QTest::mouseClick(f.BtnTester, Qt::LeftButton);
     ASSERT_EQ(vus.size(), 1u);
     EXPECT_EQ(vus[0].rfind("Vous devez", 0), 0u);
+}
+
+// The test runs under the wait window with the dialog's own text, a space before its points.
+TEST_F(ParametresSmtp, LeTestAttendSousLeTexteDuDialogue) {
+    Capturer();
+    essai::GardeCrochet garde(ProcPatienterPendantProcedure);
+    std::vector<std::string> attentes;
+    ProcPatienterPendantProcedure = [&](const std::string& texte, const std::function<void()>& procedure) {
+        attentes.push_back(texte);
+        procedure();
+    };
+    TFicheParametreInternet f;
+    TypeParametresSmtp p = Complets();
+    p.NomServeur = "127.0.0.1";
+    p.PortIpServeur = essai::PortFerme();
+    p.UtiliserProxy = false;
+    f.AfficherParametres(p);
+    f.show();
+    QTest::mouseClick(f.BtnTester, Qt::LeftButton);
+    EXPECT_EQ(attentes, std::vector<std::string>{"Traitement en cours ..."});
 }
 
 // Without a password anywhere (no store, nothing in memory), the sending asks for the parameters

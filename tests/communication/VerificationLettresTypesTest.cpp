@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EtatBase.h"
 #include "tables/EssaiTables.h"
 #include "tables/communication/TvlLettreType.h"
 
@@ -105,6 +108,130 @@ TEST_F(VerificationLettresTypes, ChaqueFichierRapprocheDeSonModele) {
     // Checked again, it still matches.
     LettresTypesParcourir(VerifierFichierLettreType, nullptr);
     EXPECT_TRUE(Present("Huit"));
+}
+
+// The punishment kind a summary letter's fields point to: one kind gives its category; none,
+// several, a name in another case, or no editor leave the summary (8).
+TEST(DeduireCategoriePunition, LeGenreDesRubriquesTrouvees) {
+    const struct {
+        const char* texte;
+        uint8_t categorie;
+    } cas[] = {
+        {"", 8},
+        {"Madame, votre enfant a une retenue.", 8},
+        {"Le \xABNb Retenues\xBB, demand\xE9 par \xABNomDemandeurRetenue\xBB", 4},
+        {"Retenue de \xAB" "DureeRetenue\xBB le \xAB" "DateProgRetenue\xBB", 4},
+        {"Exclu pour \xAB" "DureeExcl\xBB en \xABMatiereExcl\xBB", 5},
+        {"Travail d'int\xE9r\xEAt g\xE9n\xE9ral en \xABSalleTIG\xBB", 6},
+        {"\xABMotifDevSupp\xBB", 3},
+        {"\xABTravailAFaireAutrePun\xBB", 7},
+        {"\xAB" "DureeRetenue\xBB puis \xAB" "DureeExcl\xBB", 8},
+        {"\xABnb retenues\xBB", 8},
+    };
+    for (const auto& c : cas) {
+        TTvlCourrier courrier(nullptr, true);
+        ASSERT_NE(courrier.Editeur(), nullptr);
+        courrier.Editeur()->setPlainText(QString::fromLatin1(c.texte));
+        EXPECT_EQ(courrier.DeduireCategoriePunition(), c.categorie) << c.texte;
+    }
+    const TTvlCourrier sansEditeur;
+    EXPECT_EQ(sansEditeur.DeduireCategoriePunition(), 8);
+}
+
+// A summary letter imported into a base older than 8 takes the kind of its fields, in its record
+// and in its file's header; a newer base, or another category, keeps what the file says.
+TEST_F(VerificationLettresTypes, UneLettreDePunitionsDUneAncienneBasePrendSonGenre) {
+    essai::GardeCrochet<VersionFichier> version{VersionFichierLu};
+    const struct {
+        const char* libelle;
+        VersionFichier base;
+        uint8_t categorie;
+        const char* texte;
+        uint8_t attendue;
+    } cas[] = {
+        {"Retenue ancienne", {7, 0, 1, 2}, 8, "Nb Retenues : 2, DureeRetenue", 4},
+        {"Deux genres", {7, 0, 1, 2}, 8, "DureeRetenue puis DureeExcl", 8},
+        {"Exclusion huit", {8, 0, 0, 0}, 8, "DureeExcl", 8},
+        {"Retenue neuve", {9, 0, 1, 6}, 8, "DureeRetenue", 8},
+        {"Divers ancienne", {7, 0, 1, 2}, kCategorieLettreDivers, "DureeRetenue", kCategorieLettreDivers},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.libelle);
+        VersionFichierLu = c.base;
+        EnteteCourrier e;
+        e.LibelleLettreType = c.libelle;
+        e.Categorie = c.categorie;
+        const std::string nom = std::string(c.libelle) + ".COU";
+        ASSERT_TRUE(RemplacerFichier(RepertoireCourrier() + nom, EcrireEnteteCourrier(e) + "{\\rtf1 " + c.texte + "}"));
+        TTvlCourrier document(nullptr, true);
+        ASSERT_TRUE(EnregistrerLettreTypeImportee(nom, document));
+        ASSERT_TRUE(TrouverLettreTypeParLibelle(c.libelle));
+        EXPECT_EQ(LettreTypeCourante().Categorie, c.attendue);
+        std::string o;
+        ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + nom, o));
+        const LectureCourrier l = LireOctetsCourrier(o);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l.Entete.Categorie, c.attendue);
+    }
+}
+
+// A folder that cannot be read is no folder without letters: the dialog says so, naming it, once
+// for each folder refused; a drive list is offered, the home folder and the root first.
+TEST_F(VerificationLettresTypes, UnDossierIllisibleLeDitAuLieuDUneListeVide) {
+    QTemporaryDir ailleurs;
+    const std::string fichier = ailleurs.filePath("pas-un-dossier.txt").toStdString();
+    ASSERT_TRUE(RemplacerFichier(fichier, "texte"));
+    const struct {
+        std::string dossier;
+        bool lisible;
+    } cas[] = {
+        {ailleurs.path().toStdString(), true},
+        {RepertoireCourrier(), true},
+        {ailleurs.filePath("absent").toStdString(), false},
+        {fichier, false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(DossierCourrierLisible(c.dossier), c.lisible) << c.dossier;
+
+    essai::GardeCrochet garde(ControlesDonnees.AfficherMessage);
+    std::vector<std::string> messages;
+    ControlesDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+    const std::string absent = ailleurs.filePath("absent").toStdString();
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* fiche = QApplication::activeModalWidget();
+        ASSERT_NE(fiche, nullptr);
+        vu = true;
+        auto* lecteurs = fiche->findChild<QComboBox*>("DriveComboBoxLecteurs");
+        ASSERT_NE(lecteurs, nullptr);
+        ASSERT_GE(lecteurs->count(), 2);
+        EXPECT_EQ(lecteurs->itemData(0).toString(), QDir::homePath());
+        EXPECT_EQ(lecteurs->itemData(1).toString(), "/");
+        auto* liste = fiche->findChild<QListWidget*>("FileListBox1");
+        ASSERT_NE(liste, nullptr);
+        EXPECT_EQ(liste->count(), 0);
+        ASSERT_EQ(messages.size(), 1u) << "the folder given could not be read";
+        EXPECT_EQ(messages[0], TraduireCle("EcnImportCourrierDossierIllisible") + " " + absent + "/");
+        // the path of a file typed, then Enter twice: said once
+        auto* saisie = fiche->findChild<QLineEdit*>("DirectoryListBoxRepertoires");
+        ASSERT_NE(saisie, nullptr);
+        QTest::mouseClick(saisie, Qt::LeftButton);
+        QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(saisie, QString::fromStdString(fichier));
+        QTest::keyClick(saisie, Qt::Key_Return);
+        QTest::keyClick(saisie, Qt::Key_Return);
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[1], TraduireCle("EcnImportCourrierDossierIllisible") + " " + fichier + "/");
+        // the root chosen with the keyboard: the folder follows the drive
+        lecteurs->setFocus();
+        QTest::keyClick(lecteurs, Qt::Key_Home);
+        QTest::keyClick(lecteurs, Qt::Key_Down);
+        EXPECT_EQ(saisie->text(), "/");
+        EXPECT_EQ(messages.size(), 2u);
+        fiche->grab().save(essai::DossierArtefacts() + "/ImportCourriers-DossierIllisible.png");
+        QTest::mouseClick(fiche->findChild<QPushButton*>("BtnAnnuler"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ImporterCourriers(absent));
+    EXPECT_TRUE(vu);
 }
 
 TEST_F(VerificationLettresTypes, UnFichierImporteDevientUnModeleUneSeuleFoisParLibelle) {

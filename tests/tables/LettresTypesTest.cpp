@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/EssaiTables.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/CommunicationPourDonnees.h"
 #include "tables/NumerosTables.h"
 #include "tables/OctetsHex.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
@@ -49,6 +52,7 @@ protected:
         DefinirTables();
         VersionFichierLu = {9, 0, 1, 6};
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.AfficherMessageDeGenre = [this](const std::string& t, const std::string&, uint8_t) { messages.push_back(t); };
     }
     void TearDown() override {
         VersionFichierLu = {9, 0, 1, 6};
@@ -60,6 +64,7 @@ protected:
     }
     static bool Aller(uint32_t numero) { return StockageAllerAuRecord(UniteLettresTypes().Table(), numero); }
     essai::GardeCrochet<decltype(ControlesDonnees.AfficherMessage)> garde_{ControlesDonnees.AfficherMessage};
+    essai::GardeCrochet<decltype(ControlesDonnees.AfficherMessageDeGenre)> gardeGenre_{ControlesDonnees.AfficherMessageDeGenre};
     std::vector<std::string> messages;
 };
 
@@ -219,6 +224,85 @@ TEST_F(LettresTypes_, SuppressionRefuseeAvecSaRaison) {
     ASSERT_TRUE(Aller(premier));
     EXPECT_TRUE(SupprimerLettreType());
     EXPECT_EQ(LettresTypesCompter(), 1u);
+}
+
+// The refusal is an information box, as the user is told why and nothing is lost.
+TEST_F(LettresTypes_, RefusMontreEnInformation) {
+    essai::GardeCrochet<decltype(ControlesDonnees.AfficherMessageDeGenre)> garde{ControlesDonnees.AfficherMessageDeGenre};
+    std::vector<std::pair<std::string, uint8_t>> vus;
+    ControlesDonnees.AfficherMessageDeGenre = [&](const std::string& t, const std::string&, uint8_t genre) { vus.emplace_back(t, genre); };
+    const uint32_t premier = Creer("Premier envoi", 1);
+    const uint32_t ident = LettreTypeCourante().Ident;
+    Creer("Rappel", 1);
+    ASSERT_TRUE(ModifierLettreSuivanteLettreType(ident));
+    for (const bool suppression : {true, false}) {
+        ASSERT_TRUE(Aller(premier));
+        vus.clear();
+        EXPECT_TRUE(suppression ? LettreTypeSuppressionImpossible() : LettreTypeModificationImpossible());
+        ASSERT_EQ(vus.size(), 1u);
+        EXPECT_EQ(vus[0].first, TraduireCle(suppression ? "TvlLettreTypeSuppressionImpossible" : "TvlLettreTypeModificationImpossible") +
+                                    "\r\n" + TraduireCle("TvlLettreTypeUtiliseeChainage"));
+        EXPECT_EQ(vus[0].second, kGenreMessageInformation);
+    }
+    EXPECT_TRUE(messages.empty()) << "shown once, with its genre";
+}
+
+// A deletion undoes what only names the template: the parameter that names its Ident is emptied,
+// the other one kept; its file goes once the record is gone. A refused deletion, a template
+// without file, or a file that another template names keeps the file.
+TEST_F(LettresTypes_, SuppressionVideLesParametresEtRetireLeFichier) {
+    essai::GardeCrochet<decltype(AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu)> lireAbsence{AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu};
+    essai::GardeCrochet<decltype(AdministrationDonnees.LettreTypeRetardDeMotifInconnu)> lireRetard{AdministrationDonnees.LettreTypeRetardDeMotifInconnu};
+    essai::GardeCrochet<decltype(AdministrationDonnees.ModifierLettreTypeAbsenceDeMotifInconnu)> absence_{
+        AdministrationDonnees.ModifierLettreTypeAbsenceDeMotifInconnu};
+    essai::GardeCrochet<decltype(AdministrationDonnees.ModifierLettreTypeRetardDeMotifInconnu)> retard_{
+        AdministrationDonnees.ModifierLettreTypeRetardDeMotifInconnu};
+    essai::GardeCrochet<decltype(CommunicationDonnees.SupprimerFichierCourrier)> fichier_{CommunicationDonnees.SupprimerFichierCourrier};
+    uint32_t absence = 0, retard = 0;
+    std::vector<std::string> supprimes;
+    AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = [&] { return absence; };
+    AdministrationDonnees.LettreTypeRetardDeMotifInconnu = [&] { return retard; };
+    AdministrationDonnees.ModifierLettreTypeAbsenceDeMotifInconnu = [&](uint32_t i) { return absence = i, true; };
+    AdministrationDonnees.ModifierLettreTypeRetardDeMotifInconnu = [&](uint32_t i) { return retard = i, true; };
+    CommunicationDonnees.SupprimerFichierCourrier = [&](const std::string& nom) { return supprimes.push_back(nom), true; };
+    constexpr uint32_t kAutre = 999;
+    struct Cas {
+        const char* quoi;
+        bool absenceNomme, retardNomme, sansFichier, fichierPartage, chainee;
+        bool supprimee;
+    };
+    const Cas cas[] = {
+        {"absence parameter", true, false, false, false, false, true},
+        {"lateness parameter", false, true, false, false, false, true},
+        {"both parameters", true, true, false, false, false, true},
+        {"no file", true, false, true, false, false, true},
+        {"file of another template too", false, false, false, true, false, true},
+        {"refused: chained", true, true, false, false, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DefinirTables();
+        supprimes.clear();
+        const uint32_t lettre = Creer("Convocation");
+        const uint32_t ident = LettreTypeCourante().Ident;
+        if (c.sansFichier) {
+            ASSERT_TRUE(ModifierFichierPresentLettreType(false));
+        }
+        if (c.fichierPartage) {
+            ASSERT_TRUE(CreerLettreType("Copie", kCategorieLettreDivers, 0, 0, "convocation.cou", 0, true, false));
+        }
+        if (c.chainee) {
+            ASSERT_TRUE(CreerLettreType("Rappel", kCategorieLettreDivers, ident, 8, "Rappel.COU", 0, true, false));
+        }
+        absence = c.absenceNomme ? ident : kAutre;
+        retard = c.retardNomme ? ident : kAutre;
+        ASSERT_TRUE(Aller(lettre));
+        EXPECT_EQ(SupprimerLettreType(), c.supprimee);
+        EXPECT_EQ(absence, c.absenceNomme && c.supprimee ? 0u : (c.absenceNomme ? ident : kAutre));
+        EXPECT_EQ(retard, c.retardNomme && c.supprimee ? 0u : (c.retardNomme ? ident : kAutre));
+        const bool fichierVa = c.supprimee && !c.sansFichier && !c.fichierPartage;
+        EXPECT_EQ(supprimes, fichierVa ? std::vector<std::string>{"Convocation.COU"} : std::vector<std::string>{});
+    }
 }
 
 // A letter sent with a template keeps it until the template goes; it is then a free letter.

@@ -1,0 +1,7 @@
+#include "tables/CommunicationPourDonnees.h"
+
+namespace tvl {
+
+CommunicationPourDonnees CommunicationDonnees;
+
+} // namespace tvl
