@@ -4,6 +4,8 @@
 #include "communication/CourrielsBulletins.h"
 #include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
+#include "communication/archive/ConteneurCommunication.h"
+#include "communication/letters/FicheLettreType.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
 
@@ -17,6 +19,8 @@ constexpr Module kModules[] = {
     {"DialoguePublipostage", InitialiserDialoguePublipostage, FinaliserDialoguePublipostage},
     {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
     {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
+    {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
+    {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };
 } // namespace
 
