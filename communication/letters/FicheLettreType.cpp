@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,7 +93,12 @@ std::string LibelleNettoye(std::string libelle) {
 }
 
 TTableStockage* TableLettresTypes() { return UniteLettresTypes().Table(); }
-bool AllerALettreType(uint32_t numero) { return numero != 0 && TableLettresTypes() && StockageAllerAuRecord(TableLettresTypes(), numero); }
+// The template made current through its unit, for the routines that read or change the current one.
+bool AllerALettreType(uint32_t numero) {
+    if (numero == 0 || !TableLettresTypes()) return false;
+    const std::optional<LettreType> r = LireEnregistrement<LettreType>(numero);
+    return r && r->Ident != 0 && TrouverLettreTypeParIdent(r->Ident) && NumeroCourant(UniteLettresTypes()) == numero;
+}
 
 class TFicheLettreType : public vcl::TForm {
 public:
@@ -314,7 +320,7 @@ TFicheLettreType::TFicheLettreType() : TForm(nullptr) {
     l->SurAccederAuPremier = aller;
     l->SurAvancer = aller;
     l->SurSauverPointeurs = [this](vcl::TObject*) {
-        Pointeurs.emplace_back(TableLettresTypes() ? StockageNumeroRecordCourant(TableLettresTypes()) : 0, LigneCourante);
+        Pointeurs.emplace_back(NumeroCourant(UniteLettresTypes()), LigneCourante);
     };
     l->SurRestaurerPointeurs = [this](vcl::TObject*) {
         if (Pointeurs.empty()) return;
@@ -398,20 +404,25 @@ void TFicheLettreType::Remplir() {
     if (f == kFiltreToutes || f == kFiltreProfesseurs) entete(1);
     if (f == kFiltreToutes || f == kFiltrePersonnels) entete(3);
     if ((f == kFiltreToutes || f == kFiltreInspecteurs) && Inspecteurs()) entete(4);
-    if (TTableStockage* t = TableLettresTypes()) {
-        TPositionSauvee garde(t);
-        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+    struct Parcours {
+        TFicheLettreType* Fiche;
+        FiltreLettresTypes Filtre;
+    } parcours{this, f};
+    LettresTypesParcourir(
+        [](void* d) {
+            const Parcours& p = *static_cast<const Parcours*>(d);
             const LettreType& r = LettreTypeCourante();
             const uint8_t g = GroupeDeCategorie(r.Categorie);
-            if (r.Affichee != 1 || r.Libelle.Texte() == "Mot de passe") continue;
-            if (r.Categorie == 18 && !Inspecteurs()) continue;
-            if (g == 2 && !Entreprises()) continue;
             static constexpr FiltreLettresTypes kFiltreDuGroupe[5] = {kFiltreResponsables, kFiltreProfesseurs, kFiltreMaitresDeStage,
                                                                       kFiltrePersonnels, kFiltreInspecteurs};
-            if (f != kFiltreToutes && f != kFiltreDuGroupe[g]) continue;
-            Lignes.push_back({StockageNumeroRecordCourant(t), LireCleTriLettreType(), g, false});
-        }
-    }
+            // the default template of the teachers' passwords is never offered here
+            if (r.Affichee != 1 || r.Libelle.Texte() == "Mot de passe" || (r.Categorie == 18 && !Inspecteurs()) ||
+                (g == 2 && !Entreprises()) || (p.Filtre != kFiltreToutes && p.Filtre != kFiltreDuGroupe[g]))
+                return false;
+            p.Fiche->Lignes.push_back({NumeroCourant(UniteLettresTypes()), LireCleTriLettreType(), g, false});
+            return false;
+        },
+        &parcours);
     std::stable_sort(Lignes.begin(), Lignes.end(), [](const LigneLettreType& a, const LigneLettreType& b) {
         if (a.Groupe != b.Groupe) return a.Groupe < b.Groupe;
         if (a.Entete != b.Entete) return a.Entete;
@@ -699,11 +710,8 @@ void TFicheLettreType::Dupliquer() {
     const std::string copie = TraduireCle("EcnAffLettreTypeCopie");
     if (QString::fromStdString(libelle).startsWith(QString::fromStdString(copie), Qt::CaseInsensitive)) libelle = libelle.substr(std::min<size_t>(13, libelle.size()));
     libelle = libelle.substr(0, 20);
-    {
-        TPositionSauvee garde(TableLettresTypes());
-        for (int n = 2; n <= 10 && TrouverLettreTypeParLibelle(libelle); ++n)
-            libelle = (copie + std::to_string(n) + TraduireCle("EcnAffLettreTypeDe") + " " + libelle).substr(0, 20);
-    }
+    for (int n = 2; n <= 10 && TrouverLettreTypeParLibelle(libelle); ++n)
+        libelle = (copie + std::to_string(n) + TraduireCle("EcnAffLettreTypeDe") + " " + libelle).substr(0, 20);
     const double maintenant = Maintenant();
     if (TrouverLettreTypeParLibelle(libelle) ||
         !CreerLettreType(libelle, e.Copie.Categorie, e.Copie.LettreSuivante, e.Copie.Delai, "", maintenant, false, false)) {
