@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -879,18 +880,37 @@ void InitialiserFicheLettreType() {
     TRegistreCoquille& r = RegistreCoquille();
     const uint32_t onglet = 1u << 8;
     const auto modifiable = [] { return LettresTypesCourantes() && !LectureSeuleLettresTypes(); };
+    // each command is enabled only where it would change something
+    const auto choisies = [] { return LettresTypesCourantes() && !etatLettresTypes.LettresChoisies.empty(); };
+    const auto masquees = [] {
+        if (!LettresTypesCourantes()) return false;
+        bool une = false;
+        LettresTypesParcourir(
+            [](void* d) {
+                *static_cast<bool*>(d) = LettreTypeCourante().Affichee != 1;
+                return *static_cast<bool*>(d);
+            },
+            &une);
+        return une;
+    };
+    const auto duplicable = [modifiable] {
+        if (!modifiable()) return false;
+        const std::optional<LettreType> r = LireEnregistrement<LettreType>(etatLettresTypes.Affichee);
+        return etatLettresTypes.Affichee != 0 && r && r->FichierPresent == 1;
+    };
+    const auto restaurable = [modifiable] { return modifiable() && Fiche() && Fiche()->Panneau->EditeurCharge(); };
     struct CommandeLettresTypes {
         const char* Id;
         const char* Libelle;
         int32_t Ordre;
         void (*Executer)();
-        bool modification;
+        std::function<bool()> Active;
     };
-    for (const CommandeLettresTypes& c : {CommandeLettresTypes{"CmdToutExtraire", "EcnCmdToutExtraireLettresTypes", 20, ToutExtraireLettresTypes, false},
-                                          CommandeLettresTypes{"CmdExtraireSelection", "EcnCmdExtraireSelectionLettresTypes", 21, ExtraireSelectionLettresTypes, false},
-                                          CommandeLettresTypes{"CmdEnleverSelection", "EcnCmdEnleverSelectionLettresTypes", 22, EnleverSelectionLettresTypes, false},
-                                          CommandeLettresTypes{"CmdDupliquerLaSelection", "EcnCmdDupliquerSelectionLettresTypes", 23, DupliquerSelectionLettresTypes, true},
-                                          CommandeLettresTypes{"CmdRestaurerLOriginal", "EcnCmdRestaurerOriginalLettreType", 24, RestaurerOriginalLettreType, true}}) {
+    for (const CommandeLettresTypes& c : {CommandeLettresTypes{"CmdToutExtraire", "EcnCmdToutExtraireLettresTypes", 20, ToutExtraireLettresTypes, masquees},
+                                          CommandeLettresTypes{"CmdExtraireSelection", "EcnCmdExtraireSelectionLettresTypes", 21, ExtraireSelectionLettresTypes, choisies},
+                                          CommandeLettresTypes{"CmdEnleverSelection", "EcnCmdEnleverSelectionLettresTypes", 22, EnleverSelectionLettresTypes, choisies},
+                                          CommandeLettresTypes{"CmdDupliquerLaSelection", "EcnCmdDupliquerSelectionLettresTypes", 23, DupliquerSelectionLettresTypes, duplicable},
+                                          CommandeLettresTypes{"CmdRestaurerLOriginal", "EcnCmdRestaurerOriginalLettreType", 24, RestaurerOriginalLettreType, restaurable}}) {
         TCommandeCoquille k;
         k.Id = c.Id;
         k.Libelle = c.Libelle;
@@ -899,12 +919,13 @@ void InitialiserFicheLettreType() {
         k.Onglets = onglet;
         void (*executer)() = c.Executer;
         k.Executer = [executer](int32_t) { executer(); };
-        if (c.modification) k.Active = modifiable;
-        else k.Active = [] { return LettresTypesCourantes(); };
+        k.Active = c.Active;
         r.AjouterCommande(std::move(k));
     }
-    r.AjouterRepondeur("CmdToutSelectionner", {"LettresTypes", LettresTypesCourantes, [](int32_t) { ToutSelectionnerLettresTypes(); }});
-    r.AjouterRepondeur("CmdSupprimerSelection", {"LettresTypes", modifiable, [](int32_t) { SupprimerSelectionLettresTypes(); }});
+    r.AjouterRepondeur("CmdToutSelectionner", {"LettresTypes", [] { return LettresTypesCourantes() && !Fiche()->Lignes.empty(); },
+                                                [](int32_t) { ToutSelectionnerLettresTypes(); }});
+    r.AjouterRepondeur("CmdSupprimerSelection", {"LettresTypes", [modifiable] { return modifiable() && !etatLettresTypes.LettresChoisies.empty(); },
+                                                  [](int32_t) { SupprimerSelectionLettresTypes(); }});
 }
 
 void FinaliserFicheLettreType() {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
 #include "recordstore/Stockage.h"
+#include "stations/ProcessusStation.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/TvlLettreType.h"
 
@@ -236,6 +239,134 @@ TEST_F(LettresTypesOnglet, SansDroitDesCourriersLOngletResteFerme) {
     EXPECT_FALSE(CliquerOnglet(kOngletCommunication));
     EXPECT_FALSE(PageLettresTypesAffichee());
 }
+
+// A body that cannot be written (the letter folder taken by a file of that name): the new template
+// goes again, and the message says so.
+TEST_F(LettresTypesOnglet, UnCorpsImpossibleAEcrireNeLaissePasDeLettreType) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    const uint32_t nombre = LettresTypesCompter();
+    std::string dossierCourrier = RepertoireCourrier();
+    ASSERT_FALSE(dossierCourrier.empty());
+    if (dossierCourrier.back() == '/') dossierCourrier.pop_back();
+    const QString courrier = QString::fromStdString(dossierCourrier), ecarte = courrier + ".ecarte";
+    ASSERT_TRUE(QDir().rename(courrier, ecarte));
+    {
+        QFile bouchon(courrier);
+        ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+    }
+    ASSERT_NO_FATAL_FAILURE(Creer("Sans corps", 10));
+    QFile::remove(courrier);
+    ASSERT_TRUE(QDir().rename(ecarte, courrier));
+    EXPECT_TRUE(Vu("EcnAffLettreTypePbCreation")) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Lettre("Sans corps"), 0u);
+    EXPECT_EQ(LettresTypesCompter(), nombre);
+    EXPECT_EQ(LettreTypeAffichee(), 0u);
+}
+
+// "Importer les courriers" from the exchanges menu of the main window: a letter file of another
+// folder chosen in the dialog becomes a template, listed on the page at once.
+TEST_F(LettresTypesOnglet, ImporterLesCourriersParLaFenetre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserEditionLettreType, Droit::SBAccesCourrierResponsable}, 1280, 860));
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    const QString source = dossier.filePath("a-importer");
+    ASSERT_TRUE(QDir().mkpath(source));
+    EnteteCourrier e;
+    e.LibelleLettreType = "Venue parents";
+    e.Categorie = 10;
+    e.LettreTypeUtilisateur = 1;
+    {
+        QFile fichier(source + "/VENUE.COU");
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        const std::string octets = EcrireEnteteCourrier(e) + "{\\rtf1 Bonjour}";
+        fichier.write(octets.data(), qint64(octets.size()));
+    }
+    int dialogues = 0;
+    test::Repondeur<QDialog> script([&](QDialog* d) {
+        if (d->objectName() != "FicheImportCourrier") return;
+        ++dialogues;
+        auto* chemin = d->findChild<QLineEdit*>("DirectoryListBoxRepertoires");
+        auto* fichiers = d->findChild<QListWidget*>("FileListBox1");
+        chemin->setFocus();
+        chemin->selectAll();
+        QTest::keyClicks(chemin, source);
+        QTest::keyClick(chemin, Qt::Key_Return);
+        if (fichiers->count() > 0)
+            QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {}, fichiers->visualItemRect(fichiers->item(0)).center());
+        QTest::mouseClick(d->findChild<QPushButton*>("BtnOui"), Qt::LeftButton);
+    });
+    FicheMenus()->ExecuterCommande("CmdImporterCourrier", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(dialogues, 1);
+    const uint32_t venue = Lettre("Venue parents");
+    ASSERT_NE(venue, 0u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(venue).Categorie, 10);
+    EXPECT_GE(Rangee(venue), 0) << "listed without a click";
+}
+
+#ifdef TVL_STATION_TABLES
+// The label of the template of that ident in a station's answer to "lettres" ("N ident:label ..."),
+// its blanks written "_"; empty when absent.
+std::string LibelleDansReponse(const std::string& reponse, uint32_t ident) {
+    const std::string cle = " " + std::to_string(ident) + ":";
+    const size_t d = reponse.find(cle);
+    if (d == std::string::npos) return {};
+    const size_t debut = d + cle.size();
+    return reponse.substr(debut, reponse.find(' ', debut) - debut);
+}
+
+// Two stations of the base's copy, this one showing the page to an office user who may edit the
+// templates, the other a real process. A rename made here is read over there once it takes the
+// changes in; then each renames the same template, the other without taking this one's second rename
+// in first: its rename is refused or comes after, and both stations end with the same label, the one
+// its answer says; this page's list shows it after this station's next change.
+TEST_F(LettresTypesOnglet, DeuxPostesRenommentLaMemeLettreType) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserEditionLettreType, Droit::SBAccesCourrierResponsable}, 1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
+    ASSERT_NO_FATAL_FAILURE(Creer("Autre", 10));
+    const uint32_t relance = Lettre("Relance"), autreLettre = Lettre("Autre");
+    ASSERT_NE(relance, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(autreLettre, 0u);
+    const uint32_t ident = Record(relance).Ident;
+    const auto libelleLa = [ident](test::ProcessusStation& station) {
+        std::string l = LibelleDansReponse(station.Demander("lettres"), ident);
+        for (char& c : l)
+            if (c == '_') c = ' ';
+        return l;
+    };
+
+    test::ProcessusStation autre{TVL_STATION_TABLES};
+    ASSERT_EQ(autre.Demander("ouvrir " + Base() + " B"), "ok");
+    ASSERT_EQ(libelleLa(autre), "Relance") << "the other station reads this one's creation";
+    ASSERT_NO_FATAL_FAILURE(Modifier(relance, 0, {"Relance A"}));
+    ASSERT_EQ(Record(relance).Libelle.Texte(), "Relance A") << essai_coquille::MessagesVus(messages);
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    EXPECT_EQ(libelleLa(autre), "Relance A") << "renamed here, read over there";
+
+    // renamed here again; over there from what it last read
+    ASSERT_NO_FATAL_FAILURE(Modifier(relance, 0, {"Relance A2"}));
+    ASSERT_EQ(Record(relance).Libelle.Texte(), "Relance A2");
+    const std::string reponse = autre.Demander("renommer_lettre " + std::to_string(ident) + " Relance_C");
+    ASSERT_TRUE(reponse == "ok" || reponse == "ko") << reponse;
+    RecordProperty("renommage_sans_rafraichir", reponse);
+    const std::string attendu = reponse == "ok" ? "Relance C" : "Relance A2";
+    // this station takes the other's changes in at its next change, and the list follows
+    ASSERT_NO_FATAL_FAILURE(Modifier(autreLettre, 0, {"Autre 2"}));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(Record(relance).Libelle.Texte(), attendu) << "the other answered " << reponse;
+    EXPECT_GE(Rangee(relance), 0);
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    EXPECT_EQ(libelleLa(autre), attendu) << "both stations hold one label";
+    EXPECT_EQ(LibelleDansReponse(autre.Demander("lettres"), Record(autreLettre).Ident), "Autre_2");
+    test::SauverImage(f, "lettres-types-bureau-deux-postes");
+    EXPECT_EQ(autre.Demander("fermer"), "ok");
+}
+#endif
 
 } // namespace
 } // namespace tvl::essai_demo
