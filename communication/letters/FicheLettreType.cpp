@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -756,6 +757,17 @@ void Rafraichir() {
     f->TraiterSelection();
 }
 
+// Not under an entry in place: its rows would change beneath it; the entry's end rebuilds the list.
+void RafraichirHorsSaisie() {
+    TFicheLettreType* f = Fiche();
+    if (!f) return;
+    if (f->ListeLettresType->Liste->EtatSaisie != 0 || QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, f, [] { RafraichirHorsSaisie(); });
+        return;
+    }
+    Rafraichir();
+}
+
 bool LettresTypesCourantes() { return OngletCourant == 8 && Fiche() != nullptr; }
 
 } // namespace
@@ -778,7 +790,7 @@ void AfficherPageLettresTypes(QWidget* hote) {
     f->PanelLettreType->show();
     // a change of the templates, from this station or another, rebuilds the list
     e.Suivi = SuivreTablesModifiees([](const std::set<std::string>& tags) {
-        if (tags.count(".LTY") && Fiche()) QMetaObject::invokeMethod(Fiche(), [] { Rafraichir(); }, Qt::QueuedConnection);
+        if (tags.count(".LTY") && Fiche()) QMetaObject::invokeMethod(Fiche(), [] { RafraichirHorsSaisie(); }, Qt::QueuedConnection);
     });
     Rafraichir();
 }

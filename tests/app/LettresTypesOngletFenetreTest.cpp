@@ -194,6 +194,12 @@ TEST_F(LettresTypesOnglet, LeSuperviseurCreeRenommeEnchaineDupliqueEtSupprime) {
     EXPECT_EQ(Lettre(libelleCopie), 0u) << essai_coquille::MessagesVus(messages);
     EXPECT_EQ(Rangee(copie), -1);
 
+    // another tab: the print command no longer reads a communication page
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_EQ(OngletCourrierCourant, 0);
+    EXPECT_FALSE(CommunicationEcrans.OngletCourriersActif());
+    EXPECT_FALSE(PageLettresTypesAffichee());
+
     // saved and opened again
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
     essai_coquille::TournerJusquAOisivete();
