@@ -4,6 +4,8 @@
 #include "communication/CourrielsBulletins.h"
 #include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
+#include "communication/archive/ConteneurCommunication.h"
+#include "communication/letters/FicheLettreType.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
@@ -19,6 +21,8 @@ constexpr Module kModules[] = {
     {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
     {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
     {"ChoixPublipostage", InitialiserChoixPublipostage, FinaliserChoixPublipostage},
+    {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
+    {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };
 } // namespace
 

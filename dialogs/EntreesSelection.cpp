@@ -37,6 +37,7 @@
 #include "tables/personnes/TvlSituation.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlSMSType.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "basefile/EnteteBase.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -493,6 +494,16 @@ bool SelectionnerSMSType(QWidget*) {
                 if (t) TexteEntreesSelection(liste, r, RecEntreesSelection<SMSType>(UniteSMSTypes()).Libelle.Texte());
             }));
     return ChoisirEntreesSelection();
+}
+
+bool SelectionnerLettreType(QWidget*, uint32_t categories) {
+    CategoriesLettresAutorisees = categories;
+    if (!CommencerEntreesSelection(26, TraduireCle("EcnSelectionSelectionnerLettreType"), true)) return false;
+    ColonneEntreesSelection("1", 200, CelluleTable(UniteLettresTypes, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                if (l.Element == 0) return TexteAucun(liste, r, "EcnSelectionAucune");
+                if (t) TexteEntreesSelection(liste, r, RecEntreesSelection<LettreType>(UniteLettresTypes()).Libelle.Texte());
+            }), true);
+    return ChoisirDepuisLaPremiere();
 }
 
 namespace {

@@ -41,6 +41,9 @@ bool SelectionnerEntreprise(QWidget* ancre);
 
 // Modèles, objets de vie scolaire, listes fixes.
 bool SelectionnerSMSType(QWidget* ancre);
+// Une lettre type dont le fichier est là et dont la catégorie est dans l'ensemble (bit c : catégorie c),
+// par catégorie puis libellé, après une ligne « aucune » : l'élément choisi est son numéro (0 pour aucune).
+bool SelectionnerLettreType(QWidget* ancre, uint32_t categories);
 bool SelectionnerRegime(QWidget* ancre);
 bool SelectionnerCategorieLettreType(uint8_t genre); // 48 à 54
 bool SelectionnerCategorieLettreType48();

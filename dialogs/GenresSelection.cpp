@@ -17,6 +17,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/personnes/TvlAgent.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/web/TvlCategories.h"
 #include "tables/structure/TvlClasses.h"
@@ -460,6 +461,17 @@ void RemplirSMSTypes() {
     Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] { return Valide(27, PositionGenresSelection(u, kIndexSMS), true); }, true);
 }
 
+// Les lettres types dont le fichier est là, des catégories autorisées, dans l'ordre catégorie puis
+// libellé, après la ligne sans lettre.
+void RemplirLettresTypesSelection() {
+    auto& u = UniteLettresTypes();
+    AjouterLigneSelection(Aucun(26, true, true));
+    Parcourir(u, kOrdreRecords, false, [&] {
+        const LettreType& l = RecGenresSelection<LettreType>(u);
+        return l.FichierPresent == 1 && l.Categorie < 32 && (CategoriesLettresAutorisees >> l.Categorie & 1u) != 0;
+    }, [&] { return Valide(26, int32_t(LireCleTriLettreType()), true); }, true);
+}
+
 void RemplirRegimes() {
     auto& u = UniteRegimesEleve();
     Parcourir(u, kIndexLibelleRegime, false, [] { return true; },
@@ -857,6 +869,7 @@ void InitialiserGenresSelection() {
     InscrireGenreSelection(22, {RemplirPeriodesServices, nullptr});
     InscrireGenreSelection(23, {[] { RemplirServicesPourDevoir(23); }, nullptr});
     InscrireGenreSelection(24, {[] { RemplirServicesPourDevoir(24); }, nullptr});
+    InscrireGenreSelection(26, {RemplirLettresTypesSelection, nullptr});
     InscrireGenreSelection(27, {RemplirSMSTypes, nullptr});
     InscrireGenreSelection(30, {RemplirRegimes, nullptr});
     InscrireGenreSelection(37, {RemplirReponsesConseil, nullptr});

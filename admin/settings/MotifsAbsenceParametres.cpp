@@ -15,6 +15,7 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/parameters/Parametres.h"
+#include "basefile/FichiersAnnexes.h"
 #include "controls/CoquillePourEcrans.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclBtns.h"
@@ -542,6 +543,8 @@ void TPagesMotifs::ConstruireOptions(QWidget* page) {
                                   "CBReglementAbsenceAuto");
     CBAfficherAppelsNonFaits = dans(
         GroupeSaisie, new QCheckBox(Q_Motifs(TraduireCle("EcnParametreGrilleAfficherAppelsNonFaits")), GroupeSaisie), "CBAfficherAppelsNonFaits");
+    CBArchiverCourriers = dans(GroupeSaisie, new QCheckBox(Q_Motifs(TraduireCle("EcnParametreGrilleArchiverCourriers")), GroupeSaisie),
+                               "CBArchiverCourriers");
 
     GroupeRetard = groupe("GroupeRetard", TraduireCle("EcnParametreGrilleTitreGBRetard"));
     {
@@ -584,6 +587,9 @@ void TPagesMotifs::ConstruireOptions(QWidget* page) {
     QObject::connect(CBAfficherAppelsNonFaits, &QCheckBox::toggled, page, [this](bool on) {
         if (!remplissage_) parametres::ModifierVisibiliteAppelsNonFaits(on);
     });
+    QObject::connect(CBArchiverCourriers, &QCheckBox::toggled, page, [this](bool on) {
+        if (!remplissage_) Configuration.ArchiverCourriers = on ? 1 : 0;
+    });
     QObject::connect(CBFiliere, &QCheckBox::toggled, page, [this](bool on) {
         if (!remplissage_) parametres::ModifierActiviteFiliere(on);
     });
@@ -610,12 +616,13 @@ void TPagesMotifs::RemplirOptions() {
     CBReglementAbsenceAuto->setChecked(ReglementAbsenceAuto());
     CBAfficherAppelsNonFaits->setChecked(VisibiliteAppelsNonFaits());
     CBFiliere->setChecked(ActiviteFiliere());
+    CBArchiverCourriers->setChecked(Configuration.ArchiverCourriers != 0);
     OVCDureeRetardDefaut->setText(QString::number(DureeRetardDefaut()));
     remplissage_ = false;
     // les réglages de toute la base sont à l'administrateur, les retards à qui saisit les absences
     const bool administrateur = EstAdministrateurEnModification();
     for (QWidget* w : std::initializer_list<QWidget*>{RBDemiJourneeBrute, RBDemiJourneeCalculee, CBReglementAbsenceAuto,
-                                                      CBAfficherAppelsNonFaits, CBFiliere})
+                                                      CBAfficherAppelsNonFaits, CBArchiverCourriers, CBFiliere})
         w->setEnabled(administrateur);
     GroupeSaisie->findChild<QLabel*>("LabelDemiJournees")->setEnabled(administrateur);
     CBAfficherAppelsNonFaits->setVisible(EstAdministrateur());

@@ -40,6 +40,8 @@ public:
     QRadioButton* RBDemiJourneeCalculee;
     QCheckBox* CBReglementAbsenceAuto;
     QCheckBox* CBAfficherAppelsNonFaits;
+    // Les courriers envoyés gardés chacun dans un fichier numéroté.
+    QCheckBox* CBArchiverCourriers;
     QGroupBox* GroupeRetard;
     QLineEdit* OVCDureeRetardDefaut;
     QGroupBox* GroupeFilieres;

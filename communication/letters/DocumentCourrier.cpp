@@ -1,5 +1,7 @@
 #include "communication/letters/DocumentCourrier.h"
 
+#include "basefile/FichiersAnnexes.h"
+
 #include <QDate>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -254,6 +256,11 @@ bool TTvlCourrier::SauverEntete(const std::string& nom) {
 }
 
 bool TTvlCourrier::Archiver(uint8_t categorie, int32_t destinataire, std::string& nom) {
+    // the school chose not to keep its letters: nothing is written, and that is no failure
+    if (Configuration.ArchiverCourriers == 0) {
+        nom.clear();
+        return true;
+    }
     Entete.DateCourrier = static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
     if (destinataire != 0) Entete.NumeroDestinataire = destinataire;
     Entete.Categorie = categorie;

@@ -49,7 +49,8 @@ public:
     bool Sauver(std::string& nom, size_t longueurMax);
     // Rewrites only the header of an existing version 9 file; the rest kept byte for byte.
     bool SauverEntete(const std::string& nom);
-    // Saves the merged letter as the next archive of that category; the name made given back.
+    // Saves the merged letter as the next archive of that category; the name made given back. With
+    // the archiving setting off nothing is written: true, the name empty.
     bool Archiver(uint8_t categorie, int32_t destinataire, std::string& nom);
 
     void ModifierEnteteEtablissement(bool v);

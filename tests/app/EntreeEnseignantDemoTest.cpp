@@ -20,6 +20,7 @@
 #include "ProfesseursEssai.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
+#include "communication/archive/ConteneurCommunication.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/Ecran.h"
 #include "homework/CahierDeTexte.h"
@@ -209,6 +210,8 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         EXPECT_EQ(ongletsAttendus.erase(kOngletVieScolaire), 1u);
         EXPECT_EQ(ongletsAttendus.erase(kOngletSanctions), 1u);
         EXPECT_EQ(ongletsAttendus.erase(kOngletCahierDeTexte), 1u);
+        // and the communication tab, never a teacher's
+        EXPECT_EQ(ongletsAttendus.erase(kOngletCommunication), 1u);
         EXPECT_EQ(professeur.Boutons, ongletsAttendus);
         EXPECT_FALSE(professeur.PagesDonnees.empty());
         EXPECT_LT(professeur.PagesDonnees.size(), superviseur.PagesDonnees.size());

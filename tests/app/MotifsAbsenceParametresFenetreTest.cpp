@@ -40,6 +40,10 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
+#include "basefile/FichiersAnnexes.h"
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/FichiersCourrier.h"
 
 namespace tvl {
 namespace {
@@ -469,6 +473,41 @@ TEST_F(MotifsAbsenceParametresFenetre, LesOptionsRelues) {
         EXPECT_EQ(p.CBAfficherAppelsNonFaits->isChecked(), !appels);
         EXPECT_EQ(p.OVCDureeRetardDefaut->text().toStdString(), "15");
     });
+}
+
+// "Archiver les courriers" unticked with the mouse on the options sub-page: a letter archived then
+// leaves no file in the archive folder; ticked again, it does.
+TEST_F(MotifsAbsenceParametresFenetre, ArchiverLesCourriersDecocheNeGardePlusDeFichier) {
+    ::essai::GardeCrochet<uint8_t> archivage{Configuration.ArchiverCourriers};
+    // a base saved under its name has its letter folders
+    EnregistrerFermerRouvrir(Chemin());
+    Configuration.ArchiverCourriers = 1;
+    OuvrirSousPage(spaOptions, [&](TPagesMotifs& p) {
+        ASSERT_TRUE(p.CBArchiverCourriers->isEnabled());
+        ASSERT_TRUE(p.CBArchiverCourriers->isChecked());
+        QTest::mouseClick(p.CBArchiverCourriers, Qt::LeftButton, {}, QPoint(8, p.CBArchiverCourriers->height() / 2));
+        TournerJusquAOisivete();
+        Photo("parametres-options-absences-sans-archivage-administrateur.png");
+    });
+    EXPECT_EQ(Configuration.ArchiverCourriers, 0);
+    InitialiserDossiersCourrier();
+    const QDir archive(QString::fromStdString(RepertoireArchive()));
+    ASSERT_FALSE(RepertoireArchive().empty());
+    const QStringList avant = archive.entryList(QDir::Files);
+    TTvlCourrier lettre;
+    lettre.DefinirRtf("{\\rtf1 lettre}");
+    std::string nom = "x";
+    EXPECT_TRUE(lettre.Archiver(0, 1, nom));
+    EXPECT_EQ(nom, "");
+    EXPECT_EQ(archive.entryList(QDir::Files), avant);
+    OuvrirSousPage(spaOptions, [&](TPagesMotifs& p) {
+        EXPECT_FALSE(p.CBArchiverCourriers->isChecked());
+        QTest::mouseClick(p.CBArchiverCourriers, Qt::LeftButton, {}, QPoint(8, p.CBArchiverCourriers->height() / 2));
+        TournerJusquAOisivete();
+    });
+    EXPECT_EQ(Configuration.ArchiverCourriers, 1);
+    EXPECT_TRUE(lettre.Archiver(0, 1, nom));
+    EXPECT_FALSE(nom.empty());
 }
 
 // For a teacher and in consultation the tab opens on the absence reasons read-only: one fixed row,

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "basefile/FichiersAnnexes.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
@@ -149,6 +150,26 @@ TEST_F(DossiersCourrierTest, ArchivesNumeroteesParCategorieEtEnteteReecritSeul) 
     std::string d;
     ASSERT_TRUE(c.Archiver(0, 0, d));
     EXPECT_EQ(d, "00000003.ACO");
+}
+
+// The setting of the absences' options decides whether a letter sent is kept as a file.
+TEST_F(DossiersCourrierTest, SansArchivageAucunFichierNEstGarde) {
+    const uint8_t avant = Configuration.ArchiverCourriers;
+    TTvlCourrier c;
+    c.DefinirRtf("{\\rtf1 lettre}");
+    std::string n = "reste";
+    Configuration.ArchiverCourriers = 0;
+    const bool fait = c.Archiver(0, 1, n);
+    const QStringList apres = QDir(QString::fromStdString(RepertoireArchive())).entryList(QDir::Files);
+    Configuration.ArchiverCourriers = 1;
+    std::string garde;
+    const bool ensuite = c.Archiver(0, 1, garde);
+    Configuration.ArchiverCourriers = avant;
+    EXPECT_TRUE(fait);
+    EXPECT_EQ(n, "");
+    EXPECT_TRUE(apres.isEmpty()) << apres.join(' ').toStdString();
+    ASSERT_TRUE(ensuite);
+    EXPECT_EQ(garde, "00000001.ACO") << "the number not taken while archiving was off";
 }
 
 TEST_F(DossiersCourrierTest, UnEnTeteNEstPasReecritSurUnAncienFormat) {
