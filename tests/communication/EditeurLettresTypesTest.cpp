@@ -558,3 +558,81 @@ TEST_F(EditeurLettresTypes, DeuxPostesSurUnModeleRienNEstPerdu) {
 
 } // namespace
 } // namespace tvl
+
+namespace tvl {
+namespace {
+
+TEST_F(EditeurLettresTypes, PleinEcranEtOriginalAbsent) {
+    Messages messages;
+    const uint32_t n = Modele("Sans original", U("avant"));
+    TPanneauLettreType panneau;
+    std::vector<bool> pleins;
+    panneau.SurPleinEcran = [&pleins](bool plein) { pleins.push_back(plein); };
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    QToolButton* bouton = panneau.Cadre()->findChild<QToolButton*>("BtnPleinEcran");
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_FALSE(bouton->isEnabled()) << "nothing to write before a body is loaded";
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_TRUE(panneau.PleinEcran());
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_FALSE(panneau.PleinEcran());
+    EXPECT_EQ(pleins, (std::vector<bool>{true, false}));
+
+    // Restoring a template that has no original: said so, and the body typed before is kept.
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(ed, " apres");
+    messages.reponse = vcl::mrYes;
+    panneau.RestaurerOriginalLettreType();
+    EXPECT_TRUE(messages.Vu("EcnAffLettreTypeRestaurerLettreType"));
+    EXPECT_TRUE(messages.Vu("EcnAffLettreTypeModeleNExistePas"));
+    EXPECT_TRUE(panneau.EditeurCharge());
+    EXPECT_EQ(ed->toPlainText(), U("avant apres"));
+    EXPECT_EQ(LireEnregistrement<LettreType>(n)->FichierPresent, 1);
+}
+
+TEST_F(EditeurLettresTypes, LettreLibreEnregistreeCommeModele) {
+    Messages messages;
+    {
+        TCadrePublipostageLibre cadre;
+        cadre.InitialiserCourrier(12);
+        ASSERT_TRUE(TrouverLettreTypeParLibelle("")) << "the scratch template holds the category meanwhile";
+        cadre.WPRichText1->textCursor().insertText(U("Bonjour"));
+
+        const struct {
+            std::string libelle, nettoye;
+            bool enregistre;
+            const char* message;
+        } cas[] = {
+            {"Relance: parents*", "Relance parents", true, nullptr},
+            // only forbidden characters: the empty label is the scratch template's
+            {"*?/", "", false, "EcnAffLettreTypeCourrierExisteDeja"},
+            {"Relance parents", "Relance parents", false, "EcnAffLettreTypeCourrierExisteDeja"},
+            // 22 characters: the letter keeps them, the table its first 20
+            {"Convocation des famil", "Convocation des famil", true, nullptr},
+        };
+        for (const auto& c : cas) {
+            messages.textes.clear();
+            std::string libelle = c.libelle;
+            EXPECT_EQ(cadre.EnregistrerLettreType(libelle, 12), c.enregistre) << c.libelle;
+            EXPECT_EQ(libelle, c.nettoye);
+            if (c.message) EXPECT_TRUE(messages.Vu(c.message)) << c.libelle;
+            else EXPECT_TRUE(messages.textes.empty()) << c.libelle;
+            if (!c.enregistre) continue;
+            ASSERT_TRUE(TrouverLettreTypeParLibelle(c.nettoye.substr(0, 20)));
+            const LettreType r = LettreTypeCourante();
+            EXPECT_EQ(r.Libelle.Texte(), c.nettoye.substr(0, 20));
+            EXPECT_EQ(r.FichierPresent, 1);
+            TTvlCourrier relu(nullptr, true);
+            ASSERT_TRUE(relu.Charger(r.Fichier.Texte(), false)) << relu.DerniereErreur();
+            EXPECT_EQ(relu.Entete.LibelleLettreType, c.nettoye);
+            EXPECT_TRUE(relu.Editeur()->toPlainText().endsWith(U("Bonjour")));
+        }
+    }
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("")) << "the scratch template goes with the frame";
+}
+
+} // namespace
+} // namespace tvl
