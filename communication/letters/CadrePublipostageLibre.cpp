@@ -54,7 +54,6 @@ bool TCadrePublipostageLibre::EnregistrerLettreType(std::string& libelle, uint8_
     if (!TrouverLettreTypeParIdent(ident)) return ecrit;
     if (ecrit) {
         ModifierFichierLettreType(NomFichier);
-        ModifierFichierPresentLettreType(true);
     } else {
         SupprimerLettreType();
         AfficherMessage(true, TraduireCle("EcnAffLettreTypePbCreation"), "", gmSimple, mbOK);

@@ -43,6 +43,16 @@ constexpr GenreDuBloc kGenres[kNombreGenresBlocs] = {
     {u"\u00A7$", u"$\u00A7", 49, 74, 83, false, "EcnInsertionCourrierTitreSanction", "EcnInsertionCourrierDescriptionSanction"},
 };
 
+// The block's edit: Enter breaks the paragraph, as in the letter, instead of closing the dialog.
+class TEditeurBloc : public TTexteRicheCorrige {
+public:
+    using TTexteRicheCorrige::TTexteRicheCorrige;
+    bool WantKey(uint16_t key, vcl::TShiftState s) override { return key == vcl::VK_RETURN || TTexteRicheCorrige::WantKey(key, s); }
+    void KeyDown(uint16_t& key, vcl::TShiftState s) override {
+        if (key != vcl::VK_RETURN) TTexteRicheCorrige::KeyDown(key, s);
+    }
+};
+
 bool GenreConnu(int genre) { return genre >= 0 && genre < kNombreGenresBlocs; }
 
 // The block's own text between its markers, found literally, never as a pattern.
@@ -120,7 +130,7 @@ TDialogueBlocCourrier::TDialogueBlocCourrier(int genre, std::span<const char* co
     VyxSBInsererRubrique->setToolTip(TBloc("EcnInsertionCourrierHintInsererRubrique"));
     colonne->addWidget(VyxSBInsererRubrique, 0, Qt::AlignLeft);
 
-    RichEditAbsence = new TTexteRicheCorrige(this);
+    RichEditAbsence = new TEditeurBloc(this);
     RichEditAbsence->setObjectName("RichEditAbsence");
     // A paste brings plain text: nothing of the clipboard's HTML is fetched or kept.
     RichEditAbsence->setAcceptRichText(false);

@@ -488,16 +488,22 @@ TEST(DialogueBlocCourrier, EditionGardeLesEtoilesDuTexteEtAnnulerNeChangeRien) {
     EXPECT_FALSE(EditerBlocCourrier(true, 0, 21, flux, nullptr, kNomsBloc));
     EXPECT_EQ(flux, avant);
 
+    // Enter breaks the block's paragraph; it does not validate the dialog.
     SurDialogue([](QWidget* w) {
         auto* d = dynamic_cast<TDialogueBlocCourrier*>(w);
         ASSERT_NE(d, nullptr);
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_Return);
+        QTest::keyClicks(d->RichEditAbsence, "trois");
+        EXPECT_TRUE(d->isVisible());
         QTest::mouseClick(d->BtnValider, Qt::LeftButton);
     });
     ASSERT_TRUE(EditerBlocCourrier(true, 0, 21, flux, nullptr, kNomsBloc));
     QTextDocument relu;
     QTextCursor c(&relu);
     ASSERT_TRUE(rtf::InsererRtf(QByteArrayView(flux), c));
-    EXPECT_EQ(relu.toPlainText(), U("\xC2\xA7*un * deux*\xC2\xA7"));
+    EXPECT_EQ(relu.toPlainText(), U("\xC2\xA7*un * deux\ntrois*\xC2\xA7"));
+    EXPECT_EQ(relu.blockCount(), 2);
 
     // A new block validated empty is just its two markers.
     QByteArray vide;
