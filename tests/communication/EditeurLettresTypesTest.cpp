@@ -34,6 +34,7 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/letters/PanneauLettreType.h"
+#include "controls/CorrectionOrthographique.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/rtf/Rtf.h"
@@ -638,6 +639,70 @@ TEST_F(EditeurLettresTypes, LettreLibreEnregistreeCommeModele) {
         }
     }
     EXPECT_FALSE(TrouverLettreTypeParLibelle("")) << "the scratch template goes with the frame";
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// The menu's address entries write the address block of their recipients; any other entry its token.
+TEST_F(EditeurLettresTypes, EntreesDuMenuAdresseOuJeton) {
+    const struct {
+        uint8_t categorie;
+        int entree;
+        const char* attendu;  // UTF-8, found in the body
+    } cas[] = {
+        {0, 68, "\xC2\xABNomFamResp.\xC2\xBB"}, {11, 20, "\xC2\xABNomProf\xC2\xBB"}, {12, 25, "\xC2\xABNomFamResp.\xC2\xBB"},
+        {13, 32, "\xC2\xABNomMStg.\xC2\xBB"},   {17, 17, "\xC2\xABNomPrsn\xC2\xBB"},  {18, 19, "\xC2\xABNomIPR\xC2\xBB"},
+        {0, 1, "\xC2\xABNom\xC2\xBB"},
+    };
+    for (const auto& c : cas) {
+        const uint32_t n = Modele("Adresse " + std::to_string(c.categorie) + "-" + std::to_string(c.entree), U("corps"));
+        TPanneauLettreType panneau;
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+        panneau.Cadre()->Rubriques.Catalogue = [](uint8_t k) {
+            return k == 11 ? CatalogueRubriques::Professeurs : k == 12 ? CatalogueRubriques::Responsables
+                 : k == 13 ? CatalogueRubriques::MaitresDeStage : k == 17 ? CatalogueRubriques::Personnels
+                 : k == 18 ? CatalogueRubriques::Inspecteurs : CatalogueRubriques::Eleves;
+        };
+        ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+        panneau.InsererRubriqueChoisie(c.categorie, c.entree);
+        const QString texte = Editeur(panneau)->toPlainText();
+        EXPECT_TRUE(texte.contains(U(c.attendu))) << int(c.categorie) << " " << c.entree << ": " << texte.toStdString();
+        EXPECT_TRUE(texte.contains(U("corps")));
+        EXPECT_TRUE(Editeur(panneau)->document()->isModified());
+    }
+}
+
+// The spell check command walks the body's mistakes in the correction dialog.
+TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
+    spell::TCorrecteurOrthographique correcteur;
+    if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";
+    struct Rendre {
+        spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+        ~Rendre() { DefinirCorrecteurPartage(avant); }
+    } rendre;
+    DefinirCorrecteurPartage(&correcteur);
+    Messages messages;
+    const uint32_t n = Modele("Orthographe", U("Nous vous informons que votre enfan est absent."));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    int dialogues = 0;
+    SurDialogue([&dialogues](QWidget* w) {
+        auto* d = dynamic_cast<TDialogueCorrection*>(w);
+        ASSERT_NE(d, nullptr);
+        ++dialogues;
+        d->Remplacement->setText("enfant");
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+    });
+    panneau.LancerLeCorrecteur();
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(Editeur(panneau)->toPlainText(), U("Nous vous informons que votre enfant est absent."));
+    panneau.QuitterLettreType(true);
+    EXPECT_EQ(TexteDuFichier(Fichier(n)), U("Nous vous informons que votre enfant est absent."));
 }
 
 } // namespace
