@@ -72,6 +72,17 @@ void TEditeurPageCourrier::AjusterPage() {
     d->setModified(modifie);
     hauteurPage_ = std::max(1, int(std::lround(page.Hauteur / rtf::kTwipsParPixel)));
     setLineWrapColumnOrWidth(std::max(1, int(std::lround(page.Largeur / rtf::kTwipsParPixel))));
+    Paginer();
+}
+
+void TEditeurPageCourrier::Paginer() {
+    const QSizeF taille(lineWrapColumnOrWidth(), hauteurPage_);
+    if (document()->pageSize() != taille) document()->setPageSize(taille);
+}
+
+void TEditeurPageCourrier::resizeEvent(QResizeEvent* e) {
+    TTexteRicheCorrige::resizeEvent(e);
+    Paginer();
 }
 
 int TEditeurPageCourrier::NombrePagesAffichees() const {

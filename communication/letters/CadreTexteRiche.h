@@ -58,9 +58,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The editor lays the text out on an endless page: the page's height given back after it.
+    void Paginer();
     int hauteurPage_ = 1123;
 };
 

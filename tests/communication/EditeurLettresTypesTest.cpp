@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -703,6 +705,43 @@ TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
     EXPECT_EQ(Editeur(panneau)->toPlainText(), U("Nous vous informons que votre enfant est absent."));
     panneau.QuitterLettreType(true);
     EXPECT_EQ(TexteDuFichier(Fichier(n)), U("Nous vous informons que votre enfant est absent."));
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// A long body is laid out page by page: no line crosses from one sheet to the next, also once the
+// editor is resized, and each page starts below its top margin.
+TEST_F(EditeurLettresTypes, LesLignesNeChevauchentPasDeuxPages) {
+    QString texte;
+    for (int i = 1; i <= 90; ++i) texte += QStringLiteral("Ligne %1 de la lettre\n").arg(i);
+    const uint32_t n = Modele("Longue", texte.trimmed());
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    for (const QSize taille : {QSize(900, 700), QSize(700, 500)}) {
+        panneau.resize(taille);
+        QApplication::processEvents();
+        QTextDocument* d = ed->document();
+        const double h = ed->HauteurPagePixels();
+        const double marge = rtf::LirePage(*d).MargeHaut / rtf::kTwipsParPixel;
+        ASSERT_GE(d->pageCount(), 2);
+        EXPECT_EQ(ed->NombrePagesAffichees(), d->pageCount());
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+            const QRectF r = d->documentLayout()->blockBoundingRect(b);
+            const int page = int(r.top() / h);
+            EXPECT_EQ(page, int((r.bottom() - 1) / h)) << b.text().toStdString();
+            EXPECT_GE(r.top() - page * h, marge - 1) << b.text().toStdString();
+        }
+    }
+    panneau.resize(900, 700);
+    QApplication::processEvents();
+    ed->verticalScrollBar()->setValue(ed->HauteurPagePixels() - 300);
+    ASSERT_TRUE(panneau.grab().toImage().save(essai::DossierArtefacts() + "/editeur-lettre-type-saut-de-page.png"));
 }
 
 } // namespace
