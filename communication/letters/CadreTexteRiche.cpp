@@ -48,6 +48,15 @@ void MessageCadre(const char* cle) { AfficherMessage(true, TraduireCle(cle), "",
 
 constexpr int32_t kA4LargeurTwips = 11906, kA4HauteurTwips = 16838;
 
+// A new letter is A4 with the house's side margins.
+rtf::PageRtf PageA4Lettre() {
+    rtf::PageRtf page;
+    page.Largeur = kA4LargeurTwips;
+    page.Hauteur = kA4HauteurTwips;
+    page.MargeGauche = page.MargeDroite = kMargeCoteLettreTwips;
+    return page;
+}
+
 } // namespace
 
 TEditeurPageCourrier::TEditeurPageCourrier(QWidget* parent) : TTexteRicheCorrige(parent) {
@@ -196,12 +205,7 @@ TCadreTexteRiche::TCadreTexteRiche(QWidget* parent) : QWidget(parent) {
 
     PopupMenuInsererRubrique = new QMenu(this);
     PopupMenuInsererRubrique->setObjectName("PopupMenuInsererRubrique");
-    // A new letter is A4 with the house's side margins.
-    rtf::PageRtf page;
-    page.Largeur = kA4LargeurTwips;
-    page.Hauteur = kA4HauteurTwips;
-    page.MargeGauche = page.MargeDroite = kMargeCoteLettreTwips;
-    rtf::DefinirPage(*WPRichText1->document(), page);
+    rtf::DefinirPage(*WPRichText1->document(), PageA4Lettre());
     WPRichText1->AjusterPage();
     WPRichText1->document()->setModified(false);
 }
@@ -404,9 +408,8 @@ void TCadreTexteRiche::InitialiserCourrier(uint8_t categorie) {
     c.ModifierEnteteEtablissement(true);
     c.ModifierCadreAdresse(true);
     QTextDocument* d = WPRichText1->document();
-    const rtf::PageRtf page = rtf::LirePage(*d);
     d->clear();
-    rtf::DefinirPage(*d, page);
+    rtf::DefinirPage(*d, PageA4Lettre());
     WPRichText1->AjusterPage();
     c.InsererAdresseAuto(categorie);
 }

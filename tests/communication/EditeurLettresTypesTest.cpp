@@ -347,6 +347,13 @@ TEST_F(EditeurLettresTypes, FichierAbsentPuisRedigeDeNouveau) {
     ASSERT_TRUE(relu.Charger(r.Fichier.Texte(), false)) << relu.DerniereErreur();
     EXPECT_EQ(relu.Entete.LibelleLettreType, "Perdue");
     EXPECT_EQ(relu.Entete.DateTampon, r.Date) << "the new file pairs with its record";
+    // A4, its side margins those of new letters, the address block of the category at the top.
+    TTvlCourrier texte(nullptr, true);
+    ASSERT_TRUE(texte.Charger(r.Fichier.Texte(), false));
+    const rtf::PageRtf page = rtf::LirePage(*texte.Editeur());
+    EXPECT_EQ(std::make_pair(page.Largeur, page.Hauteur), std::make_pair(11906, 16838));
+    EXPECT_EQ(std::make_pair(page.MargeGauche, page.MargeDroite), std::make_pair(1343, 1343));
+    EXPECT_TRUE(texte.Editeur()->toPlainText().contains(U("\xC2\xAB" "CivResp.\xC2\xBB")));
     EXPECT_TRUE(messages.textes.empty());
 }
 
