@@ -7,10 +7,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+
+class QTextDocument;
 
 namespace tvl {
 
+class TCadreTexteRiche;
 class TTvlCourrier;
+
+// The fields and blocks of the old category that the new one does not offer, removed from a body:
+// tokens and blocks found literally, a block without its closing marker left as it is.
+void SupprimerRubriquesHorsCategorieDocument(QTextDocument& document, uint8_t ancienne, uint8_t nouvelle);
 
 class TPanneauLettreType : public QWidget {
 public:
@@ -42,7 +50,26 @@ public:
     // Templates changed under the list (restored, written again).
     std::function<void()> SurLettresTypesModifiees;
 
+    // The editor frame, and the panel shown instead when the template's file is missing.
+    TCadreTexteRiche* Cadre() const;
+    QWidget* PanelFichierAbsent() const;
+    // The 84 block-field names the block dialog offers; empty: those of the merge context.
+    std::span<const char* const> NomsSousRubriques;
+
+    // The menu's choice of entry numero of the category's catalogue: a block through its dialog,
+    // the address block, or the field's token at the caret.
+    void InsererRubriqueChoisie(uint8_t categorie, int numero);
+
 private:
+    void MontrerEditeur();
+    void PreparerCorrecteur();
+    bool EnregistrerCorps();
+    bool CorpsModifie() const;
+    void BasculerPleinEcran();
+    void ParametrerAdresses();
+    void OuvrirMenuRubriques();
+    void EditerBlocSousLeCurseur();
+
     struct Etat;
     std::unique_ptr<Etat> etat_;
 };

@@ -33,6 +33,15 @@ int main() {
                 if (courrier.Archiver(0, 1, nom)) ++faits;
             }
             reponse = std::to_string(faits);
+        } else if (cmd == "modele") {
+            // modele <file> <word>: the template's text becomes that word, its header kept
+            std::string nom, mot;
+            in >> nom >> mot;
+            tvl::TTvlCourrier courrier;
+            if (courrier.Charger(nom, false)) {
+                courrier.DefinirRtf("{\\rtf1 " + mot + "}");
+                if (courrier.Sauver(nom, 255)) reponse = "ok";
+            }
         }
         std::cout << reponse << std::endl;
     }

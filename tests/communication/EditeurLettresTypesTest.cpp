@@ -1,0 +1,755 @@
+// The template editor as it is used: a template's body typed, a field chosen in the menu, a block
+// written in its dialog and edited again by a double click, saved and read back as typed; the
+// fields of another category removed; pictures refused; a read-only body; two stations on one
+// template, where the second save asks and loses nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "GardeCrochet.h"
+#include "communication/letters/CadrePublipostageLibre.h"
+#include "communication/letters/CadreTexteRiche.h"
+#include "communication/letters/DialogueBlocCourrier.h"
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/FichiersCourrier.h"
+#include "communication/letters/PanneauLettreType.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/NetQa.h"
+#include "stations/ProcessusStation.h"
+#include "tables/CatalogueTables.h"
+#include "tables/EssaiTables.h"
+#include "tables/UniteTable.h"
+#include "tables/communication/TvlLettreType.h"
+
+namespace tvl {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A small pupil catalogue: a heading, two fields, a separator and the absence block's entry.
+const RubriqueFusion kEntrees[] = {
+    {"Eleve", "\xC3\x89l\xC3\xA8ve", GenreRubrique::Titre},  // 0
+    {"Nom", "Nom de l'\xC3\xA9l\xC3\xA8ve", GenreRubrique::Champ},
+    {"Classe", "Classe de l'\xC3\xA9l\xC3\xA8ve", GenreRubrique::Champ},
+    {"", "", GenreRubrique::Separateur},
+};
+
+SourceRubriques SourceEssai() {
+    SourceRubriques s;
+    s.Catalogue = [](uint8_t) { return CatalogueRubriques::Eleves; };
+    s.Entrees = [](CatalogueRubriques) {
+        static std::vector<RubriqueFusion> e = [] {
+            std::vector<RubriqueFusion> v(kEntrees, kEntrees + 4);
+            v.resize(22, RubriqueFusion{"", "", GenreRubrique::Separateur});
+            v[21] = {"Absences perso.", "Absences personnalis\xC3\xA9" "es", GenreRubrique::Champ};
+            return v;
+        }();
+        return std::span<const RubriqueFusion>(e);
+    };
+    s.Offertes = [](uint8_t, bool) { return std::vector<int>{0, 1, 2, 3, 21}; };
+    s.Jeton = [](CatalogueRubriques, int n) {
+        return n == 1 ? U("\xC2\xABNom\xC2\xBB") : n == 2 ? U("\xC2\xAB" "Classe\xC2\xBB") : QString();
+    };
+    return s;
+}
+
+const char* const kNomsBloc[] = {"DebutAbsence", "FinAbsence", "MotifAbsence"};
+
+// Messages and questions of the screen, recorded; questions answered by reponse.
+struct Messages {
+    Messages() {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            textes.push_back(t);
+            return (boutons & mbOui) ? reponse : int(vcl::mrOk);
+        };
+    }
+    bool Vu(const char* cle) const {
+        const std::string t = TraduireCle(cle);
+        for (const std::string& m : textes)
+            if (m.rfind(t, 0) == 0) return true;
+        return false;
+    }
+    std::vector<std::string> textes;
+    int reponse = vcl::mrYes;
+    essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
+};
+
+// Runs faire on the modal dialog the next step opens, once it shows (asked again until it does).
+void SurDialogue(std::function<void(QWidget*)> faire, int essais = 300) {
+    QTimer::singleShot(10, [faire, essais] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            if (essais > 0) SurDialogue(faire, essais - 1);
+            else ADD_FAILURE() << "no dialog showed";
+            return;
+        }
+        faire(w);
+        // A step that failed leaves no dialog open behind it.
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    });
+}
+
+QMenu* MenuOuvert() {
+    QApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void CliquerAction(QMenu* menu, const QString& texte) {
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->text() == texte) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return;
+        }
+    QStringList textes;
+    for (QAction* a : menu->actions()) textes << a->text();
+    FAIL() << "no item " << texte.toStdString() << " among " << textes.join('|').toStdString();
+}
+
+QString TexteDuFichier(const std::string& nom) {
+    TTvlCourrier c(nullptr, true);
+    EXPECT_TRUE(c.Charger(nom, false)) << c.DerniereErreur();
+    return c.Editeur()->toPlainText();
+}
+
+class EditeurLettresTypes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        ancienne_ = CheminBase;
+        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
+        ASSERT_TRUE(InitialiserDossiersCourrier());
+    }
+    void TearDown() override {
+        CheminBase = ancienne_;
+        essai::RendreBase();
+    }
+    // A template of category 0 whose file holds that text; its record number.
+    uint32_t Modele(const std::string& libelle, const QString& texte, bool fichier = true) {
+        std::string nom = libelle + ".COU";
+        if (fichier) {
+            TTvlCourrier c(nullptr, true);
+            c.Entete.LibelleLettreType = libelle;
+            c.Entete.EnteteEtablissement = 1;
+            c.Entete.CadreAdresse = 1;
+            c.Editeur()->setPlainText(texte);
+            nom = ".COU";
+            EXPECT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
+        }
+        EXPECT_TRUE(CreerLettreType(libelle, 0, 0, 0, nom, 46000.5, fichier, false));
+        return StockageNumeroRecordCourant(UniteLettresTypes().Table());
+    }
+    std::string Fichier(uint32_t numero) { return LireEnregistrement<LettreType>(numero)->Fichier.Texte(); }
+
+    void Ouvrir(TPanneauLettreType& p) {
+        p.resize(900, 700);
+        p.Cadre()->Rubriques = SourceEssai();
+        p.NomsSousRubriques = kNomsBloc;
+        p.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    }
+    static TEditeurPageCourrier* Editeur(TPanneauLettreType& p) { return p.Cadre()->WPRichText1; }
+    static void Curseur(TPanneauLettreType& p, int position) {
+        QTextCursor c = Editeur(p)->textCursor();
+        c.setPosition(position);
+        Editeur(p)->setTextCursor(c);
+    }
+
+    QTemporaryDir dossier_;
+    std::string ancienne_;
+};
+
+TEST_F(EditeurLettresTypes, CorpsTapeRubriqueBlocEtDoubleClicEnregistresTelsQuels) {
+    Messages messages;
+    const uint32_t n = Modele("Convocation", U("Madame, Monsieur,"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    EXPECT_TRUE(panneau.Cadre()->isVisible());
+    EXPECT_FALSE(panneau.PanelFichierAbsent()->isVisible());
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    EXPECT_EQ(ed->toPlainText(), U("Madame, Monsieur,"));
+    EXPECT_FALSE(ed->document()->isModified());
+
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClicks(ed, "Votre enfant ");
+
+    // A field from the menu, by the mouse.
+    QToolButton* inserer = panneau.Cadre()->findChild<QToolButton*>("VyxSBInsererRubrique");
+    ASSERT_NE(inserer, nullptr);
+    QTest::mouseClick(inserer, Qt::LeftButton);
+    QMenu* menu = MenuOuvert();
+    ASSERT_NE(menu, nullptr);
+    QStringList lignes;
+    for (QAction* a : menu->actions()) lignes << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "#"));
+    EXPECT_EQ(lignes.join('|'), U("\xC3\x89l\xC3\xA8ve#|Nom de l'\xC3\xA9l\xC3\xA8ve|Classe de l'\xC3\xA9l\xC3\xA8ve|-|Absences personnalis\xC3\xA9" "es"));
+    ASSERT_NO_FATAL_FAILURE(CliquerAction(menu, U("Nom de l'\xC3\xA9l\xC3\xA8ve")));
+    QTest::keyClicks(ed, " est absent :");
+    QTest::keyClick(ed, Qt::Key_Return);
+
+    // A block through its dialog: typed there, a block field from its own menu.
+    SurDialogue([](QWidget* w) {
+        auto* d = dynamic_cast<TDialogueBlocCourrier*>(w);
+        ASSERT_NE(d, nullptr);
+        QTest::keyClicks(d->RichEditAbsence, "le ");
+        QTest::mouseClick(d->VyxSBInsererRubrique, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(CliquerAction(MenuOuvert(), U("D\xC3\xA9" "but de l'absence")));
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    QTest::mouseClick(inserer, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(CliquerAction(MenuOuvert(), U("Absences personnalis\xC3\xA9" "es")));
+    const QString bloc = U("\xC2\xA7*le \xC2\xAB" "DebutAbsence\xC2\xBB*\xC2\xA7");
+    EXPECT_EQ(ed->toPlainText(), U("Madame, Monsieur,\nVotre enfant \xC2\xABNom\xC2\xBB est absent :\n") + bloc);
+
+    // A double click inside the block opens it again without its markers.
+    const int dans = int(ed->toPlainText().indexOf(U("le "))) + 1;
+    Curseur(panneau, dans);
+    SurDialogue([](QWidget* w) {
+        auto* d = dynamic_cast<TDialogueBlocCourrier*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->RichEditAbsence->toPlainText(), U("le \xC2\xAB" "DebutAbsence\xC2\xBB"));
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(d->RichEditAbsence, " (matin)");
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    QTest::mouseDClick(ed->viewport(), Qt::LeftButton, {}, ed->cursorRect().center());
+    const QString attendu =
+        U("Madame, Monsieur,\nVotre enfant \xC2\xABNom\xC2\xBB est absent :\n\xC2\xA7*le \xC2\xAB" "DebutAbsence\xC2\xBB (matin)*\xC2\xA7");
+    EXPECT_EQ(ed->toPlainText(), attendu);
+
+    // Saved when left, read back as typed, and no question without another station.
+    panneau.QuitterLettreType(true);
+    EXPECT_FALSE(panneau.EditeurCharge());
+    EXPECT_EQ(TexteDuFichier(Fichier(n)), attendu);
+    EXPECT_TRUE(messages.textes.empty()) << messages.textes.front();
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    EXPECT_EQ(ed->toPlainText(), attendu);
+}
+
+TEST_F(EditeurLettresTypes, EnteteEtCadreSuiventLeursBoutonsEtSontEnregistres) {
+    const uint32_t n = Modele("Entete", U("Texte de la lettre"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TCadreTexteRiche* cadre = panneau.Cadre();
+    EXPECT_TRUE(cadre->CheckBoxEnteteEtablissement->isChecked());
+    EXPECT_TRUE(cadre->SBCadreAdresse->isChecked());
+
+    // The PNG with letterhead and frame, before they are turned off.
+    const QImage image = panneau.grab().toImage();
+    ASSERT_TRUE(image.save(essai::DossierArtefacts() + "/editeur-lettre-type-entete-cadre.png"));
+
+    QTest::mouseClick(cadre->CheckBoxEnteteEtablissement, Qt::LeftButton, {}, QPoint(6, cadre->CheckBoxEnteteEtablissement->height() / 2));
+    QTest::mouseClick(cadre->SBCadreAdresse, Qt::LeftButton);
+    EXPECT_EQ(panneau.Courrier()->Entete.EnteteEtablissement, 0);
+    EXPECT_EQ(panneau.Courrier()->Entete.CadreAdresse, 0);
+    panneau.QuitterLettreType(true);
+
+    TTvlCourrier relu;
+    ASSERT_TRUE(relu.Charger(Fichier(n), false));
+    EXPECT_EQ(relu.Entete.EnteteEtablissement, 0);
+    EXPECT_EQ(relu.Entete.CadreAdresse, 0);
+    // The text is not touched by either.
+    EXPECT_EQ(TexteDuFichier(Fichier(n)), U("Texte de la lettre"));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    EXPECT_FALSE(cadre->CheckBoxEnteteEtablissement->isChecked());
+    EXPECT_FALSE(cadre->SBCadreAdresse->isChecked());
+}
+
+TEST_F(EditeurLettresTypes, LectureSeuleRienNeChangeRienNEstEcrit) {
+    Messages messages;
+    const uint32_t n = Modele("Consultee", U("Texte fixe"));
+    std::string avant;
+    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + Fichier(n), avant));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    panneau.DefinirLectureSeule(true);
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    ed->setFocus();
+    QTest::keyClicks(ed, "ajout");
+    QTest::keyClick(ed, Qt::Key_Delete);
+    EXPECT_EQ(ed->toPlainText(), U("Texte fixe"));
+    QToolButton* inserer = panneau.Cadre()->findChild<QToolButton*>("VyxSBInsererRubrique");
+    EXPECT_FALSE(inserer->isEnabled());
+    EXPECT_FALSE(panneau.Cadre()->SBImage->isEnabled());
+    EXPECT_FALSE(panneau.Cadre()->CheckBoxEnteteEtablissement->isEnabled());
+    // Even asked directly, nothing reaches the body.
+    panneau.InsererRubriqueChoisie(0, 1);
+    panneau.SupprimerRubriquesHorsCategorie(1, 12);
+    EXPECT_EQ(ed->toPlainText(), U("Texte fixe"));
+    panneau.QuitterLettreType(true);
+    std::string apres;
+    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + Fichier(n), apres));
+    EXPECT_EQ(apres, avant);
+
+    // A missing file is not written again by who may not change templates.
+    const uint32_t m = Modele("SansFichier", {}, false);
+    EXPECT_FALSE(panneau.ChargerLettreType(m, false));
+    EXPECT_TRUE(panneau.PanelFichierAbsent()->isVisible());
+    EXPECT_FALSE(panneau.PanelFichierAbsent()->findChild<QPushButton*>("BoutonReattribuerLettre")->isVisible());
+    EXPECT_FALSE(panneau.ChargerLettreType(m, true));
+    EXPECT_TRUE(messages.textes.empty());
+}
+
+TEST_F(EditeurLettresTypes, FichierAbsentPuisRedigeDeNouveau) {
+    Messages messages;
+    const uint32_t n = Modele("Perdue", U("x"));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(RepertoireCourrier() + Fichier(n))));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    EXPECT_FALSE(panneau.ChargerLettreType(n, false));
+    EXPECT_FALSE(panneau.EditeurCharge());
+    EXPECT_TRUE(panneau.PanelFichierAbsent()->isVisible());
+    EXPECT_FALSE(panneau.Cadre()->isVisible());
+    EXPECT_EQ(LireEnregistrement<LettreType>(n)->FichierPresent, 0);
+
+    QPushButton* rediger = panneau.PanelFichierAbsent()->findChild<QPushButton*>("BoutonReattribuerLettre");
+    ASSERT_TRUE(rediger->isVisible());
+    QTest::mouseClick(rediger, Qt::LeftButton);
+    EXPECT_TRUE(panneau.EditeurCharge());
+    EXPECT_TRUE(panneau.Cadre()->isVisible());
+    const LettreType r = *LireEnregistrement<LettreType>(n);
+    EXPECT_EQ(r.FichierPresent, 1);
+    EXPECT_EQ(r.Protegee, 0);
+    TTvlCourrier relu;
+    ASSERT_TRUE(relu.Charger(r.Fichier.Texte(), false)) << relu.DerniereErreur();
+    EXPECT_EQ(relu.Entete.LibelleLettreType, "Perdue");
+    EXPECT_EQ(relu.Entete.DateTampon, r.Date) << "the new file pairs with its record";
+    // A4, its side margins those of new letters, the address block of the category at the top.
+    TTvlCourrier texte(nullptr, true);
+    ASSERT_TRUE(texte.Charger(r.Fichier.Texte(), false));
+    const rtf::PageRtf page = rtf::LirePage(*texte.Editeur());
+    EXPECT_EQ(std::make_pair(page.Largeur, page.Hauteur), std::make_pair(11906, 16838));
+    EXPECT_EQ(std::make_pair(page.MargeGauche, page.MargeDroite), std::make_pair(1343, 1343));
+    EXPECT_TRUE(texte.Editeur()->toPlainText().contains(U("\xC2\xAB" "CivResp.\xC2\xBB")));
+    EXPECT_TRUE(messages.textes.empty());
+}
+
+TEST_F(EditeurLettresTypes, UneImageQuiNEnEstPasOuTropGrandeEstRefusee) {
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    const uint32_t n = Modele("Images", U("a"));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    QTemporaryDir d;
+    const QString texte = d.filePath("photo.png"), enorme = d.filePath("grande.png"), vraie = d.filePath("vraie.bmp");
+    {
+        QFile f(texte);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 pas une image}");
+        QFile g(enorme);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(g.resize((qint64(20) << 20) + 1));
+        QImage i(40, 20, QImage::Format_RGB32);
+        i.fill(Qt::red);
+        ASSERT_TRUE(i.save(vraie, "BMP"));
+    }
+    const struct {
+        QString chemin;
+        const char* message;  // nullptr: inserted
+    } cas[] = {
+        {texte, "EcnAffLettreTypeImageRefusee"},
+        {enorme, "EcnAffLettreTypeImageTropGrande"},
+        {vraie, nullptr},
+    };
+    for (const auto& c : cas) {
+        Messages messages;
+        const QString avant = Editeur(panneau)->toHtml();
+        // Chosen as the user does, in the picture dialog.
+        SurDialogue([&c](QWidget* w) {
+            auto* f = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(f, nullptr);
+            auto* ligne = f->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(ligne, nullptr);
+            f->setNameFilter(QStringLiteral("*"));
+            ligne->setText(c.chemin);
+            QTest::keyClick(ligne, Qt::Key_Return);
+        });
+        QTest::mouseClick(panneau.Cadre()->SBImage, Qt::LeftButton);
+        if (c.message) {
+            EXPECT_TRUE(messages.Vu(c.message)) << c.chemin.toStdString();
+            EXPECT_EQ(Editeur(panneau)->toHtml(), avant) << c.chemin.toStdString();
+        } else {
+            EXPECT_TRUE(messages.textes.empty());
+            EXPECT_TRUE(Editeur(panneau)->toHtml().contains(QString(rtf::kSchemaImage) + ":"));
+            EXPECT_TRUE(Editeur(panneau)->document()->isModified());
+        }
+    }
+}
+
+TEST(SupprimerRubriquesHorsCategorie, ChaqueChangementDeCategorieGardeCeQuiReste) {
+    const QString absences = U("\xC2\xABN Abs.\xC2\xBB \xC2\xA7*\xC2\xAB" "DebutAbsence\xC2\xBB*\xC2\xA7");
+    const QString retards = U("\xC2\xABRetards\xC2\xBB \xC2\xA7#\xC2\xAB" "DateRetard\xC2\xBB#\xC2\xA7");
+    const QString repas = U("\xC2\xABN Abs. repas\xC2\xBB");
+    const QString punitions = U("\xC2\xABNb Retenues\xC2\xBB \xC2\xA7\xC2\xA3r\xC2\xA3\xC2\xA7 \xC2\xABTIG\xC2\xBB \xC2\xA7\xC2\xB5t\xC2\xB5\xC2\xA7 \xC2\xABPunition\xC2\xBB");
+    const QString identite = U("Cher \xC2\xABNom\xC2\xBB \xC2\xABPr\xC3\xA9nom\xC2\xBB, en \xC2\xAB" "Classe\xC2\xBB. Classe");
+    const struct {
+        uint8_t ancienne, nouvelle;
+        QString texte, attendu;
+    } cas[] = {
+        // absences to absences and lateness: everything stays
+        {1, 0, absences + "\n" + repas, absences + "\n" + repas},
+        // the other way: lateness and meals go, absences stay; the block's paragraph break goes with it
+        {0, 1, absences + "\n" + retards + "\nfin " + repas, absences + "\n fin "},
+        // the summary of punishments to detentions: only the detentions stay
+        {8, 4, punitions, U("\xC2\xABNb Retenues\xC2\xBB \xC2\xA7\xC2\xA3r\xC2\xA3\xC2\xA7   ")},
+        // to the guardians: the pupil's identity goes, the word "Classe" typed stays
+        {1, 12, identite, U("Cher , en . Classe")},
+        // a block without its closing marker is left in place
+        {0, 1, U("\xC2\xA7#sans fin \xC2\xABRetards\xC2\xBB"), U("\xC2\xA7#sans fin ")},
+        // a value written as a pattern character is no pattern
+        {0, 1, U("\xC2\xA7#a*b#\xC2\xA7x"), U("x")},
+    };
+    for (const auto& c : cas) {
+        QTextDocument d;
+        d.setPlainText(c.texte);
+        SupprimerRubriquesHorsCategorieDocument(d, c.ancienne, c.nouvelle);
+        EXPECT_EQ(d.toPlainText(), c.attendu) << int(c.ancienne) << " -> " << int(c.nouvelle) << ": " << c.texte.toStdString();
+    }
+}
+
+TEST(DialogueBlocCourrier, MarqueursEtRubriquesDeChaqueGenre) {
+    const struct {
+        int genre, code;
+        const char* ouverture;
+        size_t rubriques;
+    } cas[] = {
+        {0, 21, "\xC2\xA7*", 9},  {1, 25, "\xC2\xA7#", 3},  {2, 37, "\xC2\xA7@", 10}, {3, 33, "\xC2\xA7\xC2\xA3", 16},
+        {3, 21, "\xC2\xA7\xC2\xA3", 0},  // a punishment kind under another code offers nothing
+        {4, 40, "\xC2\xA7\xC2\xB5", 16}, {5, 43, "\xC2\xA7%", 10}, {6, 46, "\xC2\xA7|", 10}, {7, 49, "\xC2\xA7$", 10},
+        {7, 0, "\xC2\xA7$", 10},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(MarqueursDuBloc(c.genre).Ouverture, U(c.ouverture)) << c.genre;
+        EXPECT_EQ(SousRubriquesDuBloc(c.genre, c.code).size(), c.rubriques) << c.genre << " " << c.code;
+    }
+    EXPECT_FALSE(MarqueursDuBloc(8).Valide());
+    EXPECT_EQ(SousRubriquesReduitesDuBloc(0), (std::vector<int>{0, 1, 2, 3, 4, 5, 8}));
+    QByteArray flux("inchange");
+    EXPECT_FALSE(EditerBlocCourrier(false, 8, 0, flux));
+    EXPECT_FALSE(EditerBlocAbsencesRetards(false, 2, 37, flux));
+    EXPECT_EQ(flux, QByteArray("inchange"));
+}
+
+TEST(DialogueBlocCourrier, BlocAutourDuCurseur) {
+    QTextDocument d;
+    d.setPlainText(U("a \xC2\xA7*un*deux*\xC2\xA7 b \xC2\xA7*trois c"));
+    const MarqueursBloc m = MarqueursDuBloc(0);
+    int debut = -1, fin = -1;
+    // inside the first block, on its markers, outside, and in one that is never closed
+    const struct {
+        int position;
+        bool trouve;
+        int debut, fin;
+    } cas[] = {{5, true, 2, 13}, {2, true, 2, 13}, {13, true, 2, 13}, {0, false, 0, 0}, {14, false, 0, 0}, {20, false, 0, 0}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(TrouverBlocAutour(d, c.position, m, debut, fin), c.trouve) << c.position;
+        if (c.trouve) {
+            EXPECT_EQ(std::make_pair(debut, fin), std::make_pair(c.debut, c.fin)) << c.position;
+        }
+    }
+}
+
+TEST(DialogueBlocCourrier, EditionGardeLesEtoilesDuTexteEtAnnulerNeChangeRien) {
+    QTextDocument source;
+    source.setPlainText(U("\xC2\xA7*un * deux*\xC2\xA7"));
+    QTextCursor tout(&source);
+    tout.select(QTextCursor::Document);
+    QByteArray flux = rtf::EcrireSelectionRtf(tout);
+    const QByteArray avant = flux;
+
+    SurDialogue([](QWidget* w) {
+        auto* d = dynamic_cast<TDialogueBlocCourrier*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->RichEditAbsence->toPlainText(), U("un * deux"));
+        QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+    });
+    EXPECT_FALSE(EditerBlocCourrier(true, 0, 21, flux, nullptr, kNomsBloc));
+    EXPECT_EQ(flux, avant);
+
+    // Enter breaks the block's paragraph; it does not validate the dialog.
+    SurDialogue([](QWidget* w) {
+        auto* d = dynamic_cast<TDialogueBlocCourrier*>(w);
+        ASSERT_NE(d, nullptr);
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_Return);
+        QTest::keyClicks(d->RichEditAbsence, "trois");
+        EXPECT_TRUE(d->isVisible());
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    ASSERT_TRUE(EditerBlocCourrier(true, 0, 21, flux, nullptr, kNomsBloc));
+    QTextDocument relu;
+    QTextCursor c(&relu);
+    ASSERT_TRUE(rtf::InsererRtf(QByteArrayView(flux), c));
+    EXPECT_EQ(relu.toPlainText(), U("\xC2\xA7*un * deux\ntrois*\xC2\xA7"));
+    EXPECT_EQ(relu.blockCount(), 2);
+
+    // A new block validated empty is just its two markers.
+    QByteArray vide;
+    SurDialogue([](QWidget* w) { QTest::mouseClick(dynamic_cast<TDialogueBlocCourrier*>(w)->BtnValider, Qt::LeftButton); });
+    ASSERT_TRUE(EditerBlocCourrier(false, 7, 49, vide, nullptr, kNomsBloc));
+    QTextDocument d2;
+    QTextCursor c2(&d2);
+    ASSERT_TRUE(rtf::InsererRtf(QByteArrayView(vide), c2));
+    EXPECT_EQ(d2.toPlainText(), U("\xC2\xA7$$\xC2\xA7"));
+}
+
+TEST(CadrePublipostageLibre, LibelleNettoye) {
+    EXPECT_EQ(NettoyerLibelleLettre("a\"b*c,d/e:f<g>h?i\\j|k~l"), "abcdefghijkl");
+    EXPECT_EQ(NettoyerLibelleLettre("*?*"), "");
+    EXPECT_EQ(NettoyerLibelleLettre(std::string(30, 'x')).size(), 24u);
+}
+
+// Two stations on one template: the second save asks, and either answer keeps both texts.
+TEST_F(EditeurLettresTypes, DeuxPostesSurUnModeleRienNEstPerdu) {
+    const uint32_t n = Modele("Commune", U("depart"));
+    const std::string nom = Fichier(n);
+    test::ProcessusStation autre(TVL_STATION_COURRIERS);
+    ASSERT_EQ(autre.Demander("base " + CheminBase), "ok");
+
+    for (const int reponse : {int(vcl::mrNo), int(vcl::mrYes)}) {
+        Messages messages;
+        messages.reponse = reponse;
+        TPanneauLettreType panneau;
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+        ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+        TEditeurPageCourrier* ed = Editeur(panneau);
+        ed->setFocus();
+        QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(ed, " ici");
+        const QString ici = ed->toPlainText();
+        // Meanwhile the other station writes the same template.
+        const std::string labas = reponse == vcl::mrNo ? "labas" : "ailleurs";
+        ASSERT_EQ(autre.Demander("modele " + nom + " " + labas), "ok");
+        const QStringList avant = QDir(QString::fromStdString(RepertoireCourrier())).entryList(QDir::Files);
+
+        panneau.QuitterLettreType(true);
+        EXPECT_TRUE(messages.Vu("EcnAffLettreTypeModifieAilleurs"));
+        const QStringList apres = QDir(QString::fromStdString(RepertoireCourrier())).entryList(QDir::Files);
+        if (reponse == vcl::mrNo) {
+            EXPECT_EQ(TexteDuFichier(nom).toStdString(), labas) << "the other station's text stays";
+            ASSERT_EQ(apres.size(), avant.size() + 1);
+            QString copie;
+            for (const QString& f : apres)
+                if (!avant.contains(f)) copie = f;
+            EXPECT_EQ(TexteDuFichier(copie.toStdString()), ici) << "ours is kept beside";
+            EXPECT_TRUE(messages.Vu("EcnAffLettreTypeCopieEnregistree"));
+        } else {
+            EXPECT_EQ(TexteDuFichier(nom), ici) << "replaced only once asked";
+            EXPECT_EQ(apres.size(), avant.size());
+        }
+    }
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+TEST_F(EditeurLettresTypes, PleinEcranEtOriginalAbsent) {
+    Messages messages;
+    const uint32_t n = Modele("Sans original", U("avant"));
+    TPanneauLettreType panneau;
+    std::vector<bool> pleins;
+    panneau.SurPleinEcran = [&pleins](bool plein) { pleins.push_back(plein); };
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    QToolButton* bouton = panneau.Cadre()->findChild<QToolButton*>("BtnPleinEcran");
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_FALSE(bouton->isEnabled()) << "nothing to write before a body is loaded";
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_TRUE(panneau.PleinEcran());
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_FALSE(panneau.PleinEcran());
+    EXPECT_EQ(pleins, (std::vector<bool>{true, false}));
+
+    // Restoring a template that has no original: said so, and the body typed before is kept.
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(ed, " apres");
+    messages.reponse = vcl::mrYes;
+    panneau.RestaurerOriginalLettreType();
+    EXPECT_TRUE(messages.Vu("EcnAffLettreTypeRestaurerLettreType"));
+    EXPECT_TRUE(messages.Vu("EcnAffLettreTypeModeleNExistePas"));
+    EXPECT_TRUE(panneau.EditeurCharge());
+    EXPECT_EQ(ed->toPlainText(), U("avant apres"));
+    EXPECT_EQ(LireEnregistrement<LettreType>(n)->FichierPresent, 1);
+}
+
+TEST_F(EditeurLettresTypes, LettreLibreEnregistreeCommeModele) {
+    Messages messages;
+    {
+        TCadrePublipostageLibre cadre;
+        cadre.InitialiserCourrier(12);
+        ASSERT_TRUE(TrouverLettreTypeParLibelle("")) << "the scratch template holds the category meanwhile";
+        cadre.WPRichText1->textCursor().insertText(U("Bonjour"));
+
+        const struct {
+            std::string libelle, nettoye;
+            bool enregistre;
+            const char* message;
+        } cas[] = {
+            {"Relance: parents*", "Relance parents", true, nullptr},
+            // only forbidden characters: the empty label is the scratch template's
+            {"*?/", "", false, "EcnAffLettreTypeCourrierExisteDeja"},
+            {"Relance parents", "Relance parents", false, "EcnAffLettreTypeCourrierExisteDeja"},
+            // 22 characters: the letter keeps them, the table its first 20
+            {"Convocation des famil", "Convocation des famil", true, nullptr},
+        };
+        for (const auto& c : cas) {
+            messages.textes.clear();
+            std::string libelle = c.libelle;
+            EXPECT_EQ(cadre.EnregistrerLettreType(libelle, 12), c.enregistre) << c.libelle;
+            EXPECT_EQ(libelle, c.nettoye);
+            if (c.message) EXPECT_TRUE(messages.Vu(c.message)) << c.libelle;
+            else EXPECT_TRUE(messages.textes.empty()) << c.libelle;
+            if (!c.enregistre) continue;
+            ASSERT_TRUE(TrouverLettreTypeParLibelle(c.nettoye.substr(0, 20)));
+            const LettreType r = LettreTypeCourante();
+            EXPECT_EQ(r.Libelle.Texte(), c.nettoye.substr(0, 20));
+            EXPECT_EQ(r.FichierPresent, 1);
+            TTvlCourrier relu(nullptr, true);
+            ASSERT_TRUE(relu.Charger(r.Fichier.Texte(), false)) << relu.DerniereErreur();
+            EXPECT_EQ(relu.Entete.LibelleLettreType, c.nettoye);
+            EXPECT_TRUE(relu.Editeur()->toPlainText().endsWith(U("Bonjour")));
+        }
+    }
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("")) << "the scratch template goes with the frame";
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// The menu's address entries write the address block of their recipients; any other entry its token.
+TEST_F(EditeurLettresTypes, EntreesDuMenuAdresseOuJeton) {
+    const struct {
+        uint8_t categorie;
+        int entree;
+        const char* attendu;  // UTF-8, found in the body
+    } cas[] = {
+        {0, 68, "\xC2\xABNomFamResp.\xC2\xBB"}, {11, 20, "\xC2\xABNomProf\xC2\xBB"}, {12, 25, "\xC2\xABNomFamResp.\xC2\xBB"},
+        {13, 32, "\xC2\xABNomMStg.\xC2\xBB"},   {17, 17, "\xC2\xABNomPrsn\xC2\xBB"},  {18, 19, "\xC2\xABNomIPR\xC2\xBB"},
+        {0, 1, "\xC2\xABNom\xC2\xBB"},
+    };
+    for (const auto& c : cas) {
+        const uint32_t n = Modele("Adresse " + std::to_string(c.categorie) + "-" + std::to_string(c.entree), U("corps"));
+        TPanneauLettreType panneau;
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+        panneau.Cadre()->Rubriques.Catalogue = [](uint8_t k) {
+            return k == 11 ? CatalogueRubriques::Professeurs : k == 12 ? CatalogueRubriques::Responsables
+                 : k == 13 ? CatalogueRubriques::MaitresDeStage : k == 17 ? CatalogueRubriques::Personnels
+                 : k == 18 ? CatalogueRubriques::Inspecteurs : CatalogueRubriques::Eleves;
+        };
+        ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+        panneau.InsererRubriqueChoisie(c.categorie, c.entree);
+        const QString texte = Editeur(panneau)->toPlainText();
+        EXPECT_TRUE(texte.contains(U(c.attendu))) << int(c.categorie) << " " << c.entree << ": " << texte.toStdString();
+        EXPECT_TRUE(texte.contains(U("corps")));
+        EXPECT_TRUE(Editeur(panneau)->document()->isModified());
+    }
+}
+
+// The spell check command walks the body's mistakes in the correction dialog.
+TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
+    spell::TCorrecteurOrthographique correcteur;
+    if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";
+    struct Rendre {
+        spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+        ~Rendre() { DefinirCorrecteurPartage(avant); }
+    } rendre;
+    DefinirCorrecteurPartage(&correcteur);
+    Messages messages;
+    const uint32_t n = Modele("Orthographe", U("Nous vous informons que votre enfan est absent."));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    int dialogues = 0;
+    SurDialogue([&dialogues](QWidget* w) {
+        auto* d = dynamic_cast<TDialogueCorrection*>(w);
+        ASSERT_NE(d, nullptr);
+        ++dialogues;
+        d->Remplacement->setText("enfant");
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+    });
+    panneau.LancerLeCorrecteur();
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(Editeur(panneau)->toPlainText(), U("Nous vous informons que votre enfant est absent."));
+    panneau.QuitterLettreType(true);
+    EXPECT_EQ(TexteDuFichier(Fichier(n)), U("Nous vous informons que votre enfant est absent."));
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// A long body is laid out page by page: no line crosses from one sheet to the next, also once the
+// editor is resized, and each page starts below its top margin.
+TEST_F(EditeurLettresTypes, LesLignesNeChevauchentPasDeuxPages) {
+    QString texte;
+    for (int i = 1; i <= 90; ++i) texte += QStringLiteral("Ligne %1 de la lettre\n").arg(i);
+    const uint32_t n = Modele("Longue", texte.trimmed());
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    for (const QSize taille : {QSize(900, 700), QSize(700, 500)}) {
+        panneau.resize(taille);
+        QApplication::processEvents();
+        QTextDocument* d = ed->document();
+        const double h = ed->HauteurPagePixels();
+        const double marge = rtf::LirePage(*d).MargeHaut / rtf::kTwipsParPixel;
+        ASSERT_GE(d->pageCount(), 2);
+        EXPECT_EQ(ed->NombrePagesAffichees(), d->pageCount());
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+            const QRectF r = d->documentLayout()->blockBoundingRect(b);
+            const int page = int(r.top() / h);
+            EXPECT_EQ(page, int((r.bottom() - 1) / h)) << b.text().toStdString();
+            EXPECT_GE(r.top() - page * h, marge - 1) << b.text().toStdString();
+        }
+    }
+    panneau.resize(900, 700);
+    QApplication::processEvents();
+    ed->verticalScrollBar()->setValue(ed->HauteurPagePixels() - 300);
+    ASSERT_TRUE(panneau.grab().toImage().save(essai::DossierArtefacts() + "/editeur-lettre-type-saut-de-page.png"));
+}
+
+} // namespace
+} // namespace tvl
