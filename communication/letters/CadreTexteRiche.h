@@ -71,7 +71,8 @@ private:
 struct SourceRubriques {
     std::function<CatalogueRubriques(uint8_t categorie)> Catalogue = CatalogueDeCategorie;
     std::function<std::span<const RubriqueFusion>(CatalogueRubriques)> Entrees = EntreesCatalogue;
-    std::function<std::vector<int>(uint8_t categorie, bool administrateur)> Offertes = RubriquesOffertes;
+    std::function<std::vector<int>(uint8_t categorie, bool administrateur)> Offertes =
+        static_cast<std::vector<int> (*)(uint8_t, bool)>(RubriquesOffertes);
     std::function<QString(CatalogueRubriques, int)> Jeton = JetonRubrique;
 };
 

@@ -279,7 +279,7 @@ bool TPanneauLettreType::ChargerLettreType(uint32_t lettre, bool rediger) {
             MontrerEditeur();
             if (SurLettresTypesModifiees) SurLettresTypesModifiees();
         } else {
-            AfficherMessage(true, TraduireCle("EcnAffLettreTypePbCreation") + " " + courrier.DerniereErreur(), "", gmSimple, mbOK);
+            AfficherMessage(true, TraduireCle("EcnAffLettreTypePbEnregistrement") + " " + courrier.DerniereErreur(), "", gmSimple, mbOK);
         }
         e.Cadre->WPRichText1->document()->setModified(false);
         e.Charge = true;
@@ -318,7 +318,7 @@ bool TPanneauLettreType::EnregistrerCorps() {
         if (AfficherMessage(true, TraduireCle("EcnAffLettreTypeModifieAilleurs"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) {
             std::string copie = ".COU";
             if (!courrier.Sauver(copie, 255)) {
-                AfficherMessage(true, TraduireCle("EcnAffLettreTypePbCreation") + " " + courrier.DerniereErreur(), "", gmSimple, mbOK);
+                AfficherMessage(true, TraduireCle("EcnAffLettreTypePbEnregistrement") + " " + courrier.DerniereErreur(), "", gmSimple, mbOK);
                 return false;
             }
             AfficherMessage(true, TraduireCle("EcnAffLettreTypeCopieEnregistree") + " " + copie, "", gmSimple, mbOK);
@@ -327,7 +327,7 @@ bool TPanneauLettreType::EnregistrerCorps() {
     }
     std::string nom = e.NomFichier;
     if (!courrier.Sauver(nom, 255)) {
-        AfficherMessage(true, TraduireCle("EcnAffLettreTypePbCreation") + " " + courrier.DerniereErreur(), "", gmSimple, mbOK);
+        AfficherMessage(true, TraduireCle("EcnAffLettreTypePbEnregistrement") + " " + courrier.DerniereErreur(), "", gmSimple, mbOK);
         return false;
     }
     e.EmpreinteChargee = EmpreinteFichier(nom);
