@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "communication/letters/RubriquesFusion.h"
@@ -41,6 +42,8 @@ constexpr int kProprieteValeurFusion = QTextFormat::UserProperty + 0x4656;
 // A template whose blocks keep making blocks stops there.
 constexpr int kBlocsMax = 10000;
 constexpr int kElementsBlocMax = 100000;
+// The supervisor letters' entries from there on speak of the trainee.
+constexpr int kPremiereRubriqueStagiaire = 20;
 
 double TwipsDe(UniteLongueur u, double resolution) {
     switch (u) {
@@ -260,8 +263,27 @@ void TTvlCourrier::RemplacerRubriquesEleve(const TContexteFusion& contexte) {
 void TTvlCourrier::RemplacerRubriquesProfesseur() { Remplacer(editeur_, CatalogueRubriques::Professeurs, ValeurRubriqueProfesseur); }
 void TTvlCourrier::RemplacerRubriquesResponsable() { Remplacer(editeur_, CatalogueRubriques::Responsables, ValeurRubriqueResponsable); }
 void TTvlCourrier::RemplacerRubriquesMaitreDeStage(const TContexteFusion& contexte) {
-    const int32_t eleve = contexte.EleveMaitreDeStage;
-    Remplacer(editeur_, CatalogueRubriques::MaitresDeStage, [eleve](int n) { return ValeurRubriqueMaitreDeStage(n, eleve); });
+    const TContexteFusion copie = contexte;
+    const int32_t eleve = copie.EleveMaitreDeStage;
+    // The trainee's entries (name, counts and lists of absences and lateness) have no supervisor
+    // value: they are the pupil letters' entries of the same name, read on the letter's pupil. With
+    // no pupil they stay empty: whoever is current is not the letter's trainee.
+    const std::span<const RubriqueFusion> maitre = EntreesCatalogue(CatalogueRubriques::MaitresDeStage);
+    const std::span<const RubriqueFusion> eleves = EntreesCatalogue(CatalogueRubriques::Eleves);
+    auto entreeEleve = [&](int n) {
+        if (n < kPremiereRubriqueStagiaire || n >= static_cast<int>(maitre.size()) || maitre[size_t(n)].Genre != GenreRubrique::Champ)
+            return -1;
+        for (size_t e = 0; e < eleves.size(); ++e)
+            if (std::string_view(eleves[e].Nom) == maitre[size_t(n)].Nom) return static_cast<int>(e);
+        return -1;
+    };
+    Remplacer(editeur_, CatalogueRubriques::MaitresDeStage, [&](int n) {
+        const int e = entreeEleve(n);
+        if (e < 0 || eleve <= 0) return ValeurRubriqueMaitreDeStage(n, eleve);
+        QString v;
+        SurEleve(uint32_t(eleve), [&] { v = ValeurRubriqueEleve(e, copie); });
+        return v;
+    });
 }
 void TTvlCourrier::RemplacerRubriquesPersonnel() { Remplacer(editeur_, CatalogueRubriques::Personnels, ValeurRubriquePersonnel); }
 void TTvlCourrier::RemplacerRubriquesInspecteur() { Remplacer(editeur_, CatalogueRubriques::Inspecteurs, ValeurRubriqueIPR); }

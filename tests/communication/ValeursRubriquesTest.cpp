@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <optional>
@@ -19,6 +20,7 @@
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
 #include "communication/letters/ContexteFusion.h"
+#include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -372,6 +374,47 @@ TEST_F(ValeursRubriques_, DemiJourneesArrondiesALaPaire) {
         for (const auto& [debut, fin] : c.absences) Ajouter(contexte.Absences, UniteAbsences(), {Evenement(AbsenceCreer(sansMaitre, 0, debut, fin, 0))});
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), sansMaitre));
         EXPECT_EQ(Texte(ValeurRubriqueEleve(19, contexte)), c.attendu);
+    }
+}
+
+// A supervisor's letter speaks of its trainee: her name, counts and list are the pupil letters' own,
+// read on the context's pupil whoever is current, and agree with its block. Without a pupil they stay
+// empty: the pupil current then is no trainee of the letter.
+TEST_F(ValeursRubriques_, LettreDuMaitreDeStageSurSonStagiaire) {
+    std::string h[5];
+    for (int i = 0; i < 5; ++i) RecupererLibelleHeureDebut(i, h[i]);
+    const QString g = QChar(0xAB), d = QChar(0xBB);
+    auto j = [&](const char* nom) { return g + QString::fromUtf8(nom) + d; };
+    const QString modele = j("NomMStg.") + " / " + j("Nom") + " " + j("Prénom") + " / " + j("N Abs.") + " / " + j("N Ret.") + "\n" +
+                           j("Absences") + "\n" + QChar(0xA7) + "*" + j("DebutAbsence") + "*" + QChar(0xA7) + "fin";
+    struct Cas {
+        const char* nom;
+        bool avecEleve;
+        std::string attendu;
+    } cas[] = {
+        {"about Lea", true,
+         "LEROY / DURAND Lea / 2 / 2\nle 07/09/2026 de " + h[1] + " à " + h[3] + "\ndepuis le 17/09/2026 à " + h[2] + "\n07/09/2026 à " + h[1] +
+             "\n17/09/2026 à " + h[2] + "\nfin"},
+        {"about nobody", false, "LEROY /   /  / \n\nfin"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Tom is current, not the letter's trainee
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), sansMaitre));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), maitre));
+        TContexteFusion contexte;
+        contexte.NumeroDestinataire = 1;
+        if (c.avecEleve) {
+            contexte.EleveMaitreDeStage = int32_t(eleve);
+            Ajouter(contexte.Absences, UniteAbsences(), {absences[2], absences[0]});
+            Ajouter(contexte.Retards, UniteRetards(), retards);
+        }
+        QTextDocument document;
+        document.setPlainText(modele);
+        TTvlCourrier lettre(&document);
+        lettre.FusionnerMaitreDeStage(contexte);
+        EXPECT_EQ(Texte(document.toPlainText().replace(QChar(0x2028), '\n').remove('\r')), c.attendu);
+        EXPECT_EQ(NumeroEleveCourant(), sansMaitre);
     }
 }
 
