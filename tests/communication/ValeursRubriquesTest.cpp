@@ -418,6 +418,42 @@ TEST_F(ValeursRubriques_, LettreDuMaitreDeStageSurSonStagiaire) {
     }
 }
 
+// A pupil letter merged for real, by a secretary: both «Nom» replaced, the absences block copied once
+// per absence in the letters' order whatever the set's, the count agreeing with it; tokens typed by
+// hand that the catalogue never offers still refused to her, a name of no entry kept, and a lateness
+// block without its closing marker left as typed. The pupil current before is current after.
+TEST_F(ValeursRubriques_, LettreDEleveFusionneeParUneSecretaire) {
+    Connecter(false);
+    std::string h[5];
+    for (int i = 0; i < 5; ++i) RecupererLibelleHeureDebut(i, h[i]);
+    const std::string refus = kRefusValeur;
+    const QString g = QChar(0xAB), d = QChar(0xBB), s = QChar(0xA7);
+    auto j = [&](const char* nom) { return g + QString::fromUtf8(nom) + d; };
+    TContexteFusion contexte;
+    contexte.NumeroDestinataire = 1;
+    Ajouter(contexte.Absences, UniteAbsences(), {absences[2], absences[0], absences[1]});
+    Ajouter(contexte.Retards, UniteRetards(), retards);
+    QTextDocument document;
+    document.setPlainText(j("Nom") + " " + j("Nom") + " : " + j("N Abs.") + "\n" + s + "*Le " + j("DebutAbsence") + "*" + s +
+                          j("IdentifiantENT") + " " + j("MotPasseResp") + " " + j("Inconnu") + "\n" + s + "#" + j("DateRetard"));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), sansMaitre));
+    TTvlCourrier lettre(&document);
+    lettre.FusionnerEleveParPointeur(eleve, contexte);
+    EXPECT_EQ(Texte(document.toPlainText()), "DURAND DURAND : 3\nLe 07/09/2026 à " + h[1] + "\nLe 08/09/2026 à " + h[3] +
+                                                 "\nLe 17/09/2026 à " + h[2] + "\n" + refus + " " + refus + " «Inconnu»\n§#«DateRetard»");
+    EXPECT_EQ(NumeroEleveCourant(), sansMaitre);
+
+    // a name holding a token, a marker and markup prints as typed (a name holds 25 characters)
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    Eleve e = EleveCourant();
+    e.Nom.Affecter("\xABPr\xE9nom\xBB{\\b x}<b>\xA7*");
+    ASSERT_TRUE(UniteEleves().Modifier(&e, CM_MODIFIER_ELEVE));
+    document.setPlainText(j("Nom") + "/" + j("Prénom") + "/" + j("Nom") + "*" + s);
+    lettre.FusionnerEleve(contexte);
+    const std::string nom = Lisible("\xABPr\xE9nom\xBB{\\b x}<b>\xA7*");
+    EXPECT_EQ(Texte(document.toPlainText()), nom + "/Lea/" + nom + "*§");
+}
+
 // Guardian letters read the guardian of the list's current row; a user who is not an administrator
 // gets no login or password there either.
 TEST_F(ValeursRubriques_, LettresAuxResponsablesDeLaListe) {
