@@ -62,11 +62,22 @@ bool EstValeurFusion(const QTextDocument& d, int position) {
 }
 
 // What a value may bring: text and paragraph breaks, never a frame or an object of the document.
-QString TexteSeul(QString v) {
-    v.remove(QChar(0xFDD0));
-    v.remove(QChar(0xFDD1));
-    v.remove(QChar::ObjectReplacementCharacter);
-    return v;
+// A line ends with CR LF, LF CR or either alone: one break each (the editor would make two of LF CR).
+QString TexteSeul(const QString& v) {
+    QString t;
+    t.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QChar c = v[i];
+        if (c == QChar(0xFDD0) || c == QChar(0xFDD1) || c == QChar::ObjectReplacementCharacter) continue;
+        if (c == u'\r' || c == u'\n') {
+            const QChar autre = c == u'\r' ? u'\n' : u'\r';
+            if (i + 1 < v.size() && v[i + 1] == autre) ++i;
+            t += u'\n';
+            continue;
+        }
+        t += c;
+    }
+    return t;
 }
 
 QHash<QString, int> IndexJetons(std::span<const QString> jetons) {
