@@ -438,6 +438,10 @@ TEST_F(ValeursRubriques_, LettreDEleveFusionneeParUneSecretaire) {
                           j("IdentifiantENT") + " " + j("MotPasseResp") + " " + j("Inconnu") + "\n" + s + "#" + j("DateRetard"));
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), sansMaitre));
     TTvlCourrier lettre(&document);
+    // a pupil not found: nothing merged, not even for the one current
+    const QString modele = document.toPlainText();
+    lettre.FusionnerEleveParPointeur(eleve + sansMaitre + 100, contexte);
+    EXPECT_EQ(document.toPlainText(), modele);
     lettre.FusionnerEleveParPointeur(eleve, contexte);
     EXPECT_EQ(Texte(document.toPlainText()), "DURAND DURAND : 3\nLe 07/09/2026 à " + h[1] + "\nLe 08/09/2026 à " + h[3] +
                                                  "\nLe 17/09/2026 à " + h[2] + "\n" + refus + " " + refus + " «Inconnu»\n§#«DateRetard»");
