@@ -339,6 +339,12 @@ TEST_F(ValeursRubriques_, ListesDesEvenementsDuContexte) {
     EXPECT_EQ(Texte(ValeurRubriqueEleve(18, deux)), "2");
     EXPECT_EQ(Texte(ValeurRubriqueEleve(20, deux)), "le 07/09/2026 de " + h[1] + " à " + h[3] + "\r\ndepuis le 17/09/2026 à " + h[2]);
 
+    // the day's last place ends on the day's end label
+    ASSERT_FALSE(h[4].empty());
+    TContexteFusion derniere;
+    Ajouter(derniere.Absences, UniteAbsences(), {Evenement(AbsenceCreer(eleve, 0, QZ::Place(15, 3), QZ::Place(15, 3), 0))});
+    EXPECT_EQ(Texte(ValeurRubriqueEleve(20, derniere)), "le 15/09/2026 de " + h[3] + " à " + h[4]);
+
     TContexteFusion vide;
     for (int entree : {18, 23, 27, 30, 35}) EXPECT_EQ(Texte(ValeurRubriqueEleve(entree, vide)), "0") << entree;
     for (int entree : {20, 24, 28, 32, 48}) EXPECT_EQ(Texte(ValeurRubriqueEleve(entree, vide)), "") << entree;
