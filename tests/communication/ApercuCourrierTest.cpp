@@ -1,0 +1,219 @@
+// The letter preview over a small base: three pupils, the first with two guardians who receive
+// letters, the second whose second guardian alone does, the third without a family, and a numbered
+// template naming the pupil and the guardian. The user walks every letter with the buttons, forward
+// and back; the numbers shown go on, the base's counter stays. Template mode shows templates as they
+// stand, and a template whose file is missing leaves the previous page.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "admin/parameters/Parametres.h"
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/ValeursRubriques.h"
+#include "communication/mailmerge/ApercuCourrier.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
+#include "tables/EssaiTables.h"
+#include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlResponsable.h"
+
+namespace tvl {
+namespace {
+
+uint32_t DernierCree(TUniteTable& unite) { return StockageNumeroRecordCourant(unite.Table()); }
+
+class ApercuCourrier_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        cheminAvant_ = CheminBase;
+        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
+        ASSERT_TRUE(InitialiserDossiersCourrier());
+        AdministrationEcrans.NumeroCourrier = NumeroCourrier;
+        ASSERT_TRUE(parametres::ModifierNumeroCourrier(41));
+
+        arnaud = CreerEleve("ARNAUD", Famille("BRUN", true, "COLIN", true));
+        duval = CreerEleve("DUVAL", Famille("ESNAULT", false, "FABRE", true));
+        girard = CreerEleve("GIRARD", 0);
+        avis = CreerModele("Avis", "Lettre \\'abNumeroCourrier\\'bb pour \\'abNom\\'bb a \\'abNomFamResp.\\'bb", true);
+        rappel = CreerModele("Rappel", "Rappel \\'abNom\\'bb", false);
+        ASSERT_TRUE(CreerLettreType("Perdu", 0, 0, 0, "Perdu.COU", 0, true, false));
+        perdu = DernierCree(UniteLettresTypes());
+    }
+    void TearDown() override {
+        CheminBase = cheminAvant_;
+        essai::RendreBase();
+    }
+
+    static uint32_t Famille(const char* nom1, bool lettre1, const char* nom2, bool lettre2) {
+        Responsables f{};
+        UniteResponsables().InitialiserEnregistrement(&f);
+        f.R[0].Nom.Affecter(nom1);
+        f.R[0].Ville.Affecter("PARIS");
+        f.R[0].DestinataireCourrier = lettre1;
+        f.R[1].Nom.Affecter(nom2);
+        f.R[1].Ville.Affecter("LYON");
+        f.R[1].DestinataireCourrier = lettre2;
+        EXPECT_TRUE(CreerResponsables(f));
+        return DernierCree(UniteResponsables());
+    }
+    static uint32_t CreerEleve(const char* nom, uint32_t famille) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        e.Prenom.Affecter("Sam");
+        e.Responsables = famille;
+        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        return DernierCree(UniteEleves());
+    }
+    // A template of the letter folder whose text is the RTF given, numbered when it names the number.
+    static uint32_t CreerModele(const std::string& libelle, const std::string& texte, bool entete) {
+        TTvlCourrier c;
+        c.Entete.LibelleLettreType = libelle;
+        c.Entete.EnteteEtablissement = entete ? 1 : 0;
+        c.DefinirRtf("{\\rtf1\\ansi " + texte + "}");
+        std::string nom = ".COU";
+        EXPECT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
+        EXPECT_TRUE(CreerLettreType(libelle, 0, 0, 0, nom, 0, true, false));
+        return DernierCree(UniteLettresTypes());
+    }
+
+    QTemporaryDir dossier_;
+    std::string cheminAvant_;
+    essai::GardeCrochet<AdministrationPourEcrans> ecrans_{AdministrationEcrans};
+    uint32_t arnaud = 0, duval = 0, girard = 0, avis = 0, rappel = 0, perdu = 0;
+};
+
+std::string Montre(const TNewFicheApercuCourrier* f) {
+    return f->Courrier->Editeur()->toPlainText().trimmed().toStdString();
+}
+
+// One letter per guardian who receives letters, one for a pupil without any; forward then back,
+// each letter merged again with the next number. The counter of the base is the same after.
+TEST_F(ApercuCourrier_, ChaqueLettreDuPublipostageEtLesNumerosQuiSuivent) {
+    struct Pas {
+        const char* bouton;  // "", "suivant", "precedent"
+        const char* texte;
+        bool precedent, suivant;
+        int32_t destinataire, nombre;
+    } pas[] = {
+        {"", "Lettre 42 pour ARNAUD a BRUN", false, true, 1, 2},
+        {"suivant", "Lettre 43 pour ARNAUD a COLIN", true, true, 2, 2},
+        // the second guardian alone receives letters: his letter, counted one
+        {"suivant", "Lettre 44 pour DUVAL a FABRE", true, true, 2, 1},
+        // nobody receives letters: one letter, to no guardian
+        {"suivant", "Lettre 45 pour GIRARD a", true, false, 0, 1},
+        {"precedent", "Lettre 46 pour DUVAL a FABRE", true, true, 2, 1},
+        {"precedent", "Lettre 47 pour ARNAUD a COLIN", true, true, 2, 2},
+        {"precedent", "Lettre 48 pour ARNAUD a BRUN", false, true, 1, 2},
+    };
+    int vus = 0;
+    test::Repondeur<TNewFicheApercuCourrier> r([&](TNewFicheApercuCourrier* f) {
+        for (const Pas& p : pas) {
+            SCOPED_TRACE(p.texte);
+            const std::string b = p.bouton;
+            if (b == "suivant") QTest::mouseClick(f->BtnSuivant, Qt::LeftButton);
+            if (b == "precedent") QTest::mouseClick(f->BtnPrecedent, Qt::LeftButton);
+            EXPECT_EQ(Montre(f), p.texte);
+            EXPECT_EQ(f->BtnPrecedent->isVisible(), p.precedent);
+            EXPECT_EQ(f->BtnSuivant->isVisible(), p.suivant);
+            EXPECT_EQ(f->Contexte.NumeroDestinataire, p.destinataire);
+            EXPECT_EQ(f->Contexte.NombreCourriers, p.nombre);
+            EXPECT_EQ(NumeroCourrier(), 41);
+            if (vus == 0) test::SauverImage(f, "apercu-courrier-publipostage");
+            ++vus;
+        }
+        EXPECT_EQ(f->Caption(), TraduireCle("EcnApercuCourrierTitre"));
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    const std::vector<uint32_t> eleves{arnaud, duval, girard}, modeles{avis, avis, avis};
+    ApercuPublipostage(ApercuEleves, eleves, modeles, false);
+    EXPECT_EQ(vus, int(std::size(pas)));
+    EXPECT_EQ(NumeroCourrier(), 41);
+    // the next real letter starts from the stored counter
+    EXPECT_EQ(ValeurRubriqueEleve(0, TContexteFusion()).toStdString(), "42");
+}
+
+// A pupil whose first guardian receives no letter and whose second does, alone in the preview: his
+// one letter is to the second guardian; no button to press. The zoom starts at 45 and goes down to 1.
+TEST_F(ApercuCourrier_, UnSeulDestinataireEtLeZoomASonMinimum) {
+    bool vu = false;
+    test::Repondeur<TNewFicheApercuCourrier> r([&](TNewFicheApercuCourrier* f) {
+        vu = true;
+        EXPECT_EQ(Montre(f), "Lettre 42 pour DUVAL a FABRE");
+        EXPECT_EQ(f->Contexte.NumeroDestinataire, 2);
+        EXPECT_EQ(f->Contexte.NombreCourriers, 1);
+        EXPECT_FALSE(f->BtnPrecedent->isVisible());
+        EXPECT_FALSE(f->BtnSuivant->isVisible());
+        EXPECT_EQ(f->ScrollBarZoom->Position(), 45);
+        EXPECT_EQ(f->LabelZoom->Caption(), TraduireCle("EcnApercuCourrierZoom") + "45%)");
+        EXPECT_EQ(f->WPPreview1->NombrePages(), 1);
+        f->ScrollBarZoom->setFocus();
+        QTest::keyClick(f->ScrollBarZoom, Qt::Key_Home);
+        EXPECT_EQ(f->ScrollBarZoom->Position(), 1);
+        EXPECT_EQ(f->WPPreview1->Zoom(), 1);
+        EXPECT_EQ(f->LabelZoom->Caption(), TraduireCle("EcnApercuCourrierZoom") + "1%)");
+        test::SauverImage(f, "apercu-courrier-zoom-1");
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    const std::vector<uint32_t> eleves{duval}, modeles{avis};
+    ApercuPublipostage(ApercuEleves, eleves, modeles, false);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(NumeroCourrier(), 41);
+}
+
+// Templates as they stand, each once in ascending order, their fields unfilled and no number
+// counted; the one whose file is missing leaves the page of the one before. In a merge, the same.
+TEST_F(ApercuCourrier_, ModelesTelsQuelsEtFichierManquant) {
+    int vus = 0;
+    {
+        test::Repondeur<TNewFicheApercuCourrier> r([&](TNewFicheApercuCourrier* f) {
+            ++vus;
+            EXPECT_EQ(Montre(f), "Lettre \xC2\xAB" "NumeroCourrier\xC2\xBB pour \xC2\xAB" "Nom\xC2\xBB a \xC2\xAB" "NomFamResp.\xC2\xBB");
+            EXPECT_FALSE(f->BtnPrecedent->isVisible());
+            QTest::mouseClick(f->BtnSuivant, Qt::LeftButton);
+            EXPECT_EQ(Montre(f), "Rappel \xC2\xAB" "Nom\xC2\xBB");
+            QTest::mouseClick(f->BtnSuivant, Qt::LeftButton);
+            EXPECT_EQ(f->IndexDestinataire, 3);
+            EXPECT_EQ(Montre(f), "Rappel \xC2\xAB" "Nom\xC2\xBB");
+            EXPECT_TRUE(f->BtnPrecedent->isVisible());
+            EXPECT_FALSE(f->BtnSuivant->isVisible());
+            EXPECT_EQ(NumerosApercus, 0);
+            test::SauverImage(f, "apercu-courrier-modeles");
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+        const std::vector<uint32_t> modeles{perdu, rappel, avis, rappel};
+        ApercuLettresTypes(modeles);
+        EXPECT_EQ(vus, 1);
+    }
+
+    test::Repondeur<TNewFicheApercuCourrier> r2([&](TNewFicheApercuCourrier* f) {
+        ++vus;
+        EXPECT_EQ(Montre(f), "Rappel ARNAUD");
+        QTest::mouseClick(f->BtnSuivant, Qt::LeftButton);
+        QTest::mouseClick(f->BtnSuivant, Qt::LeftButton);
+        EXPECT_EQ(f->IndexDestinataire, 2);
+        EXPECT_EQ(Montre(f), "Rappel ARNAUD");
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    const std::vector<uint32_t> eleves{arnaud, duval}, lettres{rappel, perdu};
+    ApercuPublipostage(ApercuEleves, eleves, lettres, false);
+    EXPECT_EQ(vus, 2);
+}
+
+} // namespace
+} // namespace tvl
