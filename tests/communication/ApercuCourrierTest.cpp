@@ -28,7 +28,12 @@
 #include "tables/EssaiTables.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {
 namespace {
@@ -213,6 +218,99 @@ TEST_F(ApercuCourrier_, ModelesTelsQuelsEtFichierManquant) {
     const std::vector<uint32_t> eleves{arnaud, duval}, lettres{rappel, perdu};
     ApercuPublipostage(ApercuEleves, eleves, lettres, false);
     EXPECT_EQ(vus, 2);
+}
+
+std::vector<uint32_t> Valeurs(const LongSet& e) {
+    std::vector<uint32_t> v;
+    for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
+    return v;
+}
+
+// The punishment letters of a pupil speak of his punishments of the list whose template is the
+// letter's, each in the set of its kind; all of his when the letter's template is the one that
+// also covers the others. Another pupil's never. The sanctions the same way.
+TEST_F(ApercuCourrier_, LesPunitionsEtSanctionsDeLaLettre) {
+    if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
+    auto punition = [](uint32_t eleve, uint8_t genre, uint32_t modele) {
+        Punition p;
+        PunitionVider(p);
+        p.Eleve = eleve;
+        p.Nature = NaturePunitionDeGenre(genre);
+        EXPECT_TRUE(PunitionCreer(p, false));
+        // the nature gives its template at creation; the letter's is set after
+        EXPECT_TRUE(PunitionModifierLettreType(modele));
+        return StockageNumeroRecordCourant(UnitePunitions().Table());
+    };
+    const uint32_t retenue = punition(arnaud, kGenrePunitionRetenue, avis), exclusion = punition(arnaud, kGenrePunitionExclusion, avis),
+                   autreModele = punition(arnaud, kGenrePunitionRetenue, rappel), autreEleve = punition(duval, kGenrePunitionRetenue, avis);
+    if (NaturesSanctionNumeros().empty()) NaturesSanctionCreerParDefaut();
+    Sanction s;
+    SanctionVider(s);
+    s.Eleve = arnaud;
+    s.Nature = NaturesSanctionNumeros().front();
+    s.LettreType = rappel;
+    ASSERT_TRUE(SanctionCreer(s));
+    const uint32_t sanction = StockageNumeroRecordCourant(UniteSanctions().Table());
+
+    struct Cas {
+        const char* nom;
+        bool sanctions;
+        uint32_t nonPrecisee;
+        std::vector<uint32_t> retenues, exclusions, lesSanctions;
+    } cas[] = {
+        {"son modele", false, 0, {retenue}, {exclusion}, {}},
+        {"le modele qui couvre les autres", false, avis, {std::min(retenue, autreModele), std::max(retenue, autreModele)}, {exclusion}, {}},
+        {"sanction d'un autre modele", true, 0, {}, {}, {}},
+        {"sanction couverte", true, avis, {}, {}, {sanction}},
+    };
+    const std::vector<uint32_t> punitions{autreEleve, exclusion, autreModele, retenue}, sanctions{sanction};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        bool vu = false;
+        test::Repondeur<TNewFicheApercuCourrier> r([&](TNewFicheApercuCourrier* f) {
+            vu = true;
+            EXPECT_EQ(Valeurs(f->Contexte.Retenues), c.retenues);
+            EXPECT_EQ(Valeurs(f->Contexte.Exclusions), c.exclusions);
+            EXPECT_EQ(Valeurs(f->Contexte.Sanctions), c.lesSanctions);
+            EXPECT_EQ(Montre(f), "Lettre 42 pour ARNAUD a BRUN");
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+        const std::vector<uint32_t> eleves{arnaud}, modeles{avis};
+        if (c.sanctions) ApercuPublipostageSanctions(ApercuEleves, eleves, modeles, sanctions, c.nonPrecisee);
+        else ApercuPublipostagePunitions(ApercuEleves, eleves, modeles, punitions, c.nonPrecisee);
+        EXPECT_TRUE(vu);
+    }
+}
+
+// Letters to teachers: one each, to nobody's guardian; the preview goes from one to the next.
+TEST_F(ApercuCourrier_, UneLettreParProfesseur) {
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Jean"));
+    const uint32_t dupont = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerProfesseur("LAMBERT", "Rose"));
+    const uint32_t lambert = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    const uint32_t convocation = CreerModele("Convocation", "Convocation \\'abNomProf\\'bb \\'abNumeroCourrier\\'bb", false);
+    std::vector<std::string> vus;
+    test::Repondeur<TNewFicheApercuCourrier> r([&](TNewFicheApercuCourrier* f) {
+        vus.push_back(Montre(f));
+        EXPECT_EQ(f->Contexte.NumeroDestinataire, 0);
+        EXPECT_EQ(f->Contexte.NombreCourriers, 0);
+        EXPECT_EQ(f->EleveCourant, 0u);
+        EXPECT_TRUE(f->BtnSuivant->isVisible());
+        QTest::mouseClick(f->BtnSuivant, Qt::LeftButton);
+        vus.push_back(Montre(f));
+        EXPECT_FALSE(f->BtnSuivant->isVisible());
+        EXPECT_TRUE(f->BtnPrecedent->isVisible());
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    const std::vector<uint32_t> profs{dupont, lambert}, modeles{convocation, convocation};
+    ApercuPublipostage(ApercuProfesseurs, profs, modeles, false);
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_NE(vus[0].find("DUPONT"), std::string::npos) << vus[0];
+    EXPECT_NE(vus[0].find(" 42"), std::string::npos) << vus[0];
+    EXPECT_NE(vus[1].find("LAMBERT"), std::string::npos) << vus[1];
+    EXPECT_NE(vus[1].find(" 43"), std::string::npos) << vus[1];
+    EXPECT_EQ(GenreApercu, ApercuEleves);
+    EXPECT_EQ(NumeroCourrier(), 41);
 }
 
 } // namespace
