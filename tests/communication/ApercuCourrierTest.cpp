@@ -15,6 +15,7 @@
 
 #include "GardeCrochet.h"
 #include "admin/parameters/Parametres.h"
+#include "basefile/EnteteBase.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
@@ -22,6 +23,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "objectdb/Traduction.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
@@ -86,10 +88,11 @@ protected:
         return DernierCree(UniteEleves());
     }
     // A template of the letter folder whose text is the RTF given, numbered when it names the number.
-    static uint32_t CreerModele(const std::string& libelle, const std::string& texte, bool entete) {
+    static uint32_t CreerModele(const std::string& libelle, const std::string& texte, bool entete, bool cadre = false) {
         TTvlCourrier c;
         c.Entete.LibelleLettreType = libelle;
         c.Entete.EnteteEtablissement = entete ? 1 : 0;
+        c.Entete.CadreAdresse = cadre ? 1 : 0;
         c.DefinirRtf("{\\rtf1\\ansi " + texte + "}");
         std::string nom = ".COU";
         EXPECT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
@@ -155,6 +158,8 @@ TEST_F(ApercuCourrier_, ChaqueLettreDuPublipostageEtLesNumerosQuiSuivent) {
 
 // A pupil whose first guardian receives no letter and whose second does, alone in the preview: his
 // one letter is to the second guardian; no button to press. The zoom starts at 45 and goes down to 1.
+// Letters numbered elsewhere while the preview is open keep their numbers: closing it gives back
+// no older counter.
 TEST_F(ApercuCourrier_, UnSeulDestinataireEtLeZoomASonMinimum) {
     bool vu = false;
     test::Repondeur<TNewFicheApercuCourrier> r([&](TNewFicheApercuCourrier* f) {
@@ -173,12 +178,15 @@ TEST_F(ApercuCourrier_, UnSeulDestinataireEtLeZoomASonMinimum) {
         EXPECT_EQ(f->WPPreview1->Zoom(), 1);
         EXPECT_EQ(f->LabelZoom->Caption(), TraduireCle("EcnApercuCourrierZoom") + "1%)");
         test::SauverImage(f, "apercu-courrier-zoom-1");
+        // what another station's print leaves in the base while the preview is open
+        EXPECT_TRUE(parametres::ModifierNumeroCourrier(57));
         QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
     });
     const std::vector<uint32_t> eleves{duval}, modeles{avis};
     ApercuPublipostage(ApercuEleves, eleves, modeles, false);
     EXPECT_TRUE(vu);
-    EXPECT_EQ(NumeroCourrier(), 41);
+    EXPECT_EQ(NumeroCourrier(), 57);
+    EXPECT_EQ(ValeurRubriqueEleve(0, TContexteFusion()).toStdString(), "58");
 }
 
 // Templates as they stand, each once in ascending order, their fields unfilled and no number
@@ -218,6 +226,51 @@ TEST_F(ApercuCourrier_, ModelesTelsQuelsEtFichierManquant) {
     const std::vector<uint32_t> eleves{arnaud, duval}, lettres{rappel, perdu};
     ApercuPublipostage(ApercuEleves, eleves, lettres, false);
     EXPECT_EQ(vus, 2);
+}
+
+// The letterhead under the letter's text, on its first page; the window-envelope frame, which the
+// editor shows, not in the preview.
+TEST_F(ApercuCourrier_, EnTeteSousLeTexteSansCadreDEnveloppe) {
+    const BlocEnTete avant = ParametresBaseCourante().ParametresEtablissement;
+    TEnTeteEtablissement e;
+    e.FixerAfficherTexte(true);
+    e.FixerAfficherCadre(true);
+    e.FixerNomPolice1("Arial");
+    e.FixerNomPolice2("Arial");
+    e.FixerLigne(0, "COLLEGE DES ESSAIS");
+    e.FixerLigne(1, "1 rue de la Gare");
+    for (int i = 0; i < 5; ++i) e.FixerTaille(i, 9);
+    ParametresBaseCourante().ParametresEtablissement = e.Octets;
+    std::string lignes;
+    for (int i = 0; i < 8; ++i) lignes += "\\par ";
+    const uint32_t entete = CreerModele("EnTete", lignes + "Lettre pour \\'abNom\\'bb", true, true);
+    int argent = -1, encre = -1, page = 0;
+    test::Repondeur<TNewFicheApercuCourrier> r([&](TNewFicheApercuCourrier* f) {
+        f->ScrollBarZoom->SetPosition(100);
+        page = f->WPPreview1->NombrePages();
+        QWidget* feuilles = f->WPPreview1->widget();
+        const QImage image = feuilles->grab().toImage();
+        test::SauverImage(f, "apercu-courrier-entete");
+        // the page as the preview lays it: centred, 12 pixels off the edges at least
+        const int l = PixelsDeMillimetres(210, 96), h = PixelsDeMillimetres(297, 96);
+        const QPoint o(std::max(12, (feuilles->width() - l) / 2), std::max(12, (feuilles->height() - h) / 2));
+        // the frame's top side would be a silver dashed line 44 mm down, from 109 to 187 mm
+        argent = test::CompterPixels(image, QRect(o + QPoint(PixelsDeMillimetres(109, 96), PixelsDeMillimetres(44, 96)),
+                                                  QSize(PixelsDeMillimetres(78, 96), 1)),
+                                     QColor(192, 192, 192));
+        encre = 0;
+        const QRect boite(o + QPoint(PixelsDeMillimetres(18, 96), PixelsDeMillimetres(19, 96)),
+                          QSize(PixelsDeMillimetres(67, 96), PixelsDeMillimetres(22, 96)));
+        for (int y = boite.top(); y <= boite.bottom(); ++y)
+            for (int x = boite.left(); x <= boite.right(); ++x) encre += qGray(image.pixel(x, y)) < 100;
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    const std::vector<uint32_t> eleves{arnaud}, modeles{entete};
+    ApercuPublipostage(ApercuEleves, eleves, modeles, false);
+    ParametresBaseCourante().ParametresEtablissement = avant;
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(argent, 0);
+    EXPECT_GT(encre, 50);
 }
 
 std::vector<uint32_t> Valeurs(const LongSet& e) {
