@@ -152,7 +152,7 @@ void RemplirPunitions(const std::vector<uint32_t>& punitions, uint32_t eleve, ui
     LongSet* parGenre[] = {&c.Exclusions, &c.Retenues, &c.TravauxInteretGeneral, &c.DevoirsSupplementaires, &c.AutresPunitions};
     for (const uint32_t n : punitions) {
         const std::optional<Punition> p = LireEnregistrement<Punition>(n);
-        if (!p || p->Eleve != eleve || (p->LettreType != t && t != nonPrecisee)) continue;
+        if (!p || eleve == 0 || p->Eleve != eleve || (p->LettreType != t && t != nonPrecisee)) continue;
         const std::optional<NaturePunition> nature = p->Nature ? LireEnregistrement<NaturePunition>(p->Nature) : std::nullopt;
         if (nature && nature->Genre <= kGenrePunitionAutre) LongSetAjouter(n, *parGenre[nature->Genre]);
     }
@@ -161,7 +161,7 @@ void RemplirPunitions(const std::vector<uint32_t>& punitions, uint32_t eleve, ui
 void RemplirSanctions(const std::vector<uint32_t>& sanctions, uint32_t eleve, uint32_t t, uint32_t nonPrecisee, TContexteFusion& c) {
     for (const uint32_t n : sanctions) {
         const std::optional<Sanction> s = LireEnregistrement<Sanction>(n);
-        if (s && s->Eleve == eleve && (s->LettreType == t || t == nonPrecisee)) LongSetAjouter(n, c.Sanctions);
+        if (s && eleve != 0 && s->Eleve == eleve && (s->LettreType == t || t == nonPrecisee)) LongSetAjouter(n, c.Sanctions);
     }
 }
 
@@ -209,13 +209,7 @@ void TNewFicheApercuCourrier::AccederRessourceCouranteEtMettreAJourParamRubrique
     Contexte.NumeroDestinataire = lettres_.front();
 }
 
-void TNewFicheApercuCourrier::MontrerLettre() {
-    if (pages_) {
-        WPPreview1->Definir(pages_.get());
-    } else {
-        WPPreview1->Definir(nullptr);
-    }
-}
+void TNewFicheApercuCourrier::MontrerLettre() { WPPreview1->Definir(pages_.get()); }
 
 void TNewFicheApercuCourrier::ActualiserCourrierRessourceCourante() {
     const size_t i = size_t(std::max(1, IndexDestinataire) - 1);

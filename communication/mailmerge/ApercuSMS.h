@@ -20,7 +20,8 @@ int LongueurSMS(const QString& texte);
 // kept whole.
 class TMemoSMS : public vcl::TMemo {
 public:
-    explicit TMemoSMS(QWidget* parent = nullptr) : vcl::TMemo(parent) {}
+    // Tab moves to the next control, as in a dialog's memo, rather than typing a tab.
+    explicit TMemoSMS(QWidget* parent = nullptr) : vcl::TMemo(parent) { setTabChangesFocus(true); }
     int Limite = kLongueurMaxSMS;
 
 protected:

@@ -3,6 +3,8 @@
 // message and the window left open, cancelling giving nothing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTextCursor>
 
@@ -118,6 +120,25 @@ TEST_F(ApercuSMS_, CentSoixanteCaracteresAuPlus) {
             EXPECT_EQ(messages[0], TraduireCle(c.message));
         }
     }
+}
+
+// Pasted over a selection, what fits in the room the selection leaves.
+TEST_F(ApercuSMS_, UnCollageCoupeALaPlaceRestante) {
+    std::string memo;
+    test::Repondeur<TFicheApercuSMS> r([&](TFicheApercuSMS* f) {
+        f->MemoMessage->setFocus();
+        QTest::keyClicks(f->MemoMessage, QString(150, QLatin1Char('a')));
+        // the last ten typed selected with the keyboard, then replaced by a paste of 30
+        for (int i = 0; i < 10; ++i) QTest::keyClick(f->MemoMessage, Qt::Key_Left, Qt::ShiftModifier);
+        QApplication::clipboard()->setText(QString(30, QLatin1Char('p')));
+        QTest::keyClick(f->MemoMessage, Qt::Key_V, Qt::ControlModifier);
+        memo = f->MemoMessage->Text();
+        QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+    });
+    std::string texte;
+    EXPECT_FALSE(ApercuSMS(eleve, 0, texte));
+    EXPECT_EQ(memo, std::string(140, 'a') + std::string(20, 'p'));
+    EXPECT_EQ(texte, "");
 }
 
 // A text the program puts there is kept whole, past the limit: sending it is refused.
