@@ -582,10 +582,10 @@ TPagesCourrier::~TPagesCourrier() = default;
 
 int TPagesCourrier::NombrePages() const { return std::max(1, mise_->pageCount()); }
 
-void TPagesCourrier::Peindre(QPainter& canevas, int page, int resolutionX, int resolutionY, bool impression) const {
+void TPagesCourrier::Peindre(QPainter& canevas, int page, int resolutionX, int resolutionY, bool impression, bool cadreEnveloppe) const {
     // under the text, as a watermark: the letterhead's white fill must not hide what is typed there
     lettre_.DessinerEnteteEtablissement(canevas, page, resolutionX, impression, resolutionY);
-    lettre_.DessinerCadreEnveloppe(canevas, page, resolutionX, impression, resolutionY);
+    if (cadreEnveloppe) lettre_.DessinerCadreEnveloppe(canevas, page, resolutionX, impression, resolutionY);
     canevas.save();
     canevas.scale(resolutionX / 96.0, resolutionY / 96.0);
     const QRectF vue(0, page * page_.height(), page_.width(), page_.height());
