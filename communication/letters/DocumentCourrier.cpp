@@ -18,6 +18,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/windows/CodePages.h"
+#include "tables/communication/TvlLettreType.h"
 
 namespace tvl {
 
@@ -228,7 +229,8 @@ bool TTvlCourrier::Sauver(std::string& nom, size_t longueurMax) {
             candidat += extension;
         } else {
             candidat = CandidatNomLettreType(Entete.LibelleLettreType, essai, CourrierNomsCourts());
-            if (FichierExisteDansDossier(dossier, candidat)) continue;
+            // a template whose file is missing still owns its name: a restore would write over this one
+            if (FichierExisteDansDossier(dossier, candidat) || FichierLettreTypeNomme(candidat)) continue;
         }
         if (candidat.size() > longueurMax) return Echouer("EcnCourrierNomTropLong", candidat);
         bool existe = false;

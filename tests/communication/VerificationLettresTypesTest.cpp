@@ -341,6 +341,44 @@ TEST_F(VerificationLettresTypes, LaPreferenceDesHuitCaracteresCoupeLeNomDUnFichi
     EXPECT_EQ(l.Entete.LibelleLettreType, "Convocation annee");
 }
 
+// A template whose file is missing still owns its name: a restore of its original would write
+// over whatever took it. A new template's body, a file brought from another folder and one of the
+// letter folder itself never take it; the letter of that template's own label takes it back.
+TEST_F(VerificationLettresTypes, UnNomTenuParUnModeleSansFichierNEstPasRepris) {
+    ASSERT_TRUE(CreerLettreType("Ancienne", kCategorieLettreDivers, 0, 0, "Convocation.COU", 0, false, false));
+    ASSERT_TRUE(CreerLettreType("Tiers", kCategorieLettreDivers, 0, 0, "Place.COU", 0, false, false));
+
+    TTvlCourrier nouveau;
+    nouveau.Entete.LibelleLettreType = "Convocation";
+    nouveau.DefinirRtf("{\\rtf1 neuf}");
+    std::string nom = ".COU";
+    ASSERT_TRUE(nouveau.Sauver(nom, 255)) << nouveau.DerniereErreur();
+    EXPECT_EQ(nom, "Convocation-1.COU");
+
+    QTemporaryDir ailleurs;
+    const std::string source = ailleurs.path().toStdString() + "/";
+    FichierAilleurs(ailleurs.path(), "Convocation.COU", "Autre");
+    TTvlCourrier document(nullptr, true);
+    BilanImportCourriers bilan = ImporterFichiersCourrier(source, {"Convocation.COU"}, document);
+    EXPECT_EQ(bilan.Enregistres, 0);
+    EXPECT_EQ(bilan.Echecs, 1);
+    EXPECT_FALSE(FichierExisteDansDossier(RepertoireCourrier(), "Convocation.COU"));
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("Autre"));
+
+    FichierAilleurs(ailleurs.path(), "Convocation.COU", "Ancienne");
+    bilan = ImporterFichiersCourrier(source, {"Convocation.COU"}, document);
+    EXPECT_EQ(bilan.Enregistres, 1);
+    ASSERT_TRUE(TrouverLettreTypeParLibelle("Ancienne"));
+    EXPECT_EQ(LettreTypeCourante().Fichier.Texte(), "Convocation.COU");
+    EXPECT_TRUE(LettreTypeFichierPresent());
+
+    FichierAilleurs(QString::fromStdString(RepertoireCourrier()), "Place.COU", "Intrus");
+    bilan = ImporterFichiersCourrier(RepertoireCourrier(), {"Place.COU"}, document);
+    EXPECT_EQ(bilan.Enregistres, 0);
+    EXPECT_EQ(bilan.Echecs, 1);
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("Intrus"));
+}
+
 // A file cut short after it was listed: refused by name, and its copy does not stay in the way.
 TEST_F(VerificationLettresTypes, UnFichierCoupeEstNommeEtSaCopieRetiree) {
     QTemporaryDir ailleurs;
