@@ -229,8 +229,9 @@ bool TTvlCourrier::Sauver(std::string& nom, size_t longueurMax) {
             candidat += extension;
         } else {
             candidat = CandidatNomLettreType(Entete.LibelleLettreType, essai, CourrierNomsCourts());
-            // a template whose file is missing still owns its name: a restore would write over this one
-            if (FichierExisteDansDossier(dossier, candidat) || FichierLettreTypeNomme(candidat)) continue;
+            // a template whose file is missing still owns its name (a restore would write over this
+            // one); the template of this letter's label takes its own name back
+            if (FichierExisteDansDossier(dossier, candidat) || FichierLettreTypeNomme(candidat, Entete.LibelleLettreType)) continue;
         }
         if (candidat.size() > longueurMax) return Echouer("EcnCourrierNomTropLong", candidat);
         bool existe = false;
