@@ -18,6 +18,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/windows/CodePages.h"
+#include "tables/communication/TvlLettreType.h"
 
 namespace tvl {
 
@@ -228,7 +229,9 @@ bool TTvlCourrier::Sauver(std::string& nom, size_t longueurMax) {
             candidat += extension;
         } else {
             candidat = CandidatNomLettreType(Entete.LibelleLettreType, essai, CourrierNomsCourts());
-            if (FichierExisteDansDossier(dossier, candidat)) continue;
+            // a template whose file is missing still owns its name (a restore would write over this
+            // one); the template of this letter's label takes its own name back
+            if (FichierExisteDansDossier(dossier, candidat) || FichierLettreTypeNomme(candidat, Entete.LibelleLettreType)) continue;
         }
         if (candidat.size() > longueurMax) return Echouer("EcnCourrierNomTropLong", candidat);
         bool existe = false;

@@ -167,7 +167,9 @@ bool RenommerCorpsLettreType(uint32_t numero, const std::string& libelle) {
     if (!document.Sauver(nom, 255)) return false;
     AllerALettreType(numero);
     ModifierFichierLettreType(nom);
-    if (QString::fromStdString(nom).compare(QString::fromStdString(ancien), Qt::CaseInsensitive) != 0) SupprimerFichierCourrier(ancien);
+    // the old file stays when another template names it too
+    if (QString::fromStdString(nom).compare(QString::fromStdString(ancien), Qt::CaseInsensitive) != 0 && !FichierLettreTypeNomme(ancien))
+        SupprimerFichierCourrier(ancien);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
+#include "tables/communication/TvlLettreType.h"
 
 namespace tvl {
 
@@ -217,21 +218,26 @@ BilanImportCourriers ImporterFichiersCourrier(const std::string& dossier, const 
         if (nom.find('/') != std::string::npos || nom.size() <= 4) continue;
         std::string base = nom.substr(0, nom.size() - 4);
         std::string cible = nom;
+        if (!surPlace && CourrierNomsCourts() && base.size() > 8) base = base.substr(0, 8);
+        if (!surPlace || !EstNomLettreTypeSur(cible)) cible = base + ".COU";
+        std::string octets;
+        // A name another template holds, its file missing, stays its own: the original restored
+        // there would overwrite this letter. The template of the file's own label may take it back.
+        if (!EstNomLettreTypeSur(cible) || !LireFichierEntier(surPlace ? courrier + nom : dossier + nom, octets) ||
+            FichierLettreTypeNomme(cible, LireOctetsCourrier(octets, true).Entete.LibelleLettreType)) {
+            ++bilan.Echecs;
+            continue;
+        }
         if (!surPlace) {
-            if (CourrierNomsCourts() && base.size() > 8) base = base.substr(0, 8);
-            cible = base + ".COU";
-            std::string octets;
             bool existe = false;
-            if (!EstNomLettreTypeSur(cible) || !LireFichierEntier(dossier + nom, octets) ||
-                !CreerFichierExclusif(courrier + cible, octets, existe)) {
+            if (!CreerFichierExclusif(courrier + cible, octets, existe)) {
                 ++bilan.Echecs;
                 continue;
             }
-        } else if (!EstNomLettreTypeSur(cible)) {
+        } else if (cible != nom) {
             // a file of the letter folder itself is registered under its own name, its extension
             // spelled as the program writes it
-            cible = base + ".COU";
-            if (!EstNomLettreTypeSur(cible) || FichierExisteDansDossier(courrier, cible) ||
+            if (FichierExisteDansDossier(courrier, cible) ||
                 !QFile::rename(Q_ImportCourrier(courrier + nom), Q_ImportCourrier(courrier + cible))) {
                 ++bilan.Echecs;
                 continue;

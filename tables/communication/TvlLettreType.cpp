@@ -530,6 +530,13 @@ bool RefuserLettreType(const char* cle) {
 bool LettreTypeSuppressionImpossible() { return RefuserLettreType("TvlLettreTypeSuppressionImpossible"); }
 bool LettreTypeModificationImpossible() { return RefuserLettreType("TvlLettreTypeModificationImpossible"); }
 
+bool FichierLettreTypeNomme(const std::string& fichier, const std::string& saufLibelle) {
+    if (!T_LettreType() || fichier.empty()) return false;
+    TPositionSauvee position(T_LettreType());
+    const uint32_t sauf = !saufLibelle.empty() && TrouverLettreTypeParLibelle(saufLibelle) ? NumeroCourantLettreType() : 0;
+    return FichierLettreTypeDAutrui(sauf, fichier);
+}
+
 bool SupprimerLettreType() {
     if (!T_LettreType() || NumeroCourantLettreType() == 0) return false;
     if (LettreTypeSuppressionImpossible()) return false;

@@ -115,6 +115,10 @@ std::string LettreTypeRaisonUtilisation();
 bool LettreTypeSuppressionImpossible();
 bool LettreTypeModificationImpossible();
 
+// A template names that file (case ignored), other than the one labelled sauf (empty: any); the
+// name is then taken even while its file is missing. Cursor kept.
+bool FichierLettreTypeNomme(const std::string& fichier, const std::string& saufLibelle = {});
+
 // Deletes the current template unless refused (the message shown): the reasons and the templates
 // that name it lose it, and so do the sent letters. False when nothing was deleted.
 bool SupprimerLettreType();

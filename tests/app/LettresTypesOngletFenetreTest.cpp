@@ -271,6 +271,33 @@ TEST_F(LettresTypesOnglet, UnCorpsImpossibleAEcrireNeLaissePasDeLettreType) {
     EXPECT_EQ(LettreTypeAffichee(), 0u);
 }
 
+// A template renamed by the supervisor in the list while a twin record (loaded from an older base)
+// names the same file: the body follows the new label, the twin keeps its file.
+TEST_F(LettresTypesOnglet, RenommeeSaJumelleGardeSonFichier) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
+    const uint32_t relance = Lettre("Relance");
+    ASSERT_NE(relance, 0u) << essai_coquille::MessagesVus(messages);
+    const std::string partage = Record(relance).Fichier.Texte();
+    ASSERT_TRUE(FichierCourrierExiste(partage));
+    ASSERT_TRUE(CreerLettreType("Jumelle", 1, 0, 0, partage, Record(relance).Date, true, false));
+    const uint32_t jumelle = Lettre("Jumelle");
+    RafraichirListeLettresTypes();
+    essai_coquille::TournerJusquAOisivete();
+
+    ASSERT_NO_FATAL_FAILURE(Modifier(relance, 0, {"Second rappel"}));
+    EXPECT_EQ(Record(relance).Libelle.Texte(), "Second rappel");
+    const std::string nouveau = Record(relance).Fichier.Texte();
+    EXPECT_NE(nouveau, partage);
+    EXPECT_TRUE(FichierCourrierExiste(nouveau)) << nouveau;
+    EXPECT_TRUE(FichierCourrierExiste(partage)) << "the twin's file stays";
+    EXPECT_EQ(Record(jumelle).Fichier.Texte(), partage);
+    test::SauverImage(f, "lettres-types-superviseur-jumelle-renommee");
+}
+
 // "Importer les courriers" from the exchanges menu of the main window: a letter file of another
 // folder chosen in the dialog becomes a template, listed on the page at once.
 TEST_F(LettresTypesOnglet, ImporterLesCourriersParLaFenetre) {

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "communication/CourrierHtml.h"
@@ -28,7 +29,9 @@
 #include "communication/mail/CourrierHtml.h"
 #include "communication/mail/DocumentMhtml.h"
 #include "communication/mail/EnvoiCourriersHtml.h"
+#include "GardeCrochet.h"
 #include "communication/mail/ObjetMime.h"
+#include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
@@ -413,6 +416,66 @@ TEST_F(CourrielLu, LotAvecEchecsEtAdresseRefusee) {
     EXPECT_NE(t.find("550 boite inconnue"), std::string::npos) << t;
     EXPECT_EQ(lot.DestinatairesEchoues.size(), 2u);
     EXPECT_TRUE(ecouteur.Recus().isEmpty());
+}
+
+// The one box of a batch, by how many messages failed: its text as a whole (counts, the failed
+// recipients, the detail of each failure) and its genre, information only when none failed. A
+// message fails here by an address refused before anything is asked of the server.
+TEST_F(CourrielLu, LeBilanDuLotSelonLeNombreDEchecs) {
+    essai::EcouteurSmtp ecouteur("accepte");
+    ASSERT_GT(ecouteur.port, 0);
+    Reglages(ecouteur.port);
+    essai::GardeCrochet garde(ProcAfficherMessage);
+    std::vector<std::pair<std::string, uint8_t>> boites;
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t genre, uint8_t, QWidget*, bool) {
+        boites.emplace_back(t, genre);
+        return static_cast<int>(vcl::mrOk);
+    };
+    const struct {
+        size_t n, echecs;
+        std::string debut;
+    } cas[] = {
+        {1, 0, TexteCle("TvlEnvoiCourriersUnEnvoye")},
+        {3, 0, TexteCle("TvlEnvoiCourriersTousEnvoyes", {"3"})},
+        {1, 1, TexteCle("TvlEnvoiCourriersUnEchoue")},
+        {3, 3, TexteCle("TvlEnvoiCourriersAucunEnvoye", {"3"})},
+        {5, 2, TexteCle("TvlEnvoiCourriersPlusieursSurEnvoyes", {"3", "5"}) + "\r\n" +
+                   TexteCle("TvlEnvoiCourriersPlusieursSurEchoues", {"2", "5"})},
+        {5, 4, TexteCle("TvlEnvoiCourriersUnSurEnvoye", {"5"}) + "\r\n" + TexteCle("TvlEnvoiCourriersPlusieursSurEchoues", {"4", "5"})},
+        {5, 1, TexteCle("TvlEnvoiCourriersPlusieursSurEnvoyes", {"4", "5"}) + "\r\n" + TexteCle("TvlEnvoiCourriersUnSurEchoue", {"5"})},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.n) + " messages, " + std::to_string(c.echecs) + " failed");
+        boites.clear();
+        TEnvoiCourriersHtml lot("Essai", "Tavelin");
+        std::vector<std::string> echoues;
+        for (size_t i = 0; i < c.n; ++i) {
+            TCourrierMhtml* m = lot.AjouterCourrier();
+            // no dotted domain: refused by the program, never sent
+            const std::string a = i < c.echecs ? "echec" + std::to_string(i) + "@sansdomaine" : "parent" + std::to_string(i) + "@exemple.example";
+            if (i < c.echecs) echoues.push_back(a);
+            m->Destinataires(0).push_back(a);
+            m->Sujet = "Bilan";
+            m->DefinirHtml("<p>bilan</p>");
+        }
+        EXPECT_EQ(lot.EnvoyerTout(), c.echecs == 0);
+        std::string attendu = c.debut;
+        if (c.echecs == 1) {
+            attendu += "\r\n" + TexteCle("TvlEnvoiCourriersDestinataire", {echoues[0]});
+        } else if (c.echecs > 1) {
+            attendu += "\r\n" + TexteCle("TvlEnvoiCourriersDestinataires");
+            for (const std::string& a : echoues) attendu += "\r\n\t" + a;
+        }
+        if (c.echecs > 0) {
+            attendu += "\r\n" + TexteCle("TvlEnvoiCourriersDetail");
+            for (const std::string& a : echoues) attendu += "\r\n" + TexteCle("TvlSmtpAdresseInvalide", {a});
+        }
+        ASSERT_EQ(boites.size(), 1u) << "one box for the batch";
+        EXPECT_EQ(boites[0].first, attendu);
+        EXPECT_EQ(boites[0].second, c.echecs == 0 ? gmInformation : gmSimple);
+        EXPECT_EQ(lot.DestinatairesEchoues, echoues);
+    }
+    EXPECT_EQ(ecouteur.Recus().size(), 1 + 3 + 0 + 0 + 3 + 1 + 4) << "every message not refused was delivered";
 }
 
 // The sender of single messages: a copy and a blind copy delivered, names as encoded words, the

@@ -326,7 +326,8 @@ TEST_F(EditeurLettresTypes, LectureSeuleRienNeChangeRienNEstEcrit) {
 TEST_F(EditeurLettresTypes, FichierAbsentPuisRedigeDeNouveau) {
     Messages messages;
     const uint32_t n = Modele("Perdue", U("x"));
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(RepertoireCourrier() + Fichier(n))));
+    const std::string perdu = Fichier(n);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(RepertoireCourrier() + perdu)));
     TPanneauLettreType panneau;
     ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
     EXPECT_FALSE(panneau.ChargerLettreType(n, false));
@@ -343,6 +344,7 @@ TEST_F(EditeurLettresTypes, FichierAbsentPuisRedigeDeNouveau) {
     const LettreType r = *LireEnregistrement<LettreType>(n);
     EXPECT_EQ(r.FichierPresent, 1);
     EXPECT_EQ(r.Protegee, 0);
+    EXPECT_EQ(r.Fichier.Texte(), perdu) << "the template takes its own name back";
     TTvlCourrier relu;
     ASSERT_TRUE(relu.Charger(r.Fichier.Texte(), false)) << relu.DerniereErreur();
     EXPECT_EQ(relu.Entete.LibelleLettreType, "Perdue");

@@ -22,6 +22,7 @@
 #include "communication/letters/ImportCourrier.h"
 #include "Artefacts.h"
 #include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -288,6 +289,94 @@ TEST_F(VerificationLettresTypes, ImportDUnAutreDossierSansRienEcraser) {
                                                     TraduireCle("EcnAffLettreTypeVerifiez"));
     EXPECT_EQ(TexteBilanImportCourriers({2, 2, 0, {}}), TraduireCle("EcnaffLettreTypeNombreDeFichierRecupere") + " 2");
     EXPECT_EQ(TexteBilanImportCourriers({2, 0, 0, {}}), TraduireCle("EcnaffLettreTypePasDeFichierRecupere"));
+}
+
+// The 8-character preference cuts the name a file brought from another folder takes in the letter
+// folder, never a name already there; a file of the letter folder itself keeps its own name; without
+// the preference the whole base name stays.
+TEST_F(VerificationLettresTypes, LaPreferenceDesHuitCaracteresCoupeLeNomDUnFichierImporte) {
+    essai::GardeCrochet garde(AdministrationEcrans.NomFichierDos);
+    QTemporaryDir ailleurs;
+    const std::string source = ailleurs.path().toStdString() + "/";
+    const struct {
+        const char* fichier;
+        const char* libelle;
+        bool court;
+        bool surPlace;
+        const char* enregistre;
+    } cas[] = {
+        {"ConvocationAnnee.COU", "Convocation annee", true, false, "Convocat.COU"},
+        {"Court.COU", "Court", true, false, "Court.COU"},
+        {"ReunionParentsSoir.COU", "Reunion soir", false, false, "ReunionParentsSoir.COU"},
+        {"ConvocationSurPlace.COU", "Sur place", true, true, "ConvocationSurPlace.COU"},
+        // the cut name is taken by the first case: refused, nothing overwritten
+        {"ConvocatXYZ.COU", "Autre convocation", true, false, nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        AdministrationEcrans.NomFichierDos = [court = c.court] { return court; };
+        const QString dossier = c.surPlace ? QString::fromStdString(RepertoireCourrier()) : ailleurs.path();
+        FichierAilleurs(dossier, c.fichier, c.libelle);
+        TTvlCourrier document(nullptr, true);
+        const BilanImportCourriers bilan =
+            ImporterFichiersCourrier(c.surPlace ? RepertoireCourrier() : source, {c.fichier}, document);
+        EXPECT_EQ(bilan.Enregistres, c.enregistre ? 1 : 0);
+        EXPECT_EQ(bilan.Echecs, c.enregistre ? 0 : 1);
+        if (!c.enregistre) {
+            EXPECT_FALSE(TrouverLettreTypeParLibelle(c.libelle));
+            continue;
+        }
+        ASSERT_TRUE(TrouverLettreTypeParLibelle(c.libelle));
+        EXPECT_EQ(LettreTypeCourante().Fichier.Texte(), c.enregistre);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(RepertoireCourrier() + c.enregistre)));
+        if (!c.surPlace && std::string(c.enregistre) != c.fichier) {
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(RepertoireCourrier() + c.fichier))) << "no copy left under the long name";
+        }
+    }
+    // the first file's copy is still the first letter's
+    std::string o;
+    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + "Convocat.COU", o));
+    const LectureCourrier l = LireOctetsCourrier(o);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l.Entete.LibelleLettreType, "Convocation annee");
+}
+
+// A template whose file is missing still owns its name: a restore of its original would write
+// over whatever took it. A new template's body, a file brought from another folder and one of the
+// letter folder itself never take it; the letter of that template's own label takes it back.
+TEST_F(VerificationLettresTypes, UnNomTenuParUnModeleSansFichierNEstPasRepris) {
+    ASSERT_TRUE(CreerLettreType("Ancienne", kCategorieLettreDivers, 0, 0, "Convocation.COU", 0, false, false));
+    ASSERT_TRUE(CreerLettreType("Tiers", kCategorieLettreDivers, 0, 0, "Place.COU", 0, false, false));
+
+    TTvlCourrier nouveau;
+    nouveau.Entete.LibelleLettreType = "Convocation";
+    nouveau.DefinirRtf("{\\rtf1 neuf}");
+    std::string nom = ".COU";
+    ASSERT_TRUE(nouveau.Sauver(nom, 255)) << nouveau.DerniereErreur();
+    EXPECT_EQ(nom, "Convocation-1.COU");
+
+    QTemporaryDir ailleurs;
+    const std::string source = ailleurs.path().toStdString() + "/";
+    FichierAilleurs(ailleurs.path(), "Convocation.COU", "Autre");
+    TTvlCourrier document(nullptr, true);
+    BilanImportCourriers bilan = ImporterFichiersCourrier(source, {"Convocation.COU"}, document);
+    EXPECT_EQ(bilan.Enregistres, 0);
+    EXPECT_EQ(bilan.Echecs, 1);
+    EXPECT_FALSE(FichierExisteDansDossier(RepertoireCourrier(), "Convocation.COU"));
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("Autre"));
+
+    FichierAilleurs(ailleurs.path(), "Convocation.COU", "Ancienne");
+    bilan = ImporterFichiersCourrier(source, {"Convocation.COU"}, document);
+    EXPECT_EQ(bilan.Enregistres, 1);
+    ASSERT_TRUE(TrouverLettreTypeParLibelle("Ancienne"));
+    EXPECT_EQ(LettreTypeCourante().Fichier.Texte(), "Convocation.COU");
+    EXPECT_TRUE(LettreTypeFichierPresent());
+
+    FichierAilleurs(QString::fromStdString(RepertoireCourrier()), "Place.COU", "Intrus");
+    bilan = ImporterFichiersCourrier(RepertoireCourrier(), {"Place.COU"}, document);
+    EXPECT_EQ(bilan.Enregistres, 0);
+    EXPECT_EQ(bilan.Echecs, 1);
+    EXPECT_FALSE(TrouverLettreTypeParLibelle("Intrus"));
 }
 
 // A file cut short after it was listed: refused by name, and its copy does not stay in the way.
