@@ -26,6 +26,7 @@
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "controls/CommunicationPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
@@ -215,6 +216,110 @@ TEST_F(LettresTypesOnglet, LeSuperviseurCreeRenommeEnchaineDupliqueEtSupprime) {
     EXPECT_EQ(Record(rouverte).Delai, 15);
     EXPECT_EQ(Record(rouverte).LettreSuivante, Record(Lettre("Relance")).Ident);
     EXPECT_EQ(Lettre(libelleCopie), 0u);
+}
+
+// A template another one chains to keeps its category, with the reason said; templates hidden and
+// shown again by the edit menu; a second copy of a template is numbered on the first copy's label.
+// The two pages whose items are not there yet stay hidden, and a remembered page that is hidden
+// gives the next visible one.
+TEST_F(LettresTypesOnglet, EnUsageCacheeMontreeEtCopieDeCopie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    ASSERT_NE(OngletsCommunication(), nullptr);
+    EXPECT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationModeles));
+    EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationCourriersEnvoyes));
+    EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationSMSEnvoyes));
+
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
+    ASSERT_NO_FATAL_FAILURE(Creer("Convocation", 1));
+    const uint32_t relance = Lettre("Relance"), convocation = Lettre("Convocation");
+    ASSERT_NE(relance, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(convocation, 0u);
+    // a label already used ends the creation: nothing added
+    const uint32_t nombre = LettresTypesCompter();
+    messages.clear();
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 10));
+    EXPECT_TRUE(Vu("EcnAffModeleCourrierDejaDansListe")) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(LettresTypesCompter(), nombre);
+    EXPECT_EQ(Record(relance).Categorie, 1);
+    {
+        test::Repondeur<TFicheSelection> choix([relance](TFicheSelection* d) { ChoisirElement(d, relance); });
+        ASSERT_NO_FATAL_FAILURE(Modifier(convocation, 2, {}));
+    }
+    ASSERT_EQ(Record(convocation).LettreSuivante, Record(relance).Ident);
+
+    // chained to: its category cell refuses with the reason, and no chooser opens
+    {
+        int choisisseurs = 0;
+        test::Repondeur<TFicheSelection> choix([&choisisseurs](TFicheSelection* d) {
+            ++choisisseurs;
+            ChoisirElement(d, 10);
+        });
+        messages.clear();
+        ASSERT_NO_FATAL_FAILURE(Modifier(relance, 1, {}));
+        EXPECT_EQ(choisisseurs, 0);
+    }
+    const std::string refus = TraduireCle("TvlLettreTypeModificationImpossible");
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+        return m.rfind(refus, 0) == 0 && m.find(TraduireCle("TvlLettreTypeUtiliseeChainage")) != std::string::npos;
+    })) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(relance).Categorie, 1);
+
+    // hidden, then all shown again; "extract" keeps the selection alone
+    const auto choisir = [&](uint32_t lettre) {
+        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(lettre)));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(LettreTypeAffichee(), lettre);
+    };
+    const auto lettresListees = [] {
+        size_t n = 0;
+        for (uint32_t p : LignesListeLettresTypes())
+            if (std::find(std::begin(kEntetesLettresTypes), std::end(kEntetesLettresTypes), p) == std::end(kEntetesLettresTypes)) ++n;
+        return n;
+    };
+    const size_t toutes = lettresListees();
+    ASSERT_NO_FATAL_FAILURE(choisir(relance));
+    FicheMenus()->ExecuterCommande("CmdEnleverSelection", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(Rangee(relance), -1);
+    EXPECT_EQ(lettresListees(), toutes - 1);
+    EXPECT_NE(Lettre("Relance"), 0u) << "hidden, not deleted";
+    ASSERT_NO_FATAL_FAILURE(choisir(convocation));
+    FicheMenus()->ExecuterCommande("CmdExtraireSelection", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(lettresListees(), 1u);
+    EXPECT_GE(Rangee(convocation), 0);
+    FicheMenus()->ExecuterCommande("CmdToutExtraire", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(lettresListees(), toutes);
+    EXPECT_GE(Rangee(relance), 0);
+
+    // copied twice: the second copy's label is built on the first copy's
+    const std::string copie = TraduireCle("EcnAffLettreTypeCopie"), de = TraduireCle("EcnAffLettreTypeDe");
+    const std::string premiere = (copie + "2" + de + " Convocation").substr(0, 20);
+    const std::string seconde = (copie + "3" + de + " " + premiere).substr(0, 20);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(choisir(convocation));
+        QTest::mouseClick(BoutonDupliquerLettresTypes(), Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(LettreTypeAffichee(), 0u) << "nothing selected after a copy";
+    }
+    ASSERT_NE(Lettre(premiere), 0u) << premiere << " " << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(Lettre(seconde), 0u) << seconde << " " << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(Lettre(seconde)).LettreSuivante, Record(relance).Ident);
+    EXPECT_EQ(Record(Lettre(seconde)).FichierPresent, 1);
+    test::SauverImage(f, "lettres-types-superviseur-copies");
+
+    // the remembered page is a hidden one: the next visible page after it, cyclically
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_EQ(OngletCourrierCourant, 0);
+    PagesOnglets[kOngletCommunication] = kPageCommunicationSMSEnvoyes;
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    EXPECT_EQ(OngletCourrierCourant, kPageCommunicationModeles + 1);
+    EXPECT_EQ(PageCommunicationCourante(), kPageCommunicationModeles);
+    EXPECT_EQ(PagesOnglets[kOngletCommunication], kPageCommunicationModeles);
 }
 
 // Without the editing right the page shows read-only: no creation row, no entry, no duplicate.
