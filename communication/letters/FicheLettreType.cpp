@@ -23,6 +23,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
@@ -784,7 +785,7 @@ void AfficherPageLettresTypes(QWidget* hote) {
     ficheLettreType = new TFicheLettreType();
     TFicheLettreType* f = ficheLettreType.data();
     f->PanelLettreType->hide();
-    if (!FichiersLettresTypesVerifies()) VerifierFichiersLettresTypes();
+    if (!FichiersLettresTypesVerifies()) PatienterPendantProcedure(TraduireCle("EcnAffLettreTypeRechercheLettres"), [] { VerifierFichiersLettresTypes(); });
     e.EcranConstruit = true;
     PoserDansHote(f->PanelLettreType, hote);
     f->PanelLettreType->show();

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,13 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/archive/ConteneurCommunication.h"
+#include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
 #include "recordstore/Stockage.h"
@@ -225,8 +228,17 @@ TEST_F(LettresTypesOnglet, LeSuperviseurCreeRenommeEnchaineDupliqueEtSupprime) {
 TEST_F(LettresTypesOnglet, EnUsageCacheeMontreeEtCopieDeCopie) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
     RepondreOui();
+    // the files are checked once, behind the wait message
+    std::vector<std::string> attentes;
+    ::essai::GardeCrochet<TProcAttente> attente{ProcPatienterPendantProcedure};
+    ProcPatienterPendantProcedure = [&attentes](const std::string& message, const std::function<void()>& procedure) {
+        attentes.push_back(message);
+        procedure();
+    };
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_TRUE(PageLettresTypesAffichee());
+    EXPECT_EQ(std::count(attentes.begin(), attentes.end(), TraduireCle("EcnAffLettreTypeRechercheLettres")), 1);
+    EXPECT_TRUE(FichiersLettresTypesVerifies());
     ASSERT_NE(OngletsCommunication(), nullptr);
     EXPECT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationModeles));
     EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationCourriersEnvoyes));
@@ -320,6 +332,7 @@ TEST_F(LettresTypesOnglet, EnUsageCacheeMontreeEtCopieDeCopie) {
     EXPECT_EQ(OngletCourrierCourant, kPageCommunicationModeles + 1);
     EXPECT_EQ(PageCommunicationCourante(), kPageCommunicationModeles);
     EXPECT_EQ(PagesOnglets[kOngletCommunication], kPageCommunicationModeles);
+    EXPECT_EQ(std::count(attentes.begin(), attentes.end(), TraduireCle("EcnAffLettreTypeRechercheLettres")), 1) << "not again";
 }
 
 // Without the editing right the page shows read-only: no creation row, no entry, no duplicate.
