@@ -911,7 +911,8 @@ void InitialiserFicheLettreType() {
         const std::optional<LettreType> r = LireEnregistrement<LettreType>(etatLettresTypes.Affichee);
         return etatLettresTypes.Affichee != 0 && r && r->FichierPresent == 1;
     };
-    const auto restaurable = [modifiable] { return modifiable() && Fiche() && Fiche()->Panneau->EditeurCharge(); };
+    // one template shown, its body loaded or its file lost: restoring is what brings a lost one back
+    const auto restaurable = [modifiable] { return modifiable() && etatLettresTypes.Affichee != 0; };
     struct CommandeLettresTypes {
         const char* Id;
         const char* Libelle;

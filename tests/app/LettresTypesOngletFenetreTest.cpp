@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAction>
 #include <QTest>
 #include <algorithm>
 #include <deque>
@@ -27,6 +28,7 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/FichiersCourrier.h"
+#include "communication/letters/PanneauLettreType.h"
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -333,6 +335,67 @@ TEST_F(LettresTypesOnglet, EnUsageCacheeMontreeEtCopieDeCopie) {
     EXPECT_EQ(PageCommunicationCourante(), kPageCommunicationModeles);
     EXPECT_EQ(PagesOnglets[kOngletCommunication], kPageCommunicationModeles);
     EXPECT_EQ(std::count(attentes.begin(), attentes.end(), TraduireCle("EcnAffLettreTypeRechercheLettres")), 1) << "not again";
+}
+
+// A template whose file was lost shows the missing-file panel; "Restaurer l'original" from the edit
+// menu is offered there and brings the original back into the letter folder, the body shown again.
+TEST_F(LettresTypesOnglet, RestaurerLOriginalDUnFichierPerdu) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    ASSERT_NO_FATAL_FAILURE(Creer("Perdue", 10));
+    ASSERT_NO_FATAL_FAILURE(Creer("Autre", 10));
+    const uint32_t perdue = Lettre("Perdue"), autreLettre = Lettre("Autre");
+    ASSERT_NE(perdue, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(autreLettre, 0u);
+    const std::string fichier = Record(perdue).Fichier.Texte();
+    ASSERT_TRUE(FichierCourrierExiste(fichier));
+
+    // the original, laid out beside the tests' program as the delivered ones are beside the program's
+    EnteteCourrier e;
+    e.LibelleLettreType = "Perdue";
+    e.Categorie = 10;
+    e.LettreTypeUtilisateur = 1;
+    const QString originaux = QString::fromStdString(RepertoireOriginaux());
+    const bool existait = QDir(originaux).exists();
+    ASSERT_TRUE(QDir().mkpath(originaux));
+    const QString original = originaux + QString::fromStdString(fichier);
+    ASSERT_TRUE(RemplacerFichier(original.toStdString(), EcrireEnteteCourrier(e) + "{\\rtf1 Texte d'origine}"));
+    struct Menage {
+        QString original;
+        bool existait;
+        ~Menage() {
+            QFile::remove(original);
+            if (!existait) QDir().rmdir(QFileInfo(original).path());
+        }
+    } menage{original, existait};
+
+    // the file lost outside the program: the template shown again finds it missing
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(RepertoireCourrier() + fichier)));
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(autreLettre)));
+    essai_coquille::TournerJusquAOisivete();
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(perdue)));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(LettreTypeAffichee(), perdue);
+    EXPECT_EQ(Record(perdue).FichierPresent, 0);
+    ASSERT_NE(PanneauLettresTypes(), nullptr);
+    EXPECT_FALSE(PanneauLettresTypes()->EditeurCharge());
+    EXPECT_TRUE(PanneauLettresTypes()->PanelFichierAbsent()->isVisible());
+
+    QAction* restaurer = FicheMenus()->Action("CmdRestaurerLOriginal");
+    ASSERT_NE(restaurer, nullptr);
+    EXPECT_TRUE(restaurer->isEnabled()) << "offered where the file is lost";
+    messages.clear();
+    restaurer->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(Vu("EcnAffLettreTypeRestaurerLettreType")) << essai_coquille::MessagesVus(messages);
+    EXPECT_FALSE(Vu("EcnAffLettreTypeModeleNExistePas"));
+    EXPECT_TRUE(FichierCourrierExiste(fichier));
+    EXPECT_EQ(Record(perdue).FichierPresent, 1);
+    EXPECT_TRUE(PanneauLettresTypes()->EditeurCharge());
+    EXPECT_FALSE(PanneauLettresTypes()->PanelFichierAbsent()->isVisible());
+    test::SauverImage(f, "lettres-types-superviseur-original-restaure");
 }
 
 // Without the editing right the page shows read-only: no creation row, no entry, no duplicate.
