@@ -579,8 +579,9 @@ void TFicheLettreType::EditerCategorie(TVyxCustomList* liste, int, int row, Type
         e.Copie = LettreTypeCourante();
         if (e.Copie.FichierPresent != 1 || e.Copie.Protegee != 0) return;
         ancienne = e.Copie.Categorie;
-        if (ancienne == 11 || ancienne == 17 || ancienne == 18) return;
+        // a template in use says why even where its addressee kind has one category only
         if (LettreTypeModificationImpossible()) return;
+        if (ancienne == 11 || ancienne == 17 || ancienne == 18) return;
         genre = ancienne == 12 ? 50 : ancienne >= 13 && ancienne <= 16 ? 52 : 49;
     }
     if (!SelectionnerCategorieLettreType(genre)) return;

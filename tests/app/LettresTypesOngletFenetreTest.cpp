@@ -38,6 +38,7 @@
 #include "recordstore/Stockage.h"
 #include "stations/ProcessusStation.h"
 #include "tables/NumerosTables.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 
 namespace tvl::essai_demo {
@@ -335,6 +336,59 @@ TEST_F(LettresTypesOnglet, EnUsageCacheeMontreeEtCopieDeCopie) {
     EXPECT_EQ(PageCommunicationCourante(), kPageCommunicationModeles);
     EXPECT_EQ(PagesOnglets[kOngletCommunication], kPageCommunicationModeles);
     EXPECT_EQ(std::count(attentes.begin(), attentes.end(), TraduireCle("EcnAffLettreTypeRechercheLettres")), 1) << "not again";
+}
+
+// The staff filter lists the staff header and letters only, and a template created there is offered
+// the staff category alone; once a letter was sent from it, a double click on its category says why
+// it cannot change.
+TEST_F(LettresTypesOnglet, FiltrePersonnelsEtLettreDejaEnvoyee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    QComboBox* filtre = FiltreLettresTypesCombo();
+    const int personnels = IndexFiltreLettresTypes(kFiltrePersonnels);
+    ASSERT_GE(personnels, 0);
+    filtre->setFocus();
+    while (filtre->currentIndex() < personnels) QTest::keyClick(filtre, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+
+    std::vector<uint32_t> offertes;
+    {
+        test::RepondeurSaisie saisies({"Note interne"});
+        test::Repondeur<TFicheSelection> choix([&offertes](TFicheSelection* d) {
+            for (int p = 1; AllerALigneSelection(p) && LigneSel().Affichee; ++p)
+                if (!LigneSel().Entete) offertes.push_back(LigneSel().Element);
+            ChoisirElement(d, 17);
+        });
+        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, PremiereLigneLettresTypes() - 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(offertes, (std::vector<uint32_t>{17}));
+    const uint32_t note = Lettre("Note interne");
+    ASSERT_NE(note, 0u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(note).Categorie, 17);
+    const std::vector<uint32_t> lignes = LignesListeLettresTypes();
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(lignes.front(), kEntetesLettresTypes[3]);
+    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_EQ(Record(lignes[i]).Categorie, 17) << lignes[i];
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), note), lignes.end());
+
+    ASSERT_TRUE(CreerCourrierEnvoyePersonnel(0, note, "00000001.ACN"));
+    messages.clear();
+    int choisisseurs = 0;
+    {
+        test::Repondeur<TFicheSelection> choix([&choisisseurs](TFicheSelection* d) {
+            ++choisisseurs;
+            ChoisirElement(d, 17);
+        });
+        ASSERT_NO_FATAL_FAILURE(Modifier(note, 1, {}));
+    }
+    EXPECT_EQ(choisisseurs, 0);
+    const std::string refus = TraduireCle("TvlLettreTypeModificationImpossible");
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) { return m.rfind(refus, 0) == 0; }))
+        << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(note).Categorie, 17);
 }
 
 // A template whose file was lost shows the missing-file panel; "Restaurer l'original" from the edit
