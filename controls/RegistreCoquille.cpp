@@ -154,7 +154,22 @@ bool TRegistreCoquille::Active(const std::string& id) const {
 bool TRegistreCoquille::AjouterBlocParametres(TBlocParametres bloc) {
     if (bloc.Cle.empty()) return false;
     if (std::any_of(blocs_.begin(), blocs_.end(), [&](const TBlocParametres& b) { return b.Cle == bloc.Cle; })) return false;
-    blocs_.push_back(std::move(bloc));
+    const auto cle = [this](const std::string& c) {
+        return std::find_if(blocs_.begin(), blocs_.end(), [&](const TBlocParametres& b) { return b.Cle == c; });
+    };
+    const std::string nouvelle = bloc.Cle;
+    if (const auto precedent = bloc.Apres.empty() ? blocs_.end() : cle(bloc.Apres); precedent != blocs_.end())
+        blocs_.insert(precedent + 1, std::move(bloc));
+    else
+        blocs_.push_back(std::move(bloc));
+    // a block registered earlier that must follow this one moves behind it
+    for (size_t i = 0; i < blocs_.size(); ++i)
+        if (blocs_[i].Apres == nouvelle) {
+            TBlocParametres suivant = std::move(blocs_[i]);
+            blocs_.erase(blocs_.begin() + long(i));
+            blocs_.insert(cle(nouvelle) + 1, std::move(suivant));
+            break;
+        }
     return true;
 }
 

@@ -64,6 +64,8 @@ struct TBlocParametres {
     std::function<bool(rtl::Stream& flux, uint16_t version)> Lire;
     std::function<void(rtl::Stream& flux)> Ecrire;
     std::function<void()> ParDefaut;
+    // The block this one is written right after, when that one is registered too (either first).
+    std::string Apres;
 };
 
 

@@ -23,6 +23,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
@@ -580,8 +581,9 @@ void TFicheLettreType::EditerCategorie(TVyxCustomList* liste, int, int row, Type
         e.Copie = LettreTypeCourante();
         if (e.Copie.FichierPresent != 1 || e.Copie.Protegee != 0) return;
         ancienne = e.Copie.Categorie;
-        if (ancienne == 11 || ancienne == 17 || ancienne == 18) return;
+        // a template in use says why even where its addressee kind has one category only
         if (LettreTypeModificationImpossible()) return;
+        if (ancienne == 11 || ancienne == 17 || ancienne == 18) return;
         genre = ancienne == 12 ? 50 : ancienne >= 13 && ancienne <= 16 ? 52 : 49;
     }
     if (!SelectionnerCategorieLettreType(genre)) return;
@@ -786,7 +788,7 @@ void AfficherPageLettresTypes(QWidget* hote) {
     ficheLettreType = new TFicheLettreType();
     TFicheLettreType* f = ficheLettreType.data();
     f->PanelLettreType->hide();
-    if (!FichiersLettresTypesVerifies()) VerifierFichiersLettresTypes();
+    if (!FichiersLettresTypesVerifies()) PatienterPendantProcedure(TraduireCle("EcnAffLettreTypeRechercheLettres"), [] { VerifierFichiersLettresTypes(); });
     e.EcranConstruit = true;
     PoserDansHote(f->PanelLettreType, hote);
     f->PanelLettreType->show();
@@ -912,7 +914,8 @@ void InitialiserFicheLettreType() {
         const std::optional<LettreType> r = LireEnregistrement<LettreType>(etatLettresTypes.Affichee);
         return etatLettresTypes.Affichee != 0 && r && r->FichierPresent == 1;
     };
-    const auto restaurable = [modifiable] { return modifiable() && Fiche() && Fiche()->Panneau->EditeurCharge(); };
+    // one template shown, its body loaded or its file lost: restoring is what brings a lost one back
+    const auto restaurable = [modifiable] { return modifiable() && etatLettresTypes.Affichee != 0; };
     struct CommandeLettresTypes {
         const char* Id;
         const char* Libelle;

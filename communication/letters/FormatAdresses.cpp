@@ -95,7 +95,6 @@ QString TFicheParametrageLettreType::LirePaysParDefautSaisi() const {
 void TFicheParametrageLettreType::ChoixModifie(int tag) {
     if (tag == 1) {
         ComboBoxPays->setEnabled(true);
-        if (ComboBoxPays->currentText() == Texte("EcnParametrageLettreTypePaysParDefaut")) ComboBoxPays->setEditText(QString());
     } else {
         ComboBoxPays->setEnabled(false);
         ComboBoxPays->setEditText(Texte("EcnParametrageLettreTypePaysParDefaut"));

@@ -8,6 +8,7 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/Serialisation.h"
 #include "foundation/Version.h"
+#include "print/options/ProprietesImpression.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 
 namespace tvl {
@@ -90,6 +91,7 @@ void InscrireBlocChoixPublipostage() {
     };
     bloc.Ecrire = [](rtl::Stream& flux) { EcrireChoixPublipostage(flux); };
     bloc.ParDefaut = ChoixPublipostageParDefaut;
+    bloc.Apres = kBlocProprietesImpression;
     RegistreCoquille().AjouterBlocParametres(std::move(bloc));
 }
 

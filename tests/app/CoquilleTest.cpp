@@ -51,13 +51,40 @@ void InitialiserModuleEssai() {
     r.AjouterCommande({"CmdEssai", "EssaiLibelle", "Edition", 2, 0, -1, 0, [](int32_t t) { appels.push_back("essai " + std::to_string(t)); }, {}});
     r.AjouterCommande({"CmdEssaiPartagee", "ToutSelectionner", "Edition", 1, 0, -1, 0, {}, {}});
     r.AjouterCommande({"CmdSansGestionnaire", "Rien", "Edition", 3, 0, -1, 0, {}, {}});
-    r.AjouterBlocParametres({"Essai", 1, {}, {}, [] { appels.push_back("defauts"); }});
+    r.AjouterBlocParametres({"Essai", 1, {}, {}, [] { appels.push_back("defauts"); }, {}});
     r.AjouterCrochet("SuppressionService", [](uint32_t n) { appels.push_back("supprime " + std::to_string(n)); });
     r.AjouterTest("ServiceEstUtilise", [](uint32_t n) { return n == 7; });
     r.ReserverCrochet("LancerImpressionEcranCourant", "essai");
 }
 
 constexpr Module kModuleEssai[] = {{"EssaiCoquille", InitialiserModuleEssai, nullptr}};
+
+// A block named to follow another is written right after it, whichever registers first.
+TEST(RegistreCoquille, UnBlocSuitCeluiQuIlNomme) {
+    const auto bloc = [](const char* cle, const char* apres = "") {
+        TBlocParametres b;
+        b.Cle = cle;
+        b.Apres = apres;
+        return b;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<TBlocParametres> blocs;
+        std::vector<std::string> ordre;
+    } cas[] = {
+        {"named one first", {bloc("A"), bloc("B"), bloc("C"), bloc("Suit", "A")}, {"A", "Suit", "B", "C"}},
+        {"follower first", {bloc("Suit", "B"), bloc("A"), bloc("B"), bloc("C")}, {"A", "B", "Suit", "C"}},
+        {"named one absent", {bloc("A"), bloc("Suit", "Z"), bloc("B")}, {"A", "Suit", "B"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TRegistreCoquille r;
+        for (const TBlocParametres& b : c.blocs) EXPECT_TRUE(r.AjouterBlocParametres(b));
+        std::vector<std::string> ordre;
+        for (const TBlocParametres& b : r.BlocsParametres()) ordre.push_back(b.Cle);
+        EXPECT_EQ(ordre, c.ordre);
+    }
+}
 
 TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     // the registry as the modules filled it comes back for the tests after this one
@@ -103,7 +130,7 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     EXPECT_TRUE(r.Executer("CmdEssaiPartagee"));
 
     // settings blocks: one per key
-    EXPECT_FALSE(r.AjouterBlocParametres({"Essai", 2, {}, {}, {}}));
+    EXPECT_FALSE(r.AjouterBlocParametres({"Essai", 2, {}, {}, {}, {}}));
     // The folders' own blocks are there too: this test's block is found by its key.
     const auto essai = std::find_if(r.BlocsParametres().begin(), r.BlocsParametres().end(),
                                     [](const TBlocParametres& b) { return b.Cle == "Essai"; });

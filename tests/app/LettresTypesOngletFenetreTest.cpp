@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAction>
 #include <QTest>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,15 +25,20 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/archive/ConteneurCommunication.h"
+#include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/FichiersCourrier.h"
+#include "communication/letters/PanneauLettreType.h"
 #include "controls/CommunicationPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
 #include "recordstore/Stockage.h"
 #include "stations/ProcessusStation.h"
 #include "tables/NumerosTables.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 
 namespace tvl::essai_demo {
@@ -215,6 +222,234 @@ TEST_F(LettresTypesOnglet, LeSuperviseurCreeRenommeEnchaineDupliqueEtSupprime) {
     EXPECT_EQ(Record(rouverte).Delai, 15);
     EXPECT_EQ(Record(rouverte).LettreSuivante, Record(Lettre("Relance")).Ident);
     EXPECT_EQ(Lettre(libelleCopie), 0u);
+}
+
+// A template another one chains to keeps its category, with the reason said; templates hidden and
+// shown again by the edit menu; a second copy of a template is numbered on the first copy's label.
+// The two pages whose items are not there yet stay hidden, and a remembered page that is hidden
+// gives the next visible one.
+TEST_F(LettresTypesOnglet, EnUsageCacheeMontreeEtCopieDeCopie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    RepondreOui();
+    // the files are checked once, behind the wait message
+    std::vector<std::string> attentes;
+    ::essai::GardeCrochet<TProcAttente> attente{ProcPatienterPendantProcedure};
+    ProcPatienterPendantProcedure = [&attentes](const std::string& message, const std::function<void()>& procedure) {
+        attentes.push_back(message);
+        procedure();
+    };
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    EXPECT_EQ(std::count(attentes.begin(), attentes.end(), TraduireCle("EcnAffLettreTypeRechercheLettres")), 1);
+    EXPECT_TRUE(FichiersLettresTypesVerifies());
+    ASSERT_NE(OngletsCommunication(), nullptr);
+    EXPECT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationModeles));
+    EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationCourriersEnvoyes));
+    EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationSMSEnvoyes));
+
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
+    ASSERT_NO_FATAL_FAILURE(Creer("Convocation", 1));
+    const uint32_t relance = Lettre("Relance"), convocation = Lettre("Convocation");
+    ASSERT_NE(relance, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(convocation, 0u);
+    // a label already used ends the creation: nothing added
+    const uint32_t nombre = LettresTypesCompter();
+    messages.clear();
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 10));
+    EXPECT_TRUE(Vu("EcnAffModeleCourrierDejaDansListe")) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(LettresTypesCompter(), nombre);
+    EXPECT_EQ(Record(relance).Categorie, 1);
+    {
+        test::Repondeur<TFicheSelection> choix([relance](TFicheSelection* d) { ChoisirElement(d, relance); });
+        ASSERT_NO_FATAL_FAILURE(Modifier(convocation, 2, {}));
+    }
+    ASSERT_EQ(Record(convocation).LettreSuivante, Record(relance).Ident);
+
+    // chained to: its category cell refuses with the reason, and no chooser opens
+    {
+        int choisisseurs = 0;
+        test::Repondeur<TFicheSelection> choix([&choisisseurs](TFicheSelection* d) {
+            ++choisisseurs;
+            ChoisirElement(d, 10);
+        });
+        messages.clear();
+        ASSERT_NO_FATAL_FAILURE(Modifier(relance, 1, {}));
+        EXPECT_EQ(choisisseurs, 0);
+    }
+    const std::string refus = TraduireCle("TvlLettreTypeModificationImpossible");
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+        return m.rfind(refus, 0) == 0 && m.find(TraduireCle("TvlLettreTypeUtiliseeChainage")) != std::string::npos;
+    })) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(relance).Categorie, 1);
+
+    // hidden, then all shown again; "extract" keeps the selection alone
+    const auto choisir = [&](uint32_t lettre) {
+        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(lettre)));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(LettreTypeAffichee(), lettre);
+    };
+    const auto lettresListees = [] {
+        size_t n = 0;
+        for (uint32_t p : LignesListeLettresTypes())
+            if (std::find(std::begin(kEntetesLettresTypes), std::end(kEntetesLettresTypes), p) == std::end(kEntetesLettresTypes)) ++n;
+        return n;
+    };
+    const size_t toutes = lettresListees();
+    ASSERT_NO_FATAL_FAILURE(choisir(relance));
+    FicheMenus()->ExecuterCommande("CmdEnleverSelection", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(Rangee(relance), -1);
+    EXPECT_EQ(lettresListees(), toutes - 1);
+    EXPECT_NE(Lettre("Relance"), 0u) << "hidden, not deleted";
+    ASSERT_NO_FATAL_FAILURE(choisir(convocation));
+    FicheMenus()->ExecuterCommande("CmdExtraireSelection", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(lettresListees(), 1u);
+    EXPECT_GE(Rangee(convocation), 0);
+    FicheMenus()->ExecuterCommande("CmdToutExtraire", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(lettresListees(), toutes);
+    EXPECT_GE(Rangee(relance), 0);
+
+    // copied twice: the second copy's label is built on the first copy's
+    const std::string copie = TraduireCle("EcnAffLettreTypeCopie"), de = TraduireCle("EcnAffLettreTypeDe");
+    const std::string premiere = (copie + "2" + de + " Convocation").substr(0, 20);
+    const std::string seconde = (copie + "3" + de + " " + premiere).substr(0, 20);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(choisir(convocation));
+        QTest::mouseClick(BoutonDupliquerLettresTypes(), Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(LettreTypeAffichee(), 0u) << "nothing selected after a copy";
+    }
+    ASSERT_NE(Lettre(premiere), 0u) << premiere << " " << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(Lettre(seconde), 0u) << seconde << " " << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(Lettre(seconde)).LettreSuivante, Record(relance).Ident);
+    EXPECT_EQ(Record(Lettre(seconde)).FichierPresent, 1);
+    test::SauverImage(f, "lettres-types-superviseur-copies");
+
+    // the remembered page is a hidden one: the next visible page after it, cyclically
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_EQ(OngletCourrierCourant, 0);
+    PagesOnglets[kOngletCommunication] = kPageCommunicationSMSEnvoyes;
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    EXPECT_EQ(OngletCourrierCourant, kPageCommunicationModeles + 1);
+    EXPECT_EQ(PageCommunicationCourante(), kPageCommunicationModeles);
+    EXPECT_EQ(PagesOnglets[kOngletCommunication], kPageCommunicationModeles);
+    EXPECT_EQ(std::count(attentes.begin(), attentes.end(), TraduireCle("EcnAffLettreTypeRechercheLettres")), 1) << "not again";
+}
+
+// The staff filter lists the staff header and letters only, and a template created there is offered
+// the staff category alone; once a letter was sent from it, a double click on its category says why
+// it cannot change.
+TEST_F(LettresTypesOnglet, FiltrePersonnelsEtLettreDejaEnvoyee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    QComboBox* filtre = FiltreLettresTypesCombo();
+    const int personnels = IndexFiltreLettresTypes(kFiltrePersonnels);
+    ASSERT_GE(personnels, 0);
+    filtre->setFocus();
+    while (filtre->currentIndex() < personnels) QTest::keyClick(filtre, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+
+    std::vector<uint32_t> offertes;
+    {
+        test::RepondeurSaisie saisies({"Note interne"});
+        test::Repondeur<TFicheSelection> choix([&offertes](TFicheSelection* d) {
+            for (int p = 1; AllerALigneSelection(p) && LigneSel().Affichee; ++p)
+                if (!LigneSel().Entete) offertes.push_back(LigneSel().Element);
+            ChoisirElement(d, 17);
+        });
+        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, PremiereLigneLettresTypes() - 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(offertes, (std::vector<uint32_t>{17}));
+    const uint32_t note = Lettre("Note interne");
+    ASSERT_NE(note, 0u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(note).Categorie, 17);
+    const std::vector<uint32_t> lignes = LignesListeLettresTypes();
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(lignes.front(), kEntetesLettresTypes[3]);
+    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_EQ(Record(lignes[i]).Categorie, 17) << lignes[i];
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), note), lignes.end());
+
+    ASSERT_TRUE(CreerCourrierEnvoyePersonnel(0, note, "00000001.ACN"));
+    messages.clear();
+    int choisisseurs = 0;
+    {
+        test::Repondeur<TFicheSelection> choix([&choisisseurs](TFicheSelection* d) {
+            ++choisisseurs;
+            ChoisirElement(d, 17);
+        });
+        ASSERT_NO_FATAL_FAILURE(Modifier(note, 1, {}));
+    }
+    EXPECT_EQ(choisisseurs, 0);
+    const std::string refus = TraduireCle("TvlLettreTypeModificationImpossible");
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) { return m.rfind(refus, 0) == 0; }))
+        << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Record(note).Categorie, 17);
+}
+
+// A template whose file was lost shows the missing-file panel; "Restaurer l'original" from the edit
+// menu is offered there and brings the original back into the letter folder, the body shown again.
+TEST_F(LettresTypesOnglet, RestaurerLOriginalDUnFichierPerdu) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    ASSERT_NO_FATAL_FAILURE(Creer("Perdue", 10));
+    ASSERT_NO_FATAL_FAILURE(Creer("Autre", 10));
+    const uint32_t perdue = Lettre("Perdue"), autreLettre = Lettre("Autre");
+    ASSERT_NE(perdue, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(autreLettre, 0u);
+    const std::string fichier = Record(perdue).Fichier.Texte();
+    ASSERT_TRUE(FichierCourrierExiste(fichier));
+
+    // the original, laid out beside the tests' program as the delivered ones are beside the program's
+    EnteteCourrier e;
+    e.LibelleLettreType = "Perdue";
+    e.Categorie = 10;
+    e.LettreTypeUtilisateur = 1;
+    const QString originaux = QString::fromStdString(RepertoireOriginaux());
+    const bool existait = QDir(originaux).exists();
+    ASSERT_TRUE(QDir().mkpath(originaux));
+    const QString original = originaux + QString::fromStdString(fichier);
+    ASSERT_TRUE(RemplacerFichier(original.toStdString(), EcrireEnteteCourrier(e) + "{\\rtf1 Texte d'origine}"));
+    struct Menage {
+        QString original;
+        bool existait;
+        ~Menage() {
+            QFile::remove(original);
+            if (!existait) QDir().rmdir(QFileInfo(original).path());
+        }
+    } menage{original, existait};
+
+    // the file lost outside the program: the template shown again finds it missing
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(RepertoireCourrier() + fichier)));
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(autreLettre)));
+    essai_coquille::TournerJusquAOisivete();
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(perdue)));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(LettreTypeAffichee(), perdue);
+    EXPECT_EQ(Record(perdue).FichierPresent, 0);
+    ASSERT_NE(PanneauLettresTypes(), nullptr);
+    EXPECT_FALSE(PanneauLettresTypes()->EditeurCharge());
+    EXPECT_TRUE(PanneauLettresTypes()->PanelFichierAbsent()->isVisible());
+
+    QAction* restaurer = FicheMenus()->Action("CmdRestaurerLOriginal");
+    ASSERT_NE(restaurer, nullptr);
+    EXPECT_TRUE(restaurer->isEnabled()) << "offered where the file is lost";
+    messages.clear();
+    restaurer->trigger();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(Vu("EcnAffLettreTypeRestaurerLettreType")) << essai_coquille::MessagesVus(messages);
+    EXPECT_FALSE(Vu("EcnAffLettreTypeModeleNExistePas"));
+    EXPECT_TRUE(FichierCourrierExiste(fichier));
+    EXPECT_EQ(Record(perdue).FichierPresent, 1);
+    EXPECT_TRUE(PanneauLettresTypes()->EditeurCharge());
+    EXPECT_FALSE(PanneauLettresTypes()->PanelFichierAbsent()->isVisible());
+    test::SauverImage(f, "lettres-types-superviseur-original-restaure");
 }
 
 // Without the editing right the page shows read-only: no creation row, no entry, no duplicate.

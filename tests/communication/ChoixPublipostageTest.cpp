@@ -82,7 +82,7 @@ TEST_F(ChoixPublipostage_, EcritPuisRelu) {
         return std::find_if(blocs.begin(), blocs.end(), [&](const TBlocParametres& b) { return b.Cle == cle; }) - blocs.begin();
     };
     ASSERT_NE(Bloc(), nullptr);
-    EXPECT_GT(rang(kBlocChoixPublipostage), rang("ProprietesImpression"));
+    EXPECT_EQ(rang(kBlocChoixPublipostage), rang("ProprietesImpression") + 1) << "right after the print options";
 }
 
 // The block as the settings file hands it over: an older file, a block cut anywhere inside, give the

@@ -75,6 +75,9 @@ TEST_F(FormatAdresses_, ChoisirPuisToujours) {
         [](TFicheParametrageLettreType* f) {
             Cliquer(f->BRPreciserPaysSiDiferent);
             EXPECT_TRUE(f->ComboBoxPays->isEnabled());
+            // the "no default" text stays until typed over, and names no country
+            EXPECT_EQ(f->ComboBoxPays->currentText(), vcl::AnsiToQString(TraduireCle("EcnParametrageLettreTypePaysParDefaut")));
+            EXPECT_FALSE(f->BtnValider->isEnabled());
             Taper(f, "belgique");
             EXPECT_TRUE(f->BtnValider->isEnabled());
             test::SauverImage(f, "format-adresses-belgique-saisie");
