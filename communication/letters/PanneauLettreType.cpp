@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -26,6 +27,7 @@
 #include "communication/mailmerge/ChoixPublipostage.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
+#include "controls/VclSaisie.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -217,6 +219,9 @@ TPanneauLettreType::TPanneauLettreType(QWidget* parent) : QWidget(parent), etat_
     titre->addWidget(e.PanelBtnPleinEcran);
     titre->addWidget(e.BtnPleinEcran);
     connect(e.BtnPleinEcran, &QToolButton::clicked, this, [this] { BasculerPleinEcran(); });
+    e.Cadre->PanelTitreMiseEnPage->installEventFilter(this);
+    e.Cadre->TitreMiseEnPage->installEventFilter(this);
+    e.PanelBtnPleinEcran->installEventFilter(this);
     connect(e.SBParametreLettreType, &QToolButton::clicked, this, [this] { ParametrerAdresses(); });
 
     e.VyxSBInsererRubrique = e.Cadre->AjouterBoutonRubriques();
@@ -228,6 +233,15 @@ TPanneauLettreType::TPanneauLettreType(QWidget* parent) : QWidget(parent), etat_
 }
 
 TPanneauLettreType::~TPanneauLettreType() = default;
+
+bool TPanneauLettreType::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton &&
+        etat_->BtnPleinEcran->isEnabled()) {
+        BasculerPleinEcran();
+        return true;
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
 
 TCadreTexteRiche* TPanneauLettreType::Cadre() const { return etat_->Cadre; }
 QWidget* TPanneauLettreType::PanelFichierAbsent() const { return etat_->PanelFichierAbsent; }
@@ -378,6 +392,8 @@ void TPanneauLettreType::RestaurerOriginalLettreType() {
 }
 
 void TPanneauLettreType::LancerLeCorrecteur() {
+    // A label or delay typed in the list is validated first; the check waits for the next command.
+    if (TerminerSaisieEnCours(false)) return;
     if (!etat_->Charge || etat_->LectureSeule) return;
     TEditeurPageCourrier* ed = etat_->Cadre->WPRichText1;
     QTextCursor c = ed->textCursor();

@@ -60,6 +60,10 @@ public:
     // the address block, or the field's token at the caret.
     void InsererRubriqueChoisie(uint8_t categorie, int numero);
 
+protected:
+    // A click on the title strip switches full screen, as its button does.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     void MontrerEditeur();
     void PreparerCorrecteur();

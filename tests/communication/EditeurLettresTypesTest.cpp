@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -20,11 +21,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Artefacts.h"
@@ -38,6 +43,7 @@
 #include "communication/letters/PanneauLettreType.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/vcl/Forms.h"
@@ -593,7 +599,12 @@ TEST_F(EditeurLettresTypes, PleinEcranEtOriginalAbsent) {
     EXPECT_TRUE(panneau.PleinEcran());
     QTest::mouseClick(bouton, Qt::LeftButton);
     EXPECT_FALSE(panneau.PleinEcran());
-    EXPECT_EQ(pleins, (std::vector<bool>{true, false}));
+    // the title strip and the text beside the button switch it too
+    QTest::mouseClick(panneau.Cadre()->TitreMiseEnPage, Qt::LeftButton);
+    EXPECT_TRUE(panneau.PleinEcran());
+    QTest::mouseClick(panneau.Cadre()->PanelTitreMiseEnPage, Qt::LeftButton, {}, QPoint(panneau.Cadre()->PanelTitreMiseEnPage->width() - 2, 2));
+    EXPECT_FALSE(panneau.PleinEcran());
+    EXPECT_EQ(pleins, (std::vector<bool>{true, false, true, false}));
 
     // Restoring a template that has no original: said so, and the body typed before is kept.
     TEditeurPageCourrier* ed = Editeur(panneau);
@@ -685,7 +696,24 @@ TEST_F(EditeurLettresTypes, EntreesDuMenuAdresseOuJeton) {
     }
 }
 
-// The spell check command walks the body's mistakes in the correction dialog.
+// Modal dialogs that show while it lives are counted and closed.
+struct CompteurDialogues {
+    CompteurDialogues() {
+        minuterie.setInterval(20);
+        QObject::connect(&minuterie, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++vus;
+                d->reject();
+            }
+        });
+        minuterie.start();
+    }
+    QTimer minuterie;
+    int vus = 0;
+};
+
+// The spell check command walks the body's mistakes in the correction dialog; asked while an entry
+// is typed in place, it only validates that entry.
 TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
     spell::TCorrecteurOrthographique correcteur;
     if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";
@@ -699,6 +727,22 @@ TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
     TPanneauLettreType panneau;
     ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
     ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    {
+        struct GardeSaisie {
+            TTestSaisieEnCours ancien = DefinirTestSaisieEnCours([] { return true; });
+            ~GardeSaisie() {
+                DefinirTestSaisieEnCours(ancien);
+                FinSaisie = 0;
+            }
+        } garde;
+        FinSaisie = 0;
+        CompteurDialogues compteur;
+        panneau.LancerLeCorrecteur();
+        QTest::qWait(100);
+        EXPECT_EQ(compteur.vus, 0) << "no check while an entry is open";
+        EXPECT_EQ(FinSaisie & (fsValidee | fsConfirmee | fsAbandonnee), fsValidee | fsConfirmee) << "the entry validated";
+        EXPECT_EQ(Editeur(panneau)->toPlainText(), U("Nous vous informons que votre enfan est absent."));
+    }
     int dialogues = 0;
     SurDialogue([&dialogues](QWidget* w) {
         auto* d = dynamic_cast<TDialogueCorrection*>(w);
@@ -719,6 +763,69 @@ TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
 
 namespace tvl {
 namespace {
+
+QAction* Action(TCadreTexteRiche& cadre, const char* nom) {
+    QAction* a = cadre.findChild<QAction*>(nom);
+    EXPECT_NE(a, nullptr) << nom;
+    return a;
+}
+
+void CliquerBarre(TCadreTexteRiche& cadre, const char* nom) {
+    QAction* a = Action(cadre, nom);
+    if (!a) return;
+    for (QToolBar* barre : {cadre.WPToolBar1, cadre.WPToolBar2})
+        if (QWidget* w = barre->widgetForAction(a)) return QTest::mouseClick(w, Qt::LeftButton);
+    ADD_FAILURE() << nom << " not on a bar";
+}
+
+// The table commands of the bar: a table made, a cell split into two, a row selected; the table
+// read back from the file as it was left.
+TEST_F(EditeurLettresTypes, TableauSaisiScindeEtRelu) {
+    const uint32_t n = Modele("Tableau", U("Avant"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TCadreTexteRiche& cadre = *panneau.Cadre();
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_Return);
+    CliquerBarre(cadre, "ActionTableau");
+    QTextTable* t = ed->textCursor().currentTable();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(std::make_pair(t->rows(), t->columns()), std::make_pair(2, 2));
+    ed->setFocus();
+    QTest::keyClicks(ed, "a");
+    CliquerBarre(cadre, "ActionScinderCellule");
+    ASSERT_EQ(t->columns(), 3);
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 1);
+    EXPECT_NE(t->cellAt(0, 0), t->cellAt(0, 1)) << "the cell typed in is two";
+    EXPECT_EQ(t->cellAt(1, 0).columnSpan(), 2) << "the cell below spans both";
+    EXPECT_EQ(t->cellAt(0, 2).columnSpan(), 1);
+    // the split cell merged again goes back to two
+    t->mergeCells(0, 0, 1, 2);
+    QTextCursor dans = t->cellAt(0, 0).firstCursorPosition();
+    ed->setTextCursor(dans);
+    CliquerBarre(cadre, "ActionScinderCellule");
+    EXPECT_EQ(t->columns(), 3);
+    EXPECT_NE(t->cellAt(0, 0), t->cellAt(0, 1));
+    ed->setTextCursor(t->cellAt(1, 2).firstCursorPosition());
+    CliquerBarre(cadre, "ActionSelectionnerLigne");
+    int premiereLigne = -1, lignes = 0, premiereColonne = -1, colonnes = 0;
+    ed->textCursor().selectedTableCells(&premiereLigne, &lignes, &premiereColonne, &colonnes);
+    EXPECT_EQ(std::make_tuple(premiereLigne, lignes, premiereColonne, colonnes), std::make_tuple(1, 1, 0, 3));
+
+    panneau.QuitterLettreType(true);
+    TTvlCourrier relu(nullptr, true);
+    ASSERT_TRUE(relu.Charger(Fichier(n), false)) << relu.DerniereErreur();
+    QTextTable* r = nullptr;
+    for (QTextFrame* f : relu.Editeur()->rootFrame()->childFrames())
+        if ((r = qobject_cast<QTextTable*>(f))) break;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(std::make_pair(r->rows(), r->columns()), std::make_pair(2, 3));
+    EXPECT_EQ(r->cellAt(1, 0).columnSpan(), 2);
+    EXPECT_EQ(r->cellAt(0, 0).firstCursorPosition().block().text(), U("a"));
+}
 
 // A long body is laid out page by page: no line crosses from one sheet to the next, also once the
 // editor is resized, and each page starts below its top margin.
