@@ -453,6 +453,7 @@ void TPanneauLettreType::OuvrirMenuRubriques() {
 
 void TPanneauLettreType::InsererRubriqueChoisie(uint8_t categorie, int numero) {
     Etat& e = *etat_;
+    if (e.LectureSeule || !e.Charge) return;
     TTvlCourrier& courrier = e.Cadre->Courrier();
     TEditeurPageCourrier* ed = e.Cadre->WPRichText1;
     const CatalogueRubriques catalogue = e.Cadre->Rubriques.Catalogue(categorie);

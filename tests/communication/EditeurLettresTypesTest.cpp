@@ -313,6 +313,7 @@ TEST_F(EditeurLettresTypes, LectureSeuleRienNeChangeRienNEstEcrit) {
     EXPECT_FALSE(panneau.Cadre()->CheckBoxEnteteEtablissement->isEnabled());
     // Even asked directly, nothing reaches the body.
     panneau.InsererRubriqueChoisie(0, 1);
+    panneau.InsererRubriqueChoisie(0, 68);
     panneau.SupprimerRubriquesHorsCategorie(1, 12);
     EXPECT_EQ(ed->toPlainText(), U("Texte fixe"));
     panneau.QuitterLettreType(true);
@@ -825,6 +826,67 @@ TEST_F(EditeurLettresTypes, TableauSaisiScindeEtRelu) {
     EXPECT_EQ(std::make_pair(r->rows(), r->columns()), std::make_pair(2, 3));
     EXPECT_EQ(r->cellAt(1, 0).columnSpan(), 2);
     EXPECT_EQ(r->cellAt(0, 0).firstCursorPosition().block().text(), U("a"));
+}
+
+// Pixels of that colour in a zone of the picture.
+int Pixels(const QImage& image, const QRect& zone, const QColor& couleur) {
+    int n = 0;
+    const QRect z = zone.intersected(image.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+        for (int x = z.left(); x <= z.right(); ++x) n += image.pixelColor(x, y) == couleur;
+    return n;
+}
+
+// The free letter's frame: a picture of any size goes in one inch square; the envelope's window
+// frame is painted over the page, not typed, and goes from the page as soon as its button is up.
+TEST_F(EditeurLettresTypes, CadreLibreImageCarreeEtCadreDeFenetrePeint) {
+    Messages messages;
+    TCadrePublipostageLibre cadre;
+    cadre.resize(1000, 800);
+    cadre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
+    cadre.InitialiserCourrier(12);
+    EXPECT_TRUE(cadre.SBCadreAdresse->isChecked());
+    EXPECT_TRUE(cadre.CheckBoxEnteteEtablissement->isChecked());
+    TEditeurPageCourrier* ed = cadre.WPRichText1;
+    const QString texte = ed->toPlainText();
+
+    QTemporaryDir d;
+    const QString chemin = d.filePath("large.bmp");
+    QImage i(400, 100, QImage::Format_RGB32);
+    i.fill(Qt::blue);
+    ASSERT_TRUE(i.save(chemin, "BMP"));
+    QTextCursor fin = ed->textCursor();
+    fin.movePosition(QTextCursor::End);
+    ed->setTextCursor(fin);
+    ASSERT_TRUE(cadre.InsererImage(chemin));
+    QTextImageFormat image;
+    for (QTextBlock b = ed->document()->begin(); b.isValid(); b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().isImageFormat()) image = f.fragment().charFormat().toImageFormat();
+    ASSERT_TRUE(image.isValid());
+    const double pouce = ConvertirLongueur(1440, UniteLongueur::Twips, UniteLongueur::Pixels);
+    EXPECT_EQ(std::make_pair(image.width(), image.height()), std::make_pair(pouce, pouce));
+    EXPECT_TRUE(messages.textes.empty());
+
+    // the top edge of the window frame, 109 mm from the left and 44 mm from the top of the first page
+    const auto bord = [] {
+        return QRect(PixelsDeMillimetres(109, 96), PixelsDeMillimetres(44, 96), PixelsDeMillimetres(78, 96), 1);
+    };
+    const QColor gris(192, 192, 192);
+    ed->verticalScrollBar()->setValue(0);
+    ed->horizontalScrollBar()->setValue(0);
+    const QImage avant = ed->viewport()->grab().toImage();
+    ASSERT_TRUE(avant.save(essai::DossierArtefacts() + "/cadre-lettre-libre-fenetre.png"));
+    EXPECT_GT(Pixels(avant, bord(), gris), 20);
+    QTest::mouseClick(cadre.SBCadreAdresse, Qt::LeftButton);
+    EXPECT_EQ(cadre.Courrier().Entete.CadreAdresse, 0);
+    const QImage apres = ed->viewport()->grab().toImage();
+    EXPECT_EQ(Pixels(apres, bord(), gris), 0);
+    // neither the frame nor the picture's size changed the text
+    QString sansImage = ed->toPlainText();
+    sansImage.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(sansImage, texte);
 }
 
 // A long body is laid out page by page: no line crosses from one sheet to the next, also once the
