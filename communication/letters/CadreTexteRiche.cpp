@@ -436,6 +436,7 @@ void TCadreTexteRiche::InitialiserCourrier(uint8_t categorie) {
     rtf::DefinirPage(*d, PageA4Lettre());
     WPRichText1->AjusterPage();
     c.InsererAdresseAuto(categorie);
+    WPRichText1->BrancherCorrecteur();
 }
 
 bool TCadreTexteRiche::EnregistrerLettreType(std::string& libelle, uint8_t categorie) {

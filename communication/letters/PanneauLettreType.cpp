@@ -393,7 +393,10 @@ void TPanneauLettreType::RestaurerOriginalLettreType() {
 
 void TPanneauLettreType::LancerLeCorrecteur() {
     // A label or delay typed in the list is validated first; the check waits for the next command.
-    if (TerminerSaisieEnCours(false)) return;
+    if (TesterSaisieEnCours()) {
+        TerminerSaisieEnCours(false);
+        return;
+    }
     if (!etat_->Charge || etat_->LectureSeule) return;
     TEditeurPageCourrier* ed = etat_->Cadre->WPRichText1;
     QTextCursor c = ed->textCursor();
@@ -403,7 +406,9 @@ void TPanneauLettreType::LancerLeCorrecteur() {
 }
 
 void TPanneauLettreType::AppliquerVerificationOrthographe() {
-    etat_->Cadre->WPRichText1->BrancherCorrecteur();
+    TEditeurPageCourrier* ed = etat_->Cadre->WPRichText1;
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && CorrectionPendantLaFrappe && CorrecteurPartage()) ed->BrancherCorrecteur();
+    else ed->DebrancherCorrecteur();
     etat_->Cadre->Courrier().Reformater();
     etat_->Cadre->WPRichText1->viewport()->update();
 }

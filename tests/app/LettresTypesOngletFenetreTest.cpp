@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
 #include <string>
@@ -29,7 +30,10 @@
 #include "communication/letters/PanneauLettreType.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "controls/CommunicationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/VclSaisie.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
 #include "recordstore/Stockage.h"
@@ -321,6 +325,52 @@ TEST_F(LettresTypesOnglet, UnCtrlClicSurUneSecondeLigneGardeLeCorpsTape) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(LettreTypeAffichee(), relance);
     EXPECT_EQ(ed->toPlainText(), tape);
+}
+
+// The option of checking while typing turned off then on again: the body's underlining goes, then
+// comes back once.
+TEST_F(LettresTypesOnglet, LaVerificationPendantLaFrappeSuitLOption) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    if (!CorrecteurPartage()) GTEST_SKIP() << "no French dictionary";
+    struct Rendre {
+        bool avant = CorrectionPendantLaFrappe;
+        ~Rendre() { CorrectionPendantLaFrappe = avant; }
+    } rendre;
+    CorrectionPendantLaFrappe = true;
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
+    ASSERT_EQ(LettreTypeAffichee(), Lettre("Relance")) << essai_coquille::MessagesVus(messages);
+    TEditeurPageCourrier* ed = PanneauLettresTypes()->Cadre()->WPRichText1;
+    const auto soulignements = [ed] { return ed->document()->findChildren<spell::TSoulignementFautes*>().size(); };
+    EXPECT_EQ(soulignements(), 1);
+    CorrectionPendantLaFrappe = false;
+    AppliquerVerificationOrthographeLettresTypes();
+    EXPECT_EQ(soulignements(), 0);
+    EXPECT_FALSE(ed->CorrecteurBranche());
+    CorrectionPendantLaFrappe = true;
+    AppliquerVerificationOrthographeLettresTypes();
+    AppliquerVerificationOrthographeLettresTypes();
+    EXPECT_EQ(soulignements(), 1);
+
+    // the command bar's check, asked while the list has the focus, walks the body's mistakes
+    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, ed->cursorRect().center());
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(ed, " Votre enfan");
+    Liste()->setFocus();
+    int dialogues = 0;
+    QTimer fermer;
+    fermer.setInterval(20);
+    QObject::connect(&fermer, &QTimer::timeout, [&dialogues] {
+        if (auto* d = dynamic_cast<TDialogueCorrection*>(QApplication::activeModalWidget())) {
+            ++dialogues;
+            d->reject();
+        }
+    });
+    fermer.start();
+    EXPECT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
+    fermer.stop();
+    EXPECT_EQ(dialogues, 1);
 }
 
 // Rights decide the tab: none of the letter rights keeps it closed.
