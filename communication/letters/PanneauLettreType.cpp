@@ -257,7 +257,13 @@ void TPanneauLettreType::PreparerCorrecteur() {
     QTextCursor c = etat_->Cadre->WPRichText1->textCursor();
     c.movePosition(QTextCursor::Start);
     etat_->Cadre->WPRichText1->setTextCursor(c);
-    etat_->Cadre->WPRichText1->BrancherCorrecteur();
+    SuivrePreferenceCorrecteur();
+}
+
+void TPanneauLettreType::SuivrePreferenceCorrecteur() {
+    TEditeurPageCourrier* ed = etat_->Cadre->WPRichText1;
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && CorrectionPendantLaFrappe && CorrecteurPartage()) ed->BrancherCorrecteur();
+    else ed->DebrancherCorrecteur();
 }
 
 bool TPanneauLettreType::ChargerLettreType(uint32_t lettre, bool rediger) {
@@ -406,9 +412,7 @@ void TPanneauLettreType::LancerLeCorrecteur() {
 }
 
 void TPanneauLettreType::AppliquerVerificationOrthographe() {
-    TEditeurPageCourrier* ed = etat_->Cadre->WPRichText1;
-    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && CorrectionPendantLaFrappe && CorrecteurPartage()) ed->BrancherCorrecteur();
-    else ed->DebrancherCorrecteur();
+    SuivrePreferenceCorrecteur();
     etat_->Cadre->Courrier().Reformater();
     etat_->Cadre->WPRichText1->viewport()->update();
 }

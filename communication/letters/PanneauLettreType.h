@@ -67,6 +67,8 @@ protected:
 private:
     void MontrerEditeur();
     void PreparerCorrecteur();
+    // Underlined as typed when the right and the option allow it, else not.
+    void SuivrePreferenceCorrecteur();
     bool EnregistrerCorps();
     bool CorpsModifie() const;
     void BasculerPleinEcran();

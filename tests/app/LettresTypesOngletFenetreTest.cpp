@@ -371,6 +371,16 @@ TEST_F(LettresTypesOnglet, LaVerificationPendantLaFrappeSuitLOption) {
     EXPECT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
     fermer.stop();
     EXPECT_EQ(dialogues, 1);
+
+    // the option turned off while another row is shown: the body opened again is not underlined
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(kEntetesLettresTypes[0])));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(PanneauLettresTypes()->EditeurCharge());
+    CorrectionPendantLaFrappe = false;
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(Lettre("Relance"))));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(PanneauLettresTypes()->EditeurCharge());
+    EXPECT_EQ(soulignements(), 0);
 }
 
 // Rights decide the tab: none of the letter rights keeps it closed.

@@ -658,6 +658,24 @@ TEST_F(EditeurLettresTypes, LettreLibreEnregistreeCommeModele) {
             EXPECT_EQ(relu.Entete.LibelleLettreType, c.nettoye);
             EXPECT_TRUE(relu.Editeur()->toPlainText().endsWith(U("Bonjour")));
         }
+        // a body that cannot be written (a file stands where the letters folder was): the template
+        // made for it goes again, and the message says so
+        std::string dossier = RepertoireCourrier();
+        if (!dossier.empty() && dossier.back() == '/') dossier.pop_back();
+        const QString courrier = QString::fromStdString(dossier), ecarte = courrier + ".ecarte";
+        ASSERT_TRUE(QDir().rename(courrier, ecarte));
+        {
+            QFile bouchon(courrier);
+            ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+        }
+        messages.textes.clear();
+        std::string libelle = "Sans dossier";
+        const bool ecrit = cadre.EnregistrerLettreType(libelle, 12);
+        QFile::remove(courrier);
+        ASSERT_TRUE(QDir().rename(ecarte, courrier));
+        EXPECT_FALSE(ecrit);
+        EXPECT_TRUE(messages.Vu("EcnAffLettreTypePbCreation"));
+        EXPECT_FALSE(TrouverLettreTypeParLibelle("Sans dossier"));
     }
     EXPECT_FALSE(TrouverLettreTypeParLibelle("")) << "the scratch template goes with the frame";
 }
