@@ -193,7 +193,12 @@ TCadreTexteRiche::TCadreTexteRiche(QWidget* parent) : QWidget(parent) {
     WPRichText1 = new TEditeurPageCourrier(this);
     courrier_ = std::make_unique<TTvlCourrier>(WPRichText1->document());
     WPRichText1->SurPeindrePage = [this](QPainter& p, int page) { PeindrePage(p, page); };
-    WPRichText1->SurRaccourci = [this](int& touche) { courrier_->TraiterRaccourci(touche); };
+    WPRichText1->SurRaccourci = [this](int& touche) {
+        // at the editing cursor: the selection, or what is typed next
+        QTextCursor c = WPRichText1->textCursor();
+        courrier_->TraiterRaccourci(touche, c);
+        if (touche == 0) WPRichText1->setTextCursor(c);
+    };
     WPToolBar1 = new QToolBar(this);
     WPToolBar1->setObjectName("WPToolBar1");
     WPToolBar2 = new QToolBar(this);

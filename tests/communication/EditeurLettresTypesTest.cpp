@@ -846,6 +846,41 @@ TEST_F(EditeurLettresTypes, TableauSaisiScindeEtRelu) {
     EXPECT_EQ(r->cellAt(0, 0).firstCursorPosition().block().text(), U("a"));
 }
 
+// Ctrl with the first letter of bold, italic and underline: a word selected by the keys made bold,
+// then what is typed after Ctrl+I and Ctrl+U italic and underlined; read back so from the file.
+TEST_F(EditeurLettresTypes, RaccourcisDuClavierSurLaSelectionEtLaFrappe) {
+    const uint32_t n = Modele("Raccourcis", U("Madame Monsieur"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(ed, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(ed, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClicks(ed, " bis");
+    EXPECT_EQ(ed->toPlainText(), U("Madame Monsieur bis")) << "the shortcuts type nothing";
+    panneau.QuitterLettreType(true);
+
+    TTvlCourrier relu(nullptr, true);
+    ASSERT_TRUE(relu.Charger(Fichier(n), false)) << relu.DerniereErreur();
+    const auto format = [&relu](int position) {
+        QTextCursor c(relu.Editeur());
+        c.setPosition(position + 1);
+        return c.charFormat();
+    };
+    EXPECT_EQ(format(0).fontWeight(), QFont::Bold);
+    EXPECT_EQ(format(5).fontWeight(), QFont::Bold);
+    EXPECT_NE(format(8).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(format(8).fontItalic());
+    EXPECT_TRUE(format(17).fontItalic());
+    EXPECT_TRUE(format(17).fontUnderline());
+    EXPECT_NE(format(17).fontWeight(), QFont::Bold);
+}
+
 // Pixels of that colour in a zone of the picture.
 int Pixels(const QImage& image, const QRect& zone, const QColor& couleur) {
     int n = 0;
