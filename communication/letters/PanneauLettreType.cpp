@@ -24,7 +24,6 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/letters/FormatAdresses.h"
-#include "communication/mailmerge/ChoixPublipostage.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/VclSaisie.h"
@@ -35,7 +34,6 @@
 #include "platform/windows/CodePages.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/TvlLettreType.h"
-#include "tables/personnes/TvlPays.h"
 
 namespace tvl {
 
@@ -437,18 +435,10 @@ void TPanneauLettreType::BasculerPleinEcran() {
 }
 
 void TPanneauLettreType::ParametrerAdresses() {
-    // The country by its ident, shown by its name; the answer found again by name.
-    QString pays;
-    if (PaysParDefautLettres != 0) {
-        const uint32_t numero = VoisineDeUnite(UnitePays).NumeroParIdent(PaysParDefautLettres);
-        if (const std::optional<Pays> p = numero ? LireEnregistrement<Pays>(numero) : std::nullopt)
-            pays = win::ToQString(p->Nom.Texte());
-    }
-    const QString avant = pays;
-    ParametrerFormatAdresses(pays);
-    if (pays == avant) return;
-    const std::string nom = win::FromQString(pays);
-    PaysParDefautLettres = !nom.empty() && PaysTrouverParNom(nom) ? PaysCourant().Ident : 0;
+    // The country kept by its ident, shown by its name; the countries' cursor left where it was.
+    etat_->SBParametreLettreType->setDown(true);
+    ParametrerPaysParDefautLettres();
+    etat_->SBParametreLettreType->setDown(false);
 }
 
 void TPanneauLettreType::OuvrirMenuRubriques() {

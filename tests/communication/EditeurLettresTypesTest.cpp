@@ -40,7 +40,10 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
+#include "communication/letters/FormatAdresses.h"
 #include "communication/letters/PanneauLettreType.h"
+#include "communication/mailmerge/ChoixPublipostage.h"
+#include "controls/Ecran.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -54,6 +57,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlPays.h"
 
 namespace tvl {
 namespace {
@@ -844,6 +848,44 @@ TEST_F(EditeurLettresTypes, TableauSaisiScindeEtRelu) {
     EXPECT_EQ(std::make_pair(r->rows(), r->columns()), std::make_pair(2, 3));
     EXPECT_EQ(r->cellAt(1, 0).columnSpan(), 2);
     EXPECT_EQ(r->cellAt(0, 0).firstCursorPosition().block().text(), U("a"));
+}
+
+// The address-format button: the country chosen in its dialog stored by its ident, the countries'
+// cursor left on the country it was on.
+TEST_F(EditeurLettresTypes, FormatDesAdressesParLeBouton) {
+    for (const char* nom : {"France", "Belgique", "Suisse"})
+        ASSERT_TRUE(CreerPays(std::string(nom, 2), nom, std::string(nom) + "-nationalite"));
+    struct Rendre {
+        uint32_t avant = PaysParDefautLettres;
+        ~Rendre() { PaysParDefautLettres = avant; }
+    } rendre;
+    PaysParDefautLettres = PaysIdentDeNom("France");
+    const uint32_t n = Modele("Adresses", U("corps"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    ASSERT_TRUE(PaysTrouverParNom("Suisse"));
+    QString montre;
+    bool enfonce = false;
+    auto* bouton = panneau.findChild<QToolButton*>("SBParametreLettreType");
+    ASSERT_NE(bouton, nullptr);
+    {
+        test::Repondeur<TFicheParametrageLettreType> r([&](TFicheParametrageLettreType* f) {
+            montre = f->ComboBoxPays->currentText();
+            enfonce = bouton->isDown();
+            QLineEdit* saisie = f->ComboBoxPays->lineEdit();
+            saisie->setFocus();
+            QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(saisie, "Belgique");
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(bouton, Qt::LeftButton);
+    }
+    EXPECT_EQ(montre, U("France"));
+    EXPECT_TRUE(enfonce) << "held down while its dialog shows";
+    EXPECT_FALSE(bouton->isDown());
+    EXPECT_EQ(PaysParDefautLettres, PaysIdentDeNom("Belgique"));
+    EXPECT_EQ(PaysCourant().Nom.Texte(), "Suisse");
 }
 
 // Ctrl with the first letter of bold, italic and underline: a word selected by the keys made bold,
