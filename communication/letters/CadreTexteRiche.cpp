@@ -79,8 +79,10 @@ void TEditeurPageCourrier::AjusterPage() {
     d->setDocumentMargin(0);
     d->rootFrame()->setFrameFormat(f);
     d->setModified(modifie);
-    hauteurPage_ = std::max(1, int(std::lround(px(page.Hauteur))));
-    setLineWrapColumnOrWidth(std::max(1, int(std::lround(px(page.Largeur)))));
+    // Letters print on A4 whatever paper their file names: the sheets shown are the printed ones.
+    const auto mm = [](double v) { return ConvertirLongueur(v, UniteLongueur::Millimetres, UniteLongueur::Pixels); };
+    hauteurPage_ = std::max(1, int(std::lround(mm(297))));
+    setLineWrapColumnOrWidth(std::max(1, int(std::lround(mm(210)))));
     Paginer();
 }
 

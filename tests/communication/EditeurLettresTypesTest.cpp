@@ -985,7 +985,8 @@ TEST_F(EditeurLettresTypes, CadreLibreImageCarreeEtCadreDeFenetrePeint) {
 }
 
 // A long body is laid out page by page: no line crosses from one sheet to the next, also once the
-// editor is resized, and each page starts below its top margin.
+// editor is resized, and each page starts below its top margin. Its file names no paper: the sheets
+// are A4 all the same, as many as the printed letter has.
 TEST_F(EditeurLettresTypes, LesLignesNeChevauchentPasDeuxPages) {
     QString texte;
     for (int i = 1; i <= 90; ++i) texte += QStringLiteral("Ligne %1 de la lettre\n").arg(i);
@@ -994,6 +995,9 @@ TEST_F(EditeurLettresTypes, LesLignesNeChevauchentPasDeuxPages) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
     ASSERT_TRUE(panneau.ChargerLettreType(n, false));
     TEditeurPageCourrier* ed = Editeur(panneau);
+    EXPECT_EQ(ed->HauteurPagePixels(), PixelsDeMillimetres(297, 96));
+    EXPECT_EQ(ed->lineWrapColumnOrWidth(), PixelsDeMillimetres(210, 96));
+    EXPECT_EQ(ed->NombrePagesAffichees(), TPagesCourrier(*panneau.Courrier()).NombrePages());
     for (const QSize taille : {QSize(900, 700), QSize(700, 500)}) {
         panneau.resize(taille);
         QApplication::processEvents();
