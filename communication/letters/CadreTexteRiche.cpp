@@ -504,9 +504,9 @@ bool TCadreTexteRiche::InsererImage(const QString& chemin) {
     }
     int32_t largeur = 1440, hauteur = 1440;
     if (!ImageCarree) {
-        // Its own size, made smaller to fit between the margins, its proportions kept.
+        // Its own size, made smaller to fit between the margins of the A4 sheet, its proportions kept.
         const rtf::PageRtf page = rtf::LirePage(*WPRichText1->document());
-        const double place = std::max<int32_t>(1440, page.Largeur - page.MargeGauche - page.MargeDroite);
+        const double place = std::max<int32_t>(1440, PageA4Lettre().Largeur - page.MargeGauche - page.MargeDroite);
         largeur = int32_t(ConvertirLongueur(taille.width(), UniteLongueur::Pixels, UniteLongueur::Twips));
         hauteur = int32_t(ConvertirLongueur(taille.height(), UniteLongueur::Pixels, UniteLongueur::Twips));
         if (largeur > place) {
