@@ -44,6 +44,11 @@ bool TTexteRicheCorrige::BrancherCorrecteur() {
     return true;
 }
 
+void TTexteRicheCorrige::DebrancherCorrecteur() {
+    for (spell::TSoulignementFautes* s : document()->findChildren<spell::TSoulignementFautes*>(Qt::FindDirectChildrenOnly)) delete s;
+    branche_ = false;
+}
+
 bool TTexteRicheCorrige::WantKey(uint16_t key, vcl::TShiftState s) {
     return key == vcl::VK_RETURN && RetourALaLigneAvecMaj && (s & vcl::ssShift);
 }

@@ -27,6 +27,8 @@ public:
 
     // Underlines while typing when the user's right and option allow it; true when it does.
     bool BrancherCorrecteur();
+    // The underlining taken off, after the option was turned off.
+    void DebrancherCorrecteur();
     bool CorrecteurBranche() const { return branche_; }
 
     bool WantKey(uint16_t key, vcl::TShiftState s) override;

@@ -30,6 +30,9 @@ std::string NettoyerLibelleLettre(const std::string& libelle) {
 
 TCadrePublipostageLibre::TCadrePublipostageLibre(QWidget* parent) : TCadreTexteRiche(parent) {
     VyxSBInsererRubrique = AjouterBoutonRubriques();
+    QFont police = VyxSBInsererRubrique->font();
+    police.setFamilies({QStringLiteral("Arial")});
+    VyxSBInsererRubrique->setFont(police);
     connect(VyxSBInsererRubrique, &QToolButton::clicked, this, [this] { OuvrirMenu(); });
 }
 

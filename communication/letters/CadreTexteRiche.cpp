@@ -46,13 +46,12 @@ QString TCadre(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 void MessageCadre(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
 
 
-constexpr int32_t kA4LargeurTwips = 11906, kA4HauteurTwips = 16838;
-
 // A new letter is A4 with the house's side margins.
 rtf::PageRtf PageA4Lettre() {
+    const auto twips = [](double mm) { return int32_t(std::lround(ConvertirLongueur(mm, UniteLongueur::Millimetres, UniteLongueur::Twips))); };
     rtf::PageRtf page;
-    page.Largeur = kA4LargeurTwips;
-    page.Hauteur = kA4HauteurTwips;
+    page.Largeur = twips(210);
+    page.Hauteur = twips(297);
     page.MargeGauche = page.MargeDroite = kMargeCoteLettreTwips;
     return page;
 }
@@ -71,16 +70,19 @@ void TEditeurPageCourrier::AjusterPage() {
     QTextDocument* d = document();
     const rtf::PageRtf page = rtf::LirePage(*d);
     const bool modifie = d->isModified();
+    const auto px = [](int32_t twips) { return ConvertirLongueur(twips, UniteLongueur::Twips, UniteLongueur::Pixels); };
     QTextFrameFormat f = d->rootFrame()->frameFormat();
-    f.setLeftMargin(page.MargeGauche / rtf::kTwipsParPixel);
-    f.setRightMargin(page.MargeDroite / rtf::kTwipsParPixel);
-    f.setTopMargin(page.MargeHaut / rtf::kTwipsParPixel);
-    f.setBottomMargin(page.MargeBas / rtf::kTwipsParPixel);
+    f.setLeftMargin(px(page.MargeGauche));
+    f.setRightMargin(px(page.MargeDroite));
+    f.setTopMargin(px(page.MargeHaut));
+    f.setBottomMargin(px(page.MargeBas));
     d->setDocumentMargin(0);
     d->rootFrame()->setFrameFormat(f);
     d->setModified(modifie);
-    hauteurPage_ = std::max(1, int(std::lround(page.Hauteur / rtf::kTwipsParPixel)));
-    setLineWrapColumnOrWidth(std::max(1, int(std::lround(page.Largeur / rtf::kTwipsParPixel))));
+    // Letters print on A4 whatever paper their file names: the sheets shown are the printed ones.
+    const auto mm = [](double v) { return ConvertirLongueur(v, UniteLongueur::Millimetres, UniteLongueur::Pixels); };
+    hauteurPage_ = std::max(1, int(std::lround(mm(297))));
+    setLineWrapColumnOrWidth(std::max(1, int(std::lround(mm(210)))));
     Paginer();
 }
 
@@ -193,7 +195,12 @@ TCadreTexteRiche::TCadreTexteRiche(QWidget* parent) : QWidget(parent) {
     WPRichText1 = new TEditeurPageCourrier(this);
     courrier_ = std::make_unique<TTvlCourrier>(WPRichText1->document());
     WPRichText1->SurPeindrePage = [this](QPainter& p, int page) { PeindrePage(p, page); };
-    WPRichText1->SurRaccourci = [this](int& touche) { courrier_->TraiterRaccourci(touche); };
+    WPRichText1->SurRaccourci = [this](int& touche) {
+        // at the editing cursor: the selection, or what is typed next
+        QTextCursor c = WPRichText1->textCursor();
+        courrier_->TraiterRaccourci(touche, c);
+        if (touche == 0) WPRichText1->setTextCursor(c);
+    };
     WPToolBar1 = new QToolBar(this);
     WPToolBar1->setObjectName("WPToolBar1");
     WPToolBar2 = new QToolBar(this);
@@ -315,7 +322,10 @@ void TCadreTexteRiche::ConstruireBarre() {
         f.setBorder(1);
         f.setCellPadding(2);
         f.setCellSpacing(0);
-        ed->textCursor().insertTable(2, 2, f);
+        QTextCursor c = ed->textCursor();
+        // the caret goes into the first cell, to type there at once
+        ed->setTextCursor(c.insertTable(2, 2, f)->cellAt(0, 0).firstCursorPosition());
+        ed->setFocus();
     });
     const auto tableau = [ed](std::function<void(QTextTable&, const QTextTableCell&)> faire) {
         return [ed, faire] {
@@ -324,12 +334,33 @@ void TCadreTexteRiche::ConstruireBarre() {
             if (t) faire(*t, t->cellAt(c));
         };
     };
+    action("EcnAffLettreTypeSelectionnerLigne", "ActionSelectionnerLigne", [ed] {
+        QTextCursor c = ed->textCursor();
+        QTextTable* t = c.currentTable();
+        if (!t) return;
+        const int ligne = t->cellAt(c).row();
+        c.setPosition(t->cellAt(ligne, 0).firstCursorPosition().position());
+        c.setPosition(t->cellAt(ligne, t->columns() - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        ed->setTextCursor(c);
+    });
     action("EcnAffLettreTypeInsererLigne", "ActionInsererLigne", tableau([](QTextTable& t, const QTextTableCell& c) { t.insertRows(c.row() + 1, 1); }));
     action("EcnAffLettreTypeSupprimerLigne", "ActionSupprimerLigne", tableau([](QTextTable& t, const QTextTableCell& c) { t.removeRows(c.row(), 1); }));
     action("EcnAffLettreTypeInsererColonne", "ActionInsererColonne",
            tableau([](QTextTable& t, const QTextTableCell& c) { t.insertColumns(c.column() + 1, 1); }));
     action("EcnAffLettreTypeSupprimerColonne", "ActionSupprimerColonne",
            tableau([](QTextTable& t, const QTextTableCell& c) { t.removeColumns(c.column(), 1); }));
+    // A merged cell goes back to its cells; a single one becomes two side by side, the cells of its
+    // column in the other rows spanning both.
+    action("EcnAffLettreTypeScinderCellule", "ActionScinderCellule", tableau([](QTextTable& t, const QTextTableCell& c) {
+        if (c.rowSpan() > 1 || c.columnSpan() > 1) return t.splitCell(c.row(), c.column(), 1, 1);
+        const int ligne = c.row(), colonne = c.column();
+        t.insertColumns(colonne + 1, 1);
+        for (int r = 0; r < t.rows(); ++r) {
+            const QTextTableCell autre = t.cellAt(r, colonne);
+            if (r == ligne || autre.row() != r || autre == t.cellAt(r, colonne + 1)) continue;
+            t.mergeCells(autre.row(), autre.column(), autre.rowSpan(), colonne + 2 - autre.column());
+        }
+    }));
     WPToolBar2->addSeparator();
 
     connect(ed, &QTextEdit::currentCharFormatChanged, this, [gras, italique, souligne, this](const QTextCharFormat& f) {
@@ -412,6 +443,7 @@ void TCadreTexteRiche::InitialiserCourrier(uint8_t categorie) {
     rtf::DefinirPage(*d, PageA4Lettre());
     WPRichText1->AjusterPage();
     c.InsererAdresseAuto(categorie);
+    WPRichText1->BrancherCorrecteur();
 }
 
 bool TCadreTexteRiche::EnregistrerLettreType(std::string& libelle, uint8_t categorie) {
@@ -472,11 +504,11 @@ bool TCadreTexteRiche::InsererImage(const QString& chemin) {
     }
     int32_t largeur = 1440, hauteur = 1440;
     if (!ImageCarree) {
-        // Its own size, made smaller to fit between the margins, its proportions kept.
+        // Its own size, made smaller to fit between the margins of the A4 sheet, its proportions kept.
         const rtf::PageRtf page = rtf::LirePage(*WPRichText1->document());
-        const double place = std::max<int32_t>(1440, page.Largeur - page.MargeGauche - page.MargeDroite);
-        largeur = int32_t(taille.width() * rtf::kTwipsParPixel);
-        hauteur = int32_t(taille.height() * rtf::kTwipsParPixel);
+        const double place = std::max<int32_t>(1440, PageA4Lettre().Largeur - page.MargeGauche - page.MargeDroite);
+        largeur = int32_t(ConvertirLongueur(taille.width(), UniteLongueur::Pixels, UniteLongueur::Twips));
+        hauteur = int32_t(ConvertirLongueur(taille.height(), UniteLongueur::Pixels, UniteLongueur::Twips));
         if (largeur > place) {
             hauteur = int32_t(std::lround(hauteur * place / largeur));
             largeur = int32_t(place);

@@ -40,7 +40,7 @@ class TEditeurPageCourrier : public TTexteRicheCorrige {
 public:
     explicit TEditeurPageCourrier(QWidget* parent = nullptr);
 
-    // The page of the document (its size and margins in twips) taken again for the layout.
+    // The document's margins (in twips) taken again for the layout, on A4 sheets.
     void AjusterPage();
     int HauteurPagePixels() const { return hauteurPage_; }
     int NombrePagesAffichees() const;

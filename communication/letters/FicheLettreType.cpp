@@ -943,6 +943,10 @@ void InitialiserFicheLettreType() {
                                                 [](int32_t) { ToutSelectionnerLettresTypes(); }});
     r.AjouterRepondeur("CmdSupprimerSelection", {"LettresTypes", [modifiable] { return modifiable() && !etatLettresTypes.LettresChoisies.empty(); },
                                                   [](int32_t) { SupprimerSelectionLettresTypes(); }});
+    // the spell check of the body, wherever the focus is on the page; an entry in place ends first
+    r.AjouterRepondeur("BtnCorrecteur", {"LettresTypes",
+                                         [modifiable] { return LettresTypesCourantes() && (TesterSaisieEnCours() || (modifiable() && Fiche()->Panneau->EditeurCharge())); },
+                                         [](int32_t) { LancerCorrecteurLettresTypes(); }});
 }
 
 void FinaliserFicheLettreType() {

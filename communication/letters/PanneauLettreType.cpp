@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,17 +24,16 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/letters/FormatAdresses.h"
-#include "communication/mailmerge/ChoixPublipostage.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/windows/CodePages.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/TvlLettreType.h"
-#include "tables/personnes/TvlPays.h"
 
 namespace tvl {
 
@@ -217,6 +217,9 @@ TPanneauLettreType::TPanneauLettreType(QWidget* parent) : QWidget(parent), etat_
     titre->addWidget(e.PanelBtnPleinEcran);
     titre->addWidget(e.BtnPleinEcran);
     connect(e.BtnPleinEcran, &QToolButton::clicked, this, [this] { BasculerPleinEcran(); });
+    e.Cadre->PanelTitreMiseEnPage->installEventFilter(this);
+    e.Cadre->TitreMiseEnPage->installEventFilter(this);
+    e.PanelBtnPleinEcran->installEventFilter(this);
     connect(e.SBParametreLettreType, &QToolButton::clicked, this, [this] { ParametrerAdresses(); });
 
     e.VyxSBInsererRubrique = e.Cadre->AjouterBoutonRubriques();
@@ -228,6 +231,15 @@ TPanneauLettreType::TPanneauLettreType(QWidget* parent) : QWidget(parent), etat_
 }
 
 TPanneauLettreType::~TPanneauLettreType() = default;
+
+bool TPanneauLettreType::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton &&
+        etat_->BtnPleinEcran->isEnabled()) {
+        BasculerPleinEcran();
+        return true;
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
 
 TCadreTexteRiche* TPanneauLettreType::Cadre() const { return etat_->Cadre; }
 QWidget* TPanneauLettreType::PanelFichierAbsent() const { return etat_->PanelFichierAbsent; }
@@ -243,7 +255,13 @@ void TPanneauLettreType::PreparerCorrecteur() {
     QTextCursor c = etat_->Cadre->WPRichText1->textCursor();
     c.movePosition(QTextCursor::Start);
     etat_->Cadre->WPRichText1->setTextCursor(c);
-    etat_->Cadre->WPRichText1->BrancherCorrecteur();
+    SuivrePreferenceCorrecteur();
+}
+
+void TPanneauLettreType::SuivrePreferenceCorrecteur() {
+    TEditeurPageCourrier* ed = etat_->Cadre->WPRichText1;
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && CorrectionPendantLaFrappe && CorrecteurPartage()) ed->BrancherCorrecteur();
+    else ed->DebrancherCorrecteur();
 }
 
 bool TPanneauLettreType::ChargerLettreType(uint32_t lettre, bool rediger) {
@@ -378,6 +396,11 @@ void TPanneauLettreType::RestaurerOriginalLettreType() {
 }
 
 void TPanneauLettreType::LancerLeCorrecteur() {
+    // A label or delay typed in the list is validated first; the check waits for the next command.
+    if (TesterSaisieEnCours()) {
+        TerminerSaisieEnCours(false);
+        return;
+    }
     if (!etat_->Charge || etat_->LectureSeule) return;
     TEditeurPageCourrier* ed = etat_->Cadre->WPRichText1;
     QTextCursor c = ed->textCursor();
@@ -387,7 +410,7 @@ void TPanneauLettreType::LancerLeCorrecteur() {
 }
 
 void TPanneauLettreType::AppliquerVerificationOrthographe() {
-    etat_->Cadre->WPRichText1->BrancherCorrecteur();
+    SuivrePreferenceCorrecteur();
     etat_->Cadre->Courrier().Reformater();
     etat_->Cadre->WPRichText1->viewport()->update();
 }
@@ -412,18 +435,10 @@ void TPanneauLettreType::BasculerPleinEcran() {
 }
 
 void TPanneauLettreType::ParametrerAdresses() {
-    // The country by its ident, shown by its name; the answer found again by name.
-    QString pays;
-    if (PaysParDefautLettres != 0) {
-        const uint32_t numero = VoisineDeUnite(UnitePays).NumeroParIdent(PaysParDefautLettres);
-        if (const std::optional<Pays> p = numero ? LireEnregistrement<Pays>(numero) : std::nullopt)
-            pays = win::ToQString(p->Nom.Texte());
-    }
-    const QString avant = pays;
-    ParametrerFormatAdresses(pays);
-    if (pays == avant) return;
-    const std::string nom = win::FromQString(pays);
-    PaysParDefautLettres = !nom.empty() && PaysTrouverParNom(nom) ? PaysCourant().Ident : 0;
+    // The country kept by its ident, shown by its name; the countries' cursor left where it was.
+    etat_->SBParametreLettreType->setDown(true);
+    ParametrerPaysParDefautLettres();
+    etat_->SBParametreLettreType->setDown(false);
 }
 
 void TPanneauLettreType::OuvrirMenuRubriques() {
@@ -437,6 +452,7 @@ void TPanneauLettreType::OuvrirMenuRubriques() {
 
 void TPanneauLettreType::InsererRubriqueChoisie(uint8_t categorie, int numero) {
     Etat& e = *etat_;
+    if (e.LectureSeule || !e.Charge) return;
     TTvlCourrier& courrier = e.Cadre->Courrier();
     TEditeurPageCourrier* ed = e.Cadre->WPRichText1;
     const CatalogueRubriques catalogue = e.Cadre->Rubriques.Catalogue(categorie);

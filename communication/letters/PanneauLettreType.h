@@ -60,9 +60,15 @@ public:
     // the address block, or the field's token at the caret.
     void InsererRubriqueChoisie(uint8_t categorie, int numero);
 
+protected:
+    // A click on the title strip switches full screen, as its button does.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     void MontrerEditeur();
     void PreparerCorrecteur();
+    // Underlined as typed when the right and the option allow it, else not.
+    void SuivrePreferenceCorrecteur();
     bool EnregistrerCorps();
     bool CorpsModifie() const;
     void BasculerPleinEcran();

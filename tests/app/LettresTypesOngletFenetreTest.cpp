@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -25,14 +26,19 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/archive/ConteneurCommunication.h"
+#include "communication/letters/CadreTexteRiche.h"
+#include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FicheLettreType.h"
-#include "communication/letters/FichiersCourrier.h"
 #include "communication/letters/PanneauLettreType.h"
+#include "communication/letters/FichiersCourrier.h"
 #include "controls/CommunicationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
 #include "recordstore/Stockage.h"
@@ -471,7 +477,144 @@ TEST_F(LettresTypesOnglet, SansLeDroitDEditionLaListeSeLitSeulement) {
     EXPECT_EQ(saisies.Reponses(), 0);
     EXPECT_EQ(Record(retenue).Libelle.Texte(), "Retenue");
     EXPECT_EQ(LettresTypesCompter(), nombre);
+
+    // its body, written into the letters folder of the base's copy, shows; neither keys nor the bar
+    // change it, and the file stays as it was
+    {
+        TTvlCourrier corps(nullptr, true);
+        corps.Entete.LibelleLettreType = "Retenue";
+        corps.Entete.Categorie = 4;
+        corps.Entete.EnteteEtablissement = 1;
+        corps.Entete.CadreAdresse = 1;
+        corps.Editeur()->setPlainText(QStringLiteral("Votre enfant est retenu."));
+        std::string nom = Record(retenue).Fichier.Texte();
+        ASSERT_TRUE(corps.Sauver(nom, 255)) << corps.DerniereErreur();
+    }
+    ASSERT_TRUE(TrouverLettreTypeParIdent(Record(retenue).Ident));
+    ASSERT_TRUE(ModifierFichierPresentLettreType(true));
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(retenue)));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(LettreTypeAffichee(), retenue);
+    ASSERT_TRUE(PanneauLettresTypes()->EditeurCharge()) << essai_coquille::MessagesVus(messages);
+    TCadreTexteRiche* cadre = PanneauLettresTypes()->Cadre();
+    TEditeurPageCourrier* ed = cadre->WPRichText1;
+    const std::string fichier = Record(retenue).Fichier.Texte();
+    std::string avant;
+    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + fichier, avant));
+    const QString texte = ed->toPlainText();
+    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, ed->cursorRect().center());
+    QTest::keyClicks(ed, "ajout");
+    QTest::keyClick(ed, Qt::Key_Delete);
+    QTest::keyClick(ed, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(ed->toPlainText(), texte);
+    EXPECT_TRUE(ed->isReadOnly());
+    for (QWidget* w : std::initializer_list<QWidget*>{cadre->findChild<QToolButton*>("VyxSBInsererRubrique"), cadre->SBImage,
+                                                       cadre->SBCadreAdresse, cadre->CheckBoxEnteteEtablissement})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     test::SauverImage(f, "lettres-types-bureau-sans-edition");
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(Lettre("TIG"))));
+    essai_coquille::TournerJusquAOisivete();
+    std::string apres;
+    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + fichier, apres));
+    EXPECT_TRUE(apres == avant) << "not written again";
+}
+
+// A body typed and not saved, then a second row taken with Ctrl: the pane closes, the body written
+// first; the template opened again shows what was typed.
+TEST_F(LettresTypesOnglet, UnCtrlClicSurUneSecondeLigneGardeLeCorpsTape) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserEditionLettreType, Droit::SBAccesCourrierResponsable}, 1280, 860));
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_TRUE(PageLettresTypesAffichee());
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
+    ASSERT_NO_FATAL_FAILURE(Creer("Convocation", 1));
+    const uint32_t relance = Lettre("Relance"), convocation = Lettre("Convocation");
+    ASSERT_NE(relance, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_NE(convocation, 0u);
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(relance)));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(LettreTypeAffichee(), relance);
+    TCadreTexteRiche* cadre = PanneauLettresTypes()->Cadre();
+    TEditeurPageCourrier* ed = cadre->WPRichText1;
+    ASSERT_FALSE(ed->isReadOnly());
+    EXPECT_TRUE(cadre->CheckBoxEnteteEtablissement->isChecked());
+    EXPECT_TRUE(cadre->SBCadreAdresse->isChecked());
+    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, ed->cursorRect().center());
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClicks(ed, "Votre enfant a ete absent.");
+    const QString tape = ed->toPlainText();
+    essai_coquille::TournerJusquAOisivete();
+    test::SauverImage(f, "lettres-types-bureau-editeur-entete-cadre");
+
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, Qt::ControlModifier, Cellule(0, Rangee(convocation)));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ListeLettresTypes()->NombreLignesSelectionnees(), 2);
+    EXPECT_FALSE(PanneauLettresTypes()->EditeurCharge());
+    TTvlCourrier relu(nullptr, true);
+    ASSERT_TRUE(relu.Charger(Record(relance).Fichier.Texte(), false)) << relu.DerniereErreur();
+    EXPECT_EQ(relu.Editeur()->toPlainText(), tape) << "written before the pane closed";
+
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(relance)));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(LettreTypeAffichee(), relance);
+    EXPECT_EQ(ed->toPlainText(), tape);
+}
+
+// The option of checking while typing turned off then on again: the body's underlining goes, then
+// comes back once.
+TEST_F(LettresTypesOnglet, LaVerificationPendantLaFrappeSuitLOption) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    if (!CorrecteurPartage()) GTEST_SKIP() << "no French dictionary";
+    struct Rendre {
+        bool avant = CorrectionPendantLaFrappe;
+        ~Rendre() { CorrectionPendantLaFrappe = avant; }
+    } rendre;
+    CorrectionPendantLaFrappe = true;
+    RepondreOui();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
+    ASSERT_EQ(LettreTypeAffichee(), Lettre("Relance")) << essai_coquille::MessagesVus(messages);
+    TEditeurPageCourrier* ed = PanneauLettresTypes()->Cadre()->WPRichText1;
+    const auto soulignements = [ed] { return ed->document()->findChildren<spell::TSoulignementFautes*>().size(); };
+    EXPECT_EQ(soulignements(), 1);
+    CorrectionPendantLaFrappe = false;
+    AppliquerVerificationOrthographeLettresTypes();
+    EXPECT_EQ(soulignements(), 0);
+    EXPECT_FALSE(ed->CorrecteurBranche());
+    CorrectionPendantLaFrappe = true;
+    AppliquerVerificationOrthographeLettresTypes();
+    AppliquerVerificationOrthographeLettresTypes();
+    EXPECT_EQ(soulignements(), 1);
+
+    // the command bar's check, asked while the list has the focus, walks the body's mistakes
+    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, ed->cursorRect().center());
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(ed, " Votre enfan");
+    Liste()->setFocus();
+    int dialogues = 0;
+    QTimer fermer;
+    fermer.setInterval(20);
+    QObject::connect(&fermer, &QTimer::timeout, [&dialogues] {
+        if (auto* d = dynamic_cast<TDialogueCorrection*>(QApplication::activeModalWidget())) {
+            ++dialogues;
+            d->reject();
+        }
+    });
+    fermer.start();
+    EXPECT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
+    fermer.stop();
+    EXPECT_EQ(dialogues, 1);
+
+    // the option turned off while another row is shown: the body opened again is not underlined
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(kEntetesLettresTypes[0])));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(PanneauLettresTypes()->EditeurCharge());
+    CorrectionPendantLaFrappe = false;
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(Lettre("Relance"))));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(PanneauLettresTypes()->EditeurCharge());
+    EXPECT_EQ(soulignements(), 0);
 }
 
 // Rights decide the tab: none of the letter rights keeps it closed.

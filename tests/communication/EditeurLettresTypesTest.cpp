@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -20,11 +21,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Artefacts.h"
@@ -35,9 +40,13 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
+#include "communication/letters/FormatAdresses.h"
 #include "communication/letters/PanneauLettreType.h"
+#include "communication/mailmerge/ChoixPublipostage.h"
+#include "controls/Ecran.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/vcl/Forms.h"
@@ -48,6 +57,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlPays.h"
 
 namespace tvl {
 namespace {
@@ -307,6 +317,7 @@ TEST_F(EditeurLettresTypes, LectureSeuleRienNeChangeRienNEstEcrit) {
     EXPECT_FALSE(panneau.Cadre()->CheckBoxEnteteEtablissement->isEnabled());
     // Even asked directly, nothing reaches the body.
     panneau.InsererRubriqueChoisie(0, 1);
+    panneau.InsererRubriqueChoisie(0, 68);
     panneau.SupprimerRubriquesHorsCategorie(1, 12);
     EXPECT_EQ(ed->toPlainText(), U("Texte fixe"));
     panneau.QuitterLettreType(true);
@@ -595,7 +606,12 @@ TEST_F(EditeurLettresTypes, PleinEcranEtOriginalAbsent) {
     EXPECT_TRUE(panneau.PleinEcran());
     QTest::mouseClick(bouton, Qt::LeftButton);
     EXPECT_FALSE(panneau.PleinEcran());
-    EXPECT_EQ(pleins, (std::vector<bool>{true, false}));
+    // the title strip and the text beside the button switch it too
+    QTest::mouseClick(panneau.Cadre()->TitreMiseEnPage, Qt::LeftButton);
+    EXPECT_TRUE(panneau.PleinEcran());
+    QTest::mouseClick(panneau.Cadre()->PanelTitreMiseEnPage, Qt::LeftButton, {}, QPoint(panneau.Cadre()->PanelTitreMiseEnPage->width() - 2, 2));
+    EXPECT_FALSE(panneau.PleinEcran());
+    EXPECT_EQ(pleins, (std::vector<bool>{true, false, true, false}));
 
     // Restoring a template that has no original: said so, and the body typed before is kept.
     TEditeurPageCourrier* ed = Editeur(panneau);
@@ -648,6 +664,24 @@ TEST_F(EditeurLettresTypes, LettreLibreEnregistreeCommeModele) {
             EXPECT_EQ(relu.Entete.LibelleLettreType, c.nettoye);
             EXPECT_TRUE(relu.Editeur()->toPlainText().endsWith(U("Bonjour")));
         }
+        // a body that cannot be written (a file stands where the letters folder was): the template
+        // made for it goes again, and the message says so
+        std::string dossier = RepertoireCourrier();
+        if (!dossier.empty() && dossier.back() == '/') dossier.pop_back();
+        const QString courrier = QString::fromStdString(dossier), ecarte = courrier + ".ecarte";
+        ASSERT_TRUE(QDir().rename(courrier, ecarte));
+        {
+            QFile bouchon(courrier);
+            ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+        }
+        messages.textes.clear();
+        std::string libelle = "Sans dossier";
+        const bool ecrit = cadre.EnregistrerLettreType(libelle, 12);
+        QFile::remove(courrier);
+        ASSERT_TRUE(QDir().rename(ecarte, courrier));
+        EXPECT_FALSE(ecrit);
+        EXPECT_TRUE(messages.Vu("EcnAffLettreTypePbCreation"));
+        EXPECT_FALSE(TrouverLettreTypeParLibelle("Sans dossier"));
     }
     EXPECT_FALSE(TrouverLettreTypeParLibelle("")) << "the scratch template goes with the frame";
 }
@@ -687,7 +721,24 @@ TEST_F(EditeurLettresTypes, EntreesDuMenuAdresseOuJeton) {
     }
 }
 
-// The spell check command walks the body's mistakes in the correction dialog.
+// Modal dialogs that show while it lives are counted and closed.
+struct CompteurDialogues {
+    CompteurDialogues() {
+        minuterie.setInterval(20);
+        QObject::connect(&minuterie, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++vus;
+                d->reject();
+            }
+        });
+        minuterie.start();
+    }
+    QTimer minuterie;
+    int vus = 0;
+};
+
+// The spell check command walks the body's mistakes in the correction dialog; asked while an entry
+// is typed in place, it only validates that entry.
 TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
     spell::TCorrecteurOrthographique correcteur;
     if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";
@@ -701,6 +752,22 @@ TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
     TPanneauLettreType panneau;
     ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
     ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    {
+        struct GardeSaisie {
+            TTestSaisieEnCours ancien = DefinirTestSaisieEnCours([] { return true; });
+            ~GardeSaisie() {
+                DefinirTestSaisieEnCours(ancien);
+                FinSaisie = 0;
+            }
+        } garde;
+        FinSaisie = 0;
+        CompteurDialogues compteur;
+        panneau.LancerLeCorrecteur();
+        QTest::qWait(100);
+        EXPECT_EQ(compteur.vus, 0) << "no check while an entry is open";
+        EXPECT_EQ(FinSaisie & (fsValidee | fsConfirmee | fsAbandonnee), fsValidee | fsConfirmee) << "the entry validated";
+        EXPECT_EQ(Editeur(panneau)->toPlainText(), U("Nous vous informons que votre enfan est absent."));
+    }
     int dialogues = 0;
     SurDialogue([&dialogues](QWidget* w) {
         auto* d = dynamic_cast<TDialogueCorrection*>(w);
@@ -722,8 +789,206 @@ TEST_F(EditeurLettresTypes, CorrecteurSurLeCorps) {
 namespace tvl {
 namespace {
 
+QAction* Action(TCadreTexteRiche& cadre, const char* nom) {
+    QAction* a = cadre.findChild<QAction*>(nom);
+    EXPECT_NE(a, nullptr) << nom;
+    return a;
+}
+
+void CliquerBarre(TCadreTexteRiche& cadre, const char* nom) {
+    QAction* a = Action(cadre, nom);
+    if (!a) return;
+    for (QToolBar* barre : {cadre.WPToolBar1, cadre.WPToolBar2})
+        if (QWidget* w = barre->widgetForAction(a)) return QTest::mouseClick(w, Qt::LeftButton);
+    ADD_FAILURE() << nom << " not on a bar";
+}
+
+// The table commands of the bar: a table made, a cell split into two, a row selected; the table
+// read back from the file as it was left.
+TEST_F(EditeurLettresTypes, TableauSaisiScindeEtRelu) {
+    const uint32_t n = Modele("Tableau", U("Avant"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TCadreTexteRiche& cadre = *panneau.Cadre();
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_Return);
+    CliquerBarre(cadre, "ActionTableau");
+    QTextTable* t = ed->textCursor().currentTable();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(std::make_pair(t->rows(), t->columns()), std::make_pair(2, 2));
+    ed->setFocus();
+    QTest::keyClicks(ed, "a");
+    CliquerBarre(cadre, "ActionScinderCellule");
+    ASSERT_EQ(t->columns(), 3);
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 1);
+    EXPECT_NE(t->cellAt(0, 0), t->cellAt(0, 1)) << "the cell typed in is two";
+    EXPECT_EQ(t->cellAt(1, 0).columnSpan(), 2) << "the cell below spans both";
+    EXPECT_EQ(t->cellAt(0, 2).columnSpan(), 1);
+    // the split cell merged again goes back to two
+    t->mergeCells(0, 0, 1, 2);
+    QTextCursor dans = t->cellAt(0, 0).firstCursorPosition();
+    ed->setTextCursor(dans);
+    CliquerBarre(cadre, "ActionScinderCellule");
+    EXPECT_EQ(t->columns(), 3);
+    EXPECT_NE(t->cellAt(0, 0), t->cellAt(0, 1));
+    ed->setTextCursor(t->cellAt(1, 2).firstCursorPosition());
+    CliquerBarre(cadre, "ActionSelectionnerLigne");
+    int premiereLigne = -1, lignes = 0, premiereColonne = -1, colonnes = 0;
+    ed->textCursor().selectedTableCells(&premiereLigne, &lignes, &premiereColonne, &colonnes);
+    EXPECT_EQ(std::make_tuple(premiereLigne, lignes, premiereColonne, colonnes), std::make_tuple(1, 1, 0, 3));
+
+    panneau.QuitterLettreType(true);
+    TTvlCourrier relu(nullptr, true);
+    ASSERT_TRUE(relu.Charger(Fichier(n), false)) << relu.DerniereErreur();
+    QTextTable* r = nullptr;
+    for (QTextFrame* f : relu.Editeur()->rootFrame()->childFrames())
+        if ((r = qobject_cast<QTextTable*>(f))) break;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(std::make_pair(r->rows(), r->columns()), std::make_pair(2, 3));
+    EXPECT_EQ(r->cellAt(1, 0).columnSpan(), 2);
+    EXPECT_EQ(r->cellAt(0, 0).firstCursorPosition().block().text(), U("a"));
+}
+
+// The address-format button: the country chosen in its dialog stored by its ident, the countries'
+// cursor left on the country it was on.
+TEST_F(EditeurLettresTypes, FormatDesAdressesParLeBouton) {
+    for (const char* nom : {"France", "Belgique", "Suisse"})
+        ASSERT_TRUE(CreerPays(std::string(nom, 2), nom, std::string(nom) + "-nationalite"));
+    struct Rendre {
+        uint32_t avant = PaysParDefautLettres;
+        ~Rendre() { PaysParDefautLettres = avant; }
+    } rendre;
+    PaysParDefautLettres = PaysIdentDeNom("France");
+    const uint32_t n = Modele("Adresses", U("corps"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    ASSERT_TRUE(PaysTrouverParNom("Suisse"));
+    QString montre;
+    bool enfonce = false;
+    auto* bouton = panneau.findChild<QToolButton*>("SBParametreLettreType");
+    ASSERT_NE(bouton, nullptr);
+    {
+        test::Repondeur<TFicheParametrageLettreType> r([&](TFicheParametrageLettreType* f) {
+            montre = f->ComboBoxPays->currentText();
+            enfonce = bouton->isDown();
+            QLineEdit* saisie = f->ComboBoxPays->lineEdit();
+            saisie->setFocus();
+            QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(saisie, "Belgique");
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(bouton, Qt::LeftButton);
+    }
+    EXPECT_EQ(montre, U("France"));
+    EXPECT_TRUE(enfonce) << "held down while its dialog shows";
+    EXPECT_FALSE(bouton->isDown());
+    EXPECT_EQ(PaysParDefautLettres, PaysIdentDeNom("Belgique"));
+    EXPECT_EQ(PaysCourant().Nom.Texte(), "Suisse");
+}
+
+// Ctrl with the first letter of bold, italic and underline: a word selected by the keys made bold,
+// then what is typed after Ctrl+I and Ctrl+U italic and underlined; read back so from the file.
+TEST_F(EditeurLettresTypes, RaccourcisDuClavierSurLaSelectionEtLaFrappe) {
+    const uint32_t n = Modele("Raccourcis", U("Madame Monsieur"));
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+    TEditeurPageCourrier* ed = Editeur(panneau);
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(ed, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(ed, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClicks(ed, " bis");
+    EXPECT_EQ(ed->toPlainText(), U("Madame Monsieur bis")) << "the shortcuts type nothing";
+    panneau.QuitterLettreType(true);
+
+    TTvlCourrier relu(nullptr, true);
+    ASSERT_TRUE(relu.Charger(Fichier(n), false)) << relu.DerniereErreur();
+    const auto format = [&relu](int position) {
+        QTextCursor c(relu.Editeur());
+        c.setPosition(position + 1);
+        return c.charFormat();
+    };
+    EXPECT_EQ(format(0).fontWeight(), QFont::Bold);
+    EXPECT_EQ(format(5).fontWeight(), QFont::Bold);
+    EXPECT_NE(format(8).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(format(8).fontItalic());
+    EXPECT_TRUE(format(17).fontItalic());
+    EXPECT_TRUE(format(17).fontUnderline());
+    EXPECT_NE(format(17).fontWeight(), QFont::Bold);
+}
+
+// Pixels of that colour in a zone of the picture.
+int Pixels(const QImage& image, const QRect& zone, const QColor& couleur) {
+    int n = 0;
+    const QRect z = zone.intersected(image.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+        for (int x = z.left(); x <= z.right(); ++x) n += image.pixelColor(x, y) == couleur;
+    return n;
+}
+
+// The free letter's frame: a picture of any size goes in one inch square; the envelope's window
+// frame is painted over the page, not typed, and goes from the page as soon as its button is up.
+TEST_F(EditeurLettresTypes, CadreLibreImageCarreeEtCadreDeFenetrePeint) {
+    Messages messages;
+    TCadrePublipostageLibre cadre;
+    cadre.resize(1000, 800);
+    cadre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
+    cadre.InitialiserCourrier(12);
+    EXPECT_TRUE(cadre.SBCadreAdresse->isChecked());
+    EXPECT_TRUE(cadre.CheckBoxEnteteEtablissement->isChecked());
+    TEditeurPageCourrier* ed = cadre.WPRichText1;
+    const QString texte = ed->toPlainText();
+
+    QTemporaryDir d;
+    const QString chemin = d.filePath("large.bmp");
+    QImage i(400, 100, QImage::Format_RGB32);
+    i.fill(Qt::blue);
+    ASSERT_TRUE(i.save(chemin, "BMP"));
+    QTextCursor fin = ed->textCursor();
+    fin.movePosition(QTextCursor::End);
+    ed->setTextCursor(fin);
+    ASSERT_TRUE(cadre.InsererImage(chemin));
+    QTextImageFormat image;
+    for (QTextBlock b = ed->document()->begin(); b.isValid(); b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().isImageFormat()) image = f.fragment().charFormat().toImageFormat();
+    ASSERT_TRUE(image.isValid());
+    const double pouce = ConvertirLongueur(1440, UniteLongueur::Twips, UniteLongueur::Pixels);
+    EXPECT_EQ(std::make_pair(image.width(), image.height()), std::make_pair(pouce, pouce));
+    EXPECT_TRUE(messages.textes.empty());
+
+    // the top edge of the window frame, 109 mm from the left and 44 mm from the top of the first page
+    const auto bord = [] {
+        return QRect(PixelsDeMillimetres(109, 96), PixelsDeMillimetres(44, 96), PixelsDeMillimetres(78, 96), 1);
+    };
+    const QColor gris(192, 192, 192);
+    ed->verticalScrollBar()->setValue(0);
+    ed->horizontalScrollBar()->setValue(0);
+    const QImage avant = ed->viewport()->grab().toImage();
+    ASSERT_TRUE(avant.save(essai::DossierArtefacts() + "/cadre-lettre-libre-fenetre.png"));
+    EXPECT_GT(Pixels(avant, bord(), gris), 20);
+    QTest::mouseClick(cadre.SBCadreAdresse, Qt::LeftButton);
+    EXPECT_EQ(cadre.Courrier().Entete.CadreAdresse, 0);
+    const QImage apres = ed->viewport()->grab().toImage();
+    EXPECT_EQ(Pixels(apres, bord(), gris), 0);
+    // neither the frame nor the picture's size changed the text
+    QString sansImage = ed->toPlainText();
+    sansImage.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(sansImage, texte);
+}
+
 // A long body is laid out page by page: no line crosses from one sheet to the next, also once the
-// editor is resized, and each page starts below its top margin.
+// editor is resized, and each page starts below its top margin. Its file names no paper: the sheets
+// are A4 all the same, as many as the printed letter has.
 TEST_F(EditeurLettresTypes, LesLignesNeChevauchentPasDeuxPages) {
     QString texte;
     for (int i = 1; i <= 90; ++i) texte += QStringLiteral("Ligne %1 de la lettre\n").arg(i);
@@ -732,6 +997,9 @@ TEST_F(EditeurLettresTypes, LesLignesNeChevauchentPasDeuxPages) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
     ASSERT_TRUE(panneau.ChargerLettreType(n, false));
     TEditeurPageCourrier* ed = Editeur(panneau);
+    EXPECT_EQ(ed->HauteurPagePixels(), PixelsDeMillimetres(297, 96));
+    EXPECT_EQ(ed->lineWrapColumnOrWidth(), PixelsDeMillimetres(210, 96));
+    EXPECT_EQ(ed->NombrePagesAffichees(), TPagesCourrier(*panneau.Courrier()).NombrePages());
     for (const QSize taille : {QSize(900, 700), QSize(700, 500)}) {
         panneau.resize(taille);
         QApplication::processEvents();
