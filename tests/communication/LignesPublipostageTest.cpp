@@ -1,0 +1,322 @@
+// The rows of the absence mail merge over a small base: ANNE (guardians accepting SMS) with three
+// absences, a lateness and an internship company; BRUNO (guardians refusing SMS) with two absences and
+// a missed meal. Every absence asks for an SMS. The school year is the absence counts' fortnight from
+// September 2026 (four places a day).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "communication/mailmerge/LignesPublipostage.h"
+#include "dialogs/EtatVieScolaire.h"
+#include "people/pupils/ExtractionEleves.h"
+#include "recordstore/Stockage.h"
+#include "tables/EssaiQuinzaine.h"
+#include "tables/EssaiTables.h"
+#include "tables/NumerosTables.h"
+#include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlRetard.h"
+
+using namespace tvl;
+
+namespace {
+namespace lignespublipostage {
+
+using QZ = essai::Quinzaine;
+
+uint32_t DernierCree(TUniteTable& unite) { return StockageNumeroRecordCourant(unite.Table()); }
+
+// A row as the tests read it: pupil's first name, kind, event (0 for a header) and the SMS fields.
+struct Ligne {
+    std::string Prenom;
+    uint8_t Genre;
+    uint32_t Evenement;
+    uint8_t SMSAutorise, SMSAEnvoyer;
+};
+
+class LignesPublipostage_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        quinzaine.emplace();
+        InitialiserLignesPublipostage();
+        CriteresPublipostageEleves = {};
+
+        avecSMS = Famille(true);
+        sansSMS = Famille(false);
+        ASSERT_TRUE(CreerEntreprise("GARAGE DU CENTRE"));
+        const uint32_t garage = DernierCree(UniteEntreprises());
+        anne = CreerEleve("MARTIN", "Anne", avecSMS, garage);
+        bruno = CreerEleve("PETIT", "Bruno", sansSMS, 0);
+        quinzaine->Cours({});
+
+        absencesAnne = {Absence(anne, 7), Absence(anne, 8), Absence(anne, 9)};
+        absencesBruno = {Absence(bruno, 7), Absence(bruno, 10)};
+        ASSERT_TRUE(RetardCreer(anne, QZ::Place(7, 3), 0, 0, "", 5));
+        retardAnne = DernierCree(UniteRetards());
+        ASSERT_TRUE(CreerAbsenceRepas(bruno, 1, QZ::Jour(7)));
+        repasBruno = DernierCree(UniteAbsencesRepas());
+
+        InitialiserFiltresVieScolaire(VieScolaire);
+        for (CriteresCourrier* c : {&VieScolaire.CriteresAbsences, &VieScolaire.CriteresRetards}) {
+            c->DateDebut = QZ::Jour(1);
+            c->DateFin = QZ::Jour(30);
+        }
+        DateDuJourPublipostage = QZ::Jour(7);
+        ReinitialiserCriteresPublipostage(CriteresPublipostageEleves);
+    }
+    void TearDown() override {
+        FinaliserLignesPublipostage();
+        quinzaine.reset();
+        essai::RendreBase();
+    }
+
+    static uint32_t Famille(bool sms) {
+        Responsables r{};
+        UniteResponsables().InitialiserEnregistrement(&r);
+        r.R[0].Nom.Affecter(sms ? "MARTIN" : "PETIT");
+        r.R[0].TelPortable.Affecter("0601020304");
+        r.R[0].AutorisationSMS = sms ? 1 : 0;
+        r.R[1].Nom.Affecter(sms ? "MARTIN" : "PETIT");
+        r.R[1].AutorisationSMS = 0;
+        EXPECT_TRUE(CreerResponsables(r));
+        return DernierCree(UniteResponsables());
+    }
+    static uint32_t CreerEleve(const char* nom, const char* prenom, uint32_t responsables, uint32_t entreprise) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        e.Prenom.Affecter(prenom);
+        e.DateNaissance = EncoderDate(2012, 3, 14);
+        e.Responsables = responsables;
+        e.Entreprise = entreprise;
+        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        return DernierCree(UniteEleves());
+    }
+    // A morning absence of that day, asking for an SMS.
+    static uint32_t Absence(uint32_t eleve, int jour) {
+        EXPECT_TRUE(AbsenceCreer(eleve, 0, QZ::Place(jour, 0), QZ::Place(jour, 1), 0));
+        EXPECT_TRUE(AbsenceModifierSelectionSMS(true));
+        return DernierCree(UniteAbsences());
+    }
+
+    // The rows in display order; a header row, whose first name is empty, named by its pupil.
+    std::vector<Ligne> Lignes() const {
+        std::vector<Ligne> r;
+        for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
+            EXPECT_TRUE(PublipostageAllerALaLigne(p));
+            const TLignePublipostage& l = LignePublipostageCourante();
+            std::string prenom = l.Prenom.Texte();
+            if (l.Evenement == 0) {
+                EXPECT_TRUE(prenom.empty());
+                prenom = NumeroALaPosition(UniteEleves(), l.Eleve, 2) == anne ? "Anne" : "Bruno";
+            }
+            r.push_back({prenom, l.Genre, l.Evenement, l.SMSAutorise, l.SMSAEnvoyer});
+        }
+        return r;
+    }
+    // How many rows each pupil has of each kind; "Anne/H" counts header rows.
+    std::map<std::string, int> Comptes() const {
+        std::map<std::string, int> c;
+        for (const Ligne& l : Lignes()) ++c[l.Prenom + "/" + (l.Evenement == 0 ? std::string("H") : std::to_string(l.Genre))];
+        return c;
+    }
+
+    std::optional<QZ> quinzaine;
+    essai::GardeCrochet<EtatVieScolaire> vieScolaire_{VieScolaire};
+    uint32_t avecSMS = 0, sansSMS = 0, anne = 0, bruno = 0, retardAnne = 0, repasBruno = 0;
+    std::vector<uint32_t> absencesAnne, absencesBruno;
+};
+
+// Mode and kinds filter → the rows each pupil gets (kind 0 absences, 1 lateness, 2 missed meals).
+TEST_F(LignesPublipostage_, ModesEtGenres) {
+    struct Cas {
+        uint8_t mode, genres;
+        std::vector<bool> eleves; // mode 4: ANNE, BRUNO listed
+        std::map<std::string, int> attendu;
+        const char* pourquoi;
+    };
+    const Cas cas[] = {
+        {1, 1, {}, {{"Anne/0", 1}, {"Bruno/0", 1}}, "the day's absences only"},
+        {1, 7, {}, {{"Anne/0", 1}, {"Anne/1", 1}, {"Bruno/0", 1}, {"Bruno/2", 1}}, "the day's three kinds"},
+        {2, 1, {}, {{"Anne/0", 3}, {"Bruno/0", 2}}, "every absence of the period"},
+        {2, 2, {}, {{"Anne/1", 1}}, "lateness only"},
+        {2, 4, {}, {{"Bruno/2", 1}}, "missed meals only"},
+        {3, 7, {}, {{"Anne/0", 3}, {"Anne/1", 1}}, "internships: pupils with a company, never meals"},
+        {4, 1, {true, false}, {{"Anne/0", 3}}, "one pupil listed: no header row"},
+        {4, 5, {true, true}, {{"Anne/H", 1}, {"Anne/0", 3}, {"Bruno/H", 1}, {"Bruno/0", 2}, {"Bruno/2", 1}},
+         "two pupils listed: one header each"},
+    };
+    for (const Cas& c : cas) {
+        ModePublipostage = c.mode;
+        GenresPublipostage = c.genres;
+        ElevesPublipostage.clear();
+        if (!c.eleves.empty()) {
+            if (c.eleves[0]) ElevesPublipostage.push_back(anne);
+            if (c.eleves[1]) ElevesPublipostage.push_back(bruno);
+        }
+        const CriteresCourrier avantAbsences = VieScolaire.CriteresAbsences, avantRetards = VieScolaire.CriteresRetards;
+        PublipostageRemplir();
+        EXPECT_EQ(Comptes(), c.attendu) << c.pourquoi;
+        EXPECT_EQ(VieScolaire.CriteresAbsences.Recevable, avantAbsences.Recevable) << c.pourquoi;
+        EXPECT_EQ(VieScolaire.CriteresAbsences.N, avantAbsences.N) << c.pourquoi;
+        EXPECT_EQ(VieScolaire.CriteresRetards.SansCourrier, avantRetards.SansCourrier) << c.pourquoi;
+    }
+}
+
+// Mode 4 keeps each pupil's rows together under its header, the header first when sorted by date.
+TEST_F(LignesPublipostage_, EnTetesDuMode4) {
+    ModePublipostage = 4;
+    GenresPublipostage = 1;
+    ElevesPublipostage = {bruno, anne};
+    PublipostageRemplir();
+    PublipostageTrier("ColDateDebutAbsence", "ColMotifAbsence");
+    std::vector<std::pair<std::string, bool>> vus;
+    for (const Ligne& l : Lignes()) vus.push_back({l.Prenom, l.Evenement == 0});
+    const std::vector<std::pair<std::string, bool>> attendu = {{"Anne", true},   {"Anne", false},  {"Anne", false},
+                                                               {"Anne", false},  {"Bruno", true},  {"Bruno", false},
+                                                               {"Bruno", false}};
+    EXPECT_EQ(vus, attendu);
+}
+
+// The count filter counts the qualifying events and keeps a pupil only above the threshold.
+TEST_F(LignesPublipostage_, FiltreDeCompteASeuil2) {
+    ModePublipostage = 2;
+    GenresPublipostage = 1;
+    CriteresEleveActifs = true;
+    CriteresPublipostageEleves.FiltreNombre = true;
+    CriteresPublipostageEleves.GenreNombre = 0;
+    CriteresPublipostageEleves.Seuil = 2;
+    PublipostageRemplir();
+    EXPECT_EQ(Comptes(), (std::map<std::string, int>{{"Anne/0", 3}})) << "3 absences pass, 2 do not";
+
+    CriteresPublipostageEleves.Seuil = 1;
+    PublipostageRemplir();
+    EXPECT_EQ(Comptes(), (std::map<std::string, int>{{"Anne/0", 3}, {"Bruno/0", 2}}));
+
+    // counted in lateness instead, Bruno has none and Anne one: nobody is above 1
+    CriteresPublipostageEleves.GenreNombre = 2;
+    PublipostageRemplir();
+    EXPECT_TRUE(Comptes().empty());
+}
+
+// Guardians who all refuse SMS: no row of that pupil is ever ticked for an SMS, whatever the event asks.
+TEST_F(LignesPublipostage_, ResponsablesRefusantLesSMS) {
+    struct Cas {
+        uint8_t mode, genres;
+    };
+    for (const Cas c : {Cas{1, 7}, Cas{2, 5}}) {
+        ModePublipostage = c.mode;
+        GenresPublipostage = c.genres;
+        PublipostageRemplir();
+        ASSERT_GT(PublipostageNombreLignes(), 0u);
+        for (const Ligne& l : Lignes()) {
+            const bool anneLigne = l.Prenom == "Anne";
+            EXPECT_EQ(l.SMSAutorise, anneLigne ? 1 : 0) << l.Prenom << " kind " << int(l.Genre);
+            const bool demande = l.Genre == 0; // only the absences asked for an SMS
+            EXPECT_EQ(l.SMSAEnvoyer, anneLigne && demande ? 1 : 0) << l.Prenom << " kind " << int(l.Genre);
+        }
+        EXPECT_EQ(PublipostageCompterSMS(), c.mode == 1 ? 1u : 3u);
+    }
+    // internships carry no SMS at all
+    ModePublipostage = 3;
+    GenresPublipostage = 1;
+    PublipostageRemplir();
+    for (const Ligne& l : Lignes()) EXPECT_EQ(l.SMSAEnvoyer, 0);
+}
+
+// The absence grid's single event: ticked for a letter, once however often it is added; one template
+// for all gives exactly that template.
+TEST_F(LignesPublipostage_, EvenementAjouteEtModeleUnique) {
+    PublipostageDefinirTable();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), anne));
+    PublipostageAjouterEvenement(absencesAnne[0], true);
+    PublipostageAjouterEvenement(absencesAnne[0], true);
+    PublipostageAjouterEvenement(retardAnne, false);
+    EXPECT_EQ(PublipostageNombreLignes(), 2u);
+    EXPECT_EQ(PublipostageCompterCourriers(), 2u);
+
+    LongSet modeles{};
+    LongSetInitialiser(modeles);
+    EXPECT_FALSE(EleveLettresTypesPublipostage(modeles)) << "no template on the rows, none by default";
+    LettreTypeUnique = true;
+    LettreTypeParDefaut = 77;
+    EXPECT_TRUE(EleveLettresTypesPublipostage(modeles));
+    ASSERT_EQ(modeles.Nombre, 1u);
+    EXPECT_EQ(modeles[1], 77u);
+    // without one template for all, the rows without template go under the default one
+    LettreTypeUnique = false;
+    EXPECT_TRUE(EleveLettresTypesPublipostage(modeles));
+    ASSERT_EQ(modeles.Nombre, 1u);
+    EXPECT_EQ(modeles[1], 77u);
+    LongSetLiberer(modeles);
+}
+
+// The family rule: internship rows take the internship template only when it is an internship letter
+// (categories 14 to 16), other rows the ordinary one only when it is not, and never in mode 3; a
+// missed meal always takes its own.
+TEST_F(LignesPublipostage_, FamilleDesModeles) {
+    ASSERT_TRUE(CreerLettreType("ORDINAIRE", 0, 0, 0, "ORD.COU", 0, true, false));
+    const uint32_t ordinaire = DernierCree(UniteLettresTypes());
+    ASSERT_TRUE(CreerLettreType("STAGE", 14, 0, 0, "STA.COU", 0, true, false));
+    const uint32_t stage = DernierCree(UniteLettresTypes());
+    auto modeles = [](TUniteTable& u, uint32_t n, uint32_t lettre, uint32_t entreprise, bool absence) {
+        ASSERT_TRUE(StockageAllerAuRecord(u.Table(), n));
+        if (absence) {
+            ASSERT_TRUE(AbsenceModifierLettreType(lettre));
+            ASSERT_TRUE(AbsenceModifierLettreTypeEntreprise(entreprise));
+        } else {
+            ASSERT_TRUE(ModifierLettreTypeAbsenceRepas(lettre));
+        }
+    };
+    modeles(UniteAbsences(), absencesAnne[0], ordinaire, stage, true);
+    modeles(UniteAbsences(), absencesAnne[1], stage, ordinaire, true);
+    modeles(UniteAbsencesRepas(), repasBruno, stage, 0, false);
+
+    struct Cas {
+        uint8_t mode;
+        bool appel;
+        uint32_t absence0, absence1, repas;
+        uint8_t ligneEntreprise;
+    };
+    const Cas cas[] = {
+        {2, true, ordinaire, 0, stage, 0},
+        {3, true, stage, 0, 0, 1},
+        {3, false, 0, 0, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        ModePublipostage = c.mode;
+        AppelDepuisPublipostage = c.appel;
+        GenresPublipostage = 7;
+        PublipostageRemplir();
+        std::map<uint32_t, uint32_t> absences, repas;
+        for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
+            ASSERT_TRUE(PublipostageAllerALaLigne(p));
+            const TLignePublipostage& l = LignePublipostageCourante();
+            if (l.Genre == kGenrePublipostageAbsence) absences[l.Evenement] = l.LettreType;
+            if (l.Genre == kGenrePublipostageRepas) repas[l.Evenement] = l.LettreType;
+            EXPECT_EQ(l.LigneEntreprise, c.ligneEntreprise) << "mode " << int(c.mode);
+        }
+        EXPECT_EQ(absences[absencesAnne[0]], c.absence0) << "mode " << int(c.mode) << " appel " << c.appel;
+        EXPECT_EQ(absences[absencesAnne[1]], c.absence1) << "mode " << int(c.mode) << " appel " << c.appel;
+        if (c.mode != 3) {
+            EXPECT_EQ(repas[repasBruno], c.repas);
+        }
+    }
+    AppelDepuisPublipostage = false;
+}
+
+} // namespace lignespublipostage
+} // namespace
