@@ -9,7 +9,6 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
-#include "communication/mailmerge/LignesPublipostage.h"
 
 namespace tvl {
 
@@ -22,7 +21,6 @@ constexpr Module kModules[] = {
     {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
     {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
     {"ChoixPublipostage", InitialiserChoixPublipostage, FinaliserChoixPublipostage},
-    {"LignesPublipostage", InitialiserLignesPublipostage, FinaliserLignesPublipostage},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };

@@ -6,6 +6,7 @@
 
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEnumerations.h"
@@ -309,10 +310,8 @@ struct RechercheAppartenance {
 
 // Le niveau d'une classe, lu sans déplacer le curseur des classes.
 uint32_t NiveauDeLaClasse(uint32_t classe) {
-    TTableStockage* t = UniteClasses().Table();
-    Classe c{};
-    if (!t || classe == 0 || !StockageLireRecord(t, classe, &c, sizeof c)) return 0;
-    return c.Niveau;
+    const auto c = LireEnregistrement<Classe>(classe);
+    return c ? c->Niveau : 0;
 }
 
 bool ClasseRetenue(void* donnees) {
@@ -331,8 +330,7 @@ bool GroupeRetenu(void* donnees) {
 } // namespace
 
 bool EleveRespecteCriteresPublipostage(const CriteresPublipostageEleve& c) {
-    TTableStockage* t = UniteEleves().Table();
-    if (!t || StockageNumeroRecordCourant(t) == 0) return false;
+    if (NumeroCourant(UniteEleves()) == 0) return false;
     constexpr double kToutesDates = 2958465.0; // 31/12/9999
     RechercheAppartenance r;
     switch (c.Appartenance) {

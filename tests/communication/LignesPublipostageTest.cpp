@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
-#include "communication/mailmerge/LignesPublipostage.h"
+#include "communication/mailmerge/RemplissagePublipostage.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "people/pupils/ExtractionEleves.h"
 #include "recordstore/Stockage.h"
@@ -242,9 +242,9 @@ TEST_F(LignesPublipostage_, ResponsablesRefusantLesSMS) {
 TEST_F(LignesPublipostage_, EvenementAjouteEtModeleUnique) {
     PublipostageDefinirTable();
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), anne));
-    PublipostageAjouterEvenement(absencesAnne[0], true);
-    PublipostageAjouterEvenement(absencesAnne[0], true);
-    PublipostageAjouterEvenement(retardAnne, false);
+    PublipostageAjouterEvenement(absencesAnne[0], true, QZ::Jour(30));
+    PublipostageAjouterEvenement(absencesAnne[0], true, QZ::Jour(30));
+    PublipostageAjouterEvenement(retardAnne, false, QZ::Jour(30));
     EXPECT_EQ(PublipostageNombreLignes(), 2u);
     EXPECT_EQ(PublipostageCompterCourriers(), 2u);
 

@@ -8,15 +8,16 @@
 // over ticked rows, the template sets of a pupil and the counters that enable the buttons.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/LongSet.h"
 #include "tables/ShortString.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
 
 namespace tvl {
 
-struct CriteresCourrier;
 struct TTableStockage;
 
 enum : uint8_t { kGenrePublipostageAbsence = 0, kGenrePublipostageRetard = 1, kGenrePublipostageRepas = 2 };
@@ -82,18 +83,31 @@ uint32_t PublipostageNombreLignes();
 // From 1, in display order (index 2); false past the rows.
 bool PublipostageAllerALaLigne(uint32_t position);
 
-// The table again, filled for the current mode.
-void PublipostageRemplir();
+// What a fill reads beside the shared state: copies of the letters' criteria of absences (and
+// meals) and of lateness, and the pupil filter of the mail-merge pupil criteria (the pupils table on
+// the pupil; empty: no filter), applied in modes 2 to 4 when CriteresEleveActifs is set.
+struct DemandeLignesPublipostage {
+    CriteresCourrier Absences, Retards;
+    std::function<bool()> EleveRetenu;
+};
+// The table again, filled for the current mode. Mode 3 reads its own copy of the criteria with the
+// internship defaults; the request is never changed.
+void PublipostageRemplirPour(const DemandeLignesPublipostage& demande);
+// The internship defaults written into copies of the two criteria records.
+void CriteresStagePublipostage(CriteresCourrier& absences, CriteresCourrier& retards);
 // One ticked row for the event of that record (an absence, else a lateness) of the pupils table's
-// current pupil; the absence grid calls it after PublipostageDefinirTable.
-void PublipostageAjouterEvenement(uint32_t evenement, bool absence);
+// current pupil; the absence grid calls it after PublipostageDefinirTable. An absence's half-days
+// are counted up to the end of the criteria's last day.
+void PublipostageAjouterEvenement(uint32_t evenement, bool absence, double dernierJourCriteres);
 // The sort keys of every row again from the names of the two sort columns of the screen's list,
 // each column keyed by its own content; an unknown name leaves its key as it was.
 void PublipostageTrier(const std::string& primaire, const std::string& secondaire);
 
-// The current pupil passes the mail-merge pupil criteria: the count filter first, when on, then the
-// membership, regime and minors tests.
-bool EleveSatisfaitCriteresPublipostage();
+// What the count filter of the pupil criteria counts for the pupils table's current pupil: 0 its
+// absences passing the absence criteria, 1 their report-card half-days (whole ones), 2 its lateness
+// passing the lateness criteria.
+uint64_t EleveCompterPourFiltrePublipostage(uint8_t genreNombre, const CriteresCourrier& absences,
+                                            const CriteresCourrier& retards);
 // The current event passes the letters' criteria (period, then, unless every line is asked, reasons,
 // masks, letters already sent and reply; then the settled mask and the due-date filter).
 bool AbsenceRespecteCriteres(const CriteresCourrier& criteres);
