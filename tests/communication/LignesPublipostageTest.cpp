@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -167,12 +168,8 @@ TEST_F(LignesPublipostage_, ModesEtGenres) {
             if (c.eleves[0]) ElevesPublipostage.push_back(anne);
             if (c.eleves[1]) ElevesPublipostage.push_back(bruno);
         }
-        const CriteresCourrier avantAbsences = VieScolaire.CriteresAbsences, avantRetards = VieScolaire.CriteresRetards;
         PublipostageRemplir();
         EXPECT_EQ(Comptes(), c.attendu) << c.pourquoi;
-        EXPECT_EQ(VieScolaire.CriteresAbsences.Recevable, avantAbsences.Recevable) << c.pourquoi;
-        EXPECT_EQ(VieScolaire.CriteresAbsences.N, avantAbsences.N) << c.pourquoi;
-        EXPECT_EQ(VieScolaire.CriteresRetards.SansCourrier, avantRetards.SansCourrier) << c.pourquoi;
     }
 }
 
@@ -316,6 +313,102 @@ TEST_F(LignesPublipostage_, FamilleDesModeles) {
         }
     }
     AppelDepuisPublipostage = false;
+}
+
+// Mode 3 reads its own copy of the criteria with the internship defaults (any admissibility,
+// unsettled only), and the screen's criteria stay as they were.
+TEST_F(LignesPublipostage_, DefautsDesStagesSurUneCopie) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absencesAnne[1]));
+    ASSERT_TRUE(AbsenceModifierRecevabilite(true));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absencesAnne[2]));
+    ASSERT_TRUE(AbsenceModifierReglement(true));
+    VieScolaire.CriteresAbsences.EtatRegle = 3;  // settled ones too
+    VieScolaire.CriteresAbsences.Recevable = 2;  // not admissible only
+    const CriteresCourrier avant = VieScolaire.CriteresAbsences;
+    auto absencesDAnne = [&] {
+        std::set<uint32_t> r;
+        for (const Ligne& l : Lignes())
+            if (l.Prenom == "Anne" && l.Evenement) r.insert(l.Evenement);
+        return r;
+    };
+    GenresPublipostage = 1;
+    ModePublipostage = 2;
+    PublipostageRemplir();
+    EXPECT_EQ(absencesDAnne(), (std::set<uint32_t>{absencesAnne[0], absencesAnne[2]}));
+    ModePublipostage = 3;
+    PublipostageRemplir();
+    EXPECT_EQ(absencesDAnne(), (std::set<uint32_t>{absencesAnne[0], absencesAnne[1]}));
+    EXPECT_EQ(VieScolaire.CriteresAbsences.EtatRegle, avant.EtatRegle);
+    EXPECT_EQ(VieScolaire.CriteresAbsences.Recevable, avant.Recevable);
+}
+
+// The rows a letter walk of one pupil visits: under its own template, and the rows without one
+// under the default template only.
+TEST_F(LignesPublipostage_, ParcoursDesCourriersAEditer) {
+    ASSERT_TRUE(CreerLettreType("PREMIER", 0, 0, 0, "P.COU", 0, true, false));
+    const uint32_t premier = DernierCree(UniteLettresTypes());
+    ASSERT_TRUE(CreerLettreType("DEFAUT", 0, 0, 0, "D.COU", 0, true, false));
+    const uint32_t defaut = DernierCree(UniteLettresTypes());
+    for (uint32_t a : absencesAnne) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), a));
+        ASSERT_TRUE(AbsenceModifierSelection(true));
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absencesAnne[0]));
+    ASSERT_TRUE(AbsenceModifierLettreType(premier));
+    ModePublipostage = 2;
+    GenresPublipostage = 1;
+    PublipostageRemplir();
+    EXPECT_EQ(PublipostageCompterCourriers(), 3u);
+
+    auto visites = [&](uint32_t modele) {
+        std::vector<uint32_t> vus;
+        EXPECT_TRUE(StockageAllerAuRecord(UniteLettresTypes().Table(), modele));
+        EXPECT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), anne));
+        EleveParcourirCourriersAEditer(
+            kGenrePublipostageAbsence,
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
+                return false;
+            },
+            &vus);
+        return vus;
+    };
+    EXPECT_EQ(visites(premier), (std::vector<uint32_t>{absencesAnne[0]}));
+    EXPECT_TRUE(visites(defaut).empty()) << "no default template: the rows without one are walked by none";
+    LettreTypeParDefaut = defaut;
+    EXPECT_EQ(visites(premier), (std::vector<uint32_t>{absencesAnne[0]}));
+    EXPECT_EQ(visites(defaut), (std::vector<uint32_t>{absencesAnne[1], absencesAnne[2]}));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteLettresTypes().Table(), premier));
+    EXPECT_EQ(PublipostageCompterElevesLettreType(), 1u);
+
+    LongSet modeles{};
+    LongSetInitialiser(modeles);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), anne));
+    EXPECT_TRUE(EleveLettresTypesPublipostage(modeles));
+    EXPECT_EQ(modeles.Nombre, 2u);
+    LongSetLiberer(modeles);
+}
+
+// Cell texts: an open absence ends with "...", half-days with two decimals and a comma.
+TEST_F(LignesPublipostage_, TextesDesCellules) {
+    ASSERT_TRUE(AbsenceCreer(bruno, 0, QZ::Place(14, 2), kPlaceOuverte, 0));
+    const uint32_t ouverte = DernierCree(UniteAbsences());
+    ASSERT_TRUE(AbsenceModifierDJBulletin(150));
+    ModePublipostage = 2;
+    GenresPublipostage = 1;
+    PublipostageRemplir();
+    bool vue = false;
+    for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
+        ASSERT_TRUE(PublipostageAllerALaLigne(p));
+        if (LignePublipostageCourante().Evenement != ouverte) continue;
+        vue = true;
+        EXPECT_EQ(LignePublipostageCourante().Fin, 0.0);
+        const std::string horaire = PublipostageLireHoraire();
+        EXPECT_EQ(horaire.substr(horaire.size() - 3), "...") << horaire;
+        EXPECT_EQ(PublipostageLireDemiJournees(), "1,50");
+        EXPECT_EQ(PublipostageLireClasse(), "QUINZAINE");
+    }
+    EXPECT_TRUE(vue);
 }
 
 } // namespace lignespublipostage
