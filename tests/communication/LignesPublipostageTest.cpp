@@ -27,7 +27,9 @@
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 using namespace tvl;
 
@@ -409,6 +411,72 @@ TEST_F(LignesPublipostage_, TextesDesCellules) {
         EXPECT_EQ(PublipostageLireClasse(), "QUINZAINE");
     }
     EXPECT_TRUE(vue);
+}
+
+// The follow-ups a row reads, within the family of its variant: how many carry an action or a reply,
+// the latest with a template (first search) and the latest with an action (second search); the day
+// mode shows the second one's reply and template, the other modes the first one's.
+TEST_F(LignesPublipostage_, SuivisDeLaFamille) {
+    ActionsDeSuiviCreerParDefaut();
+    const uint32_t courrier = ActionDeSuiviCourrier(), mail = ActionDeSuiviMail();
+    ASSERT_NE(courrier, 0u);
+    ASSERT_NE(mail, 0u);
+    ASSERT_TRUE(CreerLettreType("ORDINAIRE", 0, 0, 0, "ORD.COU", 0, true, false));
+    const uint32_t ordinaire = DernierCree(UniteLettresTypes());
+    ASSERT_TRUE(CreerLettreType("STAGE", 14, 0, 0, "STA.COU", 0, true, false));
+    const uint32_t stage = DernierCree(UniteLettresTypes());
+    const uint32_t absence = absencesAnne[0];
+    auto suivi = [&](uint32_t lettre, uint32_t action, int jour, bool reponse) {
+        Suivi s;
+        SuiviVider(s);
+        s.Genre = kSuiviAbsence;
+        s.Reference = absence;
+        s.LettreType = lettre;
+        s.ActionEnvoi = action;
+        s.DateEnvoi = QZ::Jour(jour);
+        if (reponse) {
+            s.ActionReception = mail;
+            s.DateReception = QZ::Jour(jour + 1);
+        }
+        ASSERT_TRUE(CreerSuivi(s));
+    };
+    suivi(ordinaire, courrier, 8, false); // the letter
+    suivi(0, mail, 10, true);             // a later contact without template, answered
+    suivi(stage, courrier, 12, false);    // an internship letter, another family
+    const uint32_t posCourrier = PositionDansIndex(UniteActionsDeSuivi(), courrier, 2);
+    const uint32_t posMail = PositionDansIndex(UniteActionsDeSuivi(), mail, 2);
+
+    struct Cas {
+        uint8_t mode;
+        bool appel;
+        uint32_t nombre, actionCourrier, actionDerniere, modele;
+        uint8_t reponse;
+    };
+    const Cas cas[] = {
+        {2, false, 2, posCourrier, posMail, ordinaire, 0},
+        {1, false, 2, posCourrier, posMail, 0, 1},
+        {3, true, 1, posCourrier, posCourrier, stage, 0},
+    };
+    for (const Cas& c : cas) {
+        ModePublipostage = c.mode;
+        AppelDepuisPublipostage = c.appel;
+        GenresPublipostage = 1;
+        PublipostageRemplir();
+        bool vue = false;
+        for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
+            ASSERT_TRUE(PublipostageAllerALaLigne(p));
+            const TLignePublipostage& l = LignePublipostageCourante();
+            if (l.Evenement != absence) continue;
+            vue = true;
+            EXPECT_EQ(l.NombreSuivis, c.nombre) << "mode " << int(c.mode);
+            EXPECT_EQ(l.ActionCourrier, c.actionCourrier) << "mode " << int(c.mode);
+            EXPECT_EQ(l.ActionDerniere, c.actionDerniere) << "mode " << int(c.mode);
+            EXPECT_EQ(l.ModeleDernierSuivi, c.modele) << "mode " << int(c.mode);
+            EXPECT_EQ(l.Reponse, c.reponse) << "mode " << int(c.mode);
+        }
+        EXPECT_TRUE(vue) << "mode " << int(c.mode);
+    }
+    AppelDepuisPublipostage = false;
 }
 
 } // namespace lignespublipostage
