@@ -479,5 +479,41 @@ TEST_F(LignesPublipostage_, SuivisDeLaFamille) {
     AppelDepuisPublipostage = false;
 }
 
+// The sort keys each column by its own content, the first column then the second; in the period
+// mode a reason sort falls back on the pupil when the second name is unknown.
+TEST_F(LignesPublipostage_, TriParNomDeColonne) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absencesBruno[1]));
+    ASSERT_TRUE(AbsenceModifierSelection(true));
+    ModePublipostage = 2;
+    GenresPublipostage = 1;
+    PublipostageRemplir();
+    const uint32_t a7 = absencesAnne[0], a8 = absencesAnne[1], a9 = absencesAnne[2], b7 = absencesBruno[0], b10 = absencesBruno[1];
+    struct Cas {
+        const char *primaire, *secondaire;
+        std::vector<uint32_t> evenements; // display order; empty: only the pupils below are compared
+        std::vector<std::string> eleves;
+    };
+    const Cas cas[] = {
+        {"ColDateDebutAbsence", "ColNomPublipostage", {a7, b7, a8, a9, b10}, {}},
+        {"ColNomPublipostage", "ColDateDebutAbsence", {a7, a8, a9, b7, b10}, {}},
+        {"ColSelectionne", "ColDateDebutAbsence", {b10, a7, b7, a8, a9}, {}},
+        {"ColMotifAbsence", "ColInconnue", {}, {"Anne", "Anne", "Anne", "Bruno", "Bruno"}},
+    };
+    for (const Cas& c : cas) {
+        PublipostageTrier(c.primaire, c.secondaire);
+        std::vector<uint32_t> evenements;
+        std::vector<std::string> eleves;
+        for (const Ligne& l : Lignes()) {
+            evenements.push_back(l.Evenement);
+            eleves.push_back(l.Prenom);
+        }
+        if (!c.evenements.empty()) {
+            EXPECT_EQ(evenements, c.evenements) << c.primaire << " / " << c.secondaire;
+        } else {
+            EXPECT_EQ(eleves, c.eleves) << c.primaire << " / " << c.secondaire;
+        }
+    }
+}
+
 } // namespace lignespublipostage
 } // namespace
