@@ -1,9 +1,12 @@
 // The mail-merge choice.
 #include "communication/DialoguePublipostage.h"
 
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QShortcut>
 #include <memory>
+
+#include "controls/VclPanel.h"
 
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "objectdb/Traduction.h"
@@ -19,15 +22,41 @@ TFicheDialoguePublipostage::TFicheDialoguePublipostage() {
     SetBorderStyle(TFormBorderStyle::bsDialog);
     Position = TPosition::poScreenCenter;
     SetBounds(0, 0, 520, 150);
-    RadioGroupCourrier = vcl::Child<QGroupBox>(this, "RadioGroupCourrier").Bounds(8, 8, 504, 90);
+    SetCaption(TraduireCle("EcnPublipostageTitreDialogue"));
+    PanelDialoguePublipostage = PanneauPlat(this, "PanelDialoguePublipostage", TAlign::alClient);
+    PanelBoutons = PanneauPlat(PanelDialoguePublipostage, "PanelBoutons", TAlign::alBottom);
+    PanelBoutons->SetHeight(42);
+    PanelChoix = PanneauPlat(PanelDialoguePublipostage, "PanelChoix", TAlign::alClient);
+    RadioGroupCourrier = vcl::Child<QGroupBox>(PanelChoix, "RadioGroupCourrier").Bounds(8, 8, 504, 90);
     Choix0 = vcl::Child<QRadioButton>(RadioGroupCourrier, "Choix0").Bounds(10, 24, 488, 22);
     Choix1 = vcl::Child<QRadioButton>(RadioGroupCourrier, "Choix1").Bounds(10, 54, 488, 22);
-    ButtonRetour = vcl::Child<TButton>(this, "ButtonRetour").Bounds(8, 112, 160, 27);
-    ButtonImprimer = vcl::Child<TButton>(this, "ButtonImprimer").Bounds(352, 112, 160, 27);
+    RadioGroupCourrier->setTitle(AnsiToQString(" " + TraduireCle("EcnPublipostageEnvoiDesCourriers") + " "));
+    Choix0->setText(AnsiToQString(TraduireCle("EcnPublipostageRadioImprimer")));
+    Choix1->setText(AnsiToQString(TraduireCle("EcnPublipostageRadioEmail")));
+    Choix0->setChecked(true);
+    ButtonRetour = vcl::Child<TButton>(PanelBoutons, "ButtonRetour").Bounds(8, 7, 160, 27);
+    ButtonImprimer = vcl::Child<TButton>(PanelBoutons, "ButtonImprimer").Bounds(352, 7, 160, 27);
+    ButtonRetour->SetCaption(TraduireCle("EcnPublipostageRetour"));
+    ButtonImprimer->SetCaption(TraduireCle("EcnPublipostageImprimerMailer"));
     ButtonRetour->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     ButtonImprimer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
+    OnShow = [this](TObject*) { FormShow(); };
+    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+}
+
+void TFicheDialoguePublipostage::FormShow() {
+    if (SurAffichage) SurAffichage(*this);
+    // after the caller's texts: each button as wide as its caption, from the right end
+    auto largeur = [](TButton* b) { return QFontMetrics(b->font()).horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 50; };
+    const int li = largeur(ButtonImprimer), lr = largeur(ButtonRetour);
+    ButtonImprimer->SetBounds(PanelBoutons->Width() - 8 - li, ButtonImprimer->Top(), li, ButtonImprimer->Height());
+    ButtonRetour->SetBounds(ButtonImprimer->Left() - 8 - lr, ButtonRetour->Top(), lr, ButtonRetour->Height());
+}
+
+void TFicheDialoguePublipostage::FormClose() {
+    if (SurFermeture) SurFermeture(*this);
 }
 
 bool DemanderModePublipostage(const TextesPublipostage& t, int32_t& choix) {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/vcl/Forms.h"
@@ -12,14 +13,25 @@
 
 namespace tvl {
 
+class TVyxPanel;
+
+// Shown, it gives the caller the form first, then sizes its two buttons to their captions at the
+// right end; closed, however it closes, it gives the caller the form again.
 class TFicheDialoguePublipostage : public vcl::TForm {
 public:
     TFicheDialoguePublipostage();
+    TVyxPanel* PanelDialoguePublipostage;
+    TVyxPanel* PanelChoix;
+    TVyxPanel* PanelBoutons;
     QGroupBox* RadioGroupCourrier;
     QRadioButton* Choix0;
     QRadioButton* Choix1;
     vcl::TButton* ButtonRetour;
     vcl::TButton* ButtonImprimer;
+    std::function<void(TFicheDialoguePublipostage&)> SurAffichage, SurFermeture;
+
+    void FormShow();
+    void FormClose();
 };
 
 struct TextesPublipostage {

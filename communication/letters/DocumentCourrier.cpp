@@ -27,9 +27,9 @@ namespace {
 std::string JetonCourrier(const std::string& nom) { return "\xAB" + nom + "\xBB"; }
 const std::string kPrenomCourrier = "Pr\xE9" "nom";
 
-constexpr double kTwipsParCmCourrier = 566.929;
-
-int32_t TwipsCourrier(double cm) { return static_cast<int32_t>(std::lround(cm * kTwipsParCmCourrier)); }
+int32_t TwipsCourrier(double cm) {
+    return static_cast<int32_t>(std::lround(ConvertirLongueur(cm, UniteLongueur::Centimetres, UniteLongueur::Twips)));
+}
 
 // The address lines of a category, top to bottom, each its tokens separated by single spaces.
 std::vector<std::string> LignesAdresseCourrier(uint8_t categorie) {
@@ -89,7 +89,7 @@ void InsererAdresseAutoDocument(QTextDocument& document, uint8_t categorie) {
     page.MargeHaut = std::min(page.MargeHaut, TwipsCourrier(4.4));
     rtf::DefinirPage(document, page);
     const double haut = page.MargeHaut;
-    const double tabulation = (TwipsCourrier(10.92) - page.MargeGauche) / rtf::kTwipsParPixel;
+    const double tabulation = ConvertirLongueur(TwipsCourrier(10.92) - page.MargeGauche, UniteLongueur::Twips, UniteLongueur::Pixels);
 
     QTextCharFormat caracteres;
     caracteres.setFontFamilies({QStringLiteral("Arial")});

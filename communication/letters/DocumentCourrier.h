@@ -157,8 +157,8 @@ public:
     ~TPagesCourrier();
     int NombrePages() const;
     // Page `page` (from 0) at the device's resolutions: the letterhead and the envelope frame when
-    // the header asks for them, then the text over them.
-    void Peindre(QPainter& canevas, int page, int resolutionX, int resolutionY, bool impression) const;
+    // the header asks for them (the frame only with cadreEnveloppe), then the text over them.
+    void Peindre(QPainter& canevas, int page, int resolutionX, int resolutionY, bool impression, bool cadreEnveloppe = true) const;
 
 private:
     const TTvlCourrier& lettre_;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "communication/letters/RubriquesFusion.h"
@@ -41,6 +42,8 @@ constexpr int kProprieteValeurFusion = QTextFormat::UserProperty + 0x4656;
 // A template whose blocks keep making blocks stops there.
 constexpr int kBlocsMax = 10000;
 constexpr int kElementsBlocMax = 100000;
+// The supervisor letters' entries from there on speak of the trainee.
+constexpr int kPremiereRubriqueStagiaire = 20;
 
 double TwipsDe(UniteLongueur u, double resolution) {
     switch (u) {
@@ -59,11 +62,22 @@ bool EstValeurFusion(const QTextDocument& d, int position) {
 }
 
 // What a value may bring: text and paragraph breaks, never a frame or an object of the document.
-QString TexteSeul(QString v) {
-    v.remove(QChar(0xFDD0));
-    v.remove(QChar(0xFDD1));
-    v.remove(QChar::ObjectReplacementCharacter);
-    return v;
+// A line ends with CR LF, LF CR or either alone: one break each (the editor would make two of LF CR).
+QString TexteSeul(const QString& v) {
+    QString t;
+    t.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QChar c = v[i];
+        if (c == QChar(0xFDD0) || c == QChar(0xFDD1) || c == QChar::ObjectReplacementCharacter) continue;
+        if (c == u'\r' || c == u'\n') {
+            const QChar autre = c == u'\r' ? u'\n' : u'\r';
+            if (i + 1 < v.size() && v[i + 1] == autre) ++i;
+            t += u'\n';
+            continue;
+        }
+        t += c;
+    }
+    return t;
 }
 
 QHash<QString, int> IndexJetons(std::span<const QString> jetons) {
@@ -260,8 +274,27 @@ void TTvlCourrier::RemplacerRubriquesEleve(const TContexteFusion& contexte) {
 void TTvlCourrier::RemplacerRubriquesProfesseur() { Remplacer(editeur_, CatalogueRubriques::Professeurs, ValeurRubriqueProfesseur); }
 void TTvlCourrier::RemplacerRubriquesResponsable() { Remplacer(editeur_, CatalogueRubriques::Responsables, ValeurRubriqueResponsable); }
 void TTvlCourrier::RemplacerRubriquesMaitreDeStage(const TContexteFusion& contexte) {
-    const int32_t eleve = contexte.EleveMaitreDeStage;
-    Remplacer(editeur_, CatalogueRubriques::MaitresDeStage, [eleve](int n) { return ValeurRubriqueMaitreDeStage(n, eleve); });
+    const TContexteFusion copie = contexte;
+    const int32_t eleve = copie.EleveMaitreDeStage;
+    // The trainee's entries (name, counts and lists of absences and lateness) have no supervisor
+    // value: they are the pupil letters' entries of the same name, read on the letter's pupil. With
+    // no pupil they stay empty: whoever is current is not the letter's trainee.
+    const std::span<const RubriqueFusion> maitre = EntreesCatalogue(CatalogueRubriques::MaitresDeStage);
+    const std::span<const RubriqueFusion> eleves = EntreesCatalogue(CatalogueRubriques::Eleves);
+    auto entreeEleve = [&](int n) {
+        if (n < kPremiereRubriqueStagiaire || n >= static_cast<int>(maitre.size()) || maitre[size_t(n)].Genre != GenreRubrique::Champ)
+            return -1;
+        for (size_t e = 0; e < eleves.size(); ++e)
+            if (std::string_view(eleves[e].Nom) == maitre[size_t(n)].Nom) return static_cast<int>(e);
+        return -1;
+    };
+    Remplacer(editeur_, CatalogueRubriques::MaitresDeStage, [&](int n) {
+        const int e = entreeEleve(n);
+        if (e < 0 || eleve <= 0) return ValeurRubriqueMaitreDeStage(n, eleve);
+        QString v;
+        SurEleve(uint32_t(eleve), [&] { v = ValeurRubriqueEleve(e, copie); });
+        return v;
+    });
 }
 void TTvlCourrier::RemplacerRubriquesPersonnel() { Remplacer(editeur_, CatalogueRubriques::Personnels, ValeurRubriquePersonnel); }
 void TTvlCourrier::RemplacerRubriquesInspecteur() { Remplacer(editeur_, CatalogueRubriques::Inspecteurs, ValeurRubriqueIPR); }
@@ -549,10 +582,10 @@ TPagesCourrier::~TPagesCourrier() = default;
 
 int TPagesCourrier::NombrePages() const { return std::max(1, mise_->pageCount()); }
 
-void TPagesCourrier::Peindre(QPainter& canevas, int page, int resolutionX, int resolutionY, bool impression) const {
+void TPagesCourrier::Peindre(QPainter& canevas, int page, int resolutionX, int resolutionY, bool impression, bool cadreEnveloppe) const {
     // under the text, as a watermark: the letterhead's white fill must not hide what is typed there
     lettre_.DessinerEnteteEtablissement(canevas, page, resolutionX, impression, resolutionY);
-    lettre_.DessinerCadreEnveloppe(canevas, page, resolutionX, impression, resolutionY);
+    if (cadreEnveloppe) lettre_.DessinerCadreEnveloppe(canevas, page, resolutionX, impression, resolutionY);
     canevas.save();
     canevas.scale(resolutionX / 96.0, resolutionY / 96.0);
     const QRectF vue(0, page * page_.height(), page_.width(), page_.height());

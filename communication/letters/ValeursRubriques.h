@@ -12,6 +12,10 @@ namespace tvl {
 
 // The template being merged, set by the mail-merge launch and the letter preview; 0: none.
 extern uint32_t LettreTypeEnCours;
+// The numbered letters a preview has shown since it opened: the number it shows goes on from the
+// base's counter, which a preview never writes (another station may be numbering meanwhile). 0
+// outside a preview.
+extern int32_t NumerosApercus;
 
 QString ValeurRubriqueEleve(int numero, const TContexteFusion& contexte);
 QString ValeurRubriqueProfesseur(int numero);

@@ -26,10 +26,8 @@ bool AfficherDialoguePublipostage(bool afficher, RappelDialoguePublipostage surA
                                   RappelDialoguePublipostage surFermeture) {
     auto fiche = std::make_unique<TFicheDialoguePublipostage>();
     if (!afficher) return true;
-    TFicheDialoguePublipostage* f = fiche.get();
-    if (surAffichage) fiche->OnShow = [f, surAffichage = std::move(surAffichage)](vcl::TObject*) { surAffichage(*f); };
-    if (surFermeture)
-        fiche->OnClose = [f, surFermeture = std::move(surFermeture)](vcl::TObject*, vcl::TCloseAction&) { surFermeture(*f); };
+    fiche->SurAffichage = std::move(surAffichage);
+    fiche->SurFermeture = std::move(surFermeture);
     return fiche->ShowModal() == vcl::mrOk;
 }
 

@@ -2,11 +2,15 @@
 // the item preselected, the item the user clicks, going on or going back.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "communication/DialoguePublipostage.h"
+#include "communication/mailmerge/ChoixPublipostage.h"
+#include "controls/VclPanel.h"
 #include "controls/Ecran.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "objectdb/Traduction.h"
@@ -77,6 +81,46 @@ TEST(DialoguePublipostage, LeChoixDuPublipostageDesReleves) {
         EXPECT_EQ(choix1, "Envoyer par e-mail aux destinataires qui le souhaitent et imprimer les autres");
         EXPECT_EQ(retour, "Retour");
         EXPECT_EQ(imprimer, "Imprimer / Envoyer");
+    }
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// The form as it opens: its own texts, item 0 chosen; the caller's show callback first, then each
+// button as wide as its caption plus 50, from 8 pixels off the right end; the close callback
+// however it closes.
+TEST(DialoguePublipostage, LaFormeEtSesDeuxRappels) {
+    for (const bool clavier : {false, true}) {
+        SCOPED_TRACE(clavier);
+        std::vector<std::string> ordre;
+        test::Repondeur<TFicheDialoguePublipostage> r([&](TFicheDialoguePublipostage* f) {
+            const int droite = f->PanelBoutons->Width() - 8;
+            EXPECT_EQ(f->ButtonImprimer->Left() + f->ButtonImprimer->Width(), droite);
+            EXPECT_EQ(f->ButtonImprimer->Width(), QFontMetrics(f->ButtonImprimer->font()).horizontalAdvance("Imprimer puis envoyer tout") + 50);
+            EXPECT_EQ(f->ButtonRetour->Left() + f->ButtonRetour->Width(), f->ButtonImprimer->Left() - 8);
+            EXPECT_EQ(f->ButtonRetour->Width(), QFontMetrics(f->ButtonRetour->font()).horizontalAdvance(f->ButtonRetour->text()) + 50);
+            EXPECT_EQ(f->RadioGroupCourrier->title().toStdString(), " Envoi des courriers ");
+            EXPECT_EQ(vcl::QStringToAnsi(f->Choix1->text()), TraduireCle("EcnPublipostageRadioEmail"));
+            EXPECT_EQ(f->ButtonRetour->Caption(), TraduireCle("EcnPublipostageRetour"));
+            test::SauverImage(f, "dialogue-publipostage-forme");
+            if (clavier) QTest::keyClick(f, Qt::Key_Escape);
+            else QTest::mouseClick(f->ButtonImprimer, Qt::LeftButton);
+        });
+        const bool ok = AfficherDialoguePublipostage(
+            true,
+            [&](TFicheDialoguePublipostage& f) {
+                ordre.push_back("affichage");
+                EXPECT_TRUE(f.Choix0->isChecked());
+                EXPECT_EQ(f.ButtonImprimer->Caption(), TraduireCle("EcnPublipostageImprimerMailer"));
+                f.ButtonImprimer->SetCaption("Imprimer puis envoyer tout");
+            },
+            [&](TFicheDialoguePublipostage&) { ordre.push_back("fermeture"); });
+        EXPECT_EQ(ok, !clavier);
+        EXPECT_EQ(ordre, (std::vector<std::string>{"affichage", "fermeture"}));
     }
 }
 

@@ -73,6 +73,9 @@ TEST(FusionCourrier, ChaqueJetonRemplaceUneFoisParSaValeurTelleQuelle) {
         {J("Nom"), "{\\field{\\*\\fldinst HYPERLINK x}}", "{\\field{\\*\\fldinst HYPERLINK x}}", 1},
         {J("Nom"), "<img src=\"http://x/y.png\">", "<img src=\"http://x/y.png\">", 1},
         {J("Nom"), "a\nb", "a\nb", 1},
+        // one line break per line, whichever pair ends it: the missed subjects' lines end LF CR
+        {J("Nom") + ".", "a\n\rb\n\r", "a\nb\n.", 1},
+        {J("Nom") + ".", "a\r\n\r\nb\rc", "a\n\nb\nc.", 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte.toStdString() + " / " + c.nom.toStdString());

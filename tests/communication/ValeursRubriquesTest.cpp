@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <optional>
@@ -19,6 +20,7 @@
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
 #include "communication/letters/ContexteFusion.h"
+#include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -337,6 +339,12 @@ TEST_F(ValeursRubriques_, ListesDesEvenementsDuContexte) {
     EXPECT_EQ(Texte(ValeurRubriqueEleve(18, deux)), "2");
     EXPECT_EQ(Texte(ValeurRubriqueEleve(20, deux)), "le 07/09/2026 de " + h[1] + " à " + h[3] + "\r\ndepuis le 17/09/2026 à " + h[2]);
 
+    // the day's last place ends on the day's end label
+    ASSERT_FALSE(h[4].empty());
+    TContexteFusion derniere;
+    Ajouter(derniere.Absences, UniteAbsences(), {Evenement(AbsenceCreer(eleve, 0, QZ::Place(15, 3), QZ::Place(15, 3), 0))});
+    EXPECT_EQ(Texte(ValeurRubriqueEleve(20, derniere)), "le 15/09/2026 de " + h[3] + " à " + h[4]);
+
     TContexteFusion vide;
     for (int entree : {18, 23, 27, 30, 35}) EXPECT_EQ(Texte(ValeurRubriqueEleve(entree, vide)), "0") << entree;
     for (int entree : {20, 24, 28, 32, 48}) EXPECT_EQ(Texte(ValeurRubriqueEleve(entree, vide)), "") << entree;
@@ -373,6 +381,87 @@ TEST_F(ValeursRubriques_, DemiJourneesArrondiesALaPaire) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), sansMaitre));
         EXPECT_EQ(Texte(ValeurRubriqueEleve(19, contexte)), c.attendu);
     }
+}
+
+// A supervisor's letter speaks of its trainee: her name, counts and list are the pupil letters' own,
+// read on the context's pupil whoever is current, and agree with its block. Without a pupil they stay
+// empty: the pupil current then is no trainee of the letter.
+TEST_F(ValeursRubriques_, LettreDuMaitreDeStageSurSonStagiaire) {
+    std::string h[5];
+    for (int i = 0; i < 5; ++i) RecupererLibelleHeureDebut(i, h[i]);
+    const QString g = QChar(0xAB), d = QChar(0xBB);
+    auto j = [&](const char* nom) { return g + QString::fromUtf8(nom) + d; };
+    const QString modele = j("NomMStg.") + " / " + j("Nom") + " " + j("Prénom") + " / " + j("N Abs.") + " / " + j("N Ret.") + "\n" +
+                           j("Absences") + "\n" + QChar(0xA7) + "*" + j("DebutAbsence") + "*" + QChar(0xA7) + "fin";
+    struct Cas {
+        const char* nom;
+        bool avecEleve;
+        std::string attendu;
+    } cas[] = {
+        {"about Lea", true,
+         "LEROY / DURAND Lea / 2 / 2\nle 07/09/2026 de " + h[1] + " à " + h[3] + "\ndepuis le 17/09/2026 à " + h[2] + "\n07/09/2026 à " + h[1] +
+             "\n17/09/2026 à " + h[2] + "\nfin"},
+        {"about nobody", false, "LEROY /   /  / \n\nfin"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Tom is current, not the letter's trainee
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), sansMaitre));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), maitre));
+        TContexteFusion contexte;
+        contexte.NumeroDestinataire = 1;
+        if (c.avecEleve) {
+            contexte.EleveMaitreDeStage = int32_t(eleve);
+            Ajouter(contexte.Absences, UniteAbsences(), {absences[2], absences[0]});
+            Ajouter(contexte.Retards, UniteRetards(), retards);
+        }
+        QTextDocument document;
+        document.setPlainText(modele);
+        TTvlCourrier lettre(&document);
+        lettre.FusionnerMaitreDeStage(contexte);
+        EXPECT_EQ(Texte(document.toPlainText().replace(QChar(0x2028), '\n').remove('\r')), c.attendu);
+        EXPECT_EQ(NumeroEleveCourant(), sansMaitre);
+    }
+}
+
+// A pupil letter merged for real, by a secretary: both «Nom» replaced, the absences block copied once
+// per absence in the letters' order whatever the set's, the count agreeing with it; tokens typed by
+// hand that the catalogue never offers still refused to her, a name of no entry kept, and a lateness
+// block without its closing marker left as typed. The pupil current before is current after.
+TEST_F(ValeursRubriques_, LettreDEleveFusionneeParUneSecretaire) {
+    Connecter(false);
+    std::string h[5];
+    for (int i = 0; i < 5; ++i) RecupererLibelleHeureDebut(i, h[i]);
+    const std::string refus = kRefusValeur;
+    const QString g = QChar(0xAB), d = QChar(0xBB), s = QChar(0xA7);
+    auto j = [&](const char* nom) { return g + QString::fromUtf8(nom) + d; };
+    TContexteFusion contexte;
+    contexte.NumeroDestinataire = 1;
+    Ajouter(contexte.Absences, UniteAbsences(), {absences[2], absences[0], absences[1]});
+    Ajouter(contexte.Retards, UniteRetards(), retards);
+    QTextDocument document;
+    document.setPlainText(j("Nom") + " " + j("Nom") + " : " + j("N Abs.") + "\n" + s + "*Le " + j("DebutAbsence") + "*" + s +
+                          j("IdentifiantENT") + " " + j("MotPasseResp") + " " + j("Inconnu") + "\n" + s + "#" + j("DateRetard"));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), sansMaitre));
+    TTvlCourrier lettre(&document);
+    // a pupil not found: nothing merged, not even for the one current
+    const QString modele = document.toPlainText();
+    lettre.FusionnerEleveParPointeur(eleve + sansMaitre + 100, contexte);
+    EXPECT_EQ(document.toPlainText(), modele);
+    lettre.FusionnerEleveParPointeur(eleve, contexte);
+    EXPECT_EQ(Texte(document.toPlainText()), "DURAND DURAND : 3\nLe 07/09/2026 à " + h[1] + "\nLe 08/09/2026 à " + h[3] +
+                                                 "\nLe 17/09/2026 à " + h[2] + "\n" + refus + " " + refus + " «Inconnu»\n§#«DateRetard»");
+    EXPECT_EQ(NumeroEleveCourant(), sansMaitre);
+
+    // a name holding a token, a marker and markup prints as typed (a name holds 25 characters)
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    Eleve e = EleveCourant();
+    e.Nom.Affecter("\xABPr\xE9nom\xBB{\\b x}<b>\xA7*");
+    ASSERT_TRUE(UniteEleves().Modifier(&e, CM_MODIFIER_ELEVE));
+    document.setPlainText(j("Nom") + "/" + j("Prénom") + "/" + j("Nom") + "*" + s);
+    lettre.FusionnerEleve(contexte);
+    const std::string nom = Lisible("\xABPr\xE9nom\xBB{\\b x}<b>\xA7*");
+    EXPECT_EQ(Texte(document.toPlainText()), nom + "/Lea/" + nom + "*§");
 }
 
 // Guardian letters read the guardian of the list's current row; a user who is not an administrator
