@@ -24,6 +24,7 @@
 #include "tables/personnes/TvlEntreprises.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/temps/LibellesHeures.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -406,11 +407,31 @@ TEST_F(LignesPublipostage_, TextesDesCellules) {
         vue = true;
         EXPECT_EQ(LignePublipostageCourante().Fin, 0.0);
         const std::string horaire = PublipostageLireHoraire();
+        EXPECT_EQ(horaire.substr(0, 3), "de ") << horaire;
         EXPECT_EQ(horaire.substr(horaire.size() - 3), "...") << horaire;
         EXPECT_EQ(PublipostageLireDemiJournees(), "1,50");
         EXPECT_EQ(PublipostageLireClasse(), "QUINZAINE");
     }
     EXPECT_TRUE(vue);
+
+    // an absence to the day's last place ends on the day's end label, another on the next place's start
+    auto fin = [](int32_t borne) {
+        std::string t;
+        RecupererLibelleHeureDebut(borne, t);
+        return " " + t;
+    };
+    ASSERT_TRUE(AbsenceCreer(bruno, 0, QZ::Place(15, 2), QZ::Place(15, 3), 0));
+    const uint32_t finDeJournee = DernierCree(UniteAbsences());
+    PublipostageRemplir();
+    std::map<uint32_t, std::string> horaires;
+    for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
+        ASSERT_TRUE(PublipostageAllerALaLigne(p));
+        horaires[LignePublipostageCourante().Evenement] = PublipostageLireHoraire();
+    }
+    const std::string h1 = horaires[finDeJournee], h2 = horaires[absencesAnne[0]];
+    EXPECT_EQ(h1.substr(h1.size() - fin(4).size()), fin(4)) << h1;
+    EXPECT_EQ(h2.substr(h2.size() - fin(2).size()), fin(2)) << h2;
+    EXPECT_NE(fin(2), fin(4));
 }
 
 // The follow-ups a row reads, within the family of its variant: how many carry an action or a reply,
