@@ -7,8 +7,8 @@ namespace tvl {
 
 bool EleveSatisfaitCriteresPublipostage() {
     const CriteresPublipostageEleve& c = CriteresPublipostageEleves;
-    if (c.FiltreNombre &&
-        !(EleveCompterPourFiltrePublipostage(c.GenreNombre, VieScolaire.CriteresAbsences, VieScolaire.CriteresRetards) > c.Seuil))
+    if (c.FiltreNombre && !(EleveCompterPourFiltrePublipostage(c.GenreNombre, VieScolaire.CriteresAbsences,
+                                                               VieScolaire.CriteresRetards) > c.Seuil))
         return false;
     return EleveRespecteCriteresPublipostage(c);
 }
@@ -21,6 +21,8 @@ DemandeLignesPublipostage DemandeLignesPublipostageEcran() {
     return d;
 }
 
-void PublipostageRemplir() { PublipostageRemplirPour(DemandeLignesPublipostageEcran()); }
+void PublipostageRemplir() {
+    PublipostageRemplirPour(DemandeLignesPublipostageEcran());
+}
 
 } // namespace tvl

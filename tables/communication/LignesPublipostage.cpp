@@ -49,26 +49,35 @@ namespace lignespublipostage {
 
 // The name orders whose positions the rows keep.
 constexpr uint32_t kIndexNomLignesPub = 2;
-constexpr uint32_t kIndexCleLignesPub = 2, kIndexCourriersLignesPub = 4, kIndexEleveCourriersLignesPub = 5, kIndexEleveLignesPub = 6, kIndexEcheanceLignesPub = 7,
-                   kIndexSMSLignesPub = 9, kIndexEleveSMSLignesPub = 10;
+constexpr uint32_t kIndexCleLignesPub = 2, kIndexCourriersLignesPub = 4, kIndexEleveCourriersLignesPub = 5,
+                   kIndexEleveLignesPub = 6, kIndexEcheanceLignesPub = 7, kIndexSMSLignesPub = 9,
+                   kIndexEleveSMSLignesPub = 10;
 
 TTableStockage* tableLignesPub = nullptr;
 uint32_t positionSauveeLignesPub = 0;
 // The request of the fill under way.
 const DemandeLignesPublipostage* demandeLignesPub = nullptr;
 
-TLignePublipostage& LignePub() { return EnregistrementCourant<TLignePublipostage>(tableLignesPub); }
+TLignePublipostage& LignePub() {
+    return EnregistrementCourant<TLignePublipostage>(tableLignesPub);
+}
 
-bool CategorieEntrepriseLignesPub(uint8_t c) { return c == 14 || c == 15 || c == 16; }
+bool CategorieEntrepriseLignesPub(uint8_t c) {
+    return c == 14 || c == 15 || c == 16;
+}
 
 uint8_t CategorieLettreLignesPub(uint32_t lettre) {
     const auto l = LireEnregistrement<LettreType>(UniteLettresTypes(), lettre);
     return l ? l->Categorie : 0;
 }
 
-bool VarianteEntrepriseLignesPub() { return ModePublipostage == 3 && AppelDepuisPublipostage; }
+bool VarianteEntrepriseLignesPub() {
+    return ModePublipostage == 3 && AppelDepuisPublipostage;
+}
 
-double AujourdhuiLignesPub() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
+double AujourdhuiLignesPub() {
+    return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant());
+}
 
 // A place as a day plus the share of the day's places before it, so that rows sort by time.
 double DateDePlaceLignesPub(uint32_t place) {
@@ -93,7 +102,9 @@ ElevePublipostage LireEleveCourantLignesPub(bool enTetes) {
     p.Numero = StockageNumeroRecordCourant(t);
     p.Position = StockagePositionDuRecord(t, p.Numero, kIndexNomLignesPub);
     const CalendrierBase c = LireCalendrier();
-    p.Classe = PositionDansIndex(UniteClasses(), LireClasseEleveEntreDates(p.Numero, c.PremierJour, c.DernierJour), kIndexNomLignesPub);
+    p.Classe =
+        PositionDansIndex(UniteClasses(), LireClasseEleveEntreDates(p.Numero, c.PremierJour, c.DernierJour),
+                          kIndexNomLignesPub);
     const Eleve& e = EleveCourant();
     p.Entreprise = PositionDansIndex(UniteEntreprises(), e.Entreprise, kIndexNomLignesPub);
     p.MaitreDeStage = PositionDansIndex(UniteMaitresDeStage(), e.MaitreStage, kIndexNomLignesPub);
@@ -107,16 +118,21 @@ ElevePublipostage LireEleveCourantLignesPub(bool enTetes) {
 }
 
 // A row refused by index 1 (same pupil, event and kind) is simply not there.
-void InsererLignePub() { StockageAjouterRecord(tableLignesPub); }
+void InsererLignePub() {
+    StockageAjouterRecord(tableLignesPub);
+}
 
 void InsererEnTeteSiAbsentPub(const ElevePublipostage& p, uint8_t genre) {
-    if (!p.EnTetes) return;
+    if (!p.EnTetes)
+        return;
     {
         TPositionSauvee garde(tableLignesPub);
         LignePub() = TLignePublipostage{};
         LignePub().Eleve = p.Position;
         const uint32_t trouvee = StockageChercherCle(tableLignesPub, kIndexEleveLignesPub);
-        if (trouvee >= 1 && trouvee <= StockageNombreRecords(tableLignesPub) && LignePub().Eleve == p.Position) return;
+        if (trouvee >= 1 && trouvee <= StockageNombreRecords(tableLignesPub) &&
+            LignePub().Eleve == p.Position)
+            return;
     }
     LignePub() = TLignePublipostage{};
     LignePub().Eleve = LignePub().Cle1 = p.Position;
@@ -136,38 +152,55 @@ void CommencerLignePub(const ElevePublipostage& p, uint8_t genre, uint32_t evene
 // The follow-ups of one event read as the family of the row's variant asks.
 struct SuivisEvenementPub {
     uint32_t Nombre = 0;
-    const Suivi* Premier = nullptr;  // first latest-follow-up search
-    const Suivi* Second = nullptr;   // second search
+    const Suivi* Premier = nullptr; // first latest-follow-up search
+    const Suivi* Second = nullptr;  // second search
     std::vector<Suivi> Tous;
 };
 
-bool PlusRecentSuiviPub(const Suivi* trouve, const Suivi& s) { return !trouve || s.DateEnvoi > trouve->DateEnvoi; }
-bool AvecModeleSuiviPub(const Suivi& s) { return s.LettreType != 0 || s.SMSType != 0; }
-bool AvecActionSuiviPub(const Suivi& s) { return s.ActionEnvoi != 0; }
-bool AvecReponseSuiviPub(const Suivi& s) { return s.ActionReception != 0 || s.DateReception > 0; }
+bool PlusRecentSuiviPub(const Suivi* trouve, const Suivi& s) {
+    return !trouve || s.DateEnvoi > trouve->DateEnvoi;
+}
+bool AvecModeleSuiviPub(const Suivi& s) {
+    return s.LettreType != 0 || s.SMSType != 0;
+}
+bool AvecActionSuiviPub(const Suivi& s) {
+    return s.ActionEnvoi != 0;
+}
+bool AvecReponseSuiviPub(const Suivi& s) {
+    return s.ActionReception != 0 || s.DateReception > 0;
+}
 
-SuivisEvenementPub LireSuivisLignesPub(uint8_t genre, uint32_t evenement, bool entreprise, bool touteFamille) {
-    const uint8_t genreSuivi = genre == kGenrePublipostageAbsence ? kSuiviAbsence
+SuivisEvenementPub LireSuivisLignesPub(uint8_t genre, uint32_t evenement, bool entreprise,
+                                       bool touteFamille) {
+    const uint8_t genreSuivi = genre == kGenrePublipostageAbsence  ? kSuiviAbsence
                                : genre == kGenrePublipostageRetard ? kSuiviRetard
-                                                                    : kSuiviAbsenceRepas;
+                                                                   : kSuiviAbsenceRepas;
     SuivisEvenementPub r;
     for (uint32_t n : SuivisDuFait(genreSuivi, evenement))
-        if (const auto s = LireEnregistrement<Suivi>(UniteSuivis(), n)) r.Tous.push_back(*s);
+        if (const auto s = LireEnregistrement<Suivi>(UniteSuivis(), n))
+            r.Tous.push_back(*s);
     auto famille = [&](const Suivi& s) {
-        if (touteFamille || genre == kGenrePublipostageRepas) return true;
+        if (touteFamille || genre == kGenrePublipostageRepas)
+            return true;
         const uint8_t c = CategorieLettreLignesPub(s.LettreType);
-        if (entreprise) return CategorieEntrepriseLignesPub(c);
+        if (entreprise)
+            return CategorieEntrepriseLignesPub(c);
         return genre == kGenrePublipostageAbsence ? !CategorieEntrepriseLignesPub(c) : c <= 2;
     };
     for (const Suivi& s : r.Tous) {
         const bool dans = famille(s);
-        if (dans && (AvecActionSuiviPub(s) || AvecReponseSuiviPub(s))) ++r.Nombre;
+        if (dans && (AvecActionSuiviPub(s) || AvecReponseSuiviPub(s)))
+            ++r.Nombre;
         if (genre == kGenrePublipostageRetard) {
-            if (dans && AvecActionSuiviPub(s) && PlusRecentSuiviPub(r.Premier, s)) r.Premier = &s;
-            if (AvecActionSuiviPub(s) && PlusRecentSuiviPub(r.Second, s)) r.Second = &s;
+            if (dans && AvecActionSuiviPub(s) && PlusRecentSuiviPub(r.Premier, s))
+                r.Premier = &s;
+            if (AvecActionSuiviPub(s) && PlusRecentSuiviPub(r.Second, s))
+                r.Second = &s;
         } else {
-            if (dans && AvecModeleSuiviPub(s) && PlusRecentSuiviPub(r.Premier, s)) r.Premier = &s;
-            if (dans && AvecActionSuiviPub(s) && PlusRecentSuiviPub(r.Second, s)) r.Second = &s;
+            if (dans && AvecModeleSuiviPub(s) && PlusRecentSuiviPub(r.Premier, s))
+                r.Premier = &s;
+            if (dans && AvecActionSuiviPub(s) && PlusRecentSuiviPub(r.Second, s))
+                r.Second = &s;
         }
     }
     return r;
@@ -176,23 +209,33 @@ SuivisEvenementPub LireSuivisLignesPub(uint8_t genre, uint32_t evenement, bool e
 void RemplirSuivisLignesPub(uint8_t genre, uint32_t evenement) {
     const SuivisEvenementPub s = LireSuivisLignesPub(genre, evenement, VarianteEntrepriseLignesPub(), false);
     LignePub().NombreSuivis = s.Nombre;
-    if (s.Premier) LignePub().ActionCourrier = PositionDansIndex(UniteActionsDeSuivi(), s.Premier->ActionEnvoi, kIndexNomLignesPub);
-    if (s.Second) LignePub().ActionDerniere = PositionDansIndex(UniteActionsDeSuivi(), s.Second->ActionEnvoi, kIndexNomLignesPub);
+    if (s.Premier)
+        LignePub().ActionCourrier =
+            PositionDansIndex(UniteActionsDeSuivi(), s.Premier->ActionEnvoi, kIndexNomLignesPub);
+    if (s.Second)
+        LignePub().ActionDerniere =
+            PositionDansIndex(UniteActionsDeSuivi(), s.Second->ActionEnvoi, kIndexNomLignesPub);
     const Suivi* montre = ModePublipostage == 1 ? s.Second : s.Premier;
-    if (!montre) return;
+    if (!montre)
+        return;
     LignePub().Reponse = AvecReponseSuiviPub(*montre) ? 1 : 0;
-    const bool parSMS = ModePublipostage != 3 && montre->ActionEnvoi != 0 && montre->ActionEnvoi == ActionDeSuiviSMS();
+    const bool parSMS =
+        ModePublipostage != 3 && montre->ActionEnvoi != 0 && montre->ActionEnvoi == ActionDeSuiviSMS();
     LignePub().ModeleDernierSuivi = parSMS ? montre->SMSType : montre->LettreType;
 }
 
 uint32_t LettreDeLaFamillePub(uint32_t ordinaire, uint32_t entreprise) {
-    if (VarianteEntrepriseLignesPub()) return CategorieEntrepriseLignesPub(CategorieLettreLignesPub(entreprise)) ? entreprise : 0;
-    return ModePublipostage != 3 && !CategorieEntrepriseLignesPub(CategorieLettreLignesPub(ordinaire)) ? ordinaire : 0;
+    if (VarianteEntrepriseLignesPub())
+        return CategorieEntrepriseLignesPub(CategorieLettreLignesPub(entreprise)) ? entreprise : 0;
+    return ModePublipostage != 3 && !CategorieEntrepriseLignesPub(CategorieLettreLignesPub(ordinaire))
+               ? ordinaire
+               : 0;
 }
 
 bool AjouterAbsenceLignesPub(void* donnees) {
     const auto& p = *static_cast<const ElevePublipostage*>(donnees);
-    if (ModePublipostage != 1 && !AbsenceRespecteCriteres(demandeLignesPub->Absences)) return false;
+    if (ModePublipostage != 1 && !AbsenceRespecteCriteres(demandeLignesPub->Absences))
+        return false;
     const Absence a = AbsenceCourante();
     const uint32_t numero = StockageNumeroRecordCourant(UniteAbsences().Table());
     InsererEnTeteSiAbsentPub(p, kGenrePublipostageAbsence);
@@ -223,7 +266,8 @@ bool AjouterAbsenceLignesPub(void* donnees) {
 
 bool AjouterRetardLignesPub(void* donnees) {
     const auto& p = *static_cast<const ElevePublipostage*>(donnees);
-    if (ModePublipostage != 1 && !RetardRespecteCriteres(demandeLignesPub->Retards)) return false;
+    if (ModePublipostage != 1 && !RetardRespecteCriteres(demandeLignesPub->Retards))
+        return false;
     const Retard r = RetardCourant();
     const uint32_t numero = StockageNumeroRecordCourant(UniteRetards().Table());
     InsererEnTeteSiAbsentPub(p, kGenrePublipostageRetard);
@@ -278,33 +322,43 @@ CriteresPublipostage CriteresRepasLignesPub(const CriteresCourrier& c) {
 
 void AjouterEvenementsDuJourPub(ElevePublipostage& p) {
     const double jour = std::trunc(DateDuJourPublipostage);
-    if (GenresPublipostage & kFiltrePublipostageAbsences) EleveParcourirAbsencesDuJour(AjouterAbsenceLignesPub, &p, jour);
-    if (GenresPublipostage & kFiltrePublipostageRetards) EleveParcourirRetardsDuJour(AjouterRetardLignesPub, &p, jour);
-    if (GenresPublipostage & kFiltrePublipostageRepas) ParcourirAbsencesRepasEleveDate(AjouterRepasLignesPub, &p, jour);
+    if (GenresPublipostage & kFiltrePublipostageAbsences)
+        EleveParcourirAbsencesDuJour(AjouterAbsenceLignesPub, &p, jour);
+    if (GenresPublipostage & kFiltrePublipostageRetards)
+        EleveParcourirRetardsDuJour(AjouterRetardLignesPub, &p, jour);
+    if (GenresPublipostage & kFiltrePublipostageRepas)
+        ParcourirAbsencesRepasEleveDate(AjouterRepasLignesPub, &p, jour);
 }
 
 void AjouterEvenementsSelonCriteresPub(ElevePublipostage& p, bool repas) {
-    if (GenresPublipostage & kFiltrePublipostageAbsences) EleveParcourirAbsences(AjouterAbsenceLignesPub, &p);
-    if (GenresPublipostage & kFiltrePublipostageRetards) EleveParcourirRetards(AjouterRetardLignesPub, &p);
+    if (GenresPublipostage & kFiltrePublipostageAbsences)
+        EleveParcourirAbsences(AjouterAbsenceLignesPub, &p);
+    if (GenresPublipostage & kFiltrePublipostageRetards)
+        EleveParcourirRetards(AjouterRetardLignesPub, &p);
     if (repas && (GenresPublipostage & kFiltrePublipostageRepas))
-        ParcourirAbsencesRepasEleveFiltre(CriteresRepasLignesPub(demandeLignesPub->Absences), AjouterRepasLignesPub, &p);
+        ParcourirAbsencesRepasEleveFiltre(CriteresRepasLignesPub(demandeLignesPub->Absences),
+                                          AjouterRepasLignesPub, &p);
 }
 
 uint32_t CompterLignesPub(const std::function<bool(const TLignePublipostage&)>& garder) {
-    if (!tableLignesPub) return 0;
+    if (!tableLignesPub)
+        return 0;
     uint32_t n = 0;
     TPositionSauvee garde(tableLignesPub);
-    for (bool ok = StockageAllerAuPremier(tableLignesPub, 0); ok; ok = StockageAllerAuSuivant(tableLignesPub, 0))
-        if (garder(LignePub())) ++n;
+    for (bool ok = StockageAllerAuPremier(tableLignesPub, 0); ok;
+         ok = StockageAllerAuSuivant(tableLignesPub, 0))
+        if (garder(LignePub()))
+            ++n;
     return n;
 }
 
 // The walk of the rows kept by `garder` in an index's order, from `depart` (a key set in the
 // buffer) while `continuer` holds; fn sees each row with `avant` run first.
 template <class Continuer, class Garder, class Avant>
-bool ParcourirLignesPub(uint32_t index, const TLignePublipostage* depart, Continuer continuer, Garder garder, Avant avant,
-               RappelPublipostage fn, void* donnees) {
-    if (!tableLignesPub || StockageNombreRecords(tableLignesPub) == 0) return false;
+bool ParcourirLignesPub(uint32_t index, const TLignePublipostage* depart, Continuer continuer, Garder garder,
+                        Avant avant, RappelPublipostage fn, void* donnees) {
+    if (!tableLignesPub || StockageNombreRecords(tableLignesPub) == 0)
+        return false;
     const uint32_t sauvee = StockageNumeroRecordCourant(tableLignesPub);
     // the rows to visit are read first: fn may rewrite a row and move it within the index
     std::vector<uint32_t> visites;
@@ -313,39 +367,47 @@ bool ParcourirLignesPub(uint32_t index, const TLignePublipostage* depart, Contin
         // the search stops on the first key at or after the one asked
         LignePub() = *depart;
         const uint32_t p = StockageChercherCle(tableLignesPub, index);
-        ok = p >= 1 && p <= StockageNombreRecords(tableLignesPub) && StockageNumeroRecordCourant(tableLignesPub) != 0;
+        ok = p >= 1 && p <= StockageNombreRecords(tableLignesPub) &&
+             StockageNumeroRecordCourant(tableLignesPub) != 0;
     } else {
         ok = StockageAllerAuPremier(tableLignesPub, index);
     }
     for (; ok; ok = StockageAllerAuSuivant(tableLignesPub, index)) {
-        if (!continuer(LignePub())) break;
-        if (garder(LignePub())) visites.push_back(StockageNumeroRecordCourant(tableLignesPub));
+        if (!continuer(LignePub()))
+            break;
+        if (garder(LignePub()))
+            visites.push_back(StockageNumeroRecordCourant(tableLignesPub));
     }
     bool r = false;
     for (uint32_t n : visites) {
-        if (!StockageAllerAuRecord(tableLignesPub, n)) continue;
+        if (!StockageAllerAuRecord(tableLignesPub, n))
+            continue;
         avant(LignePub());
         r = fn(donnees);
-        if (r) break;
+        if (r)
+            break;
     }
-    if (sauvee) StockageAllerAuRecord(tableLignesPub, sauvee);
+    if (sauvee)
+        StockageAllerAuRecord(tableLignesPub, sauvee);
     return r;
 }
 
 // The pupils table on the row's pupil.
 void PlacerEleveLignePub(const TLignePublipostage& l) {
     const uint32_t e = NumeroALaPosition(UniteEleves(), l.Eleve, kIndexNomLignesPub);
-    if (e) StockageAllerAuRecord(UniteEleves().Table(), e);
+    if (e)
+        StockageAllerAuRecord(UniteEleves().Table(), e);
 }
 
 TUniteTable& UniteDuGenreLignesPub(uint8_t genre) {
-    return genre == kGenrePublipostageAbsence ? UniteAbsences()
+    return genre == kGenrePublipostageAbsence  ? UniteAbsences()
            : genre == kGenrePublipostageRetard ? UniteRetards()
-                                                : UniteAbsencesRepas();
+                                               : UniteAbsencesRepas();
 }
 
 void PlacerEvenementLignePub(const TLignePublipostage& l) {
-    if (l.Evenement) StockageAllerAuRecord(UniteDuGenreLignesPub(l.Genre).Table(), l.Evenement);
+    if (l.Evenement)
+        StockageAllerAuRecord(UniteDuGenreLignesPub(l.Genre).Table(), l.Evenement);
 }
 
 uint32_t PositionEleveCourantLignesPub() {
@@ -357,7 +419,8 @@ uint32_t PositionEleveCourantLignesPub() {
 template <class Garder>
 bool ParcourirEleveLignesPub(bool sms, uint8_t genre, Garder garder, RappelPublipostage fn, void* donnees) {
     const uint32_t eleve = PositionEleveCourantLignesPub();
-    if (eleve == 0) return false;
+    if (eleve == 0)
+        return false;
     TUniteTable& u = UniteDuGenreLignesPub(genre);
     TPositionSauvee evenements(u.Table());
     TLignePublipostage depart{};
@@ -369,54 +432,84 @@ bool ParcourirEleveLignesPub(bool sms, uint8_t genre, Garder garder, RappelPubli
         sms ? kIndexEleveSMSLignesPub : kIndexEleveCourriersLignesPub, &depart,
         [&](const TLignePublipostage& l) { return l.Eleve == eleve; },
         [&](const TLignePublipostage& l) {
-            return l.Genre == genre && l.Evenement != 0 && (sms ? l.SMSAEnvoyer == 1 : l.CourrierAEnvoyer == 1) && garder(l);
+            return l.Genre == genre && l.Evenement != 0 &&
+                   (sms ? l.SMSAEnvoyer == 1 : l.CourrierAEnvoyer == 1) && garder(l);
         },
         PlacerEvenementLignePub, fn, donnees);
 }
 
-uint32_t ModeleCourantLignesPub() { return NumeroCourant(UniteLettresTypes()); }
+uint32_t ModeleCourantLignesPub() {
+    return NumeroCourant(UniteLettresTypes());
+}
 
 bool ParcourirAEditerLignesPub(uint8_t genre, uint32_t modele, RappelPublipostage fn, void* donnees) {
-    if (LettreTypeUnique) return ParcourirEleveLignesPub(false, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
-    if (ParcourirEleveLignesPub(false, genre, [&](const TLignePublipostage& l) { return l.LettreType == modele; }, fn, donnees))
+    if (LettreTypeUnique)
+        return ParcourirEleveLignesPub(
+            false, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
+    if (ParcourirEleveLignesPub(
+            false, genre, [&](const TLignePublipostage& l) { return l.LettreType == modele; }, fn, donnees))
         return true;
     if (LettreTypeParDefaut != 0 && LettreTypeParDefaut == modele && modele != 0)
-        return ParcourirEleveLignesPub(false, genre, [](const TLignePublipostage& l) { return l.LettreType == 0; }, fn, donnees);
+        return ParcourirEleveLignesPub(
+            false, genre, [](const TLignePublipostage& l) { return l.LettreType == 0; }, fn, donnees);
     return false;
 }
 
 bool ParcourirSMSAEnvoyerLignesPub(uint8_t genre, uint32_t modele, RappelPublipostage fn, void* donnees) {
-    if (EnvoiATousAutreType) return ParcourirEleveLignesPub(true, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
-    if (ParcourirEleveLignesPub(true, genre, [&](const TLignePublipostage& l) { return l.SMSType == modele; }, fn, donnees))
+    if (EnvoiATousAutreType)
+        return ParcourirEleveLignesPub(
+            true, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
+    if (ParcourirEleveLignesPub(
+            true, genre, [&](const TLignePublipostage& l) { return l.SMSType == modele; }, fn, donnees))
         return true;
     if (SMSTypeChoisi != 0 && SMSTypeChoisi == modele && modele != 0)
-        return ParcourirEleveLignesPub(true, genre, [](const TLignePublipostage& l) { return l.SMSType == 0; }, fn, donnees);
+        return ParcourirEleveLignesPub(
+            true, genre, [](const TLignePublipostage& l) { return l.SMSType == 0; }, fn, donnees);
     return false;
 }
 
 // The key of one column for the current row; false for a name the sort does not know.
 bool CleColonneLignesPub(const std::string& colonne, uint32_t& cle) {
     const TLignePublipostage& l = LignePub();
-    if (colonne == "ColNomPublipostage") cle = l.Eleve;
-    else if (colonne == "ColClassePublipostage") cle = l.Classe;
-    else if (colonne == "ColDateDebutAbsence") cle = uint32_t(std::max(0.0, std::trunc(l.Debut * 100)));
-    else if (colonne == "ColDemiJBulletin") cle = l.DemiJournees;
-    else if (colonne == "ColEntreprise") cle = l.Entreprise;
-    else if (colonne == "ColMaitreDeStage") cle = l.MaitreDeStage;
+    if (colonne == "ColNomPublipostage")
+        cle = l.Eleve;
+    else if (colonne == "ColClassePublipostage")
+        cle = l.Classe;
+    else if (colonne == "ColDateDebutAbsence")
+        cle = uint32_t(std::max(0.0, std::trunc(l.Debut * 100)));
+    else if (colonne == "ColDemiJBulletin")
+        cle = l.DemiJournees;
+    else if (colonne == "ColEntreprise")
+        cle = l.Entreprise;
+    else if (colonne == "ColMaitreDeStage")
+        cle = l.MaitreDeStage;
     else if (colonne == "ColMotifAbsence") {
-        if (l.Evenement == 0 || l.Genre == kGenrePublipostageRepas) cle = 0;
-        else if (l.Genre == kGenrePublipostageAbsence) cle = PositionDansIndex(UniteMotifsAbsence(), l.Motif, kIndexNomLignesPub);
-        else cle = PositionDansIndex(UniteMotifsRetard(), l.Motif, kIndexNomLignesPub) + 1000;
-    } else if (colonne == "ColEnvoye") cle = ModePublipostage == 1 ? l.ActionDerniere : l.ActionCourrier;
-    else if (colonne == "ColEnvoyeLe") cle = l.ActionCourrier;
-    else if (colonne == "ColSelectionne") cle = 1u - l.CourrierAEnvoyer;
-    else if (colonne == "ColSelectionneSMS") cle = 1u - l.SMSAEnvoyer;
-    else if (colonne == "ColReglee") cle = 1u - l.Reglee;
-    else if (colonne == "ColEcheance") cle = StockagePositionDuRecord(tableLignesPub, StockageNumeroRecordCourant(tableLignesPub), kIndexEcheanceLignesPub);
-    else if (colonne == "ColLettreType" || colonne == "ColLettreType1") cle = PositionDansIndex(UniteLettresTypes(), l.LettreType, kIndexNomLignesPub);
+        if (l.Evenement == 0 || l.Genre == kGenrePublipostageRepas)
+            cle = 0;
+        else if (l.Genre == kGenrePublipostageAbsence)
+            cle = PositionDansIndex(UniteMotifsAbsence(), l.Motif, kIndexNomLignesPub);
+        else
+            cle = PositionDansIndex(UniteMotifsRetard(), l.Motif, kIndexNomLignesPub) + 1000;
+    } else if (colonne == "ColEnvoye")
+        cle = ModePublipostage == 1 ? l.ActionDerniere : l.ActionCourrier;
+    else if (colonne == "ColEnvoyeLe")
+        cle = l.ActionCourrier;
+    else if (colonne == "ColSelectionne")
+        cle = 1u - l.CourrierAEnvoyer;
+    else if (colonne == "ColSelectionneSMS")
+        cle = 1u - l.SMSAEnvoyer;
+    else if (colonne == "ColReglee")
+        cle = 1u - l.Reglee;
+    else if (colonne == "ColEcheance")
+        cle = StockagePositionDuRecord(tableLignesPub, StockageNumeroRecordCourant(tableLignesPub),
+                                       kIndexEcheanceLignesPub);
+    else if (colonne == "ColLettreType" || colonne == "ColLettreType1")
+        cle = PositionDansIndex(UniteLettresTypes(), l.LettreType, kIndexNomLignesPub);
     // the SMS templates table comes with the SMS item; until then its record number orders it
-    else if (colonne == "ColSMSType") cle = l.SMSType;
-    else return false;
+    else if (colonne == "ColSMSType")
+        cle = l.SMSType;
+    else
+        return false;
     return true;
 }
 
@@ -473,19 +566,24 @@ void CourriersEnvoyesEvenementPub(uint8_t genreSuivi, uint32_t evenement, uint32
         }
 }
 
-bool MasqueCriteresPub(uint8_t masque, bool valeur) { return valeur ? (masque & 1) != 0 : (masque & 2) != 0; }
+bool MasqueCriteresPub(uint8_t masque, bool valeur) {
+    return valeur ? (masque & 1) != 0 : (masque & 2) != 0;
+}
 
 bool ReglementEtEcheancePub(const CriteresCourrier& c, bool regle, double echeance) {
-    if (!MasqueCriteresPub(c.EtatRegle, regle)) return false;
+    if (!MasqueCriteresPub(c.EtatRegle, regle))
+        return false;
     return !c.Urgentes || (echeance != 0 && echeance <= AujourdhuiLignesPub());
 }
 
 bool CourriersEtReponsesPub(const CriteresCourrier& c, uint8_t genreSuivi, uint32_t evenement) {
-    if (!c.AuMoinsNCourriers && !c.SansReponse) return true;
+    if (!c.AuMoinsNCourriers && !c.SansReponse)
+        return true;
     uint32_t nombre = 0;
     bool reponse = false;
     CourriersEnvoyesEvenementPub(genreSuivi, evenement, nombre, reponse);
-    if (c.AuMoinsNCourriers && int64_t(nombre) < int64_t(c.N)) return false;
+    if (c.AuMoinsNCourriers && int64_t(nombre) < int64_t(c.N))
+        return false;
     return !(c.SansReponse && reponse);
 }
 
@@ -501,14 +599,16 @@ struct CompteFiltreLignesPub {
 
 bool CompterAbsenceFiltrePub(void* donnees) {
     auto& n = *static_cast<CompteFiltreLignesPub*>(donnees);
-    if (!AbsenceRespecteCriteres(*n.Criteres)) return false;
+    if (!AbsenceRespecteCriteres(*n.Criteres))
+        return false;
     n.N += n.DemiJournees ? uint64_t(std::max<int32_t>(0, AbsenceCourante().DJBulletin)) : 1;
     return false;
 }
 
 bool CompterRetardFiltrePub(void* donnees) {
     auto& n = *static_cast<CompteFiltreLignesPub*>(donnees);
-    if (RetardRespecteCriteres(*n.Criteres)) ++n.N;
+    if (RetardRespecteCriteres(*n.Criteres))
+        ++n.N;
     return false;
 }
 
@@ -517,11 +617,16 @@ bool CompterRetardFiltrePub(void* donnees) {
 
 using namespace lignespublipostage;
 
-TTableStockage* TablePublipostage() { return tableLignesPub; }
-TLignePublipostage& LignePublipostageCourante() { return LignePub(); }
+TTableStockage* TablePublipostage() {
+    return tableLignesPub;
+}
+TLignePublipostage& LignePublipostageCourante() {
+    return LignePub();
+}
 
 void PublipostageLibererTable() {
-    if (!tableLignesPub) return;
+    if (!tableLignesPub)
+        return;
     StockageLibererTable(tableLignesPub);
     tableLignesPub = nullptr;
     positionSauveeLignesPub = 0;
@@ -529,50 +634,67 @@ void PublipostageLibererTable() {
 
 void PublipostageDefinirTable() {
     PublipostageLibererTable();
-    if (!StockageCreerTable(tableLignesPub, 0, sizeof(TLignePublipostage), 10)) return;
+    if (!StockageCreerTable(tableLignesPub, 0, sizeof(TLignePublipostage), 10))
+        return;
     DefinirIndexLignesPub();
 }
 
-void PublipostageSauverPosition() { positionSauveeLignesPub = tableLignesPub ? StockageNumeroRecordCourant(tableLignesPub) : 0; }
+void PublipostageSauverPosition() {
+    positionSauveeLignesPub = tableLignesPub ? StockageNumeroRecordCourant(tableLignesPub) : 0;
+}
 void PublipostageRestaurerPosition() {
-    if (tableLignesPub && positionSauveeLignesPub) StockageAllerAuRecord(tableLignesPub, positionSauveeLignesPub);
+    if (tableLignesPub && positionSauveeLignesPub)
+        StockageAllerAuRecord(tableLignesPub, positionSauveeLignesPub);
 }
 
-uint32_t PublipostageNombreLignes() { return tableLignesPub ? StockageNombreRecords(tableLignesPub) : 0; }
+uint32_t PublipostageNombreLignes() {
+    return tableLignesPub ? StockageNombreRecords(tableLignesPub) : 0;
+}
 
 bool PublipostageAllerALaLigne(uint32_t position) {
-    return tableLignesPub && position >= 1 && StockageAllerALaPosition(tableLignesPub, kIndexCleLignesPub, position);
+    return tableLignesPub && position >= 1 &&
+           StockageAllerALaPosition(tableLignesPub, kIndexCleLignesPub, position);
 }
 
 bool AbsenceRespecteCriteres(const CriteresCourrier& c) {
-    if (!UniteAbsences().Table() || StockageNumeroRecordCourant(UniteAbsences().Table()) == 0) return false;
+    if (!UniteAbsences().Table() || StockageNumeroRecordCourant(UniteAbsences().Table()) == 0)
+        return false;
     const Absence a = AbsenceCourante();
     const uint32_t fin = AbsenceDonnerPlaceFin();
     const uint32_t dernier = a.PlaceFin == kPlaceOuverte ? std::max(fin, a.PlaceDebut) : a.PlaceFin;
-    if (!DansPeriodeCriteresPub(c, ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(dernier))) return false;
+    if (!DansPeriodeCriteresPub(c, ConvertirPlaceEnDate(a.PlaceDebut), ConvertirPlaceEnDate(dernier)))
+        return false;
     if (!c.ToutesLesLignes) {
-        if (!c.Motifs.count(a.Motif)) return false;
+        if (!c.Motifs.count(a.Motif))
+            return false;
         if (!MasqueCriteresPub(c.Recevable, a.Recevable) || !MasqueCriteresPub(c.MotifSante, a.CauseSante) ||
             !MasqueCriteresPub(c.HorsEtablissement, a.HorsEtablissement))
             return false;
-        if (!CourriersEtReponsesPub(c, kSuiviAbsence, StockageNumeroRecordCourant(UniteAbsences().Table()))) return false;
+        if (!CourriersEtReponsesPub(c, kSuiviAbsence, StockageNumeroRecordCourant(UniteAbsences().Table())))
+            return false;
     }
     return ReglementEtEcheancePub(c, a.Regle, a.DateEcheance);
 }
 
 bool RetardRespecteCriteres(const CriteresCourrier& c) {
-    if (!UniteRetards().Table() || StockageNumeroRecordCourant(UniteRetards().Table()) == 0) return false;
+    if (!UniteRetards().Table() || StockageNumeroRecordCourant(UniteRetards().Table()) == 0)
+        return false;
     const Retard r = RetardCourant();
     const double jour = ConvertirPlaceEnDate(r.Place);
-    if (!DansPeriodeCriteresPub(c, jour, jour)) return false;
+    if (!DansPeriodeCriteresPub(c, jour, jour))
+        return false;
     if (!c.ToutesLesLignes) {
-        if (!c.Motifs.count(r.Motif)) return false;
-        if (!CourriersEtReponsesPub(c, kSuiviRetard, StockageNumeroRecordCourant(UniteRetards().Table()))) return false;
+        if (!c.Motifs.count(r.Motif))
+            return false;
+        if (!CourriersEtReponsesPub(c, kSuiviRetard, StockageNumeroRecordCourant(UniteRetards().Table())))
+            return false;
     }
     return ReglementEtEcheancePub(c, r.Regle, r.DateEcheance);
 }
 
-bool AbsenceRepasRespecteCriteres(const CriteresCourrier& c) { return AbsenceRepasSatisfaitCriteres(CriteresRepasLignesPub(c)); }
+bool AbsenceRepasRespecteCriteres(const CriteresCourrier& c) {
+    return AbsenceRepasSatisfaitCriteres(CriteresRepasLignesPub(c));
+}
 
 uint64_t EleveCompterPourFiltrePublipostage(uint8_t genreNombre, const CriteresCourrier& absences,
                                             const CriteresCourrier& retards) {
@@ -602,7 +724,8 @@ void CriteresStagePublipostage(CriteresCourrier& a, CriteresCourrier& r) {
 void PublipostageRemplirPour(const DemandeLignesPublipostage& d) {
     PublipostageDefinirTable();
     TTableStockage* eleves = UniteEleves().Table();
-    if (!tableLignesPub || !eleves) return;
+    if (!tableLignesPub || !eleves)
+        return;
     TPositionSauvee garde(eleves);
     DemandeLignesPublipostage stage;
     if (ModePublipostage == 3) {
@@ -615,7 +738,8 @@ void PublipostageRemplirPour(const DemandeLignesPublipostage& d) {
     switch (ModePublipostage) {
     case 2:
         ParcourirNumeros(eleves, [&] {
-            if (!retenu()) return false;
+            if (!retenu())
+                return false;
             ElevePublipostage p = LireEleveCourantLignesPub(false);
             AjouterEvenementsSelonCriteresPub(p, true);
             return false;
@@ -623,7 +747,8 @@ void PublipostageRemplirPour(const DemandeLignesPublipostage& d) {
         break;
     case 3:
         ParcourirNumeros(eleves, [&] {
-            if (EleveCourant().Entreprise == 0 || !retenu()) return false;
+            if (EleveCourant().Entreprise == 0 || !retenu())
+                return false;
             ElevePublipostage p = LireEleveCourantLignesPub(false);
             AjouterEvenementsSelonCriteresPub(p, false);
             return false;
@@ -632,7 +757,8 @@ void PublipostageRemplirPour(const DemandeLignesPublipostage& d) {
     case 4: {
         const bool enTetes = ElevesPublipostage.size() > 1;
         for (uint32_t e : ElevesPublipostage) {
-            if (!StockageAllerAuRecord(eleves, e) || !retenu()) continue;
+            if (!StockageAllerAuRecord(eleves, e) || !retenu())
+                continue;
             ElevePublipostage p = LireEleveCourantLignesPub(enTetes);
             AjouterEvenementsSelonCriteresPub(p, true);
         }
@@ -650,10 +776,12 @@ void PublipostageRemplirPour(const DemandeLignesPublipostage& d) {
 }
 
 void PublipostageAjouterEvenement(uint32_t evenement, bool absence, double dernierJourCriteres) {
-    if (!tableLignesPub || !UniteEleves().Table()) return;
+    if (!tableLignesPub || !UniteEleves().Table())
+        return;
     TUniteTable& u = absence ? UniteAbsences() : UniteRetards();
     TPositionSauvee garde(u.Table());
-    if (!StockageAllerAuRecord(u.Table(), evenement)) return;
+    if (!StockageAllerAuRecord(u.Table(), evenement))
+        return;
     const ElevePublipostage p = LireEleveCourantLignesPub(false);
     const uint8_t genre = absence ? kGenrePublipostageAbsence : kGenrePublipostageRetard;
     LignePub() = TLignePublipostage{};
@@ -668,8 +796,10 @@ void PublipostageAjouterEvenement(uint32_t evenement, bool absence, double derni
     LignePub().NombreSuivis = s.Nombre;
     const Suivi* dernier = nullptr;
     for (const Suivi& x : s.Tous)
-        if (AvecModeleSuiviPub(x) && PlusRecentSuiviPub(dernier, x)) dernier = &x;
-    if (dernier) LignePub().ModeleDernierSuivi = dernier->LettreType;
+        if (AvecModeleSuiviPub(x) && PlusRecentSuiviPub(dernier, x))
+            dernier = &x;
+    if (dernier)
+        LignePub().ModeleDernierSuivi = dernier->LettreType;
     if (absence) {
         const Absence a = AbsenceCourante();
         LignePub().Debut = DateDePlaceLignesPub(a.PlaceDebut);
@@ -701,34 +831,43 @@ void PublipostageAjouterEvenement(uint32_t evenement, bool absence, double derni
 }
 
 void PublipostageTrier(const std::string& primaire, const std::string& secondaire) {
-    if (!tableLignesPub) return;
+    if (!tableLignesPub)
+        return;
     const bool mode4 = ModePublipostage == 4;
-    const bool motifPuisEleve = (ModePublipostage == 2 || ModePublipostage == 3) && primaire == "ColMotifAbsence";
+    const bool motifPuisEleve =
+        (ModePublipostage == 2 || ModePublipostage == 3) && primaire == "ColMotifAbsence";
     std::vector<uint32_t> numeros;
     ParcourirNumeros(tableLignesPub, [&] {
         numeros.push_back(StockageNumeroRecordCourant(tableLignesPub));
         return false;
     });
     for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(tableLignesPub, n)) continue;
+        if (!StockageAllerAuRecord(tableLignesPub, n))
+            continue;
         // both keys read before the buffer is written: the deadline's position reloads it
         uint32_t c1 = 0, c2 = 0;
         const bool avec1 = CleColonneLignesPub(primaire, c1);
         const bool avec2 = CleColonneLignesPub(secondaire, c2);
         uint32_t& k1 = mode4 ? LignePub().Cle2 : LignePub().Cle1;
         uint32_t& k2 = mode4 ? LignePub().Cle3 : LignePub().Cle2;
-        if (avec1) k1 = c1;
-        if (motifPuisEleve) k2 = LignePub().Eleve;
-        if (avec2) k2 = c2;
-        if (mode4) LignePub().Cle1 = LignePub().Eleve;
+        if (avec1)
+            k1 = c1;
+        if (motifPuisEleve)
+            k2 = LignePub().Eleve;
+        if (avec2)
+            k2 = c2;
+        if (mode4)
+            LignePub().Cle1 = LignePub().Eleve;
         StockageModifierRecord(tableLignesPub);
     }
 }
 
 std::string PublipostageLireNomEleve() {
-    if (!tableLignesPub || !UniteEleves().Table()) return {};
+    if (!tableLignesPub || !UniteEleves().Table())
+        return {};
     const uint32_t e = NumeroALaPosition(UniteEleves(), LignePub().Eleve, kIndexNomLignesPub);
-    if (!e) return {};
+    if (!e)
+        return {};
     TPositionSauvee garde(UniteEleves().Table());
     StockageAllerAuRecord(UniteEleves().Table(), e);
     std::string t;
@@ -737,29 +876,38 @@ std::string PublipostageLireNomEleve() {
 }
 
 std::string PublipostageLireClasse() {
-    if (!tableLignesPub) return {};
-    const auto c = LireEnregistrement<Classe>(UniteClasses(), NumeroALaPosition(UniteClasses(), LignePub().Classe, kIndexNomLignesPub));
+    if (!tableLignesPub)
+        return {};
+    const auto c = LireEnregistrement<Classe>(
+        UniteClasses(), NumeroALaPosition(UniteClasses(), LignePub().Classe, kIndexNomLignesPub));
     return c ? c->Nom.Texte() : std::string();
 }
 
 std::string PublipostageLireDate() {
-    if (!tableLignesPub || LignePub().Evenement == 0) return {};
+    if (!tableLignesPub || LignePub().Evenement == 0)
+        return {};
     TUniteTable& u = UniteDuGenreLignesPub(LignePub().Genre);
     TPositionSauvee garde(u.Table());
-    if (!StockageAllerAuRecord(u.Table(), LignePub().Evenement)) return {};
-    if (LignePub().Genre == kGenrePublipostageAbsence) return AbsenceTextePeriode(false);
-    if (LignePub().Genre == kGenrePublipostageRetard) return RetardTexteDate();
+    if (!StockageAllerAuRecord(u.Table(), LignePub().Evenement))
+        return {};
+    if (LignePub().Genre == kGenrePublipostageAbsence)
+        return AbsenceTextePeriode(false);
+    if (LignePub().Genre == kGenrePublipostageRetard)
+        return RetardTexteDate();
     std::string t;
     FormaterAbsenceRepas(t);
     return t;
 }
 
 std::string PublipostageLireHoraire() {
-    if (!tableLignesPub || LignePub().Evenement == 0) return {};
-    if (LignePub().Genre == kGenrePublipostageRepas) return PublipostageLireDate();
+    if (!tableLignesPub || LignePub().Evenement == 0)
+        return {};
+    if (LignePub().Genre == kGenrePublipostageRepas)
+        return PublipostageLireDate();
     TUniteTable& u = UniteDuGenreLignesPub(LignePub().Genre);
     TPositionSauvee garde(u.Table());
-    if (!StockageAllerAuRecord(u.Table(), LignePub().Evenement)) return {};
+    if (!StockageAllerAuRecord(u.Table(), LignePub().Evenement))
+        return {};
     const int32_t n = PlacesParJourGrille();
     std::string debut;
     if (LignePub().Genre == kGenrePublipostageRetard) {
@@ -774,18 +922,21 @@ std::string PublipostageLireHoraire() {
         const int32_t m = int32_t(p % uint32_t(n));
         RecupererLibelleHeureDebut(m + 1 == n ? n : (m + 1) % n, fin);
     }
-    return TraduireCle("EcnAffPublipostageHoraireDe") + " " + debut + " " + TraduireCle("EcnAffPublipostageHoraireA") + " " + fin;
+    return TraduireCle("EcnAffPublipostageHoraireDe") + " " + debut + " " +
+           TraduireCle("EcnAffPublipostageHoraireA") + " " + fin;
 }
 
 std::string PublipostageLireDemiJournees() {
-    if (!tableLignesPub || LignePub().DemiJournees == 0) return "-";
+    if (!tableLignesPub || LignePub().DemiJournees == 0)
+        return "-";
     char t[32];
     std::snprintf(t, sizeof t, "%u,%02u", LignePub().DemiJournees / 100, LignePub().DemiJournees % 100);
     return t;
 }
 
 std::string PublipostageLireMotif() {
-    if (!tableLignesPub || LignePub().Genre == kGenrePublipostageRepas || LignePub().Motif == 0) return {};
+    if (!tableLignesPub || LignePub().Genre == kGenrePublipostageRepas || LignePub().Motif == 0)
+        return {};
     if (LignePub().Genre == kGenrePublipostageAbsence) {
         const auto m = LireEnregistrement<MotifAbsence>(UniteMotifsAbsence(), LignePub().Motif);
         return m ? m->Libelle.Texte() : std::string();
@@ -798,37 +949,42 @@ bool PublipostageParcourirCourriers(RappelPublipostage fn, void* donnees) {
     TPositionSauvee eleves(UniteEleves().Table());
     return ParcourirLignesPub(
         kIndexCourriersLignesPub, nullptr, [](const TLignePublipostage&) { return true; },
-        [](const TLignePublipostage& l) { return l.CourrierAEnvoyer == 1 && l.Evenement != 0; }, PlacerEleveLignePub, fn, donnees);
+        [](const TLignePublipostage& l) { return l.CourrierAEnvoyer == 1 && l.Evenement != 0; },
+        PlacerEleveLignePub, fn, donnees);
 }
 
 bool PublipostageParcourirSMS(uint8_t genre, RappelPublipostage fn, void* donnees) {
     TPositionSauvee eleves(UniteEleves().Table());
     return ParcourirLignesPub(
         kIndexSMSLignesPub, nullptr, [](const TLignePublipostage&) { return true; },
-        [=](const TLignePublipostage& l) { return l.SMSAEnvoyer == 1 && l.Genre == genre && l.Evenement != 0; }, PlacerEleveLignePub,
-        fn, donnees);
+        [=](const TLignePublipostage& l) {
+            return l.SMSAEnvoyer == 1 && l.Genre == genre && l.Evenement != 0;
+        },
+        PlacerEleveLignePub, fn, donnees);
 }
 
 bool PublipostageParcourirTout(RappelPublipostage fn, void* donnees) {
     return ParcourirLignesPub(
-        0, nullptr, [](const TLignePublipostage&) { return true; }, [](const TLignePublipostage&) { return true; },
-        [](const TLignePublipostage&) {}, fn, donnees);
+        0, nullptr, [](const TLignePublipostage&) { return true; },
+        [](const TLignePublipostage&) { return true; }, [](const TLignePublipostage&) {}, fn, donnees);
 }
 
 bool PublipostageParcourirToutEntreprise(uint8_t ligneEntreprise, RappelPublipostage fn, void* donnees) {
     return ParcourirLignesPub(
         0, nullptr, [](const TLignePublipostage&) { return true; },
-        [=](const TLignePublipostage& l) { return l.LigneEntreprise == ligneEntreprise; }, [](const TLignePublipostage&) {},
-        fn, donnees);
+        [=](const TLignePublipostage& l) { return l.LigneEntreprise == ligneEntreprise; },
+        [](const TLignePublipostage&) {}, fn, donnees);
 }
 
 bool EleveParcourirCourriers(uint8_t genre, RappelPublipostage fn, void* donnees) {
-    return ParcourirEleveLignesPub(false, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
+    return ParcourirEleveLignesPub(
+        false, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
 }
 
 bool EleveParcourirCourriersLettreType(uint8_t genre, RappelPublipostage fn, void* donnees) {
     const uint32_t modele = ModeleCourantLignesPub();
-    return ParcourirEleveLignesPub(false, genre, [=](const TLignePublipostage& l) { return l.LettreType == modele; }, fn, donnees);
+    return ParcourirEleveLignesPub(
+        false, genre, [=](const TLignePublipostage& l) { return l.LettreType == modele; }, fn, donnees);
 }
 
 bool EleveParcourirCourriersAEditer(uint8_t genre, RappelPublipostage fn, void* donnees) {
@@ -836,11 +992,13 @@ bool EleveParcourirCourriersAEditer(uint8_t genre, RappelPublipostage fn, void* 
 }
 
 bool EleveParcourirSMS(uint8_t genre, RappelPublipostage fn, void* donnees) {
-    return ParcourirEleveLignesPub(true, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
+    return ParcourirEleveLignesPub(
+        true, genre, [](const TLignePublipostage&) { return true; }, fn, donnees);
 }
 
 bool EleveParcourirSMSType(uint8_t genre, uint32_t smsType, RappelPublipostage fn, void* donnees) {
-    return ParcourirEleveLignesPub(true, genre, [=](const TLignePublipostage& l) { return l.SMSType == smsType; }, fn, donnees);
+    return ParcourirEleveLignesPub(
+        true, genre, [=](const TLignePublipostage& l) { return l.SMSType == smsType; }, fn, donnees);
 }
 
 bool EleveParcourirSMSAEnvoyer(uint8_t genre, RappelPublipostage fn, void* donnees) {
@@ -860,12 +1018,15 @@ struct CollecteModelesLignesPub {
 bool CollecterModeleLignesPub(void* donnees) {
     auto& c = *static_cast<CollecteModelesLignesPub*>(donnees);
     if (c.Unique) {
-        if (c.ParDefaut) LongSetAjouter(c.ParDefaut, *c.Ensemble);
+        if (c.ParDefaut)
+            LongSetAjouter(c.ParDefaut, *c.Ensemble);
         return true;
     }
     const uint32_t m = c.Sms ? LignePub().SMSType : LignePub().LettreType;
-    if (m) LongSetAjouter(m, *c.Ensemble);
-    else if (c.ParDefaut) LongSetAjouter(c.ParDefaut, *c.Ensemble);
+    if (m)
+        LongSetAjouter(m, *c.Ensemble);
+    else if (c.ParDefaut)
+        LongSetAjouter(c.ParDefaut, *c.Ensemble);
     return false;
 }
 
@@ -876,7 +1037,8 @@ bool EleveLettresTypesPublipostage(LongSet& ensemble) {
     LongSetVider(ensemble);
     CollecteModelesLignesPub c{&ensemble, LettreTypeUnique, LettreTypeParDefaut, false};
     for (uint8_t g : {kGenrePublipostageAbsence, kGenrePublipostageRetard, kGenrePublipostageRepas})
-        if (EleveParcourirCourriers(g, CollecterModeleLignesPub, &c) && LettreTypeUnique) break;
+        if (EleveParcourirCourriers(g, CollecterModeleLignesPub, &c) && LettreTypeUnique)
+            break;
     return ensemble.Nombre != 0;
 }
 
@@ -884,27 +1046,33 @@ bool EleveSMSTypesPublipostage(LongSet& ensemble) {
     LongSetVider(ensemble);
     CollecteModelesLignesPub c{&ensemble, EnvoiATousAutreType, SMSTypeChoisi, true};
     for (uint8_t g : {kGenrePublipostageAbsence, kGenrePublipostageRepas, kGenrePublipostageRetard})
-        if (EleveParcourirSMS(g, CollecterModeleLignesPub, &c) && EnvoiATousAutreType) break;
+        if (EleveParcourirSMS(g, CollecterModeleLignesPub, &c) && EnvoiATousAutreType)
+            break;
     return ensemble.Nombre != 0;
 }
 
 uint32_t PublipostageCompterCourriers() {
-    return CompterLignesPub([](const TLignePublipostage& l) { return l.Evenement != 0 && l.CourrierAEnvoyer == 1; });
+    return CompterLignesPub(
+        [](const TLignePublipostage& l) { return l.Evenement != 0 && l.CourrierAEnvoyer == 1; });
 }
 
 uint32_t PublipostageCompterSMS() {
-    return CompterLignesPub([](const TLignePublipostage& l) { return l.Evenement != 0 && l.SMSAEnvoyer == 1; });
+    return CompterLignesPub(
+        [](const TLignePublipostage& l) { return l.Evenement != 0 && l.SMSAEnvoyer == 1; });
 }
 
 uint32_t PublipostageCompterElevesLettreType() {
-    if (!tableLignesPub) return 0;
+    if (!tableLignesPub)
+        return 0;
     const uint32_t modele = ModeleCourantLignesPub();
     const bool entreprise = VarianteEntrepriseLignesPub();
     std::set<uint32_t> eleves;
     TPositionSauvee garde(tableLignesPub);
-    for (bool ok = StockageAllerAuPremier(tableLignesPub, 0); ok; ok = StockageAllerAuSuivant(tableLignesPub, 0)) {
+    for (bool ok = StockageAllerAuPremier(tableLignesPub, 0); ok;
+         ok = StockageAllerAuSuivant(tableLignesPub, 0)) {
         const TLignePublipostage l = LignePub();
-        if (l.Evenement == 0 || l.CourrierAEnvoyer != 1 || l.LigneEntreprise != (entreprise ? 1 : 0)) continue;
+        if (l.Evenement == 0 || l.CourrierAEnvoyer != 1 || l.LigneEntreprise != (entreprise ? 1 : 0))
+            continue;
         uint32_t propre = 0;
         if (l.Genre == kGenrePublipostageAbsence) {
             if (const auto a = LireEnregistrement<Absence>(UniteAbsences(), l.Evenement))
@@ -913,31 +1081,39 @@ uint32_t PublipostageCompterElevesLettreType() {
             if (const auto r = LireEnregistrement<Retard>(UniteRetards(), l.Evenement))
                 propre = entreprise ? r->LettreTypeEntreprise : r->LettreType;
         } else if (!entreprise) {
-            if (const auto m = LireEnregistrement<AbsenceRepas>(UniteAbsencesRepas(), l.Evenement)) propre = m->LettreType;
+            if (const auto m = LireEnregistrement<AbsenceRepas>(UniteAbsencesRepas(), l.Evenement))
+                propre = m->LettreType;
         } else {
             continue;
         }
-        if (propre == modele) eleves.insert(l.Eleve);
+        if (propre == modele)
+            eleves.insert(l.Eleve);
     }
     return uint32_t(eleves.size());
 }
 
 uint32_t PublipostageCompterElevesSMSType(uint32_t smsType) {
-    if (!tableLignesPub) return 0;
+    if (!tableLignesPub)
+        return 0;
     std::set<uint32_t> eleves;
     TPositionSauvee garde(tableLignesPub);
-    for (bool ok = StockageAllerAuPremier(tableLignesPub, 0); ok; ok = StockageAllerAuSuivant(tableLignesPub, 0)) {
+    for (bool ok = StockageAllerAuPremier(tableLignesPub, 0); ok;
+         ok = StockageAllerAuSuivant(tableLignesPub, 0)) {
         const TLignePublipostage l = LignePub();
-        if (l.Evenement == 0 || l.SMSAEnvoyer != 1) continue;
+        if (l.Evenement == 0 || l.SMSAEnvoyer != 1)
+            continue;
         uint32_t propre = 0;
         if (l.Genre == kGenrePublipostageAbsence) {
-            if (const auto a = LireEnregistrement<Absence>(UniteAbsences(), l.Evenement)) propre = a->SMSType;
+            if (const auto a = LireEnregistrement<Absence>(UniteAbsences(), l.Evenement))
+                propre = a->SMSType;
         } else if (l.Genre == kGenrePublipostageRetard) {
-            if (const auto r = LireEnregistrement<Retard>(UniteRetards(), l.Evenement)) propre = r->SMSType;
+            if (const auto r = LireEnregistrement<Retard>(UniteRetards(), l.Evenement))
+                propre = r->SMSType;
         } else if (const auto m = LireEnregistrement<AbsenceRepas>(UniteAbsencesRepas(), l.Evenement)) {
             propre = m->SMSType;
         }
-        if (propre == smsType) eleves.insert(l.Eleve);
+        if (propre == smsType)
+            eleves.insert(l.Eleve);
     }
     return uint32_t(eleves.size());
 }

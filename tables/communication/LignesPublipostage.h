@@ -22,26 +22,30 @@ struct TTableStockage;
 
 enum : uint8_t { kGenrePublipostageAbsence = 0, kGenrePublipostageRetard = 1, kGenrePublipostageRepas = 2 };
 // Bits of GenresPublipostage.
-enum : uint8_t { kFiltrePublipostageAbsences = 1, kFiltrePublipostageRetards = 2, kFiltrePublipostageRepas = 4 };
+enum : uint8_t {
+    kFiltrePublipostageAbsences = 1,
+    kFiltrePublipostageRetards = 2,
+    kFiltrePublipostageRepas = 4
+};
 
 struct TLignePublipostage {
-    double Debut;         // day plus the fraction of the day's places before the event
-    double Fin;           // an absence's end the same way (0 while open), a meal's date
-    double Echeance;      // 0 none
+    double Debut;          // day plus the fraction of the day's places before the event
+    double Fin;            // an absence's end the same way (0 while open), a meal's date
+    double Echeance;       // 0 none
     uint32_t DemiJournees; // hundredths, absences only
     uint32_t Cle1, Cle2, Cle3;
-    uint32_t Motif;       // absence or lateness reason record
-    uint32_t Eleve;       // position in the pupils' name order (index 2)
-    uint32_t Classe;      // position in the classes' name order of the class over the year
-    uint32_t Evenement;   // record of the event; 0 on a pupil header row
+    uint32_t Motif;          // absence or lateness reason record
+    uint32_t Eleve;          // position in the pupils' name order (index 2)
+    uint32_t Classe;         // position in the classes' name order of the class over the year
+    uint32_t Evenement;      // record of the event; 0 on a pupil header row
     uint32_t ActionCourrier; // position in the actions' index 2, first latest-follow-up search
     uint32_t ActionDerniere; // the same, second search
     uint32_t ModeleDernierSuivi;
     uint32_t LettreType;
     uint32_t SMSType;
     uint32_t NombreSuivis;
-    uint32_t Entreprise;     // position in the companies' index 2
-    uint32_t MaitreDeStage;  // position in the internship masters' index 2
+    uint32_t Entreprise;    // position in the companies' index 2
+    uint32_t MaitreDeStage; // position in the internship masters' index 2
     uint8_t Genre;
     uint8_t Recevable;
     uint8_t Reglee;
@@ -56,21 +60,20 @@ struct TLignePublipostage {
 };
 static_assert(offsetof(TLignePublipostage, Debut) == 0 && offsetof(TLignePublipostage, DemiJournees) == 24 &&
               offsetof(TLignePublipostage, Eleve) == 44 && offsetof(TLignePublipostage, Genre) == 88 &&
-              offsetof(TLignePublipostage, Prenom) == 97 && offsetof(TLignePublipostage, LigneEntreprise) == 123 &&
-              sizeof(TLignePublipostage) == 128);
+              offsetof(TLignePublipostage, Prenom) == 97 &&
+              offsetof(TLignePublipostage, LigneEntreprise) == 123 && sizeof(TLignePublipostage) == 128);
 
 // Shared with the screen and the launches.
-extern uint8_t ModePublipostage;        // 1 day, 2 all, 3 internships, 4 a pupil list
-extern uint8_t GenresPublipostage;      // kFiltrePublipostage... bits, 1 at start
-extern bool CriteresEleveActifs;        // the pupil criteria apply to the fill
+extern uint8_t ModePublipostage;   // 1 day, 2 all, 3 internships, 4 a pupil list
+extern uint8_t GenresPublipostage; // kFiltrePublipostage... bits, 1 at start
+extern bool CriteresEleveActifs;   // the pupil criteria apply to the fill
 extern bool LettreTypeUnique;
-extern uint32_t LettreTypeParDefaut;    // letter-template record, 0 none
+extern uint32_t LettreTypeParDefaut; // letter-template record, 0 none
 extern bool EnvoiATousAutreType;
 extern uint32_t SMSTypeChoisi;
-extern bool AppelDepuisPublipostage;    // the rows serve the mail-merge screen (not the absence grid)
-extern double DateDuJourPublipostage;   // the day of mode 1
+extern bool AppelDepuisPublipostage;  // the rows serve the mail-merge screen (not the absence grid)
+extern double DateDuJourPublipostage; // the day of mode 1
 extern std::vector<uint32_t> ElevesPublipostage; // mode 4's pupils (records), in the list's order
-
 
 // The table, its current row and its one saved position (the pair does not nest).
 TTableStockage* TablePublipostage();

@@ -39,7 +39,9 @@ namespace lignespublipostage {
 
 using QZ = essai::Quinzaine;
 
-uint32_t DernierCree(TUniteTable& unite) { return StockageNumeroRecordCourant(unite.Table()); }
+uint32_t DernierCree(TUniteTable& unite) {
+    return StockageNumeroRecordCourant(unite.Table());
+}
 
 // A row as the tests read it: pupil's first name, kind, event (0 for a header) and the SMS fields.
 struct Ligne {
@@ -98,7 +100,8 @@ protected:
         EXPECT_TRUE(CreerResponsables(r));
         return DernierCree(UniteResponsables());
     }
-    static uint32_t CreerEleve(const char* nom, const char* prenom, uint32_t responsables, uint32_t entreprise) {
+    static uint32_t CreerEleve(const char* nom, const char* prenom, uint32_t responsables,
+                               uint32_t entreprise) {
         Eleve e;
         ElevesInitialiserEnregistrement(e);
         e.Nom.Affecter(nom);
@@ -134,7 +137,8 @@ protected:
     // How many rows each pupil has of each kind; "Anne/H" counts header rows.
     std::map<std::string, int> Comptes() const {
         std::map<std::string, int> c;
-        for (const Ligne& l : Lignes()) ++c[l.Prenom + "/" + (l.Evenement == 0 ? std::string("H") : std::to_string(l.Genre))];
+        for (const Ligne& l : Lignes())
+            ++c[l.Prenom + "/" + (l.Evenement == 0 ? std::string("H") : std::to_string(l.Genre))];
         return c;
     }
 
@@ -160,7 +164,10 @@ TEST_F(LignesPublipostage_, ModesEtGenres) {
         {2, 4, {}, {{"Bruno/2", 1}}, "missed meals only"},
         {3, 7, {}, {{"Anne/0", 3}, {"Anne/1", 1}}, "internships: pupils with a company, never meals"},
         {4, 1, {true, false}, {{"Anne/0", 3}}, "one pupil listed: no header row"},
-        {4, 5, {true, true}, {{"Anne/H", 1}, {"Anne/0", 3}, {"Bruno/H", 1}, {"Bruno/0", 2}, {"Bruno/2", 1}},
+        {4,
+         5,
+         {true, true},
+         {{"Anne/H", 1}, {"Anne/0", 3}, {"Bruno/H", 1}, {"Bruno/0", 2}, {"Bruno/2", 1}},
          "two pupils listed: one header each"},
     };
     for (const Cas& c : cas) {
@@ -168,8 +175,10 @@ TEST_F(LignesPublipostage_, ModesEtGenres) {
         GenresPublipostage = c.genres;
         ElevesPublipostage.clear();
         if (!c.eleves.empty()) {
-            if (c.eleves[0]) ElevesPublipostage.push_back(anne);
-            if (c.eleves[1]) ElevesPublipostage.push_back(bruno);
+            if (c.eleves[0])
+                ElevesPublipostage.push_back(anne);
+            if (c.eleves[1])
+                ElevesPublipostage.push_back(bruno);
         }
         PublipostageRemplir();
         EXPECT_EQ(Comptes(), c.attendu) << c.pourquoi;
@@ -184,10 +193,11 @@ TEST_F(LignesPublipostage_, EnTetesDuMode4) {
     PublipostageRemplir();
     PublipostageTrier("ColDateDebutAbsence", "ColMotifAbsence");
     std::vector<std::pair<std::string, bool>> vus;
-    for (const Ligne& l : Lignes()) vus.push_back({l.Prenom, l.Evenement == 0});
-    const std::vector<std::pair<std::string, bool>> attendu = {{"Anne", true},   {"Anne", false},  {"Anne", false},
-                                                               {"Anne", false},  {"Bruno", true},  {"Bruno", false},
-                                                               {"Bruno", false}};
+    for (const Ligne& l : Lignes())
+        vus.push_back({l.Prenom, l.Evenement == 0});
+    const std::vector<std::pair<std::string, bool>> attendu = {
+        {"Anne", true},  {"Anne", false},  {"Anne", false}, {"Anne", false},
+        {"Bruno", true}, {"Bruno", false}, {"Bruno", false}};
     EXPECT_EQ(vus, attendu);
 }
 
@@ -234,7 +244,8 @@ TEST_F(LignesPublipostage_, ResponsablesRefusantLesSMS) {
     ModePublipostage = 3;
     GenresPublipostage = 1;
     PublipostageRemplir();
-    for (const Ligne& l : Lignes()) EXPECT_EQ(l.SMSAEnvoyer, 0);
+    for (const Ligne& l : Lignes())
+        EXPECT_EQ(l.SMSAEnvoyer, 0);
 }
 
 // The absence grid's single event: ticked for a letter, once however often it is added; one template
@@ -305,8 +316,10 @@ TEST_F(LignesPublipostage_, FamilleDesModeles) {
         for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
             ASSERT_TRUE(PublipostageAllerALaLigne(p));
             const TLignePublipostage& l = LignePublipostageCourante();
-            if (l.Genre == kGenrePublipostageAbsence) absences[l.Evenement] = l.LettreType;
-            if (l.Genre == kGenrePublipostageRepas) repas[l.Evenement] = l.LettreType;
+            if (l.Genre == kGenrePublipostageAbsence)
+                absences[l.Evenement] = l.LettreType;
+            if (l.Genre == kGenrePublipostageRepas)
+                repas[l.Evenement] = l.LettreType;
             EXPECT_EQ(l.LigneEntreprise, c.ligneEntreprise) << "mode " << int(c.mode);
         }
         EXPECT_EQ(absences[absencesAnne[0]], c.absence0) << "mode " << int(c.mode) << " appel " << c.appel;
@@ -325,13 +338,14 @@ TEST_F(LignesPublipostage_, DefautsDesStagesSurUneCopie) {
     ASSERT_TRUE(AbsenceModifierRecevabilite(true));
     ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), absencesAnne[2]));
     ASSERT_TRUE(AbsenceModifierReglement(true));
-    VieScolaire.CriteresAbsences.EtatRegle = 3;  // settled ones too
-    VieScolaire.CriteresAbsences.Recevable = 2;  // not admissible only
+    VieScolaire.CriteresAbsences.EtatRegle = 3; // settled ones too
+    VieScolaire.CriteresAbsences.Recevable = 2; // not admissible only
     const CriteresCourrier avant = VieScolaire.CriteresAbsences;
     auto absencesDAnne = [&] {
         std::set<uint32_t> r;
         for (const Ligne& l : Lignes())
-            if (l.Prenom == "Anne" && l.Evenement) r.insert(l.Evenement);
+            if (l.Prenom == "Anne" && l.Evenement)
+                r.insert(l.Evenement);
         return r;
     };
     GenresPublipostage = 1;
@@ -370,7 +384,8 @@ TEST_F(LignesPublipostage_, ParcoursDesCourriersAEditer) {
         EleveParcourirCourriersAEditer(
             kGenrePublipostageAbsence,
             [](void* d) {
-                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
+                static_cast<std::vector<uint32_t>*>(d)->push_back(
+                    StockageNumeroRecordCourant(UniteAbsences().Table()));
                 return false;
             },
             &vus);
@@ -403,7 +418,8 @@ TEST_F(LignesPublipostage_, TextesDesCellules) {
     bool vue = false;
     for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
         ASSERT_TRUE(PublipostageAllerALaLigne(p));
-        if (LignePublipostageCourante().Evenement != ouverte) continue;
+        if (LignePublipostageCourante().Evenement != ouverte)
+            continue;
         vue = true;
         EXPECT_EQ(LignePublipostageCourante().Fin, 0.0);
         const std::string horaire = PublipostageLireHoraire();
@@ -487,7 +503,8 @@ TEST_F(LignesPublipostage_, SuivisDeLaFamille) {
         for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
             ASSERT_TRUE(PublipostageAllerALaLigne(p));
             const TLignePublipostage& l = LignePublipostageCourante();
-            if (l.Evenement != absence) continue;
+            if (l.Evenement != absence)
+                continue;
             vue = true;
             EXPECT_EQ(l.NombreSuivis, c.nombre) << "mode " << int(c.mode);
             EXPECT_EQ(l.ActionCourrier, c.actionCourrier) << "mode " << int(c.mode);
@@ -508,7 +525,8 @@ TEST_F(LignesPublipostage_, TriParNomDeColonne) {
     ModePublipostage = 2;
     GenresPublipostage = 1;
     PublipostageRemplir();
-    const uint32_t a7 = absencesAnne[0], a8 = absencesAnne[1], a9 = absencesAnne[2], b7 = absencesBruno[0], b10 = absencesBruno[1];
+    const uint32_t a7 = absencesAnne[0], a8 = absencesAnne[1], a9 = absencesAnne[2], b7 = absencesBruno[0],
+                   b10 = absencesBruno[1];
     struct Cas {
         const char *primaire, *secondaire;
         std::vector<uint32_t> evenements; // display order; empty: only the pupils below are compared
