@@ -503,6 +503,7 @@ void FinaliserExtractionEleve() {
     delete FicheExtractionEleve;
     FicheExtractionEleve = nullptr;
     CriteresExtractionEleves = {};
+    CriteresPublipostageEleves = {};
 }
 
 } // namespace tvl

@@ -6,6 +6,7 @@
 
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEnumerations.h"
@@ -22,6 +23,7 @@
 namespace tvl {
 
 CriteresExtractionEleve CriteresExtractionEleves;
+CriteresPublipostageEleve CriteresPublipostageEleves;
 
 std::set<uint32_t>& CriteresExtractionEleve::Ensemble(int emplacement) {
     switch (emplacement) {
@@ -258,7 +260,101 @@ void ReinitialiserCriteresExtraction(CriteresExtractionEleve& c) {
     for (int i = kCritereClasses; i <= kCritereOptions3; ++i) RemplirCritereExtraction(i, c);
 }
 
-void ReinitialiserCriteresExtraction() { ReinitialiserCriteresExtraction(CriteresExtractionEleves); }
+void ReinitialiserCriteresExtraction() {
+    ReinitialiserCriteresExtraction(CriteresExtractionEleves);
+    ReinitialiserCriteresPublipostage(CriteresPublipostageEleves);
+}
+
+void CriteresPublipostageReinitialiser(uint8_t appartenance, CriteresPublipostageEleve& criteres) {
+    CriteresExtractionEleve ensembles;
+    switch (appartenance) {
+    case 0:
+        RemplirCritereExtraction(kCritereClasses, ensembles);
+        criteres.Classes = std::move(ensembles.Classes);
+        break;
+    case 1:
+        RemplirCritereExtraction(kCritereGroupes, ensembles);
+        criteres.Groupes = std::move(ensembles.Groupes);
+        break;
+    case 2:
+        RemplirCritereExtraction(kCritereNiveaux, ensembles);
+        criteres.Niveaux = std::move(ensembles.Niveaux);
+        break;
+    default:
+        break;
+    }
+    RemplirCritereExtraction(kCritereRegimes, ensembles);
+    criteres.Regimes = std::move(ensembles.Regimes);
+}
+
+void ReinitialiserCriteresPublipostage(CriteresPublipostageEleve& criteres) {
+    criteres.Appartenance = 0;
+    criteres.FiltreNombre = false;
+    criteres.Mineurs = false;
+    criteres.GenreNombre = 0;
+    criteres.Seuil = 0;
+    for (uint8_t a = 0; a <= 2; ++a) CriteresPublipostageReinitialiser(a, criteres);
+}
+
+bool EleveMajeurPublipostage(double dateNaissance, double maintenant) {
+    return dateNaissance > 0 && maintenant - dateNaissance > 6575;
+}
+
+namespace {
+
+struct RechercheAppartenance {
+    const std::set<uint32_t>* Voulus = nullptr;
+    bool ParNiveau = false;
+    bool Trouve = false;
+};
+
+// Le niveau d'une classe, lu sans déplacer le curseur des classes.
+uint32_t NiveauDeLaClasse(uint32_t classe) {
+    const auto c = LireEnregistrement<Classe>(classe);
+    return c ? c->Niveau : 0;
+}
+
+bool ClasseRetenue(void* donnees) {
+    auto& r = *static_cast<RechercheAppartenance*>(donnees);
+    const uint32_t classe = RelationClasseEleveCourante().Classe;
+    r.Trouve = r.ParNiveau ? Contient(*r.Voulus, NiveauDeLaClasse(classe)) : Contient(*r.Voulus, classe);
+    return r.Trouve;
+}
+
+bool GroupeRetenu(void* donnees) {
+    auto& r = *static_cast<RechercheAppartenance*>(donnees);
+    r.Trouve = Contient(*r.Voulus, RelationGroupeEleveCourante().Groupe);
+    return r.Trouve;
+}
+
+} // namespace
+
+bool EleveRespecteCriteresPublipostage(const CriteresPublipostageEleve& c) {
+    if (NumeroCourant(UniteEleves()) == 0) return false;
+    constexpr double kToutesDates = 2958465.0; // 31/12/9999
+    RechercheAppartenance r;
+    switch (c.Appartenance) {
+    case 0:
+        r.Voulus = &c.Classes;
+        EleveParcourirClasses(ClasseRetenue, &r, true, 0, kToutesDates);
+        break;
+    case 1:
+        r.Voulus = &c.Groupes;
+        EleveParcourirGroupes(GroupeRetenu, &r, true, 0, kToutesDates);
+        break;
+    case 2:
+        r.Voulus = &c.Niveaux;
+        r.ParNiveau = true;
+        EleveParcourirClasses(ClasseRetenue, &r, true, 0, kToutesDates);
+        break;
+    default:
+        return false;
+    }
+    if (!r.Trouve) return false;
+    const Eleve& e = EleveCourant();
+    if (!Contient(c.Regimes, e.AnneeCourante.Regime)) return false;
+    return !(c.Mineurs && EleveMajeurPublipostage(e.DateNaissance, Maintenant()));
+}
 
 bool EleveRepondAuxCriteres(const CriteresExtractionEleve& criteres, uint32_t eleve) {
     TUniteTable& u = UniteEleves();

@@ -44,6 +44,7 @@ void RemplirCritereExtraction(int emplacement, CriteresExtractionEleve& criteres
 // Sexes 3, ASSR 7, B2I 15, drapeaux éteints, années des élèves, appartenance par classes, chaque
 // ensemble plein sauf les rubriques (gardées, avec la famille).
 void ReinitialiserCriteresExtraction(CriteresExtractionEleve& criteres);
+// Les deux jeux du programme, celui de l'extraction et celui du publipostage.
 void ReinitialiserCriteresExtraction();
 
 // L'élève (numéro d'enregistrement) remplit les critères.
@@ -54,5 +55,31 @@ int AppliquerCriteresExtraction(const CriteresExtractionEleve& criteres);
 // L'action sur chaque élève, dans l'ordre des enregistrements, ou sur les seuls extraits dans
 // l'ordre des noms quand la recherche est limitée à eux.
 void AppliquerExtractionEleves(const CriteresExtractionEleve& criteres, uint8_t action, bool extraitsSeulement);
+
+// Les critères d'élèves du publipostage des absences : appartenance, régime, mineurs, et le filtre de
+// compte que les lignes du publipostage appliquent avant eux.
+struct CriteresPublipostageEleve {
+    uint8_t Appartenance = 0; // 0 classes, 1 groupes, 2 niveaux ; toute autre valeur ne retient personne
+    std::set<uint32_t> Classes, Groupes, Niveaux, Regimes; // 0 dans les régimes : sans régime
+    bool FiltreNombre = false;
+    bool Mineurs = false;
+    uint8_t GenreNombre = 0;  // ce que compte le filtre : 0 absences, 1 demi-journées du bulletin, 2 retards
+    uint32_t Seuil = 0;       // le compte doit le dépasser strictement
+};
+
+extern CriteresPublipostageEleve CriteresPublipostageEleves;
+
+// Appartenance par classes, les classes, groupes et niveaux nommés, aucun et chaque régime ; filtre
+// de compte et mineurs éteints, seuil 0.
+void ReinitialiserCriteresPublipostage(CriteresPublipostageEleve& criteres);
+// Remplit à nouveau l'ensemble des classes (0), des groupes (1) ou des niveaux (2), et toujours
+// celui des régimes.
+void CriteresPublipostageReinitialiser(uint8_t appartenance, CriteresPublipostageEleve& criteres);
+// L'élève courant appartient (à n'importe quelle date) à l'un des ensembles choisis, son régime est
+// retenu et, quand seuls les mineurs passent, il n'est pas majeur. Le filtre de compte n'est pas lu ici.
+bool EleveRespecteCriteresPublipostage(const CriteresPublipostageEleve& criteres);
+// Majeur pour ces critères : une date de naissance connue, plus de 6575 jours avant maintenant
+// (heure comprise), et non le 18e anniversaire au calendrier de la fiche de l'élève.
+bool EleveMajeurPublipostage(double dateNaissance, double maintenant);
 
 } // namespace tvl

@@ -1,6 +1,7 @@
 #include "tables/communication/ModulesCommunicationTables.h"
 
 #include "tables/EtatBase.h"
+#include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr Module kModulesCommunicationTables[] = {
     {"LettresTypes", InitialiserLettresTypes, FinaliserLettresTypes},
     {"CourriersEnvoyes", InitialiserCourriersEnvoyes, FinaliserCourriersEnvoyes},
+    {"LignesPublipostage", InitialiserLignesPublipostage, FinaliserLignesPublipostage},
 };
 
 constexpr PasseChargement kPassesCommunicationTables[] = {

@@ -11,6 +11,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/NetQa.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CommunicationPourDonnees.h"

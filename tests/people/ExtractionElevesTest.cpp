@@ -65,6 +65,7 @@ public:
     }
     void TearDown() override {
         CriteresExtractionEleves = {};
+        CriteresPublipostageEleves = {};
         FermerBase();
     }
     uint32_t Classe_(const char* nom, uint32_t niveau) {
@@ -167,6 +168,55 @@ TEST_F(Extraction, AjouterEnleverEtRechercheLimitee) {
     EXPECT_EQ(Extraits(), (std::set<std::string>{"BRUNO", "CELINE"}));
     EXPECT_TRUE(EleveRepondAuxCriteres(CriteresExtractionEleves, eleves["CELINE"]));
     EXPECT_FALSE(EleveRepondAuxCriteres(CriteresExtractionEleves, eleves["DAVID"]));
+}
+
+// Les critères d'élèves du publipostage, remis à zéro avec ceux de l'extraction : appartenance à
+// n'importe quelle date, régime, mineurs ; chaque cas part de la remise à zéro.
+TEST_F(Extraction, CriteresPublipostageEnTable) {
+    ReinitialiserCriteresExtraction();
+    const CriteresPublipostageEleve& r = CriteresPublipostageEleves;
+    EXPECT_EQ(r.Classes, (std::set<uint32_t>{classeA, classeB})) << "reset alongside the extraction criteria";
+    EXPECT_EQ(r.Groupes, CriteresExtractionEleves.Groupes);
+    EXPECT_EQ(r.Niveaux, CriteresExtractionEleves.Niveaux);
+    EXPECT_TRUE(r.Niveaux.count(niveau6) && r.Niveaux.count(niveau5));
+    EXPECT_TRUE(r.Regimes.count(0));
+    EXPECT_FALSE(r.FiltreNombre);
+    EXPECT_FALSE(r.Mineurs);
+    EXPECT_EQ(r.Seuil, 0u);
+
+    struct Cas {
+        const char* nom;
+        std::function<void(CriteresPublipostageEleve&)> changer;
+        std::set<std::string> attendus;
+    };
+    const std::vector<Cas> cas = {
+        {"reset: every pupil with a named current class", [](CriteresPublipostageEleve&) {}, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
+        {"one class", [&](CriteresPublipostageEleve& c) { c.Classes = {classeB}; }, {"CELINE", "DAVID"}},
+        {"groups", [](CriteresPublipostageEleve& c) { c.Appartenance = 1; }, {"BRUNO", "DAVID"}},
+        {"levels: the former-year class counts through its level",
+         [&](CriteresPublipostageEleve& c) { c.Appartenance = 2; c.Niveaux = {niveau6}; }, {"ALBERT", "BRUNO", "EMILE"}},
+        {"grouping 3 lets nobody pass", [](CriteresPublipostageEleve& c) { c.Appartenance = 3; }, {}},
+        {"regime 'none' removed", [](CriteresPublipostageEleve& c) { c.Regimes.erase(0); }, {}},
+        {"regimes refilled", [](CriteresPublipostageEleve& c) { c.Regimes.clear(); CriteresPublipostageReinitialiser(0, c); },
+         {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
+        {"minors only: all are under 18", [](CriteresPublipostageEleve& c) { c.Mineurs = true; }, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
+    };
+    for (const Cas& k : cas) {
+        CriteresPublipostageEleve c;
+        ReinitialiserCriteresPublipostage(c);
+        k.changer(c);
+        std::set<std::string> passent;
+        TPositionSauvee g(UniteEleves().Table());
+        for (const auto& [nom, e] : eleves)
+            if (StockageAllerAuRecord(UniteEleves().Table(), e) && EleveRespecteCriteresPublipostage(c)) passent.insert(nom);
+        EXPECT_EQ(passent, k.attendus) << k.nom;
+    }
+
+    // plus de 6575 jours entre la naissance et maintenant, heure comprise
+    const double maintenant = EncoderDate(2030, 6, 1) + 0.5;
+    EXPECT_FALSE(EleveMajeurPublipostage(maintenant - 6574, maintenant));
+    EXPECT_TRUE(EleveMajeurPublipostage(maintenant - 6576, maintenant));
+    EXPECT_FALSE(EleveMajeurPublipostage(0, maintenant)) << "without a birth date never an adult";
 }
 
 } // namespace

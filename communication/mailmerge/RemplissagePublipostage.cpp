@@ -1,0 +1,28 @@
+#include "communication/mailmerge/RemplissagePublipostage.h"
+
+#include "dialogs/EtatVieScolaire.h"
+#include "people/pupils/ExtractionEleves.h"
+
+namespace tvl {
+
+bool EleveSatisfaitCriteresPublipostage() {
+    const CriteresPublipostageEleve& c = CriteresPublipostageEleves;
+    if (c.FiltreNombre && !(EleveCompterPourFiltrePublipostage(c.GenreNombre, VieScolaire.CriteresAbsences,
+                                                               VieScolaire.CriteresRetards) > c.Seuil))
+        return false;
+    return EleveRespecteCriteresPublipostage(c);
+}
+
+DemandeLignesPublipostage DemandeLignesPublipostageEcran() {
+    DemandeLignesPublipostage d;
+    d.Absences = VieScolaire.CriteresAbsences;
+    d.Retards = VieScolaire.CriteresRetards;
+    d.EleveRetenu = EleveSatisfaitCriteresPublipostage;
+    return d;
+}
+
+void PublipostageRemplir() {
+    PublipostageRemplirPour(DemandeLignesPublipostageEcran());
+}
+
+} // namespace tvl
