@@ -340,6 +340,7 @@ TEST_F(EditeurLettresTypesFenetre, SansLeDroitDEditionLeCorpsSeLitSeulement) {
     EXPECT_TRUE(cadre->SBCadreAdresse->isChecked());
     QTest::mouseClick(cadre->CheckBoxEnteteEtablissement, Qt::LeftButton, {}, QPoint(6, cadre->CheckBoxEnteteEtablissement->height() / 2));
     EXPECT_EQ(Panneau()->Courrier()->Entete.EnteteEtablissement, 1);
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
     essai_coquille::TournerJusquAOisivete();
     test::SauverImage(f, "editeur-lettre-type-sans-edition-entete-cadre");
 
