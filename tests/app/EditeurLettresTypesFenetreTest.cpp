@@ -340,7 +340,9 @@ TEST_F(EditeurLettresTypesFenetre, SansLeDroitDEditionLeCorpsSeLitSeulement) {
     EXPECT_TRUE(cadre->SBCadreAdresse->isChecked());
     QTest::mouseClick(cadre->CheckBoxEnteteEtablissement, Qt::LeftButton, {}, QPoint(6, cadre->CheckBoxEnteteEtablissement->height() / 2));
     EXPECT_EQ(Panneau()->Courrier()->Entete.EnteteEtablissement, 1);
-    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    // a click in the page takes the selection Ctrl+A made off the picture
+    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, QPoint(ed->viewport()->width() / 2, ed->viewport()->height() - 40));
+    EXPECT_FALSE(ed->textCursor().hasSelection());
     essai_coquille::TournerJusquAOisivete();
     test::SauverImage(f, "editeur-lettre-type-sans-edition-entete-cadre");
 
