@@ -288,6 +288,14 @@ TEST(Programme, FinDeSessionSansChangementNeReecritRien) {
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
     QTemporaryDir dossier, reglages;
     const QString base = CopierBaseDemo(dossier);
+    // A base in use already holds its letters folder, which the first opening fills with the
+    // delivered templates: without it the run's outcome would hang on how far the opening got.
+    const QDir originaux(QFileInfo(TVL_TAVELIN).absolutePath() + "/Originaux");
+    const QDir courriers(dossier.filePath("Demo.Courriers"));
+    ASSERT_TRUE(courriers.mkpath("Courrier") && courriers.mkpath("Archive"));
+    ASSERT_FALSE(originaux.entryList({"*.COU"}, QDir::Files).isEmpty()) << originaux.path().toStdString();
+    for (const QString& n : originaux.entryList({"*.COU"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(originaux.filePath(n), courriers.filePath("Courrier/" + n))) << n.toStdString();
     const std::map<QString, QByteArray> avant = Empreintes(dossier.path());
     Copie programme(reglages.path(), {base}, TVL_TAVELIN);
     // the lock is taken as the base opens, which the loop follows
