@@ -491,7 +491,16 @@ void TPanneauLettreType::InsererRubriqueChoisie(uint8_t categorie, int numero) {
                                 : EditerBlocCourrier(false, action->Bloc, numero, flux, this, NomsSousRubriques);
         if (valide) {
             QTextCursor c = ed->textCursor();
+            // The dialog writes plain text in its own font: a new block takes the letter's at the cursor.
+            const QTextCharFormat format = c.charFormat();
+            const int debut = c.selectionStart();
             insere = bool(rtf::InsererRtf(QByteArrayView(flux), c));
+            if (insere) {
+                QTextCursor bloc(ed->document());
+                bloc.setPosition(debut);
+                bloc.setPosition(c.position(), QTextCursor::KeepAnchor);
+                bloc.setCharFormat(format);
+            }
             ed->setTextCursor(c);
         }
     }

@@ -241,6 +241,16 @@ TEST_F(EditeurLettresTypes, CorpsTapeRubriqueBlocEtDoubleClicEnregistresTelsQuel
     ASSERT_NO_FATAL_FAILURE(CliquerAction(MenuOuvert(), U("Absences personnalis\xC3\xA9" "es")));
     const QString bloc = U("\xC2\xA7*le \xC2\xAB" "DebutAbsence\xC2\xBB*\xC2\xA7");
     EXPECT_EQ(ed->toPlainText(), U("Madame, Monsieur,\nVotre enfant \xC2\xABNom\xC2\xBB est absent :\n") + bloc);
+    // written in the dialog's own font, it prints in the letter's
+    {
+        const int avantBloc = int(ed->toPlainText().indexOf(U(" :")));
+        const int dansBloc = int(ed->toPlainText().indexOf(U("le "))) + 2;
+        QTextCursor a(ed->document()), b(ed->document());
+        a.setPosition(avantBloc + 1);
+        b.setPosition(dansBloc);
+        EXPECT_EQ(b.charFormat().font().pointSizeF(), a.charFormat().font().pointSizeF());
+        EXPECT_EQ(b.charFormat().font().family(), a.charFormat().font().family());
+    }
 
     // A double click inside the block opens it again without its markers.
     const int dans = int(ed->toPlainText().indexOf(U("le "))) + 1;
