@@ -195,20 +195,25 @@ bool TTvlCourrier::Charger(const std::string& nom, bool depuisOriginaux) {
     return true;
 }
 
+std::string TTvlCourrier::OctetsFichier(EnteteCourrier& e) {
+    if (editeur_) {
+        const QByteArray texte = rtf::EcrireRtf(*editeur_);
+        rtf_.assign(texte.constData(), static_cast<size_t>(texte.size()));
+    }
+    e = Entete;
+    e.Version = kVersionFichierCourrier;
+    e.AdresseConvertie = 1;
+    return EcrireEnteteCourrier(e) + rtf_;
+}
+
 bool TTvlCourrier::Sauver(std::string& nom, size_t longueurMax) {
     erreur_.clear();
     if (enAttente_ != ConversionCourrier::Aucune) return Echouer("EcnCourrierConversionEnAttente", nom);
     const bool archive = EstExtensionArchive(nom);
     const std::string dossier = archive ? RepertoireArchive() : RepertoireCourrier();
     if (dossier.empty()) return Echouer("EcnCourrierSansBase", nom);
-    if (editeur_) {
-        const QByteArray texte = rtf::EcrireRtf(*editeur_);
-        rtf_.assign(texte.constData(), static_cast<size_t>(texte.size()));
-    }
-    EnteteCourrier e = Entete;
-    e.Version = kVersionFichierCourrier;
-    e.AdresseConvertie = 1;
-    const std::string octets = EcrireEnteteCourrier(e) + rtf_;
+    EnteteCourrier e;
+    const std::string octets = OctetsFichier(e);
     const bool nouveau = archive ? nom.size() == 4 && nom[0] == '.' : nom == ".COU";
     if (!nouveau) {
         if (archive ? !EstNomArchiveCourrier(nom) : !EstNomLettreTypeSur(nom)) return Echouer("EcnCourrierNomRefuse", nom);

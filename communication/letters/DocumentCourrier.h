@@ -112,6 +112,8 @@ public:
 
 private:
     bool Echouer(const char* cle, const std::string& nom);
+    // The file's bytes: the header as written (current version), then the body as the editor holds it.
+    std::string OctetsFichier(EnteteCourrier& ecrit);
 
     QTextDocument* editeur_ = nullptr;
     std::unique_ptr<QTextDocument> propre_;

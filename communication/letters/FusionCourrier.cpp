@@ -362,15 +362,8 @@ void TTvlCourrier::FusionnerInspecteur() {
 bool TTvlCourrier::SauverDansFlux(QIODevice& flux) {
     try {
         if (enAttente_ != ConversionCourrier::Aucune || !flux.isWritable()) return false;
-        std::string texte = rtf_;
-        if (editeur_) {
-            const QByteArray r = rtf::EcrireRtf(*editeur_);
-            texte.assign(r.constData(), static_cast<size_t>(r.size()));
-        }
-        EnteteCourrier e = Entete;
-        e.Version = kVersionFichierCourrier;
-        e.AdresseConvertie = 1;
-        const std::string octets = EcrireEnteteCourrier(e) + texte;
+        EnteteCourrier e;
+        const std::string octets = OctetsFichier(e);
         return flux.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size());
     } catch (...) {
         return false;

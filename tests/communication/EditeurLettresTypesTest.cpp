@@ -34,6 +34,7 @@
 
 #include "Artefacts.h"
 #include "GardeCrochet.h"
+#include "BaseCourrierEssai.h"
 #include "communication/letters/CadrePublipostageLibre.h"
 #include "communication/letters/CadreTexteRiche.h"
 #include "communication/letters/DialogueBlocCourrier.h"
@@ -150,18 +151,11 @@ QString TexteDuFichier(const std::string& nom) {
     return c.Editeur()->toPlainText();
 }
 
-class EditeurLettresTypes : public ::testing::Test {
+class EditeurLettresTypes : public essai::BaseCourrierEssai {
 protected:
     void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        ancienne_ = CheminBase;
-        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
+        BaseCourrierEssai::SetUp();
         ASSERT_TRUE(InitialiserDossiersCourrier());
-    }
-    void TearDown() override {
-        CheminBase = ancienne_;
-        essai::RendreBase();
     }
     // A template of category 0 whose file holds that text; its record number.
     uint32_t Modele(const std::string& libelle, const QString& texte, bool fichier = true) {
@@ -194,8 +188,6 @@ protected:
         Editeur(p)->setTextCursor(c);
     }
 
-    QTemporaryDir dossier_;
-    std::string ancienne_;
 };
 
 TEST_F(EditeurLettresTypes, CorpsTapeRubriqueBlocEtDoubleClicEnregistresTelsQuels) {

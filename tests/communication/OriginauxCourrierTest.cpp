@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseCourrierEssai.h"
 #include "communication/letters/ContexteFusion.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
@@ -137,18 +138,8 @@ std::string FautesJetonsOriginal(const QString& texte, uint8_t categorie) {
     return fautes;
 }
 
-class OriginauxCourrier : public ::testing::Test {
+class OriginauxCourrier : public essai::BaseCourrierEssai {
 protected:
-    void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        ancienne_ = CheminBase;
-        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
-    }
-    void TearDown() override {
-        CheminBase = ancienne_;
-        essai::RendreBase();
-    }
     // The delivered files laid beside the test program, where the letter folders look for them,
     // only while a new base's folders are made; those already there are left.
     void RecevoirOriginauxLivres() {
@@ -166,8 +157,6 @@ protected:
         if (!existait) QDir().rmdir(ici);
         EXPECT_TRUE(fait);
     }
-    QTemporaryDir dossier_;
-    std::string ancienne_;
 };
 
 TEST_F(OriginauxCourrier, UneNouvelleBaseRecoitChaqueModeleLivreQuiSeChargeSansRubriqueInconnue) {

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "BaseCourrierEssai.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
@@ -35,18 +36,11 @@
 namespace tvl {
 namespace {
 
-class VerificationLettresTypes : public ::testing::Test {
+class VerificationLettresTypes : public essai::BaseCourrierEssai {
 protected:
     void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        ancienne_ = CheminBase;
-        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
+        BaseCourrierEssai::SetUp();
         ASSERT_TRUE(InitialiserDossiersCourrier());
-    }
-    void TearDown() override {
-        CheminBase = ancienne_;
-        essai::RendreBase();
     }
     static void Fichier(const std::string& nom, int32_t version, const std::string& libelle, uint8_t categorie, double date,
                         size_t coupe = 0) {
@@ -63,8 +57,6 @@ protected:
         EXPECT_TRUE(TrouverLettreTypeParLibelle(libelle)) << libelle;
         return LettreTypeFichierPresent();
     }
-    QTemporaryDir dossier_;
-    std::string ancienne_;
 };
 
 TEST_F(VerificationLettresTypes, ChaqueFichierRapprocheDeSonModele) {
