@@ -128,6 +128,9 @@ public:
     void TraiterSelection();
     bool AllerALaLigne(int row);
     const LigneLettreType* LigneDe(int row) const;
+    // The template of a row made current and copied for an edit: false for a header row or a
+    // template whose file is missing or protected.
+    bool CopierLettreModifiable(int row, uint32_t& numero);
     // Selected rows are counted from 1 under the fixed rows.
     const LigneLettreType* LigneDeDonnee(int d) const { return d >= 1 && size_t(d) <= Lignes.size() ? &Lignes[size_t(d - 1)] : nullptr; }
     FiltreLettresTypes Filtre() const;
@@ -384,6 +387,15 @@ const LigneLettreType* TFicheLettreType::LigneDe(int row) const {
     return i >= 0 && size_t(i) < Lignes.size() ? &Lignes[size_t(i)] : nullptr;
 }
 
+bool TFicheLettreType::CopierLettreModifiable(int row, uint32_t& numero) {
+    const LigneLettreType* l = LigneDe(row);
+    if (!l || l->Entete || !AllerALettreType(l->Poignee)) return false;
+    numero = l->Poignee;
+    EtatLettresTypes& e = etatLettresTypes;
+    e.Copie = LettreTypeCourante();
+    return e.Copie.FichierPresent == 1 && e.Copie.Protegee == 0;
+}
+
 bool TFicheLettreType::AllerALaLigne(int row) {
     const LigneLettreType* l = LigneDe(row);
     if (!l) return false;
@@ -501,11 +513,7 @@ void TFicheLettreType::EditerLibelle(TVyxCustomList* liste, int col, int row, Ty
     if (creation) {
         e.Copie = LettreType{};
     } else {
-        const LigneLettreType* l = LigneDe(row);
-        if (!l || l->Entete || !AllerALettreType(l->Poignee)) return;
-        numero = l->Poignee;
-        e.Copie = LettreTypeCourante();
-        if (e.Copie.FichierPresent != 1 || e.Copie.Protegee != 0) return;
+        if (!CopierLettreModifiable(row, numero)) return;
     }
     std::string texte = creation ? std::string() : e.Copie.Libelle.Texte();
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 20, true, !creation, nullptr, touche, texte)) return;
@@ -575,11 +583,7 @@ void TFicheLettreType::EditerCategorie(TVyxCustomList* liste, int, int row, Type
         static constexpr uint8_t kGenreDuFiltre[6] = {48, 49, 51, 52, 53, 54};
         genre = kGenreDuFiltre[Filtre()];
     } else {
-        const LigneLettreType* l = LigneDe(row);
-        if (!l || l->Entete || !AllerALettreType(l->Poignee)) return;
-        numero = l->Poignee;
-        e.Copie = LettreTypeCourante();
-        if (e.Copie.FichierPresent != 1 || e.Copie.Protegee != 0) return;
+        if (!CopierLettreModifiable(row, numero)) return;
         ancienne = e.Copie.Categorie;
         // a template in use says why even where its addressee kind has one category only
         if (LettreTypeModificationImpossible()) return;
