@@ -53,7 +53,7 @@ bool AucuneImprimante() {
 TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourrier>(nullptr, true)) {
     SetName("FicheImpLettreType");
     Position = TPosition::poScreenCenter;
-    SetBounds(0, 0, 380, 236);
+    SetBounds(0, 0, 380, 200);
     SetCaption(TraduireCle("EcnImpLettreTypeImpression"));
 
     GroupBoxChoixEleve = new QGroupBox(Texte(TraduireCle("EcnImpLettreTypeGroupBoxChoixEleve")), this);
@@ -84,9 +84,9 @@ TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourr
     LabelNomImprimante->setGeometry(104, 38, 164, 20);
     BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(272, 36, 88, 25).Caption("&Configurer");
 
-    BtnFermer = vcl::Child<TButton>(this, "BtnFermer").Bounds(8, 200, 88, 25).Caption("&Fermer");
-    BtnApercu = vcl::Child<TButton>(this, "BtnApercu").Bounds(188, 200, 88, 25).Caption(TraduireCle("EcnImpLettreTypeApercu"));
-    BtnImprimer = vcl::Child<TButton>(this, "BtnImprimer").Bounds(284, 200, 88, 25).Caption("&Imprimer");
+    BtnFermer = vcl::Child<TButton>(this, "BtnFermer").Bounds(8, 166, 88, 25).Caption("&Fermer");
+    BtnApercu = vcl::Child<TButton>(this, "BtnApercu").Bounds(188, 166, 88, 25).Caption(TraduireCle("EcnImpLettreTypeApercu"));
+    BtnImprimer = vcl::Child<TButton>(this, "BtnImprimer").Bounds(284, 166, 88, 25).Caption("&Imprimer");
 
     BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     BtnApercu->OnClick = [this](TObject*) { BtnApercuClick(); };
