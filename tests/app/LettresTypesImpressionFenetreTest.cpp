@@ -17,6 +17,7 @@
 #include "../print/ImpressionEssai.h"
 #include "../print/PagesDessineesEssai.h"
 #include "FenetreDemoEssai.h"
+#include "basefile/OuvertureBase.h"
 #include "ServiceImpressionEssai.h"
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/letters/DocumentCourrier.h"
@@ -112,6 +113,7 @@ TEST_F(LettresTypesImpression, LeBureauImprimeDeuxCopiesDeDeuxLettresTypesSurLaF
     essai_coquille::TournerJusquAOisivete();
     QTest::mouseClick(Liste()->Client(), Qt::LeftButton, Qt::ControlModifier, Cellule(0, r2));
     essai_coquille::TournerJusquAOisivete();
+    const bool modifieeAvant = BaseModifiee();
 
     int formes = 0;
     std::string imprimante, choix;
@@ -146,8 +148,9 @@ TEST_F(LettresTypesImpression, LeBureauImprimeDeuxCopiesDeDeuxLettresTypesSurLaF
     };
     EXPECT_EQ(fois("Objet : retenue de"), 2u) << texte;
     EXPECT_EQ(fois("Objet : avertissement"), 2u) << texte;
-    // the template's record as it was
+    // printing wrote nothing into the base: the template's record as it was, nothing to save
     EXPECT_EQ(Fichier(retenue), fichierRetenue);
+    EXPECT_EQ(BaseModifiee(), modifieeAvant);
 }
 
 // No printer on the machine: the same user, nothing selected, Ctrl+P; the message at opening, only
