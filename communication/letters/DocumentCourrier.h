@@ -123,6 +123,32 @@ private:
     std::string erreur_;
 };
 
+// One print job for several letters through the process's printer (its chosen printer, else the
+// PDF file it was given): opened by the first letter, each letter from a new page, closed by
+// Terminer or, with what was added, by the destructor. False, Erreur saying why, when the printer
+// cannot take it.
+class TTravailCourriers {
+public:
+    explicit TTravailCourriers(std::string titre = {}) : titre_(std::move(titre)) {}
+    ~TTravailCourriers();
+    TTravailCourriers(const TTravailCourriers&) = delete;
+    TTravailCourriers& operator=(const TTravailCourriers&) = delete;
+
+    bool Ajouter(const TTvlCourrier& lettre);
+    bool Terminer();
+    int Pages() const { return pages_; }
+    const std::string& Erreur() const { return erreur_; }
+
+private:
+    bool Echouer(const std::string& erreur);
+
+    std::string titre_;
+    std::string erreur_;
+    bool ouvert_ = false;
+    bool surImprimante_ = false;
+    int pages_ = 0;
+};
+
 // Lengths between the units of letters; pixels at the resolution given (dots per inch). A
 // centimetre is 566.929 twips, an inch 1440 twips or 25.4 mm.
 enum class UniteLongueur : uint8_t { Centimetres, Millimetres, Twips, Pixels };

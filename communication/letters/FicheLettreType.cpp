@@ -20,6 +20,7 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/letters/PanneauLettreType.h"
+#include "communication/mailmerge/FicheImpLettreType.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -873,6 +874,15 @@ void LancerCorrecteurLettresTypes() {
     if (TFicheLettreType* f = Fiche()) f->Panneau->LancerLeCorrecteur();
 }
 
+void ImprimerLettresTypes() {
+    TFicheLettreType* f = Fiche();
+    if (!f) return;
+    std::vector<uint32_t> listees;
+    for (const LigneLettreType& l : f->Lignes)
+        if (!l.Entete) listees.push_back(l.Poignee);
+    LancerImpressionLettresTypes(etatLettresTypes.LettresChoisies, listees);
+}
+
 bool PageLettresTypesAffichee() { return Fiche() != nullptr; }
 TVyxSortedStringList* ListeLettresTypes() { return Fiche() ? Fiche()->ListeLettresType : nullptr; }
 QComboBox* FiltreLettresTypesCombo() { return Fiche() ? Fiche()->CBLettreType : nullptr; }
@@ -945,6 +955,11 @@ void InitialiserFicheLettreType() {
     }
     r.AjouterRepondeur("CmdToutSelectionner", {"LettresTypes", [] { return LettresTypesCourantes() && !Fiche()->Lignes.empty(); },
                                                 [](int32_t) { ToutSelectionnerLettresTypes(); }});
+    r.AjouterRepondeurImpression("LettresTypes", [](bool requeteSeule) {
+        if (!LettresTypesCourantes()) return false;
+        if (!requeteSeule) ImprimerLettresTypes();
+        return true;
+    });
     r.AjouterRepondeur("CmdSupprimerSelection", {"LettresTypes", [modifiable] { return modifiable() && !etatLettresTypes.LettresChoisies.empty(); },
                                                   [](int32_t) { SupprimerSelectionLettresTypes(); }});
     // the spell check of the body, wherever the focus is on the page; an entry in place ends first

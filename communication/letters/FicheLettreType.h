@@ -31,6 +31,8 @@ void EnleverSelectionLettresTypes();
 void DupliquerSelectionLettresTypes();
 void RestaurerOriginalLettreType();
 void LancerCorrecteurLettresTypes();
+// The print command: the templates' printing over the selected templates and those listed.
+void ImprimerLettresTypes();
 
 // The header rows' handles, one per addressee group (guardians, teachers, internship supervisors,
 // staff, inspectors).

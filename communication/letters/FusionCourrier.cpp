@@ -412,37 +412,75 @@ void TTvlCourrier::RemplirCourriel(TCourrierHtml& courriel, uint8_t categorie) c
 bool TTvlCourrier::Imprimer() {
     if (!editeur_) return false;
     erreur_.clear();
-    TVyxPrinter& imprimante = VyxPrinter();
-    if (imprimante.Printing()) return false;
-    TVyxCanvasDestination& destination = DestinationDessin();
-    const bool surImprimante = destination.SurImprimante();
+    TTravailCourriers travail(Entete.LibelleLettreType);
+    if (travail.Ajouter(*this) && travail.Terminer()) return true;
+    erreur_ = travail.Erreur();
+    return false;
+}
+
+TTravailCourriers::~TTravailCourriers() {
     try {
-        // the letterhead is drawn through the shared destination, switched before the print opens
-        destination.SetSurImprimante(true);
-        const TPagesCourrier pages(*this);
-        imprimante.Title = Entete.LibelleLettreType;
-        imprimante.BeginDocument();
+        Terminer();
+    } catch (...) {
+    }
+}
+
+bool TTravailCourriers::Echouer(const std::string& erreur) {
+    erreur_ = erreur.empty() ? std::string("?") : erreur;
+    try {
+        TVyxPrinter& imprimante = VyxPrinter();
+        if (ouvert_ && imprimante.Printing()) imprimante.EndDocument();
+        if (ouvert_) DestinationDessin().SetSurImprimante(surImprimante_);
+    } catch (...) {
+    }
+    ouvert_ = false;
+    return false;
+}
+
+bool TTravailCourriers::Ajouter(const TTvlCourrier& lettre) {
+    if (!lettre.Editeur()) return false;
+    TVyxPrinter& imprimante = VyxPrinter();
+    try {
+        if (!ouvert_) {
+            if (imprimante.Printing()) return false;
+            erreur_.clear();
+            TVyxCanvasDestination& destination = DestinationDessin();
+            surImprimante_ = destination.SurImprimante();
+            // the letterhead is drawn through the shared destination, switched before the print opens
+            destination.SetSurImprimante(true);
+            ouvert_ = true;
+            imprimante.Title = titre_.empty() ? lettre.Entete.LibelleLettreType : titre_;
+            imprimante.BeginDocument();
+        }
+        const TPagesCourrier pages(lettre);
         QPrinter* p = imprimante.Handle();
         QPainter* canevas = imprimante.Canvas().Painter();
         const int rx = p ? p->logicalDpiX() : 600, ry = p ? p->logicalDpiY() : 600;
         for (int i = 0; i < pages.NombrePages(); ++i) {
-            if (i > 0) imprimante.NewPage();
+            if (pages_ > 0) imprimante.NewPage();
             if (canevas) pages.Peindre(*canevas, i, rx, ry, true);
+            ++pages_;
         }
-        imprimante.EndDocument();
-        destination.SetSurImprimante(surImprimante);
         return true;
     } catch (const std::exception& e) {
-        erreur_ = e.what();
+        return Echouer(e.what());
     } catch (...) {
-        erreur_ = "?";
+        return Echouer("?");
     }
+}
+
+bool TTravailCourriers::Terminer() {
+    if (!ouvert_) return erreur_.empty() && pages_ > 0;
     try {
-        if (imprimante.Printing()) imprimante.EndDocument();
-        destination.SetSurImprimante(surImprimante);
+        VyxPrinter().EndDocument();
+        DestinationDessin().SetSurImprimante(surImprimante_);
+        ouvert_ = false;
+        return true;
+    } catch (const std::exception& e) {
+        return Echouer(e.what());
     } catch (...) {
+        return Echouer("?");
     }
-    return false;
 }
 
 void TTvlCourrier::TraiterRaccourci(int&) {}
