@@ -1,8 +1,10 @@
 #include "controls/TexteRicheCorrige.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <memory>
@@ -68,6 +70,28 @@ void TTexteRicheCorrige::KeyPress(char& key) {
     if (longueurMax_ > 0 && static_cast<unsigned char>(key) >= 32 && toPlainText().size() >= longueurMax_ &&
         !textCursor().hasSelection())
         key = 0;
+}
+
+// Enter always adds a paragraph with the current paragraph's format and font. Left to Qt, Enter in an
+// empty paragraph whose format is not the bare default (any paragraph read from a file) only resets
+// that format and the font, and adds nothing. An empty list item still ends its list as Qt does.
+// A page break, a rule or a heading level stays with the paragraph that has it.
+void TTexteRicheCorrige::keyPressEvent(QKeyEvent* e) {
+    if (!isReadOnly() && e->matches(QKeySequence::InsertParagraphSeparator)) {
+        QTextCursor c = textCursor();
+        if (!c.currentList()) {
+            QTextBlockFormat suivant = c.blockFormat();
+            suivant.clearProperty(QTextFormat::PageBreakPolicy);
+            suivant.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+            suivant.clearProperty(QTextFormat::HeadingLevel);
+            c.insertBlock(suivant, c.charFormat());
+            setTextCursor(c);
+            ensureCursorVisible();
+            e->accept();
+            return;
+        }
+    }
+    vcl::TControlT<QTextEdit>::keyPressEvent(e);
 }
 
 // A paste or a drop brings only what the room left holds, wherever the cursor stands: the text

@@ -8,6 +8,7 @@
 #include "platform/vcl/Controls.h"
 
 class QContextMenuEvent;
+class QKeyEvent;
 class QMimeData;
 
 namespace tvl {
@@ -37,6 +38,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:

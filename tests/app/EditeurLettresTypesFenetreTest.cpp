@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
@@ -279,6 +281,63 @@ TEST_F(EditeurLettresTypesFenetre, LAdministrateurEcritUnModeleRetrouveTelQuelAp
     EXPECT_TRUE(Panneau()->Cadre()->CheckBoxEnteteEtablissement->isChecked());
     EXPECT_TRUE(Panneau()->Cadre()->SBCadreAdresse->isChecked());
     EXPECT_FALSE(Editeur()->document()->isModified());
+    EXPECT_FALSE(VuAuDebut("EcnAffLettreTypePbCreation")) << essai_coquille::MessagesVus(messages);
+}
+
+// Enter as the first key of a new body, in the empty paragraph its address leaves last: each Enter adds
+// its paragraph with the paragraph's format and the letter's font, and the file and the base opened
+// again give the body as typed.
+TEST_F(EditeurLettresTypesFenetre, LEntreeFrappeeDAbordAjouteSonParagrapheEtSeRetrouveApresRouverture) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurEcran));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseEditionLettresTypes());
+    ASSERT_NO_FATAL_FAILURE(Creer("Convocation", 1));
+    const uint32_t lettre = Lettre("Convocation");
+    ASSERT_NE(lettre, 0u) << essai_coquille::MessagesVus(messages);
+    TEditeurPageCourrier* ed = Editeur();
+    const QString adresse = ed->toPlainText();
+    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, QPoint(ed->viewport()->width() / 2, 40));
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    const QTextBlock vide = ed->textCursor().block();
+    ASSERT_TRUE(vide.text().isEmpty()) << "the new body ends with: " << Lisible(vide.text());
+    const int premier = vide.blockNumber();
+    const QTextBlockFormat paragraphe = vide.blockFormat();
+    const QFont police = ed->textCursor().charFormat().font();
+    const int blocs = ed->document()->blockCount();
+
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_EQ(ed->document()->blockCount(), blocs + 1);
+    QTest::keyClicks(ed, "Madame, Monsieur,");
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClicks(ed, "Veuillez agreer");
+    EXPECT_EQ(ed->document()->blockCount(), blocs + 3);
+    const QString tape = adresse + Utf8("\nMadame, Monsieur,\n\nVeuillez agreer");
+    EXPECT_EQ(Lisible(ed->toPlainText()), Lisible(tape));
+    for (QTextBlock b = ed->document()->findBlockByNumber(premier); b.isValid(); b = b.next()) {
+        QTextCursor fin(b);
+        fin.movePosition(QTextCursor::EndOfBlock);
+        EXPECT_TRUE(b.blockFormat() == paragraphe) << "paragraph " << b.blockNumber() << " " << Lisible(b.text());
+        EXPECT_EQ(fin.charFormat().font().family(), police.family()) << "paragraph " << b.blockNumber();
+        EXPECT_EQ(fin.charFormat().font().pointSizeF(), police.pointSizeF()) << "paragraph " << b.blockNumber();
+    }
+    essai_coquille::TournerJusquAOisivete();
+    test::SauverImage(f, "editeur-lettre-type-administrateur-entree-d-abord");
+
+    // another tab: the body written; then the base saved, closed and opened again
+    const std::string fichier = Record(lettre).Fichier.Texte();
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_EQ(Lisible(CorpsDuFichier(fichier)), Lisible(tape));
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    const uint32_t rouverte = Lettre("Convocation");
+    ASSERT_NE(rouverte, 0u);
+    ASSERT_NO_FATAL_FAILURE(Montrer(rouverte));
+    EXPECT_EQ(Lisible(Editeur()->toPlainText()), Lisible(tape));
     EXPECT_FALSE(VuAuDebut("EcnAffLettreTypePbCreation")) << essai_coquille::MessagesVus(messages);
 }
 

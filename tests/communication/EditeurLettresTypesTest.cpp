@@ -269,6 +269,90 @@ TEST_F(EditeurLettresTypes, CorpsTapeRubriqueBlocEtDoubleClicEnregistresTelsQuel
     EXPECT_EQ(ed->toPlainText(), attendu);
 }
 
+// Enter in an empty paragraph of a body read from its file adds a paragraph at the first stroke,
+// whatever that paragraph's format: format and font go on to the new one and stay on the old one;
+// Shift+Enter still breaks the line inside the paragraph.
+TEST_F(EditeurLettresTypes, EntreeDansUnParagrapheVideReluAjouteSonParagrapheDuPremierCoup) {
+    TTvlCourrier source(nullptr, true);
+    source.Entete.LibelleLettreType = "Vides";
+    QTextDocument* d = source.Editeur();
+    d->setPlainText(U("Madame, Monsieur,\n\n\n\nFin\nSuite"));
+    QTextBlockFormat centre;
+    centre.setAlignment(Qt::AlignHCenter);
+    centre.setBottomMargin(12);
+    QTextCursor(d->findBlockByNumber(2)).mergeBlockFormat(centre);
+    QTextCharFormat gras;
+    gras.setFontWeight(QFont::Bold);
+    QTextCursor(d->findBlockByNumber(3)).mergeBlockCharFormat(gras);
+    QTextBlockFormat saut;
+    saut.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(d->findBlockByNumber(5)).mergeBlockFormat(saut);
+    std::string nom = ".COU";
+    ASSERT_TRUE(source.Sauver(nom, 255)) << source.DerniereErreur();
+    ASSERT_TRUE(CreerLettreType("Vides", 0, 0, 0, nom, 46000.5, true, false));
+    const uint32_t n = StockageNumeroRecordCourant(UniteLettresTypes().Table());
+
+    TPanneauLettreType panneau;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(panneau));
+    const struct {
+        const char* nom;
+        int bloc;
+        Qt::KeyboardModifiers touches;
+        int ajoutes;
+        QString apres;  // the paragraph's text once "x" is typed after the key
+    } cas[] = {
+        {"empty, as written", 1, {}, 1, U("x")},
+        {"empty, centred with space after", 2, {}, 1, U("x")},
+        {"empty, bold", 3, {}, 1, U("x")},
+        {"end of a text", 0, {}, 1, U("x")},
+        {"Shift+Enter in an empty one", 1, Qt::ShiftModifier, 0, QString(QChar::LineSeparator) + "x"},
+        {"end of a paragraph opening a page", 5, {}, 1, U("x")},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(panneau.ChargerLettreType(n, false));
+        TEditeurPageCourrier* ed = Editeur(panneau);
+        ASSERT_EQ(ed->document()->blockCount(), 6);
+        const QTextBlock avant = ed->document()->findBlockByNumber(c.bloc);
+        if (c.bloc == 2) {
+            ASSERT_EQ(avant.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        }
+        if (c.bloc == 5) {
+            ASSERT_EQ(avant.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+        }
+        const QTextBlockFormat format = avant.blockFormat();
+        // the page break stays with the paragraph that opens the page
+        QTextBlockFormat formatSuivant = format;
+        formatSuivant.clearProperty(QTextFormat::PageBreakPolicy);
+        QTextCursor k(avant);
+        k.movePosition(QTextCursor::EndOfBlock);
+        ed->setFocus();
+        ed->setTextCursor(k);
+        const QTextCharFormat police = ed->textCursor().charFormat();
+        if (c.bloc == 3) {
+            ASSERT_EQ(police.fontWeight(), int(QFont::Bold));
+        }
+
+        QTest::keyClick(ed, Qt::Key_Return, c.touches);
+        EXPECT_EQ(ed->document()->blockCount(), 6 + c.ajoutes) << c.nom;
+        // one undo step takes the key back, all of it
+        ed->undo();
+        EXPECT_EQ(ed->document()->blockCount(), 6) << c.nom;
+        EXPECT_TRUE(ed->document()->findBlockByNumber(c.bloc).blockFormat() == format) << c.nom;
+        ed->redo();
+        EXPECT_EQ(ed->document()->blockCount(), 6 + c.ajoutes) << c.nom;
+        QTest::keyClicks(ed, "x");
+        const QTextBlock tape = ed->textCursor().block();
+        EXPECT_EQ(tape.blockNumber(), c.bloc + c.ajoutes) << c.nom;
+        EXPECT_EQ(tape.text().right(c.apres.size()), c.apres) << c.nom;
+        EXPECT_TRUE(tape.blockFormat() == (c.ajoutes ? formatSuivant : format)) << c.nom;
+        EXPECT_TRUE(ed->document()->findBlockByNumber(c.bloc).blockFormat() == format) << c.nom;
+        EXPECT_EQ(ed->textCursor().charFormat().fontWeight(), police.fontWeight()) << c.nom;
+        EXPECT_EQ(ed->textCursor().charFormat().font().family(), police.font().family()) << c.nom;
+        EXPECT_EQ(ed->textCursor().charFormat().fontPointSize(), police.fontPointSize()) << c.nom;
+        panneau.QuitterLettreType(false);
+    }
+}
+
 TEST_F(EditeurLettresTypes, EnteteEtCadreSuiventLeursBoutonsEtSontEnregistres) {
     const uint32_t n = Modele("Entete", U("Texte de la lettre"));
     TPanneauLettreType panneau;
@@ -529,6 +613,29 @@ TEST(DialogueBlocCourrier, EditionGardeLesEtoilesDuTexteEtAnnulerNeChangeRien) {
     ASSERT_TRUE(rtf::InsererRtf(QByteArrayView(flux), c));
     EXPECT_EQ(relu.toPlainText(), U("\xC2\xA7*un * deux\ntrois*\xC2\xA7"));
     EXPECT_EQ(relu.blockCount(), 2);
+
+    // Enter in the block's empty paragraph, read from the stream, adds a paragraph at once.
+    source.setPlainText(U("\xC2\xA7*un\n\ndeux*\xC2\xA7"));
+    tout = QTextCursor(&source);
+    tout.select(QTextCursor::Document);
+    QByteArray avecVide = rtf::EcrireSelectionRtf(tout);
+    SurDialogue([](QWidget* w) {
+        auto* d = dynamic_cast<TDialogueBlocCourrier*>(w);
+        ASSERT_NE(d, nullptr);
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_Down);
+        ASSERT_TRUE(d->RichEditAbsence->textCursor().block().text().isEmpty());
+        const int blocs = d->RichEditAbsence->document()->blockCount();
+        QTest::keyClick(d->RichEditAbsence, Qt::Key_Return);
+        EXPECT_EQ(d->RichEditAbsence->document()->blockCount(), blocs + 1);
+        QTest::keyClicks(d->RichEditAbsence, "trois");
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    ASSERT_TRUE(EditerBlocCourrier(true, 0, 21, avecVide, nullptr, kNomsBloc));
+    QTextDocument relu3;
+    QTextCursor c3(&relu3);
+    ASSERT_TRUE(rtf::InsererRtf(QByteArrayView(avecVide), c3));
+    EXPECT_EQ(relu3.toPlainText(), U("\xC2\xA7*un\n\ntrois\ndeux*\xC2\xA7"));
 
     // A new block validated empty is just its two markers.
     QByteArray vide;
