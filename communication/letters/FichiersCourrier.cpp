@@ -295,7 +295,12 @@ std::string RepertoireArchive() {
     return d.empty() ? d : d + "Archive/";
 }
 
-std::string RepertoireOriginaux() { return ObtenirRepertoireExecutable() + "Originaux/"; }
+std::string DossierOriginaux;
+
+std::string RepertoireOriginaux() {
+    if (DossierOriginaux.empty()) return ObtenirRepertoireExecutable() + "Originaux/";
+    return DossierOriginaux.back() == '/' ? DossierOriginaux : DossierOriginaux + '/';
+}
 
 bool CourrierNomsCourts() { return AdministrationEcrans.NomFichierDos(); }
 

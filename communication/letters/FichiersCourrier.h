@@ -108,7 +108,9 @@ std::string DossierCourriersDeBase(const std::string& cheminBase);
 // The folders of the open base (CheminBase); empty without one.
 std::string RepertoireCourrier();
 std::string RepertoireArchive();
-// The delivered templates beside the executable; never written.
+// The delivered templates beside the executable; never written. A folder set here stands in for
+// it (a test's own, so that runs side by side never share one).
+extern std::string DossierOriginaux;
 std::string RepertoireOriginaux();
 
 // The base's preference that keeps the names made to 8 characters.

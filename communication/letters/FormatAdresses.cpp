@@ -1,12 +1,11 @@
 #include "communication/letters/FormatAdresses.h"
 
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
 #include <memory>
 #include <string>
 
 #include "communication/mailmerge/ChoixPublipostage.h"
+#include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
@@ -44,7 +43,9 @@ TFicheParametrageLettreType::TFicheParametrageLettreType() {
     ComboBoxPays = vcl::Child<QComboBox>(GroupBox1, "ComboBoxPays").Bounds(32, 98, 260, 24);
     RBTjrsPreciserPays = vcl::Child<QRadioButton>(GroupBox1, "RBTjrsPreciserPays").Bounds(12, 134, 400, 22);
     BtnValider = vcl::Child<TButton>(this, "BtnValider").Bounds(240, 190, 92, 27);
-    BtnAnnuler = vcl::Child<TButton>(this, "BtnAnnuler").Bounds(340, 190, 92, 27);
+    // Escape clicks it from any control of the form, the window active or not.
+    BtnAnnuler = vcl::TChild<vcl::TButton>(new TBoutonDialogue(this, true)).Bounds(340, 190, 92, 27);
+    BtnAnnuler->setObjectName("BtnAnnuler");
 
     GroupBox1->setTitle(Texte("EcnParametrageLettreTypeFormatAdresses"));
     LabelText->setWordWrap(true);
@@ -67,8 +68,6 @@ TFicheParametrageLettreType::TFicheParametrageLettreType() {
         SetModalResult(mrOk);
     };
     BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
-    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
 }
 
 void TFicheParametrageLettreType::InitialiserFormatAdresses(const QString& pays) {

@@ -1,9 +1,7 @@
 // The letter preview.
 #include "communication/mailmerge/ApercuCourrier.h"
 
-#include <QKeySequence>
 #include <QPainter>
-#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
 #include "controls/VclPanel.h"
+#include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "platform/vcl/Builder.h"
@@ -121,7 +120,9 @@ TNewFicheApercuCourrier::TNewFicheApercuCourrier() : Courrier(std::make_unique<T
     LabelZoom = vcl::Child<TLabel>(PanelBoutonCourrier, "LabelZoom").Bounds(326, 12, 120, 16);
     PanelBtnFermer = PanneauPlat(PanelBoutonCourrier, "PanelBtnFermer", TAlign::alRight);
     PanelBtnFermer->SetWidth(104);
-    BtnFermer = vcl::Child<TButton>(PanelBtnFermer, "BtnFermer").Bounds(8, 8, 88, 25);
+    // Escape clicks it from any control of the form, the window active or not.
+    BtnFermer = vcl::TChild<vcl::TButton>(new TBoutonDialogue(PanelBtnFermer, true)).Bounds(8, 8, 88, 25);
+    BtnFermer->setObjectName("BtnFermer");
     BtnFermer->SetCaption(TraduireCle("EcnApercuCourrierFermer"));
     TVyxPanel* hote = PanneauPlat(this, "PanelApercu", TAlign::alClient);
     WPPreview1 = Named(new TApercuPages(hote), "WPPreview1").Bounds(0, 0, hote->Width(), hote->Height());
@@ -131,8 +132,6 @@ TNewFicheApercuCourrier::TNewFicheApercuCourrier() : Courrier(std::make_unique<T
     BtnSuivant->OnClick = [this](TObject*) { BtnSuivantClick(); };
     ScrollBarZoom->OnChange = [this](TObject*) { ScrollBarZoomChange(); };
     BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
-    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
     OnShow = [this](TObject*) { FormShow(); };
     OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
 }

@@ -3,13 +3,13 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QShortcut>
 #include <QTextCursor>
 #include <memory>
 #include <optional>
 
 #include "controls/VclDialogue.h"
 #include "controls/VclPanel.h"
+#include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
@@ -65,13 +65,13 @@ TFicheApercuSMS::TFicheApercuSMS() {
     LabelCommentaire->SetWordWrap(true);
     LabelCommentaire->SetCaption(TraduireCle("EcnApercuSMSCommentaire"));
     BtnEnvoyerSMS = vcl::Child<TButton>(PanelApercuSMS, "BtnEnvoyerSMS").Bounds(232, 208, 85, 27);
-    BtnAnnuler = vcl::Child<TButton>(PanelApercuSMS, "BtnAnnuler").Bounds(327, 208, 85, 27);
+    // Escape clicks it from any control of the form, the window active or not.
+    BtnAnnuler = vcl::TChild<vcl::TButton>(new TBoutonDialogue(PanelApercuSMS, true)).Bounds(327, 208, 85, 27);
+    BtnAnnuler->setObjectName("BtnAnnuler");
     BtnEnvoyerSMS->SetCaption(TraduireCle("TvlConstEnvoyer"));
     BtnAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
     BtnEnvoyerSMS->OnClick = [this](TObject*) { BtnEnvoyerSMSClick(); };
     BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
-    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
 }
 
 void TFicheApercuSMS::BtnEnvoyerSMSClick() {

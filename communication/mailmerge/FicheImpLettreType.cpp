@@ -3,10 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
-#include <QShortcut>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -15,6 +13,7 @@
 #include "communication/mailmerge/ApercuCourrier.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclPanel.h"
+#include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
@@ -84,7 +83,9 @@ TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourr
     LabelNomImprimante->setGeometry(104, 38, 164, 20);
     BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(272, 36, 88, 25).Caption("&Configurer");
 
-    BtnFermer = vcl::Child<TButton>(this, "BtnFermer").Bounds(8, 166, 88, 25).Caption("&Fermer");
+    // Escape clicks it from any control of the form, the window active or not.
+    BtnFermer = vcl::TChild<vcl::TButton>(new TBoutonDialogue(this, true)).Bounds(8, 166, 88, 25).Caption("&Fermer");
+    BtnFermer->setObjectName("BtnFermer");
     BtnApercu = vcl::Child<TButton>(this, "BtnApercu").Bounds(188, 166, 88, 25).Caption(TraduireCle("EcnImpLettreTypeApercu"));
     BtnImprimer = vcl::Child<TButton>(this, "BtnImprimer").Bounds(284, 166, 88, 25).Caption("&Imprimer");
 
@@ -92,8 +93,6 @@ TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourr
     BtnApercu->OnClick = [this](TObject*) { BtnApercuClick(); };
     BtnConfigurer->OnClick = [this](TObject*) { BtnConfigurerClick(); };
     BtnImprimer->OnClick = [this](TObject*) { BtnImprimerClick(); };
-    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
     OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
 
     if (AucuneImprimante()) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "OriginauxEssai.h"
 #include "../controls/Ecran.h"
 #include "../print/ImpressionEssai.h"
 #include "../print/PagesDessineesEssai.h"
@@ -38,11 +39,6 @@ const QString kOriginauxLivres = QStringLiteral(TVL_BINARY_DIR "/Originaux/");
 
 class LettresTypesImpression : public FenetreSurDemo {
 protected:
-    void TearDown() override {
-        for (const QString& f : poses_) QFile::remove(f);
-        if (!originauxExistaient_) QDir().rmdir(win::ToQString(RepertoireOriginaux()));
-        FenetreSurDemo::TearDown();
-    }
     static TVyxStringList* Liste() { return ListeLettresTypes()->Liste; }
     static QPoint Cellule(int colonne, int rangee) {
         vcl::TRect r;
@@ -62,17 +58,12 @@ protected:
         const std::optional<LettreType> r = LireEnregistrement<LettreType>(lettre);
         return r ? r->Fichier.Texte() : std::string();
     }
-    // The delivered copy of a template laid beside the test program, where the program looks for
-    // the originals, for this test only.
-    void PoserOriginal(const std::string& fichier) {
-        const QString ici = win::ToQString(RepertoireOriginaux());
-        originauxExistaient_ = originauxExistaient_ && QDir(ici).exists();
-        ASSERT_TRUE(QDir().mkpath(ici));
-        const QString source = kOriginauxLivres + win::ToQString(fichier), cible = ici + win::ToQString(fichier);
+    // The delivered copy of a template laid in the test's originals folder.
+    static void PoserOriginal(const std::string& fichier) {
+        const QString source = kOriginauxLivres + win::ToQString(fichier), cible = win::ToQString(RepertoireOriginaux() + fichier);
         ASSERT_TRUE(QFile::exists(source)) << source.toStdString();
         if (QFile::exists(cible)) return;
         ASSERT_TRUE(QFile::copy(source, cible));
-        poses_ << cible;
     }
     // The bodies of the base's templates, which its copy left behind, laid in its letter folder from
     // the delivered files (the test's own folder).
@@ -84,8 +75,7 @@ protected:
                 ASSERT_TRUE(QFile::copy(kOriginauxLivres + n, courrier + n)) << n.toStdString();
             }
     }
-    QStringList poses_;
-    bool originauxExistaient_ = true;
+    ::essai::OriginauxEssai originaux_;
 };
 
 TEST_F(LettresTypesImpression, LeBureauImprimeDeuxCopiesDeDeuxLettresTypesSurLaFile) {

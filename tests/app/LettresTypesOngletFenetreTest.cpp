@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "OriginauxEssai.h"
 #include "../controls/Ecran.h"
 #include "../dialogs/RepondeurSaisie.h"
 #include "FenetreDemoEssai.h"
@@ -346,24 +347,14 @@ TEST_F(LettresTypesOnglet, RestaurerLOriginalDUnFichierPerdu) {
     const std::string fichier = Record(perdue).Fichier.Texte();
     ASSERT_TRUE(FichierCourrierExiste(fichier));
 
-    // the original, laid out beside the tests' program as the delivered ones are beside the program's
+    // the original, in an originals folder of the test's own
     EnteteCourrier e;
     e.LibelleLettreType = "Perdue";
     e.Categorie = 10;
     e.LettreTypeUtilisateur = 1;
-    const QString originaux = QString::fromStdString(RepertoireOriginaux());
-    const bool existait = QDir(originaux).exists();
-    ASSERT_TRUE(QDir().mkpath(originaux));
-    const QString original = originaux + QString::fromStdString(fichier);
+    ::essai::OriginauxEssai dossierOriginaux;
+    const QString original = QString::fromStdString(RepertoireOriginaux() + fichier);
     ASSERT_TRUE(RemplacerFichier(original.toStdString(), EcrireEnteteCourrier(e) + "{\\rtf1 Texte d'origine}"));
-    struct Menage {
-        QString original;
-        bool existait;
-        ~Menage() {
-            QFile::remove(original);
-            if (!existait) QDir().rmdir(QFileInfo(original).path());
-        }
-    } menage{original, existait};
 
     // the file lost outside the program: the template shown again finds it missing
     ASSERT_TRUE(QFile::remove(QString::fromStdString(RepertoireCourrier() + fichier)));

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "OriginauxEssai.h"
 #include "basefile/FichiersAnnexes.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
@@ -286,9 +287,8 @@ TEST_F(DossiersCourrierTest, LaDateDeNaissanceChangeeSuitDansLesArchives) {
 }
 
 TEST_F(DossiersCourrierTest, LesOriginauxManquantsSontCopiesSansRienEcraser) {
+    essai::OriginauxEssai dossierOriginaux;
     const QString originaux = QString::fromStdString(RepertoireOriginaux());
-    const bool existait = QDir(originaux).exists();
-    ASSERT_TRUE(QDir().mkpath(originaux));
     const QString o1 = originaux + "EssaiOriginalUn.COU", o2 = originaux + "EssaiOriginalDeux.COU";
     ASSERT_TRUE(RemplacerFichier(o1.toStdString(), "original un"));
     ASSERT_TRUE(RemplacerFichier(o2.toStdString(), "original deux"));
@@ -299,9 +299,6 @@ TEST_F(DossiersCourrierTest, LesOriginauxManquantsSontCopiesSansRienEcraser) {
     const bool restaure = RestaurerFichierLettreType("EssaiOriginalDeux.COU");
     const std::string deuxRestaure = Lire(RepertoireCourrier() + "EssaiOriginalDeux.COU");
     const bool sansOriginal = RestaurerFichierLettreType("SansOriginal.COU");
-    QFile::remove(o1);
-    QFile::remove(o2);
-    if (!existait) QDir().rmdir(originaux);
     EXPECT_TRUE(fait);
     EXPECT_EQ(un, "original un");
     EXPECT_EQ(deux, "du lycee");

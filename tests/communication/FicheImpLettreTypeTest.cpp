@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OriginauxEssai.h"
 #include "GardeCrochet.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
@@ -43,15 +44,12 @@ protected:
         cheminAvant_ = CheminBase;
         CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
         ASSERT_TRUE(InitialiserDossiersCourrier());
-        originauxExistaient_ = QDir(win::ToQString(RepertoireOriginaux())).exists();
         convocation = CreerModele("ImprConvocation", "CONVOCATION LIVREE", "CONVOCATION RETOUCHEE");
         relance = CreerModele("ImprRelance", "RELANCE LIVREE", "RELANCE RETOUCHEE");
         // a template of the school's own: no delivered copy
         perdue = CreerModele("ImprPerdue", nullptr, "PERDUE RETOUCHEE");
     }
     void TearDown() override {
-        for (const std::string& f : poses_) QFile::remove(win::ToQString(f));
-        if (!originauxExistaient_) QDir().rmdir(win::ToQString(RepertoireOriginaux()));
         CheminBase = cheminAvant_;
         essai::RendreBase();
     }
@@ -73,19 +71,16 @@ protected:
             EXPECT_TRUE(o.Sauver(tmp, 255));
             std::string octets;
             EXPECT_TRUE(LireFichierEntier(RepertoireCourrier() + tmp, octets));
-            QDir().mkpath(win::ToQString(RepertoireOriginaux()));
             const std::string cible = RepertoireOriginaux() + nom;
             EXPECT_FALSE(QFile::exists(win::ToQString(cible))) << cible;
             EXPECT_TRUE(RemplacerFichier(cible, octets));
-            poses_.push_back(cible);
         }
         return n;
     }
 
     QTemporaryDir dossier_;
     std::string cheminAvant_;
-    std::vector<std::string> poses_;
-    bool originauxExistaient_ = true;
+    essai::OriginauxEssai originaux_;
     essai::GardeCrochet<AdministrationPourEcrans> ecrans_{AdministrationEcrans};
     essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
     essai::GardeCrochet<OperationsImprimanteCourante> panneau_{ImprimantePanneau};

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "OriginauxEssai.h"
 #include "BaseCourrierEssai.h"
 #include "communication/letters/ContexteFusion.h"
 #include "communication/letters/DocumentCourrier.h"
@@ -140,22 +141,10 @@ std::string FautesJetonsOriginal(const QString& texte, uint8_t categorie) {
 
 class OriginauxCourrier : public essai::BaseCourrierEssai {
 protected:
-    // The delivered files laid beside the test program, where the letter folders look for them,
-    // only while a new base's folders are made; those already there are left.
+    // A new base's folders made from the build's delivered files.
     void RecevoirOriginauxLivres() {
-        const QString ici = win::ToQString(RepertoireOriginaux());
-        const bool existait = QDir(ici).exists();
-        ASSERT_TRUE(QDir().mkpath(ici));
-        QStringList poses;
-        for (const QString& n : QDir(kDossierOriginauxLivres).entryList({QStringLiteral("*.COU")}, QDir::Files)) {
-            std::string octets;
-            if (QFile::exists(ici + n) || !LireFichierEntier(win::FromQString(kDossierOriginauxLivres + n), octets)) continue;
-            if (RemplacerFichier(win::FromQString(ici + n), octets)) poses << n;
-        }
-        const bool fait = InitialiserDossiersCourrier();
-        for (const QString& n : poses) QFile::remove(ici + n);
-        if (!existait) QDir().rmdir(ici);
-        EXPECT_TRUE(fait);
+        essai::OriginauxEssai livres(kDossierOriginauxLivres);
+        EXPECT_TRUE(InitialiserDossiersCourrier());
     }
 };
 
