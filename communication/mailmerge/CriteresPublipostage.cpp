@@ -38,35 +38,35 @@ using vcl::TRect;
 
 namespace {
 
-constexpr int kNombreMaximumCriteres = 150;
-constexpr vcl::TColor kEncreEteinte = vcl::clSilver; // 12632256
+constexpr int kNombreMaximumCriteresCriteresPub = 150;
+constexpr vcl::TColor kEncreEteinteCriteresPub = vcl::clSilver; // 12632256
 
-QString Q(const char* cle) { return vcl::AnsiToQString(TraduireCle(cle)); }
+QString QCriteresPub(const char* cle) { return vcl::AnsiToQString(TraduireCle(cle)); }
 
-TVyxPanel* Panneau(QWidget* parent, const char* nom, const QRect& r) {
+TVyxPanel* PanneauCriteresPub(QWidget* parent, const char* nom, const QRect& r) {
     TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
     p->SetBevelOuter(TBevelCut::bvNone);
     p->SetBounds(r.x(), r.y(), r.width(), r.height());
     return p;
 }
 
-QCheckBox* Case(QWidget* parent, const char* nom, const QRect& r, const char* cle = nullptr) {
+QCheckBox* CaseCriteresPub(QWidget* parent, const char* nom, const QRect& r, const char* cle = nullptr) {
     QCheckBox* c = vcl::Child<QCheckBox>(parent, nom);
     c->setGeometry(r);
-    if (cle) c->setText(Q(cle));
+    if (cle) c->setText(QCriteresPub(cle));
     return c;
 }
 
-QRadioButton* Radio(QWidget* parent, const char* nom, const QRect& r, const char* cle) {
+QRadioButton* RadioCriteresPub(QWidget* parent, const char* nom, const QRect& r, const char* cle) {
     QRadioButton* b = vcl::Child<QRadioButton>(parent, nom);
     b->setGeometry(r);
-    b->setText(Q(cle));
+    b->setText(QCriteresPub(cle));
     // each button is its own group: the stored value alone decides which one is ticked
     b->setAutoExclusive(false);
     return b;
 }
 
-vcl::TLabel* Libelle(QWidget* parent, const char* nom, int x, int y, const std::string& texte = {}) {
+vcl::TLabel* LibelleCriteresPub(QWidget* parent, const char* nom, int x, int y, const std::string& texte = {}) {
     vcl::TLabel* l = vcl::Child<vcl::TLabel>(parent, nom);
     l->SetBounds(x, y, 10, 16);
     l->SetAutoSize(true);
@@ -74,7 +74,7 @@ vcl::TLabel* Libelle(QWidget* parent, const char* nom, int x, int y, const std::
     return l;
 }
 
-TVyxSpeedButton* Bouton(QWidget* parent, const char* nom, const QRect& r) {
+TVyxSpeedButton* BoutonCriteresPub(QWidget* parent, const char* nom, const QRect& r) {
     TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, nom);
     b->SetBounds(r.x(), r.y(), r.width(), r.height());
     b->SetCaption("...");
@@ -82,44 +82,44 @@ TVyxSpeedButton* Bouton(QWidget* parent, const char* nom, const QRect& r) {
 }
 
 // A number panel: sunken, its value as caption, typed over in place.
-TVyxPanel* PanneauNombre(QWidget* parent, const char* nom, const QRect& r) {
-    TVyxPanel* p = Panneau(parent, nom, r);
+TVyxPanel* PanneauNombreCriteresPub(QWidget* parent, const char* nom, const QRect& r) {
+    TVyxPanel* p = PanneauCriteresPub(parent, nom, r);
     p->SetBevelOuter(TBevelCut::bvLowered);
     p->SetColor(vcl::clWhite);
     return p;
 }
 
-void EncreCase(QWidget* w, bool noire) {
+void EncreCaseCriteresPub(QWidget* w, bool noire) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, noire ? Qt::black : Qt::gray);
     p.setColor(QPalette::ButtonText, noire ? Qt::black : Qt::gray);
     w->setPalette(p);
 }
-void Encre(vcl::TControlState* c, vcl::TColor couleur) {
+void EncreCriteresPub(vcl::TControlState* c, vcl::TColor couleur) {
     c->ParentFont = false;
     c->Font().SetColor(couleur);
     c->Widget()->update();
 }
 
-void PoserNombre(TVyxPanel* p, bool actif, uint32_t valeur) {
+void PoserNombreCriteresPub(TVyxPanel* p, bool actif, uint32_t valeur) {
     p->SetEnabled(actif);
-    Encre(p, actif ? vcl::clBlack : kEncreEteinte);
+    EncreCriteresPub(p, actif ? vcl::clBlack : kEncreEteinteCriteresPub);
     p->SetCaption(std::to_string(valeur));
 }
 
-LongSet VersLongSet(const std::set<uint32_t>& s) {
+LongSet VersLongSetCriteresPub(const std::set<uint32_t>& s) {
     LongSet l{};
     LongSetInitialiser(l);
     for (uint32_t v : s) LongSetAjouter(v, l);
     return l;
 }
-std::set<uint32_t> DepuisLongSet(const LongSet& l) {
+std::set<uint32_t> DepuisLongSetCriteresPub(const LongSet& l) {
     std::set<uint32_t> s;
     for (uint32_t i = 1; i <= l.Nombre; ++i) s.insert(l[i]);
     return s;
 }
 
-TDessinColonne TitreColonne(const std::string& texte) {
+TDessinColonne TitreColonneCriteresPub(const std::string& texte) {
     return [texte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
@@ -130,7 +130,7 @@ TDessinColonne TitreColonne(const std::string& texte) {
 }
 
 // A reason's row: its colour swatch, then its code and label.
-void DessinerMotif(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
+void DessinerMotifCriteresPub(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
     auto& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
     const vcl::TColor fond = choisie ? vcl::clNavy : vcl::clWhite;
@@ -151,43 +151,43 @@ void DessinerMotif(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDr
 
 // Column "1" with its title and the row's label (or the reason's swatch), column "2" the tick. The
 // dialogs' own tick layout is laid first for its row callbacks and its row count.
-void PreparerColonnes(const std::string& titre, int largeur, bool motifs) {
+void PreparerColonnesCriteresPub(const std::string& titre, int largeur, bool motifs) {
     DefinirColonnesCocheLibelle();
     TFicheListeSelection* f = FicheListeSelection;
     TVyxSortedStringList* l = f->ListeSelection;
     l->SupprimerColonnes();
     l->Liste->SetVyxOptions(motifs ? 0 : AvecModification);
-    const TDessinColonne cellule = motifs ? TDessinColonne(DessinerMotif) : TDessinColonne(DessinerLibelleNormalListeSelection);
-    l->AjouterColonne("1", largeur, TitreColonne(titre), nullptr, cellule, BasculerCocheListeSelection, "");
-    l->AjouterColonne("2", 40, TitreColonne(""), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    const TDessinColonne cellule = motifs ? TDessinColonne(DessinerMotifCriteresPub) : TDessinColonne(DessinerLibelleNormalListeSelection);
+    l->AjouterColonne("1", largeur, TitreColonneCriteresPub(titre), nullptr, cellule, BasculerCocheListeSelection, "");
+    l->AjouterColonne("2", 40, TitreColonneCriteresPub(""), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
     f->ModeCoche = 2;
 }
 
 // The pick list over a set: replaced only when the list closes with OK.
-void ChoisirDansListe(std::set<uint32_t>& ensemble, const char* titre, const char* commentaire,
+void ChoisirDansListeCriteresPub(std::set<uint32_t>& ensemble, const char* titre, const char* commentaire,
                       const std::function<void(const LongSet&)>& remplir, const std::string& colonne, int largeur,
                       bool motifs) {
     CreerTableListeSelection();
-    LongSet l = VersLongSet(ensemble);
+    LongSet l = VersLongSetCriteresPub(ensemble);
     remplir(l);
     const int32_t r = OuvrirListeSelection(vcl::TPoint{0, 0}, TraduireCle(titre), TraduireCle(commentaire),
-                                           [&] { PreparerColonnes(colonne, largeur, motifs); }, nullptr, 4);
+                                           [&] { PreparerColonnesCriteresPub(colonne, largeur, motifs); }, nullptr, 4);
     if (r == vcl::mrOk) {
         RecupererCochesListeSelection(l);
-        ensemble = DepuisLongSet(l);
+        ensemble = DepuisLongSetCriteresPub(l);
     }
     LongSetLiberer(l);
     LibererTableListeSelection();
 }
 
-std::string NomRegime(uint32_t regime) {
+std::string NomRegimeCriteresPub(uint32_t regime) {
     if (regime == 0) return TraduireCle("EcnExtractionEleveSansRegime");
     const auto r = LireEnregistrement<RegimeEleve>(UniteRegimesEleve(), regime);
     return r ? r->Libelle.Texte() : std::string();
 }
 
-std::string CompteurMotifs(const std::set<uint32_t>& motifs, bool absences) {
-    LongSet l = VersLongSet(motifs);
+std::string CompteurMotifsCriteresPub(const std::set<uint32_t>& motifs, bool absences) {
+    LongSet l = VersLongSetCriteresPub(motifs);
     const uint32_t n = absences ? CompterMotifsAbsenceUtilisesDe(l) : CompterMotifsRetardUtilisesDe(l);
     const uint32_t total = absences ? CompterMotifsAbsenceUtilises() : CompterMotifsRetardUtilises();
     std::string texte;
@@ -215,7 +215,7 @@ std::string CompteurMotifs(const std::set<uint32_t>& motifs, bool absences) {
 }
 
 // The named groups and levels: those the selections' reset puts in.
-uint32_t TotalRegroupement(uint8_t appartenance) {
+uint32_t TotalRegroupementCriteresPub(uint8_t appartenance) {
     CriteresPublipostageEleve tous;
     CriteresPublipostageReinitialiser(appartenance, tous);
     return uint32_t(appartenance == 1 ? tous.Groupes.size() : tous.Niveaux.size());
@@ -243,58 +243,58 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     resize(1100, 260);
     ActualiserListe = [] { PublipostageRemplir(); };
 
-    PanelCritere = Panneau(this, "PanelCritere", QRect(0, 0, 1100, 215));
-    PanelPeriode = Panneau(PanelCritere, "PanelPeriode", QRect(0, 0, 230, 30));
+    PanelCritere = PanneauCriteresPub(this, "PanelCritere", QRect(0, 0, 1100, 215));
+    PanelPeriode = PanneauCriteresPub(PanelCritere, "PanelPeriode", QRect(0, 0, 230, 30));
     BtnAffichageParametres = vcl::Child<TVyxSpeedButton>(PanelCritere, "BtnAffichageParametres");
     BtnAffichageParametres->SetBounds(235, 4, 160, 22);
 
     // Pupils: one line, then the grouping and the count filter.
-    PanelSousCritereEleve = Panneau(PanelCritere, "PanelSousCritereEleve", QRect(0, 30, 1100, 82));
-    RBTousEleves = Radio(PanelSousCritereEleve, "RBTousEleves", QRect(8, 4, 60, 20), "EcnAffPublipostageTous");
-    RBSelonCriteresEleve = Radio(PanelSousCritereEleve, "RBSelonCriteresEleve", QRect(70, 4, 120, 20), "EcnCriteresPublipostageSelonCriteres");
-    RdBtnClasse = Radio(PanelSousCritereEleve, "RdBtnClasse", QRect(200, 4, 70, 20), "EcnCriteresPublipostageClasse");
-    RdBtnGroupe = Radio(PanelSousCritereEleve, "RdBtnGroupe", QRect(350, 4, 75, 20), "EcnCriteresPublipostageGroupe");
-    RdBtnNiveau = Radio(PanelSousCritereEleve, "RdBtnNiveau", QRect(505, 4, 70, 20), "EcnCriteresPublipostageNiveau");
-    LabelNClasse = Libelle(PanelSousCritereEleve, "LabelNClasse", 272, 6);
-    LabelNGroupe = Libelle(PanelSousCritereEleve, "LabelNGroupe", 427, 6);
-    LabelNNiveau = Libelle(PanelSousCritereEleve, "LabelNNiveau", 577, 6);
-    BtnSelectionEleve = Bouton(PanelSousCritereEleve, "BtnSelectionEleve", QRect(660, 3, 24, 22));
-    CheckBoxMineur = Case(PanelSousCritereEleve, "CheckBoxMineur", QRect(700, 4, 90, 20), "EcnCriteresPublipostageMineur");
-    PanelCritereEleve2 = Panneau(PanelSousCritereEleve, "PanelCritereEleve2", QRect(0, 26, 1100, 28));
-    LabelRegime = Libelle(PanelCritereEleve2, "LabelRegime", 200, 6, TraduireCle("EcnCriteresPublipostageRegime"));
-    LabelNRegime = Libelle(PanelCritereEleve2, "LabelNRegime", 272, 6);
-    BtnSelectionRegime = Bouton(PanelCritereEleve2, "BtnSelectionRegime", QRect(660, 3, 24, 22));
-    PanelCritereEleve3 = Panneau(PanelSousCritereEleve, "PanelCritereEleve3", QRect(0, 54, 1100, 28));
-    CBAvecCritereEleveAbsRet = Case(PanelCritereEleve3, "CBAvecCritereEleveAbsRet", QRect(200, 4, 300, 20),
+    PanelSousCritereEleve = PanneauCriteresPub(PanelCritere, "PanelSousCritereEleve", QRect(0, 30, 1100, 82));
+    RBTousEleves = RadioCriteresPub(PanelSousCritereEleve, "RBTousEleves", QRect(8, 4, 60, 20), "EcnAffPublipostageTous");
+    RBSelonCriteresEleve = RadioCriteresPub(PanelSousCritereEleve, "RBSelonCriteresEleve", QRect(70, 4, 120, 20), "EcnCriteresPublipostageSelonCriteres");
+    RdBtnClasse = RadioCriteresPub(PanelSousCritereEleve, "RdBtnClasse", QRect(200, 4, 70, 20), "EcnCriteresPublipostageClasse");
+    RdBtnGroupe = RadioCriteresPub(PanelSousCritereEleve, "RdBtnGroupe", QRect(350, 4, 75, 20), "EcnCriteresPublipostageGroupe");
+    RdBtnNiveau = RadioCriteresPub(PanelSousCritereEleve, "RdBtnNiveau", QRect(505, 4, 70, 20), "EcnCriteresPublipostageNiveau");
+    LabelNClasse = LibelleCriteresPub(PanelSousCritereEleve, "LabelNClasse", 272, 6);
+    LabelNGroupe = LibelleCriteresPub(PanelSousCritereEleve, "LabelNGroupe", 427, 6);
+    LabelNNiveau = LibelleCriteresPub(PanelSousCritereEleve, "LabelNNiveau", 577, 6);
+    BtnSelectionEleve = BoutonCriteresPub(PanelSousCritereEleve, "BtnSelectionEleve", QRect(660, 3, 24, 22));
+    CheckBoxMineur = CaseCriteresPub(PanelSousCritereEleve, "CheckBoxMineur", QRect(700, 4, 90, 20), "EcnCriteresPublipostageMineur");
+    PanelCritereEleve2 = PanneauCriteresPub(PanelSousCritereEleve, "PanelCritereEleve2", QRect(0, 26, 1100, 28));
+    LabelRegime = LibelleCriteresPub(PanelCritereEleve2, "LabelRegime", 200, 6, TraduireCle("EcnCriteresPublipostageRegime"));
+    LabelNRegime = LibelleCriteresPub(PanelCritereEleve2, "LabelNRegime", 272, 6);
+    BtnSelectionRegime = BoutonCriteresPub(PanelCritereEleve2, "BtnSelectionRegime", QRect(660, 3, 24, 22));
+    PanelCritereEleve3 = PanneauCriteresPub(PanelSousCritereEleve, "PanelCritereEleve3", QRect(0, 54, 1100, 28));
+    CBAvecCritereEleveAbsRet = CaseCriteresPub(PanelCritereEleve3, "CBAvecCritereEleveAbsRet", QRect(200, 4, 300, 20),
                                     "EcnCriteresPublipostageElevesAyantPlusDe");
-    PanelCritereEleveAbsRet = PanneauNombre(PanelCritereEleve3, "PanelCritereEleveAbsRet", QRect(505, 3, 40, 22));
+    PanelCritereEleveAbsRet = PanneauNombreCriteresPub(PanelCritereEleve3, "PanelCritereEleveAbsRet", QRect(505, 3, 40, 22));
     CBCritereEleveAbsRet = vcl::Child<QComboBox>(PanelCritereEleve3, "CBCritereEleveAbsRet");
     CBCritereEleveAbsRet->setGeometry(552, 3, 200, 22);
 
     // Absences, meals and lateness side by side.
-    PanelCritereAbsEtRet = Panneau(PanelCritere, "PanelCritereAbsEtRet", QRect(0, 112, 1100, 100));
-    PanelCritereAbsence = Panneau(PanelCritereAbsEtRet, "PanelCritereAbsence", QRect(0, 0, 650, 100));
-    PanelAfficherAbsencesCritere = Panneau(PanelCritereAbsence, "PanelAfficherAbsencesCritere", QRect(0, 0, 650, 20));
+    PanelCritereAbsEtRet = PanneauCriteresPub(PanelCritere, "PanelCritereAbsEtRet", QRect(0, 112, 1100, 100));
+    PanelCritereAbsence = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelCritereAbsence", QRect(0, 0, 650, 100));
+    PanelAfficherAbsencesCritere = PanneauCriteresPub(PanelCritereAbsence, "PanelAfficherAbsencesCritere", QRect(0, 0, 650, 20));
     PanelAfficherAbsencesCritere->SetColor(vcl::clSilver);
-    CBAfficherAbsencesCritere = Case(PanelAfficherAbsencesCritere, "CBAfficherAbsencesCritere", QRect(6, 0, 110, 20),
+    CBAfficherAbsencesCritere = CaseCriteresPub(PanelAfficherAbsencesCritere, "CBAfficherAbsencesCritere", QRect(6, 0, 110, 20),
                                      "EcnCriteresPublipostageAbsences");
-    RBTousAbsence = Radio(PanelAfficherAbsencesCritere, "RBTousAbsence", QRect(120, 0, 70, 20), "EcnCriteresPublipostageToutes");
-    RBSelonCriteresAbsence = Radio(PanelAfficherAbsencesCritere, "RBSelonCriteresAbsence", QRect(195, 0, 120, 20),
+    RBTousAbsence = RadioCriteresPub(PanelAfficherAbsencesCritere, "RBTousAbsence", QRect(120, 0, 70, 20), "EcnCriteresPublipostageToutes");
+    RBSelonCriteresAbsence = RadioCriteresPub(PanelAfficherAbsencesCritere, "RBSelonCriteresAbsence", QRect(195, 0, 120, 20),
                                    "EcnCriteresPublipostageSelonCriteres");
-    CheckBoxDuree = Case(PanelCritereAbsence, "CheckBoxDuree", QRect(6, 23, 85, 20), "EcnCriteresPublipostageDureeEn");
+    CheckBoxDuree = CaseCriteresPub(PanelCritereAbsence, "CheckBoxDuree", QRect(6, 23, 85, 20), "EcnCriteresPublipostageDureeEn");
     ComboBoxUniteDuree = vcl::Child<QComboBox>(PanelCritereAbsence, "ComboBoxUniteDuree");
     ComboBoxUniteDuree->setGeometry(92, 22, 200, 22);
-    LabelSuperieur = Libelle(PanelCritereAbsence, "LabelSuperieur", 298, 25, TraduireCle("EcnCriteresPublipostageSuperieurA"));
-    PanelDureeAbsence = PanneauNombre(PanelCritereAbsence, "PanelDureeAbsence", QRect(325, 22, 40, 22));
-    CritereSelMotifAbs1 = Panneau(PanelCritereAbsence, "CritereSelMotifAbs1", QRect(375, 21, 245, 26));
-    LabelMotifAbsence = Libelle(CritereSelMotifAbs1, "LabelMotifAbsence", 2, 4, TraduireCle("EcnCriteresPublipostageMotifs"));
-    LabelNExtraitAbsence = Libelle(CritereSelMotifAbs1, "LabelNExtraitAbsence", 60, 4);
-    BtnMotifAbsences = Bouton(CritereSelMotifAbs1, "BtnMotifAbsences", QRect(155, 1, 24, 22));
+    LabelSuperieur = LibelleCriteresPub(PanelCritereAbsence, "LabelSuperieur", 298, 25, TraduireCle("EcnCriteresPublipostageSuperieurA"));
+    PanelDureeAbsence = PanneauNombreCriteresPub(PanelCritereAbsence, "PanelDureeAbsence", QRect(325, 22, 40, 22));
+    CritereSelMotifAbs1 = PanneauCriteresPub(PanelCritereAbsence, "CritereSelMotifAbs1", QRect(375, 21, 245, 26));
+    LabelMotifAbsence = LibelleCriteresPub(CritereSelMotifAbs1, "LabelMotifAbsence", 2, 4, TraduireCle("EcnCriteresPublipostageMotifs"));
+    LabelNExtraitAbsence = LibelleCriteresPub(CritereSelMotifAbs1, "LabelNExtraitAbsence", 60, 4);
+    BtnMotifAbsences = BoutonCriteresPub(CritereSelMotifAbs1, "BtnMotifAbsences", QRect(155, 1, 24, 22));
     const auto paire = [this](const char* libelle, const char* cle, const char* oui, const char* non, int x, int ecart,
                               vcl::TLabel*& l, QCheckBox*& o, QCheckBox*& n) {
-        l = Libelle(PanelCritereAbsence, libelle, x, 47, TraduireCle(cle));
-        o = Case(PanelCritereAbsence, oui, QRect(x + ecart, 45, 50, 20), "EcnCriteresPublipostageOui");
-        n = Case(PanelCritereAbsence, non, QRect(x + ecart + 52, 45, 55, 20), "EcnCriteresPublipostageNon");
+        l = LibelleCriteresPub(PanelCritereAbsence, libelle, x, 47, TraduireCle(cle));
+        o = CaseCriteresPub(PanelCritereAbsence, oui, QRect(x + ecart, 45, 50, 20), "EcnCriteresPublipostageOui");
+        n = CaseCriteresPub(PanelCritereAbsence, non, QRect(x + ecart + 52, 45, 55, 20), "EcnCriteresPublipostageNon");
     };
     paire("LabelRecevable", "EcnCriteresPublipostageRecevable", "CheckBoxOuiRecevable", "CheckBoxNonRecevable", 6, 70, LabelRecevable,
           CheckBoxOuiRecevable, CheckBoxNonRecevable);
@@ -302,51 +302,51 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
           CheckBoxNonSante);
     paire("LabelHorsEtab", "EcnCriteresPublipostageHorsEtab", "CheckBoxOuiHorsEtab", "CheckBoxNonHorsEtab", 355, 118, LabelHorsEtab,
           CheckBoxOuiHorsEtab, CheckBoxNonHorsEtab);
-    CritereSelectioAbsenceCourrier = Panneau(PanelCritereAbsence, "CritereSelectioAbsenceCourrier", QRect(0, 70, 650, 26));
-    CBNombreCourrierAbsence = Case(CritereSelectioAbsenceCourrier, "CBNombreCourrierAbsence", QRect(6, 2, 190, 20),
+    CritereSelectioAbsenceCourrier = PanneauCriteresPub(PanelCritereAbsence, "CritereSelectioAbsenceCourrier", QRect(0, 70, 650, 26));
+    CBNombreCourrierAbsence = CaseCriteresPub(CritereSelectioAbsenceCourrier, "CBNombreCourrierAbsence", QRect(6, 2, 190, 20),
                                    "EcnCriteresPublipostageAyantDejaFaitLObjet");
-    PanelNombreCourrierAbsence = PanneauNombre(CritereSelectioAbsenceCourrier, "PanelNombreCourrierAbsence", QRect(198, 1, 30, 22));
-    LabelCourrier = Libelle(CritereSelectioAbsenceCourrier, "LabelCourrier", 231, 4, TraduireCle("EcnCriteresPublipostageCourrier"));
-    CBSeulCourrierAbsenceAvecReponse = Case(CritereSelectioAbsenceCourrier, "CBSeulCourrierAbsenceAvecReponse",
+    PanelNombreCourrierAbsence = PanneauNombreCriteresPub(CritereSelectioAbsenceCourrier, "PanelNombreCourrierAbsence", QRect(198, 1, 30, 22));
+    LabelCourrier = LibelleCriteresPub(CritereSelectioAbsenceCourrier, "LabelCourrier", 231, 4, TraduireCle("EcnCriteresPublipostageCourrier"));
+    CBSeulCourrierAbsenceAvecReponse = CaseCriteresPub(CritereSelectioAbsenceCourrier, "CBSeulCourrierAbsenceAvecReponse",
                                             QRect(300, 2, 180, 20), "EcnCriteresPublipostageEtDAucuneReponse");
 
-    PanelAfficherAbsenceRepasCritere = Panneau(PanelCritereAbsEtRet, "PanelAfficherAbsenceRepasCritere", QRect(655, 0, 445, 20));
+    PanelAfficherAbsenceRepasCritere = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelAfficherAbsenceRepasCritere", QRect(655, 0, 445, 20));
     PanelAfficherAbsenceRepasCritere->SetColor(vcl::clSilver);
-    CBAfficherAbsencesRepasCritere = Case(PanelAfficherAbsenceRepasCritere, "CBAfficherAbsencesRepasCritere",
+    CBAfficherAbsencesRepasCritere = CaseCriteresPub(PanelAfficherAbsenceRepasCritere, "CBAfficherAbsencesRepasCritere",
                                           QRect(6, 0, 120, 20), "EcnCriteresPublipostageRepas");
 
-    PanelCritereRetard = Panneau(PanelCritereAbsEtRet, "PanelCritereRetard", QRect(655, 26, 445, 74));
-    PanelAfficherRetardsCritere = Panneau(PanelCritereRetard, "PanelAfficherRetardsCritere", QRect(0, 0, 445, 20));
+    PanelCritereRetard = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelCritereRetard", QRect(655, 26, 445, 74));
+    PanelAfficherRetardsCritere = PanneauCriteresPub(PanelCritereRetard, "PanelAfficherRetardsCritere", QRect(0, 0, 445, 20));
     PanelAfficherRetardsCritere->SetColor(vcl::clSilver);
-    CBAfficherRetardsCritere = Case(PanelAfficherRetardsCritere, "CBAfficherRetardsCritere", QRect(6, 0, 90, 20),
+    CBAfficherRetardsCritere = CaseCriteresPub(PanelAfficherRetardsCritere, "CBAfficherRetardsCritere", QRect(6, 0, 90, 20),
                                     "EcnCriteresPublipostageRetards");
-    RBTousRetard = Radio(PanelAfficherRetardsCritere, "RBTousRetard", QRect(100, 0, 60, 20), "EcnAffPublipostageTous");
-    RBSelonCriteresRetard = Radio(PanelAfficherRetardsCritere, "RBSelonCriteresRetard", QRect(165, 0, 120, 20),
+    RBTousRetard = RadioCriteresPub(PanelAfficherRetardsCritere, "RBTousRetard", QRect(100, 0, 60, 20), "EcnAffPublipostageTous");
+    RBSelonCriteresRetard = RadioCriteresPub(PanelAfficherRetardsCritere, "RBSelonCriteresRetard", QRect(165, 0, 120, 20),
                                   "EcnCriteresPublipostageSelonCriteres");
-    LabelMotifRetard = Libelle(PanelCritereRetard, "LabelMotifRetard", 6, 27, TraduireCle("EcnCriteresPublipostageMotifs"));
-    LabelNExtraitRetard = Libelle(PanelCritereRetard, "LabelNExtraitRetard", 64, 27);
-    BtnMotifRetard = Bouton(PanelCritereRetard, "BtnMotifRetard", QRect(160, 24, 24, 22));
-    PanelCritereCourrierRetard = Panneau(PanelCritereRetard, "PanelCritereCourrierRetard", QRect(0, 48, 445, 24));
-    CBNombreCourrierRetard = Case(PanelCritereCourrierRetard, "CBNombreCourrierRetard", QRect(6, 2, 190, 20),
+    LabelMotifRetard = LibelleCriteresPub(PanelCritereRetard, "LabelMotifRetard", 6, 27, TraduireCle("EcnCriteresPublipostageMotifs"));
+    LabelNExtraitRetard = LibelleCriteresPub(PanelCritereRetard, "LabelNExtraitRetard", 64, 27);
+    BtnMotifRetard = BoutonCriteresPub(PanelCritereRetard, "BtnMotifRetard", QRect(160, 24, 24, 22));
+    PanelCritereCourrierRetard = PanneauCriteresPub(PanelCritereRetard, "PanelCritereCourrierRetard", QRect(0, 48, 445, 24));
+    CBNombreCourrierRetard = CaseCriteresPub(PanelCritereCourrierRetard, "CBNombreCourrierRetard", QRect(6, 2, 190, 20),
                                   "EcnCriteresPublipostageAyantDejaFaitLObjet");
-    PanelNombreCourrierRetard = PanneauNombre(PanelCritereCourrierRetard, "PanelNombreCourrierRetard", QRect(198, 1, 30, 22));
-    LabelCourrierRetard = Libelle(PanelCritereCourrierRetard, "LabelCourrierRetard", 231, 4, TraduireCle("EcnCriteresPublipostageCourrier"));
-    CBSeulCourrierRetardAvecReponse = Case(PanelCritereCourrierRetard, "CBSeulCourrierRetardAvecReponse",
+    PanelNombreCourrierRetard = PanneauNombreCriteresPub(PanelCritereCourrierRetard, "PanelNombreCourrierRetard", QRect(198, 1, 30, 22));
+    LabelCourrierRetard = LibelleCriteresPub(PanelCritereCourrierRetard, "LabelCourrierRetard", 231, 4, TraduireCle("EcnCriteresPublipostageCourrier"));
+    CBSeulCourrierRetardAvecReponse = CaseCriteresPub(PanelCritereCourrierRetard, "CBSeulCourrierRetardAvecReponse",
                                            QRect(300, 2, 140, 20), "EcnCriteresPublipostageEtDAucuneReponse");
 
     // Bottom: the two row filters and the kinds bar.
-    PanelBas = Panneau(this, "PanelBas", QRect(0, 215, 1100, 45));
-    CBUniquementAbsencesNonReglees = Case(PanelBas, "CBUniquementAbsencesNonReglees", QRect(6, 0, 420, 20),
+    PanelBas = PanneauCriteresPub(this, "PanelBas", QRect(0, 215, 1100, 45));
+    CBUniquementAbsencesNonReglees = CaseCriteresPub(PanelBas, "CBUniquementAbsencesNonReglees", QRect(6, 0, 420, 20),
                                           "EcnCriteresPublipostageAfficherAussiReglees");
-    CBUniquementEnvoisUrgents = Case(PanelBas, "CBUniquementEnvoisUrgents", QRect(430, 0, 260, 20),
+    CBUniquementEnvoisUrgents = CaseCriteresPub(PanelBas, "CBUniquementEnvoisUrgents", QRect(430, 0, 260, 20),
                                      "EcnCriteresPublipostageAfficherUrgentes");
-    LabelUniquementEnvoiUrgent = Libelle(PanelBas, "LabelUniquementEnvoiUrgent", 692, 2, TraduireCle("EcnCriteresPublipostageEcheanceRouge"));
+    LabelUniquementEnvoiUrgent = LibelleCriteresPub(PanelBas, "LabelUniquementEnvoiUrgent", 692, 2, TraduireCle("EcnCriteresPublipostageEcheanceRouge"));
     LabelUniquementEnvoiUrgent->Font().SetColor(vcl::clRed);
-    PanelBoutonsBas = Panneau(PanelBas, "PanelBoutonsBas", QRect(0, 21, 1100, 24));
-    PanelChoixAbsenceOuRetard = Panneau(PanelBoutonsBas, "PanelChoixAbsenceOuRetard", QRect(0, 0, 420, 24));
-    CbAfficherAbsences = Case(PanelChoixAbsenceOuRetard, "CbAfficherAbsences", QRect(6, 2, 110, 20), "EcnCriteresPublipostageAbsences");
-    CBAfficherRetards = Case(PanelChoixAbsenceOuRetard, "CBAfficherRetards", QRect(120, 2, 100, 20), "EcnCriteresPublipostageRetards");
-    CBAfficherAbsencesRepas = Case(PanelChoixAbsenceOuRetard, "CBAfficherAbsencesRepas", QRect(225, 2, 190, 20),
+    PanelBoutonsBas = PanneauCriteresPub(PanelBas, "PanelBoutonsBas", QRect(0, 21, 1100, 24));
+    PanelChoixAbsenceOuRetard = PanneauCriteresPub(PanelBoutonsBas, "PanelChoixAbsenceOuRetard", QRect(0, 0, 420, 24));
+    CbAfficherAbsences = CaseCriteresPub(PanelChoixAbsenceOuRetard, "CbAfficherAbsences", QRect(6, 2, 110, 20), "EcnCriteresPublipostageAbsences");
+    CBAfficherRetards = CaseCriteresPub(PanelChoixAbsenceOuRetard, "CBAfficherRetards", QRect(120, 2, 100, 20), "EcnCriteresPublipostageRetards");
+    CBAfficherAbsencesRepas = CaseCriteresPub(PanelChoixAbsenceOuRetard, "CBAfficherAbsencesRepas", QRect(225, 2, 190, 20),
                                    "EcnCriteresPublipostageRepas");
 
     // Only the user's clicks reach the handlers; the refresh sets the controls without them.
@@ -516,7 +516,7 @@ void TVoletCriteresPublipostage::ActualiserFiltreSurLesEleves() {
     RdBtnNiveau->setChecked(c.Appartenance == 2);
     CheckBoxMineur->setChecked(c.Mineurs);
     CBAvecCritereEleveAbsRet->setChecked(c.FiltreNombre);
-    PoserNombre(PanelCritereEleveAbsRet, c.FiltreNombre && CBAvecCritereEleveAbsRet->isEnabled(), c.Seuil);
+    PoserNombreCriteresPub(PanelCritereEleveAbsRet, c.FiltreNombre && CBAvecCritereEleveAbsRet->isEnabled(), c.Seuil);
     CBCritereEleveAbsRet->setCurrentIndex(c.GenreNombre == 2 ? 0 : int(c.GenreNombre));
 
     std::string texte;
@@ -526,9 +526,9 @@ void TVoletCriteresPublipostage::ActualiserFiltreSurLesEleves() {
                                                    TraduireCle("EcnExtractionEleveAucune"), texte));
     texte.clear();
     if (c.Groupes.size() == 1) GroupeDonnerNomDe(*c.Groupes.begin(), texte);
-    LabelNGroupe->SetCaption(TexteCompteurCriteres(uint32_t(c.Groupes.size()), TotalRegroupement(1),
+    LabelNGroupe->SetCaption(TexteCompteurCriteres(uint32_t(c.Groupes.size()), TotalRegroupementCriteresPub(1),
                                                    TraduireCle("EcnExtractionEleveTous"), TraduireCle("EcnExtractionEleveAucun"), texte));
-    LabelNNiveau->SetCaption(TexteCompteurCriteres(uint32_t(c.Niveaux.size()), TotalRegroupement(2),
+    LabelNNiveau->SetCaption(TexteCompteurCriteres(uint32_t(c.Niveaux.size()), TotalRegroupementCriteresPub(2),
                                                    TraduireCle("EcnExtractionEleveTous"), TraduireCle("EcnExtractionEleveAucun"),
                                                    c.Niveaux.size() == 1 ? LibelleNiveau(*c.Niveaux.begin()) : std::string()));
     const std::vector<uint32_t> regimes(c.Regimes.begin(), c.Regimes.end());
@@ -536,7 +536,7 @@ void TVoletCriteresPublipostage::ActualiserFiltreSurLesEleves() {
     const uint32_t nRegimes = RegimesDuTableauCompterUtilises(regimes);
     const uint32_t premier = nRegimes == 1 ? PremierRegimeUtiliseDuTableau(regimes, trouve) : 0;
     LabelNRegime->SetCaption(TexteCompteurCriteres(nRegimes, RegimesEleveCompterUtilises(), TraduireCle("EcnExtractionEleveTous"),
-                                                   TraduireCle("EcnExtractionEleveAucun"), nRegimes == 1 ? NomRegime(premier) : ""));
+                                                   TraduireCle("EcnExtractionEleveAucun"), nRegimes == 1 ? NomRegimeCriteresPub(premier) : ""));
 }
 
 void TVoletCriteresPublipostage::PoserCourriers(const CriteresCourrier& c, bool acces, QCheckBox* cb, TVyxPanel* panneau,
@@ -544,9 +544,9 @@ void TVoletCriteresPublipostage::PoserCourriers(const CriteresCourrier& c, bool 
     cb->setEnabled(acces);
     libelle->setEnabled(acces);
     cb->setChecked(c.AuMoinsNCourriers != 0);
-    EncreCase(cb, c.AuMoinsNCourriers != 0);
-    Encre(libelle, c.AuMoinsNCourriers != 0 ? vcl::clBlack : vcl::clGray);
-    PoserNombre(panneau, c.AuMoinsNCourriers != 0 && cb->isEnabled(), uint32_t(c.N));
+    EncreCaseCriteresPub(cb, c.AuMoinsNCourriers != 0);
+    EncreCriteresPub(libelle, c.AuMoinsNCourriers != 0 ? vcl::clBlack : vcl::clGray);
+    PoserNombreCriteresPub(panneau, c.AuMoinsNCourriers != 0 && cb->isEnabled(), uint32_t(c.N));
     sansReponse->setEnabled(c.AuMoinsNCourriers != 0 && cb->isEnabled());
     sansReponse->setChecked(c.SansReponse != 0);
 }
@@ -561,15 +561,15 @@ void TVoletCriteresPublipostage::ActualiserAccesComposantsCriteresAbsence() {
                                                       CBNombreCourrierAbsence, PanelNombreCourrierAbsence, LabelCourrier,
                                                       CBSeulCourrierAbsenceAvecReponse})
         w->setEnabled(a);
-    Encre(PanelDureeAbsence, a ? vcl::clBlack : kEncreEteinte);
-    Encre(PanelNombreCourrierAbsence, a ? vcl::clBlack : kEncreEteinte);
+    EncreCriteresPub(PanelDureeAbsence, a ? vcl::clBlack : kEncreEteinteCriteresPub);
+    EncreCriteresPub(PanelNombreCourrierAbsence, a ? vcl::clBlack : kEncreEteinteCriteresPub);
 }
 
 void TVoletCriteresPublipostage::ActualiserFiltreEleveAbsent() {
     ActualiserAccesComposantsCriteresAbsence();
     const CriteresCourrier& c = VieScolaire.CriteresAbsences;
     const bool montrees = GenresPublipostage & kFiltrePublipostageAbsences;
-    Encre(PanelAfficherAbsencesCritere, montrees ? vcl::clBlack : vcl::clGray);
+    EncreCriteresPub(PanelAfficherAbsencesCritere, montrees ? vcl::clBlack : vcl::clGray);
     RBTousAbsence->setEnabled(montrees);
     RBSelonCriteresAbsence->setEnabled(montrees);
     RBTousAbsence->setChecked(c.ToutesLesLignes != 0);
@@ -578,13 +578,13 @@ void TVoletCriteresPublipostage::ActualiserFiltreEleveAbsent() {
     CheckBoxDuree->setChecked(c.FiltreDuree != 0);
     ComboBoxUniteDuree->clear();
     for (const char* cle : {"TvlAbsenceAbsRetHeuresCours", "TvlAbsenceAbsRetDJBrutes2", "TvlAbsenceAbsRetDJCalc2", "TvlAbsenceAbsRetDJBul2"})
-        ComboBoxUniteDuree->addItem(Q(cle));
+        ComboBoxUniteDuree->addItem(QCriteresPub(cle));
     ComboBoxUniteDuree->setCurrentIndex(c.FiltreDuree && c.UniteDuree <= 3 ? int(c.UniteDuree) : -1);
-    Encre(LabelSuperieur, c.FiltreDuree ? vcl::clBlack : vcl::clGray);
-    EncreCase(CheckBoxDuree, c.FiltreDuree != 0);
+    EncreCriteresPub(LabelSuperieur, c.FiltreDuree ? vcl::clBlack : vcl::clGray);
+    EncreCaseCriteresPub(CheckBoxDuree, c.FiltreDuree != 0);
     const bool duree = c.FiltreDuree && CheckBoxDuree->isEnabled();
     ComboBoxUniteDuree->setEnabled(duree);
-    PoserNombre(PanelDureeAbsence, duree, uint32_t(c.DureeMinimale));
+    PoserNombreCriteresPub(PanelDureeAbsence, duree, uint32_t(c.DureeMinimale));
 
     CheckBoxOuiRecevable->setChecked(c.Recevable & 1);
     CheckBoxNonRecevable->setChecked(c.Recevable & 2);
@@ -596,7 +596,7 @@ void TVoletCriteresPublipostage::ActualiserFiltreEleveAbsent() {
     CBUniquementEnvoisUrgents->setChecked(c.Urgentes != 0);
     PoserCourriers(c, CBNombreCourrierAbsence->isEnabled(), CBNombreCourrierAbsence, PanelNombreCourrierAbsence, LabelCourrier,
                    CBSeulCourrierAbsenceAvecReponse);
-    LabelNExtraitAbsence->SetCaption(CompteurMotifs(c.Motifs, true));
+    LabelNExtraitAbsence->SetCaption(CompteurMotifsCriteresPub(c.Motifs, true));
 }
 
 void TVoletCriteresPublipostage::ActualiserAccesComposantsCriteresRetard() {
@@ -605,21 +605,21 @@ void TVoletCriteresPublipostage::ActualiserAccesComposantsCriteresRetard() {
     for (QWidget* w : std::initializer_list<QWidget*>{BtnMotifRetard, LabelMotifRetard, LabelNExtraitRetard, CBNombreCourrierRetard,
                                                       PanelNombreCourrierRetard, LabelCourrierRetard, CBSeulCourrierRetardAvecReponse})
         w->setEnabled(a);
-    Encre(PanelNombreCourrierRetard, a ? vcl::clBlack : kEncreEteinte);
+    EncreCriteresPub(PanelNombreCourrierRetard, a ? vcl::clBlack : kEncreEteinteCriteresPub);
 }
 
 void TVoletCriteresPublipostage::ActualiserFiltreEleveEnRetard() {
     ActualiserAccesComposantsCriteresRetard();
     const CriteresCourrier& c = VieScolaire.CriteresRetards;
     const bool montres = GenresPublipostage & kFiltrePublipostageRetards;
-    Encre(PanelAfficherRetardsCritere, montres ? vcl::clBlack : vcl::clGray);
+    EncreCriteresPub(PanelAfficherRetardsCritere, montres ? vcl::clBlack : vcl::clGray);
     RBTousRetard->setEnabled(montres);
     RBSelonCriteresRetard->setEnabled(montres);
     RBTousRetard->setChecked(c.ToutesLesLignes != 0);
     RBSelonCriteresRetard->setChecked(c.ToutesLesLignes == 0);
     PoserCourriers(c, CBNombreCourrierRetard->isEnabled(), CBNombreCourrierRetard, PanelNombreCourrierRetard, LabelCourrierRetard,
                    CBSeulCourrierRetardAvecReponse);
-    LabelNExtraitRetard->SetCaption(CompteurMotifs(c.Motifs, false));
+    LabelNExtraitRetard->SetCaption(CompteurMotifsCriteresPub(c.Motifs, false));
 }
 
 void TVoletCriteresPublipostage::RemplirCBCritereEleveAbsRet() {
@@ -634,11 +634,11 @@ void TVoletCriteresPublipostage::RemplirCBCritereEleveAbsRet() {
     const QSignalBlocker b(CBCritereEleveAbsRet);
     CBCritereEleveAbsRet->clear();
     if (choix == 2) {
-        CBCritereEleveAbsRet->addItem(Q("EcnAffPublipostageretardcritere"));
+        CBCritereEleveAbsRet->addItem(QCriteresPub("EcnAffPublipostageretardcritere"));
         CBCritereEleveAbsRet->setCurrentIndex(0);
     } else {
-        CBCritereEleveAbsRet->addItem(Q("EcnAffPublipostageAbsenceCritere"));
-        CBCritereEleveAbsRet->addItem(Q("EcnAffPublipostagedjabsence"));
+        CBCritereEleveAbsRet->addItem(QCriteresPub("EcnAffPublipostageAbsenceCritere"));
+        CBCritereEleveAbsRet->addItem(QCriteresPub("EcnAffPublipostagedjabsence"));
         CBCritereEleveAbsRet->setCurrentIndex(c.GenreNombre);
     }
 }
@@ -686,19 +686,19 @@ void TVoletCriteresPublipostage::ChoisirPourEleves(int liste) {
     const std::string nom = TraduireCle("EcnExtractionEleveNom");
     switch (liste) {
     case 0:
-        ChoisirDansListe(c.Classes, "EcnExtractionEleveSelectionClasses", "EcnExtractionEleveSelectionCocherLesClasses",
+        ChoisirDansListeCriteresPub(c.Classes, "EcnExtractionEleveSelectionClasses", "EcnExtractionEleveSelectionCocherLesClasses",
                          [](const LongSet& e) { RemplirListeSelectionClasses(e, true); }, nom, 250, false);
         break;
     case 1:
-        ChoisirDansListe(c.Groupes, "EcnExtractionEleveSelectionGroupes", "EcnExtractionEleveSelectionCocherLesGroupes",
+        ChoisirDansListeCriteresPub(c.Groupes, "EcnExtractionEleveSelectionGroupes", "EcnExtractionEleveSelectionCocherLesGroupes",
                          [](const LongSet& e) { RemplirListeSelectionGroupes(e, true); }, nom, 138, false);
         break;
     case 2:
-        ChoisirDansListe(c.Niveaux, "EcnExtractionEleveSelectionNiveaux", "EcnExtractionEleveSelectionCocherLesNiveaux",
+        ChoisirDansListeCriteresPub(c.Niveaux, "EcnExtractionEleveSelectionNiveaux", "EcnExtractionEleveSelectionCocherLesNiveaux",
                          [](const LongSet& e) { RemplirListeSelectionNiveaux(e, false); }, nom, 230, false);
         break;
     default:
-        ChoisirDansListe(c.Regimes, "EcnExtractionEleveSelectionRegimes", "EcnExtractionEleveCocherLesRegimes",
+        ChoisirDansListeCriteresPub(c.Regimes, "EcnExtractionEleveSelectionRegimes", "EcnExtractionEleveCocherLesRegimes",
                          RemplirListeSelectionRegimes, nom, 290, false);
         break;
     }
@@ -765,7 +765,7 @@ void TVoletCriteresPublipostage::CheckBoxOuiNonMouseUp(int paire, bool oui) {
 
 void TVoletCriteresPublipostage::ChoisirMotifs(bool absences) {
     CriteresCourrier& c = absences ? VieScolaire.CriteresAbsences : VieScolaire.CriteresRetards;
-    ChoisirDansListe(c.Motifs, absences ? "EcnAffPublipostageSelectionDesMotifs" : "EcnAffPublipostageSelectionMotifRetard",
+    ChoisirDansListeCriteresPub(c.Motifs, absences ? "EcnAffPublipostageSelectionDesMotifs" : "EcnAffPublipostageSelectionMotifRetard",
                      "EcnAffPublipostageCocherLesMotifs",
                      absences ? RemplirListeSelectionMotifsAbsence : RemplirListeSelectionMotifsRetard,
                      TraduireCle("EcnAffPublipostageMotifAbsence"), 205, true);
@@ -833,7 +833,7 @@ void TVoletCriteresPublipostage::PanelNombreClick(TVyxPanel* panneau) {
         return;
     if (texte.empty() || texte.size() > 3 || texte.find_first_not_of("0123456789") != std::string::npos) return;
     const int valeur = std::stoi(texte);
-    if (valeur < 0 || valeur > kNombreMaximumCriteres) return;
+    if (valeur < 0 || valeur > kNombreMaximumCriteresCriteresPub) return;
     if (cible)
         *cible = valeur;
     else
