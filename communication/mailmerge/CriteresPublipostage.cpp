@@ -247,6 +247,8 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     PanelPeriode = PanneauCriteresPub(PanelCritere, "PanelPeriode", QRect(0, 0, 230, 30));
     BtnAffichageParametres = vcl::Child<TVyxSpeedButton>(PanelCritere, "BtnAffichageParametres");
     BtnAffichageParametres->SetBounds(235, 4, 160, 22);
+    ComboBoxAbsence = vcl::Child<QComboBox>(PanelCritere, "ComboBoxAbsence");
+    ComboBoxAbsence->setGeometry(405, 4, 220, 22);
 
     // Pupils: one line, then the grouping and the count filter.
     PanelSousCritereEleve = PanneauCriteresPub(PanelCritere, "PanelSousCritereEleve", QRect(0, 30, 1100, 82));
@@ -375,6 +377,7 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     };
     clic(CheckBoxMineur, [this] { CheckBoxMineurClick(); });
     clic(CBAvecCritereEleveAbsRet, [this] { CBAvecCritereEleveAbsRetClick(); });
+    QObject::connect(ComboBoxAbsence, &QComboBox::activated, this, [this](int) { ComboBoxAbsenceChange(); });
     QObject::connect(CBCritereEleveAbsRet, &QComboBox::activated, this, [this](int) { CBCritereEleveAbsRetChange(); });
     clic(RBTousAbsence, [this] {
         RBSelonCriteresAbsence->setChecked(!RBTousAbsence->isChecked());
@@ -438,6 +441,15 @@ void TVoletCriteresPublipostage::ActualiserVisibiliteCriteres() {
         w->setVisible(true);
     BtnAffichageParametres->SetCaption(
         TraduireCle(ParametresMasques ? "EcnAffPublipostageAfficherParametres" : "EcnAffPublipostageCacherParametres"));
+    ComboBoxAbsence->setVisible(ModePublipostage == 4);
+    if (ModePublipostage == 4) {
+        std::vector<std::string> items;
+        int index = 0;
+        RemplirChoixGenreEvenement(VieScolaire, items, index);
+        ComboBoxAbsence->clear();
+        for (const std::string& i : items) ComboBoxAbsence->addItem(vcl::AnsiToQString(i));
+        ComboBoxAbsence->setCurrentIndex(index < int(items.size()) ? index : -1);
+    }
     const auto criteres = [this](bool montres) {
         for (QWidget* w : std::initializer_list<QWidget*>{PanelSousCritereEleve, PanelCritereAbsEtRet, CBUniquementAbsencesNonReglees,
                                                           CBUniquementEnvoisUrgents, LabelUniquementEnvoiUrgent})
@@ -840,6 +852,20 @@ void TVoletCriteresPublipostage::PanelNombreClick(TVyxPanel* panneau) {
         CriteresPublipostageEleves.Seuil = uint32_t(valeur);
     ActualiserListePublipostage();
     panneau->SetCaption(std::to_string(valeur));
+}
+
+void TVoletCriteresPublipostage::ComboBoxAbsenceChange() {
+    ChoisirGenreEvenement(VieScolaire, vcl::QStringToAnsi(ComboBoxAbsence->currentText()));
+    // infirmary visits and boarding absences are no rows: the kinds stay
+    switch (VieScolaire.GenreEvenement) {
+    case 0: GenresPublipostage = 7; break;
+    case 1: GenresPublipostage = 1; break;
+    case 2: GenresPublipostage = 2; break;
+    case 3: GenresPublipostage = 4; break;
+    default: break;
+    }
+    ActualiserListePublipostage();
+    if (Redimensionner) Redimensionner();
 }
 
 void TVoletCriteresPublipostage::ModificationFiltrePeriodeEleveAbsent(double debut, double fin) {

@@ -67,6 +67,8 @@ public:
     void CBUniquementEnvoisUrgentsMouseUp();
     // The in-place entry over one of the four number panels.
     void PanelNombreClick(TVyxPanel* panneau);
+    // Mode 4's kind of event: the kind chosen by its label, the kinds shown from it.
+    void ComboBoxAbsenceChange();
     // The period chooser's new period, into both records.
     void ModificationFiltrePeriodeEleveAbsent(double debut, double fin);
 
@@ -77,6 +79,7 @@ public:
     TVyxPanel* PanelCritere;
     TVyxPanel* PanelPeriode; // where the host docks the period chooser
     TVyxSpeedButton* BtnAffichageParametres;
+    QComboBox* ComboBoxAbsence; // mode 4 only; the host may place it beside its class choice
 
     // Pupils.
     TVyxPanel* PanelSousCritereEleve;

@@ -131,6 +131,7 @@ protected:
     essai::GardeCrochet<CriteresPublipostageEleve> eleves_{CriteresPublipostageEleves};
     essai::GardeCrochet<uint8_t> mode_{ModePublipostage}, genres_{GenresPublipostage};
     essai::GardeCrochet<bool> actifs_{CriteresEleveActifs};
+    essai::GardeCrochet<std::vector<uint32_t>> listes_{ElevesPublipostage};
     std::optional<TVoletCriteresPublipostage> volet;
     uint32_t mal = 0, anne = 0, bruno = 0;
     int actualisations = 0;
@@ -349,6 +350,31 @@ TEST_F(CriteresPublipostage_, VisibiliteParMode) {
     EXPECT_FALSE(volet->CbAfficherAbsences->isVisibleTo(&*volet));
     EXPECT_TRUE(volet->PanelChoixAbsenceOuRetard->isVisibleTo(&*volet));
     test::SauverImage(&*volet, "criteres-publipostage-mode4-sans-utilisateur");
+}
+
+// Mode 4's kind combo: the kind chosen by its label decides the kinds shown; the rows follow.
+TEST_F(CriteresPublipostage_, GenreDuMode4) {
+    ModePublipostage = 4;
+    ElevesPublipostage = {anne, bruno};
+    VieScolaire.GenreEvenement = 1;
+    volet->ActualiserListePublipostage();
+    ASSERT_TRUE(volet->ComboBoxAbsence->isVisibleTo(&*volet));
+    ASSERT_GE(volet->ComboBoxAbsence->count(), 4);
+    EXPECT_EQ(volet->ComboBoxAbsence->currentIndex(), 1);
+    struct Cas {
+        Qt::Key touche;
+        uint8_t genre, genres;
+    };
+    volet->ComboBoxAbsence->setFocus();
+    const int avant = actualisations;
+    for (const Cas c : {Cas{Qt::Key_Down, 2, 2}, Cas{Qt::Key_Down, 3, 4}, Cas{Qt::Key_Home, 0, 7}}) {
+        QTest::keyClick(volet->ComboBoxAbsence, c.touche);
+        QApplication::processEvents();
+        EXPECT_EQ(VieScolaire.GenreEvenement, c.genre);
+        EXPECT_EQ(GenresPublipostage, c.genres);
+    }
+    EXPECT_EQ(actualisations, avant + 3);
+    EXPECT_EQ(Lignes(), 4u) << "two pupils' headers and their absences";
 }
 
 } // namespace criterespublipostage
