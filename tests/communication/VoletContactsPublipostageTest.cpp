@@ -13,7 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
+#include "basefile/CreationBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/EssaiBaseDisque.h"
+#include "basefile/OuvertureBase.h"
 #include "communication/mailmerge/VoletContactsPublipostage.h"
+#include "controls/VclDialogue.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "controls/Ecran.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
@@ -195,6 +206,71 @@ TEST_F(VoletContacts_, SansResponsablesNiContact) {
     Choisir({bruno});
     EXPECT_TRUE(volet->MEPerso2->isEnabled());
     EXPECT_EQ(volet->MEPerso2->text().toStdString(), "0102030405  ");
+}
+
+// On a base made on disk: a mobile number and an emergency contact's work number typed in the
+// panel, the base saved, closed and opened again, both read back from its files.
+class VoletContactsDisque_ : public essai::BaseSurDisque {
+protected:
+    essai::GardeCrochet<FichierBasePourDonnees> gardeFichier{FichierBaseDonnees};
+    essai::GardeCrochet<TablesPourDonnees> gardeTables{TablesDonnees};
+    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
+    essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<ParametresBase> parametres_{ParametresBaseCourante()};
+    std::vector<std::string> messages;
+
+    void SetUp() override {
+        PreparerCoquille();
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        essai::InstallerInterlocuteurLocal();
+        choix = Chemin("Ecole.TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+    }
+    void TearDown() override {
+        essai::BaseSurDisque::TearDown();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+    }
+};
+
+TEST_F(VoletContactsDisque_, CorrectionsRelues) {
+    Responsables r{};
+    UniteResponsables().InitialiserEnregistrement(&r);
+    r.R[0].Nom.Affecter("MARTIN");
+    ASSERT_TRUE(CreerResponsables(r));
+    const uint32_t famille = StockageNumeroRecordCourant(UniteResponsables().Table());
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("MARTIN");
+    e.Prenom.Affecter("Anne");
+    e.Responsables = famille;
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t anne = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(CreerTelephoneEleve(anne, 1, "VOISIN Marc", "0145678901", ""));
+    {
+        TVoletContactsPublipostage volet;
+        volet.ElevesDesLignesChoisies = [anne] { return std::vector<uint32_t>{anne}; };
+        volet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&volet));
+        volet.ActualiserContacts();
+        for (QLineEdit* champ : {static_cast<QLineEdit*>(volet.MaskPortable1), static_cast<QLineEdit*>(volet.MEProfe1)}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            QTest::keyClicks(champ, champ == volet.MaskPortable1 ? "07 08 09 10 11" : "01 99 88 77 66");
+            QTest::keyClick(champ, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+    }
+    ASSERT_TRUE(EnregistrerBase(0));
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("Ecole.TVL"), false)) << (messages.empty() ? "" : messages.back());
+    ContactsPublipostage c;
+    ASSERT_TRUE(LireContactsPublipostage(anne, c));
+    EXPECT_EQ(c.Portables[0], "0708091011  ");
+    EXPECT_EQ(c.Bureaux[0], "0199887766  ");
+    EXPECT_EQ(c.Domiciles[0], "0145678901  ");
 }
 
 } // namespace voletcontactspublipostage
