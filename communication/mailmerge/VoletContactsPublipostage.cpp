@@ -173,7 +173,7 @@ void TVoletContactsPublipostage::ActualiserContacts() {
         }
         OuvrirContactsPub(MaskPortable1, c.AvecResponsables);
         // the second guardian's number needs a second guardian
-        OuvrirContactsPub(MaskPortable2, c.AvecResponsables && c.NomsResponsables[1].find_first_not_of(' ') != std::string::npos);
+        OuvrirContactsPub(MaskPortable2, c.AvecResponsables && c.SecondNomme);
         vcl::TLabel* contacts[] = {LabelResp1, LabelResp2, LabelResp3};
         for (int n = 1; n <= 3; ++n) {
             const bool existe = c.Contacts[n - 1];

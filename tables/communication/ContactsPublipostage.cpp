@@ -43,6 +43,7 @@ bool LireContactsPublipostage(uint32_t eleve, ContactsPublipostage& c) {
     if (const auto r = e->Responsables ? LireEnregistrement<Responsables>(UniteResponsables(), e->Responsables)
                                        : std::nullopt) {
         c.AvecResponsables = true;
+        c.SecondNomme = r->R[1].Nom.Longueur > 0;
         for (int i = 0; i < 2; ++i) {
             c.NomsResponsables[i] = NomResponsableContactsPub(r->R[i]);
             c.Portables[i] = FormaterTelephone(r->R[i].TelPortable.Texte());

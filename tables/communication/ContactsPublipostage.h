@@ -10,6 +10,7 @@ namespace tvl {
 
 struct ContactsPublipostage {
     bool AvecResponsables = false; // the pupil has a guardians record
+    bool SecondNomme = false;      // its second guardian has a name
     std::array<std::string, 2> NomsResponsables, Portables; // the numbers in their display form
     std::array<bool, 2> SMS{};
     std::array<bool, 3> Contacts{};

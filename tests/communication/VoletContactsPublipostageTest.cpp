@@ -208,6 +208,20 @@ TEST_F(VoletContacts_, SansResponsablesNiContact) {
     EXPECT_EQ(volet->MEPerso2->text().toStdString(), "0102030405  ");
 }
 
+// A family with one guardian: the second's number cannot be entered.
+TEST_F(VoletContacts_, UnSeulResponsable) {
+    Responsables r{};
+    UniteResponsables().InitialiserEnregistrement(&r);
+    r.R[0].Nom.Affecter("LEROY");
+    r.R[1].Prenoms.Affecter("Sans nom");
+    ASSERT_TRUE(CreerResponsables(r));
+    const uint32_t claire = CreerEleve("LEROY", "Claire", StockageNumeroRecordCourant(UniteResponsables().Table()));
+    Choisir({claire});
+    EXPECT_TRUE(volet->MaskPortable1->isEnabled());
+    EXPECT_FALSE(volet->MaskPortable2->isEnabled()) << "a first name alone names no guardian";
+    EXPECT_FALSE(volet->CheckBoxSMSPortable1->isEnabled()) << "no mobile number";
+}
+
 // On a base made on disk: a mobile number and an emergency contact's work number typed in the
 // panel, the base saved, closed and opened again, both read back from its files.
 class VoletContactsDisque_ : public essai::BaseSurDisque {
