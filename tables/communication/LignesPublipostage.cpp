@@ -587,6 +587,18 @@ bool CourriersEtReponsesPub(const CriteresCourrier& c, uint8_t genreSuivi, uint3
     return !(c.SansReponse && reponse);
 }
 
+// The current absence's length in the filter's unit, in hundredths so that the computed and
+// report-card half-days keep their fractions against a whole threshold.
+int64_t DureeAbsenceCentiemesPub(uint8_t unite, uint32_t debut, uint32_t dernier) {
+    switch (unite) {
+    case 0: return int64_t(AbsenceCompterPlacesCoursManquees()) * 100;
+    case 1: return int64_t(AbsenceCompterDJBrutesEntre(debut, dernier)) * 100;
+    case 2: return AbsenceCompterDJCalculees();
+    case 3: return AbsenceDJBulletin();
+    default: return 0;
+    }
+}
+
 bool DansPeriodeCriteresPub(const CriteresCourrier& c, double premier, double dernier) {
     return !(std::trunc(premier) > c.DateFin) && !(std::trunc(dernier) < c.DateDebut);
 }
@@ -671,6 +683,9 @@ bool AbsenceRespecteCriteres(const CriteresCourrier& c) {
             !MasqueCriteresPub(c.HorsEtablissement, a.HorsEtablissement))
             return false;
         if (!CourriersEtReponsesPub(c, kSuiviAbsence, StockageNumeroRecordCourant(UniteAbsences().Table())))
+            return false;
+        if (c.FiltreDuree &&
+            !(DureeAbsenceCentiemesPub(c.UniteDuree, a.PlaceDebut, dernier) > int64_t(c.DureeMinimale) * 100))
             return false;
     }
     return ReglementEtEcheancePub(c, a.Regle, a.DateEcheance);

@@ -62,7 +62,7 @@ bool DefinirIndexIdentite(TTableStockage* t, uint32_t index) {
            StockageDefinirPartieCle(t, index, 3, &b.DateNaissance, sizeof b.DateNaissance, ComparerReels);
 }
 
-TTableStockage* TableEleves() { return UniteEleves().Table(); }
+TTableStockage* TableElevesCorrespondances() { return UniteEleves().Table(); }
 
 // The pupil's class over the school year.
 uint32_t ClasseDeLAnnee(uint32_t eleve) {
@@ -71,7 +71,7 @@ uint32_t ClasseDeLAnnee(uint32_t eleve) {
 }
 
 // A search of the pupils table reached a record (the key's or the nearest one).
-bool EleveAtteint() { return (StockageStatut == 1 || StockageStatut == 2) && StockageNumeroRecordCourant(TableEleves()) != 0; }
+bool EleveAtteint() { return (StockageStatut == 1 || StockageStatut == 2) && StockageNumeroRecordCourant(TableElevesCorrespondances()) != 0; }
 
 void Signaler(MotifSignalementCorrespondance motif, const std::string& nom, const std::string& prenom, double date,
               uint32_t eleve) {
@@ -83,7 +83,7 @@ void Signaler(MotifSignalementCorrespondance motif, const std::string& nom, cons
 bool Proposer(const std::string& nom, const std::string& prenom, double date, bool accepte = true) {
     if (!CorrespondancesEleves) return false;
     if (!DonneesImportElevesExistent() && !CreerDonneesImportEleves()) return false;
-    const uint32_t eleve = StockageNumeroRecordCourant(TableEleves());
+    const uint32_t eleve = StockageNumeroRecordCourant(TableElevesCorrespondances());
     LigneCorrespondanceEleve& l = EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves);
     l.Eleve = eleve;
     l.Accepte = accepte ? 1 : 0;
@@ -92,7 +92,7 @@ bool Proposer(const std::string& nom, const std::string& prenom, double date, bo
         DernierePropositionEnDouble = StockageStatut == -2;
         Signaler(MotifSignalementCorrespondance::IdentiteEnDouble, nom, prenom, date, eleve);
     }
-    StockageAllerAuRecord(TableEleves(), eleve);
+    StockageAllerAuRecord(TableElevesCorrespondances(), eleve);
     return true;
 }
 
@@ -199,7 +199,7 @@ bool ProposerEleveParIdentite(const std::string& nom, const std::string& prenom,
     if (!CorrespondancesEleves) return false;
     StatutSauve statut;
     PreparerLigne(nom, prenom, dateNaissance);
-    TTableStockage* t = TableEleves();
+    TTableStockage* t = TableElevesCorrespondances();
     ElevesTrouverParNomPrenomDate(nom, prenom, 0);
     if (EleveAtteint()) {
         const Eleve& e = EleveCourant();
@@ -223,7 +223,7 @@ bool ProposerEleve(uint32_t eleve, const std::string& nom, const std::string& pr
     if (!CorrespondancesEleves || !EnregistrementExiste(UniteEleves(), eleve)) return false;
     StatutSauve statut;
     PreparerLigne(nom, prenom, dateNaissance);
-    StockageAllerAuRecord(TableEleves(), eleve);
+    StockageAllerAuRecord(TableElevesCorrespondances(), eleve);
     return Proposer(nom, prenom, dateNaissance);
 }
 
@@ -284,7 +284,7 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
     std::vector<IssueCorrespondanceEleve> issues;
     if (!CorrespondancesEleves || !ImagesEleves || StockageNombreRecords(ImagesEleves) == 0) return issues;
     StatutSauve statut;
-    TTableStockage* t = TableEleves();
+    TTableStockage* t = TableElevesCorrespondances();
     TPositionSauvee position(t);
     // Rows and images paired by their record order.
     std::vector<uint32_t> lignes, images;

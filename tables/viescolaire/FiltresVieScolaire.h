@@ -20,7 +20,9 @@ struct CriteresCourrier {
     uint8_t ToutesLesLignes = 0;
     uint8_t Recevable = 0;       // bit 0 yes, bit 1 no
     uint8_t EtatRegle = 0;       // 2 only the lines not settled, 3 settled too
-    int32_t DureeMinimale = 0;
+    int32_t DureeMinimale = 0;   // an absence passes the duration filter when strictly longer
+    uint8_t FiltreDuree = 0;
+    uint8_t UniteDuree = 0;      // 0 course hours, 1 raw, 2 computed, 3 report-card half-days
     uint8_t MotifSante = 0;      // bit 0 yes, bit 1 no
     uint8_t HorsEtablissement = 0;
     uint8_t AutreDrapeau = 0;

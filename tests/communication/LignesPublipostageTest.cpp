@@ -554,5 +554,40 @@ TEST_F(LignesPublipostage_, TriParNomDeColonne) {
     }
 }
 
+// The duration filter keeps the absences strictly longer than the threshold in the chosen unit; a
+// whole day beside the one-morning absences tells the units apart.
+TEST_F(LignesPublipostage_, FiltreDeDuree) {
+    ASSERT_TRUE(AbsenceCreer(anne, 0, QZ::Place(11, 0), QZ::Place(11, 3), 0));
+    ModePublipostage = 2;
+    GenresPublipostage = 1;
+    struct Cas {
+        bool filtre;
+        uint8_t unite;
+        int32_t seuil;
+        bool sansCritere;
+        int anne, bruno;
+        const char* pourquoi;
+    };
+    const Cas cas[] = {
+        {false, 1, 1, false, 4, 2, "filter off: every absence"},
+        {true, 1, 1, false, 1, 0, "raw half-days above 1: the whole day only"},
+        {true, 1, 0, false, 4, 2, "above 0: every absence"},
+        {true, 2, 1, false, 1, 0, "computed half-days above 1: the whole day only"},
+        {true, 0, 0, false, 0, 0, "no course in the base: no course hour missed"},
+        {true, 1, 1, true, 4, 2, "every line asked: the filter is not read"},
+    };
+    for (const Cas& c : cas) {
+        CriteresCourrier& a = VieScolaire.CriteresAbsences;
+        a.FiltreDuree = c.filtre;
+        a.UniteDuree = c.unite;
+        a.DureeMinimale = c.seuil;
+        a.ToutesLesLignes = c.sansCritere;
+        PublipostageRemplir();
+        const std::map<std::string, int> n = Comptes();
+        EXPECT_EQ(n.count("Anne/0") ? n.at("Anne/0") : 0, c.anne) << c.pourquoi;
+        EXPECT_EQ(n.count("Bruno/0") ? n.at("Bruno/0") : 0, c.bruno) << c.pourquoi;
+    }
+}
+
 } // namespace lignespublipostage
 } // namespace
