@@ -29,6 +29,7 @@
 #include "tables/EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEntreprises.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -335,6 +336,44 @@ TEST_F(ListePublipostage_, ModeleSMSDeLaSelection) {
     EXPECT_EQ(LireEnregistrement<AbsenceRepas>(repasBruno)->SMSType, 0u) << "no SMS for BRUNO";
     EXPECT_EQ(LireEnregistrement<Retard>(retardAnne)->SMSType, 0u);
     EXPECT_EQ(Ligne(kGenrePublipostageRepas, repasAnne).SMSType, modele) << "mirrored in the row";
+}
+
+// The letter template and due date of selected rows: in mode 3 the internship template of the
+// absences and lateness (meals are not listed there); in the other modes the ordinary template of
+// every kind, the due date the same way; the rows mirror both.
+TEST_F(ListePublipostage_, ModeleEtEcheanceDeLaSelection) {
+    ASSERT_TRUE(CreerLettreType("Convocation", 1, 0, 0, "CONVOC.COU", QZ::Jour(1), true, false));
+    const uint32_t lettre = DernierCree(UniteLettresTypes());
+    PublipostageDefinirTable();
+    struct Cas {
+        uint8_t mode;
+        bool stage;
+    };
+    for (const Cas c : {Cas{3, true}, Cas{1, false}}) {
+        ModePublipostage = c.mode;
+        GenresPublipostage = 7;
+        PublipostageRemplir();
+        std::vector<uint32_t> toutes;
+        for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) toutes.push_back(p);
+        ASSERT_FALSE(toutes.empty());
+        ModifierLettreTypeLignesPublipostage(toutes, lettre);
+        const auto a = LireEnregistrement<tvl::Absence>(absenceAnne);
+        const auto r = LireEnregistrement<Retard>(retardAnne);
+        EXPECT_EQ(c.stage ? a->LettreTypeEntreprise : a->LettreType, lettre) << int(c.mode);
+        EXPECT_EQ(c.stage ? r->LettreTypeEntreprise : r->LettreType, lettre) << int(c.mode);
+        EXPECT_EQ(LireEnregistrement<AbsenceRepas>(repasAnne)->LettreType, c.stage ? 0u : lettre) << int(c.mode);
+        EXPECT_EQ(Ligne(kGenrePublipostageAbsence, absenceAnne).LettreType, lettre);
+    }
+    EXPECT_EQ(LireEnregistrement<tvl::Absence>(absenceAnne8)->LettreType, 0u) << "another day, not listed in mode 1";
+
+    const double echeance = QZ::Jour(20);
+    std::vector<uint32_t> deux = {uint32_t(RangeeDe(kGenrePublipostageRepas, repasBruno) - 1),
+                                  uint32_t(RangeeDe(kGenrePublipostageRetard, retardAnne) - 1)};
+    ModifierEcheanceLignesPublipostage(deux, echeance);
+    EXPECT_EQ(LireEnregistrement<AbsenceRepas>(repasBruno)->DateEcheance, echeance);
+    EXPECT_EQ(LireEnregistrement<Retard>(retardAnne)->DateEcheance, echeance);
+    EXPECT_EQ(LireEnregistrement<tvl::Absence>(absenceAnne)->DateEcheance, 0.0);
+    EXPECT_EQ(Ligne(kGenrePublipostageRetard, retardAnne).Echeance, echeance);
 }
 
 // The settled cell, double-clicked: the event's settled mark and the row's turn, and back.
