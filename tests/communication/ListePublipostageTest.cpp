@@ -6,7 +6,10 @@
 // 7 September 2026 but ANNE's second absence, on the 8th.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +25,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "platform/windows/CodePages.h"
+#include "print/dialogs/ChoixDate.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "foundation/DateHeure.h"
 #include "people/pupils/ExtractionEleves.h"
@@ -388,6 +392,40 @@ TEST_F(ListePublipostage_, CelluleReglee) {
     test::SauverImage(hote.get(), "liste-publipostage-mode1-reglee-SEC");
     DoubleCliquer("ColReglee", RangeeDe(kGenrePublipostageRetard, retardAnne));
     EXPECT_EQ(LireEnregistrement<Retard>(retardAnne)->Regle, 0);
+}
+
+// The due-date cell, double-clicked: the calendar opens on today, three days on with the arrow keys
+// and OK give the lateness its due date, written into the record and mirrored in the row; Cancel
+// changes nothing.
+TEST_F(ListePublipostage_, CelluleEcheanceAuCalendrier) {
+    Connecter(essai::kSecretaire);
+    Ouvrir();
+    const double aujourdhui = std::trunc(Maintenant());
+    int reponses = 0;
+    bool annuler = false;
+    QDate ouverte;
+    test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* f) {
+        ++reponses;
+        QAbstractItemView* vue = f->Calendrier->findChild<QAbstractItemView*>();
+        ASSERT_NE(vue, nullptr);
+        vue->setFocus();
+        ouverte = f->Calendrier->selectedDate();
+        if (annuler) return QTest::mouseClick(f->BtnCancel, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(vue, Qt::Key_Right);
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    DoubleCliquer("ColEcheance", RangeeDe(kGenrePublipostageRetard, retardAnne));
+    ASSERT_EQ(reponses, 1);
+    EXPECT_EQ(ouverte, QDate(1899, 12, 30).addDays(qint64(aujourdhui))) << "opened on today";
+    EXPECT_EQ(LireEnregistrement<Retard>(retardAnne)->DateEcheance, aujourdhui + 3);
+    EXPECT_EQ(Ligne(kGenrePublipostageRetard, retardAnne).Echeance, aujourdhui + 3);
+    test::SauverImage(hote.get(), "liste-publipostage-mode1-echeance-SEC");
+
+    annuler = true;
+    DoubleCliquer("ColEcheance", RangeeDe(kGenrePublipostageRetard, retardAnne));
+    ASSERT_EQ(reponses, 2);
+    EXPECT_EQ(ouverte, QDate(1899, 12, 30).addDays(qint64(aujourdhui + 3))) << "opened on the due date, later than today";
+    EXPECT_EQ(LireEnregistrement<Retard>(retardAnne)->DateEcheance, aujourdhui + 3);
 }
 
 // The sort cursor dragged in mode 2 onto the reason column: mode 2's pair changes, mode 4's stays;
