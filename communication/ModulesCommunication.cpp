@@ -9,6 +9,7 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
+#include "communication/mailmerge/ListePublipostage.h"
 
 namespace tvl {
 
@@ -21,6 +22,7 @@ constexpr Module kModules[] = {
     {"DossiersCourrier", InitialiserDossiersCourrierModule, FinaliserDossiersCourrierModule},
     {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
     {"ChoixPublipostage", InitialiserChoixPublipostage, FinaliserChoixPublipostage},
+    {"ListePublipostage", InitialiserListePublipostage, FinaliserListePublipostage},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };

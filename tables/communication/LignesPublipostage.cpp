@@ -668,6 +668,10 @@ bool PublipostageAllerALaLigne(uint32_t position) {
            StockageAllerALaPosition(tableLignesPub, kIndexCleLignesPub, position);
 }
 
+bool PublipostageEcrireLigne() {
+    return tableLignesPub && StockageNumeroRecordCourant(tableLignesPub) != 0 && StockageModifierRecord(tableLignesPub);
+}
+
 bool AbsenceRespecteCriteres(const CriteresCourrier& c) {
     if (!UniteAbsences().Table() || StockageNumeroRecordCourant(UniteAbsences().Table()) == 0)
         return false;

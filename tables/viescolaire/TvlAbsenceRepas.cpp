@@ -259,6 +259,11 @@ void ModifierSelectionSMSAbsencesRepasDuTableau(LongSet& absences, bool selectio
                     [=] { return ModifierSelectionSMSAbsenceRepas(selection); });
 }
 
+void ModifierSMSTypeAbsencesRepasDuTableau(LongSet& absences, uint32_t smsType) {
+    Ev_AbsenceRepas::ChangerEnsemble(CM_MODIFIER_SMSTYPE_ABSENCEREPAS, absences,
+                    [=] { return ModifierSMSTypeAbsenceRepas(smsType); });
+}
+
 // ---------------------------------------------------------------- queries and walks
 
 bool ChercherAbsenceRepasEleve(double date) { return T_AbsenceRepas() && ChercherEleveDate(Ev_AbsenceRepas::EleveCourant(), date); }

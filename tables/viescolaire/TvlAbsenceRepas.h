@@ -88,6 +88,8 @@ void ModifierLettreTypeAbsencesRepasDuTableau(LongSet& absences, uint32_t lettre
 void ModifierDateEcheanceAbsencesRepasDuTableau(LongSet& absences, double date);
 void ModifierSelectionAbsencesRepasDuTableau(LongSet& absences, bool selection);
 void ModifierSelectionSMSAbsencesRepasDuTableau(LongSet& absences, bool selection);
+// No set command of its own: each meal is changed under the one-meal command.
+void ModifierSMSTypeAbsencesRepasDuTableau(LongSet& absences, uint32_t smsType);
 
 // Queries and walks: the first non-zero answer of the callback stops a walk and is returned.
 using RappelAbsencesRepas = int (*)(void* donnees);
