@@ -656,6 +656,12 @@ bool PublipostageAllerALaLigne(uint32_t position) {
            StockageAllerALaPosition(tableLignesPub, kIndexCleLignesPub, position);
 }
 
+uint32_t PublipostagePositionLigneCourante() {
+    return tableLignesPub ? StockagePositionDuRecord(tableLignesPub, StockageNumeroRecordCourant(tableLignesPub),
+                                                     kIndexCleLignesPub)
+                          : 0;
+}
+
 bool AbsenceRespecteCriteres(const CriteresCourrier& c) {
     if (!UniteAbsences().Table() || StockageNumeroRecordCourant(UniteAbsences().Table()) == 0)
         return false;

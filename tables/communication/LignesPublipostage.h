@@ -85,6 +85,8 @@ void PublipostageRestaurerPosition();
 uint32_t PublipostageNombreLignes();
 // From 1, in display order (index 2); false past the rows.
 bool PublipostageAllerALaLigne(uint32_t position);
+// The current row's position in display order; 0 without a current row.
+uint32_t PublipostagePositionLigneCourante();
 
 // What a fill reads beside the shared state: copies of the letters' criteria of absences (and
 // meals) and of lateness, and the pupil filter of the mail-merge pupil criteria (the pupils table on
