@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
@@ -20,6 +22,7 @@
 #include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"
 #include "tables/NumerosTables.h"
+#include "tables/UniteTable.h"
 #include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
@@ -109,12 +112,39 @@ struct Destinataire {
     bool AvecMail() const { return !Email.empty() && AccepteEmail; }
 };
 
-// Collecting the pupil's rows to print under the current template, kind by kind.
+// What the launch writes of an event: its letter template, its letter-to-send flag, its deadline.
+struct EtatEvenement {
+    uint32_t LettreType = 0;
+    bool Selection = false;
+    double Echeance = 0;
+};
+using CleEvenement = std::pair<uint8_t, uint32_t>;  // kind, record
+
+std::optional<EtatEvenement> LireEtat(uint8_t genre, uint32_t evenement) {
+    auto etat = [](const auto& r) { return EtatEvenement{r.LettreType, r.Selection != 0, r.DateEcheance}; };
+    switch (genre) {
+    case kGenrePublipostageAbsence:
+        if (const auto r = LireEnregistrement<Absence>(evenement)) return etat(*r);
+        break;
+    case kGenrePublipostageRetard:
+        if (const auto r = LireEnregistrement<Retard>(evenement)) return etat(*r);
+        break;
+    default:
+        if (const auto r = LireEnregistrement<AbsenceRepas>(evenement)) return etat(*r);
+        break;
+    }
+    return std::nullopt;
+}
+
+// Collecting the pupil's rows to print under the current template, kind by kind. An event whose
+// letter is no longer to send (another station has just sent it) is left out, unless this run
+// moved it on itself for an earlier letter.
 struct Collecte {
     uint8_t Genre;
     std::vector<uint32_t> Evenements;  // records
     LongSet* Positions;                // in the event table's index 2
     std::vector<uint32_t>* Traitees;
+    const std::map<CleEvenement, EtatEvenement>* Avances;
 };
 
 TUniteTable& UniteDuGenre(uint8_t genre) {
@@ -127,11 +157,13 @@ bool Collecter(void* donnees) {
     auto& c = *static_cast<Collecte*>(donnees);
     const uint32_t evenement = LignePublipostageCourante().Evenement;
     if (evenement == 0) return false;
+    if (!c.Avances->count({c.Genre, evenement})) {
+        const std::optional<EtatEvenement> etat = LireEtat(c.Genre, evenement);
+        if (!etat || !etat->Selection) return false;
+    }
     c.Evenements.push_back(evenement);
     LongSetAjouter(PositionDansIndex(UniteDuGenre(c.Genre), evenement, kIndexEvenements), *c.Positions);
-    const uint32_t ligne = PublipostagePositionLigneCourante();
-    const auto ou = std::lower_bound(c.Traitees->begin(), c.Traitees->end(), ligne);
-    if (ou == c.Traitees->end() || *ou != ligne) c.Traitees->insert(ou, ligne);
+    c.Traitees->push_back(PublipostagePositionLigneCourante());
     return false;
 }
 
@@ -177,6 +209,17 @@ void Avancer(uint8_t genre, uint32_t evenement, uint32_t suivante, double echean
         case kGenrePublipostageAbsence: AbsenceModifierPublipostage(suivante, false, echeance); break;
         case kGenrePublipostageRetard: RetardModifierPublipostage(suivante, false, echeance); break;
         default: ModifierAbsenceRepasPublipostage(suivante, false, echeance); break;
+        }
+    });
+}
+
+// The event as it was before this run moved it on, for a letter that reached nobody.
+void Remettre(uint8_t genre, uint32_t evenement, const EtatEvenement& e) {
+    SurEnregistrement(UniteDuGenre(genre), evenement, [&] {
+        switch (genre) {
+        case kGenrePublipostageAbsence: AbsenceModifierPublipostage(e.LettreType, e.Selection, e.Echeance); break;
+        case kGenrePublipostageRetard: RetardModifierPublipostage(e.LettreType, e.Selection, e.Echeance); break;
+        default: ModifierAbsenceRepasPublipostage(e.LettreType, e.Selection, e.Echeance); break;
         }
     });
 }
@@ -276,6 +319,9 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
     const int32_t copies = std::clamp<int32_t>(demande.Copies, 1, 10);
     const double aujourdhui = std::floor(Maintenant());
 
+    // the events this run moved on, with what they were before: the second guardian's letter
+    // still speaks of them
+    std::map<CleEvenement, EtatEvenement> avances;
     std::vector<uint32_t> eleves;
     PublipostageParcourirCourriers(CollecterEleve, &eleves);
     for (const uint32_t numeroEleve : eleves) {
@@ -306,33 +352,66 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
                 const bool parMail = avecMail && (demande.Email || !demande.Imprimer);
                 LettreTypeEnCours = numeroModele;
 
-                // the rows printed under this template, kind by kind
-                TContexteFusion contexte;
-                Collecte absences{kGenrePublipostageAbsence, {}, &contexte.Absences, &bilan.LignesTraitees};
-                Collecte repas{kGenrePublipostageRepas, {}, &contexte.AbsencesRepas, &bilan.LignesTraitees};
-                Collecte retards{kGenrePublipostageRetard, {}, &contexte.Retards, &bilan.LignesTraitees};
-                const uint8_t c = modele->Categorie;
-                SurEleve(numeroEleve, [&] {
+                if (!modele->FichierPresent) {
+                    // a file known missing leaves its events alone
+                    bilan.ErreurFichier = true;
+                    continue;
+                }
+                uint32_t suivante = 0;
+                if (modele->LettreSuivante != 0)
                     SurEnregistrement(UniteLettresTypes(), numeroModele, [&] {
-                        if (c == 1 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageAbsence, Collecter, &absences);
-                        if (c == 1 || c == 0 || c == 19) EleveParcourirCourriersAEditer(kGenrePublipostageRepas, Collecter, &repas);
-                        if (c == 2 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageRetard, Collecter, &retards);
+                        if (TrouverLettreTypeParIdent(modele->LettreSuivante)) suivante = NumeroCourant(UniteLettresTypes());
                     });
-                });
+                const double echeance = modele->Delai != 0 ? aujourdhui + modele->Delai : 0;
+
+                // The rows printed under this template, kind by kind, read again and moved on inside
+                // one bracket: another station's letters just written are seen and left out, and
+                // none can write about these events between the reading and the change.
+                TContexteFusion contexte;
+                std::vector<uint32_t> lignes;
+                Collecte absences{kGenrePublipostageAbsence, {}, &contexte.Absences, &lignes, &avances};
+                Collecte repas{kGenrePublipostageRepas, {}, &contexte.AbsencesRepas, &lignes, &avances};
+                Collecte retards{kGenrePublipostageRetard, {}, &contexte.Retards, &lignes, &avances};
+                Collecte* const collectes[] = {&absences, &repas, &retards};
+                const uint8_t c = modele->Categorie;
+                std::vector<CleEvenement> prises;  // the events this letter moved on
+                {
+                    TCrochetTable crochet;
+                    SurEleve(numeroEleve, [&] {
+                        SurEnregistrement(UniteLettresTypes(), numeroModele, [&] {
+                            if (c == 1 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageAbsence, Collecter, &absences);
+                            if (c == 1 || c == 0 || c == 19) EleveParcourirCourriersAEditer(kGenrePublipostageRepas, Collecter, &repas);
+                            if (c == 2 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageRetard, Collecter, &retards);
+                        });
+                    });
+                    for (const Collecte* k : collectes)
+                        for (const uint32_t e : k->Evenements) {
+                            if (avances.count({k->Genre, e})) continue;
+                            const std::optional<EtatEvenement> avant = LireEtat(k->Genre, e);
+                            if (!avant) continue;
+                            avances[{k->Genre, e}] = *avant;
+                            prises.push_back({k->Genre, e});
+                            Avancer(k->Genre, e, suivante, echeance);
+                        }
+                }
+                if (absences.Evenements.empty() && repas.Evenements.empty() && retards.Evenements.empty()) continue;
+                // a letter that reached nobody puts back what it moved on
+                auto remettre = [&] {
+                    for (const CleEvenement& k : prises) {
+                        Remettre(k.first, k.second, avances[k]);
+                        avances.erase(k);
+                    }
+                };
                 contexte.NumeroDestinataire = d.Numero == 0 ? 1 : d.Numero;
                 contexte.NombreCourriers = int32_t(std::max<size_t>(1, destinataires.size()));
                 contexte.Drapeau1 = false;
                 contexte.Drapeau2 = true;
 
-                // a file missing leaves its events alone
-                std::unique_ptr<TTvlCourrier> lettre;
-                if (modele->FichierPresent) {
-                    NumeroCourrierTire = 0;
-                    lettre = Fusionner(*modele, *eleve, numeroEleve, contexte);
-                }
+                NumeroCourrierTire = 0;
+                std::unique_ptr<TTvlCourrier> lettre = Fusionner(*modele, *eleve, numeroEleve, contexte);
                 if (!lettre) {
-                    if (modele->FichierPresent)
-                        SurEnregistrement(UniteLettresTypes(), numeroModele, [] { ModifierFichierPresentLettreType(false); });
+                    remettre();
+                    SurEnregistrement(UniteLettresTypes(), numeroModele, [] { ModifierFichierPresentLettreType(false); });
                     bilan.ErreurFichier = true;
                     continue;
                 }
@@ -375,27 +454,22 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
                 }
                 NumeroCourrierTire = 0;
                 if (!imprimee && !envoyee) {
+                    remettre();
                     bilan.NonParvenues.push_back({numeroEleve, d.Numero, numeroModele});
                     continue;
                 }
+                for (const uint32_t l : lignes) {
+                    const auto ou = std::lower_bound(bilan.LignesTraitees.begin(), bilan.LignesTraitees.end(), l);
+                    if (ou == bilan.LignesTraitees.end() || *ou != l) bilan.LignesTraitees.insert(ou, l);
+                }
                 std::string archive;
                 if (lettre->Archiver(c, d.Numero, archive) && !archive.empty()) bilan.Archives.push_back(archive);
-
-                uint32_t suivante = 0;
-                if (modele->LettreSuivante != 0)
-                    SurEnregistrement(UniteLettresTypes(), numeroModele, [&] {
-                        if (TrouverLettreTypeParIdent(modele->LettreSuivante)) suivante = NumeroCourant(UniteLettresTypes());
-                    });
-                const double echeance = modele->Delai != 0 ? aujourdhui + modele->Delai : 0;
                 const std::string interlocuteur = Interlocuteur(*eleve, d);
                 const std::pair<const Collecte*, uint8_t> parGenre[] = {
                     {&absences, kSuiviAbsenceLancement}, {&repas, kSuiviRepasLancement}, {&retards, kSuiviRetardLancement}};
-                for (const auto& [collecte, genreSuivi] : parGenre) {
-                    for (const uint32_t e : collecte->Evenements) {
+                for (const auto& [collecte, genreSuivi] : parGenre)
+                    for (const uint32_t e : collecte->Evenements)
                         CreerSuivis(genreSuivi, e, imprimee, envoyee, interlocuteur, archive, numeroModele);
-                        Avancer(collecte->Genre, e, suivante, echeance);
-                    }
-                }
             }
         }
     }

@@ -307,6 +307,7 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
         messages_.Textes.clear();
         PublipostageDefinirTable();
         const uint32_t a = Cocher(emery, jour++, avis);
+        ASSERT_TRUE(SurEnregistrement(UniteAbsences(), a, [] { return AbsenceModifierDateEcheance(1); }));
         essai::EcouteurSmtp ecouteur(c.mode);
         ASSERT_GT(ecouteur.port, 0);
         essai::ReglerCourrierLocal(ecouteur.port);
@@ -336,6 +337,7 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
         } else {
             EXPECT_EQ(r.Selection, 1);
             EXPECT_EQ(r.LettreType, avis);
+            EXPECT_DOUBLE_EQ(r.DateEcheance, 1) << "the deadline put back as it was";
             EXPECT_EQ(s.mail + s.courrier, 0);
             EXPECT_TRUE(b.Archives.empty());
             ASSERT_EQ(b.NonParvenues.size(), 1u);
@@ -345,6 +347,22 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
             EXPECT_NE(messages_.Textes[1].find("- EMERY Sam (Avis)"), std::string::npos) << messages_.Textes[1];
         }
     }
+}
+
+// Between the rows' fill and the launch another station has sent ARNAUD's letter (its events no
+// longer to send): the launch reads the events again and writes nothing more about them, while
+// GIRARD's letter goes.
+TEST_F(LancementPublipostage_, EvenementDejaTraiteAilleursLaisse) {
+    const uint32_t a = Cocher(arnaud, 7, avis), g = Cocher(girard, 8, avis);
+    ASSERT_TRUE(SurEnregistrement(UniteAbsences(), a, [&] { return AbsenceModifierPublipostage(rappel, false, 5); }));
+    const BilanLancementPublipostage b = Lancer();
+    EXPECT_EQ(b.LettresImprimees, 1u);
+    EXPECT_EQ(Compter(TextePdf(), "ARNAUD"), 0u);
+    EXPECT_EQ(SuivisDe(a).courrier, 0);
+    const Absence r = *LireEnregistrement<Absence>(a);
+    EXPECT_EQ(r.LettreType, rappel);
+    EXPECT_DOUBLE_EQ(r.DateEcheance, 5) << "the other station's deadline kept";
+    EXPECT_EQ(SuivisDe(g).courrier, 1);
 }
 
 // Stopped before the second pupil: the first one's letter stays recorded, the second's event due.
