@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "ServiceImpressionEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
 #include "communication/EcouteurSmtp.h"
@@ -26,6 +27,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "print/ImpressionEssai.h"
+#include "print/device/VyxPrinter.h"
 #include "print/PagesDessineesEssai.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
@@ -179,7 +181,7 @@ protected:
     QTemporaryDir dossier_;
     std::string cheminAvant_, pdf_;
     std::optional<QZ> quinzaine;
-    test::ImprimantesEssai sansImprimante_{{}, ""};
+    std::optional<test::ImprimantesEssai> sansImprimante_{std::in_place, std::vector<std::string>{}, ""};
     test::MessagesScriptes messages_;
     essai::GardeCrochet<AdministrationPourEcrans> ecrans_{AdministrationEcrans};
     uint32_t arnaud = 0, duval = 0, girard = 0, emery = 0, avis = 0, rappel = 0, numerote = 0;
@@ -274,6 +276,29 @@ TEST_F(LancementPublipostage_, TroisCopiesNumerotees) {
     const std::string texte = TextePdf();
     for (const char* n : {"Lettre 42 de GIRARD", "Lettre 43 de GIRARD", "Lettre 44 de GIRARD"})
         EXPECT_EQ(Compter(texte, n), 1u) << n << "\n" << texte;
+}
+
+// With the school's printer, a private print service: the run's letters come back from its queue
+// as one job, every letter in it (the queue's file holds its last job: a job per letter would leave
+// GIRARD's alone).
+TEST_F(LancementPublipostage_, UnSeulTravailSurLaFile) {
+    sansImprimante_.reset();
+    essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_EQ(SystemeImprimante.Lister(), std::vector<std::string>{cups.File()});
+    Cocher(arnaud, 7, avis);
+    Cocher(girard, 8, avis);
+    const BilanLancementPublipostage b = ProduireCourriersPublipostage({});
+    EXPECT_EQ(b.LettresImprimees, 3u);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
+    EXPECT_EQ(Compter(texte, "Avis ARNAUD 1 absences"), 2u) << texte;
+    EXPECT_EQ(Compter(texte, "Avis GIRARD 1 absences"), 1u) << texte;
+    LibererVyxPrinter();
 }
 
 // A template whose file is gone: its letters are not produced, its events stay due, its flag is
