@@ -301,6 +301,47 @@ TEST_F(LancementPublipostage_, UnSeulTravailSurLaFile) {
     LibererVyxPrinter();
 }
 
+// The ways of the letters for each output choice: EMERY's guardian takes e-mail, GIRARD's letter
+// can only be printed.
+TEST_F(LancementPublipostage_, VoiesSelonLeChoix) {
+    struct Cas {
+        const char* pourquoi;
+        bool imprimer, email;
+        uint32_t imprimees, envoyes;
+        int courrierEmery, mailEmery;
+    } cas[] = {
+        {"the print button: every letter printed, none mailed", true, false, 2, 0, 1, 0},
+        {"print and mail: every letter printed, and mailed where it can be", true, true, 2, 1, 1, 1},
+        {"mail: mailed where it can be, the rest printed", false, true, 1, 1, 0, 1},
+    };
+    int jour = 7;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.pourquoi);
+        PublipostageDefinirTable();
+        const uint32_t e = Cocher(emery, jour, avis), g = Cocher(girard, jour, avis);
+        ++jour;
+        essai::EcouteurSmtp ecouteur("accepte");
+        ASSERT_GT(ecouteur.port, 0);
+        essai::ReglerCourrierLocal(ecouteur.port);
+        TCourrierHtml courriel;
+        ASSERT_TRUE(courriel.Connecter()) << courriel.Erreur;
+        DemandeLancementPublipostage d;
+        d.Imprimer = c.imprimer;
+        d.Email = c.email;
+        d.Courriel = &courriel;
+        d.FichierPdf = pdf_;
+        const BilanLancementPublipostage b = ProduireCourriersPublipostage(d);
+        EXPECT_EQ(b.LettresImprimees, c.imprimees);
+        EXPECT_EQ(b.CourrielsEnvoyes, c.envoyes);
+        EXPECT_EQ(ecouteur.Recus().size(), qsizetype(c.envoyes));
+        EXPECT_EQ(SuivisDe(e).courrier, c.courrierEmery);
+        EXPECT_EQ(SuivisDe(e).mail, c.mailEmery);
+        EXPECT_EQ(SuivisDe(g).courrier, 1);
+        EXPECT_EQ(SuivisDe(g).mail, 0);
+        EXPECT_EQ(Compter(TextePdf(), "Avis EMERY"), size_t(c.courrierEmery));
+    }
+}
+
 // A template whose file is gone: its letters are not produced, its events stay due, its flag is
 // cleared and one message says so at the end.
 TEST_F(LancementPublipostage_, FichierAbsent) {
