@@ -24,6 +24,7 @@
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -464,6 +465,8 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
                 }
                 std::string archive;
                 if (lettre->Archiver(c, d.Numero, archive) && !archive.empty()) bilan.Archives.push_back(archive);
+                // the letters-sent page lists it
+                CreerCourrierEnvoyeEleve(numeroEleve, numeroModele, d.Numero, archive);
                 const std::string interlocuteur = Interlocuteur(*eleve, d);
                 const std::pair<const Collecte*, uint8_t> parGenre[] = {
                     {&absences, kSuiviAbsenceLancement}, {&repas, kSuiviRepasLancement}, {&retards, kSuiviRetardLancement}};

@@ -34,6 +34,7 @@
 #include "tables/EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -200,6 +201,7 @@ TEST_F(LancementPublipostage_, UneLettreParResponsableDansUnSeulPdf) {
 
     EXPECT_EQ(b.LettresImprimees, 4u);
     EXPECT_EQ(b.Archives.size(), 4u);
+    EXPECT_EQ(CourriersEnvoyesNombre(), 4u) << "each letter listed among the letters sent";
     EXPECT_EQ(b.ElevesSansResponsable, (std::vector<uint32_t>{girard}));
     EXPECT_TRUE(b.NonParvenues.empty());
     EXPECT_FALSE(b.ErreurFichier);
