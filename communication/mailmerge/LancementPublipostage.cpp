@@ -137,9 +137,9 @@ std::optional<EtatEvenement> LireEtat(uint8_t genre, uint32_t evenement) {
     return std::nullopt;
 }
 
-// Collecting the pupil's rows to print under the current template, kind by kind. An event whose
-// letter is no longer to send (another station has just sent it) is left out, unless this run
-// moved it on itself for an earlier letter.
+// Collecting the pupil's rows to print under the current template, kind by kind. An event written
+// about since the rows were filled (another station has just sent its letter: its flag cleared, its
+// deadline moved) is left out, unless this run moved it on itself for an earlier letter.
 struct Collecte {
     uint8_t Genre;
     std::vector<uint32_t> Evenements;  // records
@@ -156,11 +156,13 @@ TUniteTable& UniteDuGenre(uint8_t genre) {
 
 bool Collecter(void* donnees) {
     auto& c = *static_cast<Collecte*>(donnees);
-    const uint32_t evenement = LignePublipostageCourante().Evenement;
+    const TLignePublipostage& ligne = LignePublipostageCourante();
+    const uint32_t evenement = ligne.Evenement;
     if (evenement == 0) return false;
     if (!c.Avances->count({c.Genre, evenement})) {
+        // the screen's rows mirror the flag; the absence grid's one row is ticked whatever it says
         const std::optional<EtatEvenement> etat = LireEtat(c.Genre, evenement);
-        if (!etat || !etat->Selection) return false;
+        if (!etat || (AppelDepuisPublipostage && !etat->Selection) || etat->Echeance != ligne.Echeance) return false;
     }
     c.Evenements.push_back(evenement);
     LongSetAjouter(PositionDansIndex(UniteDuGenre(c.Genre), evenement, kIndexEvenements), *c.Positions);

@@ -74,6 +74,7 @@ protected:
         PublipostageDefinirTable();
         LettreTypeUnique = false;
         LettreTypeParDefaut = 0;
+        AppelDepuisPublipostage = true;
 
         arnaud = CreerEleve("ARNAUD", Famille("BRUN", true, "", "COLIN", true));
         duval = CreerEleve("DUVAL", Famille("ESNAULT", false, "", "FABRE", true));
@@ -86,6 +87,7 @@ protected:
         pdf_ = dossier_.filePath("lettres.pdf").toStdString();
     }
     void TearDown() override {
+        AppelDepuisPublipostage = false;
         essai::EffacerReglagesCourrier();
         FinaliserLignesPublipostage();
         CheminBase = cheminAvant_;
@@ -139,11 +141,14 @@ protected:
         return DernierCree(UniteLettresTypes());
     }
     // A morning absence of that day under the template, ticked for a letter and shown as a row.
-    static uint32_t Cocher(uint32_t eleve, int jour, uint32_t modele) {
+    static uint32_t Cocher(uint32_t eleve, int jour, uint32_t modele, double echeance = 0) {
         EXPECT_TRUE(AbsenceCreer(eleve, 0, QZ::Place(jour, 0), QZ::Place(jour, 1), 0));
         const uint32_t a = DernierCree(UniteAbsences());
         EXPECT_TRUE(AbsenceModifierLettreType(modele));
         EXPECT_TRUE(AbsenceModifierSelection(true));
+        if (echeance != 0) {
+            EXPECT_TRUE(AbsenceModifierDateEcheance(echeance));
+        }
         SurEleve(eleve, [&] { PublipostageAjouterEvenement(a, true, QZ::Jour(30)); });
         return a;
     }
@@ -250,8 +255,7 @@ TEST_F(LancementPublipostage_, SuiteDeLaSerie) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.pourquoi);
         PublipostageDefinirTable();
-        const uint32_t a = Cocher(girard, jour++, c.modele);
-        ASSERT_TRUE(SurEnregistrement(UniteAbsences(), a, [] { return AbsenceModifierDateEcheance(1); }));
+        const uint32_t a = Cocher(girard, jour++, c.modele, 1);
         LettreTypeUnique = c.unique;
         LettreTypeParDefaut = c.unique ? numerote : 0;
         const BilanLancementPublipostage b = Lancer();
@@ -374,8 +378,7 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
         SCOPED_TRACE(c.mode);
         messages_.Textes.clear();
         PublipostageDefinirTable();
-        const uint32_t a = Cocher(emery, jour++, avis);
-        ASSERT_TRUE(SurEnregistrement(UniteAbsences(), a, [] { return AbsenceModifierDateEcheance(1); }));
+        const uint32_t a = Cocher(emery, jour++, avis, 1);
         essai::EcouteurSmtp ecouteur(c.mode);
         ASSERT_GT(ecouteur.port, 0);
         essai::ReglerCourrierLocal(ecouteur.port);
@@ -417,20 +420,40 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
     }
 }
 
-// Between the rows' fill and the launch another station has sent ARNAUD's letter (its events no
-// longer to send): the launch reads the events again and writes nothing more about them, while
-// GIRARD's letter goes.
+// Between the rows' fill and the launch another station has written about ARNAUD's absence: the
+// launch reads the events again and writes nothing more about it, while GIRARD's letter goes. The
+// absence grid's one row is ticked whatever the event's flag says: its letter goes.
 TEST_F(LancementPublipostage_, EvenementDejaTraiteAilleursLaisse) {
-    const uint32_t a = Cocher(arnaud, 7, avis), g = Cocher(girard, 8, avis);
-    ASSERT_TRUE(SurEnregistrement(UniteAbsences(), a, [&] { return AbsenceModifierPublipostage(rappel, false, 5); }));
-    const BilanLancementPublipostage b = Lancer();
-    EXPECT_EQ(b.LettresImprimees, 1u);
-    EXPECT_EQ(Compter(TextePdf(), "ARNAUD"), 0u);
-    EXPECT_EQ(SuivisDe(a).courrier, 0);
-    const Absence r = *LireEnregistrement<Absence>(a);
-    EXPECT_EQ(r.LettreType, rappel);
-    EXPECT_DOUBLE_EQ(r.DateEcheance, 5) << "the other station's deadline kept";
-    EXPECT_EQ(SuivisDe(g).courrier, 1);
+    struct Cas {
+        const char* pourquoi;
+        bool ecran, selection;
+        double echeance;
+        bool lettre;
+    } cas[] = {
+        {"its letter sent there: flag cleared, next deadline", true, false, 5, false},
+        {"one template for all there: only the flag cleared", true, false, 0, false},
+        {"its deadline moved there", true, true, 5, false},
+        {"the absence grid's row of an event not ticked", false, false, 0, true},
+    };
+    int jour = 7;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.pourquoi);
+        PublipostageDefinirTable();
+        AppelDepuisPublipostage = c.ecran;
+        const uint32_t a = Cocher(arnaud, jour, avis), g = Cocher(girard, jour, avis);
+        ++jour;
+        ASSERT_TRUE(SurEnregistrement(UniteAbsences(), a, [&] { return AbsenceModifierPublipostage(avis, c.selection, c.echeance); }));
+        const BilanLancementPublipostage b = Lancer();
+        EXPECT_EQ(b.LettresImprimees, c.lettre ? 3u : 1u);
+        EXPECT_EQ(Compter(TextePdf(), "ARNAUD"), c.lettre ? 2u : 0u);
+        EXPECT_EQ(SuivisDe(a).courrier, c.lettre ? 2 : 0);
+        const Absence r = *LireEnregistrement<Absence>(a);
+        EXPECT_EQ(r.LettreType, c.lettre ? rappel : avis);
+        if (!c.lettre) {
+            EXPECT_DOUBLE_EQ(r.DateEcheance, c.echeance) << "the other station's deadline kept";
+        }
+        EXPECT_EQ(SuivisDe(g).courrier, 1);
+    }
 }
 
 // Stopped before the second pupil: the first one's letter stays recorded, the second's event due.
