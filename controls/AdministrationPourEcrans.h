@@ -124,6 +124,9 @@ struct AdministrationPourEcrans {
     // What letters print of the base's parameters: the number of the last letter numbered, the
     // establishment's town and web-site address.
     std::function<int32_t()> NumeroCourrier = [] { return int32_t(0); };
+    // The counter raised by one and read in one bracket: the number of the letter about to be
+    // printed; 0 when the base refuses the change.
+    std::function<int32_t()> TirerNumeroCourrier = [] { return int32_t(0); };
     std::function<std::string()> VilleEtablissement = [] { return std::string(); };
     std::function<std::string()> AdresseHttpEtablissement = [] { return std::string(); };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };

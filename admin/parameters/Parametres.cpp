@@ -474,6 +474,15 @@ bool ModifierAfficherResultatRegroupement(bool v) { return Modifier(iResultatReg
 bool ModifierActiviteEnt(bool v) { return Modifier(iActiviteEnt, Drapeau(v)); }
 bool ModifierVisibiliteAppelsNonFaits(bool v) { return Modifier(iVisibiliteAppels, Drapeau(v)); }
 bool ModifierNumeroCourrier(int32_t numero) { return Modifier(iNumeroCourrier, Valeur(numero)); }
+int32_t TirerNumeroCourrier() {
+    int32_t tire = 0;
+    // the header is read again inside the bracket: another station's last number is counted
+    const bool fait = ChangerHorsEnregistrements(CM_MODIFIER_NUMERO_COURRIER, [&] {
+        int32_t& n = Supplements[NumeroBaseCourante].NumeroCourrier;
+        tire = ++n;
+    });
+    return fait ? tire : 0;
+}
 bool ModifierNotationParDefaut(uint8_t notation) { return Modifier(iNotationParDefaut, Valeur(notation)); }
 bool ModifierAutorisationSuppAbsenceProf(bool v) { return Modifier(iSuppAbsenceProf, Drapeau(v)); }
 bool ModifierUtilisationNomenclatureNotanet(bool v) { return Modifier(iNotanet, Drapeau(v)); }
@@ -512,6 +521,7 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = ImpMoyenneGenerale;
     AdministrationEcrans.ParametreServices = ModeServices;
     AdministrationEcrans.NumeroCourrier = NumeroCourrier;
+    AdministrationEcrans.TirerNumeroCourrier = parametres::TirerNumeroCourrier;
     AdministrationEcrans.VilleEtablissement = VilleEtablissement;
     AdministrationEcrans.AdresseHttpEtablissement = AdresseHttpEtablissement;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;

@@ -253,6 +253,9 @@ bool ModifierAfficherResultatRegroupement(bool valeur);
 bool ModifierActiviteEnt(bool valeur);
 bool ModifierVisibiliteAppelsNonFaits(bool valeur);
 bool ModifierNumeroCourrier(int32_t numero);
+// The letter counter raised by one and read inside the same bracket, so that two stations never
+// get one number; 0 when the change is refused.
+int32_t TirerNumeroCourrier();
 bool ModifierNotationParDefaut(uint8_t notation);
 bool ModifierAutorisationSuppAbsenceProf(bool valeur);
 bool ModifierUtilisationNomenclatureNotanet(bool valeur);

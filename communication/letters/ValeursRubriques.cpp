@@ -41,6 +41,7 @@ namespace tvl {
 
 uint32_t LettreTypeEnCours = 0;
 int32_t NumerosApercus = 0;
+int32_t NumeroCourrierTire = 0;
 
 namespace valeurs_rubriques {
 
@@ -72,7 +73,9 @@ QString Texte(Lire lire) {
 // Entries 0 to 5, alike in every catalogue.
 std::optional<QString> ValeurCommune(uint32_t numero) {
     switch (numero) {
-    case 0: return QString::number(qint64(AdministrationEcrans.NumeroCourrier()) + 1 + NumerosApercus);
+    case 0:
+        if (NumeroCourrierTire != 0) return QString::number(NumeroCourrierTire);
+        return QString::number(qint64(AdministrationEcrans.NumeroCourrier()) + 1 + NumerosApercus);
     case 1: return Q(DateEnTexteCourt(std::floor(Maintenant())));
     case 2: return Q(TMethodesCalendrier::LibelleAnneeScolaire(LireCalendrier().PremierJour));
     case 3: return Q(ParametresBaseCourante().NomImprime.Texte());

@@ -16,6 +16,9 @@ extern uint32_t LettreTypeEnCours;
 // base's counter, which a preview never writes (another station may be numbering meanwhile). 0
 // outside a preview.
 extern int32_t NumerosApercus;
+// The number a launch drew for the letter it merges (the counter already raised); 0: none, the
+// number shown is the counter's next.
+extern int32_t NumeroCourrierTire;
 
 QString ValeurRubriqueEleve(int numero, const TContexteFusion& contexte);
 QString ValeurRubriqueProfesseur(int numero);

@@ -672,6 +672,12 @@ bool PublipostageEcrireLigne() {
     return tableLignesPub && StockageNumeroRecordCourant(tableLignesPub) != 0 && StockageModifierRecord(tableLignesPub);
 }
 
+uint32_t PublipostagePositionLigneCourante() {
+    return tableLignesPub ? StockagePositionDuRecord(tableLignesPub, StockageNumeroRecordCourant(tableLignesPub),
+                                                     kIndexCleLignesPub)
+                          : 0;
+}
+
 bool AbsenceRespecteCriteres(const CriteresCourrier& c) {
     if (!UniteAbsences().Table() || StockageNumeroRecordCourant(UniteAbsences().Table()) == 0)
         return false;

@@ -87,6 +87,8 @@ uint32_t PublipostageNombreLignes();
 bool PublipostageAllerALaLigne(uint32_t position);
 // The current row's buffer written back into the table, after the screen mirrored a decision in it.
 bool PublipostageEcrireLigne();
+// The current row's position in display order; 0 without a current row.
+uint32_t PublipostagePositionLigneCourante();
 
 // What a fill reads beside the shared state: copies of the letters' criteria of absences (and
 // meals) and of lateness, and the pupil filter of the mail-merge pupil criteria (the pupils table on

@@ -12,6 +12,8 @@
 //   "champ N TEXTE"      the establishment's identity field N (1 to 10) stored as the tab stores it
 //   "ligne1 TEXTE"       line 1 of the letterhead stored
 //   "identite"           "adresse=<...>|departement=<...>|fax=<...>|ligne1=<...>"
+//   "tirer N"            N letter numbers drawn from the counter, one after the other: "<n1> <n2> ..."
+//   "numero"             the letter counter as this station reads it now
 //   "fermer", "fin"
 #include <QApplication>
 #include <algorithm>
@@ -134,6 +136,14 @@ int main(int argc, char** argv) {
         } else if (cmd == "identite") {
             Dire("adresse=" + tvl::AdresseEtablissement() + "|departement=" + tvl::DepartementEtablissement() +
                  "|fax=" + tvl::FaxEtablissement() + "|ligne1=" + tvl::EnTeteBaseCourante().Ligne(0));
+        } else if (cmd == "tirer") {
+            int n = 0;
+            in >> n;
+            std::string t;
+            for (int i = 0; i < n; ++i) t += (i ? " " : "") + std::to_string(tvl::parametres::TirerNumeroCourrier());
+            Dire(t);
+        } else if (cmd == "numero") {
+            Dire(std::to_string(tvl::NumeroCourrier()));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");

@@ -1,0 +1,489 @@
+// The production of the absence mail merge.
+#include "communication/mailmerge/LancementPublipostage.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/ValeursRubriques.h"
+#include "communication/mail/CourrierHtml.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/VyxPrinter.h"
+#include "tables/NumerosTables.h"
+#include "tables/UniteTable.h"
+#include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSuivis.h"
+
+namespace tvl {
+
+namespace {
+namespace lancementpublipostage {
+
+// Kinds of follow-up facts.
+constexpr uint8_t kSuiviAbsenceLancement = 0, kSuiviRetardLancement = 1, kSuiviRepasLancement = 3;
+// The events' order in the letters' sets: their tables' index 2.
+constexpr uint32_t kIndexEvenements = 2;
+
+// One print job for the whole run: opened with the first letter printed, each letter from a new
+// page, closed at the end. Without a printer it writes the PDF file given.
+class TravailImpression {
+public:
+    explicit TravailImpression(std::string pdf) : pdf_(std::move(pdf)) {}
+    ~TravailImpression() { Terminer(); }
+
+    bool Possible() { return !pdf_.empty() || VyxPrinter().ImprimanteDisponible(); }
+
+    bool Imprimer(const TTvlCourrier& lettre) {
+        if (!lettre.Editeur() || echec_ || !Possible()) return false;
+        TVyxPrinter& imprimante = VyxPrinter();
+        TVyxCanvasDestination& destination = DestinationDessin();
+        try {
+            if (!ouvert_) {
+                if (imprimante.Printing()) return false;
+                surImprimante_ = destination.SurImprimante();
+                pdfAvant_ = imprimante.FichierPdf();
+                if (!pdf_.empty()) imprimante.DefinirFichierPdf(pdf_);
+                // the letterhead is drawn through the shared destination, switched before the job opens
+                destination.SetSurImprimante(true);
+                imprimante.Title = lettre.Entete.LibelleLettreType;
+                imprimante.BeginDocument();
+                ouvert_ = true;
+            } else {
+                imprimante.NewPage();
+            }
+            const TPagesCourrier pages(lettre);
+            QPrinter* p = imprimante.Handle();
+            QPainter* canevas = imprimante.Canvas().Painter();
+            const int rx = p ? p->logicalDpiX() : 600, ry = p ? p->logicalDpiY() : 600;
+            for (int i = 0; i < pages.NombrePages(); ++i) {
+                if (i > 0) imprimante.NewPage();
+                if (canevas) pages.Peindre(*canevas, i, rx, ry, true);
+            }
+            return true;
+        } catch (const std::exception&) {
+        } catch (...) {
+        }
+        echec_ = true;
+        return false;
+    }
+
+    void Terminer() {
+        if (!ouvert_) return;
+        ouvert_ = false;
+        TVyxPrinter& imprimante = VyxPrinter();
+        try {
+            if (imprimante.Printing()) imprimante.EndDocument();
+        } catch (...) {
+        }
+        if (!pdf_.empty()) imprimante.DefinirFichierPdf(pdfAvant_);
+        DestinationDessin().SetSurImprimante(surImprimante_);
+    }
+
+private:
+    std::string pdf_, pdfAvant_;
+    bool ouvert_ = false, echec_ = false, surImprimante_ = false;
+};
+
+// The recipient of one letter.
+struct Destinataire {
+    int32_t Numero = 0;  // guardian slot, 0 nobody
+    std::string Email, Nom, Prenom;
+    uint32_t Civilite = 0;
+    bool AccepteEmail = false;
+    bool AvecMail() const { return !Email.empty() && AccepteEmail; }
+};
+
+// What the launch writes of an event: its letter template, its letter-to-send flag, its deadline.
+struct EtatEvenement {
+    uint32_t LettreType = 0;
+    bool Selection = false;
+    double Echeance = 0;
+};
+using CleEvenement = std::pair<uint8_t, uint32_t>;  // kind, record
+
+std::optional<EtatEvenement> LireEtat(uint8_t genre, uint32_t evenement) {
+    auto etat = [](const auto& r) { return EtatEvenement{r.LettreType, r.Selection != 0, r.DateEcheance}; };
+    switch (genre) {
+    case kGenrePublipostageAbsence:
+        if (const auto r = LireEnregistrement<Absence>(evenement)) return etat(*r);
+        break;
+    case kGenrePublipostageRetard:
+        if (const auto r = LireEnregistrement<Retard>(evenement)) return etat(*r);
+        break;
+    default:
+        if (const auto r = LireEnregistrement<AbsenceRepas>(evenement)) return etat(*r);
+        break;
+    }
+    return std::nullopt;
+}
+
+// Collecting the pupil's rows to print under the current template, kind by kind. An event written
+// about since the rows were filled (another station has just sent its letter: its flag cleared, its
+// deadline moved) is left out, unless this run moved it on itself for an earlier letter.
+struct Collecte {
+    uint8_t Genre;
+    std::vector<uint32_t> Evenements;  // records
+    LongSet* Positions;                // in the event table's index 2
+    std::vector<uint32_t>* Traitees;
+    const std::map<CleEvenement, EtatEvenement>* Avances;
+};
+
+TUniteTable& UniteDuGenre(uint8_t genre) {
+    return genre == kGenrePublipostageAbsence ? UniteAbsences()
+           : genre == kGenrePublipostageRetard ? UniteRetards()
+                                               : UniteAbsencesRepas();
+}
+
+bool Collecter(void* donnees) {
+    auto& c = *static_cast<Collecte*>(donnees);
+    const TLignePublipostage& ligne = LignePublipostageCourante();
+    const uint32_t evenement = ligne.Evenement;
+    if (evenement == 0) return false;
+    if (!c.Avances->count({c.Genre, evenement})) {
+        // the screen's rows mirror the flag; the absence grid's one row is ticked whatever it says
+        const std::optional<EtatEvenement> etat = LireEtat(c.Genre, evenement);
+        if (!etat || (AppelDepuisPublipostage && !etat->Selection) || etat->Echeance != ligne.Echeance) return false;
+    }
+    c.Evenements.push_back(evenement);
+    LongSetAjouter(PositionDansIndex(UniteDuGenre(c.Genre), evenement, kIndexEvenements), *c.Positions);
+    c.Traitees->push_back(PublipostagePositionLigneCourante());
+    return false;
+}
+
+bool CollecterEleve(void* donnees) {
+    auto& eleves = *static_cast<std::vector<uint32_t>*>(donnees);
+    const uint32_t e = NumeroALaPosition(UniteEleves(), LignePublipostageCourante().Eleve, 2);
+    if (e && std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
+    return false;
+}
+
+// The follow-ups of one event for one letter, letter first, then e-mail: only for the ways the
+// letter went.
+void CreerSuivis(uint8_t genreSuivi, uint32_t evenement, bool imprimee, bool envoyee, const std::string& interlocuteur,
+                 const std::string& archive, uint32_t lettreType) {
+    const double maintenant = Maintenant();
+    for (const uint32_t action : {imprimee ? ActionDeSuiviCourrier() : 0u, envoyee ? ActionDeSuiviMail() : 0u}) {
+        if (action == 0) continue;
+        Suivi s{};
+        UniteSuivis().InitialiserEnregistrement(&s);
+        s.Genre = genreSuivi;
+        s.Reference = evenement;
+        s.FichierLettre.Affecter(archive);
+        s.ActionEnvoi = action;
+        s.LettreType = lettreType;
+        s.DateEnvoi = maintenant;
+        s.InterlocuteurEnvoi.Affecter(interlocuteur);
+        CreerSuivi(s);
+    }
+}
+
+// The event moved on: the template that follows with its deadline, or only its letter sent.
+void Avancer(uint8_t genre, uint32_t evenement, uint32_t suivante, double echeance) {
+    SurEnregistrement(UniteDuGenre(genre), evenement, [&] {
+        if (LettreTypeUnique) {
+            switch (genre) {
+            case kGenrePublipostageAbsence: AbsenceModifierSelection(false); break;
+            case kGenrePublipostageRetard: RetardModifierSelection(false); break;
+            default: ModifierSelectionAbsenceRepas(false); break;
+            }
+            return;
+        }
+        switch (genre) {
+        case kGenrePublipostageAbsence: AbsenceModifierPublipostage(suivante, false, echeance); break;
+        case kGenrePublipostageRetard: RetardModifierPublipostage(suivante, false, echeance); break;
+        default: ModifierAbsenceRepasPublipostage(suivante, false, echeance); break;
+        }
+    });
+}
+
+// The event as it was before this run moved it on, for a letter that reached nobody.
+void Remettre(uint8_t genre, uint32_t evenement, const EtatEvenement& e) {
+    SurEnregistrement(UniteDuGenre(genre), evenement, [&] {
+        switch (genre) {
+        case kGenrePublipostageAbsence: AbsenceModifierPublipostage(e.LettreType, e.Selection, e.Echeance); break;
+        case kGenrePublipostageRetard: RetardModifierPublipostage(e.LettreType, e.Selection, e.Echeance); break;
+        default: ModifierAbsenceRepasPublipostage(e.LettreType, e.Selection, e.Echeance); break;
+        }
+    });
+}
+
+std::string Couper(const std::string& t, size_t n) { return t.size() > n ? t.substr(0, n) : t; }
+
+std::string Rogner(const std::string& t) {
+    const size_t d = t.find_first_not_of(' ');
+    if (d == std::string::npos) return {};
+    return t.substr(d, t.find_last_not_of(' ') - d + 1);
+}
+
+// The guardians to write to: slots 1 then 2 that receive letters; one letter to nobody without
+// guardians record.
+std::vector<Destinataire> Destinataires(const Eleve& eleve) {
+    std::vector<Destinataire> r;
+    const std::optional<Responsables> famille =
+        eleve.Responsables ? LireEnregistrement<Responsables>(eleve.Responsables) : std::nullopt;
+    if (!famille) return {Destinataire{}};
+    for (int32_t j = 1; j <= 2; ++j) {
+        const BlocResponsable& b = famille->R[j - 1];
+        if (!b.DestinataireCourrier) continue;
+        Destinataire d;
+        d.Numero = j;
+        d.Email = Rogner(b.Email.Texte());
+        d.Nom = b.Nom.Texte();
+        d.Prenom = b.Prenoms.Texte();
+        d.Civilite = b.Civilite;
+        d.AccepteEmail = b.AutorisationEmail != 0;
+        r.push_back(d);
+    }
+    return r;
+}
+
+std::string Interlocuteur(const Eleve& eleve, const Destinataire& d) {
+    if (d.Numero == 0) return {};
+    std::string civilite;
+    SurEnregistrement(UniteResponsables(), eleve.Responsables, [&] { LireCiviliteResponsable(uint32_t(d.Numero), civilite); });
+    return Couper(Rogner(Couper(civilite + " " + d.Nom, 46)), 20);
+}
+
+void AnnoncerCourrielRefuse(const std::string& adresse) {
+    std::string texte = TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " " + adresse;
+    // lines 3 and 4 of that message speak of the report cards' run, which stops; this one goes on
+    for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2"}) texte += "\r\n" + TraduireCle(cle);
+    AfficherMessage(true, texte, TraduireCle("EcnCtrlsEnvoiEmailImpossible"), gmAlerte, mbOK);
+}
+
+std::string NomPrenom(uint32_t eleve) {
+    const std::optional<Eleve> e = LireEnregistrement<Eleve>(eleve);
+    return e ? e->Nom.Texte() + " " + e->Prenom.Texte() : std::string();
+}
+
+void AnnoncerFin(const BilanLancementPublipostage& b) {
+    if (!b.ElevesSansResponsable.empty()) {
+        std::string texte = TraduireCle(b.ElevesSansResponsable.size() == 1 ? "EcnLancementPublipostageNaPasDeResponsable"
+                                                                            : "EcnLancementPublipostageNontPasDeResponsable") +
+                            "\n";
+        for (const uint32_t e : b.ElevesSansResponsable) texte += "- " + NomPrenom(e) + "\n";
+        AfficherMessage(true, texte, "", gmInformation, mbOK);
+    }
+    if (b.ErreurFichier) AfficherMessage(true, TraduireCle("EcnLancementPublipostagePbFichier"), "", gmAlerte, mbOK);
+    if (!b.NonParvenues.empty()) {
+        std::string texte = TraduireCle("EcnLancementPublipostageNonParvenu") + "\n";
+        for (const LettreNonParvenue& l : b.NonParvenues) {
+            std::string libelle;
+            if (const std::optional<LettreType> t = LireEnregistrement<LettreType>(l.LettreType)) libelle = t->Libelle.Texte();
+            texte += "- " + NomPrenom(l.Eleve) + " (" + libelle + ")\n";
+        }
+        AfficherMessage(true, texte, "", gmAlerte, mbOK);
+    }
+}
+
+// The letter of template t for the pupil and one recipient, merged; nullptr when the file does not
+// load.
+std::unique_ptr<TTvlCourrier> Fusionner(const LettreType& t, const Eleve& eleve, uint32_t numeroEleve,
+                                        const TContexteFusion& contexte) {
+    auto lettre = std::make_unique<TTvlCourrier>(nullptr, true);
+    if (!lettre->Charger(t.Fichier.Texte(), false)) return nullptr;
+    lettre->Entete.NomEleve = Couper(eleve.Nom.Texte(), 25);
+    lettre->Entete.PrenomEleve = Couper(eleve.Prenom.Texte(), 25);
+    lettre->Entete.DateNaissanceEleve = eleve.DateNaissance;
+    lettre->ModifierNumerote(lettre->ContientNumeroCourrier());
+    lettre->FusionnerEleveParPointeur(numeroEleve, contexte);
+    return lettre;
+}
+
+} // namespace lancementpublipostage
+} // namespace
+
+using namespace lancementpublipostage;
+
+BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementPublipostage& demande) {
+    BilanLancementPublipostage bilan;
+    const uint32_t lettreAvant = LettreTypeEnCours;
+    TravailImpression travail(demande.FichierPdf);
+    const int32_t copies = std::clamp<int32_t>(demande.Copies, 1, 10);
+    const double aujourdhui = std::floor(Maintenant());
+
+    // the events this run moved on, with what they were before: the second guardian's letter
+    // still speaks of them
+    std::map<CleEvenement, EtatEvenement> avances;
+    std::vector<uint32_t> eleves;
+    PublipostageParcourirCourriers(CollecterEleve, &eleves);
+    for (const uint32_t numeroEleve : eleves) {
+        if (demande.Interrompre && demande.Interrompre()) {
+            bilan.Interrompu = true;
+            break;
+        }
+        const std::optional<Eleve> eleve = LireEnregistrement<Eleve>(numeroEleve);
+        if (!eleve) continue;
+        std::vector<uint32_t> modeles;
+        uint32_t nombreDestinataires = 0;
+        SurEleve(numeroEleve, [&] {
+            nombreDestinataires = EleveCompterDestinatairesCourrier();
+            LongSet ensemble;
+            LongSetInitialiser(ensemble);
+            EleveLettresTypesPublipostage(ensemble);
+            for (uint32_t i = 1; i <= ensemble.Nombre; ++i) modeles.push_back(ensemble[i]);
+            LongSetLiberer(ensemble);
+        });
+        if (nombreDestinataires == 0) bilan.ElevesSansResponsable.push_back(numeroEleve);
+        const std::vector<Destinataire> destinataires = Destinataires(*eleve);
+        for (const uint32_t numeroModele : modeles) {
+            const std::optional<LettreType> modele = LireEnregistrement<LettreType>(numeroModele);
+            if (!modele) continue;
+            for (const Destinataire& d : destinataires) {
+                const bool avecMail = d.AvecMail() && demande.Courriel;
+                const bool parImpression = !avecMail || demande.Imprimer;
+                const bool parMail = avecMail && (demande.Email || !demande.Imprimer);
+                LettreTypeEnCours = numeroModele;
+
+                if (!modele->FichierPresent) {
+                    // a file known missing leaves its events alone
+                    bilan.ErreurFichier = true;
+                    continue;
+                }
+                uint32_t suivante = 0;
+                if (modele->LettreSuivante != 0)
+                    SurEnregistrement(UniteLettresTypes(), numeroModele, [&] {
+                        if (TrouverLettreTypeParIdent(modele->LettreSuivante)) suivante = NumeroCourant(UniteLettresTypes());
+                    });
+                const double echeance = modele->Delai != 0 ? aujourdhui + modele->Delai : 0;
+
+                // The rows printed under this template, kind by kind, read again and moved on inside
+                // one bracket: another station's letters just written are seen and left out, and
+                // none can write about these events between the reading and the change.
+                TContexteFusion contexte;
+                std::vector<uint32_t> lignes;
+                Collecte absences{kGenrePublipostageAbsence, {}, &contexte.Absences, &lignes, &avances};
+                Collecte repas{kGenrePublipostageRepas, {}, &contexte.AbsencesRepas, &lignes, &avances};
+                Collecte retards{kGenrePublipostageRetard, {}, &contexte.Retards, &lignes, &avances};
+                Collecte* const collectes[] = {&absences, &repas, &retards};
+                const uint8_t c = modele->Categorie;
+                std::vector<CleEvenement> prises;  // the events this letter moved on
+                {
+                    TCrochetTable crochet;
+                    SurEleve(numeroEleve, [&] {
+                        SurEnregistrement(UniteLettresTypes(), numeroModele, [&] {
+                            if (c == 1 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageAbsence, Collecter, &absences);
+                            if (c == 1 || c == 0 || c == 19) EleveParcourirCourriersAEditer(kGenrePublipostageRepas, Collecter, &repas);
+                            if (c == 2 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageRetard, Collecter, &retards);
+                        });
+                    });
+                    for (const Collecte* k : collectes)
+                        for (const uint32_t e : k->Evenements) {
+                            if (avances.count({k->Genre, e})) continue;
+                            const std::optional<EtatEvenement> avant = LireEtat(k->Genre, e);
+                            if (!avant) continue;
+                            avances[{k->Genre, e}] = *avant;
+                            prises.push_back({k->Genre, e});
+                            Avancer(k->Genre, e, suivante, echeance);
+                        }
+                }
+                if (absences.Evenements.empty() && repas.Evenements.empty() && retards.Evenements.empty()) continue;
+                // a letter that reached nobody puts back what it moved on
+                auto remettre = [&] {
+                    for (const CleEvenement& k : prises) {
+                        Remettre(k.first, k.second, avances[k]);
+                        avances.erase(k);
+                    }
+                };
+                contexte.NumeroDestinataire = d.Numero == 0 ? 1 : d.Numero;
+                contexte.NombreCourriers = int32_t(std::max<size_t>(1, destinataires.size()));
+                contexte.Drapeau1 = false;
+                contexte.Drapeau2 = true;
+
+                NumeroCourrierTire = 0;
+                std::unique_ptr<TTvlCourrier> lettre = Fusionner(*modele, *eleve, numeroEleve, contexte);
+                if (!lettre) {
+                    remettre();
+                    SurEnregistrement(UniteLettresTypes(), numeroModele, [] { ModifierFichierPresentLettreType(false); });
+                    bilan.ErreurFichier = true;
+                    continue;
+                }
+                // each copy of a numbered letter carries its own number, drawn from the base's
+                // counter in the same bracket that raises it
+                const bool numerotee = lettre->Entete.Numerote != 0;
+                bool imprimee = false;
+                if (parImpression && travail.Possible()) {
+                    for (int32_t k = 0; k < copies; ++k) {
+                        std::unique_ptr<TTvlCourrier> copie;
+                        if (numerotee) {
+                            NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
+                            copie = Fusionner(*modele, *eleve, numeroEleve, contexte);
+                        }
+                        TTvlCourrier& papier = copie ? *copie : *lettre;
+                        if (!travail.Imprimer(papier)) break;
+                        imprimee = true;
+                        // the archive keeps the first copy, with its number
+                        if (k == 0 && copie) lettre = std::move(copie);
+                    }
+                    if (imprimee) ++bilan.LettresImprimees;
+                }
+                bool envoyee = false;
+                if (parMail) {
+                    if (numerotee && !imprimee) {
+                        NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
+                        if (auto l = Fusionner(*modele, *eleve, numeroEleve, contexte)) lettre = std::move(l);
+                    }
+                    TCourrierHtml& courriel = *demande.Courriel;
+                    SurEleve(numeroEleve, [&] { lettre->RemplirCourriel(courriel, demande.CategorieLettre); });
+                    courriel.AdresseDestinataire = d.Email;
+                    courriel.NomDestinataire = Rogner(Rogner(d.Prenom) + " " + Rogner(d.Nom));
+                    envoyee = courriel.Envoyer();
+                    if (envoyee) {
+                        ++bilan.CourrielsEnvoyes;
+                    } else {
+                        ++bilan.CourrielsRefuses;
+                        AnnoncerCourrielRefuse(d.Email);
+                    }
+                }
+                NumeroCourrierTire = 0;
+                if (!imprimee && !envoyee) {
+                    remettre();
+                    bilan.NonParvenues.push_back({numeroEleve, d.Numero, numeroModele});
+                    continue;
+                }
+                for (const uint32_t l : lignes) {
+                    const auto ou = std::lower_bound(bilan.LignesTraitees.begin(), bilan.LignesTraitees.end(), l);
+                    if (ou == bilan.LignesTraitees.end() || *ou != l) bilan.LignesTraitees.insert(ou, l);
+                }
+                std::string archive;
+                if (lettre->Archiver(c, d.Numero, archive) && !archive.empty()) bilan.Archives.push_back(archive);
+                // the letters-sent page lists it
+                CreerCourrierEnvoyeEleve(numeroEleve, numeroModele, d.Numero, archive);
+                const std::string interlocuteur = Interlocuteur(*eleve, d);
+                const std::pair<const Collecte*, uint8_t> parGenre[] = {
+                    {&absences, kSuiviAbsenceLancement}, {&repas, kSuiviRepasLancement}, {&retards, kSuiviRetardLancement}};
+                for (const auto& [collecte, genreSuivi] : parGenre)
+                    for (const uint32_t e : collecte->Evenements)
+                        CreerSuivis(genreSuivi, e, imprimee, envoyee, interlocuteur, archive, numeroModele);
+            }
+        }
+    }
+    travail.Terminer();
+    NumeroCourrierTire = 0;
+    LettreTypeEnCours = lettreAvant;
+    if (demande.Courriel) demande.Courriel->Deconnecter();
+    AnnoncerFin(bilan);
+    return bilan;
+}
+
+} // namespace tvl

@@ -1,0 +1,74 @@
+// The letter counter drawn by two stations of a shared base at the same time, one of them a real
+// process: every number is given once, and the counter ends at the sum of what both drew.
+// Disabled: the counter lives in each process's memory only (neither the header nor a shared file
+// holds it), so each station counts from its own value and both give 1 to 40; it passes once the
+// counter is kept where the bracket reads it again.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UtilisateursEssai.h"
+#include "admin/parameters/Parametres.h"
+#include "basefile/OuvertureBase.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "stations/PosteBasePartagee.h"
+#include "stations/ProcessusStation.h"
+#include "tables/EssaiTables.h"
+
+using namespace tvl;
+
+namespace {
+
+std::vector<int> Nombres(const std::string& ligne) {
+    std::vector<int> r;
+    std::istringstream in(ligne);
+    for (int n; in >> n;) r.push_back(n);
+    return r;
+}
+
+TEST(NumeroCourrierStations, DISABLED_DeuxPostesNeDonnentJamaisLeMemeNumero) {
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    // the office on both stations: a supervisor opens a base only alone
+    ::essai::ConnexionEssai connexion;
+    test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(a.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
+    ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
+    ASSERT_EQ(a.Demander("fermer"), "ok");
+
+    ::essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    InstallerCrochetsFichiers();
+    test::PosteBasePartagee poste;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    poste.Ouvrir(chemin);
+    test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(::essai::kSecretaire)), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
+
+    constexpr int kParPoste = 40;
+    b.Envoyer("tirer " + std::to_string(kParPoste));
+    std::vector<int> ici;
+    ici.reserve(kParPoste);
+    for (int i = 0; i < kParPoste; ++i) ici.push_back(parametres::TirerNumeroCourrier());
+    const std::vector<int> labas = Nombres(b.Lire());
+    ASSERT_EQ(labas.size(), size_t(kParPoste));
+
+    std::set<int> tous;
+    for (const std::vector<int>* v : {static_cast<const std::vector<int>*>(&ici), &labas})
+        for (const int n : *v) {
+            EXPECT_GT(n, 0);
+            EXPECT_TRUE(tous.insert(n).second) << "number " << n << " given twice";
+        }
+    EXPECT_EQ(tous.size(), size_t(2 * kParPoste));
+    EXPECT_EQ(*tous.rbegin(), 2 * kParPoste) << "no number skipped";
+    EXPECT_EQ(b.Demander("numero"), std::to_string(2 * kParPoste));
+    b.Envoyer("fin");
+    poste.Fermer();
+}
+
+} // namespace
