@@ -9,6 +9,7 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
+#include "communication/mailmerge/EcranPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
 
 namespace tvl {
@@ -23,6 +24,7 @@ constexpr Module kModules[] = {
     {"ImportCourrier", InitialiserImportCourrier, FinaliserImportCourrier},
     {"ChoixPublipostage", InitialiserChoixPublipostage, FinaliserChoixPublipostage},
     {"ListePublipostage", InitialiserListePublipostage, FinaliserListePublipostage},
+    {"EcranPublipostage", InitialiserEcranPublipostage, FinaliserEcranPublipostage},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };

@@ -191,14 +191,15 @@ TEST_P(ChoixVueSuiviDemo, PageSuiviParLaSourisEtSesMenus) {
     ASSERT_TRUE(ChoixVueSuiviAffiche());
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviParEleve);
     EXPECT_EQ(EtatSuivis.Vue, kVueSuivisParEleve);
-    EXPECT_EQ(Boutons(), "1:down 2:up 3:-") << "no mail merge in the program: no letters' button, whatever the rights";
+    const std::string trois = qui == QuiChoixVueSuivi::Consultation ? "-" : "up";
+    EXPECT_EQ(Boutons(), std::string("1:down 2:up 3:") + trois) << "the letters' button for those who may send letters";
     const QString png = ::essai::DossierArtefacts() + "/suivi-choix-vue-" + Nom(qui) + ".png";
     EXPECT_TRUE(f->grab().save(png, "PNG")) << png.toStdString();
 
     ASSERT_NO_FATAL_FAILURE(Cliquer("BtnAffSuiviEnCours"));
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviNonRegles);
     EXPECT_EQ(EtatSuivis.Vue, kVueSuivisNonRegles);
-    EXPECT_EQ(Boutons(), "1:up 2:down 3:-");
+    EXPECT_EQ(Boutons(), std::string("1:up 2:down 3:") + trois);
     const QString pngNonRegles = ::essai::DossierArtefacts() + "/suivi-choix-vue-non-regles-" + Nom(qui) + ".png";
     EXPECT_TRUE(f->grab().save(pngNonRegles, "PNG")) << pngNonRegles.toStdString();
 
@@ -208,10 +209,10 @@ TEST_P(ChoixVueSuiviDemo, PageSuiviParLaSourisEtSesMenus) {
     EXPECT_EQ(EtatCommande("CmdSuiviPublipostage"), "on");
     ASSERT_TRUE(CliquerMenuSuivi("CmdSuiviPublipostage"));
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviPublipostage);
-    EXPECT_EQ(Boutons(), "1:up 2:up 3:-") << "an empty panel, the buttons to go back";
+    EXPECT_EQ(Boutons(), std::string("1:up 2:up 3:") + (qui == QuiChoixVueSuivi::Consultation ? "-" : "down")) << "the mail merge, the buttons to go back";
     ASSERT_TRUE(CliquerMenuSuivi("CmdSuiviParEleve"));
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviParEleve);
-    EXPECT_EQ(Boutons(), "1:down 2:up 3:-");
+    EXPECT_EQ(Boutons(), std::string("1:down 2:up 3:") + trois);
 
     // no follow-up row chosen: the edit menu's follow-up commands are greyed for everyone
     for (const char* id : {"CmdModifierActionsSuivisSelectionnees", "CmdModifierActionsReponseSuivisSelectionnees",
@@ -228,7 +229,7 @@ TEST_P(ChoixVueSuiviDemo, PageSuiviParLaSourisEtSesMenus) {
         ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageSuivi));
     }
     EXPECT_EQ(VueSuiviCourante(), kVueSuiviNonRegles);
-    EXPECT_EQ(Boutons(), "1:up 2:down 3:-");
+    EXPECT_EQ(Boutons(), std::string("1:up 2:down 3:") + trois);
 }
 
 // The unsettled view's first fact without an action chosen with the mouse, then settled from the edit

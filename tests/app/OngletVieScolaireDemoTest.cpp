@@ -1,5 +1,5 @@
 // The school-life tab in the real program on the demonstration base. The administrator reaches it by
-// its button and finds every page but the mail merge, which waits for the communication screens;
+// its button and finds every page, the mail merge among them;
 // the absence page opens on the pupil grid, the menu command brings the teacher-absence grid, which
 // is shown again when the tab is left and entered again, and leaving the tab gives back the class
 // and group selections and the display period of before. An absence-entry-only user sees the entry
@@ -132,7 +132,7 @@ TEST_F(OngletVieScolaireDemo, Administrateur) {
     VieScolaire.DateFin = c.DernierJour;
 
     ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
-    EXPECT_EQ(Pages(), "0 1 3 4 5 6") << "the mail merge waits for the communication screens";
+    EXPECT_EQ(Pages(), "0 1 2 3 4 5 6");
     EXPECT_EQ(PageVieScolaireCourante(), kPageSaisieAbsences);
     EXPECT_EQ(ModeCourantAbsences(), kModeGrilleAbsences) << "the first docking shows the pupil grid";
     EXPECT_EQ(modes.Absences(kModeGrilleAbsences).Activations, 1);
