@@ -178,6 +178,24 @@ protected:
         EXPECT_TRUE(c.Charger(nom, false)) << nom << ": " << c.DerniereErreur();
         return c.Editeur()->toPlainText();
     }
+    // Another tab writes the body to its file; then the base is saved, closed and opened again and
+    // the template shown afresh: the body as typed both times.
+    void RelireApresRouverture(uint32_t lettre, const std::string& libelle, const QString& tape) {
+        const std::string fichier = Record(lettre).Fichier.Texte();
+        ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+        EXPECT_EQ(Lisible(CorpsDuFichier(fichier)), Lisible(tape));
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+        const uint32_t rouverte = Lettre(libelle);
+        ASSERT_NE(rouverte, 0u);
+        ASSERT_NO_FATAL_FAILURE(Montrer(rouverte));
+        EXPECT_EQ(Lisible(Editeur()->toPlainText()), Lisible(tape));
+    }
     // A message that starts with that key's text.
     bool VuAuDebut(const char* cle) const {
         const std::string t = TraduireCle(cle);
@@ -263,21 +281,7 @@ TEST_F(EditeurLettresTypesFenetre, LAdministrateurEcritUnModeleRetrouveTelQuelAp
     essai_coquille::TournerJusquAOisivete();
     test::SauverImage(f, "editeur-lettre-type-administrateur-entete-cadre");
 
-    // another tab: the body written; then the base saved, closed and opened again
-    const std::string fichier = Record(lettre).Fichier.Texte();
-    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
-    EXPECT_EQ(Lisible(CorpsDuFichier(fichier)), Lisible(tape));
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(FermerBaseApresConfirmation());
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-    const uint32_t rouverte = Lettre("Convocation");
-    ASSERT_NE(rouverte, 0u);
-    ASSERT_NO_FATAL_FAILURE(Montrer(rouverte));
-    EXPECT_EQ(Lisible(Editeur()->toPlainText()), Lisible(tape));
+    ASSERT_NO_FATAL_FAILURE(RelireApresRouverture(lettre, "Convocation", tape));
     EXPECT_TRUE(Panneau()->Cadre()->CheckBoxEnteteEtablissement->isChecked());
     EXPECT_TRUE(Panneau()->Cadre()->SBCadreAdresse->isChecked());
     EXPECT_FALSE(Editeur()->document()->isModified());
@@ -323,21 +327,7 @@ TEST_F(EditeurLettresTypesFenetre, LEntreeFrappeeDAbordAjouteSonParagrapheEtSeRe
     essai_coquille::TournerJusquAOisivete();
     test::SauverImage(f, "editeur-lettre-type-administrateur-entree-d-abord");
 
-    // another tab: the body written; then the base saved, closed and opened again
-    const std::string fichier = Record(lettre).Fichier.Texte();
-    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
-    EXPECT_EQ(Lisible(CorpsDuFichier(fichier)), Lisible(tape));
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(FermerBaseApresConfirmation());
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-    const uint32_t rouverte = Lettre("Convocation");
-    ASSERT_NE(rouverte, 0u);
-    ASSERT_NO_FATAL_FAILURE(Montrer(rouverte));
-    EXPECT_EQ(Lisible(Editeur()->toPlainText()), Lisible(tape));
+    ASSERT_NO_FATAL_FAILURE(RelireApresRouverture(lettre, "Convocation", tape));
     EXPECT_FALSE(VuAuDebut("EcnAffLettreTypePbCreation")) << essai_coquille::MessagesVus(messages);
 }
 
