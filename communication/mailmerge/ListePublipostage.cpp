@@ -17,6 +17,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ElementsDialogue.h"
 #include "dialogs/EntreesSelection.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -187,25 +188,11 @@ QImage Case(bool cochee) {
     QPainter p(&img);
     p.setPen(QColor(80, 80, 80));
     p.drawRect(0, 0, 12, 12);
-    if (cochee) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 0, 0), 2));
-        p.drawLine(3, 6, 5, 9);
-        p.drawLine(5, 9, 10, 3);
-    }
+    if (cochee) p.drawImage(0, 0, DessinerImageCoche(QColor(0, 0, 0), 13));
     return img;
 }
 
-QImage ImageReglee() {
-    QImage img(13, 13, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 140, 0), 2));
-    p.drawLine(2, 7, 5, 10);
-    p.drawLine(5, 10, 11, 2);
-    return img;
-}
+QImage ImageReglee() { return DessinerImageCoche(QColor(0, 140, 0), 13); }
 
 QImage ImageInformation() {
     QImage img(11, 11, QImage::Format_ARGB32);
