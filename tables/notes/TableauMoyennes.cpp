@@ -202,15 +202,20 @@ struct ColonnesDuCalcul {
     std::vector<uint32_t> Numeros;
     std::set<uint32_t> Services;     // one resource: main services of shown columns
     std::set<uint32_t> MetaMatieres; // several resources
+    size_t Affichees = 0;
 };
 
+// The rows take an entry for every shown column, for every column while the grade-statistics page is
+// docked; a general average counts the shown ones.
 ColonnesDuCalcul LireColonnesDuCalcul(const TEtatTableauMoyennes& e) {
     ColonnesDuCalcul c;
     c.Colonnes = ColonnesTableauResultats(kIndexColonnesAffichage, &c.Numeros);
     const uint32_t affichees = CompterLignesTableauResultats();
-    c.Colonnes.resize(std::min<size_t>(affichees, c.Colonnes.size()));
+    if (!ZentilAffiche) c.Colonnes.resize(std::min<size_t>(affichees, c.Colonnes.size()));
     c.Numeros.resize(c.Colonnes.size());
+    c.Affichees = std::min<size_t>(affichees, c.Colonnes.size());
     for (const TLigneTableauResultats& col : c.Colonnes) {
+        if (!col.Affichee) continue;
         if (e.Colonnes.PlusieursRessources) c.MetaMatieres.insert(col.MetaMatiere);
         else if (col.Principale) c.Services.insert(col.Service);
     }
@@ -220,6 +225,21 @@ ColonnesDuCalcul LireColonnesDuCalcul(const TEtatTableauMoyennes& e) {
 FiltreServicesMoyennes FiltreColonnes(const ColonnesDuCalcul& c, bool plusieurs) {
     if (!plusieurs) return [&c](uint32_t service) { return c.Services.count(service) != 0; };
     return [&c](uint32_t) { return c.MetaMatieres.count(ServiceDonnerMetaMatiere()) != 0; };
+}
+
+// A row's grade-statistics average: each shown column's average, or its third average where the
+// row's choice says so; empty when no choice is made.
+TNote CalculerMoyenneZentilLigne(const ListesLigneMoyennes& listes, const std::vector<TLigneTableauResultats>& colonnes) {
+    TListeNotes l = ListeVide();
+    bool choisie = false;
+    const TListeNotes& m = listes.MoyennesColonnes;
+    for (uint16_t i = 0; i < m.Nombre && i < colonnes.size(); ++i) {
+        if (!colonnes[i].Affichee) continue;
+        const bool troisieme = i < listes.ChoixZentil.size() && listes.ChoixZentil[i] != 0 && i < listes.TroisiemesColonnes.Nombre;
+        choisie = choisie || troisieme;
+        AjouterNote(l, troisieme ? listes.TroisiemesColonnes.Notes[i] : m.Notes[i], m.Coefficients[i], colonnes[i].Facultatif != 0);
+    }
+    return choisie ? Moyenne(l, true) : kNoteSansValeur;
 }
 
 // The context of one period of the year, as the year's mean of its periods walks it.
@@ -316,7 +336,7 @@ void CalculerMoyennesDesPeriodes(TEtatTableauMoyennes& e) {
 void EcrireColonnes(TEtatTableauMoyennes& e, const ColonnesDuCalcul& c, const ContexteCalcul& k, uint32_t groupe) {
     TTableStockage* t = e.Lignes;
     TTableStockage* colonnes = e.Colonnes.Table;
-    for (size_t n = 0; n < c.Colonnes.size(); ++n) {
+    for (size_t n = 0; n < c.Affichees; ++n) {
         const TLigneTableauResultats& col = c.Colonnes[n];
         std::array<TListeNotes, 4> parPeriode{ListeVide(), ListeVide(), ListeVide(), ListeVide()};
         TListeNotes troisiemes = ListeVide();
@@ -357,6 +377,8 @@ void CalculerTableau(TEtatTableauMoyennes& e, const ContexteCalcul& k, uint32_t 
     if (!t) return;
     const ColonnesDuCalcul c = LireColonnesDuCalcul(e);
     std::array<TListeNotes, 4> parPeriode{ListeVide(), ListeVide(), ListeVide(), ListeVide()};
+    TListeNotes troisiemes = ListeVide(), zentils = ListeVide();
+    bool zentil = false;
     ListeNotesVider(e.MoyennesLignes);
     std::vector<uint32_t> ordre;
     for (bool ok = StockageAllerAuPremier(t, kIndexMoyennesLibelle); ok; ok = StockageAllerAuSuivant(t, kIndexMoyennesLibelle))
@@ -368,11 +390,21 @@ void CalculerTableau(TEtatTableauMoyennes& e, const ContexteCalcul& k, uint32_t 
         if (e.Unique) CalculerLigneEleve(l, listes, c, k);
         else CalculerLigneRessource(l, listes, c, k, e.Colonnes.Genre == kColonnesGroupes);
         l.CleMoyenne = NoteCleTriDecroissante(l.Moyenne);
+        if (ZentilAffiche) {
+            l.MoyenneZentil = CalculerMoyenneZentilLigne(listes, c.Colonnes);
+            AjouterNote(troisiemes, l.MoyenneTroisieme);
+            zentil = zentil || l.MoyenneZentil != kNoteSansValeur;
+            AjouterNote(zentils, l.MoyenneZentil != kNoteSansValeur ? l.MoyenneZentil : l.Moyenne);
+        }
         StockageAllerAuRecord(t, n);
         LigneCourante() = l;
         StockageModifierRecord(t);
         if (l.Periode == 0) AjouterNote(e.MoyennesLignes, l.Moyenne);
         AjouterNote(parPeriode[std::min<uint32_t>(l.Periode, 3)], l.Moyenne);
+    }
+    if (ZentilAffiche) {
+        e.MoyenneZentil = zentil ? Moyenne(zentils, false) : kNoteSansValeur;
+        e.MoyenneTroisieme = Moyenne(troisiemes, false);
     }
     e.MoyenneGenerale = e.Unique || ZentilAffiche ? Moyenne(parPeriode[0], true) : kNoteSansValeur;
     e.Mediane = ListeNotesMediane(parPeriode[0]);
@@ -457,6 +489,29 @@ void TableauMoyennesConstruire(uint32_t vueRessource, const std::vector<uint32_t
     if (silencieux) CalculerTableau(*e, k, groupe);
     else ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] { CalculerTableau(*e, k, groupe); });
     CalculerRangs(*e, k);
+}
+
+void RecalculerMoyenneZentil(uint32_t position) {
+    TEtatTableauMoyennes* e = EtatTableauMoyennesCourant;
+    TTableStockage* t = TableLignes();
+    if (!e || !t) return;
+    GardeColonnesCourantes colonnes(&e->Colonnes);
+    const std::vector<TLigneTableauResultats> toutes = ColonnesTableauResultats(kIndexColonnesAffichage);
+    if (!StockageAllerALaPosition(t, kIndexMoyennesAffichage, position)) return;
+    const uint32_t numero = StockageNumeroRecordCourant(t);
+    LigneCourante().MoyenneZentil = CalculerMoyenneZentilLigne(ListesDe(numero), toutes);
+    StockageModifierRecord(t);
+    TListeNotes zentils = ListeVide();
+    bool zentil = false;
+    const uint32_t nombre = StockageNombreRecords(t);
+    for (uint32_t n = 1; n <= nombre; ++n) {
+        TLigneTableauMoyennes l{};
+        if (!StockageLireRecord(t, n, &l, sizeof l)) continue;
+        zentil = zentil || l.MoyenneZentil != kNoteSansValeur;
+        AjouterNote(zentils, l.MoyenneZentil != kNoteSansValeur ? l.MoyenneZentil : l.Moyenne);
+    }
+    e->MoyenneZentil = zentil ? Moyenne(zentils, false) : kNoteSansValeur;
+    StockageAllerAuRecord(t, numero);
 }
 
 uint32_t CleRangLigne() {

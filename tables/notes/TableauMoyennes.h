@@ -96,6 +96,9 @@ uint32_t TableauMoyennesNombreLignes(const TEtatTableauMoyennes& etat, bool visi
 // With a pupil row in the buffer, positions on that pupil's row of the period (index 1).
 bool TableauMoyennesChercherPeriode(TEtatTableauMoyennes& etat, uint32_t periode);
 void TableauMoyennesDeplacerColonneEnFin(uint32_t colonne);
+// Recomputes the grade-statistics average of the row at that position of index 2 and of the table,
+// the cursor left on the row.
+void RecalculerMoyenneZentil(uint32_t position);
 
 // The row's or the state's value as text.
 std::string NoteDuTableauEnTexte(TNote note);

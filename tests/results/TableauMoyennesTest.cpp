@@ -260,6 +260,36 @@ TEST_F(TableauMoyennesEcole, SoixanteClassesComparees) {
     }
 }
 
+// With the grade-statistics page docked: no row has its own average until a column's choice is made;
+// a choice gives the row one and the table its mean, a row without one counting with its average.
+TEST_F(TableauMoyennesEcole, MoyenneZentilSuitLesChoix) {
+    ZentilAffiche = true;
+    TroisiemeMoyenne.FormeActive = 1;
+    Construire(2, 1, true);
+    EXPECT_EQ(etat_.MoyenneZentil, kNoteSansValeur);
+    std::vector<LigneMoyennesLue> lignes = LignesTableauMoyennes(kIndexMoyennesAffichage);
+    ASSERT_EQ(lignes.size(), 3u);
+    for (const LigneMoyennesLue& l : lignes) {
+        EXPECT_EQ(l.Ligne.MoyenneZentil, kNoteSansValeur);
+        EXPECT_EQ(l.Listes.ChoixZentil.size(), 3u);
+    }
+    EXPECT_NE(etat_.MoyenneGenerale, kNoteSansValeur);
+    ASSERT_TRUE(StockageAllerALaPosition(etat_.Lignes, kIndexMoyennesAffichage, 1));
+    etat_.Listes[StockageNumeroRecordCourant(etat_.Lignes) - 1].ChoixZentil[0] = 1;
+    RecalculerMoyenneZentil(1);
+    lignes = LignesTableauMoyennes(kIndexMoyennesAffichage);
+    EXPECT_TRUE(NoteEstNumerique(lignes[0].Ligne.MoyenneZentil));
+    EXPECT_EQ(lignes[1].Ligne.MoyenneZentil, kNoteSansValeur);
+    EXPECT_TRUE(NoteEstNumerique(etat_.MoyenneZentil));
+    // recalculated in place, the choice stays
+    RecalculSurPlace = true;
+    TableauMoyennesConstruire(std::vector<uint32_t>{classe}, true);
+    RecalculSurPlace = false;
+    lignes = LignesTableauMoyennes(kIndexMoyennesAffichage);
+    EXPECT_EQ(lignes[0].Listes.ChoixZentil, (std::vector<uint32_t>{1, 0, 0}));
+    EXPECT_TRUE(NoteEstNumerique(lignes[0].Ligne.MoyenneZentil));
+}
+
 // The groups' sub-view: the group's pupils, each with his class; no handle: no rows.
 TEST_F(TableauMoyennesEcole, GroupeEtAucuneRessource) {
     VueRessourceCourante = 4;
