@@ -56,17 +56,6 @@ TNote PlusHauteOuVide(const TListeNotes& l) {
     return n == 0 ? kNoteSansValeur : n;
 }
 
-// The table and its lists, from the owner's state, for the time of a build.
-class GardeColonnesCourantes {
-public:
-    explicit GardeColonnesCourantes(TEtatTableauResultats* colonnes) : garde_(EtatTableauResultatsCourant) {
-        EtatTableauResultatsCourant = colonnes;
-    }
-    ~GardeColonnesCourantes() { EtatTableauResultatsCourant = garde_; }
-
-private:
-    TEtatTableauResultats* garde_;
-};
 
 bool ModeAnnuelDeploye(const ContexteCalcul& k) { return ConteneurResultatsAffiche && k.Mode == 1; }
 
@@ -447,7 +436,7 @@ void TableauMoyennesLiberer() {
     StockageLibererTable(e->Lignes);
     e->Lignes = nullptr;
     {
-        GardeColonnesCourantes colonnes(&e->Colonnes);
+        GardeEtatTableauResultats colonnes(&e->Colonnes);
         TableauResultatsLiberer();
     }
     e->MoyenneGenerale = e->PlusHaute = e->PlusBasse = e->Mediane = kNoteSansValeur;
@@ -467,7 +456,7 @@ void TableauMoyennesConstruire(uint32_t vueRessource, const std::vector<uint32_t
         e->Unique = true;
         return;
     }
-    GardeColonnesCourantes colonnes(&e->Colonnes);
+    GardeEtatTableauResultats colonnes(&e->Colonnes);
     GardeFiguresClasses figures;
     const ContexteCalcul k = ContexteCalculAffiche();
     const uint32_t vue = vueRessource == kVueGroupes ? kVueGroupes : kVueClasses;
@@ -495,7 +484,7 @@ void RecalculerMoyenneZentil(uint32_t position) {
     TEtatTableauMoyennes* e = EtatTableauMoyennesCourant;
     TTableStockage* t = TableLignes();
     if (!e || !t) return;
-    GardeColonnesCourantes colonnes(&e->Colonnes);
+    GardeEtatTableauResultats colonnes(&e->Colonnes);
     const std::vector<TLigneTableauResultats> toutes = ColonnesTableauResultats(kIndexColonnesAffichage);
     if (!StockageAllerALaPosition(t, kIndexMoyennesAffichage, position)) return;
     const uint32_t numero = StockageNumeroRecordCourant(t);
@@ -532,7 +521,7 @@ void TableauMoyennesCalculerClesTri() {
     TEtatTableauMoyennes* e = EtatTableauMoyennesCourant;
     TTableStockage* t = TableLignes();
     if (!e || !t) return;
-    GardeColonnesCourantes colonnes(&e->Colonnes);
+    GardeEtatTableauResultats colonnes(&e->Colonnes);
     const ContexteCalcul k = ContexteCalculAffiche();
     const bool groupes = e->Colonnes.Genre == kColonnesGroupes;
     const uint32_t nombre = StockageNombreRecords(t);
@@ -564,7 +553,7 @@ void TableauMoyennesCalculerClesTri() {
 }
 
 uint32_t TableauMoyennesLignesParEleve(const TEtatTableauMoyennes& etat, uint32_t classe) {
-    if (etat.Colonnes.Genre != kColonnesClasses || classe == 0 || ZentilAffiche || !etat.Unique || !ModeAnnuelDeploye(ContexteCalculAffiche()) ||
+    if (etat.Colonnes.Genre != kColonnesClasses || classe == 0 || ZentilAffiche || !etat.Unique || ContexteCalculAffiche().Mode != 1 ||
         !PeriodesMoyennesAffichees)
         return 1;
     const uint8_t genre = LireGenreNotationClasse(classe);

@@ -211,8 +211,14 @@ void AjouterServiceColonne(const RemplissageColonnes& r) {
                 &c);
         }
         uint32_t reference = numero;
-        if (c.ServiceRattachement != 0) reference = c.ServiceRattachement;
-        else if (!s.Principal) reference = ServiceDonnerPere();
+        if (c.ServiceRattachement != 0) {
+            reference = c.ServiceRattachement;
+        } else if (!s.Principal && s.Classe != 0 && s.Groupe != 0) {
+            TPositionSauvee position(UniteServices().Table());
+            reference = ServiceAllerAuServiceDeClasse() ? NumeroCourant(UniteServices()) : ServiceDonnerPere();
+        } else if (!s.Principal) {
+            reference = ServiceDonnerPere();
+        }
         c.ServiceReference = reference;
         EcrirePositionsService(LireServiceColonne(s.Principal ? numero : ServiceDonnerPere()), c.OrdreMatierePere,
                                c.OrdreClassePere, c.OrdreGroupePere, c.OrdreProfesseurPere);
@@ -382,20 +388,16 @@ std::vector<TLigneTableauResultats> ColonnesAfficheesTableauResultats() {
 }
 
 bool TableauResultatsContientGroupeMultiClasses(const TEtatTableauResultats& etat) {
-    TEtatTableauResultats* garde = EtatTableauResultatsCourant;
-    EtatTableauResultatsCourant = const_cast<TEtatTableauResultats*>(&etat);
+    GardeEtatTableauResultats courant(&etat);
     bool multi = false;
     for (const TLigneTableauResultats& c : ColonnesTableauResultats(kIndexColonnesAffichage)) multi = multi || c.GroupeMultiClasses;
-    EtatTableauResultatsCourant = garde;
     return multi;
 }
 
 uint32_t TableauResultatsCompterRegroupement(const TEtatTableauResultats& etat, uint32_t regroupement) {
-    TEtatTableauResultats* garde = EtatTableauResultatsCourant;
-    EtatTableauResultatsCourant = const_cast<TEtatTableauResultats*>(&etat);
+    GardeEtatTableauResultats courant(&etat);
     uint32_t n = 0;
     for (const TLigneTableauResultats& c : ColonnesTableauResultats(kIndexColonnesBulletin)) n += c.Regroupement == regroupement;
-    EtatTableauResultatsCourant = garde;
     return n;
 }
 

@@ -65,6 +65,18 @@ struct TEtatTableauResultats {
 
 // The state the routines below work on; set and cleared by the owner with its own state.
 extern TEtatTableauResultats* EtatTableauResultatsCourant;
+// Makes a state the current one for the object's life.
+class GardeEtatTableauResultats {
+public:
+    explicit GardeEtatTableauResultats(const TEtatTableauResultats* etat)
+        : garde_(EtatTableauResultatsCourant) { EtatTableauResultatsCourant = const_cast<TEtatTableauResultats*>(etat); }
+    ~GardeEtatTableauResultats() { EtatTableauResultatsCourant = garde_; }
+    GardeEtatTableauResultats(const GardeEtatTableauResultats&) = delete;
+    GardeEtatTableauResultats& operator=(const GardeEtatTableauResultats&) = delete;
+
+private:
+    TEtatTableauResultats* garde_;
+};
 
 // What the docked screens tell the columns and the averages: the grade-statistics page, the
 // results-by-teacher container, the simulations screen, the results container are docked; the
