@@ -12,6 +12,7 @@
 #include "marks/EcoleMoyennes.h"
 #include "results/core/CalculResultats.h"
 #include "tables/notes/TableauResultats.h"
+#include "tables/notes/TvlRelationEleveJeuCoefficient.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
 #include "tables/structure/TvlNiveau.h"
 
@@ -143,6 +144,55 @@ TEST_F(TableauMoyennesEcole, LignesDePeriodesVisiblesAvecLesPeriodes) {
         EXPECT_TRUE(etat_.CoefficientsDifferents);
         EXPECT_EQ(etat_.CoefficientsPeriodes[2], EmN(2));
     }
+}
+
+// A semestrial class deployed: three rows a pupil, equal semester coefficients, each semester row
+// the report card's of that semester and the mean of the two the report card's year.
+TEST_F(TableauMoyennesEcole, ClasseSemestrielleDeployee) {
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 2));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    AffichagePeriodes.GenreAffiche = 2;
+    ConteneurResultatsAffiche = true;
+    Construire(1, kPeriodeAnnee, false);
+    EXPECT_FALSE(etat_.CoefficientsDifferents);
+    const ContexteCalcul k = ContexteCalculAffiche();
+    const std::vector<LigneMoyennesLue> lignes = Lignes();
+    ASSERT_EQ(lignes.size(), 12u);
+    uint32_t chiffrees = 0;
+    for (const LigneMoyennesLue& l : lignes) {
+        SCOPED_TRACE(l.Ligne.Libelle.Texte() + " periode " + std::to_string(l.Ligne.Periode));
+        ASSERT_LE(l.Ligne.Periode, 2u);
+        const uint32_t e = l.Ligne.Ressource;
+        if (l.Ligne.Periode == 0) {
+            EXPECT_EQ(EmTexte(l.Ligne.MoyenneDesPeriodes), EmTexte(MoyenneGeneraleEleveAnnee(k, e, 0, classe).Ponderee));
+            chiffrees += NoteEstNumerique(l.Ligne.MoyenneDesPeriodes);
+        } else {
+            EXPECT_EQ(EmTexte(l.Ligne.Moyenne), EmTexte(MoyenneGeneraleEleve(ContexteCalculPeriode(k, 2, l.Ligne.Periode + 3), e, 0, classe).Ponderee));
+        }
+    }
+    EXPECT_GE(chiffrees, 3u);
+}
+
+// A pupil with a coefficient set of his own for the period is marked "* ", his row still the report
+// card's with that set.
+TEST_F(TableauMoyennesEcole, EleveAvecSonJeuDeCoefficients) {
+    ASSERT_TRUE(JeuCoefficientsCreer(classe, "Renforce", 1));
+    const uint32_t jeu = NumeroCourant(UniteJeuxCoefficients());
+    ASSERT_TRUE(CoefficientGeneralCreer(francais, 0, jeu, classe, EmN(3), 2));
+    SurEnregistrement(UniteEleves(), C, [&] { EXPECT_TRUE(EleveAffecterJeu(jeu, 3)); });
+    bool marque = false;
+    for (uint32_t periode : {1u, 2u, 3u}) {
+        SCOPED_TRACE(periode);
+        Construire(2, periode, false);
+        const ContexteCalcul k = ContexteCalculAffiche();
+        for (const LigneMoyennesLue& l : Lignes()) {
+            const bool jeuPropre = JeuCoefficientsDeEleveDonne(l.Ligne.Ressource, periode) != 0;
+            marque = marque || jeuPropre;
+            EXPECT_EQ(l.Ligne.Libelle.Texte().rfind("* ", 0) == 0, jeuPropre) << l.Ligne.Libelle.Texte();
+            EXPECT_EQ(EmTexte(l.Ligne.Moyenne), EmTexte(MoyenneGeneraleEleve(k, l.Ligne.Ressource, 0, classe).Ponderee));
+        }
+    }
+    EXPECT_TRUE(marque);
 }
 
 // The columns kept: sub-services only with their button, only the general ones with the
