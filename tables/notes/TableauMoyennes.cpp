@@ -457,6 +457,9 @@ void TableauMoyennesConstruire(uint32_t vueRessource, const std::vector<uint32_t
         return;
     }
     GardeEtatTableauResultats colonnes(&e->Colonnes);
+    // The other periods are computed in contexts of their own (ContextePeriode): the screens' one is
+    // put back whatever moves it meanwhile.
+    GardeContexteCalcul contexte;
     GardeFiguresClasses figures;
     const ContexteCalcul k = ContexteCalculAffiche();
     const uint32_t vue = vueRessource == kVueGroupes ? kVueGroupes : kVueClasses;
