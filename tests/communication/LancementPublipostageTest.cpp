@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -623,6 +624,14 @@ TEST_F(LancementStage_, UneLettreParMaitre) {
         EXPECT_DOUBLE_EQ(r.DateEcheance, 3) << "no new deadline";
     }
     EXPECT_EQ(LireEnregistrement<Retard>(rp)->Selection, 0);
+    // the letters-sent page: each master's letter under the master, SIMON's under the pupil
+    std::multiset<std::pair<int, uint32_t>> envoyes;
+    ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
+        envoyes.insert({CourrierEnvoyeCourant().Genre & 0x7F, CourrierEnvoyeCourant().Destinataire});
+        return false;
+    });
+    EXPECT_EQ(envoyes, (std::multiset<std::pair<int, uint32_t>>{
+                           {kCourrierEleve, simon}, {kCourrierMaitreDeStage, leroy}, {kCourrierMaitreDeStage, moreau}}));
 }
 
 // An absences-only internship letter takes no lateness: the lateness under it stays due.
