@@ -177,6 +177,26 @@ protected:
         }
         return s;
     }
+    // The local listener answering in that mode, and the mail connection to it.
+    struct Courriel {
+        essai::EcouteurSmtp ecouteur;
+        TCourrierHtml courriel;
+        explicit Courriel(const char* mode) : ecouteur(mode) {}
+    };
+    static void Connecter(Courriel& c) {
+        ASSERT_GT(c.ecouteur.port, 0);
+        essai::ReglerCourrierLocal(c.ecouteur.port);
+        ASSERT_TRUE(c.courriel.Connecter()) << c.courriel.Erreur;
+    }
+    // Mailing through it with that output choice; the printed letters go into the run's PDF.
+    DemandeLancementPublipostage ParCourriel(Courriel& c, bool imprimer, bool email) const {
+        DemandeLancementPublipostage d;
+        d.Imprimer = imprimer;
+        d.Email = email;
+        d.Courriel = &c.courriel;
+        d.FichierPdf = pdf_;
+        return d;
+    }
     BilanLancementPublipostage Lancer(DemandeLancementPublipostage d = {}) {
         if (d.FichierPdf.empty() && d.Imprimer) d.FichierPdf = pdf_;
         return ProduireCourriersPublipostage(d);
@@ -335,20 +355,12 @@ TEST_F(LancementPublipostage_, VoiesSelonLeChoix) {
         PublipostageDefinirTable();
         const uint32_t e = Cocher(emery, jour, avis), g = Cocher(girard, jour, avis);
         ++jour;
-        essai::EcouteurSmtp ecouteur("accepte");
-        ASSERT_GT(ecouteur.port, 0);
-        essai::ReglerCourrierLocal(ecouteur.port);
-        TCourrierHtml courriel;
-        ASSERT_TRUE(courriel.Connecter()) << courriel.Erreur;
-        DemandeLancementPublipostage d;
-        d.Imprimer = c.imprimer;
-        d.Email = c.email;
-        d.Courriel = &courriel;
-        d.FichierPdf = pdf_;
-        const BilanLancementPublipostage b = ProduireCourriersPublipostage(d);
+        Courriel m("accepte");
+        ASSERT_NO_FATAL_FAILURE(Connecter(m));
+        const BilanLancementPublipostage b = ProduireCourriersPublipostage(ParCourriel(m, c.imprimer, c.email));
         EXPECT_EQ(b.LettresImprimees, c.imprimees);
         EXPECT_EQ(b.CourrielsEnvoyes, c.envoyes);
-        EXPECT_EQ(ecouteur.Recus().size(), qsizetype(c.envoyes));
+        EXPECT_EQ(m.ecouteur.Recus().size(), qsizetype(c.envoyes));
         EXPECT_EQ(SuivisDe(e).courrier, c.courrierEmery);
         EXPECT_EQ(SuivisDe(e).mail, c.mailEmery);
         EXPECT_EQ(SuivisDe(g).courrier, 1);
@@ -388,16 +400,9 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
         messages_.Textes.clear();
         PublipostageDefinirTable();
         const uint32_t a = Cocher(emery, jour++, avis, 1);
-        essai::EcouteurSmtp ecouteur(c.mode);
-        ASSERT_GT(ecouteur.port, 0);
-        essai::ReglerCourrierLocal(ecouteur.port);
-        TCourrierHtml courriel;
-        ASSERT_TRUE(courriel.Connecter()) << courriel.Erreur;
-        DemandeLancementPublipostage d;
-        d.Imprimer = false;
-        d.Email = true;
-        d.Courriel = &courriel;
-        const BilanLancementPublipostage b = Lancer(d);
+        Courriel m(c.mode);
+        ASSERT_NO_FATAL_FAILURE(Connecter(m));
+        const BilanLancementPublipostage b = Lancer(ParCourriel(m, false, true));
         EXPECT_EQ(b.CourrielsEnvoyes, c.envoyes);
         EXPECT_EQ(b.CourrielsRefuses, c.refuses);
         EXPECT_EQ(b.LettresImprimees, 0u);
@@ -409,7 +414,7 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
             EXPECT_EQ(s.mail, 1);
             EXPECT_EQ(s.courrier, 0);
             EXPECT_EQ(b.Archives.size(), 1u);
-            const QJsonArray recus = ecouteur.Recus();
+            const QJsonArray recus = m.ecouteur.Recus();
             ASSERT_EQ(recus.size(), 1);
             EXPECT_EQ(recus[0].toObject()["a"].toString().toStdString(), "Jo HUET <huet@famille.example>");
             EXPECT_NE(recus[0].toObject()["html"].toString().toStdString().find("EMERY"), std::string::npos);
@@ -563,16 +568,9 @@ TEST_F(LancementStage_, UneLettreParMaitre) {
     const uint32_t ar = AbsenceStage(renard, 7, stage), as = AbsenceStage(simon, 9, stage);
     Remplir();
     ASSERT_EQ(PublipostageCompterCourriers(), 4u);
-    essai::EcouteurSmtp ecouteur("accepte");
-    ASSERT_GT(ecouteur.port, 0);
-    essai::ReglerCourrierLocal(ecouteur.port);
-    TCourrierHtml courriel;
-    ASSERT_TRUE(courriel.Connecter()) << courriel.Erreur;
-    DemandeLancementPublipostage d;
-    d.Imprimer = false;
-    d.Email = true;
-    d.Courriel = &courriel;
-    d.FichierPdf = pdf_;
+    Courriel m("accepte");
+    ASSERT_NO_FATAL_FAILURE(Connecter(m));
+    DemandeLancementPublipostage d = ParCourriel(m, false, true);
     d.CategorieLettre = 14;
 
     const BilanLancementPublipostage b = ProduireCourriersMaitresDeStage(d);
@@ -583,7 +581,7 @@ TEST_F(LancementStage_, UneLettreParMaitre) {
     EXPECT_TRUE(b.ElevesSansResponsable.empty()) << "no guardian is looked at";
     EXPECT_TRUE(b.NonParvenues.empty());
     EXPECT_TRUE(messages_.Textes.empty());
-    const QJsonArray recus = ecouteur.Recus();
+    const QJsonArray recus = m.ecouteur.Recus();
     ASSERT_EQ(recus.size(), 1);
     EXPECT_EQ(recus[0].toObject()["a"].toString().toStdString(), "Alex LEROY <leroy@garage.example>");
     const std::string html = recus[0].toObject()["html"].toString().toStdString();

@@ -100,12 +100,10 @@ void LireLettres(const std::string& pdf, std::multimap<std::string, int>& parEle
 TEST(PublipostageStations, ChaqueFamilleUneLettreNumerosUniques) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
-    // the office on both stations: a supervisor opens a base only alone
+    // the office on both stations
     ::essai::ConnexionEssai connexion;
     test::ProcessusStation a(TVL_STATION_PARAMETRES);
-    ASSERT_EQ(a.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
-    ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
-    ASSERT_EQ(a.Demander("fermer"), "ok");
+    ASSERT_NO_FATAL_FAILURE(test::CreerBaseParSuperviseur(a, ::essai::OrdreConnexionStation(::essai::kSuperviseur), chemin));
 
     ::essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
     ::essai::GardeCrochet<AdministrationPourEcrans> ecrans(AdministrationEcrans);
