@@ -126,13 +126,15 @@ protected:
         EXPECT_EQ(lu.R[1].DestinataireCourrier, lettre2 ? 1 : 0);
         return n;
     }
-    static uint32_t CreerEleve(const char* nom, uint32_t famille) {
+    static uint32_t CreerEleve(const char* nom, uint32_t famille, uint32_t entreprise = 0, uint32_t maitre = 0) {
         Eleve e;
         ElevesInitialiserEnregistrement(e);
         e.Nom.Affecter(nom);
         e.Prenom.Affecter("Sam");
         e.DateNaissance = EncoderDate(2012, 3, 14);
         e.Responsables = famille;
+        e.Entreprise = entreprise;
+        e.MaitreStage = maitre;
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         return DernierCree(UniteEleves());
     }
@@ -495,9 +497,9 @@ protected:
         garage = DernierCree(UniteEntreprises());
         leroy = Maitre("LEROY", "leroy@garage.example", monsieur);
         moreau = Maitre("MOREAU", "", monsieur);
-        paquet = EleveEnStage("PAQUET", leroy);
-        renard = EleveEnStage("RENARD", moreau);
-        simon = EleveEnStage("SIMON", 0);
+        paquet = CreerEleve("PAQUET", 0, garage, leroy);
+        renard = CreerEleve("RENARD", 0, garage, moreau);
+        simon = CreerEleve("SIMON", 0, garage);
         stage = CreerModele("Stage", IdentDe(rappel), 15,
                             "Stage \\'abNom\\'bb chez \\'abNomMStg.\\'bb \\'abNomEntreprise\\'bb : \\'abN Abs.\\'bb absences "
                             "\\'abN Ret.\\'bb retards",
@@ -526,17 +528,6 @@ protected:
             EXPECT_TRUE(ModifierDMailMaitreDeStage(true));
         }
         return m;
-    }
-    uint32_t EleveEnStage(const char* nom, uint32_t maitre) {
-        Eleve e;
-        ElevesInitialiserEnregistrement(e);
-        e.Nom.Affecter(nom);
-        e.Prenom.Affecter("Sam");
-        e.DateNaissance = EncoderDate(2012, 3, 14);
-        e.Entreprise = garage;
-        e.MaitreStage = maitre;
-        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-        return DernierCree(UniteEleves());
     }
     // A day's morning absence, or a lateness, ticked for a letter under that internship template,
     // with a deadline.
