@@ -623,6 +623,25 @@ TEST_F(LancementStage_, UneLettreParMaitre) {
                            {kCourrierEleve, simon}, {kCourrierMaitreDeStage, leroy}, {kCourrierMaitreDeStage, moreau}}));
 }
 
+// The master's server refuses the mail: the letter reached nobody, the absence stays due, and the
+// end names the pupil.
+TEST_F(LancementStage_, CourrielRefuseAuMaitre) {
+    const uint32_t a = AbsenceStage(paquet, 7, stage);
+    Remplir();
+    Courriel m("refuse");
+    ASSERT_NO_FATAL_FAILURE(Connecter(m));
+    const BilanLancementPublipostage b = ProduireCourriersMaitresDeStage(ParCourriel(m, false, true));
+    EXPECT_EQ(b.CourrielsRefuses, 1u);
+    ASSERT_EQ(b.NonParvenues.size(), 1u);
+    EXPECT_EQ(b.NonParvenues[0].Eleve, paquet);
+    EXPECT_TRUE(b.Archives.empty());
+    EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 1);
+    EXPECT_EQ(SuivisDe(a).courrier + SuivisDe(a).mail, 0);
+    ASSERT_EQ(messages_.Textes.size(), 2u);
+    EXPECT_NE(messages_.Textes[0].find("leroy@garage.example"), std::string::npos) << messages_.Textes[0];
+    EXPECT_NE(messages_.Textes[1].find("- PAQUET Sam (Stage)"), std::string::npos) << messages_.Textes[1];
+}
+
 // An absences-only internship letter takes no lateness: the lateness under it stays due.
 TEST_F(LancementStage_, ModeleDesAbsencesSansRetards) {
     const uint32_t a = AbsenceStage(renard, 7, stageAbsences), r = RetardStage(renard, 8, stageAbsences);
