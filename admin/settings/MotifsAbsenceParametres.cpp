@@ -51,6 +51,7 @@ constexpr uint32_t kFormatStatutMotif = vcl::DT_CENTER | vcl::DT_SINGLELINE | vc
 constexpr uint32_t kJauneMotifCree = 0x0000FFFF;
 constexpr uint32_t kGrisMotifInconnu = 0x00E2E2E2;
 constexpr int kSousPageMotifsAbsence = 1, kSousPageMotifsRetard = 2;
+// le bord droit des explications, à la marge de la page
 constexpr int kDroiteExplications = 734;
 // les lettres types proposées (bit c : catégorie c) : générales et d'absence, générales et de retard
 constexpr uint32_t kCategoriesLettresAbsence = 3, kCategoriesLettresRetard = 5;
