@@ -288,6 +288,10 @@ TEST_F(TableauMoyennesEcole, SoixanteClassesComparees) {
     Construire(2, 1, false, classes);
     EXPECT_FALSE(etat_.Unique);
     EXPECT_EQ(etat_.MoyenneGenerale, kNoteSansValeur);
+    // the highest, lowest and median of the classes' averages are there all the same
+    EXPECT_TRUE(NoteEstNumerique(etat_.PlusHaute));
+    EXPECT_TRUE(NoteEstNumerique(etat_.PlusBasse));
+    EXPECT_TRUE(NoteEstNumerique(etat_.Mediane));
     const std::vector<TLigneTableauResultats> colonnes = Colonnes();
     ASSERT_EQ(colonnes.size(), 3u);
     const std::vector<LigneMoyennesLue> lignes = Lignes();
