@@ -503,6 +503,43 @@ double NosTableaux(const EcoleMoy& e, double& controle) {
     return lignes;
 }
 
+// Every row of every class's table against the report card's figures, after the timings: the year
+// row's mean of its periods and its rank, each period row's general average. Answers what differs.
+std::string VerifierTableaux(const EcoleMoy& e) {
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+    ConteneurResultatsAffiche = true;
+    TEtatTableauMoyennes etat;
+    EtatTableauMoyennesCourant = &etat;
+    EtatTableauResultatsCourant = &etat.Colonnes;
+    const ContexteCalcul k = ContexteCalculAffiche();
+    std::string erreur;
+    for (uint32_t classe : e.Classes) {
+        TableauMoyennesConstruire(3, {classe}, true);
+        FiguresClasse annuelles;
+        for (uint32_t eleve : ElevesDeClasseEntreDates(classe, 45900, 46200))
+            annuelles.Eleves.push_back({eleve, MoyenneGeneraleEleveAnnee(k, eleve, 0, classe)});
+        const std::vector<uint32_t> rangs = RangsDesFigures(annuelles);
+        for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesLibelle)) {
+            if (l.Ligne.Periode != 0) {
+                if (l.Ligne.Moyenne != MoyenneGeneraleEleve(ContexteCalculPeriode(k, 2, l.Ligne.Periode), l.Ligne.Ressource, 0, classe).Ponderee)
+                    erreur = "une ligne de p\xE9riode diff\xE8re du bulletin";
+                continue;
+            }
+            for (size_t i = 0; i < annuelles.Eleves.size(); ++i)
+                if (annuelles.Eleves[i].Eleve == l.Ligne.Ressource &&
+                    (l.Ligne.MoyenneDesPeriodes != annuelles.Eleves[i].Moyennes.Ponderee || l.Ligne.Rang != rangs[i]))
+                    erreur = "une ligne de l'ann\xE9" "e diff\xE8re du bulletin";
+        }
+    }
+    TableauMoyennesLiberer();
+    EtatTableauMoyennesCourant = nullptr;
+    EtatTableauResultatsCourant = nullptr;
+    ConteneurResultatsAffiche = false;
+    return erreur;
+}
+
 void BM_TableauxResultats(benchmark::State& etat) {
     PreparerMoyennes();
     EcoleMoy e;
@@ -523,6 +560,8 @@ void BM_TableauxResultats(benchmark::State& etat) {
         etat.counters["nous_ms"] = nous;
         etat.counters["sqlite_ms"] = sql;
     }
+    const std::string erreur = VerifierTableaux(e);
+    if (!erreur.empty()) etat.SkipWithError(erreur.c_str());
 }
 
 void ResumeMoyennes(benchmark::State& etat) {
