@@ -231,6 +231,17 @@ std::string TexteCompteurCriteres(uint32_t n, uint32_t total, const std::string&
     return "(" + std::to_string(n) + "/" + std::to_string(total) + ")";
 }
 
+uint8_t GenresDuChoixPublipostage(int choix, uint8_t genres) {
+    // infirmary visits and boarding absences are no rows: the kinds stay
+    switch (choix) {
+    case 0: return 7;
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 4;
+    default: return genres;
+    }
+}
+
 uint8_t BasculerOuiNonCriteres(uint8_t valeur, bool oui) {
     if (oui) return (valeur & 1) ? 2 : uint8_t(valeur | 1);
     return (valeur & 2) ? 1 : uint8_t(valeur | 2);
@@ -495,6 +506,7 @@ void TVoletCriteresPublipostage::ActualiserVisibiliteCriteres() {
         for (QWidget* w : std::initializer_list<QWidget*>{CbAfficherAbsences, CBAfficherRetards, CBAfficherAbsencesRepas,
                                                           PanelSousCritereEleve, PanelCritereAbsence, PanelCritereRetard})
             w->setVisible(false);
+        hauteur = 60;
         break;
     default:
         break;
@@ -511,6 +523,8 @@ void TVoletCriteresPublipostage::ActualiserVisibiliteCriteres() {
                     (CBUniquementEnvoisUrgents->isVisibleTo(this) ? CBUniquementEnvoisUrgents->height() + 1 : 0) + 1;
     PanelBas->SetBounds(0, hauteur, width(), bas);
     PanelBoutonsBas->SetTop(bas - 1 - PanelBoutonsBas->Height());
+    // the host may lay the kinds bar beside the bottom buttons, on their line
+    if (PanelChoixAbsenceOuRetard->parentWidget() == PanelBas) PanelChoixAbsenceOuRetard->SetTop(PanelBoutonsBas->Top());
 }
 
 void TVoletCriteresPublipostage::ActualiserFiltreSurLesEleves() {
@@ -856,14 +870,7 @@ void TVoletCriteresPublipostage::PanelNombreClick(TVyxPanel* panneau) {
 
 void TVoletCriteresPublipostage::ComboBoxAbsenceChange() {
     ChoisirGenreEvenement(VieScolaire, vcl::QStringToAnsi(ComboBoxAbsence->currentText()));
-    // infirmary visits and boarding absences are no rows: the kinds stay
-    switch (VieScolaire.GenreEvenement) {
-    case 0: GenresPublipostage = 7; break;
-    case 1: GenresPublipostage = 1; break;
-    case 2: GenresPublipostage = 2; break;
-    case 3: GenresPublipostage = 4; break;
-    default: break;
-    }
+    GenresPublipostage = GenresDuChoixPublipostage(VieScolaire.GenreEvenement, GenresPublipostage);
     ActualiserListePublipostage();
     if (Redimensionner) Redimensionner();
 }
