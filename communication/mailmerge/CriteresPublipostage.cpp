@@ -249,6 +249,10 @@ uint8_t BasculerOuiNonCriteres(uint8_t valeur, bool oui) {
 
 // ---- The panel ---------------------------------------------------------------------------------
 
+namespace {
+constexpr vcl::TColor kCouleurAbsencesCriteres = 11788021, kCouleurRetardsCriteres = 16768730, kCouleurRepasCriteres = 15728602;
+} // namespace
+
 TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidget(parent) {
     setObjectName("VoletCriteresPublipostage");
     resize(1100, 260);
@@ -288,7 +292,7 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     PanelCritereAbsEtRet = PanneauCriteresPub(PanelCritere, "PanelCritereAbsEtRet", QRect(0, 112, 1100, 100));
     PanelCritereAbsence = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelCritereAbsence", QRect(0, 0, 650, 100));
     PanelAfficherAbsencesCritere = PanneauCriteresPub(PanelCritereAbsence, "PanelAfficherAbsencesCritere", QRect(0, 0, 650, 20));
-    PanelAfficherAbsencesCritere->SetColor(vcl::clSilver);
+    PanelAfficherAbsencesCritere->SetColor(kCouleurAbsencesCriteres);
     CBAfficherAbsencesCritere = CaseCriteresPub(PanelAfficherAbsencesCritere, "CBAfficherAbsencesCritere", QRect(6, 0, 110, 20),
                                      "EcnCriteresPublipostageAbsences");
     RBTousAbsence = RadioCriteresPub(PanelAfficherAbsencesCritere, "RBTousAbsence", QRect(120, 0, 70, 20), "EcnCriteresPublipostageToutes");
@@ -324,13 +328,13 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
                                             QRect(300, 2, 180, 20), "EcnCriteresPublipostageEtDAucuneReponse");
 
     PanelAfficherAbsenceRepasCritere = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelAfficherAbsenceRepasCritere", QRect(655, 0, 445, 20));
-    PanelAfficherAbsenceRepasCritere->SetColor(vcl::clSilver);
+    PanelAfficherAbsenceRepasCritere->SetColor(kCouleurRepasCriteres);
     CBAfficherAbsencesRepasCritere = CaseCriteresPub(PanelAfficherAbsenceRepasCritere, "CBAfficherAbsencesRepasCritere",
                                           QRect(6, 0, 120, 20), "EcnCriteresPublipostageRepas");
 
     PanelCritereRetard = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelCritereRetard", QRect(655, 26, 445, 74));
     PanelAfficherRetardsCritere = PanneauCriteresPub(PanelCritereRetard, "PanelAfficherRetardsCritere", QRect(0, 0, 445, 20));
-    PanelAfficherRetardsCritere->SetColor(vcl::clSilver);
+    PanelAfficherRetardsCritere->SetColor(kCouleurRetardsCriteres);
     CBAfficherRetardsCritere = CaseCriteresPub(PanelAfficherRetardsCritere, "CBAfficherRetardsCritere", QRect(6, 0, 90, 20),
                                     "EcnCriteresPublipostageRetards");
     RBTousRetard = RadioCriteresPub(PanelAfficherRetardsCritere, "RBTousRetard", QRect(100, 0, 60, 20), "EcnAffPublipostageTous");
@@ -361,6 +365,16 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     CBAfficherRetards = CaseCriteresPub(PanelChoixAbsenceOuRetard, "CBAfficherRetards", QRect(120, 2, 100, 20), "EcnCriteresPublipostageRetards");
     CBAfficherAbsencesRepas = CaseCriteresPub(PanelChoixAbsenceOuRetard, "CBAfficherAbsencesRepas", QRect(225, 2, 190, 20),
                                    "EcnCriteresPublipostageRepas");
+
+    // the kinds bar in the kinds' colours, those of their rows
+    for (const auto& [b, couleur] : {std::pair<QCheckBox*, vcl::TColor>{CbAfficherAbsences, kCouleurAbsencesCriteres},
+                                     {CBAfficherRetards, kCouleurRetardsCriteres},
+                                     {CBAfficherAbsencesRepas, kCouleurRepasCriteres}}) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Window, vcl::ToQColor(couleur));
+        b->setPalette(pal);
+        b->setAutoFillBackground(true);
+    }
 
     // Only the user's clicks reach the handlers; the refresh sets the controls without them.
     const auto clic = [this](QAbstractButton* b, auto fn) { QObject::connect(b, &QAbstractButton::clicked, this, fn); };
@@ -428,6 +442,8 @@ void TVoletCriteresPublipostage::ActualiserListePublipostage() {
     if (ActualiserListe) ActualiserListe();
     Rafraichir();
 }
+
+void TVoletCriteresPublipostage::ActualiserChoixGenres() { Rafraichir(); }
 
 void TVoletCriteresPublipostage::Rafraichir() {
     remplissage_ = true;

@@ -37,6 +37,8 @@ public:
     // The host's refresh, then the controls from the stored criteria.
     void ActualiserListePublipostage();
     void ActualiserVisibiliteCriteres();
+    // The kinds into the six kind boxes, then every block from the stored criteria.
+    void ActualiserChoixGenres();
     void ActualiserFiltreSurLesEleves();
     void ActualiserFiltreEleveAbsent();
     void ActualiserFiltreEleveEnRetard();

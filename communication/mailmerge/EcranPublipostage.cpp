@@ -260,6 +260,7 @@ TFicheAffPublipostage::TFicheAffPublipostage(QWidget* parent) : QWidget(parent) 
     BtnEnvoiSMS->SetBounds(0, 0, 130, 24);
     BtnEnvoiSMS->setEnabled(false);
     BtnEnvoiSMS->setVisible(false);
+    if (DateDuJourPublipostage == 0) DateDuJourPublipostage = JourParDefautPublipostage(AujourdhuiEcran(), LireCalendrier().DernierJour);
     Criteres->ParametresMasques = parametresMasquesEcran;
     Contacts->AfficherContacts = afficherContactsEcran;
 
@@ -361,7 +362,7 @@ void TFicheAffPublipostage::Actualiser() {
     BtnAbsencesEntreprise->setVisible(Entreprises() && !SaisieSeule() && ModePublipostage != 4);
     BtnPublipostage->setEnabled(PublipostageCompterCourriers() > 0);
     BtnPublipostage->setVisible(AdministrationEcrans.AutorisePublipostage());
-    Criteres->ActualiserVisibiliteCriteres();
+    Criteres->ActualiserChoixGenres();
     AjusterHauteurCriteres();
 }
 

@@ -267,6 +267,15 @@ TEST_F(EcranPublipostageDemo, QuatreModesCochesEtMenuParLeBureauDeVieScolaire) {
     EXPECT_EQ(LignePublipostageCourante().CourrierAEnvoyer, 1) << "the row mirrors its event";
     test::SauverImage(f, "publipostage-coche-menu-utilisateur-vie-scolaire");
 
+    // missed meals alone chosen in the kinds bar, then the internships' mode: it shows absences
+    ASSERT_NO_FATAL_FAILURE(Cliquer(e->Criteres->CBAfficherAbsencesRepas));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(e->Criteres->CbAfficherAbsences));
+    ASSERT_EQ(GenresPublipostage, kFiltrePublipostageRepas);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(e->BtnAbsencesEntreprise));
+    EXPECT_EQ(GenresPublipostage, kFiltrePublipostageAbsences);
+    EXPECT_TRUE(e->Criteres->CbAfficherAbsences->isChecked() || !e->Criteres->CbAfficherAbsences->isVisible());
+    EXPECT_FALSE(e->Criteres->CBAfficherAbsencesRepasCritere->isChecked());
+
     // mode 4: the follow-ups' letters view, a class and two of its pupils chosen in the pupil panel
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageSuivi));
     QToolButton* courrier = f->findChild<QToolButton*>("BtnAffSuiviCourrier");
@@ -344,6 +353,7 @@ TEST_F(EcranPublipostageDemo, SaisieDesAbsencesSeuleEnModeJour) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(ModePublipostage, 1);
     for (TVyxSpeedButton* b : {e->BtnAbsenceDuJour, e->BtnToutesAbsences, e->BtnAbsencesEntreprise}) EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(e->PanelBoutons->width(), 3) << "no mode button";
     EXPECT_TRUE(e->DTDuJour->isVisible());
     EXPECT_EQ(DateDuJourPublipostage, c.PremierJour + 30) << "today by default";
     ASSERT_NO_FATAL_FAILURE(VerifierCadre(e));
