@@ -373,6 +373,7 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
         QPalette pal = b->palette();
         pal.setColor(QPalette::Window, vcl::ToQColor(couleur));
         b->setPalette(pal);
+        b->setBackgroundRole(QPalette::Window);
         b->setAutoFillBackground(true);
     }
 

@@ -102,7 +102,15 @@ TVyxSpeedButton* BoutonMode(QWidget* parent, const char* nom, int tag, const cha
     TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, nom);
     b->GroupIndex = 1;
     b->SetAllowAllUp(true);
-    b->SetGlyph(GlypheMode(tag));
+    if (tag == 2) {
+        // the internship button's glyph is a resource of its own name
+        constexpr char kGlypheStage[] = "AffichagePublipostageMaitreStage";
+        if (vcl::LoadResource(kGlypheStage, vcl::TResourceType::Bitmap).isNull())
+            vcl::RegisterResource(kGlypheStage, vcl::TResourceType::Bitmap, [] { return GlypheMode(2); });
+        b->SetGlyph(vcl::LoadResource(kGlypheStage, vcl::TResourceType::Bitmap));
+    } else {
+        b->SetGlyph(GlypheMode(tag));
+    }
     b->setToolTip(vcl::AnsiToQString(TraduireCle(cle)));
     b->setProperty("tag", tag);
     b->SetBounds(0, 0, 21, 20);

@@ -222,7 +222,7 @@ QImage ImageFleche() {
     return img;
 }
 
-// A reply received: a small envelope turned back, black as its transparent colour would leave it.
+// A reply received: a small envelope.
 QImage ImageReponse() {
     QImage img(11, 9, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -235,8 +235,17 @@ QImage ImageReponse() {
     return img;
 }
 
+// The screen's four bitmaps under their resource names, drawn once when no picture of that name is there.
+QImage Ressource(const char* nom, QImage (*dessiner)()) {
+    QImage image = LoadResource(nom, TResourceType::Bitmap);
+    if (!image.isNull()) return image;
+    RegisterResource(nom, TResourceType::Bitmap, dessiner);
+    return LoadResource(nom, TResourceType::Bitmap);
+}
+
 const QImage& Image(int n) {
-    static const QImage images[6] = {Case(false), Case(true), ImageReglee(), ImageInformation(), ImageFleche(), ImageReponse()};
+    static const QImage images[6] = {Ressource("BAC_OFF", [] { return Case(false); }), Ressource("BAC_ON", [] { return Case(true); }),
+                                     ImageReglee(), ImageInformation(), Ressource("FLE_BLEU", ImageFleche), Ressource("RPetit", ImageReponse)};
     return images[n];
 }
 enum { kImageCaseVide, kImageCaseCochee, kImageReglee, kImageInformation, kImageFleche, kImageReponse };
