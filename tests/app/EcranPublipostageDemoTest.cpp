@@ -1,9 +1,10 @@
 // The absence mail-merge screen in the real program on the demonstration base: a school-life
 // officer logged in through the real login reaches it on the attendance tab's page, goes through
-// the day, internship and period modes with the mouse, the period chosen with the keyboard, ticks a
-// letter on a row, ticks two selected rows from the edit menu, then opens mode 4 from the follow-ups'
-// letters view and picks pupils in the pupil panel; the ticks are read back from the base saved and
-// reopened. An absence-entry-only user gets the day's mode without mode buttons.
+// the period, internship and day modes with the mouse, the period and the day chosen with the
+// keyboard, ticks a letter on a row, ticks and settles two selected rows from the edit menu, then
+// opens mode 4 from the follow-ups' letters view and picks pupils in the pupil panel; the ticks and
+// the settling are read back from the base saved and reopened. An absence-entry-only user gets the
+// day's mode without mode buttons.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -22,6 +23,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "MenusEssai.h"
 #include "app/FicheMenus.h"
 #include "communication/mailmerge/EcranPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
@@ -120,6 +122,10 @@ public:
         vcl::TRect r;
         L->RectangleCellule(L->LirePositionAfficheeColonne(L->LireNumeroColonne(colonne)) - 1, rangee, r);
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    static bool ReglementAbsence(uint32_t absence) {
+        const auto a = LireEnregistrement<Absence>(absence);
+        return a && a->Regle != 0;
     }
     static bool SelectionAbsence(uint32_t absence) {
         const auto a = LireEnregistrement<Absence>(absence);
@@ -267,6 +273,14 @@ TEST_F(EcranPublipostageDemo, QuatreModesCochesEtMenuParLeBureauDeVieScolaire) {
     EXPECT_EQ(LignePublipostageCourante().CourrierAEnvoyer, 1) << "the row mirrors its event";
     test::SauverImage(f, "publipostage-coche-menu-utilisateur-vie-scolaire");
 
+    // the same rows settled from the edit menu: the screen answers the shared command
+    ASSERT_FALSE(ReglementAbsence(a1) || ReglementAbsence(a2)) << "the list shows unsettled rows only";
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "CmdReglerLesAbsRetDesSuivisSelectionnes"));
+    EXPECT_TRUE(ReglementAbsence(a1));
+    EXPECT_TRUE(ReglementAbsence(a2));
+    ASSERT_TRUE(PublipostageAllerALaLigne(uint32_t(r2 - 1)));
+    EXPECT_EQ(LignePublipostageCourante().Reglee, 1) << "mirrored in the row, without a rebuild";
+
     // missed meals alone chosen in the kinds bar, then the internships' mode: it shows absences
     ASSERT_NO_FATAL_FAILURE(Cliquer(e->Criteres->CBAfficherAbsencesRepas));
     ASSERT_NO_FATAL_FAILURE(Cliquer(e->Criteres->CbAfficherAbsences));
@@ -331,6 +345,8 @@ TEST_F(EcranPublipostageDemo, QuatreModesCochesEtMenuParLeBureauDeVieScolaire) {
     EXPECT_EQ(SelectionAbsence(premiere), !avant) << "read back from the base saved";
     EXPECT_TRUE(SelectionAbsence(a1));
     EXPECT_TRUE(SelectionAbsence(a2));
+    EXPECT_TRUE(ReglementAbsence(a1));
+    EXPECT_TRUE(ReglementAbsence(a2));
 }
 
 // An absence-entry-only user with the right to send letters: the day's mode, no mode button, even
