@@ -989,7 +989,10 @@ void TListePublipostage::OuvrirSuivisLigne(int row) {
 
 void TListePublipostage::OuvrirDetailAbsenceLigne(int row) {
     const uint32_t position = uint32_t(row - 1);
-    if (!PublipostageAllerALaLigne(position) || LignePublipostageCourante().Genre != kGenrePublipostageAbsence) return;
+    // a pupil's header row has no absence to detail
+    if (!PublipostageAllerALaLigne(position) || LignePublipostageCourante().Genre != kGenrePublipostageAbsence ||
+        LignePublipostageCourante().Evenement == 0)
+        return;
     GardeLignes garde;
     OuvrirInfosLigne(row, "ColMotifAbsence", kInfosDetailAbsence);
 }
