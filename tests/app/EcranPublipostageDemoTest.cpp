@@ -60,6 +60,10 @@ public:
     void SetUp() override {
         jourEcranPublipostage = 0;
         AujourdhuiPeriodes = [] { return jourEcranPublipostage; };
+        // the screen's state as at program start, whatever a screen opened before left (the guards
+        // put it back after)
+        ModePublipostage = 2;
+        DateDuJourPublipostage = 0;
     }
     void Aujourdhui(double jour) { jourEcranPublipostage = jour; }
 
