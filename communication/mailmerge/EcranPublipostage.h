@@ -2,7 +2,8 @@
 // The absence mail-merge screen: the criteria, the list and the contacts panel put together under
 // a title bar with the mode buttons, docked into the attendance tab's page or into the follow-up
 // view's third view. Its state (mode, day, kinds, sort pairs, selected events) lives in the rows
-// model and the list, so that it survives the screen, which is made again at each opening.
+// model and the list, the criteria hidden or shown and the contacts wanted in this unit, so that it
+// survives the screen, which is made again at each opening.
 #include <cstdint>
 #include <functional>
 #include <string>
