@@ -14,6 +14,7 @@
 #include "GardeCrochet.h"
 #include "communication/mailmerge/RemplissagePublipostage.h"
 #include "dialogs/EtatVieScolaire.h"
+#include "foundation/Times.h"
 #include "people/pupils/ExtractionEleves.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiQuinzaine.h"
@@ -359,6 +360,23 @@ TEST_F(LignesPublipostage_, DefautsDesStagesSurUneCopie) {
     EXPECT_EQ(VieScolaire.CriteresAbsences.Recevable, avant.Recevable);
 }
 
+// In mode 3 the count filter counts what the internship defaults let through, not what the
+// screen's criteria would: settled-only screen criteria count none of Anne's unsettled absences.
+TEST_F(LignesPublipostage_, FiltreDeCompteDesStages) {
+    VieScolaire.CriteresAbsences.EtatRegle = 1; // settled ones only, and none is
+    ModePublipostage = 3;
+    GenresPublipostage = 1;
+    CriteresEleveActifs = true;
+    CriteresPublipostageEleves.FiltreNombre = true;
+    CriteresPublipostageEleves.GenreNombre = 0;
+    CriteresPublipostageEleves.Seuil = 2;
+    PublipostageRemplir();
+    EXPECT_EQ(Comptes(), (std::map<std::string, int>{{"Anne/0", 3}})) << "3 unsettled absences above 2";
+    CriteresPublipostageEleves.Seuil = 3;
+    PublipostageRemplir();
+    EXPECT_TRUE(Comptes().empty());
+}
+
 // The rows a letter walk of one pupil visits: under its own template, and the rows without one
 // under the default template only.
 TEST_F(LignesPublipostage_, ParcoursDesCourriersAEditer) {
@@ -426,6 +444,11 @@ TEST_F(LignesPublipostage_, TextesDesCellules) {
         EXPECT_EQ(horaire.substr(0, 3), "de ") << horaire;
         EXPECT_EQ(horaire.substr(horaire.size() - 3), "...") << horaire;
         EXPECT_EQ(PublipostageLireDemiJournees(), "1,50");
+        // the user's decimal separator, not a fixed comma
+        const char separateur = SeparateurDecimal;
+        SeparateurDecimal = '.';
+        EXPECT_EQ(PublipostageLireDemiJournees(), "1.50");
+        SeparateurDecimal = separateur;
         EXPECT_EQ(PublipostageLireClasse(), "QUINZAINE");
     }
     EXPECT_TRUE(vue);
