@@ -136,6 +136,16 @@ protected:
         return r;
     }
     // How many rows each pupil has of each kind; "Anne/H" counts header rows.
+    // The absences of the mode filled with the pupil criteria on, counting absences above the threshold.
+    static void RemplirAvecFiltreDeCompte(uint8_t mode, uint32_t seuil) {
+        ModePublipostage = mode;
+        GenresPublipostage = 1;
+        CriteresEleveActifs = true;
+        CriteresPublipostageEleves.FiltreNombre = true;
+        CriteresPublipostageEleves.GenreNombre = 0;
+        CriteresPublipostageEleves.Seuil = seuil;
+        PublipostageRemplir();
+    }
     std::map<std::string, int> Comptes() const {
         std::map<std::string, int> c;
         for (const Ligne& l : Lignes())
@@ -204,13 +214,7 @@ TEST_F(LignesPublipostage_, EnTetesDuMode4) {
 
 // The count filter counts the qualifying events and keeps a pupil only above the threshold.
 TEST_F(LignesPublipostage_, FiltreDeCompteASeuil2) {
-    ModePublipostage = 2;
-    GenresPublipostage = 1;
-    CriteresEleveActifs = true;
-    CriteresPublipostageEleves.FiltreNombre = true;
-    CriteresPublipostageEleves.GenreNombre = 0;
-    CriteresPublipostageEleves.Seuil = 2;
-    PublipostageRemplir();
+    RemplirAvecFiltreDeCompte(2, 2);
     EXPECT_EQ(Comptes(), (std::map<std::string, int>{{"Anne/0", 3}})) << "3 absences pass, 2 do not";
 
     CriteresPublipostageEleves.Seuil = 1;
@@ -364,13 +368,7 @@ TEST_F(LignesPublipostage_, DefautsDesStagesSurUneCopie) {
 // screen's criteria would: settled-only screen criteria count none of Anne's unsettled absences.
 TEST_F(LignesPublipostage_, FiltreDeCompteDesStages) {
     VieScolaire.CriteresAbsences.EtatRegle = 1; // settled ones only, and none is
-    ModePublipostage = 3;
-    GenresPublipostage = 1;
-    CriteresEleveActifs = true;
-    CriteresPublipostageEleves.FiltreNombre = true;
-    CriteresPublipostageEleves.GenreNombre = 0;
-    CriteresPublipostageEleves.Seuil = 2;
-    PublipostageRemplir();
+    RemplirAvecFiltreDeCompte(3, 2);
     EXPECT_EQ(Comptes(), (std::map<std::string, int>{{"Anne/0", 3}})) << "3 unsettled absences above 2";
     CriteresPublipostageEleves.Seuil = 3;
     PublipostageRemplir();
