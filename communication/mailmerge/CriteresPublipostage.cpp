@@ -384,11 +384,21 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
                                                  {CBAfficherRetardsCritere, 2},  {CBAfficherAbsencesRepasCritere, 3}};
     for (const auto& [b, tag] : genres)
         clic(b, [this, b = b, tag = tag] { CBAvecCritereAbsenceOuRetardClick(b, tag); });
-    clic(RBTousEleves, [this] {
-        RBSelonCriteresEleve->setChecked(!RBTousEleves->isChecked());
-        RBTousElevesClick();
-    });
-    clic(RBSelonCriteresEleve, [this] { RBTousElevesClick(); });
+    // a click on a pair's button picks that side, even when it was already ticked (a click
+    // would otherwise untick it: each button is its own group)
+    const auto paireRadio = [&clic](QRadioButton* tous, QRadioButton* selon, auto fn) {
+        clic(tous, [tous, selon, fn] {
+            tous->setChecked(true);
+            selon->setChecked(false);
+            fn();
+        });
+        clic(selon, [tous, selon, fn] {
+            selon->setChecked(true);
+            tous->setChecked(false);
+            fn();
+        });
+    };
+    paireRadio(RBTousEleves, RBSelonCriteresEleve, [this] { RBTousElevesClick(); });
     clic(RdBtnClasse, [this] { RdBtnChoixSourceExtractionEleveClick(0); });
     clic(RdBtnGroupe, [this] { RdBtnChoixSourceExtractionEleveClick(1); });
     clic(RdBtnNiveau, [this] { RdBtnChoixSourceExtractionEleveClick(2); });
@@ -405,11 +415,7 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     clic(CBAvecCritereEleveAbsRet, [this] { CBAvecCritereEleveAbsRetClick(); });
     QObject::connect(ComboBoxAbsence, &QComboBox::activated, this, [this](int) { ComboBoxAbsenceChange(); });
     QObject::connect(CBCritereEleveAbsRet, &QComboBox::activated, this, [this](int) { CBCritereEleveAbsRetChange(); });
-    clic(RBTousAbsence, [this] {
-        RBSelonCriteresAbsence->setChecked(!RBTousAbsence->isChecked());
-        RBTousAbsenceClick();
-    });
-    clic(RBSelonCriteresAbsence, [this] { RBTousAbsenceClick(); });
+    paireRadio(RBTousAbsence, RBSelonCriteresAbsence, [this] { RBTousAbsenceClick(); });
     clic(CheckBoxDuree, [this] { CheckBoxDureeClick(); });
     QObject::connect(ComboBoxUniteDuree, &QComboBox::activated, this, [this](int) { ComboBoxUniteDureeChange(); });
     const std::tuple<QCheckBox*, int, bool> ouiNon[] = {
@@ -418,11 +424,7 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     for (const auto& [b, p, oui] : ouiNon) clic(b, [this, p = p, oui = oui] { CheckBoxOuiNonMouseUp(p, oui); });
     clic(CBNombreCourrierAbsence, [this] { CBNombreCourrierAbsenceMouseUp(); });
     clic(CBSeulCourrierAbsenceAvecReponse, [this] { CBSeulCourrierAbsenceAvecReponseMouseUp(); });
-    clic(RBTousRetard, [this] {
-        RBSelonCriteresRetard->setChecked(!RBTousRetard->isChecked());
-        RBTousRetardClick();
-    });
-    clic(RBSelonCriteresRetard, [this] { RBTousRetardClick(); });
+    paireRadio(RBTousRetard, RBSelonCriteresRetard, [this] { RBTousRetardClick(); });
     clic(CBNombreCourrierRetard, [this] { CBNombreCourrierRetardMouseUp(); });
     clic(CBSeulCourrierRetardAvecReponse, [this] { CBSeulCourrierRetardAvecReponseMouseUp(); });
     clic(CBUniquementAbsencesNonReglees, [this] { CBUniquementAbsencesNonRegleesMouseUp(); });

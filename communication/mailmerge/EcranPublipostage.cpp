@@ -474,6 +474,7 @@ void AfficherPanelPublipostage(QWidget* hote) {
         f->PanelListeEleveEtClasse->setFixedWidth(2);
     }
     f->Contacts->Mode = ModePublipostage;
+    // no SMS service yet: the consent boxes wait hidden, like the SMS launch
     f->Contacts->DefinirSMSVisibles(false);
     f->Liste->DeclarerColonnesPublipostage();
     f->Criteres->RemplirCBCritereEleveAbsRet();

@@ -249,6 +249,30 @@ TEST_F(CriteresPublipostage_, ToutesEteintLesCriteres) {
     EXPECT_TRUE(volet->PanelNombreCourrierAbsence->isEnabled());
 }
 
+// A click on a radio button of a pair picks its side, also when that side is already ticked.
+TEST_F(CriteresPublipostage_, UnClicSurLeCoteCocheLeGarde) {
+    GenresPublipostage = 3;
+    volet->ActualiserListePublipostage();
+    struct Paire {
+        QRadioButton *tous, *selon;
+        std::function<bool()> selonCriteres;
+    };
+    const Paire paires[] = {
+        {volet->RBTousEleves, volet->RBSelonCriteresEleve, [] { return CriteresEleveActifs; }},
+        {volet->RBTousAbsence, volet->RBSelonCriteresAbsence, [] { return !VieScolaire.CriteresAbsences.ToutesLesLignes; }},
+        {volet->RBTousRetard, volet->RBSelonCriteresRetard, [] { return !VieScolaire.CriteresRetards.ToutesLesLignes; }}};
+    for (const Paire& p : paires) {
+        const std::string nom = p.tous->objectName().toStdString();
+        // each button twice: the second click finds its side ticked
+        for (bool selon : {true, true, false, false}) {
+            Cliquer(selon ? p.selon : p.tous);
+            EXPECT_EQ(p.selonCriteres(), selon) << nom;
+            EXPECT_EQ(p.selon->isChecked(), selon) << nom;
+            EXPECT_EQ(p.tous->isChecked(), !selon) << nom;
+        }
+    }
+}
+
 // Opening the classes list resets the groups, levels and regimes even when it is cancelled; the
 // grouping already chosen resets the selections without rebuilding the rows.
 TEST_F(CriteresPublipostage_, ListesEtRegroupements) {
