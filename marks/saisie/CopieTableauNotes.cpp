@@ -79,7 +79,7 @@ bool CopierTableauNotesPressePapier() {
     const bool semestres = GenrePeriodesCalcul(ContexteCalculAffiche(), classe) == 2;
     const std::optional<std::string> texte = TexteTableauNotes(f->Grille, periodes, semestres);
     if (!texte) return false;
-    QApplication::clipboard()->setText(AnsiToQString(*texte));
+    QApplication::clipboard()->setText(vcl::AnsiToQString(*texte));
     return true;
 }
 

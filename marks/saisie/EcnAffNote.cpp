@@ -15,7 +15,6 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
-#include "marks/saisie/CopieTableauNotes.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -1294,7 +1293,6 @@ void InitialiserAffichageNotes() {
                                    [] { DisposerAffichageNotes(); }));
     RegistreCoquille().AjouterCrochet(kCrochetActualiserAffichageNotes, [](uint32_t) { ActualiserAffichageNotes(); });
     NotesEcrans.RecalculerAffichageNotes = RecalculerAffichageNotes;
-    InitialiserCopieTableauNotes();
 }
 
 void FinaliserAffichageNotes() {
