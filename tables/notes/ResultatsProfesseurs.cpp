@@ -8,6 +8,7 @@
 #include "tables/NumerosTables.h"
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/notes/TableauMoyennes.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlService.h"
 #include "tables/structure/TvlClasses.h"
@@ -224,7 +225,7 @@ std::string MoyenneColonneProfesseurEnTexte(uint32_t colonne, const TEtatResulta
     const uint32_t n = StockageNumeroRecordCourant(etat.Lignes);
     if (n == 0 || n > etat.MoyennesColonnes.size()) return {};
     const TListeNotes& v = etat.MoyennesColonnes[n - 1];
-    return colonne <= v.Notes.size() ? NoteEnTexte(v.Notes[colonne - 1], true, false) : std::string();
+    return colonne <= v.Notes.size() ? NoteDuTableauEnTexte(v.Notes[colonne - 1]) : std::string();
 }
 
 std::vector<LigneProfesseursLue> LignesResultatsProfesseurs(uint32_t index) {
