@@ -366,6 +366,8 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"BtnSMS", "FenCmdSMS", kMenuEdition, 81, 0, 6, 0, {}, avecBase});
     // one command for the extraction of the list shown: the tests list and the pupils list answer it
     r.AjouterCommande({"CmdDefinirExtraction", "FenCmdDefinirExtraction", kMenuEdition, 20, 0, -1, 0, {}, avecBase});
+    // one command for the copy of the table shown: the marks grid and the classes' and groups' results answer it
+    r.AjouterCommande({"CmdCopierPressePapier", "FenCmdCopierPressePapier", kMenuEdition, 21, 2, -1, 0, {}, avecBase});
     // after every screen's own: the text being typed, when it is a text that may be checked
     r.AjouterRepondeur("BtnCorrecteur", {"FenetrePrincipale", [] { return ZoneTexteAVerifier() != nullptr; },
                                          [](int32_t) { CorrigerZoneTexte(ZoneTexteAVerifier()); }});

@@ -61,6 +61,7 @@
 #include "marks/examens/TvlAffJeuxCoefficients.h"
 #include "tables/notes/TvlJeuCoefficient.h"
 #include "tables/notes/TvlRelationEleveJeuCoefficient.h"
+#include "marks/saisie/CopieTableauNotes.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "marks/releves/EcnMaquetteReleve.h"
@@ -253,6 +254,7 @@ constexpr Module kModules[] = {
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
     {"CommandesBrevet", InitialiserCommandesBrevet, FinaliserCommandesBrevet},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
+    {"CopieTableauNotes", InitialiserCopieTableauNotes, nullptr},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"ImpNotesListeDesDevoirs", InitialiserImpNotesListeDesDevoirs, FinaliserImpNotesListeDesDevoirs},
     {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},

@@ -47,7 +47,7 @@ namespace {
 
 constexpr int kNumeroTableRetard = 65;
 constexpr int kEmplacementCompteurRetard = 65;
-constexpr uint32_t kIndexElevePlace = 2, kIndexPlaceRetard = 3, kIndexEleveRetard = 4;
+constexpr uint32_t kIndexElevePlaceRetard = 2, kIndexPlaceRetard = 3, kIndexEleveRetard = 4;
 
 using Ev_Retard = FamilleEvenementsEleve<Retard>;
 constexpr auto T_Retard = Ev_Retard::T;
@@ -186,9 +186,9 @@ void CoderRetard(const void* m, uint8_t* d, const DescriptionTable&) {
 
 void DefinirIndexRetard(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Retard>(t);
-    StockageDefinirIndex(t, kIndexElevePlace, 2, true);
-    StockageDefinirPartieCle(t, kIndexElevePlace, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexElevePlace, 2, &b.Place, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexElevePlaceRetard, 2, true);
+    StockageDefinirPartieCle(t, kIndexElevePlaceRetard, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexElevePlaceRetard, 2, &b.Place, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexPlaceRetard, 1, false);
     StockageDefinirPartieCle(t, kIndexPlaceRetard, 1, &b.Place, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexEleveRetard, 1, false);
@@ -436,7 +436,7 @@ bool EleveARetardAPlace(uint32_t place) {
     const uint32_t avant = Numero_Retard();
     C_Retard().Eleve = eleve;
     C_Retard().Place = place;
-    if (Ev_Retard::Unite().Chercher(kIndexElevePlace)) return true;
+    if (Ev_Retard::Unite().Chercher(kIndexElevePlaceRetard)) return true;
     if (avant != 0) StockageAllerAuRecord(T_Retard(), avant);
     return false;
 }
@@ -679,7 +679,7 @@ uint32_t NombreRetardsClasse(uint32_t classe, double de, double a) {
 constexpr const char* kAbonneRetards = "Retards";
 
 void InitialiserRetards() {
-    Ev_Retard::Initialiser(DescriptionRetards(), {".MOR", kIndexElevePlace, CleAvantEleveRetard});
+    Ev_Retard::Initialiser(DescriptionRetards(), {".MOR", kIndexElevePlaceRetard, CleAvantEleveRetard});
     VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
     Ev_Retard::SuivreEleve(kAbonneRetards, CascadeEleve::Retards, SupprimerRetardsDe, DonneeEleve::Retards, CompterRetardsEleve);
     SuivreReferences(".STY", kAbonneRetards, kSMSTypeRetards, {Ev_Retard::SMSTypeUtilise, nullptr});
