@@ -44,17 +44,18 @@ constexpr size_t kMotGenreZentil = 6, kMotEcartZentilHaut = 7, kMotEcartZentilBa
                  kMotCompression = 14, kMotAfficherMoyenne = 15, kMotImpMoyenne = 16, kMotDJBrute = 17, kMotGeleGrille = 19,
                  kMotPremierJourSemaine = 20, kMotReglementAbsenceAuto = 22, kMotResultatRegroupement = 23,
                  kMotArrondiBrevet = 24, kMotTypeNotation = 25, kMotActiviteFiliere = 27;
-// Les mots supplémentaires : la gestion des entreprises, la durée d'une heure.
-constexpr size_t kSuppActiviteEntreprise = 0, kSuppDureeHeure = 6;
+// Les mots supplémentaires : la gestion des entreprises, le numéro du dernier courrier (que le
+// crochet relit avec l'en-tête : les postes d'une base partagée comptent ensemble), la durée
+// d'une heure.
+constexpr size_t kSuppActiviteEntreprise = 0, kSuppNumeroCourrier = 3, kSuppDureeHeure = 6;
 // Le bloc des modèles des motifs inconnus : absence, retard (lettres), absence, retard (SMS).
 constexpr size_t kLettreAbsence = 0, kLettreRetard = 1, kSMSAbsence = 2, kSMSRetard = 3;
 // Les dates de suspension : la fin, puis les deux créneaux de 24 octets.
 constexpr size_t kCreneaux = 8;
 
-// Ce que l'en-tête ne porte pas : par base, le numéro du dernier courrier et la nomenclature de
-// l'examen ; pour le programme, quelques options.
+// Ce que l'en-tête ne porte pas : par base, la nomenclature de l'examen ; pour le programme,
+// quelques options.
 struct SupplementBase {
-    int32_t NumeroCourrier = 0;
     uint8_t Notanet = 0;
 };
 SupplementBase Supplements[kNombreBasesOuvertes];
@@ -251,7 +252,7 @@ const Modificateur kModificateurs[kNombreModificateurs] = {
     {CM_MODIFIER_AFFICHER_RESULTAT_REGROUPEMENT, [](int) { return MotReglage(kMotResultatRegroupement); }},
     {CM_MODIFIER_ACTIVITE_ENT, [](int) { return Octets(Options.ActiviteEnt); }},
     {CM_MODIFIER_VISIBILITE_APPELS_NON_FAITS, [](int) { return Octets(Options.VisibiliteAppelsNonFaits); }},
-    {CM_MODIFIER_NUMERO_COURRIER, [](int) { return Octets(Supplements[NumeroBaseCourante].NumeroCourrier); }, 0, true},
+    {CM_MODIFIER_NUMERO_COURRIER, [](int) { return Octets(Entete.Supplementaires[kSuppNumeroCourrier]); }, 0, true},
     {CM_MODIFIER_NOTATION_PAR_DEFAUT, [](int) { return Octets(Options.NotationParDefaut); }},
     {CM_MODIFIER_AUTORISATION_SUPP_ABSENCE_PROF, [](int) { return Octets(Options.AutorisationSuppAbsenceProf); }},
     {CM_MODIFIER_UTILISATION_NOMENCLATURE_NOTANET, [](int) { return Octets(Supplements[NumeroBaseCourante].Notanet); }},
@@ -328,7 +329,7 @@ uint32_t LettreTypeAbsenceDeMotifInconnu() { return uint32_t(P_Parametres().Regl
 uint32_t LettreTypeRetardDeMotifInconnu() { return uint32_t(P_Parametres().ReglagesGrille[kLettreRetard]); }
 uint32_t SMSTypeAbsenceDeMotifInconnu() { return uint32_t(P_Parametres().ReglagesGrille[kSMSAbsence]); }
 uint32_t SMSTypeRetardDeMotifInconnu() { return uint32_t(P_Parametres().ReglagesGrille[kSMSRetard]); }
-int32_t NumeroCourrier() { return Supplements[NumeroBaseCourante].NumeroCourrier; }
+int32_t NumeroCourrier() { return Entete.Supplementaires[kSuppNumeroCourrier]; }
 bool UtilisationNomenclatureNotanet() { return Supplements[NumeroBaseCourante].Notanet != 0; }
 
 int32_t PremierJourSemaine() {
@@ -473,13 +474,18 @@ bool ModifierDureeRetardDefaut(int32_t minutes) { return Modifier(iDureeRetard, 
 bool ModifierAfficherResultatRegroupement(bool v) { return Modifier(iResultatRegroupement, Mot(v)); }
 bool ModifierActiviteEnt(bool v) { return Modifier(iActiviteEnt, Drapeau(v)); }
 bool ModifierVisibiliteAppelsNonFaits(bool v) { return Modifier(iVisibiliteAppels, Drapeau(v)); }
-bool ModifierNumeroCourrier(int32_t numero) { return Modifier(iNumeroCourrier, Valeur(numero)); }
+bool ModifierNumeroCourrier(int32_t numero) {
+    // le mot de l'en-tête ne tient pas davantage
+    if (numero < 0 || numero > kDernierNumeroCourrier) return false;
+    return Modifier(iNumeroCourrier, Mot(numero));
+}
 int32_t TirerNumeroCourrier() {
     int32_t tire = 0;
-    // the header is read again inside the bracket: another station's last number is counted
+    // l'en-tête est relu dans le crochet : le dernier numéro d'un autre poste est compté ; au bout
+    // du mot, plus aucun numéro plutôt qu'un numéro redonné
     const bool fait = ChangerHorsEnregistrements(CM_MODIFIER_NUMERO_COURRIER, [&] {
-        int32_t& n = Supplements[NumeroBaseCourante].NumeroCourrier;
-        tire = ++n;
+        uint16_t& n = Entete.Supplementaires[kSuppNumeroCourrier];
+        if (n < kDernierNumeroCourrier) tire = ++n;
     });
     return fait ? tire : 0;
 }

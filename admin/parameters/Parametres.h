@@ -144,6 +144,9 @@ uint32_t LettreTypeAbsenceDeMotifInconnu();
 uint32_t LettreTypeRetardDeMotifInconnu();
 uint32_t SMSTypeAbsenceDeMotifInconnu();
 uint32_t SMSTypeRetardDeMotifInconnu();
+// The last letter number given, kept in the base's header word: it goes no further than
+// kDernierNumeroCourrier.
+constexpr int32_t kDernierNumeroCourrier = 65535;
 int32_t NumeroCourrier();
 bool UtilisationNomenclatureNotanet();
 
@@ -254,7 +257,7 @@ bool ModifierActiviteEnt(bool valeur);
 bool ModifierVisibiliteAppelsNonFaits(bool valeur);
 bool ModifierNumeroCourrier(int32_t numero);
 // The letter counter raised by one and read inside the same bracket, so that two stations never
-// get one number; 0 when the change is refused.
+// get one number; 0 when the change is refused or the counter is at its end.
 int32_t TirerNumeroCourrier();
 bool ModifierNotationParDefaut(uint8_t notation);
 bool ModifierAutorisationSuppAbsenceProf(bool valeur);

@@ -23,16 +23,20 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/EntreesSelection.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlSMSType.h"
 
 namespace tvl {
 
@@ -47,6 +51,10 @@ constexpr uint32_t kFormatStatutMotif = vcl::DT_CENTER | vcl::DT_SINGLELINE | vc
 constexpr uint32_t kJauneMotifCree = 0x0000FFFF;
 constexpr uint32_t kGrisMotifInconnu = 0x00E2E2E2;
 constexpr int kSousPageMotifsAbsence = 1, kSousPageMotifsRetard = 2;
+// le bord droit des explications, à la marge de la page
+constexpr int kDroiteExplications = 734;
+// les lettres types proposées (bit c : catégorie c) : générales et d'absence, générales et de retard
+constexpr uint32_t kCategoriesLettresAbsence = 3, kCategoriesLettresRetard = 5;
 
 QString Q_Motifs(const std::string& s) { return win::ToQString(s); }
 
@@ -55,6 +63,8 @@ struct VueMotif {
     std::string Code, Libelle;
     uint32_t Couleur = 0x00FFFFFF;
     uint8_t Sante = 0, Recevable = 0, Hors = 1, Dispense = 0;
+    // numéros des modèles envoyés, 0 : aucun
+    uint32_t Lettre = 0, SMS = 0;
 };
 
 TTableStockage* TableDesMotifs(bool absence) { return absence ? UniteMotifsAbsence().Table() : UniteMotifsRetard().Table(); }
@@ -64,15 +74,65 @@ std::optional<VueMotif> LireVueMotif(bool absence, uint32_t motif) {
     if (absence) {
         const auto r = LireEnregistrement<MotifAbsence>(motif);
         if (!r) return std::nullopt;
-        v = {r->Code.Texte(), r->Libelle.Texte(), r->Couleur, r->CauseSante, r->Recevable, r->HorsEtablissement, r->Dispense};
+        v = {r->Code.Texte(), r->Libelle.Texte(), r->Couleur, r->CauseSante, r->Recevable, r->HorsEtablissement, r->Dispense, r->LettreType, r->SMSType};
     } else {
         const auto r = LireEnregistrement<MotifRetard>(motif);
         if (!r) return std::nullopt;
         v.Code = r->Code.Texte();
         v.Libelle = r->Libelle.Texte();
         v.Couleur = r->Couleur;
+        v.Lettre = r->LettreType;
+        v.SMS = r->SMSType;
     }
     return v;
+}
+
+// ---- Les modèles envoyés pour un motif : lettre type, SMS type
+
+// Les motifs nomment leurs modèles par numéro, les paramètres de la base (ligne des motifs
+// inconnus) par ident.
+TableVoisine TableDesModeles(bool sms) { return VoisineDeUnite(sms ? UniteSMSTypes : UniteLettresTypes); }
+
+uint32_t ModeleDuMotifInconnu(bool absence, bool sms) {
+    const uint32_t ident = sms ? (absence ? SMSTypeAbsenceDeMotifInconnu() : SMSTypeRetardDeMotifInconnu())
+                               : (absence ? LettreTypeAbsenceDeMotifInconnu() : LettreTypeRetardDeMotifInconnu());
+    return TableDesModeles(sms).NumeroParIdent(ident);
+}
+
+std::string LibelleModele(bool sms, uint32_t numero) {
+    if (numero == 0) return {};
+    if (sms) {
+        const auto s = LireEnregistrement<SMSType>(UniteSMSTypes(), numero);
+        return s ? s->Libelle.Texte() : std::string();
+    }
+    const auto l = LireEnregistrement<LettreType>(UniteLettresTypes(), numero);
+    return l ? l->Libelle.Texte() : std::string();
+}
+
+bool EstColonneModele(const std::string& colonne) { return colonne == "LettreType" || colonne == "SMSType"; }
+
+// Le modèle choisi sous la cellule va au motif, ou aux paramètres de la base sur la ligne des motifs
+// inconnus ; False quand rien n'a changé.
+bool ChoisirModeleMotif(bool absence, bool sms, uint32_t motif, QWidget* ancre) {
+    if (!(sms ? SelectionnerSMSType(ancre) : SelectionnerLettreType(ancre, absence ? kCategoriesLettresAbsence : kCategoriesLettresRetard)))
+        return false;
+    const std::vector<uint32_t> choisis = ElementsChoisis();
+    if (choisis.empty()) return false;
+    const uint32_t modele = choisis.front();
+    if (motif == 0) {
+        const uint32_t ident = TableDesModeles(sms).IdentDe(modele);
+        // un modèle disparu entre-temps ne se nomme pas
+        if (modele != 0 && ident == 0) return false;
+        return sms ? (absence ? parametres::ModifierSMSTypeAbsenceDeMotifInconnu(ident) : parametres::ModifierSMSTypeRetardDeMotifInconnu(ident))
+                   : (absence ? parametres::ModifierLettreTypeAbsenceDeMotifInconnu(ident)
+                              : parametres::ModifierLettreTypeRetardDeMotifInconnu(ident));
+    }
+    const bool ok = SurEnregistrement(absence ? UniteMotifsAbsence() : UniteMotifsRetard(), motif, [&] {
+        return sms ? (absence ? MotifAbsenceModifierSMSType(modele) : MotifRetardModifierSMSType(modele))
+                   : (absence ? MotifAbsenceModifierLettreType(modele) : MotifRetardModifierLettreType(modele));
+    });
+    if (ok) FichierBaseDonnees.MarquerBaseModifiee();
+    return ok;
 }
 
 // Le code d'un motif est unique parmi ceux de son genre, casse ignorée ; un code vide ne gêne personne.
@@ -139,12 +199,18 @@ std::string TexteCelluleMotif(const std::string& colonne, uint32_t motif, const 
     if (colonne == "HorsEtab") return OuiNonMotif(v.Hors);
     if (colonne == "Sante") return OuiNonMotif(v.Sante);
     if (colonne == "Dispense") return OuiNonMotif(v.Dispense);
+    if (colonne == "LettreType") return LibelleModele(false, v.Lettre);
+    if (colonne == "SMSType") return LibelleModele(true, v.SMS);
     return {};
 }
 
+// La ligne des motifs inconnus montre les modèles des paramètres de la base.
 VueMotif VueDeLigne(bool absence, uint32_t motif) {
-    if (motif == 0) return {};
-    return LireVueMotif(absence, motif).value_or(VueMotif{});
+    if (motif != 0) return LireVueMotif(absence, motif).value_or(VueMotif{});
+    VueMotif v;
+    v.Lettre = ModeleDuMotifInconnu(absence, false);
+    v.SMS = ModeleDuMotifInconnu(absence, true);
+    return v;
 }
 
 struct ColonneMotifs {
@@ -154,25 +220,27 @@ struct ColonneMotifs {
     const char* Titre;
 };
 
-// Les colonnes des modèles de courrier et de SMS attendent la communication : elles ne sont pas
-// déclarées, et le libellé prend la largeur prévue sans la colonne des SMS. Les statuts sont un peu
-// plus larges que leurs 25 points d'origine, pour que OUI et NON tiennent dans la police des listes.
-const std::vector<ColonneMotifs>& ColonnesDuGenre(bool absence) {
-    static const std::vector<ColonneMotifs> absences = {
+// La colonne des SMS n'est qu'à qui peut en envoyer sur les absences ; le libellé lui cède sa place.
+// Les statuts sont un peu plus larges que leurs 25 points d'origine, pour que OUI et NON tiennent
+// dans la police des listes.
+std::vector<ColonneMotifs> ColonnesDuGenre(bool absence, bool sms) {
+    std::vector<ColonneMotifs> c = {
         {"Couleur", 34, "EcnParametreGrilleHintCouleur", "EcnParametreGrilleCouleur"},
         {"Code", 34, "EcnParametreGrilleHintCode", "TvlConstCode"},
-        {"LibelleMotif", 194, "", "TvlConstLibelle"},
-        {"Recevable", 38, "EcnParametreGrilleHintRecevable", "EcnParametreGrilleRecevable"},
-        {"HorsEtab", 38, "EcnParametreGrilleHintHorsEtab", "EcnParametreGrilleHorsEtab"},
-        {"Sante", 42, "EcnParametreGrilleHintSante", "EcnParametreGrilleSante"},
-        {"Dispense", 38, "EcnParametreGrilleHintDispense", "EcnParametreGrilleDispense"},
     };
-    static const std::vector<ColonneMotifs> retards = {
-        {"Couleur", 34, "EcnParametreGrilleHintCouleur", "EcnParametreGrilleCouleur"},
-        {"Code", 34, "EcnParametreGrilleHintCode", "TvlConstCode"},
-        {"LibelleMotif", 270, "", "TvlConstLibelle"},
-    };
-    return absence ? absences : retards;
+    const int modele = absence ? 90 : 110;
+    if (absence) {
+        c.push_back({"LibelleMotif", sms ? 104 : 194, "", "TvlConstLibelle"});
+        c.push_back({"Recevable", 38, "EcnParametreGrilleHintRecevable", "EcnParametreGrilleRecevable"});
+        c.push_back({"HorsEtab", 38, "EcnParametreGrilleHintHorsEtab", "EcnParametreGrilleHorsEtab"});
+        c.push_back({"Sante", 42, "EcnParametreGrilleHintSante", "EcnParametreGrilleSante"});
+        c.push_back({"Dispense", 38, "EcnParametreGrilleHintDispense", "EcnParametreGrilleDispense"});
+    } else {
+        c.push_back({"LibelleMotif", sms ? 160 : 270, "", "TvlConstLibelle"});
+    }
+    c.push_back({"LettreType", modele, "EcnParametreGrilleHintLettreType", "EcnParametreGrilleLettreTypeAssociee"});
+    if (sms) c.push_back({"SMSType", modele, "EcnParametreGrilleHintSMSType", "EcnParametreGrilleSMSTypeAssocie"});
+    return c;
 }
 
 bool SaisieMotifQuittee() { return FinSaisie & (fsAbandonnee | fsSortie); }
@@ -198,11 +266,14 @@ TPagesMotifs::TPagesMotifs(QWidget* pageAbsence, QWidget* pageRetard, QWidget* p
         QLabel* explication = vcl::Child<QLabel>(page, i == 0 ? "LabelExplicationsAbsence" : "LabelExplicationsRetard");
         explication->setWordWrap(true);
         explication->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        explication->setGeometry(480, 28, 254, 330);
+        explication->setGeometry(480, 28, kDroiteExplications - 480, 330);
+        const std::string lettres = "\n\n" + TraduireCle("EcnParametreGrilleLettreTypeAssociee") + "\n";
         explication->setText(Q_Motifs(i == 0 ? TraduireCle("EcnParametreGrilleMotifsAbsence") + "\n\n" + TraduireCle("EcnParametreGrilleStatutsAssocies") +
-                                            "\n" + TraduireCle("EcnParametreGrilleStatutsMotifs") + "\n\n" +
+                                            "\n" + TraduireCle("EcnParametreGrilleStatutsMotifs") + lettres +
+                                            TraduireCle("EcnParametreGrilleExplicationsLettreTypeAbsence") + "\n\n" +
                                             TraduireCle("EcnParametreGrilleAbsenceModifiee")
-                                      : TraduireCle("EcnParametreGrilleMotifsRetard")));
+                                      : TraduireCle("EcnParametreGrilleMotifsRetard") + lettres +
+                                            TraduireCle("EcnParametreGrilleExplicationsLettreType")));
     }
     ListeMotifs = vcl::Child<TVyxSortedStringList>(pageAbsence, "ListeMotifs");
     NombreSelectionnes = vcl::Child<QLabel>(pageAbsence, "NombreSelectionnes");
@@ -230,11 +301,12 @@ TPagesMotifs::TPagesMotifs(QWidget* pageAbsence, QWidget* pageRetard, QWidget* p
         return TexteCelluleMotif("LibelleMotif", motif, VueDeLigne(SousPage == kSousPageMotifsAbsence, motif));
     };
     ListeMotifs->OnVyxHint = [this](vcl::TObject*, int col, int row) -> std::string {
-        if (ListeMotifs->LireNomColonneAffichee(col + 1) != "LibelleMotif") return {};
+        const std::string colonne = ListeMotifs->LireNomColonneAffichee(col + 1);
+        if (colonne != "LibelleMotif" && !EstColonneModele(colonne)) return {};
         const int ligne = row - ListeMotifs->Liste->FixedRows() + 1;
         if (ligne < 1 || size_t(ligne) > lignes_.size()) return {};
         const uint32_t motif = MotifDeLigne(ligne);
-        return TexteCelluleMotif("LibelleMotif", motif, VueDeLigne(SousPage == kSousPageMotifsAbsence, motif));
+        return TexteCelluleMotif(colonne, motif, VueDeLigne(SousPage == kSousPageMotifsAbsence, motif));
     };
     ListeMotifs->SurTerminerEdition = [this](TVyxCustomList*) { ActualiserListeMotifs(); };
     ConstruireOptions(pageOptions);
@@ -282,9 +354,13 @@ void TPagesMotifs::MontrerSousPage(int sousPage) {
     ListeMotifs->ViderSelection();
     DeclarerColonnes();
     ActualiserListeMotifs();
-    const int largeur = std::min(456, ListeMotifs->CalculerLargeurTotale() + 24);
+    // la liste montre toutes ses colonnes ; l'explication prend la place qu'elle laisse
+    const int largeur = ListeMotifs->CalculerLargeurTotale() + 24;
     ListeMotifs->SetBounds(8, 28, largeur, 330);
     NombreSelectionnes->setGeometry(8 + largeur - 60, 6, 60, 18);
+    const int explication = std::max(480, largeur + 24);
+    page->findChild<QLabel*>(sousPage == kSousPageMotifsAbsence ? "LabelExplicationsAbsence" : "LabelExplicationsRetard")
+        ->setGeometry(explication, 28, kDroiteExplications - explication, 330);
     ListeMotifs->show();
     NombreSelectionnes->show();
 }
@@ -322,7 +398,7 @@ void TPagesMotifs::DeclarerColonnes() {
                 c.FillRect(p);
                 return;
             }
-            const bool statut = colonne != "Code" && colonne != "LibelleMotif";
+            const bool statut = colonne != "Code" && colonne != "LibelleMotif" && !EstColonneModele(colonne);
             DessinerTexteCellule(c, r, 2, 0, TexteCelluleMotif(colonne, motif, v), statut ? kFormatStatutMotif : kFormatMotifs);
         };
     };
@@ -342,7 +418,7 @@ void TPagesMotifs::DeclarerColonnes() {
     };
     const bool modifiable = Modifiable();
     int rang = 3;
-    for (const ColonneMotifs& col : ColonnesDuGenre(absence)) {
+    for (const ColonneMotifs& col : ColonnesDuGenre(absence, AutoriseEnvoiSMSAbsences())) {
         const std::string nom = col.Nom;
         l->AjouterColonne(
             nom, col.Largeur, titre(TraduireCle(col.Titre)), creation(nom), cellule(nom),
@@ -350,6 +426,10 @@ void TPagesMotifs::DeclarerColonnes() {
                 continuer = false;
                 const bool enCreation = liste->EtatSaisie & esCreation;
                 const uint32_t motif = enCreation ? 0 : MotifDeLigne(row - liste->FixedRows() + 1);
+                if (!enCreation && EstColonneModele(nom)) {
+                    if (ChoisirModeleMotif(absence, nom == "SMSType", motif, liste->Controle())) ActualiserListeMotifs();
+                    return;
+                }
                 // la ligne des motifs inconnus n'a ni code, ni libellé, ni statut à changer
                 if (!enCreation && motif == 0) return;
                 if (enCreation && nom != "Code" && nom != "LibelleMotif") return;
@@ -485,8 +565,10 @@ void TPagesMotifs::Trier() {
     const std::string colonne = ListeMotifs->LireColonneTri(1);
     for (Ligne& l : lignes_) {
         const VueMotif v = VueDeLigne(absence, l.Motif);
-        // la couleur se trie sur son complément, les plus claires d'abord
-        l.Cle = colonne == "Couleur" ? std::to_string(99999999 - int64_t(v.Couleur)) : TexteCelluleMotif(colonne, l.Motif, v).substr(0, 40);
+        // la couleur se trie sur son complément, les plus claires d'abord ; les modèles ne se trient pas
+        l.Cle = colonne == "Couleur"         ? std::to_string(99999999 - int64_t(v.Couleur))
+                : EstColonneModele(colonne) ? std::string()
+                                            : TexteCelluleMotif(colonne, l.Motif, v).substr(0, 40);
     }
     // la ligne des motifs inconnus reste en tête
     std::stable_sort(lignes_.begin() + (lignes_.empty() ? 0 : 1), lignes_.end(), [this](const Ligne& a, const Ligne& b) {

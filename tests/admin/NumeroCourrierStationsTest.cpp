@@ -1,8 +1,6 @@
 // The letter counter drawn by two stations of a shared base at the same time, one of them a real
-// process: every number is given once, and the counter ends at the sum of what both drew.
-// Disabled: the counter lives in each process's memory only (neither the header nor a shared file
-// holds it), so each station counts from its own value and both give 1 to 40; it passes once the
-// counter is kept where the bracket reads it again.
+// process: every number is given once, the counter ends at the sum of what both drew, and the base
+// reopened goes on from there.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -31,7 +29,7 @@ std::vector<int> Nombres(const std::string& ligne) {
     return r;
 }
 
-TEST(NumeroCourrierStations, DISABLED_DeuxPostesNeDonnentJamaisLeMemeNumero) {
+TEST(NumeroCourrierStations, DeuxPostesNeDonnentJamaisLeMemeNumero) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
     // the office on both stations: a supervisor opens a base only alone
@@ -66,9 +64,15 @@ TEST(NumeroCourrierStations, DISABLED_DeuxPostesNeDonnentJamaisLeMemeNumero) {
         }
     EXPECT_EQ(tous.size(), size_t(2 * kParPoste));
     EXPECT_EQ(*tous.rbegin(), 2 * kParPoste) << "no number skipped";
-    EXPECT_EQ(b.Demander("numero"), std::to_string(2 * kParPoste));
     b.Envoyer("fin");
     poste.Fermer();
+
+    test::ProcessusStation c(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(c.Demander(::essai::OrdreConnexionStation(::essai::kSecretaire)), "ok");
+    ASSERT_EQ(c.Demander("ouvrir " + chemin + " POSTEC"), "ok");
+    EXPECT_EQ(c.Demander("numero"), std::to_string(2 * kParPoste));
+    EXPECT_EQ(c.Demander("tirer 1"), std::to_string(2 * kParPoste + 1));
+    c.Envoyer("fin");
 }
 
 } // namespace

@@ -300,21 +300,33 @@ TEST_F(Parametres, UnImportSansNomDeSourcePrendCeluiDeLaSession) {
 
 TEST_F(Parametres, UnModificateurNEcritQueLaBaseCourante) {
     ASSERT_TRUE(ModifierNomEtablissement("Base z\xE9ro"));
-    ASSERT_TRUE(ModifierNumeroCourrier(5));
+    ASSERT_TRUE(ModifierUtilisationNomenclatureNotanet(true));
     const std::string nom0 = NomEtablissement();
     NumeroBaseCourante = 1;
     ParametresBaseCourante() = ParametresBase{};
     EXPECT_TRUE(ModifierNomEtablissement("Base un"));
-    EXPECT_TRUE(ModifierNumeroCourrier(7));
+    EXPECT_FALSE(UtilisationNomenclatureNotanet());
     InitialiserParametresBase();
     EXPECT_EQ(NomEtablissement(), "VELMAR");
-    EXPECT_EQ(NumeroCourrier(), 0);
+    EXPECT_FALSE(UtilisationNomenclatureNotanet());
     NumeroBaseCourante = 0;
     EXPECT_EQ(NomEtablissement(), nom0);
-    EXPECT_EQ(NumeroCourrier(), 5);
+    EXPECT_TRUE(UtilisationNomenclatureNotanet());
     NumeroBaseCourante = 1;
     ParametresBaseCourante() = ParametresBase{};
     NumeroBaseCourante = 0;
+}
+
+// The letter counter lives in one header word: a value it cannot hold is refused, and at its end
+// no number is given again rather than one already given.
+TEST_F(Parametres, LeCompteurDesCourriersTientDansSonMot) {
+    EXPECT_FALSE(ModifierNumeroCourrier(-1));
+    EXPECT_FALSE(ModifierNumeroCourrier(kDernierNumeroCourrier + 1));
+    ASSERT_TRUE(ModifierNumeroCourrier(kDernierNumeroCourrier - 1));
+    EXPECT_EQ(TirerNumeroCourrier(), kDernierNumeroCourrier);
+    EXPECT_EQ(TirerNumeroCourrier(), 0);
+    EXPECT_EQ(NumeroCourrier(), kDernierNumeroCourrier);
+    ASSERT_TRUE(ModifierNumeroCourrier(0));
 }
 
 // ---------------------------------------------------------------- the last date

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ComptesALEcran.h"
 #include "LettresTypesFenetreEssai.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "admin/users/PanelAutorisations.h"
@@ -40,62 +41,11 @@ std::string Lisible(const QString& t) { return t.toStdString(); }
 // "Courrier" and its user "CO", the group's box of the templates' editing right unticked on its
 // letters page. False when a step did not take.
 bool ComptesFaitsALEcran(const std::string& chemin) {
-    ::essai::GardeCrochet<std::string> garde{CheminFichierProfils};
-    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return int(vcl::mrOk); };
-    CheminFichierProfils = chemin;
-    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    ChercherUtilisateurParCode(kCodeSuperviseur);
-    ChangerMotDePasseUtilisateur(TMotDePasse::Coder(::essai::kSuperviseur.MotDePasse, {}), true);
-    EnregistrerFichierProfils();
-    bool fait = false;
-    test::Repondeur<TFicheAdministrationUtilisateurs> ecran([&fait](TFicheAdministrationUtilisateurs* f) {
-        auto* l = f->ListeGroupesModif;
-        const auto cliquer = [l](int colonne, int ligne) {
-            vcl::TRect r;
-            l->RectangleCellule(colonne, ligne + l->FixedRows() - 1, r);
-            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
-        };
-        uint32_t administrateurs = 0;
-        {
-            TPositionSauvee p(BaseUtilisateurs.Groupes);
-            if (ChercherGroupeUtilisateursParNom(TraduireCle("GroupeUtilisateursAdministration")))
-                administrateurs = StockageNumeroRecordCourant(BaseUtilisateurs.Groupes);
-        }
-        if (administrateurs == 0) return QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
-        {
-            test::RepondeurSaisie s({"ad", "Administrateur", "admin"});
-            cliquer(0, f->LigneDuGroupe(administrateurs));
-        }
-        {
-            test::RepondeurSaisie s({"Courrier"});
-            QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton);
-        }
-        const uint32_t courrier = f->Selection.NumeroGroupe;
-        {
-            test::RepondeurSaisie s({"co", "Courrier sans edition", "lettre"});
-            cliquer(0, f->LigneDuGroupe(courrier));
-        }
-        // the group's row chosen, then its letters page among the categories
-        cliquer(1, f->LigneDuGroupe(courrier));
-        TPanelAutorisations* droits = f->PanelAutorisations;
-        TVyxStringList* categories = droits->ListeCategories();
-        for (int rangee = categories->FixedRows(); rangee < categories->RowCount(); ++rangee) {
-            if (droits->PageAffichee() && droits->PageAffichee()->objectName() == "GBCourrier") break;
-            vcl::TRect r;
-            categories->RectangleCellule(0, rangee, r);
-            QTest::mouseClick(categories->Client(), Qt::LeftButton, {}, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
-        }
-        TVyxSpeedButton* edition = droits->Case("SBAutoriserEditionLettreType");
-        if (edition && edition->isVisible()) QTest::mouseClick(edition, Qt::LeftButton, {}, QPoint(8, 11));
-        fait = f->Selection.NumeroGroupe == courrier && droits->DroitsEdites()[Droit::SBAutoriserEditionLettreType] == 0 &&
-               droits->DroitsEdites()[Droit::SBAccesCourrierResponsable] == 1;
-        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
-    });
-    OuvrirAdministrationUtilisateurs(true);
-    FermerFichierProfils();
-    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    return fait && QFileInfo::exists(QString::fromStdString(chemin));
+    return essai_comptes::ComptesFaitsALEcran(
+        chemin, {{kAdministrateurEcran, "Administrateur"},
+                 {kSansEditionEcran, "Courrier sans edition", "Courrier",
+                  {{"GBCourrier", "SBAutoriserEditionLettreType", Droit::SBAutoriserEditionLettreType}},
+                  {Droit::SBAccesCourrierResponsable}}});
 }
 
 class EditeurLettresTypesFenetre : public LettresTypesOnglet {

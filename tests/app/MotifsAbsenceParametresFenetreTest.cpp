@@ -2,9 +2,13 @@
 // reached from the Paramètres menu and driven with the mouse and the keys: a reason recoloured,
 // renamed to a label or a code another reason has and refused, a status changed and carried to
 // the reason's absences, options set and read after the base is saved and reopened; and the same
-// sub-pages read-only in consultation and for a teacher.
+// sub-pages read-only in consultation and for a teacher. For users made on the users screen: the
+// letter and SMS templates chosen for a reason and for the pending-reason row, found again on the
+// absences and lateness entered after, and the same columns read-only without the reasons' right.
 #include "Artefacts.h"
+#include "ComptesALEcran.h"
 #include "ParametresFenetreEssai.h"
+#include "TextesDessines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +34,7 @@
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -37,9 +42,12 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/temps/PlacesHoraires.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSMSType.h"
 #include "basefile/FichiersAnnexes.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
@@ -93,19 +101,27 @@ public:
         ASSERT_EQ(FicheParametreGrille->Motifs->SousPage, sousPage);
         pendant(*FicheParametreGrille->Motifs);
     }
-    // The centre of a reason's cell in the column of that name.
-    static QPoint Cellule(TPagesMotifs& p, const std::string& colonne, uint32_t motif) {
-        TVyxCustomList* l = p.ListeMotifs->Liste;
-        int col = -1;
+    // The list's column of that name, from 0.
+    static int Colonne(TPagesMotifs& p, const std::string& colonne) {
         for (int i = 0; i < p.ListeMotifs->LireNombreColonnes(); ++i)
-            if (p.ListeMotifs->LireNomColonneAffichee(i + 1) == colonne) col = i;
-        EXPECT_GE(col, 0) << colonne;
+            if (p.ListeMotifs->LireNomColonneAffichee(i + 1) == colonne) return i;
+        ADD_FAILURE() << "no column " << colonne;
+        return -1;
+    }
+    // A reason's cell in the column of that name.
+    static vcl::TRect RectCellule(TPagesMotifs& p, const std::string& colonne, uint32_t motif) {
+        TVyxCustomList* l = p.ListeMotifs->Liste;
+        const int col = Colonne(p, colonne);
         const int ligne = p.LigneDuMotif(motif);
         EXPECT_GT(ligne, 0);
         vcl::TRect r;
         l->RectangleCellule(col, l->FixedRows() + ligne - 1, r);
         // a row scrolled out of view has no rectangle: a click there would land on the creation row
         EXPECT_FALSE(r.Empty()) << colonne << " out of view";
+        return r;
+    }
+    static QPoint Cellule(TPagesMotifs& p, const std::string& colonne, uint32_t motif) {
+        const vcl::TRect r = RectCellule(p, colonne, motif);
         if (r.Empty()) return QPoint(-1, -1);
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
@@ -546,6 +562,211 @@ TEST_F(MotifsAbsenceParametresFenetre, LectureSeulePourUnEnseignantEtEnConsultat
         });
         EXPECT_EQ(LireMotif(motif).Couleur, couleur);
     }
+    EXPECT_FALSE(BaseModifiee());
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurEcran{"AD", "ADMIN"};
+constexpr ::essai::CompteEssai kVieScolaireEcran{"VS", "ECOLE"};
+
+std::string LibelleLettre(uint32_t n) {
+    const auto l = n ? LireEnregistrement<LettreType>(UniteLettresTypes(), n) : std::nullopt;
+    return l ? l->Libelle.Texte() : std::string();
+}
+std::string LibelleSMS(uint32_t n) {
+    const auto s = n ? LireEnregistrement<SMSType>(UniteSMSTypes(), n) : std::nullopt;
+    return s ? s->Libelle.Texte() : std::string();
+}
+// The parameters name their templates by ident.
+std::string LibelleLettreDIdent(uint32_t ident) {
+    TPositionSauvee garde(UniteLettresTypes().Table());
+    return ident && TrouverLettreTypeParIdent(ident) ? LireLibelleLettreType() : std::string();
+}
+std::string LibelleSMSDIdent(uint32_t ident) {
+    TPositionSauvee garde(UniteSMSTypes().Table());
+    return ident && ChercherSMSTypeParIdent(ident) ? RecupererLibelleSMSType() : std::string();
+}
+
+// The settings dialog for users made on the users screen and logged in through the login window:
+// "AD" in the administrators' group, SMS about absences allowed; "VS" in the group "Vie scolaire",
+// whose boxes of creating reasons and of SMS are unticked on its absences page.
+class ModelesMotifsFenetre : public MotifsAbsenceParametresFenetre {
+public:
+    void SetUp() override {
+        using essai_comptes::DroitDecoche;
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+            CheminFichierProfils,
+            {{kAdministrateurEcran, "Administrateur"},
+             {kVieScolaireEcran, "Vie scolaire", "Vie scolaire",
+              {{"GBAbsence", "SBCreationMotif", Droit::SBCreationMotif}, {"GBAbsence", "SBAutoriserSMS", Droit::SBAutoriserSMS}},
+              {Droit::SBAccesAbsences, Droit::SBSaisieAbsence}}}));
+        compte_ = kAdministrateurEcran;
+        MotifsAbsenceParametresFenetre::SetUp();
+    }
+
+    // A double click on the template cell, the chooser that opens answered: the row of the template
+    // of that label clicked ("" for the row without template), then Valider. `listes` gets the
+    // labels of the rows it offered.
+    void ChoisirModele(TPagesMotifs& p, const std::string& colonne, uint32_t motif, const std::string& libelle,
+                       std::vector<std::string>* listes = nullptr) {
+        const bool sms = colonne == "SMSType";
+        bool vu = false;
+        test::Repondeur<TFicheSelection> choix([&](TFicheSelection* d) {
+            vu = true;
+            int position = 0;
+            for (int r = 1; AllerALigneSelection(r) && LigneSel().Affichee; ++r) {
+                const uint32_t e = LigneSel().Element;
+                const std::string l = sms ? LibelleSMS(e) : LibelleLettre(e);
+                if (listes) listes->push_back(l);
+                if (l == libelle) position = r;
+            }
+            if (position == 0) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+            TVyxStringList* l = d->ListeSelection->Liste;
+            vcl::TRect r;
+            l->RectangleCellule(0, position - 1 + l->FixedRows(), r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+        });
+        DoubleCliquer(p, colonne, motif);
+        EXPECT_TRUE(vu) << "no chooser under " << colonne;
+    }
+    // The text the list draws in a reason's cell.
+    static std::string TexteVu(TPagesMotifs& p, const std::string& colonne, uint32_t motif) {
+        QWidget* client = p.ListeMotifs->Liste->Client();
+        ::essai::TextesDessines dessin(client->size());
+        client->render(&dessin);
+        std::string t;
+        for (const std::string& x : dessin.Dans(RectCellule(p, colonne, motif))) t += x;
+        return t;
+    }
+    static int Largeur(TPagesMotifs& p, const std::string& colonne) {
+        return p.ListeMotifs->LireNumeroColonne(colonne) > 0 ? p.ListeMotifs->LireLargeurColonneNommee(colonne) : -1;
+    }
+};
+
+// The administrator made on the users screen chooses with the mouse, under the cells, a letter and
+// an SMS template for a reason and a letter for the pending-reason row, on both sub-pages: each
+// chooser offers the templates of its kind only, the cells show the labels chosen; the base saved
+// and reopened keeps them on the reasons and in the base's parameters, and the absences and
+// lateness entered then carry them, which is what the mail merge reads.
+TEST_F(ModelesMotifsFenetre, LesModelesChoisisALaSourisSontCeuxDesEvenementsSaisis) {
+    ASSERT_EQ(CodeUtilisateurCourant, "AD");
+    const uint32_t divers = MotifAbsenceNomme("DIVERS"), retard = MotifRetardNomme("RAISONS FAMILIALES");
+    ASSERT_TRUE(divers && retard);
+    const std::string smsAbsence = TraduireCle("TvlSMSTypeSMSAbsence"), smsRetard = TraduireCle("TvlSMSTypeSMSRetard");
+    std::vector<std::string> offertesAbsence, offertesRetard, offertsSMS;
+    OuvrirSousPage(spaMotifAbsence, [&](TPagesMotifs& p) {
+        // with the SMS right, the label cedes its place to the SMS column
+        EXPECT_EQ(Largeur(p, "LibelleMotif"), 104);
+        EXPECT_EQ(Largeur(p, "LettreType"), 90);
+        EXPECT_EQ(Largeur(p, "SMSType"), 90);
+        ChoisirModele(p, "LettreType", divers, "1er rappel-Absence", &offertesAbsence);
+        ChoisirModele(p, "SMSType", divers, smsAbsence, &offertsSMS);
+        ChoisirModele(p, "LettreType", 0, "1er envoi-Absence");
+        EXPECT_EQ(LibelleLettre(LireMotif(divers).LettreType), "1er rappel-Absence");
+        EXPECT_EQ(LibelleSMS(LireMotif(divers).SMSType), smsAbsence);
+        EXPECT_EQ(TexteVu(p, "LettreType", divers), "1er rappel-Absence");
+        EXPECT_EQ(TexteVu(p, "SMSType", divers), smsAbsence);
+        EXPECT_EQ(TexteVu(p, "LettreType", 0), "1er envoi-Absence");
+        // the cell's hint names the template, which the column's width may cut
+        EXPECT_EQ(p.ListeMotifs->OnVyxHint(nullptr, Colonne(p, "LettreType"), p.ListeMotifs->Liste->FixedRows() + p.LigneDuMotif(divers) - 1),
+                  "1er rappel-Absence");
+        Photo("parametres-motifs-absence-modeles-administrateur.png");
+        CliquerSousPage(spaMotifRetard, [&](TPagesMotifs& r) {
+            EXPECT_EQ(Largeur(r, "LibelleMotif"), 160);
+            EXPECT_EQ(Largeur(r, "LettreType"), 110);
+            EXPECT_EQ(Largeur(r, "SMSType"), 110);
+            ChoisirModele(r, "LettreType", 0, "1er envoi-Retard", &offertesRetard);
+            ChoisirModele(r, "SMSType", 0, smsRetard);
+            ChoisirModele(r, "LettreType", retard, "1er envoi-Retard");
+            // the row without template takes the template off again
+            ChoisirModele(r, "LettreType", retard, "");
+            EXPECT_EQ(TexteVu(r, "LettreType", 0), "1er envoi-Retard");
+            EXPECT_EQ(TexteVu(r, "LettreType", retard), "");
+            EXPECT_EQ(TexteVu(r, "SMSType", 0), smsRetard);
+            Photo("parametres-motifs-retard-modeles-administrateur.png");
+        });
+    });
+    // the absences' chooser: the row without template, then the absence letters, not the lateness one
+    EXPECT_EQ(offertesAbsence, (std::vector<std::string>{"", "1er envoi-Absence", "1er rappel-Absence", "2eme rappel-Absence"}));
+    EXPECT_EQ(offertesRetard, (std::vector<std::string>{"", "1er envoi-Retard"}));
+    EXPECT_EQ(offertsSMS.size(), 1 + SMSTypesCompter());
+    EXPECT_TRUE(std::find(offertsSMS.begin(), offertsSMS.end(), smsAbsence) != offertsSMS.end());
+
+    EnregistrerFermerRouvrir(Chemin());
+    const uint32_t relu = MotifAbsenceNomme("DIVERS"), reluRetard = MotifRetardNomme("RAISONS FAMILIALES");
+    EXPECT_EQ(LibelleLettre(LireMotif(relu).LettreType), "1er rappel-Absence");
+    EXPECT_EQ(LibelleSMS(LireMotif(relu).SMSType), smsAbsence);
+    EXPECT_EQ(LireEnregistrement<MotifRetard>(reluRetard)->LettreType, 0u);
+    EXPECT_EQ(LibelleLettreDIdent(LettreTypeAbsenceDeMotifInconnu()), "1er envoi-Absence");
+    EXPECT_EQ(LibelleLettreDIdent(LettreTypeRetardDeMotifInconnu()), "1er envoi-Retard");
+    EXPECT_EQ(LibelleSMSDIdent(SMSTypeRetardDeMotifInconnu()), smsRetard);
+    EXPECT_EQ(SMSTypeAbsenceDeMotifInconnu(), 0u);
+
+    // a morning absent for the reason, the afternoon without reason, a lateness without reason
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    uint32_t place = 0;
+    for (double jour = PremiereDate() + 7; jour < PremiereDate() + 30 && !EssayerConvertirDateEnPlace(jour, place); ++jour) {}
+    ASSERT_NE(place, 0u);
+    ASSERT_TRUE(AbsenceCreer(eleve, relu, PremierePlaceDemiJournee(place), DernierePlaceDemiJournee(place), 0));
+    const Absence avecMotif = *LireEnregistrement<Absence>(StockageNumeroRecordCourant(UniteAbsences().Table()));
+    const uint32_t apresMidi = DernierePlaceDemiJournee(place) + 1;
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, PremierePlaceDemiJournee(apresMidi), DernierePlaceDemiJournee(apresMidi), 0));
+    const Absence sansMotif = *LireEnregistrement<Absence>(StockageNumeroRecordCourant(UniteAbsences().Table()));
+    ASSERT_TRUE(RetardCreer(eleve, place, 0, 0, "", 5));
+    const Retard retardSansMotif = *LireEnregistrement<Retard>(StockageNumeroRecordCourant(UniteRetards().Table()));
+    EXPECT_EQ(LibelleLettre(avecMotif.LettreType), "1er rappel-Absence");
+    EXPECT_EQ(LibelleLettre(sansMotif.LettreType), "1er envoi-Absence");
+    EXPECT_EQ(LibelleLettre(retardSansMotif.LettreType), "1er envoi-Retard");
+    // a letter to send: due at once
+    EXPECT_EQ(avecMotif.DateEcheance, 1.0);
+    EXPECT_EQ(sansMotif.DateEcheance, 1.0);
+}
+
+// "VS", made on the users screen in a group without the right to create reasons nor to send SMS,
+// reaches the same sub-pages from the menu: no SMS column, the label 194 and 270 wide, the templates
+// shown read-only; a double click on a template cell opens no chooser and the base stays as it was.
+TEST_F(ModelesMotifsFenetre, SansLeDroitDesMotifsLesModelesSontEnLectureSeule) {
+    const uint32_t divers = MotifAbsenceNomme("DIVERS");
+    ASSERT_NE(divers, 0u);
+    OuvrirSousPage(spaMotifAbsence, [&](TPagesMotifs& p) { ChoisirModele(p, "LettreType", divers, "1er rappel-Absence"); });
+    EnregistrerFermerRouvrir(Chemin());
+    ASSERT_TRUE(connexion_.Connecter(kVieScolaireEcran));
+    TournerJusquAOisivete();
+    const uint32_t motif = MotifAbsenceNomme("DIVERS");
+    const uint32_t avant = LireMotif(motif).LettreType, parametre = LettreTypeAbsenceDeMotifInconnu();
+    bool choixOuvert = false;
+    test::Repondeur<TFicheSelection> choix([&](TFicheSelection* d) {
+        choixOuvert = true;
+        QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+    });
+    OuvrirSousPage(spaMotifAbsence, [&](TPagesMotifs& p) {
+        EXPECT_FALSE(p.Modifiable());
+        EXPECT_EQ(p.ListeMotifs->Liste->FixedRows(), 1);
+        EXPECT_EQ(p.ListeMotifs->LireNumeroColonne("SMSType"), -1);
+        EXPECT_EQ(Largeur(p, "LibelleMotif"), 194);
+        EXPECT_EQ(Largeur(p, "LettreType"), 90);
+        EXPECT_EQ(TexteVu(p, "LettreType", motif), "1er rappel-Absence");
+        DoubleCliquer(p, "LettreType", motif);
+        DoubleCliquer(p, "LettreType", 0);
+        Photo("parametres-motifs-absence-modeles-vie-scolaire-sans-droit-motifs.png");
+        CliquerSousPage(spaMotifRetard, [&](TPagesMotifs& r) {
+            EXPECT_EQ(r.ListeMotifs->LireNumeroColonne("SMSType"), -1);
+            EXPECT_EQ(Largeur(r, "LibelleMotif"), 270);
+            EXPECT_EQ(Largeur(r, "LettreType"), 110);
+            DoubleCliquer(r, "LettreType", 0);
+        });
+    });
+    EXPECT_FALSE(choixOuvert);
+    EXPECT_EQ(LireMotif(motif).LettreType, avant);
+    EXPECT_EQ(LettreTypeAbsenceDeMotifInconnu(), parametre);
     EXPECT_FALSE(BaseModifiee());
 }
 

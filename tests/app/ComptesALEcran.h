@@ -1,0 +1,115 @@
+#pragma once
+// Users made as the supervisor makes them, on the users screen: a group created with its button and
+// its name typed, its user's login, name and password typed in the group's row, then boxes of the
+// group's rights pages clicked; the profiles file the screen writes is what the login reads after.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "../controls/Ecran.h"
+#include "../dialogs/RepondeurSaisie.h"
+#include "GardeCrochet.h"
+#include "ComptesEssai.h"
+#include "admin/DroitsFonctionnels.h"
+#include "admin/MotDePasse.h"
+#include "admin/users/AdministrationUtilisateurs.h"
+#include "admin/users/PanelAutorisations.h"
+#include "controls/VclBtns.h"
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+
+namespace essai_comptes {
+
+// A box of a rights page, by the page's and the box's object names, and the right it must leave
+// unticked once clicked.
+struct DroitDecoche {
+    const char* Page;
+    const char* Case;
+    tvl::Droit Droit;
+};
+
+// A user typed on the screen; with no group name he goes to the administrators' group, else to a
+// new modification group of that name, whose boxes given are clicked (each must leave its right off)
+// while the rights in `gardes` stay on.
+struct CompteALEcran {
+    ::essai::CompteEssai Compte;
+    const char* Nom;
+    const char* Groupe = nullptr;
+    std::vector<DroitDecoche> Decoches = {};
+    std::vector<tvl::Droit> Gardes = {};
+};
+
+// The screen opened on a profiles file of the supervisor alone (password CHEF), those users made,
+// the screen closed: False when a step did not take or the file was not written.
+inline bool ComptesFaitsALEcran(const std::string& chemin, const std::vector<CompteALEcran>& comptes) {
+    using namespace tvl;
+    ::essai::GardeCrochet<std::string> garde{CheminFichierProfils};
+    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return int(vcl::mrOk); };
+    CheminFichierProfils = chemin;
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    ChercherUtilisateurParCode(kCodeSuperviseur);
+    ChangerMotDePasseUtilisateur(TMotDePasse::Coder(::essai::kSuperviseur.MotDePasse, {}), true);
+    EnregistrerFichierProfils();
+    bool fait = false;
+    test::Repondeur<TFicheAdministrationUtilisateurs> ecran([&](TFicheAdministrationUtilisateurs* f) {
+        auto* l = f->ListeGroupesModif;
+        const auto cliquer = [l](int colonne, int ligne) {
+            vcl::TRect r;
+            l->RectangleCellule(colonne, ligne + l->FixedRows() - 1, r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+        };
+        uint32_t administrateurs = 0;
+        {
+            TPositionSauvee p(BaseUtilisateurs.Groupes);
+            if (ChercherGroupeUtilisateursParNom(TraduireCle("GroupeUtilisateursAdministration")))
+                administrateurs = StockageNumeroRecordCourant(BaseUtilisateurs.Groupes);
+        }
+        bool tous = administrateurs != 0;
+        for (const CompteALEcran& c : comptes) {
+            if (!tous) break;
+            uint32_t groupe = administrateurs;
+            if (c.Groupe) {
+                test::RepondeurSaisie s({c.Groupe});
+                QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton);
+                groupe = f->Selection.NumeroGroupe;
+            }
+            {
+                test::RepondeurSaisie s({QString::fromLatin1(c.Compte.Login).toLower().toStdString(), c.Nom,
+                                         QString::fromLatin1(c.Compte.MotDePasse).toLower().toStdString()});
+                cliquer(0, f->LigneDuGroupe(groupe));
+            }
+            if (c.Decoches.empty()) continue;
+            // the group's row chosen, then each page among the categories and its box
+            cliquer(1, f->LigneDuGroupe(groupe));
+            TPanelAutorisations* droits = f->PanelAutorisations;
+            TVyxStringList* categories = droits->ListeCategories();
+            for (const DroitDecoche& d : c.Decoches) {
+                for (int rangee = categories->FixedRows(); rangee < categories->RowCount(); ++rangee) {
+                    if (droits->PageAffichee() && droits->PageAffichee()->objectName() == d.Page) break;
+                    vcl::TRect r;
+                    categories->RectangleCellule(0, rangee, r);
+                    QTest::mouseClick(categories->Client(), Qt::LeftButton, {}, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+                }
+                TVyxSpeedButton* b = droits->Case(d.Case);
+                if (b && b->isVisible()) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, 11));
+            }
+            tous = f->Selection.NumeroGroupe == groupe;
+            for (const DroitDecoche& d : c.Decoches) tous = tous && droits->DroitsEdites()[d.Droit] == 0;
+            for (tvl::Droit g : c.Gardes) tous = tous && droits->DroitsEdites()[g] == 1;
+        }
+        fait = tous;
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    OuvrirAdministrationUtilisateurs(true);
+    FermerFichierProfils();
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    return fait && QFileInfo::exists(QString::fromStdString(chemin));
+}
+
+} // namespace essai_comptes
