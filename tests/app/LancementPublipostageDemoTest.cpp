@@ -1,5 +1,5 @@
 // The absence letters launched in the real program on the demonstration base by a school-life officer
-// logged in through the login window: tab 6, page "Publipostage", the day's absences ticked with the
+// made on the users screen and logged in through the login window: tab 6, page "Publipostage", the day's absences ticked with the
 // mouse, "Lancer le publipostage", the template of the rows without one chosen in the dialog, then
 // mailed where the family takes e-mail (one family refused by the server) and printed for the others,
 // without a printer into one PDF file; or, on the school's printer, a private print service, every
@@ -28,6 +28,7 @@
 #include "../print/ImpressionEssai.h"
 #include "../print/PagesDessineesEssai.h"
 #include "Artefacts.h"
+#include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "OriginauxEssai.h"
@@ -87,6 +88,20 @@ public:
         FenetreSurDemo::TearDown();
     }
 
+    // "VS", made by the supervisor on the users screen in a group "Vie scolaire" that may not create
+    // reasons, with the absences and the mail merge; logged in through the login window, then the
+    // window on the base.
+    void OuvrirVieScolaire() {
+        static constexpr ::essai::CompteEssai kVieScolaire{"VS", "ECOLE"};
+        connexion_.emplace();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+            CheminFichierProfils, {{kVieScolaire, "Vie scolaire", "Vie scolaire", {{"GBAbsence", "SBCreationMotif", Droit::SBCreationMotif}},
+                                    {Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserPublipostage}}}));
+        ASSERT_TRUE(connexion_->Connecter(kVieScolaire, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_EQ(CodeUtilisateurCourant, "VS");
+        ASSERT_TRUE(AdministrationEcrans.AutorisePublipostage());
+    }
     // The first day of the year with at least two families to mail and two without an address, its
     // pupils and absences read from the base.
     void ChoisirJour() {
@@ -221,8 +236,7 @@ public:
 // their absences given their follow-ups. The base saved and reopened keeps it.
 TEST_F(LancementPublipostageDemo, LeBureauMaileEtImprimeSansImprimante) {
     test::ImprimantesEssai aucune({}, "");
-    ASSERT_NO_FATAL_FAILURE(
-        OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserPublipostage}, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
     ASSERT_NO_FATAL_FAILURE(ChoisirJour());
     ASSERT_NO_FATAL_FAILURE(PoserCorps());
     const uint32_t envoi = Modele("1er envoi-Absence");
@@ -336,8 +350,7 @@ TEST_F(LancementPublipostageDemo, LeBureauImprimeSurLaFile) {
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
-    ASSERT_NO_FATAL_FAILURE(
-        OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserPublipostage}, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
     ASSERT_NO_FATAL_FAILURE(ChoisirJour());
     ASSERT_NO_FATAL_FAILURE(PoserCorps());
     const uint32_t envoi = Modele("1er envoi-Absence");
