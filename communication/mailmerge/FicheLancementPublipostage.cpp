@@ -314,6 +314,7 @@ void TFicheLancementPublipostage::RemplirListeModelesLancement() {
     for (const uint32_t n : c.Modeles)
         ModelesLancementAjouter(LireEnregistrement<LettreType>(n)->Libelle.Texte(), ModeleLancementCategorie(n), 1, n,
                                 ModeleLancementCompterEleves(n));
+    ListeModeleCourrier->DefinirNombreLignes(int(ModelesLancementNombre()), 2, 0);
     ActualiserFicheLancementPublipostage();
 }
 
@@ -348,6 +349,8 @@ void TFicheLancementPublipostage::ActualiserFicheLancementPublipostage() {
 
 void TFicheLancementPublipostage::RBDefinitionDesLettresClick() {
     LettreTypeParDefaut = 0;
+    // the rows without template show what they will get: nothing chosen any more
+    if (ModeleLancementDefinirPremier(TraduireCle("EcnLancementPublipostageAChoisir"), "", 0)) ListeModeleCourrier->Invalidate();
     if (RBCourrierADefinir->isChecked()) EditChoixLettreType->SetCaption(TraduireCle("EcnLancementPublipostageAChoisirDoubleClick"));
     LettreTypeUnique = RBCourrierADefinir->isChecked();
     ActualiserFicheLancementPublipostage();
@@ -362,7 +365,7 @@ void TFicheLancementPublipostage::ChoisirLettreTypeSansModele(bool depuisListe) 
     if (!t) return;
     LettreTypeParDefaut = choisis.front();
     if (depuisListe) {
-        ModeleLancementChoisirPremier(LettreTypeParDefaut);
+        ModeleLancementDefinirPremier(t->Libelle.Texte(), ModeleLancementCategorie(LettreTypeParDefaut), LettreTypeParDefaut);
         ListeModeleCourrier->Invalidate();
     } else {
         EditChoixLettreType->SetCaption(t->Libelle.Texte());

@@ -83,16 +83,15 @@ std::optional<TModeleLancement> ModeleLancementALaPosition(uint32_t position) {
     return m;
 }
 
-bool ModeleLancementChoisirPremier(uint32_t lettreType) {
-    const std::optional<LettreType> t = LireEnregistrement<LettreType>(lettreType);
+bool ModeleLancementDefinirPremier(const std::string& libelle, const std::string& categorie, uint32_t lettreType) {
     TTableStockage* table = modeleslancement::table;
-    if (!t || !table) return false;
+    if (!table) return false;
     for (bool ok = StockageAllerAuPremier(table, modeleslancement::kIndexModeles); ok;
          ok = StockageAllerAuSuivant(table, modeleslancement::kIndexModeles)) {
         TModeleLancement& m = modeleslancement::Tampon();
         if (m.Selectionnable != 0) continue;
-        m.Libelle.Affecter(t->Libelle.Texte().substr(0, 20));
-        m.Categorie.Affecter(ModeleLancementCategorie(lettreType).substr(0, 30));
+        m.Libelle.Affecter(libelle.substr(0, 20));
+        m.Categorie.Affecter(categorie.substr(0, 30));
         m.LettreType = lettreType;
         return StockageModifierRecord(table);
     }

@@ -37,9 +37,9 @@ void ModelesLancementSauverPointeur();
 void ModelesLancementRestaurerPointeur();
 // The row at a position, cursor kept.
 std::optional<TModeleLancement> ModeleLancementALaPosition(uint32_t position);
-// The row of the rows without template takes that template's label, category text and record; it
-// is left current.
-bool ModeleLancementChoisirPremier(uint32_t lettreType);
+// The row of the rows without template rewritten with that label, category text and template (0:
+// none); it is left current. False without that row.
+bool ModeleLancementDefinirPremier(const std::string& libelle, const std::string& categorie, uint32_t lettreType);
 // Some row has its template.
 bool ModelesLancementUnModeleChoisi();
 // The pupils whose ticked rows use the template (0: the rows without template), with the

@@ -28,6 +28,7 @@
 #include "../print/ImpressionEssai.h"
 #include "../print/PagesDessineesEssai.h"
 #include "Artefacts.h"
+#include "app/FicheMenus.h"
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
@@ -339,6 +340,30 @@ TEST_F(LancementPublipostageDemo, LeBureauMaileEtImprimeSansImprimante) {
     }
     EXPECT_EQ(lignes, int(Evenements()));
     test::SauverImage(f, "publipostage-rouvert-utilisateur-vie-scolaire");
+}
+
+// The tool bar's "Publipostage" while the screen is shown opens the same launch over its ticked rows,
+// under the menu's title; "Fermer" launches nothing and the ticks stay.
+TEST_F(LancementPublipostageDemo, LaBarreOuvreLeLancementDeLEcran) {
+    test::ImprimantesEssai aucune({}, "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
+    ASSERT_NO_FATAL_FAILURE(ChoisirJour());
+    ASSERT_NO_FATAL_FAILURE(CocherLeJour());
+    int dialogues = 0;
+    test::Repondeur<TFicheLancementPublipostage> lancement([&](TFicheLancementPublipostage* d) {
+        ++dialogues;
+        EXPECT_EQ(d->Caption(), " " + TraduireCle("EcnPublipostagePublipostageAbsencesEtRetards"));
+        EXPECT_FALSE(d->PourMaitresDeStage);
+        QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+    });
+    QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("BtnPublipostage"));
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_TRUE(bouton->isVisible() && bouton->isEnabled());
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(dialogues, 1);
+    for (const auto& [_, d] : eleves)
+        for (const uint32_t a : d.Absences) EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 1) << d.Nom;
 }
 
 // On the school's printer, a private print service: "Imprimer" prints every family's letter, those

@@ -244,7 +244,26 @@ TEST_F(FicheLancement_, ModelesEtBoutonsSansImprimante) {
     EXPECT_EQ(f->Height(), 375);
 
     f->show();
+    // the hand over the row to choose, not over a template's
+    TVyxStringList* l = f->ListeModeleCourrier->Liste;
+    QTest::mouseMove(l->Client(), CentreLigne(l, 1));
+    EXPECT_EQ(l->Cursor(), vcl::crHandPoint);
+    QTest::mouseMove(l->Client(), CentreLigne(l, 2));
+    EXPECT_EQ(l->Cursor(), vcl::crDefault);
+    // "Rappel" given to the rows without template, from the chooser of the first row
+    test::Repondeur<TFicheSelection> choix([](TFicheSelection* s) {
+        TVyxStringList* c = s->ListeSelection->Liste;
+        QTest::mouseClick(c->Client(), Qt::LeftButton, {}, CentreLigne(c, 3));
+        QTest::mouseClick(s->BoutonValider, Qt::LeftButton, {}, s->BoutonValider->rect().center());
+    });
+    QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, CentreLigne(l, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(LettreTypeParDefaut, rappel);
+    EXPECT_EQ(Lignes(*f), (std::vector<Ligne>{{"Rappel", 0, rappel, 1}, {"Avis", 1, avis, 1}})) << "the first row keyed by its template now";
+
     Cliquer(f->RBCourrierADefinir);
+    EXPECT_EQ(LettreTypeParDefaut, 0u);
+    EXPECT_EQ(Lignes(*f)[0], (Ligne{TraduireCle("EcnLancementPublipostageAChoisir"), 0, 0, 1})) << "back to choose";
     EXPECT_TRUE(LettreTypeUnique);
     EXPECT_FALSE(f->ListeModeleCourrier->isVisible());
     EXPECT_TRUE(f->EditChoixLettreType->isVisible());
