@@ -15,6 +15,7 @@
 #include "communication/mail/CourrierHtml.h"
 #include "communication/mailmerge/ApercuCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
+#include "communication/mailmerge/ImprimanteCourrier.h"
 #include "communication/mailmerge/LancementPublipostage.h"
 #include "controls/Patience.h"
 #include "controls/VclDessin.h"
@@ -49,14 +50,6 @@ constexpr uint32_t kFormatCentre = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_
 constexpr int kHauteurAvecChoix = 375, kHauteurSansChoix = 140;
 
 QString Texte(const std::string& t) { return win::ToQString(t); }
-
-bool AucuneImprimante() {
-    try {
-        return VyxPrinter().Printers().empty();
-    } catch (...) {
-        return true;
-    }
-}
 
 bool CollecterEleve(void* donnees) {
     auto& eleves = *static_cast<std::vector<uint32_t>*>(donnees);
@@ -241,7 +234,7 @@ void TFicheLancementPublipostage::InitialiserFIcheLancementPublipostage() {
     BtnImprimer->setEnabled(false);
     BtnImprimerMailer->setEnabled(false);
     BtnApercu->setEnabled(false);
-    imprimante_ = !fichelancement::AucuneImprimante();
+    imprimante_ = !AucuneImprimanteCourrier();
     RemplirListeModelesLancement();
     DeclarerColonnes();
     Label1->SetCaption(TraduireCle("EcnLancementPublipostageLabel1"));
@@ -373,16 +366,7 @@ void TFicheLancementPublipostage::ChoisirLettreTypeSansModele(bool depuisListe) 
     ActualiserFicheLancementPublipostage();
 }
 
-void TFicheLancementPublipostage::AfficherNomImprimante() {
-    try {
-        TVyxPrinter& p = VyxPrinter();
-        const int32_t i = p.PrinterIndex();
-        const std::vector<std::string>& noms = p.Printers();
-        LabelNomImprimante->setText(i >= 0 && size_t(i) < noms.size() ? fichelancement::Texte(noms[size_t(i)]) : QString());
-    } catch (...) {
-        LabelNomImprimante->clear();
-    }
-}
+void TFicheLancementPublipostage::AfficherNomImprimante() { LabelNomImprimante->setText(fichelancement::Texte(NomImprimanteCourrier())); }
 
 void TFicheLancementPublipostage::BtnConfigurerClick() {
     ImprimantePanneau.Configurer();

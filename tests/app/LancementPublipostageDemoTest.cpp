@@ -135,15 +135,6 @@ public:
         }
         FAIL() << "no day of the demonstration base with two families to mail and two to print";
     }
-    // The delivered templates' bodies, which the copy of the base left behind, in its letter folder.
-    static void PoserCorps() {
-        const QString courrier = win::ToQString(RepertoireCourrier());
-        ASSERT_TRUE(QDir().mkpath(courrier));
-        for (const QString& n : QDir(kOriginauxLivres).entryList({QStringLiteral("*.COU")}, QDir::Files))
-            if (!QFile::exists(courrier + n)) {
-                ASSERT_TRUE(QFile::copy(kOriginauxLivres + n, courrier + n)) << n.toStdString();
-            }
-    }
     static uint32_t Modele(const std::string& libelle) {
         return TrouverLettreTypeParLibelle(libelle) ? NumeroCourant(UniteLettresTypes()) : 0;
     }
@@ -239,7 +230,7 @@ TEST_F(LancementPublipostageDemo, LeBureauMaileEtImprimeSansImprimante) {
     test::ImprimantesEssai aucune({}, "");
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
     ASSERT_NO_FATAL_FAILURE(ChoisirJour());
-    ASSERT_NO_FATAL_FAILURE(PoserCorps());
+    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
     const uint32_t envoi = Modele("1er envoi-Absence");
     ASSERT_NE(envoi, 0u);
     std::vector<const EleveDuJour*> mailes, imprimes;
@@ -377,7 +368,7 @@ TEST_F(LancementPublipostageDemo, LeBureauImprimeSurLaFile) {
     LibererVyxPrinter();
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
     ASSERT_NO_FATAL_FAILURE(ChoisirJour());
-    ASSERT_NO_FATAL_FAILURE(PoserCorps());
+    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
     const uint32_t envoi = Modele("1er envoi-Absence");
     ASSERT_NO_FATAL_FAILURE(CocherLeJour());
     messages.clear();
