@@ -27,12 +27,12 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
-#include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "print/dialogs/SortiePdf.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/ModelesLancement.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
@@ -106,7 +106,6 @@ std::string CleTitreDialogue(uint8_t categorie) {
 
 } // namespace fichelancement
 } // namespace
-
 
 uint8_t CategorieLettreLancement(bool stage, bool depuisEcran, uint8_t genres, uint8_t genreGrille) {
     if (stage) return genres == 1 ? 15 : genres == 2 ? 16 : 14;

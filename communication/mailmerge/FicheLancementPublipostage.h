@@ -12,7 +12,6 @@
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/communication/ModelesLancement.h"
 
 class QComboBox;
 class QLabel;

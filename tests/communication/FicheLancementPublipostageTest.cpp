@@ -40,6 +40,7 @@
 #include "tables/EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/ModelesLancement.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
