@@ -35,6 +35,7 @@
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiQuinzaine.h"
@@ -366,6 +367,36 @@ TEST_F(FicheLancement_, LancementVersUnPdf) {
         EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 0);
         EXPECT_EQ(LireEnregistrement<Absence>(a)->LettreType, rappel);
     }
+}
+
+// The wait window's "Interrompre" pressed and confirmed as the run starts: it stops before the first
+// pupil, nothing is written and every event stays due.
+TEST_F(FicheLancement_, InterrompuAvantLePremierEleve) {
+    const uint32_t b = Cocher(blanc, 7, avis), c = Cocher(caron, 7, avis);
+    test::MessagesScriptes oui(vcl::mrYes);
+    int attentes = 0;
+    test::Repondeur<TPatienterImp> attente(
+        [&](TPatienterImp* w) {
+            ++attentes;
+            QTest::mouseClick(w->Interrompre, Qt::LeftButton);
+        },
+        0);
+    test::Repondeur<TFicheLancementPublipostage> r([&](TFicheLancementPublipostage* f) {
+        test::Repondeur<QFileDialog> pdf([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf_)); });
+        Cliquer(f->BtnPdf);
+    });
+    LongSet lignes;
+    LongSetInitialiser(lignes);
+    EXPECT_TRUE(LancerPublipostage(lignes, "Lettres", false));
+    EXPECT_EQ(attentes, 1);
+    EXPECT_EQ(lignes.Nombre, 0u) << "no row written about";
+    LongSetLiberer(lignes);
+    for (const uint32_t a : {b, c}) {
+        EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 1);
+        EXPECT_EQ(Courrier(a), 0);
+    }
+    EXPECT_NE(std::find(oui.Textes.begin(), oui.Textes.end(), TraduireCle("PatieImpVraimentInterrompre")), oui.Textes.end())
+        << "the question asked";
 }
 
 // The mail choice, DUMAS's guardian refusing mail at the server: the message names the address, the
