@@ -6,7 +6,9 @@
 // rows, in memory) and from one pass over a flat array: medians of rounds alternating ours and
 // SQLite's, each from nothing kept. Then one
 // mark typed over another after everything was computed: the pupil's service and general averages
-// and his class's figures in that service, from what the averages keep.
+// and his class's figures in that service, from what the averages keep. Last, the results' averages
+// tables of the 40 classes (the year with its periods deployed) and their comparison, measured once
+// beside SQLite's GROUP BY with the period rows.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -35,6 +37,7 @@
 #include "tables/ModulesTables.h"
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/notes/TableauMoyennes.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -364,7 +367,7 @@ void ChargerSql(BaseSqlMoy& b, const EcoleMoy& e) {
     sqlite3_exec(b.Db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-double CalculSql(BaseSqlMoy& b, bool annee, double& controle) {
+double CalculSql(BaseSqlMoy& b, bool annee, double& controle, bool periodes = false) {
     const char* trimestre =
         "WITH s AS (SELECT eleve, classe, service, ROUND(AVG(note)) / 100.0 AS moy FROM notes WHERE periode = 1"
         " GROUP BY eleve, classe, service),"
@@ -381,8 +384,25 @@ double CalculSql(BaseSqlMoy& b, bool annee, double& controle) {
         " SELECT 0, eleve, service, moy, RANK() OVER (PARTITION BY classe, service ORDER BY moy DESC) FROM s"
         " UNION ALL SELECT 1, eleve, classe, moy, RANK() OVER (PARTITION BY classe ORDER BY moy DESC) FROM g"
         " ORDER BY 1, 3, 2";
+    // The averages tables: each pupil's general average of each period and of their mean, ranked in
+    // the class, and each class's average in each subject beside the other classes'.
+    const char* tableaux =
+        "WITH p AS (SELECT eleve, classe, service, periode, ROUND(AVG(note)) / 100.0 AS moy FROM notes"
+        " GROUP BY eleve, classe, service, periode),"
+        " s AS (SELECT eleve, classe, service, SUM(moy * c) / SUM(c) AS moy FROM p JOIN coef USING (periode)"
+        " GROUP BY eleve, classe, service),"
+        " g AS (SELECT eleve, classe, AVG(moy) AS moy FROM s GROUP BY eleve, classe),"
+        " gp AS (SELECT eleve, classe, periode, AVG(moy) AS moy FROM p GROUP BY eleve, classe, periode),"
+        " gm AS (SELECT eleve, classe, SUM(moy * c) / SUM(c) AS moy FROM gp JOIN coef USING (periode) GROUP BY eleve, classe),"
+        " cs AS (SELECT classe, service, AVG(moy) AS moy FROM s GROUP BY classe, service)"
+        " SELECT 1, eleve, classe, moy, RANK() OVER (PARTITION BY classe ORDER BY moy DESC) FROM gm"
+        " UNION ALL SELECT 2, eleve, periode, moy, 0 FROM gp"
+        " UNION ALL SELECT 3, eleve, service, moy, 0 FROM s"
+        " UNION ALL SELECT 4, classe, service, moy, 0 FROM cs"
+        " UNION ALL SELECT 5, classe, 0, AVG(moy), 0 FROM g GROUP BY classe"
+        " ORDER BY 1, 3, 2";
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(b.Db, annee ? annuel : trimestre, -1, &st, nullptr);
+    sqlite3_prepare_v2(b.Db, periodes ? tableaux : annee ? annuel : trimestre, -1, &st, nullptr);
     size_t n = 0;
     controle = 0;
     bool premier = true;
@@ -454,6 +474,96 @@ void BM_Moyennes(benchmark::State& etat) {
     Tailles.push_back(std::move(t));
 }
 
+// ---- the results' averages tables, built quietly as a printout builds them: each class's table
+// of the year with its periods deployed (a row per pupil and one per pupil and period), then the 40
+// classes compared (a row per class, a column per reference subject). Answers the rows built.
+double NosTableaux(const EcoleMoy& e, double& controle) {
+    OublierMoyennesGardees();
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+    ConteneurResultatsAffiche = true;
+    TEtatTableauMoyennes etat;
+    EtatTableauMoyennesCourant = &etat;
+    EtatTableauResultatsCourant = &etat.Colonnes;
+    double lignes = 0;
+    controle = 0;
+    for (uint32_t classe : e.Classes) {
+        TableauMoyennesConstruire(3, {classe}, true);
+        const std::vector<LigneMoyennesLue> l = LignesTableauMoyennes(kIndexMoyennesLibelle);
+        lignes += double(l.size());
+        if (classe == e.Classes.front() && !l.empty()) controle = NoteEnReel(l.front().Ligne.MoyenneDesPeriodes);
+    }
+    TableauMoyennesConstruire(3, e.Classes, true);
+    lignes += double(LignesTableauMoyennes(kIndexMoyennesLibelle).size());
+    TableauMoyennesLiberer();
+    EtatTableauMoyennesCourant = nullptr;
+    EtatTableauResultatsCourant = nullptr;
+    ConteneurResultatsAffiche = false;
+    return lignes;
+}
+
+// Every row of every class's table against the report card's figures, after the timings: the year
+// row's mean of its periods and its rank, each period row's general average. Answers what differs.
+std::string VerifierTableaux(const EcoleMoy& e) {
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+    ConteneurResultatsAffiche = true;
+    TEtatTableauMoyennes etat;
+    EtatTableauMoyennesCourant = &etat;
+    EtatTableauResultatsCourant = &etat.Colonnes;
+    const ContexteCalcul k = ContexteCalculAffiche();
+    std::string erreur;
+    for (uint32_t classe : e.Classes) {
+        TableauMoyennesConstruire(3, {classe}, true);
+        FiguresClasse annuelles;
+        for (uint32_t eleve : ElevesDeClasseEntreDates(classe, 45900, 46200))
+            annuelles.Eleves.push_back({eleve, MoyenneGeneraleEleveAnnee(k, eleve, 0, classe)});
+        const std::vector<uint32_t> rangs = RangsDesFigures(annuelles);
+        for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesLibelle)) {
+            if (l.Ligne.Periode != 0) {
+                if (l.Ligne.Moyenne != MoyenneGeneraleEleve(ContexteCalculPeriode(k, 2, l.Ligne.Periode), l.Ligne.Ressource, 0, classe).Ponderee)
+                    erreur = "une ligne de p\xE9riode diff\xE8re du bulletin";
+                continue;
+            }
+            for (size_t i = 0; i < annuelles.Eleves.size(); ++i)
+                if (annuelles.Eleves[i].Eleve == l.Ligne.Ressource &&
+                    (l.Ligne.MoyenneDesPeriodes != annuelles.Eleves[i].Moyennes.Ponderee || l.Ligne.Rang != rangs[i]))
+                    erreur = "une ligne de l'ann\xE9" "e diff\xE8re du bulletin";
+        }
+    }
+    TableauMoyennesLiberer();
+    EtatTableauMoyennesCourant = nullptr;
+    EtatTableauResultatsCourant = nullptr;
+    ConteneurResultatsAffiche = false;
+    return erreur;
+}
+
+void BM_TableauxResultats(benchmark::State& etat) {
+    PreparerMoyennes();
+    EcoleMoy e;
+    const double miseEnPlace = Mesurer([&] { e = RemplirEcole(bench::Taille(uint32_t(etat.range(0)), 80u)); });
+    BaseSqlMoy b;
+    ChargerSql(b, e);
+    for (auto _ : etat) {
+        double lignes = 0, nSql = 0, controle = 0, controleSql = 0;
+        const double nous = Mesurer([&] { lignes = NosTableaux(e, controle); });
+        const double sql = Mesurer([&] { nSql = CalculSql(b, true, controleSql, true); });
+        // a pupil's year row and three period rows in his class's table, a row per class compared
+        if (lignes != double(e.Eleves) * 4 + double(e.Classes.size())) etat.SkipWithError("des lignes manquent");
+        std::printf("\n%u élèves, %zu notes, mise en place %.0f ms ; une mesure de chaque\n", e.Eleves, e.Lignes.size(), miseEnPlace);
+        std::printf("| tableaux de moyennes (40 classes, périodes déployées, et leur comparaison) | notre code (ms) | SQLite (ms) |"
+                    " nous / SQLite | contrôle (nous, SQLite) |\n|---|---:|---:|---:|---|\n");
+        std::printf("| %.0f lignes ; %.0f lignes SQL | %.1f | %.1f | %.2f | %.2f, %.2f |\n", lignes, nSql, nous, sql, nous / sql, controle,
+                    controleSql);
+        etat.counters["nous_ms"] = nous;
+        etat.counters["sqlite_ms"] = sql;
+    }
+    const std::string erreur = VerifierTableaux(e);
+    if (!erreur.empty()) etat.SkipWithError(erreur.c_str());
+}
+
 void ResumeMoyennes(benchmark::State& etat) {
     for (auto _ : etat) {
     }
@@ -478,3 +588,4 @@ void ResumeMoyennes(benchmark::State& etat) {
 
 BENCHMARK(BM_Moyennes)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ResumeMoyennes)->Iterations(1);
+BENCHMARK(BM_TableauxResultats)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);

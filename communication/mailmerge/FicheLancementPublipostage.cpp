@@ -490,12 +490,7 @@ void TFicheLancementPublipostage::FormClose() {
     BilanLancementPublipostage bilan;
     ExecuterAvecFenetrePatienter(
         TraduireCle("EcnPublipostageImpreesionEnCours"),
-        [&] {
-            // TODO(fusion): the internship masters' production (ProduireCourriersMaitresDeStage) once
-            // it is in main; the guardians' one meanwhile
-            bilan = ProduireCourriersPublipostage(d);
-        },
-        false, true);
+        [&] { bilan = PourMaitresDeStage ? ProduireCourriersMaitresDeStage(d) : ProduireCourriersPublipostage(d); }, false, true);
     LignesTraitees = bilan.LignesTraitees;
     AvecCourriel = false;
 }

@@ -27,6 +27,8 @@
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -106,7 +108,8 @@ private:
 
 // The recipient of one letter.
 struct Destinataire {
-    int32_t Numero = 0;  // guardian slot, 0 nobody
+    int32_t Numero = 0;  // guardian slot, 0 nobody; an internship master's letter is slot 1
+    uint32_t Maitre = 0; // the internship master's record, 0 none
     std::string Email, Nom, Prenom;
     uint32_t Civilite = 0;
     bool AccepteEmail = false;
@@ -198,9 +201,9 @@ void CreerSuivis(uint8_t genreSuivi, uint32_t evenement, bool imprimee, bool env
 }
 
 // The event moved on: the template that follows with its deadline, or only its letter sent.
-void Avancer(uint8_t genre, uint32_t evenement, uint32_t suivante, double echeance) {
+void Avancer(uint8_t genre, uint32_t evenement, uint32_t suivante, double echeance, bool seulementEnvoyee) {
     SurEnregistrement(UniteDuGenre(genre), evenement, [&] {
-        if (LettreTypeUnique) {
+        if (seulementEnvoyee) {
             switch (genre) {
             case kGenrePublipostageAbsence: AbsenceModifierSelection(false); break;
             case kGenrePublipostageRetard: RetardModifierSelection(false); break;
@@ -257,11 +260,32 @@ std::vector<Destinataire> Destinataires(const Eleve& eleve) {
     return r;
 }
 
-std::string Interlocuteur(const Eleve& eleve, const Destinataire& d) {
-    if (d.Numero == 0) return {};
-    std::string civilite;
-    SurEnregistrement(UniteResponsables(), eleve.Responsables, [&] { LireCiviliteResponsable(uint32_t(d.Numero), civilite); });
-    return Couper(Rogner(Couper(civilite + " " + d.Nom, 46)), 20);
+// The pupil's internship master, slot 1; nobody, without address, when the pupil has none.
+std::vector<Destinataire> DestinatairesStage(const Eleve& eleve) {
+    Destinataire d;
+    d.Numero = 1;
+    const std::optional<MaitreDeStage> m = eleve.MaitreStage ? LireEnregistrement<MaitreDeStage>(eleve.MaitreStage) : std::nullopt;
+    if (m) {
+        d.Maitre = eleve.MaitreStage;
+        d.Email = Rogner(m->Email.Texte());
+        d.Nom = m->Nom.Texte();
+        d.Prenom = m->Prenoms.Texte();
+        d.Civilite = m->Civilite;
+        d.AccepteEmail = m->DestinataireEmail != 0;
+    }
+    return {d};
+}
+
+std::string Interlocuteur(const Eleve& eleve, const Destinataire& d, bool stage) {
+    std::string texte;
+    if (stage) {
+        if (d.Maitre == 0) return Couper(Rogner(RecupererRaisonSocialeEntrepriseDe(eleve.Entreprise)), 20);
+        SurEnregistrement(UniteMaitresDeStage(), d.Maitre, [&] { texte = RecupererCiviliteMaitreDeStage(); });
+    } else {
+        if (d.Numero == 0) return {};
+        SurEnregistrement(UniteResponsables(), eleve.Responsables, [&] { LireCiviliteResponsable(uint32_t(d.Numero), texte); });
+    }
+    return Couper(Rogner(Couper(texte + " " + d.Nom, 46)), 20);
 }
 
 void AnnoncerCourrielRefuse(const std::string& adresse) {
@@ -296,8 +320,8 @@ void AnnoncerFin(const BilanLancementPublipostage& b) {
     }
 }
 
-// The letter of template t for the pupil and one recipient, merged; nullptr when the file does not
-// load.
+// The letter of template t for the pupil and one recipient, merged (then for the pupil's internship
+// master when the context names the pupil); nullptr when the file does not load.
 std::unique_ptr<TTvlCourrier> Fusionner(const LettreType& t, const Eleve& eleve, uint32_t numeroEleve,
                                         const TContexteFusion& contexte) {
     auto lettre = std::make_unique<TTvlCourrier>(nullptr, true);
@@ -307,15 +331,13 @@ std::unique_ptr<TTvlCourrier> Fusionner(const LettreType& t, const Eleve& eleve,
     lettre->Entete.DateNaissanceEleve = eleve.DateNaissance;
     lettre->ModifierNumerote(lettre->ContientNumeroCourrier());
     lettre->FusionnerEleveParPointeur(numeroEleve, contexte);
+    if (contexte.EleveMaitreDeStage != 0) lettre->FusionnerMaitreDeStage(contexte);
     return lettre;
 }
 
-} // namespace lancementpublipostage
-} // namespace
-
-using namespace lancementpublipostage;
-
-BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementPublipostage& demande) {
+// The two productions: to the guardians, or to the internship masters (one letter per template, the
+// events only marked as sent).
+BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande, bool stage) {
     BilanLancementPublipostage bilan;
     const uint32_t lettreAvant = LettreTypeEnCours;
     TravailImpression travail(demande.FichierPdf);
@@ -344,8 +366,8 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
             for (uint32_t i = 1; i <= ensemble.Nombre; ++i) modeles.push_back(ensemble[i]);
             LongSetLiberer(ensemble);
         });
-        if (nombreDestinataires == 0) bilan.ElevesSansResponsable.push_back(numeroEleve);
-        const std::vector<Destinataire> destinataires = Destinataires(*eleve);
+        if (!stage && nombreDestinataires == 0) bilan.ElevesSansResponsable.push_back(numeroEleve);
+        const std::vector<Destinataire> destinataires = stage ? DestinatairesStage(*eleve) : Destinataires(*eleve);
         for (const uint32_t numeroModele : modeles) {
             const std::optional<LettreType> modele = LireEnregistrement<LettreType>(numeroModele);
             if (!modele) continue;
@@ -382,9 +404,12 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
                     TCrochetTable crochet;
                     SurEleve(numeroEleve, [&] {
                         SurEnregistrement(UniteLettresTypes(), numeroModele, [&] {
-                            if (c == 1 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageAbsence, Collecter, &absences);
-                            if (c == 1 || c == 0 || c == 19) EleveParcourirCourriersAEditer(kGenrePublipostageRepas, Collecter, &repas);
-                            if (c == 2 || c == 0) EleveParcourirCourriersAEditer(kGenrePublipostageRetard, Collecter, &retards);
+                            const bool avecAbsences = stage ? c == 15 || c == 14 : c == 1 || c == 0;
+                            const bool avecRepas = !stage && (c == 1 || c == 0 || c == 19);
+                            const bool avecRetards = stage ? c == 16 || c == 14 : c == 2 || c == 0;
+                            if (avecAbsences) EleveParcourirCourriersAEditer(kGenrePublipostageAbsence, Collecter, &absences);
+                            if (avecRepas) EleveParcourirCourriersAEditer(kGenrePublipostageRepas, Collecter, &repas);
+                            if (avecRetards) EleveParcourirCourriersAEditer(kGenrePublipostageRetard, Collecter, &retards);
                         });
                     });
                     for (const Collecte* k : collectes)
@@ -394,7 +419,7 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
                             if (!avant) continue;
                             avances[{k->Genre, e}] = *avant;
                             prises.push_back({k->Genre, e});
-                            Avancer(k->Genre, e, suivante, echeance);
+                            Avancer(k->Genre, e, suivante, echeance, stage || LettreTypeUnique);
                         }
                 }
                 if (absences.Evenements.empty() && repas.Evenements.empty() && retards.Evenements.empty()) continue;
@@ -409,6 +434,7 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
                 contexte.NombreCourriers = int32_t(std::max<size_t>(1, destinataires.size()));
                 contexte.Drapeau1 = false;
                 contexte.Drapeau2 = true;
+                if (stage) contexte.EleveMaitreDeStage = int32_t(numeroEleve);
 
                 NumeroCourrierTire = 0;
                 std::unique_ptr<TTvlCourrier> lettre = Fusionner(*modele, *eleve, numeroEleve, contexte);
@@ -467,9 +493,10 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
                 }
                 std::string archive;
                 if (lettre->Archiver(c, d.Numero, archive) && !archive.empty()) bilan.Archives.push_back(archive);
-                // the letters-sent page lists it
-                CreerCourrierEnvoyeEleve(numeroEleve, numeroModele, d.Numero, archive);
-                const std::string interlocuteur = Interlocuteur(*eleve, d);
+                // the letters-sent page lists it, under the one it went to
+                if (d.Maitre != 0) CreerCourrierEnvoyeMaitreDeStage(d.Maitre, numeroModele, archive);
+                else CreerCourrierEnvoyeEleve(numeroEleve, numeroModele, stage ? 0 : d.Numero, archive);
+                const std::string interlocuteur = Interlocuteur(*eleve, d, stage);
                 const std::pair<const Collecte*, uint8_t> parGenre[] = {
                     {&absences, kSuiviAbsenceLancement}, {&repas, kSuiviRepasLancement}, {&retards, kSuiviRetardLancement}};
                 for (const auto& [collecte, genreSuivi] : parGenre)
@@ -484,6 +511,19 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
     if (demande.Courriel) demande.Courriel->Deconnecter();
     AnnoncerFin(bilan);
     return bilan;
+}
+
+} // namespace lancementpublipostage
+} // namespace
+
+using namespace lancementpublipostage;
+
+BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementPublipostage& demande) {
+    return Produire(demande, false);
+}
+
+BilanLancementPublipostage ProduireCourriersMaitresDeStage(const DemandeLancementPublipostage& demande) {
+    return Produire(demande, true);
 }
 
 } // namespace tvl

@@ -1,9 +1,10 @@
 #pragma once
 // The production of the absence mail merge: the ticked rows turned into letters, one per pupil, per
 // template and per guardian who receives letters (one, to nobody, for a pupil without guardians
-// record), printed in one job and or mailed; each letter that reached its family archived, each
-// event it speaks of given its follow-ups and moved on to the next template of its series. A letter
-// that reached nobody leaves its events as they were, and the end says whose it was.
+// record) or to the pupil's internship master, printed in one job and or mailed; each letter that
+// reached its family archived, each event it speaks of given its follow-ups and moved on to the next
+// template of its series. A letter that reached nobody leaves its events as they were, and the end
+// says whose it was.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,5 +54,9 @@ struct BilanLancementPublipostage {
 // LettreTypeParDefaut), shows its messages (each refused mail, then the pupils without guardian,
 // the templates' file error and the letters that reached nobody) and answers what it did.
 BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementPublipostage& demande);
+// The same for the internship masters: one letter per pupil and template, to the pupil's master (to
+// nobody, printed, when the pupil has none); absences and lateness only; an event that went into a
+// letter is only marked as sent, its template and deadline kept.
+BilanLancementPublipostage ProduireCourriersMaitresDeStage(const DemandeLancementPublipostage& demande);
 
 } // namespace tvl

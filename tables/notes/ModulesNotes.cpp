@@ -3,6 +3,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
 #include "tables/notes/MoyennesClasses.h"
+#include "tables/notes/TableauResultats.h"
 #include "tables/notes/TextesClasses.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
@@ -53,6 +54,7 @@ constexpr Module kModulesNotes[] = {
     {"InfosBrevetEleve", InitialiserInfosBrevetEleve, FinaliserInfosBrevetEleve},
     {"TextesClasses", InitialiserTextesClasses, FinaliserTextesClasses},
     {"Moyennes", InitialiserMoyennes, FinaliserMoyennes},
+    {"TableauResultats", InitialiserTableauResultats, FinaliserTableauResultats},
 };
 
 // The folder's steps around the reading of a base.

@@ -749,10 +749,13 @@ MoyennesTrois CalculerMetaMatieresAnnee(const ContexteCalcul& c, uint32_t eleve,
     return CalculerMetaMatieres(ContexteCalculPeriode(c, 1, c.Periodes.PeriodeAffichee), eleve, metaMatieres, professeur, classe);
 }
 
-MoyennesTrois CalculerGenerale(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe) {
+MoyennesTrois CalculerGenerale(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe,
+                               const FiltreServicesMoyennes* retenir = nullptr) {
     GardeCurseursMoyennes curseurs;
-    const std::vector<uint32_t> services =
-        ServicesDeLEleve(c, eleve, [classe](const Service& s) { return classe == 0 || s.Classe == classe || s.Classe == 0; });
+    const std::vector<uint32_t> services = ServicesDeLEleve(c, eleve, [classe, retenir](const Service& s) {
+        if (classe != 0 && s.Classe != classe && s.Classe != 0) return false;
+        return !retenir || (*retenir)(NumeroCourant(UniteServices()));
+    });
     EleveRendCourant courant(eleve);
     ListesPretees<1> listes;
     TListeNotes &r = listes.R(), &w = listes.W(), &h = listes.H();
@@ -839,6 +842,10 @@ MoyennesTrois MoyennesEleveMetaMatieres(const ContexteCalcul& c, uint32_t eleve,
 }
 MoyennesTrois MoyenneGeneraleEleve(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe) {
     return CalculerGenerale(c, eleve, professeur, classe);
+}
+MoyennesTrois MoyenneGeneraleEleve(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe,
+                                   const FiltreServicesMoyennes& retenir) {
+    return CalculerGenerale(c, eleve, professeur, classe, &retenir);
 }
 MoyennesTrois MoyenneGeneraleEleveAnnee(const ContexteCalcul& c, uint32_t eleve, uint32_t professeur, uint32_t classe) {
     return CalculerGeneraleAnnee(c, eleve, professeur, classe, nullptr);

@@ -13,6 +13,7 @@
 // division by zero 0xFFFE.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -163,6 +164,11 @@ MoyennesTrois MoyennesEleveServicePeriode(const ContexteCalcul& contexte, uint32
 MoyennesTrois MoyennesEleveMetaMatieres(const ContexteCalcul& contexte, uint32_t eleve, const std::set<uint32_t>& metaMatieres,
                                         uint32_t professeur, uint32_t classe);
 MoyennesTrois MoyenneGeneraleEleve(const ContexteCalcul& contexte, uint32_t eleve, uint32_t professeur, uint32_t classe);
+// The same over the services the filter keeps (record numbers): with a filter keeping them all, the
+// general average itself.
+using FiltreServicesMoyennes = std::function<bool(uint32_t service)>;
+MoyennesTrois MoyenneGeneraleEleve(const ContexteCalcul& contexte, uint32_t eleve, uint32_t professeur, uint32_t classe,
+                                   const FiltreServicesMoyennes& retenir);
 MoyennesTrois MoyenneGeneraleEleveAnnee(const ContexteCalcul& contexte, uint32_t eleve, uint32_t professeur, uint32_t classe);
 
 } // namespace tvl

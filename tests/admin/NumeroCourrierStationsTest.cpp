@@ -32,12 +32,10 @@ std::vector<int> Nombres(const std::string& ligne) {
 TEST(NumeroCourrierStations, DeuxPostesNeDonnentJamaisLeMemeNumero) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
-    // the office on both stations: a supervisor opens a base only alone
+    // the office on both stations
     ::essai::ConnexionEssai connexion;
     test::ProcessusStation a(TVL_STATION_PARAMETRES);
-    ASSERT_EQ(a.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
-    ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
-    ASSERT_EQ(a.Demander("fermer"), "ok");
+    ASSERT_NO_FATAL_FAILURE(test::CreerBaseParSuperviseur(a, ::essai::OrdreConnexionStation(::essai::kSuperviseur), chemin));
 
     ::essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
     InstallerCrochetsFichiers();

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileDialog>
+#include <QTest>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +21,16 @@
 #include "ServiceImpressionEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "communication/EcouteurSmtp.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/mail/CourrierHtml.h"
+#include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "communication/mailmerge/LancementPublipostage.h"
+#include "controls/Ecran.h"
+#include "tables/communication/ModelesLancement.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -36,10 +44,14 @@
 #include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
@@ -119,25 +131,28 @@ protected:
         EXPECT_EQ(lu.R[1].DestinataireCourrier, lettre2 ? 1 : 0);
         return n;
     }
-    static uint32_t CreerEleve(const char* nom, uint32_t famille) {
+    static uint32_t CreerEleve(const char* nom, uint32_t famille, uint32_t entreprise = 0, uint32_t maitre = 0) {
         Eleve e;
         ElevesInitialiserEnregistrement(e);
         e.Nom.Affecter(nom);
         e.Prenom.Affecter("Sam");
         e.DateNaissance = EncoderDate(2012, 3, 14);
         e.Responsables = famille;
+        e.Entreprise = entreprise;
+        e.MaitreStage = maitre;
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         return DernierCree(UniteEleves());
     }
     static uint32_t IdentDe(uint32_t modele) { return LireEnregistrement<LettreType>(modele)->Ident; }
-    static uint32_t CreerModele(const std::string& libelle, uint32_t suivante, int32_t delai, const std::string& texte) {
+    static uint32_t CreerModele(const std::string& libelle, uint32_t suivante, int32_t delai, const std::string& texte,
+                                uint8_t categorie = 1) {
         TTvlCourrier c;
         c.Entete.LibelleLettreType = libelle;
-        c.Entete.Categorie = 1;
+        c.Entete.Categorie = categorie;
         c.DefinirRtf("{\\rtf1\\ansi " + texte + "}");
         std::string nom = ".COU";
         EXPECT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
-        EXPECT_TRUE(CreerLettreType(libelle, 1, suivante, delai, nom, 0, true, false));
+        EXPECT_TRUE(CreerLettreType(libelle, categorie, suivante, delai, nom, 0, true, false));
         return DernierCree(UniteLettresTypes());
     }
     // A morning absence of that day under the template, ticked for a letter and shown as a row.
@@ -152,12 +167,13 @@ protected:
         SurEleve(eleve, [&] { PublipostageAjouterEvenement(a, true, QZ::Jour(30)); });
         return a;
     }
-    static Suivis SuivisDe(uint32_t absence) {
+    // The letter and mail follow-ups of an event (kind 0 absence, 1 lateness).
+    static Suivis SuivisDe(uint32_t evenement, uint8_t genre = 0) {
         Suivis s;
         TTableStockage* t = UniteSuivis().Table();
         for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
             const Suivi& x = SuiviCourant();
-            if (x.Genre != 0 || x.Reference != absence) continue;
+            if (x.Genre != genre || x.Reference != evenement) continue;
             const bool courrier = x.ActionEnvoi == ActionDeSuiviCourrier(), mail = x.ActionEnvoi == ActionDeSuiviMail();
             if (!courrier && !mail) continue;
             EXPECT_NE(x.LettreType, 0u) << "the template the letter came from";
@@ -167,6 +183,26 @@ protected:
             s.interlocuteurs.push_back(x.InterlocuteurEnvoi.Texte());
         }
         return s;
+    }
+    // The local listener answering in that mode, and the mail connection to it.
+    struct Courriel {
+        essai::EcouteurSmtp ecouteur;
+        TCourrierHtml courriel;
+        explicit Courriel(const char* mode) : ecouteur(mode) {}
+    };
+    static void Connecter(Courriel& c) {
+        ASSERT_GT(c.ecouteur.port, 0);
+        essai::ReglerCourrierLocal(c.ecouteur.port);
+        ASSERT_TRUE(c.courriel.Connecter()) << c.courriel.Erreur;
+    }
+    // Mailing through it with that output choice; the printed letters go into the run's PDF.
+    DemandeLancementPublipostage ParCourriel(Courriel& c, bool imprimer, bool email) const {
+        DemandeLancementPublipostage d;
+        d.Imprimer = imprimer;
+        d.Email = email;
+        d.Courriel = &c.courriel;
+        d.FichierPdf = pdf_;
+        return d;
     }
     BilanLancementPublipostage Lancer(DemandeLancementPublipostage d = {}) {
         if (d.FichierPdf.empty() && d.Imprimer) d.FichierPdf = pdf_;
@@ -326,20 +362,12 @@ TEST_F(LancementPublipostage_, VoiesSelonLeChoix) {
         PublipostageDefinirTable();
         const uint32_t e = Cocher(emery, jour, avis), g = Cocher(girard, jour, avis);
         ++jour;
-        essai::EcouteurSmtp ecouteur("accepte");
-        ASSERT_GT(ecouteur.port, 0);
-        essai::ReglerCourrierLocal(ecouteur.port);
-        TCourrierHtml courriel;
-        ASSERT_TRUE(courriel.Connecter()) << courriel.Erreur;
-        DemandeLancementPublipostage d;
-        d.Imprimer = c.imprimer;
-        d.Email = c.email;
-        d.Courriel = &courriel;
-        d.FichierPdf = pdf_;
-        const BilanLancementPublipostage b = ProduireCourriersPublipostage(d);
+        Courriel m("accepte");
+        ASSERT_NO_FATAL_FAILURE(Connecter(m));
+        const BilanLancementPublipostage b = ProduireCourriersPublipostage(ParCourriel(m, c.imprimer, c.email));
         EXPECT_EQ(b.LettresImprimees, c.imprimees);
         EXPECT_EQ(b.CourrielsEnvoyes, c.envoyes);
-        EXPECT_EQ(ecouteur.Recus().size(), qsizetype(c.envoyes));
+        EXPECT_EQ(m.ecouteur.Recus().size(), qsizetype(c.envoyes));
         EXPECT_EQ(SuivisDe(e).courrier, c.courrierEmery);
         EXPECT_EQ(SuivisDe(e).mail, c.mailEmery);
         EXPECT_EQ(SuivisDe(g).courrier, 1);
@@ -379,16 +407,9 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
         messages_.Textes.clear();
         PublipostageDefinirTable();
         const uint32_t a = Cocher(emery, jour++, avis, 1);
-        essai::EcouteurSmtp ecouteur(c.mode);
-        ASSERT_GT(ecouteur.port, 0);
-        essai::ReglerCourrierLocal(ecouteur.port);
-        TCourrierHtml courriel;
-        ASSERT_TRUE(courriel.Connecter()) << courriel.Erreur;
-        DemandeLancementPublipostage d;
-        d.Imprimer = false;
-        d.Email = true;
-        d.Courriel = &courriel;
-        const BilanLancementPublipostage b = Lancer(d);
+        Courriel m(c.mode);
+        ASSERT_NO_FATAL_FAILURE(Connecter(m));
+        const BilanLancementPublipostage b = Lancer(ParCourriel(m, false, true));
         EXPECT_EQ(b.CourrielsEnvoyes, c.envoyes);
         EXPECT_EQ(b.CourrielsRefuses, c.refuses);
         EXPECT_EQ(b.LettresImprimees, 0u);
@@ -400,7 +421,7 @@ TEST_F(LancementPublipostage_, CourrielAccepteOuRefuse) {
             EXPECT_EQ(s.mail, 1);
             EXPECT_EQ(s.courrier, 0);
             EXPECT_EQ(b.Archives.size(), 1u);
-            const QJsonArray recus = ecouteur.Recus();
+            const QJsonArray recus = m.ecouteur.Recus();
             ASSERT_EQ(recus.size(), 1);
             EXPECT_EQ(recus[0].toObject()["a"].toString().toStdString(), "Jo HUET <huet@famille.example>");
             EXPECT_NE(recus[0].toObject()["html"].toString().toStdString().find("EMERY"), std::string::npos);
@@ -466,6 +487,214 @@ TEST_F(LancementPublipostage_, InterruptionAvantLElevesuivant) {
     EXPECT_TRUE(b.Interrompu);
     EXPECT_EQ(b.LettresImprimees, 1u);
     EXPECT_EQ(LireEnregistrement<Absence>(g)->Selection + LireEnregistrement<Absence>(e)->Selection, 1);
+}
+
+// The internship letters: PAQUET's master takes e-mail, RENARD's has no address, SIMON's company has
+// no master. Rows filled by the internship mode of the screen, under the events' internship
+// templates.
+class LancementStage_ : public LancementPublipostage_ {
+protected:
+    void SetUp() override {
+        LancementPublipostage_::SetUp();
+        ASSERT_TRUE(CreerCivilite("M."));
+        const uint32_t monsieur = DernierCree(UniteCivilites());
+        ASSERT_TRUE(CreerEntreprise("GARAGE DU CENTRE"));
+        garage = DernierCree(UniteEntreprises());
+        leroy = Maitre("LEROY", "leroy@garage.example", monsieur);
+        moreau = Maitre("MOREAU", "", monsieur);
+        paquet = CreerEleve("PAQUET", 0, garage, leroy);
+        renard = CreerEleve("RENARD", 0, garage, moreau);
+        simon = CreerEleve("SIMON", 0, garage);
+        stage = CreerModele("Stage", IdentDe(rappel), 15,
+                            "Stage \\'abNom\\'bb chez \\'abNomMStg.\\'bb \\'abNomEntreprise\\'bb : \\'abN Abs.\\'bb absences "
+                            "\\'abN Ret.\\'bb retards",
+                            14);
+        stageAbsences = CreerModele("StageAbs", 0, 0, "Absences de \\'abNom\\'bb \\'abN Abs.\\'bb \\'abN Ret.\\'bb", 15);
+        InitialiserFiltresVieScolaire(VieScolaire);
+        for (CriteresCourrier* c : {&VieScolaire.CriteresAbsences, &VieScolaire.CriteresRetards}) {
+            c->DateDebut = QZ::Jour(1);
+            c->DateFin = QZ::Jour(30);
+        }
+        ModePublipostage = 3;
+        GenresPublipostage = kFiltrePublipostageAbsences | kFiltrePublipostageRetards;
+    }
+    void TearDown() override {
+        ModePublipostage = 1;
+        GenresPublipostage = kFiltrePublipostageAbsences;
+        LancementPublipostage_::TearDown();
+    }
+    uint32_t Maitre(const char* nom, const char* email, uint32_t civilite) {
+        EXPECT_TRUE(CreerMaitreDeStage(nom, "Alex"));
+        const uint32_t m = DernierCree(UniteMaitresDeStage());
+        EXPECT_TRUE(ModifierEntrepriseMaitreDeStage(garage));
+        EXPECT_TRUE(ModifierCiviliteMaitreDeStage(civilite));
+        if (*email) {
+            EXPECT_TRUE(ModifierEmailMaitreDeStage(email));
+            EXPECT_TRUE(ModifierDMailMaitreDeStage(true));
+        }
+        return m;
+    }
+    // A day's morning absence, or a lateness, ticked for a letter under that internship template,
+    // with a deadline.
+    static uint32_t AbsenceStage(uint32_t eleve, int jour, uint32_t modele) {
+        EXPECT_TRUE(AbsenceCreer(eleve, 0, QZ::Place(jour, 0), QZ::Place(jour, 1), 0));
+        EXPECT_TRUE(AbsenceModifierLettreTypeEntreprise(modele));
+        EXPECT_TRUE(AbsenceModifierSelection(true));
+        EXPECT_TRUE(AbsenceModifierDateEcheance(3));
+        return DernierCree(UniteAbsences());
+    }
+    static uint32_t RetardStage(uint32_t eleve, int jour, uint32_t modele) {
+        EXPECT_TRUE(RetardCreer(eleve, QZ::Place(jour, 0), 0, 0, "", 5));
+        EXPECT_TRUE(RetardModifierLettreTypeEntreprise(modele));
+        EXPECT_TRUE(RetardModifierSelection(true));
+        return DernierCree(UniteRetards());
+    }
+    static void Remplir() {
+        PublipostageRemplirPour({VieScolaire.CriteresAbsences, VieScolaire.CriteresRetards, {}});
+    }
+
+    uint32_t garage = 0, leroy = 0, moreau = 0, paquet = 0, renard = 0, simon = 0, stage = 0, stageAbsences = 0;
+};
+
+// One letter per pupil and template, to the master: mailed to the one who takes e-mail, printed for
+// the one without address and for the company without master. Each follow-up names the master by
+// civility and name, or the company; the events only lose their letter-to-send flag.
+TEST_F(LancementStage_, UneLettreParMaitre) {
+    const uint32_t ap = AbsenceStage(paquet, 7, stage), rp = RetardStage(paquet, 8, stage);
+    const uint32_t ar = AbsenceStage(renard, 7, stage), as = AbsenceStage(simon, 9, stage);
+    Remplir();
+    ASSERT_EQ(PublipostageCompterCourriers(), 4u);
+    Courriel m("accepte");
+    ASSERT_NO_FATAL_FAILURE(Connecter(m));
+    DemandeLancementPublipostage d = ParCourriel(m, false, true);
+    d.CategorieLettre = 14;
+
+    const BilanLancementPublipostage b = ProduireCourriersMaitresDeStage(d);
+
+    EXPECT_EQ(b.CourrielsEnvoyes, 1u);
+    EXPECT_EQ(b.LettresImprimees, 2u);
+    EXPECT_EQ(b.Archives.size(), 3u);
+    EXPECT_TRUE(b.ElevesSansResponsable.empty()) << "no guardian is looked at";
+    EXPECT_TRUE(b.NonParvenues.empty());
+    EXPECT_TRUE(messages_.Textes.empty());
+    const QJsonArray recus = m.ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_EQ(recus[0].toObject()["a"].toString().toStdString(), "Alex LEROY <leroy@garage.example>");
+    const std::string html = recus[0].toObject()["html"].toString().toStdString();
+    EXPECT_NE(html.find("Stage PAQUET chez LEROY GARAGE DU CENTRE : 1 absences 1 retards"), std::string::npos) << html;
+
+    EXPECT_EQ(PagesPdf(), 2);
+    // the lines as laid out, joined by single spaces
+    std::string texte;
+    for (const char ch : TextePdf())
+        if (!std::isspace(static_cast<unsigned char>(ch))) texte += ch;
+        else if (!texte.empty() && texte.back() != ' ') texte += ' ';
+    EXPECT_EQ(Compter(texte, "Stage RENARD chez MOREAU GARAGE DU CENTRE : 1 absences 0 retards"), 1u) << texte;
+    EXPECT_EQ(Compter(texte, "Stage SIMON chez GARAGE DU CENTRE : 1 absences 0 retards"), 1u) << texte;
+
+    struct Attendu {
+        const char* pourquoi;
+        uint32_t evenement;
+        uint8_t genre;
+        int courrier, mail;
+        const char* interlocuteur;
+    } attendus[] = {
+        {"PAQUET's absence, mailed", ap, 0, 0, 1, "M. LEROY"},
+        {"PAQUET's lateness in the same letter", rp, 1, 0, 1, "M. LEROY"},
+        {"RENARD's, printed: no address", ar, 0, 1, 0, "M. MOREAU"},
+        {"SIMON's, printed: no master", as, 0, 1, 0, "GARAGE DU CENTRE"},
+    };
+    for (const Attendu& a : attendus) {
+        SCOPED_TRACE(a.pourquoi);
+        const Suivis s = SuivisDe(a.evenement, a.genre);
+        EXPECT_EQ(s.courrier, a.courrier);
+        EXPECT_EQ(s.mail, a.mail);
+        EXPECT_EQ(s.interlocuteurs, std::vector<std::string>{a.interlocuteur});
+    }
+    for (const uint32_t a : {ap, ar, as}) {
+        const Absence r = *LireEnregistrement<Absence>(a);
+        EXPECT_EQ(r.Selection, 0);
+        EXPECT_EQ(r.LettreTypeEntreprise, stage) << "no next template";
+        EXPECT_DOUBLE_EQ(r.DateEcheance, 3) << "no new deadline";
+    }
+    EXPECT_EQ(LireEnregistrement<Retard>(rp)->Selection, 0);
+    // the letters-sent page: each master's letter under the master, SIMON's under the pupil
+    std::multiset<std::pair<int, uint32_t>> envoyes;
+    ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
+        envoyes.insert({CourrierEnvoyeCourant().Genre & 0x7F, CourrierEnvoyeCourant().Destinataire});
+        return false;
+    });
+    EXPECT_EQ(envoyes, (std::multiset<std::pair<int, uint32_t>>{
+                           {kCourrierEleve, simon}, {kCourrierMaitreDeStage, leroy}, {kCourrierMaitreDeStage, moreau}}));
+}
+
+// The master's server refuses the mail: the letter reached nobody, the absence stays due, and the
+// end names the pupil.
+TEST_F(LancementStage_, CourrielRefuseAuMaitre) {
+    const uint32_t a = AbsenceStage(paquet, 7, stage);
+    Remplir();
+    Courriel m("refuse");
+    ASSERT_NO_FATAL_FAILURE(Connecter(m));
+    const BilanLancementPublipostage b = ProduireCourriersMaitresDeStage(ParCourriel(m, false, true));
+    EXPECT_EQ(b.CourrielsRefuses, 1u);
+    ASSERT_EQ(b.NonParvenues.size(), 1u);
+    EXPECT_EQ(b.NonParvenues[0].Eleve, paquet);
+    EXPECT_TRUE(b.Archives.empty());
+    EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 1);
+    EXPECT_EQ(SuivisDe(a).courrier + SuivisDe(a).mail, 0);
+    ASSERT_EQ(messages_.Textes.size(), 2u);
+    EXPECT_NE(messages_.Textes[0].find("leroy@garage.example"), std::string::npos) << messages_.Textes[0];
+    EXPECT_NE(messages_.Textes[1].find("- PAQUET Sam (Stage)"), std::string::npos) << messages_.Textes[1];
+}
+
+// An absences-only internship letter takes no lateness: the lateness under it stays due.
+TEST_F(LancementStage_, ModeleDesAbsencesSansRetards) {
+    const uint32_t a = AbsenceStage(renard, 7, stageAbsences), r = RetardStage(renard, 8, stageAbsences);
+    Remplir();
+    DemandeLancementPublipostage d;
+    d.FichierPdf = pdf_;
+    const BilanLancementPublipostage b = ProduireCourriersMaitresDeStage(d);
+    EXPECT_EQ(b.LettresImprimees, 1u);
+    EXPECT_EQ(Compter(TextePdf(), "Absences de RENARD 1 0"), 1u) << TextePdf();
+    EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 0);
+    EXPECT_EQ(LireEnregistrement<Retard>(r)->Selection, 1);
+    EXPECT_EQ(SuivisDe(r, 1).courrier, 0);
+}
+
+// The launch dialog in internship mode, as the screen's mode 3 opens it: the internship template
+// listed with its two pupils, "En PDF": the letters go to the masters (both printed, the address
+// not used by this button), the events only lose their flag.
+TEST_F(LancementStage_, DepuisLeDialogueAuxMaitres) {
+    const uint32_t ap = AbsenceStage(paquet, 7, stage), ar = AbsenceStage(renard, 7, stage);
+    Remplir();
+    int dialogues = 0;
+    uint32_t listes = 0;
+    test::Repondeur<TFicheLancementPublipostage> r([&](TFicheLancementPublipostage* f) {
+        ++dialogues;
+        EXPECT_TRUE(f->PourMaitresDeStage);
+        EXPECT_EQ(f->CategorieLettre, 14);
+        for (int ligne = 1; f->AllerAuModele(ligne); ++ligne) {
+            ++listes;
+            EXPECT_EQ(ModeleLancementCourant().LettreType, stage);
+            EXPECT_EQ(ModeleLancementCourant().NombreEleves, 2u);
+        }
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf_)); });
+        QTest::mouseClick(f->BtnPdf, Qt::LeftButton);
+    });
+    LongSet lignes;
+    LongSetInitialiser(lignes);
+    EXPECT_TRUE(LancerPublipostage(lignes, "Stages", true));
+    EXPECT_EQ(lignes.Nombre, 2u);
+    LongSetLiberer(lignes);
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(listes, 1u) << "the internship template alone";
+    const std::string texte = TextePdf();
+    EXPECT_EQ(Compter(texte, "Stage PAQUET chez LEROY"), 1u) << texte;
+    EXPECT_EQ(Compter(texte, "Stage RENARD chez MOREAU"), 1u) << texte;
+    for (const uint32_t a : {ap, ar}) {
+        EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 0);
+        EXPECT_EQ(LireEnregistrement<Absence>(a)->LettreTypeEntreprise, stage) << "no next template for the masters";
+    }
 }
 
 } // namespace lancementpublipostage

@@ -12,6 +12,7 @@
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
+#include "stations/ProcessusStation.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
 
@@ -49,5 +50,13 @@ private:
     ::essai::GardeCrochet<bool> inactif_{ReseauInactif};
     bool ouverte_ = false;
 };
+
+// The base made at that path by the station process under the supervisor that order logs in, then
+// left by him: a supervisor opens a base only alone. Call under ASSERT_NO_FATAL_FAILURE.
+inline void CreerBaseParSuperviseur(ProcessusStation& station, const std::string& connexion, const std::string& chemin) {
+    ASSERT_EQ(station.Demander(connexion), "ok");
+    ASSERT_EQ(station.Demander("creer " + chemin + " POSTEA"), "ok");
+    ASSERT_EQ(station.Demander("fermer"), "ok");
+}
 
 } // namespace tvl::test

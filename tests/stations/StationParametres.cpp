@@ -3,6 +3,8 @@
 //   "connecter PROFILS LOGIN MOT_DE_PASSE"  that user of the parent's profiles file logged in ("ok"/"ko")
 //   "creer CHEMIN"       a new base saved at CHEMIN, held open ("ok"/"ko")
 //   "ouvrir CHEMIN"      opens the base (in consultation when another station holds it)
+//   "station CHEMIN NOM" joins the shared base as one more station of it, as the tests' own process
+//                        does (tests/stations/PosteBasePartagee.h), under the user logged in
 //   "nom TEXTE"          ModifierNomEtablissement(TEXTE): "vrai"/"faux"
 //   "derniere DATE"      the order that sets the year's last date, carried out here
 //   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
@@ -14,6 +16,8 @@
 //   "identite"           "adresse=<...>|departement=<...>|fax=<...>|ligne1=<...>"
 //   "tirer N"            N letter numbers drawn from the counter, one after the other: "<n1> <n2> ..."
 //   "numero"             the letter counter as this station reads it now
+//   "publipostage PDF NOM..." the named pupils' ticked absences launched as the mail-merge screen
+//                        launches them, printed into PDF: "<letters printed> <letters archived>"
 //   "fermer", "fin"
 #include <QApplication>
 #include <algorithm>
@@ -30,6 +34,9 @@
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
 #include "admin/settings/Etablissement.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/mailmerge/LancementPublipostage.h"
+#include "controls/VclDialogue.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EnteteBase.h"
@@ -39,9 +46,17 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
+#include "tables/communication/LignesPublipostage.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/temps/TvlJoursFeries.h"
+#include "tables/viescolaire/TvlAbsence.h"
 #include "tables/UniteTable.h"
 
 namespace {
@@ -52,6 +67,43 @@ void Dire(const std::string& ligne) {
 }
 
 double Aujourdhui() { return 46371; }
+
+// The mail-merge rows of the named pupils' ticked absences, launched; nothing asked on screen.
+std::string Publipostage(std::istringstream& in) {
+    std::string pdf;
+    in >> pdf;
+    std::vector<std::string> noms;
+    for (std::string n; in >> n;) noms.push_back(n);
+    if (!tvl::InitialiserDossiersCourrier()) return "ko";
+    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        std::fprintf(stderr, "message: %s\n", texte.c_str());
+        return int(tvl::vcl::mrOk);
+    };
+    tvl::InitialiserLignesPublipostage();
+    tvl::PublipostageDefinirTable();
+    std::vector<uint32_t> eleves;
+    tvl::ParcourirNumeros(tvl::UniteEleves().Table(), [&] {
+        if (std::find(noms.begin(), noms.end(), tvl::EleveCourant().Nom.Texte()) != noms.end())
+            eleves.push_back(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()));
+        return false;
+    });
+    std::vector<std::pair<uint32_t, uint32_t>> absences;
+    tvl::ParcourirNumeros(tvl::UniteAbsences().Table(), [&] {
+        const tvl::Absence& a = tvl::AbsenceCourante();
+        if (a.Selection && std::find(eleves.begin(), eleves.end(), a.Eleve) != eleves.end())
+            absences.emplace_back(a.Eleve, tvl::StockageNumeroRecordCourant(tvl::UniteAbsences().Table()));
+        return false;
+    });
+    for (const auto& [eleve, absence] : absences)
+        tvl::SurEleve(eleve, [&] { tvl::PublipostageAjouterEvenement(absence, true, Aujourdhui()); });
+    // the rows mirror the events' ticks, as the screen's do
+    tvl::AppelDepuisPublipostage = true;
+    tvl::DemandeLancementPublipostage d;
+    d.FichierPdf = pdf;
+    const tvl::BilanLancementPublipostage b = tvl::ProduireCourriersPublipostage(d);
+    tvl::PublipostageLibererTable();
+    return std::to_string(b.LettresImprimees) + " " + std::to_string(b.Archives.size());
+}
 
 std::string Nombre(double d) {
     std::ostringstream s;
@@ -75,6 +127,7 @@ int main(int argc, char** argv) {
     tvl::CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
     };
+    bool station = false;
     for (std::string ligne; std::getline(std::cin, ligne);) {
         std::istringstream in(ligne);
         std::string cmd;
@@ -93,6 +146,18 @@ int main(int argc, char** argv) {
         } else if (cmd == "ouvrir") {
             in >> chemin >> tvl::NomConnexion;
             Dire(tvl::OuvrirBase(chemin, false) ? "ok" : "ko");
+        } else if (cmd == "station") {
+            in >> chemin >> tvl::NomConnexion;
+            tvl::ReseauLibererRegistre();
+            tvl::DefinirTables();
+            tvl::DeclarerTables();
+            tvl::CheminBase = chemin;
+            tvl::ReseauInactif = false;
+            tvl::ModeFichiersParTable = true;
+            station = tvl::ReseauPreparerFichiersBase(chemin, 0, true) && tvl::ReseauConnecter([](bool*) {}, "");
+            tvl::ModeFichiersParTable = true;
+            if (station) tvl::AjusterCompteursUnites();
+            Dire(station ? "ok" : "ko");
         } else if (cmd == "nom") {
             std::string texte;
             std::getline(in >> std::ws, texte);
@@ -144,6 +209,8 @@ int main(int argc, char** argv) {
             Dire(t);
         } else if (cmd == "numero") {
             Dire(std::to_string(tvl::NumeroCourrier()));
+        } else if (cmd == "publipostage") {
+            Dire(Publipostage(in));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
@@ -151,7 +218,12 @@ int main(int argc, char** argv) {
             Dire("inconnu");
         }
     }
-    if (tvl::BaseChargee()) tvl::FermerBase();
+    if (station) {
+        tvl::ReseauDeconnecter(nullptr);
+        tvl::ReseauLibererRegistre();
+    } else if (tvl::BaseChargee()) {
+        tvl::FermerBase();
+    }
     tvl::FinaliserModules();
     return 0;
 }
