@@ -72,32 +72,22 @@ bool CollecterModele(void* donnees) {
     return false;
 }
 
-// The recipients' ways: some letter to a recipient who can be mailed, some to one who cannot.
-struct Joignables {
-    bool AvecMail = false, SansMail = false;
-};
-
-Joignables RecipiendairesEleves(const std::vector<uint32_t>& eleves, bool stage) {
-    Joignables j;
+// Some letter of the run goes to a recipient who cannot be mailed: it can only be printed.
+bool UneLettreSansCourriel(const std::vector<uint32_t>& eleves, bool stage) {
     for (const uint32_t numero : eleves) {
         const std::optional<Eleve> e = LireEnregistrement<Eleve>(numero);
         if (!e) continue;
         if (stage) {
             const std::optional<MaitreDeStage> m = e->MaitreStage ? LireEnregistrement<MaitreDeStage>(e->MaitreStage) : std::nullopt;
-            (m && m->Email.Longueur > 0 && m->DestinataireEmail ? j.AvecMail : j.SansMail) = true;
+            if (!m || m->Email.Longueur == 0 || !m->DestinataireEmail) return true;
             continue;
         }
         const std::optional<Responsables> f = e->Responsables ? LireEnregistrement<Responsables>(e->Responsables) : std::nullopt;
-        if (!f) {
-            j.SansMail = true;
-            continue;
-        }
-        for (const BlocResponsable& b : f->R) {
-            if (!b.DestinataireCourrier) continue;
-            (b.Email.Longueur > 0 && b.AutorisationEmail ? j.AvecMail : j.SansMail) = true;
-        }
+        if (!f) return true;
+        for (const BlocResponsable& b : f->R)
+            if (b.DestinataireCourrier && (b.Email.Longueur == 0 || !b.AutorisationEmail)) return true;
     }
-    return j;
+    return false;
 }
 
 std::string CleTitreDialogue(uint8_t categorie) {
@@ -457,8 +447,7 @@ void TFicheLancementPublipostage::BtnImprimerMailerClick() {
         return;
     }
     // without a printer the letters to print go to one file, asked once
-    const fichelancement::Joignables j = fichelancement::RecipiendairesEleves(Eleves, PourMaitresDeStage);
-    if (!imprimante_ && (ChoixPublipostageImprimer || j.SansMail)) {
+    if (!imprimante_ && (ChoixPublipostageImprimer || fichelancement::UneLettreSansCourriel(Eleves, PourMaitresDeStage))) {
         const std::string chemin = ChoisirFichierPdf(TraduireCle("EcnLancementPublipostageNomPdf"));
         if (chemin.empty()) {
             CourrierMail->Deconnecter();

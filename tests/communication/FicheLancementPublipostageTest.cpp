@@ -100,6 +100,7 @@ protected:
     }
     void TearDown() override {
         AppelDepuisPublipostage = false;
+        GenresPublipostage = kFiltrePublipostageAbsences;
         LettreTypeUnique = false;
         LettreTypeParDefaut = 0;
         essai::EffacerReglagesCourrier();
