@@ -247,6 +247,11 @@ TEST_F(FicheLancement_, ModelesEtBoutonsSansImprimante) {
     EXPECT_EQ(f->Height(), 375);
 
     f->show();
+    // a template whose file is gone: its label drawn grey (seen in the picture)
+    ASSERT_TRUE(SurEnregistrement(UniteLettresTypes(), avis, [] { return ModifierFichierPresentLettreType(false); }));
+    f->ListeModeleCourrier->Invalidate();
+    test::SauverImage(f.get(), "lancement-publipostage-fichier-absent-gris");
+    ASSERT_TRUE(SurEnregistrement(UniteLettresTypes(), avis, [] { return ModifierFichierPresentLettreType(true); }));
     // the hand over the row to choose, not over a template's
     TVyxStringList* l = f->ListeModeleCourrier->Liste;
     QTest::mouseMove(l->Client(), CentreLigne(l, 1));
