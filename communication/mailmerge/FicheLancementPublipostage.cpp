@@ -223,6 +223,9 @@ void TFicheLancementPublipostage::InitialiserFIcheLancementPublipostage() {
     BtnImprimer->setEnabled(false);
     BtnImprimerMailer->setEnabled(false);
     BtnApercu->setEnabled(false);
+    // the dialog opens on "each letter its template": one template for all left from the last run
+    // would print nothing under it
+    LettreTypeUnique = false;
     imprimante_ = !AucuneImprimanteCourrier();
     RemplirListeModelesLancement();
     DeclarerColonnes();
