@@ -223,9 +223,10 @@ void TFicheLancementPublipostage::InitialiserFIcheLancementPublipostage() {
     BtnImprimer->setEnabled(false);
     BtnImprimerMailer->setEnabled(false);
     BtnApercu->setEnabled(false);
-    // the dialog opens on "each letter its template": one template for all left from the last run
-    // would print nothing under it
-    LettreTypeUnique = false;
+    // one template for all kept from the last run is shown as such: under the other choice it would
+    // print nothing
+    (LettreTypeUnique ? RBCourrierADefinir : RBCourrierDefini)->setChecked(true);
+    if (LettreTypeUnique) EditChoixLettreType->SetCaption(TraduireCle("EcnLancementPublipostageAChoisirDoubleClick"));
     imprimante_ = !AucuneImprimanteCourrier();
     RemplirListeModelesLancement();
     DeclarerColonnes();

@@ -232,9 +232,17 @@ TEST_F(FicheLancement_, ModelesEtBoutonsSansImprimante) {
     Cocher(blanc, 7, avis);
     Cocher(blanc, 8, avis);
     Cocher(caron, 7, 0);
-    LettreTypeUnique = true;  // left so by the last launch
+    {
+        LettreTypeUnique = true;  // left so by the last launch: shown, nothing chosen yet
+        auto g = Fiche();
+        EXPECT_TRUE(g->RBCourrierADefinir->isChecked());
+        EXPECT_TRUE(LettreTypeUnique);
+        EXPECT_FALSE(g->BtnImprimerMailer->isEnabled());
+        LettreTypeUnique = false;
+        messages_.Textes.clear();
+    }
     auto f = Fiche();
-    EXPECT_FALSE(LettreTypeUnique) << "the dialog opens on each letter its template, as its radio shows";
+    EXPECT_TRUE(f->RBCourrierDefini->isChecked());
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnPublipostageAucuneImprimante"));
     EXPECT_EQ(Lignes(*f), (std::vector<Ligne>{{TraduireCle("EcnLancementPublipostageAChoisir"), 0, 0, 1}, {"Avis", 1, avis, 1}}))
