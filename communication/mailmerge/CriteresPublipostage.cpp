@@ -231,12 +231,27 @@ std::string TexteCompteurCriteres(uint32_t n, uint32_t total, const std::string&
     return "(" + std::to_string(n) + "/" + std::to_string(total) + ")";
 }
 
+uint8_t GenresDuChoixPublipostage(int choix, uint8_t genres) {
+    // infirmary visits and boarding absences are no rows: the kinds stay
+    switch (choix) {
+    case 0: return 7;
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 4;
+    default: return genres;
+    }
+}
+
 uint8_t BasculerOuiNonCriteres(uint8_t valeur, bool oui) {
     if (oui) return (valeur & 1) ? 2 : uint8_t(valeur | 1);
     return (valeur & 2) ? 1 : uint8_t(valeur | 2);
 }
 
 // ---- The panel ---------------------------------------------------------------------------------
+
+namespace {
+constexpr vcl::TColor kCouleurAbsencesCriteres = 11788021, kCouleurRetardsCriteres = 16768730, kCouleurRepasCriteres = 15728602;
+} // namespace
 
 TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidget(parent) {
     setObjectName("VoletCriteresPublipostage");
@@ -277,7 +292,7 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     PanelCritereAbsEtRet = PanneauCriteresPub(PanelCritere, "PanelCritereAbsEtRet", QRect(0, 112, 1100, 100));
     PanelCritereAbsence = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelCritereAbsence", QRect(0, 0, 650, 100));
     PanelAfficherAbsencesCritere = PanneauCriteresPub(PanelCritereAbsence, "PanelAfficherAbsencesCritere", QRect(0, 0, 650, 20));
-    PanelAfficherAbsencesCritere->SetColor(vcl::clSilver);
+    PanelAfficherAbsencesCritere->SetColor(kCouleurAbsencesCriteres);
     CBAfficherAbsencesCritere = CaseCriteresPub(PanelAfficherAbsencesCritere, "CBAfficherAbsencesCritere", QRect(6, 0, 110, 20),
                                      "EcnCriteresPublipostageAbsences");
     RBTousAbsence = RadioCriteresPub(PanelAfficherAbsencesCritere, "RBTousAbsence", QRect(120, 0, 70, 20), "EcnCriteresPublipostageToutes");
@@ -313,13 +328,13 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
                                             QRect(300, 2, 180, 20), "EcnCriteresPublipostageEtDAucuneReponse");
 
     PanelAfficherAbsenceRepasCritere = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelAfficherAbsenceRepasCritere", QRect(655, 0, 445, 20));
-    PanelAfficherAbsenceRepasCritere->SetColor(vcl::clSilver);
+    PanelAfficherAbsenceRepasCritere->SetColor(kCouleurRepasCriteres);
     CBAfficherAbsencesRepasCritere = CaseCriteresPub(PanelAfficherAbsenceRepasCritere, "CBAfficherAbsencesRepasCritere",
                                           QRect(6, 0, 120, 20), "EcnCriteresPublipostageRepas");
 
     PanelCritereRetard = PanneauCriteresPub(PanelCritereAbsEtRet, "PanelCritereRetard", QRect(655, 26, 445, 74));
     PanelAfficherRetardsCritere = PanneauCriteresPub(PanelCritereRetard, "PanelAfficherRetardsCritere", QRect(0, 0, 445, 20));
-    PanelAfficherRetardsCritere->SetColor(vcl::clSilver);
+    PanelAfficherRetardsCritere->SetColor(kCouleurRetardsCriteres);
     CBAfficherRetardsCritere = CaseCriteresPub(PanelAfficherRetardsCritere, "CBAfficherRetardsCritere", QRect(6, 0, 90, 20),
                                     "EcnCriteresPublipostageRetards");
     RBTousRetard = RadioCriteresPub(PanelAfficherRetardsCritere, "RBTousRetard", QRect(100, 0, 60, 20), "EcnAffPublipostageTous");
@@ -350,6 +365,17 @@ TVoletCriteresPublipostage::TVoletCriteresPublipostage(QWidget* parent) : QWidge
     CBAfficherRetards = CaseCriteresPub(PanelChoixAbsenceOuRetard, "CBAfficherRetards", QRect(120, 2, 100, 20), "EcnCriteresPublipostageRetards");
     CBAfficherAbsencesRepas = CaseCriteresPub(PanelChoixAbsenceOuRetard, "CBAfficherAbsencesRepas", QRect(225, 2, 190, 20),
                                    "EcnCriteresPublipostageRepas");
+
+    // the kinds bar in the kinds' colours, those of their rows
+    for (const auto& [b, couleur] : {std::pair<QCheckBox*, vcl::TColor>{CbAfficherAbsences, kCouleurAbsencesCriteres},
+                                     {CBAfficherRetards, kCouleurRetardsCriteres},
+                                     {CBAfficherAbsencesRepas, kCouleurRepasCriteres}}) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Window, vcl::ToQColor(couleur));
+        b->setPalette(pal);
+        b->setBackgroundRole(QPalette::Window);
+        b->setAutoFillBackground(true);
+    }
 
     // Only the user's clicks reach the handlers; the refresh sets the controls without them.
     const auto clic = [this](QAbstractButton* b, auto fn) { QObject::connect(b, &QAbstractButton::clicked, this, fn); };
@@ -417,6 +443,8 @@ void TVoletCriteresPublipostage::ActualiserListePublipostage() {
     if (ActualiserListe) ActualiserListe();
     Rafraichir();
 }
+
+void TVoletCriteresPublipostage::ActualiserChoixGenres() { Rafraichir(); }
 
 void TVoletCriteresPublipostage::Rafraichir() {
     remplissage_ = true;
@@ -495,6 +523,7 @@ void TVoletCriteresPublipostage::ActualiserVisibiliteCriteres() {
         for (QWidget* w : std::initializer_list<QWidget*>{CbAfficherAbsences, CBAfficherRetards, CBAfficherAbsencesRepas,
                                                           PanelSousCritereEleve, PanelCritereAbsence, PanelCritereRetard})
             w->setVisible(false);
+        hauteur = 60;
         break;
     default:
         break;
@@ -511,6 +540,8 @@ void TVoletCriteresPublipostage::ActualiserVisibiliteCriteres() {
                     (CBUniquementEnvoisUrgents->isVisibleTo(this) ? CBUniquementEnvoisUrgents->height() + 1 : 0) + 1;
     PanelBas->SetBounds(0, hauteur, width(), bas);
     PanelBoutonsBas->SetTop(bas - 1 - PanelBoutonsBas->Height());
+    // the host may lay the kinds bar beside the bottom buttons, on their line
+    if (PanelChoixAbsenceOuRetard->parentWidget() == PanelBas) PanelChoixAbsenceOuRetard->SetTop(PanelBoutonsBas->Top());
 }
 
 void TVoletCriteresPublipostage::ActualiserFiltreSurLesEleves() {
@@ -856,14 +887,7 @@ void TVoletCriteresPublipostage::PanelNombreClick(TVyxPanel* panneau) {
 
 void TVoletCriteresPublipostage::ComboBoxAbsenceChange() {
     ChoisirGenreEvenement(VieScolaire, vcl::QStringToAnsi(ComboBoxAbsence->currentText()));
-    // infirmary visits and boarding absences are no rows: the kinds stay
-    switch (VieScolaire.GenreEvenement) {
-    case 0: GenresPublipostage = 7; break;
-    case 1: GenresPublipostage = 1; break;
-    case 2: GenresPublipostage = 2; break;
-    case 3: GenresPublipostage = 4; break;
-    default: break;
-    }
+    GenresPublipostage = GenresDuChoixPublipostage(VieScolaire.GenreEvenement, GenresPublipostage);
     ActualiserListePublipostage();
     if (Redimensionner) Redimensionner();
 }

@@ -37,6 +37,8 @@ public:
     // The host's refresh, then the controls from the stored criteria.
     void ActualiserListePublipostage();
     void ActualiserVisibiliteCriteres();
+    // The kinds into the six kind boxes, then every block from the stored criteria.
+    void ActualiserChoixGenres();
     void ActualiserFiltreSurLesEleves();
     void ActualiserFiltreEleveAbsent();
     void ActualiserFiltreEleveEnRetard();
@@ -146,6 +148,8 @@ private:
 // The captions of the counters: what the panel shows for n chosen among a total.
 std::string TexteCompteurCriteres(uint32_t n, uint32_t total, const std::string& tous, const std::string& aucun,
                                   const std::string& un);
+// Kinds from the absence-kind choice (0 absences and lateness gives 7); others leave it.
+uint8_t GenresDuChoixPublipostage(int choix, uint8_t genres);
 // The stored form of a yes/no pair's byte after a click on one of its boxes (bit 1 yes, bit 2 no).
 uint8_t BasculerOuiNonCriteres(uint8_t valeur, bool oui);
 

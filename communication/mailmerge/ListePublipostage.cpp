@@ -25,6 +25,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "schoollife/followup/EcnListeInfosDiverses.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/TvlLettreType.h"
@@ -34,6 +35,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
 
@@ -220,11 +222,47 @@ QImage ImageFleche() {
     return img;
 }
 
+// A reply received: a small envelope.
+QImage ImageReponse() {
+    QImage img(11, 9, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(0, 110, 0));
+    p.setBrush(QColor(200, 240, 200));
+    p.drawRect(0, 0, 10, 8);
+    p.drawLine(0, 8, 5, 3);
+    p.drawLine(10, 8, 5, 3);
+    return img;
+}
+
+// The screen's four bitmaps under their resource names, drawn once when no picture of that name is there.
+QImage Ressource(const char* nom, QImage (*dessiner)()) {
+    QImage image = LoadResource(nom, TResourceType::Bitmap);
+    if (!image.isNull()) return image;
+    RegisterResource(nom, TResourceType::Bitmap, dessiner);
+    return LoadResource(nom, TResourceType::Bitmap);
+}
+
 const QImage& Image(int n) {
-    static const QImage images[5] = {Case(false), Case(true), ImageReglee(), ImageInformation(), ImageFleche()};
+    static const QImage images[6] = {Ressource("BAC_OFF", [] { return Case(false); }), Ressource("BAC_ON", [] { return Case(true); }),
+                                     ImageReglee(), ImageInformation(), Ressource("FLE_BLEU", ImageFleche), Ressource("RPetit", ImageReponse)};
     return images[n];
 }
-enum { kImageCaseVide, kImageCaseCochee, kImageReglee, kImageInformation, kImageFleche };
+enum { kImageCaseVide, kImageCaseCochee, kImageReglee, kImageInformation, kImageFleche, kImageReponse };
+
+// The follow-up action at a position of the actions' index 2: its record, 0 for none.
+uint32_t ActionALaPosition(uint32_t position) {
+    return position ? NumeroALaPosition(UniteActionsDeSuivi(), position, 2) : 0;
+}
+
+void DessinerIconeSuivi(TCanvas& c, int x, const TRect& r, uint32_t action) {
+    const IconeActionDeSuivi icone = ActionDeSuiviIconeDe(action);
+    const QImage image = ImageActionDeSuivi(icone.Image);
+    if (!image.isNull()) return c.Draw(x, r.Top + (r.Height() - image.height()) / 2, image);
+    TRect t = r;
+    t.Left = x;
+    DessinerTexteCellule(c, t, 0, 0, icone.Texte, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+}
 
 void DessinerImageCentree(TCanvas& c, const TRect& r, const QImage& img) {
     c.Draw(r.Left + (r.Right - r.Left - 15) / 2 + (15 - img.width()) / 2, r.Top + (r.Bottom - r.Top - img.height()) / 2, img);
@@ -612,11 +650,21 @@ void TListePublipostage::DeclarerColonnesPublipostage() {
                 fond(genre);
                 if (l.NombreSuivis == 0) return;
                 texte(std::to_string(l.NombreSuivis));
-                bool present = true;
+                const bool envoyeLe = nom == "ColEnvoyeLe";
+                const uint32_t action = ActionALaPosition(envoyeLe || mode != 1 ? l.ActionCourrier : l.ActionDerniere);
+                const bool parSMS = action != 0 && action == ActionDeSuiviSMS();
+                const int icone = r.Left + 15;
+                if (!(envoyeLe && parSMS)) DessinerIconeSuivi(c, icone, r, action);
                 TRect t = r;
-                t.Left += 30;
-                const std::string modele = LibelleLettreType(l.ModeleDernierSuivi, present);
-                DessinerTexteCellule(c, t, 2, 0, modele.empty() ? LibelleSMSType(l.ModeleDernierSuivi) : modele, kFormatTexte);
+                t.Left = icone + 30;
+                if (l.Reponse) {
+                    const QImage& rep = Image(kImageReponse);
+                    c.Draw(icone + 25, r.Top + (r.Height() - rep.height()) / 2, rep);
+                    t.Left = icone + 25 + 13;
+                }
+                bool present = true;
+                DessinerTexteCellule(c, t, 0, 0, parSMS && !envoyeLe ? LibelleSMSType(l.ModeleDernierSuivi)
+                                                                     : LibelleLettreType(l.ModeleDernierSuivi, present), kFormatTexte);
                 return;
             }
             if (nom == "ColSMSType") {
@@ -670,16 +718,16 @@ void TListePublipostage::DeclarerColonnesPublipostage() {
         {"ColNomPublipostage", mode >= 1 && mode <= 3, 150, "", {}},
         {"ColClassePublipostage", mode >= 1 && mode <= 3, 100, "", {}},
         {"ColDateDebutAbsence", true, 200, "", {}},
-        {"ColMotifAbsence", true, 100, "", {}},
+        {"ColMotifAbsence", true, 100, "", action(&TListePublipostage::OuvrirDetailAbsenceLigne)},
         {"ColDemiJBulletin", mode >= 2, 50, "EcnAffPublipostageDemiJBul", {}},
-        {"ColEnvoye", m124, 150, "", {}},
+        {"ColEnvoye", m124, 150, "", action(&TListePublipostage::OuvrirSuivisLigne)},
         {"ColSelectionneSMS", sms, 15, "", {}},
         {"ColSMSType", sms, 150, "", siModif(action(&TListePublipostage::ModifierCelluleSMSType))},
         {"ColSelectionne", publipostage, 15, "", {}},
         {"ColLettreType1", mode == 3, 150, "", siModif(action(&TListePublipostage::ModifierCelluleLettreType))},
         {"ColEntreprise", mode == 3, 150, "", {}},
         {"ColMaitreDeStage", mode == 3, 150, "", {}},
-        {"ColEnvoyeLe", mode == 3, 150, "", {}},
+        {"ColEnvoyeLe", mode == 3, 150, "", action(&TListePublipostage::OuvrirSuivisLigne)},
         {"ColEcheance", m124 && publipostage, 100, "", siModif(action(&TListePublipostage::ModifierCelluleEcheance))},
         {"ColLettreType", m124 && publipostage, 150, "", siModif(action(&TListePublipostage::ModifierCelluleLettreType))},
         {"ColReglee", m124, 30, "EcnAffPublipostageReglement", siModif(action(&TListePublipostage::ModifierCelluleReglee))},
@@ -912,6 +960,43 @@ void TListePublipostage::ModifierCelluleSMSType(int row) {
     ActualiserListePublipostage();
 }
 
+// The information window beside a cell of the row: modal, at the cell's bottom left.
+int TListePublipostage::OuvrirInfosLigne(int row, const char* colonne, int genreInfos) {
+    const TLignePublipostage l = LignePublipostageCourante();
+    TRect r;
+    ListePublipostage->RectangleCellule(
+        ListePublipostage->LirePositionAfficheeColonne(ListePublipostage->LireNumeroColonne(colonne)) - 1, row, r);
+    const QPoint coin = ListePublipostage->Liste->Client()->mapToGlobal(QPoint(r.Left, r.Bottom + 1));
+    ObjetInfosDiverses objet;
+    objet.GenreFait = l.Genre;
+    objet.Fait = l.Evenement;
+    objet.ModePublipostage = ModePublipostage;
+    return AfficherListeInfoDiverses(genreInfos, objet, coin.x(), 0, nullptr, true, "", coin.y());
+}
+
+void TListePublipostage::OuvrirSuivisLigne(int row) {
+    const uint32_t position = uint32_t(row - 1);
+    if (!PublipostageAllerALaLigne(position) || LignePublipostageCourante().NombreSuivis == 0) return;
+    const char* colonne = ModePublipostage == 3 ? "ColEnvoyeLe" : "ColEnvoye";
+    int resultat = 0;
+    {
+        GardeLignes garde;
+        resultat = OuvrirInfosLigne(row, colonne, ModePublipostage == 3 ? kInfosMessagesEnvoyes : kInfosCourriersEnvoyes);
+    }
+    // a follow-up deleted in the window
+    if (resultat == 1) ActualiserListePublipostage();
+}
+
+void TListePublipostage::OuvrirDetailAbsenceLigne(int row) {
+    const uint32_t position = uint32_t(row - 1);
+    // a pupil's header row has no absence to detail
+    if (!PublipostageAllerALaLigne(position) || LignePublipostageCourante().Genre != kGenrePublipostageAbsence ||
+        LignePublipostageCourante().Evenement == 0)
+        return;
+    GardeLignes garde;
+    OuvrirInfosLigne(row, "ColMotifAbsence", kInfosDetailAbsence);
+}
+
 // ---- pop-up ------------------------------------------------------------------------------------------
 
 void TListePublipostage::RemplirPopUpMultiSelection(int genre) {
@@ -1011,6 +1096,19 @@ void TListePublipostage::ListePublipostageMouseMove(int x, int y) {
     if (c.X >= 0 && c.Y == 1 && y < i.EtendueY) {
         const std::string colonne = L->LireNomColonneAffichee(c.X + 1);
         if (colonne == "ColSelectionne" || colonne == "ColSelectionneSMS") curseur = crHandPoint;
+    } else if (c.X > 0 && c.Y >= 2 && y < i.EtendueY) {
+        // the cells that open a window: an absence's reason, the follow-ups made
+        const std::string colonne = L->LireNomColonneAffichee(c.X + 1);
+        GardeLignes garde;
+        if (PublipostageAllerALaLigne(uint32_t(c.Y - 1))) {
+            const TLignePublipostage& l = LignePublipostageCourante();
+            const auto categorie = [&] {
+                const auto t = l.ModeleDernierSuivi ? LireEnregistrement<LettreType>(UniteLettresTypes(), l.ModeleDernierSuivi) : std::nullopt;
+                return t ? int(t->Categorie) : -1;
+            };
+            if (colonne == "ColMotifAbsence" && l.Genre == kGenrePublipostageAbsence) curseur = crHandPoint;
+            if (colonne == "ColEnvoye" && l.NombreSuivis > 0 && (categorie() < 14 || categorie() > 16)) curseur = crHandPoint;
+        }
     }
     L->Liste->SetCursor(curseur);
 }

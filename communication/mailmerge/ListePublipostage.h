@@ -95,6 +95,9 @@ public:
     void ModifierCelluleEcheance(int row);
     void ModifierCelluleLettreType(int row);
     void ModifierCelluleSMSType(int row);
+    // The follow-ups of the row's event, the details of the row's absence, in the information window.
+    void OuvrirSuivisLigne(int row);
+    void OuvrirDetailAbsenceLigne(int row);
 
     // Told after the selection changed, the rows table on the first selected row (the contacts
     // panel follows that row's pupil).
@@ -108,6 +111,7 @@ private:
     bool Consultation() const;
     vcl::TPoint PointDuPopUp(int x) const;
     void ReecrireEtRepeindre();
+    int OuvrirInfosLigne(int row, const char* colonne, int genreInfos);
 };
 
 void InitialiserListePublipostage();

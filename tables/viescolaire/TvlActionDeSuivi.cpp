@@ -241,18 +241,29 @@ bool ActionDeSuiviEstUtilisee() {
 
 bool ActionDeSuiviEstProtegee() { return ActionDeSuiviEstUtilisee() || ActionDeSuiviEstPredefinie(); }
 
-IconeActionDeSuivi ActionDeSuiviIcone() {
+namespace {
+IconeActionDeSuivi IconeDe(const ActionDeSuivi& a) {
     IconeActionDeSuivi icone;
-    if (!T_ActionDeSuivi() || NumeroCourant(*UniteActionDeSuivi) == 0) return icone;
-    const std::string libelle = C_ActionDeSuivi().Libelle.Texte();
+    const std::string libelle = a.Libelle.Texte();
     if (libelle.empty()) return icone;
     for (int i = 0; i < 6; ++i)
         if (libelle == TraduireCle(kLibelles[i])) {
             icone.Image = kImages[i];
             return icone;
         }
-    icone.Texte = C_ActionDeSuivi().Code.Texte();
+    icone.Texte = a.Code.Texte();
     return icone;
+}
+} // namespace
+
+IconeActionDeSuivi ActionDeSuiviIcone() {
+    if (!T_ActionDeSuivi() || NumeroCourant(*UniteActionDeSuivi) == 0) return {};
+    return IconeDe(C_ActionDeSuivi());
+}
+
+IconeActionDeSuivi ActionDeSuiviIconeDe(uint32_t action) {
+    const auto a = action && T_ActionDeSuivi() ? LireEnregistrement<ActionDeSuivi>(action) : std::nullopt;
+    return a ? IconeDe(*a) : IconeActionDeSuivi{};
 }
 
 QImage ImageActionDeSuivi(std::string_view nom) {

@@ -56,6 +56,8 @@ struct IconeActionDeSuivi {
     std::string Texte;
 };
 IconeActionDeSuivi ActionDeSuiviIcone();
+// The same for the action of that record, the cursor left alone.
+IconeActionDeSuivi ActionDeSuiviIconeDe(uint32_t action);
 // The program's own 16 x 16 picture of one of those names; a null image for any other name.
 QImage ImageActionDeSuivi(std::string_view nom);
 

@@ -172,7 +172,8 @@ public:
         for (uint32_t p = 1; p <= PublipostageNombreLignes(); ++p) {
             ASSERT_TRUE(PublipostageAllerALaLigne(p));
             const uint32_t a = LignePublipostageCourante().Evenement;
-            if (!a) continue;
+            // the day's absences; its lateness, shown beside them, stay unticked
+            if (!a || LignePublipostageCourante().Genre != kGenrePublipostageAbsence) continue;
             vus.insert(a);
             vcl::TRect r;
             L->RectangleCellule(L->LirePositionAfficheeColonne(n) - 1, int(p) + 1, r);
@@ -323,7 +324,7 @@ TEST_F(LancementPublipostageDemo, LeBureauMaileEtImprimeSansImprimante) {
     int lignes = 0;
     for (uint32_t p = 1; PublipostageAllerALaLigne(p); ++p) {
         const TLignePublipostage l = LignePublipostageCourante();
-        if (!l.Evenement) continue;
+        if (!l.Evenement || l.Genre != kGenrePublipostageAbsence) continue;
         ++lignes;
         const bool due = eleves[NumeroALaPosition(UniteEleves(), l.Eleve, 2)].Eleve == refuse.Eleve;
         EXPECT_EQ(l.NombreSuivis, due ? 0u : 1u) << "row " << p;

@@ -222,6 +222,8 @@ class OngletVieScolaireSaisieSeule : public OngletVieScolaireDemo,
 
 TEST_P(OngletVieScolaireSaisieSeule, SeuleLaSaisie) {
     const CasSaisieSeule& cas = GetParam();
+    // the program's own answer put back after the test
+    ::essai::GardeCrochet<decltype(CommunicationEcrans.PublipostageAbsencesOffert)> offert{CommunicationEcrans.PublipostageAbsencesOffert};
     CommunicationEcrans.PublipostageAbsencesOffert = [] { return true; };
     // alone in a group of the absence-entry kind
     static constexpr ::essai::CompteEssai kSaisie{"ABS", "ABSENCES"};

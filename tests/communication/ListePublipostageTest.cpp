@@ -26,6 +26,7 @@
 #include "controls/Ecran.h"
 #include "platform/windows/CodePages.h"
 #include "print/dialogs/ChoixDate.h"
+#include "schoollife/followup/EcnListeInfosDiverses.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "foundation/DateHeure.h"
 #include "people/pupils/ExtractionEleves.h"
@@ -40,8 +41,10 @@
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
+#include "tables/viescolaire/TvlSuivis.h"
 
 using namespace tvl;
 
@@ -511,6 +514,45 @@ TEST_F(ListePublipostage_, ConsultationNeChangeRien) {
         EXPECT_EQ(LireEnregistrement<tvl::Absence>(absenceAnne)->Regle, 0);
     }
     test::SauverImage(hote.get(), "liste-publipostage-mode1-consultation-LEC");
+}
+
+// The follow-ups and reason cells open the information window beside them: a double click on the
+// follow-ups of ANNE's absence (a letter, answered: the letter's icon, the reply's, the template's
+// label) lists its letters, one on the absence's reason lists its details, one on the lateness's
+// reason opens nothing; so does a row without follow-up. The consultation user may look too.
+TEST_F(ListePublipostage_, SuivisEtDetailDansLaFenetreInfos) {
+    ActionsDeSuiviCreerParDefaut();
+    const uint32_t courrier = ActionDeSuiviCourrier(), mail = ActionDeSuiviMail();
+    ASSERT_NE(courrier, 0u);
+    ASSERT_TRUE(CreerLettreType("CONVOCATION", 0, 0, 0, "CONV.COU", 0, true, false));
+    Suivi s;
+    SuiviVider(s);
+    s.Genre = kSuiviAbsence;
+    s.Reference = absenceAnne;
+    s.LettreType = DernierCree(UniteLettresTypes());
+    s.ActionEnvoi = courrier;
+    s.DateEnvoi = QZ::Jour(7);
+    s.ActionReception = mail;
+    s.DateReception = QZ::Jour(8);
+    ASSERT_TRUE(CreerSuivi(s));
+
+    Connecter(essai::kConsultation);
+    Ouvrir();
+    const TLignePublipostage l = Ligne(kGenrePublipostageAbsence, absenceAnne);
+    ASSERT_EQ(l.NombreSuivis, 1u);
+    EXPECT_EQ(l.Reponse, 1);
+    std::vector<int> genres;
+    test::Repondeur<TFicheListeInfoDiverses> r([&](TFicheListeInfoDiverses* f) {
+        genres.push_back(f->Genre);
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton, {}, f->BtnFermer->rect().center());
+    });
+    DoubleCliquer("ColEnvoye", RangeeDe(kGenrePublipostageAbsence, absenceAnne));
+    DoubleCliquer("ColMotifAbsence", RangeeDe(kGenrePublipostageAbsence, absenceAnne));
+    DoubleCliquer("ColMotifAbsence", RangeeDe(kGenrePublipostageRetard, retardAnne));
+    DoubleCliquer("ColEnvoye", RangeeDe(kGenrePublipostageAbsence, absenceBruno));
+    QApplication::processEvents();
+    EXPECT_EQ(genres, (std::vector<int>{kInfosCourriersEnvoyes, kInfosDetailAbsence}));
+    test::SauverImage(hote.get(), "liste-publipostage-mode1-suivis-LEC");
 }
 
 } // namespace listepublipostageessai
