@@ -325,6 +325,8 @@ void TFicheLancementPublipostage::ActualiserFicheLancementPublipostage() {
     EditChoixLettreType->SetVisible(!defini);
     const bool modeleChoisi = ModelesLancementUnModeleChoisi();
     BtnFermer->setEnabled(true);
+    // set at each refresh: it was found enabled again once the template chooser had closed
+    BtnConfigurer->setEnabled(imprimante_);
     const bool apercu = (modeleChoisi && defini) || LettreTypeParDefaut != 0;
     BtnApercu->setEnabled(apercu);
     BtnImprimer->setEnabled(apercu && imprimante_);

@@ -360,6 +360,7 @@ TEST_F(FicheLancement_, LancementVersUnPdf) {
         ASSERT_TRUE(f->AllerAuModele(1));
         EXPECT_EQ(ModeleLancementCourant().LettreType, avis) << "the first row takes the template";
         EXPECT_EQ(ModeleLancementCourant().Libelle.Texte(), "Avis");
+        EXPECT_FALSE(f->BtnConfigurer->isEnabled()) << "no printer to set up, after the chooser too";
         test::SauverImage(f, "lancement-publipostage-choix-avis");
         test::Repondeur<QFileDialog> pdf([&](QFileDialog* d) {
             ++fichiers;
