@@ -5,10 +5,9 @@
 
 namespace tvl {
 
-bool EleveSatisfaitCriteresPublipostage() {
+bool EleveSatisfaitCriteresPublipostage(const CriteresCourrier& absences, const CriteresCourrier& retards) {
     const CriteresPublipostageEleve& c = CriteresPublipostageEleves;
-    if (c.FiltreNombre && !(EleveCompterPourFiltrePublipostage(c.GenreNombre, VieScolaire.CriteresAbsences,
-                                                               VieScolaire.CriteresRetards) > c.Seuil))
+    if (c.FiltreNombre && !(EleveCompterPourFiltrePublipostage(c.GenreNombre, absences, retards) > c.Seuil))
         return false;
     return EleveRespecteCriteresPublipostage(c);
 }

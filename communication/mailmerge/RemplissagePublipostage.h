@@ -6,8 +6,8 @@
 namespace tvl {
 
 // The pupils table's current pupil passes the mail-merge pupil criteria: the count filter first,
-// when on, then the membership, regime and minors tests.
-bool EleveSatisfaitCriteresPublipostage();
+// when on, counting with the letters' criteria given, then the membership, regime and minors tests.
+bool EleveSatisfaitCriteresPublipostage(const CriteresCourrier& absences, const CriteresCourrier& retards);
 // The request of the screen's state: copies of its two criteria records and the pupil filter above.
 DemandeLignesPublipostage DemandeLignesPublipostageEcran();
 // The rows again for the current mode, from the screen's state.

@@ -97,7 +97,8 @@ struct AppartenancesExtractionEleves {
 bool Contient(const std::set<uint32_t>& e, uint32_t v) { return e.count(v) != 0; }
 
 bool Repond(const CriteresExtractionEleve& c, const AppartenancesExtractionEleves& a, uint32_t numero, const Eleve& e, bool titulaireAFPS) {
-    // 1. l'appartenance, à n'importe quelle date
+    // 1. l'appartenance, à n'importe quelle date ; un autre regroupement ne retient personne
+    if (c.Appartenance > 2) return false;
     const auto classes = a.Classes.find(numero);
     bool membre = false;
     if (c.Appartenance == 1) {
@@ -239,8 +240,6 @@ void ReinitialiserCriteresExtraction(CriteresExtractionEleve& c) {
     c.B2I = 15;
     c.TestNaissance = false;
     c.RedoublantsSeulement = false;
-    c.TitulairesAFPS = false;
-    c.NonTitulairesAFPS = false;
     uint16_t plusTard = 1900, plusTot = 2100;
     TUniteTable& u = UniteEleves();
     if (u.Table())

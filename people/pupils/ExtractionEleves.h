@@ -10,7 +10,7 @@
 namespace tvl {
 
 struct CriteresExtractionEleve {
-    uint8_t Appartenance = 0; // 0 classes, 1 groupes, 2 niveaux
+    uint8_t Appartenance = 0; // 0 classes, 1 groupes, 2 niveaux ; toute autre valeur ne retient personne
     // Les ensembles de numéros d'enregistrement ; 0 vaut « aucun » pour les régimes, statuts,
     // derniers établissements, rubriques et options.
     std::set<uint32_t> Classes, Groupes, Niveaux, Regimes, Statuts, DerniersEtablissements, Rubriques, Options1, Options2,
@@ -41,8 +41,9 @@ extern CriteresExtractionEleve CriteresExtractionEleves;
 // passée, 1 les groupes nommés, 2 les niveaux nommés, 3 aucun et chaque régime, 4 aucun et chaque
 // établissement, 5 aucun et chaque statut, 6 à 8 aucune et chaque matière.
 void RemplirCritereExtraction(int emplacement, CriteresExtractionEleve& criteres);
-// Sexes 3, ASSR 7, B2I 15, drapeaux éteints, années des élèves, appartenance par classes, chaque
-// ensemble plein sauf les rubriques (gardées, avec la famille).
+// Sexes 3, ASSR 7, B2I 15, naissance et redoublants éteints, années des élèves, appartenance par
+// classes, chaque ensemble plein sauf les rubriques ; la famille, les rubriques et les choix AFPS
+// restent ceux de l'écran d'extraction.
 void ReinitialiserCriteresExtraction(CriteresExtractionEleve& criteres);
 // Les deux jeux du programme, celui de l'extraction et celui du publipostage.
 void ReinitialiserCriteresExtraction();

@@ -8,6 +8,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
+#include "foundation/Times.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/NumerosTables.h"
@@ -759,7 +760,10 @@ void PublipostageRemplirPour(const DemandeLignesPublipostage& d) {
         CriteresStagePublipostage(stage.Absences, stage.Retards);
     }
     demandeLignesPub = ModePublipostage == 3 ? &stage : &d;
-    auto retenu = [&d] { return !CriteresEleveActifs || !d.EleveRetenu || d.EleveRetenu(); };
+    auto retenu = [&d] {
+        return !CriteresEleveActifs || !d.EleveRetenu ||
+               d.EleveRetenu(demandeLignesPub->Absences, demandeLignesPub->Retards);
+    };
     switch (ModePublipostage) {
     case 2:
         ParcourirNumeros(eleves, [&] {
@@ -955,7 +959,8 @@ std::string PublipostageLireDemiJournees() {
     if (!tableLignesPub || LignePub().DemiJournees == 0)
         return "-";
     char t[32];
-    std::snprintf(t, sizeof t, "%u,%02u", LignePub().DemiJournees / 100, LignePub().DemiJournees % 100);
+    std::snprintf(t, sizeof t, "%u%c%02u", LignePub().DemiJournees / 100, SeparateurDecimal,
+                  LignePub().DemiJournees % 100);
     return t;
 }
 

@@ -92,10 +92,11 @@ uint32_t PublipostagePositionLigneCourante();
 
 // What a fill reads beside the shared state: copies of the letters' criteria of absences (and
 // meals) and of lateness, and the pupil filter of the mail-merge pupil criteria (the pupils table on
-// the pupil; empty: no filter), applied in modes 2 to 4 when CriteresEleveActifs is set.
+// the pupil; empty: no filter), applied in modes 2 to 4 when CriteresEleveActifs is set. The filter
+// counts with the criteria the fill reads, mode 3's internship copy included.
 struct DemandeLignesPublipostage {
     CriteresCourrier Absences, Retards;
-    std::function<bool()> EleveRetenu;
+    std::function<bool(const CriteresCourrier& absences, const CriteresCourrier& retards)> EleveRetenu;
 };
 // The table again, filled for the current mode. Mode 3 reads its own copy of the criteria with the
 // internship defaults; the request is never changed.

@@ -14,6 +14,7 @@
 #include "GardeCrochet.h"
 #include "communication/mailmerge/RemplissagePublipostage.h"
 #include "dialogs/EtatVieScolaire.h"
+#include "foundation/Times.h"
 #include "people/pupils/ExtractionEleves.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiQuinzaine.h"
@@ -135,6 +136,16 @@ protected:
         return r;
     }
     // How many rows each pupil has of each kind; "Anne/H" counts header rows.
+    // The absences of the mode filled with the pupil criteria on, counting absences above the threshold.
+    static void RemplirAvecFiltreDeCompte(uint8_t mode, uint32_t seuil) {
+        ModePublipostage = mode;
+        GenresPublipostage = 1;
+        CriteresEleveActifs = true;
+        CriteresPublipostageEleves.FiltreNombre = true;
+        CriteresPublipostageEleves.GenreNombre = 0;
+        CriteresPublipostageEleves.Seuil = seuil;
+        PublipostageRemplir();
+    }
     std::map<std::string, int> Comptes() const {
         std::map<std::string, int> c;
         for (const Ligne& l : Lignes())
@@ -203,13 +214,7 @@ TEST_F(LignesPublipostage_, EnTetesDuMode4) {
 
 // The count filter counts the qualifying events and keeps a pupil only above the threshold.
 TEST_F(LignesPublipostage_, FiltreDeCompteASeuil2) {
-    ModePublipostage = 2;
-    GenresPublipostage = 1;
-    CriteresEleveActifs = true;
-    CriteresPublipostageEleves.FiltreNombre = true;
-    CriteresPublipostageEleves.GenreNombre = 0;
-    CriteresPublipostageEleves.Seuil = 2;
-    PublipostageRemplir();
+    RemplirAvecFiltreDeCompte(2, 2);
     EXPECT_EQ(Comptes(), (std::map<std::string, int>{{"Anne/0", 3}})) << "3 absences pass, 2 do not";
 
     CriteresPublipostageEleves.Seuil = 1;
@@ -359,6 +364,17 @@ TEST_F(LignesPublipostage_, DefautsDesStagesSurUneCopie) {
     EXPECT_EQ(VieScolaire.CriteresAbsences.Recevable, avant.Recevable);
 }
 
+// In mode 3 the count filter counts what the internship defaults let through, not what the
+// screen's criteria would: settled-only screen criteria count none of Anne's unsettled absences.
+TEST_F(LignesPublipostage_, FiltreDeCompteDesStages) {
+    VieScolaire.CriteresAbsences.EtatRegle = 1; // settled ones only, and none is
+    RemplirAvecFiltreDeCompte(3, 2);
+    EXPECT_EQ(Comptes(), (std::map<std::string, int>{{"Anne/0", 3}})) << "3 unsettled absences above 2";
+    CriteresPublipostageEleves.Seuil = 3;
+    PublipostageRemplir();
+    EXPECT_TRUE(Comptes().empty());
+}
+
 // The rows a letter walk of one pupil visits: under its own template, and the rows without one
 // under the default template only.
 TEST_F(LignesPublipostage_, ParcoursDesCourriersAEditer) {
@@ -426,6 +442,11 @@ TEST_F(LignesPublipostage_, TextesDesCellules) {
         EXPECT_EQ(horaire.substr(0, 3), "de ") << horaire;
         EXPECT_EQ(horaire.substr(horaire.size() - 3), "...") << horaire;
         EXPECT_EQ(PublipostageLireDemiJournees(), "1,50");
+        // the user's decimal separator, not a fixed comma
+        const char separateur = SeparateurDecimal;
+        SeparateurDecimal = '.';
+        EXPECT_EQ(PublipostageLireDemiJournees(), "1.50");
+        SeparateurDecimal = separateur;
         EXPECT_EQ(PublipostageLireClasse(), "QUINZAINE");
     }
     EXPECT_TRUE(vue);

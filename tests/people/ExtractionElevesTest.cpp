@@ -108,6 +108,17 @@ TEST_F(Extraction, RemiseAZero) {
     EXPECT_EQ(c.Sexes, 3);
     EXPECT_EQ(c.ASSR, 7);
     EXPECT_EQ(c.B2I, 15);
+
+    // the family, its sub-families and the first-aid choices belong to the screen: a reset keeps them
+    CriteresExtractionEleves.Famille = 7;
+    CriteresExtractionEleves.Rubriques = {3};
+    CriteresExtractionEleves.TitulairesAFPS = true;
+    CriteresExtractionEleves.NonTitulairesAFPS = false;
+    ReinitialiserCriteresExtraction();
+    EXPECT_EQ(c.Famille, 7u);
+    EXPECT_EQ(c.Rubriques, (std::set<uint32_t>{3}));
+    EXPECT_TRUE(c.TitulairesAFPS);
+    EXPECT_FALSE(c.NonTitulairesAFPS);
 }
 
 TEST_F(Extraction, CriteresEnTable) {
@@ -137,9 +148,12 @@ TEST_F(Extraction, CriteresEnTable) {
         {"AFPS holders only: nobody holds it", [](CriteresExtractionEleve& c) { c.TitulairesAFPS = true; }, {}},
         {"AFPS non-holders only", [](CriteresExtractionEleve& c) { c.NonTitulairesAFPS = true; }, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
         {"regime 'none' removed", [](CriteresExtractionEleve& c) { c.Regimes.erase(0); }, {}},
+        {"grouping 3 lets nobody pass", [](CriteresExtractionEleve& c) { c.Appartenance = 3; }, {}},
     };
     for (const Cas& k : cas) {
         ReinitialiserCriteresExtraction();
+        // the reset keeps the screen's first-aid choices: each case starts from none
+        CriteresExtractionEleves.TitulairesAFPS = CriteresExtractionEleves.NonTitulairesAFPS = false;
         k.changer(CriteresExtractionEleves);
         Extraire({"FANNY", "EMILE"});
         AppliquerExtractionEleves(CriteresExtractionEleves, 2, false);
