@@ -10,6 +10,7 @@
 #include "communication/letters/ImportCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
 #include "communication/mailmerge/EcranPublipostage.h"
+#include "communication/mailmerge/BoutonPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
 
 namespace tvl {
@@ -25,6 +26,7 @@ constexpr Module kModules[] = {
     {"ChoixPublipostage", InitialiserChoixPublipostage, FinaliserChoixPublipostage},
     {"ListePublipostage", InitialiserListePublipostage, FinaliserListePublipostage},
     {"EcranPublipostage", InitialiserEcranPublipostage, FinaliserEcranPublipostage},
+    {"BoutonPublipostage", InitialiserBoutonPublipostage, FinaliserBoutonPublipostage},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };

@@ -17,13 +17,17 @@
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "platform/vcl/Builder.h"
 #include "tables/NumerosTables.h"
+#include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
 
@@ -164,6 +168,35 @@ void RemplirSanctions(const std::vector<uint32_t>& sanctions, uint32_t eleve, ui
     }
 }
 
+struct CollecteApercu {
+    TUniteTable* Unite;
+    LongSet* Ensemble;
+};
+
+bool CollecterApercu(void* donnees) {
+    auto& c = *static_cast<CollecteApercu*>(donnees);
+    if (const uint32_t e = LignePublipostageCourante().Evenement) LongSetAjouter(PositionDansIndex(*c.Unite, e, 2), *c.Ensemble);
+    return false;
+}
+
+// The absences, missed meals and lateness of the mail-merge rows that the pupil's letter under t
+// would speak of, as the launch gathers them (nothing is written).
+void RemplirEvenementsPublipostage(uint32_t eleve, uint32_t t, uint8_t c, bool stage, TContexteFusion& x) {
+    if (!TablePublipostage() || eleve == 0 || t == 0) return;
+    CollecteApercu absences{&UniteAbsences(), &x.Absences}, repas{&UniteAbsencesRepas(), &x.AbsencesRepas},
+        retards{&UniteRetards(), &x.Retards};
+    SurEleve(eleve, [&] {
+        SurEnregistrement(UniteLettresTypes(), t, [&] {
+            const bool lesAbsences = stage ? c == 15 || c == 14 : c == 1 || c == 0;
+            const bool lesRetards = stage ? c == 16 || c == 14 : c == 2 || c == 0;
+            const bool lesRepas = !stage && (c == 1 || c == 0 || c == 19);
+            if (lesAbsences) EleveParcourirCourriersAEditer(kGenrePublipostageAbsence, CollecterApercu, &absences);
+            if (lesRepas) EleveParcourirCourriersAEditer(kGenrePublipostageRepas, CollecterApercu, &repas);
+            if (lesRetards) EleveParcourirCourriersAEditer(kGenrePublipostageRetard, CollecterApercu, &retards);
+        });
+    });
+}
+
 } // namespace
 
 void TNewFicheApercuCourrier::AccederRessourceCouranteEtMettreAJourParamRubrique() {
@@ -195,10 +228,7 @@ void TNewFicheApercuCourrier::AccederRessourceCouranteEtMettreAJourParamRubrique
     switch (GenreEvenements) {
     case 1: RemplirPunitions(Evenements, destinataire, t, LettreTypeNonPrecisee, Contexte); break;
     case 2: RemplirSanctions(Evenements, destinataire, t, LettreTypeNonPrecisee, Contexte); break;
-    default:
-        // the absences, missed meals and lateness come from the mail-merge rows of the pupil printed
-        // under t, once this folder holds their table; without it the letter lists none
-        break;
+    default: RemplirEvenementsPublipostage(destinataire, t, CategorieCourante, AvecMaitreDeStage, Contexte); break;
     }
     Contexte.NombreCourriers = int32_t(std::max<uint32_t>(1, nombre));
     // The letters the merge would make: one per guardian who receives letters, from the first; one

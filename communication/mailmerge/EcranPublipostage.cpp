@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "communication/mailmerge/CriteresPublipostage.h"
+#include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/mailmerge/VoletContactsPublipostage.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -59,8 +60,16 @@ QPointer<QWidget> boutonsSuiviEcran;
 
 double AujourdhuiEcran() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 bool Entreprises() { return AdministrationEcrans.ActiviteEntreprises(); }
-// the letter launch, once built: nothing is launched until then
-bool LancerPublipostageEcran(bool) { return false; }
+// The letter launch over the ticked rows; the display positions of the rows it wrote letters about
+// given back.
+bool LancerPublipostageEcran(bool stage, std::vector<uint32_t>& traitees) {
+    LongSet r;
+    LongSetInitialiser(r);
+    const bool valide = LancerPublipostage(r, TraduireCle("EcnPublipostagePublipostageDesAbsencesEtRetards"), stage);
+    for (uint32_t i = 1; i <= r.Nombre; ++i) traitees.push_back(r[i]);
+    LongSetLiberer(r);
+    return valide;
+}
 bool SaisieSeule() { return AdministrationEcrans.EstUtilisateurSaisieAbsences(); }
 
 struct GardeLignesEcran {
@@ -333,7 +342,12 @@ void TFicheAffPublipostage::BtnSelectionAbsenceDuJourClick(int tag) {
 }
 
 void TFicheAffPublipostage::BtnPublipostageClick() {
-    if (!LancerPublipostageEcran(ModePublipostage == 3)) return;
+    std::vector<uint32_t> traitees;
+    if (!LancerPublipostageEcran(ModePublipostage == 3, traitees)) return;
+    // the rows written about stay selected through the refresh, which selects the remembered events
+    Liste->ListePublipostage->ViderSelection();
+    for (const uint32_t p : traitees) Liste->ListePublipostage->SelectionnerLigne(int(p));
+    Liste->ListePublipostageSurSelection();
     Actualiser();
     Criteres->ActualiserVisibiliteCriteres();
     Contacts->ActualiserContacts();

@@ -11,6 +11,7 @@
 
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/mailmerge/ApercuCourrier.h"
+#include "communication/mailmerge/ImprimanteCourrier.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclPanel.h"
 #include "dialogs/ElementsDialogue.h"
@@ -37,14 +38,6 @@ std::vector<uint32_t> Ensemble(std::span<const uint32_t> l) {
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
-}
-
-bool AucuneImprimante() {
-    try {
-        return VyxPrinter().Printers().empty();
-    } catch (...) {
-        return true;
-    }
 }
 
 } // namespace
@@ -95,7 +88,7 @@ TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourr
     BtnImprimer->OnClick = [this](TObject*) { BtnImprimerClick(); };
     OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
 
-    if (AucuneImprimante()) {
+    if (AucuneImprimanteCourrier()) {
         AfficherMessage(true, TraduireCle("EcnPublipostageAucuneImprimante"), "", gmSimple, mbOK);
         LabelNomImprimante->clear();
         BtnConfigurer->setEnabled(false);
@@ -106,16 +99,7 @@ TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourr
 
 TFicheImpLettreType::~TFicheImpLettreType() = default;
 
-void TFicheImpLettreType::AfficherNomImprimante() {
-    try {
-        TVyxPrinter& p = VyxPrinter();
-        const int32_t i = p.PrinterIndex();
-        const std::vector<std::string>& noms = p.Printers();
-        LabelNomImprimante->setText(i >= 0 && size_t(i) < noms.size() ? Texte(noms[size_t(i)]) : QString());
-    } catch (...) {
-        LabelNomImprimante->clear();
-    }
-}
+void TFicheImpLettreType::AfficherNomImprimante() { LabelNomImprimante->setText(Texte(NomImprimanteCourrier())); }
 
 void TFicheImpLettreType::AfficherChoix() {
     NombreSelectionnees = LettresSelectionnees.size();

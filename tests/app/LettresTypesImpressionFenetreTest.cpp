@@ -65,16 +65,6 @@ protected:
         if (QFile::exists(cible)) return;
         ASSERT_TRUE(QFile::copy(source, cible));
     }
-    // The bodies of the base's templates, which its copy left behind, laid in its letter folder from
-    // the delivered files (the test's own folder).
-    static void PoserCorps() {
-        const QString courrier = win::ToQString(RepertoireCourrier());
-        ASSERT_TRUE(QDir().mkpath(courrier));
-        for (const QString& n : QDir(kOriginauxLivres).entryList({QStringLiteral("*.COU")}, QDir::Files))
-            if (!QFile::exists(courrier + n)) {
-                ASSERT_TRUE(QFile::copy(kOriginauxLivres + n, courrier + n)) << n.toStdString();
-            }
-    }
     ::essai::OriginauxEssai originaux_;
 };
 
@@ -151,7 +141,7 @@ TEST_F(LettresTypesImpression, SansImprimanteLeBureauGardeLApercu) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesCourrierResponsable}, 1280, 860));
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_TRUE(PageLettresTypesAffichee());
-    ASSERT_NO_FATAL_FAILURE(PoserCorps());
+    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
     // the list's selection emptied: a click on its title row
     QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, 0));
     essai_coquille::TournerJusquAOisivete();

@@ -1,7 +1,8 @@
 #pragma once
 // A local SMTP listener for the mail tests: a small Python server that takes every session until the
 // test ends, refuses the recipients in "refuse" mode, and keeps the messages received (subject,
-// recipient, HTML part) in a JSON list rewritten after each. Other words of the mode, comma-separated:
+// recipient, HTML part) in a JSON list rewritten after each; "refuse=address" refuses that recipient
+// alone. Other words of the mode, comma-separated:
 // "starttls" offers STARTTLS (with the certificate and key given), "tls" speaks TLS from the start, "auth" asks for a login (PLAIN
 // or LOGIN, the expected "user:password" given) before MAIL FROM, "expediteur" refuses the sender,
 // "rset" refuses every RSET, "banc" keeps nothing (a benchmark's peer).
@@ -149,7 +150,7 @@ while True:
             else:
                 dire("250 OK")
         elif mot == "RCPT":
-            if "refuse" in mode:
+            if "refuse" in mode or any(m.startswith("refuse=") and m[7:].lower() in cmd.lower() for m in mode):
                 dire("550 boite inconnue")
             else:
                 rcpt.append(cmd[8:].strip())

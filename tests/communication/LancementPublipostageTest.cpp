@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileDialog>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <cctype>
@@ -25,7 +27,10 @@
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/mail/CourrierHtml.h"
+#include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "communication/mailmerge/LancementPublipostage.h"
+#include "controls/Ecran.h"
+#include "tables/communication/ModelesLancement.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -654,6 +659,42 @@ TEST_F(LancementStage_, ModeleDesAbsencesSansRetards) {
     EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 0);
     EXPECT_EQ(LireEnregistrement<Retard>(r)->Selection, 1);
     EXPECT_EQ(SuivisDe(r, 1).courrier, 0);
+}
+
+// The launch dialog in internship mode, as the screen's mode 3 opens it: the internship template
+// listed with its two pupils, "En PDF": the letters go to the masters (both printed, the address
+// not used by this button), the events only lose their flag.
+TEST_F(LancementStage_, DepuisLeDialogueAuxMaitres) {
+    const uint32_t ap = AbsenceStage(paquet, 7, stage), ar = AbsenceStage(renard, 7, stage);
+    Remplir();
+    int dialogues = 0;
+    uint32_t listes = 0;
+    test::Repondeur<TFicheLancementPublipostage> r([&](TFicheLancementPublipostage* f) {
+        ++dialogues;
+        EXPECT_TRUE(f->PourMaitresDeStage);
+        EXPECT_EQ(f->CategorieLettre, 14);
+        for (int ligne = 1; f->AllerAuModele(ligne); ++ligne) {
+            ++listes;
+            EXPECT_EQ(ModeleLancementCourant().LettreType, stage);
+            EXPECT_EQ(ModeleLancementCourant().NombreEleves, 2u);
+        }
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf_)); });
+        QTest::mouseClick(f->BtnPdf, Qt::LeftButton);
+    });
+    LongSet lignes;
+    LongSetInitialiser(lignes);
+    EXPECT_TRUE(LancerPublipostage(lignes, "Stages", true));
+    EXPECT_EQ(lignes.Nombre, 2u);
+    LongSetLiberer(lignes);
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(listes, 1u) << "the internship template alone";
+    const std::string texte = TextePdf();
+    EXPECT_EQ(Compter(texte, "Stage PAQUET chez LEROY"), 1u) << texte;
+    EXPECT_EQ(Compter(texte, "Stage RENARD chez MOREAU"), 1u) << texte;
+    for (const uint32_t a : {ap, ar}) {
+        EXPECT_EQ(LireEnregistrement<Absence>(a)->Selection, 0);
+        EXPECT_EQ(LireEnregistrement<Absence>(a)->LettreTypeEntreprise, stage) << "no next template for the masters";
+    }
 }
 
 } // namespace lancementpublipostage

@@ -1,0 +1,517 @@
+// The launch dialog of the absence mail merge.
+#include "communication/mailmerge/FicheLancementPublipostage.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
+
+#include "communication/DialoguePublipostage.h"
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/DossiersCourrier.h"
+#include "communication/mail/CourrierHtml.h"
+#include "communication/mailmerge/ApercuCourrier.h"
+#include "communication/mailmerge/ChoixPublipostage.h"
+#include "communication/mailmerge/ImprimanteCourrier.h"
+#include "communication/mailmerge/LancementPublipostage.h"
+#include "controls/Patience.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "dialogs/ElementsDialogue.h"
+#include "dialogs/EntreesSelection.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Builder.h"
+#include "platform/windows/CodePages.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/dialogs/SortiePdf.h"
+#include "print/panel/VclQrImprimante.h"
+#include "tables/NumerosTables.h"
+#include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/ModelesLancement.h"
+#include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlResponsable.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+namespace fichelancement {
+
+constexpr uint32_t kFormatGauche = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kFormatCentre = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr int kHauteurAvecChoix = 375, kHauteurSansChoix = 140;
+
+QString Texte(const std::string& t) { return win::ToQString(t); }
+
+bool CollecterEleve(void* donnees) {
+    auto& eleves = *static_cast<std::vector<uint32_t>*>(donnees);
+    const uint32_t e = NumeroALaPosition(UniteEleves(), LignePublipostageCourante().Eleve, 2);
+    if (e && std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
+    return false;
+}
+
+struct CollecteModeles {
+    bool Stage;
+    uint8_t Categorie;
+    std::vector<uint32_t> Modeles;
+};
+
+bool CollecterModele(void* donnees) {
+    auto& c = *static_cast<CollecteModeles*>(donnees);
+    const uint32_t n = NumeroCourant(UniteLettresTypes());
+    if (const std::optional<LettreType> t = LireEnregistrement<LettreType>(n))
+        if (CategorieAccepteeLancement(c.Stage, c.Categorie, t->Categorie)) c.Modeles.push_back(n);
+    return false;
+}
+
+// Some letter of the run goes to a recipient who cannot be mailed: it can only be printed.
+bool UneLettreSansCourriel(const std::vector<uint32_t>& eleves, bool stage) {
+    for (const uint32_t numero : eleves) {
+        const std::optional<Eleve> e = LireEnregistrement<Eleve>(numero);
+        if (!e) continue;
+        if (stage) {
+            const std::optional<MaitreDeStage> m = e->MaitreStage ? LireEnregistrement<MaitreDeStage>(e->MaitreStage) : std::nullopt;
+            if (!m || m->Email.Longueur == 0 || !m->DestinataireEmail) return true;
+            continue;
+        }
+        const std::optional<Responsables> f = e->Responsables ? LireEnregistrement<Responsables>(e->Responsables) : std::nullopt;
+        if (!f) return true;
+        for (const BlocResponsable& b : f->R)
+            if (b.DestinataireCourrier && (b.Email.Longueur == 0 || !b.AutorisationEmail)) return true;
+    }
+    return false;
+}
+
+std::string CleTitreDialogue(uint8_t categorie) {
+    return categorie == 1 ? "EcnPublipostageAbsenceTitre" : categorie == 2 ? "EcnPublipostageRetardTitre" : "EcnPublipostageAutreTitre";
+}
+
+} // namespace fichelancement
+} // namespace
+
+uint8_t CategorieLettreLancement(bool stage, bool depuisEcran, uint8_t genres, uint8_t genreGrille) {
+    if (stage) return genres == 1 ? 15 : genres == 2 ? 16 : 14;
+    if (depuisEcran) return genres == 1 ? 1 : genres == 2 ? 2 : genres == 4 ? 19 : 0;
+    return genreGrille == 1 ? 1 : genreGrille == 2 ? 2 : genreGrille == 3 ? 19 : 0;
+}
+
+bool CategorieAccepteeLancement(bool stage, uint8_t categorieLettre, uint8_t c) {
+    if (stage) return c == categorieLettre || (categorieLettre == 14 && (c == 15 || c == 16));
+    return c == categorieLettre || c == 0 || categorieLettre == 0;
+}
+
+uint32_t CategoriesChoixLancement(bool stage, uint8_t categorieLettre) {
+    const auto bits = [](std::initializer_list<int> l) {
+        uint32_t r = 0;
+        for (const int c : l) r |= 1u << c;
+        return r;
+    };
+    if (stage) return categorieLettre == 14 ? bits({14, 15, 16}) : categorieLettre == 15 ? bits({14, 15}) : bits({14, 16});
+    switch (categorieLettre) {
+    case 0: return bits({0, 1, 2, 19});
+    case 1: return bits({0, 1});
+    case 2: return bits({0, 2});
+    default: return bits({0, 19});
+    }
+}
+
+TFicheLancementPublipostage::TFicheLancementPublipostage() {
+    SetName("FicheLancementPublipostage");
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    Position = TPosition::poScreenCenter;
+    SetBounds(0, 0, 470, fichelancement::kHauteurAvecChoix);
+
+    PanelChoixLettreType = PanneauPlat(this, "PanelChoixLettreType", TAlign::alNone);
+    PanelChoixLettreType->SetBounds(0, 0, 470, 250);
+    RBCourrierDefini = vcl::Child<QRadioButton>(PanelChoixLettreType, "RBCourrierDefini").Bounds(8, 6, 450, 20);
+    ListeModeleCourrier = vcl::Child<TVyxSortedStringList>(PanelChoixLettreType, "ListeModeleCourrier").Bounds(8, 28, 454, 112);
+    RBCourrierADefinir = vcl::Child<QRadioButton>(PanelChoixLettreType, "RBCourrierADefinir").Bounds(8, 144, 450, 20);
+    LabelCourrierADefinir = vcl::Child<TLabel>(PanelChoixLettreType, "LabelCourrierADefinir").Bounds(26, 170, 190, 20);
+    EditChoixLettreType = vcl::Child<TVyxPanel>(PanelChoixLettreType, "EditChoixLettreType").Bounds(220, 168, 242, 22);
+    EditChoixLettreType->SetBevelOuter(TBevelCut::bvLowered);
+    EditChoixLettreType->SetColor(clWhite);
+    PanelTexte = PanneauPlat(PanelChoixLettreType, "PanelTexte", TAlign::alNone);
+    PanelTexte->SetBounds(8, 194, 454, 56);
+    Label1 = vcl::Child<TLabel>(PanelTexte, "Label1").Bounds(0, 0, 454, 14);
+    Label2 = vcl::Child<TLabel>(PanelTexte, "Label2").Bounds(0, 14, 454, 14);
+    Label3 = vcl::Child<TLabel>(PanelTexte, "Label3").Bounds(0, 28, 454, 14);
+    Label4 = vcl::Child<TLabel>(PanelTexte, "Label4").Bounds(0, 42, 454, 14);
+
+    Panel1 = PanneauPlat(this, "Panel1", TAlign::alNone);
+    Panel1->SetBounds(8, 256, 454, 56);
+    LabelImprimante = new QLabel(QStringLiteral("Imprimante : "), Panel1);
+    LabelImprimante->setObjectName("LabelImprimante");
+    LabelImprimante->setGeometry(4, 6, 90, 20);
+    LabelNomImprimante = new QLabel(Panel1);
+    LabelNomImprimante->setObjectName("LabelNomImprimante");
+    LabelNomImprimante->setGeometry(96, 6, 258, 20);
+    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(362, 4, 88, 25).Caption("&Configurer");
+    LabelNCopie = new QLabel(QStringLiteral("Nb. de copies : "), Panel1);
+    LabelNCopie->setObjectName("LabelNCopie");
+    LabelNCopie->setGeometry(4, 32, 90, 20);
+    ComboBoxNCopie = new QComboBox(Panel1);
+    ComboBoxNCopie->setObjectName("ComboBoxNCopie");
+    ComboBoxNCopie->setGeometry(96, 30, 56, 22);
+
+    // Escape clicks it from any control of the form, the window active or not.
+    BtnFermer = vcl::TChild<TButton>(new TBoutonDialogue(this, true)).Caption("&Fermer");
+    BtnFermer->setObjectName("BtnFermer");
+    BtnApercu = vcl::Child<TButton>(this, "BtnApercu").Caption("&Aper\xE7u");
+    BtnImprimer = vcl::Child<TButton>(this, "BtnImprimer").Caption("&Imprimer");
+    BtnPdf = vcl::Child<TButton>(this, "BtnPdf").Caption(TraduireCle("EcnLancementPublipostagePdf"));
+    BtnImprimerMailer = vcl::Child<TButton>(this, "BtnImprimerMailer").Caption("Imprimer / &Mailer");
+
+    RBCourrierDefini->setChecked(true);
+    for (QRadioButton* b : {RBCourrierDefini, RBCourrierADefinir})
+        QObject::connect(b, &QRadioButton::clicked, [this] { RBDefinitionDesLettresClick(); });
+    EditChoixLettreType->OnDblClick = [this](TObject*) { ChoisirLettreTypeSansModele(false); };
+    BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
+    BtnConfigurer->OnClick = [this](TObject*) { BtnConfigurerClick(); };
+    BtnApercu->OnClick = [this](TObject*) { BtnApercuClick(); };
+    BtnImprimer->OnClick = [this](TObject*) { BtnImprimerClick(); };
+    BtnPdf->OnClick = [this](TObject*) { BtnPdfClick(); };
+    BtnImprimerMailer->OnClick = [this](TObject*) { BtnImprimerMailerClick(); };
+    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+
+    auto* l = ListeModeleCourrier->Liste;
+    l->SetFixedRows(1);
+    l->SetFixedCols(0);
+    l->SetVyxOptions(AvecModification);
+    l->SetDefaultRowHeight(18);
+    ListeModeleCourrier->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerAuModele(c.Y); };
+    ListeModeleCourrier->SurAvancer = [](TObject*, TListCoord) { return ModelesLancementAllerAuSuivant(); };
+    ListeModeleCourrier->SurSauverPointeurs = [](TObject*) { ModelesLancementSauverPointeur(); };
+    ListeModeleCourrier->SurRestaurerPointeurs = [](TObject*) { ModelesLancementRestaurerPointeur(); };
+    ListeModeleCourrier->SurSelection = [this](TObject*) {
+        if (ListeModeleCourrier->NombreLignesSelectionnees() > 0) AllerAuModele(ListeModeleCourrier->LigneSelectionnee(1));
+    };
+    l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+        TInfosDessin i;
+        ListeModeleCourrier->CalculerInfosDessin(i);
+        const TListCoord c = ListeModeleCourrier->CalculerCelluleDuPoint(x, y, i);
+        const std::optional<TModeleLancement> m =
+            c.Y >= 1 && y < i.EtendueY ? ModeleLancementALaPosition(uint32_t(c.Y)) : std::nullopt;
+        const bool main = m && m->Selectionnable == 0;
+        ListeModeleCourrier->Liste->SetCursor(main ? crHandPoint : crDefault);
+    };
+}
+
+TFicheLancementPublipostage::~TFicheLancementPublipostage() {
+    // FormDestroy
+    ModelesLancementLiberer();
+    LettreTypeParDefaut = 0;
+}
+
+bool TFicheLancementPublipostage::AllerAuModele(int row) { return row >= 1 && ModelesLancementAllerALaPosition(uint32_t(row)); }
+
+void TFicheLancementPublipostage::InitialiserFIcheLancementPublipostage() {
+    LignesTraitees.clear();
+    CourrierMail = std::make_unique<TCourrierHtml>();
+    CategorieLettre = CategorieLettreLancement(PourMaitresDeStage, AppelDepuisPublipostage, GenresPublipostage, 0);
+    Eleves.clear();
+    ComboBoxNCopie->clear();
+    for (int i = 1; i <= 10; ++i) ComboBoxNCopie->addItem(QString::number(i));
+    ComboBoxNCopie->setCurrentIndex(0);
+    BtnImprimer->setEnabled(false);
+    BtnImprimerMailer->setEnabled(false);
+    BtnApercu->setEnabled(false);
+    // one template for all kept from the last run is shown as such: under the other choice it would
+    // print nothing
+    (LettreTypeUnique ? RBCourrierADefinir : RBCourrierDefini)->setChecked(true);
+    if (LettreTypeUnique) EditChoixLettreType->SetCaption(TraduireCle("EcnLancementPublipostageAChoisirDoubleClick"));
+    imprimante_ = !AucuneImprimanteCourrier();
+    RemplirListeModelesLancement();
+    DeclarerColonnes();
+    Label1->SetCaption(TraduireCle("EcnLancementPublipostageLabel1"));
+    Label2->SetCaption(TraduireCle("EcnLancementPublipostageLabel2"));
+    Label3->SetCaption(TraduireCle("EcnLancementPublipostageLabel3"));
+    Label4->SetCaption(TraduireCle("EcnLancementPublipostageLabel4"));
+    if (!imprimante_) {
+        AfficherMessage(true, TraduireCle("EcnPublipostageAucuneImprimante"), "", gmSimple, mbOK);
+        LabelNomImprimante->clear();
+        BtnConfigurer->setEnabled(false);
+    } else {
+        AfficherNomImprimante();
+    }
+    Courrier = std::make_unique<TTvlCourrier>(nullptr, true);
+    ActualiserFicheLancementPublipostage();
+}
+
+void TFicheLancementPublipostage::DeclarerColonnes() {
+    TVyxSortedStringList* L = ListeModeleCourrier;
+    L->SupprimerColonnes();
+    const auto titre = [](const char* cle) {
+        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            c.Brush.Color = liste->FixedColor();
+            c.Font.SetColor(clBlack);
+            c.Font.SetStyle(fsBold);
+            DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), fichelancement::kFormatCentre);
+        };
+    };
+    // the cells of the row the list made current; red on the row still to choose, a template whose
+    // file is gone in grey
+    const auto cellule = [this](int colonne) {
+        return [this, colonne](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) {
+            auto& c = liste->Canvas();
+            const bool choisie = etat & gdSelected;
+            c.Brush.Color = choisie ? clNavy : clWhite;
+            c.Font.SetColor(choisie ? clWhite : clBlack);
+            const TModeleLancement m = ModeleLancementCourant();
+            const bool aChoisir = m.Libelle.Texte() == TraduireCle("EcnLancementPublipostageAChoisir").substr(0, 20);
+            if (aChoisir) c.Font.SetColor(clRed);
+            if (colonne == 2 && m.Selectionnable == 1 && !aChoisir) {
+                const std::optional<LettreType> t = LireEnregistrement<LettreType>(m.LettreType);
+                if (!t || !t->FichierPresent) c.Font.SetColor(clGray);
+            }
+            switch (colonne) {
+            case 1: return DessinerTexteCellule(c, r, 2, 0, std::to_string(m.NombreEleves), fichelancement::kFormatCentre);
+            case 2: return DessinerTexteCellule(c, r, 2, 0, m.Libelle.Texte(), fichelancement::kFormatGauche);
+            default: return DessinerTexteCellule(c, r, 2, 0, m.Categorie.Texte(), fichelancement::kFormatGauche);
+            }
+        };
+    };
+    const TEditionColonne edition = [this](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
+        continuer = false;
+        if (AllerAuModele(row) && ModeleLancementCourant().Selectionnable == 0) ChoisirLettreTypeSansModele(true);
+    };
+    L->AjouterColonne("1", 30, titre("EcnPublipostageNombre"), nullptr, cellule(1), edition, "");
+    L->AjouterColonne("2", 100, titre("EcnPublipostageLibelle"), nullptr, cellule(2), edition, "");
+    L->AjouterColonne("3", 120, titre("EcnPublipostageCategorie"), nullptr, cellule(3), edition, "");
+    L->DefinirNombreLignes(int(ModelesLancementNombre()), 2, 0);
+}
+
+void TFicheLancementPublipostage::RemplirListeModelesLancement() {
+    ModelesLancementDefinir();
+    const std::optional<LettreType> parDefaut = LettreTypeParDefaut ? LireEnregistrement<LettreType>(LettreTypeParDefaut) : std::nullopt;
+    ModelesLancementAjouter(parDefaut ? parDefaut->Libelle.Texte() : TraduireCle("EcnLancementPublipostageAChoisir"),
+                            parDefaut ? ModeleLancementCategorie(LettreTypeParDefaut) : std::string(), 0, 0,
+                            ModeleLancementCompterEleves(0));
+    fichelancement::CollecteModeles c{PourMaitresDeStage, CategorieLettre, {}};
+    LettresTypesParcourir(fichelancement::CollecterModele, &c);
+    for (const uint32_t n : c.Modeles)
+        ModelesLancementAjouter(LireEnregistrement<LettreType>(n)->Libelle.Texte(), ModeleLancementCategorie(n), 1, n,
+                                ModeleLancementCompterEleves(n));
+    ListeModeleCourrier->DefinirNombreLignes(int(ModelesLancementNombre()), 2, 0);
+    ActualiserFicheLancementPublipostage();
+}
+
+void TFicheLancementPublipostage::Disposer() {
+    const bool choix = PanelChoixLettreType->isVisibleTo(this);
+    SetHeight(choix ? fichelancement::kHauteurAvecChoix : fichelancement::kHauteurSansChoix);
+    Panel1->SetTop(choix ? 256 : 8);
+    const int haut = Height() - 60;
+    BtnFermer->SetBounds(8, haut, 80, 25);
+    BtnApercu->SetBounds(96, haut, 80, 25);
+    BtnImprimer->SetBounds(184, haut, 80, 25);
+    BtnPdf->SetBounds(272, haut, 84, 25);
+    BtnImprimerMailer->SetBounds(364, haut, 98, 25);
+}
+
+void TFicheLancementPublipostage::ActualiserFicheLancementPublipostage() {
+    PanelChoixLettreType->SetVisible(AppelDepuisPublipostage);
+    Disposer();
+    const bool defini = RBCourrierDefini->isChecked();
+    ListeModeleCourrier->SetVisible(defini);
+    LabelCourrierADefinir->SetVisible(!defini);
+    EditChoixLettreType->SetVisible(!defini);
+    const bool modeleChoisi = ModelesLancementUnModeleChoisi();
+    BtnFermer->setEnabled(true);
+    // set at each refresh: it was found enabled again once the template chooser had closed
+    BtnConfigurer->setEnabled(imprimante_);
+    const bool apercu = (modeleChoisi && defini) || LettreTypeParDefaut != 0;
+    BtnApercu->setEnabled(apercu);
+    BtnImprimer->setEnabled(apercu && imprimante_);
+    BtnPdf->setVisible(!imprimante_);
+    BtnPdf->setEnabled(apercu);
+    BtnImprimerMailer->setEnabled(apercu);
+}
+
+void TFicheLancementPublipostage::RBDefinitionDesLettresClick() {
+    LettreTypeParDefaut = 0;
+    // the rows without template show what they will get: nothing chosen any more
+    if (ModeleLancementDefinirPremier(TraduireCle("EcnLancementPublipostageAChoisir"), "", 0)) ListeModeleCourrier->Invalidate();
+    if (RBCourrierADefinir->isChecked()) EditChoixLettreType->SetCaption(TraduireCle("EcnLancementPublipostageAChoisirDoubleClick"));
+    LettreTypeUnique = RBCourrierADefinir->isChecked();
+    ActualiserFicheLancementPublipostage();
+}
+
+void TFicheLancementPublipostage::ChoisirLettreTypeSansModele(bool depuisListe) {
+    QWidget* ancre = depuisListe ? static_cast<QWidget*>(ListeModeleCourrier) : EditChoixLettreType;
+    if (!SelectionnerLettreType(ancre, CategoriesChoixLancement(PourMaitresDeStage, CategorieLettre))) return;
+    const std::vector<uint32_t> choisis = ElementsChoisis();
+    if (choisis.empty() || choisis.front() == 0) return;
+    const std::optional<LettreType> t = LireEnregistrement<LettreType>(choisis.front());
+    if (!t) return;
+    LettreTypeParDefaut = choisis.front();
+    if (depuisListe) {
+        ModeleLancementDefinirPremier(t->Libelle.Texte(), ModeleLancementCategorie(LettreTypeParDefaut), LettreTypeParDefaut);
+        ListeModeleCourrier->Invalidate();
+    } else {
+        EditChoixLettreType->SetCaption(t->Libelle.Texte());
+    }
+    ActualiserFicheLancementPublipostage();
+}
+
+void TFicheLancementPublipostage::AfficherNomImprimante() { LabelNomImprimante->setText(fichelancement::Texte(NomImprimanteCourrier())); }
+
+void TFicheLancementPublipostage::BtnConfigurerClick() {
+    ImprimantePanneau.Configurer();
+    AfficherNomImprimante();
+}
+
+void TFicheLancementPublipostage::ReconstruireEleves() {
+    Eleves.clear();
+    PublipostageParcourirCourriers(fichelancement::CollecterEleve, &Eleves);
+}
+
+void TFicheLancementPublipostage::ListesApercu(std::vector<uint32_t>& eleves, std::vector<uint32_t>& modeles) {
+    ReconstruireEleves();
+    eleves.clear();
+    modeles.clear();
+    for (const uint32_t e : Eleves) {
+        LongSet ensemble;
+        LongSetInitialiser(ensemble);
+        SurEleve(e, [&] { EleveLettresTypesPublipostage(ensemble); });
+        for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
+            eleves.push_back(e);
+            modeles.push_back(ensemble[i]);
+        }
+        LongSetLiberer(ensemble);
+    }
+}
+
+void TFicheLancementPublipostage::BtnApercuClick() {
+    std::vector<uint32_t> eleves, modeles;
+    ListesApercu(eleves, modeles);
+    ApercuPublipostage(ApercuEleves, eleves, modeles, PourMaitresDeStage);
+}
+
+void TFicheLancementPublipostage::BtnImprimerClick() {
+    ChoixPublipostageImprimer = 1;
+    ChoixPublipostageEmail = 0;
+    SetModalResult(mrOk);
+}
+
+void TFicheLancementPublipostage::BtnPdfClick() {
+    // without a printer the run's letters go to one file, asked once
+    const std::string chemin = ChoisirFichierPdf(TraduireCle("EcnLancementPublipostageNomPdf"));
+    if (chemin.empty()) return;
+    FichierPdf = chemin;
+    ChoixPublipostageImprimer = 1;
+    ChoixPublipostageEmail = 0;
+    SetModalResult(mrOk);
+}
+
+void TFicheLancementPublipostage::BtnImprimerMailerClick() {
+    ReconstruireEleves();
+    bool adresse = false;
+    if (PourMaitresDeStage) {
+        LongSet ensemble;
+        LongSetInitialiser(ensemble);
+        for (const uint32_t e : Eleves) LongSetAjouter(e, ensemble);
+        adresse = ElevesUnMaitreDeStageDestinataireEmail(ensemble);
+        LongSetLiberer(ensemble);
+    } else {
+        adresse = ElevesOntResponsableJoignableParEmail(Eleves);
+    }
+    if (!adresse) {
+        AfficherMessage(true,
+                        TraduireCle(PourMaitresDeStage ? "EcnPublipostageAucunEmailSaisiPourMaitreDeStage"
+                                                       : "EcnPublipostageAucunEmailSaisiPourResponsables"),
+                        "", gmSimple, mbOK);
+        return;
+    }
+    const uint8_t categorie = CategorieLettre;
+    const bool valide = AfficherDialoguePublipostage(
+        true,
+        [categorie](TFicheDialoguePublipostage& f) {
+            f.SetCaption(TraduireCle(fichelancement::CleTitreDialogue(categorie)));
+            f.RadioGroupCourrier->setTitle(fichelancement::Texte(TraduireCle("EcnPublipostageTitreGroupBox")));
+            f.Choix0->setText(fichelancement::Texte(TraduireCle("EcnPublipostageRadioImprimer")));
+            f.Choix1->setText(fichelancement::Texte(TraduireCle("EcnPublipostageRadioEmail")));
+            f.ButtonRetour->SetCaption(TraduireCle("EcnPublipostageRetour"));
+            f.ButtonImprimer->SetCaption(TraduireCle("EcnPublipostageTimprimer"));
+            (ChoixPublipostageImprimer ? f.Choix0 : f.Choix1)->setChecked(true);
+        },
+        [](TFicheDialoguePublipostage& f) {
+            const uint8_t premier = f.Choix0->isChecked() ? 1 : 0;
+            ChoixPublipostageImprimer = premier;
+            ChoixPublipostageEmail = premier;
+        });
+    if (!valide) return;
+    if (!CourrierMail->Connecter()) {
+        AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmAlerte, mbOK);
+        return;
+    }
+    // without a printer the letters to print go to one file, asked once
+    if (!imprimante_ && (ChoixPublipostageImprimer || fichelancement::UneLettreSansCourriel(Eleves, PourMaitresDeStage))) {
+        const std::string chemin = ChoisirFichierPdf(TraduireCle("EcnLancementPublipostageNomPdf"));
+        if (chemin.empty()) {
+            CourrierMail->Deconnecter();
+            return;
+        }
+        FichierPdf = chemin;
+    }
+    AvecCourriel = true;
+    SetModalResult(mrOk);
+}
+
+void TFicheLancementPublipostage::FormClose() {
+    if (ModalResult() != mrOk) {
+        if (AvecCourriel) CourrierMail->Deconnecter();
+        return;
+    }
+    DemandeLancementPublipostage d;
+    d.Imprimer = ChoixPublipostageImprimer != 0;
+    d.Email = ChoixPublipostageEmail != 0;
+    d.Copies = ComboBoxNCopie->currentIndex() + 1;
+    d.CategorieLettre = CategorieLettre;
+    d.FichierPdf = FichierPdf;
+    d.Courriel = AvecCourriel ? CourrierMail.get() : nullptr;
+    // the wait window's button is read before each pupil
+    d.Interrompre = [] {
+        QCoreApplication::processEvents();
+        return PatienterImp && PatienterImp->Interrompu;
+    };
+    BilanLancementPublipostage bilan;
+    ExecuterAvecFenetrePatienter(
+        TraduireCle("EcnPublipostageImpreesionEnCours"),
+        [&] { bilan = PourMaitresDeStage ? ProduireCourriersMaitresDeStage(d) : ProduireCourriersPublipostage(d); }, false, true);
+    LignesTraitees = bilan.LignesTraitees;
+    AvecCourriel = false;
+}
+
+bool LancerPublipostage(LongSet& lignesTraitees, const std::string& titre, bool stage) {
+    auto fiche = std::make_unique<TFicheLancementPublipostage>();
+    fiche->PourMaitresDeStage = stage;
+    fiche->InitialiserFIcheLancementPublipostage();
+    fiche->ActualiserFicheLancementPublipostage();
+    fiche->DefinirTextes(titre);
+    PatienterPendantProcedure(TraduireCle("EcnAffLettreTypeRechercheLettres"), [] { VerifierFichiersLettresTypes(); });
+    const bool valide = fiche->ShowModal() == mrOk;
+    if (!fiche->LignesTraitees.empty()) {
+        LongSetVider(lignesTraitees);
+        for (const uint32_t p : fiche->LignesTraitees) LongSetAjouter(p, lignesTraitees);
+    }
+    fiche.reset();
+    return valide;
+}
+
+void TFicheLancementPublipostage::DefinirTextes(const std::string& titre) {
+    LabelCourrierADefinir->SetCaption(TraduireCle("EcnLancementPublipostageChoisirCourrier"));
+    RBCourrierDefini->setText(fichelancement::Texte(TraduireCle("EcnLancementPublipostageLabel1")));
+    RBCourrierADefinir->setText(fichelancement::Texte(TraduireCle("EcnLancementPublipostageLabel3")));
+    BtnImprimerMailer->SetCaption(TraduireCle("EcnLancementPublipostageImprimerAvecEMAil"));
+    SetCaption(" " + titre);
+}
+
+} // namespace tvl
