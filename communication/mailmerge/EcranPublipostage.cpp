@@ -286,8 +286,12 @@ TFicheAffPublipostage::TFicheAffPublipostage(QWidget* parent) : QWidget(parent) 
     Criteres->Redimensionner = [this] { Disposer(); };
     Liste->ActualiserListePublipostage = actualiser;
     Liste->SurCompteurs = [this](uint32_t courriers, uint32_t) { BtnPublipostage->setEnabled(courriers > 0); };
-    Liste->SurSelectionChangee = [this] { Contacts->ActualiserContacts(); };
+    Liste->SurSelectionChangee = [this] {
+        Criteres->ActualiserVisibiliteCriteres();
+        Contacts->ActualiserContacts();
+    };
     Contacts->ActualiserListePublipostage = actualiser;
+    Contacts->Redimensionner = [this] { Disposer(); };
     Contacts->ElevesDesLignesChoisies = [this] {
         std::vector<uint32_t> eleves;
         GardeLignesEcran garde;
@@ -427,6 +431,7 @@ void TFicheAffPublipostage::Disposer() {
     AjusterHauteurCriteres();
     PanelBoutonsBas->SetWidth(std::max(0, x - 3));
     PanelBoutonsBas->SetLeft(std::max(0, Criteres->PanelBas->Width() - PanelBoutonsBas->Width() - 9));
+    Liste->AvecContacts = ModePublipostage == 1 && Contacts->AfficherContacts;
     Liste->PanelListesPostResize(Liste->width());
 }
 

@@ -194,6 +194,7 @@ void TVoletContactsPublipostage::ActualiserContacts() {
 void TVoletContactsPublipostage::CBAfficherContactsMouseUp() {
     AfficherContacts = CBAfficherContacts->isChecked();
     ActualiserContacts();
+    if (Redimensionner) Redimensionner();
 }
 
 void TVoletContactsPublipostage::CheckBoxSMSPortableMouseUp(int tag) {

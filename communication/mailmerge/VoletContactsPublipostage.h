@@ -38,9 +38,11 @@ public:
 
     // Set by the host: the pupils (record numbers) of the selected rows, one per row; the mode; the
     // SMS boxes shown (the SMS service on and the right to send SMS about absences); the rows
-    // rebuilt after an SMS consent changed.
+    // rebuilt after an SMS consent changed; the screen laid out again when the panel is shown or
+    // hidden (the list's columns take other widths beside it).
     std::function<std::vector<uint32_t>()> ElevesDesLignesChoisies;
     std::function<void()> ActualiserListePublipostage;
+    std::function<void()> Redimensionner;
     uint8_t Mode = 1;
     bool AfficherContacts = true;
     void DefinirSMSVisibles(bool visibles);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "app/FicheMenus.h"
 #include "communication/mailmerge/EcranPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
+#include "communication/mailmerge/VoletContactsPublipostage.h"
 #include "controls/Ecran.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
@@ -218,6 +220,18 @@ TEST_F(EcranPublipostageDemo, QuatreModesCochesEtMenuParLeBureauDeVieScolaire) {
             EXPECT_EQ(DateDuJourPublipostage, jourAbsence);
             EXPECT_GT(PublipostageNombreLignes(), 0u) << "the day's absences";
             ASSERT_NO_FATAL_FAILURE(VerifierCadre(e));
+            // the list takes the widths beside the contacts panel while it shows, the others once
+            // its box hides it (at this window's size the reason's column is 150 both ways)
+            QCheckBox* contacts = e->Contacts->CBAfficherContacts;
+            ASSERT_TRUE(contacts->isChecked());
+            EXPECT_TRUE(e->Liste->AvecContacts);
+            QTest::mouseClick(contacts, Qt::LeftButton, {}, QPoint(8, contacts->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+            EXPECT_FALSE(e->Contacts->PanelContact->isVisible());
+            EXPECT_FALSE(e->Liste->AvecContacts);
+            QTest::mouseClick(contacts, Qt::LeftButton, {}, QPoint(8, contacts->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+            EXPECT_TRUE(e->Liste->AvecContacts);
         }
         if (cas.Mode == 2) {
             // the year chosen with the keyboard in the period chooser: both letters' periods follow
