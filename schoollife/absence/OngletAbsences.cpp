@@ -283,10 +283,7 @@ TypeDomaineHebdomadaire SemainesConsultablesUtilisateur() {
 }
 
 int PageVisibleDepuis(int demandee, const std::function<bool(int page)>& visible) {
-    int page = demandee >= 0 && demandee < kNombrePagesVieScolaire ? demandee : 0;
-    for (int n = 0; n < kNombrePagesVieScolaire; ++n, page = (page + 1) % kNombrePagesVieScolaire)
-        if (visible(page)) return page;
-    return -1;
+    return PageVisibleCyclique(demandee, kNombrePagesVieScolaire, visible);
 }
 
 bool PageVieScolaireVisible(int page) {
