@@ -54,24 +54,8 @@ public:
     TFicheResultats() : TForm(nullptr) {
         setObjectName("FicheResultats");
         SetCaption("FicheResultats");
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        OngletResultats = vcl::Child<TOngletsVeto>(this, "OngletResultats");
-        l->addWidget(OngletResultats);
-        for (int i = 0; i < kNombrePagesResultats; ++i) {
-            QWidget* page = new QWidget;
-            page->setObjectName(kNomsPages[i]);
-            auto* lp = new QVBoxLayout(page);
-            lp->setContentsMargins(0, 0, 0, 0);
-            TVyxPanel* panneau = vcl::Child<TVyxPanel>(page, kNomsPanneaux[i]);
-            panneau->SetBevelOuter(TBevelCut::bvNone);
-            lp->addWidget(panneau);
-            Panneaux[size_t(i)] = panneau;
-            OngletResultats->addTab(page, QString::fromLatin1(TraduireCle(kLibellesPages[i]).c_str()));
-        }
-        OngletResultats->Barre()->SurChangement = [](int) { return !TerminerSaisieEnCoursPourClic(); };
-        QObject::connect(OngletResultats, &QTabWidget::currentChanged, this, [this](int) { OngletResultatsChange(); });
-        OngletResultats->hide();
+        OngletResultats = ConstruireOngletsAPanneaux(this, "OngletResultats", kNombrePagesResultats, kNomsPages, kNomsPanneaux,
+                                                     kLibellesPages, Panneaux.data(), [this] { OngletResultatsChange(); });
     }
 
     void OngletResultatsChange();

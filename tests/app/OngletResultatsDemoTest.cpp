@@ -17,7 +17,9 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -38,6 +40,10 @@ class OngletResultatsDemo : public FenetreSurDemo {
 public:
     ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<int> vueClasse_{VueClasseMemorisee};
+    // a teacher's opening asks the password at the next openings of the process: the program's own
+    // state comes back for the tests after
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
 
     // An administrator typed on the users screen, logged in through the login window.
     void OuvrirAdministrateur() {
