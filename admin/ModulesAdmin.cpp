@@ -130,6 +130,12 @@ void InitialiserDroits() {
     e.AutoriseExportNotanet = AutoriseExportNotanet;
     e.AutoriseAccesSimulations = AutoriseAccesSimulations;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;
+    e.AutoriseAccesUnResultat = AutoriseAccesUnResultat;
+    e.AutoriseResultatsProfesseurs = AutoriseResultatsProfesseurs;
+    e.AutoriseResultatsGroupes = AutoriseResultatsGroupes;
+    e.AutoriseZentil = AutoriseZentil;
+    e.AutoriseAccesBilanAnnuel = AutoriseAccesBilanAnnuel;
+    e.AutoriseStatistiquesResultats = AutoriseStatistiquesResultats;
     e.AutoriseSaisieAppreciationService = [] { return AutoriseSaisieAppreciationService(); };
     e.AutoriseSaisieAppreciationAnnuelle = [] { return AutoriseSaisieAppreciationAnnuelle(); };
     e.AutoriseAccesPunition = AutoriseAccesPunition;

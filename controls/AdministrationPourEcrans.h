@@ -114,6 +114,14 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseExportNotanet = [] { return false; };
     std::function<bool()> AutoriseAccesSimulations = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };
+    // The results tab and its pages: one results right at least, then the teachers' and the groups'
+    // pages, the Zentil page, the annual review, and the class profile view. By default not.
+    std::function<bool()> AutoriseAccesUnResultat = [] { return false; };
+    std::function<bool()> AutoriseResultatsProfesseurs = [] { return false; };
+    std::function<bool()> AutoriseResultatsGroupes = [] { return false; };
+    std::function<bool()> AutoriseZentil = [] { return false; };
+    std::function<bool()> AutoriseAccesBilanAnnuel = [] { return false; };
+    std::function<bool()> AutoriseStatistiquesResultats = [] { return false; };
     // The user may write the subject appraisals of the report cards, the annual appraisals.
     std::function<bool()> AutoriseSaisieAppreciationService = [] { return false; };
     std::function<bool()> AutoriseSaisieAppreciationAnnuelle = [] { return false; };

@@ -22,6 +22,9 @@ struct ResultatsPourEcrans {
     // The results screen is the application's current main screen (it offers the all-services
     // entry of the pupil's report-card sheet); by default not.
     std::function<bool()> EcranResultatsCourant = [] { return false; };
+    // The results tab opened on its simulations page; false when there is none, and the marks menu's
+    // command then shows the simulations in a window of their own.
+    std::function<bool()> AfficherPageSimulations = [] { return false; };
     // The history's and the brevet form's displays are refreshed. By default nothing.
     std::function<void()> ActualiserAffichageNoteHistorique = [] {};
     std::function<void()> ActualiserSaisieFicheBrevet = [] {};

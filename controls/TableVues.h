@@ -22,6 +22,15 @@ enum class PorteeVues {
     Inscrites,
 };
 
+// From the page asked (the first one when out of range), the first of `nombre` pages that is
+// visible, going round after the last; -1 when none is.
+inline int PageVisibleCyclique(int demandee, int nombre, const std::function<bool(int page)>& visible) {
+    int page = demandee >= 0 && demandee < nombre ? demandee : 0;
+    for (int n = 0; n < nombre; ++n, page = (page + 1) % nombre)
+        if (visible(page)) return page;
+    return -1;
+}
+
 template <int N>
 class TTableVues {
 public:

@@ -1,8 +1,20 @@
 #include "results/ModulesResultats.h"
 
+#include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/FicheResultats.h"
+
 namespace tvl {
 
-// Nothing of the results starts yet: their tables are the marks model's (tables/notes).
-ListeModules ModulesResultats() { return {}; }
+namespace {
+
+// The groups' and classes' views before the tab that docks them.
+constexpr Module kModules[] = {
+    {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
+    {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
+};
+
+} // namespace
+
+ListeModules ModulesResultats() { return kModules; }
 
 } // namespace tvl

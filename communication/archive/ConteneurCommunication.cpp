@@ -40,24 +40,8 @@ class TFicheCourrier : public vcl::TForm {
 public:
     TFicheCourrier() : TForm(nullptr) {
         setObjectName("FicheCourrier");
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        OngletCourrier = vcl::Child<TOngletsVeto>(this, "OngletCourrier");
-        l->addWidget(OngletCourrier);
-        for (int i = 0; i < kNombrePagesCommunication; ++i) {
-            QWidget* page = new QWidget;
-            page->setObjectName(kNomsPagesCommunication[i]);
-            auto* lp = new QVBoxLayout(page);
-            lp->setContentsMargins(0, 0, 0, 0);
-            TVyxPanel* hote = vcl::Child<TVyxPanel>(page, kNomsHotesCommunication[i]);
-            hote->SetBevelOuter(TBevelCut::bvNone);
-            lp->addWidget(hote);
-            Hotes[size_t(i)] = hote;
-            OngletCourrier->addTab(page, QString());
-        }
-        OngletCourrier->Barre()->SurChangement = [](int) { return !TerminerSaisieEnCoursPourClic(); };
-        QObject::connect(OngletCourrier, &QTabWidget::currentChanged, this, [this](int) { OngletCourrierChange(); });
-        OngletCourrier->hide();
+        OngletCourrier = ConstruireOngletsAPanneaux(this, "OngletCourrier", kNombrePagesCommunication, kNomsPagesCommunication,
+                                                    kNomsHotesCommunication, nullptr, Hotes.data(), [this] { OngletCourrierChange(); });
     }
 
     void OngletCourrierChange();

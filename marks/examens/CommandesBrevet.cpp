@@ -11,6 +11,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "foundation/LongSet.h"
@@ -177,6 +178,8 @@ bool AffecterInfoBrevetElevesSelectionnes(InfoBrevet info, uint8_t valeur) {
 
 bool OuvrirSimulationsDepuisMenu() {
     if (!AutoriseSimulationsCommandesBrevet()) return RefuserCommandesBrevet();
+    // the results tab's page holds them where it is built
+    if (ResultatsEcrans.AfficherPageSimulations()) return true;
     if (!ficheSimulationsCommandesBrevet) {
         ficheSimulationsCommandesBrevet = new TFicheSimulations;
         ficheSimulationsCommandesBrevet->SetBounds(0, 0, 1000, 560);

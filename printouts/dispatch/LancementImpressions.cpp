@@ -13,6 +13,7 @@ namespace tvl {
 namespace {
 
 constexpr int kOngletServicesImpression = 2;
+constexpr int kOngletResultatsImpression = 5;
 
 std::map<std::string, TOuvertureImpression>& Inscrites() {
     static std::map<std::string, TOuvertureImpression> m;
@@ -72,8 +73,23 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
 
 } // namespace
 
+// L'onglet des résultats, par page et par vue de ses pages des classes et des groupes ; les autres
+// pages gardent les répondeurs de leurs écrans.
+const char* ImpressionResultats(const EtatEcransImpression& e) {
+    switch (e.PageResultats) {
+    case 2:
+        if (e.VueResultatGroupeClasse == 1) return "impResultatClasseMoyenne";
+        if (e.VueResultatGroupeClasse == 3) return "impProfilClasse";
+        return nullptr;
+    case 3: return e.VueResultatGroupeClasse == 1 ? "impResultatGroupeMoyenne" : nullptr;
+    case 5: return e.Vue == kVueRessourceClasses ? "impResultatZentil" : nullptr;
+    default: return nullptr;
+    }
+}
+
 const char* ImpressionDeLEcran(const EtatEcransImpression& e) {
     if (e.Onglet == kOngletDonnees) return ImpressionRessources(e);
+    if (e.Onglet == kOngletResultatsImpression) return ImpressionResultats(e);
     // l'onglet des services imprime les services du genre montré, comme leurs affichages de l'onglet 1
     if (e.Onglet == kOngletServicesImpression) return CleServices(e.GenreServices);
     return nullptr;

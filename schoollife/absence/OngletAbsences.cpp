@@ -57,28 +57,10 @@ public:
     TFicheAbsences() : TForm(nullptr) {
         setObjectName("FicheAbsences");
         // The page control fills the form and each host its page: the form is laid in the tab's host.
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        OngletAbsences = vcl::Child<TOngletsVeto>(this, "OngletAbsences");
-        l->addWidget(OngletAbsences);
-        for (int i = 0; i < kNombrePagesVieScolaire; ++i) {
-            QWidget* page = new QWidget;
-            page->setObjectName(kNomsPages[i]);
-            auto* lp = new QVBoxLayout(page);
-            lp->setContentsMargins(0, 0, 0, 0);
-            TVyxPanel* hote = vcl::Child<TVyxPanel>(page, kNomsHotes[i]);
-            hote->SetBevelOuter(TBevelCut::bvNone);
-            lp->addWidget(hote);
-            Hotes[size_t(i)] = hote;
-            OngletAbsences->addTab(page, QString());
-        }
-        OngletAbsences->Barre()->SurChangement = [](int) { return OngletAbsencesChanging(); };
-        QObject::connect(OngletAbsences, &QTabWidget::currentChanged, this, [this](int) { OngletAbsencesChange(); });
-        OngletAbsences->hide();
+        OngletAbsences = ConstruireOngletsAPanneaux(this, "OngletAbsences", kNombrePagesVieScolaire, kNomsPages, kNomsHotes, nullptr,
+                                                    Hotes.data(), [this] { OngletAbsencesChange(); });
     }
 
-    // A click that only ends the entry typed in place.
-    static bool OngletAbsencesChanging() { return !TerminerSaisieEnCoursPourClic(); }
     void OngletAbsencesChange();
 
     TOngletsVeto* OngletAbsences = nullptr;
@@ -283,10 +265,7 @@ TypeDomaineHebdomadaire SemainesConsultablesUtilisateur() {
 }
 
 int PageVisibleDepuis(int demandee, const std::function<bool(int page)>& visible) {
-    int page = demandee >= 0 && demandee < kNombrePagesVieScolaire ? demandee : 0;
-    for (int n = 0; n < kNombrePagesVieScolaire; ++n, page = (page + 1) % kNombrePagesVieScolaire)
-        if (visible(page)) return page;
-    return -1;
+    return PageVisibleCyclique(demandee, kNombrePagesVieScolaire, visible);
 }
 
 bool PageVieScolaireVisible(int page) {

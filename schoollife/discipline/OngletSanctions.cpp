@@ -61,25 +61,10 @@ class TFicheSanction : public vcl::TForm {
 public:
     TFicheSanction() : TForm(nullptr) {
         setObjectName("FicheSanction");
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        OngletSanction = vcl::Child<TOngletsVeto>(this, "OngletSanction");
-        l->addWidget(OngletSanction);
-        for (int i = 0; i < kNombrePagesSanctions; ++i) {
-            QWidget* page = new QWidget;
-            page->setObjectName(kNomsPagesOngletSanctions[i]);
-            auto* lp = new QVBoxLayout(page);
-            lp->setContentsMargins(0, 0, 0, 0);
-            TVyxPanel* hote = vcl::Child<TVyxPanel>(page, kNomsHotesOngletSanctions[i]);
-            hote->SetBevelOuter(TBevelCut::bvNone);
-            lp->addWidget(hote);
-            Hotes[size_t(i)] = hote;
-            OngletSanction->addTab(page, QString::fromLatin1(TraduireCle(kLibellesPagesOngletSanctions[i]).c_str()));
-        }
         // a click that only ends the entry typed in place changes no page
-        OngletSanction->Barre()->SurChangement = [](int) { return !TerminerSaisieEnCoursPourClic(); };
-        QObject::connect(OngletSanction, &QTabWidget::currentChanged, this, [this](int) { OngletSanctionChange(); });
-        OngletSanction->hide();
+        OngletSanction = ConstruireOngletsAPanneaux(this, "OngletSanction", kNombrePagesSanctions, kNomsPagesOngletSanctions,
+                                                    kNomsHotesOngletSanctions, kLibellesPagesOngletSanctions, Hotes.data(),
+                                                    [this] { OngletSanctionChange(); });
     }
 
     void OngletSanctionChange();

@@ -38,6 +38,7 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "marks/examens/CommandesBrevet.h"
+#include "results/core/FicheResultats.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
@@ -407,16 +408,17 @@ TEST_F(CommandesBrevetFenetre, LeSuperviseurRemplitExporteEtRetrouveSesFiches) {
     EXPECT_NE(messages[0].find(TraduireCle("TvlIDNBExportAReussi")), std::string::npos);
     EXPECT_NE(messages[0].find(" 2 "), std::string::npos) << messages[0];
 
-    // the simulations: their window with the classes list at its left
+    // the simulations: the results tab's page, with the classes list at its left, no window of their own
     ASSERT_TRUE(Ouvrir(entree("CmdSimulations"), "", true));
-    ASSERT_NE(FicheSimulations(), nullptr);
+    EXPECT_EQ(FicheSimulations(), nullptr);
+    EXPECT_EQ(OngletCourant, kOngletResultats);
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsSimulation + 1);
     ASSERT_NE(FicheAffichageResultatSimulation, nullptr);
     EXPECT_EQ(SousVueSimulation(), 1);
     ASSERT_NE(FicheListeClasses(), nullptr);
     EXPECT_TRUE(FicheListeClasses()->isVisible());
     EXPECT_LT(FicheListeClasses()->geometry().right(), FicheAffichageResultatSimulation->PanelResultatSimulation->geometry().left());
-    test::SauverImage(FicheSimulations(), "brevet-superviseur-simulations");
-    FermerFicheSimulations();
+    test::SauverImage(f, "brevet-superviseur-simulations");
     TournerJusquAOisivete();
 
     // saved, closed, opened again

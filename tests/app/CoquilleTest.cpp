@@ -97,8 +97,8 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     EXPECT_TRUE(r.OngletEnregistre(12));
     EXPECT_EQ(r.CouleurOnglet(12), 0x00CCFFu);
     r.VueOnglet(12).Activer(nullptr, 3);
-    EXPECT_FALSE(r.OngletEnregistre(5));
-    EXPECT_EQ(&r.VueOnglet(5), &VueNeutre());
+    EXPECT_FALSE(r.OngletEnregistre(9));
+    EXPECT_EQ(&r.VueOnglet(9), &VueNeutre());
     EXPECT_EQ(&r.VueRessource(12), &VueNeutre());
     EXPECT_TRUE(r.VueRessourceEnregistree(9));
     // a number taken, tab 0 and numbers out of range are refused

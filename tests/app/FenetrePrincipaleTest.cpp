@@ -579,7 +579,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     TRegistreCoquille& r = RegistreCoquille();
     // tab 1 is the data tab, registered by the screens' folder at its start
     ASSERT_TRUE(r.OngletEnregistre(1));
-    ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
+    ASSERT_TRUE(r.AjouterVueOnglet(10, 0xFF0000, Espion("internet")));
     // the highest sub-view number, watched in place of the screen that holds it
     const int libre = kNombreVuesRessources - 1;
     r.RemplacerVueRessource(libre, Espion("eleves"));
@@ -596,7 +596,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     // the first registered tab shows, in the work area
     EXPECT_EQ(OngletCourant, 1);
     EXPECT_GE(PageDonneesCourante(), 0);
-    EXPECT_TRUE(f->BoutonsGeneraux->Bouton(5).Enabled());
+    EXPECT_TRUE(f->BoutonsGeneraux->Bouton(10).Enabled());
 
     journal.clear();
     SelectionnerVueRessource(libre, nullptr, 7);
@@ -609,15 +609,15 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     // the tab button clicked with the mouse: the sub-view, then the tab leave before the next comes
     journal.clear();
     f->BoutonsGeneraux->repaint();
-    const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(5);
+    const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(10);
     const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
     QTest::mouseMove(f->BoutonsGeneraux, centre);
     QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
     ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal[0], "desactiver eleves");
-    EXPECT_EQ(journal[1], "activer resultats 0");
+    EXPECT_EQ(journal[1], "activer internet 0");
     EXPECT_EQ(PageDonneesCourante(), -1) << "the data tab left";
-    EXPECT_EQ(OngletCourant, 5);
+    EXPECT_EQ(OngletCourant, 10);
     EXPECT_EQ(VueRessourceCourante, 0);
     EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("fenetre-onglets.png"))));
 
@@ -627,7 +627,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     Fichier('F');
     EXPECT_FALSE(BaseChargee());
     ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.front(), "desactiver resultats");
+    EXPECT_EQ(journal.front(), "desactiver internet");
     EXPECT_EQ(OngletCourant, 0);
     EXPECT_TRUE(f->Logo->isVisible());
 }
@@ -636,12 +636,12 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
 // and lays it out again.
 TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
     // the watched tab
-    ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
+    ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(10, 0xFF0000, Espion("internet")));
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
-    SelectionnerOnglet(5, 0, false);
-    ASSERT_EQ(OngletCourant, 5);
+    SelectionnerOnglet(10, 0, false);
+    ASSERT_EQ(OngletCourant, 10);
     QWidget* entete = new QWidget(f->Hote);
     entete->setObjectName("EnTete");
     entete->setGeometry(0, 0, 600, 26);
@@ -658,8 +658,8 @@ TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
     liste->setFocus();
     QTest::keyClick(liste, liste->ItemIndex() + 1 < liste->count() ? Qt::Key_Down : Qt::Key_Up);
     essai_coquille::TournerJusquAOisivete();
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "actualiser resultats 0"), journal.end()) << journal.size();
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "redimensionner resultats"), journal.end()) << journal.size();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "actualiser internet 0"), journal.end()) << journal.size();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "redimensionner internet"), journal.end()) << journal.size();
 }
 
 TEST_F(Fenetre, AdapterTailleEcranDonneLaHauteurDisponible) {

@@ -83,6 +83,15 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"services tab without its chooser", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2; }), nullptr},
         {"no tab", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.Onglet = 0, e.SousVueEleve = 1; }), nullptr},
         {"guidance tab", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.Onglet = 12, e.SousVueEleve = 1; }), nullptr},
+        {"results: classes' averages", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 1; }), "impResultatClasseMoyenne"},
+        {"results: classes' graphs (the graph printout has no key)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 2; }), nullptr},
+        {"results: class profile", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 3; }), "impProfilClasse"},
+        {"results: classes page without a view", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2; }), nullptr},
+        {"results: groups' averages", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 3, e.VueResultatGroupeClasse = 1; }), "impResultatGroupeMoyenne"},
+        {"results: Zentil on the classes", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 5, e.Vue = kVueRessourceClasses; }), "impResultatZentil"},
+        {"results: Zentil without the classes", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 5; }), nullptr},
+        {"results: simulations (their responder)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 4; }), nullptr},
+        {"results tab closed", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5; }), nullptr},
     };
     for (const Cas& c : cas) {
         const char* cle = ImpressionDeLEcran(c.etat);

@@ -1,0 +1,64 @@
+#pragma once
+// The results of the classes or groups chosen in the resource list docked beside them: a container
+// of three views (the averages table, the graphs, the class profile), one docked at a time in its
+// results panel and chosen by three buttons. For groups only the averages table exists. Each view
+// registers itself from its own module start; a view nobody registered has no button.
+#include <QWidget>
+#include <cstdint>
+
+#include "controls/VclBtns.h"
+#include "controls/VclPanel.h"
+#include "controls/VueCoquille.h"
+#include "platform/vcl/Forms.h"
+
+namespace tvl {
+
+enum : int {
+    kVueResultatAucune = 0,
+    kVueResultatMoyenne = 1,
+    kVueResultatGraphique = 2,
+    kVueResultatProfil = 3,
+    kNombreVuesResultatGroupeClasse = 4
+};
+
+class TFicheAffichageResultatGroupeClasse : public vcl::TForm {
+public:
+    explicit TFicheAffichageResultatGroupeClasse(QWidget* owner = nullptr);
+    ~TFicheAffichageResultatGroupeClasse() override;
+
+    TVyxPanel* PanelResultatGroupeClasse;
+    TVyxPanel* PanelBoutonsResultatGroupeClasse;
+    TVyxSpeedButton* BtnAffResultatMoyenne;
+    TVyxSpeedButton* BtnAffResultatGraphique;
+    TVyxSpeedButton* BtnAffResultatProfil;
+
+    void BtnAfficherClick(TVyxSpeedButton* bouton);
+    // Each button down when its view is the current one.
+    void AfficherEtatBoutons();
+};
+
+extern TFicheAffichageResultatGroupeClasse* FicheAffichageResultatGroupeClasse;
+// The current view (0 none), the view the Classes page reopens on, and the docking.
+extern int VueResultatGroupeClasse;
+extern int VueClasseMemorisee;
+extern bool ResultatGroupeClasseAffiche;
+
+void AfficherPanelResultatGroupeClasse(QWidget* hote);
+void RetirerPanelResultatGroupeClasse();
+void ActualiserPanelResultatGroupeClasse(int32_t argument);
+void DisposerPanelResultatGroupeClasse();
+void SelectionnerVueResultatGroupeClasse(int vue, int32_t argument);
+void ChoisirVueResultatGroupeClasse(int vue);
+void FermerVuesResultatGroupeClasse();
+
+// A view's screen, from its module start: false for a number out of 1..3 or already taken.
+bool InscrireVueResultatGroupeClasse(int vue, TVueCoquille routines);
+bool VueResultatGroupeClasseInscrite(int vue);
+// The view may be chosen now: registered, open to the user (the profile) and to the kind shown
+// (groups: the averages table alone).
+bool VueResultatGroupeClasseOfferte(int vue);
+
+void InitialiserVuesResultatGroupeClasse();
+void FinaliserVuesResultatGroupeClasse();
+
+} // namespace tvl

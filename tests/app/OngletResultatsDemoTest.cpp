@@ -1,0 +1,211 @@
+// The results tab in the real program on the demonstration base: its pages as the rights and the
+// screens built open them, for an administrator made on the users screen, a head teacher logged in
+// through the teacher's entry and the consultation user; the page reopened after a visit elsewhere;
+// the tabs clicked and stepped with the keyboard; the classes and groups container; the marks menu's
+// simulations opening the tab's page; the print command answering nothing while no printout of the
+// tab is registered.
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+
+#include "../marks/ConnexionNotes.h"
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/EditionsPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/ResultatsPourEcrans.h"
+#include "recordstore/Stockage.h"
+#include "marks/examens/CommandesBrevet.h"
+#include "marks/examens/EcnAffResultatSimulation.h"
+#include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/FicheResultats.h"
+#include "tables/structure/TvlClasses.h"
+
+namespace tvl::essai_demo {
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurResultats{"AR", "RESULTATS"};
+
+class OngletResultatsDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<int> vueClasse_{VueClasseMemorisee};
+    // a teacher's opening asks the password at the next openings of the process: the program's own
+    // state comes back for the tests after
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+
+    // An administrator typed on the users screen, logged in through the login window.
+    void OuvrirAdministrateur() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurResultats, "Administrateur des resultats"}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kAdministrateurResultats, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    }
+    static QTabWidget* Onglets() { return OngletsResultats(); }
+    // "Classes Groupes ..." : the captions of the pages shown, in order.
+    static std::string PagesVues() {
+        std::string s;
+        QTabWidget* o = Onglets();
+        if (!o) return "(closed)";
+        for (int i = 0; i < o->count(); ++i)
+            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
+        return s;
+    }
+    static void CliquerPage(int page) {
+        QTabWidget* o = Onglets();
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->isTabVisible(page)) << page;
+        QTabBar* barre = o->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+};
+
+// The administrator: every page whose screen is built (classes, groups, simulations, annual review);
+// the teachers', Zentil, multi-year, national-exam and guidance pages wait for their screens.
+TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
+    EXPECT_EQ(PagesVues(), "Classes|Groupes|Simulations|Bilan annuel");
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsClasses + 1) << "the first visit opens on the classes";
+    EXPECT_EQ(VueRessourceCourante, kVueRessourceClasses);
+    EXPECT_TRUE(ResultatGroupeClasseAffiche);
+    EXPECT_TRUE(ResultatsEcrans.EcranResultatsCourant());
+    test::SauverImage(f, "resultats-classes-administrateur");
+
+    // the groups page with the mouse: the groups list and the container without its buttons
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsGroupes));
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsGroupes + 1);
+    EXPECT_EQ(VueRessourceCourante, kVueRessourceGroupes);
+    ASSERT_NE(FicheAffichageResultatGroupeClasse, nullptr);
+    EXPECT_FALSE(FicheAffichageResultatGroupeClasse->PanelBoutonsResultatGroupeClasse->isVisible());
+    test::SauverImage(f, "resultats-groupes-administrateur");
+
+    // Ctrl+Tab steps to the next visible page: the simulations, docked in the page
+    QTest::keyClick(Onglets(), Qt::Key_Tab, Qt::ControlModifier);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsSimulation + 1);
+    EXPECT_FALSE(ResultatGroupeClasseAffiche) << "one screen docked at a time";
+    ASSERT_NE(FicheAffichageResultatSimulation, nullptr);
+    EXPECT_TRUE(FicheAffichageResultatSimulation->PanelResultatSimulation->isVisible());
+    test::SauverImage(f, "resultats-simulations-administrateur");
+
+    // away and back: the page last shown
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_EQ(PageResultatsCourante, 0);
+    EXPECT_FALSE(ResultatsEcrans.EcranResultatsCourant());
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsSimulation + 1);
+
+    // the annual review's page
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsBilanAnnuel));
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsBilanAnnuel + 1);
+    EXPECT_EQ(FicheSimulations(), nullptr);
+    test::SauverImage(f, "resultats-bilan-annuel-administrateur");
+
+    // the marks menu's simulations: the tab's page, no window of their own
+    FicheMenus()->ExecuterCommande("CmdSimulations", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsSimulation + 1);
+    EXPECT_EQ(FicheSimulations(), nullptr);
+
+    // asked pages going round: a hidden page gives the next visible one
+    struct Cas {
+        int Demandee, Montree;
+    };
+    for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsClasses}, Cas{kPageResultatsZentil, kPageResultatsBilanAnnuel},
+                         Cas{kPageResultatsProfesseurs, kPageResultatsClasses}, Cas{kPageResultatsFicheBrevet, kPageResultatsClasses},
+                         Cas{kPageResultatsGroupes, kPageResultatsGroupes}}) {
+        ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+        SelectionnerOnglet(kOngletResultats, c.Demandee, true);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(PageResultatsCourante, c.Montree + 1) << "asked " << c.Demandee;
+        EXPECT_EQ(PagesOnglets[kOngletResultats], c.Montree) << "the page shown is the one kept";
+    }
+
+    // the display menu chooses the page
+    FicheMenus()->ExecuterCommande("CmdResultatsBilanAnnuel", 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsBilanAnnuel + 1);
+    EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsZentil")) << "no Zentil page yet";
+    EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsClassesMoyennes")) << "no averages view yet";
+
+    // no printout of the tab registered: the print command answers nothing on the classes page
+    FicheMenus()->ExecuterCommande("CmdResultatsClassesMoyennes", 0);
+    SelectionnerOnglet(kOngletResultats, kPageResultatsClasses, true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(EditionsEcrans.LancerImpressionEcranCourant(true));
+}
+
+// Classes page with a view, groups page, classes page: the container comes back on the averages
+// table (the groups store it); with no view registered it docks nothing and shows no button.
+TEST_F(OngletResultatsDemo, ConteneurSansVueInscrite) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_TRUE(ResultatGroupeClasseAffiche);
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    for (TVyxSpeedButton* b : {c->BtnAffResultatMoyenne, c->BtnAffResultatGraphique, c->BtnAffResultatProfil})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_EQ(VueResultatGroupeClasse, kVueResultatAucune);
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsGroupes));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    EXPECT_TRUE(ResultatGroupeClasseAffiche);
+    EXPECT_EQ(VueResultatGroupeClasse, kVueResultatAucune) << "nothing to dock yet";
+    EXPECT_EQ(FicheAffichageResultatGroupeClasse->PanelResultatGroupeClasse->children().size(), 0u);
+}
+
+// A head teacher logged in through the teacher's entry: no teachers' page, and a stored page 0
+// opens the classes.
+TEST_F(OngletResultatsDemo, ProfesseurPrincipalSurLesClasses) {
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kPrincipal = 2;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), BdClasse("5A")));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
+    }
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, true));
+    PagesOnglets[kOngletResultats] = kPageResultatsProfesseurs;
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "a head teacher reaches the results";
+    QTabWidget* o = Onglets();
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->isTabVisible(kPageResultatsProfesseurs));
+    EXPECT_TRUE(o->isTabVisible(kPageResultatsClasses));
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
+    EXPECT_EQ(PagesOnglets[kOngletResultats], kPageResultatsClasses);
+    EXPECT_TRUE(o->isTabVisible(kPageResultatsSimulation)) << "a head teacher's simulations";
+    test::SauverImage(f, "resultats-professeur-principal");
+}
+
+// The consultation user: the Zentil page alone, with its feature; its screen is not built, so the
+// tab stays closed to him.
+TEST_F(OngletResultatsDemo, ConsultationSansPageZentil) {
+    connexion_.emplace();
+    ASSERT_TRUE(connexion_->Connecter(::essai::kConsultation));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_TRUE(AdministrationEcrans.AccesConsultation());
+    for (int page = 0; page < kNombrePagesResultats; ++page) EXPECT_FALSE(PageResultatsVisible(page)) << page;
+    EXPECT_FALSE(CliquerOnglet(kOngletResultats)) << "no page to show";
+    EXPECT_EQ(PageResultatsCourante, 0);
+    EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsClassesMoyennes"));
+    test::SauverImage(f, "resultats-consultation-onglet-ferme");
+}
+
+} // namespace
+} // namespace tvl::essai_demo
