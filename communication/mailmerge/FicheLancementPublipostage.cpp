@@ -84,8 +84,10 @@ bool UneLettreSansCourriel(const std::vector<uint32_t>& eleves, bool stage) {
         }
         const std::optional<Responsables> f = e->Responsables ? LireEnregistrement<Responsables>(e->Responsables) : std::nullopt;
         if (!f) return true;
-        for (const BlocResponsable& b : f->R)
-            if (b.DestinataireCourrier && (b.Email.Longueur == 0 || !b.AutorisationEmail)) return true;
+        for (uint32_t rang = 1; rang <= 2; ++rang) {
+            const BlocResponsable& b = f->R[rang - 1];
+            if (ResponsableDestinataireCourrier(*f, rang) && (b.Email.Longueur == 0 || !b.AutorisationEmail)) return true;
+        }
     }
     return false;
 }

@@ -1,12 +1,8 @@
 // The production of the absence mail merge.
 #include "communication/mailmerge/LancementPublipostage.h"
 
-#include <QPainter>
-#include <QPrinter>
-
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,7 +15,6 @@
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
@@ -47,7 +42,8 @@ constexpr uint8_t kSuiviAbsenceLancement = 0, kSuiviRetardLancement = 1, kSuiviR
 constexpr uint32_t kIndexEvenements = 2;
 
 // One print job for the whole run: opened with the first letter printed, each letter from a new
-// page, closed at the end. Without a printer it writes the PDF file given.
+// page, closed at the end. Without a printer it writes the PDF file given. After a failure no
+// letter is printed any more: a second job would split the run.
 class TravailImpression {
 public:
     explicit TravailImpression(std::string pdf) : pdf_(std::move(pdf)) {}
@@ -57,53 +53,29 @@ public:
 
     bool Imprimer(const TTvlCourrier& lettre) {
         if (!lettre.Editeur() || echec_ || !Possible()) return false;
-        TVyxPrinter& imprimante = VyxPrinter();
-        TVyxCanvasDestination& destination = DestinationDessin();
-        try {
-            if (!ouvert_) {
-                if (imprimante.Printing()) return false;
-                surImprimante_ = destination.SurImprimante();
-                pdfAvant_ = imprimante.FichierPdf();
-                if (!pdf_.empty()) imprimante.DefinirFichierPdf(pdf_);
-                // the letterhead is drawn through the shared destination, switched before the job opens
-                destination.SetSurImprimante(true);
-                imprimante.Title = lettre.Entete.LibelleLettreType;
-                imprimante.BeginDocument();
-                ouvert_ = true;
-            } else {
-                imprimante.NewPage();
-            }
-            const TPagesCourrier pages(lettre);
-            QPrinter* p = imprimante.Handle();
-            QPainter* canevas = imprimante.Canvas().Painter();
-            const int rx = p ? p->logicalDpiX() : 600, ry = p ? p->logicalDpiY() : 600;
-            for (int i = 0; i < pages.NombrePages(); ++i) {
-                if (i > 0) imprimante.NewPage();
-                if (canevas) pages.Peindre(*canevas, i, rx, ry, true);
-            }
-            return true;
-        } catch (const std::exception&) {
-        } catch (...) {
+        if (!pdfPose_ && !pdf_.empty()) {
+            TVyxPrinter& imprimante = VyxPrinter();
+            if (imprimante.Printing()) return false;
+            pdfAvant_ = imprimante.FichierPdf();
+            imprimante.DefinirFichierPdf(pdf_);
+            pdfPose_ = true;
         }
-        echec_ = true;
+        if (travail_.Ajouter(lettre)) return true;
+        // a printer busy with another job before this one opened is no failure of the run
+        if (travail_.Pages() > 0 || !travail_.Erreur().empty()) echec_ = true;
         return false;
     }
 
     void Terminer() {
-        if (!ouvert_) return;
-        ouvert_ = false;
-        TVyxPrinter& imprimante = VyxPrinter();
-        try {
-            if (imprimante.Printing()) imprimante.EndDocument();
-        } catch (...) {
-        }
-        if (!pdf_.empty()) imprimante.DefinirFichierPdf(pdfAvant_);
-        DestinationDessin().SetSurImprimante(surImprimante_);
+        travail_.Terminer();
+        if (pdfPose_) VyxPrinter().DefinirFichierPdf(pdfAvant_);
+        pdfPose_ = false;
     }
 
 private:
+    TTravailCourriers travail_;
     std::string pdf_, pdfAvant_;
-    bool ouvert_ = false, echec_ = false, surImprimante_ = false;
+    bool pdfPose_ = false, echec_ = false;
 };
 
 // The recipient of one letter.
@@ -246,8 +218,8 @@ std::vector<Destinataire> Destinataires(const Eleve& eleve) {
         eleve.Responsables ? LireEnregistrement<Responsables>(eleve.Responsables) : std::nullopt;
     if (!famille) return {Destinataire{}};
     for (int32_t j = 1; j <= 2; ++j) {
+        if (!ResponsableDestinataireCourrier(*famille, uint32_t(j))) continue;
         const BlocResponsable& b = famille->R[j - 1];
-        if (!b.DestinataireCourrier) continue;
         Destinataire d;
         d.Numero = j;
         d.Email = Rogner(b.Email.Texte());

@@ -699,9 +699,14 @@ bool ElevesOntResponsableJoignableParEmail(const std::vector<uint32_t>& eleves) 
     return false;
 }
 
+bool ResponsableDestinataireCourrier(const Responsables& r, uint32_t rang) {
+    if (rang == 2 && r.R[0].ResponsableUnique) return false;
+    return (rang == 1 || rang == 2) && r.R[rang - 1].DestinataireCourrier != 0;
+}
+
 uint32_t EleveCompterDestinatairesCourrier() {
     return SurResponsablesEleve(
-        [] { return uint32_t(C_Responsable().R[0].DestinataireCourrier) + (C_Responsable().R[0].ResponsableUnique ? 0u : uint32_t(C_Responsable().R[1].DestinataireCourrier)); },
+        [] { return uint32_t(ResponsableDestinataireCourrier(C_Responsable(), 1)) + uint32_t(ResponsableDestinataireCourrier(C_Responsable(), 2)); },
         0u);
 }
 

@@ -120,6 +120,8 @@ bool ResponsableAutorisationSMS(uint32_t rang);
 bool ResponsableSMSEnDouble(uint32_t rang);
 bool ResponsablesSansDestinataireEmail();
 bool ElevesOntResponsableJoignableParEmail(const std::vector<uint32_t>& eleves);
+// Guardian rang (1, 2) is written to: guardian 2 of a single-guardian family never is.
+bool ResponsableDestinataireCourrier(const Responsables& r, uint32_t rang);
 uint32_t EleveCompterDestinatairesCourrier();
 uint32_t EleveDestinataireCourrier();
 bool ExisteResponsablesSansDestinataireBulletin();

@@ -272,6 +272,27 @@ TEST_F(LancementPublipostage_, UneLettreParResponsableDansUnSeulPdf) {
     }
 }
 
+// A single-guardian family whose hidden second block still says it receives letters: one letter,
+// to the guardian shown, and one follow-up.
+TEST_F(LancementPublipostage_, ResponsableUniqueUneSeuleLettre) {
+    const uint32_t famille = Famille("IBERT", true, "", "", true);
+    Responsables image = *LireEnregistrement<Responsables>(famille);
+    image.R[0].ResponsableUnique = 1;
+    bool modifie = false;
+    SurEnregistrement(UniteResponsables(), famille, [&] { modifie = ModifierResponsables(image); });
+    ASSERT_TRUE(modifie);
+    ASSERT_EQ(LireEnregistrement<Responsables>(famille)->R[1].DestinataireCourrier, 1);
+    const uint32_t seul = CreerEleve("IBERT", famille);
+    const uint32_t a = Cocher(seul, 7, avis);
+
+    const BilanLancementPublipostage b = Lancer();
+
+    EXPECT_EQ(b.LettresImprimees, 1u);
+    EXPECT_TRUE(b.ElevesSansResponsable.empty());
+    EXPECT_EQ(PagesPdf(), 1);
+    EXPECT_EQ(SuivisDe(a).interlocuteurs, (std::vector<std::string>{"IBERT"}));
+}
+
 // Where the event goes after its letter: the next template and its deadline, none for a delay of
 // 0, nothing but its flag with one template for all.
 TEST_F(LancementPublipostage_, SuiteDeLaSerie) {
