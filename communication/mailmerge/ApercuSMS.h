@@ -47,8 +47,7 @@ public:
 
 // Shows the SMS for the pupil (a record number), from the SMS template smsType (a record number, 0
 // for none) merged for the pupil. True when the user sent it, texte then the memo's text (line breaks
-// CR LF); otherwise
-// false and texte empty.
+// CR LF); otherwise false and texte empty.
 bool ApercuSMS(uint32_t eleve, uint32_t smsType, std::string& texte);
 
 } // namespace tvl

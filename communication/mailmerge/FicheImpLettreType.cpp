@@ -60,7 +60,7 @@ TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourr
 
     Panel1 = PanneauPlat(this, "Panel1", TAlign::alNone);
     Panel1->SetBounds(8, 88, 364, 68);
-    LabelNCopie = new QLabel(QStringLiteral("Nb. de copies : "), Panel1);
+    LabelNCopie = new QLabel(Texte(TraduireCle("EcnImpLettreTypeNbCopies")), Panel1);
     LabelNCopie->setObjectName("LabelNCopie");
     LabelNCopie->setGeometry(4, 8, 96, 20);
     ComboBoxNCopie = new QComboBox(Panel1);
@@ -68,19 +68,22 @@ TFicheImpLettreType::TFicheImpLettreType() : Courrier(std::make_unique<TTvlCourr
     ComboBoxNCopie->setGeometry(104, 6, 56, 22);
     for (int i = 1; i <= 10; ++i) ComboBoxNCopie->addItem(QString::number(i));
     ComboBoxNCopie->setCurrentIndex(0);
-    LabelImprimante = new QLabel(QStringLiteral("Imprimante : "), Panel1);
+    LabelImprimante = new QLabel(Texte(TraduireCle("EcnImpLettreTypeImprimante")), Panel1);
     LabelImprimante->setObjectName("LabelImprimante");
     LabelImprimante->setGeometry(4, 38, 96, 20);
     LabelNomImprimante = new QLabel(Panel1);
     LabelNomImprimante->setObjectName("LabelNomImprimante");
     LabelNomImprimante->setGeometry(104, 38, 164, 20);
-    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(272, 36, 88, 25).Caption("&Configurer");
+    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(272, 36, 88, 25)
+                        .Caption(TraduireCle("EcnImpLettreTypeConfigurer"));
 
     // Escape clicks it from any control of the form, the window active or not.
-    BtnFermer = vcl::TChild<vcl::TButton>(new TBoutonDialogue(this, true)).Bounds(8, 166, 88, 25).Caption("&Fermer");
+    BtnFermer = vcl::TChild<vcl::TButton>(new TBoutonDialogue(this, true)).Bounds(8, 166, 88, 25)
+                    .Caption(TraduireCle("EcnImpLettreTypeFermer"));
     BtnFermer->setObjectName("BtnFermer");
     BtnApercu = vcl::Child<TButton>(this, "BtnApercu").Bounds(188, 166, 88, 25).Caption(TraduireCle("EcnImpLettreTypeApercu"));
-    BtnImprimer = vcl::Child<TButton>(this, "BtnImprimer").Bounds(284, 166, 88, 25).Caption("&Imprimer");
+    BtnImprimer =
+        vcl::Child<TButton>(this, "BtnImprimer").Bounds(284, 166, 88, 25).Caption(TraduireCle("EcnImpLettreTypeImprimer"));
 
     BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     BtnApercu->OnClick = [this](TObject*) { BtnApercuClick(); };

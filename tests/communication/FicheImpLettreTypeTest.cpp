@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,12 @@ TEST_F(ImpressionLettresTypes_, LeChoixSuitLaSelectionDeLaListe) {
             EXPECT_EQ(TexteBouton(f->RdBtnSelection), TraduireCle("EcnImpLettreTypeSelectionnees") + " (" + std::to_string(c.nombre) + ")");
             EXPECT_EQ(TexteBouton(f->RdBtnTous), TraduireCle("EcnImpLettreTypeToutes"));
             EXPECT_EQ(f->ComboBoxNCopie->count(), 10);
+            // the form's own words, read from the language files
+            EXPECT_EQ(f->LabelNCopie->text().toStdString(), "Nb. de copies : ");
+            EXPECT_EQ(f->LabelImprimante->text().toStdString(), "Imprimante : ");
+            EXPECT_EQ(f->BtnConfigurer->text().toStdString(), "&Configurer");
+            EXPECT_EQ(f->BtnFermer->text().toStdString(), "&Fermer");
+            EXPECT_EQ(f->BtnImprimer->text().toStdString(), "&Imprimer");
             EXPECT_EQ(f->ComboBoxNCopie->currentText().toStdString(), "1");
             EXPECT_EQ(f->LabelNomImprimante->text().toStdString(), "Bureau");
             EXPECT_EQ(f->LettresChoisies(), c.selectionActive ? f->LettresSelectionnees : toutes);
