@@ -149,14 +149,14 @@ TFicheLancementPublipostage::TFicheLancementPublipostage() {
 
     Panel1 = PanneauPlat(this, "Panel1", TAlign::alNone);
     Panel1->SetBounds(8, 256, 454, 56);
-    LabelImprimante = new QLabel(QStringLiteral("Imprimante : "), Panel1);
+    LabelImprimante = new QLabel(fichelancement::Texte(TraduireCle("EcnLancementPublipostageImprimante")), Panel1);
     LabelImprimante->setObjectName("LabelImprimante");
     LabelImprimante->setGeometry(4, 6, 90, 20);
     LabelNomImprimante = new QLabel(Panel1);
     LabelNomImprimante->setObjectName("LabelNomImprimante");
     LabelNomImprimante->setGeometry(96, 6, 258, 20);
-    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(362, 4, 88, 25).Caption("&Configurer");
-    LabelNCopie = new QLabel(QStringLiteral("Nb. de copies : "), Panel1);
+    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(362, 4, 88, 25).Caption(TraduireCle("EcnLancementPublipostageConfigurer"));
+    LabelNCopie = new QLabel(fichelancement::Texte(TraduireCle("EcnLancementPublipostageNbCopies")), Panel1);
     LabelNCopie->setObjectName("LabelNCopie");
     LabelNCopie->setGeometry(4, 32, 90, 20);
     ComboBoxNCopie = new QComboBox(Panel1);
@@ -164,12 +164,12 @@ TFicheLancementPublipostage::TFicheLancementPublipostage() {
     ComboBoxNCopie->setGeometry(96, 30, 56, 22);
 
     // Escape clicks it from any control of the form, the window active or not.
-    BtnFermer = vcl::TChild<TButton>(new TBoutonDialogue(this, true)).Caption("&Fermer");
+    BtnFermer = vcl::TChild<TButton>(new TBoutonDialogue(this, true)).Caption(TraduireCle("EcnLancementPublipostageFermer"));
     BtnFermer->setObjectName("BtnFermer");
-    BtnApercu = vcl::Child<TButton>(this, "BtnApercu").Caption("&Aper\xE7u");
-    BtnImprimer = vcl::Child<TButton>(this, "BtnImprimer").Caption("&Imprimer");
+    BtnApercu = vcl::Child<TButton>(this, "BtnApercu").Caption(TraduireCle("EcnLancementPublipostageApercu"));
+    BtnImprimer = vcl::Child<TButton>(this, "BtnImprimer").Caption(TraduireCle("EcnLancementPublipostageImprimer"));
     BtnPdf = vcl::Child<TButton>(this, "BtnPdf").Caption(TraduireCle("EcnLancementPublipostagePdf"));
-    BtnImprimerMailer = vcl::Child<TButton>(this, "BtnImprimerMailer").Caption("Imprimer / &Mailer");
+    BtnImprimerMailer = vcl::Child<TButton>(this, "BtnImprimerMailer").Caption(TraduireCle("EcnLancementPublipostageImprimerAvecEMAil"));
 
     RBCourrierDefini->setChecked(true);
     for (QRadioButton* b : {RBCourrierDefini, RBCourrierADefinir})

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,6 +249,14 @@ TEST_F(FicheLancement_, ModelesEtBoutonsSansImprimante) {
     EXPECT_EQ(Lignes(*f), (std::vector<Ligne>{{TraduireCle("EcnLancementPublipostageAChoisir"), 0, 0, 1}, {"Avis", 1, avis, 1}}))
         << "\"Rappel\" has no ticked row: not listed";
     EXPECT_EQ(f->ListeModeleCourrier->Liste->RowCount(), 3);
+    // the form's own words, read from the language files
+    EXPECT_EQ(f->LabelNCopie->text(), QString::fromUtf8("Nb. de copies : "));
+    EXPECT_EQ(f->LabelImprimante->text(), QString::fromUtf8("Imprimante : "));
+    EXPECT_EQ(f->BtnConfigurer->text(), QString::fromUtf8("&Configurer"));
+    EXPECT_EQ(f->BtnFermer->text(), QString::fromUtf8("&Fermer"));
+    EXPECT_EQ(f->BtnApercu->text(), QString::fromUtf8("&Aperçu"));
+    EXPECT_EQ(f->BtnImprimer->text(), QString::fromUtf8("&Imprimer"));
+    EXPECT_EQ(f->BtnImprimerMailer->text(), QString::fromUtf8("Imprimer / &Mailer"));
     EXPECT_FALSE(f->BtnConfigurer->isEnabled());
     EXPECT_TRUE(f->BtnApercu->isEnabled()) << "a row has its template";
     EXPECT_FALSE(f->BtnImprimer->isEnabled()) << "no printer";

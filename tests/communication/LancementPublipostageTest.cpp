@@ -325,6 +325,36 @@ TEST_F(LancementPublipostage_, SuiteDeLaSerie) {
     }
 }
 
+// The letters' order: pupils by their first ticked row in the rows' order (GIRARD's rows come first
+// here, though ARNAUD is first by name and record), each pupil's templates ascending ("Rappel" was
+// created before "Avis", though GIRARD's "Avis" row comes first), guardian 1 before 2. GIRARD's "Avis" absence moved on to "Rappel" by its letter is not written about again
+// under "Rappel" in the same run.
+TEST_F(LancementPublipostage_, OrdreElevesModelesResponsables) {
+    const double aujourdhui = std::floor(Maintenant());
+    const uint32_t g1 = Cocher(girard, 9, avis), g2 = Cocher(girard, 10, rappel);
+    const uint32_t a1 = Cocher(arnaud, 7, avis);
+
+    const BilanLancementPublipostage b = Lancer();
+
+    EXPECT_EQ(b.LettresImprimees, 4u);
+    const std::string texte = TextePdf();
+    std::vector<size_t> ou;
+    size_t depuis = 0;
+    for (const char* motif : {"Rappel GIRARD", "Avis GIRARD 1 absences", "Avis ARNAUD 1 absences", "Avis ARNAUD 1 absences"}) {
+        const size_t p = texte.find(motif, depuis);
+        ASSERT_NE(p, std::string::npos) << motif << " after " << depuis << ":\n" << texte;
+        depuis = p + 1;
+    }
+    EXPECT_EQ(SuivisDe(a1).interlocuteurs, (std::vector<std::string>{"BRUN", "COLIN"})) << "guardian 1, then 2";
+    EXPECT_EQ(SuivisDe(g1).courrier, 1) << "one letter, under its own template";
+    EXPECT_EQ(SuivisDe(g2).courrier, 1);
+    const Absence r1 = *LireEnregistrement<Absence>(g1), r2 = *LireEnregistrement<Absence>(g2);
+    EXPECT_EQ(r1.LettreType, rappel);
+    EXPECT_DOUBLE_EQ(r1.DateEcheance, aujourdhui + 15);
+    EXPECT_EQ(r2.LettreType, 0u);
+    EXPECT_DOUBLE_EQ(r2.DateEcheance, 0);
+}
+
 // Three copies of a numbered letter: three pages, each with its own number, the counter raised
 // three times; the number read and raised in one change, so the preview's next number follows.
 TEST_F(LancementPublipostage_, TroisCopiesNumerotees) {
