@@ -51,13 +51,6 @@ constexpr int kHauteurAvecChoix = 375, kHauteurSansChoix = 140;
 
 QString Texte(const std::string& t) { return win::ToQString(t); }
 
-bool CollecterEleve(void* donnees) {
-    auto& eleves = *static_cast<std::vector<uint32_t>*>(donnees);
-    const uint32_t e = NumeroALaPosition(UniteEleves(), LignePublipostageCourante().Eleve, 2);
-    if (e && std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
-    return false;
-}
-
 struct CollecteModeles {
     bool Stage;
     uint8_t Categorie;
@@ -371,8 +364,7 @@ void TFicheLancementPublipostage::BtnConfigurerClick() {
 }
 
 void TFicheLancementPublipostage::ReconstruireEleves() {
-    Eleves.clear();
-    PublipostageParcourirCourriers(fichelancement::CollecterEleve, &Eleves);
+    Eleves = ElevesDesCourriersPublipostage();
 }
 
 void TFicheLancementPublipostage::ListesApercu(std::vector<uint32_t>& eleves, std::vector<uint32_t>& modeles) {

@@ -145,13 +145,6 @@ bool Collecter(void* donnees) {
     return false;
 }
 
-bool CollecterEleve(void* donnees) {
-    auto& eleves = *static_cast<std::vector<uint32_t>*>(donnees);
-    const uint32_t e = NumeroALaPosition(UniteEleves(), LignePublipostageCourante().Eleve, 2);
-    if (e && std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
-    return false;
-}
-
 // The follow-ups of one event for one letter, letter first, then e-mail: only for the ways the
 // letter went.
 void CreerSuivis(uint8_t genreSuivi, uint32_t evenement, bool imprimee, bool envoyee, const std::string& interlocuteur,
@@ -319,8 +312,7 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
     // the events this run moved on, with what they were before: the second guardian's letter
     // still speaks of them
     std::map<CleEvenement, EtatEvenement> avances;
-    std::vector<uint32_t> eleves;
-    PublipostageParcourirCourriers(CollecterEleve, &eleves);
+    const std::vector<uint32_t> eleves = ElevesDesCourriersPublipostage();
     for (const uint32_t numeroEleve : eleves) {
         if (demande.Interrompre && demande.Interrompre()) {
             bilan.Interrompu = true;
@@ -496,6 +488,19 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
 
 BilanLancementPublipostage ProduireCourriersMaitresDeStage(const DemandeLancementPublipostage& demande) {
     return Produire(demande, true);
+}
+
+std::vector<uint32_t> ElevesDesCourriersPublipostage() {
+    std::vector<uint32_t> eleves;
+    PublipostageParcourirCourriers(
+        [](void* donnees) {
+            auto& liste = *static_cast<std::vector<uint32_t>*>(donnees);
+            const uint32_t e = NumeroALaPosition(UniteEleves(), LignePublipostageCourante().Eleve, 2);
+            if (e && std::find(liste.begin(), liste.end(), e) == liste.end()) liste.push_back(e);
+            return false;
+        },
+        &eleves);
+    return eleves;
 }
 
 } // namespace tvl

@@ -58,5 +58,7 @@ BilanLancementPublipostage ProduireCourriersPublipostage(const DemandeLancementP
 // nobody, printed, when the pupil has none); absences and lateness only; an event that went into a
 // letter is only marked as sent, its template and deadline kept.
 BilanLancementPublipostage ProduireCourriersMaitresDeStage(const DemandeLancementPublipostage& demande);
+// The pupils of the ticked rows, in the order of their first ticked row.
+std::vector<uint32_t> ElevesDesCourriersPublipostage();
 
 } // namespace tvl
