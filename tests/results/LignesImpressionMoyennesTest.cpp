@@ -1,0 +1,403 @@
+// The printed lines of the averages tables over the averages' school of the marks tests
+// (tests/marks/EcoleMoyennes.h): every printed figure must be the report card's and the class
+// figures', and the pages must cut where the printouts expect them.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "controls/LiensCoquille.h"
+#include "marks/EcoleMoyennes.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "results/core/CalculResultats.h"
+#include "results/core/CombosImpressionMoyennes.h"
+#include "results/core/FicheResultats.h"
+#include "tables/notes/LignesImpressionMoyennes.h"
+#include "tables/notes/TableauResultats.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlJeuCoefficient.h"
+#include "tables/notes/TvlRelationEleveJeuCoefficient.h"
+
+using namespace tvl;
+
+namespace {
+
+using essai::EmN;
+
+class LignesImpressionEcole : public essai::EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        vue_ = VueRessourceCourante;
+        VueRessourceCourante = 3;
+        EtatTableauMoyennesCourant = &etat_;
+        EtatTableauResultatsCourant = &etat_.Colonnes;
+        LignesImpressionCreer(table_);
+    }
+    void TearDown() override {
+        LignesImpressionLiberer(table_);
+        TableauMoyennesLiberer();
+        EtatTableauMoyennesCourant = nullptr;
+        EtatTableauResultatsCourant = nullptr;
+        VueRessourceCourante = vue_;
+        ConteneurResultatsAffiche = PeriodesMoyennesAffichees = ZentilAffiche = RangMoyennesAffiche = false;
+        essai::EcoleDesMoyennes::TearDown();
+    }
+    void Construire(uint8_t mode, uint32_t periode, bool sousServices, std::vector<uint32_t> ressources = {}) {
+        ChoisirPeriodeCalcul(mode, periode);
+        etat_.Colonnes.SousServices = sousServices;
+        TableauMoyennesConstruire(ressources.empty() ? std::vector<uint32_t>{classe} : ressources, true);
+    }
+    // The lines of the printout over the table built, on pages of that many lines.
+    std::vector<TLigneImpressionMoyennes> Imprimer(uint32_t lignesParPage, DemandeLignesMoyennes d = {}) {
+        LignesImpressionCreer(table_);
+        if (d.Selection.empty()) d.Selection = {classe};
+        pages_ = {};
+        pages_.LignesParPage = lignesParPage;
+        info_ = {};
+        if (d.Mesures.LargeurImprimable > 0) {
+            bool tient = true;
+            CalculerColonnesImpression(d.Mesures, info_, true, tient, d.Comparatif);
+        }
+        ConstruireLignesImpressionMoyennes(d, pages_, info_, table_);
+        return LignesImpressionLues(table_);
+    }
+
+    TEtatTableauMoyennes etat_;
+    TTableStockage* table_ = nullptr;
+    TypeInfosImpParPage pages_;
+    TypeInfosColonnes info_;
+    int vue_ = 0;
+};
+
+std::string ImpTexte(TNote n) { return NoteDuTableauEnTexte(n); }
+
+// A pupil's figure in the class's or a service's figures, 0xEEEE when he is in none.
+TNote ImpDansFigures(const FiguresClasse& f, uint32_t eleve) {
+    for (const FigureEleve& e : f.Eleves)
+        if (e.Eleve == eleve) return e.Moyennes.Ponderee;
+    return 0xEEEE;
+}
+uint32_t ImpRangDans(const FiguresClasse& f, uint32_t eleve) {
+    const std::vector<uint32_t> rangs = RangsDesFigures(f);
+    for (size_t i = 0; i < f.Eleves.size(); ++i)
+        if (f.Eleves[i].Eleve == eleve) return rangs[i];
+    return 0xEEEE;
+}
+std::string ImpRangTexte(uint32_t rang) { return rang ? std::to_string(rang) : std::string(); }
+// How the screen writes a value of an optional column; "-" for a service the pupil does not follow.
+std::string ImpCellule(TNote v, bool facultatif) {
+    if (v == kNoteSansValeurEncore) return "-";
+    const std::string t = ImpTexte(v);
+    return facultatif && NoteEstNumerique(v) && v <= kNoteDix ? "(" + t + ")" : t;
+}
+
+std::vector<TLigneImpressionMoyennes> ImpDuGenre(const std::vector<TLigneImpressionMoyennes>& lignes, uint8_t genre) {
+    std::vector<TLigneImpressionMoyennes> v;
+    for (const TLigneImpressionMoyennes& l : lignes)
+        if (l.Genre == genre) v.push_back(l);
+    return v;
+}
+
+struct CasImpression {
+    const char* Cas;
+    uint8_t Mode;
+    uint32_t Periode;
+    bool Deploye, PeriodesAffichees, SousServices;
+};
+
+// Every printed pupil line, its period sub-lines and the summary lines against the marks model's
+// own figures, in both modes, periods deployed and shown, sub-services shown.
+TEST_F(LignesImpressionEcole, ChaqueLigneImpriméeEgaleAuBulletinEtAuxFigures) {
+    const CasImpression cas[] = {
+        {"trimestre 1", 2, 1, false, false, false},
+        {"trimestre 2, sous-services", 2, 2, false, false, true},
+        {"annee, mode 2", 2, kPeriodeAnnee, false, false, false},
+        {"annee, mode 1", 1, kPeriodeAnnee, false, false, false},
+        {"annee deployee", 1, kPeriodeAnnee, true, false, false},
+        {"annee deployee, periodes affichees", 1, kPeriodeAnnee, true, true, false},
+        {"annee deployee, periodes affichees, sous-services", 1, kPeriodeAnnee, true, true, true},
+    };
+    RangMoyennesAffiche = true;
+    for (const CasImpression& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        ConteneurResultatsAffiche = c.Deploye;
+        PeriodesMoyennesAffichees = c.PeriodesAffichees;
+        Construire(c.Mode, c.Periode, c.SousServices);
+        DemandeLignesMoyennes d;
+        d.Options = {true, true, true, c.SousServices};
+        const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(60, d);
+        ASSERT_EQ(lignes.size(), 60u);
+        for (size_t i = 0; i < lignes.size(); ++i) ASSERT_EQ(lignes[i].NumeroLigne, i + 1);
+        EXPECT_EQ(lignes[0].Genre, kLigneImpRegroupement);
+        for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(lignes[i].Genre, kLigneImpVide);
+        EXPECT_EQ(lignes[5].Genre, kLigneImpEnTete);
+        EXPECT_EQ(lignes[6].Genre, kLigneImpCoefficients);
+
+        const ContexteCalcul k = ContexteCalculAffiche();
+        const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+        const FiguresClasse generales = FiguresGenerales(k, classe, 0);
+        FiguresClasse annuelles;
+        for (const FigureEleve& f : generales.Eleves) annuelles.Eleves.push_back({f.Eleve, MoyenneGeneraleEleveAnnee(k, f.Eleve, 0, classe)});
+        const bool deployee = c.Deploye && c.Mode == 1;
+        const uint32_t periodes = c.PeriodesAffichees && c.Mode == 1 ? 3 : 0;
+
+        std::vector<LigneMoyennesLue> rangees;
+        for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage))
+            if (l.Ligne.Periode == 0) rangees.push_back(l);
+        const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(lignes, kLigneImpDonnee);
+        ASSERT_EQ(donnees.size(), generales.Eleves.size());
+        ASSERT_EQ(donnees.size(), rangees.size());
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpPeriodeEleve).size(), donnees.size() * periodes);
+        for (size_t n = 0; n < donnees.size(); ++n) {
+            const TLigneImpressionMoyennes& l = donnees[n];
+            const uint32_t e = rangees[n].Ligne.Ressource;
+            SCOPED_TRACE(l.Libelle.Texte());
+            EXPECT_EQ(l.Libelle.Texte(), rangees[n].Ligne.Libelle.Texte());
+            const TNote generale = MoyenneGeneraleEleve(k, e, 0, classe).Ponderee;
+            if (deployee) {
+                EXPECT_EQ(l.Valeur1.Texte(), ImpTexte(MoyenneGeneraleEleveAnnee(k, e, 0, classe).Ponderee));
+                EXPECT_EQ(l.Valeur2.Texte(), ImpTexte(generale));
+                EXPECT_EQ(l.Rang.Texte(), ImpRangTexte(ImpRangDans(annuelles, e)));
+            } else {
+                EXPECT_EQ(l.Valeur1.Texte(), ImpTexte(generale));
+                EXPECT_EQ(l.Rang.Texte(), ImpRangTexte(ImpRangDans(generales, e)));
+            }
+            for (size_t j = 0; j < colonnes.size(); ++j) {
+                const bool p = colonnes[j].Principale != 0;
+                const TNote figure = ImpDansFigures(FiguresService(k, classe, 0, colonnes[j].Service, p, p), e);
+                const TNote propre = k.Mode == 1 ? MoyennesEleveServiceAnnee(k, e, colonnes[j].Service, 0, classe).Ponderee
+                                                 : MoyennesEleveService(k, e, colonnes[j].Service, 0, classe, p, p).Ponderee;
+                EXPECT_EQ(l.Cellules[j].Texte(), ImpCellule(figure == 0xEEEE ? propre : figure, colonnes[j].Facultatif)) << "colonne " << j;
+            }
+        }
+        // each pupil's period sub-lines follow his line, each the report card's of that trimester
+        size_t n = 0;
+        for (size_t i = 0; i < lignes.size() && periodes; ++i) {
+            if (lignes[i].Genre != kLigneImpDonnee) continue;
+            const uint32_t e = rangees[n++].Ligne.Ressource;
+            for (uint32_t p = 1; p <= periodes; ++p) {
+                const TLigneImpressionMoyennes& s = lignes[i + p];
+                ASSERT_EQ(s.Genre, kLigneImpPeriodeEleve);
+                const ContexteCalcul kp = ContexteCalculPeriode(k, 2, p);
+                if (ImpDansFigures(FiguresGenerales(kp, classe, 0), e) != 0xEEEE) {
+                    EXPECT_EQ(s.Valeur1.Texte(), ImpTexte(MoyenneGeneraleEleve(kp, e, 0, classe).Ponderee));
+                }
+                // the third trimester weighs 2: every period label carries its coefficient
+                EXPECT_EQ(s.Libelle.Texte().front(), '(');
+            }
+        }
+        // the summary: the class average line, then the median, highest and lowest or the period lines
+        const std::vector<TLigneImpressionMoyennes> moyenne = ImpDuGenre(lignes, kLigneImpMoyenne);
+        ASSERT_EQ(moyenne.size(), 1u);
+        EXPECT_EQ(moyenne[0].Valeur1.Texte(), ImpTexte(deployee ? etat_.MoyenneDesPeriodes : etat_.MoyenneGenerale));
+        for (size_t j = 0; j < colonnes.size(); ++j) {
+            const bool p = colonnes[j].Principale != 0;
+            EXPECT_EQ(moyenne[0].Cellules[j].Texte(), ImpTexte(FiguresService(k, classe, 0, colonnes[j].Service, p, p).Classe.Ponderee));
+        }
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyennePeriode).size(), periodes);
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMediane).size(), periodes ? 0u : 1u);
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpPlusHaute).size(), periodes ? 0u : 1u);
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpPlusBasse).size(), periodes ? 0u : 1u);
+        EXPECT_EQ(NombreLignesPied(false, d.Options), 3u);
+        EXPECT_EQ(pages_.NombrePages, 1u);
+        EXPECT_EQ(pages_.ColonnesParPageColonnes, std::vector<uint32_t>{uint32_t(colonnes.size())});
+    }
+}
+
+// Column widths on the report's printable width, character factor and font height.
+TEST_F(LignesImpressionEcole, LargeursDesColonnes) {
+    struct Cas {
+        const char* Nom;
+        double Largeur, Facteur, Hauteur;
+        uint8_t Mode;
+        bool Rang, Comparatif;
+        std::vector<int32_t> Fixes;
+        uint32_t ParPage;
+        bool Tient;
+    };
+    const int32_t oblique = int32_t(std::floor(std::cos(27.0 * M_PI / 180.0) * 60.0));
+    const Cas cas[] = {
+        {"mode 2 avec rang", 100, 1, 10, 2, true, false, {21, 6, 6}, uint32_t((1000 - 33 - oblique) / 6), true},
+        {"mode 1 sans rang", 100, 1, 10, 1, false, false, {21, 6, 6}, uint32_t((1000 - 33 - oblique) / 6), true},
+        {"mode 1 avec rang", 100, 1, 10, 1, true, false, {21, 6, 6, 6}, uint32_t((1000 - 39 - oblique) / 6), true},
+        {"comparatif", 100, 1, 10, 2, true, true, {21, 6}, uint32_t((1000 - 27 - oblique) / 6), true},
+        {"facteur 1.5", 100, 1.5, 10, 2, false, false, {31, 9}, uint32_t((1000 - 40 - oblique) / 9), true},
+        {"facteur sous 1", 100, 0.5, 10, 2, false, false, {21, 6}, uint32_t((1000 - 27 - oblique) / 6), true},
+        {"trop etroit", 8, 1, 10, 2, true, false, {21, 6, 6}, 1, false},
+    };
+    Construire(2, 1, false);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ChoisirPeriodeCalcul(c.Mode, c.Mode == 1 ? kPeriodeAnnee : 1);
+        RangMoyennesAffiche = c.Rang;
+        TypeInfosColonnes info;
+        bool tient = true;
+        CalculerColonnesImpression({c.Largeur, c.Facteur, c.Hauteur}, info, true, tient, c.Comparatif);
+        EXPECT_EQ(info.LargeursFixes, c.Fixes);
+        EXPECT_EQ(info.ColonnesParPage, c.ParPage);
+        EXPECT_EQ(tient, c.Tient);
+    }
+    // spread: every fixed column after the first and every value column the same share
+    TypeInfosColonnes info;
+    bool tient = true;
+    RangMoyennesAffiche = true;
+    ChoisirPeriodeCalcul(2, 1);
+    CalculerColonnesImpression({100, 1, 10}, info, true, tient, false);
+    EXPECT_EQ(RepartirColonnesImpression({100, 1, 10}, info, 5), (1000 - 21 - oblique) / 7);
+    EXPECT_EQ(info.LargeursFixes, (std::vector<int32_t>{21, (1000 - 21 - oblique) / 7, (1000 - 21 - oblique) / 7}));
+}
+
+// The edge cases of the printed pages: 45 columns over two column pages, the "-" of a column with
+// no such service, the footnote of a pupil with his own coefficient set, the comparative mode, the
+// rows cut over several pages, no pupil.
+TEST_F(LignesImpressionEcole, CasLimitesDesPages) {
+    // 45 columns: two column pages of 40 and 5, the 5 widened with spread columns
+    for (int i = 0; i < 42; ++i) {
+        ASSERT_TRUE(CreerMatiere("Option" + std::to_string(i), "OP" + std::to_string(i), metaFR, 0, false));
+        NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p1);
+    }
+    Construire(2, 1, false);
+    ASSERT_EQ(ColonnesAfficheesTableauResultats().size(), 45u);
+    for (bool repartir : {false, true}) {
+        SCOPED_TRACE(repartir);
+        DemandeLignesMoyennes d;
+        d.RepartirColonnes = repartir;
+        d.Mesures = {400, 1, 10};
+        const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(30, d);
+        EXPECT_EQ(pages_.ColonnesParPageColonnes, (std::vector<uint32_t>{40, 5}));
+        EXPECT_EQ(pages_.NombrePages, 2u);
+        ASSERT_EQ(lignes.size(), 60u);
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpDonnee).size(), 6u);
+        EXPECT_FALSE(lignes[5].Cellules[39].Texte().empty());
+        EXPECT_FALSE(lignes[35].Cellules[4].Texte().empty());
+        EXPECT_TRUE(lignes[35].Cellules[5].Texte().empty());
+        const int32_t oblique = int32_t(std::floor(std::cos(27.0 * M_PI / 180.0) * 60.0));
+        EXPECT_EQ(info_.LargeurValeur, repartir ? (4000 - 21 - oblique) / (5 + 2 - 1) : 6);
+    }
+    TableauMoyennesLiberer();
+}
+
+TEST_F(LignesImpressionEcole, CasLimitesDesLignes) {
+    // C is not in the Latin group: his row has no such service (0xFFFF) and prints "-", A's his mark
+    Construire(2, 1, false);
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+    const size_t latin = size_t(std::find_if(colonnes.begin(), colonnes.end(), [&](const TLigneTableauResultats& c) { return c.Service == LAT; }) -
+                                colonnes.begin());
+    ASSERT_LT(latin, colonnes.size());
+    const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(Imprimer(40), kLigneImpDonnee);
+    ASSERT_EQ(donnees.size(), 3u);
+    for (const TLigneImpressionMoyennes& l : donnees) {
+        SCOPED_TRACE(l.Libelle.Texte());
+        if (l.Libelle.Texte().rfind("C", 0) == 0) {
+            EXPECT_EQ(l.Cellules[latin].Texte(), "-");
+        } else {
+            EXPECT_NE(l.Cellules[latin].Texte(), "-");
+        }
+        EXPECT_FALSE(l.Cellules[latin].Texte().empty());
+    }
+
+    // a pupil with his own coefficient set: the last page ends with the footnote
+    ASSERT_TRUE(JeuCoefficientsCreer(classe, "Renforce", 1));
+    const uint32_t jeu = NumeroCourant(UniteJeuxCoefficients());
+    ASSERT_TRUE(CoefficientGeneralCreer(francais, 0, jeu, classe, EmN(3), 2));
+    SurEnregistrement(UniteEleves(), C, [&] { EXPECT_TRUE(EleveAffecterJeu(jeu, 3)); });
+    ConteneurResultatsAffiche = true;
+    Construire(2, 1, false);
+    for (uint32_t parPage : {40u, 9u}) {
+        SCOPED_TRACE(parPage);
+        const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(parPage);
+        ASSERT_EQ(lignes.size() % parPage, 0u);
+        EXPECT_EQ(lignes.back().Genre, kLigneImpAsterisque);
+        EXPECT_EQ(lignes.back().Libelle.Texte(), TraduireCle("EcnAffResultatGroupeClasseMoyenneEleveAsterisque"));
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpAsterisque).size(), 1u);
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpDonnee).size(), 3u);
+        // each page opens on its seven title lines
+        for (size_t debut = 0; debut < lignes.size(); debut += parPage) {
+            EXPECT_EQ(lignes[debut].Genre, kLigneImpRegroupement);
+            EXPECT_EQ(lignes[debut + 6].Genre, kLigneImpCoefficients);
+        }
+    }
+    EXPECT_EQ(NombreLignesPied(false, {}), 1u);
+    EXPECT_EQ(NombreLignesPied(true, {}), 0u);
+    ConteneurResultatsAffiche = false;
+    EXPECT_EQ(ImpDuGenre(Imprimer(40), kLigneImpAsterisque).size(), 0u);
+
+    // no pupil: the titles and the class line, no data line
+    ASSERT_TRUE(CreerClasse("VIDE"));
+    const uint32_t vide = NumeroCourant(UniteClasses());
+    Construire(2, 1, false, {vide});
+    DemandeLignesMoyennes d;
+    d.Selection = {vide};
+    const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(20, d);
+    EXPECT_EQ(lignes.size(), 20u);
+    EXPECT_TRUE(ImpDuGenre(lignes, kLigneImpDonnee).empty());
+    EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyenne).size(), 1u);
+}
+
+// Comparative mode: no class title line and no period lines, one line per class in name order.
+TEST_F(LignesImpressionEcole, ModeComparatif) {
+    std::vector<uint32_t> classes;
+    for (const char* nom : {"C2", "C1"}) {
+        ASSERT_TRUE(CreerClasse(nom));
+        classes.push_back(NumeroCourant(UniteClasses()));
+        NouveauService(francais, classes.back(), 0, p1);
+    }
+    classes.push_back(classe);
+    TrierSelectionParNom(classes, false);
+    ASSERT_EQ(classes.size(), 3u);
+    EXPECT_EQ(classes[0], classe);  // "3A" < "C1" < "C2"
+    EXPECT_LT(PositionDansIndex(UniteClasses(), classes[1], 2), PositionDansIndex(UniteClasses(), classes[2], 2));
+    ConteneurResultatsAffiche = PeriodesMoyennesAffichees = true;
+    Construire(1, kPeriodeAnnee, false, classes);
+    DemandeLignesMoyennes d;
+    d.Selection = classes;
+    d.Comparatif = true;
+    const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(30, d);
+    EXPECT_EQ(lignes[0].Genre, kLigneImpVide);
+    EXPECT_TRUE(ImpDuGenre(lignes, kLigneImpRegroupement).empty());
+    EXPECT_TRUE(ImpDuGenre(lignes, kLigneImpPeriodeEleve).empty());
+    EXPECT_TRUE(ImpDuGenre(lignes, kLigneImpMoyennePeriode).empty());
+    const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(lignes, kLigneImpDonnee);
+    ASSERT_EQ(donnees.size(), 3u);
+    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage)) {
+        const auto it = std::find_if(donnees.begin(), donnees.end(), [&](const TLigneImpressionMoyennes& x) { return x.Libelle.Texte() == l.Ligne.Libelle.Texte(); });
+        ASSERT_NE(it, donnees.end());
+        EXPECT_EQ(it->Valeur1.Texte(), ImpTexte(l.Ligne.Moyenne));
+    }
+    EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyenne)[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeClasseMoyenneDesClasses"));
+    EXPECT_EQ(ImpDuGenre(lignes, kLigneImpCoefficients)[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeclasseMoyenneNomClasse"));
+}
+
+// The option panels' combos: 1 to 99; the two modes of the page shown.
+TEST_F(LignesImpressionEcole, CombosDesOptions) {
+    QComboBox nombres, modes;
+    RemplirComboNombres(&nombres, 4);
+    ASSERT_EQ(nombres.count(), 99);
+    EXPECT_EQ(nombres.itemText(0), "1");
+    EXPECT_EQ(nombres.itemText(98), "99");
+    EXPECT_EQ(nombres.currentIndex(), 4);
+    const uint8_t page = PageResultatsCourante;
+    const struct {
+        uint8_t Page;
+        const char *Tableau, *Comparatif;
+    } cas[] = {{1, "TvlImpResultatMoyenneCBoxModeImpressionTabProf", "TvlImpResultatMoyenneCBoxModeImpressionTabCompProf"},
+               {2, "TvlImpResultatMoyenneCBoxModeImpressionTabClasse", "TvlImpResultatMoyenneCBoxModeImpressionTabCompClasse"},
+               {3, "TvlImpResultatMoyenneCBoxModeImpressionTabGroupe", "TvlImpResultatMoyenneCBoxModeImpressionTabCompGroupe"}};
+    for (const auto& c : cas) {
+        PageResultatsCourante = c.Page;
+        RemplirComboModesImpression(&modes, 1);
+        ASSERT_EQ(modes.count(), 2);
+        EXPECT_EQ(modes.itemText(0), vcl::AnsiToQString(TraduireCle(c.Tableau)));
+        EXPECT_EQ(modes.itemText(1), vcl::AnsiToQString(TraduireCle(c.Comparatif)));
+        EXPECT_FALSE(modes.itemText(0).isEmpty());
+        EXPECT_EQ(modes.currentIndex(), 1);
+    }
+    PageResultatsCourante = page;
+}
+
+} // namespace
