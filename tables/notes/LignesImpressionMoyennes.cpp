@@ -15,6 +15,7 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/services/TvlService.h"
+#include "tables/services/TvlSurMatiere.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -164,6 +165,8 @@ struct ImpMoyConstruction {
                 TypeRegroupement rg;
                 if (premier) {
                     rg.SurMatiere = int32_t(g);
+                    SurEnregistrement(UniteSurMatieres(), NumeroALaPosition(UniteSurMatieres(), g, kImpMoyIndexNoms),
+                                      [&] { rg.Nom = SurMatiereCourante().Libelle.Texte(); });
                     rg.PremiereColonne = uint32_t(i);
                     while (i + rg.NombreColonnes < page.size() && Colonnes[page[i + rg.NombreColonnes]].OrdreSurMatiere == g) ++rg.NombreColonnes;
                     const uint32_t apres = page[i + rg.NombreColonnes - 1] + 1;
@@ -269,7 +272,8 @@ struct ImpMoyConstruction {
     }
 
     void Alterner(TLigneImpressionMoyennes& l, uint32_t rang) const {
-        if (!D.CouleursAlternees || rang % 2 == 0) return;
+        // the first, third... line of the printout
+        if (!D.CouleursAlternees || rang % 2 != 0) return;
         const uint32_t fond = D.NoirEtBlanc ? kImpMoyArgent : D.Options.CouleurAlternee;
         l.CouleurFond = fond;
         l.FondsCellules.fill(fond);
@@ -544,6 +548,7 @@ void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, Ty
     const uint32_t lignesParPage = std::max<uint32_t>(1, pages.LignesParPage);
     if (info.ColonnesParPage == 0) info.ColonnesParPage = kColonnesImpressionMoyennes;
     const uint32_t parPage = std::min(info.ColonnesParPage, kColonnesImpressionMoyennes);
+    pages.ColonnesDisponibles = parPage;
     info.NombrePeriodesMoinsUn = b.Deploye ? int32_t(TableauMoyennesLignesParEleve(*e, ImpMoyClasse(*e))) - 2 : -1;
 
     // the year rows in the screen's order, each pupil's period rows found beside them

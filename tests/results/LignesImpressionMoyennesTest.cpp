@@ -373,6 +373,81 @@ TEST_F(LignesImpressionEcole, ModeComparatif) {
     EXPECT_EQ(ImpDuGenre(lignes, kLigneImpCoefficients)[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeclasseMoyenneNomClasse"));
 }
 
+// Cell styles and colours: an optional column's value at most 10 in parentheses and grey, the
+// sub-services italic in pupil lines and bold italic in summary lines, the general columns bold in
+// summary lines while the sub-services button is on; alternate lines on their colour, silver in
+// black and white.
+TEST_F(LignesImpressionEcole, StylesEtCouleursDesCellules) {
+    Construire(2, 1, true);
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+    for (bool noirEtBlanc : {false, true}) {
+        SCOPED_TRACE(noirEtBlanc);
+        DemandeLignesMoyennes d;
+        d.Options.SousServices = true;
+        d.Options.CouleurAlternee = 0x00ABCDEF;
+        d.CouleursAlternees = true;
+        d.NoirEtBlanc = noirEtBlanc;
+        const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(40, d);
+        const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(lignes, kLigneImpDonnee);
+        ASSERT_EQ(donnees.size(), 3u);
+        const TLigneImpressionMoyennes& moyenne = ImpDuGenre(lignes, kLigneImpMoyenne).at(0);
+        bool parentheses = false;
+        for (size_t j = 0; j < colonnes.size(); ++j) {
+            SCOPED_TRACE(j);
+            for (const TLigneImpressionMoyennes& l : donnees) {
+                const std::string t = l.Cellules[j].Texte();
+                if (t.empty() || t == "-") continue;
+                EXPECT_EQ(l.StylesCellules[j], colonnes[j].Principale ? kStyleNormal : kStyleItalique);
+                if (t.front() == '(') {
+                    parentheses = true;
+                    EXPECT_TRUE(colonnes[j].Facultatif);
+                    EXPECT_EQ(l.CouleursCellules[j], 0x00808080u);
+                }
+            }
+            if (!moyenne.Cellules[j].Texte().empty()) {
+                EXPECT_EQ(moyenne.StylesCellules[j], colonnes[j].Principale ? kStyleGras : kStyleGrasItalique);
+            }
+            EXPECT_EQ(moyenne.FondsCellules[j], 0x00F0E1FFu);
+        }
+        EXPECT_TRUE(parentheses);
+        const uint32_t alternee = noirEtBlanc ? 0x00C0C0C0 : 0x00ABCDEF;
+        EXPECT_EQ(donnees[0].CouleurFond, alternee);
+        EXPECT_EQ(donnees[0].FondsCellules[0], alternee);
+        EXPECT_EQ(donnees[1].CouleurFond, 0x00FFFFFFu);
+        EXPECT_EQ(donnees[2].CouleurFond, alternee);
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpCoefficients).at(0).CouleurLibelle, noirEtBlanc ? 0u : 0x00FF0000u);
+    }
+}
+
+// Columns grouped under a super-subject: one grouping entry for each column of the page, each run of
+// the group's columns named on its first column with its length, Latin in none. (The columns keep the
+// display order: Maths and French meet only in the report-card layout.)
+TEST_F(LignesImpressionEcole, RegroupementsDeLaPage) {
+    GrouperSciences(false);
+    Construire(2, 1, false);
+    etat_.Colonnes.RegroupementBulletin = true;
+    Imprimer(40);
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+    ASSERT_EQ(info_.Regroupements.size(), colonnes.size());
+    uint32_t couvertes = 0;
+    for (size_t i = 0; i < info_.Regroupements.size(); ++i) {
+        const TypeRegroupement& r = info_.Regroupements[i];
+        SCOPED_TRACE(i);
+        if (colonnes[i].Service == LAT) {
+            EXPECT_EQ(r.SurMatiere, 0);
+        }
+        if (r.SurMatiere <= 0) continue;
+        EXPECT_EQ(r.Nom, "Sciences");
+        EXPECT_EQ(r.PremiereColonne, i);
+        EXPECT_FALSE(r.Continue);
+        couvertes += r.NombreColonnes;
+    }
+    EXPECT_EQ(couvertes, 2u);
+    etat_.Colonnes.RegroupementBulletin = false;
+    Imprimer(40);
+    EXPECT_TRUE(info_.Regroupements.empty());
+}
+
 // The option panels' combos: 1 to 99; the two modes of the page shown.
 TEST_F(LignesImpressionEcole, CombosDesOptions) {
     QComboBox nombres, modes;
