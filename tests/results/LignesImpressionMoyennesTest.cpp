@@ -11,6 +11,7 @@
 
 #include "controls/LiensCoquille.h"
 #include "marks/EcoleMoyennes.h"
+#include "results/EcoleTableauMoyennes.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "results/core/CalculResultats.h"
@@ -28,29 +29,16 @@ namespace {
 
 using essai::EmN;
 
-class LignesImpressionEcole : public essai::EcoleDesMoyennes {
+class LignesImpressionEcole : public essai::TableauMoyennesEcole {
 protected:
     void SetUp() override {
-        essai::EcoleDesMoyennes::SetUp();
-        vue_ = VueRessourceCourante;
-        VueRessourceCourante = 3;
-        EtatTableauMoyennesCourant = &etat_;
-        EtatTableauResultatsCourant = &etat_.Colonnes;
+        essai::TableauMoyennesEcole::SetUp();
         LignesImpressionCreer(table_);
     }
     void TearDown() override {
         LignesImpressionLiberer(table_);
-        TableauMoyennesLiberer();
-        EtatTableauMoyennesCourant = nullptr;
-        EtatTableauResultatsCourant = nullptr;
-        VueRessourceCourante = vue_;
-        ConteneurResultatsAffiche = PeriodesMoyennesAffichees = ZentilAffiche = RangMoyennesAffiche = false;
-        essai::EcoleDesMoyennes::TearDown();
-    }
-    void Construire(uint8_t mode, uint32_t periode, bool sousServices, std::vector<uint32_t> ressources = {}) {
-        ChoisirPeriodeCalcul(mode, periode);
-        etat_.Colonnes.SousServices = sousServices;
-        TableauMoyennesConstruire(ressources.empty() ? std::vector<uint32_t>{classe} : ressources, true);
+        RangMoyennesAffiche = false;
+        essai::TableauMoyennesEcole::TearDown();
     }
     // The lines of the printout over the table built, on pages of that many lines.
     std::vector<TLigneImpressionMoyennes> Imprimer(uint32_t lignesParPage, DemandeLignesMoyennes d = {}) {
@@ -67,27 +55,13 @@ protected:
         return LignesImpressionLues(table_);
     }
 
-    TEtatTableauMoyennes etat_;
     TTableStockage* table_ = nullptr;
     TypeInfosImpParPage pages_;
     TypeInfosColonnes info_;
-    int vue_ = 0;
 };
 
 std::string ImpTexte(TNote n) { return NoteDuTableauEnTexte(n); }
 
-// A pupil's figure in the class's or a service's figures, 0xEEEE when he is in none.
-TNote ImpDansFigures(const FiguresClasse& f, uint32_t eleve) {
-    for (const FigureEleve& e : f.Eleves)
-        if (e.Eleve == eleve) return e.Moyennes.Ponderee;
-    return 0xEEEE;
-}
-uint32_t ImpRangDans(const FiguresClasse& f, uint32_t eleve) {
-    const std::vector<uint32_t> rangs = RangsDesFigures(f);
-    for (size_t i = 0; i < f.Eleves.size(); ++i)
-        if (f.Eleves[i].Eleve == eleve) return rangs[i];
-    return 0xEEEE;
-}
 std::string ImpRangTexte(uint32_t rang) { return rang ? std::to_string(rang) : std::string(); }
 // How the screen writes a value of an optional column; "-" for a service the pupil does not follow.
 std::string ImpCellule(TNote v, bool facultatif) {
@@ -162,14 +136,14 @@ TEST_F(LignesImpressionEcole, ChaqueLigneImpriméeEgaleAuBulletinEtAuxFigures) {
             if (deployee) {
                 EXPECT_EQ(l.Valeur1.Texte(), ImpTexte(MoyenneGeneraleEleveAnnee(k, e, 0, classe).Ponderee));
                 EXPECT_EQ(l.Valeur2.Texte(), ImpTexte(generale));
-                EXPECT_EQ(l.Rang.Texte(), ImpRangTexte(ImpRangDans(annuelles, e)));
+                EXPECT_EQ(l.Rang.Texte(), ImpRangTexte(essai::RangDans(annuelles, e)));
             } else {
                 EXPECT_EQ(l.Valeur1.Texte(), ImpTexte(generale));
-                EXPECT_EQ(l.Rang.Texte(), ImpRangTexte(ImpRangDans(generales, e)));
+                EXPECT_EQ(l.Rang.Texte(), ImpRangTexte(essai::RangDans(generales, e)));
             }
             for (size_t j = 0; j < colonnes.size(); ++j) {
                 const bool p = colonnes[j].Principale != 0;
-                const TNote figure = ImpDansFigures(FiguresService(k, classe, 0, colonnes[j].Service, p, p), e);
+                const TNote figure = essai::DansFigures(FiguresService(k, classe, 0, colonnes[j].Service, p, p), e);
                 const TNote propre = k.Mode == 1 ? MoyennesEleveServiceAnnee(k, e, colonnes[j].Service, 0, classe).Ponderee
                                                  : MoyennesEleveService(k, e, colonnes[j].Service, 0, classe, p, p).Ponderee;
                 EXPECT_EQ(l.Cellules[j].Texte(), ImpCellule(figure == 0xEEEE ? propre : figure, colonnes[j].Facultatif)) << "colonne " << j;
@@ -184,7 +158,7 @@ TEST_F(LignesImpressionEcole, ChaqueLigneImpriméeEgaleAuBulletinEtAuxFigures) {
                 const TLigneImpressionMoyennes& s = lignes[i + p];
                 ASSERT_EQ(s.Genre, kLigneImpPeriodeEleve);
                 const ContexteCalcul kp = ContexteCalculPeriode(k, 2, p);
-                if (ImpDansFigures(FiguresGenerales(kp, classe, 0), e) != 0xEEEE) {
+                if (essai::DansFigures(FiguresGenerales(kp, classe, 0), e) != 0xEEEE) {
                     EXPECT_EQ(s.Valeur1.Texte(), ImpTexte(MoyenneGeneraleEleve(kp, e, 0, classe).Ponderee));
                 }
                 // the third trimester weighs 2: every period label carries its coefficient
