@@ -131,6 +131,14 @@ std::string ImpMoyTitrePeriode(const ContexteCalcul& k) {
     return TraduireCle("EcnDevoirPeriode") + " : " + nom;
 }
 
+// The super-subject at that position of the names order.
+std::string ImpMoyNomSurMatiere(uint32_t position) {
+    std::string nom;
+    SurEnregistrement(UniteSurMatieres(), NumeroALaPosition(UniteSurMatieres(), position, kImpMoyIndexNoms),
+                      [&] { nom = SurMatiereCourante().Libelle.Texte(); });
+    return nom;
+}
+
 std::string ImpMoyPrefixeCoefficient(const TEtatTableauMoyennes& e, uint32_t p) {
     return e.CoefficientsDifferents ? "(" + ImpMoyCoefficient(e.CoefficientsPeriodes[p - 1]) + ") " : std::string();
 }
@@ -165,8 +173,7 @@ struct ImpMoyConstruction {
                 TypeRegroupement rg;
                 if (premier) {
                     rg.SurMatiere = int32_t(g);
-                    SurEnregistrement(UniteSurMatieres(), NumeroALaPosition(UniteSurMatieres(), g, kImpMoyIndexNoms),
-                                      [&] { rg.Nom = SurMatiereCourante().Libelle.Texte(); });
+                    rg.Nom = ImpMoyNomSurMatiere(g);
                     rg.PremiereColonne = uint32_t(i);
                     while (i + rg.NombreColonnes < page.size() && Colonnes[page[i + rg.NombreColonnes]].OrdreSurMatiere == g) ++rg.NombreColonnes;
                     const uint32_t apres = page[i + rg.NombreColonnes - 1] + 1;
@@ -244,7 +251,12 @@ struct ImpMoyConstruction {
         }
         for (size_t i = 0; i < info.Colonnes.size(); ++i) {
             const TLigneTableauResultats& col = Colonnes[info.Colonnes[i]];
-            if (col.EnTete) continue;
+            if (col.EnTete) {
+                l.FondsCellules[i] = kImpMoyBlanc;
+                l.CouleursCellules[i] = 0;
+                l.Cellules[i].Affecter(ImpMoyNomSurMatiere(col.OrdreSurMatiere));
+                continue;
+            }
             if (!D.Comparatif)
                 SurEnregistrement(UniteServices(), col.Service, [&] {
                     std::string nom;
