@@ -62,9 +62,17 @@ bool ImpMoyAnneeDeployee(const TEtatTableauMoyennes& e, bool comparatif) {
 }
 
 uint32_t ImpMoyClasse(const TEtatTableauMoyennes& e) {
-    if (ImpMoyVueGroupes(e) || !e.Lignes || StockageNombreRecords(e.Lignes) == 0) return 0;
+    if (ImpMoyVueGroupes(e)) return 0;
     TLigneTableauMoyennes l{};
-    return StockageLireRecord(e.Lignes, 1, &l, sizeof l) ? l.Classe : 0;
+    if (e.Lignes && StockageNombreRecords(e.Lignes) > 0) return StockageLireRecord(e.Lignes, 1, &l, sizeof l) ? l.Classe : 0;
+    // a class without pupils still has its period scheme: its services' class
+    GardeEtatTableauResultats colonnes(&e.Colonnes);
+    for (const TLigneTableauResultats& c : ColonnesAfficheesTableauResultats()) {
+        uint32_t classe = 0;
+        SurEnregistrement(UniteServices(), c.Service, [&] { classe = ServiceCourant().Classe; });
+        if (classe) return classe;
+    }
+    return 0;
 }
 
 // The period average lines are due instead of the median, highest and lowest.
@@ -148,6 +156,8 @@ struct ImpMoyConstruction {
     TEtatTableauMoyennes& E;
     TTableStockage* T;
     std::vector<TLigneTableauResultats> Colonnes;
+    uint32_t LignesParPage = 1;
+    TypeInfosColonnes* Info = nullptr;
     bool Groupes = false, Deploye = false;
     uint8_t Mode = 2;
 
@@ -283,6 +293,22 @@ struct ImpMoyConstruction {
         Coefficients(info);
     }
 
+    // A line of the page's body: a line that would open a page opens it on the title lines, so that a
+    // block longer than what a page holds goes on under the titles of the next.
+    void Ligne(const TLigneImpressionMoyennes& l) {
+        if (StockageNombreRecords(T) % LignesParPage == 0) Titres(*Info);
+        ImpMoyAjouter(T, l);
+    }
+
+    uint32_t ResteDeLaPage() const {
+        const uint32_t surPage = StockageNombreRecords(T) % LignesParPage;
+        return surPage == 0 ? (LignesParPage > kImpMoyLignesTitre ? LignesParPage - kImpMoyLignesTitre : 0) : LignesParPage - surPage;
+    }
+
+    void FinirPage() {
+        if (const uint32_t surPage = StockageNombreRecords(T) % LignesParPage) LignesImpressionAjouterVides(T, LignesParPage - surPage);
+    }
+
     void Alterner(TLigneImpressionMoyennes& l, uint32_t rang) const {
         // the first, third... line of the printout
         if (!D.CouleursAlternees || rang % 2 != 0) return;
@@ -319,7 +345,7 @@ struct ImpMoyConstruction {
         }
         if (RangMoyennesAffiche && r.Ligne.Rang != 0) l.Rang.Affecter(std::to_string(r.Ligne.Rang));
         Cellules(l, info, r.Listes, false);
-        ImpMoyAjouter(T, l);
+        Ligne(l);
     }
 
     void Cellules(TLigneImpressionMoyennes& l, const TypeInfosColonnes& info, const ListesLigneMoyennes& listes, bool gris) {
@@ -350,7 +376,7 @@ struct ImpMoyConstruction {
                 l.Valeur1.Affecter(ImpMoyNote(it->Ligne.Moyenne));
                 Cellules(l, info, it->Listes, true);
             }
-            ImpMoyAjouter(T, l);
+            Ligne(l);
         }
     }
 
@@ -391,7 +417,7 @@ struct ImpMoyConstruction {
             m.CouleurValeur1 = kImpMoyRouge;
         }
         CellulesResume(m, info, [](const TLigneTableauResultats& c) { return c.MoyenneAnnee; }, kImpMoyFondCellules);
-        ImpMoyAjouter(T, m);
+        Ligne(m);
         if (lignesPeriodes == 0) {
             struct Extreme {
                 bool Montre;
@@ -423,7 +449,7 @@ struct ImpMoyConstruction {
                 }
                 const auto champ = x.Colonne;
                 CellulesResume(l, info, [champ](const TLigneTableauResultats& c) { return c.*champ; }, x.Fond);
-                ImpMoyAjouter(T, l);
+                Ligne(l);
             }
             if (ImpMoyLigneGroupesDue(E, D.Comparatif)) {
                 TLigneImpressionMoyennes l = ImpMoyLigneVierge();
@@ -431,7 +457,7 @@ struct ImpMoyConstruction {
                 l.Libelle.Affecter(TraduireCle("EcnImpResultatClasseMoyenneDesGroupes"));
                 l.CouleurLibelle = kImpMoyRouge;
                 CellulesResume(l, info, [](const TLigneTableauResultats& c) { return c.MoyenneGroupe; }, 0);
-                ImpMoyAjouter(T, l);
+                Ligne(l);
             }
             return;
         }
@@ -445,7 +471,7 @@ struct ImpMoyConstruction {
             l.Valeur1.Affecter(ImpMoyNote(E.MoyennesPeriodes[p - 1]));
             l.CouleurValeur1 = kImpMoyRouge;
             CellulesResume(l, info, [p](const TLigneTableauResultats& c) { return c.MoyennesPeriodes[p - 1]; }, 0);
-            ImpMoyAjouter(T, l);
+            Ligne(l);
         }
     }
 };
@@ -551,7 +577,8 @@ void CompleterPage(TTableStockage* table, uint32_t lignesParPage) {
 void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, TypeInfosImpParPage& pages, TypeInfosColonnes& info,
                                         TTableStockage* table) {
     TEtatTableauMoyennes* e = EtatTableauMoyennesCourant;
-    if (!e || !table) return;
+    // nothing printed, not even a title page, without a class or group
+    if (!e || !table || demande.Selection.empty()) return;
     GardeEtatTableauResultats garde(&e->Colonnes);
     ImpMoyConstruction b{demande, *e, table, ColonnesAfficheesTableauResultats()};
     b.Groupes = ImpMoyVueGroupes(*e);
@@ -573,37 +600,35 @@ void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, Ty
     const uint32_t pied = NombreLignesPied(demande.Comparatif, demande.Options);
     const uint32_t asterisque = ImpMoyAsteriskeDue(*e, demande.Comparatif) ? 1 : 0;
     const uint32_t corps = lignesParPage > kImpMoyLignesTitre ? lignesParPage - kImpMoyLignesTitre : 1;
+    // with period sub-lines a page holds whole pupils and keeps the footnote's line free
+    const uint32_t elevesParPage = parEleve == 1 ? corps : std::max<uint32_t>(1, (corps > asterisque ? corps - asterisque : 1) / parEleve);
     const uint32_t n = uint32_t(lignes.size());
-    uint32_t elevesParPage = corps, pagesVerticales = 1;
-    if (parEleve == 1) {
-        pagesVerticales = std::max<uint32_t>(1, (n + pied + 1 + corps - 1) / corps);
-    } else {
-        elevesParPage = std::max<uint32_t>(1, (lignesParPage > kImpMoyLignesTitre + asterisque ? lignesParPage - kImpMoyLignesTitre - asterisque : 1) / parEleve);
-        const uint32_t parPageLignes = elevesParPage * parEleve;
-        pagesVerticales = std::max<uint32_t>({1, (n + elevesParPage - 1) / elevesParPage, (n * parEleve + pied + parPageLignes - 1) / parPageLignes});
-    }
     const uint32_t total = uint32_t(b.Colonnes.size());
     const uint32_t pagesColonnes = std::max<uint32_t>(1, (total + parPage - 1) / parPage);
+    b.LignesParPage = lignesParPage;
+    b.Info = &info;
     for (uint32_t c = 0; c < pagesColonnes; ++c) {
         info.Page = c + 1;
         info.Colonnes.clear();
         for (uint32_t j = c * parPage; j < std::min(total, (c + 1) * parPage); ++j) info.Colonnes.push_back(j);
         if (demande.RepartirColonnes && c + 1 == pagesColonnes && info.Colonnes.size() < parPage && !info.Colonnes.empty())
             RepartirColonnesImpression(demande.Mesures, info, uint32_t(info.Colonnes.size()));
-        for (uint32_t v = 0; v < pagesVerticales; ++v) {
-            b.Titres(info);
-            const uint32_t debut = v * elevesParPage, fin = std::min(n, debut + elevesParPage);
-            for (uint32_t r = debut; r < fin; ++r) {
-                b.Donnee(*lignes[r], info, r);
-                if (periodes) b.SousLignesPeriodes(*lignes[r], toutes, info, periodes);
-            }
-            if (v + 1 == pagesVerticales) b.Resume(info, periodes);
-            if (v + 1 == pagesVerticales) CompleterPage(table, lignesParPage);
-            else if (const uint32_t reste = StockageNombreRecords(table) % lignesParPage) LignesImpressionAjouterVides(table, lignesParPage - reste);
+        const uint32_t debut = StockageNombreRecords(table);
+        b.Titres(info);
+        for (uint32_t r = 0; r < n; ++r) {
+            if (r > 0 && r % elevesParPage == 0) b.FinirPage();
+            b.Donnee(*lignes[r], info, r);
+            if (periodes) b.SousLignesPeriodes(*lignes[r], toutes, info, periodes);
         }
+        // the average line and the lines after it on one page when a page can hold them
+        if (pied + 1 <= corps && b.ResteDeLaPage() < pied + 1) b.FinirPage();
+        b.Resume(info, periodes);
+        if (asterisque && StockageNombreRecords(table) % lignesParPage == 0) b.Titres(info);
+        CompleterPage(table, lignesParPage);
+        pages.NombrePages += (StockageNombreRecords(table) - debut) / lignesParPage;
         pages.ColonnesParPageColonnes.push_back(uint32_t(info.Colonnes.size()));
+        pages.InfosColonnesPages.push_back(info);
     }
-    pages.NombrePages += pagesVerticales * pagesColonnes;
 }
 
 std::string TexteCelluleMoyenne(size_t colonne, const ListesLigneMoyennes& listes, const TLigneTableauResultats& col) {

@@ -76,11 +76,13 @@ struct TypeInfosColonnes {
 };
 
 // Page information: the columns available, the lines per page, the column count of each column
-// page and the pages so far.
+// page and the pages so far. Each column page keeps its own column information: its columns, its
+// groups and, on a widened last page, its widths are drawn on its pages only.
 struct TypeInfosImpParPage {
     uint32_t ColonnesDisponibles = 0;
     uint32_t LignesParPage = 1;
     std::vector<uint32_t> ColonnesParPageColonnes;
+    std::vector<TypeInfosColonnes> InfosColonnesPages;
     uint32_t NombrePages = 0;
 };
 

@@ -422,6 +422,104 @@ TEST_F(LignesImpressionEcole, RegroupementsDeLaPage) {
     EXPECT_TRUE(info_.Regroupements.empty());
 }
 
+// Every page size over classes of several sizes, plain or with each pupil's period sub-lines, with
+// the footnote or not: each page opens on its seven title lines, every pupil is printed once, the
+// footnote is the last line and the page total counts the lines written; where a page's body can
+// hold them, a pupil's block never leaves its page and the summary ends the last page. (Pages too
+// short for them go on under the titles of the next page.)
+TEST_F(LignesImpressionEcole, ToutesLesTaillesDePage) {
+    struct Cas {
+        const char* Nom;
+        bool Periodes, Asterisque;
+    };
+    const Cas cas[] = {{"simple", false, false}, {"sous-lignes de periodes", true, false}, {"note de bas de page", false, true},
+                       {"periodes et note", true, true}};
+    ASSERT_TRUE(JeuCoefficientsCreer(classe, "Renforce", 1));
+    const uint32_t jeu = NumeroCourant(UniteJeuxCoefficients());
+    ASSERT_TRUE(CoefficientGeneralCreer(francais, 0, jeu, classe, EmN(3), 2));
+    bool jeuDonne = false;
+    uint32_t ajoutes = 0;
+    for (uint32_t eleves : {0u, 6u, 17u}) {
+        for (; ajoutes < eleves; ++ajoutes) {
+            Eleve e;
+            ElevesInitialiserEnregistrement(e);
+            e.Nom.Affecter("Z" + std::to_string(100 + ajoutes));
+            ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+            ASSERT_TRUE(CreerRelationClasseEleve(classe, NumeroCourant(UniteEleves()), 45900, 46200));
+        }
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.Nom);
+            if (c.Asterisque != jeuDonne) SurEnregistrement(UniteEleves(), C, [&] { EXPECT_TRUE(EleveAffecterJeu(c.Asterisque ? jeu : 0, 3)); });
+            jeuDonne = c.Asterisque;
+            ConteneurResultatsAffiche = true;
+            PeriodesMoyennesAffichees = c.Periodes;
+            if (c.Periodes) Construire(1, kPeriodeAnnee, false);
+            else Construire(2, 1, false);
+            const std::vector<LigneMoyennesLue> rangees = Lignes();
+            const uint32_t n = uint32_t(std::count_if(rangees.begin(), rangees.end(), [](const LigneMoyennesLue& l) { return l.Ligne.Periode == 0; }));
+            const uint32_t parEleve = c.Periodes ? 4 : 1;
+            DemandeLignesMoyennes d;
+            d.Options = {true, true, true};
+            const uint32_t resume = NombreLignesPied(false, d.Options) + 1;
+            ASSERT_EQ(resume, c.Periodes ? 4u + c.Asterisque : 4u + c.Asterisque);
+            for (uint32_t parPage = 8; parPage <= 40; ++parPage) {
+                SCOPED_TRACE(std::to_string(n) + " eleves, " + std::to_string(parPage) + " lignes par page");
+                const uint32_t corps = parPage - 7;
+                const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(parPage, d);
+                ASSERT_EQ(lignes.size() % parPage, 0u);
+                const size_t nombrePages = lignes.size() / parPage;
+                EXPECT_EQ(pages_.NombrePages, nombrePages);
+                uint32_t donnees = 0, moyennes = 0;
+                for (size_t p = 0; p < nombrePages; ++p) {
+                    const size_t debut = p * parPage;
+                    EXPECT_EQ(lignes[debut].Genre, kLigneImpRegroupement) << "page " << p;
+                    EXPECT_EQ(lignes[debut + 5].Genre, kLigneImpEnTete) << "page " << p;
+                    EXPECT_EQ(lignes[debut + 6].Genre, kLigneImpCoefficients) << "page " << p;
+                    for (size_t i = debut + 7; i < debut + parPage; ++i) {
+                        const uint8_t g = lignes[i].Genre;
+                        EXPECT_TRUE(g != kLigneImpRegroupement && g != kLigneImpEnTete && g != kLigneImpCoefficients) << "line " << i;
+                        if (g == kLigneImpDonnee) {
+                            ++donnees;
+                            EXPECT_EQ(moyennes, 0u) << "a pupil after the summary, line " << i;
+                            if (parEleve + c.Asterisque <= corps) {
+                                ASSERT_LE(i + parEleve, debut + parPage) << "a pupil's block leaves its page, line " << i;
+                            }
+                        }
+                        if (g == kLigneImpMoyenne) {
+                            ++moyennes;
+                            if (resume <= corps) {
+                                EXPECT_EQ(p + 1, nombrePages) << "the summary is on the last page";
+                            }
+                        }
+                    }
+                }
+                // each pupil's sub-lines follow him, under the titles of the next page when they must
+                size_t sousLignes = 0;
+                for (size_t i = 0; i < lignes.size(); ++i) {
+                    if (lignes[i].Genre != kLigneImpDonnee) continue;
+                    size_t j = i + 1;
+                    for (uint32_t k = 1; k < parEleve; ++k, ++j) {
+                        if (j % parPage == 0) j += 7;
+                        ASSERT_LT(j, lignes.size());
+                        EXPECT_EQ(lignes[j].Genre, kLigneImpPeriodeEleve) << "line " << j;
+                        ++sousLignes;
+                    }
+                }
+                EXPECT_EQ(donnees, n);
+                EXPECT_EQ(moyennes, 1u);
+                EXPECT_EQ(sousLignes, n * (parEleve - 1));
+                EXPECT_EQ(ImpDuGenre(lignes, kLigneImpPeriodeEleve).size(), n * (parEleve - 1));
+                EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyennePeriode).size(), parEleve - 1);
+                EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMediane).size(), c.Periodes ? 0u : 1u);
+                EXPECT_EQ(ImpDuGenre(lignes, kLigneImpAsterisque).size(), c.Asterisque ? 1u : 0u);
+                if (c.Asterisque) {
+                    EXPECT_EQ(lignes.back().Genre, kLigneImpAsterisque);
+                }
+            }
+        }
+    }
+}
+
 // The option panels' combos: 1 to 99; the two modes of the page shown.
 TEST_F(LignesImpressionEcole, CombosDesOptions) {
     QComboBox nombres, modes;
