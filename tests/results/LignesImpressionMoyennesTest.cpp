@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,13 @@ TEST_F(LignesImpressionEcole, CasLimitesDesPages) {
         EXPECT_TRUE(lignes[35].Cellules[5].Texte().empty());
         const int32_t oblique = int32_t(std::floor(std::cos(27.0 * M_PI / 180.0) * 60.0));
         EXPECT_EQ(info_.LargeurValeur, repartir ? (4000 - 21 - oblique) / (5 + 2 - 1) : 6);
+        // each column page is drawn with its own columns and widths: the first keeps the value width
+        ASSERT_EQ(pages_.InfosColonnesPages.size(), 2u);
+        EXPECT_EQ(pages_.InfosColonnesPages[0].LargeurValeur, 6);
+        EXPECT_EQ(pages_.InfosColonnesPages[0].LargeursFixes, (std::vector<int32_t>{21, 6}));
+        EXPECT_EQ(pages_.InfosColonnesPages[1].LargeurValeur, info_.LargeurValeur);
+        EXPECT_EQ(pages_.InfosColonnesPages[0].Colonnes.size(), 40u);
+        EXPECT_EQ(pages_.InfosColonnesPages[1].Colonnes, (std::vector<uint32_t>{40, 41, 42, 43, 44}));
     }
     TableauMoyennesLiberer();
 }
@@ -311,6 +319,184 @@ TEST_F(LignesImpressionEcole, CasLimitesDesLignes) {
     EXPECT_EQ(lignes.size(), 20u);
     EXPECT_TRUE(ImpDuGenre(lignes, kLigneImpDonnee).empty());
     EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyenne).size(), 1u);
+}
+
+// The edge cases of what a printout is given, one table: no class, a class without pupils,
+// non-numeric averages, the two empty values 0xFFFF and 0xFFFE in the cells and the coefficients,
+// columns over more than one page with their groups cut and the last page widened.
+TEST_F(LignesImpressionEcole, CasLimitesEnTable) {
+    using Lignes = std::vector<TLigneImpressionMoyennes>;
+    struct Cas {
+        const char* Nom;
+        std::function<void(DemandeLignesMoyennes&)> Preparer;
+        uint32_t LignesParPage;
+        size_t Pages, Donnees;
+        std::function<void(const Lignes&)> Verifier;
+    };
+    const auto colonne = [&](uint32_t service) {
+        const std::vector<TLigneTableauResultats> c = ColonnesAfficheesTableauResultats();
+        return size_t(std::find_if(c.begin(), c.end(), [&](const TLigneTableauResultats& x) { return x.Service == service; }) - c.begin());
+    };
+    const auto nouvelEleve = [&](const char* nom) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        const uint32_t n = NumeroCourant(UniteEleves());
+        EXPECT_TRUE(CreerRelationClasseEleve(classe, n, 45900, 46200));
+        return n;
+    };
+    uint32_t sansNote = 0, absent = 0;
+    const int32_t oblique = int32_t(std::floor(std::cos(27.0 * M_PI / 180.0) * 60.0));
+    const Cas cas[] = {
+        {"aucune classe: ni ligne ni page",
+         [&](DemandeLignesMoyennes& d) {
+             ChoisirPeriodeCalcul(2, 1);
+             TableauMoyennesConstruire(std::vector<uint32_t>{}, true);
+             d.Selection.clear();
+         },
+         40, 0, 0, [&](const Lignes& l) {
+             EXPECT_TRUE(l.empty());
+             EXPECT_TRUE(pages_.ColonnesParPageColonnes.empty());
+         }},
+        {"une classe trimestrielle sans eleve, periodes deployees: son schema de periodes et ses lignes de trimestres",
+         [&](DemandeLignesMoyennes& d) {
+             ASSERT_TRUE(CreerClasse("VIDE"));
+             const uint32_t vide = NumeroCourant(UniteClasses());
+             ASSERT_TRUE(ModifierGenreNotationClasseParHandle(vide, 1));
+             ASSERT_TRUE(CreerRelationsPeriodeClassePourClasse(vide));
+             NouveauService(francais, vide, 0, p1);
+             ConteneurResultatsAffiche = PeriodesMoyennesAffichees = true;
+             Construire(1, kPeriodeAnnee, false, {vide});
+             d.Selection = {vide};
+         },
+         40, 1, 0, [&](const Lignes& l) {
+             EXPECT_EQ(ImpDuGenre(l, kLigneImpEnTete).at(0).Valeur1.Texte(), TraduireCle("TvlImpResultatMoyenneTrimestres"));
+             EXPECT_EQ(ImpDuGenre(l, kLigneImpCoefficients).at(0).Libelle.Texte(), "0 " + TraduireCle("TvlConstEleves"));
+             EXPECT_EQ(ImpDuGenre(l, kLigneImpMoyennePeriode).size(), 3u);
+             EXPECT_TRUE(ImpDuGenre(l, kLigneImpMediane).empty());
+             EXPECT_EQ(ImpDuGenre(l, kLigneImpMoyenne).at(0).Valeur1.Texte(), "");
+         }},
+        {"coefficients: 0xFFFF (differents selon les periodes) \"#\", 0xFFFE (aucun) rien, une valeur en clair",
+         [&](DemandeLignesMoyennes& d) {
+             Construire(2, 1, true);
+             d.Options.SousServices = true;
+             // the two sub-services' period coefficients as the columns table marks them
+             std::vector<uint32_t> numeros;
+             const std::vector<TLigneTableauResultats> c = ColonnesTableauResultats(kIndexColonnesAffichage, &numeros);
+             for (size_t i = 0; i < c.size(); ++i) {
+                 if (c[i].Service != MAE && c[i].Service != MAO) continue;
+                 TLigneTableauResultats x = c[i];
+                 x.CoefficientPeriode = c[i].Service == MAE ? 0xFFFF : 0xFFFE;
+                 ASSERT_TRUE(StockageAllerAuRecord(etat_.Colonnes.Table, numeros[i]));
+                 EnregistrementCourant<TLigneTableauResultats>(etat_.Colonnes.Table) = x;
+                 ASSERT_TRUE(StockageModifierRecord(etat_.Colonnes.Table));
+             }
+         },
+         40, 1, 3, [&](const Lignes& l) {
+             EXPECT_EQ(TexteCoefficientColonne(0xFFFF), "#");
+             EXPECT_EQ(TexteCoefficientColonne(0xFFFE), "");
+             EXPECT_EQ(TexteCoefficientColonne(EmN(2)), NoteEnTexte(EmN(2), false, true));
+             const TLigneImpressionMoyennes& k = ImpDuGenre(l, kLigneImpCoefficients).at(0);
+             EXPECT_EQ(k.Cellules[colonne(MAE)].Texte(), "#");
+             EXPECT_EQ(k.StylesCellules[colonne(MAE)], kStyleItalique);
+             EXPECT_EQ(k.Cellules[colonne(MAO)].Texte(), "");
+             EXPECT_EQ(k.Cellules[colonne(FR)].Texte(), NoteEnTexte(kNoteUn, false, true)) << "the general coefficient";
+             EXPECT_EQ(k.StylesCellules[colonne(FR)], kStyleGras);
+         }},
+        {"trois colonnes d'un groupe, une par page: chaque page garde ses colonnes et son groupe, qui continue",
+         [&](DemandeLignesMoyennes& d) {
+             GrouperSciences(false);
+             ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+             const uint32_t sciences = ServiceCourant().Regroupement;
+             ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+             Service latin = ServiceCourant();
+             latin.Regroupement = sciences;
+             ASSERT_TRUE(ModifierService(latin));
+             Construire(2, 1, false);
+             etat_.Colonnes.RegroupementBulletin = true;
+             d.Options.TitresRegroupes = true;
+             d.RepartirColonnes = true;
+             d.Mesures = {100, 1, 10};
+         },
+         40, 3, 9, [&](const Lignes& l) {
+             const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+             ASSERT_EQ(colonnes.size(), 3u);
+             ASSERT_EQ(pages_.InfosColonnesPages.size(), 3u);
+             EXPECT_EQ(pages_.ColonnesParPageColonnes, (std::vector<uint32_t>{1, 1, 1}));
+             for (uint32_t p = 0; p < 3; ++p) {
+                 SCOPED_TRACE(p);
+                 const TypeInfosColonnes& i = pages_.InfosColonnesPages[p];
+                 EXPECT_EQ(i.Page, p + 1);
+                 EXPECT_EQ(i.Colonnes, std::vector<uint32_t>{p});
+                 ASSERT_EQ(i.Regroupements.size(), 1u);
+                 const TypeRegroupement& r = i.Regroupements[0];
+                 ASSERT_NE(colonnes[p].OrdreSurMatiere, 0u);
+                 EXPECT_EQ(r.SurMatiere, int32_t(colonnes[p].OrdreSurMatiere));
+                 EXPECT_EQ(r.Nom, "Sciences");
+                 EXPECT_EQ(r.PremiereColonne, 0u);
+                 EXPECT_EQ(r.NombreColonnes, 1u);
+                 EXPECT_EQ(r.Continue, p < 2) << "the group goes on on the next page";
+                 // one column on every page: the spread widens none, each page at the value width
+                 EXPECT_EQ(i.LargeurValeur, 6);
+             }
+             EXPECT_EQ(ImpDuGenre(l, kLigneImpMoyenne).size(), 3u);
+             (void)oblique;
+         }},
+        {"moyennes non numeriques: sans rang, apres les nombres au tri par moyenne; 0xFFFE vide, 0xFFFF un tiret",
+         [&](DemandeLignesMoyennes&) {
+             sansNote = nouvelEleve("SANS NOTE");
+             absent = nouvelEleve("ABSENT");
+             ASSERT_TRUE(NoteDEleveCreer(kNoteAbsent, absent, Test(FR, 1, essai::kEmT1), true));
+             RangMoyennesAffiche = true;
+             Construire(2, 1, false);
+             etat_.ColonneTri = kTriMoyenne;
+             TableauMoyennesCalculerClesTri();
+         },
+         40, 1, 5, [&](const Lignes& l) {
+             const Lignes donnees = ImpDuGenre(l, kLigneImpDonnee);
+             const size_t fr = colonne(FR), lat = colonne(LAT);
+             for (size_t i = 0; i < donnees.size(); ++i) {
+                 SCOPED_TRACE(donnees[i].Libelle.Texte());
+                 const bool sans = donnees[i].Libelle.Texte().rfind("SANS NOTE", 0) == 0, abs = donnees[i].Libelle.Texte().rfind("ABSENT", 0) == 0;
+                 EXPECT_EQ(sans || abs, i >= 3);
+                 EXPECT_EQ(donnees[i].Rang.Texte(), i < 3 ? std::to_string(i + 1) : std::string());
+                 if (abs) {
+                     EXPECT_EQ(donnees[i].Cellules[fr].Texte(), ImpTexte(kNoteAbsent));
+                     EXPECT_NE(donnees[i].StylesCellules[fr], kStyleItalique);
+                 }
+                 if (sans) {
+                     EXPECT_EQ(donnees[i].Valeur1.Texte(), "");
+                     EXPECT_EQ(donnees[i].Cellules[fr].Texte(), "") << "0xFFFE: nothing, not a dash";
+                 }
+                 if (sans || abs) {
+                     EXPECT_EQ(donnees[i].Cellules[lat].Texte(), "-") << "0xFFFF: not in the Latin group";
+                 }
+             }
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        DemandeLignesMoyennes d;
+        d.Selection = {classe};
+        c.Preparer(d);
+        if (::testing::Test::HasFatalFailure()) return;
+        LignesImpressionCreer(table_);
+        pages_ = {};
+        pages_.LignesParPage = c.LignesParPage;
+        info_ = {};
+        if (d.Mesures.LargeurImprimable > 0) {
+            bool tient = true;
+            CalculerColonnesImpression(d.Mesures, info_, true, tient, d.Comparatif);
+        }
+        if (std::string(c.Nom).rfind("trois colonnes", 0) == 0) info_.ColonnesParPage = 1;
+        ConstruireLignesImpressionMoyennes(d, pages_, info_, table_);
+        const Lignes lignes = LignesImpressionLues(table_);
+        EXPECT_EQ(pages_.NombrePages, c.Pages);
+        EXPECT_EQ(lignes.size(), c.Pages * c.LignesParPage);
+        EXPECT_EQ(ImpDuGenre(lignes, kLigneImpDonnee).size(), c.Donnees);
+        c.Verifier(lignes);
+    }
 }
 
 // Comparative mode: no class title line and no period lines, one line per class in name order.
@@ -518,6 +704,71 @@ TEST_F(LignesImpressionEcole, ToutesLesTaillesDePage) {
             }
         }
     }
+}
+
+// The first heading line: the period's title, each column's name in its style, and with the
+// teachers' names the column's teacher, a second teacher of its sub-services, or their count beyond two.
+TEST_F(LignesImpressionEcole, LigneDesMatieresEtDesProfesseurs) {
+    const auto enTete = [&](bool sousServices) {
+        Construire(2, 1, sousServices);
+        DemandeLignesMoyennes d;
+        d.NomsProfesseurs = true;
+        d.Options.SousServices = sousServices;
+        return ImpDuGenre(Imprimer(40, d), kLigneImpEnTete).at(0);
+    };
+    const auto position = [&](uint32_t service) {
+        const std::vector<TLigneTableauResultats> c = ColonnesAfficheesTableauResultats();
+        return size_t(std::find_if(c.begin(), c.end(), [&](const TLigneTableauResultats& x) { return x.Service == service; }) - c.begin());
+    };
+    const auto professeur = [&](uint32_t service, uint32_t p) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+        Service s = ServiceCourant();
+        s.Professeur = p;
+        ASSERT_TRUE(ModifierService(s));
+    };
+    std::string periode;
+    RecupererNomPeriode(1, periode);
+
+    TLigneImpressionMoyennes l = enTete(false);
+    EXPECT_EQ(l.Libelle.Texte(), TraduireCle("EcnDevoirPeriode") + " : " + periode);
+    EXPECT_EQ(l.CellulesProfesseur[position(MA)].Texte(), FormaterNomPrenomProfesseur(p1, true, false));
+    EXPECT_EQ(l.CellulesProfesseur[position(LAT)].Texte(), FormaterNomPrenomProfesseur(p2, true, false));
+    EXPECT_FALSE(l.DeuxProfesseurs[position(MA)]) << "both sub-services with the subject's teacher";
+    EXPECT_EQ(l.StylesCellules[position(MA)], kStyleNormal) << "the sub-services button off";
+
+    professeur(MAO, p2);
+    l = enTete(false);
+    EXPECT_EQ(l.CellulesProfesseur[position(MA)].Texte(), FormaterNomPrenomProfesseur(p1, true, false));
+    EXPECT_EQ(l.CellulesProfesseur2[position(MA)].Texte(), FormaterNomPrenomProfesseur(p2, true, false));
+    EXPECT_TRUE(l.DeuxProfesseurs[position(MA)]);
+
+    // three teachers over the sub-services: their count instead of a name
+    ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+    const uint32_t p3 = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+    const uint32_t maths = ServiceCourant().Matiere;
+    ASSERT_TRUE(CreerSousMatiere(maths, "Pratique"));
+    ASSERT_TRUE(CreerSousService(MA, NumeroCourant(UniteSousMatieres()), EmN(1)));
+    professeur(NumeroCourant(UniteServices()), p3);
+    l = enTete(false);
+    EXPECT_EQ(l.CellulesProfesseur[position(MA)].Texte(), "3 " + TraduireCle("TvlAffServiceCoEnseignants"));
+    EXPECT_FALSE(l.DeuxProfesseurs[position(MA)]);
+
+    // the sub-services shown with their button: the general columns bold, the sub-services italic
+    l = enTete(true);
+    EXPECT_EQ(l.StylesCellules[position(MA)], kStyleGras);
+    EXPECT_EQ(l.StylesCellules[position(FR)], kStyleGras);
+    EXPECT_EQ(l.StylesCellules[position(MAE)], kStyleItalique);
+    EXPECT_EQ(l.CellulesProfesseur[position(MAO)].Texte(), FormaterNomPrenomProfesseur(p2, true, false));
+
+    // the year as the mean of its periods: the scheme's name, the class's scheme and "Services"
+    ConteneurResultatsAffiche = true;
+    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+    TableauMoyennesConstruire(std::vector<uint32_t>{classe}, true);
+    l = ImpDuGenre(Imprimer(40), kLigneImpEnTete).at(0);
+    EXPECT_EQ(l.Libelle.Texte(), TraduireCle("EcnPeriodeAnnee3Trimestres"));
+    EXPECT_EQ(l.Valeur1.Texte(), TraduireCle("TvlImpResultatMoyenneTrimestres"));
+    EXPECT_EQ(l.Valeur2.Texte(), TraduireCle("EcnAffResultatGroupeClasseMoyenneServices"));
 }
 
 // The option panels' combos: 1 to 99; the two modes of the page shown.
