@@ -771,6 +771,56 @@ TEST_F(LignesImpressionEcole, LigneDesMatieresEtDesProfesseurs) {
     EXPECT_EQ(l.Valeur2.Texte(), TraduireCle("EcnAffResultatGroupeClasseMoyenneServices"));
 }
 
+// The names column by the screen's title choice: the name, the national number, the position by
+// average (index 4).
+TEST_F(LignesImpressionEcole, TitreDesLignesSelonLeChoix) {
+    for (uint32_t e : {A, B, C}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
+        Eleve x = EleveCourant();
+        x.NumeroNational.Affecter("INE" + std::to_string(e));
+        ASSERT_TRUE(UniteEleves().Modifier(&x, CM_MODIFIER_ELEVE));
+    }
+    Construire(2, 1, false);
+    std::vector<LigneMoyennesLue> parMoyenne;
+    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesMoyenne))
+        if (l.Ligne.Periode == 0) parMoyenne.push_back(l);
+    const uint8_t choix = ChoixTitreMoyennes;
+    for (uint8_t c : {0, 1, 2}) {
+        SCOPED_TRACE(int(c));
+        ChoixTitreMoyennes = c;
+        const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(Imprimer(40), kLigneImpDonnee);
+        const std::vector<LigneMoyennesLue> rangees = LignesTableauMoyennes(kIndexMoyennesAffichage);
+        ASSERT_EQ(donnees.size(), 3u);
+        for (size_t i = 0; i < donnees.size(); ++i) {
+            const TLigneTableauMoyennes& r = rangees[i].Ligne;
+            const size_t position = size_t(std::find_if(parMoyenne.begin(), parMoyenne.end(),
+                                                        [&](const LigneMoyennesLue& x) { return x.Ligne.Ressource == r.Ressource; }) -
+                                           parMoyenne.begin()) + 1;
+            const std::string attendu = c == 0 ? r.Libelle.Texte() : c == 1 ? "INE" + std::to_string(r.Ressource) : std::to_string(position);
+            EXPECT_EQ(donnees[i].Libelle.Texte(), attendu);
+        }
+    }
+    ChoixTitreMoyennes = choix;
+}
+
+// The groups' view: the group's title line, each pupil's class in the second column, one fixed
+// column more, the group's average line.
+TEST_F(LignesImpressionEcole, VueDesGroupes) {
+    VueRessourceCourante = 4;
+    Construire(2, 1, false, {groupe});
+    DemandeLignesMoyennes d;
+    d.Selection = {groupe};
+    d.Mesures = {100, 1, 10};
+    const std::vector<TLigneImpressionMoyennes> lignes = Imprimer(40, d);
+    EXPECT_EQ(info_.LargeursFixes, (std::vector<int32_t>{21, 6}));
+    EXPECT_EQ(lignes[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeClasseMoyenneGroupe") + " : LATIN");
+    const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(lignes, kLigneImpDonnee);
+    ASSERT_EQ(donnees.size(), 2u);
+    for (const TLigneImpressionMoyennes& l : donnees) EXPECT_EQ(l.Valeur1.Texte(), "3A");
+    EXPECT_EQ(ImpDuGenre(lignes, kLigneImpCoefficients).at(0).Libelle.Texte(), "2 " + TraduireCle("TvlConstEleves"));
+    EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyenne).at(0).Libelle.Texte(), TraduireCle("EcnImpResultatClasseMoyenneDuGroupe"));
+}
+
 // The option panels' combos: 1 to 99; the two modes of the page shown.
 TEST_F(LignesImpressionEcole, CombosDesOptions) {
     QComboBox nombres, modes;
