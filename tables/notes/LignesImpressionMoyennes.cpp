@@ -494,15 +494,6 @@ void LignesImpressionLiberer(TTableStockage*& table) {
     table = nullptr;
 }
 
-std::vector<TLigneImpressionMoyennes> LignesImpressionLues(TTableStockage* table) {
-    std::vector<TLigneImpressionMoyennes> v;
-    if (!table) return v;
-    TPositionSauvee position(table);
-    for (bool ok = StockageAllerAuPremier(table, 1); ok; ok = StockageAllerAuSuivant(table, 1))
-        v.push_back(EnregistrementCourant<TLigneImpressionMoyennes>(table));
-    return v;
-}
-
 void TrierSelectionParNom(std::vector<uint32_t>& selection, bool groupes) {
     if (selection.size() < 2) return;
     const TUniteTable& unite = groupes ? UniteGroupes() : UniteClasses();

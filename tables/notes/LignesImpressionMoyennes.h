@@ -117,7 +117,6 @@ struct DemandeLignesMoyennes {
 
 void LignesImpressionCreer(TTableStockage*& table);
 void LignesImpressionLiberer(TTableStockage*& table);
-std::vector<TLigneImpressionMoyennes> LignesImpressionLues(TTableStockage* table);
 
 // With at least two, the handles in the name order (index 2) of the classes' or groups' unit.
 void TrierSelectionParNom(std::vector<uint32_t>& selection, bool groupes);

@@ -30,6 +30,16 @@ namespace {
 
 using essai::EmN;
 
+// The lines of a print-lines table in line-number order.
+std::vector<TLigneImpressionMoyennes> LignesImpressionLues(TTableStockage* table) {
+    std::vector<TLigneImpressionMoyennes> v;
+    if (!table) return v;
+    TPositionSauvee position(table);
+    for (bool ok = StockageAllerAuPremier(table, 1); ok; ok = StockageAllerAuSuivant(table, 1))
+        v.push_back(EnregistrementCourant<TLigneImpressionMoyennes>(table));
+    return v;
+}
+
 class LignesImpressionEcole : public essai::TableauMoyennesEcole {
 protected:
     void SetUp() override {
