@@ -10,6 +10,7 @@
 
 #include "controls/LiensCoquille.h"
 #include "marks/EcoleMoyennes.h"
+#include "results/EcoleTableauMoyennes.h"
 #include "results/core/CalculResultats.h"
 #include "tables/notes/TableauResultats.h"
 #include "tables/notes/TvlRelationEleveJeuCoefficient.h"
@@ -20,51 +21,11 @@ using namespace tvl;
 
 namespace {
 
+using essai::DansFigures;
 using essai::EmN;
 using essai::EmTexte;
-
-class TableauMoyennesEcole : public essai::EcoleDesMoyennes {
-protected:
-    void SetUp() override {
-        essai::EcoleDesMoyennes::SetUp();
-        vue_ = VueRessourceCourante;
-        VueRessourceCourante = 3;
-        EtatTableauMoyennesCourant = &etat_;
-        EtatTableauResultatsCourant = &etat_.Colonnes;
-    }
-    void TearDown() override {
-        TableauMoyennesLiberer();
-        EtatTableauMoyennesCourant = nullptr;
-        EtatTableauResultatsCourant = nullptr;
-        VueRessourceCourante = vue_;
-        ConteneurResultatsAffiche = PeriodesMoyennesAffichees = ZentilAffiche = false;
-        essai::EcoleDesMoyennes::TearDown();
-    }
-    // The table of the class (or classes, or groups) in the mode and period given.
-    void Construire(uint8_t mode, uint32_t periode, bool sousServices, std::vector<uint32_t> ressources = {}) {
-        ChoisirPeriodeCalcul(mode, periode);
-        etat_.Colonnes.SousServices = sousServices;
-        TableauMoyennesConstruire(ressources.empty() ? std::vector<uint32_t>{classe} : ressources, true);
-    }
-    std::vector<TLigneTableauResultats> Colonnes() { return ColonnesAfficheesTableauResultats(); }
-    std::vector<LigneMoyennesLue> Lignes() { return LignesTableauMoyennes(kIndexMoyennesLibelle); }
-
-    TEtatTableauMoyennes etat_;
-    int vue_ = 0;
-};
-
-// A pupil's figures in a class's or service's figures.
-TNote DansFigures(const FiguresClasse& f, uint32_t eleve) {
-    for (const FigureEleve& e : f.Eleves)
-        if (e.Eleve == eleve) return e.Moyennes.Ponderee;
-    return 0xEEEE;
-}
-uint32_t RangDans(const FiguresClasse& f, uint32_t eleve) {
-    const std::vector<uint32_t> rangs = RangsDesFigures(f);
-    for (size_t i = 0; i < f.Eleves.size(); ++i)
-        if (f.Eleves[i].Eleve == eleve) return rangs[i];
-    return 0xEEEE;
-}
+using essai::RangDans;
+using essai::TableauMoyennesEcole;
 
 struct CasTableau {
     const char* Cas;
