@@ -1,0 +1,185 @@
+#include "results/core/EcnAffResultatProfesseur.h"
+
+#include <algorithm>
+#include <array>
+
+#include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/TableVues.h"
+#include "marks/examens/BoutonsSousVues.h"
+#include "people/ConteneurPages.h"
+#include "people/DispositionListeProfesseurs.h"
+#include "platform/vcl/Builder.h"
+#include "results/core/EcnAffResultatProfesseurGraphique.h"
+
+namespace tvl {
+
+TFicheAffichageResultatProfesseur* FicheAffichageResultatProfesseur = nullptr;
+bool ResultatProfesseurActif = false;
+int SousVueResultatProfesseur = kSousVueResultatProfesseurAucune;
+int DerniereSousVueResultatProfesseur = kSousVueResultatProfesseurMoyennes;
+
+namespace {
+
+constexpr int kLargeurBoutonsRP = 65, kHauteurBoutonsRP = 26, kHautResultatsRP = 30;
+// the sub-views' width by the window's width class, never more than the page less the list's room
+constexpr std::array<int, 6> kLargeursSousVuesRP = {380, 480, 640, 800, 960, 1100};
+constexpr int kPlaceMinListeRP = 150;
+
+TTableVues<kNombreSousVuesResultatProfesseur> sousVuesRP;
+
+TEcranAncre<TFicheAffichageResultatProfesseur> ecranResultatProfesseur = [] {
+    using F = TFicheAffichageResultatProfesseur;
+    TEcranAncre<F> e(&FicheAffichageResultatProfesseur, &ResultatProfesseurActif);
+    e.Panneaux = {&F::PanelResultatProfesseur, &F::PanelBoutonsResultatProfesseur};
+    e.Masquer = true;
+    e.SuivreTailleHote = true;
+    e.SurPoser = [](F& f, QWidget*, int32_t) {
+        const int vue = SousVueResultatProfesseur != kSousVueResultatProfesseurAucune ? SousVueResultatProfesseur
+                                                                                       : DerniereSousVueResultatProfesseur;
+        AfficherSousVueResultatProfesseur(vue, sousVuesRP.Page(vue).Argument);
+        f.AfficherEtatBoutons();
+    };
+    e.SurAfficher = [](F&, QWidget*, int32_t) { DimensionnerResultatProfesseur(); };
+    e.SurRetirer = [](F& f) {
+        f.PanelResultatProfesseur->hide();
+        f.PanelBoutonsResultatProfesseur->hide();
+        if (SousVueResultatProfesseur != kSousVueResultatProfesseurAucune) DerniereSousVueResultatProfesseur = SousVueResultatProfesseur;
+        AfficherSousVueResultatProfesseur(kSousVueResultatProfesseurAucune, 0);
+    };
+    e.MontrerAuRetour = true;
+    e.SurRedimensionner = [](F&, QWidget*) { DimensionnerResultatProfesseur(); };
+    return e;
+}();
+
+// A sub-view nobody registered yet leaves the page to the other one.
+int SousVueOuverteRP(int vue) {
+    if (vue == kSousVueResultatProfesseurAucune || sousVuesRP.Inscrite(vue)) return vue;
+    const int autre = vue == kSousVueResultatProfesseurMoyennes ? kSousVueResultatProfesseurGraphique : kSousVueResultatProfesseurMoyennes;
+    return sousVuesRP.Inscrite(autre) ? autre : kSousVueResultatProfesseurAucune;
+}
+
+void FermerSousVuesRP() { AfficherSousVueResultatProfesseur(kSousVueResultatProfesseurAucune, 0); }
+
+} // namespace
+
+TFicheAffichageResultatProfesseur::TFicheAffichageResultatProfesseur(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageResultatProfesseur");
+    SetCaption("FicheAffichageResultatProfesseur");
+    PanelResultatProfesseur = vcl::Child<TVyxPanel>(this, "PanelResultatProfesseur");
+    PanelResultatProfesseur->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonsResultatProfesseur = vcl::Child<TVyxPanel>(this, "PanelBoutonsResultatProfesseur");
+    PanelBoutonsResultatProfesseur->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonsResultatProfesseur->SetBounds(0, 0, kLargeurBoutonsRP, kHauteurBoutonsRP);
+    auto bouton = [this](const char* nom, int tag, const char* bulle, const char* texte) {
+        TVyxSpeedButton* b =
+            BoutonSousVue(PanelBoutonsResultatProfesseur, nom, tag, bulle, texte, [this](TVyxSpeedButton* c) { BtnAfficherClick(c); });
+        b->SetAllowAllUp(true);
+        b->Flat = true;
+        b->SetBounds(5 + 30 * (tag - 1), 0, 25, 25);
+        return b;
+    };
+    BtnAffResultatMoyenne = bouton("BtnAffResultatMoyenne", kSousVueResultatProfesseurMoyennes, "EcnAffResultatProfesseurTabMoyennes", "M");
+    BtnAffResultatGraphique =
+        bouton("BtnAffResultatGraphique", kSousVueResultatProfesseurGraphique, "EcnAffResultatProfesseurGraphiques", "G");
+    PanelResultatProfesseur->hide();
+    PanelBoutonsResultatProfesseur->hide();
+}
+
+TFicheAffichageResultatProfesseur::~TFicheAffichageResultatProfesseur() {
+    if (FicheAffichageResultatProfesseur == this) FicheAffichageResultatProfesseur = nullptr;
+}
+
+void TFicheAffichageResultatProfesseur::AfficherEtatBoutons() {
+    for (TVyxSpeedButton* b : {BtnAffResultatMoyenne, BtnAffResultatGraphique}) {
+        b->setVisible(sousVuesRP.Inscrite(int(b->Tag)));
+        b->SetDown(SousVueResultatProfesseur == int(b->Tag));
+    }
+}
+
+void TFicheAffichageResultatProfesseur::BtnAfficherClick(TVyxSpeedButton* b) {
+    // an entry in place that cannot end keeps the sub-view shown
+    if (!TerminerSaisieEnCoursPourClic()) ChoisirSousVueResultatProfesseur(int(b->Tag));
+    AfficherEtatBoutons();
+}
+
+bool InscrireSousVueResultatProfesseur(int vue, TVueCoquille routines) {
+    if (!sousVuesRP.Inscrire(vue, std::move(routines))) return false;
+    if (FicheAffichageResultatProfesseur && ResultatProfesseurActif) FicheAffichageResultatProfesseur->AfficherEtatBoutons();
+    return true;
+}
+
+bool SousVueResultatProfesseurInscrite(int vue) { return sousVuesRP.Inscrite(vue); }
+
+void AfficherSousVueResultatProfesseur(int vue, int32_t argument) {
+    if (vue < kSousVueResultatProfesseurAucune || vue >= kNombreSousVuesResultatProfesseur) return;
+    vue = SousVueOuverteRP(vue);
+    if (vue == SousVueResultatProfesseur && vue != kSousVueResultatProfesseurAucune && argument == sousVuesRP.Page(vue).Argument &&
+        sousVuesRP.Active(vue))
+        return;
+    sousVuesRP.DesactiverSauf(vue);
+    SousVueResultatProfesseur = kSousVueResultatProfesseurAucune;
+    if (vue == kSousVueResultatProfesseurAucune) return;
+    TFicheAffichageResultatProfesseur* f = FicheAffichageResultatProfesseur;
+    sousVuesRP.DefinirArgument(vue, argument);
+    SousVueResultatProfesseur = vue;
+    sousVuesRP.Activer(vue, f ? f->PanelResultatProfesseur : nullptr, argument);
+}
+
+void ChoisirSousVueResultatProfesseur(int vue) {
+    if (vue != SousVueResultatProfesseur && ResultatProfesseurActif && (vue == kSousVueResultatProfesseurAucune || sousVuesRP.Inscrite(vue))) {
+        AfficherSousVueResultatProfesseur(vue, sousVuesRP.Page(vue).Argument);
+        AdapterTailleEcran(true);
+        DimensionnerResultatProfesseur();
+    }
+    if (FicheAffichageResultatProfesseur) FicheAffichageResultatProfesseur->AfficherEtatBoutons();
+}
+
+void ActiverResultatProfesseur(QWidget* hote) { ecranResultatProfesseur.Afficher(hote); }
+
+void DesactiverResultatProfesseur() { ecranResultatProfesseur.Retirer(); }
+
+void ActualiserResultatProfesseur() {
+    if (!ResultatProfesseurActif) return;
+    sousVuesRP.Actualiser(SousVueResultatProfesseur, 0);
+}
+
+void DimensionnerResultatProfesseur() {
+    TFicheAffichageResultatProfesseur* f = FicheAffichageResultatProfesseur;
+    QWidget* hote = ecranResultatProfesseur.Hote();
+    if (!ResultatProfesseurActif || !f || !hote) return;
+    const int w = hote->width(), h = hote->height();
+    if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->ZoneSousVue.Hauteur = std::max(0, h - 20);
+    const int classe = DispositionFenetrePrincipale ? std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) : 1;
+    const int largeur = std::clamp(kLargeursSousVuesRP[size_t(classe - 1)], 0, std::max(0, w - kPlaceMinListeRP));
+    if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->ZoneSousVue.Largeur = largeur;
+    f->PanelBoutonsResultatProfesseur->SetBounds(std::max(0, w - 5 - kLargeurBoutonsRP), 0, kLargeurBoutonsRP, kHauteurBoutonsRP);
+    f->PanelResultatProfesseur->SetBounds(w - largeur, kHautResultatsRP, largeur, std::max(0, h - kHautResultatsRP));
+    f->PanelBoutonsResultatProfesseur->raise();
+    sousVuesRP.Redimensionner(SousVueResultatProfesseur);
+    // the teachers list on what is left at the left, 10 pixels apart when there is room
+    DisposerListeProfesseursDansLargeur(std::max(0, w - largeur - (w - largeur > 20 ? 10 : 0)));
+}
+
+void InitialiserResultatProfesseur() {
+    sousVuesRP.Vider();
+    SousVueResultatProfesseur = kSousVueResultatProfesseurAucune;
+    DerniereSousVueResultatProfesseur = kSousVueResultatProfesseurMoyennes;
+    ResultatProfesseurActif = false;
+    TVueCoquille graphe = VueEcran(ActiverGrapheResultatProfesseur, DesactiverGrapheResultatProfesseur,
+                                   [](int32_t) { ActualiserGrapheResultatProfesseur(); }, DimensionnerGrapheResultatProfesseur);
+    graphe.Couleur = 0x00FFFF00;
+    sousVuesRP.Inscrire(kSousVueResultatProfesseurGraphique, std::move(graphe));
+    RegistreCoquille().AjouterFermetureVues(FermerSousVuesRP);
+}
+
+void FinaliserResultatProfesseur() {
+    ecranResultatProfesseur.Finaliser();
+    FinaliserGrapheResultatProfesseur();
+    sousVuesRP.Vider();
+    SousVueResultatProfesseur = kSousVueResultatProfesseurAucune;
+    DerniereSousVueResultatProfesseur = kSousVueResultatProfesseurMoyennes;
+}
+
+} // namespace tvl
