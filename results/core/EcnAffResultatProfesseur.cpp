@@ -1,7 +1,6 @@
 #include "results/core/EcnAffResultatProfesseur.h"
 
 #include <algorithm>
-#include <array>
 
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
@@ -23,9 +22,8 @@ int DerniereSousVueResultatProfesseur = kSousVueResultatProfesseurMoyennes;
 namespace {
 
 constexpr int kLargeurBoutonsRP = 65, kHauteurBoutonsRP = 26, kHautResultatsRP = 30;
-// the sub-views' width by the window's width class, never more than the page less the list's room
-constexpr std::array<int, 6> kLargeursSousVuesRP = {380, 480, 640, 800, 960, 1100};
-constexpr int kPlaceMinListeRP = 150;
+// the sub-view never takes the room the teachers list needs at the left, its title included
+constexpr int kPlaceMinListeRP = 340;
 
 TTableVues<kNombreSousVuesResultatProfesseur> sousVuesRP;
 
@@ -112,19 +110,17 @@ bool InscrireSousVueResultatProfesseur(int vue, TVueCoquille routines) {
 
 bool SousVueResultatProfesseurInscrite(int vue) { return sousVuesRP.Inscrite(vue); }
 
+TVueCoquille RemplacerSousVueResultatProfesseur(int vue, TVueCoquille routines) {
+    if (vue == SousVueResultatProfesseur) AfficherSousVueResultatProfesseur(kSousVueResultatProfesseurAucune, 0);
+    TVueCoquille ancienne = sousVuesRP.Remplacer(vue, std::move(routines));
+    if (FicheAffichageResultatProfesseur && ResultatProfesseurActif) FicheAffichageResultatProfesseur->AfficherEtatBoutons();
+    return ancienne;
+}
+
 void AfficherSousVueResultatProfesseur(int vue, int32_t argument) {
     if (vue < kSousVueResultatProfesseurAucune || vue >= kNombreSousVuesResultatProfesseur) return;
-    vue = SousVueOuverteRP(vue);
-    if (vue == SousVueResultatProfesseur && vue != kSousVueResultatProfesseurAucune && argument == sousVuesRP.Page(vue).Argument &&
-        sousVuesRP.Active(vue))
-        return;
-    sousVuesRP.DesactiverSauf(vue);
-    SousVueResultatProfesseur = kSousVueResultatProfesseurAucune;
-    if (vue == kSousVueResultatProfesseurAucune) return;
     TFicheAffichageResultatProfesseur* f = FicheAffichageResultatProfesseur;
-    sousVuesRP.DefinirArgument(vue, argument);
-    SousVueResultatProfesseur = vue;
-    sousVuesRP.Activer(vue, f ? f->PanelResultatProfesseur : nullptr, argument);
+    sousVuesRP.Basculer(SousVueResultatProfesseur, SousVueOuverteRP(vue), argument, f ? f->PanelResultatProfesseur : nullptr);
 }
 
 void ChoisirSousVueResultatProfesseur(int vue) {
@@ -150,14 +146,14 @@ void DimensionnerResultatProfesseur() {
     QWidget* hote = ecranResultatProfesseur.Hote();
     if (!ResultatProfesseurActif || !f || !hote) return;
     const int w = hote->width(), h = hote->height();
+    // the height is the container's, the width the shown sub-view's (its resize writes it)
     if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->ZoneSousVue.Hauteur = std::max(0, h - 20);
-    const int classe = DispositionFenetrePrincipale ? std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) : 1;
-    const int largeur = std::clamp(kLargeursSousVuesRP[size_t(classe - 1)], 0, std::max(0, w - kPlaceMinListeRP));
-    if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->ZoneSousVue.Largeur = largeur;
+    sousVuesRP.Redimensionner(SousVueResultatProfesseur);
+    const int voulue = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ZoneSousVue.Largeur : f->PanelResultatProfesseur->Width();
+    const int largeur = std::clamp(voulue, 0, std::max(0, w - kPlaceMinListeRP));
     f->PanelBoutonsResultatProfesseur->SetBounds(std::max(0, w - 5 - kLargeurBoutonsRP), 0, kLargeurBoutonsRP, kHauteurBoutonsRP);
     f->PanelResultatProfesseur->SetBounds(w - largeur, kHautResultatsRP, largeur, std::max(0, h - kHautResultatsRP));
     f->PanelBoutonsResultatProfesseur->raise();
-    sousVuesRP.Redimensionner(SousVueResultatProfesseur);
     // the teachers list on what is left at the left, 10 pixels apart when there is room
     DisposerListeProfesseursDansLargeur(std::max(0, w - largeur - (w - largeur > 20 ? 10 : 0)));
 }

@@ -50,8 +50,12 @@ void ChoisirSousVueResultatProfesseur(int sousVue);
 void AfficherSousVueResultatProfesseur(int sousVue, int32_t argument);
 
 // The averages table's routines, from its module start: false for a number out of 1..2 or taken.
+// A sub-view's resize writes the sub-view area's width; the container gives it the height.
 bool InscrireSousVueResultatProfesseur(int sousVue, TVueCoquille routines);
 bool SousVueResultatProfesseurInscrite(int sousVue);
+// The routines put in that number, closed first when shown, the ones it held given back (tests
+// watch the switching this way).
+TVueCoquille RemplacerSousVueResultatProfesseur(int sousVue, TVueCoquille routines);
 
 void InitialiserResultatProfesseur();
 void FinaliserResultatProfesseur();

@@ -1,8 +1,12 @@
 #include "results/core/EcnAffResultatProfesseurGraphique.h"
 
+#include <algorithm>
+#include <array>
+
 #include "controls/DessinGraphes.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -21,6 +25,9 @@ namespace {
 using namespace vcl;
 
 constexpr TColor kGrisZoneFonceeRPG = 7039851; // 107, 107, 107
+// the graph's width on the page by the window's width class; the container keeps the teachers
+// list's room out of it
+constexpr std::array<int, 6> kLargeursGrapheRPG = {400, 420, 520, 700, 880, 1040};
 
 std::string NomProfesseurRPG(uint32_t professeur) {
     std::string nom;
@@ -182,6 +189,9 @@ void DimensionnerGrapheResultatProfesseur() {
     TFicheAffichageResultatProfesseurGraphique* f = FicheAffichageResultatProfesseurGraphique;
     QWidget* hote = ecranGrapheRP.Hote();
     if (!GrapheResultatProfesseurAffiche || !f || !hote) return;
+    if (DispositionFenetrePrincipale)
+        DispositionFenetrePrincipale->ZoneSousVue.Largeur =
+            kLargeursGrapheRPG[size_t(std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) - 1)];
     f->PanelAffichageResultatProfesseurGraphique->SetBounds(0, 0, hote->width(), hote->height());
     f->PanelAffichageResultatProfesseurGraphiquePreResize();
 }
