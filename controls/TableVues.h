@@ -101,6 +101,20 @@ public:
         courante_ = m;
         Activer(m, hote, vues_[size_t(m)].Argument);
     }
+    // For a screen that keeps its shown view in a variable of its own (0 none): nothing when m is
+    // shown already with that argument; else every other view deactivated and, when m is
+    // registered, `montree` set to m before m is activated with the argument, so that the view sees
+    // itself shown; 0 otherwise.
+    void Basculer(int& montree, int m, int32_t argument, QWidget* hote) {
+        if (m < 0 || m >= N) return;
+        if (m == montree && m != 0 && argument == vues_[size_t(m)].Argument && Active(m)) return;
+        DesactiverSauf(m);
+        montree = 0;
+        if (m == 0 || !Inscrite(m)) return;
+        DefinirArgument(m, argument);
+        montree = m;
+        Activer(m, hote, argument);
+    }
     // Every view deactivated; the current one stays known for the next opening.
     void FermerTout() { DesactiverSauf(0); }
     // Every view deactivated and none current.

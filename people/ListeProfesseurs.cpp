@@ -1,4 +1,5 @@
 #include "people/ListeProfesseurs.h"
+#include "people/DispositionListeProfesseurs.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -870,6 +871,18 @@ void DisposerListeProfesseurs() {
     ficheListeProfesseurs->PanelFenetreProfesseursPreResize();
     ficheListeProfesseurs->PanelListeProfesseursPreResize();
     ActualiserTitreListeProfesseurs();
+}
+
+void DisposerListeProfesseursDansLargeur(int largeur) {
+    DisposerListeProfesseurs();
+    TFicheListeProfesseurs* f = ficheListeProfesseurs;
+    if (!f || !active || !f->PanelFenetreProfesseurs->parentWidget()) return;
+    const int l = std::max(0, largeur - 5);
+    f->PanelTitreProfesseurs->SetBounds(5, 5, l, 20);
+    f->PanelTitreProfesseursPreResize();
+    f->PanelFenetreProfesseurs->SetBounds(5, 30, std::min(f->PanelFenetreProfesseurs->Width(), l), f->PanelFenetreProfesseurs->Height());
+    f->PanelFenetreProfesseursPreResize();
+    f->PanelListeProfesseursPreResize();
 }
 
 void AdapterPoliceListeProfesseurs() {

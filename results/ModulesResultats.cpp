@@ -1,15 +1,17 @@
 #include "results/ModulesResultats.h"
 
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatProfesseur.h"
 #include "results/core/FicheResultats.h"
 
 namespace tvl {
 
 namespace {
 
-// The groups' and classes' views before the tab that docks them.
+// The teachers', groups' and classes' views before the tab that docks them.
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
+    {"ResultatProfesseur", InitialiserResultatProfesseur, FinaliserResultatProfesseur},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
 };
 

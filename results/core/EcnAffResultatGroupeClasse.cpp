@@ -116,18 +116,9 @@ bool VueResultatGroupeClasseOfferte(int vue) {
 }
 
 void SelectionnerVueResultatGroupeClasse(int vue, int32_t argument) {
-    if (vue < kVueResultatAucune || vue >= kNombreVuesResultatGroupeClasse) return;
-    if (vue == VueResultatGroupeClasse && vue != kVueResultatAucune && argument == vuesResultatGroupeClasse.Page(vue).Argument &&
-        vuesResultatGroupeClasse.Active(vue))
-        return;
-    vuesResultatGroupeClasse.DesactiverSauf(vue);
-    VueResultatGroupeClasse = kVueResultatAucune;
-    // a view not built yet docks nothing: the results panel stays empty
-    if (vue == kVueResultatAucune || !vuesResultatGroupeClasse.Inscrite(vue)) return;
     TFicheAffichageResultatGroupeClasse* f = FicheAffichageResultatGroupeClasse;
-    vuesResultatGroupeClasse.DefinirArgument(vue, argument);
-    VueResultatGroupeClasse = vue;
-    vuesResultatGroupeClasse.Activer(vue, f ? f->PanelResultatGroupeClasse : nullptr, argument);
+    // a view not built yet docks nothing: the results panel stays empty
+    vuesResultatGroupeClasse.Basculer(VueResultatGroupeClasse, vue, argument, f ? f->PanelResultatGroupeClasse : nullptr);
 }
 
 void ChoisirVueResultatGroupeClasse(int vue) {

@@ -24,6 +24,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatProfesseur.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -110,6 +111,9 @@ TFicheResultats* FicheAffichee() { return ecranResultats.FicheAffichee(); }
 
 // The pages whose screens this folder docks itself.
 void InscrirePagesConstruites() {
+    pagesResultats.Inscrire(VueDePage(kPageResultatsProfesseurs),
+                            VueEcran(ActiverResultatProfesseur, DesactiverResultatProfesseur, [](int32_t) { ActualiserResultatProfesseur(); },
+                                     DimensionnerResultatProfesseur));
     for (int page : {kPageResultatsClasses, kPageResultatsGroupes})
         pagesResultats.Inscrire(VueDePage(page), VueEcran(AfficherPanelResultatGroupeClasse, RetirerPanelResultatGroupeClasse,
                                                           ActualiserPanelResultatGroupeClasse, DisposerPanelResultatGroupeClasse));
@@ -147,7 +151,10 @@ void InscrireCommandes() {
         int Vue;
     };
     int32_t ordre = 500;
-    for (const Commande& m : {Commande{"CmdResultatsProfesseurs", "EcnResultatsMenuProfesseurs", kPageResultatsProfesseurs, 0},
+    for (const Commande& m : {Commande{"CmdResultatsProfesseursMoyennes", "EcnResultatsMenuProfesseursMoyennes", kPageResultatsProfesseurs,
+                                       kSousVueResultatProfesseurMoyennes},
+                              Commande{"CmdResultatsProfesseursGraphiques", "EcnResultatsMenuProfesseursGraphiques",
+                                       kPageResultatsProfesseurs, kSousVueResultatProfesseurGraphique},
                               Commande{"CmdResultatsClassesMoyennes", "EcnResultatsMenuClassesMoyennes", kPageResultatsClasses, kVueResultatMoyenne},
                               Commande{"CmdResultatsClassesGraphiques", "EcnResultatsMenuClassesGraphiques", kPageResultatsClasses, kVueResultatGraphique},
                               Commande{"CmdResultatsClassesProfil", "EcnResultatsMenuClassesProfil", kPageResultatsClasses, kVueResultatProfil},
@@ -167,11 +174,15 @@ void InscrireCommandes() {
         const int page = m.Page, vue = m.Vue;
         c.Executer = [page, vue](int32_t) {
             if (PageResultatsCourante != page + 1) SelectionnerOnglet(kOngletResultats, page, true);
-            if (vue != 0 && PageResultatsCourante == page + 1) ChoisirVueResultatGroupeClasse(vue);
+            if (vue == 0 || PageResultatsCourante != page + 1) return;
+            if (page == kPageResultatsProfesseurs) ChoisirSousVueResultatProfesseur(vue);
+            else ChoisirVueResultatGroupeClasse(vue);
         };
         c.Active = [page, vue] {
             if (!RegistreCoquille().OngletAutorise(kOngletResultats) || !PageResultatsVisible(page)) return false;
             if (vue == 0) return PageResultatsCourante != page + 1;
+            if (page == kPageResultatsProfesseurs)
+                return SousVueResultatProfesseurInscrite(vue) && !(PageResultatsCourante == page + 1 && SousVueResultatProfesseur == vue);
             // the profile is the classes' view; the kind shown decides the others once the page is shown
             if (vue == kVueResultatProfil && !AdministrationEcrans.AutoriseStatistiquesResultats()) return false;
             return VueResultatGroupeClasseInscrite(vue) && !(PageResultatsCourante == page + 1 && VueResultatGroupeClasse == vue);

@@ -73,13 +73,16 @@ public:
     }
 };
 
-// The administrator: every page whose screen is built (classes, groups, simulations, annual review);
-// the teachers', Zentil, multi-year, national-exam and guidance pages wait for their screens.
+// The administrator: every page whose screen is built (teachers, classes, groups, simulations,
+// annual review); the Zentil, multi-year, national-exam and guidance pages wait for their screens.
 TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
-    EXPECT_EQ(PagesVues(), "Classes|Groupes|Simulations|Bilan annuel");
-    EXPECT_EQ(PageResultatsCourante, kPageResultatsClasses + 1) << "the first visit opens on the classes";
+    EXPECT_EQ(PagesVues(), "Professeurs|Classes|Groupes|Simulations|Bilan annuel");
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsProfesseurs + 1) << "the first visit opens on the first page";
+    EXPECT_EQ(VueRessourceCourante, kVueRessourceProfesseurs);
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    EXPECT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
     EXPECT_EQ(VueRessourceCourante, kVueRessourceClasses);
     EXPECT_TRUE(ResultatGroupeClasseAffiche);
     EXPECT_TRUE(ResultatsEcrans.EcranResultatsCourant());
@@ -125,8 +128,8 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     struct Cas {
         int Demandee, Montree;
     };
-    for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsClasses}, Cas{kPageResultatsZentil, kPageResultatsBilanAnnuel},
-                         Cas{kPageResultatsProfesseurs, kPageResultatsClasses}, Cas{kPageResultatsFicheBrevet, kPageResultatsClasses},
+    for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsProfesseurs}, Cas{kPageResultatsZentil, kPageResultatsBilanAnnuel},
+                         Cas{kPageResultatsProfesseurs, kPageResultatsProfesseurs}, Cas{kPageResultatsFicheBrevet, kPageResultatsProfesseurs},
                          Cas{kPageResultatsGroupes, kPageResultatsGroupes}}) {
         ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
         SelectionnerOnglet(kOngletResultats, c.Demandee, true);
@@ -154,6 +157,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
 TEST_F(OngletResultatsDemo, ConteneurSansVueInscrite) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
     ASSERT_TRUE(ResultatGroupeClasseAffiche);
     TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
     ASSERT_NE(c, nullptr);

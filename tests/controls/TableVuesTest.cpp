@@ -284,5 +284,34 @@ TEST(TableVues, LaVueDAttenteTientLesNumerosLibres) {
     EXPECT_FALSE(t.Inscrite(3));
 }
 
+// A screen keeping its shown view in its own variable: the same view with its argument does
+// nothing, another argument opens it again, a view nobody registered closes the others and leaves
+// none shown; the variable names the view while it activates.
+TEST(TableVues, BasculerAvecLaVariableDeLEcran) {
+    TableVuesEssai e;
+    TTableVues<4> t;
+    ASSERT_TRUE(t.Inscrire(1, e.Vue(1, 10)));
+    int montree = 0, vueEnActivation = -1;
+    TVueCoquille deux = e.Vue(2, 20);
+    deux.Activer = [&](QWidget*, int32_t a) {
+        vueEnActivation = montree;
+        e.journal.push_back("+2:" + std::to_string(a));
+    };
+    ASSERT_TRUE(t.Inscrire(2, std::move(deux)));
+    QWidget hote;
+    t.Basculer(montree, 1, 10, &hote);
+    t.Basculer(montree, 1, 10, &hote);
+    t.Basculer(montree, 2, 7, &hote);
+    EXPECT_EQ(vueEnActivation, 2);
+    EXPECT_EQ(t.Page(2).Argument, 7);
+    t.Basculer(montree, 2, 20, &hote);
+    EXPECT_EQ(montree, 2);
+    t.Basculer(montree, 3, 0, &hote);
+    EXPECT_EQ(montree, 0);
+    t.Basculer(montree, 4, 0, &hote);
+    EXPECT_EQ(montree, 0) << "out of range: nothing";
+    EXPECT_EQ(e.journal, (std::vector<std::string>{"+1:10", "-1", "+2:7", "+2:20", "-2"}));
+}
+
 } // namespace
 } // namespace tvl
