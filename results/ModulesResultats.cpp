@@ -1,6 +1,7 @@
 #include "results/ModulesResultats.h"
 
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
 
 namespace tvl {
@@ -10,6 +11,7 @@ namespace {
 // The groups' and classes' views before the tab that docks them.
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
+    {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
 };
 
