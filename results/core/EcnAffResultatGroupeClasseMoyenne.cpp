@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPolygon>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -643,6 +644,9 @@ void ConstruireListeMoyennesDesGroupesMoy(TFicheAffichageResultatGroupeClasseMoy
     g->DefinirNombreLignes(1, 0, 0);
     g->setVisible(visible);
     f.PanelMoyenneGroupeClasse2->setVisible(visible);
+    // the groups line, when shown, scrolls the summary with it
+    g->SetScrollBars(TScrollStyle::ssHorizontal);
+    f.ListeMoyennes->SetScrollBars(visible ? TScrollStyle::ssNone : TScrollStyle::ssHorizontal);
 }
 
 // ---- rounding --------------------------------------------------------------------------------
@@ -704,7 +708,15 @@ void ActualiserBoutonsMoy(TFicheAffichageResultatGroupeClasseMoyenne& f) {
                                                 : etatMoy.Colonnes.RegroupementBulletin ? "EcnAffResultatGroupeClasseMoyenneAffSousServiceBulletin"
                                                                                         : "EcnAffResultatGroupeClasseMoyenneAffSousService"));
     f.CmdOptionSousService->setVisible(!ZentilAffiche);
-    f.PanelBtnOption->setVisible(!ZentilAffiche && ClassesMoy());
+    f.PanelBtnOption->setVisible(!ZentilAffiche);
+}
+
+// The period labels beside the deployed summary: the year of one class with its periods deployed.
+void ActualiserLibellesPeriodesMoy(TFicheAffichageResultatGroupeClasseMoyenne& f) {
+    const bool deploye = DeploieMoy();
+    f.PanelPeriodes[0]->setVisible(deploye);
+    f.PanelPeriodes[1]->setVisible(deploye);
+    f.PanelPeriodes[2]->setVisible(deploye && sousLignesMoy == 4);
 }
 
 void MettreAJourVisibiliteSousLignesMoy() { TableauMoyennesMontrerPeriodes(etatMoy, PeriodesMoyennesAffichees); }
@@ -850,11 +862,16 @@ TFicheAffichageResultatGroupeClasseMoyenne::TFicheAffichageResultatGroupeClasseM
     ListeEleves->Liste->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) { ListeElevesMouseDown(b, x, y); };
     ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) { ListeElevesMouseMove(x, y); };
     ListeEleves->SurTrierColonnes = [](vcl::TObject*, TypeTrisChanges) { TrierMoy(false); };
-    // the summary lines follow the pupils' horizontal scrolling
-    ListeEleves->Liste->OnTopLeftChanged = [this](vcl::TObject*) {
-        ListeMoyennes->EcrirePremiereColVisible(ListeEleves->Liste->LirePremiereColVisible());
-        ListeMoyennesDesGroupes->EcrirePremiereColVisible(ListeEleves->Liste->LirePremiereColVisible());
+    // The three lists scroll sideways together, service column under service column: their fixed
+    // columns differ (the pupil, his class, rank and general averages; the class's general averages;
+    // none), so the first service shown is carried from one to the others, not the column index.
+    const auto suivre = [this](TVyxStringList* source) {
+        const int service = source->LirePremiereColVisible() - source->FixedCols();
+        for (TVyxStringList* l : {ListeEleves->Liste, ListeMoyennes, ListeMoyennesDesGroupes})
+            if (l != source) l->EcrirePremiereColVisible(l->FixedCols() + service);
     };
+    for (TVyxStringList* l : {ListeEleves->Liste, ListeMoyennes, ListeMoyennesDesGroupes})
+        l->OnTopLeftChanged = [suivre, l](vcl::TObject*) { suivre(l); };
     LignesAffichees = OctetLignesAffichees(OptionsTableauMoyennesCourantes);
     PanelAffichageResultatGroupeClasseMoyenne->hide();
 }
@@ -881,6 +898,7 @@ void TFicheAffichageResultatGroupeClasseMoyenne::BtnDeploiementClick() {
     MettreAJourVisibiliteSousLignesMoy();
     ActualiserBoutonsMoy(*this);
     ReconstruireResultatGroupeClasseMoyenne();
+    ActualiserLibellesPeriodesMoy(*this);
     DisposerResultatGroupeClasseMoyenne();
 }
 
@@ -1018,11 +1036,19 @@ void ActualiserResultatGroupeClasseMoyenne() {
     ReconstruireResultatGroupeClasseMoyenne();
     // the period labels of the deployed summary
     const uint32_t classe = PremiereClasseMoy();
-    for (int k = 1; k <= 3; ++k) f->PanelPeriodes[size_t(k - 1)]->SetCaption(classe ? NomPeriodeSousLigneMoy(classe, k) : std::string());
-    const bool deploye = DeploieMoy();
-    f->PanelPeriodes[0]->setVisible(deploye);
-    f->PanelPeriodes[1]->setVisible(deploye);
-    f->PanelPeriodes[2]->setVisible(deploye && sousLignesMoy == 4);
+    const bool semestres = classe && LireGenreNotationClasse(classe) == 2;
+    static const char* const trimestres[] = {"EcnAffResultatGroupeclasseMoyenneTrimestre1", "EcnAffResultatGroupeclasseMoyenneTrimestre2",
+                                             "EcnAffResultatGroupeclasseMoyenneTrimestre3"};
+    static const char* const sems[] = {"EcnAffResultatGroupeclasseMoyenneSemestre1", "EcnAffResultatGroupeclasseMoyenneSemestre2"};
+    for (int k = 1; k <= 3; ++k) {
+        std::string t;
+        if (classe && (!semestres || k <= 2)) {
+            t = TraduireCle(semestres ? sems[k - 1] : trimestres[k - 1]);
+            if (etatMoy.CoefficientsDifferents) t = "(" + MoyenneEnTexte(etatMoy.CoefficientsPeriodes[size_t(k - 1)], false) + ") " + t;
+        }
+        f->PanelPeriodes[size_t(k - 1)]->SetCaption(t);
+    }
+    ActualiserLibellesPeriodesMoy(*f);
     bool jeu = false;
     for (const LigneMoy& l : lignesMoy) jeu = jeu || LireLigneMoy(l.Lignes[0]).Libelle.Texte().rfind("* ", 0) == 0;
     f->PanelMessageJeuNonStandard->setVisible(PageConteneurMoy() && jeu);
@@ -1078,7 +1104,7 @@ void DisposerResultatGroupeClasseMoyenne() {
 
     TVyxStringList* l = f->ListeEleves->Liste;
     const int ligne = kHauteurLigneMoy * sousLignesMoy;
-    const int resumes = f->ListeMoyennes->isVisible() ? NombreLignesResumeMoy() * ligne + 4 : 0;
+    int resumes = f->ListeMoyennes->isVisible() ? NombreLignesResumeMoy() * ligne + 4 : 0;
     const int groupes = f->ListeMoyennesDesGroupes->isVisible() ? kHauteurLigneMoy + 4 : 0;
     const int tri = f->ListeEleves->NombreTris() > 0 ? 20 : 0;
     int hauteur = (ligne + 1) * int(lignesMoy.size()) + (kHauteurLigneMoy + 1) * l->FixedRows() + tri + 3;
@@ -1109,6 +1135,12 @@ void DisposerResultatGroupeClasseMoyenne() {
     }
     const int largeurResume = std::max(0, std::min(largeur - gauche, f->ListeMoyennes->CalculerLargeurTotale() + 5));
     f->ListeMoyennes->SetBounds(gauche, hauteur + 2, largeurResume, resumes);
+    // a summary cut by the panel grows by its scroll bar, unless the groups line scrolls it
+    const int barre = f->ListeMoyennes->horizontalScrollBar()->sizeHint().height();
+    if (resumes && f->ListeMoyennes->ScrollBars() != TScrollStyle::ssNone && f->ListeMoyennes->horizontalScrollBar()->maximum() > 0) {
+        resumes += barre;
+        f->ListeMoyennes->SetBounds(gauche, hauteur + 2, largeurResume, resumes);
+    }
     int yl = hauteur + 2;
     f->PanelMoyenneGroupeClasse->SetBounds(0, yl, std::max(0, gauche - 4), kHauteurLigneMoy);
     for (int s = 1; s < 4; ++s) f->PanelPeriodes[size_t(s - 1)]->SetBounds(0, yl + s * kHauteurLigneMoy, std::max(0, gauche - 4), kHauteurLigneMoy);
@@ -1126,7 +1158,10 @@ void DisposerResultatGroupeClasseMoyenne() {
         if (c.Genre == GenreColonneMoy::Service) break;
         gaucheServices += l->LireLargeurColonneNommee(c.Nom) + 1;
     }
-    f->ListeMoyennesDesGroupes->SetBounds(gaucheServices, yl, std::max(0, largeur - gaucheServices), groupes);
+    const int largeurGroupes = std::max(0, largeur - gaucheServices);
+    f->ListeMoyennesDesGroupes->SetBounds(gaucheServices, yl, largeurGroupes, groupes);
+    if (groupes && f->ListeMoyennesDesGroupes->horizontalScrollBar()->maximum() > 0)
+        f->ListeMoyennesDesGroupes->SetBounds(gaucheServices, yl, largeurGroupes, groupes + barre);
     f->PanelMoyenneGroupeClasse2->SetBounds(0, yl, std::max(0, gaucheServices - 4), kHauteurLigneMoy);
     // the title choice sits under the count in the pupils' title cell
     if (f->CBTitreEleve->isVisible()) f->CBTitreEleve->setGeometry(2, kHauteurLigneMoy + 1, kLargeurNomMoy - 4, kHauteurLigneMoy);

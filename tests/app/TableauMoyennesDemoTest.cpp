@@ -1,11 +1,13 @@
 // The averages table of the results tab in the real program on the demonstration base, for an
 // administrator made on the users screen and for the consultation user: one class, two classes, a
 // group, the year with its two general averages and its periods deployed, and the rounding of two
-// classes' general average clicked and read back from the links after a save and a reopening.
-// Every cell drawn is the text of the averages table's row it reads.
+// classes' general average clicked and read back from the links after a save and a reopening; a
+// narrow window's summary scrolled under the pupils. Every cell drawn is the text of the averages
+// table's row it reads.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -77,8 +79,12 @@ public:
         ActualiserPanelResultatGroupeClasse(0);
         essai_coquille::TournerJusquAOisivete();
     }
-    // Every cell of the pupils' list and of the summary is the text of the table's row it reads.
-    static void VerifierCellules(const char* cas, int fixes) {
+    // What the columns before the services show of a row.
+    enum class Avant { Nom, Classe, Rang, Generale, GeneraleServices };
+    // Every cell of the pupils' list, each sub-line of each line, and of the summary's first line is
+    // the text of the table's row (or summary record, or column) it reads: the table of what each
+    // kind of column shows.
+    static void VerifierCellules(const char* cas, const std::vector<Avant>& avant) {
         SCOPED_TRACE(cas);
         TEtatTableauMoyennes* e = EtatResultatGroupeClasseMoyenne();
         ASSERT_NE(e, nullptr);
@@ -87,19 +93,74 @@ public:
         ASSERT_GT(n, 0);
         ASSERT_EQ(size_t(n * s), size_t(TableauMoyennesNombreLignes(*e, true)));
         TVyxStringList* liste = V()->ListeEleves->Liste;
-        // the columns before the services: the pupil, his class or his general averages
-        const int services = std::max(0, liste->LireNombreColonnes() - fixes);
+        const int fixes = int(avant.size());
+        // the list keeps one column free to scroll: without a service the last one before is not fixed
+        const int services = liste->LireNombreColonnes() - fixes;
+        ASSERT_GE(services, 0);
+        ASSERT_EQ(liste->FixedCols(), services > 0 ? fixes : fixes - 1);
+        std::vector<TLigneTableauResultats> colonnes;
+        {
+            GardeEtatTableauResultats g(&e->Colonnes);
+            colonnes = ColonnesTableauResultats(kIndexColonnesAffichage);
+        }
+        ASSERT_LE(services, int(colonnes.size()));
+        const bool deuxGenerales = std::find(avant.begin(), avant.end(), Avant::GeneraleServices) != avant.end();
+        const auto service = [&](int k, TNote v) {
+            const std::string t = NoteDuTableauEnTexte(v);
+            // an optional service at or under 10 is put between brackets
+            return colonnes[size_t(k)].Facultatif && NoteEstNumerique(v) && v <= kNoteDix && !t.empty() ? "(" + t + ")" : t;
+        };
         for (int i = 0; i < n; ++i) {
-            // line i is the i-th visible year row of the display order
-            const LigneMoyennesLue& l = lignes[size_t(i)];
-            ASSERT_EQ(l.Ligne.Periode, 0u);
-            EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne("1", i, 0), l.Ligne.Libelle.Texte()) << i;
+            // line i is the i-th visible year row of the display order, sub-line p its period p row
+            const LigneMoyennesLue& annee = lignes[size_t(i)];
+            ASSERT_EQ(annee.Ligne.Periode, 0u);
+            for (int p = 0; p < s; ++p) {
+                const LigneMoyennesLue* r = &annee;
+                if (p > 0) {
+                    r = nullptr;
+                    for (const LigneMoyennesLue& x : lignes)
+                        if (x.Ligne.Periode == uint32_t(p) && x.Ligne.Ressource == annee.Ligne.Ressource && x.Ligne.Classe == annee.Ligne.Classe) r = &x;
+                    ASSERT_NE(r, nullptr) << "line " << i << " period " << p;
+                }
+                for (int c = 0; c < fixes + services; ++c) {
+                    const std::string nom = std::to_string(c + 1);
+                    std::string attendu;
+                    if (c >= fixes) {
+                        attendu = service(c - fixes, r->Listes.MoyennesColonnes.Notes[size_t(c - fixes)]);
+                    } else {
+                        switch (avant[size_t(c)]) {
+                        case Avant::Nom: attendu = p == 0 ? annee.Ligne.Libelle.Texte() : std::string(); break;
+                        case Avant::Classe:
+                            if (p == 0) SurEnregistrement(UniteClasses(), annee.Ligne.Classe, [&] { attendu = ClasseCourante().Nom.Texte(); });
+                            break;
+                        case Avant::Rang: attendu = p == 0 && annee.Ligne.Rang ? std::to_string(annee.Ligne.Rang) : std::string(); break;
+                        case Avant::Generale:
+                            attendu = NoteDuTableauEnTexte(p == 0 && deuxGenerales ? annee.Ligne.MoyenneDesPeriodes : r->Ligne.Moyenne);
+                            break;
+                        case Avant::GeneraleServices: attendu = p == 0 ? NoteDuTableauEnTexte(annee.Ligne.Moyenne) : std::string(); break;
+                        }
+                    }
+                    const std::string vu = TexteCelluleResultatGroupeClasseMoyenne(nom, i, p);
+                    // a period's sub-line of the pupil column names the period
+                    if (c < fixes && avant[size_t(c)] == Avant::Nom && p > 0) EXPECT_FALSE(vu.empty()) << "line " << i << " period " << p;
+                    else EXPECT_EQ(vu, attendu) << "line " << i << " sub-line " << p << " column " << nom;
+                }
+            }
+        }
+        // the summary's first line: the class's general average, then each column's
+        const bool resumeGenerale = std::find(avant.begin(), avant.end(), Avant::Generale) != avant.end() && e->Unique;
+        const int resumeFixes = resumeGenerale ? (deuxGenerales ? 2 : 1) : 0;
+        ASSERT_EQ(V()->ListeMoyennes->LireNombreColonnes(), resumeFixes + services);
+        for (int p = 0; p < s; ++p) {
+            if (resumeGenerale) {
+                const TNote g = p > 0 ? e->MoyennesPeriodes[size_t(p - 1)] : deuxGenerales ? e->MoyenneDesPeriodes : e->MoyenneGenerale;
+                EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne("1", 0, p), NoteDuTableauEnTexte(g)) << "sub-line " << p;
+            }
             for (int k = 0; k < services; ++k) {
-                const std::string nom = std::to_string(fixes + 1 + k);
-                const std::string attendu = NoteDuTableauEnTexte(l.Listes.MoyennesColonnes.Notes[k]);
-                const std::string vu = TexteCelluleResultatGroupeClasseMoyenne(nom, i, 0);
-                // an optional service at or under 10 is put between brackets
-                EXPECT_TRUE(vu == attendu || vu == "(" + attendu + ")") << "line " << i << " column " << nom << ": " << vu << " / " << attendu;
+                const TLigneTableauResultats& col = colonnes[size_t(k)];
+                EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne(std::to_string(resumeFixes + k + 1), 0, p),
+                          service(k, p > 0 ? col.MoyennesPeriodes[p - 1] : col.MoyenneAnnee))
+                    << "summary column " << k << " sub-line " << p;
             }
         }
     }
@@ -118,7 +179,7 @@ TEST_F(TableauMoyennesDemo, UneClasseDeuxClassesUnGroupe) {
     ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "5A", false));
     ASSERT_TRUE(V()->PanelAffichageMoyenne->isVisible());
     EXPECT_EQ(V()->PanelTitreMoyenne->Caption(), TraduireCle("EcnAffResultatGroupeclasseMoyenneElevesDeClasse") + " 5A");
-    ASSERT_NO_FATAL_FAILURE(VerifierCellules("5A, trimestre 1", 2));
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("5A, trimestre 1", {Avant::Nom, Avant::Generale}));
     EXPECT_EQ(SousLignesResultatGroupeClasseMoyenne(), 1);
     EXPECT_FALSE(V()->BtnDeploiement->isVisible()) << "a period: nothing to deploy";
     TVyxStringList* l = V()->ListeEleves->Liste;
@@ -138,8 +199,7 @@ TEST_F(TableauMoyennesDemo, UneClasseDeuxClassesUnGroupe) {
     EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne("1", 1, 0), NoteDuTableauEnTexte(e->Mediane));
     EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne("1", 2, 0), NoteDuTableauEnTexte(e->PlusHaute));
     EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne("1", 3, 0), NoteDuTableauEnTexte(e->PlusBasse));
-    const std::vector<LigneMoyennesLue> lues = LignesTableauMoyennes(kIndexMoyennesAffichage);
-    EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne("2", 0, 0), lues[0].Ligne.Rang ? std::to_string(lues[0].Ligne.Rang) : "") << "the rank";
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("5A, options", {Avant::Nom, Avant::Rang, Avant::Generale}));
     test::SauverImage(f, "moyennes-5A-options-administrateur");
     OptionsTableauMoyennesCourantes = {};
     ActualiserResultatGroupeClasseMoyenne();
@@ -148,7 +208,7 @@ TEST_F(TableauMoyennesDemo, UneClasseDeuxClassesUnGroupe) {
     ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "5B", true));
     EXPECT_EQ(NombreLignesResultatGroupeClasseMoyenne(), 2);
     EXPECT_EQ(V()->PanelTitreMoyenne->Caption(), TraduireCle("EcnAffResultatGroupeclasseMoyenneClassesSelect") + " ");
-    ASSERT_NO_FATAL_FAILURE(VerifierCellules("5A et 5B", 2));
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("5A et 5B", {Avant::Nom, Avant::Generale}));
     EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne("1", 0, 0) + "|" + TexteCelluleResultatGroupeClasseMoyenne("1", 1, 0), "5A|5B");
     test::SauverImage(f, "moyennes-5A-5B-administrateur");
 
@@ -179,8 +239,8 @@ TEST_F(TableauMoyennesDemo, UneClasseDeuxClassesUnGroupe) {
     ASSERT_TRUE(V()->PanelAffichageMoyenne->isVisible());
     EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne("2", 0, 0).empty(), false) << "the pupil's class";
     EXPECT_FALSE(V()->GroupBoxArrondi->isVisible()) << "no rounding for groups";
-    ASSERT_NO_FATAL_FAILURE(VerifierCellules("un groupe", 2));
     test::SauverImage(f, "moyennes-groupe-administrateur");
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("un groupe", {Avant::Nom, Avant::Classe}));
 }
 
 // The year of one class: two general averages under a merged title; deployed, every line is the
@@ -194,6 +254,8 @@ TEST_F(TableauMoyennesDemo, AnneeEtPeriodesDeployees) {
     const std::vector<LigneMoyennesLue> lues = LignesTableauMoyennes(kIndexMoyennesAffichage);
     EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne("2", 0, 0), NoteDuTableauEnTexte(lues[0].Ligne.MoyenneDesPeriodes));
     EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne("3", 0, 0), NoteDuTableauEnTexte(lues[0].Ligne.Moyenne));
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("annee", {Avant::Nom, Avant::Generale, Avant::GeneraleServices}));
+    for (TVyxPanel* p : V()->PanelPeriodes) EXPECT_FALSE(p->isVisible());
     test::SauverImage(f, "moyennes-5A-annee-administrateur");
 
     OptionsTableauMoyennesCourantes = {true, true, true, false};
@@ -207,7 +269,9 @@ TEST_F(TableauMoyennesDemo, AnneeEtPeriodesDeployees) {
     TVyxStringList* eleves = V()->ListeEleves->Liste;
     EXPECT_EQ(eleves->LireHauteurLigne(eleves->FixedRows()), s * eleves->DefaultRowHeight()) << "a pupil's line: his periods and the year";
     EXPECT_EQ(V()->ListeMoyennes->LireHauteurLigne(0), s * eleves->DefaultRowHeight());
-    ASSERT_NO_FATAL_FAILURE(VerifierCellules("annee deployee", 3));
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("annee deployee", {Avant::Nom, Avant::Generale, Avant::GeneraleServices}));
+    // the labels of the deployed summary's periods, at the click
+    for (int p = 1; p < s; ++p) EXPECT_TRUE(V()->PanelPeriodes[size_t(p - 1)]->isVisible()) << p;
     // each sub-line of a pupil is his period row
     TEtatTableauMoyennes* e = EtatResultatGroupeClasseMoyenne();
     for (const LigneMoyennesLue& r : LignesTableauMoyennes(kIndexMoyennesAffichage)) {
@@ -223,6 +287,50 @@ TEST_F(TableauMoyennesDemo, AnneeEtPeriodesDeployees) {
     EXPECT_FALSE(PeriodesMoyennesAffichees);
     EXPECT_EQ(SousLignesResultatGroupeClasseMoyenne(), 1);
     EXPECT_EQ(V()->ListeMoyennes->RowCount(), 4);
+}
+
+// The window made narrow: the pupils' list and the summary scroll sideways together, each service's
+// summary cell under its pupils' cells, whatever the fixed columns of each (the pupil and his general
+// average; the class's general average). The summary's scroll bar clicked with the mouse.
+TEST_F(TableauMoyennesDemo, DefilementDuResumeSousLesEleves) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    Periode(2, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "5A", false));
+    f->SetBounds(0, 0, 560, 800);
+    essai_coquille::TournerJusquAOisivete();
+    TVyxStringList* eleves = V()->ListeEleves->Liste;
+    TVyxStringList* resume = V()->ListeMoyennes;
+    ASSERT_EQ(eleves->FixedCols(), 2);
+    ASSERT_EQ(resume->FixedCols(), 1);
+    QScrollBar* barre = resume->horizontalScrollBar();
+    ASSERT_TRUE(barre->isVisible()) << "the summary is cut by the narrow window";
+    ASSERT_GT(barre->maximum(), 0);
+    // the first service shown, and where each list draws it
+    const auto aligne = [&](const char* quand) {
+        SCOPED_TRACE(quand);
+        const int service = eleves->LirePremiereColVisible() - eleves->FixedCols();
+        EXPECT_EQ(resume->LirePremiereColVisible() - resume->FixedCols(), service);
+        const vcl::TRect e = eleves->CalculerRectangleCellule(eleves->LirePremiereColVisible(), eleves->FixedRows());
+        const vcl::TRect r = resume->CalculerRectangleCellule(resume->LirePremiereColVisible(), 0);
+        EXPECT_EQ(eleves->Client()->mapToGlobal(QPoint(e.Left, 0)).x(), resume->Client()->mapToGlobal(QPoint(r.Left, 0)).x())
+            << "service " << service << " drawn at the same place in both lists";
+        return service;
+    };
+    EXPECT_EQ(aligne("before"), 0);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() - 4, barre->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_GT(aligne("the summary scrolled"), 0);
+    test::SauverImage(f, "moyennes-5A-defilement-administrateur");
+    // and back from the pupils' list's own bar
+    QScrollBar* barreEleves = eleves->horizontalScrollBar();
+    ASSERT_TRUE(barreEleves->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(barreEleves, Qt::LeftButton, {}, QPoint(4, barreEleves->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(aligne("the pupils' list scrolled back"), 0);
 }
 
 // Two classes, one rounding up to the half point, the other none: the box greyed, clicked, both
