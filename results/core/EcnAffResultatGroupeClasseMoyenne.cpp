@@ -334,12 +334,17 @@ void DessinerCelluleMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl
         RemplirMoy(k, r, choisie ? vcl::clActiveCaption : vcl::clBtnFace);
         const vcl::TColor encre = choisie ? vcl::clWhite : vcl::clBlack;
         EcrireMoy(k, BandeMoy(r, 0), texte(0), encre, vcl::fsBold, vcl::DT_LEFT, 9);
-        for (int s = 1; s < sousLignesMoy && c.Genre == GenreColonneMoy::Nom; ++s) EcrireMoy(k, BandeMoy(r, s), texte(s), encre, 0, vcl::DT_LEFT);
+        for (int s = 1; s < sousLignesMoy && c.Genre == GenreColonneMoy::Nom; ++s) EcrireMoy(k, BandeMoy(r, s), texte(s), encre, 0, vcl::DT_LEFT, 9);
         return;
     }
     case GenreColonneMoy::Rang:
         RemplirMoy(k, r, choisie ? vcl::clActiveCaption : kGrisMoy);
-        EcrireMoy(k, BandeMoy(r, 0), texte(0), choisie ? vcl::clWhite : vcl::clBlack, 0, vcl::DT_RIGHT);
+        {
+            // the rank stands 10 pixels from the right edge
+            vcl::TRect b = BandeMoy(r, 0);
+            b.Right -= 8;
+            EcrireMoy(k, b, texte(0), choisie ? vcl::clWhite : vcl::clBlack, 0, vcl::DT_RIGHT);
+        }
         return;
     case GenreColonneMoy::Generale:
     case GenreColonneMoy::GeneraleServices:
@@ -408,7 +413,7 @@ void DessinerResumeMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl:
             if (c.Genre == GenreColonneMoy::Generale) encre = etatMoy.Progression ? vcl::clBlue : egales ? vcl::clBlack : vcl::clRed;
             if (c.Genre == GenreColonneMoy::GeneraleServices) encre = etatMoy.Progression ? vcl::clRed : egales ? vcl::clBlack : vcl::clBlue;
         }
-        EcrireMoy(k, BandeMoy(r, s), TexteMoyenneResultatGroupeClasseMoyenne(c.Nom, row, s), encre, service && s > 0 ? 0 : vcl::fsBold,
+        EcrireMoy(k, BandeMoy(r, s), TexteMoyenneResultatGroupeClasseMoyenne(c.Nom, row, s), encre, s > 0 ? 0 : vcl::fsBold,
                   vcl::DT_RIGHT);
     }
 }

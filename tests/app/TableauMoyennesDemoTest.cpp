@@ -191,6 +191,21 @@ TEST_F(TableauMoyennesDemo, UneClasseDeuxClassesUnGroupe) {
     EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne("1", 0, 0), NoteDuTableauEnTexte(e->MoyenneGenerale));
     test::SauverImage(f, "moyennes-5A-trimestre1-administrateur");
 
+    // a pupil's line clicked, then another: each becomes the pupil chosen; without a coefficient set
+    // of their own (the demonstration base has none) the coefficient row keeps the general ones
+    std::vector<std::string> coefficients;
+    for (int k = 3; k <= l->LireNombreColonnes(); ++k) coefficients.push_back(TexteCoefficientTitreResultatGroupeClasseMoyenne(std::to_string(k)));
+    for (int ligne : {0, 2}) {
+        const vcl::TRect r = l->CalculerRectangleCellule(0, l->FixedRows() + ligne);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 10, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        const uint32_t eleve = LignesTableauMoyennes(kIndexMoyennesAffichage)[size_t(ligne)].Ligne.Ressource;
+        EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{eleve}) << ligne;
+        EXPECT_TRUE(l->EstLigneSelectionnee(l->FixedRows() + ligne));
+        for (int k = 3; k <= l->LireNombreColonnes(); ++k)
+            EXPECT_EQ(TexteCoefficientTitreResultatGroupeClasseMoyenne(std::to_string(k)), coefficients[size_t(k - 3)]) << "column " << k;
+    }
+
     // the options on: median, highest, lowest lines in order, the rank column
     OptionsTableauMoyennesCourantes = {true, true, true, true};
     ActualiserResultatGroupeClasseMoyenne();
