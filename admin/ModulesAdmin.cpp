@@ -136,6 +136,8 @@ void InitialiserDroits() {
     e.AutoriseZentil = AutoriseZentil;
     e.AutoriseAccesBilanAnnuel = AutoriseAccesBilanAnnuel;
     e.AutoriseStatistiquesResultats = AutoriseStatistiquesResultats;
+    e.AutoriseProfVoirClasse = [](uint32_t professeur, uint32_t classe) { return AutoriseProfVoirClasse(professeur, classe); };
+    e.AutoriseArrondiMoyenneGenerale = [] { return EstAdministrateurEnModification(); };
     e.AutoriseSaisieAppreciationService = [] { return AutoriseSaisieAppreciationService(); };
     e.AutoriseSaisieAppreciationAnnuelle = [] { return AutoriseSaisieAppreciationAnnuelle(); };
     e.AutoriseAccesPunition = AutoriseAccesPunition;

@@ -8,7 +8,9 @@
 // mark typed over another after everything was computed: the pupil's service and general averages
 // and his class's figures in that service, from what the averages keep. Last, the results' averages
 // tables of the 40 classes (the year with its periods deployed) and their comparison, measured once
-// beside SQLite's GROUP BY with the period rows.
+// beside SQLite's GROUP BY with the period rows. And the averages table's screen of one class of
+// 35 with its 12 services (a school of that class alone), the year with its periods deployed, built
+// and painted, beside the same GROUP BY over that class's marks.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -22,16 +24,21 @@
 #include <string>
 #include <vector>
 
+#include <QWidget>
+
 #include "Application.h"
 #include "Essai.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/ModulesControls.h"
 #include "foundation/ModulesFondation.h"
 #include "marks/ModulesMarks.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/ModulesRecordstore.h"
+#include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
@@ -91,7 +98,8 @@ void PreparerMoyennes() {
     (void)pret;
 }
 
-EcoleMoy RemplirEcole(uint32_t eleves) {
+// The school: `classes` classes (40 unless said), the pupils shared out between them.
+EcoleMoy RemplirEcole(uint32_t eleves, uint32_t classes = kClassesMoy) {
     EcoleMoy e;
     LibererTables();
     DefinirTables();
@@ -110,9 +118,9 @@ EcoleMoy RemplirEcole(uint32_t eleves) {
         CreerProfesseur("PROF" + std::to_string(i), "P");
         profs.push_back(NumeroCourant(UniteProfesseurs()));
     }
-    for (int i = 0; i < kClassesMoy; ++i) {
+    for (uint32_t i = 0; i < classes; ++i) {
         char nom[8];
-        std::snprintf(nom, sizeof nom, "C%02d", i);
+        std::snprintf(nom, sizeof nom, "C%02u", i);
         CreerClasse(nom);
         const uint32_t classe = NumeroCourant(UniteClasses());
         ModifierGenreNotationClasseParHandle(classe, 1);
@@ -130,11 +138,11 @@ EcoleMoy RemplirEcole(uint32_t eleves) {
             e.Services.back().push_back(NumeroCourant(UniteServices()));
         }
     }
-    std::vector<std::vector<uint32_t>> elevesClasse(kClassesMoy);
+    std::vector<std::vector<uint32_t>> elevesClasse(classes);
     for (uint32_t i = 0; i < eleves; ++i) {
         char nom[16];
         std::snprintf(nom, sizeof nom, "NOM%05u", i);
-        const size_t k = i % kClassesMoy;
+        const size_t k = i % classes;
         if (!CreerEleve(nom, "Prenom", e.Classes[k], 40000)) continue;
         const uint32_t eleve = NumeroCourant(UniteEleves());
         // The membership over the whole year, whatever the creation gave.
@@ -540,6 +548,16 @@ std::string VerifierTableaux(const EcoleMoy& e) {
     return erreur;
 }
 
+// One measure beside SQLite's as docs/benchmarks.md lays it out: the rows each side gave, the times,
+// their ratio and the two controls.
+void ImprimerContreSql(benchmark::State& etat, const char* titre, double lignes, double nSql, double nous, double sql, double controle,
+                       double controleSql) {
+    std::printf("| %s | notre code (ms) | SQLite (ms) | nous / SQLite | contrôle (nous, SQLite) |\n|---|---:|---:|---:|---|\n", titre);
+    std::printf("| %.0f lignes ; %.0f lignes SQL | %.1f | %.1f | %.2f | %.2f, %.2f |\n", lignes, nSql, nous, sql, nous / sql, controle, controleSql);
+    etat.counters["nous_ms"] = nous;
+    etat.counters["sqlite_ms"] = sql;
+}
+
 void BM_TableauxResultats(benchmark::State& etat) {
     PreparerMoyennes();
     EcoleMoy e;
@@ -553,15 +571,62 @@ void BM_TableauxResultats(benchmark::State& etat) {
         // a pupil's year row and three period rows in his class's table, a row per class compared
         if (lignes != double(e.Eleves) * 4 + double(e.Classes.size())) etat.SkipWithError("des lignes manquent");
         std::printf("\n%u élèves, %zu notes, mise en place %.0f ms ; une mesure de chaque\n", e.Eleves, e.Lignes.size(), miseEnPlace);
-        std::printf("| tableaux de moyennes (40 classes, périodes déployées, et leur comparaison) | notre code (ms) | SQLite (ms) |"
-                    " nous / SQLite | contrôle (nous, SQLite) |\n|---|---:|---:|---:|---|\n");
-        std::printf("| %.0f lignes ; %.0f lignes SQL | %.1f | %.1f | %.2f | %.2f, %.2f |\n", lignes, nSql, nous, sql, nous / sql, controle,
-                    controleSql);
-        etat.counters["nous_ms"] = nous;
-        etat.counters["sqlite_ms"] = sql;
+        ImprimerContreSql(etat, "tableaux de moyennes (40 classes, périodes déployées, et leur comparaison)", lignes, nSql, nous, sql, controle,
+                          controleSql);
     }
     const std::string erreur = VerifierTableaux(e);
     if (!erreur.empty()) etat.SkipWithError(erreur.c_str());
+}
+
+// The screen: docked in an off-screen host of the main window's size, the table of the class
+// refreshed (built from nothing kept) and the window painted into a picture. Answers the lines shown.
+double NotreEcranMoyennes(QWidget& hote, double& controle) {
+    OublierMoyennesGardees();
+    ActualiserResultatGroupeClasseMoyenne();
+    QImage image(hote.size(), QImage::Format_ARGB32);
+    hote.render(&image);
+    controle = 0;
+    if (EtatResultatGroupeClasseMoyenne()) {
+        const std::vector<LigneMoyennesLue> l = LignesTableauMoyennes(kIndexMoyennesAffichage);
+        if (!l.empty()) controle = NoteEnReel(l.front().Ligne.MoyenneDesPeriodes);
+    }
+    return double(NombreLignesResultatGroupeClasseMoyenne() * SousLignesResultatGroupeClasseMoyenne());
+}
+
+// One class of 35 pupils and its 12 services (the school of this one class), the year with its
+// periods deployed, measured once beside SQLite's GROUP BY over the class's marks.
+void BM_EcranTableauMoyennes(benchmark::State& etat) {
+    PreparerMoyennes();
+    const uint32_t eleves = bench::EssaiRapide() ? 5 : 35;
+    const EcoleMoy e = RemplirEcole(eleves, 1);
+    const uint32_t classe = e.Classes.front();
+    BaseSqlMoy b;
+    ChargerSql(b, e);
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+    const int vue = VueRessourceCourante;
+    VueRessourceCourante = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    PeriodesMoyennesAffichees = true;
+    QWidget hote;
+    hote.resize(1280, 760);
+    hote.show();
+    AfficherResultatGroupeClasseMoyenne(&hote);
+    for (auto _ : etat) {
+        double lignes = 0, nSql = 0, controle = 0, controleSql = 0;
+        const double nous = Mesurer([&] { lignes = NotreEcranMoyennes(hote, controle); });
+        const double sql = Mesurer([&] { nSql = CalculSql(b, true, controleSql, true); });
+        // a year row and three period rows a pupil
+        if (lignes != double(e.Eleves) * 4) etat.SkipWithError("des lignes manquent \xE0 l'\xE9" "cran");
+        std::printf("\nune classe de %u élèves, %d services, %zu notes ; une mesure de chaque\n", e.Eleves, kServicesMoy, e.Lignes.size());
+        ImprimerContreSql(etat, "tableau des moyennes à l'écran (année, périodes déployées), construit et peint", lignes, nSql, nous, sql,
+                          controle, controleSql);
+    }
+    MasquerResultatGroupeClasseMoyenne();
+    PeriodesMoyennesAffichees = false;
+    VueRessourceCourante = vue;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{});
 }
 
 void ResumeMoyennes(benchmark::State& etat) {
@@ -589,3 +654,4 @@ void ResumeMoyennes(benchmark::State& etat) {
 BENCHMARK(BM_Moyennes)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ResumeMoyennes)->Iterations(1);
 BENCHMARK(BM_TableauxResultats)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EcranTableauMoyennes)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -122,6 +122,11 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseZentil = [] { return false; };
     std::function<bool()> AutoriseAccesBilanAnnuel = [] { return false; };
     std::function<bool()> AutoriseStatistiquesResultats = [] { return false; };
+    // The averages table: the connected teacher may see the class's general averages (head teacher,
+    // or his profile shows the other teachers' services); the general average's rounding of the
+    // classes may be changed (an administrator in modification mode). By default not.
+    std::function<bool(uint32_t professeur, uint32_t classe)> AutoriseProfVoirClasse = [](uint32_t, uint32_t) { return false; };
+    std::function<bool()> AutoriseArrondiMoyenneGenerale = [] { return false; };
     // The user may write the subject appraisals of the report cards, the annual appraisals.
     std::function<bool()> AutoriseSaisieAppreciationService = [] { return false; };
     std::function<bool()> AutoriseSaisieAppreciationAnnuelle = [] { return false; };

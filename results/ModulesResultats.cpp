@@ -2,6 +2,7 @@
 
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatProfesseur.h"
+#include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
 
 namespace tvl {
@@ -12,6 +13,7 @@ namespace {
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
     {"ResultatProfesseur", InitialiserResultatProfesseur, FinaliserResultatProfesseur},
+    {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
 };
 

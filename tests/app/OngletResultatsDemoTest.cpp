@@ -1,7 +1,7 @@
 // The results tab in the real program on the demonstration base: its pages as the rights and the
 // screens built open them, for an administrator made on the users screen, a head teacher logged in
 // through the teacher's entry and the consultation user; the page reopened after a visit elsewhere;
-// the tabs clicked and stepped with the keyboard; the classes and groups container; the marks menu's
+// the tabs clicked and stepped with the keyboard; the classes and groups container on its averages table; the marks menu's
 // simulations opening the tab's page; the print command answering nothing while no printout of the
 // tab is registered.
 #include <gtest/gtest.h>
@@ -143,7 +143,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(PageResultatsCourante, kPageResultatsBilanAnnuel + 1);
     EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsZentil")) << "no Zentil page yet";
-    EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsClassesMoyennes")) << "no averages view yet";
+    EXPECT_TRUE(RegistreCoquille().Active("CmdResultatsClassesMoyennes")) << "the averages view is registered";
 
     // no printout of the tab registered: the print command answers nothing on the classes page
     FicheMenus()->ExecuterCommande("CmdResultatsClassesMoyennes", 0);
@@ -152,23 +152,24 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     EXPECT_FALSE(EditionsEcrans.LancerImpressionEcranCourant(true));
 }
 
-// Classes page with a view, groups page, classes page: the container comes back on the averages
-// table (the groups store it); with no view registered it docks nothing and shows no button.
-TEST_F(OngletResultatsDemo, ConteneurSansVueInscrite) {
+// Classes page, groups page, classes page: the container docks the averages table (view 1), the
+// only view registered, with its button; the groups store it too.
+TEST_F(OngletResultatsDemo, ConteneurSurLeTableauDesMoyennes) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats));
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
     ASSERT_TRUE(ResultatGroupeClasseAffiche);
     TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
     ASSERT_NE(c, nullptr);
-    for (TVyxSpeedButton* b : {c->BtnAffResultatMoyenne, c->BtnAffResultatGraphique, c->BtnAffResultatProfil})
-        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
-    EXPECT_EQ(VueResultatGroupeClasse, kVueResultatAucune);
+    EXPECT_TRUE(c->BtnAffResultatMoyenne->isVisible());
+    for (TVyxSpeedButton* b : {c->BtnAffResultatGraphique, c->BtnAffResultatProfil}) EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsGroupes));
+    EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
     EXPECT_TRUE(ResultatGroupeClasseAffiche);
-    EXPECT_EQ(VueResultatGroupeClasse, kVueResultatAucune) << "nothing to dock yet";
-    EXPECT_EQ(FicheAffichageResultatGroupeClasse->PanelResultatGroupeClasse->children().size(), 0u);
+    EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
+    EXPECT_EQ(FicheAffichageResultatGroupeClasse->PanelResultatGroupeClasse->children().size(), 1u) << "the table's panel";
 }
 
 // A head teacher logged in through the teacher's entry: no teachers' page, and a stored page 0

@@ -69,33 +69,6 @@ using essai_discipline::Patienter;
 
 QPoint Milieu(const tvl::vcl::TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
 
-// The main window's part: a tab's page places its resource list in the host it gives, and that
-// list's selection becomes the one the screens read.
-void BrancherVuesRessources() {
-    tvl::CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t argument) {
-        if (vue < 0 || vue >= tvl::kNombreVuesRessources) return;
-        const tvl::TRegistreCoquille& r = tvl::RegistreCoquille();
-        if (tvl::VueRessourceCourante != 0) {
-            if (r.VueRessource(tvl::VueRessourceCourante).Desactiver) r.VueRessource(tvl::VueRessourceCourante).Desactiver();
-            tvl::SelectionRessources[tvl::VueRessourceCourante].Ancree = false;
-        }
-        tvl::VueRessourceCourante = vue;
-        tvl::SelectionRessources.Genre = vue;
-        if (vue != 0) tvl::SelectionRessources[vue].Ancree = true;
-        const tvl::TVueCoquille& v = r.VueRessource(vue);
-        if (v.Activer) v.Activer(h, argument);
-        if (v.Actualiser) v.Actualiser(argument);
-    };
-    tvl::CoquilleEcrans.DeselectionnerVueRessource = [] {
-        const int vue = tvl::VueRessourceCourante;
-        if (vue == 0) return;
-        tvl::SelectionRessources[vue].Ancree = false;
-        tvl::VueRessourceCourante = 0;
-        tvl::SelectionRessources.Genre = 0;
-        if (tvl::RegistreCoquille().VueRessource(vue).Desactiver) tvl::RegistreCoquille().VueRessource(vue).Desactiver();
-    };
-}
-
 // The item of that record of that kind (the first by record).
 uint32_t ElementDe(uint32_t numero, uint8_t genre) {
     tvl::TPositionSauvee position(tvl::UniteElementsDossier().Table());
@@ -239,7 +212,7 @@ int main(int argc, char** argv) {
     essai_discipline::DemarrerStationDiscipline();
     QApplication app(argc, argv);
     essai_discipline::InstallerStationDiscipline();
-    BrancherVuesRessources();
+    essai_discipline::BrancherVuesRessources();
     auto station = std::make_unique<BandeOnglets>();
     // a wide screen: the files tab, beside the group's list and its pupils, shows all its columns
     station->fenetre->resize(2200, 900);
@@ -249,11 +222,7 @@ int main(int argc, char** argv) {
         [&](const std::string& cmd, std::istringstream& in) {
             uint32_t dossier = 0, element = 0;
             if (cmd == "ouvrir") {
-                std::string chemin, nom;
-                in >> chemin >> nom;
-                const bool ok = essai::OuvrirStationTables(chemin, nom, tvl::CodeUtilisateurCourant);
-                // as the main window shows a base: the views that live with it
-                if (ok) tvl::RegistreCoquille().InitialiserVues();
+                const bool ok = essai_discipline::OuvrirAvecVues(in);
                 vues = vues || ok;
                 Dire(ok ? "ok" : "ko");
             } else if (cmd == "preparer") {
