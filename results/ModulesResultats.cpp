@@ -1,16 +1,19 @@
 #include "results/ModulesResultats.h"
 
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
 
 namespace tvl {
 
 namespace {
 
-// The groups' and classes' views before the tab that docks them.
+// The groups' and classes' views before the tab that docks them; the pages that register
+// themselves in the tab after it.
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
+    {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
 };
 
 } // namespace

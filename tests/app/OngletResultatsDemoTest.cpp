@@ -73,12 +73,12 @@ public:
     }
 };
 
-// The administrator: every page whose screen is built (classes, groups, simulations, annual review);
-// the teachers', Zentil, multi-year, national-exam and guidance pages wait for their screens.
+// The administrator: every page whose screen is built (classes, groups, simulations, Zentil, annual
+// review); the teachers', multi-year, national-exam and guidance pages wait for their screens.
 TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
-    EXPECT_EQ(PagesVues(), "Classes|Groupes|Simulations|Bilan annuel");
+    EXPECT_EQ(PagesVues(), "Classes|Groupes|Simulations|Zentils|Bilan annuel");
     EXPECT_EQ(PageResultatsCourante, kPageResultatsClasses + 1) << "the first visit opens on the classes";
     EXPECT_EQ(VueRessourceCourante, kVueRessourceClasses);
     EXPECT_TRUE(ResultatGroupeClasseAffiche);
@@ -125,7 +125,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     struct Cas {
         int Demandee, Montree;
     };
-    for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsClasses}, Cas{kPageResultatsZentil, kPageResultatsBilanAnnuel},
+    for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsClasses}, Cas{kPageResultatsZentil, kPageResultatsZentil},
                          Cas{kPageResultatsProfesseurs, kPageResultatsClasses}, Cas{kPageResultatsFicheBrevet, kPageResultatsClasses},
                          Cas{kPageResultatsGroupes, kPageResultatsGroupes}}) {
         ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
@@ -139,7 +139,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     FicheMenus()->ExecuterCommande("CmdResultatsBilanAnnuel", 0);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(PageResultatsCourante, kPageResultatsBilanAnnuel + 1);
-    EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsZentil")) << "no Zentil page yet";
+    EXPECT_TRUE(RegistreCoquille().Active("CmdResultatsZentil"));
     EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsClassesMoyennes")) << "no averages view yet";
 
     // no printout of the tab registered: the print command answers nothing on the classes page
@@ -193,8 +193,8 @@ TEST_F(OngletResultatsDemo, ProfesseurPrincipalSurLesClasses) {
     test::SauverImage(f, "resultats-professeur-principal");
 }
 
-// The consultation user: the Zentil page alone, with its feature; its screen is not built, so the
-// tab stays closed to him.
+// A user of a consultation group who is no administrator: the Zentil page is an administrator's, so
+// no page opens and the tab stays closed to him.
 TEST_F(OngletResultatsDemo, ConsultationSansPageZentil) {
     connexion_.emplace();
     ASSERT_TRUE(connexion_->Connecter(::essai::kConsultation));
