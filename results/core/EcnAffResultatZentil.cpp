@@ -213,24 +213,23 @@ void TFicheAffichageResultatZentil::AfficherReglagesZentil() {
 
 void TFicheAffichageResultatZentil::RadioZentilClick(QRadioButton* radio) {
     const uint8_t mode = uint8_t(radio->property("Tag").toInt());
-    // refused (consultation) or unchanged: the page keeps showing and computing the stored mode
-    if (!AdministrationEcrans.ModifierModeZentil(mode)) {
-        AfficherReglagesZentil();
-        return;
-    }
-    TroisiemeMoyenne.FormeActive = mode;
-    RecalculerSurPlace();
+    const bool fait = AdministrationEcrans.ModifierModeZentil(mode);
+    AppliquerReglagesZentil(fait);
 }
 
 void TFicheAffichageResultatZentil::UpDownEcartClick(QSpinBox* upDown) {
     const bool haut = upDown->property("Tag").toInt() == 1;
     const int32_t ecart = haut ? upDown->value() : -upDown->value();
     const bool fait = haut ? AdministrationEcrans.ModifierEcartZentilHaut(ecart) : AdministrationEcrans.ModifierEcartZentilBas(ecart);
-    if (!fait) {
-        AfficherReglagesZentil();
-        return;
-    }
-    (haut ? LabelEcartHaut : LabelEcartBas)->setText(vcl::AnsiToQString(TexteEcartZentil(ecart, haut)));
+    AppliquerReglagesZentil(fait);
+}
+
+void TFicheAffichageResultatZentil::AppliquerReglagesZentil(bool fait) {
+    // Refused (consultation) or unchanged, the bar goes back to the stored values. Done, the order
+    // read the header again first: what another station changed meanwhile is shown and computed too.
+    AfficherReglagesZentil();
+    if (!fait) return;
+    TroisiemeMoyenne.FormeActive = AdministrationEcrans.ModeZentil();
     RecalculerSurPlace();
 }
 

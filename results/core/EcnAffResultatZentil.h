@@ -41,6 +41,11 @@ public:
     void BtnMasquerZentilClick();
     // The radio buttons, up-downs and gap labels from the base's parameters.
     void AfficherReglagesZentil();
+
+private:
+    // After a parameter order: the bar from the base, and when the order was carried out the third
+    // averages computed again in place.
+    void AppliquerReglagesZentil(bool fait);
 };
 
 extern TFicheAffichageResultatZentil* FicheAffichageResultatZentil;

@@ -16,6 +16,7 @@
 #include "Boucle.h"
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
+#include "OngletResultatsEssai.h"
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
@@ -36,41 +37,10 @@ namespace {
 
 constexpr ::essai::CompteEssai kAdministrateurResultats{"AR", "RESULTATS"};
 
-class OngletResultatsDemo : public FenetreSurDemo {
+class OngletResultatsDemo : public OngletResultatsSurDemo {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<int> vueClasse_{VueClasseMemorisee};
-    // a teacher's opening asks the password at the next openings of the process: the program's own
-    // state comes back for the tests after
-    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
-    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
-
-    // An administrator typed on the users screen, logged in through the login window.
-    void OuvrirAdministrateur() {
-        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurResultats, "Administrateur des resultats"}}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kAdministrateurResultats, [] { return ConnecterEtChoisirModeAcces({}); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
-    }
+    void OuvrirAdministrateur() { OngletResultatsSurDemo::OuvrirAdministrateur(kAdministrateurResultats, "Administrateur des resultats"); }
     static QTabWidget* Onglets() { return OngletsResultats(); }
-    // "Classes Groupes ..." : the captions of the pages shown, in order.
-    static std::string PagesVues() {
-        std::string s;
-        QTabWidget* o = Onglets();
-        if (!o) return "(closed)";
-        for (int i = 0; i < o->count(); ++i)
-            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
-        return s;
-    }
-    static void CliquerPage(int page) {
-        QTabWidget* o = Onglets();
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(page)) << page;
-        QTabBar* barre = o->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
 };
 
 // The administrator: every page whose screen is built (classes, groups, simulations, Zentil, annual

@@ -2,7 +2,8 @@
 // administrator made on the users screen and for the same administrator opening the base in
 // consultation: the third averages on while the page is docked and off again whichever way it is
 // left; the reference population and the two gaps changed with the mouse and the keys, stored by
-// journalled parameter orders that another station run as a real process reads; the bottom bar
+// journalled parameter orders that another station run as a real process reads, and refused to that
+// station, which opens the base in consultation while this one holds it; the bottom bar
 // following the classes list's selection; the averages recalculated in place keeping each row's
 // Zentil choices; the button that opens the preferences where the page is hidden.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "Boucle.h"
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
+#include "OngletResultatsEssai.h"
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
 #include "admin/settings/ParametresGeneraux.h"
@@ -37,6 +39,7 @@
 #include "tables/notes/TvlRelationProfMetaMatiere.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #ifdef TVL_STATION_PARAMETRES
+#include "recordstore/NetBases.h"
 #include "stations/ProcessusStation.h"
 #endif
 
@@ -88,10 +91,13 @@ public:
     TEtatTableauMoyennes etat;
     int activations = 0, desactivations = 0;
     std::vector<bool> surPlace;
+    // the grade-statistics switch each build ran with
+    std::vector<uint8_t> formes;
     QWidget* Hote() const { return hote_; }
 
 private:
     void Construire() {
+        formes.push_back(TroisiemeMoyenne.FormeActive);
         EtatTableauMoyennesCourant = &etat;
         EtatTableauResultatsCourant = &etat.Colonnes;
         TFicheListeRessources* liste = FicheListeClasses();
@@ -101,33 +107,16 @@ private:
     QWidget* hote_ = nullptr;
 };
 
-class PageZentilDemo : public FenetreSurDemo {
+class PageZentilDemo : public OngletResultatsSurDemo {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<int> vueClasse_{VueClasseMemorisee};
     ::essai::GardeCrochet<ParametresTroisiemeMoyenne> troisieme_{TroisiemeMoyenne};
     ::essai::GardeCrochet<ReglagesEnTeteUtilisateur> reglages_{ReglagesUtilisateur};
-    std::string profils;
 
-    // An administrator typed on the users screen, logged in through the login window with that
-    // command line (its access mode among it).
     void OuvrirAdministrateur(const std::vector<std::string>& ligne = {}) {
-        profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurZentil, "Administrateur des Zentils"}}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kAdministrateurZentil, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        OngletResultatsSurDemo::OuvrirAdministrateur(kAdministrateurZentil, "Administrateur des Zentils", ligne);
     }
     static TFicheAffichageResultatZentil* Page() { return FicheAffichageResultatZentil; }
     static bool Docke() { return ZentilAffiche && PageResultatsCourante == kPageResultatsZentil + 1; }
-    void CliquerPage(int page) {
-        QTabWidget* o = OngletsResultats();
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(page)) << page;
-        QTabBar* barre = o->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
     // The results tab, then its Zentil page with the mouse.
     void AllerSurZentil() {
         if (OngletCourant != kOngletResultats) {
@@ -385,6 +374,93 @@ TEST_F(PageZentilDemo, MasquerLOngletDepuisLaPage) {
     EXPECT_FALSE(ZentilAffiche);
     EXPECT_EQ(TroisiemeMoyenne.FormeActive, 0);
 }
+
+// The main window freed while the page is docked in it: the page's host goes, and the third
+// averages with it.
+TEST_F(PageZentilDemo, FenetreLibereePageDockee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
+    ASSERT_NE(TroisiemeMoyenne.FormeActive, 0);
+    LibererFenetrePrincipale();
+    f = nullptr;
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(TroisiemeMoyenne.FormeActive, 0);
+    EXPECT_FALSE(ZentilAffiche);
+    EXPECT_EQ(FicheAffichageResultatZentil, nullptr);
+}
+
+// The page's host destroyed under the docked page, the window left: the page goes with its host,
+// and the third averages with it.
+TEST_F(PageZentilDemo, HoteDetruitPageDockee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
+    ASSERT_NE(TroisiemeMoyenne.FormeActive, 0);
+    QWidget* hote = Page()->PanelResultatZentil->parentWidget();
+    ASSERT_NE(hote, nullptr);
+    ASSERT_NE(hote, static_cast<QWidget*>(Page()));
+    delete hote;
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(TroisiemeMoyenne.FormeActive, 0);
+    EXPECT_FALSE(ZentilAffiche);
+    EXPECT_EQ(FicheAffichageResultatZentil, nullptr);
+}
+
+#ifdef TVL_STATION_PARAMETRES
+// An administrator opens a base only when nobody else uses it: another station, a real process
+// logging in the same administrator while this one holds the base on the Zentil page, opens it in
+// consultation. It reads the parameters stored here, and its own parameter orders are refused,
+// writing nothing; this station's next change is stored, its table recalculated in place with the
+// rows' Zentil choices kept, and a third station reading the base's files finds it.
+TEST_F(PageZentilDemo, DeuxPostesLAutreEnConsultationEstRefuse) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    VueMoyennesEssai vue;
+    ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasse(0));
+    ActualiserVueCourante(false, 0);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffichageResultatZentil* p = Page();
+    // a known start by the bar: the establishment, E+ 4, E- 2
+    Cliquer(p->RadioZentilEtablissement);
+    for (QSpinBox* s : {p->UpDownEcartHaut, p->UpDownEcartBas}) Touche(s, s == p->UpDownEcartHaut ? Qt::Key_PageDown : Qt::Key_PageUp, 5);
+    Touche(p->UpDownEcartHaut, Qt::Key_Up, 3);
+    Touche(p->UpDownEcartBas, Qt::Key_Down, 1);
+    ASSERT_EQ(Parametres(), "mode=2 haut=4 bas=2");
+    ASSERT_FALSE(vue.etat.Listes.empty()) << "the class has pupils";
+    ASSERT_FALSE(vue.etat.Listes[0].ChoixZentil.empty());
+    vue.etat.Listes[0].ChoixZentil[0] = 1;
+    const std::vector<std::vector<uint32_t>> choix = vue.Choix();
+
+    test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(kAdministrateurZentil)), "ok");
+    const QFileInfo demo(TVL_BASE_DEMO);
+    const std::string chemin = dossier.filePath(demo.fileName()).toStdString();
+    EXPECT_EQ(b.Demander("station " + chemin + " POSTEB"), "ko") << "a second administrator does not join the base";
+    ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
+    EXPECT_EQ(b.Demander("zentil"), "mode=2 haut=4 bas=2") << "what this station stored";
+    for (const char* ordre : {"zentil haut 9", "zentil bas 7", "zentil mode 1"}) EXPECT_EQ(b.Demander(ordre), "faux") << ordre;
+    EXPECT_EQ(b.Demander("zentil"), "mode=2 haut=4 bas=2") << "nothing taken in, even in its own memory";
+
+    // this station, refreshed, keeps its own parameters, then changes E+
+    if (ReseauVerrouillerBase(true, 1)) ReseauDeverrouillerBase(false);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(Parametres(), "mode=2 haut=4 bas=2");
+    Touche(p->UpDownEcartHaut, Qt::Key_Up);
+    EXPECT_EQ(Parametres(), "mode=2 haut=5 bas=2");
+    EXPECT_EQ(Libelles(), "+1,25 -0,50");
+    EXPECT_EQ(TroisiemeMoyenne.FormeActive, 2);
+    EXPECT_EQ(vue.formes.back(), 2);
+    EXPECT_TRUE(vue.surPlace.back()) << "in place";
+    EXPECT_EQ(vue.Choix(), choix);
+    test::SauverImage(f, "zentil-deux-postes-administrateur");
+    b.Envoyer("fin");
+    // a third station reads the base's files: this station's change is in them
+    test::ProcessusStation c(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(c.Demander(::essai::OrdreConnexionStation(kAdministrateurZentil)), "ok");
+    ASSERT_EQ(c.Demander("ouvrir " + chemin + " POSTEC"), "ok");
+    EXPECT_EQ(c.Demander("zentil"), "mode=2 haut=5 bas=2");
+    c.Envoyer("fin");
+}
+#endif
 
 // The same administrator in consultation: the Zentil page alone, its feature on; the base takes no
 // parameter change, so the bar keeps showing the stored ones.
