@@ -128,6 +128,16 @@ public:
         ASSERT_TRUE(Docke());
         ASSERT_NE(Page(), nullptr);
     }
+    // The page reached with the mouse, the first class clicked and the averages table made for it with
+    // the third averages on.
+    void PageSurLaPremiereClasse(const VueMoyennesEssai& vue) {
+        ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
+        ASSERT_NO_FATAL_FAILURE(ChoisirClasse(0));
+        ActualiserVueCourante(false, 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_FALSE(vue.etat.Listes.empty()) << "the class has pupils";
+        ASSERT_FALSE(vue.etat.Listes[0].ChoixZentil.empty()) << "a Zentil choice per column while the page is docked";
+    }
     static void Cliquer(QAbstractButton* b) {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
         essai_coquille::TournerJusquAOisivete();
@@ -325,13 +335,7 @@ TEST_F(PageZentilDemo, QuitterLaPageEteintLesTroisiemesMoyennes) {
 TEST_F(PageZentilDemo, RecalculSurPlaceGardeLesChoix) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     VueMoyennesEssai vue;
-    ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
-    ASSERT_NO_FATAL_FAILURE(ChoisirClasse(0));
-    // the table of the class chosen, made with the third averages on
-    ActualiserVueCourante(false, 0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_FALSE(vue.etat.Listes.empty()) << "the class has pupils";
-    ASSERT_FALSE(vue.etat.Listes[0].ChoixZentil.empty()) << "a Zentil choice per column while the page is docked";
+    ASSERT_NO_FATAL_FAILURE(PageSurLaPremiereClasse(vue));
     vue.etat.Listes[0].ChoixZentil[0] = 1;
     const std::vector<std::vector<uint32_t>> choix = vue.Choix();
     TFicheAffichageResultatZentil* p = Page();
@@ -414,10 +418,7 @@ TEST_F(PageZentilDemo, HoteDetruitPageDockee) {
 TEST_F(PageZentilDemo, DeuxPostesLAutreEnConsultationEstRefuse) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     VueMoyennesEssai vue;
-    ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
-    ASSERT_NO_FATAL_FAILURE(ChoisirClasse(0));
-    ActualiserVueCourante(false, 0);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(PageSurLaPremiereClasse(vue));
     TFicheAffichageResultatZentil* p = Page();
     // a known start by the bar: the establishment, E+ 4, E- 2
     Cliquer(p->RadioZentilEtablissement);
@@ -425,8 +426,6 @@ TEST_F(PageZentilDemo, DeuxPostesLAutreEnConsultationEstRefuse) {
     Touche(p->UpDownEcartHaut, Qt::Key_Up, 3);
     Touche(p->UpDownEcartBas, Qt::Key_Down, 1);
     ASSERT_EQ(Parametres(), "mode=2 haut=4 bas=2");
-    ASSERT_FALSE(vue.etat.Listes.empty()) << "the class has pupils";
-    ASSERT_FALSE(vue.etat.Listes[0].ChoixZentil.empty());
     vue.etat.Listes[0].ChoixZentil[0] = 1;
     const std::vector<std::vector<uint32_t>> choix = vue.Choix();
 
