@@ -487,6 +487,13 @@ TEST_F(PageZentilDemo, ConsultationLaPageSeule) {
     EXPECT_EQ(TroisiemeMoyenne.FormeActive, AdministrationEcrans.ModeZentil());
     EXPECT_FALSE(BaseModifiee());
     test::SauverImage(f, "zentil-consultation");
+    // left for another tab and back: off, then on again with the stored population
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_EQ(TroisiemeMoyenne.FormeActive, 0);
+    EXPECT_FALSE(ZentilAffiche);
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    EXPECT_TRUE(Docke());
+    EXPECT_EQ(TroisiemeMoyenne.FormeActive, AdministrationEcrans.ModeZentil());
     FermerBase();
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(TroisiemeMoyenne.FormeActive, 0);
