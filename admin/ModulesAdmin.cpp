@@ -134,6 +134,12 @@ void InitialiserDroits() {
     e.AutoriseResultatsProfesseurs = AutoriseResultatsProfesseurs;
     e.AutoriseResultatsGroupes = AutoriseResultatsGroupes;
     e.AutoriseZentil = AutoriseZentil;
+    e.ModeZentil = [] { return GenreZentilParDefaut(); };
+    e.EcartZentilHaut = [] { return EcartZentilHaut(); };
+    e.EcartZentilBas = [] { return EcartZentilBas(); };
+    e.ModifierModeZentil = [](uint8_t mode) { return parametres::ModifierGenreZentilParDefaut(mode); };
+    e.ModifierEcartZentilHaut = [](int32_t ecart) { return parametres::ModifierEcartZentilHaut(ecart); };
+    e.ModifierEcartZentilBas = [](int32_t ecart) { return parametres::ModifierEcartZentilBas(ecart); };
     e.AutoriseAccesBilanAnnuel = AutoriseAccesBilanAnnuel;
     e.AutoriseStatistiquesResultats = AutoriseStatistiquesResultats;
     e.AutoriseProfVoirClasse = [](uint32_t professeur, uint32_t classe) { return AutoriseProfVoirClasse(professeur, classe); };

@@ -120,6 +120,16 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseResultatsProfesseurs = [] { return false; };
     std::function<bool()> AutoriseResultatsGroupes = [] { return false; };
     std::function<bool()> AutoriseZentil = [] { return false; };
+    // The base's parameters of the Zentil page: the reference population (1 the level, 2 the whole
+    // establishment) and the gaps above and below, in quarter points (1 to 40). Each change is a
+    // journalled parameter order that marks the base modified; false when unchanged, out of range
+    // or refused (consultation).
+    std::function<uint8_t()> ModeZentil = [] { return uint8_t(2); };
+    std::function<int32_t()> EcartZentilHaut = [] { return int32_t(2); };
+    std::function<int32_t()> EcartZentilBas = [] { return int32_t(2); };
+    std::function<bool(uint8_t mode)> ModifierModeZentil = [](uint8_t) { return false; };
+    std::function<bool(int32_t ecart)> ModifierEcartZentilHaut = [](int32_t) { return false; };
+    std::function<bool(int32_t ecart)> ModifierEcartZentilBas = [](int32_t) { return false; };
     std::function<bool()> AutoriseAccesBilanAnnuel = [] { return false; };
     std::function<bool()> AutoriseStatistiquesResultats = [] { return false; };
     // The averages table: the connected teacher may see the class's general averages (head teacher,

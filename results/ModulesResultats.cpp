@@ -1,20 +1,23 @@
 #include "results/ModulesResultats.h"
 
 #include "results/core/EcnAffResultatGroupeClasse.h"
-#include "results/core/EcnAffResultatProfesseur.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
+#include "results/core/EcnAffResultatProfesseur.h"
+#include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
 
 namespace tvl {
 
 namespace {
 
-// The teachers', groups' and classes' views before the tab that docks them.
+// The teachers', groups' and classes' views before the tab that docks them; the pages that
+// register themselves in the tab after it.
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
     {"ResultatProfesseur", InitialiserResultatProfesseur, FinaliserResultatProfesseur},
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
+    {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
 };
 
 } // namespace

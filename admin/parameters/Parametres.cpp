@@ -457,9 +457,10 @@ bool ModifierJoursParSemaine(int32_t v) { return Modifier(iJoursParSemaine, Vale
 bool ModifierPlacesParSemaine(int32_t v) { return Modifier(iPlacesParSemaine, Valeur(v)); }
 bool ModifierPlacesParSemaineComplete(int32_t v) { return Modifier(iPlacesParSemaineComplete, Valeur(v)); }
 bool ModifierPlaceDemiJournee(int32_t v) { return Modifier(iPlaceDemiJournee, Valeur(v)); }
-bool ModifierGenreZentilParDefaut(uint8_t genre) { return Modifier(iGenreZentil, Mot(genre)); }
-bool ModifierEcartZentilHaut(int32_t ecart) { return Modifier(iEcartHaut, Mot(ecart)); }
-bool ModifierEcartZentilBas(int32_t ecart) { return Modifier(iEcartBas, Mot(ecart)); }
+// hors de leurs bornes, un mode ou un écart ne serait lu par personne comme il a été écrit
+bool ModifierGenreZentilParDefaut(uint8_t genre) { return (genre == 1 || genre == 2) && Modifier(iGenreZentil, Mot(genre)); }
+bool ModifierEcartZentilHaut(int32_t ecart) { return ecart >= 1 && ecart <= 40 && Modifier(iEcartHaut, Mot(ecart)); }
+bool ModifierEcartZentilBas(int32_t ecart) { return ecart >= 1 && ecart <= 40 && Modifier(iEcartBas, Mot(ecart)); }
 bool ModifierAfficherMoyenneGenerale(bool v) { return Modifier(iAfficherMoyenne, Mot(v)); }
 bool ModifierImpMoyenneGenerale(bool v) { return Modifier(iImpMoyenne, Mot(v)); }
 bool ModifierDJBruteBulletin(bool v) { return Modifier(iDJBrute, Mot(v)); }

@@ -238,6 +238,7 @@ bool ModifierJoursParSemaine(int32_t valeur);
 bool ModifierPlacesParSemaine(int32_t valeur);
 bool ModifierPlacesParSemaineComplete(int32_t valeur);
 bool ModifierPlaceDemiJournee(int32_t valeur);
+// Le mode 1 ou 2, les écarts de 1 à 40 quarts de point : hors de là, Faux et rien d'écrit.
 bool ModifierGenreZentilParDefaut(uint8_t genre);
 bool ModifierEcartZentilHaut(int32_t ecart);
 bool ModifierEcartZentilBas(int32_t ecart);

@@ -164,6 +164,32 @@ void DisposerPanelResultatGroupeClasse() {
         if (liste && liste->parentWidget() == hote) liste->setGeometry(0, 0, std::max(0, gauche - 5), h);
 }
 
+bool ActiverVueResultatGroupeClasse(int vue, QWidget* hote, int32_t argument) {
+    if (vue <= kVueResultatAucune || vue >= kNombreVuesResultatGroupeClasse || !vuesResultatGroupeClasse.Inscrite(vue)) return false;
+    vuesResultatGroupeClasse.DesactiverSauf(vue);
+    vuesResultatGroupeClasse.DefinirArgument(vue, argument);
+    VueResultatGroupeClasse = vue;
+    vuesResultatGroupeClasse.Activer(vue, hote, argument);
+    return true;
+}
+
+void DesactiverVueResultatGroupeClasse(int vue) {
+    vuesResultatGroupeClasse.Desactiver(vue);
+    if (VueResultatGroupeClasse == vue) VueResultatGroupeClasse = kVueResultatAucune;
+}
+
+void ActualiserVueResultatGroupeClasse(int vue, int32_t argument) {
+    if (vue == VueResultatGroupeClasse) vuesResultatGroupeClasse.Actualiser(vue, argument);
+}
+
+void RedimensionnerVueResultatGroupeClasse(int vue) {
+    if (vue == VueResultatGroupeClasse) vuesResultatGroupeClasse.Redimensionner(vue);
+}
+
+TVueCoquille EchangerVueResultatGroupeClasse(int vue, TVueCoquille routines) {
+    return vuesResultatGroupeClasse.Echanger(vue, std::move(routines));
+}
+
 void InitialiserVuesResultatGroupeClasse() {
     vuesResultatGroupeClasse.Vider();
     VueResultatGroupeClasse = kVueResultatAucune;

@@ -58,6 +58,18 @@ bool VueResultatGroupeClasseInscrite(int vue);
 // (groups: the averages table alone).
 bool VueResultatGroupeClasseOfferte(int vue);
 
+// A view's registered routines called for a host other than the container (the Zentil page docks
+// the averages table in its own panel): activating makes it the current view, deactivating sets
+// the current view back to 0; refreshing and laying out reach it only while it is the current one.
+// False when nobody registered the view.
+bool ActiverVueResultatGroupeClasse(int vue, QWidget* hote, int32_t argument);
+void DesactiverVueResultatGroupeClasse(int vue);
+void ActualiserVueResultatGroupeClasse(int vue, int32_t argument);
+void RedimensionnerVueResultatGroupeClasse(int vue);
+// For the tests that watch a host calling a view: puts another entry in that number and gives the
+// one it held back (an entry without Activer leaves the number free).
+TVueCoquille EchangerVueResultatGroupeClasse(int vue, TVueCoquille routines);
+
 void InitialiserVuesResultatGroupeClasse();
 void FinaliserVuesResultatGroupeClasse();
 

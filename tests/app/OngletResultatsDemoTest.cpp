@@ -16,6 +16,7 @@
 #include "Boucle.h"
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
+#include "OngletResultatsEssai.h"
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
@@ -36,49 +37,18 @@ namespace {
 
 constexpr ::essai::CompteEssai kAdministrateurResultats{"AR", "RESULTATS"};
 
-class OngletResultatsDemo : public FenetreSurDemo {
+class OngletResultatsDemo : public OngletResultatsSurDemo {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<int> vueClasse_{VueClasseMemorisee};
-    // a teacher's opening asks the password at the next openings of the process: the program's own
-    // state comes back for the tests after
-    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
-    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
-
-    // An administrator typed on the users screen, logged in through the login window.
-    void OuvrirAdministrateur() {
-        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurResultats, "Administrateur des resultats"}}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kAdministrateurResultats, [] { return ConnecterEtChoisirModeAcces({}); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
-    }
+    void OuvrirAdministrateur() { OngletResultatsSurDemo::OuvrirAdministrateur(kAdministrateurResultats, "Administrateur des resultats"); }
     static QTabWidget* Onglets() { return OngletsResultats(); }
-    // "Classes Groupes ..." : the captions of the pages shown, in order.
-    static std::string PagesVues() {
-        std::string s;
-        QTabWidget* o = Onglets();
-        if (!o) return "(closed)";
-        for (int i = 0; i < o->count(); ++i)
-            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
-        return s;
-    }
-    static void CliquerPage(int page) {
-        QTabWidget* o = Onglets();
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(page)) << page;
-        QTabBar* barre = o->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        essai_coquille::TournerJusquAOisivete();
-    }
 };
 
 // The administrator: every page whose screen is built (teachers, classes, groups, simulations,
-// annual review); the Zentil, multi-year, national-exam and guidance pages wait for their screens.
+// Zentil, annual review); the multi-year, national-exam and guidance pages wait for their screens.
 TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
-    EXPECT_EQ(PagesVues(), "Professeurs|Classes|Groupes|Simulations|Bilan annuel");
+    EXPECT_EQ(PagesVues(), "Professeurs|Classes|Groupes|Simulations|Zentils|Bilan annuel");
     EXPECT_EQ(PageResultatsCourante, kPageResultatsProfesseurs + 1) << "the first visit opens on the first page";
     EXPECT_EQ(VueRessourceCourante, kVueRessourceProfesseurs);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
@@ -128,7 +98,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     struct Cas {
         int Demandee, Montree;
     };
-    for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsProfesseurs}, Cas{kPageResultatsZentil, kPageResultatsBilanAnnuel},
+    for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsProfesseurs}, Cas{kPageResultatsZentil, kPageResultatsZentil},
                          Cas{kPageResultatsProfesseurs, kPageResultatsProfesseurs}, Cas{kPageResultatsFicheBrevet, kPageResultatsProfesseurs},
                          Cas{kPageResultatsGroupes, kPageResultatsGroupes}}) {
         ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
@@ -142,7 +112,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     FicheMenus()->ExecuterCommande("CmdResultatsBilanAnnuel", 0);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(PageResultatsCourante, kPageResultatsBilanAnnuel + 1);
-    EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsZentil")) << "no Zentil page yet";
+    EXPECT_TRUE(RegistreCoquille().Active("CmdResultatsZentil"));
     EXPECT_TRUE(RegistreCoquille().Active("CmdResultatsClassesMoyennes")) << "the averages view is registered";
 
     // no printout of the tab registered: the print command answers nothing on the classes page
@@ -198,8 +168,8 @@ TEST_F(OngletResultatsDemo, ProfesseurPrincipalSurLesClasses) {
     test::SauverImage(f, "resultats-professeur-principal");
 }
 
-// The consultation user: the Zentil page alone, with its feature; its screen is not built, so the
-// tab stays closed to him.
+// A user of a consultation group who is no administrator: the Zentil page is an administrator's, so
+// no page opens and the tab stays closed to him.
 TEST_F(OngletResultatsDemo, ConsultationSansPageZentil) {
     connexion_.emplace();
     ASSERT_TRUE(connexion_->Connecter(::essai::kConsultation));

@@ -16,6 +16,8 @@
 //   "identite"           "adresse=<...>|departement=<...>|fax=<...>|ligne1=<...>"
 //   "tirer N"            N letter numbers drawn from the counter, one after the other: "<n1> <n2> ..."
 //   "numero"             the letter counter as this station reads it now
+//   "zentil"             the Zentil page's parameters: "mode=<1|2> haut=<n> bas=<n>"
+//   "zentil mode|haut|bas N" the page's parameter order for the population or a gap: "vrai"/"faux"
 //   "publipostage PDF NOM..." the named pupils' ticked absences launched as the mail-merge screen
 //                        launches them, printed into PDF: "<letters printed> <letters archived>"
 //   "fermer", "fin"
@@ -209,6 +211,18 @@ int main(int argc, char** argv) {
             Dire(t);
         } else if (cmd == "numero") {
             Dire(std::to_string(tvl::NumeroCourrier()));
+        } else if (cmd == "zentil" && !in.eof()) {
+            std::string quoi;
+            int n = 0;
+            in >> quoi >> n;
+            bool fait = false;
+            if (quoi == "mode") fait = tvl::parametres::ModifierGenreZentilParDefaut(uint8_t(n));
+            else if (quoi == "haut") fait = tvl::parametres::ModifierEcartZentilHaut(n);
+            else if (quoi == "bas") fait = tvl::parametres::ModifierEcartZentilBas(n);
+            Dire(fait ? "vrai" : "faux");
+        } else if (cmd == "zentil") {
+            Dire("mode=" + std::to_string(int(tvl::GenreZentilParDefaut())) + " haut=" + std::to_string(tvl::EcartZentilHaut()) +
+                 " bas=" + std::to_string(tvl::EcartZentilBas()));
         } else if (cmd == "publipostage") {
             Dire(Publipostage(in));
         } else if (cmd == "fermer") {
