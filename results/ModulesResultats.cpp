@@ -2,6 +2,7 @@
 
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/FicheResultats.h"
+#include "results/graphs/FicheOptionGraphe.h"
 
 namespace tvl {
 
@@ -11,6 +12,7 @@ namespace {
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
+    {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
 };
 
 } // namespace
