@@ -19,6 +19,7 @@
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TableauMoyennes.h"
+#include "tables/notes/TableauResultats.h"
 #include "tables/NumerosTables.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -86,8 +87,8 @@ TDessinColonne DessinListeOptionGraphe(TVyxSelection* s, bool origine, bool titr
         c.Brush.Color = TColor(CouleurDeMetaMatiere(e.MetaMatiere));
         c.FillRect(TRect{rect.Left + 2, rect.Top + 2, rect.Left + 2 + cote, rect.Top + 2 + cote});
         if (!(etat & gdSelected)) c.Brush.Color = clWindow;
-        std::string nom;
-        LireLibelleMetaMatiere(e.MetaMatiere, false, nom);
+        const auto m = LireEnregistrement<MetaMatiere>(e.MetaMatiere);
+        const std::string nom = m ? m->Nom.Texte() : std::string();
         TRect texte = rect;
         texte.Left += cote + 6;
         DessinerTexteCellule(c, texte, 0, 2, nom, DT_LEFT | DT_VCENTER);
@@ -234,7 +235,9 @@ void TFicheOptionGraphe::Disposer() {
     const int largeur = kLargeurOptionGraphe;
     // the graph options' group shows only with the graphs view
     GroupOptions->hide();
-    const bool tableau = Vue == VueOptionsMatieres::TableauMoyennes;
+    // the averages-table options belong to the classes' table; the groups' and the Zentil page's
+    // table lay the dialog out as the other views do
+    const bool tableau = Vue == VueOptionsMatieres::TableauMoyennes && VueRessourceCourante == kVueRessourceClasses && !ZentilAffiche;
     RadioGroupCouleur->hide();
     // the grouping applies to one class's averages table only
     const bool regroupement = tableau && UneClasseAffichee();
@@ -277,8 +280,11 @@ void TFicheOptionGraphe::FormShow() {
     for (uint32_t entree : EntreesNiveauxMatieres(kIndexNiveauxMatieresOrdre))
         s->AjouterElement(entree, LireEntreeNiveauMatiere(entree).Affichee != 0);
     s->ActualiserBoutons();
-    s->ListeOrigine->Invalidate();
-    s->ListeDestination->Invalidate();
+    // the one column of 50 would cut the names: it takes the list's width once laid out
+    for (TVyxStringList* l : {s->ListeOrigine, s->ListeDestination}) {
+        l->EcrireLargeurColonneNommee(l == s->ListeOrigine ? "1" : "2", std::max(50, l->LargeurClient() - 2));
+        l->Invalidate();
+    }
 }
 
 void TFicheOptionGraphe::CaseOptionTableauClic(TCheckBox* c) {
@@ -289,11 +295,12 @@ void TFicheOptionGraphe::CaseOptionTableauClic(TCheckBox* c) {
 }
 
 void TFicheOptionGraphe::RegroupementClic(QRadioButton* r) {
-    const bool avec = r == RBAvecRegroupement;
-    RBAvecRegroupement->setChecked(avec);
-    RBSansRegroupement->setChecked(!avec);
-    AdministrationEcrans.ModifierAfficherResultatRegroupement(avec);
-    GroupBoxSelection->setVisible(!AdministrationEcrans.AfficherResultatRegroupement());
+    AdministrationEcrans.ModifierAfficherResultatRegroupement(r == RBAvecRegroupement);
+    // a refused change leaves the buttons on the parameter the results follow
+    const bool applique = AdministrationEcrans.AfficherResultatRegroupement();
+    RBAvecRegroupement->setChecked(applique);
+    RBSansRegroupement->setChecked(!applique);
+    GroupBoxSelection->setVisible(!applique);
     PanelGroupBoxSelection->setVisible(true);
 }
 

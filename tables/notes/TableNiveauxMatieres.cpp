@@ -43,7 +43,9 @@ bool EntreeNiveauMatiereTrouver(uint32_t niveau, uint32_t metaMatiere) {
     if (!TableNiveauxMatieres) return false;
     EntreeNiveauMatiereCourante().Niveau = niveau;
     EntreeNiveauMatiereCourante().MetaMatiere = metaMatiere;
-    return StockageChercherCle(TableNiveauxMatieres, kIndexNiveauxMatieresPaire) != 0;
+    // the search stops at the first entry not before the pair: found only when it is the pair
+    StockageChercherCle(TableNiveauxMatieres, kIndexNiveauxMatieresPaire);
+    return StockageStatut == 1;
 }
 
 uint32_t MetaMatiereDuService(uint32_t service) {
@@ -85,7 +87,28 @@ bool EcrireEntree(uint32_t entree, const TEntreeNiveauMatiere& e) {
 // The entry's link, created when missing; it is current on True.
 bool LienDeLEntree(const TEntreeNiveauMatiere& e) {
     if (RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere)) return true;
-    return CreerRelationNiveauMetaMatiere(e.Niveau, e.MetaMatiere);
+    return CreerRelationNiveauMetaMatiere(e.Niveau, e.MetaMatiere) && RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere);
+}
+
+// Before a change, the subjects in view without link get theirs, after the level's last one and in
+// the dialog's order, so that the level's order holds every entry where the lists show it.
+void CreerLiensManquants() {
+    TTableStockage* t = UniteRelationsNiveauMetaMatiere().Table();
+    if (!t) return;
+    TPositionSauvee liens(t);
+    for (uint32_t entree : EntreesNiveauxMatieres(kIndexNiveauxMatieresOrdre)) {
+        TEntreeNiveauMatiere e = LireEntreeNiveauMatiere(entree);
+        if (e.MetaMatiere == 0 || RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere)) continue;
+        int32_t dernier = 0;
+        for (uint32_t lien : NiveauLiensEnOrdre(e.Niveau))
+            if (StockageAllerAuRecord(t, lien)) dernier = std::max(dernier, RelationNiveauMetaMatiereCourante().Ordre);
+        if (!LienDeLEntree(e)) continue;
+        if (RelationNiveauMetaMatiereCourante().Ordre != dernier + 1) RelationNiveauMetaMatiereModifierOrdre(dernier + 1);
+        e.Ordre = RelationNiveauMetaMatiereCourante().Ordre;
+        e.Affichee = RelationNiveauMetaMatiereCourante().Affichee ? 1 : 0;
+        EcrireEntree(entree, e);
+        MettreAJourVuesNiveauMatiere(e);
+    }
 }
 
 } // namespace
@@ -114,11 +137,24 @@ void ConstruireTableNiveauxMatieres(const SourceNiveauxMatieres& source) {
     sourceTableNiveauxMatieres = source;
     if (source.Niveau == 0) return;
     TPositionSauvee liens(UniteRelationsNiveauMetaMatiere().Table());
+    // a subject without link has its columns shown after the ordered ones, in column order: so has
+    // its entry, numbered on from the level's last link as its link will be
+    int32_t suivant = 0;
+    for (uint32_t lien : NiveauLiensEnOrdre(source.Niveau))
+        if (StockageAllerAuRecord(UniteRelationsNiveauMetaMatiere().Table(), lien)) suivant = std::max(suivant, RelationNiveauMetaMatiereCourante().Ordre);
     for (uint32_t metaMatiere : source.MetaMatieres) {
-        if (!RelationNiveauMetaMatiereTrouver(source.Niveau, metaMatiere)) continue;
-        const RelationNiveauMetaMatiere& r = RelationNiveauMetaMatiereCourante();
+        if (metaMatiere == 0) continue;
+        TEntreeNiveauMatiere e{0, metaMatiere, source.Niveau, 1, {0, 0, 0}};
+        if (!RelationNiveauMetaMatiereTrouver(source.Niveau, metaMatiere)) {
+            if (EntreeNiveauMatiereTrouver(source.Niveau, metaMatiere)) continue;
+            e.Ordre = ++suivant;
+        } else {
+            const RelationNiveauMetaMatiere& r = RelationNiveauMetaMatiereCourante();
+            e.Ordre = r.Ordre;
+            e.Affichee = r.Affichee ? 1 : 0;
+        }
         // the same subject met twice adds nothing
-        EntreeNiveauMatiereCourante() = {r.Ordre, r.MetaMatiere, r.Niveau, uint8_t(r.Affichee ? 1 : 0), {0, 0, 0}};
+        EntreeNiveauMatiereCourante() = e;
         StockageAjouterRecord(TableNiveauxMatieres);
     }
 }
@@ -140,6 +176,7 @@ TEntreeNiveauMatiere LireEntreeNiveauMatiere(uint32_t entree) {
 
 void AfficherEntreesNiveauxMatieres(const std::vector<uint32_t>& entrees) {
     if (!TableNiveauxMatieres || entrees.empty()) return;
+    CreerLiensManquants();
     uint32_t cachees = 0;
     for (uint32_t n : EntreesNiveauxMatieres(kIndexNiveauxMatieresOrdre)) cachees += LireEntreeNiveauMatiere(n).Affichee == 0;
     const bool toutes = entrees.size() >= cachees;
@@ -168,6 +205,7 @@ void MasquerEntreesNiveauxMatieres(const std::vector<uint32_t>& entrees) {
     if (!TableNiveauxMatieres) return;
     TPositionSauvee position(TableNiveauxMatieres);
     TPositionSauvee liens(UniteRelationsNiveauMetaMatiere().Table());
+    CreerLiensManquants();
     for (uint32_t entree : entrees) {
         TEntreeNiveauMatiere e = LireEntreeNiveauMatiere(entree);
         if (e.MetaMatiere == 0) continue;
@@ -175,8 +213,7 @@ void MasquerEntreesNiveauxMatieres(const std::vector<uint32_t>& entrees) {
             TableauMoyennesDeplacerColonneEnFin(StockagePositionDuRecord(TableNiveauxMatieres, entree, kIndexNiveauxMatieresOrdre));
         }
         e.Affichee = 0;
-        if (RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere) && RelationNiveauMetaMatiereCourante().Affichee)
-            RelationNiveauMetaMatiereModifierAffichage(false);
+        if (LienDeLEntree(e) && RelationNiveauMetaMatiereCourante().Affichee) RelationNiveauMetaMatiereModifierAffichage(false);
         EcrireEntree(entree, e);
         MettreAJourVuesNiveauMatiere(e);
     }
@@ -184,17 +221,13 @@ void MasquerEntreesNiveauxMatieres(const std::vector<uint32_t>& entrees) {
 
 void ReordonnerEntreesNiveauxMatieres(uint32_t haute, uint32_t basse, bool monte) {
     if (!TableNiveauxMatieres || haute == basse) return;
-    const TEntreeNiveauMatiere h = LireEntreeNiveauMatiere(haute), b = LireEntreeNiveauMatiere(basse);
-    if (h.MetaMatiere == 0 || b.MetaMatiere == 0) return;
+    if (LireEntreeNiveauMatiere(haute).MetaMatiere == 0 || LireEntreeNiveauMatiere(basse).MetaMatiere == 0) return;
     TTableStockage* t = UniteRelationsNiveauMetaMatiere().Table();
     TPositionSauvee position(TableNiveauxMatieres);
     TPositionSauvee liens(t);
-    // the level's links in display order
-    std::vector<uint32_t> ordre;
-    UniteRelationsNiveauMetaMatiere().Parcourir(3, [&] {
-        if (RelationNiveauMetaMatiereCourante().Niveau == h.Niveau) ordre.push_back(StockageNumeroRecordCourant(t));
-        return RelationNiveauMetaMatiereCourante().Niveau > h.Niveau;
-    });
+    CreerLiensManquants();
+    const TEntreeNiveauMatiere h = LireEntreeNiveauMatiere(haute), b = LireEntreeNiveauMatiere(basse);
+    const std::vector<uint32_t> ordre = NiveauLiensEnOrdre(h.Niveau);
     const auto rang = [&](const TEntreeNiveauMatiere& e) -> size_t {
         if (!RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere)) return ordre.size();
         return size_t(std::find(ordre.begin(), ordre.end(), StockageNumeroRecordCourant(t)) - ordre.begin());

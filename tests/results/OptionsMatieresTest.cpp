@@ -161,8 +161,8 @@ TEST_F(OptionsMatieresEcole, Reordonner) {
     EXPECT_EQ(ServicesAffiches().front(), LAT);
 }
 
-// Classes of two levels: the links read and written are the first level record's; a missing link
-// is created there.
+// Classes of two levels: the links read and written are the first level record's; the missing links
+// are created there.
 TEST_F(OptionsMatieresEcole, DeuxNiveauxLiensDuPremier) {
     ASSERT_TRUE(CreerClasse("6A"));
     const uint32_t autre = NumeroCourant(UniteClasses());
@@ -174,19 +174,45 @@ TEST_F(OptionsMatieresEcole, DeuxNiveauxLiensDuPremier) {
     ASSERT_TRUE(CreerRelationNiveauMetaMatiere(premierNiveau, metaMA));
     ASSERT_TRUE(RelationNiveauMetaMatiereModifierAffichage(false));
     Construire({classe, autre});
-    EXPECT_EQ(Entrees(), (std::vector<std::string>{"M1=1 cache"}));
+    EXPECT_EQ(Entrees(), (std::vector<std::string>{"M0=2", "M2=3", "M1=1 cache"}));
     AfficherEntreesNiveauxMatieres({Entree(metaMA)});
-    EXPECT_EQ(Liens(premierNiveau), (std::vector<std::string>{"M1=1"}));
+    EXPECT_EQ(Liens(premierNiveau), (std::vector<std::string>{"M1=1", "M0=2", "M2=3"})) << "the subjects without link get theirs";
     EXPECT_EQ(Liens(niveau), (std::vector<std::string>{"M0=1", "M1=2", "M2=3"})) << "the classes' own level untouched";
 }
 
-// The level renumbered elsewhere (subsystem 7): the entries take the new orders.
+// A subject in view without link (services made after the class's level) is offered shown, after
+// the linked ones, as its columns are; the first change makes its link after the level's last one,
+// and a hidden subject's link is made hidden.
+TEST_F(OptionsMatieresEcole, MatieresSansLien) {
+    for (uint32_t m : {metaMA, metaLAT}) {
+        ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(niveau, m));
+        SupprimerRelationNiveauMetaMatiere();
+    }
+    Construire();
+    // without link the columns go by subject name: Latin before maths
+    EXPECT_EQ(Entrees(), (std::vector<std::string>{"M0=1", "M2=2", "M1=3"})) << "after the linked one, in column order";
+    EXPECT_EQ(Liens(niveau), (std::vector<std::string>{"M0=1"})) << "nothing written by opening";
+    MasquerEntreesNiveauxMatieres({Entree(metaMA)});
+    EXPECT_EQ(Liens(niveau), (std::vector<std::string>{"M0=1", "M2=2", "M1=3 cache"}));
+    EXPECT_EQ(Entrees(), (std::vector<std::string>{"M0=1", "M2=2", "M1=3 cache"}));
+    EXPECT_EQ(ServicesAffiches(), (std::vector<uint32_t>{FR, LAT}));
+    Construire();
+    EXPECT_EQ(ServicesAffiches(), (std::vector<uint32_t>{FR, LAT})) << "the table rebuilt from the links";
+}
+
+// The level renumbered elsewhere (subsystem 7): the entries take the new orders, and only theirs.
 TEST_F(OptionsMatieresEcole, RenumerotationDuNiveauSuivie) {
     ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(niveau, metaFR));
     ASSERT_TRUE(RelationNiveauMetaMatiereModifierOrdre(30));
     Construire();
     EXPECT_EQ(Entrees(), (std::vector<std::string>{"M1=2", "M2=3", "M0=30"}));
     NiveauRenumeroterMetaMatieres(niveau);
+    EXPECT_EQ(Entrees(), (std::vector<std::string>{"M1=1", "M2=2", "M0=3"}));
+    // a link out of view, whose pair sorts just before an entry's, leaves that entry alone
+    ASSERT_LT(premierNiveau, niveau);
+    ASSERT_TRUE(CreerRelationNiveauMetaMatiere(premierNiveau, metaFR));
+    ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(premierNiveau, metaFR));
+    ASSERT_TRUE(RelationNiveauMetaMatiereModifierOrdre(40));
     EXPECT_EQ(Entrees(), (std::vector<std::string>{"M1=1", "M2=2", "M0=3"}));
 }
 
