@@ -1,8 +1,8 @@
 #pragma once
 // What the station programs of the discipline tab share: their start (today a school day chosen by
 // the parent, messages kept and written on the error output), the strip of tab buttons wired as the
-// main window wires its own, a one-time answer to a dialog a click opens, and the orders every such
-// station takes:
+// main window wires its own, the resource lists placed as the main window places them, a one-time
+// answer to a dialog a click opens, and the orders every such station takes:
 //   "connecter PROFILS LOGIN MOT_DE_PASSE"  that user of the parent's profiles file logged in ("ok"/"ko")
 //   "ouvrir CHEMIN POSTE"   opens the shared base under that station name ("ok"/"ko")
 //   "semaine"               the first week of the year with five school days
@@ -31,6 +31,7 @@
 #include "ConnexionEssai.h"
 #include "StationTablesCommune.h"
 #include "controls/BoutonsGeneraux.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -258,6 +259,33 @@ struct BandeOnglets {
         return ongletCourant == onglet;
     }
 };
+
+// The main window's part: a tab's page places its resource list in the host it gives, and that
+// list's selection becomes the one the screens read.
+inline void BrancherVuesRessources() {
+    tvl::CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t argument) {
+        if (vue < 0 || vue >= tvl::kNombreVuesRessources) return;
+        const tvl::TRegistreCoquille& r = tvl::RegistreCoquille();
+        if (tvl::VueRessourceCourante != 0) {
+            if (r.VueRessource(tvl::VueRessourceCourante).Desactiver) r.VueRessource(tvl::VueRessourceCourante).Desactiver();
+            tvl::SelectionRessources[tvl::VueRessourceCourante].Ancree = false;
+        }
+        tvl::VueRessourceCourante = vue;
+        tvl::SelectionRessources.Genre = vue;
+        if (vue != 0) tvl::SelectionRessources[vue].Ancree = true;
+        const tvl::TVueCoquille& v = r.VueRessource(vue);
+        if (v.Activer) v.Activer(h, argument);
+        if (v.Actualiser) v.Actualiser(argument);
+    };
+    tvl::CoquilleEcrans.DeselectionnerVueRessource = [] {
+        const int vue = tvl::VueRessourceCourante;
+        if (vue == 0) return;
+        tvl::SelectionRessources[vue].Ancree = false;
+        tvl::VueRessourceCourante = 0;
+        tvl::SelectionRessources.Genre = 0;
+        if (tvl::RegistreCoquille().VueRessource(vue).Desactiver) tvl::RegistreCoquille().VueRessource(vue).Desactiver();
+    };
+}
 
 // While a click's editor or dialog is open, the user's answer, once.
 class ReponseUnique {

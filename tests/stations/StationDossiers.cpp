@@ -62,39 +62,13 @@
 namespace {
 
 using essai_discipline::BandeOnglets;
+using essai_discipline::BrancherVuesRessources;
 using essai_discipline::Cliquer;
 using essai_discipline::Dire;
 using essai_discipline::HorlogeStation;
 using essai_discipline::Patienter;
 
 QPoint Milieu(const tvl::vcl::TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
-
-// The main window's part: a tab's page places its resource list in the host it gives, and that
-// list's selection becomes the one the screens read.
-void BrancherVuesRessources() {
-    tvl::CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t argument) {
-        if (vue < 0 || vue >= tvl::kNombreVuesRessources) return;
-        const tvl::TRegistreCoquille& r = tvl::RegistreCoquille();
-        if (tvl::VueRessourceCourante != 0) {
-            if (r.VueRessource(tvl::VueRessourceCourante).Desactiver) r.VueRessource(tvl::VueRessourceCourante).Desactiver();
-            tvl::SelectionRessources[tvl::VueRessourceCourante].Ancree = false;
-        }
-        tvl::VueRessourceCourante = vue;
-        tvl::SelectionRessources.Genre = vue;
-        if (vue != 0) tvl::SelectionRessources[vue].Ancree = true;
-        const tvl::TVueCoquille& v = r.VueRessource(vue);
-        if (v.Activer) v.Activer(h, argument);
-        if (v.Actualiser) v.Actualiser(argument);
-    };
-    tvl::CoquilleEcrans.DeselectionnerVueRessource = [] {
-        const int vue = tvl::VueRessourceCourante;
-        if (vue == 0) return;
-        tvl::SelectionRessources[vue].Ancree = false;
-        tvl::VueRessourceCourante = 0;
-        tvl::SelectionRessources.Genre = 0;
-        if (tvl::RegistreCoquille().VueRessource(vue).Desactiver) tvl::RegistreCoquille().VueRessource(vue).Desactiver();
-    };
-}
 
 // The item of that record of that kind (the first by record).
 uint32_t ElementDe(uint32_t numero, uint8_t genre) {
