@@ -201,7 +201,6 @@ TFicheOptionGraphe::TFicheOptionGraphe(VueOptionsMatieres vue, bool avecOctet, u
     QObject::connect(RBAvecRegroupement, &QRadioButton::clicked, [this] { RegroupementClic(RBAvecRegroupement); });
 
     PanelGroupBoxSelection = PanneauOptionGraphe(this, "PanelGroupBoxSelection");
-    PanelGroupBoxSelection->SetCaption(TraduireCle("EcnOptionGraphePanelGroupBoxSelection"));
     GroupBoxSelection = new QGroupBox(EntreBlancs("EcnOptionGrapheGroupSelection"), PanelGroupBoxSelection);
     GroupBoxSelection->setObjectName("GroupBoxSelection");
     SelectionMatiere = vcl::Child<TVyxSelection>(GroupBoxSelection, "SelectionMatiere");
