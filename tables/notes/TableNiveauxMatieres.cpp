@@ -84,10 +84,12 @@ bool EcrireEntree(uint32_t entree, const TEntreeNiveauMatiere& e) {
     return StockageModifierRecord(TableNiveauxMatieres);
 }
 
-// The entry's link, created when missing; it is current on True.
+// The entry's link, created when missing; it is current on True. A creation refused because
+// another station made the link meanwhile finds that one, taken in by the refused bracket.
 bool LienDeLEntree(const TEntreeNiveauMatiere& e) {
     if (RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere)) return true;
-    return CreerRelationNiveauMetaMatiere(e.Niveau, e.MetaMatiere) && RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere);
+    CreerRelationNiveauMetaMatiere(e.Niveau, e.MetaMatiere);
+    return RelationNiveauMetaMatiereTrouver(e.Niveau, e.MetaMatiere);
 }
 
 // Before a change, the subjects in view without link get theirs, after the level's last one and in

@@ -118,5 +118,46 @@ TEST(DeuxPostesResultats, MatiereMasqueeSurUnPosteEtRangeeSurLAutre) {
     b.Envoyer("fin");
 }
 
+// Neither station has written a link of the class's level yet: A hides a subject, then B, without
+// taking A's changes in, hides another. Both make the level's missing links; the second station's
+// creations find the first one's links and write there: each station, and a third one, hold both
+// subjects hidden.
+TEST(DeuxPostesResultats, LiensFaitsSurLesDeuxPostesSansActualiser) {
+    QTemporaryDir dossier;
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kSecretairePostes, "Secretaire des postes", "Secretariat des resultats"}}));
+    ::essai::ConnexionDonnees connexion(::essai::ConnexionDonnees::FichierExistant{profils});
+    const std::string base = tvl::test::CopierBaseDemo(dossier);
+
+    PosteResultats a, b;
+    uint32_t classe = 0;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(profils, base, "POSTEA", classe));
+    ASSERT_NO_FATAL_FAILURE(b.Ouvrir(profils, base, "POSTEB", classe));
+    const std::vector<uint32_t> avant = a.Colonnes();
+    ASSERT_GE(avant.size(), 3u);
+    EXPECT_EQ(a.Lien(avant[0]), "-") << "no link of the level yet";
+    EXPECT_EQ(a.Masquer(avant[0]), "ok");
+    EXPECT_EQ(b.Lien(avant[0]), "-") << "B has not taken A's links in";
+    EXPECT_EQ(b.Masquer(avant[1]), "ok");
+    const std::vector<uint32_t> attendu(avant.begin() + 2, avant.end());
+    for (PosteResultats* s : {&a, &b}) {
+        SCOPED_TRACE(s == &a ? "A" : "B");
+        EXPECT_EQ(s->Demander("synchro"), "ok");
+        EXPECT_EQ(s->Colonnes(), attendu) << "both subjects hidden";
+        EXPECT_EQ(s->Lien(avant[0]).substr(s->Lien(avant[0]).find(' ') + 1), "0");
+        EXPECT_EQ(s->Lien(avant[1]).substr(s->Lien(avant[1]).find(' ') + 1), "0");
+        EXPECT_EQ(s->Demander("liens"), std::to_string(avant.size())) << "one link a subject, none made twice";
+    }
+    EXPECT_EQ(b.Image("b-liens-des-deux-postes"), "ok");
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    PosteResultats relecture;
+    ASSERT_NO_FATAL_FAILURE(relecture.Ouvrir(profils, base, "POSTEC", classe));
+    EXPECT_EQ(relecture.Colonnes(), attendu);
+    relecture.Envoyer("fin");
+    a.Envoyer("fin");
+    b.Envoyer("fin");
+}
+
 } // namespace
 #endif

@@ -14,6 +14,7 @@
 //   "monter M"        the same, M moved up the shown list by its arrow
 //   "lien M"          the link of the class's level for M as this station holds it: "<order> <shown>",
 //                     "-" without link
+//   "liens"           the number of links of the class's level this station holds
 //   "image CHEMIN"    the station's window saved as a PNG at that path ("ok"/"ko")
 //   "synchro"         takes the other stations' changes in, then the results refreshed ("ok")
 //   "fin"             ends the station
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
             } else if (cmd == "lien") {
                 in >> n;
                 Dire(Lien(n));
+            } else if (cmd == "liens") {
+                Dire(std::to_string(tvl::NiveauCompterMetaMatieres(tvl::NiveauCommunClasses({tvl::TableauResultatsSimulation.Classe}))));
             } else if (cmd == "image") {
                 std::string chemin;
                 in >> chemin;
