@@ -123,6 +123,8 @@ void InitialiserDroits() {
     e.AutoriseParametrageBulletins = AutoriseParametrageBulletins;
     e.AutoriseVerificationBulletins = AutoriseVerificationBulletins;
     e.AfficherMoyenneGenerale = [] { return AfficherMoyenneGenerale(); };
+    e.AfficherResultatRegroupement = [] { return AfficherResultatRegroupement(); };
+    e.ModifierAfficherResultatRegroupement = [](bool v) { return parametres::ModifierAfficherResultatRegroupement(v); };
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseModifFichesBrevets = AutoriseModifFichesBrevets;

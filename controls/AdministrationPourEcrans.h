@@ -105,6 +105,10 @@ struct AdministrationPourEcrans {
     // The base's setting that shows the general average (on by default); the report-card template
     // editor offers the general average only while it is on.
     std::function<bool()> AfficherMoyenneGenerale = [] { return true; };
+    // The base's setting that lays the class results out as the report card does (off by default), and
+    // its journalled change (False when refused).
+    std::function<bool()> AfficherResultatRegroupement = [] { return false; };
+    std::function<bool(bool)> ModifierAfficherResultatRegroupement = [](bool) { return false; };
     std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
     std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
     // The national exam: the pupils' exam information changed (A2 level, opinion), the B2I entered,

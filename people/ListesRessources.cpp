@@ -250,6 +250,16 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Liste->installEventFilter(this);
     if (classes) Liste->setItemDelegate(new DelegueColonne2(Liste));
+    // la sélection de cette vue dans la fenêtre principale suit la liste, pour les écrans qui la lisent :
+    // tenue avant que le suivi de la liste ne les prévienne
+    const int vue = classes ? kVueClassesListesRessources : kVueGroupesListesRessources;
+    SelectionRessources[vue].Liste = Liste;
+    SelectionRessources[vue].Actualiser = [this] { Remplir(); };
+    QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this, vue] {
+        SelectionRessources[vue].Definir(Selection());
+        // l'écran des données des groupes suit la sélection tenue, le choix des élèves reconstruit
+        if (vue == kVueGroupesListesRessources && !remplissage_ && FicheDonneeGroupe()) ActualiserDonneeGroupe(1);
+    });
     QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {
         if (remplissage_) return;
         if (Genre == GenreListe::Classes) {
@@ -258,15 +268,6 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
             if (PageDonneesClassesAffichee()) RafraichirDonneeClasse(0);
         }
         if (SurChangementSelection) SurChangementSelection();
-    });
-    // la sélection de cette vue dans la fenêtre principale suit la liste, pour les écrans qui la lisent
-    const int vue = classes ? kVueClassesListesRessources : kVueGroupesListesRessources;
-    SelectionRessources[vue].Liste = Liste;
-    SelectionRessources[vue].Actualiser = [this] { Remplir(); };
-    QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this, vue] {
-        SelectionRessources[vue].Definir(Selection());
-        // l'écran des données des groupes suit la sélection tenue, le choix des élèves reconstruit
-        if (vue == kVueGroupesListesRessources && !remplissage_ && FicheDonneeGroupe()) ActualiserDonneeGroupe(1);
     });
     QObject::connect(Liste, &QObject::destroyed, [liste = static_cast<QObject*>(Liste), vue] {
         if (SelectionRessources[vue].Liste == liste) {

@@ -5,6 +5,7 @@
 #include "results/core/EcnAffResultatProfesseur.h"
 #include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
+#include "results/graphs/FicheOptionGraphe.h"
 
 namespace tvl {
 
@@ -18,6 +19,7 @@ constexpr Module kModules[] = {
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
+    {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tables/notes/TvlRelationEleveJeuCoefficient.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "tables/services/TvlService.h"
+#include "tables/notes/TableauResultats.h"
 #include "tables/notes/TvlSimulation.h"
 
 namespace tvl {
@@ -52,18 +53,27 @@ TNote CoefficientSimulation(uint32_t simulation, uint32_t matiere) {
 
 void ConstruireColonnes(uint32_t classe) {
     ConstruireListeServices(kListeParClasses, {classe}, true, classe);
-    std::vector<ColonneResultatSimulation> montrees, cachees;
+    // the level's links, the same on every station, order and hide the reference subjects' columns
+    const uint32_t niveau = NiveauCommunClasses({classe});
+    std::vector<std::pair<int32_t, ColonneResultatSimulation>> montrees;
+    std::vector<ColonneResultatSimulation> cachees;
     for (const LigneService& l : ListeServices().Lignes) {
         if (!l.Gardee || l.SousService) continue;
         ColonneResultatSimulation c;
         c.Service = l.Service;
         c.Matiere = l.Matiere;
         c.Facultatif = l.Facultatif != 0;
-        c.Affichee = ServicesMasquesSimulation.count(l.Service) == 0;
-        (c.Affichee ? montrees : cachees).push_back(c);
+        int32_t ordre = 0;
+        bool lienAffiche = true;
+        if (const auto m = LireEnregistrement<Matiere>(l.Matiere)) LienNiveauMetaMatiere(niveau, m->MetaMatiere, ordre, lienAffiche);
+        c.Affichee = lienAffiche && ServicesMasquesSimulation.count(l.Service) == 0;
+        if (c.Affichee) montrees.push_back({ordre, c});
+        else cachees.push_back(c);
     }
     LibererListeServices();
-    R_AffResultatSimulationVisualisation().Colonnes = std::move(montrees);
+    std::stable_sort(montrees.begin(), montrees.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    R_AffResultatSimulationVisualisation().Colonnes.clear();
+    for (const auto& m : montrees) R_AffResultatSimulationVisualisation().Colonnes.push_back(m.second);
     R_AffResultatSimulationVisualisation().Colonnes.insert(R_AffResultatSimulationVisualisation().Colonnes.end(), cachees.begin(), cachees.end());
 }
 

@@ -93,19 +93,6 @@ Service LireServiceColonne(uint32_t numero) {
     return s;
 }
 
-// The order and the shown flag that the level's link keeps for the reference subject; a subject
-// without link is shown, after the ordered ones.
-void LienNiveau(uint32_t niveau, uint32_t metaMatiere, int32_t& ordre, bool& affichee) {
-    ordre = INT32_MAX;
-    affichee = true;
-    TTableStockage* t = UniteRelationsNiveauMetaMatiere().Table();
-    if (!t || niveau == 0 || metaMatiere == 0) return;
-    TPositionSauvee position(t);
-    if (!RelationNiveauMetaMatiereTrouver(niveau, metaMatiere)) return;
-    ordre = RelationNiveauMetaMatiereCourante().Ordre;
-    affichee = RelationNiveauMetaMatiereCourante().Affichee != 0;
-}
-
 void EcrirePositionsService(const Service& s, uint32_t& matiere, uint32_t& classe, uint32_t& groupe, uint32_t& professeur) {
     uint32_t m = s.Matiere;
     if (!s.Principal) SurEnregistrement(UniteSousMatieres(), s.Matiere, [&] { m = SousMatiereCourante().Matiere; });
@@ -224,7 +211,7 @@ void AjouterServiceColonne(const RemplissageColonnes& r) {
                                c.OrdreClassePere, c.OrdreGroupePere, c.OrdreProfesseurPere);
     }
     bool affichee = true;
-    LienNiveau(niveau, metaMatiere, c.OrdreUtilisateur, affichee);
+    LienNiveauMetaMatiere(niveau, metaMatiere, c.OrdreUtilisateur, affichee);
     c.Affichee = affichee || ResultatsProfesseurAffiche || ZentilAffiche;
     InsererColonne(c);
 }
@@ -298,6 +285,26 @@ void EmonderColonnes() {
 
 } // namespace
 
+uint32_t NiveauCommunClasses(const std::vector<uint32_t>& classes) {
+    uint32_t niveau = 0;
+    for (uint32_t c : classes) {
+        const uint32_t n = LireNiveauClasse(c);
+        niveau = niveau == 0 || niveau == n ? n : kNiveauParDefaut;
+    }
+    return niveau;
+}
+
+void LienNiveauMetaMatiere(uint32_t niveau, uint32_t metaMatiere, int32_t& ordre, bool& affichee) {
+    ordre = INT32_MAX;
+    affichee = true;
+    TTableStockage* t = UniteRelationsNiveauMetaMatiere().Table();
+    if (!t || niveau == 0 || metaMatiere == 0) return;
+    TPositionSauvee position(t);
+    if (!RelationNiveauMetaMatiereTrouver(niveau, metaMatiere)) return;
+    ordre = RelationNiveauMetaMatiereCourante().Ordre;
+    affichee = RelationNiveauMetaMatiereCourante().Affichee != 0;
+}
+
 void TableauResultatsLiberer() {
     if (!EtatTableauResultatsCourant) return;
     StockageLibererTable(EtatTableauResultatsCourant->Table);
@@ -337,12 +344,7 @@ void TableauResultatsRemplir(uint8_t genre, const std::vector<uint32_t>& ressour
         e->ParClasses = true;
         // the report card's layout is the graphs options' choice, not built yet: never applied
         e->RegroupementBulletin = false;
-        uint32_t niveau = 0;
-        for (uint32_t c : ressources) {
-            const uint32_t n = LireNiveauClasse(c);
-            niveau = niveau == 0 || niveau == n ? n : kNiveauParDefaut;
-        }
-        r.Niveau = niveau;
+        r.Niveau = NiveauCommunClasses(ressources);
         (void)silencieux;
         for (uint32_t c : ressources)
             SurEnregistrement(UniteClasses(), c, [&] {

@@ -109,6 +109,12 @@ std::vector<TLigneTableauResultats> ColonnesTableauResultats(uint32_t index, std
 // The current state's shown columns in display order: those the averages walk.
 std::vector<TLigneTableauResultats> ColonnesAfficheesTableauResultats();
 
+// The level classes share: their level when they have one, else the first level record (0 without class).
+uint32_t NiveauCommunClasses(const std::vector<uint32_t>& classes);
+// The order and the shown flag that the level's link keeps for the reference subject; a subject
+// without link is shown, after the ordered ones.
+void LienNiveauMetaMatiere(uint32_t niveau, uint32_t metaMatiere, int32_t& ordre, bool& affichee);
+
 // The cursor stack lives for the whole run.
 void InitialiserTableauResultats();
 void FinaliserTableauResultats();

@@ -173,6 +173,8 @@ bool NiveauParcourirMetaMatieres(RappelNiveauMetaMatieres rappel, void* donnees)
     return false;
 }
 
+std::vector<uint32_t> NiveauLiensEnOrdre(uint32_t niveau) { return LiensDuNiveau(niveau); }
+
 uint32_t NiveauCompterMetaMatieres(uint32_t niveau) { return static_cast<uint32_t>(LiensDuNiveau(niveau).size()); }
 
 uint32_t NiveauCompterMetaMatieresAffichees(uint32_t niveau) {

@@ -43,6 +43,8 @@ using RappelNiveauMetaMatieres = bool (*)(void* donnees);
 // The reference subjects of the current level, the shown ones first, each part in display order,
 // each made current with its link; cursors kept.
 bool NiveauParcourirMetaMatieres(RappelNiveauMetaMatieres rappel, void* donnees);
+// The links (record numbers) of a level in display order.
+std::vector<uint32_t> NiveauLiensEnOrdre(uint32_t niveau);
 uint32_t NiveauCompterMetaMatieres(uint32_t niveau);
 uint32_t NiveauCompterMetaMatieresAffichees(uint32_t niveau);
 void NiveauCollecterMetaMatieresAffichees(uint32_t niveau, std::vector<uint32_t>& metaMatieres);

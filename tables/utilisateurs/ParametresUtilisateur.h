@@ -26,7 +26,8 @@ struct ReglagesEnTeteUtilisateur {
     uint8_t MasquerDonneesAutresProfesseurs = 0;
     uint8_t NomEleveAvantPrenom = 1;
     uint8_t ImprimerPays = 0;
-    int32_t OptionsGraphes[4] = {0, 0, 0, 0};
+    // class average, distribution, level average, colours of the subject: all on at first
+    int32_t OptionsGraphes[4] = {1, 1, 1, 1};
 };
 extern ReglagesEnTeteUtilisateur ReglagesUtilisateur;
 

@@ -3,13 +3,14 @@
 // through the teacher's entry and the consultation user; the page reopened after a visit elsewhere;
 // the tabs clicked and stepped with the keyboard; the classes and groups container on its averages table; the marks menu's
 // simulations opening the tab's page; the print command answering nothing while no printout of the
-// tab is registered.
+// tab is registered; the simulations' subjects options, hidden and moved up, kept by the base.
 #include <gtest/gtest.h>
 
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "../marks/ConnexionNotes.h"
 #include "Artefacts.h"
@@ -18,6 +19,7 @@
 #include "FenetreDemoEssai.h"
 #include "OngletResultatsEssai.h"
 #include "GardeCrochet.h"
+#include "MenusEssai.h"
 #include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -30,6 +32,12 @@
 #include "marks/examens/EcnAffResultatSimulation.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/FicheResultats.h"
+#include "marks/examens/TvlAffResultatSimulationVisualisation.h"
+#include "people/ListesRessources.h"
+#include "results/graphs/FicheOptionGraphe.h"
+#include "tables/NumerosTables.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlRelationNiveauMetaMatiere.h"
 #include "tables/structure/TvlClasses.h"
 
 namespace tvl::essai_demo {
@@ -180,6 +188,145 @@ TEST_F(OngletResultatsDemo, ConsultationSansPageZentil) {
     EXPECT_EQ(PageResultatsCourante, 0);
     EXPECT_FALSE(RegistreCoquille().Active("CmdResultatsClassesMoyennes"));
     test::SauverImage(f, "resultats-consultation-onglet-ferme");
+}
+
+
+// The reference subjects of the simulations' shown columns, in order.
+std::vector<uint32_t> MatieresAffichees() {
+    std::vector<uint32_t> v;
+    for (const ColonneResultatSimulation& c : TableauResultatsSimulation.Colonnes)
+        if (const auto m = LireEnregistrement<Matiere>(c.Matiere); m && c.Affichee) v.push_back(m->MetaMatiere);
+    return v;
+}
+
+// The simulations' subjects options as the administrator uses them: the display menu opens the
+// simulations page, a class clicked builds its results, and their button opens the dialog on the
+// class level's reference subjects. A shown subject clicked and moved to the available list hides its
+// column once the dialog is left with Escape; another clicked and moved up by the arrow goes before
+// the first. The base saved and opened again keeps both in the level's links, and the results built
+// again show the same columns.
+TEST_F(OngletResultatsDemo, OptionsMatieresDesSimulations) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    const auto resultatsDUneClasse = [this]() {
+        // the tab reopens on the page shown last, which the menu then greys
+        if (PageResultatsCourante != kPageResultatsSimulation + 1) {
+            ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuAffichage", "CmdResultatsSimulations")) << "the display menu's simulations";
+        }
+        ASSERT_EQ(PageResultatsCourante, kPageResultatsSimulation + 1);
+        ASSERT_NE(FicheAffichageResultatSimulation, nullptr);
+        TVyxSpeedButton* visualisation = FicheAffichageResultatSimulation->BtnAffResultatVisualisation;
+        if (!visualisation->Down()) {
+            QTest::mouseClick(visualisation, Qt::LeftButton, {}, QPoint(visualisation->width() / 2, visualisation->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        TFicheListeRessources* classes = FicheListeClasses();
+        ASSERT_NE(classes, nullptr);
+        ASSERT_GE(classes->Liste->count(), 1);
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(TableauResultatsSimulation.Construits) << "the class clicked builds the results";
+        ASSERT_NE(FicheAffichageResultatSimulationVisualisation, nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(resultatsDUneClasse());
+    const uint32_t classe = TableauResultatsSimulation.Classe;
+    ASSERT_NE(classe, 0u);
+    const std::vector<uint32_t> avant = MatieresAffichees();
+    ASSERT_GE(avant.size(), 3u);
+    TVyxSpeedButton* param = FicheAffichageResultatSimulationVisualisation->BtnParam;
+    ASSERT_TRUE(param->isVisible() && param->isEnabled());
+    test::SauverImage(f, "options-matieres-simulations-avant-administrateur");
+
+    // the shown list's row of a reference subject clicked
+    const auto cliquerMatiere = [](TVyxSelection* s, uint32_t metaMatiere) {
+        for (uint32_t i = 1; i <= s->ElementsDestination.Nombre; ++i) {
+            if (LireEntreeNiveauMatiere(s->ElementsDestination[i]).MetaMatiere != metaMatiere) continue;
+            vcl::TRect cellule;
+            s->ListeDestination->RectangleCellule(0, int(i) - 1 + s->ListeDestination->FixedRows(), cellule);
+            QTest::mouseClick(s->ListeDestination->Client(), Qt::LeftButton, {},
+                              QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
+            essai_coquille::TournerJusquAOisivete();
+            return true;
+        }
+        return false;
+    };
+    const auto cliquer = [](QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    };
+    const uint32_t niveau = LireNiveauClasse(classe);
+    const uint32_t masquee = avant[1], premiere = avant[0], montee = avant[2];
+    int vus = 0;
+    {
+        test::Repondeur<TFicheOptionGraphe> r([&](TFicheOptionGraphe* d) {
+            ++vus;
+            essai_coquille::TournerJusquAOisivete();
+            TVyxSelection* s = d->SelectionMatiere;
+            EXPECT_TRUE(d->GroupBoxSelection->isVisible());
+            EXPECT_FALSE(d->GroupOptionTableau->isVisible()) << "no averages-table options for the simulations";
+            EXPECT_FALSE(d->GroupOptions->isVisible()) << "no graph options outside the graphs";
+            EXPECT_FALSE(d->PanelChoixRegroupement->isVisible());
+            EXPECT_EQ(s->ElementsDestination.Nombre, avant.size()) << "one row per shown reference subject";
+            for (uint32_t i = 1; i <= s->ElementsDestination.Nombre; ++i)
+                EXPECT_EQ(LireEntreeNiveauMatiere(s->ElementsDestination[i]).Niveau, niveau);
+            test::SauverImage(d, "options-matieres-simulations-ouverture-administrateur");
+            EXPECT_TRUE(cliquerMatiere(s, masquee));
+            cliquer(s->BtnEnlever);
+            test::SauverImage(d, "options-matieres-simulations-matiere-masquee-administrateur");
+            // Escape leaves the dialog as its close button does
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        cliquer(param);
+    }
+    ASSERT_EQ(vus, 1);
+    {
+        TPositionSauvee position(UniteRelationsNiveauMetaMatiere().Table());
+        ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(niveau, masquee));
+        EXPECT_FALSE(RelationNiveauMetaMatiereCourante().Affichee) << "the level's link hidden";
+    }
+    std::vector<uint32_t> attendu = avant;
+    std::erase(attendu, masquee);
+    EXPECT_EQ(MatieresAffichees(), attendu) << "the refreshed results hide the subject's column";
+    test::SauverImage(f, "options-matieres-simulations-masquee-administrateur");
+
+    // the third subject, second now, moved up by the arrow above the first
+    {
+        test::Repondeur<TFicheOptionGraphe> r([&](TFicheOptionGraphe* d) {
+            ++vus;
+            essai_coquille::TournerJusquAOisivete();
+            TVyxSelection* s = d->SelectionMatiere;
+            EXPECT_TRUE(cliquerMatiere(s, montee));
+            cliquer(s->BtnHaut);
+            ASSERT_GE(s->ElementsDestination.Nombre, 2u);
+            EXPECT_EQ(LireEntreeNiveauMatiere(s->ElementsDestination[1]).MetaMatiere, montee);
+            test::SauverImage(d, "options-matieres-simulations-matiere-montee-administrateur");
+            cliquer(d->BtnFermer);
+        });
+        cliquer(param);
+    }
+    ASSERT_EQ(vus, 2);
+    std::swap(attendu[0], attendu[1]);
+    EXPECT_EQ(MatieresAffichees(), attendu) << "the subject moved up comes first";
+    test::SauverImage(f, "options-matieres-simulations-apres-administrateur");
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(connexion_->Connecter(kAdministrateurResultats, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    {
+        TPositionSauvee position(UniteRelationsNiveauMetaMatiere().Table());
+        ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(niveau, masquee)) << "the link in the base opened again";
+        EXPECT_FALSE(RelationNiveauMetaMatiereCourante().Affichee);
+        ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(niveau, premiere));
+        const int32_t ordrePremiere = RelationNiveauMetaMatiereCourante().Ordre;
+        ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(niveau, montee));
+        EXPECT_LT(RelationNiveauMetaMatiereCourante().Ordre, ordrePremiere);
+        EXPECT_TRUE(RelationNiveauMetaMatiereCourante().Affichee);
+    }
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(resultatsDUneClasse());
+    EXPECT_EQ(TableauResultatsSimulation.Classe, classe);
+    EXPECT_EQ(MatieresAffichees(), attendu) << "the results built again on the base opened again";
+    test::SauverImage(f, "options-matieres-simulations-rouverte-administrateur");
 }
 
 } // namespace

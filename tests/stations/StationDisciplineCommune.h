@@ -31,6 +31,7 @@
 #include "ConnexionEssai.h"
 #include "StationTablesCommune.h"
 #include "controls/BoutonsGeneraux.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"

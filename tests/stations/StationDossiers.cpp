@@ -62,6 +62,7 @@
 namespace {
 
 using essai_discipline::BandeOnglets;
+using essai_discipline::BrancherVuesRessources;
 using essai_discipline::Cliquer;
 using essai_discipline::Dire;
 using essai_discipline::HorlogeStation;

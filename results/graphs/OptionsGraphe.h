@@ -1,0 +1,26 @@
+#pragma once
+// The graph options of the class results views, process-wide. The first four (class average,
+// distribution, level average, colours of the subject rather than of the period) live in the
+// per-base user settings' header and go with it; the two general-average options last the run.
+#include <cstdint>
+
+namespace tvl {
+
+enum OptionGraphe : uint8_t {
+    kOptionGrapheMoyenneClasse = 0,
+    kOptionGrapheRepartition = 1,
+    kOptionGrapheMoyenneNiveau = 2,
+    kOptionGrapheCouleursMatiere = 3,
+    kOptionGrapheMoyennesGeneralesEleve = 4,
+    kOptionGrapheMoyennesGeneralesClasse = 5,
+    kNombreOptionsGraphe = 6
+};
+
+bool OptionGrapheActive(OptionGraphe option);
+void ActiverOptionGraphe(OptionGraphe option, bool active);
+// The copy of the class-average option that the graph printout reads.
+extern bool MoyenneClasseGrapheImpression;
+// Every option back to its value at program start.
+void OptionsGrapheParDefaut();
+
+} // namespace tvl
