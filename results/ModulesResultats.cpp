@@ -1,5 +1,6 @@
 #include "results/ModulesResultats.h"
 
+#include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/FicheResultats.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
+    {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
 };
 
 } // namespace
