@@ -59,7 +59,7 @@ std::string NomRessourceCRG(bool groupes, uint32_t ressource) {
 }
 
 std::string TitreColonneCRG(const TLigneTableauResultats& c, bool metaMatieres) {
-    if (metaMatieres) return LibelleDeMetaMatiere(c.MetaMatiere);
+    if (metaMatieres) return NomDeMetaMatiere(c.MetaMatiere);
     std::string t;
     SurEnregistrement(UniteServices(), c.Service, [&] { t = LibelleService(); });
     return t;

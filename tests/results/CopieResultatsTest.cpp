@@ -113,10 +113,10 @@ TEST_F(CopieResultatsEcole, TexteOctetPourOctet) {
         {"le groupe", 4, false, 2, 2, false, toutes,
          Lignes({"LATIN", "La periode", "|Rang|Classe", "||", "A ||3A", "B ||3A", "", "Moyenne du groupe||",
                  "Moyenne m\xE9" "diane||", "Moyenne la plus haute||", "Moyenne la plus basse||"})},
-        // one row per class, one column per reference subject; no name nor coefficient line, no
-        // general average of the classes
+        // one row per class, one column per reference subject under its label (not its long one); no
+        // name nor coefficient line, no general average of the classes
         {"deux classes comparees", 3, true, 2, 2, false, toutes,
-         Lignes({"La periode", "|Rang|Moyenne g\xE9n\xE9rale|Ref0|Ref1|Ref2", "3A|1|13,46|13,50|11,17|14,50", "3B|||||", "",
+         Lignes({"La periode", "|Rang|Moyenne g\xE9n\xE9rale|M0|M1|M2", "3A|1|13,46|13,50|11,17|14,50", "3B|||||", "",
                  "Moyenne des classes|||13,50|11,17|14,50", "Moyenne m\xE9" "diane|||13,50|11,17|14,50",
                  "Moyenne la plus haute|||13,50|11,17|14,50", "Moyenne la plus basse|||13,50|11,17|14,50"})},
     };
@@ -160,7 +160,7 @@ TEST_F(CopieResultatsEcole, SansTableauSansElevesEtSoixanteClasses) {
     EXPECT_EQ(debut, texte->size());
     // the period, the titles, sixty classes, the blank line and the classes' average
     ASSERT_EQ(lignes.size(), 64u);
-    EXPECT_EQ(lignes[1], "\tMoyenne g\xE9n\xE9rale\tRef0\tRef1\tRef2");
+    EXPECT_EQ(lignes[1], "\tMoyenne g\xE9n\xE9rale\tM0\tM1\tM2");
     EXPECT_EQ(lignes[2], "3A\t13,46\t13,50\t11,17\t14,50");
     EXPECT_EQ(lignes.back(), "Moyenne des classes\t\t13,50\t11,17\t14,50");
 }
