@@ -175,6 +175,9 @@ std::string LignesCopieDemo(std::initializer_list<const char*> lignes) {
 
 TEST_F(CopieResultatsDemo, TableauDesMoyennesAuPressePapier) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    // the first trimester, whatever period an earlier test of the program left shown
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, kPeriodeT1);
     ASSERT_TRUE(CliquerOnglet(kOngletResultats));
     ASSERT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
     QClipboard* pp = QApplication::clipboard();
