@@ -18,7 +18,7 @@ struct LigneTriProfesseur {
 const std::vector<LigneTriProfesseur>& TableTriProfesseurs();
 // Des lignes triées comme la liste trie les siennes : la colonne de tri, puis le nom.
 void TrierLignesProfesseurs(std::vector<LigneTriProfesseur>& lignes);
-// Le texte d'une colonne (son rang dans kColonnesProfesseurs) pour le professeur courant, tel que
+// Le texte d'une colonne (son rang dans kNomsColonnesProfesseurs) pour le professeur courant, tel que
 // la liste le montre ; "1" ou "0" pour une case.
 std::string TexteColonneProfesseur(int genre);
 // Le mot de passe Internet tel que la liste le montre à l'utilisateur connecté.

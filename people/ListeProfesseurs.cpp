@@ -38,7 +38,7 @@
 
 namespace tvl {
 
-const char* const kColonnesProfesseurs[26] = {
+const char* const kNomsColonnesProfesseurs[26] = {
     "ColProfBidon",        "ColProfCiv",          "ColProfNom",           "ColProfPrenom",
     "ColProfClassePrincipale", "ColProfFamille",  "ColProfAutorisation",  "ColProfEMail",
     "ColProfLoginInternet", "ColProfMotDePasseInternet", "ColProfMotDePasseDravo", "ColProfLoginENT",
@@ -441,7 +441,7 @@ bool BoutonColonnesVisible() {
 }
 
 // Les titres courts des colonnes.
-std::string CleTitre(int genre) { return std::string("EcnProfesseurTitre") + (kColonnesProfesseurs[genre] + 7); }
+std::string CleTitre(int genre) { return std::string("EcnProfesseurTitre") + (kNomsColonnesProfesseurs[genre] + 7); }
 
 void DeclarerColonnes() {
     auto* l = L_ListeProfesseurs();
@@ -450,9 +450,9 @@ void DeclarerColonnes() {
     for (const Colonne_ListeProfesseurs& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
         const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 || c.Genre == 4 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
-        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur,
+        l->AjouterColonne(kNomsColonnesProfesseurs[c.Genre], largeur,
                           c.Genre == 5 ? TDessinColonne(DessinerTitreFamilleProfesseurs)
-                                       : Titre_ListeProfesseurs(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
+                                       : Titre_ListeProfesseurs(kNomsColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
                           c.Genre == 2 ? CreationNom() : nullptr,
                           CelluleListeProfesseurs(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint) + (c.Genre == 9 ? "." : ""));
     }
@@ -505,7 +505,7 @@ void ChangerSelectionListeProfesseurs() {
 
 int NumeroColonneProfesseur(const std::string& nom) {
     for (int i = 0; i < 26; ++i)
-        if (nom == kColonnesProfesseurs[i]) return i;
+        if (nom == kNomsColonnesProfesseurs[i]) return i;
     return -1;
 }
 

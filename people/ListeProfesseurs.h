@@ -20,7 +20,7 @@ class QMenu;
 namespace tvl {
 
 // Les noms des colonnes ; leur rang est le genre de la clé de tri.
-extern const char* const kColonnesProfesseurs[26];
+extern const char* const kNomsColonnesProfesseurs[26];
 int NumeroColonneProfesseur(const std::string& nom);
 
 class TFicheListeProfesseurs : public vcl::TForm {

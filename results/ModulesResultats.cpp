@@ -1,5 +1,6 @@
 #include "results/ModulesResultats.h"
 
+#include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/EcnAffResultatProfesseur.h"
@@ -20,6 +21,7 @@ constexpr Module kModules[] = {
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
+    {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
 };
 
 } // namespace

@@ -109,6 +109,12 @@ bool InscrireVueResultatGroupeClasse(int vue, TVueCoquille routines) {
 
 bool VueResultatGroupeClasseInscrite(int vue) { return vuesResultatGroupeClasse.Inscrite(vue); }
 
+TVueCoquille RemplacerVueResultatGroupeClasse(int vue, TVueCoquille routines) {
+    TVueCoquille ancienne = vuesResultatGroupeClasse.Remplacer(vue, std::move(routines));
+    if (FicheAffichageResultatGroupeClasse && ResultatGroupeClasseAffiche) FicheAffichageResultatGroupeClasse->AfficherEtatBoutons();
+    return ancienne;
+}
+
 bool VueResultatGroupeClasseOfferte(int vue) {
     if (!vuesResultatGroupeClasse.Inscrite(vue)) return false;
     if (vue == kVueResultatProfil) return !PourGroupes() && AdministrationEcrans.AutoriseStatistiquesResultats();

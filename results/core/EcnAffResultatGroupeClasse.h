@@ -54,6 +54,9 @@ void FermerVuesResultatGroupeClasse();
 // A view's screen, from its module start: false for a number out of 1..3 or already taken.
 bool InscrireVueResultatGroupeClasse(int vue, TVueCoquille routines);
 bool VueResultatGroupeClasseInscrite(int vue);
+// Another screen in that view, closed first, and the one it held given back (none: the view free
+// again); for the tests' guards.
+TVueCoquille RemplacerVueResultatGroupeClasse(int vue, TVueCoquille routines);
 // The view may be chosen now: registered, open to the user (the profile) and to the kind shown
 // (groups: the averages table alone).
 bool VueResultatGroupeClasseOfferte(int vue);

@@ -329,6 +329,8 @@ void EcrireColonnes(TEtatTableauMoyennes& e, const ColonnesDuCalcul& c, const Co
         const TLigneTableauResultats& col = c.Colonnes[n];
         std::array<TListeNotes, 4> parPeriode{ListeVide(), ListeVide(), ListeVide(), ListeVide()};
         TListeNotes troisiemes = ListeVide();
+        // an optional subject's column has its median like any other: its values as plain marks
+        TListeNotes pourMediane = ListeVide();
         const uint32_t nombre = StockageNombreRecords(t);
         for (uint32_t r = 1; r <= nombre; ++r) {
             if (!StockageAllerAuRecord(t, r)) continue;
@@ -336,6 +338,7 @@ void EcrireColonnes(TEtatTableauMoyennes& e, const ColonnesDuCalcul& c, const Co
             if (n >= listes.MoyennesColonnes.Notes.size()) continue;
             const uint32_t periode = std::min<uint32_t>(LigneCourante().Periode, 3);
             AjouterNote(parPeriode[periode], listes.MoyennesColonnes.Notes[n], kNoteUn, col.Facultatif != 0);
+            if (periode == 0) AjouterNote(pourMediane, listes.MoyennesColonnes.Notes[n]);
             if (ZentilAffiche && n < listes.TroisiemesColonnes.Notes.size())
                 AjouterNote(troisiemes, listes.TroisiemesColonnes.Notes[n], kNoteUn, col.Facultatif != 0);
         }
@@ -356,7 +359,7 @@ void EcrireColonnes(TEtatTableauMoyennes& e, const ColonnesDuCalcul& c, const Co
         if (ZentilAffiche) ecrite.MoyenneTroisieme = Moyenne(troisiemes, false);
         ecrite.PlusHaute = PlusHauteOuVide(parPeriode[0]);
         ecrite.PlusBasse = ListeNotesPlusBasseNote(parPeriode[0]);
-        ecrite.Mediane = ListeNotesMediane(parPeriode[0]);
+        ecrite.Mediane = ListeNotesMediane(pourMediane);
         StockageModifierRecord(colonnes);
     }
 }
@@ -364,6 +367,10 @@ void EcrireColonnes(TEtatTableauMoyennes& e, const ColonnesDuCalcul& c, const Co
 void CalculerTableau(TEtatTableauMoyennes& e, const ContexteCalcul& k, uint32_t groupe) {
     TTableStockage* t = e.Lignes;
     if (!t) return;
+    // the period figures of a former table deployed do not outlive it
+    e.MoyennesPeriodes = {kNoteSansValeur, kNoteSansValeur, kNoteSansValeur};
+    e.MoyenneDesPeriodes = e.MedianePeriodes = e.PlusHautePeriodes = e.PlusBassePeriodes = kNoteSansValeur;
+    e.Progression = false;
     const ColonnesDuCalcul c = LireColonnesDuCalcul(e);
     std::array<TListeNotes, 4> parPeriode{ListeVide(), ListeVide(), ListeVide(), ListeVide()};
     TListeNotes troisiemes = ListeVide(), zentils = ListeVide();

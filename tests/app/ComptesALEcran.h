@@ -4,6 +4,7 @@
 // group's rights pages clicked; the profiles file the screen writes is what the login reads after.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <string>
@@ -44,8 +45,31 @@ struct CompteALEcran {
     std::vector<tvl::Droit> Gardes = {};
 };
 
+// Each of those users read back from the profiles file as the login reads it: under his code, with
+// his name, the password he typed (the login window reads it in capitals) and his group. The screen
+// takes codes of two letters only and refuses a third with its message: a user given three is
+// missing here, instead of a login that waits for a window nobody answers.
+inline bool ComptesDansFichierProfils(const std::string& chemin, const std::vector<CompteALEcran>& comptes) {
+    using namespace tvl;
+    QFile fichier(QString::fromStdString(chemin));
+    if (!fichier.open(QIODevice::ReadOnly)) return false;
+    const QByteArray octets = fichier.readAll();
+    if (!LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.constData()), size_t(octets.size()), nullptr)) return false;
+    bool tous = true;
+    for (const CompteALEcran& c : comptes) {
+        const std::string groupe = c.Groupe ? c.Groupe : TraduireCle("GroupeUtilisateursAdministration");
+        tous = tous && ChercherUtilisateurParCode(c.Compte.Login) && UtilisateurCourant().Login.Texte() == c.Compte.Login &&
+               UtilisateurCourant().Nom.Texte() == c.Nom &&
+               VerifierMotDePasse(QString::fromLatin1(c.Compte.MotDePasse).toUpper().toStdString(), UtilisateurCourant().MotDePasse.Texte()) &&
+               ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, ChercherIdentProfilServeur(kProfilBidon)) &&
+               GroupeUtilisateursCourant().Nom.Texte() == groupe;
+    }
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    return tous;
+}
+
 // The screen opened on a profiles file of the supervisor alone (password CHEF), those users made,
-// the screen closed: False when a step did not take or the file was not written.
+// the screen closed: False when a step did not take or a user is not in the file as typed.
 inline bool ComptesFaitsALEcran(const std::string& chemin, const std::vector<CompteALEcran>& comptes) {
     using namespace tvl;
     ::essai::GardeCrochet<std::string> garde{CheminFichierProfils};
@@ -109,7 +133,7 @@ inline bool ComptesFaitsALEcran(const std::string& chemin, const std::vector<Com
     OuvrirAdministrationUtilisateurs(true);
     FermerFichierProfils();
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    return fait && QFileInfo::exists(QString::fromStdString(chemin));
+    return fait && ComptesDansFichierProfils(chemin, comptes);
 }
 
 } // namespace essai_comptes

@@ -323,4 +323,25 @@ TEST_F(TableauMoyennesEcole, GroupeEtAucuneRessource) {
     EXPECT_EQ(CompterLignesTableauResultats(), 0u);
 }
 
+// An optional subject's column has its median as any other column; the period figures of a table
+// deployed are gone once a table is built on a single period.
+TEST_F(TableauMoyennesEcole, MedianeDuFacultatifEtChiffresDesPeriodesOublies) {
+    Construire(2, 2, false);
+    for (const TLigneTableauResultats& col : Colonnes())
+        if (col.Service == LAT) {
+            EXPECT_EQ(EmTexte(col.Mediane), "14.50");
+            EXPECT_EQ(EmTexte(col.PlusHaute), "18.00");
+        }
+    ConteneurResultatsAffiche = true;
+    Construire(1, kPeriodeAnnee, false);
+    EXPECT_TRUE(NoteEstNumerique(etat_.MoyenneDesPeriodes));
+    EXPECT_TRUE(NoteEstNumerique(etat_.MedianePeriodes));
+    ConteneurResultatsAffiche = false;
+    Construire(2, 2, false);
+    EXPECT_FALSE(NoteEstNumerique(etat_.MoyenneDesPeriodes));
+    EXPECT_FALSE(NoteEstNumerique(etat_.MedianePeriodes));
+    EXPECT_FALSE(NoteEstNumerique(etat_.PlusHautePeriodes));
+    for (TNote n : etat_.MoyennesPeriodes) EXPECT_FALSE(NoteEstNumerique(n));
+}
+
 } // namespace
