@@ -446,7 +446,9 @@ void TFicheImpResultatProfesseurMoyenne::Peindre(int k, TQRVCLBande& b, int32_t 
         b.CalculerPositionLignes(r, ligne, ligne + lignes - 1);
         return r;
     };
-    const int32_t taille = c.Font.Size();
+    // les cellules à la taille du panneau : le rapport a la sienne + 2 le temps du passage
+    const int32_t taille = QRVCLReport1.Font.Size() - 2;
+    PoliceImpResultatProfesseur base(c, taille);
     const uint16_t milieu = DT_CENTER | DT_VCENTER | DT_SINGLELINE, droite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
                    gauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
     // les lignes qui alternent : les rangs pairs de la bande
@@ -462,7 +464,6 @@ void TFicheImpResultatProfesseurMoyenne::Peindre(int k, TQRVCLBande& b, int32_t 
         if (k != 1) return;
         TRect r = region(1, 1, 2);
         r.Right += r.Width() / 8;
-        PoliceImpResultatProfesseur police(c, taille - 2);
         b.DefinirPoliceCellule(c, clBlack, fsBold);
         b.EcrireTexteCellule(c, r, l.TexteA.Texte(), DT_LEFT | DT_WORDBREAK, false, ".");
         return;

@@ -241,9 +241,6 @@ std::vector<LigneProfesseursLue> LignesResultatsProfesseurs(uint32_t index) {
 }
 
 namespace {
-// The default teacher, never in a results table.
-constexpr uint32_t kProfesseurDefautRP = 1;
-
 bool RappelProfesseurExtraitRP(void* d) {
     static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant(UniteProfesseurs()));
     return false;
@@ -300,7 +297,6 @@ TableauResultatsProfesseursLu CalculerTableauResultatsProfesseurs(const std::vec
 }
 
 std::vector<uint32_t> ProfesseursDansLOrdreDesNoms(std::vector<uint32_t> professeurs) {
-    std::erase(professeurs, kProfesseurDefautRP);
     std::stable_sort(professeurs.begin(), professeurs.end(), [](uint32_t a, uint32_t b) {
         return PositionDansIndex(UniteProfesseurs(), a, kIndexNomsRP) < PositionDansIndex(UniteProfesseurs(), b, kIndexNomsRP);
     });
@@ -311,7 +307,6 @@ std::vector<uint32_t> ProfesseursExtraitsDansLOrdre() {
     std::vector<uint32_t> v;
     TPositionSauvee position(UniteProfesseurs().Table());
     ProfesseursParcourirExtraits(RappelProfesseurExtraitRP, &v);
-    std::erase(v, kProfesseurDefautRP);
     return v;
 }
 
@@ -319,11 +314,10 @@ std::vector<uint32_t> TousProfesseursDansLOrdreDesNoms() {
     std::vector<uint32_t> v;
     TTableStockage* t = UniteProfesseurs().Table();
     if (!t) return v;
+    // position 1, the default teacher's empty name, is never printed
     const uint32_t n = StockageNombreRecords(t);
-    for (uint32_t p = 1; p <= n; ++p) {
-        const uint32_t numero = StockageRecordALaPosition(t, p, kIndexNomsRP);
-        if (numero != 0 && numero != kProfesseurDefautRP) v.push_back(numero);
-    }
+    for (uint32_t p = 2; p <= n; ++p)
+        if (const uint32_t numero = StockageRecordALaPosition(t, p, kIndexNomsRP)) v.push_back(numero);
     return v;
 }
 

@@ -95,8 +95,8 @@ TableauResultatsProfesseursLu LireTableauResultatsProfesseurs();
 // The table of these teachers, built quietly on a state of its own: the current state stays as it is,
 // and so do the cursors of the tables read. Its rows in name order.
 TableauResultatsProfesseursLu CalculerTableauResultatsProfesseurs(const std::vector<uint32_t>& professeurs);
-// Teachers in the name index's order (name, first name), the default teacher left out: those given,
-// the extracted ones (in the extraction index's order), or all of them.
+// Teachers in the name index's order (name, first name): those given, the extracted ones (in the
+// extraction index's order, the default teacher left out), or all of them but the default teacher.
 std::vector<uint32_t> ProfesseursDansLOrdreDesNoms(std::vector<uint32_t> professeurs);
 std::vector<uint32_t> ProfesseursExtraitsDansLOrdre();
 std::vector<uint32_t> TousProfesseursDansLOrdreDesNoms();
