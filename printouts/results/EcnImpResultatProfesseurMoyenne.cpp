@@ -50,19 +50,6 @@ constexpr uint8_t kTousBordsImpResultatProfesseur = bcGauche | bcBas | bcDroite 
 
 TFicheImpResultatProfesseurMoyenne* OuverteImpResultatProfesseur = nullptr;
 
-// Le sous-arbre d'un mode, ajouté vide quand il manque.
-TProprietes* SousArbreImpResultatProfesseur(TProprietes* arbre, const char* nom) {
-    if (!arbre) return nullptr;
-    TValeur v;
-    if (!arbre->ChercherValeur(nom, v)) {
-        TValeur neuf;
-        ConstruireValeurProprietes(new TProprietes, neuf);
-        arbre->Ajouter(nom, neuf);
-        if (!arbre->ChercherValeur(nom, v)) return nullptr;
-    }
-    return ValeurEnProprietes(v);
-}
-
 // Le texte de la période : la plage de dates du mode de calcul par dates, sinon ce que montre le
 // choix de période, sinon la période de la sélection partagée.
 std::string TextePeriodeImpResultatProfesseur() {
@@ -242,7 +229,7 @@ TFicheImpResultatProfesseurMoyenne::~TFicheImpResultatProfesseurMoyenne() {
 }
 
 TProprietes* TFicheImpResultatProfesseurMoyenne::ArbreMode() const {
-    return SousArbreImpResultatProfesseur(ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpResultatProfesseur),
+    return SousArbreProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpResultatProfesseur),
                                           Comparatif ? kArbreComparatifImpResultatProfesseur : kArbreParProfesseurImpResultatProfesseur);
 }
 
@@ -256,8 +243,8 @@ void TFicheImpResultatProfesseurMoyenne::FormShow() {
     if (TProprietes* arbre = ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpResultatProfesseur)) {
         Comparatif = arbre->LireBooleen(kModeImpResultatProfesseur, false);
         if (!arbre->Existe(kModeImpResultatProfesseur)) arbre->AjouterBooleen(kModeImpResultatProfesseur, Comparatif);
-        SousArbreImpResultatProfesseur(arbre, kArbreComparatifImpResultatProfesseur);
-        SousArbreImpResultatProfesseur(arbre, kArbreParProfesseurImpResultatProfesseur);
+        SousArbreProprietes(arbre, kArbreComparatifImpResultatProfesseur);
+        SousArbreProprietes(arbre, kArbreParProfesseurImpResultatProfesseur);
     }
     ChargerOptionsModeResultatProfesseur();
     QRVCLImprimante1->DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
