@@ -31,6 +31,7 @@
 #include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "tables/notes/ResultatsProfesseurs.h"
+#include "tables/notes/TableauMoyennes.h"
 #include "tables/structure/TvlNiveau.h"
 
 namespace essai {
@@ -245,6 +246,27 @@ protected:
         f.QRVCLReport1.SetLeftMargin(marge);
         f.QRVCLReport1.SetRightMargin(marge);
     }
+    // The bottom margin that leaves a page of that many lines, as the run lays it out (its font
+    // 2 points larger, its band font 2 points smaller).
+    static void Hauteur(TFicheImpResultatProfesseurMoyenne& f, uint32_t lignes) {
+        TQRVCLReport& r = f.QRVCLReport1;
+        const int32_t taille = r.Font.Size();
+        const int32_t proportion = r.ProportionFontBande;
+        r.SetPrinter(VyxPrinter().Handle());
+        r.ProportionFontBande = -2;
+        r.Font.SetSize(taille + 2);
+        uint32_t obtenues = 0;
+        for (double marge = r.BottomMargin(); marge < r.PageLength(); marge += 0.5) {
+            r.SetBottomMargin(marge);
+            r.CalculerMiseEnPage();
+            obtenues = r.LignesParPage;
+            if (obtenues <= lignes) break;
+        }
+        r.Font.SetSize(taille);
+        r.ProportionFontBande = proportion;
+        r.SetPrinter(nullptr);
+        ASSERT_EQ(obtenues, lignes);
+    }
     // The line of a page's text that holds the word.
     static std::string LigneDe(const std::string& texte, const std::string& mot) {
         const size_t m = texte.find(mot);
@@ -300,6 +322,41 @@ TEST_F(ImpResultatProfesseurEcole, ComparatifEnTranches) {
     EXPECT_TRUE(arbre->Existe("ComparatifDesProfesseurs.BAlternerCouleurFond"));
     EXPECT_FALSE(arbre->LireBooleen("ComparatifDesProfesseurs.BAlternerCouleurFond", true));
     EXPECT_TRUE(arbre->LireBooleen("TableauParProfesseur.BAlternerCouleurFond", false)) << "the other mode's own option";
+}
+
+// Pages exactly as high as a slice (titles, empty line, both headers, P1, P2, the level line): each
+// slice fills its page, and the next one follows on the next page, no blank page between them nor
+// after the last. Each page keeps its level line with the slice's own column averages.
+TEST_F(ImpResultatProfesseurEcole, TranchesPleinesSansPageBlanche) {
+    Choisir({p1, p2});
+    const TableauResultatsProfesseursLu montre = LireTableauResultatsProfesseurs();
+    ASSERT_EQ(montre.Colonnes.size(), 3u);
+    ResultatPassage passage;
+    Commande([&](TFicheImpResultatProfesseurMoyenne& f) {
+        Mode(f, 1);
+        Page(f, 600 + 2 * 90 + 45);
+        ASSERT_NO_FATAL_FAILURE(Hauteur(f, 8));
+        NoirEtBlanc(f, false);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        passage = f.DernierPassage;
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(passage.LignesParPage, 8u);
+    EXPECT_EQ(passage.Lignes, 16u) << "two slices of eight lines, nothing added after a full page";
+    ASSERT_EQ(Pages(), 2);
+    const size_t slices[2][2] = {{0, 2}, {2, 3}};
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        const std::string t = Page(p);
+        EXPECT_NE(t.find("PREMIER P"), std::string::npos) << t;
+        EXPECT_NE(t.find("SECOND P"), std::string::npos) << t;
+        EXPECT_EQ(t.find('#'), std::string::npos) << t;
+        const std::string niveau = LigneDe(t, Utf8("EcnAffResultatProfesseurMoyenneDuNiveau"));
+        ASSERT_FALSE(niveau.empty()) << t;
+        for (size_t c = slices[p - 1][0]; c < slices[p - 1][1]; ++c)
+            EXPECT_NE(niveau.find(NoteDuTableauEnTexte(montre.Colonnes[c].Moyenne)), std::string::npos) << "column " << c + 1 << "\n" << t;
+    }
+    EXPECT_NE(Page(2).find(montre.Colonnes[2].Matiere.substr(0, 3)), std::string::npos) << "the third column alone on the second page";
 }
 
 // Per teacher, "Tout": P1's classes 3A and 3B, then P2's 3A, each teacher on pages of his own in name
@@ -365,6 +422,18 @@ TEST_F(ImpResultatProfesseurEcole, PageTropEtroite) {
         QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
     });
     EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+}
+
+// A teacher without services has no column: nothing to print, the report's own message.
+TEST_F(ImpResultatProfesseurEcole, RienAImprimer) {
+    Choisir({p3});
+    Commande([&](TFicheImpResultatProfesseurMoyenne& f) {
+        EXPECT_TRUE(f.QRVCLImprimante1->EstActiveRessourceSelection());
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        EXPECT_EQ(f.DernierPassage.Lignes, 0u);
+    });
+    EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("VclQrReportAucuneDonneeAImprimer")}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
 }
 
