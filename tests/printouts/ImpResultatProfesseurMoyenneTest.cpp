@@ -437,6 +437,21 @@ TEST_F(ImpResultatProfesseurEcole, RienAImprimer) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
 }
 
+// Every teacher in the history: the form does not open, the dispatcher says why.
+TEST_F(ImpResultatProfesseurEcole, ToutHistoriqueSansFiche) {
+    Choisir({p1});
+    for (uint32_t p : {p1, p2, p3}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p));
+        ASSERT_TRUE(ModifierAttributHistoriqueProfesseur(true));
+    }
+    ASSERT_EQ(ProfesseursCompterNonHistoriques(), 0u);
+    bool ouverte = false;
+    Commande([&](TFicheImpResultatProfesseurMoyenne&) { ouverte = true; });
+    QApplication::processEvents();
+    EXPECT_FALSE(ouverte);
+    EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie")}));
+}
+
 // The dispatcher: the teachers' page asks the printout, which answers while the averages view is docked.
 TEST_F(ImpResultatProfesseurEcole, AiguillageDeLaPageProfesseurs) {
     InitialiserLancementImpressions();
