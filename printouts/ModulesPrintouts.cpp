@@ -11,6 +11,7 @@
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
+#include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 
 namespace tvl {
 
@@ -28,6 +29,7 @@ constexpr Module kModules[] = {
     {"EcnImpListePersonnel", InitialiserImpListePersonnel, FinaliserImpListePersonnel},
     {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
     {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
+    {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
 };
 } // namespace
 

@@ -291,4 +291,16 @@ TProprietes* ExtraireProprietes(TProprietes* arbre, std::string_view chemin) {
     return sous;
 }
 
+TProprietes* SousArbreProprietes(TProprietes* arbre, std::string_view nom) {
+    if (!arbre) return nullptr;
+    TValeur v;
+    if (!arbre->ChercherValeur(nom, v)) {
+        TValeur neuf;
+        ConstruireValeurProprietes(new TProprietes, neuf);
+        arbre->Ajouter(nom, neuf);
+        if (!arbre->ChercherValeur(nom, v)) return nullptr;
+    }
+    return ValeurEnProprietes(v);
+}
+
 } // namespace tvl

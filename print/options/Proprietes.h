@@ -158,4 +158,8 @@ TProprietes* DupliquerProprietes(const TProprietes* arbre);
 // n'y est rangé, ou quand ce qui y est rangé n'est pas un arbre (l'entrée reste alors en place).
 TProprietes* ExtraireProprietes(TProprietes* arbre, std::string_view chemin);
 
+// Le sous-arbre rangé sous ce nom, ajouté vide quand il manque (les réglages d'un mode d'une
+// impression) ; nul sans arbre.
+TProprietes* SousArbreProprietes(TProprietes* arbre, std::string_view nom);
+
 } // namespace tvl

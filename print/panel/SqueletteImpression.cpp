@@ -29,7 +29,7 @@ ResultatPassage LancerPassageImpression(vcl::TForm& fiche, TQRVCLReport& r, bool
     } fin{document, r};
     r.CalculerMiseEnPage();
     resultat.LignesParPage = r.LignesParPage;
-    if (r.LignesParPage == 0 || r.LignesParPage < p.LignesParPageMin) {
+    if (r.LignesParPage == 0 || r.LignesParPage < p.LignesParPageMin || (p.LargeurSuffisante && !p.LargeurSuffisante())) {
         if (r.ModeImpression == 0)
             AfficherMessage(true, TraduireCle(p.CleEspaceInsuffisant), TraduireCle("TvlRepImpressionImpressionImpossible"),
                             gmInformation, mbOK);

@@ -74,6 +74,9 @@ struct PassageImpression {
     const char* CleEspaceInsuffisant = "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant";
     // Le moins de lignes qu'une page doit tenir ; en dessous, le même message, rien d'imprimé.
     uint32_t LignesParPageMin = 1;
+    // Les colonnes tiennent sur la largeur de la page ; faux : le même message, rien d'imprimé. Nul :
+    // toujours.
+    std::function<bool()> LargeurSuffisante;
     // Le message d'une impression dont le document rempli est vide, à la place de celui du rapport ;
     // nul : celui du rapport.
     const char* CleDocumentVide = nullptr;

@@ -77,6 +77,8 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
 // pages gardent les répondeurs de leurs écrans.
 const char* ImpressionResultats(const EtatEcransImpression& e) {
     switch (e.PageResultats) {
+    // la page des professeurs : son impression dit elle-même si la vue des moyennes est ancrée
+    case 1: return "impResultatProfesseurMoyenne";
     case 2:
         if (e.VueResultatGroupeClasse == 1) return "impResultatClasseMoyenne";
         if (e.VueResultatGroupeClasse == 3) return "impProfilClasse";

@@ -17,6 +17,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/engine/VclQrBande.h"
 #include "print/engine/VclQrListeParametrable.h"
+#include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/ColonnesImpressionListe.h"
 #include "print/panel/LiaisonFicheImpression.h"
@@ -51,19 +52,6 @@ const char* const kClassesNonDisponibles[] = {"ColClasseNbrRet", "ColClasseFilie
                                               "ColClasseOrientation", "ColClasseExamenScolaire"};
 
 TFicheImpListeClasse* OuverteEcnImpListeClasse = nullptr;
-
-// Le sous-arbre d'un mode, créé vide quand il manque.
-TProprietes* SousArbreImpListeRessource(TProprietes* arbre, const char* nom) {
-    if (!arbre) return nullptr;
-    TValeur v;
-    if (!arbre->ChercherValeur(nom, v)) {
-        TValeur neuf;
-        ConstruireValeurProprietes(new TProprietes, neuf);
-        arbre->Ajouter(nom, neuf);
-        if (!arbre->ChercherValeur(nom, v)) return nullptr;
-    }
-    return ValeurEnProprietes(v);
-}
 
 // Les listes de l'année entière le temps du remplissage : un élève sorti avant la période
 // choisie est listé, avec ses dates dans l'année.
@@ -127,7 +115,7 @@ TFicheImpListeRessource::TFicheImpListeRessource(const DescriptionImpListeRessou
 TFicheImpListeRessource::~TFicheImpListeRessource() = default;
 
 TProprietes* TFicheImpListeRessource::ArbreMode() const {
-    return SousArbreImpListeRessource(ObtenirProprietesImpression().ObtenirProprietes(Description.Cle),
+    return SousArbreProprietes(ObtenirProprietesImpression().ObtenirProprietes(Description.Cle),
                                       SurImpressionListe ? Description.ArbreListe : Description.ArbreEleves);
 }
 
@@ -174,8 +162,8 @@ void TFicheImpListeRessource::FormShow() {
     if (TProprietes* arbre = ObtenirProprietesImpression().ObtenirProprietes(Description.Cle)) {
         SurImpressionListe = arbre->LireBooleen(Description.DrapeauMode, true);
         if (!arbre->Existe(Description.DrapeauMode)) arbre->AjouterBooleen(Description.DrapeauMode, SurImpressionListe);
-        SousArbreImpListeRessource(arbre, Description.ArbreListe);
-        SousArbreImpListeRessource(arbre, Description.ArbreEleves);
+        SousArbreProprietes(arbre, Description.ArbreListe);
+        SousArbreProprietes(arbre, Description.ArbreEleves);
     }
     ChargerProprietesModeListe();
     QRVCLImprimante1->DefinirNombreSelection(int32_t(NombreSelection()), true);

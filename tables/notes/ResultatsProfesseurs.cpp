@@ -10,6 +10,7 @@
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMetaMatiere.h"
 #include "tables/services/TvlService.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
@@ -202,7 +203,7 @@ void ResultatsProfesseursConstruire(const std::vector<uint32_t>& professeurs, bo
     ResultatsProfesseursCreer();
     {
         GardeEtatTableauResultats colonnes(&e->Colonnes);
-        TableauResultatsRemplir(kColonnesProfesseurs, professeurs, true, silencieux);
+        TableauResultatsRemplir(kColonnesProfesseursResultats, professeurs, true, silencieux);
     }
     e->UnProfesseur = professeurs.size() == 1;
     e->Professeur = e->UnProfesseur ? professeurs.front() : 0;
@@ -237,6 +238,87 @@ std::vector<LigneProfesseursLue> LignesResultatsProfesseurs(uint32_t index) {
     for (bool ok = StockageAllerAuPremier(t, index); ok; ok = StockageAllerAuSuivant(t, index))
         lignes.push_back({LigneCouranteRP(), e->MoyennesColonnes[StockageNumeroRecordCourant(t) - 1]});
     return lignes;
+}
+
+namespace {
+bool RappelProfesseurExtraitRP(void* d) {
+    static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant(UniteProfesseurs()));
+    return false;
+}
+} // namespace
+
+TableauResultatsProfesseursLu LireTableauResultatsProfesseurs() {
+    TableauResultatsProfesseursLu t;
+    TEtatResultatsProfesseurs* e = EtatResultatsProfesseursCourant;
+    if (!e || !e->Lignes) return t;
+    if (e->UnProfesseur && e->Professeur) t.Professeur = FormaterNomProfesseur(e->Professeur, true, 3);
+    {
+        GardeEtatTableauResultats colonnes(&e->Colonnes);
+        TTableStockage* niveaux = UniteNiveaux().Table();
+        for (const TLigneTableauResultats& col : ColonnesTableauResultats(kIndexColonnesAffichage)) {
+            ColonneResultatsProfesseursLue c;
+            TypeChaineEtCouleur nom{{}, c.Couleur};
+            SurEnregistrement(UniteMetaMatieres(), col.MetaMatiere, [&] { MetaMatiereDonnerNomEtCouleur(nom); });
+            c.Matiere = nom.Chaine.substr(0, 50);
+            c.Couleur = nom.Couleur;
+            const uint32_t niveau = col.OrdreNiveau && niveaux ? StockageRecordALaPosition(niveaux, col.OrdreNiveau, kIndexNomsRP) : 0;
+            c.AvecNiveau = niveau != 0;
+            if (niveau) c.Niveau = LibelleNiveau(niveau);
+            c.Moyenne = col.MoyenneAnnee;
+            t.Colonnes.push_back(std::move(c));
+        }
+    }
+    for (const LigneProfesseursLue& l : LignesResultatsProfesseurs(kIndexProfesseursTri)) {
+        RangResultatsProfesseursLu r;
+        r.Nom = l.Ligne.Libelle.Texte();
+        r.Moyenne = l.Ligne.Moyenne;
+        const size_t n = std::min<size_t>(l.MoyennesColonnes.Nombre, l.MoyennesColonnes.Notes.size());
+        r.Valeurs.assign(l.MoyennesColonnes.Notes.begin(), l.MoyennesColonnes.Notes.begin() + std::ptrdiff_t(n));
+        t.Rangs.push_back(std::move(r));
+    }
+    return t;
+}
+
+TableauResultatsProfesseursLu CalculerTableauResultatsProfesseurs(const std::vector<uint32_t>& professeurs) {
+    TPositionSauvee classes(UniteClasses().Table()), profs(UniteProfesseurs().Table()), services(UniteServices().Table());
+    TEtatResultatsProfesseurs etat;
+    struct Garde {
+        TEtatResultatsProfesseurs* avant = EtatResultatsProfesseursCourant;
+        TEtatTableauResultats* colonnes = EtatTableauResultatsCourant;
+        ~Garde() {
+            ResultatsProfesseursLiberer();
+            EtatResultatsProfesseursCourant = avant;
+            EtatTableauResultatsCourant = colonnes;
+        }
+    } garde;
+    EtatResultatsProfesseursCourant = &etat;
+    ResultatsProfesseursConstruire(professeurs, true);
+    return LireTableauResultatsProfesseurs();
+}
+
+std::vector<uint32_t> ProfesseursDansLOrdreDesNoms(std::vector<uint32_t> professeurs) {
+    std::stable_sort(professeurs.begin(), professeurs.end(), [](uint32_t a, uint32_t b) {
+        return PositionDansIndex(UniteProfesseurs(), a, kIndexNomsRP) < PositionDansIndex(UniteProfesseurs(), b, kIndexNomsRP);
+    });
+    return professeurs;
+}
+
+std::vector<uint32_t> ProfesseursExtraitsDansLOrdre() {
+    std::vector<uint32_t> v;
+    TPositionSauvee position(UniteProfesseurs().Table());
+    ProfesseursParcourirExtraits(RappelProfesseurExtraitRP, &v);
+    return v;
+}
+
+std::vector<uint32_t> TousProfesseursDansLOrdreDesNoms() {
+    std::vector<uint32_t> v;
+    TTableStockage* t = UniteProfesseurs().Table();
+    if (!t) return v;
+    // position 1, the default teacher's empty name, is never printed
+    const uint32_t n = StockageNombreRecords(t);
+    for (uint32_t p = 2; p <= n; ++p)
+        if (const uint32_t numero = StockageRecordALaPosition(t, p, kIndexNomsRP)) v.push_back(numero);
+    return v;
 }
 
 } // namespace tvl

@@ -71,4 +71,34 @@ struct LigneProfesseursLue {
 };
 std::vector<LigneProfesseursLue> LignesResultatsProfesseurs(uint32_t index);
 
+// A table as values, for a printout: each column's reference subject (name and colour), its level
+// (0 none) and its average over the rows; the rows in the sort index's order.
+struct ColonneResultatsProfesseursLue {
+    std::string Matiere;
+    uint32_t Couleur = 0x00FFFFFF;
+    bool AvecNiveau = false;
+    std::string Niveau;
+    TNote Moyenne = kNoteSansValeur;
+};
+struct RangResultatsProfesseursLu {
+    std::string Nom;
+    TNote Moyenne = kNoteSansValeur;
+    std::vector<TNote> Valeurs; // one per column, in the columns' order
+};
+struct TableauResultatsProfesseursLu {
+    std::string Professeur; // one teacher's rows: his name with civility, name and initial
+    std::vector<ColonneResultatsProfesseursLue> Colonnes;
+    std::vector<RangResultatsProfesseursLu> Rangs;
+};
+// The current state's table; empty without one.
+TableauResultatsProfesseursLu LireTableauResultatsProfesseurs();
+// The table of these teachers, built quietly on a state of its own: the current state stays as it is,
+// and so do the cursors of the tables read. Its rows in name order.
+TableauResultatsProfesseursLu CalculerTableauResultatsProfesseurs(const std::vector<uint32_t>& professeurs);
+// Teachers in the name index's order (name, first name): those given, the extracted ones (in the
+// extraction index's order, the default teacher left out), or all of them but the default teacher.
+std::vector<uint32_t> ProfesseursDansLOrdreDesNoms(std::vector<uint32_t> professeurs);
+std::vector<uint32_t> ProfesseursExtraitsDansLOrdre();
+std::vector<uint32_t> TousProfesseursDansLOrdreDesNoms();
+
 } // namespace tvl

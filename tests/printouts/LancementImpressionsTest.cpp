@@ -83,6 +83,7 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"services tab without its chooser", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2; }), nullptr},
         {"no tab", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.Onglet = 0, e.SousVueEleve = 1; }), nullptr},
         {"guidance tab", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.Onglet = 12, e.SousVueEleve = 1; }), nullptr},
+        {"results: teachers' page (the printout answers whether its view is docked)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 1; }), "impResultatProfesseurMoyenne"},
         {"results: classes' averages", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 1; }), "impResultatClasseMoyenne"},
         {"results: classes' graphs (the graph printout has no key)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 2; }), nullptr},
         {"results: class profile", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 3; }), "impProfilClasse"},

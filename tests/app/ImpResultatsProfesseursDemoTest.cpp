@@ -1,0 +1,183 @@
+// The averages-by-teacher printout reached in the real main window on the demonstration base, as an
+// administrator made on the users screen: the results tab's Professeurs page, two teachers picked in
+// its list with the mouse, Ctrl+P, the comparative mode chosen with the keyboard, "Sélection" previewed
+// and its PDF read back (each teacher's row and the level line of the table the page shows).
+//
+// The page's averages view is not built yet: a stand-in docks the page's state as that view does (the
+// table of the teachers selected in the list, rebuilt at each refresh), so that the tab, the list,
+// the print command and its dispatcher are the program's own. The tab's module is started again
+// after the test, which gives the page back to the program.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "objectdb/Traduction.h"
+#include "people/ListeProfesseurs.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "results/core/FicheResultats.h"
+#include "tables/notes/ResultatsProfesseurs.h"
+#include "tables/notes/TableauMoyennes.h"
+#include "tables/notes/TableauResultats.h"
+
+namespace tvl::essai_demo {
+namespace {
+// apart from the other screens' tests built in the same unit
+namespace imp_resultats_professeurs_demo {
+
+constexpr ::essai::CompteEssai kAdministrateurImpression{"AI", "TABLEAUX"};
+
+// What the page's averages view publishes while docked: its state, built for the list's selection.
+class VueMoyennesProvisoire {
+public:
+    TVueCoquille Vue() {
+        TVueCoquille v;
+        v.Activer = [this](QWidget*, int32_t) {
+            EtatResultatsProfesseursCourant = &etat_;
+            EtatTableauResultatsCourant = &etat_.Colonnes;
+            ResultatsProfesseurAffiche = true;
+            Construire();
+        };
+        v.Desactiver = [this] { Retirer(); };
+        v.Actualiser = [this](int32_t) { Construire(); };
+        return v;
+    }
+    void Retirer() {
+        if (EtatResultatsProfesseursCourant != &etat_) return;
+        ResultatsProfesseursLiberer();
+        EtatResultatsProfesseursCourant = nullptr;
+        EtatTableauResultatsCourant = nullptr;
+        ResultatsProfesseurAffiche = false;
+    }
+
+private:
+    void Construire() {
+        if (EtatResultatsProfesseursCourant == &etat_)
+            ResultatsProfesseursConstruire(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(), true);
+    }
+    TEtatResultatsProfesseurs etat_;
+};
+
+class ImpResultatsProfesseursDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+    VueMoyennesProvisoire vue_;
+
+    void SetUp() override { ASSERT_TRUE(InscrirePageResultats(kPageResultatsProfesseurs, vue_.Vue())) << "the page's view is taken"; }
+    void TearDown() override {
+        FenetreSurDemo::TearDown();
+        vue_.Retirer();
+        // the tab's own pages, as its module start registers them
+        FinaliserOngletResultats();
+        InitialiserOngletResultats();
+        SelectionRessources[kVueRessourceProfesseurs].Vider();
+    }
+    void OuvrirAdministrateur() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurImpression, "Administrateur des impressions"}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kAdministrateurImpression, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    }
+    // The list's first row clicked, the next one shift-clicked.
+    static void ChoisirDeuxProfesseurs() {
+        TFicheListeProfesseurs* l = FicheListeProfesseurs();
+        ASSERT_TRUE(l);
+        TVyxStringList* liste = l->ListeProfesseurs->Liste;
+        ASSERT_GT(liste->RowCount(), liste->FixedRows() + 1);
+        auto clic = [&](int row, Qt::KeyboardModifiers m) {
+            vcl::TRect r;
+            liste->RectangleCellule(0, row, r);
+            QTest::mouseClick(liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            essai_coquille::TournerJusquAOisivete();
+        };
+        clic(liste->FixedRows(), {});
+        clic(liste->FixedRows() + 1, Qt::ShiftModifier);
+    }
+    static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+};
+
+TEST_F(ImpResultatsProfesseursDemo, CtrlPComparatifDeDeuxProfesseurs) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
+    QTabWidget* onglets = OngletsResultats();
+    ASSERT_NE(onglets, nullptr);
+    ASSERT_TRUE(onglets->isTabVisible(kPageResultatsProfesseurs)) << "the administrator's teachers' page";
+    QTabBar* barre = onglets->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageResultatsProfesseurs).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsProfesseurs + 1);
+    ASSERT_NO_FATAL_FAILURE(ChoisirDeuxProfesseurs());
+    ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 2u);
+    // the table the page shows, which "Sélection" prints in the comparative mode
+    const TableauResultatsProfesseursLu montre = LireTableauResultatsProfesseurs();
+    ASSERT_EQ(montre.Rangs.size(), 2u) << "one row per teacher";
+    ASSERT_FALSE(montre.Colonnes.empty()) << "the demonstration's teachers have services";
+    test::SauverImage(f, "resultats-professeurs-impression-administrateur");
+
+    const std::string pdf = test::DossierArtefacts() + "/resultats-professeurs-comparatif-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    ResultatPassage passage;
+    {
+        test::Repondeur<TFicheImpResultatProfesseurMoyenne> repondeur([&](TFicheImpResultatProfesseurMoyenne* fi) {
+            ++formes;
+            fi->ComboBoxModeImpression->setFocus();
+            if (fi->ComboBoxModeImpression->currentIndex() != 1) QTest::keyClick(fi->ComboBoxModeImpression, Qt::Key_Down);
+            EXPECT_TRUE(fi->Comparatif);
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            EXPECT_TRUE(p->RadioSelection->isEnabled()) << "two teachers selected";
+            EXPECT_NE(p->RadioSelection->text().toStdString().find("(2)"), std::string::npos) << p->RadioSelection->text().toStdString();
+            QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(p->RadioSelection->isChecked());
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/resultats-professeurs-comparatif-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the averages-by-teacher printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_GT(passage.Lignes, 0u);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (const RangResultatsProfesseursLu& r : montre.Rangs) {
+        EXPECT_NE(texte.find(Utf8(r.Nom)), std::string::npos) << r.Nom << "\n" << texte;
+    }
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnAffResultatProfesseurMoyenneDuNiveau"))), std::string::npos) << texte;
+    EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstProfesseur"))), std::string::npos) << texte;
+    // the level line holds the first column's average over both teachers
+    EXPECT_NE(texte.find(NoteDuTableauEnTexte(montre.Colonnes[0].Moyenne)), std::string::npos) << texte;
+    EXPECT_EQ(LireTableauResultatsProfesseurs().Rangs.size(), 2u) << "the page keeps its table after the run";
+}
+
+} // namespace imp_resultats_professeurs_demo
+} // namespace
+} // namespace tvl::essai_demo
