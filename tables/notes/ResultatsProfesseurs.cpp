@@ -202,7 +202,7 @@ void ResultatsProfesseursConstruire(const std::vector<uint32_t>& professeurs, bo
     ResultatsProfesseursCreer();
     {
         GardeEtatTableauResultats colonnes(&e->Colonnes);
-        TableauResultatsRemplir(kColonnesProfesseurs, professeurs, true, silencieux);
+        TableauResultatsRemplir(kColonnesProfesseursResultats, professeurs, true, silencieux);
     }
     e->UnProfesseur = professeurs.size() == 1;
     e->Professeur = e->UnProfesseur ? professeurs.front() : 0;

@@ -321,7 +321,7 @@ void TableauResultatsRemplir(uint8_t genre, const std::vector<uint32_t>& ressour
     e->Genre = genre;
     RemplissageColonnes r{ContexteCalculAffiche(), 0};
     TPositionSauvee services(UniteServices().Table());
-    if (genre == kColonnesProfesseurs) {
+    if (genre == kColonnesProfesseursResultats) {
         for (uint32_t p : ressources) ProfesseurParcourirServices(p, RappelAjouterColonneProfesseur, &r);
     } else if (genre == kColonnesGroupes) {
         for (uint32_t g : ressources)

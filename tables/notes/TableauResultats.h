@@ -13,7 +13,7 @@
 namespace tvl {
 
 // Kinds of resources the columns are filled from.
-enum : uint8_t { kColonnesProfesseurs = 2, kColonnesClasses = 3, kColonnesGroupes = 4 };
+enum : uint8_t { kColonnesProfesseursResultats = 2, kColonnesClasses = 3, kColonnesGroupes = 4 };
 
 struct TLigneTableauResultats {
     uint8_t Principale;          // counts in general averages
