@@ -42,12 +42,6 @@ constexpr uint32_t kCentreRPM = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 // list's room out of it
 constexpr std::array<int, 6> kLargeursRPM = {420, 500, 600, 720, 880, 1040};
 
-std::string NomProfesseurRPM(uint32_t professeur) {
-    std::string nom;
-    SurEnregistrement(UniteProfesseurs(), professeur, [&] { nom = FormaterNomPrenomProfesseurCourant(false, true); });
-    return nom;
-}
-
 TEcranAncre<TFicheAffichageResultatProfesseurMoyenne> ecranMoyennesRP = [] {
     using F = TFicheAffichageResultatProfesseurMoyenne;
     TEcranAncre<F> e(&FicheAffichageResultatProfesseurMoyenne, &ResultatProfesseurMoyenneAffiche);
@@ -75,7 +69,8 @@ TEcranAncre<TFicheAffichageResultatProfesseurMoyenne> ecranMoyennesRP = [] {
 // The columns of the table just built, with their titles' texts, in the rows' values order.
 std::vector<ColonneResultatProfesseurMoyenne> LireColonnesRPM(const TEtatResultatsProfesseurs& etat) {
     std::vector<ColonneResultatProfesseurMoyenne> colonnes;
-    if (!etat.Colonnes.Table) return colonnes;
+    if (!etat.Colonnes.Table)
+        return colonnes;
     GardeEtatTableauResultats garde(&etat.Colonnes);
     for (const TLigneTableauResultats& col : ColonnesTableauResultats(kIndexColonnesAffichage)) {
         ColonneResultatProfesseurMoyenne c;
@@ -83,7 +78,8 @@ std::vector<ColonneResultatProfesseurMoyenne> LireColonnesRPM(const TEtatResulta
         SurEnregistrement(UniteMetaMatieres(), col.MetaMatiere, [&] { MetaMatiereDonnerNomEtCouleur(nom); });
         c.Matiere = nom.Chaine;
         c.Couleur = nom.Couleur;
-        if (etat.Colonnes.ParNiveau && col.OrdreNiveau != 0) LireNomNiveauALaPosition(col.OrdreNiveau, c.Niveau);
+        if (etat.Colonnes.ParNiveau && col.OrdreNiveau != 0)
+            LireNomNiveauALaPosition(col.OrdreNiveau, c.Niveau);
         c.AvecNiveau = !c.Niveau.empty();
         c.Principale = col.Principale != 0;
         c.Moyenne = col.MoyenneAnnee;
@@ -97,7 +93,8 @@ void RemplirRPM(TCanvas& c, const TRect& r, TColor fond) {
     c.FillRect(r);
 }
 
-void EcrireRPM(TCanvas& c, const TRect& r, const std::string& texte, TColor encre, uint8_t style, int taille, uint32_t format) {
+void EcrireRPM(TCanvas& c, const TRect& r, const std::string& texte, TColor encre, uint8_t style, int taille,
+               uint32_t format) {
     c.Font.SetColor(encre);
     c.Font.SetStyle(style);
     c.Font.SetSize(taille);
@@ -129,19 +126,24 @@ TDessinColonne TitreFixeRPM(std::function<std::string()> texte) {
 
 // ---- The form ---------------------------------------------------------------------------------------
 
-TFicheAffichageResultatProfesseurMoyenne::TFicheAffichageResultatProfesseurMoyenne(QWidget* owner) : vcl::TForm(owner) {
+TFicheAffichageResultatProfesseurMoyenne::TFicheAffichageResultatProfesseurMoyenne(QWidget* owner)
+    : vcl::TForm(owner) {
     setObjectName("FicheAffichageResultatProfesseurMoyenne");
     SetCaption("FicheAffichageResultatProfesseurMoyenne");
-    PanelAffichageResultatProfesseurMoyenne = vcl::Child<TVyxPanel>(this, "PanelAffichageResultatProfesseurMoyenne");
+    PanelAffichageResultatProfesseurMoyenne =
+        vcl::Child<TVyxPanel>(this, "PanelAffichageResultatProfesseurMoyenne");
     PanelAffichageResultatProfesseurMoyenne->SetBevelOuter(TBevelCut::bvNone);
-    PanelAffichageResultatProfesseurMoyenne->OnPostResize = [this](TObject*) { PanelAffichageResultatProfesseurMoyennePreResize(); };
+    PanelAffichageResultatProfesseurMoyenne->OnPostResize = [this](TObject*) {
+        PanelAffichageResultatProfesseurMoyennePreResize();
+    };
     PanelTitre = vcl::Child<TVyxPanel>(PanelAffichageResultatProfesseurMoyenne, "PanelTitre");
     PanelTitre->SetBevelOuter(TBevelCut::bvNone);
     PanelTitreMoyenne = vcl::Child<TVyxPanel>(PanelTitre, "PanelTitreMoyenne");
     PanelTitreMoyenne->SetAlign(TAlign::alClient);
     PanelTitreMoyenne->Font().SetStyle(fsBold);
     PanelTitreMoyenne->CoupeALaFin = true;
-    PanelAffichageMoyenne = vcl::Child<TVyxPanel>(PanelAffichageResultatProfesseurMoyenne, "PanelAffichageMoyenne");
+    PanelAffichageMoyenne =
+        vcl::Child<TVyxPanel>(PanelAffichageResultatProfesseurMoyenne, "PanelAffichageMoyenne");
     PanelAffichageMoyenne->SetBevelOuter(TBevelCut::bvNone);
     PanelGrilleNote = vcl::Child<TVyxPanel>(PanelAffichageMoyenne, "PanelGrilleNote");
     PanelGrilleNote->SetBevelOuter(TBevelCut::bvLowered);
@@ -155,7 +157,8 @@ TFicheAffichageResultatProfesseurMoyenne::TFicheAffichageResultatProfesseurMoyen
     l->SetFixedRows(kLignesTitreRPM);
     const auto aller = [this](TObject*, TListCoord c) {
         const int i = c.Y - kLignesTitreRPM;
-        if (i < 0 || size_t(i) >= Lignes.size()) return false;
+        if (i < 0 || size_t(i) >= Lignes.size())
+            return false;
         courante_ = size_t(i);
         return true;
     };
@@ -164,7 +167,9 @@ TFicheAffichageResultatProfesseurMoyenne::TFicheAffichageResultatProfesseurMoyen
     ListeEleves->SurSauverPointeurs = [this](TObject*) { gardee_ = courante_; };
     ListeEleves->SurRestaurerPointeurs = [this](TObject*) { courante_ = gardee_; };
     ListeEleves->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { TrierListeEleveProfesseurMoyenne(); };
-    l->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) { ListeElevesMouseDown(b, s, x, y); };
+    l->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+        ListeElevesMouseDown(b, s, x, y);
+    };
 
     ListeMoyennes = vcl::Child<TVyxStringList>(PanelGrilleNote, "ListeMoyennes");
     ListeMoyennes->SetDefaultRowHeight(kHauteurLigneRPM);
@@ -179,7 +184,8 @@ TFicheAffichageResultatProfesseurMoyenne::TFicheAffichageResultatProfesseurMoyen
 }
 
 TFicheAffichageResultatProfesseurMoyenne::~TFicheAffichageResultatProfesseurMoyenne() {
-    if (FicheAffichageResultatProfesseurMoyenne == this) FicheAffichageResultatProfesseurMoyenne = nullptr;
+    if (FicheAffichageResultatProfesseurMoyenne == this)
+        FicheAffichageResultatProfesseurMoyenne = nullptr;
 }
 
 const LigneProfesseursLue* TFicheAffichageResultatProfesseurMoyenne::LigneDe(int ligneListe) const {
@@ -191,37 +197,47 @@ void TFicheAffichageResultatProfesseurMoyenne::DeclarerColonnes() {
     l->SupprimerColonnes();
     const TEtatResultatsProfesseurs& etat = EtatResultatsProfesseursEcran;
     const bool unProfesseur = etat.UnProfesseur;
-    l->AjouterColonne("1", kLargeurNomsRPM, TitreFixeRPM([unProfesseur] { return TraduireCle(unProfesseur ? "TvlConstClasse" : "TvlConstProfesseur"); }),
-                      nullptr,
-                      [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState s) {
-                          if (courante_ >= Lignes.size()) return;
-                          auto& c = liste->Canvas();
-                          const bool choisie = s & gdSelected;
-                          RemplirRPM(c, r, choisie ? clActiveCaption : clBtnFace);
-                          EcrireRPM(c, r, Lignes[courante_].Ligne.Libelle.Texte(), choisie ? clWhite : clBlack, fsBold, 9,
-                                 DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-                      },
-                      nullptr, "");
-    l->AjouterColonne("2", kLargeurMoyenneRPM, TitreFixeRPM([] { return TraduireCle("TvlConstMoyenne"); }), nullptr,
-                      [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-                          if (courante_ >= Lignes.size()) return;
-                          auto& c = liste->Canvas();
-                          RemplirRPM(c, r, kGrisClairRPM);
-                          EcrireRPM(c, r, NoteDuTableauEnTexte(Lignes[courante_].Ligne.Moyenne), clBlack, fsBold, 9, kCentreRPM);
-                      },
-                      nullptr, "");
+    l->AjouterColonne(
+        "1", kLargeurNomsRPM, TitreFixeRPM([unProfesseur] {
+            return TraduireCle(unProfesseur ? "TvlConstClasse" : "TvlConstProfesseur");
+        }),
+        nullptr,
+        [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState s) {
+            if (courante_ >= Lignes.size())
+                return;
+            auto& c = liste->Canvas();
+            const bool choisie = s & gdSelected;
+            RemplirRPM(c, r, choisie ? clActiveCaption : clBtnFace);
+            EcrireRPM(c, r, Lignes[courante_].Ligne.Libelle.Texte(), choisie ? clWhite : clBlack, fsBold, 9,
+                      DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        },
+        nullptr, "");
+    l->AjouterColonne(
+        "2", kLargeurMoyenneRPM, TitreFixeRPM([] { return TraduireCle("TvlConstMoyenne"); }), nullptr,
+        [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            if (courante_ >= Lignes.size())
+                return;
+            auto& c = liste->Canvas();
+            RemplirRPM(c, r, kGrisClairRPM);
+            EcrireRPM(c, r, NoteDuTableauEnTexte(Lignes[courante_].Ligne.Moyenne), clBlack, fsBold, 9,
+                      kCentreRPM);
+        },
+        nullptr, "");
     const bool niveaux = etat.Colonnes.ParNiveau;
     for (size_t i = 0; i < Colonnes.size(); ++i) {
         const std::string nom = std::to_string(i + 3);
-        const auto titre = [this, i, niveaux](TVyxCustomList* liste, int colonne, int row, TRect& cellule, TListVyxDrawState) {
-            if (i >= Colonnes.size()) return;
+        const auto titre = [this, i, niveaux](TVyxCustomList* liste, int colonne, int row, TRect& cellule,
+                                              TListVyxDrawState) {
+            if (i >= Colonnes.size())
+                return;
             const ColonneResultatProfesseurMoyenne& col = Colonnes[i];
             const TRect r = TitreEtenduRPM(liste, colonne, row, cellule);
             auto& c = liste->Canvas();
             if (niveaux && row == 0) {
                 RemplirRPM(c, r, clBtnFace);
-                const std::string t = col.AvecNiveau ? TraduireCle("EcnAffResultatProfesseurMoyenneNiv") + " " + col.Niveau
-                                                     : TraduireCle("EcnAffResultatProfesseurMoyenneSansNiveau") + " ";
+                const std::string t =
+                    col.AvecNiveau ? TraduireCle("EcnAffResultatProfesseurMoyenneNiv") + " " + col.Niveau
+                                   : TraduireCle("EcnAffResultatProfesseurMoyenneSansNiveau") + " ";
                 EcrireRPM(c, r, t, clBlue, 0, 8, kCentreRPM);
                 return;
             }
@@ -234,7 +250,8 @@ void TFicheAffichageResultatProfesseurMoyenne::DeclarerColonnes() {
             EcrireRPM(c, r, t, CouleurTexteContrastee(fond), fsBold, 8, kCentreRPM);
         };
         const auto cellule = [this, i](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState s) {
-            if (courante_ >= Lignes.size()) return;
+            if (courante_ >= Lignes.size())
+                return;
             const TListeNotes& v = Lignes[courante_].MoyennesColonnes;
             const TNote n = i < v.Notes.size() ? v.Notes[i] : kNoteSansValeurEncore;
             const std::string t = NoteDuTableauEnTexte(n);
@@ -251,7 +268,8 @@ void TFicheAffichageResultatProfesseurMoyenne::DeclarerColonnes() {
         };
         l->AjouterColonne(nom, kLargeurColonneRPM, titre, nullptr, cellule, nullptr, Colonnes[i].Matiere);
         // by level, the level's row and the subject's row are two cells; else one over both
-        if (niveaux) l->Liste->FusionnerCellule(nom, int(i) + 1, 0);
+        if (niveaux)
+            l->Liste->FusionnerCellule(nom, int(i) + 1, 0);
     }
     // the list frames an ungrouped title over both rows only once it holds some group: group 0 of no
     // column is none
@@ -262,15 +280,17 @@ void TFicheAffichageResultatProfesseurMoyenne::DeclarerColonnes() {
     TVyxStringList* m = ListeMoyennes;
     m->SupprimerColonnes();
     for (size_t i = 0; i < Colonnes.size(); ++i)
-        m->AjouterColonne(std::to_string(i + 1), kLargeurColonneRPM, nullptr, nullptr,
-                          [this, i](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-                              if (i >= Colonnes.size()) return;
-                              auto& c = liste->Canvas();
-                              RemplirRPM(c, r, clWhite);
-                              EcrireRPM(c, r, NoteDuTableauEnTexte(Colonnes[i].Moyenne), clBlack, Colonnes[i].Principale ? fsBold : fsItalic,
-                                     9, kCentreRPM);
-                          },
-                          nullptr, "");
+        m->AjouterColonne(
+            std::to_string(i + 1), kLargeurColonneRPM, nullptr, nullptr,
+            [this, i](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                if (i >= Colonnes.size())
+                    return;
+                auto& c = liste->Canvas();
+                RemplirRPM(c, r, clWhite);
+                EcrireRPM(c, r, NoteDuTableauEnTexte(Colonnes[i].Moyenne), clBlack,
+                          Colonnes[i].Principale ? fsBold : fsItalic, 9, kCentreRPM);
+            },
+            nullptr, "");
     m->SetFixedRows(0);
     m->SetFixedCols(0);
     m->SetRowCount(1);
@@ -278,7 +298,8 @@ void TFicheAffichageResultatProfesseurMoyenne::DeclarerColonnes() {
 
 void TFicheAffichageResultatProfesseurMoyenne::TrierListeEleveProfesseurMoyenne() {
     const std::string nom = ListeEleves->LireColonneTri(1).substr(0, 30);
-    if (!nom.empty()) NomColonneTriResultatProfesseurMoyenne = nom;
+    if (!nom.empty())
+        NomColonneTriResultatProfesseurMoyenne = nom;
     const int numero = ListeEleves->LireNumeroColonne(NomColonneTriResultatProfesseurMoyenne);
     EtatResultatsProfesseursEcran.ColonneTri = uint32_t(std::max(1, numero) - 1);
     ResultatsProfesseursCalculerClesTri();
@@ -286,13 +307,17 @@ void TFicheAffichageResultatProfesseurMoyenne::TrierListeEleveProfesseurMoyenne(
     ListeEleves->Invalidate();
 }
 
-void TFicheAffichageResultatProfesseurMoyenne::ListeElevesMouseDown(TMouseButton b, TShiftState, int x, int y) {
-    if (b != TMouseButton::mbLeft) return;
+void TFicheAffichageResultatProfesseurMoyenne::ListeElevesMouseDown(TMouseButton b, TShiftState, int x,
+                                                                    int y) {
+    if (b != TMouseButton::mbLeft)
+        return;
     TVyxStringList* liste = ListeEleves->Liste;
     TInfosDessin infos;
     liste->CalculerInfosDessin(infos);
     const TListCoord cell = liste->CalculerCelluleDuPoint(x, y, infos);
-    if (cell.X < 0 || cell.X >= liste->FixedCols() || cell.Y < kLignesTitreRPM || !LigneDe(cell.Y - kLignesTitreRPM + 1)) return;
+    if (cell.X < 0 || cell.X >= liste->FixedCols() || cell.Y < kLignesTitreRPM ||
+        !LigneDe(cell.Y - kLignesTitreRPM + 1))
+        return;
     liste->ViderSelection();
     liste->SelectionnerLigne(cell.Y - kLignesTitreRPM + 1);
     ListeEleves->Invalidate();
@@ -304,7 +329,8 @@ void TFicheAffichageResultatProfesseurMoyenne::ListeMoyennesTopLeftChanged() {
 }
 
 void TFicheAffichageResultatProfesseurMoyenne::PanelAffichageResultatProfesseurMoyennePreResize() {
-    const int w = PanelAffichageResultatProfesseurMoyenne->Width(), h = PanelAffichageResultatProfesseurMoyenne->Height();
+    const int w = PanelAffichageResultatProfesseurMoyenne->Width(),
+              h = PanelAffichageResultatProfesseurMoyenne->Height();
     const int largeur = std::max(0, w - 10);
     PanelTitre->SetBounds(0, 0, largeur, 20);
     PanelAffichageMoyenne->SetBounds(0, 23, largeur, std::max(0, h - 20));
@@ -313,7 +339,8 @@ void TFicheAffichageResultatProfesseurMoyenne::PanelAffichageResultatProfesseurM
 
     TVyxStringList* liste = ListeEleves->Liste;
     int colonnes = 0;
-    for (int c = 0; c < liste->ColCount(); ++c) colonnes += liste->LireLargeurCol(c) + 1;
+    for (int c = 0; c < liste->ColCount(); ++c)
+        colonnes += liste->LireLargeurCol(c) + 1;
     int lw = 7 + colonnes;
     const int pas = kHauteurLigneRPM + 1;
     const int lignes = pas * (int(Lignes.size()) + kLignesTitreRPM);
@@ -356,28 +383,39 @@ void TFicheAffichageResultatProfesseurMoyenne::PanelAffichageResultatProfesseurM
 
 // ---- Docking ----------------------------------------------------------------------------------------
 
-void AfficherResultatProfesseurMoyenne(QWidget* hote) { ecranMoyennesRP.Afficher(hote); }
+void AfficherResultatProfesseurMoyenne(QWidget* hote) {
+    ecranMoyennesRP.Afficher(hote);
+}
 
-void RetirerResultatProfesseurMoyenne() { ecranMoyennesRP.Retirer(); }
+void RetirerResultatProfesseurMoyenne() {
+    ecranMoyennesRP.Retirer();
+}
 
 void ActualiserResultatProfesseurMoyenne() {
     TFicheAffichageResultatProfesseurMoyenne* f = FicheAffichageResultatProfesseurMoyenne;
-    if (!ResultatProfesseurMoyenneAffiche || !f || EtatResultatsProfesseursCourant != &EtatResultatsProfesseursEcran) return;
+    if (!ResultatProfesseurMoyenneAffiche || !f ||
+        EtatResultatsProfesseursCourant != &EtatResultatsProfesseursEcran)
+        return;
     const std::vector<uint32_t> choisis = SelectionRessources[kVueRessourceProfesseurs].OrdreSelection();
     ResultatsProfesseursConstruire(choisis, false);
     f->Lignes.clear();
     f->Colonnes.clear();
     if (choisis.empty()) {
-        f->PanelTitreMoyenne->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneSelectionnerProfesseur"));
+        f->PanelTitreMoyenne->SetCaption(
+            TraduireCle("EcnAffResultatProfesseurMoyenneSelectionnerProfesseur"));
         f->PanelAffichageMoyenne->hide();
     } else {
         const TEtatResultatsProfesseurs& etat = EtatResultatsProfesseursEcran;
         if (etat.UnProfesseur) {
-            f->PanelTitreMoyenne->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneResultatsDuProf") + " " + NomProfesseurRPM(etat.Professeur));
-            f->PanelMoyenneProfesseur->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneParMatiere") + " ");
+            f->PanelTitreMoyenne->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneResultatsDuProf") +
+                                             " " + FormaterNomPrenomProfesseur(etat.Professeur, false, true));
+            f->PanelMoyenneProfesseur->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneParMatiere") +
+                                                  " ");
         } else {
-            f->PanelTitreMoyenne->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneResultatsProfsSelect") + " ");
-            f->PanelMoyenneProfesseur->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneDuNiveau") + " ");
+            f->PanelTitreMoyenne->SetCaption(
+                TraduireCle("EcnAffResultatProfesseurMoyenneResultatsProfsSelect") + " ");
+            f->PanelMoyenneProfesseur->SetCaption(TraduireCle("EcnAffResultatProfesseurMoyenneDuNiveau") +
+                                                  " ");
         }
         f->Colonnes = LireColonnesRPM(etat);
         f->Lignes = LignesResultatsProfesseurs(kIndexProfesseursTri);
@@ -386,7 +424,8 @@ void ActualiserResultatProfesseurMoyenne() {
         f->PanelMoyenneProfesseur->setVisible(lignes);
         TVyxSortedStringList* l = f->ListeEleves;
         if (l->NombreTris() > 0) {
-            if (l->LireNumeroColonne(NomColonneTriResultatProfesseurMoyenne) <= 0) NomColonneTriResultatProfesseurMoyenne = "1";
+            if (l->LireNumeroColonne(NomColonneTriResultatProfesseurMoyenne) <= 0)
+                NomColonneTriResultatProfesseurMoyenne = "1";
             l->DefinirColonneTri(1, NomColonneTriResultatProfesseurMoyenne);
             f->TrierListeEleveProfesseurMoyenne();
         }
@@ -403,17 +442,20 @@ void ActualiserResultatProfesseurMoyenne() {
 void DimensionnerResultatProfesseurMoyenne() {
     TFicheAffichageResultatProfesseurMoyenne* f = FicheAffichageResultatProfesseurMoyenne;
     QWidget* hote = ecranMoyennesRP.Hote();
-    if (!ResultatProfesseurMoyenneAffiche || !f || !hote) return;
+    if (!ResultatProfesseurMoyenneAffiche || !f || !hote)
+        return;
     if (DispositionFenetrePrincipale)
-        DispositionFenetrePrincipale->ZoneSousVue.Largeur = kLargeursRPM[size_t(std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) - 1)];
+        DispositionFenetrePrincipale->ZoneSousVue.Largeur =
+            kLargeursRPM[size_t(std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) - 1)];
     f->PanelAffichageResultatProfesseurMoyenne->SetBounds(0, 0, hote->width(), hote->height());
     f->PanelAffichageResultatProfesseurMoyennePreResize();
 }
 
 void InitialiserResultatProfesseurMoyenne() {
     NomColonneTriResultatProfesseurMoyenne = "1";
-    TVueCoquille vue = VueEcran(AfficherResultatProfesseurMoyenne, RetirerResultatProfesseurMoyenne,
-                                [](int32_t) { ActualiserResultatProfesseurMoyenne(); }, DimensionnerResultatProfesseurMoyenne);
+    TVueCoquille vue = VueEcran(
+        AfficherResultatProfesseurMoyenne, RetirerResultatProfesseurMoyenne,
+        [](int32_t) { ActualiserResultatProfesseurMoyenne(); }, DimensionnerResultatProfesseurMoyenne);
     vue.Couleur = 0x0000FFFF;
     InscrireSousVueResultatProfesseur(kSousVueResultatProfesseurMoyennes, std::move(vue));
 }
