@@ -4,6 +4,7 @@
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/EcnAffResultatProfesseur.h"
+#include "results/core/EcnAffResultatProfesseurMoyenne.h"
 #include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
 #include "results/graphs/FicheOptionGraphe.h"
@@ -12,11 +13,13 @@ namespace tvl {
 
 namespace {
 
-// The teachers', groups' and classes' views before the tab that docks them; the pages that
-// register themselves in the tab after it.
+// The teachers', groups' and classes' views before the tab that docks them (the teachers' sub-views
+// after their container, which empties its table at its start); the pages that register themselves
+// in the tab after it.
 constexpr Module kModules[] = {
     {"VuesResultatGroupeClasse", InitialiserVuesResultatGroupeClasse, FinaliserVuesResultatGroupeClasse},
     {"ResultatProfesseur", InitialiserResultatProfesseur, FinaliserResultatProfesseur},
+    {"ResultatProfesseurMoyenne", InitialiserResultatProfesseurMoyenne, FinaliserResultatProfesseurMoyenne},
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},

@@ -11,6 +11,7 @@
 #include "people/DispositionListeProfesseurs.h"
 #include "platform/vcl/Builder.h"
 #include "results/core/EcnAffResultatProfesseurGraphique.h"
+#include "tables/notes/TableauResultats.h"
 
 namespace tvl {
 
@@ -34,6 +35,8 @@ TEcranAncre<TFicheAffichageResultatProfesseur> ecranResultatProfesseur = [] {
     e.Masquer = true;
     e.SuivreTailleHote = true;
     e.SurPoser = [](F& f, QWidget*, int32_t) {
+        // every reference subject of the teachers gets its column, whatever the level links hide
+        ResultatsProfesseurAffiche = true;
         const int vue = SousVueResultatProfesseur != kSousVueResultatProfesseurAucune ? SousVueResultatProfesseur
                                                                                        : DerniereSousVueResultatProfesseur;
         AfficherSousVueResultatProfesseur(vue, sousVuesRP.Page(vue).Argument);
@@ -45,6 +48,7 @@ TEcranAncre<TFicheAffichageResultatProfesseur> ecranResultatProfesseur = [] {
         f.PanelBoutonsResultatProfesseur->hide();
         if (SousVueResultatProfesseur != kSousVueResultatProfesseurAucune) DerniereSousVueResultatProfesseur = SousVueResultatProfesseur;
         AfficherSousVueResultatProfesseur(kSousVueResultatProfesseurAucune, 0);
+        ResultatsProfesseurAffiche = false;
     };
     e.MontrerAuRetour = true;
     e.SurRedimensionner = [](F&, QWidget*) { DimensionnerResultatProfesseur(); };

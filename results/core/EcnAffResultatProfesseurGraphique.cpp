@@ -29,12 +29,6 @@ constexpr TColor kGrisZoneFonceeRPG = 7039851; // 107, 107, 107
 // list's room out of it
 constexpr std::array<int, 6> kLargeursGrapheRPG = {400, 420, 520, 700, 880, 1040};
 
-std::string NomProfesseurRPG(uint32_t professeur) {
-    std::string nom;
-    SurEnregistrement(UniteProfesseurs(), professeur, [&] { nom = FormaterNomPrenomProfesseurCourant(false, true); });
-    return nom;
-}
-
 TEcranAncre<TFicheAffichageResultatProfesseurGraphique> ecranGrapheRP = [] {
     using F = TFicheAffichageResultatProfesseurGraphique;
     TEcranAncre<F> e(&FicheAffichageResultatProfesseurGraphique, &GrapheResultatProfesseurAffiche);
@@ -82,7 +76,7 @@ void BrancherGrapheRP(TVyxGrapheBarre& g) {
     };
     g.SurNomEleve = [](TObject*, int c, int o) {
         const TEnseignantResultatsProfesseurs* e = EnseignantObjet(c, o);
-        return e ? NomProfesseurRPG(e->Professeur) : std::string();
+        return e ? FormaterNomPrenomProfesseur(e->Professeur, false, true) : std::string();
     };
     g.SurTitreColSup = [service](TObject*, int c, int o) { return service(c, o).LibelleMatiere; };
     g.SurLibelleObjetMultinote = [](TObject*, int c, int o) { return LibelleClasseOuGroupeObjet(c, o); };
@@ -160,7 +154,8 @@ void TFicheAffichageResultatProfesseurGraphique::ActualiserTitre() {
     const std::vector<uint32_t>& choisis = SelectionRessources[kVueRessourceProfesseurs].OrdreSelection();
     std::string titre;
     if (choisis.empty()) titre = TraduireCle("EcnAffResultatProfesseurGraphiqueSelectionnerProfesseur");
-    else if (choisis.size() == 1) titre = TraduireCle("EcnAffResultatProfesseurGraphiqueMoyDesClasses") + " " + NomProfesseurRPG(choisis.front());
+    else if (choisis.size() == 1)
+        titre = TraduireCle("EcnAffResultatProfesseurGraphiqueMoyDesClasses") + " " + FormaterNomPrenomProfesseur(choisis.front(), false, true);
     else titre = TraduireCle("EcnAffResultatProfesseurGraphiqueMoyDesClassesDesProfsSelect");
     PanelTitreMoyenne->SetCaption(titre);
 }

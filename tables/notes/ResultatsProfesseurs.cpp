@@ -54,6 +54,10 @@ bool AjouterLigneRP(const std::string& libelle, uint32_t ressource) {
     return true;
 }
 
+// A subject column: a row without such a service last, an empty value and the other codes before
+// the numbers, which come best first.
+int32_t CleTriColonneRP(TNote valeur) { return valeur == kNoteSansValeurEncore ? 65535 : 65534 - int32_t(valeur); }
+
 bool RappelClasseDuServiceRP(void* d) {
     if (const uint32_t classe = ServiceCourant().Classe) static_cast<std::set<uint32_t>*>(d)->insert(classe);
     return false;
@@ -175,15 +179,15 @@ void ResultatsProfesseursCalculerClesTri() {
     for (uint32_t n = 1; n <= nombre; ++n) {
         if (!StockageAllerAuRecord(t, n)) continue;
         TLigneResultatsProfesseurs& l = LigneCouranteRP();
-        // Non-numeric values after every number, as on the classes' and groups' tables.
         if (e->ColonneTri == kTriProfesseursNoms)
             l.CleTri = int32_t(PositionDansIndex(e->UnProfesseur ? UniteClasses() : UniteProfesseurs(), l.Ressource, kIndexNomsRP));
         else if (e->ColonneTri == kTriProfesseursMoyenne)
+            // non-numeric averages after every number, as on the classes' and groups' tables
             l.CleTri = NoteCleTriDecroissante(l.Moyenne);
         else {
             const TListeNotes& v = e->MoyennesColonnes[n - 1];
             const uint32_t j = e->ColonneTri - kTriProfesseursPremiereColonne;
-            l.CleTri = NoteCleTriDecroissante(j < v.Notes.size() ? v.Notes[j] : kNoteSansValeurEncore);
+            l.CleTri = CleTriColonneRP(j < v.Notes.size() ? v.Notes[j] : kNoteSansValeurEncore);
         }
         StockageModifierRecord(t);
     }

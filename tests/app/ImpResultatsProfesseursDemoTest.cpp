@@ -2,11 +2,6 @@
 // administrator made on the users screen: the results tab's Professeurs page, two teachers picked in
 // its list with the mouse, Ctrl+P, the comparative mode chosen with the keyboard, "Sélection" previewed
 // and its PDF read back (each teacher's row and the level line of the table the page shows).
-//
-// The page's averages view is not built yet: a stand-in docks the page's state as that view does (the
-// table of the teachers selected in the list, rebuilt at each refresh), so that the tab, the list,
-// the print command and its dispatcher are the program's own. The tab's module is started again
-// after the test, which gives the page back to the program.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -34,6 +29,7 @@
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "results/core/EcnAffResultatProfesseur.h"
 #include "results/core/FicheResultats.h"
 #include "tables/notes/ResultatsProfesseurs.h"
 #include "tables/notes/TableauMoyennes.h"
@@ -46,51 +42,15 @@ namespace imp_resultats_professeurs_demo {
 
 constexpr ::essai::CompteEssai kAdministrateurImpression{"AI", "TABLEAUX"};
 
-// What the page's averages view publishes while docked: its state, built for the list's selection.
-class VueMoyennesProvisoire {
-public:
-    TVueCoquille Vue() {
-        TVueCoquille v;
-        v.Activer = [this](QWidget*, int32_t) {
-            EtatResultatsProfesseursCourant = &etat_;
-            EtatTableauResultatsCourant = &etat_.Colonnes;
-            ResultatsProfesseurAffiche = true;
-            Construire();
-        };
-        v.Desactiver = [this] { Retirer(); };
-        v.Actualiser = [this](int32_t) { Construire(); };
-        return v;
-    }
-    void Retirer() {
-        if (EtatResultatsProfesseursCourant != &etat_) return;
-        ResultatsProfesseursLiberer();
-        EtatResultatsProfesseursCourant = nullptr;
-        EtatTableauResultatsCourant = nullptr;
-        ResultatsProfesseurAffiche = false;
-    }
-
-private:
-    void Construire() {
-        if (EtatResultatsProfesseursCourant == &etat_)
-            ResultatsProfesseursConstruire(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(), true);
-    }
-    TEtatResultatsProfesseurs etat_;
-};
-
 class ImpResultatsProfesseursDemo : public FenetreSurDemo {
 public:
     ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
-    VueMoyennesProvisoire vue_;
+    ::essai::GardeCrochet<int> derniere_{DerniereSousVueResultatProfesseur};
 
-    void SetUp() override { ASSERT_TRUE(InscrirePageResultats(kPageResultatsProfesseurs, vue_.Vue())) << "the page's view is taken"; }
     void TearDown() override {
         FenetreSurDemo::TearDown();
-        vue_.Retirer();
-        // the tab's own pages, as its module start registers them
-        FinaliserOngletResultats();
-        InitialiserOngletResultats();
         SelectionRessources[kVueRessourceProfesseurs].Vider();
     }
     void OuvrirAdministrateur() {
@@ -129,6 +89,13 @@ TEST_F(ImpResultatsProfesseursDemo, CtrlPComparatifDeDeuxProfesseurs) {
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageResultatsProfesseurs).center());
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(PageResultatsCourante, kPageResultatsProfesseurs + 1);
+    // the averages sub-view by its button, whatever sub-view the page opened on
+    ASSERT_NE(FicheAffichageResultatProfesseur, nullptr);
+    if (SousVueResultatProfesseur != kSousVueResultatProfesseurMoyennes) {
+        QTest::mouseClick(FicheAffichageResultatProfesseur->BtnAffResultatMoyenne, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(SousVueResultatProfesseur, kSousVueResultatProfesseurMoyennes);
     ASSERT_NO_FATAL_FAILURE(ChoisirDeuxProfesseurs());
     ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 2u);
     // the table the page shows, which "Sélection" prints in the comparative mode

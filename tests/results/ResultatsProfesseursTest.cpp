@@ -164,9 +164,26 @@ TEST_F(ResultatsProfesseursEcole, ServiceAbsentEtValeursALaMain) {
     }
 }
 
-// Sorting: best first, every non-numeric value after the numbers, on the averages column as on a
-// subject column; the names column in name order.
-TEST_F(ResultatsProfesseursEcole, TriMoyennesNonNumeriquesApresLesNombres) {
+// Sorting, best first: on the averages column every non-numeric value after the numbers; on a
+// subject column an empty value (a service without marks) first and a missing one (no such service)
+// last; the names column in name order.
+TEST_F(ResultatsProfesseursEcole, TriMoyennesEtColonnesDeMatiere) {
+    // P3's maths in 3C too, where nobody has a mark: his 3C row's maths is empty
+    uint32_t maths = 0;
+    SurEnregistrement(UniteServices(), MA, [&] { maths = ServiceCourant().Matiere; });
+    NouveauService(maths, classeC, 0, p3);
+    const auto colonneDe = [this](uint32_t meta) {
+        const std::vector<TLigneTableauResultats> colonnes = Colonnes();
+        for (size_t j = 0; j < colonnes.size(); ++j)
+            if (colonnes[j].MetaMatiere == meta) return kTriProfesseursPremiereColonne + uint32_t(j);
+        return 0u;
+    };
+    ResultatsProfesseursConstruire({p3}, true);
+    const uint32_t mathsP3 = colonneDe(metaMA);
+    ResultatsProfesseursConstruire({p1}, true);
+    const uint32_t mathsP1 = colonneDe(metaMA);
+    ASSERT_NE(mathsP3, 0u);
+    ASSERT_NE(mathsP1, 0u);
     struct Cas {
         const char* Nom;
         std::vector<uint32_t> Professeurs;
@@ -178,6 +195,10 @@ TEST_F(ResultatsProfesseursEcole, TriMoyennesNonNumeriquesApresLesNombres) {
         {"moyennes, la vide en dernier", {p4, p1}, kTriProfesseursMoyenne, {p1, p4}},
         {"homonymes par moyenne", {p5, p3}, kTriProfesseursMoyenne, {p3, p5}},
         {"les classes d'un professeur par moyenne", {p1}, kTriProfesseursMoyenne, {classe, classeB}},
+        // P3's maths: 7.50 in 3B, empty in 3C, which comes first
+        {"colonne de matiere, la vide d'abord", {p3}, mathsP3, {classeC, classeB}},
+        // P1 has no maths in 3B: missing, last
+        {"colonne de matiere, l'absente en dernier", {p1}, mathsP1, {classe, classeB}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -187,21 +208,22 @@ TEST_F(ResultatsProfesseursEcole, TriMoyennesNonNumeriquesApresLesNombres) {
         for (const LigneProfesseursLue& l : LignesResultatsProfesseurs(kIndexProfesseursTri)) ordre.push_back(l.Ligne.Ressource);
         EXPECT_EQ(ordre, c.Ordre);
     }
-    // the numbers in decreasing order, whatever the column
+    // every column: the numbers in decreasing order, the other values where their column puts them
     ResultatsProfesseursConstruire({p1, p2, p3, p4, p5}, true);
     const size_t n = Colonnes().size();
     for (uint32_t colonne = kTriProfesseursMoyenne; colonne < kTriProfesseursPremiereColonne + n; ++colonne) {
         SCOPED_TRACE("colonne " + std::to_string(colonne));
         Trier(colonne);
-        bool nonNumerique = false;
+        const bool moyennes = colonne == kTriProfesseursMoyenne;
+        // 0 before the numbers, 1 the numbers, 2 after them
+        int groupe = 0;
         TNote precedente = 0xFFFF;
         for (const LigneProfesseursLue& l : LignesResultatsProfesseurs(kIndexProfesseursTri)) {
-            const TNote v = colonne == kTriProfesseursMoyenne ? l.Ligne.Moyenne : l.MoyennesColonnes.Notes[colonne - kTriProfesseursPremiereColonne];
-            if (!NoteEstNumerique(v)) {
-                nonNumerique = true;
-                continue;
-            }
-            EXPECT_FALSE(nonNumerique) << "un nombre apres une valeur non numerique";
+            const TNote v = moyennes ? l.Ligne.Moyenne : l.MoyennesColonnes.Notes[colonne - kTriProfesseursPremiereColonne];
+            const int g = NoteEstNumerique(v) ? 1 : moyennes || v == kNoteSansValeurEncore ? 2 : 0;
+            EXPECT_GE(g, groupe) << EmTexte(v);
+            groupe = g;
+            if (g != 1) continue;
             EXPECT_LE(v, precedente);
             precedente = v;
         }
