@@ -20,6 +20,7 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "OngletResultatsEssai.h"
 #include "admin/MotDePasse.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -60,21 +61,6 @@ public:
         ASSERT_TRUE(connexion_->Connecter(kAdministrateurImpression, [] { return ConnecterEtChoisirModeAcces({}); }));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     }
-    // The list's first row clicked, the next one shift-clicked.
-    static void ChoisirDeuxProfesseurs() {
-        TFicheListeProfesseurs* l = FicheListeProfesseurs();
-        ASSERT_TRUE(l);
-        TVyxStringList* liste = l->ListeProfesseurs->Liste;
-        ASSERT_GT(liste->RowCount(), liste->FixedRows() + 1);
-        auto clic = [&](int row, Qt::KeyboardModifiers m) {
-            vcl::TRect r;
-            liste->RectangleCellule(0, row, r);
-            QTest::mouseClick(liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-            essai_coquille::TournerJusquAOisivete();
-        };
-        clic(liste->FixedRows(), {});
-        clic(liste->FixedRows() + 1, Qt::ShiftModifier);
-    }
     static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
 };
 
@@ -96,7 +82,7 @@ TEST_F(ImpResultatsProfesseursDemo, CtrlPComparatifDeDeuxProfesseurs) {
         essai_coquille::TournerJusquAOisivete();
     }
     ASSERT_EQ(SousVueResultatProfesseur, kSousVueResultatProfesseurMoyennes);
-    ASSERT_NO_FATAL_FAILURE(ChoisirDeuxProfesseurs());
+    ASSERT_NO_FATAL_FAILURE(ChoisirPremiersProfesseurs(2));
     ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 2u);
     // the table the page shows, which "Sélection" prints in the comparative mode
     const TableauResultatsProfesseursLu montre = LireTableauResultatsProfesseurs();

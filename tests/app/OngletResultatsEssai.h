@@ -1,12 +1,14 @@
 #pragma once
 // The results tab of the real program on the demonstration base, for its pages' tests: an
 // administrator made on the users screen and logged in through the login window, the pages shown,
-// a page's tab clicked; the tab's remembered page and views come back for the tests after.
+// a page's tab clicked, teachers picked in the teachers list; the tab's remembered page and views
+// come back for the tests after.
 #include <gtest/gtest.h>
 
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
 #include "controls/EtatFenetre.h"
+#include "people/ListeProfesseurs.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/FicheResultats.h"
 
@@ -59,5 +62,24 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
 };
+
+// The teachers list's first row clicked, then its row `nombre` - 1 shift-clicked (with 0, the last
+// row shown).
+inline void ChoisirPremiersProfesseurs(int nombre) {
+    TFicheListeProfesseurs* l = FicheListeProfesseurs();
+    ASSERT_TRUE(l);
+    TVyxStringList* liste = l->ListeProfesseurs->Liste;
+    ASSERT_GT(liste->RowCount(), liste->FixedRows() + 1);
+    auto clic = [&](int row, Qt::KeyboardModifiers m) {
+        vcl::TRect r;
+        liste->RectangleCellule(0, row, r);
+        QTest::mouseClick(liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    };
+    clic(liste->FixedRows(), {});
+    const int derniere = nombre > 0 ? liste->FixedRows() + nombre - 1
+                                    : std::min(liste->RowCount() - 1, liste->FixedRows() + liste->VisibleRowCount() - 1);
+    clic(derniere, Qt::ShiftModifier);
+}
 
 } // namespace tvl::essai_demo

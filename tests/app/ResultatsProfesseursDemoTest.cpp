@@ -16,6 +16,7 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "OngletResultatsEssai.h"
 #include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
 #include "basefile/FichiersAnnexes.h"
@@ -52,22 +53,6 @@ public:
         ASSERT_TRUE(connexion_->Connecter(kAdministrateurProfesseurs, [] { return ConnecterEtChoisirModeAcces({}); }));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     }
-    // The rows of the teachers list from the first to the last, clicked then shift-clicked.
-    static void ChoisirTousLesProfesseurs() {
-        TFicheListeProfesseurs* l = FicheListeProfesseurs();
-        ASSERT_TRUE(l);
-        TVyxStringList* liste = l->ListeProfesseurs->Liste;
-        ASSERT_GT(liste->RowCount(), liste->FixedRows() + 1);
-        auto clic = [&](int row, Qt::KeyboardModifiers m) {
-            vcl::TRect r;
-            liste->RectangleCellule(0, row, r);
-            QTest::mouseClick(liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-            essai_coquille::TournerJusquAOisivete();
-        };
-        clic(liste->FixedRows(), {});
-        const int derniere = std::min(liste->RowCount() - 1, liste->FixedRows() + liste->VisibleRowCount() - 1);
-        clic(derniere, Qt::ShiftModifier);
-    }
 };
 
 TEST_F(ResultatsProfesseursDemo, AdministrateurGrapheChoisiEtGarde) {
@@ -94,7 +79,7 @@ TEST_F(ResultatsProfesseursDemo, AdministrateurGrapheChoisiEtGarde) {
     EXPECT_EQ(g->PanelTitreMoyenne->Caption(), TraduireCle("EcnAffResultatProfesseurGraphiqueSelectionnerProfesseur"));
     test::SauverImage(f, "resultats-professeurs-sans-selection-administrateur");
 
-    ASSERT_NO_FATAL_FAILURE(ChoisirTousLesProfesseurs());
+    ASSERT_NO_FATAL_FAILURE(ChoisirPremiersProfesseurs(0));
     ASSERT_GT(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 1u);
     EXPECT_EQ(g->PanelTitreMoyenne->Caption(), TraduireCle("EcnAffResultatProfesseurGraphiqueMoyDesClassesDesProfsSelect"));
     EXPECT_EQ(g->GrapheBarre->NombreColonnes(), NombreColonnesResultats());
