@@ -484,6 +484,20 @@ void TrierMoy(bool premier) {
     f->ListeEleves->Liste->Invalidate();
 }
 
+// The grade-statistics page's choice between a service's average and its third average, flipped by
+// a click on the pupil's cell; a cell without a numeric third average keeps its choice.
+bool BasculerChoixSimulationMoy(const ColonneMoy& c, int ligne) {
+    if (!ZentilAffiche || c.Genre != GenreColonneMoy::Service || ligne < 0 || size_t(ligne) >= lignesMoy.size()) return false;
+    const uint32_t n = lignesMoy[size_t(ligne)].Lignes[0];
+    if (n == 0 || n > etatMoy.Listes.size()) return false;
+    ListesLigneMoyennes& listes = etatMoy.Listes[n - 1];
+    if (!NoteEstNumerique(ValeurDansListe(listes.TroisiemesColonnes, c.Valeur))) return false;
+    if (listes.ChoixZentil.size() <= c.Valeur) listes.ChoixZentil.resize(c.Valeur + 1, 0);
+    listes.ChoixZentil[c.Valeur] = listes.ChoixZentil[c.Valeur] ? 0 : 1;
+    RecalculerMoyenneZentil(TableauMoyennesPositionAffichage(etatMoy, n));
+    return true;
+}
+
 void DeclarerColonneMoy(TVyxStringList* l, const ColonneMoy& c, int largeur, bool resume, const std::string& bulle) {
     if (resume) {
         l->AjouterColonne(c.Nom, largeur, nullptr, nullptr,
@@ -491,27 +505,9 @@ void DeclarerColonneMoy(TVyxStringList* l, const ColonneMoy& c, int largeur, boo
                           nullptr, "");
         return;
     }
-    TEditionColonne edition;
-    if (c.Genre == GenreColonneMoy::Service && ZentilAffiche) {
-        // the grade-statistics page's choice between a service's average and its third average
-        edition = [c](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-            continuer = false;
-            const int ligne = LigneDeRangee(liste, row);
-            if (ligne < 0 || size_t(ligne) >= lignesMoy.size()) return;
-            const uint32_t n = lignesMoy[size_t(ligne)].Lignes[0];
-            if (n == 0 || n > etatMoy.Listes.size()) return;
-            ListesLigneMoyennes& listes = etatMoy.Listes[n - 1];
-            if (!NoteEstNumerique(ValeurDansListe(listes.TroisiemesColonnes, c.Valeur))) return;
-            if (listes.ChoixZentil.size() <= c.Valeur) listes.ChoixZentil.resize(c.Valeur + 1, 0);
-            listes.ChoixZentil[c.Valeur] = listes.ChoixZentil[c.Valeur] ? 0 : 1;
-            const uint32_t position = TableauMoyennesPositionAffichage(etatMoy, n);
-            RecalculerMoyenneZentil(position);
-            ReconstruireResultatGroupeClasseMoyenne();
-        };
-    }
     l->AjouterColonne(
         c.Nom, largeur, [c](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerTitreMoy(c, liste, row, r); }, nullptr,
-        [c](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerCelluleMoy(c, liste, row, r); }, edition, bulle);
+        [c](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerCelluleMoy(c, liste, row, r); }, nullptr, bulle);
 }
 
 std::string BulleServiceMoy(const ColonneMoy& c) {
@@ -922,6 +918,14 @@ void TFicheAffichageResultatGroupeClasseMoyenne::ListeElevesMouseDown(vcl::TMous
     if (c.Y < l->FixedRows() || ligne < 0 || size_t(ligne) >= lignesMoy.size()) return;
     l->ViderSelection();
     l->SelectionnerLigne(c.Y);
+    if (ZentilAffiche && c.X >= 0) {
+        const int numero = l->LireNumeroColonneAffichee(c.X + 1);
+        if (numero >= 1 && size_t(numero) <= colonnesMoy.size() && BasculerChoixSimulationMoy(colonnesMoy[size_t(numero - 1)], ligne)) {
+            // the rows and columns stay: the simulated averages, the pupil's and the class's, drawn again
+            ConstruireColonnesMoyennesMoy(*this);
+            DisposerResultatGroupeClasseMoyenne();
+        }
+    }
     if (etatMoy.Unique) {
         const TLigneTableauMoyennes annee = LireLigneMoy(lignesMoy[size_t(ligne)].Lignes[0]);
         if (annee.Ressource != 0) {
