@@ -21,6 +21,7 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "results/core/CalculResultats.h"
+#include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/NumerosTables.h"
@@ -173,6 +174,18 @@ uint8_t LignesResumeMoy() {
 int NombreLignesResumeMoy() {
     const uint8_t l = LignesResumeMoy();
     return 1 + ((l & kLigneNoteMediane) != 0) + ((l & kLigneNoteHaute) != 0) + ((l & kLigneNoteBasse) != 0);
+}
+
+// What the copy of the table takes: the columns and summary lines this view shows.
+OptionsCopieResultats OptionsCopieMoy() {
+    OptionsCopieResultats o;
+    o.MoyenneGenerale = MoyenneGeneraleVisibleMoy();
+    o.Rang = RangMoyennesAffiche;
+    const uint8_t lignes = LignesResumeMoy();
+    o.Mediane = (lignes & kLigneNoteMediane) != 0;
+    o.Haute = (lignes & kLigneNoteHaute) != 0;
+    o.Basse = (lignes & kLigneNoteBasse) != 0;
+    return o;
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -1248,12 +1261,14 @@ void InitialiserResultatGroupeClasseMoyenne() {
     AfficherSousServicesMoyennes = true;
     PeriodesMoyennesAffichees = false;
     OptionsTableauMoyennesCourantes = {};
+    InscrireOptionsCopieResultats(OptionsCopieMoy);
     InscrireVueResultatGroupeClasse(kVueResultatMoyenne, VueEcran(AfficherResultatGroupeClasseMoyenne, MasquerResultatGroupeClasseMoyenne,
                                                                   [](int32_t) { ActualiserResultatGroupeClasseMoyenne(); },
                                                                   DisposerResultatGroupeClasseMoyenne));
 }
 
 void FinaliserResultatGroupeClasseMoyenne() {
+    InscrireOptionsCopieResultats(nullptr);
     ecranMoy.Retirer();
     ecranMoy.Finaliser();
     EtatTableauMoyennesCourant = &etatMoy;
