@@ -23,6 +23,7 @@
 #include "results/core/CalculResultats.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatZentil.h"
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/LectureTableauMoyennes.h"
@@ -372,6 +373,8 @@ void DessinerCelluleMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl
                 if (c.Genre == GenreColonneMoy::GeneraleServices && !annee.Progression && !egales) encre = vcl::clBlue;
             }
             if (c.Genre == GenreColonneMoy::GeneraleServices && s > 0) break;
+            // the grade-statistics page colours the general average by its gap to the third one
+            if (ZentilAffiche && c.Genre == GenreColonneMoy::Generale) encre = vcl::TColor(CouleurEcartZentil(annee.Moyenne, annee.MoyenneTroisieme));
             EcrireMoy(k, BandeMoy(r, s), texte(s), encre, s == 0 ? vcl::fsBold : 0, vcl::DT_RIGHT);
         }
         return;
@@ -395,6 +398,9 @@ void DessinerCelluleMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl
             int style = 0;
             if (ZentilAffiche) {
                 style = choix ? vcl::fsBold : 0;
+                const ListesLigneMoyennes* l = ListesMoy(n);
+                if (!choix && encre == vcl::clBlack && l)
+                    encre = vcl::TColor(CouleurEcartZentil(v, ValeurDansListe(l->TroisiemesColonnes, c.Valeur)));
             } else if (!etatMoy.Colonnes.PlusieursRessources) {
                 if (col.EnTete) style = vcl::fsBold;
                 else if (col.Principale) style = AfficherSousServicesMoyennes && s == 0 ? vcl::fsBold : 0;
@@ -421,6 +427,10 @@ void DessinerResumeMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl:
     RemplirMoy(k, r, service ? kRosePaleMoy : kRoseMoy);
     for (int s = 0; s < sousLignesMoy; ++s) {
         vcl::TColor encre = service ? vcl::clBlack : vcl::clRed;
+        if (ZentilAffiche && service && row == 0 && s == 0) {
+            const TLigneTableauResultats col = LireColonneMoy(c.Numero);
+            encre = vcl::TColor(CouleurEcartZentil(col.MoyenneAnnee, col.MoyenneTroisieme));
+        }
         if (row == 0 && s == 0 && DeuxGeneralesMoy()) {
             const bool egales = etatMoy.MoyenneDesPeriodes == etatMoy.MoyenneGenerale;
             if (c.Genre == GenreColonneMoy::Generale) encre = etatMoy.Progression ? vcl::clBlue : egales ? vcl::clBlack : vcl::clRed;
@@ -1037,6 +1047,7 @@ void ActualiserResultatGroupeClasseMoyenne() {
         f->BtnParam->SetEnabled(false);
         f->BtnDeploiement->hide();
         lignesMoy.clear();
+        if (ZentilAffiche) ActualiserControlesZentil();
         DisposerResultatGroupeClasseMoyenne();
         return;
     }
@@ -1076,6 +1087,7 @@ void ActualiserResultatGroupeClasseMoyenne() {
     f->PanelMessageJeuNonStandard->setVisible(PageConteneurMoy() && jeu);
     ActualiserArrondiMoy(*f);
     f->PanelAffichageMoyenne->setVisible(!lignesMoy.empty());
+    if (ZentilAffiche) ActualiserControlesZentil();
     DisposerResultatGroupeClasseMoyenne();
 }
 
