@@ -21,7 +21,9 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "results/core/CalculResultats.h"
+#include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatZentil.h"
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/LectureTableauMoyennes.h"
@@ -173,6 +175,18 @@ uint8_t LignesResumeMoy() {
 int NombreLignesResumeMoy() {
     const uint8_t l = LignesResumeMoy();
     return 1 + ((l & kLigneNoteMediane) != 0) + ((l & kLigneNoteHaute) != 0) + ((l & kLigneNoteBasse) != 0);
+}
+
+// What the copy of the table takes: the columns and summary lines this view shows.
+OptionsCopieResultats OptionsCopieMoy() {
+    OptionsCopieResultats o;
+    o.MoyenneGenerale = MoyenneGeneraleVisibleMoy();
+    o.Rang = RangMoyennesAffiche;
+    const uint8_t lignes = LignesResumeMoy();
+    o.Mediane = (lignes & kLigneNoteMediane) != 0;
+    o.Haute = (lignes & kLigneNoteHaute) != 0;
+    o.Basse = (lignes & kLigneNoteBasse) != 0;
+    return o;
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -359,6 +373,8 @@ void DessinerCelluleMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl
                 if (c.Genre == GenreColonneMoy::GeneraleServices && !annee.Progression && !egales) encre = vcl::clBlue;
             }
             if (c.Genre == GenreColonneMoy::GeneraleServices && s > 0) break;
+            // the grade-statistics page colours the general average by its gap to the third one
+            if (ZentilAffiche && c.Genre == GenreColonneMoy::Generale) encre = vcl::TColor(CouleurEcartZentil(annee.Moyenne, annee.MoyenneTroisieme));
             EcrireMoy(k, BandeMoy(r, s), texte(s), encre, s == 0 ? vcl::fsBold : 0, vcl::DT_RIGHT);
         }
         return;
@@ -382,6 +398,9 @@ void DessinerCelluleMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl
             int style = 0;
             if (ZentilAffiche) {
                 style = choix ? vcl::fsBold : 0;
+                const ListesLigneMoyennes* l = ListesMoy(n);
+                if (!choix && encre == vcl::clBlack && l)
+                    encre = vcl::TColor(CouleurEcartZentil(v, ValeurDansListe(l->TroisiemesColonnes, c.Valeur)));
             } else if (!etatMoy.Colonnes.PlusieursRessources) {
                 if (col.EnTete) style = vcl::fsBold;
                 else if (col.Principale) style = AfficherSousServicesMoyennes && s == 0 ? vcl::fsBold : 0;
@@ -408,6 +427,10 @@ void DessinerResumeMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl:
     RemplirMoy(k, r, service ? kRosePaleMoy : kRoseMoy);
     for (int s = 0; s < sousLignesMoy; ++s) {
         vcl::TColor encre = service ? vcl::clBlack : vcl::clRed;
+        if (ZentilAffiche && service && row == 0 && s == 0) {
+            const TLigneTableauResultats col = LireColonneMoy(c.Numero);
+            encre = vcl::TColor(CouleurEcartZentil(col.MoyenneAnnee, col.MoyenneTroisieme));
+        }
         if (row == 0 && s == 0 && DeuxGeneralesMoy()) {
             const bool egales = etatMoy.MoyenneDesPeriodes == etatMoy.MoyenneGenerale;
             if (c.Genre == GenreColonneMoy::Generale) encre = etatMoy.Progression ? vcl::clBlue : egales ? vcl::clBlack : vcl::clRed;
@@ -484,6 +507,20 @@ void TrierMoy(bool premier) {
     f->ListeEleves->Liste->Invalidate();
 }
 
+// The grade-statistics page's choice between a service's average and its third average, flipped by
+// a click on the pupil's cell; a cell without a numeric third average keeps its choice.
+bool BasculerChoixSimulationMoy(const ColonneMoy& c, int ligne) {
+    if (!ZentilAffiche || c.Genre != GenreColonneMoy::Service || ligne < 0 || size_t(ligne) >= lignesMoy.size()) return false;
+    const uint32_t n = lignesMoy[size_t(ligne)].Lignes[0];
+    if (n == 0 || n > etatMoy.Listes.size()) return false;
+    ListesLigneMoyennes& listes = etatMoy.Listes[n - 1];
+    if (!NoteEstNumerique(ValeurDansListe(listes.TroisiemesColonnes, c.Valeur))) return false;
+    if (listes.ChoixZentil.size() <= c.Valeur) listes.ChoixZentil.resize(c.Valeur + 1, 0);
+    listes.ChoixZentil[c.Valeur] = listes.ChoixZentil[c.Valeur] ? 0 : 1;
+    RecalculerMoyenneZentil(TableauMoyennesPositionAffichage(etatMoy, n));
+    return true;
+}
+
 void DeclarerColonneMoy(TVyxStringList* l, const ColonneMoy& c, int largeur, bool resume, const std::string& bulle) {
     if (resume) {
         l->AjouterColonne(c.Nom, largeur, nullptr, nullptr,
@@ -491,27 +528,9 @@ void DeclarerColonneMoy(TVyxStringList* l, const ColonneMoy& c, int largeur, boo
                           nullptr, "");
         return;
     }
-    TEditionColonne edition;
-    if (c.Genre == GenreColonneMoy::Service && ZentilAffiche) {
-        // the grade-statistics page's choice between a service's average and its third average
-        edition = [c](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-            continuer = false;
-            const int ligne = LigneDeRangee(liste, row);
-            if (ligne < 0 || size_t(ligne) >= lignesMoy.size()) return;
-            const uint32_t n = lignesMoy[size_t(ligne)].Lignes[0];
-            if (n == 0 || n > etatMoy.Listes.size()) return;
-            ListesLigneMoyennes& listes = etatMoy.Listes[n - 1];
-            if (!NoteEstNumerique(ValeurDansListe(listes.TroisiemesColonnes, c.Valeur))) return;
-            if (listes.ChoixZentil.size() <= c.Valeur) listes.ChoixZentil.resize(c.Valeur + 1, 0);
-            listes.ChoixZentil[c.Valeur] = listes.ChoixZentil[c.Valeur] ? 0 : 1;
-            const uint32_t position = TableauMoyennesPositionAffichage(etatMoy, n);
-            RecalculerMoyenneZentil(position);
-            ReconstruireResultatGroupeClasseMoyenne();
-        };
-    }
     l->AjouterColonne(
         c.Nom, largeur, [c](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerTitreMoy(c, liste, row, r); }, nullptr,
-        [c](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerCelluleMoy(c, liste, row, r); }, edition, bulle);
+        [c](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerCelluleMoy(c, liste, row, r); }, nullptr, bulle);
 }
 
 std::string BulleServiceMoy(const ColonneMoy& c) {
@@ -922,6 +941,14 @@ void TFicheAffichageResultatGroupeClasseMoyenne::ListeElevesMouseDown(vcl::TMous
     if (c.Y < l->FixedRows() || ligne < 0 || size_t(ligne) >= lignesMoy.size()) return;
     l->ViderSelection();
     l->SelectionnerLigne(c.Y);
+    if (ZentilAffiche && c.X >= 0) {
+        const int numero = l->LireNumeroColonneAffichee(c.X + 1);
+        if (numero >= 1 && size_t(numero) <= colonnesMoy.size() && BasculerChoixSimulationMoy(colonnesMoy[size_t(numero - 1)], ligne)) {
+            // the rows and columns stay: the simulated averages, the pupil's and the class's, drawn again
+            ConstruireColonnesMoyennesMoy(*this);
+            DisposerResultatGroupeClasseMoyenne();
+        }
+    }
     if (etatMoy.Unique) {
         const TLigneTableauMoyennes annee = LireLigneMoy(lignesMoy[size_t(ligne)].Lignes[0]);
         if (annee.Ressource != 0) {
@@ -1020,6 +1047,7 @@ void ActualiserResultatGroupeClasseMoyenne() {
         f->BtnParam->SetEnabled(false);
         f->BtnDeploiement->hide();
         lignesMoy.clear();
+        if (ZentilAffiche) ActualiserControlesZentil();
         DisposerResultatGroupeClasseMoyenne();
         return;
     }
@@ -1059,6 +1087,7 @@ void ActualiserResultatGroupeClasseMoyenne() {
     f->PanelMessageJeuNonStandard->setVisible(PageConteneurMoy() && jeu);
     ActualiserArrondiMoy(*f);
     f->PanelAffichageMoyenne->setVisible(!lignesMoy.empty());
+    if (ZentilAffiche) ActualiserControlesZentil();
     DisposerResultatGroupeClasseMoyenne();
 }
 
@@ -1244,12 +1273,14 @@ void InitialiserResultatGroupeClasseMoyenne() {
     AfficherSousServicesMoyennes = true;
     PeriodesMoyennesAffichees = false;
     OptionsTableauMoyennesCourantes = {};
+    InscrireOptionsCopieResultats(OptionsCopieMoy);
     InscrireVueResultatGroupeClasse(kVueResultatMoyenne, VueEcran(AfficherResultatGroupeClasseMoyenne, MasquerResultatGroupeClasseMoyenne,
                                                                   [](int32_t) { ActualiserResultatGroupeClasseMoyenne(); },
                                                                   DisposerResultatGroupeClasseMoyenne));
 }
 
 void FinaliserResultatGroupeClasseMoyenne() {
+    InscrireOptionsCopieResultats(nullptr);
     ecranMoy.Retirer();
     ecranMoy.Finaliser();
     EtatTableauMoyennesCourant = &etatMoy;

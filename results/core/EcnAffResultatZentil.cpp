@@ -94,7 +94,7 @@ TEcranAncre<TFicheAffichageResultatZentil> ecranResultatZentil = [] {
         AllumerZentil();
         SuivreClassesZentil();
         // the averages table builds itself with the third averages on
-        ActiverVueResultatGroupeClasse(kVueResultatMoyenne, f.PanelResultatZentil, 0);
+        ActiverVueResultatGroupeClasse(kVueResultatMoyenne, f.PanelZentilTableau, 0);
         f.AfficherReglagesZentil();
         ActualiserControlesZentil();
     };
@@ -150,6 +150,8 @@ TFicheAffichageResultatZentil::TFicheAffichageResultatZentil(QWidget* owner) : v
     // OnPreResize does nothing: the page lays itself out from its host's size
     PanelZentilBottom = PanneauPlat(PanelResultatZentil, "PanelZentilBottom", vcl::TAlign::alBottom);
     PanelZentilBottom->SetBounds(0, 0, 600, kHauteurBasZentil);
+    // the table's host fills what the bar leaves: the table lays itself out from its host's size
+    PanelZentilTableau = PanneauPlat(PanelResultatZentil, "PanelZentilTableau", vcl::TAlign::alClient);
     QWidget* bas = PanelZentilBottom;
     auto radio = [this, bas](const char* nom, int tag, const char* cle, int haut) {
         QRadioButton* r = vcl::Child<QRadioButton>(bas, nom).Caption(TraduireCle(cle)).Tag(tag).Bounds(10, haut, 360, 22);

@@ -2,8 +2,7 @@
 // The Zentil page of the results tab: the class averages table of the classes chosen in the
 // classes list, computed with the third averages switched on, and a bottom bar choosing the
 // reference population and the two gaps beyond which a value is coloured. The averages table is
-// view 1 of the classes' results, docked here in the page's own panel; without it the page shows
-// its bottom bar alone. While the page is docked the marks model computes the third averages
+// view 1 of the classes' results, docked in the page's own panel above the bottom bar. While the page is docked the marks model computes the third averages
 // (relative to the level or to the whole establishment); leaving it, by whatever path, turns them
 // off again.
 #include <QLabel>
@@ -24,6 +23,9 @@ public:
     ~TFicheAffichageResultatZentil() override;
 
     TVyxPanel* PanelResultatZentil;
+    // What the bottom bar leaves of PanelResultatZentil: the averages table docks here, so that the
+    // table and the bar show together.
+    TVyxPanel* PanelZentilTableau;
     TVyxPanel* PanelZentilBottom;
     QRadioButton* RadioZentilNiveau;
     QRadioButton* RadioZentilEtablissement;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "Boucle.h"
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "app/FicheMenus.h"
@@ -32,7 +33,9 @@
 #include "results/core/CalculResultats.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
+#include "results/graphs/FicheOptionGraphe.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/structure/TvlPeriodes.h"
 
@@ -247,6 +250,36 @@ TEST_F(CopieResultatsDemo, TableauDesMoyennesAuPressePapier) {
                                "",
                                "Moyenne de la classe|12,35|12,62|12,35|12,28|12,03|12,47"}));
     test::SauverImage(f, "copie-resultats-classe-5A-administrateur");
+
+    // the median line ticked in the table's options dialog: the copy takes it under the class's line
+    // (the thirteenth of the 25 pupils' averages in each column above); unticked, it goes again
+    TFicheAffichageResultatGroupeClasseMoyenne* vue = FicheAffichageResultatGroupeClasseMoyenne;
+    const std::string classe5A = vcl::QStringToAnsi(pp->text());
+    if (vue) {
+        const auto basculerMediane = [vue](const char* image) {
+            int vus = 0;
+            test::Repondeur<TFicheOptionGraphe> r([&](TFicheOptionGraphe* d) {
+                ++vus;
+                essai_coquille::TournerJusquAOisivete();
+                ASSERT_TRUE(d->CheckBoxNoteMediane->isVisible());
+                QTest::mouseClick(d->CheckBoxNoteMediane, Qt::LeftButton, {}, QPoint(8, d->CheckBoxNoteMediane->height() / 2));
+                test::SauverImage(d, image);
+                QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+            });
+            ASSERT_TRUE(vue->BtnParam->isVisible() && vue->BtnParam->isEnabled());
+            QTest::mouseClick(vue->BtnParam, Qt::LeftButton, {}, QPoint(vue->BtnParam->width() / 2, vue->BtnParam->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+            ASSERT_EQ(vus, 1);
+        };
+        ASSERT_NO_FATAL_FAILURE(basculerMediane("copie-resultats-option-mediane-administrateur"));
+        ASSERT_TRUE(vue->PanelNoteMediane->isVisible()) << "the median line shown on the screen";
+        test::SauverImage(f, "copie-resultats-classe-5A-mediane-administrateur");
+        ASSERT_TRUE(CopierParLeMenu());
+        EXPECT_EQ(vcl::QStringToAnsi(pp->text()), classe5A + LignesCopieDemo({"Note m\xE9" "diane|12,65|12,83|12,50|12,33|12,43|12,63"}));
+        ASSERT_NO_FATAL_FAILURE(basculerMediane("copie-resultats-option-sans-mediane-administrateur"));
+        ASSERT_TRUE(CopierParLeMenu());
+        EXPECT_EQ(vcl::QStringToAnsi(pp->text()), classe5A);
+    }
 
     // a class made in the list's creation line, without pupils nor services: no pupil line
     const int avantCreation = classes->Liste->count();

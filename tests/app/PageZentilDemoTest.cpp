@@ -31,10 +31,13 @@
 #include "../controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
+#include "tables/notes/LectureTableauMoyennes.h"
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/notes/TvlRelationProfMetaMatiere.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
@@ -281,6 +284,106 @@ TEST_F(PageZentilDemo, AdministrateurBasculeEtEcartsBornes) {
 #endif
 }
 
+// The real averages table docked in the page above its bottom bar, both in sight; a pupil's service
+// cell clicked flips its simulation choice: the cell shows the third average, the row's and the
+// class's simulated averages are the table's; clicked again, all comes back. Nothing is written.
+TEST_F(PageZentilDemo, ChoixSimuleALaSouris) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasse(0));
+    TFicheAffichageResultatZentil* p = Page();
+    TFicheAffichageResultatGroupeClasseMoyenne* v = FicheAffichageResultatGroupeClasseMoyenne;
+    ASSERT_NE(v, nullptr);
+    TEtatTableauMoyennes* etat = EtatResultatGroupeClasseMoyenne();
+    ASSERT_NE(etat, nullptr);
+    ASSERT_GT(NombreLignesResultatGroupeClasseMoyenne(), 0);
+    TVyxStringList* l = v->ListeEleves->Liste;
+    ASSERT_TRUE(l->isVisible());
+    ASSERT_TRUE(p->PanelZentilBottom->isVisible());
+    ASSERT_TRUE(v->PanelAffichageResultatGroupeClasseMoyenne->isVisible());
+    const QRect table(v->PanelAffichageResultatGroupeClasseMoyenne->mapTo(p->PanelResultatZentil, QPoint(0, 0)),
+                      v->PanelAffichageResultatGroupeClasseMoyenne->size());
+    EXPECT_FALSE(table.intersects(p->PanelZentilBottom->geometry())) << "the table leaves the bottom bar in sight";
+    EXPECT_GT(table.height(), 0);
+    EXPECT_TRUE(BarreActive());
+    EXPECT_FALSE(v->BtnParam->isVisible()) << "no options button on this page";
+
+    // the simulated column found by its hint; the service columns follow the fixed ones
+    std::string simulee, zentil;
+    for (int pos = 1; pos <= l->FixedCols(); ++pos) {
+        const std::string nom = std::to_string(l->LireNumeroColonneAffichee(pos));
+        if (l->LireHintColonneAffichee(pos) == TraduireCle("EcnAffResultatGroupeclasseMoyenneHintMoySimulee")) simulee = nom;
+        if (l->LireHintColonneAffichee(pos) == TraduireCle("EcnAffResultatGroupeclasseMoyenneHintZentil")) zentil = nom;
+    }
+    ASSERT_FALSE(simulee.empty());
+    ASSERT_FALSE(zentil.empty());
+    const auto choix = [etat] {
+        std::vector<std::vector<uint32_t>> c;
+        for (const ListesLigneMoyennes& x : etat->Listes) c.push_back(x.ChoixZentil);
+        return c;
+    };
+    const auto cliquer = [l](int col, int row) {
+        vcl::TRect r;
+        l->RectangleCellule(col, row, r);
+        ASSERT_FALSE(r.Empty()) << "cell " << col << ", " << row << " out of sight";
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    };
+    const int ligne = 0, rangee = l->FixedRows() + ligne;
+    EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne(simulee, ligne, 0), "") << "no choice, no simulated average";
+    const std::vector<std::vector<uint32_t>> avant = choix();
+    const bool modifieeAvant = BaseModifiee();
+
+    // the first service cell of the line whose third average is a mark
+    int col = -1;
+    size_t rang = 0, colonne = 0;
+    std::string texteService;
+    for (int c = l->FixedCols(); c < l->LireNombreColonnes() && col < 0; ++c) {
+        const std::string nom = std::to_string(l->LireNumeroColonneAffichee(c + 1));
+        const std::string texteAvant = TexteCelluleResultatGroupeClasseMoyenne(nom, ligne, 0);
+        ASSERT_NO_FATAL_FAILURE(cliquer(c, rangee));
+        const std::vector<std::vector<uint32_t>> apres = choix();
+        for (size_t i = 0; i < apres.size() && col < 0; ++i)
+            for (size_t j = 0; j < apres[i].size(); ++j)
+                if (j >= avant[i].size() || apres[i][j] != avant[i][j]) {
+                    col = c, rang = i, colonne = j;
+                    texteService = nom;
+                    EXPECT_EQ(apres[i][j], 1u);
+                    const TNote troisieme = j < etat->Listes[i].TroisiemesColonnes.Nombre ? etat->Listes[i].TroisiemesColonnes.Notes[j] : kNoteSansValeur;
+                    EXPECT_TRUE(NoteEstNumerique(troisieme));
+                    EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne(nom, ligne, 0), NoteDuTableauEnTexte(troisieme))
+                        << "the cell shows the third average (was " << texteAvant << ")";
+                    break;
+                }
+        if (col < 0) {
+            EXPECT_EQ(apres, avant) << "a cell without a third average keeps its choice";
+        }
+    }
+    ASSERT_GE(col, 0) << "a service cell with a third average on the first line";
+    {
+        const TLigneTableauMoyennes r = TableauMoyennesLireLigne(*etat, uint32_t(rang + 1));
+        ASSERT_TRUE(NoteEstNumerique(r.MoyenneZentil)) << "the row's simulated average computed";
+        EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne(simulee, ligne, 0), NoteDuTableauEnTexte(r.MoyenneZentil));
+        EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne(zentil, ligne, 0), NoteDuTableauEnTexte(r.MoyenneTroisieme));
+        // the summary's simulated column, by its place after the general one
+        EXPECT_TRUE(NoteEstNumerique(etat->MoyenneZentil));
+        bool resume = false;
+        for (int k = 1; k <= v->ListeMoyennes->LireNombreColonnes(); ++k)
+            resume = resume || TexteMoyenneResultatGroupeClasseMoyenne(std::to_string(k), 0, 0) == NoteDuTableauEnTexte(etat->MoyenneZentil);
+        EXPECT_TRUE(resume) << "the class's simulated average shown under the table";
+    }
+    test::SauverImage(f, "zentil-choix-simule-administrateur");
+
+    // clicked again: the choice off, the simulated average gone
+    ASSERT_NO_FATAL_FAILURE(cliquer(col, rangee));
+    EXPECT_EQ(etat->Listes[rang].ChoixZentil[colonne], 0u);
+    EXPECT_EQ(TableauMoyennesLireLigne(*etat, uint32_t(rang + 1)).MoyenneZentil, kNoteSansValeur);
+    EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne(simulee, ligne, 0), "");
+    EXPECT_EQ(TexteCelluleResultatGroupeClasseMoyenne(texteService, ligne, 0),
+              NoteDuTableauEnTexte(etat->Listes[rang].MoyennesColonnes.Notes[colonne]));
+    EXPECT_EQ(BaseModifiee(), modifieeAvant) << "a simulation writes nothing";
+}
+
 // Leaving the page, by every path, turns the third averages off and undocks the averages table.
 TEST_F(PageZentilDemo, QuitterLaPageEteintLesTroisiemesMoyennes) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
@@ -315,7 +418,7 @@ TEST_F(PageZentilDemo, QuitterLaPageEteintLesTroisiemesMoyennes) {
         ASSERT_NO_FATAL_FAILURE(AllerSurZentil());
         EXPECT_NE(TroisiemeMoyenne.FormeActive, 0);
         EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne) << "the averages table docked in the page";
-        EXPECT_EQ(vue.Hote(), Page()->PanelResultatZentil);
+        EXPECT_EQ(vue.Hote(), Page()->PanelZentilTableau);
         c.Quitter(*this);
         EXPECT_EQ(TroisiemeMoyenne.FormeActive, 0);
         EXPECT_FALSE(ZentilAffiche);
