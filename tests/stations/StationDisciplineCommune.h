@@ -9,6 +9,7 @@
 //   "jour SEMAINE"          today is Monday of that week at a quarter past eight ("ok"/"ko")
 //   "messages"              the messages shown since the last time: "<count>[ text | text ...]"
 //   "fermer"                the tab closed and the base left ("ok")
+//   "image CHEMIN"          the station's window saved as a PNG at that path ("ok"/"ko")
 //   "synchro"               the other stations' changes taken and the screen refreshed ("ok")
 //   "fin"                   the station ends
 #include <QApplication>
@@ -339,6 +340,10 @@ inline bool TraiterOrdreCommun(const std::string& cmd, std::istringstream& in, B
             if (c == '\n' || c == '\r') c = ' ';
         messages.clear();
         Dire(t);
+    } else if (cmd == "image") {
+        std::string chemin;
+        in >> chemin;
+        Dire(!chemin.empty() && bande.fenetre->grab().save(QString::fromStdString(chemin)) ? "ok" : "ko");
     } else if (cmd == "fermer") {
         bande.Retirer();
         Patienter();

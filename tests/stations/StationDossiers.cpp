@@ -15,7 +15,6 @@
 //   "ecran D"         D as this station's rows show it: "<file>|<item>=<flag> ..." (the published
 //                     flags, items by record), "absente" without D's row
 //   "base D"          the same from this station's tables
-//   "image CHEMIN"    the station's window saved as a PNG at that path ("ok"/"ko")
 //   "synchro"         takes the other stations' changes in, then the files tab refreshed ("ok")
 //   "fin"             ends the station
 #include <QApplication>
@@ -240,10 +239,6 @@ int main(int argc, char** argv) {
             } else if (cmd == "base") {
                 in >> dossier;
                 Dire(Base(dossier));
-            } else if (cmd == "image") {
-                std::string chemin;
-                in >> chemin;
-                Dire(!chemin.empty() && station->fenetre->grab().save(QString::fromStdString(chemin)) ? "ok" : "ko");
             } else {
                 return false;
             }

@@ -13,10 +13,8 @@
 //   "generales"             the table's lines as they are drawn: "<name>=<general average>|..."
 //   "liens P A B ..."       the rounding kinds of those classes' links for period P as this station
 //                           holds them: "A=k B=k ..." ("-" for a class without link)
-//   "image CHEMIN"          the window painted into that PNG ("ok"/"ko")
 //   "synchro"               takes the other stations' changes in, then the table refreshed ("ok")
 #include <QApplication>
-#include <QImage>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -161,11 +159,6 @@ int main(int argc, char** argv) {
                 Dire(Generales());
             } else if (cmd == "liens") {
                 Dire(Liens(in));
-            } else if (cmd == "image") {
-                std::string chemin;
-                in >> chemin;
-                const QImage image = station->fenetre->grab().toImage();
-                Dire(!image.isNull() && image.save(QString::fromStdString(chemin)) ? "ok" : "ko");
             } else {
                 return false;
             }
