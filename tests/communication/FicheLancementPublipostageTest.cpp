@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "LancementEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
 #include "communication/DialoguePublipostage.h"
@@ -71,23 +72,10 @@ void Cliquer(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(x, w->height() / 2));
 }
 
-class FicheLancement_ : public ::testing::Test {
+class FicheLancement_ : public essai_lancement::BaseLancementEssai {
 protected:
     void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        quinzaine.emplace();
-        cheminAvant_ = CheminBase;
-        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
-        ASSERT_TRUE(InitialiserDossiersCourrier());
-        AdministrationEcrans.NumeroCourrier = NumeroCourrier;
-        AdministrationEcrans.TirerNumeroCourrier = parametres::TirerNumeroCourrier;
-        ActionsDeSuiviCreerParDefaut();
-        InitialiserLignesPublipostage();
-        PublipostageDefinirTable();
-        LettreTypeUnique = false;
-        LettreTypeParDefaut = 0;
-        AppelDepuisPublipostage = true;
+        ASSERT_NO_FATAL_FAILURE(PreparerLancement());
         GenresPublipostage = kFiltrePublipostageAbsences;
         ChoixPublipostageParDefaut();
 
@@ -95,21 +83,10 @@ protected:
         caron = CreerEleve("CARON", Famille("SIMON", ""));
         dumas = CreerEleve("DUMAS", Famille("MARIN", "marin@famille.example"));
         quinzaine->Cours({});
-        rappel = CreerModele("Rappel", 0, "Rappel \\'abNom\\'bb");
-        avis = CreerModele("Avis", LireEnregistrement<LettreType>(rappel)->Ident, "Avis \\'abNom\\'bb \\'abN Abs.\\'bb absences");
-        pdf_ = dossier_.filePath("lettres.pdf").toStdString();
+        rappel = CreerModele("Rappel", 0, 15, "Rappel \\'abNom\\'bb");
+        avis = CreerModele("Avis", LireEnregistrement<LettreType>(rappel)->Ident, 15, "Avis \\'abNom\\'bb \\'abN Abs.\\'bb absences");
     }
-    void TearDown() override {
-        AppelDepuisPublipostage = false;
-        GenresPublipostage = kFiltrePublipostageAbsences;
-        LettreTypeUnique = false;
-        LettreTypeParDefaut = 0;
-        essai::EffacerReglagesCourrier();
-        FinaliserLignesPublipostage();
-        CheminBase = cheminAvant_;
-        quinzaine.reset();
-        essai::RendreBase();
-    }
+    void TearDown() override { RendreLancement(); }
 
     static uint32_t Famille(const char* nom, const char* email) {
         Responsables f{};
@@ -131,27 +108,6 @@ protected:
         e.Responsables = famille;
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         return Dernier(UniteEleves());
-    }
-    static uint32_t CreerModele(const std::string& libelle, uint32_t suivante, const std::string& texte) {
-        TTvlCourrier c;
-        c.Entete.LibelleLettreType = libelle;
-        c.Entete.Categorie = 1;
-        c.DefinirRtf("{\\rtf1\\ansi " + texte + "}");
-        std::string nom = ".COU";
-        EXPECT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
-        EXPECT_TRUE(CreerLettreType(libelle, 1, suivante, 15, nom, 0, true, false));
-        return Dernier(UniteLettresTypes());
-    }
-    // A morning absence of that day, under that template (0 none), ticked for a letter and shown.
-    static uint32_t Cocher(uint32_t eleve, int jour, uint32_t modele) {
-        EXPECT_TRUE(AbsenceCreer(eleve, 0, QZ::Place(jour, 0), QZ::Place(jour, 1), 0));
-        const uint32_t a = Dernier(UniteAbsences());
-        if (modele) {
-            EXPECT_TRUE(AbsenceModifierLettreType(modele));
-        }
-        EXPECT_TRUE(AbsenceModifierSelection(true));
-        SurEleve(eleve, [&] { PublipostageAjouterEvenement(a, true, QZ::Jour(30)); });
-        return a;
     }
     // The dialog as LancerPublipostage prepares it, not shown.
     std::unique_ptr<TFicheLancementPublipostage> Fiche(bool stage = false) {
@@ -185,9 +141,6 @@ protected:
     }
     std::string TextePdf(const std::string& chemin) const { return test::Poppler("pdftotext", {QString::fromStdString(chemin), "-"}); }
 
-    QTemporaryDir dossier_;
-    std::string cheminAvant_, pdf_;
-    std::optional<QZ> quinzaine;
     test::ImprimantesEssai sansImprimante_{std::vector<std::string>{}, ""};
     test::MessagesScriptes messages_;
     essai::GardeCrochet<AdministrationPourEcrans> ecrans_{AdministrationEcrans};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "LancementEssai.h"
 #include "ServiceImpressionEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
@@ -58,35 +59,21 @@ namespace tvl {
 namespace {
 namespace lancementpublipostage {
 
+using essai_lancement::DernierCree;
 using QZ = essai::Quinzaine;
-
-uint32_t DernierCree(TUniteTable& unite) { return StockageNumeroRecordCourant(unite.Table()); }
 
 struct Suivis {
     int courrier = 0, mail = 0;
     std::vector<std::string> interlocuteurs;
 };
 
-class LancementPublipostage_ : public ::testing::Test {
+class LancementPublipostage_ : public essai_lancement::BaseLancementEssai {
 protected:
     void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        quinzaine.emplace();
-        cheminAvant_ = CheminBase;
-        CheminBase = dossier_.filePath("Ecole.TVL").toStdString();
-        ASSERT_TRUE(InitialiserDossiersCourrier());
-        AdministrationEcrans.NumeroCourrier = NumeroCourrier;
-        AdministrationEcrans.TirerNumeroCourrier = parametres::TirerNumeroCourrier;
+        ASSERT_NO_FATAL_FAILURE(PreparerLancement());
         ASSERT_TRUE(parametres::ModifierNumeroCourrier(41));
-        ActionsDeSuiviCreerParDefaut();
         ASSERT_NE(ActionDeSuiviCourrier(), 0u);
         ASSERT_NE(ActionDeSuiviMail(), 0u);
-        InitialiserLignesPublipostage();
-        PublipostageDefinirTable();
-        LettreTypeUnique = false;
-        LettreTypeParDefaut = 0;
-        AppelDepuisPublipostage = true;
 
         arnaud = CreerEleve("ARNAUD", Famille("BRUN", true, "", "COLIN", true));
         duval = CreerEleve("DUVAL", Famille("ESNAULT", false, "", "FABRE", true));
@@ -96,16 +83,8 @@ protected:
         rappel = CreerModele("Rappel", 0, 0, "Rappel \\'abNom\\'bb");
         avis = CreerModele("Avis", IdentDe(rappel), 15, "Avis \\'abNom\\'bb \\'abN Abs.\\'bb absences");
         numerote = CreerModele("Numerote", 0, 0, "Lettre \\'abNumeroCourrier\\'bb de \\'abNom\\'bb");
-        pdf_ = dossier_.filePath("lettres.pdf").toStdString();
     }
-    void TearDown() override {
-        AppelDepuisPublipostage = false;
-        essai::EffacerReglagesCourrier();
-        FinaliserLignesPublipostage();
-        CheminBase = cheminAvant_;
-        quinzaine.reset();
-        essai::RendreBase();
-    }
+    void TearDown() override { RendreLancement(); }
 
     static uint32_t Famille(const char* nom1, bool lettre1, const char* email1, const char* nom2, bool lettre2) {
         Responsables f{};
@@ -144,29 +123,6 @@ protected:
         return DernierCree(UniteEleves());
     }
     static uint32_t IdentDe(uint32_t modele) { return LireEnregistrement<LettreType>(modele)->Ident; }
-    static uint32_t CreerModele(const std::string& libelle, uint32_t suivante, int32_t delai, const std::string& texte,
-                                uint8_t categorie = 1) {
-        TTvlCourrier c;
-        c.Entete.LibelleLettreType = libelle;
-        c.Entete.Categorie = categorie;
-        c.DefinirRtf("{\\rtf1\\ansi " + texte + "}");
-        std::string nom = ".COU";
-        EXPECT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
-        EXPECT_TRUE(CreerLettreType(libelle, categorie, suivante, delai, nom, 0, true, false));
-        return DernierCree(UniteLettresTypes());
-    }
-    // A morning absence of that day under the template, ticked for a letter and shown as a row.
-    static uint32_t Cocher(uint32_t eleve, int jour, uint32_t modele, double echeance = 0) {
-        EXPECT_TRUE(AbsenceCreer(eleve, 0, QZ::Place(jour, 0), QZ::Place(jour, 1), 0));
-        const uint32_t a = DernierCree(UniteAbsences());
-        EXPECT_TRUE(AbsenceModifierLettreType(modele));
-        EXPECT_TRUE(AbsenceModifierSelection(true));
-        if (echeance != 0) {
-            EXPECT_TRUE(AbsenceModifierDateEcheance(echeance));
-        }
-        SurEleve(eleve, [&] { PublipostageAjouterEvenement(a, true, QZ::Jour(30)); });
-        return a;
-    }
     // The letter and mail follow-ups of an event (kind 0 absence, 1 lateness).
     static Suivis SuivisDe(uint32_t evenement, uint8_t genre = 0) {
         Suivis s;
@@ -220,9 +176,6 @@ protected:
         return n;
     }
 
-    QTemporaryDir dossier_;
-    std::string cheminAvant_, pdf_;
-    std::optional<QZ> quinzaine;
     std::optional<test::ImprimantesEssai> sansImprimante_{std::in_place, std::vector<std::string>{}, ""};
     test::MessagesScriptes messages_;
     essai::GardeCrochet<AdministrationPourEcrans> ecrans_{AdministrationEcrans};
