@@ -114,8 +114,6 @@ struct LigneMoyenne {
     uint16_t PoidsMeilleure = kNoteUn;
     uint16_t PoidsPire = kNoteUn;
     uint8_t Arrondi = 0;
-    TListeNotes Notes;
-    TListeNotes Harmonisees;
 };
 
 // The settings of the current service for the selection's period (defaults without link).
@@ -180,10 +178,6 @@ struct PlanMoyennesService {
     bool ParSousMatiere = false;
     uint16_t Meilleure = kNoteUn, Pire = kNoteUn;
     uint32_t LienBonus = 0;  // the service's link to the period when it takes bonuses
-    // Reused by each pupil's computation, so that it allocates nothing once the lists have grown.
-    std::vector<LigneMoyenne> Travail;
-    std::vector<char> Vus;
-    TListeNotes R, W, H;
 
     DevoirDuPlan* Trouver(uint32_t devoir) {
         const auto it = std::lower_bound(ParNumero.begin(), ParNumero.end(), std::make_pair(devoir, size_t(0)));
@@ -379,8 +373,6 @@ void ConstruirePlan(const ContexteCalcul& c, PlanMoyennesService& p, uint32_t se
                 p.Lignes.emplace_back();
                 it = p.Lignes.end() - 1;
                 it->Cle = cle;
-                ListeNotesInitialiser(it->Notes);
-                ListeNotesInitialiser(it->Harmonisees);
                 LireReglages(c.Periodes.Selection, *it);
             }
             p.Rassembles.push_back({x, size_t(it - p.Lignes.begin()), {}});
@@ -400,7 +392,6 @@ void ConstruirePlan(const ContexteCalcul& c, PlanMoyennesService& p, uint32_t se
     });
     const SelectionPeriode& sel = c.Periodes.Selection;
     if (sel.Genre != 0 && sel.Periode != 0) p.LienBonus = LienBonusService(service, sel.Periode);
-    p.Travail = p.Lignes;
 }
 
 // Whether the pupil was in the class on the test's date: the class's pupils at that date read once.
@@ -494,63 +485,43 @@ bool NoteDuPlan(DevoirDuPlan& d, uint32_t eleve, TNote& note) {
     return true;
 }
 
-// The pupil's averages over the plan: a test counts when it lies in the selection for the class
-// considered, the pupil was in that class on its date and has a mark in it.
-MoyennesTrois CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesService& p, uint32_t eleve, uint32_t classe) {
-    const SelectionPeriode& sel = contexte.Periodes.Selection;
-    std::vector<LigneMoyenne>& lignes = p.Travail;
-    for (LigneMoyenne& l : lignes) {
-        RemettreAZero(l.Notes);
-        RemettreAZero(l.Harmonisees);
-    }
-    std::vector<char>& vus = p.Vus;
-    vus.assign(p.Devoirs.size(), 0);
-    for (const ServiceRassemble& x : p.Rassembles) {
-        LigneMoyenne& l = lignes[x.Ligne];
-        if (!EleveSuitServiceGarde(eleve, x.Service, classe, sel.DateDebut, sel.DateFin)) {
-            ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Notes);
-            ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Harmonisees);
-            continue;
-        }
-        for (size_t i : x.Devoirs) {
-            if (vus[i]) continue;
-            vus[i] = 1;
-            DevoirDuPlan& dp = p.Devoirs[i];
-            const Devoir& d = dp.Lu;
-            const uint32_t c = classe != 0 ? classe : LireClasseEleveALaDate(eleve, d.Date);
-            if (c == 0 || !DevoirDansSelectionDuPlan(contexte, dp, c)) continue;
-            if (!EleveDansClasseAuDevoir(dp, c, eleve)) continue;
-            TNote note;
-            if (!NoteDuPlan(dp, eleve, note)) continue;
-            const bool optionnelle = d.Facultatif && !d.FacultatifCommeBonus;
-            const bool bonus = d.Facultatif && d.FacultatifCommeBonus;
-            const TNote bareme = d.Bareme != 0 ? d.Bareme : kNoteVingt;
-            ListeNotesAjouter(note, d.Coefficient, optionnelle, bonus, l.SupA10, bareme, d.RamenerSur20 != 0, l.Notes);
-            if (TroisiemeActive()) {
-                const StatistiquesDevoir s{d.Moyenne, d.EcartSuperieur, d.EcartInferieur};
-                ListeNotesAjouter(NoteHarmoniserSelonRelationsProf(dp.Numero, s, note), d.Coefficient, optionnelle, bonus, l.SupA10,
-                                  bareme, d.RamenerSur20 != 0, l.Harmonisees);
-            }
-        }
-    }
+// A pupil's marks and harmonised marks in one row of a plan, during a walk.
+struct ListesDeLigne {
+    TListeNotes Notes, Harmonisees;
+};
 
-    TListeNotes &r = p.R, &w = p.W, &h = p.H;
+// What the walks of the plans lend their pupils, kept from one walk to the next so that a walk
+// allocates nothing once the lists have grown: by pupil walked, his rows' lists, then the tests he
+// has seen and whether he follows the service gathered at hand.
+struct TravailDesMarches {
+    std::vector<std::vector<ListesDeLigne>> Eleves;
+    std::vector<char> Vus, Suit;
+    TListeNotes R, W, H;
+};
+TravailDesMarches TravailMarches;
+
+// One pupil's averages from his rows' lists.
+MoyennesTrois MoyennesDesLignes(const SelectionPeriode& sel, const PlanMoyennesService& p, uint32_t eleve,
+                                std::vector<ListesDeLigne>& listes) {
+    TListeNotes &r = TravailMarches.R, &w = TravailMarches.W, &h = TravailMarches.H;
     RemettreAZero(r);
     RemettreAZero(w);
     RemettreAZero(h);
-    for (LigneMoyenne& l : lignes) {
+    for (size_t i = 0; i < p.Lignes.size(); ++i) {
+        const LigneMoyenne& l = p.Lignes[i];
+        const ListesDeLigne& notes = listes[i];
         if (l.ParSousMatiere) {
-            const TNote brute = ListeNotesCalculerMoyenne(l.Notes, false, kNoteUn, kNoteUn, 0, kNoteVingt);
-            const TNote ponderee = ListeNotesCalculerMoyenne(l.Notes, true, l.PoidsMeilleure, l.PoidsPire, l.Arrondi, kNoteVingt);
+            const TNote brute = ListeNotesCalculerMoyenne(notes.Notes, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+            const TNote ponderee = ListeNotesCalculerMoyenne(notes.Notes, true, l.PoidsMeilleure, l.PoidsPire, l.Arrondi, kNoteVingt);
             const TNote troisieme =
-                ListeNotesCalculerMoyenne(l.Harmonisees, true, l.PoidsMeilleure, l.PoidsPire, l.Arrondi, kNoteVingt);
+                ListeNotesCalculerMoyenne(notes.Harmonisees, true, l.PoidsMeilleure, l.PoidsPire, l.Arrondi, kNoteVingt);
             ListeNotesAjouter(brute, kNoteUn, false, false, false, kNoteVingt, false, r);
             ListeNotesAjouter(ponderee, l.Coefficient, false, false, false, kNoteVingt, false, w);
             ListeNotesAjouter(troisieme, l.Coefficient, false, false, false, kNoteVingt, false, h);
         } else {
-            ListeNotesFiltrer(l.Notes, r, true, false, false, false, false);
-            ListeNotesFiltrer(l.Notes, w, true, false, false, false, false);
-            ListeNotesFiltrer(l.Harmonisees, h, true, false, false, false, false);
+            ListeNotesFiltrer(notes.Notes, r, true, false, false, false, false);
+            ListeNotesFiltrer(notes.Notes, w, true, false, false, false, false);
+            ListeNotesFiltrer(notes.Harmonisees, h, true, false, false, false, false);
         }
     }
 
@@ -565,6 +536,65 @@ MoyennesTrois CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesServic
     if (TroisiemeActive()) m.Troisieme = ListeNotesCalculerMoyenne(h, true, kNoteUn, kNoteUn, 0, kNoteVingt);
     if (points != 0 && points != TNote(kMoyVide)) m.Ponderee = NoteAjouterPoints(m.Ponderee, points);
     return m;
+}
+
+// The averages over the plan of the pupils given, who follow its service, in one walk of its tests,
+// in the pupils' order: a test counts for a pupil when it lies in the selection for the class
+// considered, he was in that class on its date and has a mark in it. A test that two gathered
+// services share counts once, in the first of them the pupil follows.
+std::vector<MoyennesTrois> CalculerSurPlan(const ContexteCalcul& contexte, PlanMoyennesService& p,
+                                          const std::vector<uint32_t>& eleves, uint32_t classe) {
+    const SelectionPeriode& sel = contexte.Periodes.Selection;
+    TravailDesMarches& t = TravailMarches;
+    const size_t n = eleves.size(), devoirs = p.Devoirs.size();
+    if (t.Eleves.size() < n) t.Eleves.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        t.Eleves[k].resize(p.Lignes.size());
+        for (ListesDeLigne& l : t.Eleves[k]) {
+            RemettreAZero(l.Notes);
+            RemettreAZero(l.Harmonisees);
+        }
+    }
+    t.Vus.assign(n * devoirs, 0);
+    t.Suit.assign(n, 0);
+    for (const ServiceRassemble& x : p.Rassembles) {
+        const LigneMoyenne& reglages = p.Lignes[x.Ligne];
+        for (size_t k = 0; k < n; ++k) {
+            t.Suit[k] = EleveSuitServiceGarde(eleves[k], x.Service, classe, sel.DateDebut, sel.DateFin);
+            if (t.Suit[k]) continue;
+            ListesDeLigne& l = t.Eleves[k][x.Ligne];
+            ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Notes);
+            ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, l.Harmonisees);
+        }
+        for (size_t i : x.Devoirs) {
+            DevoirDuPlan& dp = p.Devoirs[i];
+            const Devoir& d = dp.Lu;
+            const bool optionnelle = d.Facultatif && !d.FacultatifCommeBonus;
+            const bool bonus = d.Facultatif && d.FacultatifCommeBonus;
+            const TNote bareme = d.Bareme != 0 ? d.Bareme : kNoteVingt;
+            for (size_t k = 0; k < n; ++k) {
+                if (!t.Suit[k] || t.Vus[k * devoirs + i]) continue;
+                t.Vus[k * devoirs + i] = 1;
+                const uint32_t eleve = eleves[k];
+                const uint32_t c = classe != 0 ? classe : LireClasseEleveALaDate(eleve, d.Date);
+                if (c == 0 || !DevoirDansSelectionDuPlan(contexte, dp, c)) continue;
+                if (!EleveDansClasseAuDevoir(dp, c, eleve)) continue;
+                TNote note;
+                if (!NoteDuPlan(dp, eleve, note)) continue;
+                ListesDeLigne& l = t.Eleves[k][x.Ligne];
+                ListeNotesAjouter(note, d.Coefficient, optionnelle, bonus, reglages.SupA10, bareme, d.RamenerSur20 != 0, l.Notes);
+                if (TroisiemeActive()) {
+                    const StatistiquesDevoir s{d.Moyenne, d.EcartSuperieur, d.EcartInferieur};
+                    ListeNotesAjouter(NoteHarmoniserSelonRelationsProf(dp.Numero, s, note), d.Coefficient, optionnelle, bonus,
+                                      reglages.SupA10, bareme, d.RamenerSur20 != 0, l.Harmonisees);
+                }
+            }
+        }
+    }
+    std::vector<MoyennesTrois> moyennes;
+    moyennes.reserve(n);
+    for (size_t k = 0; k < n; ++k) moyennes.push_back(MoyennesDesLignes(sel, p, eleves[k], t.Eleves[k]));
+    return moyennes;
 }
 
 // What a living GardeMoyennesEleves gave, by pupil and the rest of the key.
@@ -595,15 +625,27 @@ MoyennesTrois CalculerServiceGarde(const ContexteCalcul& c, uint32_t eleve, cons
     if (!EleveSuitServiceGarde(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
     GardeCurseursMoyennes curseurs;
     EleveRendCourant courant(eleve);
+    std::vector<uint32_t> eleves{eleve};
     auto plan = EtatMoyennesGardees.Plans.find(cle);
     if (plan == EtatMoyennesGardees.Plans.end()) {
         plan = EtatMoyennesGardees.Plans.emplace(cle, PlanMoyennesService{}).first;
         ConstruirePlan(c, plan->second, service, professeur, classe, avecSous, avecRattaches);
+        // The class's figures, a table or a report card ask the class's every pupil next: a new
+        // plan is walked once for all those who follow the service, each then finding his own.
+        if (classe != 0)
+            for (uint32_t e : ElevesDeClasseEntreDates(classe, sel.DateDebut, sel.DateFin))
+                if (e != eleve && EleveSuitServiceGarde(e, service, classe, sel.DateDebut, sel.DateFin)) eleves.push_back(e);
     }
     if (!plan->second.Lu) return Suivi(kNoteSansValeurEncore);
-    const MoyennesTrois m = CalculerSurPlan(c, plan->second, eleve, classe);
-    gardees.emplace(cle, std::make_pair(m, &plan->second));
-    return m;
+    const std::vector<MoyennesTrois> m = CalculerSurPlan(c, plan->second, eleves, classe);
+    // Kept for the others as if each had asked now; a living GardeMoyennesEleves keeps them too,
+    // since a caller's own writes between two pupils (a table's rows) drop what is kept here.
+    for (size_t k = 1; k < eleves.size(); ++k) {
+        EtatMoyennesGardees.ParEleve[eleves[k]].emplace(cle, std::make_pair(m[k], &plan->second));
+        if (MoyennesDeLaPortee) MoyennesDeLaPortee->emplace(std::make_pair(eleves[k], cle), m[k]);
+    }
+    gardees.emplace(cle, std::make_pair(m.front(), &plan->second));
+    return m.front();
 }
 // The class whose period coefficients and roundings apply: the one given, else the pupil's over
 // the selection.

@@ -57,21 +57,22 @@ private:
 // A pupil's averages in a service are kept by (pupil, service, context) with what they were read
 // from once for all the service's pupils (its tests, their links, the settings, the bonus link, the
 // class's pupils at each test's date and who follows the service), each pupil's average then only
-// arithmetic over those; a mark finds the kept plans of its test by an index. They are kept
-// while the store's counts of changes show no change but the marks and tests announced to the
-// averages: a mark drops its pupil's averages that walked its test, a test rewritten with the same
-// fields the averages read (its statistics, unless the third average is computed) drops nothing,
-// and any other change drops everything. Follows the marks' and tests' events from the module's
-// start to its end.
+// arithmetic over those; a plan's first walk, with the class given, computes the averages of all
+// the class's pupils who follow the service at once; a mark finds the kept plans of its test by an
+// index. They are kept while the store's counts of changes show no change but the marks and tests
+// announced to the averages: a mark drops its pupil's averages that walked its test, a test
+// rewritten with the same fields the averages read (its statistics, unless the third average is
+// computed) drops nothing, and any other change drops everything. Follows the marks' and tests'
+// events from the module's start to its end.
 void SuivreChangementsMoyennes();
 void CesserSuiviMoyennes();
 // Drops everything kept: the next averages read the records again.
 void OublierMoyennesGardees();
 
 // While one lives, a pupil's averages in a service for a context are given as they were first
-// computed in its life, whatever changes meanwhile (a class's general averages then reuse the
-// service averages of its figures). For a caller computing many averages over marks that do not
-// change meanwhile.
+// computed in its life (with his class's, when another pupil's asking made the plan), whatever
+// changes meanwhile (a class's general averages then reuse the service averages of its figures).
+// For a caller computing many averages over marks that do not change meanwhile.
 class GardeMoyennesEleves {
 public:
     GardeMoyennesEleves();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -592,4 +593,45 @@ TEST_F(MoyennesEcole, DeuxContextesNeSeGenentPas) {
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
     EXPECT_EQ(ModeCalculMoyennes, 2);
     EXPECT_EQ(t1.Periodes.PeriodeAffichee, 1u) << "the context given is a value";
+}
+
+// A service's averages are computed for every pupil of the class at once when its first pupil asks:
+// whoever asks first, with or without a guard, each pupil gets what he gets when he asks first
+// from nothing. French has a Latin group's French attached, which A and B follow and C and D do
+// not; D is not there in the first trimester.
+TEST_F(MoyennesEcole, LePremierQuiDemandeNeChangeRienPourLesAutres) {
+    const uint32_t groupeFR = NouveauService(francais, classe, groupe, p1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), groupeFR));
+    ASSERT_TRUE(AffecterRattachementService(FR));
+    Noter(Test(groupeFR, 1, kEmT1), {EmN(20), EmN(4), kEmRien, kEmRien});
+    struct Demande {
+        uint32_t Eleve, Service, Periode;  // period 0: the year
+    };
+    std::vector<Demande> demandes;
+    for (uint32_t p : {1u, 2u, 3u, 0u})
+        for (uint32_t s : {FR, MA, LAT})
+            for (uint32_t e : eleves) demandes.push_back({e, s, p});
+    const auto moyennes = [&](const Demande& d) {
+        Periode(d.Periode == 0 ? 1 : d.Periode);
+        const MoyennesTrois m = d.Periode == 0 ? MoyennesEleveServiceAnnee(ContexteCalculAffiche(), d.Eleve, d.Service, 0, classe)
+                                               : MoyennesEleveService(d.Eleve, d.Service, 0, classe, true, true);
+        return EmTexte(m.Brute) + " " + EmTexte(m.Ponderee);
+    };
+    std::vector<std::string> seul;
+    for (const Demande& d : demandes) {
+        OublierMoyennesGardees();
+        seul.push_back(moyennes(d));
+    }
+    ASSERT_NE(seul[0], "14.40 13.83") << "A's French of the first trimester takes the group's test";
+    ASSERT_EQ(seul[2], "15.00 15.00") << "C's does not";
+    for (bool garde : {false, true})
+        for (uint32_t premier : eleves) {
+            SCOPED_TRACE(std::string(garde ? "with a guard, " : "") + "first pupil " + std::to_string(premier));
+            OublierMoyennesGardees();
+            std::optional<GardeFiguresClasses> figures;
+            if (garde) figures.emplace();
+            for (const Demande& d : demandes)
+                if (d.Eleve == premier) moyennes(d);
+            for (size_t i = 0; i < demandes.size(); ++i) EXPECT_EQ(moyennes(demandes[i]), seul[i]) << i;
+        }
 }
