@@ -5,6 +5,7 @@
 // answered No or OK.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/AffichagePeriode.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/DonneeClasse.h"
@@ -54,6 +56,26 @@
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
+
+// The period chooser's list opened with the mouse, then the item of that text clicked.
+inline void ChoisirPeriodeALaSouris(const std::string& texte) {
+    TListeCalendrier* cb = FicheAffichagePeriode->CBPeriode;
+    int item = -1;
+    for (int i = 0; i < cb->count(); ++i)
+        if (cb->Item(i) == texte) item = i;
+    ASSERT_GE(item, 0) << texte;
+    QTest::mouseClick(cb, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    QAbstractItemView* vue = cb->view();
+    ASSERT_TRUE(vue->isVisible()) << "the list drops down";
+    // the drop-down takes no release so soon after it opened (press, drag, release)
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint centre = vue->visualRect(vue->model()->index(item, 0)).center();
+    QTest::mouseMove(vue->viewport(), centre);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, centre);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(cb->ItemIndex(), item);
+}
 
 // The last view of each group of the recaps host, which the program keeps for the session.
 struct GardeVuesHoteRecapitulatifs {

@@ -24,13 +24,17 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "dialogs/PanelEleves.h"
+#include "marks/releves/EcnAffReleve.h"
 #include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
@@ -169,8 +173,9 @@ public:
             }
             for (int k = 0; k < services; ++k) {
                 const TLigneTableauResultats& col = colonnes[size_t(k)];
+                // the class's value plain, brackets or not
                 EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne(std::to_string(resumeFixes + k + 1), 0, p),
-                          service(k, p > 0 ? col.MoyennesPeriodes[p - 1] : col.MoyenneAnnee))
+                          NoteDuTableauEnTexte(p > 0 ? col.MoyennesPeriodes[p - 1] : col.MoyenneAnnee))
                     << "summary column " << k << " sub-line " << p;
             }
         }
@@ -417,6 +422,99 @@ TEST_F(TableauMoyennesDemo, ArrondiDeDeuxClasses) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(RecupererArrondiPeriodeClasse(a, kPeriodeT1), 0);
     EXPECT_EQ(RecupererArrondiPeriodeClasse(b, kPeriodeT1), 0);
+}
+
+// The period scheme follows what is shown: the 5e classes (the Latin group's pupils) put on
+// semesters, the group shows the first semester, the period chooser lists the semesters; back on a
+// class on trimesters, the trimester chosen before comes back, and the transcripts of the marks tab
+// read it. With one class of the group on each scheme, the group's table takes every test and the
+// trimester comes back after it too.
+TEST_F(TableauMoyennesDemo, GroupeEnSemestresPuisClasseEnTrimestres) {
+    ::essai::GardeCrochet<uint8_t> mode{ModeCalculMoyennes};
+    ::essai::GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    // the second trimester chosen where the chooser shows: the marks tab, beside its subjects
+    SelectionnerOnglet(kOngletNotes, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(PanelPeriodeAncre());
+    ASSERT_NO_FATAL_FAILURE(ChoisirPeriodeALaSouris(TraduireCle("TvlConstTrimestre2")));
+    ASSERT_NO_FATAL_FAILURE(PageClasses());
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    ASSERT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    ASSERT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeT2);
+    const uint32_t a = ClasseDemoMoyennes("5A"), b = ClasseDemoMoyennes("5B");
+    for (uint32_t c : {a, b}) {
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(c, 2));
+        ASSERT_TRUE(CreerRelationsPeriodeClassePourClasse(c));
+    }
+    // what the chooser shows where it is docked (the results tab has none)
+    const auto periodeChoisie = [] { return FicheAffichagePeriode ? FicheAffichagePeriode->CBPeriode->currentText().toStdString() : std::string("(none)"); };
+
+    // the groups' page, the group with pupils picked with the mouse
+    SelectionnerOnglet(kOngletResultats, kPageResultatsGroupes, true);
+    essai_coquille::TournerJusquAOisivete();
+    auto* groupes = qobject_cast<QListWidget*>(FicheListeGroupes()->Liste);
+    ASSERT_NE(groupes, nullptr);
+    std::string latin;
+    for (int i = 0; i < groupes->count() && latin.empty(); ++i) {
+        QTest::mouseClick(groupes->viewport(), Qt::LeftButton, {}, groupes->visualItemRect(groupes->item(i)).center());
+        essai_coquille::TournerJusquAOisivete();
+        if (NombreLignesResultatGroupeClasseMoyenne() > 0) latin = groupes->item(i)->text().toStdString();
+    }
+    ASSERT_FALSE(latin.empty());
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 2) << "the group's pupils are all on semesters";
+    EXPECT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeS1);
+    EXPECT_EQ(ContexteCalculAffiche().Periodes.Selection.Periode, kPeriodeS1) << "the table computed for the semester shown";
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("le groupe en semestres", {Avant::Nom, Avant::Classe}));
+    test::SauverImage(f, "moyennes-groupe-semestres-administrateur");
+
+    // the classes' page: a class on trimesters gets its trimester back
+    ASSERT_NO_FATAL_FAILURE(PageClasses());
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    EXPECT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeT2);
+    // and the marks tab reads it: its chooser, the transcript of a pupil of the class
+    SelectionnerOnglet(kOngletNotes, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(periodeChoisie(), TraduireCle("TvlConstTrimestre2"));
+    SelectionnerOnglet(kOngletNotes, 4, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageReleve, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
+    ASSERT_GT(eleves->Liste->RowCount(), eleves->Liste->FixedRows());
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->Liste->FixedRows(), r);
+    QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(FicheAffichageReleve->PanelGrille->isHidden()) << "the pupil's transcript";
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, kPeriodeT2) << "the transcript's period";
+    test::SauverImage(f, "releve-6A-trimestre2-apres-groupe-administrateur");
+
+    // The empty group met first (its pupils' classes have no scheme) switched the choosers to every
+    // test; the Latin group put the kind back, the switch stays on until a period is chosen: the first
+    // trimester picked with the mouse.
+    SelectionnerOnglet(kOngletNotes, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(ChoisirPeriodeALaSouris(TraduireCle("TvlConstTrimestre1")));
+    EXPECT_FALSE(AffichagePeriodes.Bascule);
+    // 5B back on trimesters: the group's classes differ, its table takes every test
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(b, 1));
+    ASSERT_TRUE(CreerRelationsPeriodeClassePourClasse(b));
+    SelectionnerOnglet(kOngletResultats, kPageResultatsGroupes, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeGroupes(), latin.c_str(), false));
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 4) << "5A on semesters, 5B on trimesters";
+    EXPECT_EQ(AffichagePeriodes.Selection.Genre, 0) << "every test";
+    EXPECT_GT(NombreLignesResultatGroupeClasseMoyenne(), 0);
+    test::SauverImage(f, "moyennes-groupe-deux-genres-administrateur");
+    ASSERT_NO_FATAL_FAILURE(PageClasses());
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    EXPECT_EQ(AffichagePeriodes.Selection.Genre, 2) << "the kind chosen before the group";
+    EXPECT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("6A au trimestre 1", {Avant::Nom, Avant::Generale}));
 }
 
 // The consultation user cannot change a rounding: the box disabled, the routine refused.
