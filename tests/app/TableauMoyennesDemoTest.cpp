@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Artefacts.h"
@@ -31,9 +32,14 @@
 #include "recordstore/Stockage.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
+#include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -362,6 +368,100 @@ TEST_F(TableauMoyennesDemo, DefilementDuResumeSousLesEleves) {
         essai_coquille::TournerJusquAOisivete();
     }
     EXPECT_EQ(aligne("the pupils' list scrolled back"), 0);
+}
+
+// A sub-service's column: its hint names the service's code and subject, the sub-subject and its
+// coefficient; the main service's names its own coefficient; the coefficient row shows each.
+TEST_F(TableauMoyennesDemo, BullesDesSousMatieres) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    Periode(2, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "5A", false));
+    TEtatTableauMoyennes* e = EtatResultatGroupeClasseMoyenne();
+    ASSERT_NE(e, nullptr);
+    uint32_t principal = 0;
+    {
+        GardeEtatTableauResultats g(&e->Colonnes);
+        const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+        ASSERT_FALSE(colonnes.empty());
+        principal = colonnes.front().Service;
+    }
+    const std::optional<Service> s = LireEnregistrement<Service>(principal);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(CreerSousMatiere(s->Matiere, "Oral"));
+    ASSERT_TRUE(CreerSousService(principal, NumeroCourant(UniteSousMatieres()), 512));
+    ActualiserResultatGroupeClasseMoyenne();
+    essai_coquille::TournerJusquAOisivete();
+    std::string code, libelle;
+    SurEnregistrement(UniteServices(), principal, [&] {
+        uint32_t couleur = 0;
+        ServiceDonnerNomEtCouleur(code, couleur);
+        if (const auto m = LireEnregistrement<Matiere>(ServiceDonnerMatiere())) libelle = m->Libelle.Texte();
+    });
+    TVyxStringList* l = V()->ListeEleves->Liste;
+    std::string bullePrincipal, bulleSous, coefficientSous;
+    for (int k = 1; k <= l->LireNombreColonnes(); ++k) {
+        const std::string b = l->LireHintColonneAffichee(k);
+        if (b.find(TraduireCle("EcnAffResultatGroupeclasseMoyenneSousMatiere") + " Oral") != std::string::npos) {
+            bulleSous = b;
+            coefficientSous = TexteCoefficientTitreResultatGroupeClasseMoyenne(l->LireNomColonne(l->LireNumeroColonneAffichee(k)));
+        } else if (b.rfind((code + "   ").substr(0, 19) + libelle, 0) == 0 && bullePrincipal.empty()) {
+            bullePrincipal = b;
+        }
+    }
+    const std::string coeff = TraduireCle("EcnAffResultatGroupeclasseMoyenneCoeff") + " ";
+    const std::string prefixe = ((code + "   ").substr(0, 19) + libelle).substr(0, 49) + "  ";
+    EXPECT_EQ(bulleSous, ("Oral   " + libelle).substr(0, 49) + "  " + TraduireCle("EcnAffResultatGroupeclasseMoyenneSousMatiere") +
+                             " Oral  " + coeff + CoefficientEnTexte(512, true))
+        << "the sub-service's own code is its sub-subject";
+    EXPECT_EQ(coefficientSous, CoefficientEnTexte(512, true));
+    EXPECT_EQ(bullePrincipal.rfind(prefixe + coeff, 0), 0u) << bullePrincipal;
+    test::SauverImage(f, "moyennes-5A-sous-matiere-administrateur");
+}
+
+// The table as wide as the window's width class asks, against the page's right edge, the classes
+// list on what is left 10 pixels apart: on the classes page, then on the Zentil page, for each
+// width of the window.
+TEST_F(TableauMoyennesDemo, LargeurSelonLaClasseDeLaFenetre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    Periode(2, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "5A", false));
+    struct Cas {
+        int Fenetre, Classe, Largeur;
+    };
+    const Cas cas[] = {{800, 3, 587}, {1024, 4, 792}, {1280, 5, 900}};
+    const auto verifier = [&](const char* page) {
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(std::string(page) + " " + std::to_string(k.Fenetre));
+            f->SetBounds(0, 0, k.Fenetre, 800);
+            essai_coquille::TournerJusquAOisivete();
+            ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+            ASSERT_EQ(DispositionFenetrePrincipale->ClasseLargeur, k.Classe);
+            EXPECT_EQ(LargeurResultatGroupeClasseMoyenne(k.Classe), k.Largeur);
+            QWidget* vue = V()->PanelAffichageResultatGroupeClasseMoyenne;
+            // the page holds the classes list and, at its right, the panel the view is docked in
+            TFicheListeRessources* classes = FicheListeClasses();
+            ASSERT_NE(classes, nullptr);
+            QWidget* zone = classes->parentWidget();
+            QWidget* resultats = vue;
+            while (resultats && resultats->parentWidget() != zone) resultats = resultats->parentWidget();
+            ASSERT_NE(resultats, nullptr);
+            const int largeur = std::min(k.Largeur, zone->width());
+            EXPECT_EQ(resultats->width(), largeur);
+            EXPECT_EQ(resultats->geometry().right() + 1, zone->width()) << "against the right edge";
+            EXPECT_EQ(vue->width(), largeur);
+            EXPECT_EQ(classes->width(), std::max(0, zone->width() - largeur - 10));
+            if (k.Fenetre == 1024) test::SauverImage(f, std::string("moyennes-largeur-1024-") + page + "-administrateur");
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(verifier("classes"));
+    QTabWidget* o = OngletsResultats();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->isTabVisible(kPageResultatsZentil));
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsZentil).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(ZentilAffiche);
+    ASSERT_NE(V(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(verifier("zentils"));
 }
 
 // Two classes, one rounding up to the half point, the other none: the box greyed, clicked, both
