@@ -39,6 +39,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/AffichagePeriode.h"
+#include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/DonneeClasse.h"
@@ -56,6 +57,17 @@
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
+
+// The first pupil of the docked pupil-selection panel clicked at his row's middle.
+inline void CliquerPremierEleveSelection() {
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
+    ASSERT_GT(eleves->Liste->RowCount(), eleves->Liste->FixedRows());
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->Liste->FixedRows(), r);
+    QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+}
 
 // The period chooser's list opened with the mouse, then the item of that text clicked.
 inline void ChoisirPeriodeALaSouris(const std::string& texte) {

@@ -581,13 +581,7 @@ TEST_F(TableauMoyennesDemo, GroupeEnSemestresPuisClasseEnTrimestres) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NE(FicheAffichageReleve, nullptr);
     ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
-    ASSERT_NE(FicheListeElevesSelection, nullptr);
-    TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
-    ASSERT_GT(eleves->Liste->RowCount(), eleves->Liste->FixedRows());
-    vcl::TRect r;
-    eleves->RectangleCellule(0, eleves->Liste->FixedRows(), r);
-    QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CliquerPremierEleveSelection());
     EXPECT_FALSE(FicheAffichageReleve->PanelGrille->isHidden()) << "the pupil's transcript";
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, kPeriodeT2) << "the transcript's period";
     test::SauverImage(f, "releve-6A-trimestre2-apres-groupe-administrateur");
