@@ -179,7 +179,8 @@ int LargeurContenuResultats(int zone) {
 
 int LargeurListesResultats(int zone, int contenu) {
     const int reste = std::max(0, zone - contenu);
-    return reste > 10 ? reste - 10 : 0;
+    const int marge = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ListeMarge : 0;
+    return reste > marge + 10 ? reste - 10 : reste;
 }
 
 bool ActiverVueResultatGroupeClasse(int vue, QWidget* hote, int32_t argument) {

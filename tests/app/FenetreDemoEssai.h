@@ -54,9 +54,24 @@
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
+
+// A period chosen as the period chooser chooses it, for a screen that shows none (the results tab):
+// the calculation mode and the period, the period remembered for its scheme, the choosers' switch
+// ended; the year (mode 1) is the chooser's whole-year item.
+inline void ChoisirPeriodeCommeLeChoix(uint8_t mode, uint32_t periode) {
+    ChoisirPeriodeCalcul(mode, periode);
+    EtatAffichagePeriodes& e = AffichagePeriodes;
+    e.Bascule = false;
+    if (periode >= kPeriodeT1 && periode <= kPeriodeT3) e.Position(1) = int32_t(periode + 1);
+    else if (periode == kPeriodeS1 || periode == kPeriodeS2) e.Position(2) = int32_t(periode - 2);
+    if (mode == 1) e.GenreSelection = 1;
+    RecalculerSelection(e);
+}
 
 // The first pupil of the docked pupil-selection panel clicked at his row's middle.
 inline void CliquerPremierEleveSelection() {

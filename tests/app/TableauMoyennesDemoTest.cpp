@@ -96,7 +96,7 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
     static void Periode(uint8_t mode, uint32_t periode) {
-        ChoisirPeriodeCalcul(mode, periode);
+        ChoisirPeriodeCommeLeChoix(mode, periode);
         ActualiserPanelResultatGroupeClasse(0);
         essai_coquille::TournerJusquAOisivete();
     }
