@@ -18,6 +18,7 @@
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/CopieTableaux.h"
+#include "tables/notes/LectureTableauMoyennes.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -104,8 +105,7 @@ std::optional<std::string> TexteResultatsGroupeClasse(const TEtatTableauMoyennes
     std::vector<uint32_t> numeros;
     std::vector<TLigneTableauResultats> toutes = ColonnesTableauResultats(kIndexColonnesAffichage, &numeros);
     const size_t affichees = std::min<size_t>(CompterLignesTableauResultats(), toutes.size());
-    bool generale = true;
-    for (const TLigneTableauResultats& c : toutes) generale = generale && c.Affichee;
+    const bool generale = MoyenneEstGenerale();
     std::vector<std::pair<TLigneTableauResultats, size_t>> colonnes;
     if (e.Colonnes.RegroupementBulletin) {
         std::map<uint32_t, size_t> place;
@@ -161,7 +161,7 @@ std::optional<std::string> TexteResultatsGroupeClasse(const TEtatTableauMoyennes
     for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage)) {
         if (l.Ligne.Periode != 0 || !l.Ligne.Visible) continue;
         c = {l.Ligne.Libelle.Texte()};
-        if (o.Rang) c.push_back(l.Ligne.Rang == 0 ? "" : std::to_string(l.Ligne.Rang));
+        if (o.Rang) c.push_back(TexteRangEleve(l.Ligne.Rang));
         if (moyenne) {
             if (groupes) c.push_back(NomRessourceCRG(false, l.Ligne.Classe));
             else if (detail) {

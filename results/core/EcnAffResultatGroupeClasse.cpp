@@ -155,9 +155,9 @@ void DisposerPanelResultatGroupeClasse() {
     if (VueResultatGroupeClasse != kVueResultatProfil && DispositionFenetrePrincipale)
         DispositionFenetrePrincipale->ZoneSousVue.Hauteur = std::max(0, h - 20);
     vuesResultatGroupeClasse.Redimensionner(VueResultatGroupeClasse);
-    // the resource list keeps the left of the page, the results the rest
-    const int gauche = std::min(kLargeurListes, w / 3);
-    const int largeur = std::max(0, w - gauche);
+    // the results at the width their view asked for, against the right; the lists on what is left
+    const int largeur = LargeurContenuResultats(w);
+    const int listes = LargeurListesResultats(w, largeur);
     if (VueResultatGroupeClasse == kVueResultatProfil) {
         f->PanelResultatGroupeClasse->SetBounds(w - largeur, 0, largeur, h);
     } else {
@@ -167,7 +167,20 @@ void DisposerPanelResultatGroupeClasse() {
     f->PanelBoutonsResultatGroupeClasse->raise();
     if (PanelElevesSelectionAffiche) DimensionnerPanelElevesSelection();
     for (TFicheListeRessources* liste : {FicheListeClasses(), FicheListeGroupes()})
-        if (liste && liste->parentWidget() == hote) liste->setGeometry(0, 0, std::max(0, gauche - 5), h);
+        if (liste && liste->parentWidget() == hote) liste->setGeometry(0, 0, listes, h);
+}
+
+int LargeurContenuResultats(int zone) {
+    zone = std::max(0, zone);
+    if (VueResultatGroupeClasse == kVueResultatMoyenne && DispositionFenetrePrincipale && DispositionFenetrePrincipale->ZoneSousVue.Largeur > 0)
+        return std::min(zone, DispositionFenetrePrincipale->ZoneSousVue.Largeur);
+    return std::max(0, zone - std::min(kLargeurListes, zone / 3));
+}
+
+int LargeurListesResultats(int zone, int contenu) {
+    const int reste = std::max(0, zone - contenu);
+    const int marge = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ListeMarge : 0;
+    return reste > marge + 10 ? reste - 10 : reste;
 }
 
 bool ActiverVueResultatGroupeClasse(int vue, QWidget* hote, int32_t argument) {

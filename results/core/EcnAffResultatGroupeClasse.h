@@ -73,6 +73,14 @@ void RedimensionnerVueResultatGroupeClasse(int vue);
 // one it held back (an entry without Activer leaves the number free).
 TVueCoquille EchangerVueResultatGroupeClasse(int vue, TVueCoquille routines);
 
+// The width of the results beside the docked lists in a zone that wide: the width the averages
+// table asked for at its resize (the main window's layout holds it), at most the zone's; without
+// that view, the zone less the lists' own share.
+int LargeurContenuResultats(int zone);
+// What the lists get at the results' left: the rest of the zone, 10 apart when it is wider than the
+// lists' margin and those 10.
+int LargeurListesResultats(int zone, int contenu);
+
 void InitialiserVuesResultatGroupeClasse();
 void FinaliserVuesResultatGroupeClasse();
 

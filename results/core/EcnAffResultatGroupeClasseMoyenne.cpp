@@ -27,9 +27,11 @@
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/LectureTableauMoyennes.h"
+#include "tables/notes/LignesImpressionMoyennes.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/notes/TvlRelationEleveJeuCoefficient.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -128,27 +130,13 @@ TNote ValeurServiceMoy(uint32_t numero, size_t j, bool* choisie = nullptr) {
     return choix ? ValeurDansListe(l->TroisiemesColonnes, j) : ValeurDansListe(l->MoyennesColonnes, j);
 }
 
-std::string TexteServiceMoy(const ColonneMoy& c, TNote valeur) {
-    std::string t = NoteMoy(valeur);
-    if (!t.empty() && LireColonneMoy(c.Numero).Facultatif && NoteEstNumerique(valeur) && valeur <= kNoteDix) t = "(" + t + ")";
-    return t;
+// A pupil's service cell as the printouts write it too.
+std::string TexteServiceMoy(const ColonneMoy& c, uint32_t numero) {
+    const ListesLigneMoyennes* l = ListesMoy(numero);
+    return l ? TexteCelluleMoyenne(c.Valeur, *l, LireColonneMoy(c.Numero)) : std::string();
 }
 
-std::string TitreEleveMoy(const TLigneTableauMoyennes& l) {
-    if (!PageConteneurMoy() || !etatMoy.Unique) return l.Libelle.Texte();
-    if (ChoixTitreMoyennes == 1) return l.NumeroNational.Texte();
-    if (ChoixTitreMoyennes == 2) {
-        // the row's place in the order of the general averages
-        uint32_t position = 0;
-        for (const LigneMoyennesLue& r : LignesTableauMoyennes(kIndexMoyennesMoyenne)) {
-            if (!r.Ligne.Visible || r.Ligne.Periode != 0) continue;
-            ++position;
-            if (r.Ligne.Ressource == l.Ressource && r.Ligne.Classe == l.Classe) return std::to_string(position);
-        }
-        return {};
-    }
-    return l.Libelle.Texte();
-}
+std::string TitreEleveMoy(const TLigneTableauMoyennes& l) { return TexteTitreEleve(l, PageConteneurMoy() && etatMoy.Unique); }
 
 std::string NomPeriodeSousLigneMoy(uint32_t classe, int k) {
     const bool semestres = LireGenreNotationClasse(classe) == 2;
@@ -232,7 +220,7 @@ std::string CoefficientTitreMoy(const ColonneMoy& c) {
     if (etatMoy.Colonnes.PlusieursRessources) return {};
     if (!ProfVoitClasseMoy() || !(AdministrationEcrans.AfficherMoyenneGenerale() || ZentilAffiche)) return {};
     const TLigneTableauResultats col = LireColonneMoy(c.Numero);
-    if (!col.Principale) return col.CoefficientPeriode == 0xFFFF ? "#" : CoefficientEnTexte(col.CoefficientPeriode, true);
+    if (!col.Principale) return TexteCoefficientColonne(col.CoefficientPeriode);
     return CoefficientEnTexte(col.CoefficientGeneral, true);
 }
 
@@ -280,13 +268,10 @@ void DessinerTitreMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl::
             return;
         }
         if (row == 0) {
-            const std::vector<TLigneTableauResultats> toutes = [] {
+            const bool generale = [] {
                 GardeEtatTableauResultats g(&etatMoy.Colonnes);
-                return ColonnesTableauResultats(kIndexColonnesAffichage);
+                return MoyenneEstGenerale();
             }();
-            const bool generale = toutes.empty() || std::all_of(toutes.begin(), toutes.end(), [](const TLigneTableauResultats& x) {
-                                      return x.Affichee != 0 || !x.Principale;
-                                  });
             EcrireMoy(k, r, TraduireCle(generale ? "EcnAffResultatGroupeclasseMoyenneGenerale" : "EcnAffResultatGroupeclasseMoyennePartielle"),
                       vcl::clBlue, 0, vcl::DT_CENTER);
         }
@@ -533,19 +518,28 @@ void DeclarerColonneMoy(TVyxStringList* l, const ColonneMoy& c, int largeur, boo
         [c](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerCelluleMoy(c, liste, row, r); }, nullptr, bulle);
 }
 
+// A service column's hint: its code and subject, a sub-service's sub-subject, and the coefficient
+// where the general average is shown.
 std::string BulleServiceMoy(const ColonneMoy& c) {
     if (!etatMoy.Unique) return {};
     const TLigneTableauResultats col = LireColonneMoy(c.Numero);
-    std::string code, libelle;
+    std::string code, libelle, sousMatiere;
     SurEnregistrement(UniteServices(), col.Service, [&] {
         uint32_t couleur = 0;
         ServiceDonnerNomEtCouleur(code, couleur);
         if (const auto m = LireEnregistrement<Matiere>(ServiceDonnerMatiere())) libelle = m->Libelle.Texte();
+        if (!col.Principale) ServiceLibelleMatiere(sousMatiere);
     });
-    std::string prefixe = (code + "   ").substr(0, 19) + libelle.substr(0, 49) + "  ";
-    if (AdministrationEcrans.AfficherMoyenneGenerale() || ZentilAffiche)
-        return prefixe + TraduireCle("EcnAffResultatGroupeclasseMoyenneCoeff") + " " + CoefficientTitreMoy(c);
-    return (code + "   ").substr(0, 19) + libelle.substr(0, 49);
+    const auto couper = [](const std::string& t, size_t n) { return t.substr(0, n); };
+    const std::string debut = couper(couper(code + "   ", 19) + libelle, 49);
+    const std::string prefixe = couper(debut + "  ", 51);
+    const std::string coeff = TraduireCle("EcnAffResultatGroupeclasseMoyenneCoeff") + " ";
+    const std::string sous = prefixe + TraduireCle("EcnAffResultatGroupeclasseMoyenneSousMatiere") + " " + sousMatiere;
+    if ((AdministrationEcrans.AfficherMoyenneGenerale() || ZentilAffiche) && ProfVoitClasseMoy()) {
+        if (!col.Principale) return sous + "  " + coeff + TexteCoefficientColonne(col.CoefficientPeriode, true);
+        return prefixe + coeff + CoefficientEnTexte(col.CoefficientGeneral, true);
+    }
+    return col.Principale ? debut : sous;
 }
 
 void ConstruireColonnesElevesMoy(TFicheAffichageResultatGroupeClasseMoyenne& f) {
@@ -744,6 +738,21 @@ void ActualiserLibellesPeriodesMoy(TFicheAffichageResultatGroupeClasseMoyenne& f
 }
 
 void MettreAJourVisibiliteSousLignesMoy() { TableauMoyennesMontrerPeriodes(etatMoy, PeriodesMoyennesAffichees); }
+
+// One class: its period scheme becomes the period choosers'; one group: the scheme its pupils'
+// classes share over the chosen period's dates. Before the table is built, so that it reads the
+// period the chooser then shows.
+void ChoisirGenrePeriodesMoy(const std::vector<uint32_t>& ressources) {
+    if (ressources.size() != 1) return;
+    if (ClassesMoy()) {
+        ChoisirGenrePeriodes(LireGenreNotationClasse(ressources.front()));
+        return;
+    }
+    const SelectionPeriode choix = AffichagePeriodes.Selection;
+    uint8_t genre = 0;
+    SurEnregistrement(UniteGroupes(), ressources.front(), [&] { genre = GenrePeriodesGroupe(choix.DateDebut, choix.DateFin); });
+    ChoisirGenrePeriodes(genre);
+}
 
 // The resource list beside the view: the table follows its selection while it shows (once the
 // list's own followers have run).
@@ -1036,6 +1045,7 @@ void ActualiserResultatGroupeClasseMoyenne() {
     RangMoyennesAffiche = OptionsTableauMoyennesCourantes.AfficherClassement && !ZentilAffiche && ressources.size() == 1;
     etatMoy.Colonnes.SousServices = AfficherSousServicesMoyennes;
     f->LignesAffichees = OctetLignesAffichees(OptionsTableauMoyennesCourantes);
+    ChoisirGenrePeriodesMoy(ressources);
     TableauMoyennesConstruire(ressources, false);
     f->ListeEleves->SetNombreTris(ZentilAffiche ? 0 : 1);
     if (!ZentilAffiche) f->ListeEleves->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
@@ -1095,6 +1105,9 @@ void DisposerResultatGroupeClasseMoyenne() {
     TFicheAffichageResultatGroupeClasseMoyenne* f = FMoy();
     QWidget* hote = ecranMoy.Hote();
     if (!moyAffiche || !f || !hote) return;
+    // the page that docks the view gives it the width of its width class
+    if (DispositionFenetrePrincipale)
+        DispositionFenetrePrincipale->ZoneSousVue.Largeur = LargeurResultatGroupeClasseMoyenne(DispositionFenetrePrincipale->ClasseLargeur);
     const int w = hote->width(), h = hote->height();
     f->PanelAffichageResultatGroupeClasseMoyenne->SetBounds(0, 0, w, h);
     f->PanelTitre->SetBounds(0, 0, std::max(0, w - 10), 20);
@@ -1222,14 +1235,14 @@ std::string TexteCelluleResultatGroupeClasseMoyenne(const std::string& colonne, 
         SurEnregistrement(UniteClasses(), annee.Classe, [&] { nom = ClasseCourante().Nom.Texte(); });
         return nom;
     }
-    case GenreColonneMoy::Rang: return sousLigne == 0 && annee.Rang != 0 ? std::to_string(annee.Rang) : std::string();
+    case GenreColonneMoy::Rang: return sousLigne == 0 ? TexteRangEleve(annee.Rang) : std::string();
     case GenreColonneMoy::Generale:
         if (sousLigne > 0) return NoteMoy(l.Moyenne);
         return NoteMoy(DeuxGeneralesMoy() ? annee.MoyenneDesPeriodes : annee.Moyenne);
     case GenreColonneMoy::GeneraleServices: return sousLigne == 0 ? NoteMoy(annee.Moyenne) : std::string();
     case GenreColonneMoy::Simulee: return sousLigne == 0 ? NoteMoy(annee.MoyenneZentil) : std::string();
     case GenreColonneMoy::Zentil: return sousLigne == 0 ? NoteMoy(annee.MoyenneTroisieme) : std::string();
-    case GenreColonneMoy::Service: return TexteServiceMoy(*c, ValeurServiceMoy(numero, c->Valeur));
+    case GenreColonneMoy::Service: return TexteServiceMoy(*c, numero);
     }
     return {};
 }
@@ -1257,7 +1270,7 @@ std::string TexteMoyenneResultatGroupeClasseMoyenne(const std::string& colonne, 
         if (sousLigne > 0) v = col.MoyennesPeriodes[sousLigne - 1];
         else if (genre == 0) v = col.MoyenneAnnee;
         else v = genre == 1 ? col.Mediane : genre == 2 ? col.PlusHaute : col.PlusBasse;
-        return TexteServiceMoy(*c, v);
+        return NoteMoy(v);
     }
     default: return {};
     }

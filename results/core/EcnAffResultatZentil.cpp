@@ -25,8 +25,6 @@ TFicheAffichageResultatZentil* FicheAffichageResultatZentil = nullptr;
 namespace {
 
 constexpr int kHauteurBasZentil = 64, kHautResultatZentil = 30;
-// the classes list keeps the left of the page, as on the classes page
-constexpr int kLargeurListesZentil = 200;
 // the general parameters dialog on its preferences tab, at the results page, where the page is hidden
 constexpr int kOngletParametresPreferencesZentil = 2, kSousPageResultatsZentil = 1;
 constexpr uint32_t kVertZentil = 0x008000, kRougeZentil = 0x0000FF;
@@ -253,14 +251,14 @@ void DisposerPanelResultatZentil() {
     if (!f || !hote) return;
     const int w = hote->width(), h = hote->height();
     if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->ZoneSousVue.Hauteur = std::max(0, h - 20);
+    // the table at the width it asked for at its resize, against the right; the classes list on what is left
     RedimensionnerVueResultatGroupeClasse(kVueResultatMoyenne);
-    const int gauche = std::min(kLargeurListesZentil, w / 3);
-    const int largeur = std::max(0, w - gauche);
+    const int largeur = LargeurContenuResultats(w);
     f->PanelResultatZentil->SetBounds(w - largeur, kHautResultatZentil, largeur, std::max(0, h - kHautResultatZentil));
     f->BtnMasquerZentil->move(std::max(0, w - f->BtnMasquerZentil->width() - 15), 5);
     f->BtnMasquerZentil->raise();
     if (TFicheListeRessources* liste = FicheListeClasses(); liste && liste->parentWidget() == hote)
-        liste->setGeometry(0, 0, std::max(0, gauche - 5), h);
+        liste->setGeometry(0, 0, LargeurListesResultats(w, largeur), h);
 }
 
 void ActualiserControlesZentil() {

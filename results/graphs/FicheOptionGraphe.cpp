@@ -10,6 +10,7 @@
 #include "controls/VclDessin.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
 #include "marks/examens/TvlAffResultatSimulationVisualisation.h"
+#include "marks/releves/EcnAffReleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
@@ -313,6 +314,8 @@ void TFicheOptionGraphe::BtnFermerClick() {
         if (Vue == VueOptionsMatieres::Simulations) RafraichirVisualisationSimulations();
         else if (Vue == VueOptionsMatieres::TableauMoyennes) ActualiserPanelResultatGroupeClasse(0);
     }
+    // the transcript shown follows what was just chosen
+    ActualiserPanelReleveEleve();
     SetModalResult(mrCancel);
 }
 

@@ -1,5 +1,7 @@
 #include "tables/notes/LectureTableauMoyennes.h"
 
+#include <algorithm>
+
 #include "recordstore/Stockage.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
@@ -85,6 +87,26 @@ uint32_t ModifierArrondiPeriodeClasses(const std::vector<uint32_t>& classes, uin
         changes += ModifierArrondiRelationPeriodeClasse(genre);
     }
     return changes;
+}
+
+std::string TexteTitreEleve(const TLigneTableauMoyennes& ligne, bool titreChoisi) {
+    if (!titreChoisi || ChoixTitreMoyennes == 0) return ligne.Libelle.Texte();
+    if (ChoixTitreMoyennes == 1) return ligne.NumeroNational.Texte();
+    // the period rows deployed beside the year rows take no place
+    uint32_t position = 0;
+    for (const LigneMoyennesLue& r : LignesTableauMoyennes(kIndexMoyennesMoyenne)) {
+        if (!r.Ligne.Visible || r.Ligne.Periode != 0) continue;
+        ++position;
+        if (r.Ligne.Ressource == ligne.Ressource && r.Ligne.Classe == ligne.Classe) return std::to_string(position);
+    }
+    return {};
+}
+
+std::string TexteRangEleve(uint32_t rang) { return rang == 0 ? std::string() : std::to_string(rang); }
+
+bool MoyenneEstGenerale() {
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesTableauResultats(kIndexColonnesAffichage);
+    return std::all_of(colonnes.begin(), colonnes.end(), [](const TLigneTableauResultats& c) { return c.Affichee != 0; });
 }
 
 } // namespace tvl

@@ -4,6 +4,7 @@
 // coefficients that apply to one pupil, and the general average's rounding of several classes.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tables/notes/TableauMoyennes.h"
@@ -26,5 +27,16 @@ void TableauResultatsAppliquerCoefficientsEleve(TEtatTableauResultats& etat, uin
 // The rounding kind of each class's link for the period (0 the class's link without a period); a
 // class without that link is skipped. The number of links changed.
 uint32_t ModifierArrondiPeriodeClasses(const std::vector<uint32_t>& classes, uint32_t periode, uint8_t genre);
+
+// How the averages table and its printouts write a row, the same on screen and on paper. The title:
+// when the title choice applies (one class or group), the national number or the pupil's place
+// among the year rows in the order of the general averages (ChoixTitreMoyennes 1, 2); otherwise,
+// and for 0, the row's label. Read in the current averages table.
+std::string TexteTitreEleve(const TLigneTableauMoyennes& ligne, bool titreChoisi);
+// The rank: empty for none (0).
+std::string TexteRangEleve(uint32_t rang);
+// The general average is a whole one: every column of the current columns table counts in it (an
+// empty table too); else it is partial.
+bool MoyenneEstGenerale();
 
 } // namespace tvl

@@ -9,6 +9,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/NumerosTables.h"
+#include "tables/notes/LectureTableauMoyennes.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlRelationEleveJeuCoefficient.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -321,18 +322,7 @@ struct ImpMoyConstruction {
         TLigneImpressionMoyennes l = ImpMoyLigneVierge();
         l.Genre = kLigneImpDonnee;
         Alterner(l, rang);
-        if (ChoixTitreMoyennes == 1 && !D.Comparatif) l.Libelle.Affecter(r.Ligne.NumeroNational.Texte());
-        else if (ChoixTitreMoyennes == 2 && !D.Comparatif) {
-            TLigneTableauMoyennes cle = r.Ligne;
-            uint32_t position = 0;
-            for (const LigneMoyennesLue& x : LignesTableauMoyennes(kIndexMoyennesMoyenne)) {
-                ++position;
-                if (x.Ligne.Ressource == cle.Ressource && x.Ligne.Classe == cle.Classe && x.Ligne.Periode == cle.Periode) break;
-            }
-            l.Libelle.Affecter(std::to_string(position));
-        } else {
-            l.Libelle.Affecter(r.Ligne.Libelle.Texte());
-        }
+        l.Libelle.Affecter(TexteTitreEleve(r.Ligne, !D.Comparatif));
         if (Groupes && !D.Comparatif) {
             SurEnregistrement(UniteClasses(), r.Ligne.Classe, [&] { l.Valeur1.Affecter(ClasseCourante().Nom.Texte()); });
         } else if (Deploye) {
@@ -343,7 +333,7 @@ struct ImpMoyConstruction {
         } else {
             l.Valeur1.Affecter(ImpMoyNote(r.Ligne.Moyenne));
         }
-        if (RangMoyennesAffiche && r.Ligne.Rang != 0) l.Rang.Affecter(std::to_string(r.Ligne.Rang));
+        if (RangMoyennesAffiche) l.Rang.Affecter(TexteRangEleve(r.Ligne.Rang));
         Cellules(l, info, r.Listes, false);
         Ligne(l);
     }
@@ -633,8 +623,8 @@ std::string TexteCelluleMoyenne(size_t colonne, const ListesLigneMoyennes& liste
     return texte;
 }
 
-std::string TexteCoefficientColonne(uint16_t coefficient) {
-    if (coefficient == 0xFFFF) return "#";
+std::string TexteCoefficientColonne(uint16_t coefficient, bool avecMots) {
+    if (coefficient == 0xFFFF) return avecMots ? TraduireCle("EcnAffResultatGroupeclasseMoyenneDissemblables") : "#";
     if (coefficient == 0xFFFE) return {};
     return ImpMoyCoefficient(coefficient);
 }

@@ -141,7 +141,8 @@ void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, Ty
 // grade-statistics page shows the row's choice, in parentheses when the column's service is optional
 // and the value is at most 10.00.
 std::string TexteCelluleMoyenne(size_t colonne, const ListesLigneMoyennes& listes, const TLigneTableauResultats& col);
-// A column's coefficient without words: "#" when it differs between periods, empty without one.
-std::string TexteCoefficientColonne(uint16_t coefficient);
+// A column's coefficient: when it differs between periods "#", or with words the text that says so;
+// empty without one.
+std::string TexteCoefficientColonne(uint16_t coefficient, bool avecMots = false);
 
 } // namespace tvl

@@ -180,7 +180,7 @@ TEST_F(CopieResultatsDemo, TableauDesMoyennesAuPressePapier) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     // the first trimester, whatever period an earlier test of the program left shown
     AffichagePeriodes.GenreAffiche = 1;
-    ChoisirPeriodeCalcul(2, kPeriodeT1);
+    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
     ASSERT_TRUE(CliquerOnglet(kOngletResultats));
     // the tab opens on its first page, the teachers': the classes page clicked
     QTabWidget* onglets = OngletsResultats();

@@ -5,6 +5,7 @@
 // answered No or OK.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,8 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/AffichagePeriode.h"
+#include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/DonneeClasse.h"
@@ -51,9 +54,55 @@
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
+
+// A period chosen as the period chooser chooses it, for a screen that shows none (the results tab):
+// the calculation mode and the period, the period remembered for its scheme, the choosers' switch
+// ended; the year (mode 1) is the chooser's whole-year item.
+inline void ChoisirPeriodeCommeLeChoix(uint8_t mode, uint32_t periode) {
+    ChoisirPeriodeCalcul(mode, periode);
+    EtatAffichagePeriodes& e = AffichagePeriodes;
+    e.Bascule = false;
+    if (periode >= kPeriodeT1 && periode <= kPeriodeT3) e.Position(1) = int32_t(periode + 1);
+    else if (periode == kPeriodeS1 || periode == kPeriodeS2) e.Position(2) = int32_t(periode - 2);
+    if (mode == 1) e.GenreSelection = 1;
+    RecalculerSelection(e);
+}
+
+// The first pupil of the docked pupil-selection panel clicked at his row's middle.
+inline void CliquerPremierEleveSelection() {
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
+    ASSERT_GT(eleves->Liste->RowCount(), eleves->Liste->FixedRows());
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->Liste->FixedRows(), r);
+    QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+}
+
+// The period chooser's list opened with the mouse, then the item of that text clicked.
+inline void ChoisirPeriodeALaSouris(const std::string& texte) {
+    TListeCalendrier* cb = FicheAffichagePeriode->CBPeriode;
+    int item = -1;
+    for (int i = 0; i < cb->count(); ++i)
+        if (cb->Item(i) == texte) item = i;
+    ASSERT_GE(item, 0) << texte;
+    QTest::mouseClick(cb, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    QAbstractItemView* vue = cb->view();
+    ASSERT_TRUE(vue->isVisible()) << "the list drops down";
+    // the drop-down takes no release so soon after it opened (press, drag, release)
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint centre = vue->visualRect(vue->model()->index(item, 0)).center();
+    QTest::mouseMove(vue->viewport(), centre);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, centre);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(cb->ItemIndex(), item);
+}
 
 // The last view of each group of the recaps host, which the program keeps for the session.
 struct GardeVuesHoteRecapitulatifs {

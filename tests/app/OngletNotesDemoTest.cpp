@@ -66,26 +66,6 @@ void OndCliquerLigne(TVyxSortedStringList* l, int ligne) {
     essai_coquille::TournerJusquAOisivete();
 }
 
-// The period chooser's list opened with the mouse, then the item of that text clicked.
-void OndChoisirPeriode(const std::string& texte) {
-    TListeCalendrier* cb = FicheAffichagePeriode->CBPeriode;
-    int item = -1;
-    for (int i = 0; i < cb->count(); ++i)
-        if (cb->Item(i) == texte) item = i;
-    ASSERT_GE(item, 0) << texte;
-    QTest::mouseClick(cb, Qt::LeftButton);
-    essai_coquille::TournerJusquAOisivete();
-    QAbstractItemView* vue = cb->view();
-    ASSERT_TRUE(vue->isVisible()) << "the list drops down";
-    // the drop-down takes no release so soon after it opened (press, drag, release)
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint centre = vue->visualRect(vue->model()->index(item, 0)).center();
-    QTest::mouseMove(vue->viewport(), centre);
-    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, centre);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_EQ(cb->ItemIndex(), item);
-}
-
 // The first service of the chooser whose grid has tests, picked with the mouse.
 void OndChoisirServiceAvecDevoirs() {
     ASSERT_NE(FicheListeServicesSelection, nullptr);
@@ -121,7 +101,7 @@ TEST_F(OngletNotesDemo, LAnneeChoisieALaSourisMetLaSaisieSurLAnnee) {
     OndCliquerLigne(matieres->ListeMatieres, matieres->ListeMatieres->Liste->FixedRows());
     ASSERT_EQ(SelectionRessources[kVueRessourceMatieres].Nombre(), 1u);
     ASSERT_NO_FATAL_FAILURE(OndChoisirServiceAvecDevoirs());
-    ASSERT_NO_FATAL_FAILURE(OndChoisirPeriode(TraduireCle("TvlConstTrimestre1")));
+    ASSERT_NO_FATAL_FAILURE(essai_demo::ChoisirPeriodeALaSouris(TraduireCle("TvlConstTrimestre1")));
     const GrilleNotes& g = FicheAffichageNote->Grille;
     EXPECT_EQ(ModeCalculMoyennes, 2);
     EXPECT_FALSE(g.ModeAnnee);
@@ -129,7 +109,7 @@ TEST_F(OngletNotesDemo, LAnneeChoisieALaSourisMetLaSaisieSurLAnnee) {
     test::SauverImage(f, "notes-demo-premier-trimestre-administratif");
 
     // the year
-    ASSERT_NO_FATAL_FAILURE(OndChoisirPeriode(TraduireCle("EcnPeriodeAnnee3Trim")));
+    ASSERT_NO_FATAL_FAILURE(essai_demo::ChoisirPeriodeALaSouris(TraduireCle("EcnPeriodeAnnee3Trim")));
     EXPECT_EQ(AffichagePeriodes.GenreSelection, 1);
     EXPECT_EQ(ModeCalculMoyennes, 1) << "the year is the average of its periods' averages";
     EXPECT_TRUE(g.ModeAnnee);
@@ -142,7 +122,7 @@ TEST_F(OngletNotesDemo, LAnneeChoisieALaSourisMetLaSaisieSurLAnnee) {
     test::SauverImage(f, "notes-demo-annee-administratif");
 
     // back to a trimester
-    ASSERT_NO_FATAL_FAILURE(OndChoisirPeriode(TraduireCle("TvlConstTrimestre2")));
+    ASSERT_NO_FATAL_FAILURE(essai_demo::ChoisirPeriodeALaSouris(TraduireCle("TvlConstTrimestre2")));
     EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
     EXPECT_EQ(ModeCalculMoyennes, 2);
     EXPECT_FALSE(g.ModeAnnee);

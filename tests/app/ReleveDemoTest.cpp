@@ -51,13 +51,7 @@ TEST_F(ReleveDemo, LaPageDesRelevesDeLOngletDesNotes) {
     ASSERT_GT(classes->count(), 0);
     QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, classes->visualItemRect(classes->item(0)).center());
     essai_coquille::TournerJusquAOisivete();
-    ASSERT_NE(FicheListeElevesSelection, nullptr);
-    TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
-    ASSERT_GT(eleves->Liste->RowCount(), eleves->Liste->FixedRows());
-    vcl::TRect r;
-    eleves->RectangleCellule(0, eleves->Liste->FixedRows(), r);
-    QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(essai_demo::CliquerPremierEleveSelection());
     EXPECT_EQ(FicheAffichageReleve->PanelTitre->text().toStdString().rfind("Relevé de notes de ", 0), 0u)
         << FicheAffichageReleve->PanelTitre->text().toStdString();
     EXPECT_FALSE(FicheAffichageReleve->PanelGrille->isHidden());

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Artefacts.h"
@@ -24,13 +25,22 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "dialogs/PanelEleves.h"
+#include "marks/releves/EcnAffReleve.h"
 #include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
+#include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
@@ -86,7 +96,7 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
     static void Periode(uint8_t mode, uint32_t periode) {
-        ChoisirPeriodeCalcul(mode, periode);
+        ChoisirPeriodeCommeLeChoix(mode, periode);
         ActualiserPanelResultatGroupeClasse(0);
         essai_coquille::TournerJusquAOisivete();
     }
@@ -169,8 +179,9 @@ public:
             }
             for (int k = 0; k < services; ++k) {
                 const TLigneTableauResultats& col = colonnes[size_t(k)];
+                // the class's value plain, brackets or not
                 EXPECT_EQ(TexteMoyenneResultatGroupeClasseMoyenne(std::to_string(resumeFixes + k + 1), 0, p),
-                          service(k, p > 0 ? col.MoyennesPeriodes[p - 1] : col.MoyenneAnnee))
+                          NoteDuTableauEnTexte(p > 0 ? col.MoyennesPeriodes[p - 1] : col.MoyenneAnnee))
                     << "summary column " << k << " sub-line " << p;
             }
         }
@@ -359,6 +370,100 @@ TEST_F(TableauMoyennesDemo, DefilementDuResumeSousLesEleves) {
     EXPECT_EQ(aligne("the pupils' list scrolled back"), 0);
 }
 
+// A sub-service's column: its hint names the service's code and subject, the sub-subject and its
+// coefficient; the main service's names its own coefficient; the coefficient row shows each.
+TEST_F(TableauMoyennesDemo, BullesDesSousMatieres) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    Periode(2, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "5A", false));
+    TEtatTableauMoyennes* e = EtatResultatGroupeClasseMoyenne();
+    ASSERT_NE(e, nullptr);
+    uint32_t principal = 0;
+    {
+        GardeEtatTableauResultats g(&e->Colonnes);
+        const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+        ASSERT_FALSE(colonnes.empty());
+        principal = colonnes.front().Service;
+    }
+    const std::optional<Service> s = LireEnregistrement<Service>(principal);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(CreerSousMatiere(s->Matiere, "Oral"));
+    ASSERT_TRUE(CreerSousService(principal, NumeroCourant(UniteSousMatieres()), 512));
+    ActualiserResultatGroupeClasseMoyenne();
+    essai_coquille::TournerJusquAOisivete();
+    std::string code, libelle;
+    SurEnregistrement(UniteServices(), principal, [&] {
+        uint32_t couleur = 0;
+        ServiceDonnerNomEtCouleur(code, couleur);
+        if (const auto m = LireEnregistrement<Matiere>(ServiceDonnerMatiere())) libelle = m->Libelle.Texte();
+    });
+    TVyxStringList* l = V()->ListeEleves->Liste;
+    std::string bullePrincipal, bulleSous, coefficientSous;
+    for (int k = 1; k <= l->LireNombreColonnes(); ++k) {
+        const std::string b = l->LireHintColonneAffichee(k);
+        if (b.find(TraduireCle("EcnAffResultatGroupeclasseMoyenneSousMatiere") + " Oral") != std::string::npos) {
+            bulleSous = b;
+            coefficientSous = TexteCoefficientTitreResultatGroupeClasseMoyenne(l->LireNomColonne(l->LireNumeroColonneAffichee(k)));
+        } else if (b.rfind((code + "   ").substr(0, 19) + libelle, 0) == 0 && bullePrincipal.empty()) {
+            bullePrincipal = b;
+        }
+    }
+    const std::string coeff = TraduireCle("EcnAffResultatGroupeclasseMoyenneCoeff") + " ";
+    const std::string prefixe = ((code + "   ").substr(0, 19) + libelle).substr(0, 49) + "  ";
+    EXPECT_EQ(bulleSous, ("Oral   " + libelle).substr(0, 49) + "  " + TraduireCle("EcnAffResultatGroupeclasseMoyenneSousMatiere") +
+                             " Oral  " + coeff + CoefficientEnTexte(512, true))
+        << "the sub-service's own code is its sub-subject";
+    EXPECT_EQ(coefficientSous, CoefficientEnTexte(512, true));
+    EXPECT_EQ(bullePrincipal.rfind(prefixe + coeff, 0), 0u) << bullePrincipal;
+    test::SauverImage(f, "moyennes-5A-sous-matiere-administrateur");
+}
+
+// The table as wide as the window's width class asks, against the page's right edge, the classes
+// list on what is left 10 pixels apart: on the classes page, then on the Zentil page, for each
+// width of the window.
+TEST_F(TableauMoyennesDemo, LargeurSelonLaClasseDeLaFenetre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    Periode(2, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "5A", false));
+    struct Cas {
+        int Fenetre, Classe, Largeur;
+    };
+    const Cas cas[] = {{800, 3, 587}, {1024, 4, 792}, {1280, 5, 900}};
+    const auto verifier = [&](const char* page) {
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(std::string(page) + " " + std::to_string(k.Fenetre));
+            f->SetBounds(0, 0, k.Fenetre, 800);
+            essai_coquille::TournerJusquAOisivete();
+            ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+            ASSERT_EQ(DispositionFenetrePrincipale->ClasseLargeur, k.Classe);
+            EXPECT_EQ(LargeurResultatGroupeClasseMoyenne(k.Classe), k.Largeur);
+            QWidget* vue = V()->PanelAffichageResultatGroupeClasseMoyenne;
+            // the page holds the classes list and, at its right, the panel the view is docked in
+            TFicheListeRessources* classes = FicheListeClasses();
+            ASSERT_NE(classes, nullptr);
+            QWidget* zone = classes->parentWidget();
+            QWidget* resultats = vue;
+            while (resultats && resultats->parentWidget() != zone) resultats = resultats->parentWidget();
+            ASSERT_NE(resultats, nullptr);
+            const int largeur = std::min(k.Largeur, zone->width());
+            EXPECT_EQ(resultats->width(), largeur);
+            EXPECT_EQ(resultats->geometry().right() + 1, zone->width()) << "against the right edge";
+            EXPECT_EQ(vue->width(), largeur);
+            EXPECT_EQ(classes->width(), std::max(0, zone->width() - largeur - 10));
+            if (k.Fenetre == 1024) test::SauverImage(f, std::string("moyennes-largeur-1024-") + page + "-administrateur");
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(verifier("classes"));
+    QTabWidget* o = OngletsResultats();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->isTabVisible(kPageResultatsZentil));
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsZentil).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(ZentilAffiche);
+    ASSERT_NE(V(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(verifier("zentils"));
+}
+
 // Two classes, one rounding up to the half point, the other none: the box greyed, clicked, both
 // classes' links follow; unchecked, none. Saved and reopened, the links keep it.
 TEST_F(TableauMoyennesDemo, ArrondiDeDeuxClasses) {
@@ -417,6 +522,93 @@ TEST_F(TableauMoyennesDemo, ArrondiDeDeuxClasses) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(RecupererArrondiPeriodeClasse(a, kPeriodeT1), 0);
     EXPECT_EQ(RecupererArrondiPeriodeClasse(b, kPeriodeT1), 0);
+}
+
+// The period scheme follows what is shown: the 5e classes (the Latin group's pupils) put on
+// semesters, the group shows the first semester, the period chooser lists the semesters; back on a
+// class on trimesters, the trimester chosen before comes back, and the transcripts of the marks tab
+// read it. With one class of the group on each scheme, the group's table takes every test and the
+// trimester comes back after it too.
+TEST_F(TableauMoyennesDemo, GroupeEnSemestresPuisClasseEnTrimestres) {
+    ::essai::GardeCrochet<uint8_t> mode{ModeCalculMoyennes};
+    ::essai::GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    // the second trimester chosen where the chooser shows: the marks tab, beside its subjects
+    SelectionnerOnglet(kOngletNotes, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(PanelPeriodeAncre());
+    ASSERT_NO_FATAL_FAILURE(ChoisirPeriodeALaSouris(TraduireCle("TvlConstTrimestre2")));
+    ASSERT_NO_FATAL_FAILURE(PageClasses());
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    ASSERT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    ASSERT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeT2);
+    const uint32_t a = ClasseDemoMoyennes("5A"), b = ClasseDemoMoyennes("5B");
+    for (uint32_t c : {a, b}) {
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(c, 2));
+        ASSERT_TRUE(CreerRelationsPeriodeClassePourClasse(c));
+    }
+    // what the chooser shows where it is docked (the results tab has none)
+    const auto periodeChoisie = [] { return FicheAffichagePeriode ? FicheAffichagePeriode->CBPeriode->currentText().toStdString() : std::string("(none)"); };
+
+    // the groups' page, the group with pupils picked with the mouse
+    SelectionnerOnglet(kOngletResultats, kPageResultatsGroupes, true);
+    essai_coquille::TournerJusquAOisivete();
+    auto* groupes = qobject_cast<QListWidget*>(FicheListeGroupes()->Liste);
+    ASSERT_NE(groupes, nullptr);
+    std::string latin;
+    for (int i = 0; i < groupes->count() && latin.empty(); ++i) {
+        QTest::mouseClick(groupes->viewport(), Qt::LeftButton, {}, groupes->visualItemRect(groupes->item(i)).center());
+        essai_coquille::TournerJusquAOisivete();
+        if (NombreLignesResultatGroupeClasseMoyenne() > 0) latin = groupes->item(i)->text().toStdString();
+    }
+    ASSERT_FALSE(latin.empty());
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 2) << "the group's pupils are all on semesters";
+    EXPECT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeS1);
+    EXPECT_EQ(ContexteCalculAffiche().Periodes.Selection.Periode, kPeriodeS1) << "the table computed for the semester shown";
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("le groupe en semestres", {Avant::Nom, Avant::Classe}));
+    test::SauverImage(f, "moyennes-groupe-semestres-administrateur");
+
+    // the classes' page: a class on trimesters gets its trimester back
+    ASSERT_NO_FATAL_FAILURE(PageClasses());
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    EXPECT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeT2);
+    // and the marks tab reads it: its chooser, the transcript of a pupil of the class
+    SelectionnerOnglet(kOngletNotes, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(periodeChoisie(), TraduireCle("TvlConstTrimestre2"));
+    SelectionnerOnglet(kOngletNotes, 4, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageReleve, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    ASSERT_NO_FATAL_FAILURE(CliquerPremierEleveSelection());
+    EXPECT_FALSE(FicheAffichageReleve->PanelGrille->isHidden()) << "the pupil's transcript";
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, kPeriodeT2) << "the transcript's period";
+    test::SauverImage(f, "releve-6A-trimestre2-apres-groupe-administrateur");
+
+    // The empty group met first (its pupils' classes have no scheme) switched the choosers to every
+    // test; the Latin group put the kind back, the switch stays on until a period is chosen: the first
+    // trimester picked with the mouse.
+    SelectionnerOnglet(kOngletNotes, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(ChoisirPeriodeALaSouris(TraduireCle("TvlConstTrimestre1")));
+    EXPECT_FALSE(AffichagePeriodes.Bascule);
+    // 5B back on trimesters: the group's classes differ, its table takes every test
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(b, 1));
+    ASSERT_TRUE(CreerRelationsPeriodeClassePourClasse(b));
+    SelectionnerOnglet(kOngletResultats, kPageResultatsGroupes, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeGroupes(), latin.c_str(), false));
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 4) << "5A on semesters, 5B on trimesters";
+    EXPECT_EQ(AffichagePeriodes.Selection.Genre, 0) << "every test";
+    EXPECT_GT(NombreLignesResultatGroupeClasseMoyenne(), 0);
+    test::SauverImage(f, "moyennes-groupe-deux-genres-administrateur");
+    ASSERT_NO_FATAL_FAILURE(PageClasses());
+    ASSERT_NO_FATAL_FAILURE(CliquerRessource(FicheListeClasses(), "6A", false));
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    EXPECT_EQ(AffichagePeriodes.Selection.Genre, 2) << "the kind chosen before the group";
+    EXPECT_EQ(AffichagePeriodes.Selection.Periode, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(VerifierCellules("6A au trimestre 1", {Avant::Nom, Avant::Generale}));
 }
 
 // The consultation user cannot change a rounding: the box disabled, the routine refused.

@@ -405,6 +405,8 @@ TEST_F(LignesImpressionEcole, CasLimitesEnTable) {
          },
          40, 1, 3, [&](const Lignes& l) {
              EXPECT_EQ(TexteCoefficientColonne(0xFFFF), "#");
+             EXPECT_EQ(TexteCoefficientColonne(0xFFFF, true), TraduireCle("EcnAffResultatGroupeclasseMoyenneDissemblables"));
+             EXPECT_EQ(TexteCoefficientColonne(0xFFFE, true), "");
              EXPECT_EQ(TexteCoefficientColonne(0xFFFE), "");
              EXPECT_EQ(TexteCoefficientColonne(EmN(2)), NoteEnTexte(EmN(2), false, true));
              const TLigneImpressionMoyennes& k = ImpDuGenre(l, kLigneImpCoefficients).at(0);
@@ -782,35 +784,53 @@ TEST_F(LignesImpressionEcole, LigneDesMatieresEtDesProfesseurs) {
 }
 
 // The names column by the screen's title choice: the name, the national number, the position by
-// average (index 4).
+// average (index 4) among the pupils: with the year's periods deployed too, whose rows take no place.
 TEST_F(LignesImpressionEcole, TitreDesLignesSelonLeChoix) {
-    for (uint32_t e : {A, B, C}) {
+    std::vector<uint32_t> tous;
+    ParcourirNumeros(UniteEleves().Table(), [&] {
+        tous.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        return false;
+    });
+    for (uint32_t e : tous) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
         Eleve x = EleveCourant();
         x.NumeroNational.Affecter("INE" + std::to_string(e));
         ASSERT_TRUE(UniteEleves().Modifier(&x, CM_MODIFIER_ELEVE));
     }
-    Construire(2, 1, false);
-    std::vector<LigneMoyennesLue> parMoyenne;
-    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesMoyenne))
-        if (l.Ligne.Periode == 0) parMoyenne.push_back(l);
-    const uint8_t choix = ChoixTitreMoyennes;
-    for (uint8_t c : {0, 1, 2}) {
-        SCOPED_TRACE(int(c));
-        ChoixTitreMoyennes = c;
-        const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(Imprimer(40), kLigneImpDonnee);
-        const std::vector<LigneMoyennesLue> rangees = LignesTableauMoyennes(kIndexMoyennesAffichage);
-        ASSERT_EQ(donnees.size(), 3u);
-        for (size_t i = 0; i < donnees.size(); ++i) {
-            const TLigneTableauMoyennes& r = rangees[i].Ligne;
-            const size_t position = size_t(std::find_if(parMoyenne.begin(), parMoyenne.end(),
-                                                        [&](const LigneMoyennesLue& x) { return x.Ligne.Ressource == r.Ressource; }) -
-                                           parMoyenne.begin()) + 1;
-            const std::string attendu = c == 0 ? r.Libelle.Texte() : c == 1 ? "INE" + std::to_string(r.Ressource) : std::to_string(position);
-            EXPECT_EQ(donnees[i].Libelle.Texte(), attendu);
+    struct Cas {
+        const char* Nom;
+        uint8_t Mode;
+        uint32_t Periode;
+        bool Deploye;
+    };
+    for (const Cas& k : {Cas{"first trimester", 2, 1, false}, Cas{"the year deployed", 1, kPeriodeAnnee, true}}) {
+        SCOPED_TRACE(k.Nom);
+        ConteneurResultatsAffiche = PeriodesMoyennesAffichees = k.Deploye;
+        Construire(k.Mode, k.Periode, false);
+        std::vector<LigneMoyennesLue> parMoyenne;
+        for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesMoyenne))
+            if (l.Ligne.Periode == 0) parMoyenne.push_back(l);
+        const uint8_t choix = ChoixTitreMoyennes;
+        for (uint8_t c : {0, 1, 2}) {
+            SCOPED_TRACE(int(c));
+            ChoixTitreMoyennes = c;
+            const std::vector<TLigneImpressionMoyennes> donnees = ImpDuGenre(Imprimer(40), kLigneImpDonnee);
+            std::vector<LigneMoyennesLue> rangees;
+            for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage))
+                if (l.Ligne.Periode == 0) rangees.push_back(l);
+            ASSERT_GE(rangees.size(), 3u);
+            ASSERT_EQ(donnees.size(), rangees.size());
+            for (size_t i = 0; i < donnees.size(); ++i) {
+                const TLigneTableauMoyennes& r = rangees[i].Ligne;
+                const size_t position = size_t(std::find_if(parMoyenne.begin(), parMoyenne.end(),
+                                                            [&](const LigneMoyennesLue& x) { return x.Ligne.Ressource == r.Ressource; }) -
+                                               parMoyenne.begin()) + 1;
+                const std::string attendu = c == 0 ? r.Libelle.Texte() : c == 1 ? "INE" + std::to_string(r.Ressource) : std::to_string(position);
+                EXPECT_EQ(donnees[i].Libelle.Texte(), attendu);
+            }
         }
+        ChoixTitreMoyennes = choix;
     }
-    ChoixTitreMoyennes = choix;
 }
 
 // The groups' view: the group's title line, each pupil's class in the second column, one fixed
