@@ -24,6 +24,8 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "app/FicheMenus.h"
+#include "basefile/EnteteBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -37,8 +39,11 @@
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/notes/TableauResultats.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSurMatiere.h"
 #include "tables/structure/TvlClasses.h"
@@ -454,8 +459,37 @@ TEST_F(CopieResultatsDemo, ParametrageDuBulletinAppliqueEtCopie) {
                                       "",
                                       "Moyenne de la classe|12,35|12,62|12,03|12,47|12,35|12,35|12,28"}));
 
-    // back to the reference subjects: two title rows again
+    // a service of 5A without any test: the report cards print it while their printout's option
+    // for the services without tests is on, and so the table has its column; the option off (its
+    // journalled setter, as the report cards' printout writes it), the column goes
+    ASSERT_TRUE(CreerMatiere("Theatre", "THEA", 0, 0, false));
+    Service theatre;
+    ServicesInitialiserEnregistrement(theatre);
+    theatre.Matiere = NumeroCourant(UniteMatieres());
+    theatre.Classe = classe5A;
+    ASSERT_TRUE(ServicesCreer(theatre, nullptr, true));
+    const uint32_t serviceTheatre = NumeroCourant(UniteServices());
+    const auto aColonne = [serviceTheatre] {
+        GardeEtatTableauResultats g(&EtatTableauMoyennesCourant->Colonnes);
+        for (const TLigneTableauResultats& col : ColonnesTableauResultats(kIndexColonnesBulletin))
+            if (!col.EnTete && col.Service == serviceTheatre) return true;
+        return false;
+    };
+    std::array<uint8_t, 19> options = Entete.ImpressionBulletins;
+    for (const bool imprime : {true, false}) {
+        SCOPED_TRACE(imprime ? "services sans devoir imprimes" : "services sans devoir coupes");
+        options[12] = imprime ? 1 : 0;
+        ASSERT_TRUE(AdministrationEcrans.ModifierOptionsImpressionBulletins(options));
+        ActualiserResultatGroupeClasseMoyenne();
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(NotesDonnees.BulletinImprimeSansDevoir(false), imprime);
+        EXPECT_EQ(aColonne(), imprime);
+    }
+    test::SauverImage(f, "bulletin-classe-5A-service-sans-devoir-coupe-administrateur");
+
+    // back to the reference subjects: two title rows again, the service without tests shown
     ASSERT_NO_FATAL_FAILURE(choisirRegroupement(false, "bulletin-option-retiree-administrateur"));
+    EXPECT_TRUE(aColonne());
     EXPECT_FALSE(EtatTableauMoyennesCourant->Colonnes.RegroupementBulletin);
     EXPECT_EQ(vue->ListeEleves->Liste->FixedRows(), 2);
 }
