@@ -475,7 +475,8 @@ TEST_F(CopieResultatsDemo, ParametrageDuBulletinAppliqueEtCopie) {
             if (!col.EnTete && col.Service == serviceTheatre) return true;
         return false;
     };
-    std::array<uint8_t, 19> options = Entete.ImpressionBulletins;
+    const std::array<uint8_t, 19> avant = Entete.ImpressionBulletins;
+    std::array<uint8_t, 19> options = avant;
     for (const bool imprime : {true, false}) {
         SCOPED_TRACE(imprime ? "services sans devoir imprimes" : "services sans devoir coupes");
         options[12] = imprime ? 1 : 0;
@@ -486,6 +487,7 @@ TEST_F(CopieResultatsDemo, ParametrageDuBulletinAppliqueEtCopie) {
         EXPECT_EQ(aColonne(), imprime);
     }
     test::SauverImage(f, "bulletin-classe-5A-service-sans-devoir-coupe-administrateur");
+    ASSERT_TRUE(AdministrationEcrans.ModifierOptionsImpressionBulletins(avant));
 
     // back to the reference subjects: two title rows again, the service without tests shown
     ASSERT_NO_FATAL_FAILURE(choisirRegroupement(false, "bulletin-option-retiree-administrateur"));
