@@ -355,19 +355,38 @@ void DessinerTitreMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl::
         if (EnTetesMoy()) {
             // the first row carries the headings' labels; a heading's own column says "MOY" over its label
             if (row == 0) {
-                if (col.OrdreSurMatiere != 0) DessinerLibelleEnTeteMoy(k, r, col, LirePlaceEnTeteMoy(c));
-                else RemplirMoy(k, r, vcl::clWhite);
+                if (col.OrdreSurMatiere != 0) {
+                    DessinerLibelleEnTeteMoy(k, r, col, LirePlaceEnTeteMoy(c));
+                    return;
+                }
+                // without heading the first row and the name's row read as one white cell
+                RemplirMoy(k, r, vcl::clWhite);
+                if (col.Principale) {
+                    k.Pen.Color = vcl::clWhite;
+                    k.MoveTo(r.Left, r.Bottom);
+                    k.LineTo(r.Right, r.Bottom);
+                }
                 return;
             }
             if (col.EnTete) {
                 RemplirMoy(k, r, vcl::clWhite);
-                if (row == 1) EcrireMoy(k, r, TraduireCle("EcnAffResultatGroupeClasseMoyenneMOY"), vcl::clBlack, vcl::fsBold, vcl::DT_CENTER);
-                else EcrireMoy(k, r, CouperMoy(k, NomSurMatiereColonne(col.OrdreSurMatiere), r.Width() - 4), vcl::clBlack, 0, vcl::DT_CENTER, 7);
+                if (row == 1) {
+                    // the two rows under the label read as one cell
+                    k.Pen.Color = vcl::clWhite;
+                    k.MoveTo(r.Left, r.Bottom);
+                    k.LineTo(r.Right, r.Bottom);
+                    EcrireMoy(k, r, TraduireCle("EcnAffResultatGroupeClasseMoyenneMOY"), vcl::clBlack, vcl::fsBold, vcl::DT_CENTER);
+                } else EcrireMoy(k, r, CouperMoy(k, NomSurMatiereColonne(col.OrdreSurMatiere), r.Width() - 4), vcl::clBlack, 0, vcl::DT_CENTER, 7);
                 return;
             }
         }
         if (row < dernier) {
             RemplirMoy(k, r, vcl::clWhite);
+            if (EnTetesMoy() && col.OrdreSurMatiere == 0) {
+                k.Pen.Color = vcl::clWhite;
+                k.MoveTo(r.Left, r.Top - 1);
+                k.LineTo(r.Right, r.Top - 1);
+            }
             const int style = col.Principale ? (AfficherSousServicesMoyennes && !ZentilAffiche ? vcl::fsBold : 0) : vcl::fsItalic;
             EcrireMoy(k, r, code, vcl::clBlack, style, vcl::DT_LEFT);
             return;
