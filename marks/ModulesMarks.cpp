@@ -40,6 +40,7 @@
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/examens/CommandesBrevet.h"
+#include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/bulletins/EcnAffBulletinClient.h"
@@ -157,6 +158,11 @@ void InitialiserDevoirsSelection() {
 // the pictures their general row draws.
 void InitialiserImpressionBulletins() {
     InscrireImagesEvolutionBulletin();
+    NotesDonnees.BulletinImprimeSansDevoir = [](bool sousServices) {
+        SelectionServicesBulletin s = DemandeImpressionBulletins{}.Services;
+        LireOptionsImpressionBulletins(s);
+        return sousServices ? s.SousServicesSansDevoir : s.SansDevoir;
+    };
     NotesImpression.Periode = [] {
         TPeriodeImprimee p;
         const uint32_t periode = AffichagePeriodes.PeriodeAffichee;

@@ -112,6 +112,9 @@ struct AdministrationPourDonnees {
         MotProblemesImportSansBase() = mot;
         return true;
     };
+    // The results apply the report card's settings (the general parameter of the results options);
+    // no, as in a new base, until administration answers.
+    std::function<bool()> ResultatsSelonBulletin = [] { return false; };
     // Writes an imported establishment identity into the current base's parameters, each field by
     // its journalled setter. Unset: nothing is written.
     std::function<void(const IdentiteEtablissementImport& identite)> EcrireIdentiteEtablissement = [](const IdentiteEtablissementImport&) {};

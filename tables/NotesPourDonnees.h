@@ -23,6 +23,9 @@ struct NotesPourDonnees {
     std::function<std::optional<std::string>(int genre, int longueur)> SaisirTexte = [](int, int) {
         return std::optional<std::string>();
     };
+    // The report cards print the services (the sub-services when asked) that have no test: the
+    // two options of their printout; on, as in a new base, until the marks answer.
+    std::function<bool(bool sousServices)> BulletinImprimeSansDevoir = [](bool) { return true; };
     // A report-card template's name; none by default.
     std::function<std::string(uint32_t maquette)> NomMaquette = [](uint32_t) { return std::string(); };
     // The transcript templates (".MRQ"): the standard one (named after "TvlMaquetteReleveStandard",

@@ -542,6 +542,7 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.ModifierLettreTypeRetardDeMotifInconnu = parametres::ModifierLettreTypeRetardDeMotifInconnu;
     AdministrationDonnees.ReglementAbsenceAuto = [] { return ReglementAbsenceAuto(); };
     AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
+    AdministrationDonnees.ResultatsSelonBulletin = [] { return AfficherResultatRegroupement(); };
     AdministrationDonnees.AutorisationSuppAbsenceProf = [] { return AutorisationSuppAbsenceProf(); };
     AdministrationDonnees.GenreArrondiPointsExamen = [] { return uint8_t(Entete.Reglages[kMotArrondiBrevet]); };
     AdministrationDonnees.AjusterGrilleHoraire = [](const AjustementGrilleHoraire& g) {

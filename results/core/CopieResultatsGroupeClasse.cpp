@@ -61,6 +61,7 @@ std::string NomRessourceCRG(bool groupes, uint32_t ressource) {
 
 std::string TitreColonneCRG(const TLigneTableauResultats& c, bool metaMatieres) {
     if (metaMatieres) return NomDeMetaMatiere(c.MetaMatiere);
+    if (c.EnTete) return NomSurMatiereColonne(c.OrdreSurMatiere);
     std::string t;
     SurEnregistrement(UniteServices(), c.Service, [&] { t = LibelleService(); });
     return t;
@@ -142,7 +143,8 @@ std::optional<std::string> TexteResultatsGroupeClasse(const TEtatTableauMoyennes
         } else if (moyenne) {
             c.emplace_back();
         }
-        for (const auto& [col, i] : colonnes) c.push_back(CoefficientCRG(col.CoefficientPeriode));
+        // a super-subject's heading has no coefficient of its own
+        for (const auto& [col, i] : colonnes) c.push_back(col.EnTete ? std::string() : CoefficientCRG(col.CoefficientPeriode));
         AjouterLigneCopie(c, texte);
     }
 

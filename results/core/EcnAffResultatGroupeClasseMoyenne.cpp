@@ -224,6 +224,50 @@ std::string CoefficientTitreMoy(const ColonneMoy& c) {
     return CoefficientEnTexte(col.CoefficientGeneral, true);
 }
 
+// With the report card's headings: the column's group of one grouping value in the report card's
+// order, the columns of it before and after the column, and whether the column ends it.
+bool EnTetesMoy() { return etatMoy.Colonnes.RegroupementBulletin && etatMoy.Colonnes.ValeursRegroupement && etatMoy.Colonnes.AvecEnTetes; }
+using PlaceEnTeteMoy = PlaceColonneRegroupement;
+PlaceEnTeteMoy LirePlaceEnTeteMoy(const ColonneMoy& c) { return TableauResultatsPlaceColonne(etatMoy.Colonnes, c.Numero); }
+
+// A text cut with "." to a width.
+std::string CouperMoy(vcl::TCanvas& k, std::string t, int largeur) {
+    if (k.TextWidth(t) <= largeur) return t;
+    while (!t.empty() && k.TextWidth(t + ".") > largeur) t.pop_back();
+    return t + ".";
+}
+
+// A heading's label over the cells of its group in the first title row: each cell paints its part.
+void DessinerLibelleEnTeteMoy(vcl::TCanvas& k, const vcl::TRect& r, const TLigneTableauResultats& col, const PlaceEnTeteMoy& p) {
+    const int pas = r.Width() + 1;
+    vcl::TRect etendue = r;
+    etendue.Left -= int(p.Avant) * pas;
+    etendue.Right += int(p.Apres) * pas;
+    RemplirMoy(k, r, vcl::clBtnFace);
+    k.Font.SetColor(vcl::clBlack);
+    k.Font.SetStyle(vcl::fsBold);
+    k.Font.SetSize(8);
+    const std::string t = CouperMoy(k, NomSurMatiereColonne(col.OrdreSurMatiere), etendue.Width() - 4);
+    k.TransparentText = true;
+    k.TextOutClipped(r, etendue.Left + (etendue.Width() - k.TextWidth(t)) / 2, r.Top + (r.Height() - k.TextHeight(t)) / 2, t);
+    k.TransparentText = false;
+}
+
+// The black lines of the headings: left of a heading, right of its group's last column.
+void DessinerSeparateursEnTeteMoy(vcl::TCanvas& k, const vcl::TRect& r, const ColonneMoy& c) {
+    if (!EnTetesMoy() || etatMoy.Colonnes.PlusieursRessources) return;
+    const TLigneTableauResultats col = LireColonneMoy(c.Numero);
+    k.Pen.Color = vcl::clBlack;
+    if (col.EnTete) {
+        k.MoveTo(r.Left - 1, r.Top);
+        k.LineTo(r.Left - 1, r.Bottom);
+    }
+    if (col.OrdreSurMatiere != 0 && LirePlaceEnTeteMoy(c).Fin) {
+        k.MoveTo(r.Right, r.Top);
+        k.LineTo(r.Right, r.Bottom);
+    }
+}
+
 void DessinerTitreMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl::TRect& r) {
     vcl::TCanvas& k = liste->Canvas();
     RemplirMoy(k, r, liste->FixedColor());
@@ -268,7 +312,7 @@ void DessinerTitreMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl::
             return;
         }
         if (row == 0) {
-            const bool generale = [] {
+            const bool generale = EnTetesMoy() || [] {
                 GardeEtatTableauResultats g(&etatMoy.Colonnes);
                 return MoyenneEstGenerale();
             }();
@@ -293,8 +337,41 @@ void DessinerTitreMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl::
             return;
         }
         const TLigneTableauResultats col = LireColonneMoy(c.Numero);
+        if (EnTetesMoy()) {
+            // the first row carries the headings' labels; a heading's own column says "MOY" over its label
+            if (row == 0) {
+                if (col.OrdreSurMatiere != 0) {
+                    DessinerLibelleEnTeteMoy(k, r, col, LirePlaceEnTeteMoy(c));
+                    return;
+                }
+                // without heading the first row and the name's row read as one white cell
+                RemplirMoy(k, r, vcl::clWhite);
+                if (col.Principale) {
+                    k.Pen.Color = vcl::clWhite;
+                    k.MoveTo(r.Left, r.Bottom);
+                    k.LineTo(r.Right, r.Bottom);
+                }
+                return;
+            }
+            if (col.EnTete) {
+                RemplirMoy(k, r, vcl::clWhite);
+                if (row == 1) {
+                    // the two rows under the label read as one cell
+                    k.Pen.Color = vcl::clWhite;
+                    k.MoveTo(r.Left, r.Bottom);
+                    k.LineTo(r.Right, r.Bottom);
+                    EcrireMoy(k, r, TraduireCle("EcnAffResultatGroupeClasseMoyenneMOY"), vcl::clBlack, vcl::fsBold, vcl::DT_CENTER);
+                } else EcrireMoy(k, r, CouperMoy(k, NomSurMatiereColonne(col.OrdreSurMatiere), r.Width() - 4), vcl::clBlack, 0, vcl::DT_CENTER, 7);
+                return;
+            }
+        }
         if (row < dernier) {
             RemplirMoy(k, r, vcl::clWhite);
+            if (EnTetesMoy() && col.OrdreSurMatiere == 0) {
+                k.Pen.Color = vcl::clWhite;
+                k.MoveTo(r.Left, r.Top - 1);
+                k.LineTo(r.Right, r.Top - 1);
+            }
             const int style = col.Principale ? (AfficherSousServicesMoyennes && !ZentilAffiche ? vcl::fsBold : 0) : vcl::fsItalic;
             EcrireMoy(k, r, code, vcl::clBlack, style, vcl::DT_LEFT);
             return;
@@ -401,6 +478,7 @@ void DessinerCelluleMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl
             k.MoveTo(r.Left, r.Bottom - 1);
             k.LineTo(r.Right, r.Bottom - 1);
         }
+        DessinerSeparateursEnTeteMoy(k, r, c);
         return;
     }
     }
@@ -424,11 +502,13 @@ void DessinerResumeMoy(const ColonneMoy& c, TVyxCustomList* liste, int row, vcl:
         EcrireMoy(k, BandeMoy(r, s), TexteMoyenneResultatGroupeClasseMoyenne(c.Nom, row, s), encre, s > 0 ? 0 : vcl::fsBold,
                   vcl::DT_RIGHT);
     }
+    if (service) DessinerSeparateursEnTeteMoy(k, r, c);
 }
 
 void DessinerMoyenneDesGroupesMoy(const ColonneMoy& c, TVyxCustomList* liste, vcl::TRect& r) {
     RemplirMoy(liste->Canvas(), r, kRosePaleMoy);
     EcrireMoy(liste->Canvas(), r, NoteMoy(LireColonneMoy(c.Numero).MoyenneGroupe), vcl::clBlack, 0, vcl::DT_RIGHT);
+    DessinerSeparateursEnTeteMoy(liste->Canvas(), r, c);
 }
 
 // ---- building --------------------------------------------------------------------------------
@@ -523,6 +603,7 @@ void DeclarerColonneMoy(TVyxStringList* l, const ColonneMoy& c, int largeur, boo
 std::string BulleServiceMoy(const ColonneMoy& c) {
     if (!etatMoy.Unique) return {};
     const TLigneTableauResultats col = LireColonneMoy(c.Numero);
+    if (col.EnTete) return NomSurMatiereColonne(col.OrdreSurMatiere);
     std::string code, libelle, sousMatiere;
     SurEnregistrement(UniteServices(), col.Service, [&] {
         uint32_t couleur = 0;

@@ -141,12 +141,7 @@ std::string ImpMoyTitrePeriode(const ContexteCalcul& k) {
 }
 
 // The super-subject at that position of the names order.
-std::string ImpMoyNomSurMatiere(uint32_t position) {
-    std::string nom;
-    SurEnregistrement(UniteSurMatieres(), NumeroALaPosition(UniteSurMatieres(), position, kImpMoyIndexNoms),
-                      [&] { nom = SurMatiereCourante().Libelle.Texte(); });
-    return nom;
-}
+std::string ImpMoyNomSurMatiere(uint32_t position) { return NomSurMatiereColonne(position); }
 
 std::string ImpMoyPrefixeCoefficient(const TEtatTableauMoyennes& e, uint32_t p) {
     return e.CoefficientsDifferents ? "(" + ImpMoyCoefficient(e.CoefficientsPeriodes[p - 1]) + ") " : std::string();

@@ -18,6 +18,7 @@
 #include "tables/services/TvlService.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
@@ -240,16 +241,61 @@ ContexteCalcul ContextePeriode(const ContexteCalcul& k, uint32_t classe, uint32_
     return ContexteCalculPeriode(p, 2, code);
 }
 
+// A heading's value for a pupil: over its group's main columns, in mode 1 the mean of their
+// per-period averages weighted by the class's period coefficients, else the mean with rules of
+// their averages.
+TNote ValeurEnTete(const TLigneTableauResultats& entete, const ColonnesDuCalcul& c, const std::vector<MoyennesTrois>& valeurs,
+                   const std::vector<uint16_t>& poids, const TLigneTableauMoyennes& l, const ContexteCalcul& k) {
+    std::vector<size_t> membres;
+    for (size_t j = 0; j < c.Colonnes.size(); ++j)
+        if (!c.Colonnes[j].EnTete && c.Colonnes[j].Principale && c.Colonnes[j].Regroupement == entete.Regroupement) membres.push_back(j);
+    if (k.Mode != 1) {
+        TListeNotes liste = ListeVide();
+        for (size_t j : membres) AjouterNote(liste, valeurs[j].Ponderee, poids[j], c.Colonnes[j].Facultatif != 0);
+        return Moyenne(liste, true);
+    }
+    const uint8_t genre = LireGenreNotationClasse(l.Classe);
+    const std::vector<uint32_t> periodes = genre == 1 ? std::vector<uint32_t>{1, 2, 3} : genre == 2 ? std::vector<uint32_t>{4, 5}
+                                                                                                   : std::vector<uint32_t>{kPeriodeAnnee};
+    TListeNotes parPeriodes = ListeVide();
+    for (uint32_t p : periodes) {
+        TListeNotes liste = ListeVide();
+        for (size_t j : membres) {
+            const MoyennesTrois m = MoyennesEleveServicePeriode(k, l.Ressource, c.Colonnes[j].Service, 0, l.Classe, 2, p);
+            AjouterNote(liste, m.Ponderee, poids[j], c.Colonnes[j].Facultatif != 0);
+        }
+        const int16_t coefficient = p == kPeriodeAnnee ? int16_t(kNoteUn) : RecupererCoefficientPeriodeClasse(l.Classe, p);
+        AjouterNote(parPeriodes, Moyenne(liste, true), uint16_t(coefficient));
+    }
+    return Moyenne(parPeriodes, true);
+}
+
 void CalculerLigneEleve(TLigneTableauMoyennes& l, ListesLigneMoyennes& listes, const ColonnesDuCalcul& c, const ContexteCalcul& annee) {
     const ContexteCalcul k = l.Periode == 0 ? annee : ContextePeriode(annee, l.Classe, l.Periode);
-    for (const TLigneTableauResultats& col : c.Colonnes) {
+    std::vector<MoyennesTrois> valeurs(c.Colonnes.size());
+    std::vector<uint16_t> poids(c.Colonnes.size(), kNoteUn);
+    for (size_t j = 0; j < c.Colonnes.size(); ++j) {
+        const TLigneTableauResultats& col = c.Colonnes[j];
+        if (col.EnTete) continue;
         const bool principale = col.Principale != 0;
-        const MoyennesTrois m = k.Mode == 1 ? MoyennesEleveServiceAnnee(k, l.Ressource, col.Service, 0, l.Classe)
-                                            : MoyennesEleveService(k, l.Ressource, col.Service, 0, l.Classe, principale, principale);
-        const uint16_t poids = principale ? CoefficientGeneralEleveService(k, l.Ressource, col.Service) : kNoteUn;
-        AjouterNote(listes.MoyennesColonnes, m.Ponderee, poids);
+        valeurs[j] = k.Mode == 1 ? MoyennesEleveServiceAnnee(k, l.Ressource, col.Service, 0, l.Classe)
+                                 : MoyennesEleveService(k, l.Ressource, col.Service, 0, l.Classe, principale, principale);
+        poids[j] = principale ? CoefficientGeneralEleveService(k, l.Ressource, col.Service) : kNoteUn;
+    }
+    for (size_t j = 0; j < c.Colonnes.size(); ++j) {
+        const TLigneTableauResultats& col = c.Colonnes[j];
+        if (col.EnTete) {
+            // a heading's value counts in no general average: it enters its column alone
+            AjouterNote(listes.MoyennesColonnes, ValeurEnTete(col, c, valeurs, poids, l, k), kNoteUn);
+            if (ZentilAffiche) {
+                AjouterNote(listes.TroisiemesColonnes, kNoteSansValeur, kNoteUn);
+                if (!RecalculSurPlace) listes.ChoixZentil.push_back(0);
+            }
+            continue;
+        }
+        AjouterNote(listes.MoyennesColonnes, valeurs[j].Ponderee, poids[j]);
         if (ZentilAffiche) {
-            AjouterNote(listes.TroisiemesColonnes, m.Troisieme, poids);
+            AjouterNote(listes.TroisiemesColonnes, valeurs[j].Troisieme, poids[j]);
             if (!RecalculSurPlace) listes.ChoixZentil.push_back(0);
         }
     }

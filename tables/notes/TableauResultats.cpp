@@ -2,9 +2,12 @@
 
 #include <climits>
 
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/ServicesParcours.h"
@@ -18,6 +21,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
 
@@ -138,6 +142,35 @@ bool ServiceActifDansCalcul(uint32_t numero, const SelectionPeriode& sel) {
     return actif;
 }
 
+// Whether the report card prints the current service: its options print services (sub-services)
+// without tests, or it has one in the calculation period: linked to that period when it is one of
+// the periods table other than the year (a main service's attached services tried too), else
+// counted with its sub-services and attached services.
+bool BulletinImprimeService(const Service& s, const SelectionPeriode& sel) {
+    const bool sous = !s.Principal;
+    if (NotesDonnees.BulletinImprimeSansDevoir(sous)) return true;
+    const uint32_t numero = NumeroCourant(UniteServices());
+    // the year's own record holds no trimester's test: the year counts them all
+    if ((sel.Genre == 2 || sel.Genre == 4) && sel.Periode != kPeriodeAnnee) {
+        if (ServiceADevoirsDansPeriodeDonnee(sel.Periode, numero)) return true;
+        if (sous) return false;
+        struct Recherche {
+            uint32_t Periode;
+            bool Trouve = false;
+        } r{sel.Periode};
+        TPositionSauvee position(UniteServices().Table());
+        ServiceParcourirRattaches(
+            [](void* d) {
+                auto& k = *static_cast<Recherche*>(d);
+                k.Trouve = ServiceADevoirsDansPeriodeDonnee(k.Periode, NumeroCourant(UniteServices()));
+                return k.Trouve;
+            },
+            &r);
+        return r.Trouve;
+    }
+    return CompterDevoirsDuService(true, true, false, nullptr) > 0;
+}
+
 bool InsererColonne(const TLigneTableauResultats& c) {
     TTableStockage* t = EtatTableauResultatsCourant->Table;
     ColonneCourante() = c;
@@ -212,7 +245,13 @@ void AjouterServiceColonne(const RemplissageColonnes& r) {
     }
     bool affichee = true;
     LienNiveauMetaMatiere(niveau, metaMatiere, c.OrdreUtilisateur, affichee);
-    c.Affichee = affichee || ResultatsProfesseurAffiche || ZentilAffiche;
+    if (e.RegroupementBulletin) {
+        // the report card's columns: shown, and only those it would print
+        c.Affichee = 1;
+        if (!BulletinImprimeService(s, sel)) return;
+    } else {
+        c.Affichee = affichee || ResultatsProfesseurAffiche || ZentilAffiche;
+    }
     InsererColonne(c);
 }
 
@@ -283,7 +322,70 @@ void EmonderColonnes() {
         if (StockageAllerAuRecord(t, n)) StockageSupprimerRecord(t);
 }
 
+// A heading before the columns of each group that has a super-subject, in the report card's order.
+void AjouterEnTetes() {
+    std::vector<TLigneTableauResultats> entetes;
+    bool premier = true;
+    uint32_t regroupement = 0;
+    for (const TLigneTableauResultats& c : ColonnesTableauResultats(kIndexColonnesBulletin)) {
+        if (!premier && c.Regroupement == regroupement) continue;
+        if (c.OrdreSurMatiere == 0) continue;
+        premier = false;
+        regroupement = c.Regroupement;
+        TLigneTableauResultats t{};
+        t.EnTete = 1;
+        t.Affichee = 1;
+        t.Regroupement = c.Regroupement;
+        t.RangRegroupement = c.RangRegroupement;
+        t.OrdreSurMatiere = c.OrdreSurMatiere;
+        t.CoefficientPeriode = t.CoefficientGeneral = kNoteUn;
+        t.MoyenneAnnee = t.PlusHaute = t.PlusBasse = t.Mediane = t.MoyenneTroisieme = t.MoyenneGroupe = kNoteSansValeur;
+        for (TNote& m : t.MoyennesPeriodes) m = kNoteSansValeur;
+        entetes.push_back(t);
+    }
+    for (const TLigneTableauResultats& t : entetes) InsererColonne(t);
+}
+
+// The current column's group in index 2: the records of its grouping value, its place among them.
+struct PlaceDansRegroupement {
+    uint32_t Avant = 0, Apres = 0;
+    bool Trouvee = false;
+};
+PlaceDansRegroupement PlaceColonneCourante() {
+    PlaceDansRegroupement p;
+    TTableStockage* t = EtatTableauResultatsCourant ? EtatTableauResultatsCourant->Table : nullptr;
+    if (!t) return p;
+    const uint32_t courant = StockageNumeroRecordCourant(t);
+    std::vector<uint32_t> numeros;
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesTableauResultats(kIndexColonnesBulletin, &numeros);
+    uint32_t regroupement = 0;
+    for (size_t i = 0; i < colonnes.size(); ++i)
+        if (numeros[i] == courant) {
+            regroupement = colonnes[i].Regroupement;
+            p.Trouvee = true;
+        }
+    if (!p.Trouvee) return p;
+    bool apres = false;
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        if (numeros[i] == courant) {
+            apres = true;
+            continue;
+        }
+        if (colonnes[i].Regroupement != regroupement) continue;
+        (apres ? p.Apres : p.Avant) += 1;
+    }
+    return p;
+}
+
 } // namespace
+
+std::string NomSurMatiereColonne(uint32_t ordreSurMatiere) {
+    std::string nom;
+    if (ordreSurMatiere == 0) return nom;
+    SurEnregistrement(UniteSurMatieres(), NumeroALaPosition(UniteSurMatieres(), ordreSurMatiere, kIndexNomsColonnes),
+                      [&] { nom = SurMatiereCourante().Libelle.Texte(); });
+    return nom;
+}
 
 uint32_t NiveauCommunClasses(const std::vector<uint32_t>& classes) {
     uint32_t niveau = 0;
@@ -342,8 +444,9 @@ void TableauResultatsRemplir(uint8_t genre, const std::vector<uint32_t>& ressour
             });
     } else if (genre == kColonnesClasses) {
         e->ParClasses = true;
-        // the report card's layout is the graphs options' choice, not built yet: never applied
-        e->RegroupementBulletin = false;
+        e->RegroupementBulletin =
+            AdministrationDonnees.ResultatsSelonBulletin() && ressources.size() == 1 && !ZentilAffiche && !SimulationsAffichees;
+        // one class has its own level: the common level is it
         r.Niveau = NiveauCommunClasses(ressources);
         (void)silencieux;
         for (uint32_t c : ressources)
@@ -351,10 +454,16 @@ void TableauResultatsRemplir(uint8_t genre, const std::vector<uint32_t>& ressour
                 if (const uint8_t k = LireGenreNotationClasse(c)) e->GenresPeriodes.insert(k);
                 ClasseParcourirServices(RappelAjouterColonne, &r, true);
             });
-        for (const TLigneTableauResultats& c : ColonnesTableauResultats(kIndexColonnesBulletin))
+        bool groupementBulletin = false;
+        for (const TLigneTableauResultats& c : ColonnesTableauResultats(kIndexColonnesBulletin)) {
             if (c.RangRegroupement > 1) e->ValeursRegroupement = true;
+            if (!groupementBulletin && !e->PlusieursRessources)
+                SurEnregistrement(UniteServices(), c.Service, [&] { groupementBulletin = ServiceCourant().EstRegroupe != 0; });
+        }
+        e->AvecEnTetes = e->RegroupementBulletin && e->ValeursRegroupement && groupementBulletin;
     }
     if (!e->PlusieursRessources) EmonderColonnes();
+    if (e->RegroupementBulletin && e->ValeursRegroupement && e->AvecEnTetes) AjouterEnTetes();
 }
 
 uint32_t CompterLignesTableauResultats() {
@@ -401,6 +510,41 @@ uint32_t TableauResultatsCompterRegroupement(const TEtatTableauResultats& etat, 
     uint32_t n = 0;
     for (const TLigneTableauResultats& c : ColonnesTableauResultats(kIndexColonnesBulletin)) n += c.Regroupement == regroupement;
     return n;
+}
+
+uint32_t TableauResultatsCompterAvant(const TEtatTableauResultats& etat) {
+    GardeEtatTableauResultats courant(&etat);
+    return PlaceColonneCourante().Avant;
+}
+
+uint32_t TableauResultatsCompterApres(const TEtatTableauResultats& etat) {
+    GardeEtatTableauResultats courant(&etat);
+    return PlaceColonneCourante().Apres;
+}
+
+bool TableauResultatsFinDeRegroupement(const TEtatTableauResultats& etat) {
+    GardeEtatTableauResultats garde(&etat);
+    TTableStockage* t = etat.Table;
+    if (!t || StockageNumeroRecordCourant(t) == 0) return false;
+    const TLigneTableauResultats c = ColonneCourante();
+    if (c.OrdreSurMatiere == 0) return false;
+    const uint32_t courant = StockageNumeroRecordCourant(t);
+    std::vector<uint32_t> numeros;
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesTableauResultats(kIndexColonnesBulletin, &numeros);
+    for (size_t i = 0; i < colonnes.size(); ++i)
+        if (numeros[i] == courant) return i + 1 >= colonnes.size() || colonnes[i + 1].Regroupement != c.Regroupement;
+    return false;
+}
+
+PlaceColonneRegroupement TableauResultatsPlaceColonne(const TEtatTableauResultats& etat, uint32_t numero) {
+    PlaceColonneRegroupement p;
+    if (!etat.Table) return p;
+    TPositionSauvee position(etat.Table);
+    if (!StockageAllerAuRecord(etat.Table, numero)) return p;
+    p.Avant = TableauResultatsCompterAvant(etat);
+    p.Apres = TableauResultatsCompterApres(etat);
+    p.Fin = TableauResultatsFinDeRegroupement(etat);
+    return p;
 }
 
 void TableauResultatsSauverPosition() {

@@ -5,6 +5,7 @@
 // table writes into it. A work table of the record store, never saved, on the current state.
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/ValeursNotes.h"
@@ -100,6 +101,18 @@ void TableauResultatsRemplir(uint8_t genre, const std::vector<uint32_t>& ressour
 uint32_t CompterLignesTableauResultats();
 bool TableauResultatsContientGroupeMultiClasses(const TEtatTableauResultats& etat);
 uint32_t TableauResultatsCompterRegroupement(const TEtatTableauResultats& etat, uint32_t regroupement);
+// The columns of the current column's grouping value before it and after it in the report card's
+// order; whether it has a super-subject and is the last of its group (the last column ends one too).
+// The cursor is kept.
+uint32_t TableauResultatsCompterAvant(const TEtatTableauResultats& etat);
+uint32_t TableauResultatsCompterApres(const TEtatTableauResultats& etat);
+bool TableauResultatsFinDeRegroupement(const TEtatTableauResultats& etat);
+// The three for a column given by record number, for the screens that read it.
+struct PlaceColonneRegroupement {
+    uint32_t Avant = 0, Apres = 0;
+    bool Fin = false;
+};
+PlaceColonneRegroupement TableauResultatsPlaceColonne(const TEtatTableauResultats& etat, uint32_t numero);
 void TableauResultatsSauverPosition();
 void TableauResultatsRestaurerPosition();
 
@@ -108,6 +121,10 @@ void TableauResultatsRestaurerPosition();
 std::vector<TLigneTableauResultats> ColonnesTableauResultats(uint32_t index, std::vector<uint32_t>* numeros = nullptr);
 // The current state's shown columns in display order: those the averages walk.
 std::vector<TLigneTableauResultats> ColonnesAfficheesTableauResultats();
+
+// The label of the super-subject at that position of the super-subjects' name order (a column's
+// `OrdreSurMatiere`); empty for none.
+std::string NomSurMatiereColonne(uint32_t ordreSurMatiere);
 
 // The level classes share: their level when they have one, else the first level record (0 without class).
 uint32_t NiveauCommunClasses(const std::vector<uint32_t>& classes);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -23,6 +24,8 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "app/FicheMenus.h"
+#include "basefile/EnteteBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -36,7 +39,14 @@
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/notes/TableauResultats.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSurMatiere.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 
 namespace tvl::essai_demo {
@@ -157,6 +167,20 @@ protected:
         }
         essai_coquille::TournerJusquAOisivete();
     }
+    // The table's options dialog opened with its button, `choisir` run on it, closed with "Fermer".
+    static void ChoisirDansLesOptions(TFicheAffichageResultatGroupeClasseMoyenne* vue, const std::function<void(TFicheOptionGraphe*)>& choisir) {
+        int vus = 0;
+        test::Repondeur<TFicheOptionGraphe> r([&](TFicheOptionGraphe* d) {
+            ++vus;
+            essai_coquille::TournerJusquAOisivete();
+            choisir(d);
+            QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_TRUE(vue->BtnParam->isVisible() && vue->BtnParam->isEnabled());
+        QTest::mouseClick(vue->BtnParam, Qt::LeftButton, {}, QPoint(vue->BtnParam->width() / 2, vue->BtnParam->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(vus, 1);
+    }
     // The row of a class or group by its name in the docked list.
     static int Ligne(TFicheListeRessources* l, const QString& nom) {
         for (int i = 0; i < l->Liste->count(); ++i)
@@ -257,19 +281,11 @@ TEST_F(CopieResultatsDemo, TableauDesMoyennesAuPressePapier) {
     const std::string classe5A = vcl::QStringToAnsi(pp->text());
     if (vue) {
         const auto basculerMediane = [vue](const char* image) {
-            int vus = 0;
-            test::Repondeur<TFicheOptionGraphe> r([&](TFicheOptionGraphe* d) {
-                ++vus;
-                essai_coquille::TournerJusquAOisivete();
+            ASSERT_NO_FATAL_FAILURE(ChoisirDansLesOptions(vue, [image](TFicheOptionGraphe* d) {
                 ASSERT_TRUE(d->CheckBoxNoteMediane->isVisible());
                 QTest::mouseClick(d->CheckBoxNoteMediane, Qt::LeftButton, {}, QPoint(8, d->CheckBoxNoteMediane->height() / 2));
                 test::SauverImage(d, image);
-                QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
-            });
-            ASSERT_TRUE(vue->BtnParam->isVisible() && vue->BtnParam->isEnabled());
-            QTest::mouseClick(vue->BtnParam, Qt::LeftButton, {}, QPoint(vue->BtnParam->width() / 2, vue->BtnParam->height() / 2));
-            essai_coquille::TournerJusquAOisivete();
-            ASSERT_EQ(vus, 1);
+            }));
         };
         ASSERT_NO_FATAL_FAILURE(basculerMediane("copie-resultats-option-mediane-administrateur"));
         ASSERT_TRUE(vue->PanelNoteMediane->isVisible()) << "the median line shown on the screen";
@@ -340,6 +356,144 @@ TEST_F(CopieResultatsDemo, TableauDesMoyennesAuPressePapier) {
                                "FRAN\xC7OIS Louise|5A", "GAUTHIER Zo\xE9|5B", "GU\xC9RIN Jade|5A", "LAMBERT Tom|5A", "LEGRAND Jules|5A",
                                "MOREAU Camille|5B", "PERRIN Rapha\xEBl|5B", "ROBIN Lina|5B", "", "Moyenne du groupe|"}));
     test::SauverImage(f, "copie-resultats-groupe-administrateur");
+}
+
+// The report card's layout applied to 5A (the results options dialog's choice, ticked with the
+// mouse): French and history-geography grouped under a super-subject whose services' grouping flag
+// is set give three title rows, a heading column before them, and the copy titles it with the
+// super-subject's name; the heading's values are the means of its two services (hand-checked
+// against the rows of the copy without the layout, above).
+TEST_F(CopieResultatsDemo, ParametrageDuBulletinAppliqueEtCopie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, kPeriodeT1);
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    ASSERT_TRUE(vueMoyennes_.Poser());
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    QTest::mouseClick(c->BtnAffResultatMoyenne, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffichageResultatGroupeClasseMoyenne* vue = FicheAffichageResultatGroupeClasseMoyenne;
+    if (!vue) GTEST_SKIP() << "the averages view of the program is not registered";
+
+    // the report card's order of 5A: French then history-geography under "Lettres", the grouping
+    // flag on French
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_TRUE(CreerSurMatiere("Lettres"));
+    const uint32_t lettres = NumeroCourant(UniteSurMatieres());
+    uint32_t classe5A = 0;
+    for (uint32_t n = 1; n <= StockageNombreRecords(UniteClasses().Table()); ++n)
+        SurEnregistrement(UniteClasses(), n, [&] {
+            if (ClasseCourante().Nom.Texte() == "5A") classe5A = n;
+        });
+    ASSERT_NE(classe5A, 0u);
+    int groupes = 0;
+    for (uint32_t n = 1; n <= StockageNombreRecords(UniteServices().Table()); ++n) {
+        if (!StockageAllerAuRecord(UniteServices().Table(), n)) continue;
+        Service s = ServiceCourant();
+        if (s.Classe != classe5A || !s.Principal) continue;
+        const std::string libelle = LibelleService();
+        const bool francais = libelle.rfind("Fran", 0) == 0, histoire = libelle.rfind("Histoire", 0) == 0;
+        if (!francais && !histoire) continue;
+        s.Ordre = 1;
+        s.SousOrdre = francais ? 1 : 2;
+        s.Regroupement = lettres;
+        s.EstRegroupe = francais ? 1 : 0;
+        ASSERT_TRUE(ModifierService(s));
+        ++groupes;
+    }
+    ASSERT_EQ(groupes, 2);
+    ASSERT_NO_FATAL_FAILURE(Choisir(classes, {Ligne(classes, "5A")}));
+
+    const auto choisirRegroupement = [vue](bool bulletin, const char* image) {
+        ASSERT_NO_FATAL_FAILURE(ChoisirDansLesOptions(vue, [bulletin, image](TFicheOptionGraphe* d) {
+            QRadioButton* b = bulletin ? d->RBAvecRegroupement : d->RBSansRegroupement;
+            ASSERT_TRUE(b->isVisible()) << "one class displayed: the grouping choice is offered";
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+            EXPECT_EQ(d->RBAvecRegroupement->isChecked(), bulletin);
+            EXPECT_EQ(d->GroupBoxSelection->isVisible(), !bulletin) << "the subjects' choice hidden while the report card applies";
+            test::SauverImage(d, image);
+        }));
+    };
+    ASSERT_NO_FATAL_FAILURE(choisirRegroupement(true, "bulletin-option-appliquee-administrateur"));
+    ASSERT_NE(EtatTableauMoyennesCourant, nullptr);
+    EXPECT_TRUE(EtatTableauMoyennesCourant->Colonnes.RegroupementBulletin);
+    EXPECT_TRUE(EtatTableauMoyennesCourant->Colonnes.AvecEnTetes);
+    EXPECT_EQ(vue->ListeEleves->Liste->FixedRows(), 3) << "a row for the headings' labels";
+    test::SauverImage(f, "bulletin-classe-5A-en-tetes-administrateur");
+    ASSERT_TRUE(CopierParLeMenu());
+    const std::string copie = vcl::QStringToAnsi(QApplication::clipboard()->text());
+    // the services without a place on the report card first, then the heading and its two services;
+    // the heading weighs French 15 to history-geography 1, as their general coefficients do
+    EXPECT_EQ(copie, LignesCopieDemo({"5A", "1er trimestre",
+                                      "|Moy. g\xE9n.|Anglais LV1 - ROBERT J.|Math\xE9matiques - BERNARD P.|Sciences vie et Terre - PETIT S."
+                                      "|Lettres|Fran\xE7" "ais - MARTIN C.|Histoire-G\xE9ographie - DUBOIS H.",
+                                      "||1|1|1||1|1",
+                                      "CHEVALIER Arthur|06,51|07,08|06,36|06,13|06,51|06,42|07,83",
+                                      "FRAN\xC7OIS Louise|08,04|06,30|06,86|07,40|08,26|08,33|07,17",
+                                      "GU\xC9RIN Jade|15,37|17,75|16,86|16,10|15,08|15,00|16,25",
+                                      "LAMBERT Tom|18,17|19,25|18,00|16,80|18,20|18,20|18,17",
+                                      "LEGRAND Jules|18,83|19,10|17,36|16,90|19,03|19,00|19,42",
+                                      "MARTINEZ Agathe|16,00|17,00|14,86|15,00|16,07|16,00|17,17",
+                                      "MASSON Aaron|06,32|05,83|08,07|07,30|06,19|06,17|06,42",
+                                      "MEYER Ambre|14,34|15,90|14,93|17,80|13,99|13,92|15,00",
+                                      "MICHEL Antoine|10,25|08,30|10,21|08,70|10,48|10,58|08,92",
+                                      "MOULIN Ana\xEFs|09,74|10,40|09,21|10,60|09,68|09,67|09,75",
+                                      "NOEL Baptiste|13,68|14,20|12,14|12,63|13,81|13,92|12,08",
+                                      "PERRET Apolline|16,23|14,70|14,93|16,10|16,41|16,42|16,25",
+                                      "PIERRE Basile|13,29|14,00|12,43|12,10|13,37|13,40|12,92",
+                                      "POIRIER Capucine|10,63|10,50|08,86|10,10|10,78|10,83|10,08",
+                                      "RENARD Cl\xE9ment|06,14|07,67|06,21|07,63|05,95|05,92|06,40",
+                                      "REY Charlotte|12,13|12,83|12,00|14,50|11,94|11,92|12,25",
+                                      "RIVIERE Corentin|11,18|12,10|09,36|09,40|11,35|11,50|09,10",
+                                      "ROCHE Elsa|16,18|16,40|15,00|16,90|16,20|16,17|16,58",
+                                      "ROGER Eliott|07,03|05,50|05,14|06,00|07,31|07,42|05,58",
+                                      "ROUX Iris|12,65|12,58|12,93|13,90|12,56|12,42|14,58",
+                                      "ROY Gaspard|17,39|18,08|18,64|19,10|17,16|17,17|17,08",
+                                      "SIMON Jeanne|12,56|12,00|13,57|13,30|12,49|12,50|12,33",
+                                      "THOMAS Lenny|06,11|07,90|06,29|07,70|05,88|05,83|06,67",
+                                      "VASSEUR Julia|16,27|16,10|16,14|17,70|16,20|16,25|15,42",
+                                      "WEBER L\xE9o|13,75|14,08|14,29|11,88|13,81|13,83|13,58",
+                                      "",
+                                      "Moyenne de la classe|12,35|12,62|12,03|12,47|12,35|12,35|12,28"}));
+
+    // a service of 5A without any test: the report cards print it while their printout's option
+    // for the services without tests is on, and so the table has its column; the option off (its
+    // journalled setter, as the report cards' printout writes it), the column goes
+    ASSERT_TRUE(CreerMatiere("Theatre", "THEA", 0, 0, false));
+    Service theatre;
+    ServicesInitialiserEnregistrement(theatre);
+    theatre.Matiere = NumeroCourant(UniteMatieres());
+    theatre.Classe = classe5A;
+    ASSERT_TRUE(ServicesCreer(theatre, nullptr, true));
+    const uint32_t serviceTheatre = NumeroCourant(UniteServices());
+    const auto aColonne = [serviceTheatre] {
+        GardeEtatTableauResultats g(&EtatTableauMoyennesCourant->Colonnes);
+        for (const TLigneTableauResultats& col : ColonnesTableauResultats(kIndexColonnesBulletin))
+            if (!col.EnTete && col.Service == serviceTheatre) return true;
+        return false;
+    };
+    const std::array<uint8_t, 19> avant = Entete.ImpressionBulletins;
+    std::array<uint8_t, 19> options = avant;
+    for (const bool imprime : {true, false}) {
+        SCOPED_TRACE(imprime ? "services sans devoir imprimes" : "services sans devoir coupes");
+        options[12] = imprime ? 1 : 0;
+        ASSERT_TRUE(AdministrationEcrans.ModifierOptionsImpressionBulletins(options));
+        ActualiserResultatGroupeClasseMoyenne();
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(NotesDonnees.BulletinImprimeSansDevoir(false), imprime);
+        EXPECT_EQ(aColonne(), imprime);
+    }
+    test::SauverImage(f, "bulletin-classe-5A-service-sans-devoir-coupe-administrateur");
+    ASSERT_TRUE(AdministrationEcrans.ModifierOptionsImpressionBulletins(avant));
+
+    // back to the reference subjects: two title rows again, the service without tests shown
+    ASSERT_NO_FATAL_FAILURE(choisirRegroupement(false, "bulletin-option-retiree-administrateur"));
+    EXPECT_TRUE(aColonne());
+    EXPECT_FALSE(EtatTableauMoyennesCourant->Colonnes.RegroupementBulletin);
+    EXPECT_EQ(vue->ListeEleves->Liste->FixedRows(), 2);
 }
 
 } // namespace

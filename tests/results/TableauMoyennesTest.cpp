@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "controls/LiensCoquille.h"
 #include "marks/EcoleMoyennes.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 #include "results/EcoleTableauMoyennes.h"
 #include "results/core/CalculResultats.h"
 #include "tables/notes/TableauResultats.h"
@@ -342,6 +345,129 @@ TEST_F(TableauMoyennesEcole, MedianeDuFacultatifEtChiffresDesPeriodesOublies) {
     EXPECT_FALSE(NoteEstNumerique(etat_.MedianePeriodes));
     EXPECT_FALSE(NoteEstNumerique(etat_.PlusHautePeriodes));
     for (TNote n : etat_.MoyennesPeriodes) EXPECT_FALSE(NoteEstNumerique(n));
+}
+
+
+// The report card's layout applied (the results' general parameter) to one class: its order, a
+// heading before the super-subject's group, and only the services the report card would print. A
+// history service has a test in T2 only; maths (heading's own flag) and French under "Sciences".
+class TableauMoyennesBulletin : public TableauMoyennesEcole {
+protected:
+    void SetUp() override {
+        TableauMoyennesEcole::SetUp();
+        GrouperSciences(false);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+        Service s = ServiceCourant();
+        s.EstRegroupe = 1;
+        ASSERT_TRUE(ModifierService(s));
+        ASSERT_TRUE(MetaMatieresCreer("M3", "Ref3", 1));
+        ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
+        HIS = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p2);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), HIS));
+        s = ServiceCourant();
+        s.Ordre = 3;
+        s.SousOrdre = 1;
+        ASSERT_TRUE(ModifierService(s));
+        Noter(Test(HIS, 2, essai::kEmT2), {EmN(12), EmN(8), EmN(16), EmN(10)});
+        AdministrationDonnees.ResultatsSelonBulletin = [this] { return bulletin_; };
+        NotesDonnees.BulletinImprimeSansDevoir = [this](bool) { return sansDevoir_; };
+    }
+    void TearDown() override {
+        ZentilAffiche = false;
+        TableauMoyennesEcole::TearDown();
+    }
+    // The columns in the report card's order: a heading as 0.
+    std::vector<uint32_t> OrdreBulletin() {
+        std::vector<uint32_t> r;
+        for (const TLigneTableauResultats& c : ColonnesTableauResultats(kIndexColonnesBulletin)) r.push_back(c.EnTete ? 0 : c.Service);
+        return r;
+    }
+    essai::GardeCrochet<AdministrationPourDonnees> administration_{AdministrationDonnees};
+    bool bulletin_ = true, sansDevoir_ = true;
+    uint32_t HIS = 0;
+};
+
+TEST_F(TableauMoyennesBulletin, ColonnesDuBulletinEtEnTetes) {
+    struct Cas {
+        const char* Nom;
+        bool Bulletin, SansDevoir, Zentil;
+        uint8_t Mode;
+        uint32_t Periode;
+        std::vector<uint32_t> Colonnes; // report card's order; without the layout, sorted
+        bool EnTetes;
+    };
+    const Cas cas[] = {
+        {"sans le parametrage", false, false, false, 2, 1, {}, false},
+        {"T1, services sans devoir imprimes", true, true, false, 2, 1, {0, MA, FR, LAT, HIS}, true},
+        {"T1, services sans devoir coupes", true, false, false, 2, 1, {0, MA, FR, LAT}, true},
+        {"T2, services sans devoir coupes", true, false, false, 2, 2, {0, MA, FR, LAT, HIS}, true},
+        {"annee, services sans devoir coupes", true, false, false, 2, kPeriodeAnnee, {0, MA, FR, LAT, HIS}, true},
+        {"page des statistiques", true, false, true, 2, 1, {}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        bulletin_ = c.Bulletin;
+        sansDevoir_ = c.SansDevoir;
+        ZentilAffiche = c.Zentil;
+        Construire(c.Mode, c.Periode, false);
+        EXPECT_EQ(etat_.Colonnes.RegroupementBulletin, c.Bulletin && !c.Zentil);
+        EXPECT_EQ(etat_.Colonnes.AvecEnTetes, c.EnTetes);
+        if (c.Colonnes.empty()) {
+            // every service has its column, none is a heading
+            std::vector<uint32_t> services = OrdreBulletin();
+            std::sort(services.begin(), services.end());
+            std::vector<uint32_t> attendus{FR, MA, LAT, HIS};
+            std::sort(attendus.begin(), attendus.end());
+            EXPECT_EQ(services, attendus);
+            continue;
+        }
+        EXPECT_EQ(OrdreBulletin(), c.Colonnes);
+        EXPECT_EQ(CompterLignesTableauResultats(), c.Colonnes.size());
+        // the heading counts in no general average: every row is the report card's own
+        const ContexteCalcul k = ContexteCalculAffiche();
+        for (const LigneMoyennesLue& l : Lignes()) {
+            EXPECT_EQ(EmTexte(l.Ligne.Moyenne), EmTexte(MoyenneGeneraleEleve(k, l.Ligne.Ressource, 0, classe).Ponderee));
+            EXPECT_EQ(l.Listes.MoyennesColonnes.Nombre, c.Colonnes.size());
+        }
+    }
+    // two classes compared: the layout is the report card of one class only
+    ASSERT_TRUE(CreerClasse("3B"));
+    Construire(2, 1, false, {classe, NumeroCourant(UniteClasses())});
+    EXPECT_FALSE(etat_.Colonnes.RegroupementBulletin);
+}
+
+// The heading's value is its main services' mean: in T2 maths by sub-subject (written 2, oral 1)
+// and French, hand-computed; the heading's place in each row follows the display index.
+TEST_F(TableauMoyennesBulletin, ValeurDeLEnTete) {
+    Construire(2, 2, false);
+    std::vector<uint32_t> numeros;
+    const std::vector<TLigneTableauResultats> affichage = ColonnesTableauResultats(kIndexColonnesAffichage, &numeros);
+    size_t place = affichage.size();
+    for (size_t i = 0; i < affichage.size(); ++i)
+        if (affichage[i].EnTete) place = i;
+    ASSERT_LT(place, affichage.size());
+    EXPECT_EQ(NomSurMatiereColonne(affichage[place].OrdreSurMatiere), "Sciences");
+    const std::map<uint32_t, std::string> attendues{{A, "11.00"}, {B, "12.00"}, {D, "15.00"}};
+    for (const LigneMoyennesLue& l : Lignes()) {
+        const auto a = attendues.find(l.Ligne.Ressource);
+        if (a == attendues.end()) continue;
+        EXPECT_EQ(EmTexte(l.Listes.MoyennesColonnes.Notes[place]), a->second) << l.Ligne.Libelle.Texte();
+    }
+    // the heading's place in its group, and where the group ends
+    const GardeEtatTableauResultats courant(&etat_.Colonnes);
+    std::vector<uint32_t> bulletin;
+    ColonnesTableauResultats(kIndexColonnesBulletin, &bulletin);
+    ASSERT_EQ(bulletin.size(), 5u);
+    const auto place_ = [&](size_t i) {
+        EXPECT_TRUE(StockageAllerAuRecord(etat_.Colonnes.Table, bulletin[i]));
+        return std::array<uint32_t, 3>{TableauResultatsCompterAvant(etat_.Colonnes), TableauResultatsCompterApres(etat_.Colonnes),
+                                       uint32_t(TableauResultatsFinDeRegroupement(etat_.Colonnes))};
+    };
+    EXPECT_EQ(place_(0), (std::array<uint32_t, 3>{0, 2, 0}));
+    EXPECT_EQ(place_(1), (std::array<uint32_t, 3>{1, 1, 0}));
+    EXPECT_EQ(place_(2), (std::array<uint32_t, 3>{2, 0, 1}));
+    EXPECT_EQ(place_(3), (std::array<uint32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(TableauResultatsCompterRegroupement(etat_.Colonnes, 1), 3u);
 }
 
 } // namespace
