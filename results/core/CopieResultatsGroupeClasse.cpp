@@ -244,7 +244,8 @@ bool CopierResultatsGroupeClassePressePapier() {
     if (TFicheListeRessources* liste = sujet.Vue == kVueRessourceGroupes ? FicheListeGroupes() : FicheListeClasses())
         sujet.Ressources = liste->Selection();
     if (!LireTextePeriodeAffichee(sujet.TextePeriode)) TexteSelectionPeriode(sujet.TextePeriode);
-    sujet.Annee = ContexteCalculAffiche().Periodes.Selection.Periode == kPeriodeAnnee;
+    // the year is the chooser's whole-year item: calculation mode 1, whatever period it leaves selected
+    sujet.Annee = ContexteCalculAffiche().Mode == 1;
     const std::optional<std::string> texte =
         TexteResultatsGroupeClasse(*e, sujet, lireOptionsCRG ? lireOptionsCRG() : OptionsParDefautCRG());
     if (!texte) return false;

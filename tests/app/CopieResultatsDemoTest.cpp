@@ -358,6 +358,42 @@ TEST_F(CopieResultatsDemo, TableauDesMoyennesAuPressePapier) {
     test::SauverImage(f, "copie-resultats-groupe-administrateur");
 }
 
+// The year chosen as the period chooser chooses it (mode 1, whatever period stays selected): the copy
+// of one class gives the general average of the periods beside the year's, titled "Trimestres" and
+// "Services" on the coefficients' line, as the screen's two general columns are.
+TEST_F(CopieResultatsDemo, AnneeDUneClasseAvecSesDeuxMoyennesGenerales) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCommeLeChoix(1, kPeriodeAnnee);
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    ASSERT_TRUE(vueMoyennes_.Poser());
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    QTest::mouseClick(c->BtnAffResultatMoyenne, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Choisir(classes, {Ligne(classes, "5A")}));
+    ASSERT_TRUE(CopierParLeMenu());
+    test::SauverImage(f, "copie-resultats-classe-5A-annee-administrateur");
+    const QStringList lignes = QApplication::clipboard()->text().split("\r\n");
+    ASSERT_GT(lignes.size(), 5);
+    EXPECT_EQ(lignes[0], "5A");
+    EXPECT_TRUE(lignes[2].startsWith(QString::fromLatin1("\tMoy. g\xE9n.\t\t"))) << lignes[2].toStdString();
+    EXPECT_TRUE(lignes[3].startsWith("\tTrimestres\tServices\t")) << lignes[3].toStdString();
+    // the first pupil's line: the periods' general average, then the year's, from the table's row
+    const std::vector<LigneMoyennesLue> lues = LignesTableauMoyennes(kIndexMoyennesAffichage);
+    ASSERT_FALSE(lues.empty());
+    const QStringList premier = lignes[4].split('\t');
+    ASSERT_GT(premier.size(), 3);
+    EXPECT_EQ(vcl::QStringToAnsi(premier[0]), lues[0].Ligne.Libelle.Texte());
+    EXPECT_EQ(premier[1].toStdString(), NoteEnTexte(lues[0].Ligne.MoyenneDesPeriodes, true, false));
+    EXPECT_EQ(premier[2].toStdString(), NoteEnTexte(lues[0].Ligne.Moyenne, true, false));
+    EXPECT_EQ(lignes[3].count('\t'), lignes[2].count('\t')) << "every line has the same columns";
+    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+}
+
 // The report card's layout applied to 5A (the results options dialog's choice, ticked with the
 // mouse): French and history-geography grouped under a super-subject whose services' grouping flag
 // is set give three title rows, a heading column before them, and the copy titles it with the
