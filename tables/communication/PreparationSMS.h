@@ -31,4 +31,9 @@ uint32_t CompterSMSEnvoyes(uint32_t nombre, const TTableauSMS& tableau);
 // The identifiers of every record still "sent", appended from the count.
 void ListerSMSAMettreAJour(uint32_t& nombre, TTableauSMS& tableau);
 
+// The values of the templates' insertion fields, by recipient kind and record number (a guardian
+// by his reference), installed at the module's start.
+void InitialiserChampsSMSTypes();
+void FinaliserChampsSMSTypes();
+
 } // namespace tvl
