@@ -105,7 +105,8 @@ bool PreparerSMSProfesseur(uint32_t professeur, uint32_t smsType, const std::str
 }
 
 bool PreparerSMSAgent(uint32_t agent, uint32_t smsType, const std::string& texte, TTableauSMS& tableau, uint32_t& nombre) {
-    if (AgentExiste(agent)) {
+    // the staff member's own consent, as for everybody else
+    if (AgentExiste(agent) && AutorisationSMSAgent(agent)) {
         std::string numero, nom;
         TelPortableAgent(agent, numero);
         FormaterNomAgent(agent, 0, true, false, nom);

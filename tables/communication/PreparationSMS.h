@@ -18,6 +18,7 @@ namespace tvl {
 bool PreparerSMSEleve(uint32_t eleve, uint32_t smsType, const std::string& texte, LongSet* atteints, TTableauSMS& tableau,
                       uint32_t& nombre);
 bool PreparerSMSProfesseur(uint32_t professeur, uint32_t smsType, const std::string& texte, TTableauSMS& tableau, uint32_t& nombre);
+// A staff member only when he accepts SMS.
 bool PreparerSMSAgent(uint32_t agent, uint32_t smsType, const std::string& texte, TTableauSMS& tableau, uint32_t& nombre);
 // Guardian `rang` (1 or 2) of the guardians record.
 bool PreparerSMSResponsable(uint32_t responsables, uint32_t rang, uint32_t smsType, const std::string& texte, TTableauSMS& tableau,

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "tables/EssaiTables.h"
+#include "tables/communication/PreparationSMS.h"
 #include "tables/OctetsHex.h"
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -171,6 +173,9 @@ TEST_F(SMSEnvoyes_, SuppressionsDesPersonnesEtDesModeles) {
 
 // The insertion fields of a template take the recipient's values from the recipients' tables.
 TEST_F(SMSEnvoyes_, ChampsDesModelesRemplis) {
+    // what the module's start installs, whatever an earlier test left
+    essai::GardeCrochet<DestinatairesPourSMSTypes> garde(DestinatairesSMSTypes);
+    InitialiserChampsSMSTypes();
     ASSERT_TRUE(CreerEleve("DURAND", "Lucas", 0, 38000));
     const uint32_t eleve = NumeroCourant(UniteEleves());
     ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
