@@ -1,5 +1,7 @@
 #include "tables/communication/PreparationSMS.h"
 
+#include <functional>
+
 #include "foundation/DateHeure.h"
 #include "tables/Referentiels.h"
 #include "tables/communication/TvlSMS.h"
@@ -192,6 +194,37 @@ bool SurRecord(TTableStockage* t, uint32_t numero, F&& lire) {
 }
 
 } // namespace
+
+uint32_t ListerDestinatairesSMSEleve(std::vector<std::string>& noms) {
+    noms.clear();
+    TTableStockage* eleves = UniteEleves().Table();
+    if (!eleves || StockageNumeroRecordCourant(eleves) == 0) return 0;
+    const uint32_t eleve = StockageNumeroRecordCourant(eleves);
+    auto ajouter = [&](std::string nom) {
+        if (noms.size() < kNomsDestinatairesSMS) noms.push_back(nom.substr(0, 46));
+    };
+    SurRecord(UniteResponsables().Table(), EleveCourant().Responsables, [&] {
+        for (uint32_t rang = 1; rang <= 2; ++rang) {
+            if (!ResponsableAutorisationSMS(rang)) continue;
+            std::string nom;
+            FormaterNomResponsable(true, rang, true, nom, true);
+            ajouter(nom);
+        }
+    });
+    std::function<void(std::string)> contact = ajouter;
+    TPositionSauvee position(eleves);
+    if (StockageAllerAuRecord(eleves, eleve))
+        EleveParcourirTelephones(
+            [](void* p) {
+                auto& ajouter = *static_cast<std::function<void(std::string)>*>(p);
+                const TelephoneEleve t = TelephoneCourant();
+                if (t.SMSDomicile) ajouter(t.Nom.Texte());
+                if (t.SMSBureau) ajouter(t.Nom.Texte());
+                return false;
+            },
+            &contact);
+    return uint32_t(noms.size());
+}
 
 void InitialiserChampsSMSTypes() {
     auto& v = DestinatairesSMSTypes.Valeur;

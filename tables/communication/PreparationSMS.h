@@ -4,6 +4,7 @@
 // service's outcome back. Nothing goes to a number without its owner's consent.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/LongSet.h"
 #include "tables/communication/TableauSMS.h"
@@ -31,6 +32,12 @@ void SupprimerSMSNonEnvoyes(uint32_t premier, uint32_t nombre, const TTableauSMS
 uint32_t CompterSMSEnvoyes(uint32_t nombre, const TTableauSMS& tableau);
 // The identifiers of every record still "sent", appended from the count.
 void ListerSMSAMettreAJour(uint32_t& nombre, TTableauSMS& tableau);
+
+// Who of the current pupil's family can get an SMS, at most 20 names of 46 characters: each guardian
+// whose SMS permission is set (civility, first names and name; guardian 1 then 2), then a contact's
+// name once for each of his permitted numbers.
+constexpr size_t kNomsDestinatairesSMS = 20;
+uint32_t ListerDestinatairesSMSEleve(std::vector<std::string>& noms);
 
 // The values of the templates' insertion fields, by recipient kind and record number (a guardian
 // by his reference), installed at the module's start.

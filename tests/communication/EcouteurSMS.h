@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "communication/CertificatsEssai.h"
+#include "tests/communication/CertificatsEssai.h"
 
 namespace essai {
 

@@ -166,6 +166,21 @@ TEST_F(ServiceSMS, HttpEnClairRefuse) {
     EXPECT_EQ(vus[0], TraduireCle("GestionSMSServiceNonParametre"));
 }
 
+// A base without its establishment number sends nothing and keeps no record.
+TEST_F(ServiceSMS, SansNumeroEtablissementRienNePart) {
+    essai::EcouteurSMS ecouteur({CodeSMS(0)});
+    ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    Regler(ecouteur.Adresse());
+    AdministrationEcrans.NumeroEtablissement = [] { return std::string(); };
+    TTableauSMS tableau;
+    uint32_t nombre = 0;
+    Preparer(2, tableau, nombre);
+    EXPECT_FALSE(EnvoyerEtArchiverSMS(nombre, tableau));
+    EXPECT_EQ(SMSEnvoyesNombre(), 0u);
+    EXPECT_EQ(ecouteur.Journal().size(), 0);
+    EXPECT_EQ(vus, std::vector<std::string>{TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant")});
+}
+
 // 250 SMS go as 100, 100 and 50; the second request refused, the third is never made: the first
 // hundred stay recorded as sent, the others leave no record. What the listener unscrambled is what
 // was prepared, the text cut to 160 characters on the wire only.
@@ -489,6 +504,12 @@ TEST_F(ServiceSMS, ResponsableEtContact) {
         }
     }
     EXPECT_EQ(t[1].Telephone, "0133333333");
+    std::vector<std::string> noms;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    EXPECT_EQ(ListerDestinatairesSMSEleve(noms), 3u);
+    EXPECT_EQ(noms[1], "Mamie");
+    EXPECT_EQ(noms[2], "Mamie");
+    EXPECT_NE(noms[0].find("DURAND"), std::string::npos);
     EXPECT_EQ(t[2].Telephone, "0144444444");
     ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID(t[1].PNSMID));
     EXPECT_EQ(SMSEnvoyeCourant().NomDestinataire.Texte(), "Mamie");
