@@ -28,6 +28,22 @@ size_t BoundedSink::Write(char* data, size_t size, size_t count, void* self) {
     return n;
 }
 
+bool CompleteAnswer(CURL* c, CURLcode code, const BoundedSink& sink, const char* message, long& status, std::string& error) {
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t announced = -1;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (code != CURLE_OK) {
+        error = sink.tooLarge ? std::string("response too large") : std::string(message && *message ? message : curl_easy_strerror(code));
+    } else if (status < 200 || status > 299) {
+        error = "HTTP status " + std::to_string(status);
+    } else if (announced >= 0 && static_cast<uint64_t>(announced) != sink.body->size()) {
+        error = "incomplete response";
+    } else {
+        return true;
+    }
+    return false;
+}
+
 void UseExtraAuthorities(CURL* c, const std::string& extra, std::string& bundle) {
     char* systeme = nullptr;
     curl_easy_getinfo(c, CURLINFO_CAINFO, &systeme);

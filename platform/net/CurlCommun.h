@@ -21,6 +21,10 @@ struct BoundedSink {
     static size_t Write(char* data, size_t size, size_t count, void* self);
 };
 
+// The outcome of a finished transfer: true for a complete 2xx answer (its length the announced
+// one); otherwise `error` says why. `status` receives the HTTP status, 0 when none arrived.
+bool CompleteAnswer(CURL* c, CURLcode code, const BoundedSink& sink, const char* message, long& status, std::string& error);
+
 // The system's authorities and the extra ones, in one bundle kept in `bundle` for the handle's life.
 void UseExtraAuthorities(CURL* c, const std::string& extra, std::string& bundle);
 

@@ -33,18 +33,7 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 
     const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_off_t announced = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (code != CURLE_OK) {
-        result.error = sink.tooLarge ? std::string("response too large") : std::string(*message ? message : curl_easy_strerror(code));
-    } else if (result.status < 200 || result.status > 299) {
-        result.error = "HTTP status " + std::to_string(result.status);
-    } else if (announced >= 0 && static_cast<uint64_t>(announced) != result.body.size()) {
-        result.error = "incomplete response";
-    } else {
-        result.ok = true;
-    }
+    result.ok = CompleteAnswer(curl, code, sink, message, result.status, result.error);
     if (!result.ok) result.body.clear();
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);

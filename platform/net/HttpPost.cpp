@@ -114,23 +114,14 @@ HttpPostResult HttpPost(const std::string& url, const std::string& body, const H
         }
         curl_multi_poll(m, nullptr, 0, 50, nullptr);
     }
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_off_t announced = -1;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (result.cut) {
         result.error = "connection cut";
     } else if (code == CURLE_GOT_NOTHING) {
         result.noAnswer = true;
         result.error = "no answer";
-    } else if (code != CURLE_OK) {
-        result.tooLarge = sink.tooLarge;
-        result.error = sink.tooLarge ? std::string("response too large") : std::string(*message ? message : curl_easy_strerror(code));
-    } else if (result.status < 200 || result.status > 299) {
-        result.error = "HTTP status " + std::to_string(result.status);
-    } else if (announced >= 0 && static_cast<uint64_t>(announced) != result.body.size()) {
-        result.error = "incomplete response";
     } else {
-        result.ok = true;
+        result.tooLarge = sink.tooLarge;
+        result.ok = CompleteAnswer(c, code, sink, message, result.status, result.error);
     }
     if (!result.ok) result.body.clear();
     curl_multi_remove_handle(m, c);

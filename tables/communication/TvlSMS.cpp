@@ -39,59 +39,42 @@ uint32_t DestinataireLu(uint8_t genre, uint32_t ident) {
     return t ? NumeroDepuisIdentLu(*t, ident) : 0;
 }
 
-// The fields every layout places alike: ident, identifier, date.
-void DecoderDebut(const uint8_t* d, SMSEnvoye& r) {
+// Where a layout places its fields; the ident, the identifier and the date lie alike in all three.
+struct DispositionSMS {
+    bool AvecGenre;   // before version 7 there is none: every SMS went to a pupil
+    size_t Destinataire, Modele, Texte, Nom, NomMax, Telephone, Statut, Libelle, Cout;
+};
+constexpr DispositionSMS kAvant7{false, 32, 36, 40, 201, 46, 248, 272, 276, 384};
+// from version 7 up to 9 the name held 41 characters, the number right after it
+constexpr DispositionSMS k7a9{true, 36, 40, 44, 205, 41, 247, 268, 272, 376};
+constexpr DispositionSMS kCourante{true, 36, 40, 44, 205, 46, 252, 276, 280, 384};
+
+void Decoder(const uint8_t* d, SMSEnvoye& r, const DispositionSMS& p) {
     r.Ident = LireU32(d);
     r.PNSMID.Lire(d + 4);
     r.DateEnvoi = LireDouble(d + 24);
+    if (p.AvecGenre) {
+        r.GenreDestinataire = d[32];
+        r.Destinataire = DestinataireLu(r.GenreDestinataire, LireU32(d + p.Destinataire));
+        r.SMSType = NumeroDepuisIdentLu(SMSTypesSMS_, LireU32(d + p.Modele));
+    } else {
+        // the oldest bases' idents are this base's own, never translated
+        r.GenreDestinataire = kSMSEleve;
+        const TableVoisine& eleves = DestinatairesSMS_[kSMSEleve];
+        r.Destinataire = eleves.NumeroParIdent ? eleves.NumeroParIdent(LireU32(d + p.Destinataire)) : 0;
+        r.SMSType = SMSTypesSMS_.NumeroParIdent ? SMSTypesSMS_.NumeroParIdent(LireU32(d + p.Modele)) : 0;
+    }
+    r.Texte.Lire(d + p.Texte);
+    r.NomDestinataire.Affecter(std::string_view(reinterpret_cast<const char*>(d + p.Nom + 1), std::min<size_t>(d[p.Nom], p.NomMax)));
+    r.Telephone.Lire(d + p.Telephone);
+    r.Statut = static_cast<int32_t>(LireU32(d + p.Statut));
+    r.LibelleStatut.Lire(d + p.Libelle);
+    r.Cout = LireDouble(d + p.Cout);
 }
 
-// Bases of version 9 and later.
-bool DecoderSMSEnvoye(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<SMSEnvoye*>(m);
-    DecoderDebut(d, r);
-    r.GenreDestinataire = d[32];
-    r.Destinataire = DestinataireLu(r.GenreDestinataire, LireU32(d + 36));
-    r.SMSType = NumeroDepuisIdentLu(SMSTypesSMS_, LireU32(d + 40));
-    r.Texte.Lire(d + 44);
-    r.NomDestinataire.Lire(d + 205);
-    r.Telephone.Lire(d + 252);
-    r.Statut = static_cast<int32_t>(LireU32(d + 276));
-    r.LibelleStatut.Lire(d + 280);
-    r.Cout = LireDouble(d + 384);
-    return true;
-}
-
-// Before version 7 every SMS went to a pupil; its idents are this base's own, never translated.
-bool DecoderSMSAvant7(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<SMSEnvoye*>(m);
-    DecoderDebut(d, r);
-    r.GenreDestinataire = kSMSEleve;
-    const TableVoisine& eleves = DestinatairesSMS_[kSMSEleve];
-    r.Destinataire = eleves.NumeroParIdent ? eleves.NumeroParIdent(LireU32(d + 32)) : 0;
-    r.SMSType = SMSTypesSMS_.NumeroParIdent ? SMSTypesSMS_.NumeroParIdent(LireU32(d + 36)) : 0;
-    r.Texte.Lire(d + 40);
-    r.NomDestinataire.Lire(d + 201);
-    r.Telephone.Lire(d + 248);
-    r.Statut = static_cast<int32_t>(LireU32(d + 272));
-    r.LibelleStatut.Lire(d + 276);
-    r.Cout = LireDouble(d + 384);
-    return true;
-}
-
-// From version 7 up to 9 the name held 41 characters, the number right after it.
-bool DecoderSMS7a9(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<SMSEnvoye*>(m);
-    DecoderDebut(d, r);
-    r.GenreDestinataire = d[32];
-    r.Destinataire = DestinataireLu(r.GenreDestinataire, LireU32(d + 36));
-    r.SMSType = NumeroDepuisIdentLu(SMSTypesSMS_, LireU32(d + 40));
-    r.Texte.Lire(d + 44);
-    r.NomDestinataire.Affecter(std::string_view(reinterpret_cast<const char*>(d + 206), std::min<size_t>(d[205], 41)));
-    r.Telephone.Lire(d + 247);
-    r.Statut = static_cast<int32_t>(LireU32(d + 268));
-    r.LibelleStatut.Lire(d + 272);
-    r.Cout = LireDouble(d + 376);
+template <const DispositionSMS& P>
+bool DecoderSelon(const uint8_t* d, void* m, const DescriptionTable&) {
+    Decoder(d, *static_cast<SMSEnvoye*>(m), P);
     return true;
 }
 
@@ -103,14 +86,14 @@ void CoderSMSEnvoye(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireDouble(r.DateEnvoi, d + 24);
     d[32] = r.GenreDestinataire;
     const TableVoisine* t = TableDestinataireSMS(r.GenreDestinataire);
-    EcrireU32(t ? IdentPourDisque(*t, r.Destinataire) : 0, d + 36);
-    EcrireU32(IdentPourDisque(SMSTypesSMS_, r.SMSType), d + 40);
-    r.Texte.Ecrire(d + 44);
-    r.NomDestinataire.Ecrire(d + 205);
-    r.Telephone.Ecrire(d + 252);
-    EcrireU32(static_cast<uint32_t>(r.Statut), d + 276);
-    r.LibelleStatut.Ecrire(d + 280);
-    EcrireDouble(r.Cout, d + 384);
+    EcrireU32(t ? IdentPourDisque(*t, r.Destinataire) : 0, d + kCourante.Destinataire);
+    EcrireU32(IdentPourDisque(SMSTypesSMS_, r.SMSType), d + kCourante.Modele);
+    r.Texte.Ecrire(d + kCourante.Texte);
+    r.NomDestinataire.Ecrire(d + kCourante.Nom);
+    r.Telephone.Ecrire(d + kCourante.Telephone);
+    EcrireU32(static_cast<uint32_t>(r.Statut), d + kCourante.Statut);
+    r.LibelleStatut.Ecrire(d + kCourante.Libelle);
+    EcrireDouble(r.Cout, d + kCourante.Cout);
 }
 
 void InitialiserChampsSMS(void* m) {
@@ -192,7 +175,7 @@ DescriptionTable DescriptionSMSEnvoyes() {
     d.EmplacementCompteur = kNumeroTableSMSEnvoye;
     d.OctetCommande = 0x6D;
     d.TailleDisque = kTailleSMSEnvoye;
-    d.Dispositions = {{{0, 0, 0, 0}, 392, DecoderSMSAvant7}, {{7, 0, 0, 0}, 384, DecoderSMS7a9}, {{9, 0, 0, 0}, 392, DecoderSMSEnvoye}};
+    d.Dispositions = {{{0, 0, 0, 0}, 392, DecoderSelon<kAvant7>}, {{7, 0, 0, 0}, 384, DecoderSelon<k7a9>}, {{9, 0, 0, 0}, 392, DecoderSelon<kCourante>}};
     d.Coder = CoderSMSEnvoye;
     d.InitialiserChamps = InitialiserChampsSMS;
     d.NombreIndex = 6;
