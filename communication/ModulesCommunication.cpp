@@ -12,6 +12,7 @@
 #include "communication/mailmerge/EcranPublipostage.h"
 #include "communication/mailmerge/BoutonPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
+#include "communication/sms/GestionSMS.h"
 
 namespace tvl {
 
@@ -28,6 +29,7 @@ constexpr Module kModules[] = {
     {"EcranPublipostage", InitialiserEcranPublipostage, FinaliserEcranPublipostage},
     {"BoutonPublipostage", InitialiserBoutonPublipostage, FinaliserBoutonPublipostage},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
+    {"GestionSMS", InitialiserGestionSMS, FinaliserGestionSMS},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "tables/EtatBase.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/PreparationSMS.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/communication/TvlSMS.h"
 
 namespace tvl {
 
@@ -11,6 +13,8 @@ namespace {
 constexpr Module kModulesCommunicationTables[] = {
     {"LettresTypes", InitialiserLettresTypes, FinaliserLettresTypes},
     {"CourriersEnvoyes", InitialiserCourriersEnvoyes, FinaliserCourriersEnvoyes},
+    {"SMSEnvoyes", InitialiserSMSEnvoyes, FinaliserSMSEnvoyes},
+    {"ChampsSMSTypes", InitialiserChampsSMSTypes, FinaliserChampsSMSTypes},
     {"LignesPublipostage", InitialiserLignesPublipostage, FinaliserLignesPublipostage},
 };
 
