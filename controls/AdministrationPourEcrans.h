@@ -155,6 +155,8 @@ struct AdministrationPourEcrans {
     // printed; 0 when the base refuses the change.
     std::function<int32_t()> TirerNumeroCourrier = [] { return int32_t(0); };
     std::function<std::string()> VilleEtablissement = [] { return std::string(); };
+    // The establishment's number (its ministry code), which SMS requests carry; empty when unset.
+    std::function<std::string()> NumeroEtablissement = [] { return std::string(); };
     std::function<std::string()> AdresseHttpEtablissement = [] { return std::string(); };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };
     std::function<bool()> AutoriseAccesSanction = [] { return false; };

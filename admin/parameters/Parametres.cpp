@@ -530,6 +530,7 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.NumeroCourrier = NumeroCourrier;
     AdministrationEcrans.TirerNumeroCourrier = parametres::TirerNumeroCourrier;
     AdministrationEcrans.VilleEtablissement = VilleEtablissement;
+    AdministrationEcrans.NumeroEtablissement = NumeroEtablissement;
     AdministrationEcrans.AdresseHttpEtablissement = AdresseHttpEtablissement;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
     AdministrationEcrans.ModifierParametresImportAuto = parametres::ModifierParamImportAutoVyx;

@@ -198,6 +198,22 @@ void ChoisirSMSType(TVyxCustomList* liste, const LigneEvenementEleve& l) {
     Reconstruire();
 }
 
+// The SMS now: refused without a guardian who accepts SMS or without the establishment's number,
+// which the request carries. Only a templated SMS goes (the editor of an SMS without template is not
+// there); the request itself waits for the SMS service.
+void EnvoyerSMS(const LigneEvenementEleve& l) {
+    if (!SMSPossibles(l) || !DroitEnseignant(l)) return;
+    const uint32_t eleve = EleveDeLaLigneEvenement(l);
+    if (EleveSansSMSAutoriseDe(eleve)) {
+        AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveAucunResponsableAvecSMS"), "", gmSimple, mbOK);
+        return;
+    }
+    if (AdministrationEcrans.NumeroEtablissement().empty()) {
+        AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"), "", gmSimple, mbOK);
+        return;
+    }
+}
+
 void EditerEnvoi(ColonneEnvoiAbsRet colonne, TVyxCustomList* liste, int col, int row, const LigneEvenementEleve& ligne) {
     // the dialogs run the event loop, which may rebuild the rows: a copy of the row
     const LigneEvenementEleve l = ligne;
@@ -206,13 +222,14 @@ void EditerEnvoi(ColonneEnvoiAbsRet colonne, TVyxCustomList* liste, int col, int
     case ColonneEnvoiAbsRet::Echeance: return ChoisirEcheance(liste, col, row, l);
     case ColonneEnvoiAbsRet::EnvoiLettre: return EnvoyerLettre(l);
     case ColonneEnvoiAbsRet::SMSType: return ChoisirSMSType(liste, l);
-    // the SMS request waits for the SMS service
-    case ColonneEnvoiAbsRet::EnvoiSMS: return;
+    case ColonneEnvoiAbsRet::EnvoiSMS: return EnvoyerSMS(l);
     }
 }
 
 bool EnvoiCliquable(ColonneEnvoiAbsRet colonne, const LigneEvenementEleve& l) {
-    return colonne == ColonneEnvoiAbsRet::EnvoiLettre && l.LettreType > 0 && EstFait(l) && !LigneAbsRetASuiviCourrier(l);
+    if (!EstFait(l)) return false;
+    if (colonne == ColonneEnvoiAbsRet::EnvoiLettre) return l.LettreType > 0 && !LigneAbsRetASuiviCourrier(l);
+    return colonne == ColonneEnvoiAbsRet::EnvoiSMS && !LigneAbsRetASuiviParSMS(l);
 }
 
 // ---------------------------------------------------------------- images

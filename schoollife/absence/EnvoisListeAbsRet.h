@@ -30,6 +30,8 @@ struct EnvoisListeAbsRet {
 // Communication's routines; an empty set removes them (its finalisation). The list takes them at its
 // next declaration of columns.
 void InscrireEnvoisListeAbsRet(EnvoisListeAbsRet envois);
+// Those registered, for a test's guard.
+EnvoisListeAbsRet& EnvoisListeAbsRetInscrits();
 // Whether the letter columns, and the SMS columns, are declared for the user now.
 bool LettresListeAbsRetOffertes();
 bool SMSListeAbsRetOfferts();

@@ -508,6 +508,7 @@ void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std
 bool GrandEcranAbsRet() { return ClasseTailleAbsRet() > 3; }
 
 void InscrireEnvoisListeAbsRet(EnvoisListeAbsRet envois) { EnvoisInscrits() = std::move(envois); }
+EnvoisListeAbsRet& EnvoisListeAbsRetInscrits() { return EnvoisInscrits(); }
 
 bool LettresListeAbsRetOffertes() {
     return EnvoisInscrits().Dessiner && (AdministrationEcrans.AutorisePublipostage() || AdministrationEcrans.AutoriseEnvoiSMSAbsences());

@@ -3,7 +3,11 @@
 // chosen under the cell with the mouse, the due date in the calendar, the letter sent at once through
 // the mail-merge launch into a PDF; the follow-up then greys the row's letter columns, which no
 // longer react. A template without its file refuses the letter. The base saved and opened again
-// keeps the follow-up and the choices. A user without the letter right gets no letter column.
+// keeps the follow-up and the choices. A user without the letter right gets no letter column. With
+// the SMS service set up (a guard of the test, until the service is there), an SMS user chooses the
+// SMS template; the SMS is refused without the establishment's number or without a guardian who
+// accepts SMS; the columns are greyed once an SMS follow-up exists, and for a pupil nobody can reach
+// they say so over both columns.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -20,6 +24,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
+#include "admin/parameters/Parametres.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
@@ -34,15 +39,20 @@
 #include "print/PagesDessineesEssai.h"
 #include "print/dialogs/ChoixDate.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
+#include "schoollife/absence/EnvoisListeAbsRet.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/PagesAbsence.h"
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlSMSType.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
@@ -297,6 +307,112 @@ TEST_F(EnvoisListeAbsRetDemo, SansDroitDePublipostagePasDeColonne) {
     ASSERT_NE(Eleve6A(), 0u);
     for (const char* c : {"13", "14", "ColPubli", "16", "ColPubliSMS"}) EXPECT_FALSE(ColonneDeclaree(c)) << c;
     EXPECT_TRUE(ColonneDeclaree("6"));
+}
+
+// The pupil's guardians accept SMS on a mobile number, or none does.
+void AccepterSMS(uint32_t eleve, bool accepte) {
+    const auto e = LireEnregistrement<Eleve>(eleve);
+    ASSERT_TRUE(e && e->Responsables);
+    ASSERT_TRUE(SurEnregistrement(UniteResponsables(), e->Responsables, [&] {
+        Responsables r = *LireEnregistrement<Responsables>(e->Responsables);
+        for (BlocResponsable& b : r.R) b.AutorisationSMS = 0;
+        if (accepte) {
+            r.R[0].AutorisationSMS = 1;
+            r.R[0].TelPortable.Affecter("0612345678");
+        }
+        return ModifierResponsables(r);
+    }));
+}
+
+TEST_F(EnvoisListeAbsRetDemo, SMSChoisiPuisRefusParLeBureauDeVieScolaire) {
+    ::essai::GardeCrochet<EnvoisListeAbsRet> envois{EnvoisListeAbsRetInscrits()};
+    EnvoisListeAbsRetInscrits().SMSOfferts = [] { return true; };
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserSMS}, 1400, 850));
+    jourEnvoisAbsRet = std::trunc(ConvertirPlaceEnDate(Place(0, 0)));
+    ASSERT_TRUE(CreerSMSType("Absence du jour", 0, 0, "Absence ce matin"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    ASSERT_NO_FATAL_FAILURE(OuvrirGrille());
+    const uint32_t eleve = Eleve6A();
+    ASSERT_NE(eleve, 0u);
+    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(0, 0), Place(0, 1), 0));
+    const uint32_t lundi = NumeroCourant(UniteAbsences());
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(1, 0), Place(1, 0), 0));
+    const uint32_t mardi = NumeroCourant(UniteAbsences());
+    ASSERT_NO_FATAL_FAILURE(Rafraichir());
+    for (const char* c : {"13", "14", "ColPubli", "16", "ColPubliSMS"}) EXPECT_TRUE(ColonneDeclaree(c)) << c;
+
+    // the letter template needs the letter right: nothing opens
+    int selections = 0;
+    {
+        test::Repondeur<TFicheSelection> choix{[&](TFicheSelection* d) { ChoisirModele(d, modele, selections); }};
+        DoubleCliquer("13", 0);
+        EXPECT_EQ(selections, 0);
+        DoubleCliquer("16", 0);
+        EXPECT_EQ(selections, 1);
+    }
+    EXPECT_EQ(Lire(lundi)->SMSType, modele);
+    QTest::mouseMove(Liste()->Controle(), Cellule("16", 1));
+    QTest::mouseMove(Liste()->Controle(), Cellule("ColPubliSMS", 0));
+    EXPECT_EQ(Liste()->Cursor(), vcl::TCursor(crDoubleClic));
+
+    // no establishment number: refused
+    const std::string numero = NumeroEtablissement();
+    if (!numero.empty()) {
+        ASSERT_TRUE(parametres::ModifierNumeroEtablissement(""));
+    }
+    ASSERT_EQ(NumeroEtablissement(), "");
+    messages.clear();
+    DoubleCliquer("ColPubliSMS", 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"));
+    ASSERT_TRUE(parametres::ModifierNumeroEtablissement(numero.empty() ? "0750000A" : numero));
+    // the guardian no longer accepts SMS, the row not yet rebuilt: refused
+    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, false));
+    messages.clear();
+    DoubleCliquer("ColPubliSMS", 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), TraduireCle("EcnAffGrilleAbsRetEleveAucunResponsableAvecSMS"));
+    EXPECT_TRUE(SuivisDuFait(kSuiviAbsence, lundi).size() <= 1u) << "nothing recorded sent";
+
+    // an SMS recorded sent for Monday greys its SMS columns
+    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
+    Suivi s;
+    SuiviVider(s);
+    s.Genre = kSuiviAbsence;
+    s.Reference = lundi;
+    s.SMSType = modele;
+    s.ActionEnvoi = ActionDeSuiviSMS();
+    s.DateEnvoi = jourEnvoisAbsRet;
+    ASSERT_NE(s.ActionEnvoi, 0u);
+    ASSERT_TRUE(CreerSuivi(s));
+    ASSERT_NO_FATAL_FAILURE(Rafraichir());
+    QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 1));
+    for (const char* c : {"16", "ColPubliSMS"}) EXPECT_EQ(Fond(c, 0), QRgb(0xE1E1E1)) << c;
+    EXPECT_NE(Fond("16", 1), QRgb(0xE1E1E1)) << "Tuesday's SMS still to send";
+    {
+        test::Repondeur<TFicheSelection> choix{[&](TFicheSelection* d) { ChoisirModele(d, modele, selections); }};
+        DoubleCliquer("16", 0);
+    }
+    EXPECT_EQ(selections, 1) << "a greyed column opens nothing";
+    QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 1));
+    Rectangle("ColPubliSMS", 0);
+    test::SauverImage(Fiche()->PanelListe, "liste-absences-sms-envoye-utilisateur-vie-scolaire-sms");
+
+    // nobody to reach: the text over both SMS columns, greyed, no chooser
+    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, false));
+    ASSERT_NO_FATAL_FAILURE(Rafraichir());
+    QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 0));
+    EXPECT_EQ(Fond("ColPubliSMS", 1), QRgb(0xE1E1E1));
+    {
+        test::Repondeur<TFicheSelection> choix{[&](TFicheSelection* d) { ChoisirModele(d, modele, selections); }};
+        DoubleCliquer("16", 1);
+    }
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(Lire(mardi)->SMSType, 0u);
+    QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 0));
+    Rectangle("ColPubliSMS", 0);
+    test::SauverImage(Fiche()->PanelListe, "liste-absences-sms-aucun-destinataire-utilisateur-vie-scolaire-sms");
 }
 
 } // namespace
