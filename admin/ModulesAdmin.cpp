@@ -162,6 +162,12 @@ void InitialiserDroits() {
     e.EstUtilisateurSaisieAbsences = EstUtilisateurSaisieAbsences;
     e.AutorisePublipostage = AutorisePublipostage;
     e.AutoriseEnvoiSMSAbsences = AutoriseEnvoiSMSAbsences;
+    e.AutoriseFonctionsSMS = AutoriseFonctionsSMS;
+    e.AutoriseEnvoiSMSEleves = AutoriseEnvoiSMSEleves;
+    e.AutoriseEnvoiSMSProfesseurs = AutoriseEnvoiSMSProfesseurs;
+    e.AutoriseEnvoiSMSPersonnel = AutoriseEnvoiSMSPersonnel;
+    e.AutoriseSMSPunitions = AutoriseSMSPunitions;
+    e.AutoriseSMSSanctions = AutoriseSMSSanctions;
     e.AutoriseStatistiquesAbsences = AutoriseStatistiquesAbsences;
     e.AutoriseToutesStatistiquesAbsences = [] { return AutoriseToutesStatistiquesAbsences(0); };
     e.ActiviteFiliere = [] { return ActiviteFiliere(); };

@@ -13,6 +13,7 @@
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/BoutonPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
+#include "communication/sms/GestionSMS.h"
 
 namespace tvl {
 
@@ -30,6 +31,7 @@ constexpr Module kModules[] = {
     {"BoutonPublipostage", InitialiserBoutonPublipostage, FinaliserBoutonPublipostage},
     {"EnvoisListeAbsRet", InitialiserEnvoisListeAbsRet, FinaliserEnvoisListeAbsRet},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
+    {"GestionSMS", InitialiserGestionSMS, FinaliserGestionSMS},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };
 } // namespace

@@ -530,8 +530,8 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.NumeroCourrier = NumeroCourrier;
     AdministrationEcrans.TirerNumeroCourrier = parametres::TirerNumeroCourrier;
     AdministrationEcrans.VilleEtablissement = VilleEtablissement;
-    AdministrationEcrans.NumeroEtablissement = NumeroEtablissement;
     AdministrationEcrans.AdresseHttpEtablissement = AdresseHttpEtablissement;
+    AdministrationEcrans.NumeroEtablissement = NumeroEtablissement;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
     AdministrationEcrans.ModifierParametresImportAuto = parametres::ModifierParamImportAutoVyx;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
