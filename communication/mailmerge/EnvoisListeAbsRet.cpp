@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "communication/mailmerge/ApercuSMS.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
+#include "communication/sms/EnvoiSMS.h"
+#include "communication/sms/ParametresSms.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -16,6 +19,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "print/dialogs/PatienterImpression.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EnvoisListeAbsRet.h"
 #include "schoollife/pupil/EvenementsEleve.h"
@@ -198,9 +202,34 @@ void ChoisirSMSType(TVyxCustomList* liste, const LigneEvenementEleve& l) {
     Reconstruire();
 }
 
+// After a send: one follow-up of the row's record per SMS that left, and its SMS no longer to send.
+void AnnulerSMSAEnvoyer(const LigneEvenementEleve& l, uint32_t smsType, uint32_t nombre, const TTableauSMS& tableau) {
+    const bool absence = EstAbsence(l);
+    CreerSuivisPourSMS(absence ? kSuiviAbsence : kSuiviRetard, uint32_t(l.Source), smsType, nombre, tableau);
+    SurEnregistrement(UniteDuFait(l), uint32_t(l.Source), [&] { return absence ? AbsenceModifierSMSType(0) : RetardModifierSMSType(0); });
+}
+
+// The SMS of the module state to the pupil's guardians who accept them; on failure what was
+// prepared goes (EnvoyerEtArchiverSMS). True when the service took them.
+bool EnvoyerSMSLigneCourante(const LigneEvenementEleve& l) {
+    const uint32_t eleve = EleveDeLaLigneEvenement(l), smsType = EtatAbsRet().ModeleSMS;
+    TTableauSMS tableau;
+    uint32_t nombre = 0;
+    if (!PreparerSMSEleve(eleve, smsType, EtatAbsRet().TexteSMS, nullptr, tableau, nombre)) {
+        AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveSMSNonEnvoyes"), TraduireCle("EcnAffGrilleAbsRetEleveErreurEnvoiSMS"), gmSimple,
+                        mbOK);
+        return false;
+    }
+    // the entries with the statuses the service gave: those that left get their follow-up
+    TTableauSMS envoyes;
+    if (!EnvoyerEtArchiverSMS(nombre, tableau, &envoyes)) return false;
+    AnnulerSMSAEnvoyer(l, smsType, nombre, envoyes);
+    return true;
+}
+
 // The SMS now: refused without a guardian who accepts SMS or without the establishment's number,
-// which the request carries. Only a templated SMS goes (the editor of an SMS without template is not
-// there); the request itself waits for the SMS service.
+// which the request carries. Only a templated SMS goes: the editor of an SMS without template is not
+// there, so the row's template is required.
 void EnvoyerSMS(const LigneEvenementEleve& l) {
     if (!SMSPossibles(l) || !DroitEnseignant(l)) return;
     const uint32_t eleve = EleveDeLaLigneEvenement(l);
@@ -212,6 +241,15 @@ void EnvoyerSMS(const LigneEvenementEleve& l) {
         AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"), "", gmSimple, mbOK);
         return;
     }
+    if (l.SMSType <= 0) return;
+    std::string texte;
+    if (!ApercuSMS(eleve, uint32_t(l.SMSType), texte)) return;
+    EtatAbsRet().ModeleSMS = uint32_t(l.SMSType);
+    EtatAbsRet().TexteSMS = texte;
+    ExecuterAvecFenetrePatienter(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"), [&] { EnvoyerSMSLigneCourante(l); }, false, true);
+    EtatAbsRet().ModeleSMS = 0;
+    EtatAbsRet().TexteSMS.clear();
+    Reconstruire();
 }
 
 void EditerEnvoi(ColonneEnvoiAbsRet colonne, TVyxCustomList* liste, int col, int row, const LigneEvenementEleve& ligne) {
@@ -288,6 +326,11 @@ void InitialiserEnvoisListeAbsRet() {
     e.Dessiner = DessinerEnvoi;
     e.Editer = EditerEnvoi;
     e.Cliquable = EnvoiCliquable;
+    e.SMSOfferts = [] {
+        TypeParametresSms p;
+        LireParametresSms(p);
+        return ParametresSmsComplets(p);
+    };
     InscrireEnvoisListeAbsRet(std::move(e));
 }
 

@@ -4,10 +4,10 @@
 // the mail-merge launch into a PDF; the follow-up then greys the row's letter columns, which no
 // longer react. A template without its file refuses the letter. The base saved and opened again
 // keeps the follow-up and the choices. A user without the letter right gets no letter column. With
-// the SMS service set up (a guard of the test, until the service is there), an SMS user chooses the
+// the SMS service set up (its settings pointing at a local HTTPS listener), an SMS user chooses the
 // SMS template; the SMS is refused without the establishment's number or without a guardian who
-// accepts SMS; the columns are greyed once an SMS follow-up exists, and for a pupil nobody can reach
-// they say so over both columns.
+// accepts SMS, then sent to the guardian's number: its follow-up greys the row's SMS columns; for a
+// pupil nobody can reach they say so over both columns. The base opened again keeps the follow-up.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -25,7 +25,10 @@
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
 #include "admin/parameters/Parametres.h"
+#include "communication/EcouteurSMS.h"
 #include "communication/letters/DocumentCourrier.h"
+#include "communication/mailmerge/ApercuSMS.h"
+#include "communication/sms/ParametresSms.h"
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "controls/Ecran.h"
@@ -35,6 +38,7 @@
 #include "dialogs/FicheSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/SettingsStore.h"
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/dialogs/ChoixDate.h"
@@ -324,9 +328,22 @@ void AccepterSMS(uint32_t eleve, bool accepte) {
     }));
 }
 
-TEST_F(EnvoisListeAbsRetDemo, SMSChoisiPuisRefusParLeBureauDeVieScolaire) {
-    ::essai::GardeCrochet<EnvoisListeAbsRet> envois{EnvoisListeAbsRetInscrits()};
-    EnvoisListeAbsRetInscrits().SMSOfferts = [] { return true; };
+TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) {
+    essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
+    ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    struct OublierReglages {
+        ~OublierReglages() {
+            win::SettingsStore s;
+            s.DeleteKey("SMS");
+            s.Flush();
+        }
+    } oublier;
+    TypeParametresSms p;
+    p.Adresse = ecouteur.Adresse();
+    p.Client = "C-0042";
+    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
+    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
+    ASSERT_TRUE(EcrireParametresSms(p));
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserSMS}, 1400, 850));
     jourEnvoisAbsRet = std::trunc(ConvertirPlaceEnDate(Place(0, 0)));
     ASSERT_TRUE(CreerSMSType("Absence du jour", 0, 0, "Absence ce matin"));
@@ -356,12 +373,17 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiPuisRefusParLeBureauDeVieScolaire) {
     QTest::mouseMove(Liste()->Controle(), Cellule("ColPubliSMS", 0));
     EXPECT_EQ(Liste()->Cursor(), vcl::TCursor(crDoubleClic));
 
-    // no establishment number: refused
+    // no establishment number: refused, nothing asked of the service
     const std::string numero = NumeroEtablissement();
     if (!numero.empty()) {
         ASSERT_TRUE(parametres::ModifierNumeroEtablissement(""));
     }
     ASSERT_EQ(NumeroEtablissement(), "");
+    int apercus = 0;
+    test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+        ++apercus;
+        QTest::mouseClick(a->BtnEnvoyerSMS, Qt::LeftButton, {}, a->BtnEnvoyerSMS->rect().center());
+    });
     messages.clear();
     DoubleCliquer("ColPubliSMS", 0);
     ASSERT_EQ(messages.size(), 1u);
@@ -373,28 +395,37 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiPuisRefusParLeBureauDeVieScolaire) {
     DoubleCliquer("ColPubliSMS", 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front(), TraduireCle("EcnAffGrilleAbsRetEleveAucunResponsableAvecSMS"));
-    EXPECT_TRUE(SuivisDuFait(kSuiviAbsence, lundi).size() <= 1u) << "nothing recorded sent";
+    EXPECT_EQ(apercus, 0);
+    EXPECT_EQ(ecouteur.Journal().size(), 0) << "nothing posted";
 
-    // an SMS recorded sent for Monday greys its SMS columns
+    // sent to the guardian's number: one request, its follow-up, the template no longer to send
     ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
-    Suivi s;
-    SuiviVider(s);
-    s.Genre = kSuiviAbsence;
-    s.Reference = lundi;
-    s.SMSType = modele;
-    s.ActionEnvoi = ActionDeSuiviSMS();
-    s.DateEnvoi = jourEnvoisAbsRet;
-    ASSERT_NE(s.ActionEnvoi, 0u);
-    ASSERT_TRUE(CreerSuivi(s));
-    ASSERT_NO_FATAL_FAILURE(Rafraichir());
+    messages.clear();
+    DoubleCliquer("ColPubliSMS", 0);
+    EXPECT_EQ(apercus, 1);
+    ASSERT_EQ(ecouteur.Journal().size(), 1) << ecouteur.Erreurs().toStdString();
+    const QByteArray requete = ecouteur.Requete(0);
+    EXPECT_TRUE(requete.contains("0612345678")) << requete.toStdString();
+    EXPECT_TRUE(requete.contains("Absence ce matin")) << requete.toStdString();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "1 " + TraduireCle("EcnEditionEtEnvoiSMSCorrectementEnvoye"));
+    const auto suivis = SuivisDuFait(kSuiviAbsence, lundi);
+    uint32_t sms = 0;
+    for (const uint32_t n : suivis)
+        if (const auto r = LireEnregistrement<Suivi>(n); r && r->SMSType == modele && r->ActionEnvoi == ActionDeSuiviSMS()) ++sms;
+    EXPECT_EQ(sms, 1u) << "one follow-up for the one guardian reached";
+    EXPECT_EQ(Lire(lundi)->SMSType, 0u);
     QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 1));
     for (const char* c : {"16", "ColPubliSMS"}) EXPECT_EQ(Fond(c, 0), QRgb(0xE1E1E1)) << c;
+    QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 0));
     EXPECT_NE(Fond("16", 1), QRgb(0xE1E1E1)) << "Tuesday's SMS still to send";
     {
         test::Repondeur<TFicheSelection> choix{[&](TFicheSelection* d) { ChoisirModele(d, modele, selections); }};
         DoubleCliquer("16", 0);
+        DoubleCliquer("ColPubliSMS", 0);
     }
     EXPECT_EQ(selections, 1) << "a greyed column opens nothing";
+    EXPECT_EQ(apercus, 1);
     QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 1));
     Rectangle("ColPubliSMS", 0);
     test::SauverImage(Fiche()->PanelListe, "liste-absences-sms-envoye-utilisateur-vie-scolaire-sms");
@@ -413,6 +444,11 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiPuisRefusParLeBureauDeVieScolaire) {
     QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 0));
     Rectangle("ColPubliSMS", 0);
     test::SauverImage(Fiche()->PanelListe, "liste-absences-sms-aucun-destinataire-utilisateur-vie-scolaire-sms");
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(SuivisDuFait(kSuiviAbsence, lundi).size(), suivis.size()) << "the follow-up read back from the base saved";
+    EXPECT_EQ(Lire(lundi)->SMSType, 0u);
 }
 
 } // namespace
