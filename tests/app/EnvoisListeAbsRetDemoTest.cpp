@@ -398,8 +398,15 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     EXPECT_EQ(apercus, 0);
     EXPECT_EQ(ecouteur.Journal().size(), 0) << "nothing posted";
 
-    // sent to the guardian's number: one request, its follow-up, the template no longer to send
+    // Tuesday has no SMS template: without the editor of an SMS without template, nothing goes
     ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
+    messages.clear();
+    DoubleCliquer("ColPubliSMS", 1);
+    EXPECT_EQ(apercus, 0);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ecouteur.Journal().size(), 0);
+
+    // sent to the guardian's number: one request, its follow-up, the template no longer to send
     messages.clear();
     DoubleCliquer("ColPubliSMS", 0);
     EXPECT_EQ(apercus, 1);
