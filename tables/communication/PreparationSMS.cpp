@@ -9,6 +9,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
+#include "tables/viescolaire/TvlSMSType.h"
 
 namespace tvl {
 
@@ -104,7 +105,8 @@ bool PreparerSMSProfesseur(uint32_t professeur, uint32_t smsType, const std::str
 }
 
 bool PreparerSMSAgent(uint32_t agent, uint32_t smsType, const std::string& texte, TTableauSMS& tableau, uint32_t& nombre) {
-    if (AgentExiste(agent)) {
+    // the staff member's own consent, as for everybody else
+    if (AgentExiste(agent) && AutorisationSMSAgent(agent)) {
         std::string numero, nom;
         TelPortableAgent(agent, numero);
         FormaterNomAgent(agent, 0, true, false, nom);
@@ -176,5 +178,50 @@ void ListerSMSAMettreAJour(uint32_t& nombre, TTableauSMS& tableau) {
         },
         &c);
 }
+
+namespace {
+
+// The record made current for the reader, the cursor given back; false when there is none.
+template <class F>
+bool SurRecord(TTableStockage* t, uint32_t numero, F&& lire) {
+    if (!t || numero == 0) return false;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, numero)) return false;
+    lire();
+    return true;
+}
+
+} // namespace
+
+void InitialiserChampsSMSTypes() {
+    auto& v = DestinatairesSMSTypes.Valeur;
+    v[SmsEleve] = [](uint32_t eleve, std::string& valeur) {
+        return SurRecord(UniteEleves().Table(), eleve, [&] { LirePrenomNormaliseEleveCourant(valeur); });
+    };
+    v[SmsProfesseur] = [](uint32_t professeur, std::string& valeur) {
+        return SurRecord(UniteProfesseurs().Table(), professeur, [&] { valeur = FormaterNomProfesseurCourant(true, 0); });
+    };
+    // a guardian by his reference: the guardians record and his rank
+    v[SmsResponsable] = [](uint32_t reference, std::string& valeur) {
+        uint32_t rang = 1;
+        const uint32_t responsables = DecoderReferenceResponsable(reference, rang);
+        return SurRecord(UniteResponsables().Table(), responsables, [&] {
+            std::string civilite;
+            LireCiviliteResponsable(rang, civilite);
+            valeur = civilite + " " + ResponsablesCourant().R[rang - 1].Nom.Texte();
+        });
+    };
+    v[SmsPersonnel] = [](uint32_t agent, std::string& valeur) {
+        return SurRecord(UniteAgents().Table(), agent, [&] { FormaterNomAgentCourant(0, true, false, valeur); });
+    };
+    v[SmsMaitreDeStage] = [](uint32_t maitre, std::string& valeur) {
+        return SurRecord(UniteMaitresDeStage().Table(), maitre, [&] {
+            valeur = RecupererCiviliteMaitreDeStage() + " " + MaitreDeStageCourant().Nom.Texte() + " " +
+                     MaitreDeStageCourant().Prenoms.Texte() + " ";
+        });
+    };
+}
+
+void FinaliserChampsSMSTypes() { DestinatairesSMSTypes = DestinatairesPourSMSTypes{}; }
 
 } // namespace tvl

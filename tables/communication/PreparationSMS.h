@@ -18,6 +18,7 @@ namespace tvl {
 bool PreparerSMSEleve(uint32_t eleve, uint32_t smsType, const std::string& texte, LongSet* atteints, TTableauSMS& tableau,
                       uint32_t& nombre);
 bool PreparerSMSProfesseur(uint32_t professeur, uint32_t smsType, const std::string& texte, TTableauSMS& tableau, uint32_t& nombre);
+// A staff member only when he accepts SMS.
 bool PreparerSMSAgent(uint32_t agent, uint32_t smsType, const std::string& texte, TTableauSMS& tableau, uint32_t& nombre);
 // Guardian `rang` (1 or 2) of the guardians record.
 bool PreparerSMSResponsable(uint32_t responsables, uint32_t rang, uint32_t smsType, const std::string& texte, TTableauSMS& tableau,
@@ -30,5 +31,10 @@ void SupprimerSMSNonEnvoyes(uint32_t premier, uint32_t nombre, const TTableauSMS
 uint32_t CompterSMSEnvoyes(uint32_t nombre, const TTableauSMS& tableau);
 // The identifiers of every record still "sent", appended from the count.
 void ListerSMSAMettreAJour(uint32_t& nombre, TTableauSMS& tableau);
+
+// The values of the templates' insertion fields, by recipient kind and record number (a guardian
+// by his reference), installed at the module's start.
+void InitialiserChampsSMSTypes();
+void FinaliserChampsSMSTypes();
 
 } // namespace tvl

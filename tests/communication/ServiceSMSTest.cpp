@@ -34,6 +34,7 @@
 #include "platform/secrets/SecretStore.h"
 #include "platform/windows/SettingsStore.h"
 #include "tables/communication/TvlSMS.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -492,6 +493,28 @@ TEST_F(ServiceSMS, ResponsableEtContact) {
     ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID(t[1].PNSMID));
     EXPECT_EQ(SMSEnvoyeCourant().NomDestinataire.Texte(), "Mamie");
     EXPECT_EQ(SMSEnvoyeCourant().Destinataire, eleve);
+}
+
+// A staff member's mobile gets nothing until he accepts SMS; a teacher's likewise.
+TEST_F(ServiceSMS, PersonnelEtProfesseurSansConsentement) {
+    ASSERT_TRUE(CreerAgent("MARTIN", "Luc"));
+    const uint32_t agent = NumeroCourant(UniteAgents());
+    ASSERT_TRUE(ModifierTelPortableAgent("0655555555"));
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    ASSERT_TRUE(ModifierTelPortableProfesseur("0612345678"));
+    const uint32_t professeur = NumeroCourant(UniteProfesseurs());
+    TTableauSMS t;
+    uint32_t n = 0;
+    EXPECT_FALSE(PreparerSMSAgent(agent, 0, "x", t, n));
+    EXPECT_FALSE(PreparerSMSProfesseur(professeur, 0, "x", t, n));
+    EXPECT_EQ(SMSEnvoyesNombre(), 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), agent));
+    ASSERT_TRUE(ModifierAutorisationSMSAgent(true));
+    ASSERT_TRUE(PreparerSMSAgent(agent, 0, "x", t, n));
+    EXPECT_EQ(t[0].Telephone, "0655555555");
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID(t[0].PNSMID));
+    EXPECT_EQ(SMSEnvoyeCourant().GenreDestinataire, kSMSPersonnel);
+    EXPECT_EQ(SMSEnvoyeCourant().Destinataire, agent);
 }
 
 // An identifier another station already took in this second is not dropped: the next rank serves.

@@ -20,6 +20,9 @@
 //   "zentil mode|haut|bas N" the page's parameter order for the population or a gap: "vrai"/"faux"
 //   "publipostage PDF NOM..." the named pupils' ticked absences launched as the mail-merge screen
 //                        launches them, printed into PDF: "<letters printed> <letters archived>"
+//   "sms SECONDE PREMIER N" at that second of the clock (seconds since 1970), an SMS prepared for
+//                        each of N teachers accepting SMS from rank PREMIER (record order) and sent to the SMS
+//                        service of the settings: "<SMS prepared> <1 sent|0 refused>"
 //   "fermer", "fin"
 #include <QApplication>
 #include <algorithm>
@@ -27,6 +30,8 @@
 #include <vector>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <unistd.h>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -38,6 +43,8 @@
 #include "admin/settings/Etablissement.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/mailmerge/LancementPublipostage.h"
+#include "communication/sms/EnvoiSMS.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "controls/VclDialogue.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -105,6 +112,29 @@ std::string Publipostage(std::istringstream& in) {
     const tvl::BilanLancementPublipostage b = tvl::ProduireCourriersPublipostage(d);
     tvl::PublipostageLibererTable();
     return std::to_string(b.LettresImprimees) + " " + std::to_string(b.Archives.size());
+}
+
+// The same second on every station: the identifiers they make then collide unless retried.
+std::string EnvoyerSMSALaSeconde(std::istringstream& in) {
+    long long seconde = 0;
+    uint32_t premier = 0, n = 0;
+    in >> seconde >> premier >> n;
+    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        std::fprintf(stderr, "message: %s\n", texte.c_str());
+        return int(tvl::vcl::mrOk);
+    };
+    std::vector<uint32_t> professeurs;
+    tvl::ParcourirNumeros(tvl::UniteProfesseurs().Table(), [&] {
+        if (tvl::ProfesseurAccepteSMS()) professeurs.push_back(tvl::StockageNumeroRecordCourant(tvl::UniteProfesseurs().Table()));
+        return false;
+    });
+    while (std::time(nullptr) < seconde) ::usleep(1000);
+    tvl::TTableauSMS tableau;
+    uint32_t nombre = 0;
+    for (uint32_t i = premier; i < premier + n && i < professeurs.size(); ++i)
+        tvl::PreparerSMSProfesseur(professeurs[i], 0, "Conseil de classe lundi", tableau, nombre);
+    const bool envoye = tvl::EnvoyerEtArchiverSMS(nombre, tableau);
+    return std::to_string(nombre) + " " + (envoye ? "1" : "0");
 }
 
 std::string Nombre(double d) {
@@ -225,6 +255,8 @@ int main(int argc, char** argv) {
                  " bas=" + std::to_string(tvl::EcartZentilBas()));
         } else if (cmd == "publipostage") {
             Dire(Publipostage(in));
+        } else if (cmd == "sms") {
+            Dire(EnvoyerSMSALaSeconde(in));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
