@@ -10,6 +10,7 @@
 #include "communication/letters/ImportCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
 #include "communication/mailmerge/EcranPublipostage.h"
+#include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/BoutonPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/sms/GestionSMS.h"
@@ -28,6 +29,7 @@ constexpr Module kModules[] = {
     {"ListePublipostage", InitialiserListePublipostage, FinaliserListePublipostage},
     {"EcranPublipostage", InitialiserEcranPublipostage, FinaliserEcranPublipostage},
     {"BoutonPublipostage", InitialiserBoutonPublipostage, FinaliserBoutonPublipostage},
+    {"EnvoisListeAbsRet", InitialiserEnvoisListeAbsRet, FinaliserEnvoisListeAbsRet},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
     {"GestionSMS", InitialiserGestionSMS, FinaliserGestionSMS},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},

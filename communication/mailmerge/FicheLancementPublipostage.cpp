@@ -30,6 +30,7 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/dialogs/SortiePdf.h"
 #include "print/panel/VclQrImprimante.h"
+#include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/ModelesLancement.h"
@@ -210,7 +211,12 @@ bool TFicheLancementPublipostage::AllerAuModele(int row) { return row >= 1 && Mo
 void TFicheLancementPublipostage::InitialiserFIcheLancementPublipostage() {
     LignesTraitees.clear();
     CourrierMail = std::make_unique<TCourrierHtml>();
-    CategorieLettre = CategorieLettreLancement(PourMaitresDeStage, AppelDepuisPublipostage, GenresPublipostage, 0);
+    // from the absence grid's list, the category of the kind it shows
+    const uint8_t genreGrille = AppelDepuisPublipostage || !GrilleAbsRetAffichee() ? 0
+                                : EtatAbsRet().GenreSaisie == kSaisieAbsence  ? 1
+                                : EtatAbsRet().GenreSaisie == kSaisieRetard   ? 2
+                                                                              : 0;
+    CategorieLettre = CategorieLettreLancement(PourMaitresDeStage, AppelDepuisPublipostage, GenresPublipostage, genreGrille);
     Eleves.clear();
     ComboBoxNCopie->clear();
     for (int i = 1; i <= 10; ++i) ComboBoxNCopie->addItem(QString::number(i));

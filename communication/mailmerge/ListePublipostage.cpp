@@ -931,10 +931,17 @@ void TListePublipostage::ModifierCelluleEcheance(int row) {
     ListePublipostage->RectangleCellule(
         ListePublipostage->LirePositionAfficheeColonne(ListePublipostage->LireNumeroColonne("ColEcheance")) - 1, row, r);
     const QPoint coin = ListePublipostage->Liste->Client()->mapToGlobal(QPoint(r.Right, r.Top));
-    TDateTime date = echeance >= 2 ? std::max(echeance, Aujourdhui()) : Aujourdhui();
-    if (!ChoisirDate(TraduireCle("EcnAffPublipostageChoixEcheance"), {coin.x(), coin.y()}, date, Aujourdhui(), 0, 2)) return;
+    double date = 0;
+    if (!ChoisirEcheancePublipostage(coin, echeance, date)) return;
     ModifierEcheanceLignesPublipostage({position}, date);
     ReecrireEtRepeindre();
+}
+
+bool ChoisirEcheancePublipostage(const QPoint& coin, double echeance, double& date) {
+    TDateTime choisie = echeance >= 2 ? std::max(echeance, Aujourdhui()) : Aujourdhui();
+    if (!ChoisirDate(TraduireCle("EcnAffPublipostageChoixEcheance"), {coin.x(), coin.y()}, choisie, Aujourdhui(), 0, 2)) return false;
+    date = choisie;
+    return true;
 }
 
 void TListePublipostage::ModifierCelluleLettreType(int row) {

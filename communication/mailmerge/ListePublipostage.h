@@ -41,6 +41,9 @@ void ReglerLignesPublipostage(const std::vector<uint32_t>& positions);
 void ModifierLettreTypeLignesPublipostage(const std::vector<uint32_t>& positions, uint32_t lettre);
 void ModifierEcheanceLignesPublipostage(const std::vector<uint32_t>& positions, double echeance);
 void ModifierSMSTypeLignesPublipostage(const std::vector<uint32_t>& positions, uint32_t smsType);
+// The due-date calendar at that point (screen coordinates), on the event's due date when it is a
+// date not before today, else on today, today the earliest; the date chosen (1 at once, 0 none).
+bool ChoisirEcheancePublipostage(const QPoint& coin, double echeance, double& date);
 // The letter (sms false) or SMS flag of the row's event turned to the opposite of its stored value
 // and mirrored in the row; false on a header row, on an SMS the row's guardians refuse, or on an
 // event that is gone.

@@ -18,8 +18,15 @@ TypeEnteteSMS EnteteSMSCourante() {
     return e;
 }
 
-bool EnvoyerEtArchiverSMS(uint32_t nombre, const TTableauSMS& tableau) {
+bool EnvoyerEtArchiverSMS(uint32_t nombre, const TTableauSMS& tableau, TTableauSMS* resultat) {
     TTableauSMS copie = tableau;
+    struct Rendre {
+        TTableauSMS& copie;
+        TTableauSMS* resultat;
+        ~Rendre() {
+            if (resultat) *resultat = copie;
+        }
+    } rendre{copie, resultat};
     nombre = std::min<uint32_t>(nombre, uint32_t(copie.size()));
     const TypeEnteteSMS entete = EnteteSMSCourante();
     if (nombre != 0 && entete.Etablissement.empty()) {

@@ -15,6 +15,7 @@ TypeEnteteSMS EnteteSMSCourante();
 
 // Sends a copy of the batch. On success the statuses are written back and the count of SMS sent is
 // shown. On failure the records of the SMS that did not leave are deleted; those of the requests
-// the service accepted before stay, written back as sent.
-bool EnvoyerEtArchiverSMS(uint32_t nombre, const TTableauSMS& tableau);
+// the service accepted before stay, written back as sent. `resultat`, when given, receives the copy
+// with the statuses the service gave.
+bool EnvoyerEtArchiverSMS(uint32_t nombre, const TTableauSMS& tableau, TTableauSMS* resultat = nullptr);
 } // namespace tvl

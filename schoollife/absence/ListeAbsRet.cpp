@@ -1,6 +1,6 @@
 // The list under the pupil absence grid: the shown pupils' records of the entry kind in the selected
 // week, edited in place, and the text operations that the recaps and letters share. The letter and
-// SMS columns wait for the communication screens: none is declared here yet.
+// SMS columns are declared here; communication draws and edits them (EnvoisListeAbsRet.h).
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/Patience.h"
+#include "controls/Ressources.h"
 #include "lessons/TvlGrille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -22,6 +23,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "schoollife/absence/EnvoisListeAbsRet.h"
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/absence/SaisiePassageInfirmerie.h"
@@ -60,8 +62,8 @@ constexpr uint32_t kFormatCentreAbsRet = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX
 constexpr TColor kJauneSemaineAbsRet = 0x0000FFFF;
 
 // A column of the list: its name, its widths by size class 1 to 6, its titles (row 1 key; the group
-// of row 0 it stands under, 0 when the title spans both rows; the group's key, "" for the week) and
-// its hint.
+// of row 0 it stands under, 0 when the title spans both rows; the group's key, "" for the week), its
+// hint and, for the sending columns, the image of its row 1 title (none when it has a key).
 struct ColonneAbsRet {
     const char* Nom;
     std::array<int, 6> Largeurs;
@@ -69,6 +71,7 @@ struct ColonneAbsRet {
     int Groupe;
     const char* TitreGroupe;
     const char* Hint;
+    const char* Image = nullptr;
 };
 
 constexpr std::array<int, 6> kEtroite{34, 36, 38, 40, 44, 48}, kChiffre{40, 42, 46, 50, 56, 60},
@@ -110,6 +113,50 @@ const ColonneAbsRet kColonnesInfirmerie[] = {
     {"ColInfAccomp", {160, 180, 200, 200, 220, 240}, "EcnAffGrilleAbsRetEleveAccompagnateur", 0, "", ""},
     {"ColInfComm", {160, 180, 200, 200, 220, 240}, "EcnAffGrilleAbsRetEleveCommentaire", 0, "", ""},
 };
+
+// The letter and SMS columns after those of the absences or of the lateness (names of the lateness
+// where they differ); letters in group 5, SMS in group 6.
+constexpr std::array<int, 6> kModeleEnvoi{64, 70, 76, 84, 92, 100}, kDateEnvoi{52, 54, 56, 60, 64, 70};
+constexpr int kGroupeCourriersAbsRet = 5, kGroupeSMSAbsRet = 6;
+struct ColonneEnvoi {
+    ColonneEnvoiAbsRet Genre;
+    ColonneAbsRet Absence;
+    const char* NomRetard;
+};
+const ColonneEnvoi kColonnesEnvoi[] = {
+    {ColonneEnvoiAbsRet::LettreType,
+     {"13", kModeleEnvoi, "EcnAffGrilleAbsenceEleveLettreType", kGroupeCourriersAbsRet, "EcnAffGrilleAbsenceEleveCourrierAEnvoyer", ""},
+     "7"},
+    {ColonneEnvoiAbsRet::Echeance,
+     {"14", kDateEnvoi, "EcnAffGrilleAbsenceEleveEcheance", kGroupeCourriersAbsRet, "EcnAffGrilleAbsenceEleveCourrierAEnvoyer", ""},
+     "8"},
+    {ColonneEnvoiAbsRet::EnvoiLettre,
+     {"ColPubli", kEtroite, "", kGroupeCourriersAbsRet, "EcnAffGrilleAbsenceEleveCourrierAEnvoyer", "EcnAffGrilleAbsenceEleveHintEnvoiImmediat",
+      "ENVELOPPE"},
+     "ColPubli"},
+    {ColonneEnvoiAbsRet::SMSType,
+     {"16", kModeleEnvoi, "EcnAffGrilleAbsRetEleveSMSType", kGroupeSMSAbsRet, "EcnAffGrilleAbsRetEleveSMSAEnvoyer", ""},
+     "16"},
+    {ColonneEnvoiAbsRet::EnvoiSMS,
+     {"ColPubliSMS", kEtroite, "", kGroupeSMSAbsRet, "EcnAffGrilleAbsRetEleveSMSAEnvoyer",
+      "EcnAffGrilleAbsRetEleveHintEnvoiSMSImmediatAbsence", "ENVOISMS"},
+     "ColPubliSMS"},
+};
+
+// What communication registered for those columns.
+EnvoisListeAbsRet& EnvoisInscrits() {
+    static EnvoisListeAbsRet e;
+    return e;
+}
+bool EstColonneSMS(ColonneEnvoiAbsRet c) { return c == ColonneEnvoiAbsRet::SMSType || c == ColonneEnvoiAbsRet::EnvoiSMS; }
+
+// The sending column of that name for the entry kind, or none.
+const ColonneEnvoi* ColonneEnvoiNommee(uint8_t genre, const std::string& nom) {
+    if (genre != kSaisieAbsence && genre != kSaisieRetard) return nullptr;
+    for (const ColonneEnvoi& c : kColonnesEnvoi)
+        if (nom == (genre == kSaisieAbsence ? c.Absence.Nom : c.NomRetard)) return &c;
+    return nullptr;
+}
 
 struct ColonnesDuGenre {
     const ColonneAbsRet* Debut;
@@ -176,7 +223,8 @@ MotifVu MotifDeLaLigne(const LigneEvenementEleve& l) {
     return m;
 }
 
-void DessinerTitreAbsRet(TVyxCustomList* l, int col, int row, TRect& r, const std::string& nom, const std::string& texte, bool semaine) {
+void DessinerTitreAbsRet(TVyxCustomList* l, int col, int row, TRect& r, const std::string& nom, const std::string& texte, bool semaine,
+                         const char* image = nullptr) {
     auto* sl = static_cast<TVyxStringList*>(l);
     TRect t = r;
     sl->EtendreCelluleFusionnee(nom, col + 1, row, t);
@@ -185,7 +233,12 @@ void DessinerTitreAbsRet(TVyxCustomList* l, int col, int row, TRect& r, const st
     c.FillRect(t);
     c.Font.SetStyle(fsBold);
     c.Font.SetColor(clBlack);
-    DessinerTexteCentreMultiligne(c, t, texte, l->isEnabled());
+    if (image) {
+        const QImage i = LoadResource(image, TResourceType::Bitmap);
+        if (!i.isNull()) c.Draw(t.Left + (t.Width() - i.width()) / 2, t.Top + (t.Height() - i.height()) / 2, i);
+    } else {
+        DessinerTexteCentreMultiligne(c, t, texte, l->isEnabled());
+    }
     c.Pen.Color = clGray;
     c.MoveTo(t.Left, t.Bottom - 1);
     c.LineTo(t.Right - 1, t.Bottom - 1);
@@ -424,13 +477,17 @@ std::string TexteCelluleAbsRet(uint8_t genre, const std::string& nom, const Lign
     return t;
 }
 
-void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std::string& nom, TVyxCustomList* l, int row, TRect& r,
-                           TListVyxDrawState etat) {
+void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std::string& nom, TVyxCustomList* l, int col, int row,
+                           TRect& r, TListVyxDrawState etat) {
     TCanvas& c = l->Canvas();
     const bool choisie = etat & gdSelected;
     TFicheGrilleAbsRet::EffacerCelluleAbsRet(c, r, choisie);
     const LigneEvenementEleve* ligne = f ? LigneSemaine(l, row) : nullptr;
     if (!ligne) return;
+    if (const ColonneEnvoi* envoi = ColonneEnvoiNommee(genre, nom)) {
+        if (EnvoisInscrits().Dessiner) EnvoisInscrits().Dessiner(envoi->Genre, l, col, r, *ligne, choisie);
+        return;
+    }
     const bool motif = (genre == kSaisieAbsence && nom == "3") || (genre == kSaisieRetard && nom == "5");
     if (motif) return f->DessinerMotifLigneAbsRet(c, r, *ligne, choisie, false);
     if (nom == "6" && genre <= kSaisieRetard) return f->DessinerRegleLigneAbsRet(c, r, *ligne);
@@ -449,6 +506,18 @@ void DessinerCelluleAbsRet(const TFicheGrilleAbsRet* f, uint8_t genre, const std
 } // namespace
 
 bool GrandEcranAbsRet() { return ClasseTailleAbsRet() > 3; }
+
+void InscrireEnvoisListeAbsRet(EnvoisListeAbsRet envois) { EnvoisInscrits() = std::move(envois); }
+EnvoisListeAbsRet& EnvoisListeAbsRetInscrits() { return EnvoisInscrits(); }
+
+bool LettresListeAbsRetOffertes() {
+    return EnvoisInscrits().Dessiner && (AdministrationEcrans.AutorisePublipostage() || AdministrationEcrans.AutoriseEnvoiSMSAbsences());
+}
+
+bool SMSListeAbsRetOfferts() {
+    return EnvoisInscrits().Dessiner && EnvoisInscrits().SMSOfferts && EnvoisInscrits().SMSOfferts() &&
+           AdministrationEcrans.AutoriseEnvoiSMSAbsences();
+}
 
 // ---------------------------------------------------------------- rows
 
@@ -513,13 +582,26 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
     const uint8_t genre = EtatAbsRet().GenreSaisie;
     const bool plusieurs = NombreElevesAbsRet() >= 2;
     const ColonnesDuGenre cols = ColonnesAbsRet(genre);
+    std::vector<ColonneAbsRet> declarees(cols.Debut, cols.Debut + cols.Nombre);
+    if (genre == kSaisieAbsence || genre == kSaisieRetard) {
+        const bool lettres = LettresListeAbsRetOffertes(), sms = SMSListeAbsRetOfferts();
+        for (const ColonneEnvoi& e : kColonnesEnvoi) {
+            if (!(EstColonneSMS(e.Genre) ? sms : lettres)) continue;
+            ColonneAbsRet c = e.Absence;
+            if (genre == kSaisieRetard) {
+                c.Nom = e.NomRetard;
+                if (e.Genre == ColonneEnvoiAbsRet::EnvoiSMS) c.Hint = "";
+            }
+            declarees.push_back(c);
+        }
+    }
     int rangLigne1 = 100;
-    for (size_t i = 0; i < cols.Nombre; ++i) {
-        const ColonneAbsRet& col = cols.Debut[i];
+    for (const ColonneAbsRet& col : declarees) {
         const std::string nom = col.Nom;
         // The pupils' column only with several pupils, for absences.
         if (genre == kSaisieAbsence && nom == "1" && !plusieurs) continue;
-        const std::string titre = TraduireCle(col.Titre);
+        const std::string titre = *col.Titre ? TraduireCle(col.Titre) : std::string();
+        const char* image = col.Image;
         const std::string groupe = col.Groupe == 1 ? std::string() : TraduireCle(col.TitreGroupe);
         const bool semaine = col.Groupe == 1;
         const int numero = col.Groupe;
@@ -541,16 +623,23 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
         } else if (genre == kSaisieInfirmerie) {
             if (nom == "ColInfDate" || nom == "ColInfDuree" || nom == "ColInfAccomp" || nom == "ColInfComm") edition = EditerPassageAbsRet;
         }
+        if (const ColonneEnvoi* envoi = ColonneEnvoiNommee(genre, nom)) {
+            edition = [this, colonne = envoi->Genre](TVyxCustomList* l, int c, int row, TypeToucheDeValidation&, bool& continuer) {
+                continuer = false;
+                const LigneEvenementEleve* ligne = LigneSemaine(l, row);
+                if (ligne && EnvoisInscrits().Editer) EnvoisInscrits().Editer(colonne, l, c, row, *ligne);
+            };
+        }
         ListeAbsRet->AjouterColonne(
             nom, LargeurColonneAbsRet(col),
-            [nom, titre, groupe, semaine, numero](TVyxCustomList* l, int c, int row, TRect& r, TListVyxDrawState) {
+            [nom, titre, groupe, semaine, numero, image](TVyxCustomList* l, int c, int row, TRect& r, TListVyxDrawState) {
                 if (row == 0 && numero != 0)
                     DessinerTitreAbsRet(l, c, row, r, nom, semaine ? TexteSemaineListeAbsRet() : groupe, semaine);
-                else DessinerTitreAbsRet(l, c, row, r, nom, titre, false);
+                else DessinerTitreAbsRet(l, c, row, r, nom, titre, false, image);
             },
             nullptr,
-            [this, genre, nom](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
-                DessinerCelluleAbsRet(this, genre, nom, l, row, r, etat);
+            [this, genre, nom](TVyxCustomList* l, int c, int row, TRect& r, TListVyxDrawState etat) {
+                DessinerCelluleAbsRet(this, genre, nom, l, c, row, r, etat);
             },
             edition, *col.Hint ? TraduireCle(col.Hint) : std::string());
         if (numero != 0) {
@@ -566,7 +655,8 @@ void TFicheGrilleAbsRet::DeclarerColonnesListeAbsRet() {
     l->Ctl3D = false;
     ListeAbsRet->SetNombreTris(0);
     const bool saisie = SaisieGrilleAbsRetAutorisee();
-    l->SetVyxOptions(saisie ? TVyxOptions(AvecSuppression | AvecModification) : TVyxOptions(0));
+    const bool envois = (genre == kSaisieAbsence || genre == kSaisieRetard) && (LettresListeAbsRetOffertes() || SMSListeAbsRetOfferts());
+    l->SetVyxOptions(saisie ? TVyxOptions(AvecSuppression | AvecModification) : envois ? TVyxOptions(AvecModification) : TVyxOptions(0));
     InstallerSaisieGrille(saisie);
 
     ListeAbsRet->SurAccederAuPremier = [this](TObject*, TListCoord c) { return ListeAbsRetSurAccederAuPremier(c); };
@@ -698,10 +788,25 @@ void TFicheGrilleAbsRet::ListeAbsRetMouseMove(TShiftState etat, int x, int y) {
                 if (nom == "ColInfComm") texte = l->Commentaire.Texte();
             } else if (genre == kSaisieAbsence && (nom == "1" || nom == "2")) {
                 texte = TexteCelluleAbsRet(genre, nom, *l);
+            } else if (genre == kSaisieAbsence && nom == "16" && !l->SMSPossible) {
+                texte = TraduireCle("EcnAffGrilleAbsRetEleveAucunDestinataire");
             }
         }
         ListeAbsRet->Liste->SetHint(texte);
     });
+    // The double-click cursor over a sending cell that reacts.
+    auto* l = ListeAbsRet->Liste;
+    TInfosDessin i;
+    l->CalculerInfosDessin(i);
+    const TListCoord c = l->CalculerCelluleDuPoint(x, y, i);
+    bool cliquable = false;
+    if (c.X >= 0 && c.Y >= l->FixedRows() && EnvoisInscrits().Cliquable) {
+        const ColonneEnvoi* envoi = ColonneEnvoiNommee(genre, ListeAbsRet->LireNomColonneAffichee(c.X + 1));
+        const LigneEvenementEleve* ligne = envoi ? LigneSemaine(l, c.Y) : nullptr;
+        cliquable = ligne && (envoi->Genre == ColonneEnvoiAbsRet::EnvoiLettre || envoi->Genre == ColonneEnvoiAbsRet::EnvoiSMS) &&
+                    EnvoisInscrits().Cliquable(envoi->Genre, *ligne);
+    }
+    l->SetCursor(cliquable ? TCursor(crDoubleClic) : crDefault);
 }
 
 // ---------------------------------------------------------------- layout
@@ -712,10 +817,16 @@ void TFicheGrilleAbsRet::PanelListePreResize() {
     l->Font().SetSize(TaillePoliceListe(classe));
     l->SetDefaultRowHeight(HauteurLigneListe(classe));
     ListeTotaliteAbsRet->Font().SetSize(8);
-    const ColonnesDuGenre cols = ColonnesAbsRet(EtatAbsRet().GenreSaisie);
+    const uint8_t genre = EtatAbsRet().GenreSaisie;
+    const ColonnesDuGenre cols = ColonnesAbsRet(genre);
     for (size_t i = 0; i < cols.Nombre; ++i)
         if (ListeAbsRet->LireNumeroColonne(cols.Debut[i].Nom) > 0)
             ListeAbsRet->EcrireLargeurColonneNommee(cols.Debut[i].Nom, LargeurColonneAbsRet(cols.Debut[i]));
+    for (const ColonneEnvoi& e : kColonnesEnvoi) {
+        const char* nom = genre == kSaisieRetard ? e.NomRetard : e.Absence.Nom;
+        if ((genre == kSaisieAbsence || genre == kSaisieRetard) && ListeAbsRet->LireNumeroColonne(nom) > 0)
+            ListeAbsRet->EcrireLargeurColonneNommee(nom, LargeurColonneAbsRet(e.Absence));
+    }
     const int besoin = ListeAbsRet->CalculerLargeurTotale() + 24;
     const int largeur = std::max(0, std::min(besoin, PanelListe->Width() - 6));
     const int hauteur = std::max(0, PanelListe->Height() - 6);
