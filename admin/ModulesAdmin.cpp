@@ -84,6 +84,9 @@ void InitialiserDroits() {
     e.AutoriseGestionInspecteurs = AutoriseGestionInspecteurs;
     e.AutoriseAccesCourriers = AutoriseAccesCourriers;
     e.AutoriseEditionLettresTypes = AutoriseEditionLettresTypes;
+    e.AutoriseAccesCourriersResponsables = AutoriseAccesCourriersResponsables;
+    e.AutoriseAccesCourriersProfesseurs = AutoriseAccesCourriersProfesseurs;
+    e.AutoriseFonctionsSMS = AutoriseFonctionsSMS;
     e.AutoriseModifListePersonnel = AutoriseModifListePersonnel;
     e.AutoriseImportFichierNotes = AutoriseImportFichiersNotes;
     e.AutoriseImportAdministratif = AutoriseImportAdministratif;

@@ -12,6 +12,8 @@
 #include "communication/mailmerge/EcranPublipostage.h"
 #include "communication/mailmerge/BoutonPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
+#include "communication/sms/AffichageModeles.h"
+#include "communication/sms/FicheSMSType.h"
 
 namespace tvl {
 
@@ -28,6 +30,8 @@ constexpr Module kModules[] = {
     {"EcranPublipostage", InitialiserEcranPublipostage, FinaliserEcranPublipostage},
     {"BoutonPublipostage", InitialiserBoutonPublipostage, FinaliserBoutonPublipostage},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
+    {"FicheSMSType", InitialiserFicheSMSType, FinaliserFicheSMSType},
+    {"AffichageModeles", InitialiserAffichageModeles, FinaliserAffichageModeles},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
 };
 } // namespace

@@ -148,6 +148,13 @@ struct AdministrationPourEcrans {
     // letter templates changed.
     std::function<bool()> AutoriseAccesCourriers = [] { return false; };
     std::function<bool()> AutoriseEditionLettresTypes = [] { return false; };
+    // The letters and text messages sent to guardians (and pupils), to teachers, may be seen.
+    std::function<bool()> AutoriseAccesCourriersResponsables = [] { return false; };
+    std::function<bool()> AutoriseAccesCourriersProfesseurs = [] { return false; };
+    // The user may use the text messages (templates, sending, the messages sent).
+    std::function<bool()> AutoriseFonctionsSMS = [] { return false; };
+    // The base's text-message service switch: off, no text-message page, column or button shows.
+    std::function<bool()> ActiviteSMS = [] { return false; };
     // What letters print of the base's parameters: the number of the last letter numbered, the
     // establishment's town and web-site address.
     std::function<int32_t()> NumeroCourrier = [] { return int32_t(0); };
