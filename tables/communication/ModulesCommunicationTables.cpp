@@ -4,6 +4,7 @@
 #include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/communication/TvlSMS.h"
 
 namespace tvl {
 
@@ -11,6 +12,7 @@ namespace {
 constexpr Module kModulesCommunicationTables[] = {
     {"LettresTypes", InitialiserLettresTypes, FinaliserLettresTypes},
     {"CourriersEnvoyes", InitialiserCourriersEnvoyes, FinaliserCourriersEnvoyes},
+    {"SMSEnvoyes", InitialiserSMSEnvoyes, FinaliserSMSEnvoyes},
     {"LignesPublipostage", InitialiserLignesPublipostage, FinaliserLignesPublipostage},
 };
 

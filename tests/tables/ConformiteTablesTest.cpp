@@ -11,6 +11,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlSMS.h"
 #include "tables/emploidutemps/TvlDocumentsJoints.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
@@ -151,6 +152,22 @@ void EchantillonCourrierEnvoye(int i, void* m) {
     r.Date = 46000 + i;
     r.Titre.Affecter("courrier " + std::to_string(i));
     r.NomFichier.Affecter(std::to_string(10000000 + i) + ".ACR");
+}
+void EchantillonSMSEnvoye(int i, void* m) {
+    auto& r = *static_cast<SMSEnvoye*>(m);
+    r.PNSMID.Affecter("2612311000" + std::to_string(10000 + i));
+    r.DateEnvoi = 46000 + i;
+    r.GenreDestinataire = kSMSResponsable;
+    r.Texte.Affecter(std::string(150, char('a' + i % 26)));
+    r.NomDestinataire.Affecter("sms " + std::to_string(i));
+    r.Telephone.Affecter("06" + std::to_string(10000000 + i));
+    r.Statut = i % 2 ? kStatutSMSEnvoye : 3;
+    r.LibelleStatut.Affecter("statut " + std::to_string(i));
+    r.Cout = 0.5 * i;
+}
+void DoublonSMSEnvoye(int i, void* m) {
+    EchantillonSMSEnvoye(i, m);
+    static_cast<SMSEnvoye*>(m)->Telephone.Affecter("0799999999");
 }
 
 void EchantillonProfil(int i, void* m) {
@@ -1140,6 +1157,7 @@ const Profil kProfils[] = {
     {".FCT", EchantillonFonction, DoublonFonction},
     {".TLG", EchantillonPiece, nullptr},
     {".ENV", EchantillonCourrierEnvoye, nullptr, nullptr, nullptr, false, false, 4},
+    {".SMS", EchantillonSMSEnvoye, DoublonSMSEnvoye},
     {".AUP", EchantillonProfil, DoublonProfil},
     {".ENU", EchantillonEnumeration, DoublonEnumeration},
     {".IEV", EchantillonEvenement, nullptr},
