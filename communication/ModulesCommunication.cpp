@@ -14,6 +14,7 @@
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/sms/AffichageModeles.h"
 #include "communication/sms/FicheSMSType.h"
+#include "communication/sms/SMSEnvoyes.h"
 
 namespace tvl {
 
@@ -33,6 +34,7 @@ constexpr Module kModules[] = {
     {"FicheSMSType", InitialiserFicheSMSType, FinaliserFicheSMSType},
     {"AffichageModeles", InitialiserAffichageModeles, FinaliserAffichageModeles},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
+    {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
 };
 } // namespace
 

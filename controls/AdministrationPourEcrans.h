@@ -155,6 +155,10 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseFonctionsSMS = [] { return false; };
     // The base's text-message service switch: off, no text-message page, column or button shows.
     std::function<bool()> ActiviteSMS = [] { return false; };
+    // The base's date and time of the last update of the states of the SMS sent, 0 when never; the
+    // update writes it.
+    std::function<double()> DateDerniereMAJSMS = [] { return 0.0; };
+    std::function<void(double date)> ModifierDateDerniereMAJSMS = [](double) {};
     // What letters print of the base's parameters: the number of the last letter numbered, the
     // establishment's town and web-site address.
     std::function<int32_t()> NumeroCourrier = [] { return int32_t(0); };
