@@ -86,7 +86,6 @@ void InitialiserDroits() {
     e.AutoriseEditionLettresTypes = AutoriseEditionLettresTypes;
     e.AutoriseAccesCourriersResponsables = AutoriseAccesCourriersResponsables;
     e.AutoriseAccesCourriersProfesseurs = AutoriseAccesCourriersProfesseurs;
-    e.AutoriseFonctionsSMS = AutoriseFonctionsSMS;
     e.AutoriseModifListePersonnel = AutoriseModifListePersonnel;
     e.AutoriseImportFichierNotes = AutoriseImportFichiersNotes;
     e.AutoriseImportAdministratif = AutoriseImportAdministratif;
@@ -165,6 +164,12 @@ void InitialiserDroits() {
     e.EstUtilisateurSaisieAbsences = EstUtilisateurSaisieAbsences;
     e.AutorisePublipostage = AutorisePublipostage;
     e.AutoriseEnvoiSMSAbsences = AutoriseEnvoiSMSAbsences;
+    e.AutoriseFonctionsSMS = AutoriseFonctionsSMS;
+    e.AutoriseEnvoiSMSEleves = AutoriseEnvoiSMSEleves;
+    e.AutoriseEnvoiSMSProfesseurs = AutoriseEnvoiSMSProfesseurs;
+    e.AutoriseEnvoiSMSPersonnel = AutoriseEnvoiSMSPersonnel;
+    e.AutoriseSMSPunitions = AutoriseSMSPunitions;
+    e.AutoriseSMSSanctions = AutoriseSMSSanctions;
     e.AutoriseStatistiquesAbsences = AutoriseStatistiquesAbsences;
     e.AutoriseToutesStatistiquesAbsences = [] { return AutoriseToutesStatistiquesAbsences(0); };
     e.ActiviteFiliere = [] { return ActiviteFiliere(); };

@@ -14,6 +14,8 @@
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/sms/AffichageModeles.h"
 #include "communication/sms/FicheSMSType.h"
+#include "communication/sms/GestionSMS.h"
+#include "communication/sms/MAJGlobaleSMS.h"
 #include "communication/sms/SMSEnvoyes.h"
 
 namespace tvl {
@@ -33,8 +35,10 @@ constexpr Module kModules[] = {
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
     {"FicheSMSType", InitialiserFicheSMSType, FinaliserFicheSMSType},
     {"AffichageModeles", InitialiserAffichageModeles, FinaliserAffichageModeles},
+    {"GestionSMS", InitialiserGestionSMS, FinaliserGestionSMS},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
     {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
+    {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
 };
 } // namespace
 

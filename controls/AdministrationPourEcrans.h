@@ -151,8 +151,6 @@ struct AdministrationPourEcrans {
     // The letters and text messages sent to guardians (and pupils), to teachers, may be seen.
     std::function<bool()> AutoriseAccesCourriersResponsables = [] { return false; };
     std::function<bool()> AutoriseAccesCourriersProfesseurs = [] { return false; };
-    // The user may use the text messages (templates, sending, the messages sent).
-    std::function<bool()> AutoriseFonctionsSMS = [] { return false; };
     // The base's text-message service switch: off, no text-message page, column or button shows.
     std::function<bool()> ActiviteSMS = [] { return false; };
     // The base's date and time of the last update of the states of the SMS sent, 0 when never; the
@@ -167,6 +165,8 @@ struct AdministrationPourEcrans {
     std::function<int32_t()> TirerNumeroCourrier = [] { return int32_t(0); };
     std::function<std::string()> VilleEtablissement = [] { return std::string(); };
     std::function<std::string()> AdresseHttpEtablissement = [] { return std::string(); };
+    // The establishment number of the base, sent with every SMS; none forbids SMS.
+    std::function<std::string()> NumeroEtablissement = [] { return std::string(); };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
     // The user may create and define simulations of averages; by default not.
@@ -198,6 +198,14 @@ struct AdministrationPourEcrans {
     std::function<bool()> EstUtilisateurSaisieAbsences = [] { return false; };
     std::function<bool()> AutorisePublipostage = [] { return false; };
     std::function<bool()> AutoriseEnvoiSMSAbsences = [] { return false; };
+    // The SMS functions at all, the SMS to pupils' families, to teachers, to staff, about
+    // punishments and about sanctions; by default none.
+    std::function<bool()> AutoriseFonctionsSMS = [] { return false; };
+    std::function<bool()> AutoriseEnvoiSMSEleves = [] { return false; };
+    std::function<bool()> AutoriseEnvoiSMSProfesseurs = [] { return false; };
+    std::function<bool()> AutoriseEnvoiSMSPersonnel = [] { return false; };
+    std::function<bool()> AutoriseSMSPunitions = [] { return false; };
+    std::function<bool()> AutoriseSMSSanctions = [] { return false; };
     std::function<bool()> AutoriseStatistiquesAbsences = [] { return false; };
     // The right to every absence statistic: without it only the per-pupil recap and the class rates.
     std::function<bool()> AutoriseToutesStatistiquesAbsences = [] { return false; };

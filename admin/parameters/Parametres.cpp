@@ -531,6 +531,7 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.TirerNumeroCourrier = parametres::TirerNumeroCourrier;
     AdministrationEcrans.VilleEtablissement = VilleEtablissement;
     AdministrationEcrans.AdresseHttpEtablissement = AdresseHttpEtablissement;
+    AdministrationEcrans.NumeroEtablissement = NumeroEtablissement;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
     AdministrationEcrans.ModifierParametresImportAuto = parametres::ModifierParamImportAutoVyx;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;

@@ -5,6 +5,7 @@
 
 #include "admin/settings/ParametresGeneraux.h"
 #include "communication/mail/FicheParametresSmtp.h"
+#include "communication/sms/CadreParametresSms.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 
@@ -18,6 +19,14 @@ QPointer<QWidget> panneauOngletInternet;
 // Ce qui a été lu à l'ouverture : ce que le dialogue ne montre pas (l'adresse de l'assistance)
 // est réécrit tel quel.
 TypeParametresSmtp parametresOngletInternet;
+// Le cadre du service SMS, posé dans le même panneau, et ses valeurs lues à l'ouverture.
+std::unique_ptr<TCadreParametresSms> cadreSmsOngletInternet;
+TypeParametresSms smsOngletInternet;
+
+bool SmsOngletInternetModifie(TypeParametresSms& p) {
+    cadreSmsOngletInternet->LireParametres(p);
+    return !(p == smsOngletInternet);
+}
 
 // Les valeurs de l'onglet, et si elles diffèrent de celles lues à l'ouverture.
 bool OngletInternetModifie(TypeParametresSmtp& p) {
@@ -31,7 +40,9 @@ bool OngletInternetModifie(TypeParametresSmtp& p) {
 bool OngletInternetPeutFermer() {
     if (!ficheOngletInternet || !panneauOngletInternet) return true;
     TypeParametresSmtp p;
-    return !OngletInternetModifie(p) || ficheOngletInternet->ParametresValides();
+    TypeParametresSms sms;
+    return (!OngletInternetModifie(p) || ficheOngletInternet->ParametresValides()) &&
+           (!SmsOngletInternetModifie(sms) || cadreSmsOngletInternet->ParametresValides());
 }
 
 void FermerOngletInternet() {
@@ -44,8 +55,12 @@ void FermerOngletInternet() {
             ficheOngletInternet->LireParametres(p);
             if (!EcrireParametresSmtp(p)) AfficherMessage(true, TraduireCle("EcnParamSmtpNonEnregistres"), "", gmSimple, mbOK);
         }
+        TypeParametresSms sms;
+        if (SmsOngletInternetModifie(sms) && cadreSmsOngletInternet->ParametresValides(false) && !EcrireParametresSms(sms))
+            AfficherMessage(true, TraduireCle("EcnParamSmtpNonEnregistres"), "", gmSimple, mbOK);
         delete panneauOngletInternet.data();
     }
+    cadreSmsOngletInternet.reset();
     ficheOngletInternet.reset();
 }
 
@@ -54,6 +69,9 @@ int32_t OuvrirOngletInternet(QWidget* hote, int32_t /*sousPage*/) {
     ficheOngletInternet = std::make_unique<TFicheParametreInternet>();
     LireParametresSmtp(parametresOngletInternet);
     ficheOngletInternet->AfficherParametres(parametresOngletInternet);
+    cadreSmsOngletInternet = std::make_unique<TCadreParametresSms>(ficheOngletInternet->PanelParamInternet, 378, 214);
+    LireParametresSms(smsOngletInternet);
+    cadreSmsOngletInternet->AfficherParametres(smsOngletInternet);
     // la page n'a pas de validation : chaque fermeture de l'onglet enregistre
     ficheOngletInternet->BtnAnnuler->hide();
     ficheOngletInternet->BtnValider->hide();

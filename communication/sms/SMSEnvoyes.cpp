@@ -17,6 +17,8 @@
 
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/sms/AffichageModeles.h"
+#include "communication/sms/EnvoiSMS.h"
+#include "communication/sms/GestionSMS.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
@@ -28,6 +30,7 @@
 #include "controls/VclPanel.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "dialogs/PeriodeAbsence.h"
+#include "print/dialogs/PatienterImpression.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
@@ -36,6 +39,7 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/communication/PreparationSMS.h"
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -96,14 +100,6 @@ std::string SansEspacesDevant(const std::string& t) {
 std::string CoutEnTexte(double cout) { return FormaterNombre(cout, 3, ',') + " \x80"; }
 
 std::string LibelleMoisSMS(double date) { return TraduireCle("EcnSMSEnvoyesCumulDuMois") + " " + TexteMoisAnnee(date); }
-
-// The state's text of a status and the service's own label.
-std::string EtatSMSEnvoye(int32_t statut, const std::string& libelle) {
-    if (statut == kStatutSMSEnvoye) return libelle.empty() ? TraduireCle("EcnSMSEnvoyesEtatEnvoye") : TraduireCle("EcnSMSEnvoyesEtatEnvoye") + " - " + libelle;
-    if (statut == kStatutSMSRecu) return TraduireCle("EcnSMSEnvoyesEtatRecu");
-    if (!libelle.empty()) return libelle;
-    return TraduireCle("EcnSMSEnvoyesEtatInconnu") + std::to_string(statut) + ")";
-}
 
 struct EtatEcranSMS {
     std::vector<LigneSMSEnvoye> Lignes; // in the first order
@@ -182,7 +178,7 @@ LigneSMSEnvoye LigneDuSMS(uint32_t numero, const SMSEnvoye& s) {
     l.Modele = modele && modele->Ident ? modele->Libelle.Texte() : s.Texte.Texte();
     l.Destination = s.Telephone.Texte();
     if (!s.NomDestinataire.Texte().empty()) l.Destination += " - " + s.NomDestinataire.Texte();
-    l.Etat = EtatSMSEnvoye(s.Statut, s.LibelleStatut.Texte());
+    l.Etat = LibelleStatutSMS(s.Statut, s.LibelleStatut.Texte());
     l.Erreur = s.Statut > 0 ? 1 : 0;
     l.Nombre = 1;
     l.Cout = s.Cout;
@@ -506,8 +502,6 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
     l->DefinirColonneTri(1, TriColonneSMS);
     QObject::connect(BtnSupprimerSMS, &QPushButton::clicked, this, [] { SupprimerSMSSelectionnes(); });
     QObject::connect(BtnMAJEtatSMS, &QPushButton::clicked, this, [] { MettreAJourEtatSMS(); });
-    // the service's client is not in the program yet: nothing can be asked of it
-    BtnMAJEtatSMS->setEnabled(false);
 }
 
 void AppliquerNiveau(int niveau) {
@@ -599,7 +593,31 @@ void DisposerSMSEnvoyes() {
 
 int32_t NombreLignesVisiblesSMS() { return int32_t(etatSMS.Visibles.size()); }
 
-void MettreAJourEtatSMS() {}
+void MettreAJourEtatSMS() {
+    if (AdministrationEcrans.NumeroEtablissement().empty()) {
+        AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"), "", gmSimple, mbOK);
+        return;
+    }
+    const TypeEnteteSMS entete = EnteteSMSCourante();
+    TTableauSMS tableau(kTailleTableauSMS);
+    uint32_t nombre = 0;
+    ListerSMSAMettreAJour(nombre, tableau);
+    bool ok = false;
+    {
+        TPatienceInterruption attente(nullptr, TraduireCle("EcnSMSEnvoyesMAJEnCours"));
+        ok = MettreAJourSMS(entete, nombre, tableau, &attente);
+        attente.Hide();
+    }
+    // a failed exchange stores nothing and leaves the date as it was
+    if (!ok) return;
+    {
+        TCrochetTable crochet;
+        EnregistrerResultatsSMS(nombre, tableau);
+        AdministrationEcrans.ModifierDateDerniereMAJSMS(Maintenant());
+    }
+    ActualiserSMSEnvoyes();
+    AfficherMessage(true, TraduireCle("EcnSMSEnvoyesMiseAJourEffectuee"), "", gmInformation, mbOK);
+}
 
 const std::vector<LigneSMSEnvoye>& LignesSMSEnvoyes() { return etatSMS.Lignes; }
 

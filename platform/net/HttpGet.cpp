@@ -1,45 +1,21 @@
 #include "platform/net/HttpGet.h"
 
 #include <curl/curl.h>
-#include <mutex>
+
+#include "platform/net/CurlCommun.h"
 
 namespace tvl::net {
 
-namespace {
-
-struct Sink {
-    std::string* body;
-    uint64_t max;
-    bool tooLarge = false;
-};
-
-size_t Write(char* data, size_t size, size_t count, void* user) {
-    auto* sink = static_cast<Sink*>(user);
-    const size_t n = size * count;
-    if (sink->body->size() + n > sink->max) {
-        sink->tooLarge = true;
-        return 0;  // makes curl stop with a write error
-    }
-    sink->body->append(data, n);
-    return n;
-}
-
-void GlobalInitHttpGet() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-} // namespace
 
 HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     HttpGetResult result;
-    GlobalInitHttpGet();
+    GlobalInitCurl();
     CURL* curl = curl_easy_init();
     if (!curl) {
         result.error = "curl_easy_init";
         return result;
     }
-    Sink sink{&result.body, options.maxBytes};
+    BoundedSink sink{&result.body, options.maxBytes};
     char message[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
@@ -53,7 +29,7 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (!options.userAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, options.userAgent.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Write);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &BoundedSink::Write);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 
     const CURLcode code = curl_easy_perform(curl);

@@ -4,18 +4,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <mutex>
+
+#include "platform/net/CurlCommun.h"
 
 namespace tvl::net {
 
 namespace {
-
-void GlobalInitSmtpMail() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool Alnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -26,12 +20,6 @@ bool PlainHost(const std::string& h) {
     for (unsigned char c : h)
         if (!(Alnum(c) || c == '.' || c == '-' || (v6 && c == ':'))) return false;
     return true;
-}
-
-std::string ReadFile(const std::string& path, bool& ok) {
-    std::ifstream f(path, std::ios::binary);
-    ok = bool(f);
-    return ok ? std::string(std::istreambuf_iterator<char>(f), {}) : std::string();
 }
 
 } // namespace
@@ -123,13 +111,13 @@ bool SmtpConnection::Prepare() {
     std::string ca;
     if (!server_.extraCaFile.empty()) {
         bool ok = false;
-        ca = ReadFile(server_.extraCaFile, ok);
+        ca = ReadWholeFile(server_.extraCaFile, ok);
         if (!ok || ca.empty()) {
             failure_ = SmtpFailure::CaFileUnreadable;
             return false;
         }
     }
-    GlobalInitSmtpMail();
+    GlobalInitCurl();
     auto h = std::make_unique<Handle>();
     h->c = curl_easy_init();
     if (!h->c) {
@@ -156,16 +144,7 @@ bool SmtpConnection::Prepare() {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (server_.security == SmtpSecurity::StartTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    if (!ca.empty()) {
-        // The system's authorities and the extra ones, in one bundle.
-        char* systeme = nullptr;
-        curl_easy_getinfo(c, CURLINFO_CAINFO, &systeme);
-        bool ok = false;
-        if (systeme) h->caBlob = ReadFile(systeme, ok);
-        h->caBlob += "\n" + ca;
-        curl_blob blob{h->caBlob.data(), h->caBlob.size(), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
-    }
+    if (!ca.empty()) UseExtraAuthorities(c, ca, h->caBlob);
     if (!server_.user.empty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, server_.user.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, server_.password.c_str());

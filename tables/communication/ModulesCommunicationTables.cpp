@@ -2,6 +2,7 @@
 
 #include "tables/EtatBase.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/PreparationSMS.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/communication/TvlSMS.h"
@@ -13,6 +14,7 @@ constexpr Module kModulesCommunicationTables[] = {
     {"LettresTypes", InitialiserLettresTypes, FinaliserLettresTypes},
     {"CourriersEnvoyes", InitialiserCourriersEnvoyes, FinaliserCourriersEnvoyes},
     {"SMSEnvoyes", InitialiserSMSEnvoyes, FinaliserSMSEnvoyes},
+    {"ChampsSMSTypes", InitialiserChampsSMSTypes, FinaliserChampsSMSTypes},
     {"LignesPublipostage", InitialiserLignesPublipostage, FinaliserLignesPublipostage},
 };
 

@@ -19,6 +19,7 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "communication/EcouteurSmtp.h"
 #include "communication/mail/ParametresSmtp.h"
+#include "communication/sms/ParametresSms.h"
 #include "controls/Ecran.h"
 #include "platform/secrets/SecretStore.h"
 #include "platform/windows/CodePages.h"
@@ -42,6 +43,7 @@ public:
     void SetUp() override {
         win::SettingsStore s;
         s.DeleteKey("Courrier");
+        s.DeleteKey("SMS");
         s.Flush();
         secrets::ForgetMemory();
         ASSERT_TRUE(connexion_.Connecter(kDirection));
@@ -200,6 +202,55 @@ TEST_F(OngletInternetFenetre, UneSaisieInvalideNEstNiEnregistreeNiPerdue) {
     EXPECT_EQ(p.NomExpediteur, "Secr\xE9tariat");
     EXPECT_EQ(p.AdresseExpediteur, "secretariat@college.example");
     EXPECT_EQ(p.NomServeur, "127.0.0.1");
+}
+
+// The SMS service's box beside the mail's: an address in clear towards another computer refused with
+// its message and the focus on it, then the https address, the customer number and the provider's
+// values typed, stored at the tab's close and shown again at the next opening.
+TEST_F(OngletInternetFenetre, LeServiceSMSSeRegleEnHttpsSeulement) {
+    bool corrige = false;
+    essai_coquille::ParametresFenetreEssai::ChoisirParametresDansLeMenu("CmdParametresInternet", [&](TFicheParamGeneraux* d) {
+        ASSERT_NE(Champ<QLineEdit>(d, "EditAdresseSMS"), nullptr);
+        EXPECT_TRUE(Champ<QLineEdit>(d, "EditAdresseSMS")->isVisible());
+        Taper(d, "EditName", "Secr\u00e9tariat");
+        Taper(d, "EditEmail", "secretariat@college.example");
+        Taper(d, "EditSmtp", "127.0.0.1");
+        Taper(d, "EditAdresseSMS", "http://sms.fournisseur.example");
+        Taper(d, "EditClientSMS", "C-0042");
+        Taper(d, "EditGraineSMS", "11101");
+        Taper(d, "EditMultiplicateurSMS", "2623");
+        Taper(d, "EditAdditifSMS", "7239");
+        messages.clear();
+        QTimer::singleShot(50, [this, d, &corrige] {
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], TraduireCle("EcnParamSmsAdresseRefusee"));
+            EXPECT_EQ(QApplication::focusWidget(), Champ<QLineEdit>(d, "EditAdresseSMS"));
+            TypeParametresSms lu;
+            LireParametresSms(lu);
+            EXPECT_EQ(lu.Adresse, "") << "nothing stored while refused";
+            Taper(d, "EditAdresseSMS", "https://sms.fournisseur.example");
+            test::SauverImage(d, "parametres-internet-service-sms-administrateur-direction");
+            corrige = true;
+            QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+        });
+    });
+    EXPECT_TRUE(corrige);
+    TypeParametresSms p;
+    LireParametresSms(p);
+    EXPECT_EQ(p.Adresse, "https://sms.fournisseur.example");
+    EXPECT_EQ(p.Client, "C-0042");
+    EXPECT_EQ(p.Cle.Graine, 11101);
+    EXPECT_EQ(p.Cle.Multiplicateur, 2623);
+    EXPECT_EQ(p.Cle.Additif, 7239);
+    EXPECT_TRUE(ParametresSmsComplets(p));
+    essai_coquille::ParametresFenetreEssai::ChoisirParametresDansLeMenu("CmdParametresInternet", [&](TFicheParamGeneraux* d) {
+        EXPECT_EQ(Champ<QLineEdit>(d, "EditAdresseSMS")->text(), "https://sms.fournisseur.example");
+        EXPECT_EQ(Champ<QLineEdit>(d, "EditMultiplicateurSMS")->text(), "2623");
+    });
+    win::SettingsStore s;
+    s.DeleteKey("SMS");
+    s.Flush();
 }
 
 TEST_F(OngletInternetFenetre, UnUtilisateurSansLaNatureAdministrationNeVoitPasLOnglet) {

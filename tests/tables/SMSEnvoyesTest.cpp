@@ -169,4 +169,20 @@ TEST_F(SMSEnvoyes_, SuppressionsDesPersonnesEtDesModeles) {
     EXPECT_EQ(SMSEnvoyeCourant().Destinataire, hugo);
 }
 
+// The insertion fields of a template take the recipient's values from the recipients' tables.
+TEST_F(SMSEnvoyes_, ChampsDesModelesRemplis) {
+    ASSERT_TRUE(CreerEleve("DURAND", "Lucas", 0, 38000));
+    const uint32_t eleve = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    const uint32_t professeur = NumeroCourant(UniteProfesseurs());
+    std::string r;
+    RemplacerChampSMSType("Bonjour, \xAB" + std::string(kChampsSMSType[SmsEleve]) + "\xBB est absent", SmsEleve, eleve, r);
+    EXPECT_EQ(r, "Bonjour, Lucas est absent");
+    RemplacerChampSMSType("\xAB" + std::string(kChampsSMSType[SmsProfesseur]) + "\xBB", SmsProfesseur, professeur, r);
+    EXPECT_EQ(r, "DUPONT");
+    const std::string modele = "\xAB" + std::string(kChampsSMSType[SmsEleve]) + "\xBB";
+    RemplacerChampSMSType(modele, SmsEleve, 9999, r);
+    EXPECT_EQ(r, modele) << "no such pupil: the field stays";
+}
+
 } // namespace
