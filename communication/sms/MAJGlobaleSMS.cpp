@@ -107,7 +107,8 @@ void GenererDictionnairePrenoms() {
         return;
     }
     const QFileInfo dico(dictionnaire);
-    if (dico.exists() && !dico.isWritable()) {
+    // the file's own read-only attribute, whoever runs the program
+    if (dico.exists() && !(dico.permissions() & QFileDevice::WriteOwner)) {
         AfficherMessage(true, TraduireCle("EcnDictionnairePrenomsLectureSeule"), "", gmSimple, mbOK);
         return;
     }

@@ -9,20 +9,27 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../communication/EcouteurSMS.h"
 #include "../controls/Ecran.h"
 #include "FenetreDemoEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/archive/ConteneurCommunication.h"
+#include "communication/sms/MAJGlobaleSMS.h"
+#include "communication/sms/ParametresSms.h"
 #include "communication/sms/SMSEnvoyes.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
+#include "platform/windows/SettingsStore.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "foundation/DateHeure.h"
 #include "platform/windows/CodePages.h"
@@ -203,6 +210,95 @@ TEST_F(SMSEnvoyesDemo, LaVieScolaireVoitRegroupeEtSupprimeSesSMS) {
     EXPECT_NE(Sms("S1"), 0u);
     EXPECT_NE(Sms("P1"), 0u);
     EXPECT_NE(Sms("M1"), 0u);
+}
+
+// "Mettre à jour" asks the local HTTPS listener for the states of the SMS still marked sent: the
+// answers stored, the rows' states shown again; a refused answer stores nothing.
+TEST_F(SMSEnvoyesDemo, LaMiseAJourDesEtatsParLeService) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
+    ASSERT_NO_FATAL_FAILURE(CreerSMS());
+    AdministrationEcrans.NumeroEtablissement = [] { return std::string("0751234A"); };
+    essai::EcouteurSMS ecouteur(QJsonArray{QJsonObject{{"code", 1}, {"message", "Client inconnu"}},
+                                           QJsonObject{{"code", 0},
+                                                       {"sms", QJsonArray{QJsonObject{{"PNSMID", "A1"}, {"STATUT", "0"}, {"COUT", "0.075"}},
+                                                                          QJsonObject{{"PNSMID", "S1"}, {"STATUT", "7"}, {"ERREUR", "Refus"}, {"COUT", "0"}}}}}});
+    ASSERT_NE(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    TypeParametresSms p;
+    p.Adresse = ecouteur.Adresse();
+    p.Client = "C-0042";
+    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
+    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
+    ASSERT_TRUE(EcrireParametresSms(p));
+    struct Nettoyage {
+        ~Nettoyage() {
+            win::SettingsStore s;
+            s.DeleteKey("SMS");
+            s.Flush();
+        }
+    } nettoyage;
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    QTabBar* barre = OngletsCommunication()->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCommunicationSMSEnvoyes).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(SMSEnvoyesAffiches());
+    QPushButton* maj = static_cast<QPushButton*>(ControlesEcranSMSEnvoyes().BtnMAJEtatSMS);
+    ASSERT_TRUE(maj->isEnabled());
+
+    // refused: nothing stored, no confirmation
+    messages.clear();
+    QTest::mouseClick(maj, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), TraduireCle("EcnSMSEnvoyesMiseAJourEffectuee")), messages.end());
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID("A1"));
+    EXPECT_EQ(SMSEnvoyeCourant().Statut, kStatutSMSEnvoye);
+
+    // accepted: the two states stored and listed
+    messages.clear();
+    QTest::mouseClick(maj, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("EcnSMSEnvoyesMiseAJourEffectuee")), messages.end())
+        << essai_coquille::MessagesVus(messages);
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID("A1"));
+    EXPECT_EQ(SMSEnvoyeCourant().Statut, kStatutSMSRecu);
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID("S1"));
+    EXPECT_EQ(SMSEnvoyeCourant().Statut, 7);
+    // the request named the SMS still marked sent, the guardian's refused one not among them
+    const QByteArray requete = ecouteur.Requete(1);
+    EXPECT_TRUE(requete.contains("PNSMID=\"A1\"")) << requete.toStdString();
+    EXPECT_FALSE(requete.contains("PNSMID=\"R1\"")) << requete.toStdString();
+    for (const LigneSMSEnvoye* l : LignesVisiblesSMS())
+        if (l->SMS == Sms("S1")) {
+            EXPECT_EQ(l->Etat, "Refus");
+            EXPECT_EQ(l->Erreur, 1);
+        }
+    test::SauverImage(f, "sms-envoyes-vie-scolaire-etats-mis-a-jour");
+}
+
+// The utilities menu's update and the debug menu's dictionary command are in the program's menus;
+// the update's dialog proposes the last thirty days.
+TEST_F(SMSEnvoyesDemo, CommandesDesUtilitairesEtDuDebogage) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
+    AdministrationEcrans.ActiviteSMS = [] { return true; };
+    essai_coquille::TournerJusquAOisivete();
+    QAction* maj = FicheMenus()->Action("CmdMAJGlobaleSMS");
+    ASSERT_NE(maj, nullptr);
+    EXPECT_EQ(FicheMenus()->Menu(kMenuUtilitaires)->actions().contains(maj), true);
+    QAction* dico = FicheMenus()->Action("CmdDictionnaire");
+    ASSERT_NE(dico, nullptr);
+    EXPECT_TRUE(FicheMenus()->Menu(kMenuDebogage)->actions().contains(dico));
+
+    double debut = 0, fin = 0;
+    {
+        test::Repondeur<TFicheSMSMAJGlobale> r([&](TFicheSMSMAJGlobale* d) {
+            debut = d->DTP_Debut->Date();
+            fin = d->DTP_Fin->Date();
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        });
+        double a = 0, b = 0;
+        EXPECT_FALSE(DemanderDatesMAJGlobaleSMS(a, b));
+    }
+    EXPECT_EQ(std::floor(fin), std::floor(Maintenant()));
+    EXPECT_EQ(std::floor(debut), std::floor(Maintenant()) - 30);
 }
 
 // Without the letters' rights or without the base's service the page is not offered.
