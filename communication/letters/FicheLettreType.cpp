@@ -190,12 +190,7 @@ void EcrireCategorieCorps(uint32_t numero, uint8_t categorie) {
 }
 
 void DessinerTexte(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl::TColor texte, const std::string& t, bool gras = false) {
-    auto& c = liste->Canvas();
-    c.Brush.Color = fond;
-    c.FillRect(r);
-    c.Font.SetColor(texte);
-    c.Font.SetStyle(gras ? vcl::fsBold : 0);
-    DessinerTexteCellule(c, r, 2, 0, t, kFormatLettresTypes);
+    DessinerTexteCelluleCouleurs(liste->Canvas(), r, fond, texte, gras, t, kFormatLettresTypes);
 }
 
 TDessinColonne TitreColonne(const char* cle) {

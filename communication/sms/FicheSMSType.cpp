@@ -73,12 +73,12 @@ QString TexteAffiche(const std::string& texte) {
 }
 
 void DessinerTexteSMSType(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl::TColor encre, const std::string& t, bool gras) {
-    auto& c = liste->Canvas();
-    c.Brush.Color = fond;
-    c.FillRect(r);
-    c.Font.SetColor(encre);
-    c.Font.SetStyle(gras ? vcl::fsBold : 0);
-    DessinerTexteCellule(c, r, 2, 0, t, kFormatSMSType);
+    DessinerTexteCelluleCouleurs(liste->Canvas(), r, fond, encre, gras, t, kFormatSMSType);
+}
+
+// The underlining of the mistakes, once per editor, while the base's setting asks for it.
+void SuivreCorrecteurSMSType(QTextEdit* memo) {
+    if (CorrecteurPartage() && CorrectionPendantLaFrappe && !memo->document()->findChild<spell::TSoulignementFautes*>()) AttacherCorrecteur(memo);
 }
 
 TDessinColonne TitreSMSType(const char* cle) {
@@ -189,7 +189,7 @@ TFicheSMSType::TFicheSMSType(uint8_t genre) : TForm(nullptr), GenreRessourceSMS(
 
     // FormCreate
     MemoTexte->clear();
-    if (CorrecteurPartage() && CorrectionPendantLaFrappe) AttacherCorrecteur(MemoTexte);
+    SuivreCorrecteurSMSType(MemoTexte);
     PanelModele->hide();
 
     auto* l = ListeSMSType;
@@ -283,7 +283,7 @@ void TFicheSMSType::Refuser() {
 }
 
 void TFicheSMSType::RemplirListeSMSType() {
-    if (CorrecteurPartage() && CorrectionPendantLaFrappe) AttacherCorrecteur(MemoTexte);
+    SuivreCorrecteurSMSType(MemoTexte);
     BtnAjouterPrenom->setText(win::ToQString(TraduireCle(CleBoutonCategorieSMSType(SMSTypeEdite.Destinataire, SMSTypeEdite.GenreInfo))));
     BtnAjouterPrenom->setVisible(true);
     const int premiere = ListeSMSType->NombreLignesSelectionnees() > 0 ? ListeSMSType->LigneSelectionnee(1) : 0;

@@ -338,11 +338,11 @@ void TFicheSMSEnvoyes::Selection() {
 void DessinerCellule(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl::TColor encre, bool gras, const std::string& t,
                      int gauche = -1) {
     auto& c = liste->Canvas();
+    if (gauche < 0) return DessinerTexteCelluleCouleurs(c, r, fond, encre, gras, t, kFormatSMSEnvoyes);
     c.Brush.Color = fond;
     c.FillRect(r);
     c.Font.SetColor(encre);
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
-    if (gauche < 0) return DessinerTexteCellule(c, r, 2, 0, t, kFormatSMSEnvoyes);
     c.TextOutClipped(r, gauche + 2, r.Top + (r.Bottom - r.Top - c.TextHeight(t)) / 2, t);
 }
 

@@ -15,6 +15,7 @@
 #include "../controls/Ecran.h"
 #include "../dialogs/RepondeurSaisie.h"
 #include "FenetreDemoEssai.h"
+#include "SMSVieScolaireEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/archive/ConteneurCommunication.h"
@@ -30,16 +31,8 @@
 namespace tvl::essai_demo {
 namespace {
 
-class ModelesSMSDemo : public FenetreSurDemo {
+class ModelesSMSDemo : public SMSVieScolaire {
 protected:
-    void OuvrirVieScolaire() {
-        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserEditionLettreType, Droit::SBAccesCourrierResponsable, Droit::SBAutoriserSMS}, 1280, 860));
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            if (boutons & mbOui) return int(vcl::mrYes);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-    }
     static TFicheSMSType* Page() { return FicheSMSTypeAffichee(); }
     static TVyxStringList* Liste() { return Page()->ListeSMSType->Liste; }
     static QPoint Milieu(const vcl::TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
@@ -87,7 +80,6 @@ protected:
 
 TEST_F(ModelesSMSDemo, LaVieScolaireCreeEcritEtRetrouveUnModele) {
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
-    AdministrationEcrans.ActiviteSMS = [] { return true; };
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_NE(OngletsCommunication(), nullptr);
     EXPECT_EQ(OngletsCommunication()->tabText(kPageCommunicationModeles).toStdString(), TraduireCle("EcnCourrierLettresEtSMSType"));
@@ -183,6 +175,7 @@ TEST_F(ModelesSMSDemo, LaVieScolaireCreeEcritEtRetrouveUnModele) {
 
 TEST_F(ModelesSMSDemo, SansServiceSMSLaPageDesModelesNeMontreQueLesLettres) {
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
+    AdministrationEcrans.ActiviteSMS = [] { return false; };
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_NE(OngletsCommunication(), nullptr);
     EXPECT_EQ(OngletsCommunication()->tabText(kPageCommunicationModeles).toStdString(), TraduireCle("EcnCourrierLettresTypes"));

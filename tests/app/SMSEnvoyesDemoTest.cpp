@@ -20,6 +20,7 @@
 #include "../communication/EcouteurSMS.h"
 #include "../controls/Ecran.h"
 #include "FenetreDemoEssai.h"
+#include "SMSVieScolaireEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/archive/ConteneurCommunication.h"
@@ -51,17 +52,8 @@ uint32_t Premier(TUniteTable& unite, uint32_t rang = 0) {
     return NumeroCourant(unite);
 }
 
-class SMSEnvoyesDemo : public FenetreSurDemo {
+class SMSEnvoyesDemo : public SMSVieScolaire {
 protected:
-    void OuvrirVieScolaire() {
-        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserEditionLettreType, Droit::SBAccesCourrierResponsable, Droit::SBAutoriserSMS}, 1280, 860));
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            if (boutons & mbOui) return int(vcl::mrYes);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        AdministrationEcrans.ActiviteSMS = [] { return true; };
-    }
     // The fixture: SMS over the first two months of the year, one the day after the period at midnight.
     void CreerSMS() {
         debut = std::floor(LireCalendrier().PremierJour);
