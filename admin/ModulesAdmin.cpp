@@ -84,6 +84,8 @@ void InitialiserDroits() {
     e.AutoriseGestionInspecteurs = AutoriseGestionInspecteurs;
     e.AutoriseAccesCourriers = AutoriseAccesCourriers;
     e.AutoriseEditionLettresTypes = AutoriseEditionLettresTypes;
+    e.AutoriseAccesCourriersResponsables = AutoriseAccesCourriersResponsables;
+    e.AutoriseAccesCourriersProfesseurs = AutoriseAccesCourriersProfesseurs;
     e.AutoriseModifListePersonnel = AutoriseModifListePersonnel;
     e.AutoriseImportFichierNotes = AutoriseImportFichiersNotes;
     e.AutoriseImportAdministratif = AutoriseImportAdministratif;

@@ -13,7 +13,11 @@
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/BoutonPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
+#include "communication/sms/AffichageModeles.h"
+#include "communication/sms/FicheSMSType.h"
 #include "communication/sms/GestionSMS.h"
+#include "communication/sms/MAJGlobaleSMS.h"
+#include "communication/sms/SMSEnvoyes.h"
 
 namespace tvl {
 
@@ -31,8 +35,12 @@ constexpr Module kModules[] = {
     {"BoutonPublipostage", InitialiserBoutonPublipostage, FinaliserBoutonPublipostage},
     {"EnvoisListeAbsRet", InitialiserEnvoisListeAbsRet, FinaliserEnvoisListeAbsRet},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
+    {"FicheSMSType", InitialiserFicheSMSType, FinaliserFicheSMSType},
+    {"AffichageModeles", InitialiserAffichageModeles, FinaliserAffichageModeles},
     {"GestionSMS", InitialiserGestionSMS, FinaliserGestionSMS},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
+    {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
+    {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
 };
 } // namespace
 

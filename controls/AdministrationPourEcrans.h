@@ -148,6 +148,15 @@ struct AdministrationPourEcrans {
     // letter templates changed.
     std::function<bool()> AutoriseAccesCourriers = [] { return false; };
     std::function<bool()> AutoriseEditionLettresTypes = [] { return false; };
+    // The letters and text messages sent to guardians (and pupils), to teachers, may be seen.
+    std::function<bool()> AutoriseAccesCourriersResponsables = [] { return false; };
+    std::function<bool()> AutoriseAccesCourriersProfesseurs = [] { return false; };
+    // The base's text-message service switch: off, no text-message page, column or button shows.
+    std::function<bool()> ActiviteSMS = [] { return false; };
+    // The base's date and time of the last update of the states of the SMS sent, 0 when never; the
+    // update writes it.
+    std::function<double()> DateDerniereMAJSMS = [] { return 0.0; };
+    std::function<void(double date)> ModifierDateDerniereMAJSMS = [](double) {};
     // What letters print of the base's parameters: the number of the last letter numbered, the
     // establishment's town and web-site address.
     std::function<int32_t()> NumeroCourrier = [] { return int32_t(0); };

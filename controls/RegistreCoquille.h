@@ -28,6 +28,7 @@ inline constexpr char kMenuEchanges[] = "MenuEchanges";
 inline constexpr char kMenuParametres[] = "MenuParametres";
 inline constexpr char kMenuEleves[] = "MenuEleves";
 inline constexpr char kMenuAide[] = "MenuAide";
+inline constexpr char kMenuUtilitaires[] = "MenuUtilitaires";
 // The tabs of the settings dialog, 0 (establishment) to 8 (families).
 constexpr int kNombreOngletsParametres = 9;
 // The slot of the exchanges menu between the two family markers: one sub-menu per teachers' family

@@ -120,6 +120,13 @@ void DessinerTexteCellule(TCanvas& c, const TRect& rect, int mx, int my, const s
     DessinerTexteDansMarges(c, rect, mx, my, texte, format);
 }
 
+void DessinerTexteCelluleCouleurs(TCanvas& c, const TRect& r, TColor fond, TColor encre, bool gras, const std::string& texte, uint32_t format) {
+    c.Brush.Color = fond;
+    c.Font.SetColor(encre);
+    c.Font.SetStyle(gras ? fsBold : 0);
+    DessinerTexteCellule(c, r, 2, 0, texte, format);
+}
+
 void HachurerRectangle(TCanvas& c, const TRect& r, int pas, TColor a, TColor b) {
     if (pas <= 0) return;
     const int h = r.Height();

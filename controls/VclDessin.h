@@ -23,6 +23,10 @@ void DessinerTexteVerticalCentre(vcl::TCanvas& c, const vcl::TRect& r, const std
 uint32_t PreparerTexteFormate(const vcl::TCanvas& c, vcl::TRect& r, const std::string& texte, uint32_t format);
 void DessinerTexteFormate(vcl::TCanvas& c, const vcl::TRect& r, const std::string& texte, uint32_t format);
 void DessinerTexteCellule(vcl::TCanvas& c, const vcl::TRect& r, int mx, int my, const std::string& texte, uint32_t format);
+// A list cell in its colours: filled, then the text at a margin of 2 in the regular or bold style;
+// the canvas keeps the brush, the font colour and the style.
+void DessinerTexteCelluleCouleurs(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond, vcl::TColor encre, bool gras,
+                                  const std::string& texte, uint32_t format);
 // The width a column needs for a bold title at that font: the text, its two margins of 2, the cell's
 // right edge line, and the few pixels the screen's letters run wider than their measure.
 int LargeurTitreGras(const vcl::TFont& police, const std::string& titre);

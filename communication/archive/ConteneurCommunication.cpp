@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "communication/letters/FicheLettreType.h"
+#include "communication/sms/AffichageModeles.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/EcranAncre.h"
@@ -51,8 +51,7 @@ public:
 };
 
 void LibellerPagesCommunication(TFicheCourrier& f) {
-    // the SMS templates page is not built: the templates page holds the letters alone
-    const char* modeles = "EcnCourrierLettresTypes";
+    const char* modeles = SMSOfferts() ? "EcnCourrierLettresEtSMSType" : "EcnCourrierLettresTypes";
     const char* cles[kNombrePagesCommunication] = {modeles, "EcnCourrierCourriersEnvoyes", "EcnCourrierSMSEnvoyes"};
     for (int i = 0; i < kNombrePagesCommunication; ++i) f.OngletCourrier->setTabText(i, win::ToQString(TraduireCle(cles[i])));
 }
@@ -143,9 +142,9 @@ QTabWidget* OngletsCommunication() {
 
 void InitialiserConteneurCommunication() {
     pagesCommunication.Vider();
-    pagesCommunication.Inscrire(VueDePageCommunication(kPageCommunicationModeles),
-                                VueEcran([](QWidget* hote) { AfficherPageLettresTypes(hote); }, [] { MasquerPageLettresTypes(); },
-                                         [](int32_t) { RafraichirListeLettresTypes(); }));
+    TVueCoquille modeles = VueEcran([](QWidget* hote) { ActiverModeles(hote); }, [] { DesactiverModeles(); }, [](int32_t) { ActualiserModeles(); });
+    modeles.Redimensionner = [] { RedimensionnerModeles(); };
+    pagesCommunication.Inscrire(VueDePageCommunication(kPageCommunicationModeles), std::move(modeles));
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t page) { AfficherVueCommunication(hote, page); };
     v.Desactiver = [] { ecranCourrier.Retirer(); };

@@ -111,6 +111,7 @@ public:
     QWidget* PanelLettreType = nullptr;
     QWidget* PanelListeLettreType = nullptr;
     QLabel* LabelTitre = nullptr;
+    QWidget* PanelBoutons = nullptr;
     QComboBox* CBLettreType = nullptr;
     TVyxSortedStringList* ListeLettresType = nullptr;
     QWidget* PanelDupliquer = nullptr;
@@ -189,12 +190,7 @@ void EcrireCategorieCorps(uint32_t numero, uint8_t categorie) {
 }
 
 void DessinerTexte(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl::TColor texte, const std::string& t, bool gras = false) {
-    auto& c = liste->Canvas();
-    c.Brush.Color = fond;
-    c.FillRect(r);
-    c.Font.SetColor(texte);
-    c.Font.SetStyle(gras ? vcl::fsBold : 0);
-    DessinerTexteCellule(c, r, 2, 0, t, kFormatLettresTypes);
+    DessinerTexteCelluleCouleurs(liste->Canvas(), r, fond, texte, gras, t, kFormatLettresTypes);
 }
 
 TDessinColonne TitreColonne(const char* cle) {
@@ -270,7 +266,18 @@ TFicheLettreType::TFicheLettreType() : TForm(nullptr) {
         gras.setBold(true);
         LabelTitre->setFont(gras);
     }
-    v->addWidget(LabelTitre);
+    // the title row: the title, then the templates container's page buttons on its right
+    QWidget* titre = vcl::Child<QWidget>(PanelListeLettreType, "PanelTitreLettreType");
+    titre->setFixedHeight(20);
+    auto* th = new QHBoxLayout(titre);
+    th->setContentsMargins(0, 0, 0, 0);
+    th->setSpacing(0);
+    LabelTitre->setParent(titre);
+    th->addWidget(LabelTitre, 1);
+    PanelBoutons = vcl::Child<QWidget>(titre, "PanelBoutons");
+    PanelBoutons->setFixedWidth(52);
+    th->addWidget(PanelBoutons);
+    v->addWidget(titre);
     CBLettreType = vcl::Child<QComboBox>(PanelListeLettreType, "CBLettreType");
     v->addWidget(CBLettreType);
     ListeLettresType = vcl::Child<TVyxSortedStringList>(PanelListeLettreType, "ListeLettresType");
@@ -884,6 +891,7 @@ void ImprimerLettresTypes() {
 }
 
 bool PageLettresTypesAffichee() { return Fiche() != nullptr; }
+QWidget* PanelBoutonsLettresTypes() { return Fiche() ? Fiche()->PanelBoutons : nullptr; }
 TVyxSortedStringList* ListeLettresTypes() { return Fiche() ? Fiche()->ListeLettresType : nullptr; }
 QComboBox* FiltreLettresTypesCombo() { return Fiche() ? Fiche()->CBLettreType : nullptr; }
 QPushButton* BoutonDupliquerLettresTypes() { return Fiche() ? Fiche()->BtnDupliquer : nullptr; }

@@ -42,6 +42,8 @@ enum FiltreLettresTypes : int { kFiltreToutes, kFiltreResponsables, kFiltreProfe
 
 // The screen while the page is shown, else null.
 bool PageLettresTypesAffichee();
+// The panel on the right of the page's title that takes the templates container's page buttons.
+QWidget* PanelBoutonsLettresTypes();
 TVyxSortedStringList* ListeLettresTypes();
 QComboBox* FiltreLettresTypesCombo();
 QPushButton* BoutonDupliquerLettresTypes();

@@ -159,7 +159,10 @@ std::string CleTitrePublipostage(uint8_t mode) {
 
 std::string CleTitreListePublipostage(uint8_t mode, uint8_t genres) {
     static const char* const kSuffixes[8] = {"Absence", "Absence", "Retard", "AbsRet", "AbsenceRepas", "AbsAR", "RetAR", "AbsRetAR"};
-    return std::string("EcnAffPublipostageTitre") + (mode == 1 ? "Jour" : "Tous") + kSuffixes[genres & 7];
+    std::string cle = "EcnAffPublipostageTitre";
+    cle += mode == 1 ? "Jour" : "Tous";
+    cle += kSuffixes[genres & 7];
+    return cle;
 }
 
 double JourParDefautPublipostage(double aujourdhui, double dernierJour) {

@@ -1,0 +1,726 @@
+#include "communication/sms/SMSEnvoyes.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "communication/archive/ConteneurCommunication.h"
+#include "communication/sms/AffichageModeles.h"
+#include "communication/sms/EnvoiSMS.h"
+#include "communication/sms/GestionSMS.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
+#include "controls/VCLEdit.h"
+#include "controls/VclBtns.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "dialogs/EtatVieScolaire.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "platform/vcl/Builder.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "tables/communication/PreparationSMS.h"
+#include "tables/communication/TvlSMS.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/viescolaire/TvlSMSType.h"
+
+namespace tvl {
+
+int NiveauAffichageSMS = 0;
+std::string TriColonneSMS = "DateEnvoi";
+
+namespace {
+
+constexpr uint32_t kFormatSMSEnvoyes = vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX | vcl::DT_LEFT;
+// Windows colour values of the group rows: month, group of recipients, recipient.
+constexpr vcl::TColor kFondMoisSMS = 8404992, kFondGroupeSMS = 12304256, kFondDestinataireSMS = 16777153;
+constexpr const char* kColonnesSMS[] = {"DateEnvoi", "Classe", "Eleve", "SMSType", "Destinataire", "Etat", "Nb", "Cout"};
+
+int CompareTexteSMS(const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b); }
+
+int32_t MoisDe(double date) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(date, a, m, j);
+    return a * 12 + m;
+}
+
+double PremierDuMois(double date) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(date, a, m, j);
+    return EncoderDate(a, m, 1);
+}
+
+// The list's first order: month, class, recipient, template or text, date; a group row before the
+// rows it sums.
+bool AvantIndex1(const LigneSMSEnvoye& a, const LigneSMSEnvoye& b) {
+    if (MoisDe(a.Date) != MoisDe(b.Date)) return MoisDe(a.Date) < MoisDe(b.Date);
+    if (int c = CompareTexteSMS(a.Classe, b.Classe)) return c < 0;
+    if (int c = CompareTexteSMS(a.Destinataire, b.Destinataire)) return c < 0;
+    if (int c = CompareTexteSMS(a.Modele, b.Modele)) return c < 0;
+    if (a.Date != b.Date) return a.Date < b.Date;
+    return a.Niveau < b.Niveau;
+}
+
+std::string LibelleGroupeSMS(const std::string& classe) {
+    if (classe == " ") return " " + TraduireCle("EcnSMSEnvoyesGroupeProfesseurs");
+    if (classe == "  ") return "  " + TraduireCle("EcnSMSEnvoyesGroupeResponsables");
+    if (classe == "   ") return "   " + TraduireCle("EcnSMSEnvoyesGroupePersonnels");
+    return " " + TraduireCle("EcnSMSEnvoyesGroupeEleves");
+}
+
+std::string SansEspacesDevant(const std::string& t) {
+    const size_t p = t.find_first_not_of(' ');
+    return p == std::string::npos ? std::string() : t.substr(p);
+}
+
+std::string CoutEnTexte(double cout) { return FormaterNombre(cout, 3, ',') + " \x80"; }
+
+std::string LibelleMoisSMS(double date) { return TraduireCle("EcnSMSEnvoyesCumulDuMois") + " " + TexteMoisAnnee(date); }
+
+struct EtatEcranSMS {
+    std::vector<LigneSMSEnvoye> Lignes; // in the first order
+    std::vector<size_t> Visibles;       // the list's rows
+    std::set<uint32_t> Selection;       // the SMS of the selected rows (sent-SMS record numbers)
+    int32_t NombreSMS = 0;
+    double CoutTotal = 0;
+};
+EtatEcranSMS etatSMS;
+bool smsEnvoyesAffiches = false;
+
+class TFicheSMSEnvoyes : public vcl::TForm {
+public:
+    TFicheSMSEnvoyes();
+
+    QWidget* PanelSMSEnvoyes = nullptr;
+    QWidget* PanelHaut = nullptr;
+    QLabel* PanelTitre = nullptr;
+    TVyxPanel* PanelDates = nullptr;
+    TVyxSpeedButton* BtnStatNiv[5] = {};
+    QPushButton* BtnMAJEtatSMS = nullptr;
+    QPushButton* BtnSupprimerSMS = nullptr;
+    QLabel* LabelMAJ = nullptr;
+    QWidget* PanelTotal = nullptr;
+    QLabel* LabelCoutTotal = nullptr;
+    QWidget* PanelListeSMS = nullptr;
+    TVyxSortedStringList* ListeSMS = nullptr;
+
+    const LigneSMSEnvoye* LigneDe(int row) const {
+        const int i = row - ListeSMS->Liste->FixedRows();
+        return i >= 0 && size_t(i) < etatSMS.Visibles.size() ? &etatSMS.Lignes[etatSMS.Visibles[size_t(i)]] : nullptr;
+    }
+    void Selection();
+};
+QPointer<TFicheSMSEnvoyes> ficheSMSEnvoyes;
+
+TFicheSMSEnvoyes* FicheSMS() { return smsEnvoyesAffiches ? ficheSMSEnvoyes.data() : nullptr; }
+
+bool PeutVoirSMS(uint8_t genre) {
+    switch (genre) {
+    case kSMSEleve:
+    case kSMSResponsable: return AdministrationEcrans.AutoriseAccesCourriersResponsables();
+    case kSMSProfesseur: return AdministrationEcrans.AutoriseAccesCourriersProfesseurs();
+    case kSMSPersonnel: return true;
+    default: return false; // the internship supervisors' SMS are never listed
+    }
+}
+
+LigneSMSEnvoye LigneDuSMS(uint32_t numero, const SMSEnvoye& s) {
+    LigneSMSEnvoye l;
+    l.SMS = numero;
+    l.Niveau = kNiveauSMS;
+    l.Date = s.DateEnvoi;
+    switch (s.GenreDestinataire) {
+    case kSMSEleve: {
+        const uint32_t classe = s.Destinataire ? LireClasseEleveALaDate(s.Destinataire, std::floor(Maintenant())) : 0;
+        const std::optional<Classe> c = classe ? LireEnregistrement<Classe>(classe) : std::nullopt;
+        l.Classe = c ? c->Nom.Texte() : " " + TraduireCle("EcnSMSEnvoyesSansClasse");
+        if (s.Destinataire) LireNomPrenomEleve(s.Destinataire, l.Destinataire);
+        break;
+    }
+    case kSMSProfesseur:
+        l.Classe = " ";
+        if (s.Destinataire) l.Destinataire = FormaterNomPrenomProfesseur(s.Destinataire, false, true);
+        break;
+    case kSMSPersonnel:
+        l.Classe = "   ";
+        if (s.Destinataire) NomAgent(s.Destinataire, l.Destinataire);
+        break;
+    default:
+        l.Classe = "  ";
+        l.Destinataire = s.NomDestinataire.Texte();
+        break;
+    }
+    const std::optional<SMSType> modele = s.SMSType && UniteSMSTypes().Table() ? LireEnregistrement<SMSType>(s.SMSType) : std::nullopt;
+    l.Modele = modele && modele->Ident ? modele->Libelle.Texte() : s.Texte.Texte();
+    l.Destination = s.Telephone.Texte();
+    if (!s.NomDestinataire.Texte().empty()) l.Destination += " - " + s.NomDestinataire.Texte();
+    l.Etat = LibelleStatutSMS(s.Statut, s.LibelleStatut.Texte());
+    l.Erreur = s.Statut > 0 ? 1 : 0;
+    l.Nombre = 1;
+    l.Cout = s.Cout;
+    return l;
+}
+
+LigneSMSEnvoye LigneRegroupement(int32_t niveau, const LigneSMSEnvoye& modele, int32_t nombre, double cout) {
+    LigneSMSEnvoye g;
+    g.Niveau = niveau;
+    g.Date = PremierDuMois(modele.Date);
+    if (niveau >= kNiveauGroupeSMS) g.Classe = modele.Classe;
+    if (niveau == kNiveauGroupeSMS) g.Destinataire = LibelleGroupeSMS(modele.Classe);
+    if (niveau == kNiveauDestinataireSMS) g.Destinataire = modele.Destinataire;
+    g.Nombre = nombre;
+    g.Cout = cout;
+    return g;
+}
+
+void ConstruireListeSMS() {
+    EtatEcranSMS& e = etatSMS;
+    e.Lignes.clear();
+    e.NombreSMS = 0;
+    e.CoutTotal = 0;
+    if (!UniteSMSEnvoyes().Table()) return;
+    const double debut = std::floor(VieScolaire.DateDebut), fin = std::floor(VieScolaire.DateFin) + 1;
+    struct Lus {
+        double Debut, Fin;
+        std::vector<std::pair<uint32_t, SMSEnvoye>> Sms;
+    } lus{debut, fin, {}};
+    SMSEnvoyesParcourir(
+        [](void* d) {
+            auto& l = *static_cast<Lus*>(d);
+            const SMSEnvoye& s = SMSEnvoyeCourant();
+            if (s.DateEnvoi >= l.Debut && s.DateEnvoi < l.Fin) l.Sms.emplace_back(NumeroCourant(UniteSMSEnvoyes()), s);
+            return 0;
+        },
+        &lus);
+    std::stable_sort(lus.Sms.begin(), lus.Sms.end(), [](const auto& a, const auto& b) { return a.second.DateEnvoi < b.second.DateEnvoi; });
+    std::vector<LigneSMSEnvoye> sms;
+    for (const auto& [numero, s] : lus.Sms) {
+        if (!PeutVoirSMS(s.GenreDestinataire)) continue;
+        // the title and the total count what the user is shown, nothing he may not see
+        ++e.NombreSMS;
+        e.CoutTotal += s.Cout;
+        sms.push_back(LigneDuSMS(numero, s));
+    }
+    std::stable_sort(sms.begin(), sms.end(), AvantIndex1);
+    // the group rows: the running month, group and recipient with their counts and costs
+    std::vector<LigneSMSEnvoye> groupes;
+    const LigneSMSEnvoye* precedente = nullptr;
+    int32_t nMois = 0, nGroupe = 0, nDest = 0;
+    double cMois = 0, cGroupe = 0, cDest = 0;
+    const auto fermer = [&](int32_t depuis, const LigneSMSEnvoye& p) {
+        if (depuis <= kNiveauMoisSMS) groupes.push_back(LigneRegroupement(kNiveauMoisSMS, p, nMois, cMois));
+        if (depuis <= kNiveauGroupeSMS) groupes.push_back(LigneRegroupement(kNiveauGroupeSMS, p, nGroupe, cGroupe));
+        groupes.push_back(LigneRegroupement(kNiveauDestinataireSMS, p, nDest, cDest));
+    };
+    for (const LigneSMSEnvoye& l : sms) {
+        if (precedente && MoisDe(l.Date) != MoisDe(precedente->Date)) {
+            fermer(kNiveauMoisSMS, *precedente);
+            nMois = nGroupe = nDest = 1;
+            cMois = cGroupe = cDest = l.Cout;
+        } else if (precedente && CompareTexteSMS(l.Classe, precedente->Classe) != 0) {
+            ++nMois, cMois += l.Cout;
+            fermer(kNiveauGroupeSMS, *precedente);
+            nGroupe = nDest = 1;
+            cGroupe = cDest = l.Cout;
+        } else if (precedente && CompareTexteSMS(l.Destinataire, precedente->Destinataire) != 0) {
+            ++nMois, cMois += l.Cout, ++nGroupe, cGroupe += l.Cout;
+            fermer(kNiveauDestinataireSMS, *precedente);
+            nDest = 1;
+            cDest = l.Cout;
+        } else {
+            ++nMois, cMois += l.Cout, ++nGroupe, cGroupe += l.Cout, ++nDest, cDest += l.Cout;
+        }
+        precedente = &l;
+    }
+    if (precedente) fermer(kNiveauMoisSMS, *precedente);
+    e.Lignes = std::move(sms);
+    e.Lignes.insert(e.Lignes.end(), groupes.begin(), groupes.end());
+    std::stable_sort(e.Lignes.begin(), e.Lignes.end(), AvantIndex1);
+}
+
+// The sort keys of every SMS row for the column: ranks of the values among the rows, in the order
+// of the table each value comes from.
+void CalculerClesTriListeSMS(const std::string& nom) {
+    const std::string colonne = nom.empty() ? "DateEnvoi" : nom;
+    auto& lignes = etatSMS.Lignes;
+    const auto rangs = [&lignes](auto valeur, auto avant) {
+        using V = decltype(valeur(lignes.front()));
+        std::vector<V> valeurs;
+        for (const LigneSMSEnvoye& l : lignes)
+            if (l.Niveau == kNiveauSMS) valeurs.push_back(valeur(l));
+        std::sort(valeurs.begin(), valeurs.end(), avant);
+        std::vector<int32_t> r;
+        for (const LigneSMSEnvoye& l : lignes) {
+            if (l.Niveau != kNiveauSMS) {
+                r.push_back(0);
+                continue;
+            }
+            r.push_back(int32_t(std::lower_bound(valeurs.begin(), valeurs.end(), valeur(l), avant) - valeurs.begin()) + 1);
+        }
+        return r;
+    };
+    if (lignes.empty()) return;
+    const auto texte = [](const std::string& a, const std::string& b) { return CompareTexteSMS(a, b) < 0; };
+    const std::vector<int32_t> classe = rangs([](const LigneSMSEnvoye& l) { return l.Classe; }, texte);
+    const std::vector<int32_t> eleve = rangs([](const LigneSMSEnvoye& l) { return l.Destinataire; }, texte);
+    const std::vector<int32_t> modele = rangs([](const LigneSMSEnvoye& l) { return l.Modele; }, texte);
+    const std::vector<int32_t> etat = rangs([](const LigneSMSEnvoye& l) { return l.Etat; }, texte);
+    static const std::set<std::string> kConnues = {"DateEnvoi", "Classe", "Eleve", "SMSType", "Destinataire", "Etat", "Cout"};
+    if (!kConnues.count(colonne)) return;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        LigneSMSEnvoye& l = lignes[i];
+        if (l.Niveau != kNiveauSMS) continue;
+        const int32_t date = int32_t(l.Date * 10000 - std::floor(lignes.front().Date) * 10000);
+        int32_t premiere = 0;
+        if (colonne == "Destinataire") {
+            // the first six characters of the number, as a decimal integer when they are digits
+            const std::string debut = l.Destination.substr(0, std::min<size_t>(6, l.Destination.find(" - ")));
+            if (!EssayerTexteEnEntier(debut, premiere)) premiere = 0;
+        }
+        if (colonne == "DateEnvoi") l.Cles[0] = date, l.Cles[1] = classe[i], l.Cles[2] = eleve[i], l.Cles[3] = modele[i];
+        else if (colonne == "Classe") l.Cles[0] = classe[i], l.Cles[1] = date, l.Cles[2] = eleve[i], l.Cles[3] = modele[i];
+        else if (colonne == "Eleve") l.Cles[0] = eleve[i], l.Cles[1] = date, l.Cles[2] = classe[i], l.Cles[3] = modele[i];
+        else {
+            l.Cles[0] = colonne == "SMSType" ? modele[i] : colonne == "Destinataire" ? premiere : colonne == "Etat" ? etat[i] : int32_t(l.Cout * 100);
+            l.Cles[1] = date, l.Cles[2] = classe[i], l.Cles[3] = eleve[i];
+        }
+    }
+}
+
+void CompterVisibles() {
+    EtatEcranSMS& e = etatSMS;
+    e.Visibles.clear();
+    for (size_t i = 0; i < e.Lignes.size(); ++i)
+        if (e.Lignes[i].Visible) e.Visibles.push_back(i);
+    if (NiveauAffichageSMS == 0)
+        std::stable_sort(e.Visibles.begin(), e.Visibles.end(), [&e](size_t a, size_t b) {
+            const LigneSMSEnvoye &x = e.Lignes[a], &y = e.Lignes[b];
+            return std::lexicographical_compare(std::begin(x.Cles), std::end(x.Cles), std::begin(y.Cles), std::end(y.Cles));
+        });
+}
+
+void BoutonSupprimerSelonSelection() {
+    if (TFicheSMSEnvoyes* f = FicheSMS()) f->BtnSupprimerSMS->setEnabled(!etatSMS.Selection.empty());
+}
+
+void TFicheSMSEnvoyes::Selection() {
+    etatSMS.Selection.clear();
+    for (int i = 1; i <= ListeSMS->NombreLignesSelectionnees(); ++i)
+        if (const LigneSMSEnvoye* l = LigneDe(ListeSMS->LigneSelectionnee(i) + ListeSMS->Liste->FixedRows() - 1); l && l->Niveau == kNiveauSMS)
+            etatSMS.Selection.insert(l->SMS);
+    BoutonSupprimerSelonSelection();
+}
+
+void DessinerCellule(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl::TColor encre, bool gras, const std::string& t,
+                     int gauche = -1) {
+    auto& c = liste->Canvas();
+    if (gauche < 0) return DessinerTexteCelluleCouleurs(c, r, fond, encre, gras, t, kFormatSMSEnvoyes);
+    c.Brush.Color = fond;
+    c.FillRect(r);
+    c.Font.SetColor(encre);
+    c.Font.SetStyle(gras ? vcl::fsBold : 0);
+    c.TextOutClipped(r, gauche + 2, r.Top + (r.Bottom - r.Top - c.TextHeight(t)) / 2, t);
+}
+
+TDessinColonne TitreColonneSMS(const char* cle) {
+    return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+        DessinerCellule(liste, r, liste->FixedColor(), vcl::clBlack, true, TraduireCle(cle));
+    };
+}
+
+TDessinColonne CelluleSMS(int colonne) {
+    return [colonne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+        TFicheSMSEnvoyes* f = FicheSMS();
+        const LigneSMSEnvoye* l = f ? f->LigneDe(row) : nullptr;
+        if (!l) return DessinerCellule(liste, r, vcl::clWhite, vcl::clBlack, false, "");
+        const bool choisie = etat & gdSelected;
+        vcl::TColor fond = vcl::clWhite, encre = vcl::clBlack;
+        if (l->Niveau == kNiveauMoisSMS) fond = kFondMoisSMS, encre = vcl::clWhite;
+        else if (l->Niveau == kNiveauGroupeSMS) fond = kFondGroupeSMS;
+        else if (l->Niveau == kNiveauDestinataireSMS) fond = kFondDestinataireSMS;
+        if (choisie) fond = vcl::clHighlight, encre = vcl::clWhite;
+        const bool gras = l->Niveau < kNiveauSMS;
+        if (l->Niveau == kNiveauMoisSMS && colonne <= 2) {
+            // the month's label runs from the first column over the next two
+            const vcl::TRect premiere = liste->CalculerRectangleCellule(0, row);
+            return DessinerCellule(liste, r, fond, encre, true, LibelleMoisSMS(l->Date), premiere.Left);
+        }
+        std::string t;
+        switch (colonne) {
+        case 0: t = l->Niveau == kNiveauSMS ? DateEnTexteCourt(l->Date) + " " + FormaterDateHeure("hh:nn:ss", l->Date) : TexteMoisAnnee(l->Date); break;
+        case 1: t = l->Classe; break;
+        case 2: t = SansEspacesDevant(l->Destinataire); break;
+        case 3: t = l->Modele; break;
+        case 4: t = l->Destination; break;
+        case 5:
+            t = l->Etat;
+            if (l->Erreur && !choisie) encre = vcl::clRed;
+            break;
+        case 6: t = l->Niveau < kNiveauSMS ? std::to_string(l->Nombre) : std::string(); break;
+        default: t = CoutEnTexte(l->Cout); break;
+        }
+        DessinerCellule(liste, r, fond, encre, gras, t);
+    };
+}
+
+void AppliquerNiveau(int niveau);
+
+TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
+    setObjectName("FicheSMSEnvoyes");
+    setWindowTitle(win::ToQString(TraduireCle("EcnSMSEnvoyesSupervision")));
+    PanelSMSEnvoyes = vcl::Child<QWidget>(this, "PanelSMSEnvoyes");
+    auto* v = new QVBoxLayout(PanelSMSEnvoyes);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    PanelHaut = vcl::Child<QWidget>(PanelSMSEnvoyes, "PanelHaut");
+    PanelHaut->setAutoFillBackground(true);
+    {
+        QPalette p = PanelHaut->palette();
+        p.setColor(QPalette::Window, QColor(0, 0, 255));
+        p.setColor(QPalette::WindowText, Qt::white);
+        PanelHaut->setPalette(p);
+    }
+    v->addWidget(PanelHaut);
+    auto* h = new QHBoxLayout(PanelHaut);
+    h->setContentsMargins(4, 2, 4, 2);
+    PanelTitre = vcl::Child<QLabel>(PanelHaut, "PanelTitre");
+    {
+        QFont gras = PanelTitre->font();
+        gras.setBold(true);
+        PanelTitre->setFont(gras);
+    }
+    h->addWidget(PanelTitre);
+    PanelDates = vcl::Child<TVyxPanel>(PanelHaut, "PanelDates");
+    PanelDates->setFixedSize(430, 26);
+    h->addWidget(PanelDates);
+    for (int n = 0; n < 5; ++n) {
+        TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(PanelHaut, ("BtnStatNiv" + std::to_string(n)).c_str());
+        b->GroupIndex = 2;
+        b->SetTransparent(false);
+        b->Font().SetColor(vcl::clBlack);
+        b->SetCaption(std::to_string(n));
+        b->setProperty("tag", n);
+        b->setFixedSize(22, 20);
+        b->OnClick = [n](vcl::TObject*) { AppliquerNiveauSMS(n); };
+        h->addWidget(b);
+        BtnStatNiv[n] = b;
+    }
+    BtnMAJEtatSMS = vcl::Child<QPushButton>(PanelHaut, "BtnMAJEtatSMS");
+    h->addWidget(BtnMAJEtatSMS);
+    BtnSupprimerSMS = vcl::Child<QPushButton>(PanelHaut, "BtnSupprimerSMS");
+    h->addWidget(BtnSupprimerSMS);
+    LabelMAJ = vcl::Child<QLabel>(PanelHaut, "LabelMAJ");
+    h->addWidget(LabelMAJ, 1);
+    PanelTotal = vcl::Child<QWidget>(PanelHaut, "PanelTotal");
+    PanelTotal->setAutoFillBackground(true);
+    {
+        QPalette p = PanelTotal->palette();
+        p.setColor(QPalette::Window, QColor(192, 220, 192));
+        p.setColor(QPalette::WindowText, Qt::black);
+        PanelTotal->setPalette(p);
+    }
+    auto* t = new QHBoxLayout(PanelTotal);
+    t->setContentsMargins(4, 0, 4, 0);
+    LabelCoutTotal = vcl::Child<QLabel>(PanelTotal, "LabelCoutTotal");
+    t->addWidget(LabelCoutTotal);
+    h->addWidget(PanelTotal);
+    PanelListeSMS = vcl::Child<QWidget>(PanelSMSEnvoyes, "PanelListeSMS");
+    v->addWidget(PanelListeSMS, 1);
+    auto* lv = new QVBoxLayout(PanelListeSMS);
+    lv->setContentsMargins(0, 0, 0, 0);
+    ListeSMS = vcl::Child<TVyxSortedStringList>(PanelListeSMS, "ListeSMS");
+    lv->addWidget(ListeSMS);
+
+    // FormCreate
+    etatSMS.Selection.clear();
+    PanelTotal->setVisible(AdministrationEcrans.EstAdministrateur());
+    BtnSupprimerSMS->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesSupprimerSMS")));
+    BtnMAJEtatSMS->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesMAJEtatSMS")));
+    for (int n = 0; n < 5; ++n) BtnStatNiv[n]->setToolTip(win::ToQString(TraduireCle(("EcnSmsEnvoyesHintBtnStatNiv" + std::to_string(n)).c_str())));
+    auto* l = ListeSMS;
+    l->Liste->SetScrollBars(TScrollStyle::ssBoth);
+    l->Liste->SetDefaultRowHeight(19);
+    l->SupprimerColonnes();
+    static constexpr const char* kTitres[] = {"EcnSMSEnvoyesColonneDate", "EcnSMSEnvoyesColonneClasse", "EcnSMSEnvoyesColonneEleve",
+                                              "EcnSMSEnvoyesColonneSMSType", "EcnSMSEnvoyesColonneDestinataire", "EcnSMSEnvoyesColonneEtat",
+                                              "EcnSMSEnvoyesColonneNb", "EcnSMSEnvoyesColonneCout"};
+    static constexpr int kLargeurs[] = {130, 100, 150, 200, 200, 110, 40, 70};
+    const int colonnes = AdministrationEcrans.EstAdministrateur() ? 8 : 7;
+    for (int c = 0; c < colonnes; ++c) l->AjouterColonne(kColonnesSMS[c], kLargeurs[c], TitreColonneSMS(kTitres[c]), nullptr, CelluleSMS(c), nullptr, "");
+    l->Liste->SetFixedCols(0);
+    l->Liste->SetVyxOptions(AvecMultiSelec | AvecSuppression);
+    const auto aller = [this](vcl::TObject*, TListCoord c) { return LigneDe(c.Y) != nullptr; };
+    l->SurAccederAuPremier = aller;
+    l->SurAvancer = aller;
+    l->SurSauverPointeurs = [](vcl::TObject*) {};
+    l->SurRestaurerPointeurs = [](vcl::TObject*) {};
+    l->SurSelection = [this](vcl::TObject*) { Selection(); };
+    l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
+        TriColonneSMS = ListeSMS->LireColonneTri(1);
+        CalculerClesTriListeSMS(TriColonneSMS);
+        CompterVisibles();
+        ListeSMS->ViderSelection();
+        Selection();
+        ListeSMS->Invalidate();
+    };
+    l->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
+        if (etatSMS.Selection.size() != 1) return std::string();
+        for (const LigneSMSEnvoye& li : etatSMS.Lignes)
+            if (li.Niveau == kNiveauSMS && li.SMS == *etatSMS.Selection.begin()) return li.Classe + " " + SansEspacesDevant(li.Destinataire);
+        return std::string();
+    };
+    l->SurRequeteSuppression = [this](vcl::TObject*, TListCoord c) {
+        const LigneSMSEnvoye* li = LigneDe(c.Y);
+        return li && li->Niveau == kNiveauSMS && li->Nombre == 1;
+    };
+    l->SurSuppression = [](vcl::TObject*) { SupprimerSMSSelectionnes(); };
+    l->Liste->OnDblClick = [](vcl::TObject*) { DeplierLigneSMS(); };
+    l->DefinirColonneTri(1, TriColonneSMS);
+    QObject::connect(BtnSupprimerSMS, &QPushButton::clicked, this, [] { SupprimerSMSSelectionnes(); });
+    QObject::connect(BtnMAJEtatSMS, &QPushButton::clicked, this, [] { MettreAJourEtatSMS(); });
+}
+
+void AppliquerNiveau(int niveau) {
+    NiveauAffichageSMS = std::clamp(niveau, 0, 4);
+    for (LigneSMSEnvoye& l : etatSMS.Lignes) {
+        if (NiveauAffichageSMS == 0) {
+            l.Visible = l.Niveau == kNiveauSMS;
+            l.Deplie = 1;
+        } else {
+            l.Visible = l.Niveau <= NiveauAffichageSMS;
+            l.Deplie = l.Niveau < NiveauAffichageSMS;
+        }
+    }
+    if (NiveauAffichageSMS == 0) CalculerClesTriListeSMS(TriColonneSMS);
+    CompterVisibles();
+    TFicheSMSEnvoyes* f = FicheSMS();
+    if (!f) return;
+    f->ListeSMS->SetNombreTris(NiveauAffichageSMS == 0 ? 1 : 0);
+    if (NiveauAffichageSMS == 0) f->ListeSMS->DefinirColonneTri(1, TriColonneSMS);
+    f->ListeSMS->AfficherColonneNommee("Nb", NiveauAffichageSMS != 0);
+    for (int n = 0; n < 5; ++n) f->BtnStatNiv[n]->SetDown(n == NiveauAffichageSMS);
+    f->ListeSMS->DefinirNombreLignes(int(etatSMS.Visibles.size()), 2, 0);
+    f->ListeSMS->ViderSelection();
+    f->Selection();
+    f->ListeSMS->Invalidate();
+}
+
+} // namespace
+
+void ActualiserSMSEnvoyes() {
+    TFicheSMSEnvoyes* f = FicheSMS();
+    if (!f) return;
+    ConstruireListeSMS();
+    f->PanelTitre->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesTitre") + " " + std::to_string(etatSMS.NombreSMS)));
+    f->LabelCoutTotal->setText(win::ToQString(CoutEnTexte(etatSMS.CoutTotal)));
+    const double maj = AdministrationEcrans.DateDerniereMAJSMS();
+    f->LabelMAJ->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesDateDerniereMAJ") + " " + (maj > 0 ? DateEnTexteCourt(maj) : std::string())));
+    f->LabelMAJ->setVisible(maj > 0);
+    AppliquerNiveau(NiveauAffichageSMS);
+    DisposerSMSEnvoyes();
+}
+
+void AfficherSMSEnvoyes(QWidget* hote) {
+    if (smsEnvoyesAffiches) return;
+    etatSMS = EtatEcranSMS{};
+    if (ficheSMSEnvoyes) {
+        DesinscrireFicheOuverte(ficheSMSEnvoyes.data());
+        delete ficheSMSEnvoyes.data();
+    }
+    ficheSMSEnvoyes = new TFicheSMSEnvoyes();
+    smsEnvoyesAffiches = true;
+    TFicheSMSEnvoyes* f = ficheSMSEnvoyes.data();
+    PoserDansHote(f->PanelSMSEnvoyes, hote);
+    f->PanelSMSEnvoyes->show();
+    AfficherPanelPeriodeAbsence(f->PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, vcl::clWhite,
+                                [](TFichePeriodeAbsence*, const PeriodeDates& p) {
+                                    VieScolaire.DateDebut = p.Debut;
+                                    VieScolaire.DateFin = p.Fin;
+                                    ActualiserSMSEnvoyes();
+                                });
+    ActualiserSMSEnvoyes();
+}
+
+void MasquerSMSEnvoyes() {
+    if (!smsEnvoyesAffiches) return;
+    RetirerPanelPeriodeAbsence();
+    etatSMS = EtatEcranSMS{};
+    if (TFicheSMSEnvoyes* f = ficheSMSEnvoyes.data()) {
+        f->PanelSMSEnvoyes->hide();
+        f->PanelSMSEnvoyes->setParent(f);
+        InscrireFicheOuverte(static_cast<QWidget*>(f), nullptr);
+    }
+    smsEnvoyesAffiches = false;
+}
+
+void DisposerSMSEnvoyes() {
+    TFicheSMSEnvoyes* f = FicheSMS();
+    if (!f) return;
+    // the list as wide as its columns, the scroll bar's width when the rows do not fit
+    TVyxStringList* l = f->ListeSMS->Liste;
+    int largeur = 5;
+    for (const char* nom : kColonnesSMS)
+        if (f->ListeSMS->LireNumeroColonne(nom) >= 0 && f->ListeSMS->EstColonneNommeeAffichee(nom))
+            largeur += f->ListeSMS->LireLargeurColonneNommee(nom) + 1;
+    const int rangees = int(etatSMS.Visibles.size()) + f->ListeSMS->NombreTris();
+    if (l->height() < rangees * (19 + 1)) largeur += QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    f->PanelListeSMS->setMaximumWidth(std::min(largeur, std::max(f->PanelSMSEnvoyes->width(), largeur)));
+}
+
+int32_t NombreLignesVisiblesSMS() { return int32_t(etatSMS.Visibles.size()); }
+
+void MettreAJourEtatSMS() {
+    if (AdministrationEcrans.NumeroEtablissement().empty()) {
+        AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"), "", gmSimple, mbOK);
+        return;
+    }
+    const TypeEnteteSMS entete = EnteteSMSCourante();
+    TTableauSMS tableau(kTailleTableauSMS);
+    uint32_t nombre = 0;
+    ListerSMSAMettreAJour(nombre, tableau);
+    bool ok = false;
+    {
+        TPatienceInterruption attente(nullptr, TraduireCle("EcnSMSEnvoyesMAJEnCours"));
+        ok = MettreAJourSMS(entete, nombre, tableau, &attente);
+        attente.Hide();
+    }
+    // a failed exchange stores nothing and leaves the date as it was
+    if (!ok) return;
+    {
+        TCrochetTable crochet;
+        EnregistrerResultatsSMS(nombre, tableau);
+        AdministrationEcrans.ModifierDateDerniereMAJSMS(Maintenant());
+    }
+    ActualiserSMSEnvoyes();
+    AfficherMessage(true, TraduireCle("EcnSMSEnvoyesMiseAJourEffectuee"), "", gmInformation, mbOK);
+}
+
+const std::vector<LigneSMSEnvoye>& LignesSMSEnvoyes() { return etatSMS.Lignes; }
+
+std::vector<const LigneSMSEnvoye*> LignesVisiblesSMS() {
+    std::vector<const LigneSMSEnvoye*> v;
+    for (size_t i : etatSMS.Visibles) v.push_back(&etatSMS.Lignes[i]);
+    return v;
+}
+
+int32_t NombreSMSPeriode() { return etatSMS.NombreSMS; }
+double CoutSMSPeriode() { return etatSMS.CoutTotal; }
+bool SMSEnvoyesAffiches() { return FicheSMS() != nullptr; }
+
+ControlesSMSEnvoyes ControlesEcranSMSEnvoyes() {
+    ControlesSMSEnvoyes c;
+    TFicheSMSEnvoyes* f = FicheSMS();
+    if (!f) return c;
+    c.ListeSMS = f->ListeSMS;
+    c.PanelTitre = f->PanelTitre;
+    c.LabelCoutTotal = f->LabelCoutTotal;
+    c.LabelMAJ = f->LabelMAJ;
+    c.PanelTotal = f->PanelTotal;
+    c.BtnSupprimerSMS = f->BtnSupprimerSMS;
+    c.BtnMAJEtatSMS = f->BtnMAJEtatSMS;
+    for (int n = 0; n < 5; ++n) c.BtnStatNiv[n] = f->BtnStatNiv[n];
+    return c;
+}
+
+void SupprimerSMSSelectionnes() {
+    TFicheSMSEnvoyes* f = FicheSMS();
+    if (!f) return;
+    const int lignes = f->ListeSMS->NombreLignesSelectionnees();
+    if (lignes < 1) return;
+    const std::string question = TraduireCle(lignes == 1 ? "EcnSMSEnvoyesSuppressionDuSMS" : "EcnSMSEnvoyesSuppressionDesSMS");
+    if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return;
+    PatienterPendantProcedure(TraduireCle("EcnSMSEnvoyesSuppressionEnCours"), [f] {
+        // only the SMS rows: a group row selected deletes nothing
+        std::set<uint32_t> numeros;
+        for (int i = 1; i <= f->ListeSMS->NombreLignesSelectionnees(); ++i)
+            if (const LigneSMSEnvoye* l = f->LigneDe(f->ListeSMS->LigneSelectionnee(i) + f->ListeSMS->Liste->FixedRows() - 1); l && l->Niveau == kNiveauSMS)
+                numeros.insert(l->SMS);
+        bool supprime = false;
+        for (uint32_t n : numeros) supprime = SupprimerSMSEnvoye(n) || supprime;
+        if (supprime) FichierBaseDonnees.MarquerBaseModifiee();
+    });
+    if (TFicheSMSEnvoyes* g = FicheSMS()) g->ListeSMS->ViderSelection();
+    ActualiserSMSEnvoyes();
+}
+
+void AppliquerNiveauSMS(int niveau) {
+    if (!FicheSMS()) {
+        NiveauAffichageSMS = std::clamp(niveau, 0, 4);
+        return;
+    }
+    AppliquerNiveau(niveau);
+    DisposerSMSEnvoyes();
+}
+
+void DeplierLigneSMS() {
+    TFicheSMSEnvoyes* f = FicheSMS();
+    if (!f || NiveauAffichageSMS == 0 || f->ListeSMS->NombreLignesSelectionnees() < 1) return;
+    const LigneSMSEnvoye* choisie = f->LigneDe(f->ListeSMS->LigneSelectionnee(1) + f->ListeSMS->Liste->FixedRows() - 1);
+    if (!choisie) return;
+    auto& lignes = etatSMS.Lignes;
+    size_t i = size_t(choisie - lignes.data());
+    LigneSMSEnvoye& cliquee = lignes[i];
+    cliquee.Deplie = cliquee.Deplie ? 0 : 1;
+    // the deeper rows that follow: shown when the clicked row and every group row between are expanded
+    std::vector<uint8_t> deplies(5, 1);
+    deplies[size_t(cliquee.Niveau)] = cliquee.Deplie;
+    for (size_t j = i + 1; j < lignes.size() && lignes[j].Niveau > cliquee.Niveau; ++j) {
+        LigneSMSEnvoye& l = lignes[j];
+        bool visible = true;
+        for (int32_t n = cliquee.Niveau; n < l.Niveau; ++n) visible = visible && deplies[size_t(n)];
+        l.Visible = visible ? 1 : 0;
+        if (l.Niveau < kNiveauSMS) deplies[size_t(l.Niveau)] = l.Deplie;
+    }
+    CompterVisibles();
+    f->ListeSMS->DefinirNombreLignes(int(etatSMS.Visibles.size()), 2, 0);
+    f->ListeSMS->ViderSelection();
+    f->Selection();
+    f->ListeSMS->Invalidate();
+}
+
+void InitialiserEcranSMSEnvoyes() {
+    TVueCoquille v = VueEcran([](QWidget* hote) { AfficherSMSEnvoyes(hote); }, [] { MasquerSMSEnvoyes(); }, [](int32_t) { ActualiserSMSEnvoyes(); },
+                              [] { DisposerSMSEnvoyes(); });
+    v.Autorisee = [] {
+        return SMSOfferts() && (AdministrationEcrans.AutoriseAccesCourriersResponsables() || AdministrationEcrans.AutoriseAccesCourriersProfesseurs());
+    };
+    InscrirePageCommunication(kPageCommunicationSMSEnvoyes, std::move(v));
+}
+
+void FinaliserEcranSMSEnvoyes() {
+    MasquerSMSEnvoyes();
+    if (ficheSMSEnvoyes) {
+        DesinscrireFicheOuverte(ficheSMSEnvoyes.data());
+        delete ficheSMSEnvoyes.data();
+    }
+    ficheSMSEnvoyes = nullptr;
+    etatSMS = EtatEcranSMS{};
+    NiveauAffichageSMS = 0;
+    TriColonneSMS = "DateEnvoi";
+}
+
+} // namespace tvl
