@@ -126,6 +126,20 @@ protected:
             << "the user typed on the users screen logs in";
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     }
+    // The administrator on the classes page's averages table, the trimesters shown and the period
+    // chosen as the period chooser chooses it.
+    void OuvrirMoyennesDesClasses(uint8_t mode, uint32_t periode) {
+        ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+        AffichagePeriodes.GenreAffiche = 1;
+        ChoisirPeriodeCommeLeChoix(mode, periode);
+        ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+        ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+        ASSERT_TRUE(vueMoyennes_.Poser());
+        TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+        ASSERT_NE(c, nullptr);
+        QTest::mouseClick(c->BtnAffResultatMoyenne, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
     void TearDown() override {
         if (EtatTableauMoyennesCourant == &etatCopieDemo) {
             TableauMoyennesLiberer();
@@ -362,16 +376,7 @@ TEST_F(CopieResultatsDemo, TableauDesMoyennesAuPressePapier) {
 // of one class gives the general average of the periods beside the year's, titled "Trimestres" and
 // "Services" on the coefficients' line, as the screen's two general columns are.
 TEST_F(CopieResultatsDemo, AnneeDUneClasseAvecSesDeuxMoyennesGenerales) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
-    AffichagePeriodes.GenreAffiche = 1;
-    ChoisirPeriodeCommeLeChoix(1, kPeriodeAnnee);
-    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
-    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
-    ASSERT_TRUE(vueMoyennes_.Poser());
-    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
-    ASSERT_NE(c, nullptr);
-    QTest::mouseClick(c->BtnAffResultatMoyenne, Qt::LeftButton);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(OuvrirMoyennesDesClasses(1, kPeriodeAnnee));
     TFicheListeRessources* classes = FicheListeClasses();
     ASSERT_NE(classes, nullptr);
     ASSERT_NO_FATAL_FAILURE(Choisir(classes, {Ligne(classes, "5A")}));
@@ -400,16 +405,7 @@ TEST_F(CopieResultatsDemo, AnneeDUneClasseAvecSesDeuxMoyennesGenerales) {
 // super-subject's name; the heading's values are the means of its two services (hand-checked
 // against the rows of the copy without the layout, above).
 TEST_F(CopieResultatsDemo, ParametrageDuBulletinAppliqueEtCopie) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
-    AffichagePeriodes.GenreAffiche = 1;
-    ChoisirPeriodeCalcul(2, kPeriodeT1);
-    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
-    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
-    ASSERT_TRUE(vueMoyennes_.Poser());
-    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
-    ASSERT_NE(c, nullptr);
-    QTest::mouseClick(c->BtnAffResultatMoyenne, Qt::LeftButton);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(OuvrirMoyennesDesClasses(2, kPeriodeT1));
     TFicheAffichageResultatGroupeClasseMoyenne* vue = FicheAffichageResultatGroupeClasseMoyenne;
     if (!vue) GTEST_SKIP() << "the averages view of the program is not registered";
 
