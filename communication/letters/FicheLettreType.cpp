@@ -21,6 +21,7 @@
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/letters/PanneauLettreType.h"
 #include "communication/mailmerge/FicheImpLettreType.h"
+#include "communication/TitreBleu.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -256,16 +257,7 @@ TFicheLettreType::TFicheLettreType() : TForm(nullptr) {
     v->setContentsMargins(0, 0, 0, 0);
     LabelTitre = vcl::Child<QLabel>(PanelListeLettreType, "LabelTitre");
     LabelTitre->setFixedHeight(20);
-    LabelTitre->setAutoFillBackground(true);
-    {
-        QPalette p = LabelTitre->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 255));
-        p.setColor(QPalette::WindowText, Qt::white);
-        LabelTitre->setPalette(p);
-        QFont gras = LabelTitre->font();
-        gras.setBold(true);
-        LabelTitre->setFont(gras);
-    }
+    PeindreTitreBleu(LabelTitre);
     // the title row: the title, then the templates container's page buttons on its right
     QWidget* titre = vcl::Child<QWidget>(PanelListeLettreType, "PanelTitreLettreType");
     titre->setFixedHeight(20);

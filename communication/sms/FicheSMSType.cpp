@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "communication/mailmerge/ApercuSMS.h"
+#include "communication/TitreBleu.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -143,16 +144,7 @@ TFicheSMSType::TFicheSMSType(uint8_t genre) : TForm(nullptr), GenreRessourceSMS(
     t->setContentsMargins(0, 0, 0, 0);
     t->setSpacing(0);
     LabelTitre = vcl::Child<QLabel>(PanelTitreModele, "LabelTitre");
-    LabelTitre->setAutoFillBackground(true);
-    {
-        QPalette p = LabelTitre->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 255));
-        p.setColor(QPalette::WindowText, Qt::white);
-        LabelTitre->setPalette(p);
-        QFont gras = LabelTitre->font();
-        gras.setBold(true);
-        LabelTitre->setFont(gras);
-    }
+    PeindreTitreBleu(LabelTitre);
     t->addWidget(LabelTitre, 1);
     PanelBoutons = vcl::Child<QWidget>(PanelTitreModele, "PanelBoutons");
     PanelBoutons->setFixedWidth(52);
