@@ -353,6 +353,7 @@ void LireCorps(LecteurEnteteBase& l, Lu& lu, Forme forme, bool prendreNom) {
     ShortString<40> nom;
     l.Texte(nom);
     if (prendreNom) p.NomBaseEnregistre = nom;
+    p.ServiceSMS = l.U8();
     l.Tableau(p.Reserve);
     p.PremierJour = l.Date();
     p.DernierJour = AvantEnteteBase(9, 0, 0, 0) ? p.PremierJour + 363 : l.Date();
@@ -529,7 +530,8 @@ void EcrireEnteteBase(FluxBase& flux) {
     EcrireBlocVersion(e, Forme::FichierUnique);
     e.I32(kDernierEmplacementTable);
     e.Texte(p.NomBaseEnregistre);
-    e.Zeros(16);
+    e.U8(p.ServiceSMS);
+    e.Zeros(15);
     EcrireCorps(e, p, Forme::FichierUnique);
     CompterEnregistrementsTables();
     EcrireBloc(e, NombresEnregistrements[NumeroBaseCourante]);
@@ -634,7 +636,8 @@ void EcrireEnteteFichierPrincipal(FluxBase& flux) {
     EcrireBlocVersion(e, Forme::FichierPrincipal);
     e.I32(kDernierEmplacementTable);
     e.Texte(p.NomBaseEnregistre);
-    e.Zeros(16);
+    e.U8(p.ServiceSMS);
+    e.Zeros(15);
     EcrireCorps(e, p, Forme::FichierPrincipal);
     e.Tableau(Entete.Parametres344);
     EcrireSauvegardeEtArchivage(e);

@@ -38,7 +38,10 @@ struct GrilleHoraire {
 // Per base slot.
 struct ParametresBase {
     ShortString<40> NomBaseEnregistre{};
-    std::array<uint8_t, 16> Reserve{};
+    // The first of the 16 reserved bytes: the base's SMS service switch, 1 on. Older files wrote
+    // the 16 bytes as zeros, so they read it off.
+    uint8_t ServiceSMS = 0;
+    std::array<uint8_t, 15> Reserve{};
     double PremierJour = 0, DernierJour = 0, Date1 = 0, Date2 = 0;
     std::array<double, 6> DatesAnneeScolaire{};
     std::array<uint8_t, 14> DemiJournees{};
@@ -54,6 +57,7 @@ struct ParametresBase {
     std::array<uint8_t, 24> Bloc24{};
     std::array<uint8_t, 16> HistoriqueResultats{};
     std::array<uint8_t, 56> ParametresDivers{};
+    // DateCommunication: the date and time of the last update of the states of the SMS sent, 0 never.
     double DateCommunication = 0, DateEcritureEntete = 0, DateEcritureFichier = 0;
     std::array<int32_t, 4> ReglagesGrille{};
     std::array<uint8_t, 7> JoursSemaine{1, 1, 1, 1, 1, 1, 1};

@@ -186,7 +186,7 @@ enum Indice : size_t {
     iPlaceDemiJournee, iGenreZentil, iEcartHaut, iEcartBas, iAfficherMoyenne, iImpMoyenne, iDJBrute, iArrondiBrevet,
     iNomFichierDos, iImpBulletin, iActiviteFiliere, iActiviteEntreprise, iCompression, iReglementAbsence, iDureeRetard,
     iResultatRegroupement, iActiviteEnt, iVisibiliteAppels, iNumeroCourrier, iNotationParDefaut, iSuppAbsenceProf,
-    iNotanet, kNombreModificateurs
+    iNotanet, iActiviteSMS, iDateMiseAJourSMS, kNombreModificateurs
 };
 
 // La table des modificateurs, dans l'ordre des indices.
@@ -256,6 +256,8 @@ const Modificateur kModificateurs[kNombreModificateurs] = {
     {CM_MODIFIER_NOTATION_PAR_DEFAUT, [](int) { return Octets(Options.NotationParDefaut); }},
     {CM_MODIFIER_AUTORISATION_SUPP_ABSENCE_PROF, [](int) { return Octets(Options.AutorisationSuppAbsenceProf); }},
     {CM_MODIFIER_UTILISATION_NOMENCLATURE_NOTANET, [](int) { return Octets(Supplements[NumeroBaseCourante].Notanet); }},
+    {CM_MODIFIER_ACTIVITE_SMS, [](int) { return Octets(P_Parametres().ServiceSMS); }},
+    {CM_MODIFIER_DATE_MISE_A_JOUR_SMS, [](int) { return Octets(P_Parametres().DateCommunication); }},
 };
 
 bool Modifier(Indice i, const std::vector<uint8_t>& valeur, int indice = 0) { return Appliquer(kModificateurs[i], indice, valeur); }
@@ -353,6 +355,7 @@ bool OptionCompressionFichierDeNotes() { return Entete.Reglages[kMotCompression]
 uint8_t NotationParDefaut() { return Options.NotationParDefaut; }
 uint8_t TypeNotationParDefaut() { return uint8_t(Entete.Reglages[kMotTypeNotation]); }
 bool ActiviteEntreprise() { return Entete.Supplementaires[kSuppActiviteEntreprise] != 0; }
+bool ActiviteSMS() { return P_Parametres().ServiceSMS != 0; }
 bool ActiviteEnt() { return Options.ActiviteEnt != 0; }
 bool AfficherResultatRegroupement() { return Entete.Reglages[kMotResultatRegroupement] != 0; }
 bool VisibiliteAppelsNonFaits() { return Options.VisibiliteAppelsNonFaits != 0; }
@@ -469,6 +472,8 @@ bool ModifierNomFichierDos(bool v) { return Modifier(iNomFichierDos, Mot(v)); }
 bool ModifierParamImpBulletin(const BlocImpressionBulletin& bloc) { return Modifier(iImpBulletin, Valeur(bloc)); }
 bool ModifierActiviteFiliere(bool v) { return Modifier(iActiviteFiliere, Mot(v)); }
 bool ModifierActiviteEntreprise(bool v) { return Modifier(iActiviteEntreprise, Mot(v)); }
+bool ModifierActiviteSMS(bool v) { return Modifier(iActiviteSMS, Drapeau(v)); }
+bool ModifierDateMiseAJourSMS(double date) { return Modifier(iDateMiseAJourSMS, Valeur(date)); }
 bool ModifierOptionCompressionFichierDeNotes(bool v) { return Modifier(iCompression, Mot(v)); }
 bool ModifierReglementAbsenceAuto(bool v) { return Modifier(iReglementAbsence, Mot(v)); }
 bool ModifierDureeRetardDefaut(int32_t minutes) { return Modifier(iDureeRetard, Valeur(minutes)); }
@@ -524,6 +529,9 @@ void InitialiserBlocsParametres() {
     DeclarerParametresOrdre(TOrdreModifierDerniereDateAnneeScolaire::Classe(), kParametresOrdre);
     AdministrationEcrans.ActiviteEntreprises = ActiviteEntreprise;
     AdministrationEcrans.ActiviteENT = ActiviteEnt;
+    AdministrationEcrans.ActiviteSMS = ActiviteSMS;
+    AdministrationEcrans.DateDerniereMAJSMS = DateMiseAJourSMS;
+    AdministrationEcrans.ModifierDateDerniereMAJSMS = [](double date) { parametres::ModifierDateMiseAJourSMS(date); };
     AdministrationEcrans.NomFichierDos = NomFichierDos;
     AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = ImpMoyenneGenerale;
     AdministrationEcrans.ParametreServices = ModeServices;

@@ -35,6 +35,7 @@ constexpr uint32_t CM_MODIFIER_SMSTYPE_ABSENCE_DE_MOTIF_INCONNU = 0x8001000F;
 constexpr uint32_t CM_MODIFIER_SMSTYPE_RETARD_DE_MOTIF_INCONNU = 0x80010010;
 constexpr uint32_t CM_MODIFIER_PARAM_IMPORT_AUTO_VYX = 0x80010011;
 constexpr uint32_t CM_MODIFIER_ALERTE_IMPORT_AUTO_VYX = 0x80010012;
+constexpr uint32_t CM_MODIFIER_DATE_MISE_A_JOUR_SMS = 0x80010013;
 constexpr uint32_t CM_MODIFIER_NOMINFOSETABLISSEMENT = 0x80020001;
 constexpr uint32_t CM_MODIFIER_ADRESSEETABLISSEMENT = 0x80020002;
 constexpr uint32_t CM_MODIFIER_CPETABLISSEMENT = 0x80020003;
@@ -76,6 +77,7 @@ constexpr uint32_t CM_MODIFIER_NUMERO_COURRIER = 0x80060017;
 constexpr uint32_t CM_MODIFIER_NOTATION_PAR_DEFAUT = 0x80060018;
 constexpr uint32_t CM_MODIFIER_AUTORISATION_SUPP_ABSENCE_PROF = 0x80060019;
 constexpr uint32_t CM_MODIFIER_UTILISATION_NOMENCLATURE_NOTANET = 0x8006001A;
+constexpr uint32_t CM_MODIFIER_ACTIVITE_SMS = 0x8006001B;
 
 // ---------------------------------------------------------------- formes
 
@@ -137,6 +139,7 @@ std::array<uint8_t, 16> ParamAffichageHistorique();
 double DateFinSuspensionImport();
 // n 1 ou 2.
 TCreneauSuspensionImport CreneauSuspensionImport(int n);
+// La date et l'heure de la dernière mise à jour des états des SMS envoyés, 0 jamais.
 double DateMiseAJourSMS();
 double DateGeneration();
 double DateDernierEnregistrement();
@@ -169,6 +172,8 @@ bool OptionCompressionFichierDeNotes();
 uint8_t NotationParDefaut();
 uint8_t TypeNotationParDefaut();
 bool ActiviteEntreprise();
+// Le service SMS de la base : éteint pour une base neuve comme pour une base d'avant lui.
+bool ActiviteSMS();
 bool ActiviteEnt();
 bool AfficherResultatRegroupement();
 bool VisibiliteAppelsNonFaits();
@@ -250,6 +255,8 @@ bool ModifierNomFichierDos(bool valeur);
 bool ModifierParamImpBulletin(const BlocImpressionBulletin& bloc);
 bool ModifierActiviteFiliere(bool valeur);
 bool ModifierActiviteEntreprise(bool valeur);
+bool ModifierActiviteSMS(bool valeur);
+bool ModifierDateMiseAJourSMS(double date);
 bool ModifierOptionCompressionFichierDeNotes(bool valeur);
 bool ModifierReglementAbsenceAuto(bool valeur);
 bool ModifierDureeRetardDefaut(int32_t minutes);

@@ -220,6 +220,8 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     PanelNomEtablissement = PanelIdentite->findChild<TVyxPanel*>("PanelNomEtablissement");
     PanelNumeroEtablissement = PanelIdentite->findChild<TVyxPanel*>("PanelNumeroEtablissement");
     PanelSiteInternet = PanelIdentite->findChild<TVyxPanel*>("PanelSiteInternet");
+    CheckServiceSMS = Child<QCheckBox>(PanelIdentite, "CheckServiceSMS").Caption(TraduireCle("EcnParametreEtablissementServiceSMS"))
+                          .Bounds(PanelNumeroEtablissement->x() + PanelNumeroEtablissement->width() + 16, PanelNumeroEtablissement->y(), 300, 20);
 
     // --- l'en-tête
     GroupBox2 = Child<QWidget>(TabEnTete, "GroupBox2").Bounds(0, 0, 738, 416);
@@ -278,6 +280,7 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     // Les droits : sans eux, l'identité reste lisible.
     const bool permis = droits::EstAdministrateurEnModification();
     for (QWidget* w : PanelIdentite->findChildren<TVyxPanel*>()) w->setEnabled(permis);
+    CheckServiceSMS->setEnabled(permis);
     if (!permis) PanelIdentite->setCursor(Qt::ForbiddenCursor);
     GroupBox2->setEnabled(permis);
     if (!permis) GroupBox2->setCursor(Qt::ForbiddenCursor);
@@ -288,6 +291,12 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
         QObject::connect(c, &QCheckBox::toggled, this, texte);
     QObject::connect(RadioTexteADroite, &QRadioButton::toggled, this, texte);
     QObject::connect(CheckGarderProportions, &QCheckBox::toggled, this, [this] { DeterminerLesMaximas(); });
+    QObject::connect(CheckServiceSMS, &QCheckBox::toggled, this, [this](bool on) {
+        if (chargement_) return;
+        parametres::ModifierActiviteSMS(on);
+        // refusé (consultation) : la case revient à ce que la base garde
+        MontrerIdentite();
+    });
     for (int i = 0; i < E::kNombreLignes; ++i) {
         QObject::connect(Lignes[size_t(i)], &QLineEdit::textEdited, this, texte);
         QObject::connect(Tailles[size_t(i)], &QComboBox::currentIndexChanged, this, texte);
@@ -343,6 +352,10 @@ void TFicheParametreEtablissement::MontrerIdentite() {
     PanelNomEtablissement->SetCaption(NomEtablissement());
     PanelNumeroEtablissement->SetCaption(NumeroEtablissement());
     PanelSiteInternet->SetCaption(AdresseHttpEtablissement());
+    {
+        const QSignalBlocker silence(CheckServiceSMS);
+        CheckServiceSMS->setChecked(ActiviteSMS());
+    }
     for (int c = ciNomInfos; c <= ciFax; ++c) ChampsIdentite[size_t(c)]->SetCaption(TexteChampIdentite(c));
 }
 

@@ -75,6 +75,8 @@ public:
     TVyxPanel* PanelNomEtablissement;
     TVyxPanel* PanelNumeroEtablissement;
     TVyxPanel* PanelSiteInternet;
+    // Le service SMS de la base, à côté du numéro que chaque SMS porte.
+    QCheckBox* CheckServiceSMS;
 
     // La page de l'en-tête.
     QWidget* GroupBox2;

@@ -496,8 +496,7 @@ void AfficherPanelPublipostage(QWidget* hote) {
         f->PanelListeEleveEtClasse->setFixedWidth(2);
     }
     f->Contacts->Mode = ModePublipostage;
-    // no SMS service yet: the consent boxes wait hidden, like the SMS launch
-    f->Contacts->DefinirSMSVisibles(false);
+    f->Contacts->DefinirSMSVisibles(AdministrationEcrans.ActiviteSMS() && AdministrationEcrans.AutoriseEnvoiSMSAbsences());
     f->Liste->DeclarerColonnesPublipostage();
     f->Criteres->RemplirCBCritereEleveAbsRet();
     f->Actualiser();
@@ -542,8 +541,11 @@ namespace {
 constexpr char kMenuEditionEcran[] = "MenuEdition";
 
 bool ModifiableEcran() { return FichePublipostage() && !AdministrationEcrans.AccesConsultation(); }
-// the SMS columns are declared: the day's mode, the right to send SMS about absences
-bool SMSPossibleEcran() { return ModifiableEcran() && ModePublipostage == 1 && AdministrationEcrans.AutoriseEnvoiSMSAbsences(); }
+// the SMS columns are declared: the base's SMS service on, the day's mode, the right to send SMS
+// about absences
+bool SMSPossibleEcran() {
+    return ModifiableEcran() && ModePublipostage == 1 && AdministrationEcrans.ActiviteSMS() && AdministrationEcrans.AutoriseEnvoiSMSAbsences();
+}
 
 void InscrireCommandesPublipostage() {
     TRegistreCoquille& r = RegistreCoquille();

@@ -10,7 +10,6 @@
 #include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/sms/EnvoiSMS.h"
-#include "communication/sms/ParametresSms.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -326,11 +325,8 @@ void InitialiserEnvoisListeAbsRet() {
     e.Dessiner = DessinerEnvoi;
     e.Editer = EditerEnvoi;
     e.Cliquable = EnvoiCliquable;
-    e.SMSOfferts = [] {
-        TypeParametresSms p;
-        LireParametresSms(p);
-        return ParametresSmsComplets(p);
-    };
+    // the base's switch: a station without its SMS settings is told so when it sends
+    e.SMSOfferts = [] { return AdministrationEcrans.ActiviteSMS(); };
     InscrireEnvoisListeAbsRet(std::move(e));
 }
 

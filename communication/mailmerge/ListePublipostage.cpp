@@ -506,7 +506,8 @@ void TListePublipostage::DeclarerColonnesPublipostage() {
     const uint8_t mode = ModePublipostage;
     const bool consultation = Consultation();
     const bool publipostage = AdministrationEcrans.AutorisePublipostage();
-    const bool sms = mode == 1 && AdministrationEcrans.AutoriseEnvoiSMSAbsences();
+    // the base's SMS service off: no SMS column
+    const bool sms = mode == 1 && AdministrationEcrans.AutoriseEnvoiSMSAbsences() && AdministrationEcrans.ActiviteSMS();
     const bool smsPossible = sms && !consultation;
 
     // Title drawer shared by every column: two-row titles, and group titles over neighbouring columns.

@@ -212,6 +212,12 @@ TEST_F(Parametres, LeModeDesServicesDUneNouvelleBase) {
     EXPECT_EQ(AdministrationEcrans.ParametreServices(), 2);
 }
 
+// A new base has no SMS service and has never updated the states of its SMS.
+TEST_F(Parametres, UneNouvelleBaseSansServiceSMS) {
+    EXPECT_FALSE(AdministrationEcrans.ActiviteSMS());
+    EXPECT_EQ(AdministrationEcrans.DateDerniereMAJSMS(), 0.0);
+}
+
 // ---------------------------------------------------------------- setters
 
 struct CasModificateur {
@@ -234,6 +240,8 @@ TEST_F(Parametres, UnModificateurNeJournaliseQuUnChangement) {
         {"Creneau", [] { return ModifierCreneauSuspensionImport({true, 0.25, 0.5}, 2); }, false},
         {"LettreType", [] { return ModifierLettreTypeAbsenceDeMotifInconnu(17); }, false},
         {"Notanet", [] { return ModifierUtilisationNomenclatureNotanet(true); }, false},
+        {"ActiviteSMS", [] { return ModifierActiviteSMS(true); }, false},
+        {"DateMiseAJourSMS", [] { return ModifierDateMiseAJourSMS(46371.75); }, false},
         {"JoursOuvres", [] { return ModifierJoursOuvres({1, 1, 1, 1, 1, 0, 0}); }, true},
         {"DemiJournees", [] { return ModifierDemiJourneesEtablissement(DemiJournees()); }, true},
         {"NumeroCourrier", [] { return ModifierNumeroCourrier(12); }, true},
@@ -255,6 +263,9 @@ TEST_F(Parametres, UnModificateurNeJournaliseQuUnChangement) {
     EXPECT_EQ(NomEtablissement(), "Coll\xE8ge Jean Moulin");
     EXPECT_EQ(CreneauSuspensionImport(2), (TCreneauSuspensionImport{true, 0.25, 0.5}));
     EXPECT_EQ(LettreTypeAbsenceDeMotifInconnu(), 17u);
+    // what the SMS screens read through the administration's port
+    EXPECT_TRUE(AdministrationEcrans.ActiviteSMS());
+    EXPECT_EQ(AdministrationEcrans.DateDerniereMAJSMS(), 46371.75);
     EXPECT_TRUE(ModifierCreneauSuspensionImport({true, 0.3, 0.5}, 2));
     EXPECT_FALSE(ModifierCreneauSuspensionImport({true, 0.3, 0.5}, 3));
 }

@@ -81,4 +81,32 @@ TEST(ParametresStations, UnCalendrierEcritHorsCrochetResteEtVaALAutrePoste) {
     a.Envoyer("fin");
 }
 
+// The base's SMS service switched on at one station, both real processes of the shared base: the
+// other reads it at its next bracket, and the base opened again has it on.
+TEST(ParametresStations, ServiceSMSAllumeParUnPosteLuParLAutre) {
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    ::essai::ConnexionEssai connexion;
+    tvl::test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_NO_FATAL_FAILURE(tvl::test::CreerBaseParSuperviseur(a, ::essai::OrdreConnexionStation(::essai::kSuperviseur), chemin));
+    tvl::test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    for (tvl::test::ProcessusStation* s : {&a, &b}) ASSERT_EQ(s->Demander(::essai::OrdreConnexionStation(::essai::kSecretaire)), "ok");
+    ASSERT_EQ(a.Demander("ouvrir " + chemin + " POSTEA"), "ok");
+    ASSERT_EQ(b.Demander("station " + chemin + " POSTEB"), "ok");
+    EXPECT_EQ(a.Demander("servicesms"), "0") << "a new base has it off";
+    EXPECT_EQ(b.Demander("servicesms"), "0");
+    EXPECT_EQ(a.Demander("servicesms 1"), "vrai");
+    EXPECT_EQ(a.Demander("servicesms 1"), "faux");
+    EXPECT_EQ(b.Demander("rafraichir"), "ok");
+    EXPECT_EQ(b.Demander("servicesms"), "1");
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    for (tvl::test::ProcessusStation* s : {&a, &b}) s->Envoyer("fin");
+
+    tvl::test::ProcessusStation c(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(c.Demander(::essai::OrdreConnexionStation(::essai::kSecretaire)), "ok");
+    ASSERT_EQ(c.Demander("ouvrir " + chemin + " POSTEC"), "ok");
+    EXPECT_EQ(c.Demander("servicesms"), "1");
+    c.Envoyer("fin");
+}
+
 } // namespace

@@ -357,6 +357,11 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(1, 0), Place(1, 0), 0));
     const uint32_t mardi = NumeroCourant(UniteAbsences());
     ASSERT_NO_FATAL_FAILURE(Rafraichir());
+    // the station's settings complete, the base's service still off: no SMS column
+    EXPECT_FALSE(ColonneDeclaree("16"));
+    EXPECT_FALSE(ColonneDeclaree("ColPubliSMS"));
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
+    ASSERT_NO_FATAL_FAILURE(Rafraichir());
     for (const char* c : {"13", "14", "ColPubli", "16", "ColPubliSMS"}) EXPECT_TRUE(ColonneDeclaree(c)) << c;
 
     // the letter template needs the letter right: nothing opens

@@ -175,7 +175,7 @@ TEST_F(ModelesSMSDemo, LaVieScolaireCreeEcritEtRetrouveUnModele) {
 
 TEST_F(ModelesSMSDemo, SansServiceSMSLaPageDesModelesNeMontreQueLesLettres) {
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
-    AdministrationEcrans.ActiviteSMS = [] { return false; };
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(false));
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_NE(OngletsCommunication(), nullptr);
     EXPECT_EQ(OngletsCommunication()->tabText(kPageCommunicationModeles).toStdString(), TraduireCle("EcnCourrierLettresTypes"));

@@ -270,7 +270,7 @@ TEST_F(SMSEnvoyesDemo, LaMiseAJourDesEtatsParLeService) {
 // the update's dialog proposes the last thirty days.
 TEST_F(SMSEnvoyesDemo, CommandesDesUtilitairesEtDuDebogage) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 860));
-    AdministrationEcrans.ActiviteSMS = [] { return true; };
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
     essai_coquille::TournerJusquAOisivete();
     QAction* maj = FicheMenus()->Action("CmdMAJGlobaleSMS");
     ASSERT_NE(maj, nullptr);
@@ -296,7 +296,7 @@ TEST_F(SMSEnvoyesDemo, CommandesDesUtilitairesEtDuDebogage) {
 // Without the letters' rights or without the base's service the page is not offered.
 TEST_F(SMSEnvoyesDemo, SansServiceSMSPasDePageDesSMSEnvoyes) {
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
-    AdministrationEcrans.ActiviteSMS = [] { return false; };
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(false));
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_NE(OngletsCommunication(), nullptr);
     EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationSMSEnvoyes));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FenetreDemoEssai.h"
-#include "controls/AdministrationPourEcrans.h"
+#include "admin/parameters/Parametres.h"
 
 namespace tvl::essai_demo {
 
@@ -18,7 +18,7 @@ protected:
             if (boutons & mbOui) return int(vcl::mrYes);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
         };
-        AdministrationEcrans.ActiviteSMS = [] { return true; };
+        ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
     }
 };
 

@@ -58,6 +58,7 @@ protected:
     static void Remplir(int32_t n, std::vector<uint8_t> logo) {
         ParametresBase& p = ParametresBaseCourante();
         p.NomBaseEnregistre.Affecter("Ecole");
+        p.ServiceSMS = 1;
         p.PremierJour = 45900;
         p.DernierJour = 46264;
         p.Date1 = 45950;
@@ -131,7 +132,8 @@ TEST_F(EnteteBaseTest, OctetsDeLEnteteAuxDecalagesDuFormat) {
     EXPECT_EQ(I32(o, 68), 150);
     EXPECT_EQ(o[72], 5);
     EXPECT_EQ(std::string(o.begin() + 73, o.begin() + 78), "Ecole");
-    for (size_t i = 113; i < 129; ++i) EXPECT_EQ(o[i], 0);
+    EXPECT_EQ(o[113], 1) << "the SMS service switch";
+    for (size_t i = 114; i < 129; ++i) EXPECT_EQ(o[i], 0);
     EXPECT_EQ(D(o, 129), 45900);
     EXPECT_EQ(D(o, 137), 46264);
     EXPECT_EQ(D(o, 145), 45950);
@@ -213,6 +215,31 @@ TEST_F(EnteteBaseTest, AllerRetourRendLesMemesOctets) {
     const auto relu = Ecrire();
     ASSERT_EQ(relu.size(), o.size());
     for (size_t i = 0; i < o.size(); ++i) ASSERT_EQ(relu[i], o[i]) << "octet " << i;
+}
+
+// The SMS service switch is the first reserved byte of both headers: a file written before it
+// (zeros there) reads it off, one written with it on reads it on.
+TEST_F(EnteteBaseTest, ServiceSMSDuPremierOctetReserve) {
+    struct Cas {
+        bool principal;
+        size_t octet;
+    };
+    for (const Cas& c : {Cas{false, 113}, Cas{true, 109}}) {
+        Remplir(2, {1, 2});
+        FluxBaseMemoire f;
+        c.principal ? EcrireEnteteFichierPrincipal(f) : EcrireEnteteBase(f);
+        std::vector<uint8_t> o = f.Octets();
+        ASSERT_EQ(o[c.octet - 41], 5) << "the recorded name's length byte just before";
+        ASSERT_EQ(o[c.octet], 1);
+        for (uint8_t avant : {uint8_t(1), uint8_t(0)}) {
+            o[c.octet] = avant;
+            InitialiserEnteteBase();
+            FluxBaseMemoire lu(o);
+            ASSERT_TRUE(c.principal ? LireEnteteFichierPrincipal(lu) : LireEnteteBase(lu, true));
+            EXPECT_EQ(ParametresBaseCourante().ServiceSMS, avant) << (c.principal ? "main file" : "single file");
+            EXPECT_EQ(ParametresBaseCourante().DateCommunication, 45999);
+        }
+    }
 }
 
 TEST_F(EnteteBaseTest, ComparaisonDesVersions) {

@@ -70,6 +70,8 @@ protected:
                             {"ColClassePublipostage", "ColDateDebutAbsence"},
                             {"ColDateDebutAbsence", "ColMotifAbsence"}}};
         for (LongSet& s : EvenementsSelectionnes) LongSetVider(s);
+        // the base's SMS service on (the guard gives the program's back)
+        AdministrationEcrans.ActiviteSMS = [] { return true; };
 
         const uint32_t avecSMS = Famille(true), sansSMS = Famille(false);
         ASSERT_TRUE(CreerEntreprise("GARAGE DU CENTRE"));
@@ -464,6 +466,17 @@ TEST_F(ListePublipostage_, TriParCurseurEtSelectionGardee) {
     ASSERT_EQ(L->NombreLignesSelectionnees(), 1);
     EXPECT_EQ(L->LigneSelectionnee(1), RangeeDe(kGenrePublipostageAbsence, absenceBruno) - 1);
     test::SauverImage(hote.get(), "liste-publipostage-mode2-tri-date-SEC");
+}
+
+// The base's SMS service off: mode 1 declares no SMS column, the right to send SMS notwithstanding.
+TEST_F(ListePublipostage_, SansServiceSMSPasDeColonneSMS) {
+    Connecter(essai::kSecretaire);
+    AdministrationEcrans.ActiviteSMS = [] { return false; };
+    ModePublipostage = 1;
+    Ouvrir();
+    ASSERT_TRUE(AdministrationEcrans.AutoriseEnvoiSMSAbsences());
+    for (const char* n : {"ColSelectionneSMS", "ColSMSType"}) EXPECT_LT(liste->ListePublipostage->LireNumeroColonne(n), 0) << n;
+    EXPECT_GE(liste->ListePublipostage->LireNumeroColonne("ColSelectionne"), 0);
 }
 
 // The four modes' columns: mode 4 has no name or class and opens sorted by date then reason with

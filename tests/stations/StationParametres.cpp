@@ -16,6 +16,10 @@
 //   "identite"           "adresse=<...>|departement=<...>|fax=<...>|ligne1=<...>"
 //   "tirer N"            N letter numbers drawn from the counter, one after the other: "<n1> <n2> ..."
 //   "numero"             the letter counter as this station reads it now
+//   "servicesms"         the base's SMS service switch as this station reads it now: "0"/"1"
+//   "servicesms 0|1"     the switch set by its setter: "vrai"/"faux"
+//   "rafraichir"         a bracket opened and closed, as this station's next change opens one: the
+//                        header read again and the notices received applied ("ok")
 //   "zentil"             the Zentil page's parameters: "mode=<1|2> haut=<n> bas=<n>"
 //   "zentil mode|haut|bas N" the page's parameter order for the population or a gap: "vrai"/"faux"
 //   "publipostage PDF NOM..." the named pupils' ticked absences launched as the mail-merge screen
@@ -241,6 +245,15 @@ int main(int argc, char** argv) {
             Dire(t);
         } else if (cmd == "numero") {
             Dire(std::to_string(tvl::NumeroCourrier()));
+        } else if (cmd == "servicesms" && !in.eof()) {
+            int on = 0;
+            in >> on;
+            Dire(tvl::parametres::ModifierActiviteSMS(on != 0) ? "vrai" : "faux");
+        } else if (cmd == "servicesms") {
+            Dire(tvl::ActiviteSMS() ? "1" : "0");
+        } else if (cmd == "rafraichir") {
+            { tvl::TCrochetTable crochet; }
+            Dire("ok");
         } else if (cmd == "zentil" && !in.eof()) {
             std::string quoi;
             int n = 0;
