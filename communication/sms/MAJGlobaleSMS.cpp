@@ -42,14 +42,9 @@ TFicheSMSMAJGlobale::TFicheSMSMAJGlobale() : TForm(nullptr) {
     BoutonValider = vcl::Child<vcl::TButton>(this, "BoutonValider").Caption(TraduireCle("TvlConstTelecharger")).Bounds(60, 150, 90, 26);
     BoutonAnnuler = vcl::Child<vcl::TButton>(this, "BoutonAnnuler").Caption(TraduireCle("TvlConstAnnuler")).Bounds(166, 150, 90, 26);
     BoutonValider->setDefault(true);
-    QObject::connect(BoutonValider, &QPushButton::clicked, this, [this] {
-        SetModalResult(vcl::mrOk);
-        close();
-    });
-    QObject::connect(BoutonAnnuler, &QPushButton::clicked, this, [this] {
-        SetModalResult(vcl::mrCancel);
-        close();
-    });
+    // a modal form ends on its result alone: closing it would read as a cancel
+    QObject::connect(BoutonValider, &QPushButton::clicked, this, [this] { SetModalResult(vcl::mrOk); });
+    QObject::connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(vcl::mrCancel); });
 }
 
 bool DemanderDatesMAJGlobaleSMS(TDateTime& debut, TDateTime& fin) {

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -35,6 +36,7 @@
 #include "foundation/DateHeure.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "tables/communication/TableauSMS.h"
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -264,6 +266,97 @@ TEST_F(SMSEnvoyesDemo, LaMiseAJourDesEtatsParLeService) {
             EXPECT_EQ(l->Erreur, 1);
         }
     test::SauverImage(f, "sms-envoyes-vie-scolaire-etats-mis-a-jour");
+}
+
+// "Remise à jour des SMS" from the utilities menu, opened with the mouse by the school-life user:
+// the period asked, then the listener's answer for it. Refused, neither the table nor the date of
+// the last update moves; accepted, the states are stored, an SMS sent from another station is
+// added, the date is now, and the base keeps both once reopened.
+TEST_F(SMSEnvoyesDemo, LaRemiseAJourGlobaleDepuisLesUtilitaires) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
+    ASSERT_NO_FATAL_FAILURE(CreerSMS());
+    AdministrationEcrans.NumeroEtablissement = [] { return std::string("0751234A"); };
+    const double dateAvant = AdministrationEcrans.DateDerniereMAJSMS();
+    const std::string autre = GenererIdentSMS(7, Maintenant() - 2);
+    essai::EcouteurSMS ecouteur(
+        QJsonArray{QJsonObject{{"code", 3}, {"message", "Service indisponible"}},
+                   QJsonObject{{"code", 0},
+                               {"sms", QJsonArray{QJsonObject{{"PNSMID", "A1"}, {"STATUT", "0"}, {"COUT", "0.075"}},
+                                                  QJsonObject{{"PNSMID", QString::fromStdString(autre)}, {"TEL", "0655443322"}, {"STATUT", "0"}, {"COUT", "0.08"}}}}}});
+    ASSERT_NE(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    TypeParametresSms p;
+    p.Adresse = ecouteur.Adresse();
+    p.Client = "C-0042";
+    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
+    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
+    ASSERT_TRUE(EcrireParametresSms(p));
+    struct Nettoyage {
+        ~Nettoyage() {
+            win::SettingsStore s;
+            s.DeleteKey("SMS");
+            s.Flush();
+        }
+    } nettoyage;
+    essai_coquille::TournerJusquAOisivete();
+
+    const auto lancer = [&](double du, double au) {
+        QMenu* m = FicheMenus()->Menu(kMenuUtilitaires);
+        ASSERT_NE(m, nullptr);
+        QAction* a = FicheMenus()->Action("CmdMAJGlobaleSMS");
+        ASSERT_NE(a, nullptr);
+        QMenuBar* barre = FicheMenus()->BarreMenus;
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
+        ASSERT_TRUE(m->isVisible());
+        ASSERT_TRUE(a->isVisible() && a->isEnabled());
+        bool vu = false;
+        test::Repondeur<TFicheSMSMAJGlobale> r([&](TFicheSMSMAJGlobale* d) {
+            vu = true;
+            d->DTP_Debut->SetDate(du);
+            d->DTP_Fin->SetDate(au);
+            test::SauverImage(d, "remise-a-jour-sms-vie-scolaire-periode");
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(vu) << "the period is not asked";
+    };
+    const double au = std::floor(Maintenant()), du = au - 45;
+
+    messages.clear();
+    ASSERT_NO_FATAL_FAILURE(lancer(du, au));
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), TraduireCle("EcnSMSMAJGlobaleEffectuee")), messages.end());
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID("A1"));
+    EXPECT_EQ(SMSEnvoyeCourant().Statut, kStatutSMSEnvoye);
+    EXPECT_FALSE(SMSEnvoyesTrouverParPNSMID(autre));
+    EXPECT_EQ(AdministrationEcrans.DateDerniereMAJSMS(), dateAvant);
+    // the period the user gave is the one asked
+    const QByteArray requete = ecouteur.Requete(0);
+    EXPECT_TRUE(requete.contains("<MAJ_GLOBALE")) << requete.toStdString();
+    EXPECT_TRUE(requete.contains(QByteArray("DATE_DEBUT=\"") + QByteArray::fromStdString(DateEnTexteCourt(du)) + "\""))
+        << requete.toStdString();
+    EXPECT_TRUE(requete.contains(QByteArray("DATE_FIN=\"") + QByteArray::fromStdString(DateEnTexteCourt(au)) + "\""))
+        << requete.toStdString();
+
+    messages.clear();
+    const double avant = Maintenant();
+    ASSERT_NO_FATAL_FAILURE(lancer(du, au));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("EcnSMSMAJGlobaleEffectuee")), messages.end())
+        << essai_coquille::MessagesVus(messages);
+    EXPECT_GE(AdministrationEcrans.DateDerniereMAJSMS(), avant - 1.0 / 86400);
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID("A1"));
+    EXPECT_EQ(SMSEnvoyeCourant().Statut, kStatutSMSRecu);
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID(autre));
+    EXPECT_EQ(SMSEnvoyeCourant().Statut, kStatutSMSRecu);
+    EXPECT_EQ(SMSEnvoyeCourant().Telephone.Texte(), "0655443322");
+    EXPECT_NEAR(SMSEnvoyeCourant().DateEnvoi, DateDeIdentSMS(autre), 1.0 / 86400);
+    EXPECT_GE(AdministrationEcrans.DateDerniereMAJSMS(), avant - 1.0 / 86400);
 }
 
 // The utilities menu's update and the debug menu's dictionary command are in the program's menus;
