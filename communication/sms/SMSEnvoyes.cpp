@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "communication/archive/ConteneurCommunication.h"
@@ -287,8 +288,26 @@ void CalculerClesTriListeSMS(const std::string& nom) {
     const auto texte = [](const std::string& a, const std::string& b) { return CompareTexteSMS(a, b) < 0; };
     const std::vector<int32_t> classe = rangs([](const LigneSMSEnvoye& l) { return l.Classe; }, texte);
     const std::vector<int32_t> eleve = rangs([](const LigneSMSEnvoye& l) { return l.Destinataire; }, texte);
-    const std::vector<int32_t> modele = rangs([](const LigneSMSEnvoye& l) { return l.Modele; }, texte);
-    const std::vector<int32_t> etat = rangs([](const LigneSMSEnvoye& l) { return l.Etat; }, texte);
+    // the template and the state in the order of their tables: the templates by addressee kind and
+    // label (an SMS without one first), the states by status and then their text
+    using CleTriSMS = std::pair<int32_t, std::string>;
+    const auto avantCle = [](const CleTriSMS& a, const CleTriSMS& b) {
+        return a.first != b.first ? a.first < b.first : CompareTexteSMS(a.second, b.second) < 0;
+    };
+    const std::vector<int32_t> modele = rangs(
+        [](const LigneSMSEnvoye& l) {
+            const std::optional<SMSEnvoye> s = LireEnregistrement<SMSEnvoye>(l.SMS);
+            const std::optional<SMSType> m =
+                s && s->SMSType && UniteSMSTypes().Table() ? LireEnregistrement<SMSType>(s->SMSType) : std::nullopt;
+            return m && m->Ident ? CleTriSMS{m->Destinataire, m->Libelle.Texte()} : CleTriSMS{-1, ""};
+        },
+        avantCle);
+    const std::vector<int32_t> etat = rangs(
+        [](const LigneSMSEnvoye& l) {
+            const std::optional<SMSEnvoye> s = LireEnregistrement<SMSEnvoye>(l.SMS);
+            return s ? CleTriSMS{s->Statut, s->LibelleStatut.Texte()} : CleTriSMS{0, ""};
+        },
+        avantCle);
     static const std::set<std::string> kConnues = {"DateEnvoi", "Classe", "Eleve", "SMSType", "Destinataire", "Etat", "Cout"};
     if (!kConnues.count(colonne)) return;
     for (size_t i = 0; i < lignes.size(); ++i) {
