@@ -21,6 +21,7 @@
 #include "communication/sms/EnvoiSMS.h"
 #include "communication/sms/GestionSMS.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VCLEdit.h"
@@ -365,6 +366,20 @@ void DessinerCellule(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl
     c.TextOutClipped(r, gauche + 2, r.Top + (r.Bottom - r.Top - c.TextHeight(t)) / 2, t);
 }
 
+// What a row shows in a column (by its place among the columns), the month row's label aside.
+std::string TexteCelluleSMS(const LigneSMSEnvoye& l, int colonne) {
+    switch (colonne) {
+    case 0: return l.Niveau == kNiveauSMS ? DateEnTexteCourt(l.Date) + " " + FormaterDateHeure("hh:nn:ss", l.Date) : TexteMoisAnnee(l.Date);
+    case 1: return l.Classe;
+    case 2: return SansEspacesDevant(l.Destinataire);
+    case 3: return l.Modele;
+    case 4: return l.Destination;
+    case 5: return l.Etat;
+    case 6: return l.Niveau < kNiveauSMS ? std::to_string(l.Nombre) : std::string();
+    default: return CoutEnTexte(l.Cout);
+    }
+}
+
 TDessinColonne TitreColonneSMS(const char* cle) {
     return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
         DessinerCellule(liste, r, liste->FixedColor(), vcl::clBlack, true, TraduireCle(cle));
@@ -388,21 +403,8 @@ TDessinColonne CelluleSMS(int colonne) {
             const vcl::TRect premiere = liste->CalculerRectangleCellule(0, row);
             return DessinerCellule(liste, r, fond, encre, true, LibelleMoisSMS(l->Date), premiere.Left);
         }
-        std::string t;
-        switch (colonne) {
-        case 0: t = l->Niveau == kNiveauSMS ? DateEnTexteCourt(l->Date) + " " + FormaterDateHeure("hh:nn:ss", l->Date) : TexteMoisAnnee(l->Date); break;
-        case 1: t = l->Classe; break;
-        case 2: t = SansEspacesDevant(l->Destinataire); break;
-        case 3: t = l->Modele; break;
-        case 4: t = l->Destination; break;
-        case 5:
-            t = l->Etat;
-            if (l->Erreur && !choisie) encre = vcl::clRed;
-            break;
-        case 6: t = l->Niveau < kNiveauSMS ? std::to_string(l->Nombre) : std::string(); break;
-        default: t = CoutEnTexte(l->Cout); break;
-        }
-        DessinerCellule(liste, r, fond, encre, gras, t);
+        if (colonne == 5 && l->Erreur && !choisie) encre = vcl::clRed;
+        DessinerCellule(liste, r, fond, encre, gras, TexteCelluleSMS(*l, colonne));
     };
 }
 
@@ -518,6 +520,19 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
     };
     l->SurSuppression = [](vcl::TObject*) { SupprimerSMSSelectionnes(); };
     l->Liste->OnDblClick = [](vcl::TObject*) { DeplierLigneSMS(); };
+    // the full text of a cell too narrow for it, in the columns of names, templates, numbers and states
+    l->Liste->ShowHint = true;
+    l->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState etat, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeSMS, etat, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeSMS->LireNomColonneAffichee(colonne);
+            const LigneSMSEnvoye* li = LigneDe(ligne + ListeSMS->Liste->FixedRows() - 1);
+            const auto place = std::find(std::begin(kColonnesSMS), std::end(kColonnesSMS), nom) - std::begin(kColonnesSMS);
+            const bool bulle = nom == "Classe" || nom == "Eleve" || nom == "SMSType" || nom == "Destinataire" || nom == "Etat";
+            std::string t;
+            if (li && bulle) t = li->Niveau == kNiveauMoisSMS && place <= 2 ? LibelleMoisSMS(li->Date) : TexteCelluleSMS(*li, int(place));
+            ListeSMS->Liste->SetHint(t);
+        });
+    };
     l->DefinirColonneTri(1, TriColonneSMS);
     QObject::connect(BtnSupprimerSMS, &QPushButton::clicked, this, [] { SupprimerSMSSelectionnes(); });
     QObject::connect(BtnMAJEtatSMS, &QPushButton::clicked, this, [] { MettreAJourEtatSMS(); });
