@@ -245,7 +245,9 @@ void EnvoyerSMS(const LigneEvenementEleve& l) {
     if (!ApercuSMS(eleve, uint32_t(l.SMSType), texte)) return;
     EtatAbsRet().ModeleSMS = uint32_t(l.SMSType);
     EtatAbsRet().TexteSMS = texte;
-    ExecuterAvecFenetrePatienter(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"), [&] { EnvoyerSMSLigneCourante(l); }, false, true);
+    // the SMS twin of the wait window: its "Interrompre" cuts the connection
+    ExecuterAvecFenetrePatienceInterruption(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"), [&] { EnvoyerSMSLigneCourante(l); },
+                                            false, true);
     EtatAbsRet().ModeleSMS = 0;
     EtatAbsRet().TexteSMS.clear();
     Reconstruire();

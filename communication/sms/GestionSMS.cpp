@@ -106,8 +106,9 @@ bool LireCout(const QString& texte, double& cout) {
 }
 
 // Outside input: no DTD (hence no entity of its own), the size bounded by the transfer, and an SMS
-// whose status or cost does not read refuses the whole answer.
-Reponse LireReponse(const std::string& texte) {
+// whose status or cost does not read refuses the whole answer. A send's answer is its code alone:
+// SMS elements in it are skipped, so that they cannot turn an accepted send into a refused one.
+Reponse LireReponse(const std::string& texte, bool avecSMS) {
     Reponse r;
     if (texte.empty()) return r;
     QXmlStreamReader x(QByteArray::fromStdString(texte));
@@ -131,7 +132,7 @@ Reponse LireReponse(const std::string& texte) {
         } else if (nom == "REPONSE") {
             r.AReponse = true;
             r.Code = A(x.readElementText(QXmlStreamReader::IncludeChildElements));
-        } else if (nom == "SMS") {
+        } else if (nom == "SMS" && avecSMS) {
             const auto a = x.attributes();
             TypeSMS s;
             s.PNSMID = A(a.value("PNSMID").toString());
@@ -237,7 +238,7 @@ bool EnvoyerRequete(const std::string& chemin, const std::string& document, std:
 bool Echanger(const std::string& chemin, const std::string& document, Reponse& lue) {
     std::string texte;
     if (!EnvoyerRequete(chemin, document, texte)) return false;
-    lue = LireReponse(texte);
+    lue = LireReponse(texte, chemin != kCheminEnvoiSMS);
     return VerifierReponse(lue);
 }
 

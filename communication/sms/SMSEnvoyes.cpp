@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "communication/archive/ConteneurCommunication.h"
@@ -20,6 +21,7 @@
 #include "communication/sms/EnvoiSMS.h"
 #include "communication/sms/GestionSMS.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VCLEdit.h"
@@ -287,8 +289,26 @@ void CalculerClesTriListeSMS(const std::string& nom) {
     const auto texte = [](const std::string& a, const std::string& b) { return CompareTexteSMS(a, b) < 0; };
     const std::vector<int32_t> classe = rangs([](const LigneSMSEnvoye& l) { return l.Classe; }, texte);
     const std::vector<int32_t> eleve = rangs([](const LigneSMSEnvoye& l) { return l.Destinataire; }, texte);
-    const std::vector<int32_t> modele = rangs([](const LigneSMSEnvoye& l) { return l.Modele; }, texte);
-    const std::vector<int32_t> etat = rangs([](const LigneSMSEnvoye& l) { return l.Etat; }, texte);
+    // the template and the state in the order of their tables: the templates by addressee kind and
+    // label (an SMS without one first), the states by status and then their text
+    using CleTriSMS = std::pair<int32_t, std::string>;
+    const auto avantCle = [](const CleTriSMS& a, const CleTriSMS& b) {
+        return a.first != b.first ? a.first < b.first : CompareTexteSMS(a.second, b.second) < 0;
+    };
+    const std::vector<int32_t> modele = rangs(
+        [](const LigneSMSEnvoye& l) {
+            const std::optional<SMSEnvoye> s = LireEnregistrement<SMSEnvoye>(l.SMS);
+            const std::optional<SMSType> m =
+                s && s->SMSType && UniteSMSTypes().Table() ? LireEnregistrement<SMSType>(s->SMSType) : std::nullopt;
+            return m && m->Ident ? CleTriSMS{m->Destinataire, m->Libelle.Texte()} : CleTriSMS{-1, ""};
+        },
+        avantCle);
+    const std::vector<int32_t> etat = rangs(
+        [](const LigneSMSEnvoye& l) {
+            const std::optional<SMSEnvoye> s = LireEnregistrement<SMSEnvoye>(l.SMS);
+            return s ? CleTriSMS{s->Statut, s->LibelleStatut.Texte()} : CleTriSMS{0, ""};
+        },
+        avantCle);
     static const std::set<std::string> kConnues = {"DateEnvoi", "Classe", "Eleve", "SMSType", "Destinataire", "Etat", "Cout"};
     if (!kConnues.count(colonne)) return;
     for (size_t i = 0; i < lignes.size(); ++i) {
@@ -346,6 +366,20 @@ void DessinerCellule(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl
     c.TextOutClipped(r, gauche + 2, r.Top + (r.Bottom - r.Top - c.TextHeight(t)) / 2, t);
 }
 
+// What a row shows in a column (by its place among the columns), the month row's label aside.
+std::string TexteCelluleSMS(const LigneSMSEnvoye& l, int colonne) {
+    switch (colonne) {
+    case 0: return l.Niveau == kNiveauSMS ? DateEnTexteCourt(l.Date) + " " + FormaterDateHeure("hh:nn:ss", l.Date) : TexteMoisAnnee(l.Date);
+    case 1: return l.Classe;
+    case 2: return SansEspacesDevant(l.Destinataire);
+    case 3: return l.Modele;
+    case 4: return l.Destination;
+    case 5: return l.Etat;
+    case 6: return l.Niveau < kNiveauSMS ? std::to_string(l.Nombre) : std::string();
+    default: return CoutEnTexte(l.Cout);
+    }
+}
+
 TDessinColonne TitreColonneSMS(const char* cle) {
     return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
         DessinerCellule(liste, r, liste->FixedColor(), vcl::clBlack, true, TraduireCle(cle));
@@ -369,21 +403,8 @@ TDessinColonne CelluleSMS(int colonne) {
             const vcl::TRect premiere = liste->CalculerRectangleCellule(0, row);
             return DessinerCellule(liste, r, fond, encre, true, LibelleMoisSMS(l->Date), premiere.Left);
         }
-        std::string t;
-        switch (colonne) {
-        case 0: t = l->Niveau == kNiveauSMS ? DateEnTexteCourt(l->Date) + " " + FormaterDateHeure("hh:nn:ss", l->Date) : TexteMoisAnnee(l->Date); break;
-        case 1: t = l->Classe; break;
-        case 2: t = SansEspacesDevant(l->Destinataire); break;
-        case 3: t = l->Modele; break;
-        case 4: t = l->Destination; break;
-        case 5:
-            t = l->Etat;
-            if (l->Erreur && !choisie) encre = vcl::clRed;
-            break;
-        case 6: t = l->Niveau < kNiveauSMS ? std::to_string(l->Nombre) : std::string(); break;
-        default: t = CoutEnTexte(l->Cout); break;
-        }
-        DessinerCellule(liste, r, fond, encre, gras, t);
+        if (colonne == 5 && l->Erreur && !choisie) encre = vcl::clRed;
+        DessinerCellule(liste, r, fond, encre, gras, TexteCelluleSMS(*l, colonne));
     };
 }
 
@@ -499,6 +520,19 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
     };
     l->SurSuppression = [](vcl::TObject*) { SupprimerSMSSelectionnes(); };
     l->Liste->OnDblClick = [](vcl::TObject*) { DeplierLigneSMS(); };
+    // the full text of a cell too narrow for it, in the columns of names, templates, numbers and states
+    l->Liste->ShowHint = true;
+    l->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState etat, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeSMS, etat, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeSMS->LireNomColonneAffichee(colonne);
+            const LigneSMSEnvoye* li = LigneDe(ligne + ListeSMS->Liste->FixedRows() - 1);
+            const auto place = std::find(std::begin(kColonnesSMS), std::end(kColonnesSMS), nom) - std::begin(kColonnesSMS);
+            const bool bulle = nom == "Classe" || nom == "Eleve" || nom == "SMSType" || nom == "Destinataire" || nom == "Etat";
+            std::string t;
+            if (li && bulle) t = li->Niveau == kNiveauMoisSMS && place <= 2 ? LibelleMoisSMS(li->Date) : TexteCelluleSMS(*li, int(place));
+            ListeSMS->Liste->SetHint(t);
+        });
+    };
     l->DefinirColonneTri(1, TriColonneSMS);
     QObject::connect(BtnSupprimerSMS, &QPushButton::clicked, this, [] { SupprimerSMSSelectionnes(); });
     QObject::connect(BtnMAJEtatSMS, &QPushButton::clicked, this, [] { MettreAJourEtatSMS(); });

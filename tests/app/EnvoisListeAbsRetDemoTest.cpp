@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -42,6 +44,7 @@
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/dialogs/ChoixDate.h"
+#include "print/dialogs/PatienterImpression.h"
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EnvoisListeAbsRet.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -49,6 +52,7 @@
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -64,6 +68,9 @@ namespace {
 
 constexpr int32_t kSemaineEnvois = 3;
 double jourEnvoisAbsRet = 0;
+
+void AccepterSMS(uint32_t eleve, bool accepte);
+void ReglerServiceSMS(essai::EcouteurSMS& ecouteur);
 
 class EnvoisListeAbsRetDemo : public essai_demo::FenetreSurDemo {
 public:
@@ -170,6 +177,19 @@ public:
         for (const uint32_t s : SuivisDuFait(kSuiviAbsence, absence))
             if (const auto r = LireEnregistrement<Suivi>(s); r && r->LettreType) v.push_back(r->LettreType);
         return v;
+    }
+    // This station's settings towards the listener, a school-life user allowed SMS on the grid, an SMS
+    // template, and the first pupil of 6A whose guardian accepts SMS on a mobile.
+    void OuvrirPourSMS(essai::EcouteurSMS& ecouteur, uint32_t& modele, uint32_t& eleve) {
+        ASSERT_NO_FATAL_FAILURE(ReglerServiceSMS(ecouteur));
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserSMS}, 1400, 850));
+        jourEnvoisAbsRet = std::trunc(ConvertirPlaceEnDate(Place(0, 0)));
+        ASSERT_TRUE(CreerSMSType("Absence du jour", 0, 0, "Absence ce matin"));
+        modele = NumeroCourant(UniteSMSTypes());
+        ASSERT_NO_FATAL_FAILURE(OuvrirGrille());
+        eleve = Eleve6A();
+        ASSERT_NE(eleve, 0u);
+        ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
     }
 };
 
@@ -328,30 +348,29 @@ void AccepterSMS(uint32_t eleve, bool accepte) {
     }));
 }
 
-TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) {
-    essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
-    ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    struct OublierReglages {
-        ~OublierReglages() {
-            win::SettingsStore s;
-            s.DeleteKey("SMS");
-            s.Flush();
-        }
-    } oublier;
+// This station's SMS settings towards the tests' listener, forgotten at the end.
+struct OublierReglagesSMS {
+    ~OublierReglagesSMS() {
+        win::SettingsStore s;
+        s.DeleteKey("SMS");
+        s.Flush();
+    }
+};
+void ReglerServiceSMS(essai::EcouteurSMS& ecouteur) {
     TypeParametresSms p;
     p.Adresse = ecouteur.Adresse();
     p.Client = "C-0042";
     p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
     p.FichierAutorites = essai::LesCertificats().ca.toStdString();
     ASSERT_TRUE(EcrireParametresSms(p));
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserSMS}, 1400, 850));
-    jourEnvoisAbsRet = std::trunc(ConvertirPlaceEnDate(Place(0, 0)));
-    ASSERT_TRUE(CreerSMSType("Absence du jour", 0, 0, "Absence ce matin"));
-    const uint32_t modele = NumeroCourant(UniteSMSTypes());
-    ASSERT_NO_FATAL_FAILURE(OuvrirGrille());
-    const uint32_t eleve = Eleve6A();
-    ASSERT_NE(eleve, 0u);
-    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
+}
+
+TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) {
+    essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
+    ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    OublierReglagesSMS oublier;
+    uint32_t modele = 0, eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPourSMS(ecouteur, modele, eleve));
     ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(0, 0), Place(0, 1), 0));
     const uint32_t lundi = NumeroCourant(UniteAbsences());
     ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(1, 0), Place(1, 0), 0));
@@ -461,6 +480,62 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     EXPECT_EQ(SuivisDuFait(kSuiviAbsence, lundi).size(), suivis.size()) << "the follow-up read back from the base saved";
     EXPECT_EQ(Lire(lundi)->SMSType, 0u);
+}
+
+// The send's wait window: its "Interrompre", clicked while the service is slow to answer, cuts the
+// connection; nothing is recorded as sent, no follow-up is made and the SMS is still to send.
+TEST_F(EnvoisListeAbsRetDemo, InterrompreCoupeLEnvoiDuSMS) {
+    essai::EcouteurSMS ecouteur({QJsonObject{{"mode", "attendre"}, {"secondes", 20}, {"code", 0}}});
+    ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    OublierReglagesSMS oublier;
+    uint32_t modele = 0, eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPourSMS(ecouteur, modele, eleve));
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
+    if (NumeroEtablissement().empty()) {
+        ASSERT_TRUE(parametres::ModifierNumeroEtablissement("0750000A"));
+    }
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(0, 0), Place(0, 1), 0));
+    const uint32_t absence = NumeroCourant(UniteAbsences());
+    ASSERT_TRUE(SurEnregistrement(UniteAbsences(), absence, [&] { return AbsenceModifierSMSType(modele); }));
+    ASSERT_NO_FATAL_FAILURE(Rafraichir());
+    const uint32_t smsAvant = SMSEnvoyesNombre();
+
+    // the question of the interruption answered yes
+    std::vector<std::string> questions;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        if (boutons & mbOK) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        }
+        questions.push_back(texte);
+        return int(vcl::mrYes);
+    };
+    test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+        QTest::mouseClick(a->BtnEnvoyerSMS, Qt::LeftButton, {}, a->BtnEnvoyerSMS->rect().center());
+    });
+    // the button of whichever wait window shows, once the request has reached the service
+    bool clique = false;
+    QTimer guetteur;
+    guetteur.setInterval(100);
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        TPatienterImp* w = PatienceInterruption ? static_cast<TPatienterImp*>(PatienceInterruption) : PatienterImp;
+        if (clique || !w || !w->Interrompre->isVisible() || ecouteur.Journal().size() != 1) return;
+        clique = true;
+        test::SauverImage(w, "liste-absences-sms-attente-interrompre-utilisateur-vie-scolaire-sms");
+        QTest::mouseClick(w->Interrompre, Qt::LeftButton, {}, w->Interrompre->rect().center());
+    });
+    guetteur.start();
+    QElapsedTimer chrono;
+    chrono.start();
+    DoubleCliquer("ColPubliSMS", 0);
+    guetteur.stop();
+    EXPECT_TRUE(clique);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_LT(chrono.elapsed(), 10000) << "the connection was cut, not waited out";
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant) << "nothing recorded as sent";
+    for (const uint32_t n : SuivisDuFait(kSuiviAbsence, absence))
+        EXPECT_NE(LireEnregistrement<Suivi>(n)->ActionEnvoi, ActionDeSuiviSMS()) << "no follow-up of an SMS";
+    EXPECT_EQ(Lire(absence)->SMSType, modele) << "still to send";
 }
 
 } // namespace

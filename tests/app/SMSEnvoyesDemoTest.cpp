@@ -21,6 +21,7 @@
 #include "../communication/EcouteurSMS.h"
 #include "../controls/Ecran.h"
 #include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
 #include "SMSVieScolaireEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -97,6 +98,16 @@ protected:
         for (size_t i = 0; i < v.size(); ++i)
             if (v[i]->Niveau == kNiveauSMS && v[i]->SMS == sms) return int(i) + Liste()->FixedRows();
         return -1;
+    }
+    // The communication tab, its sent-SMS page by its tab, the SMS rows alone by their button.
+    void OuvrirSMSSeuls() {
+        ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+        QTabBar* barre = OngletsCommunication()->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCommunicationSMSEnvoyes).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(SMSEnvoyesAffiches());
+        QTest::mouseClick(ControlesEcranSMSEnvoyes().BtnStatNiv[0], Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
     }
     static void Cliquer(int rangee) {
         vcl::TRect r;
@@ -204,6 +215,55 @@ TEST_F(SMSEnvoyesDemo, LaVieScolaireVoitRegroupeEtSupprimeSesSMS) {
     EXPECT_NE(Sms("S1"), 0u);
     EXPECT_NE(Sms("P1"), 0u);
     EXPECT_NE(Sms("M1"), 0u);
+}
+
+// Sorted on the state column: the SMS-sent table's order of the states, by status (sent, received,
+// then the service's errors), not the alphabetical order of their labels.
+TEST_F(SMSEnvoyesDemo, TriSurLEtatSelonLeStatut) {
+    ::essai::GardeCrochet<std::string> tri{TriColonneSMS};
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
+    ASSERT_NO_FATAL_FAILURE(CreerSMS());
+    const uint32_t a1 = Sms("A1"), a2 = Sms("A2"), r1 = Sms("R1"), s1 = Sms("S1");
+    // A2 delivered: "Reçu" after "Numero invalide" in the alphabet, before it by its status
+    ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID("A2"));
+    ASSERT_TRUE(ModifierStatutSMSEnvoye(kStatutSMSRecu, "", 0.075));
+    ASSERT_NO_FATAL_FAILURE(OuvrirSMSSeuls());
+    // the sort cursor dragged onto the state's title
+    TVyxSortedStringList* liste = ControlesEcranSMSEnvoyes().ListeSMS;
+    TCurseurTri* c = liste->Curseur(1);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->isVisible());
+    const int x = liste->LireAbscisseColonneNommee("Etat") + 10;
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(liste->LireColonneTri(1), "Etat");
+    std::vector<uint32_t> ordre;
+    for (const LigneSMSEnvoye* l : LignesVisiblesSMS()) ordre.push_back(l->SMS);
+    EXPECT_EQ(ordre, (std::vector<uint32_t>{a1, s1, a2, r1}));
+    test::SauverImage(f, "sms-envoyes-vie-scolaire-tri-etat");
+}
+
+// The mouse over a cell too narrow for its text: the full text as a hint, in the destination's
+// column; the date's column gives none.
+TEST_F(SMSEnvoyesDemo, BulleDuTexteTropLarge) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
+    ASSERT_NO_FATAL_FAILURE(CreerSMS());
+    const std::string nom = "Mme DE LA FONTAINE-MARTEL-DUPONT-LAGRANGE";
+    ASSERT_TRUE(CreerSMSEnvoye("R2", kSMSResponsable, 0, "0611223355", nom, "Message R2", 0, debut + 12));
+    const uint32_t r2 = NumeroCourant(UniteSMSEnvoyes());
+    ASSERT_NO_FATAL_FAILURE(OuvrirSMSSeuls());
+    ASSERT_GE(Rangee(r2), 0);
+    const auto bulle = [&](const char* colonne) {
+        vcl::TRect r;
+        Liste()->RectangleCellule(Liste()->LirePositionAfficheeColonne(Liste()->LireNumeroColonne(colonne)) - 1, Rangee(r2), r);
+        QTest::mouseMove(Liste()->Client(), QPoint(1, 1));
+        QTest::mouseMove(Liste()->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        return Liste()->Hint();
+    };
+    EXPECT_EQ(bulle("Destinataire"), "0611223355 - " + nom);
+    EXPECT_EQ(bulle("DateEnvoi"), "");
 }
 
 // "Mettre à jour" asks the local HTTPS listener for the states of the SMS still marked sent: the

@@ -284,7 +284,6 @@ TEST_F(ServiceSMS, MauvaisesReponsesRienEnregistre) {
         {"closed without answer", QJsonObject{{"mode", "fermer"}}, {pasDeReponse}},
         {"10 MB", QJsonObject{{"mode", "gros"}}, {pasDeReponse}},
         {"malformed", QJsonObject{{"mode", "malforme"}}, {pasDeReponse}},
-        {"unreadable status", QJsonObject{{"code", 0}, {"sms", QJsonArray{QJsonObject{{"PNSMID", "1"}, {"STATUT", "x"}, {"COUT", "0"}}}}}, {pasDeReponse}},
         {"certificate of another authority", CodeSMS(0), {communication + "\r\n…"}, true},
     };
     for (const Cas& c : cas) {
@@ -310,9 +309,11 @@ TEST_F(ServiceSMS, MauvaisesReponsesRienEnregistre) {
     }
 }
 
-// The answer accepted: every record sent, status -1, no text, no cost; the count shown.
+// The answer accepted: every record sent, status -1, no text, no cost; the count shown. A send's
+// answer is its code: an SMS element in it, even an unreadable one, is not read.
 TEST_F(ServiceSMS, EnvoiAccepteCompteAffiche) {
-    essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}, {"message", ""}}});
+    essai::EcouteurSMS ecouteur(
+        {QJsonObject{{"code", 0}, {"message", ""}, {"sms", QJsonArray{QJsonObject{{"PNSMID", "1"}, {"STATUT", "x"}, {"COUT", "?"}}}}}});
     ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
     Regler(ecouteur.Adresse());
     TTableauSMS tableau;
@@ -383,6 +384,22 @@ TEST_F(ServiceSMS, MiseAJourEtEnregistrement) {
     EXPECT_EQ(SMSEnvoyeCourant().Destinataire, 0u);
     EXPECT_EQ(SMSEnvoyeCourant().LibelleStatut.Texte(), "Inconnu");
     EXPECT_EQ(SMSEnvoyeCourant().DateEnvoi, EncoderDate(2026, 12, 31) + EncoderHeure(9, 30, 0, 0));
+
+    // an update's SMS whose status or cost does not read refuses the whole answer: nothing returned
+    const std::string pasDeReponse = TraduireCle("GestionSMSPasDeReponse") + "\r\n" + TraduireCle("GestionSMSContactezVelmar");
+    for (const auto& [statut, cout] : {std::pair{"x", "0"}, std::pair{"0", "0,0,7"}}) {
+        SCOPED_TRACE(std::string(statut) + " / " + cout);
+        essai::EcouteurSMS illisible({QJsonObject{
+            {"code", 0}, {"sms", QJsonArray{sms[0], QJsonObject{{"PNSMID", "261231093000002"}, {"STATUT", statut}, {"COUT", cout}}}}}});
+        ASSERT_GT(illisible.port, 0) << illisible.Erreurs().toStdString();
+        Regler(illisible.Adresse());
+        TTableauSMS u{TypeSMS{"261231093000001", "", "", 0, "", 0}, TypeSMS{"261231093000002", "", "", 0, "", 0}};
+        uint32_t m = 2;
+        vus.clear();
+        EXPECT_FALSE(MettreAJourSMS(EnteteSMSCourante(), m, u, nullptr));
+        EXPECT_EQ(m, 0u);
+        EXPECT_EQ(vus, std::vector<std::string>{pasDeReponse});
+    }
 }
 
 // The proxy's password reaches libcurl only: not the settings file, not the trace, not the message.
