@@ -229,7 +229,7 @@ bool EnvoyerRequete(const std::string& chemin, const std::string& document, std:
     }
     if (r.noAnswer || r.tooLarge) return true;
     Message(TexteErreurRequete(chemin) + "\r\n" + FormaterTexte(TraduireCle("GestionSMSErreurVerifiez"), {std::string("\r\n"), std::string("\r\n")}) + "\r\n\r\n" +
-                TraduireCle("GestionSMSDetailErreur") + "\r\n" + r.error,
+                TraduireCle("GestionSMSDetailErreur") + "\r\n" + (r.cut ? TraduireCle("GestionSMSConnexionCoupee") : r.error),
             TraduireCle("GestionSMSErreurCommunication"));
     return false;
 }

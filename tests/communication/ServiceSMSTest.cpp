@@ -351,6 +351,8 @@ TEST_F(ServiceSMS, InterrompreCoupeLaConnexion) {
     EXPECT_EQ(SMSEnvoyesNombre(), 0u);
     ASSERT_EQ(vus.size(), 1u);
     EXPECT_EQ(vus[0].substr(0, TraduireCle("GestionSMSErreurEnvoiSMS").size()), TraduireCle("GestionSMSErreurEnvoiSMS"));
+    // the detail says in the user's words that the cut was asked
+    EXPECT_NE(vus[0].find(TraduireCle("GestionSMSConnexionCoupee")), std::string::npos) << vus[0];
 }
 
 // The update: only identifiers go, the answers replace the entries; an answer about an SMS the
