@@ -12,6 +12,7 @@
 #include "communication/sms/FicheSMSType.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/Ressources.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
@@ -152,11 +153,12 @@ TFicheLancementSMSPunition::TFicheLancementSMSPunition(GenreSMSDiscipline genre,
         if (ListeSMSType->NombreLignesSelectionnees() > 0) ligneCourante_ = ListeSMSType->LigneSelectionnee(1);
     };
     l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+        auto* grille = ListeSMSType->Liste;
         TInfosDessin i;
-        ListeSMSType->CalculerInfosDessin(i);
-        const TListCoord c = ListeSMSType->CalculerCelluleDuPoint(x, y, i);
-        const LigneSMSType* ligne = y < i.EtendueY ? LigneDe(c.Y) : nullptr;
-        ListeSMSType->Liste->SetCursor(ligne && ligne->SMSType == 0 ? crHandPoint : crDefault);
+        grille->CalculerInfosDessin(i);
+        const TListCoord c = grille->CalculerCelluleDuPoint(x, y, i);
+        const LigneSMSType* ligne = c.X >= 0 ? LigneDe(c.Y) : nullptr;
+        grille->SetCursor(ligne && ligne->SMSType == 0 ? TCursor(crDoubleClic) : TCursor(crDefault));
     };
     ConstruireLignes();
     DeclarerColonnes();

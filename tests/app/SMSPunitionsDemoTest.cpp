@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QTest>
 #include <optional>
 #include <set>
@@ -25,6 +26,7 @@
 #include "communication/sms/FicheLancementSMSPunition.h"
 #include "communication/sms/ParametresSms.h"
 #include "controls/Ecran.h"
+#include "controls/Ressources.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheSelection.h"
@@ -173,6 +175,14 @@ public:
                 if (const LigneSMSType* li = f->LigneDe(row); li && li->SMSType == 0) rouge = row;
             ASSERT_GE(rouge, 0) << "a row to choose";
             const vcl::TRect r = liste->CalculerRectangleCellule(1, rouge);
+            {
+                // the pointer over the row (the offscreen platform gives a move to the window it
+                // thinks is under the pointer, not always the modal one)
+                QWidget* v = liste->Controle();
+                QMouseEvent survol(QEvent::MouseMove, Milieu(r), v->mapToGlobal(QPointF(Milieu(r))), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(v, &survol);
+            }
+            EXPECT_EQ(liste->Cursor(), vcl::TCursor(crDoubleClic)) << "the double-click cursor over the row to choose";
             QTest::mouseDClick(liste->Controle(), Qt::LeftButton, {}, Milieu(r));
             essai_coquille::TournerJusquAOisivete();
         }

@@ -42,15 +42,16 @@ protected:
     }
     void TearDown() override { essai::RendreBase(); }
 
-    // A pupil whose guardian 1 accepts SMS on that number (none: nobody does), and a sanction of
-    // his in a pupil file.
-    uint32_t SanctionDe(const std::string& nom, const char* numero) {
+    // A pupil whose guardian `rang` accepts SMS on that number (none: nobody does), guardian 2
+    // named after guardian 1 with "-BIS", and a sanction of his in a pupil file.
+    uint32_t SanctionDe(const std::string& nom, const char* numero, uint32_t rang = 1) {
         Responsables famille;
         ResponsablesInitialiserEnregistrement(famille);
         famille.R[0].Nom.Affecter(nom);
+        famille.R[1].Nom.Affecter(nom + "-BIS");
         if (numero) {
-            famille.R[0].AutorisationSMS = 1;
-            famille.R[0].TelPortable.Affecter(numero);
+            famille.R[rang - 1].AutorisationSMS = 1;
+            famille.R[rang - 1].TelPortable.Affecter(numero);
         }
         EXPECT_TRUE(CreerResponsables(famille));
         Eleve e;
@@ -124,6 +125,18 @@ TEST_F(SMSDiscipline_, EleveInjoignableSignale) {
     ASSERT_EQ(p.Groupes.size(), 1u);
     EXPECT_EQ(p.Groupes[0].Notifies, std::vector<uint32_t>{sanctions[1]});
     EXPECT_EQ(CommunicationsNombre(), communicationsAvant + 1);
+}
+
+// Guardian 2 alone reached: the communication bears his name, not guardian 1's.
+TEST_F(SMSDiscipline_, CommunicationAuNomDuResponsableAtteint) {
+    const uint32_t sanction = SanctionDe("PETIT", "0633333333", 2);
+    const PassageSMSDiscipline p = PreparerPassageSMSDiscipline(GenreSMSDiscipline::Sanctions, {sanction}, 0);
+    ASSERT_EQ(p.Nombre, 1u);
+    ASSERT_EQ(p.Groupes.size(), 1u);
+    ASSERT_EQ(p.Groupes[0].Communications.size(), 1u);
+    const auto c = LireEnregistrement<Communication>(p.Groupes[0].Communications[0]);
+    ASSERT_TRUE(c);
+    EXPECT_NE(c->Nom.Texte().find("PETIT-BIS"), std::string::npos) << c->Nom.Texte();
 }
 
 } // namespace
