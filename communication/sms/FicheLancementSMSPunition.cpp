@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "communication/TitreBleu.h"
+#include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "communication/sms/EnvoiSMS.h"
 #include "communication/sms/FicheSMSType.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -199,13 +200,7 @@ void TFicheLancementSMSPunition::DeclarerColonnes() {
     TVyxSortedStringList* L = ListeSMSType;
     L->SupprimerColonnes();
     const auto titre = [](const char* cle) {
-        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-            auto& c = liste->Canvas();
-            c.Brush.Color = liste->FixedColor();
-            c.Font.SetColor(clBlack);
-            c.Font.SetStyle(fsBold);
-            DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormatCentreSMSPunition);
-        };
+        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTitreLancement(liste, r, cle); };
     };
     const auto cellule = [this](int colonne) {
         return [this, colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
