@@ -64,13 +64,16 @@ struct Fiche {
     uint32_t Numero, Eleve, SMSType;
 };
 
+// A template that is no longer there counts as none, as the launch window shows it.
 std::optional<Fiche> LireFiche(GenreSMSDiscipline genre, uint32_t numero) {
+    std::optional<Fiche> f;
     if (genre == GenreSMSDiscipline::Punitions) {
-        if (const auto p = LireEnregistrement<Punition>(numero)) return Fiche{numero, p->Eleve, p->SMSType};
+        if (const auto p = LireEnregistrement<Punition>(numero)) f = Fiche{numero, p->Eleve, p->SMSType};
     } else if (const auto s = LireEnregistrement<Sanction>(numero)) {
-        return Fiche{numero, s->Eleve, s->SMSType};
+        f = Fiche{numero, s->Eleve, s->SMSType};
     }
-    return std::nullopt;
+    if (f && f->SMSType != 0 && !LireEnregistrement<SMSType>(f->SMSType)) f->SMSType = 0;
+    return f;
 }
 
 } // namespace

@@ -127,6 +127,23 @@ TEST_F(SMSDiscipline_, EleveInjoignableSignale) {
     EXPECT_EQ(CommunicationsNombre(), communicationsAvant + 1);
 }
 
+// A sanction whose template was deleted since: no SMS without text; with a template chosen for the
+// records without one, it takes that one.
+TEST_F(SMSDiscipline_, ModeleSupprimeCommeSansModele) {
+    const uint32_t sanction = SanctionDe("ROUX", "0644444444");
+    ASSERT_TRUE(CreerSMSType("Autre", 1, 0, "Autre texte"));
+    const uint32_t autre = NumeroCourant(UniteSMSTypes());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSMSTypes().Table(), modele));
+    SupprimerSMSType();
+    ASSERT_FALSE(LireEnregistrement<SMSType>(modele));
+    const PassageSMSDiscipline sans = PreparerPassageSMSDiscipline(GenreSMSDiscipline::Sanctions, {sanction}, 0);
+    EXPECT_EQ(sans.Nombre, 0u);
+    const PassageSMSDiscipline choisi = PreparerPassageSMSDiscipline(GenreSMSDiscipline::Sanctions, {sanction}, autre);
+    ASSERT_EQ(choisi.Nombre, 1u);
+    EXPECT_EQ(choisi.Tableau[0].Texte, "Autre texte");
+    EXPECT_EQ(LireEnregistrement<Sanction>(sanction)->SMSType, autre);
+}
+
 // Guardian 2 alone reached: the communication bears his name, not guardian 1's.
 TEST_F(SMSDiscipline_, CommunicationAuNomDuResponsableAtteint) {
     const uint32_t sanction = SanctionDe("PETIT", "0633333333", 2);
