@@ -119,6 +119,14 @@ uint32_t CategoriesChoixLancement(bool stage, uint8_t categorieLettre) {
     }
 }
 
+void DessinerTitreLancement(TVyxCustomList* liste, TRect& r, const char* cle) {
+    auto& c = liste->Canvas();
+    c.Brush.Color = liste->FixedColor();
+    c.Font.SetColor(clBlack);
+    c.Font.SetStyle(fsBold);
+    DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), fichelancement::kFormatCentre);
+}
+
 TFicheLancementPublipostage::TFicheLancementPublipostage() {
     SetName("FicheLancementPublipostage");
     SetBorderStyle(TFormBorderStyle::bsDialog);
@@ -250,13 +258,7 @@ void TFicheLancementPublipostage::DeclarerColonnes() {
     TVyxSortedStringList* L = ListeModeleCourrier;
     L->SupprimerColonnes();
     const auto titre = [](const char* cle) {
-        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-            auto& c = liste->Canvas();
-            c.Brush.Color = liste->FixedColor();
-            c.Font.SetColor(clBlack);
-            c.Font.SetStyle(fsBold);
-            DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), fichelancement::kFormatCentre);
-        };
+        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTitreLancement(liste, r, cle); };
     };
     // the cells of the row the list made current; red on the row still to choose, a template whose
     // file is gone in grey

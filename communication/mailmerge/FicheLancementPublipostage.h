@@ -21,6 +21,7 @@ namespace tvl {
 
 class TCourrierHtml;
 class TTvlCourrier;
+class TVyxCustomList;
 class TVyxPanel;
 class TVyxSortedStringList;
 
@@ -32,6 +33,9 @@ uint8_t CategorieLettreLancement(bool stage, bool depuisEcran, uint8_t genres, u
 bool CategorieAccepteeLancement(bool stage, uint8_t categorieLettre, uint8_t c);
 // The categories (bit n: category n) offered when choosing the template of the rows without one.
 uint32_t CategoriesChoixLancement(bool stage, uint8_t categorieLettre);
+
+// A launch dialog's column title: the key's text in bold, centred on the fixed colour.
+void DessinerTitreLancement(TVyxCustomList* liste, vcl::TRect& r, const char* cle);
 
 class TFicheLancementPublipostage : public vcl::TForm {
 public:

@@ -251,9 +251,11 @@ void CreerPourSMS(uint32_t smsType, LongSet& communications, const LongSet& dest
     TPositionSauvee ps(ts), pr(tr);
     if (!StockageAllerAuRecord(ts, smsType) || !StockageAllerAuRecord(tr, responsables)) return;
     for (uint32_t n = 1; n <= destinataires.Nombre; ++n) {
-        if (destinataires[n] > 2) continue;
+        // the guardian reached is the value, not its place: guardian 2 alone is at place 1
+        const uint32_t rang = destinataires[n];
+        if (rang == 0 || rang > 2) continue;
         std::string nom;
-        LireNomResponsableEleveCourant(n, nom);
+        LireNomResponsableEleveCourant(rang, nom);
         if (!CommunicationCreerDepuisSMS(nom.substr(0, 20))) continue;
         const uint32_t communication = NumeroCommunication();
         LongSetAjouter(communication, communications);

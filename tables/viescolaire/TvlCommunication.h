@@ -67,7 +67,7 @@ void CourrierDetacherCommunications();
 bool CommunicationCreerDepuisSMS(const std::string& nom);
 
 // An SMS sent about punishments (only those already in a pupil file) or sanctions: for each
-// recipient position n whose value is at most 2, a communication named after the current pupil's
+// guardian n (1 or 2) listed among the recipients, a communication named after the current pupil's
 // guardian n, attached as an element of kind 5 to every pupil file holding one of them. The new
 // communications and elements are added to their sets. Letters sent are not built here.
 void CommunicationsCreerPourPunitionsSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires,

@@ -1,0 +1,375 @@
+// The SMS of the punishment and sanction lists, in the real program on the demonstration base, for a
+// discipline officer logged in through the real login with the discipline and SMS rights, the
+// service's settings pointing at a local HTTPS listener. Punishments clicked in the list, "Envoyer
+// des SMS" in the edit menu, the template of the red row chosen by a double click: one SMS per
+// pupil and template whatever the number of his punishments, the records marked, a communication
+// per guardian in the pupil files, the SMS log filled; records without template and none chosen are
+// skipped; a template chosen is written also for a pupil nobody can reach; a refusal of the service
+// leaves no communication, no SMS record and no mark. The base saved and opened again keeps it.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QTest>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "MenusEssai.h"
+#include "PunitionsEssai.h"
+#include "SanctionsEssai.h"
+#include "admin/parameters/Parametres.h"
+#include "communication/EcouteurSMS.h"
+#include "communication/sms/FicheLancementSMSPunition.h"
+#include "communication/sms/ParametresSms.h"
+#include "controls/Ecran.h"
+#include "controls/Ressources.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/EntreesSelection.h"
+#include "dialogs/FicheSelection.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/SettingsStore.h"
+#include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/FicheListeSanctions.h"
+#include "schoollife/discipline/LignesSanctions.h"
+#include "tables/communication/TvlSMS.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/viescolaire/TvlCommunication.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
+#include "tables/viescolaire/TvlSMSType.h"
+
+namespace tvl::essai_demo {
+namespace {
+
+// The office user OuvrirAvecDroits logs in.
+constexpr ::essai::CompteEssai kBureau{"BUR", "BUREAU"};
+
+// What a run of the window showed and did, for the test to check after it closed.
+struct Lancement {
+    std::vector<LigneSMSType> Lignes;      // as the window opened
+    std::vector<LigneSMSType> LignesApres;  // as it closed
+    int Ouvertures = 0;
+};
+
+class SMSPunitionsDemo : public SanctionsSurDemo {
+public:
+    std::optional<::essai::EcouteurSMS> ecouteur;
+    struct OublierReglages {
+        ~OublierReglages() {
+            win::SettingsStore s;
+            s.DeleteKey("SMS");
+            s.Flush();
+        }
+    } oublier_;
+
+    // The station's SMS settings aimed at the listener answering those codes in turn, the officer
+    // logged in, the base's service on and an establishment number.
+    void Ouvrir(const std::vector<int>& codes) {
+        QJsonArray reponses;
+        for (const int c : codes) reponses.append(QJsonObject{{"code", c}});
+        ecouteur.emplace(reponses);
+        ASSERT_GT(ecouteur->port, 0) << ecouteur->Erreurs().toStdString();
+        TypeParametresSms p;
+        p.Adresse = ecouteur->Adresse();
+        p.Client = "C-0042";
+        p.Cle = {::essai::kGraineEssai, ::essai::kMultiplicateurEssai, ::essai::kAdditifEssai};
+        p.FichierAutorites = ::essai::LesCertificats().ca.toStdString();
+        ASSERT_TRUE(EcrireParametresSms(p));
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserSMSPunition,
+                                                  Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserSMSSanction},
+                                                 1400, 850));
+        PreparerSanctions();
+        ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
+        if (NumeroEtablissement().empty()) {
+            ASSERT_TRUE(parametres::ModifierNumeroEtablissement("0750000A"));
+        }
+    }
+
+    // The pupil's guardian 1 accepts SMS on that number, or no guardian does.
+    static void Joignable(uint32_t eleve, const char* numero) {
+        const auto e = LireEnregistrement<Eleve>(eleve);
+        ASSERT_TRUE(e && e->Responsables);
+        ASSERT_TRUE(SurEnregistrement(UniteResponsables(), e->Responsables, [&] {
+            Responsables r = *LireEnregistrement<Responsables>(e->Responsables);
+            for (BlocResponsable& b : r.R) b.AutorisationSMS = 0;
+            if (numero) {
+                r.R[0].AutorisationSMS = 1;
+                r.R[0].TelPortable.Affecter(numero);
+            }
+            return ModifierResponsables(r);
+        }));
+    }
+    // A detention asked today in a new pupil file of its own, with that SMS template.
+    uint32_t RetenueDansDossier(uint32_t eleve, uint32_t smsType) {
+        const uint32_t p = Creer(eleve, kGenrePunitionRetenue, ObjetComportement(1));
+        EXPECT_TRUE(SurEnregistrement(UnitePunitions(), p, [] { return DossierCreerPourPunition(); }));
+        if (smsType) {
+            EXPECT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierSMSType(smsType); }));
+        }
+        return p;
+    }
+    // The communications attached to the files holding the record.
+    static std::set<uint32_t> CommunicationsDesDossiers(uint8_t genre, uint32_t numero) {
+        std::set<uint32_t> c;
+        std::vector<uint32_t> dossiers;
+        ElementsDossierParcourirDe(
+            genre, numero,
+            [](void* p) {
+                static_cast<std::vector<uint32_t>*>(p)->push_back(ElementDossierCourant().Dossier);
+                return false;
+            },
+            &dossiers);
+        for (const uint32_t d : dossiers)
+            for (const uint32_t e : ElementsDuDossier(d))
+                if (const auto el = LireEnregistrement<ElementDossier>(e); el && el->Genre == kElementCommunication) c.insert(el->Enregistrement);
+        return c;
+    }
+    // The SMS log's numbers, and how many records name that template.
+    static std::vector<std::string> TelephonesJournal() {
+        std::vector<std::string> v;
+        ParcourirNumeros(UniteSMSEnvoyes().Table(), [&] {
+            v.push_back(SMSEnvoyeCourant().Telephone.Texte());
+            return false;
+        });
+        return v;
+    }
+
+    // "Envoyer des SMS" clicked in the edit menu, the window answered by `repondre`.
+    bool EnvoyerDesSMS(Lancement& l, const std::function<void(TFicheLancementSMSPunition*)>& repondre) {
+        test::Repondeur<TFicheLancementSMSPunition> fenetre([&](TFicheLancementSMSPunition* f) {
+            ++l.Ouvertures;
+            l.Lignes = f->Lignes;
+            repondre(f);
+            l.LignesApres = f->Lignes;
+        });
+        return ::essai_demo::CliquerCommandeMenu("MenuEdition", "BtnSMS");
+    }
+    // The red row double-clicked, the template chosen in the selection, then the window's picture.
+    static void ChoisirPourLaLigneRouge(TFicheLancementSMSPunition* f, uint32_t modele, const std::string& image) {
+        int choix = 0;
+        {
+            test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+                ++choix;
+                TVyxStringList* l = d->ListeSelection->Liste;
+                bool trouve = false;
+                for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
+                    vcl::TRect r;
+                    l->RectangleCellule(0, row, r);
+                    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
+                    const std::vector<uint32_t> choisis = ElementsChoisis();
+                    trouve = choisis.size() == 1 && choisis.front() == modele;
+                }
+                EXPECT_TRUE(trouve) << "the template is offered";
+                QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+            });
+            auto* liste = f->ListeSMSType->Liste;
+            int rouge = -1;
+            for (int row = liste->FixedRows(); row < liste->RowCount(); ++row)
+                if (const LigneSMSType* li = f->LigneDe(row); li && li->SMSType == 0) rouge = row;
+            ASSERT_GE(rouge, 0) << "a row to choose";
+            const vcl::TRect r = liste->CalculerRectangleCellule(1, rouge);
+            {
+                // the pointer over the row (the offscreen platform gives a move to the window it
+                // thinks is under the pointer, not always the modal one)
+                QWidget* v = liste->Controle();
+                QMouseEvent survol(QEvent::MouseMove, Milieu(r), v->mapToGlobal(QPointF(Milieu(r))), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(v, &survol);
+            }
+            EXPECT_EQ(liste->Cursor(), vcl::TCursor(crDoubleClic)) << "the double-click cursor over the row to choose";
+            QTest::mouseDClick(liste->Controle(), Qt::LeftButton, {}, Milieu(r));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        EXPECT_EQ(choix, 1);
+        EXPECT_EQ(f->SMSTypeChoisi, modele);
+        test::SauverImage(f, image);
+    }
+    static void Envoyer(TFicheLancementSMSPunition* f) {
+        ASSERT_TRUE(f->BtnEnvoyerSMS->isEnabled());
+        QTest::mouseClick(f->BtnEnvoyerSMS, Qt::LeftButton, {}, f->BtnEnvoyerSMS->rect().center());
+    }
+    static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
+};
+
+int NombreDe(const std::vector<LigneSMSType>& lignes, uint32_t smsType) {
+    for (const LigneSMSType& l : lignes)
+        if (l.SMSType == smsType) return l.Nombre;
+    return 0;
+}
+
+TEST_F(SMSPunitionsDemo, PunitionsChoisiesALaSourisRefusPuisEnvoiParLeResponsableDeDiscipline) {
+    // the second request refused by the service (code 2), the others taken
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0, 2, 0}));
+    ASSERT_TRUE(CreerSMSType("Retenue", 1, 0, "Votre enfant a une retenue"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0611111111"));
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[1], "0622222222"));
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[2], nullptr));
+    const uint32_t a1 = RetenueDansDossier(eleves[0], modele), a2 = RetenueDansDossier(eleves[0], modele),
+                   a3 = RetenueDansDossier(eleves[0], modele);
+    const uint32_t b = RetenueDansDossier(eleves[1], 0), c = RetenueDansDossier(eleves[2], 0);
+    const uint32_t communicationsAvant = CommunicationsNombre(), smsAvant = SMSEnvoyesNombre();
+
+    // without the list shown the command does not answer
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    Lancement refuse;
+    EXPECT_FALSE(EnvoyerDesSMS(refuse, [](TFicheLancementSMSPunition* f) { f->SetModalResult(vcl::mrCancel); }));
+    EXPECT_EQ(refuse.Ouvertures, 0);
+
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    ASSERT_TRUE(ListePunitionsAffichee());
+    const std::set<uint32_t> listees = Listees();
+    for (const uint32_t p : {a1, a2, a3, b, c}) ASSERT_EQ(listees.count(p), 1u) << p;
+
+    // 1. three detentions of one pupil and one without template, none chosen
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({a1, a2, a3, b}));
+    Lancement premier;
+    messages.clear();
+    ASSERT_TRUE(EnvoyerDesSMS(premier, [](TFicheLancementSMSPunition* f) {
+        test::SauverImage(f, "sms-punitions-lancement-sans-choix-responsable-discipline-sms");
+        Envoyer(f);
+    }));
+    ASSERT_EQ(premier.Ouvertures, 1);
+    EXPECT_EQ(premier.Lignes.size(), 2u);
+    EXPECT_EQ(NombreDe(premier.Lignes, modele), 3) << "the template's row counts the records";
+    EXPECT_EQ(NombreDe(premier.Lignes, 0), 1);
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
+    const QByteArray requete = ecouteur->Requete(0);
+    EXPECT_EQ(requete.count("0611111111"), 1) << "one SMS for the three: " << requete.toStdString();
+    EXPECT_FALSE(requete.contains("0622222222")) << "the record without template is skipped";
+    EXPECT_TRUE(requete.contains("Votre enfant a une retenue"));
+    for (const uint32_t p : {a1, a2, a3}) {
+        EXPECT_EQ(Lire(p)->SMSEnvoye, 1) << p;
+        EXPECT_EQ(CommunicationsDesDossiers(kElementPunition, p).size(), 1u) << "one guardian reached, told in the file of " << p;
+    }
+    EXPECT_EQ(Lire(b)->SMSEnvoye, 0);
+    EXPECT_EQ(Lire(b)->SMSType, 0u) << "skipped, it keeps no template";
+    EXPECT_EQ(CommunicationsNombre(), communicationsAvant + 1) << "one communication for the guardian, in the three files";
+    EXPECT_EQ(CommunicationsDesDossiers(kElementPunition, a1), CommunicationsDesDossiers(kElementPunition, a3));
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "1 " + TraduireCle("EcnEditionEtEnvoiSMSCorrectementEnvoye"));
+
+    // 2. the two without template, a template chosen for the red row: the service refuses
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({b, c}));
+    Lancement deuxieme;
+    messages.clear();
+    ASSERT_TRUE(EnvoyerDesSMS(deuxieme, [&](TFicheLancementSMSPunition* f) {
+        ChoisirPourLaLigneRouge(f, modele, "sms-punitions-lancement-modele-choisi-responsable-discipline-sms");
+        Envoyer(f);
+    }));
+    ASSERT_EQ(deuxieme.Ouvertures, 1);
+    ASSERT_EQ(deuxieme.Lignes.size(), 1u);
+    EXPECT_EQ(deuxieme.Lignes[0].Libelle, TraduireCle("EcnLancementPublipostageAChoisir"));
+    EXPECT_EQ(deuxieme.Lignes[0].Nombre, 2);
+    EXPECT_EQ(deuxieme.LignesApres[0].Libelle, "Retenue") << "the row takes the chosen template's label";
+    EXPECT_EQ(deuxieme.LignesApres[0].SMSType, 0u) << "and stays the row to choose";
+    ASSERT_EQ(ecouteur->Journal().size(), 2);
+    EXPECT_TRUE(ecouteur->Requete(1).contains("0622222222"));
+    for (const uint32_t p : {b, c}) {
+        EXPECT_EQ(Lire(p)->SMSType, modele) << "the template chosen is written, reached or not: " << p;
+        EXPECT_EQ(Lire(p)->SMSEnvoye, 0) << "refused: nothing marked";
+        EXPECT_TRUE(CommunicationsDesDossiers(kElementPunition, p).empty()) << "refused: nothing left in the file";
+    }
+    EXPECT_EQ(CommunicationsNombre(), communicationsAvant + 1);
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1) << "refused: no SMS record";
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), TraduireCle("EcnLancementSMSPunitionSMSManquant")) << "the pupil nobody can reach";
+
+    // 3. the same two again, now with their template: sent
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({b, c}));
+    Lancement troisieme;
+    messages.clear();
+    ASSERT_TRUE(EnvoyerDesSMS(troisieme, [](TFicheLancementSMSPunition* f) { Envoyer(f); }));
+    EXPECT_EQ(NombreDe(troisieme.Lignes, modele), 2);
+    EXPECT_EQ(NombreDe(troisieme.Lignes, 0), 0);
+    ASSERT_EQ(ecouteur->Journal().size(), 3);
+    EXPECT_EQ(Lire(b)->SMSEnvoye, 1);
+    EXPECT_EQ(Lire(c)->SMSEnvoye, 0) << "nobody reached, not marked";
+    EXPECT_EQ(CommunicationsDesDossiers(kElementPunition, b).size(), 1u);
+    EXPECT_TRUE(CommunicationsDesDossiers(kElementPunition, c).empty());
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 2);
+    EXPECT_EQ(CommunicationsNombre(), communicationsAvant + 2);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("EcnLancementSMSPunitionSMSManquant")), messages.end());
+    test::SauverImage(f, "sms-punitions-liste-apres-envoi-responsable-discipline-sms");
+
+    // the base saved and opened again
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    for (const uint32_t p : {a1, a2, a3, b}) {
+        EXPECT_EQ(Lire(p)->SMSEnvoye, 1) << p;
+        EXPECT_EQ(CommunicationsDesDossiers(kElementPunition, p).size(), 1u) << p;
+    }
+    EXPECT_EQ(Lire(c)->SMSEnvoye, 0);
+    EXPECT_EQ(Lire(c)->SMSType, modele);
+    const std::vector<std::string> telephones = TelephonesJournal();
+    EXPECT_EQ(std::count(telephones.begin(), telephones.end(), "0611111111"), 1);
+    EXPECT_EQ(std::count(telephones.begin(), telephones.end(), "0622222222"), 1);
+    const auto communication = LireEnregistrement<Communication>(*CommunicationsDesDossiers(kElementPunition, a1).begin());
+    ASSERT_TRUE(communication);
+    EXPECT_EQ(communication->SMSType, modele);
+    EXPECT_EQ(communication->Eleve, eleves[0]);
+}
+
+// The sanction list: a sanction clicked, sent, marked and told in its file; the base opened again.
+TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}));
+    ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant est sanctionne"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0633333333"));
+    const uint32_t s = CreerSanction(eleves[0], kSanctionBlame, ObjetComportement(1));
+    ASSERT_TRUE(SurEnregistrement(UniteSanctions(), s, [&] { return SanctionModifierSMSType(modele); }));
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
+    ASSERT_TRUE(ListeSanctionsAffichee());
+    auto* liste = FicheAffListeSanction()->ListeSanctions->Liste;
+    ASSERT_GT(PositionLigneSanction(s), 0u);
+    const int rangee = int(PositionLigneSanction(s)) + liste->FixedRows() - 1;
+    const vcl::TRect r = liste->CalculerRectangleCellule(liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColNomEleve")) - 1, rangee);
+    QTest::mouseClick(liste->Controle(), Qt::LeftButton, {}, Milieu(r));
+    essai_coquille::TournerJusquAOisivete();
+
+    // the base's service off: the command does not answer; no establishment number: refused
+    Lancement refuse;
+    const auto fermer = [](TFicheLancementSMSPunition* f) { f->SetModalResult(vcl::mrCancel); };
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(false));
+    EXPECT_FALSE(EnvoyerDesSMS(refuse, fermer));
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
+    const std::string numero = NumeroEtablissement();
+    ASSERT_TRUE(parametres::ModifierNumeroEtablissement(""));
+    messages.clear();
+    EXPECT_TRUE(EnvoyerDesSMS(refuse, fermer));
+    EXPECT_EQ(refuse.Ouvertures, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"));
+    ASSERT_TRUE(parametres::ModifierNumeroEtablissement(numero));
+    EXPECT_EQ(ecouteur->Journal().size(), 0);
+
+    Lancement l;
+    messages.clear();
+    ASSERT_TRUE(EnvoyerDesSMS(l, [](TFicheLancementSMSPunition* f) {
+        test::SauverImage(f, "sms-sanctions-lancement-responsable-discipline-sms");
+        Envoyer(f);
+    }));
+    ASSERT_EQ(l.Ouvertures, 1);
+    EXPECT_EQ(NombreDe(l.Lignes, modele), 1);
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(0).contains("0633333333"));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    EXPECT_EQ(CommunicationsDesDossiers(kElementSanction, s).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    EXPECT_EQ(CommunicationsDesDossiers(kElementSanction, s).size(), 1u);
+}
+
+} // namespace
+} // namespace tvl::essai_demo
