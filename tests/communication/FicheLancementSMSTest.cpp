@@ -323,6 +323,34 @@ TEST_F(LancementSMS_, UnRefusNeMarqueRien) {
     }
 }
 
+// 101 pupils make two requests; the service takes the first and refuses the second: the hundred rows
+// whose SMS left are marked sent with their follow-ups (else the next launch would text those
+// families again), the last one stays to send with no SMS kept.
+TEST_F(LancementSMS_, UnLotRefuseApresUnLotAccepte) {
+    essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}, QJsonObject{{"code", 1}, {"message", "Quota atteint"}}});
+    ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    ASSERT_NO_FATAL_FAILURE(Regler(ecouteur));
+    // the pupils first: the rows keep the pupils' places in the name order
+    std::vector<uint32_t> eleves, faits;
+    for (int i = 0; i < 101; ++i) {
+        const std::string portable = "06" + std::to_string(30000000 + i);
+        eleves.push_back(CreerEleve(("ELEVE" + std::to_string(1000 + i)).c_str(), Famille("FAMILLE", portable.c_str(), true)));
+    }
+    for (const uint32_t e : eleves) faits.push_back(CocherSMS(e, 1, absence));
+    const std::vector<uint32_t> envoyees = Lancer([&](TFicheLancementSMS* d) { Envoyer(d); });
+    EXPECT_EQ(ecouteur.Journal().size(), 2);
+    EXPECT_EQ(SMSRecords(), 100u);
+    int marques = 0;
+    for (const uint32_t a : faits) {
+        const int suivis = SuivisSMS(a, absence);
+        const Absence r = *LireEnregistrement<Absence>(a);
+        EXPECT_EQ(r.SelectionSMS, suivis ? 0 : 1) << a;
+        marques += suivis;
+    }
+    EXPECT_EQ(marques, 100);
+    EXPECT_EQ(LireEnregistrement<Absence>(faits.back())->SelectionSMS, 1) << "the pupil of the refused request";
+}
+
 // Nothing to send: no establishment number opens nothing; a pupil nobody can reach is said so, and
 // nothing is posted.
 TEST_F(LancementSMS_, SansEtablissementNiDestinataireRienNePart) {
