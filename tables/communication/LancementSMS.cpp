@@ -27,13 +27,12 @@ uint32_t pointeur = 0;
 
 TSMSTypeLancement& Tampon() { return EnregistrementCourant<TSMSTypeLancement>(table); }
 
-bool CompterSMSType(void* donnees) {
+bool CompterSMSType(void*) {
     const uint32_t n = NumeroCourant(UniteSMSTypes());
     if (const uint32_t eleves = PublipostageCompterElevesSMSType(n)) {
         const std::optional<SMSType> t = LireEnregistrement<SMSType>(n);
         if (t) SMSTypesLancementAjouter(t->Libelle.Texte(), n, eleves);
     }
-    static_cast<void>(donnees);
     return false;
 }
 
