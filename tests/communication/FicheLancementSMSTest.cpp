@@ -33,6 +33,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
@@ -349,6 +350,34 @@ TEST_F(LancementSMS_, UnLotRefuseApresUnLotAccepte) {
     }
     EXPECT_EQ(marques, 100);
     EXPECT_EQ(LireEnregistrement<Absence>(faits.back())->SelectionSMS, 1) << "the pupil of the refused request";
+}
+
+// A lateness and an absence of one pupil under one template: one SMS; each event gets its
+// follow-up under its own kind and loses its template and tick.
+TEST_F(LancementSMS_, UnRetardEtUneAbsenceUnSeulSMS) {
+    essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
+    ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
+    ASSERT_NO_FATAL_FAILURE(Regler(ecouteur));
+    const uint32_t a = CocherSMS(blanc, 1, absence);
+    ASSERT_TRUE(RetardCreer(blanc, QZ::Place(2, 0), 0, 0, "", 5));
+    const uint32_t r = DernierCree(UniteRetards());
+    ASSERT_TRUE(RetardModifierSMSType(absence));
+    ASSERT_TRUE(RetardModifierSelectionSMS(true));
+    SurEleve(blanc, [&] { PublipostageAjouterEvenement(r, false, QZ::Jour(30)); });
+    const std::vector<uint32_t> envoyees = Lancer([&](TFicheLancementSMS* d) {
+        EXPECT_EQ(Lignes(), (std::vector<std::pair<std::string, uint32_t>>{{"Absence", 1}})) << "one pupil";
+        Envoyer(d);
+    });
+    ASSERT_EQ(ecouteur.Journal().size(), 1);
+    EXPECT_EQ(SMSRecus(ecouteur, 0), (std::vector<std::pair<std::string, std::string>>{{"0611111111", "Absence ce jour"}}));
+    EXPECT_EQ(envoyees.size(), 2u);
+    EXPECT_EQ(SuivisSMS(a, absence), 1);
+    int suivisRetard = 0;
+    for (const uint32_t s : SuivisDuFait(kSuiviRetard, r))
+        if (const auto x = LireEnregistrement<Suivi>(s); x && x->ActionEnvoi == ActionDeSuiviSMS() && x->SMSType == absence) ++suivisRetard;
+    EXPECT_EQ(suivisRetard, 1);
+    EXPECT_EQ(LireEnregistrement<Retard>(r)->SMSType, 0u);
+    EXPECT_EQ(LireEnregistrement<Retard>(r)->SelectionSMS, 0);
 }
 
 // Nothing to send: no establishment number opens nothing; a pupil nobody can reach is said so, and
