@@ -22,6 +22,14 @@ void InitialiserBoutonPublipostage() {
         ActualiserListePublipostage();
     };
     RegistreCoquille().AjouterRepondeur("BtnPublipostage", std::move(r));
+    // the SMS launch as the screen's own button opens it: the rows sent selected, the screen refreshed
+    TRepondeurCoquille sms;
+    sms.Proprietaire = "FicheAffPublipostage";
+    sms.Concerne = [] { return FichePublipostage() != nullptr && SMSPublipostagePossible(); };
+    sms.Executer = [](int32_t) {
+        if (TFicheAffPublipostage* f = FichePublipostage()) f->BtnEnvoiSMSClick();
+    };
+    RegistreCoquille().AjouterRepondeur("BtnSMS", std::move(sms));
 }
 
 void FinaliserBoutonPublipostage() {}

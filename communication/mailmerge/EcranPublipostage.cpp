@@ -9,10 +9,12 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 #include "communication/mailmerge/CriteresPublipostage.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
+#include "communication/mailmerge/FicheLancementSMS.h"
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/mailmerge/VoletContactsPublipostage.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -60,12 +62,12 @@ QPointer<QWidget> boutonsSuiviEcran;
 
 double AujourdhuiEcran() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 bool Entreprises() { return AdministrationEcrans.ActiviteEntreprises(); }
-// The letter launch over the ticked rows; the display positions of the rows it wrote letters about
-// given back.
-bool LancerPublipostageEcran(bool stage, std::vector<uint32_t>& traitees) {
+// A launch over the ticked rows (the letters', the SMS'); the display positions of the rows it
+// covered given back.
+bool LancerSurLignesEcran(const std::function<bool(LongSet&)>& lancer, std::vector<uint32_t>& traitees) {
     LongSet r;
     LongSetInitialiser(r);
-    const bool valide = LancerPublipostage(r, TraduireCle("EcnPublipostagePublipostageDesAbsencesEtRetards"), stage);
+    const bool valide = lancer(r);
     for (uint32_t i = 1; i <= r.Nombre; ++i) traitees.push_back(r[i]);
     LongSetLiberer(r);
     return valide;
@@ -274,12 +276,12 @@ TFicheAffPublipostage::TFicheAffPublipostage(QWidget* parent) : QWidget(parent) 
     BtnPublipostage->SetBounds(2, 2, 170, 24);
     BtnPublipostage->setEnabled(false);
     BtnPublipostage->OnClick = [this](vcl::TObject*) { BtnPublipostageClick(); };
-    // the SMS launch comes with the SMS sending: its button waits hidden
     BtnEnvoiSMS = vcl::Child<TVyxSpeedButton>(PanelBoutonsBas, "BtnEnvoiSMS");
     BtnEnvoiSMS->SetCaption(TraduireCle("EcnAffPublipostageEnvoiDesSMS"));
     BtnEnvoiSMS->SetBounds(0, 0, 130, 24);
     BtnEnvoiSMS->setEnabled(false);
     BtnEnvoiSMS->setVisible(false);
+    BtnEnvoiSMS->OnClick = [this](vcl::TObject*) { BtnEnvoiSMSClick(); };
     if (DateDuJourPublipostage == 0) DateDuJourPublipostage = JourParDefautPublipostage(AujourdhuiEcran(), LireCalendrier().DernierJour);
     Criteres->ParametresMasques = parametresMasquesEcran;
     Contacts->AfficherContacts = afficherContactsEcran;
@@ -288,7 +290,10 @@ TFicheAffPublipostage::TFicheAffPublipostage(QWidget* parent) : QWidget(parent) 
     Criteres->ActualiserListe = actualiser;
     Criteres->Redimensionner = [this] { Disposer(); };
     Liste->ActualiserListePublipostage = actualiser;
-    Liste->SurCompteurs = [this](uint32_t courriers, uint32_t) { BtnPublipostage->setEnabled(courriers > 0); };
+    Liste->SurCompteurs = [this](uint32_t courriers, uint32_t sms) {
+        BtnPublipostage->setEnabled(courriers > 0);
+        BtnEnvoiSMS->setEnabled(sms > 0);
+    };
     Liste->SurSelectionChangee = [this] {
         Criteres->ActualiserVisibiliteCriteres();
         Contacts->ActualiserContacts();
@@ -350,7 +355,21 @@ void TFicheAffPublipostage::BtnSelectionAbsenceDuJourClick(int tag) {
 
 void TFicheAffPublipostage::BtnPublipostageClick() {
     std::vector<uint32_t> traitees;
-    if (!LancerPublipostageEcran(ModePublipostage == 3, traitees)) return;
+    const bool stage = ModePublipostage == 3;
+    if (!LancerSurLignesEcran(
+            [stage](LongSet& r) { return LancerPublipostage(r, TraduireCle("EcnPublipostagePublipostageDesAbsencesEtRetards"), stage); },
+            traitees))
+        return;
+    ApresLancement(traitees);
+}
+
+void TFicheAffPublipostage::BtnEnvoiSMSClick() {
+    std::vector<uint32_t> envoyees;
+    if (!LancerSurLignesEcran(LancerEnvoiSMS, envoyees)) return;
+    ApresLancement(envoyees);
+}
+
+void TFicheAffPublipostage::ApresLancement(const std::vector<uint32_t>& traitees) {
     // the rows written about stay selected through the refresh, which selects the remembered events
     Liste->ListePublipostage->ViderSelection();
     for (const uint32_t p : traitees) Liste->ListePublipostage->SelectionnerLigne(int(p));
@@ -391,6 +410,8 @@ void TFicheAffPublipostage::Actualiser() {
     BtnAbsencesEntreprise->setVisible(Entreprises() && !SaisieSeule() && ModePublipostage != 4);
     BtnPublipostage->setEnabled(PublipostageCompterCourriers() > 0);
     BtnPublipostage->setVisible(AdministrationEcrans.AutorisePublipostage());
+    BtnEnvoiSMS->setEnabled(PublipostageCompterSMS() > 0);
+    BtnEnvoiSMS->setVisible(SMSPublipostagePossible());
     Criteres->ActualiserChoixGenres();
     AjusterHauteurCriteres();
 }
@@ -439,6 +460,11 @@ void TFicheAffPublipostage::Disposer() {
 }
 
 TFicheAffPublipostage* FichePublipostage() { return afficheEcranPublipostage ? ficheEcranPublipostage.data() : nullptr; }
+
+bool SMSPublipostagePossible() {
+    return !AdministrationEcrans.AccesConsultation() && ModePublipostage == 1 && AdministrationEcrans.ActiviteSMS() &&
+           AdministrationEcrans.AutoriseEnvoiSMSAbsences();
+}
 
 void AfficherPanelPublipostage(QWidget* hote) {
     if (afficheEcranPublipostage || !hote) return;
@@ -541,11 +567,7 @@ namespace {
 constexpr char kMenuEditionEcran[] = "MenuEdition";
 
 bool ModifiableEcran() { return FichePublipostage() && !AdministrationEcrans.AccesConsultation(); }
-// the SMS columns are declared: the base's SMS service on, the day's mode, the right to send SMS
-// about absences
-bool SMSPossibleEcran() {
-    return ModifiableEcran() && ModePublipostage == 1 && AdministrationEcrans.ActiviteSMS() && AdministrationEcrans.AutoriseEnvoiSMSAbsences();
-}
+bool SMSPossibleEcran() { return FichePublipostage() && SMSPublipostagePossible(); }
 
 void InscrireCommandesPublipostage() {
     TRegistreCoquille& r = RegistreCoquille();

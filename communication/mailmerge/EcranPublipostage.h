@@ -46,6 +46,7 @@ public:
     void BtnSelectionAbsenceDuJourClick(int tag);
     void BtnAffichageParametresClick();
     void BtnPublipostageClick();
+    void BtnEnvoiSMSClick();
     void DTDuJourDblClick();
     void CBClassesChange();
     void PanelPublipostagePreResize();
@@ -57,6 +58,8 @@ protected:
 
 private:
     void AjusterHauteurCriteres();
+    // After a launch that was not cancelled: the rows it covered selected, the screen refreshed.
+    void ApresLancement(const std::vector<uint32_t>& traitees);
 };
 
 // The screen into the host (nothing when it is shown), out of it, refreshed, laid out.
@@ -66,6 +69,9 @@ void ActualiserListePublipostage();
 void RedimensionnerPublipostage();
 // The screen while shown, else null.
 TFicheAffPublipostage* FichePublipostage();
+// SMS may be sent from the screen: the base's SMS service on, the right to send SMS about absences,
+// the access in modification, the day's mode. Its SMS columns and commands follow it.
+bool SMSPublipostagePossible();
 
 // The panel title key of a mode, the list title key of a kinds value in that mode.
 std::string CleTitrePublipostage(uint8_t mode);

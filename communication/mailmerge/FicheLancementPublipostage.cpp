@@ -119,12 +119,37 @@ uint32_t CategoriesChoixLancement(bool stage, uint8_t categorieLettre) {
     }
 }
 
-void DessinerTitreLancement(TVyxCustomList* liste, TRect& r, const char* cle) {
-    auto& c = liste->Canvas();
-    c.Brush.Color = liste->FixedColor();
-    c.Font.SetColor(clBlack);
-    c.Font.SetStyle(fsBold);
-    DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), fichelancement::kFormatCentre);
+void PreparerListeLancement(TVyxSortedStringList* liste, ParcoursListeLancement parcours) {
+    auto* l = liste->Liste;
+    l->SetFixedRows(1);
+    l->SetFixedCols(0);
+    l->SetVyxOptions(AvecModification);
+    l->SetDefaultRowHeight(18);
+    const auto aller = parcours.AllerALaPosition;
+    liste->SurAccederAuPremier = [aller](TObject*, TListCoord c) { return c.Y >= 1 && aller(uint32_t(c.Y)); };
+    liste->SurAvancer = [suivant = parcours.Suivant](TObject*, TListCoord) { return suivant(); };
+    liste->SurSauverPointeurs = [sauver = parcours.Sauver](TObject*) { sauver(); };
+    liste->SurRestaurerPointeurs = [restaurer = parcours.Restaurer](TObject*) { restaurer(); };
+    liste->SurSelection = [liste, aller](TObject*) {
+        if (liste->NombreLignesSelectionnees() > 0 && liste->LigneSelectionnee(1) >= 1) aller(uint32_t(liste->LigneSelectionnee(1)));
+    };
+    l->OnMouseMove = [liste, sansModele = parcours.SansModele](TObject*, TShiftState, int x, int y) {
+        TInfosDessin i;
+        liste->CalculerInfosDessin(i);
+        const TListCoord c = liste->CalculerCelluleDuPoint(x, y, i);
+        const bool main = c.Y >= 1 && y < i.EtendueY && sansModele(uint32_t(c.Y));
+        liste->Liste->SetCursor(main ? crHandPoint : crDefault);
+    };
+}
+
+TDessinColonne TitreColonneLancement(const char* cle) {
+    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.Font.SetColor(clBlack);
+        c.Font.SetStyle(fsBold);
+        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), fichelancement::kFormatCentre);
+    };
 }
 
 TFicheLancementPublipostage::TFicheLancementPublipostage() {
@@ -185,27 +210,11 @@ TFicheLancementPublipostage::TFicheLancementPublipostage() {
     BtnImprimerMailer->OnClick = [this](TObject*) { BtnImprimerMailerClick(); };
     OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
 
-    auto* l = ListeModeleCourrier->Liste;
-    l->SetFixedRows(1);
-    l->SetFixedCols(0);
-    l->SetVyxOptions(AvecModification);
-    l->SetDefaultRowHeight(18);
-    ListeModeleCourrier->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerAuModele(c.Y); };
-    ListeModeleCourrier->SurAvancer = [](TObject*, TListCoord) { return ModelesLancementAllerAuSuivant(); };
-    ListeModeleCourrier->SurSauverPointeurs = [](TObject*) { ModelesLancementSauverPointeur(); };
-    ListeModeleCourrier->SurRestaurerPointeurs = [](TObject*) { ModelesLancementRestaurerPointeur(); };
-    ListeModeleCourrier->SurSelection = [this](TObject*) {
-        if (ListeModeleCourrier->NombreLignesSelectionnees() > 0) AllerAuModele(ListeModeleCourrier->LigneSelectionnee(1));
-    };
-    l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
-        TInfosDessin i;
-        ListeModeleCourrier->CalculerInfosDessin(i);
-        const TListCoord c = ListeModeleCourrier->CalculerCelluleDuPoint(x, y, i);
-        const std::optional<TModeleLancement> m =
-            c.Y >= 1 && y < i.EtendueY ? ModeleLancementALaPosition(uint32_t(c.Y)) : std::nullopt;
-        const bool main = m && m->Selectionnable == 0;
-        ListeModeleCourrier->Liste->SetCursor(main ? crHandPoint : crDefault);
-    };
+    PreparerListeLancement(ListeModeleCourrier, {[](uint32_t p) { return ModelesLancementAllerALaPosition(p); }, ModelesLancementAllerAuSuivant,
+                                                 ModelesLancementSauverPointeur, ModelesLancementRestaurerPointeur, [](uint32_t p) {
+                                                     const std::optional<TModeleLancement> m = ModeleLancementALaPosition(p);
+                                                     return m && m->Selectionnable == 0;
+                                                 }});
 }
 
 TFicheLancementPublipostage::~TFicheLancementPublipostage() {
@@ -257,9 +266,6 @@ void TFicheLancementPublipostage::InitialiserFIcheLancementPublipostage() {
 void TFicheLancementPublipostage::DeclarerColonnes() {
     TVyxSortedStringList* L = ListeModeleCourrier;
     L->SupprimerColonnes();
-    const auto titre = [](const char* cle) {
-        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTitreLancement(liste, r, cle); };
-    };
     // the cells of the row the list made current; red on the row still to choose, a template whose
     // file is gone in grey
     const auto cellule = [this](int colonne) {
@@ -286,9 +292,9 @@ void TFicheLancementPublipostage::DeclarerColonnes() {
         continuer = false;
         if (AllerAuModele(row) && ModeleLancementCourant().Selectionnable == 0) ChoisirLettreTypeSansModele(true);
     };
-    L->AjouterColonne("1", 30, titre("EcnPublipostageNombre"), nullptr, cellule(1), edition, "");
-    L->AjouterColonne("2", 100, titre("EcnPublipostageLibelle"), nullptr, cellule(2), edition, "");
-    L->AjouterColonne("3", 120, titre("EcnPublipostageCategorie"), nullptr, cellule(3), edition, "");
+    L->AjouterColonne("1", 30, TitreColonneLancement("EcnPublipostageNombre"), nullptr, cellule(1), edition, "");
+    L->AjouterColonne("2", 100, TitreColonneLancement("EcnPublipostageLibelle"), nullptr, cellule(2), edition, "");
+    L->AjouterColonne("3", 120, TitreColonneLancement("EcnPublipostageCategorie"), nullptr, cellule(3), edition, "");
     L->DefinirNombreLignes(int(ModelesLancementNombre()), 2, 0);
 }
 

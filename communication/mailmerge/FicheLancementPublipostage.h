@@ -5,10 +5,12 @@
 // with OK it runs the production behind the interruptible wait window and hands back the rows whose
 // events went into a letter.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/VclListe.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -34,8 +36,18 @@ bool CategorieAccepteeLancement(bool stage, uint8_t categorieLettre, uint8_t c);
 // The categories (bit n: category n) offered when choosing the template of the rows without one.
 uint32_t CategoriesChoixLancement(bool stage, uint8_t categorieLettre);
 
-// A launch dialog's column title: the key's text in bold, centred on the fixed colour.
-void DessinerTitreLancement(TVyxCustomList* liste, vcl::TRect& r, const char* cle);
+// The choice list of a launch dialog over its work table: a title row, cells edited in place, the
+// hand cursor over the row of the rows without template. The walk goes to a grid row (the first
+// data row is 1, the table's position), then to the next; the table keeps its one pointer.
+struct ParcoursListeLancement {
+    std::function<bool(uint32_t position)> AllerALaPosition;
+    std::function<bool()> Suivant;
+    std::function<void()> Sauver, Restaurer;
+    std::function<bool(uint32_t position)> SansModele;
+};
+void PreparerListeLancement(TVyxSortedStringList* liste, ParcoursListeLancement parcours);
+// The bold centred title of one of its columns.
+TDessinColonne TitreColonneLancement(const char* cle);
 
 class TFicheLancementPublipostage : public vcl::TForm {
 public:

@@ -113,9 +113,14 @@ TFicheLancementSMSPunition::TFicheLancementSMSPunition(GenreSMSDiscipline genre,
     PanelTexte = PanneauPlat(PanelChoixSMSType, "PanelTexte", TAlign::alNone);
     PanelTexte->SetBounds(8, 150, 284, 72);
     Label1 = vcl::Child<TLabel>(PanelTexte, "Label1").Bounds(0, 0, 284, 18);
-    Label2 = vcl::Child<TLabel>(PanelTexte, "Label2").Bounds(0, 18, 284, 18);
+    Label2 = vcl::Child<TLabel>(PanelTexte, "Label2").Bounds(0, 18, 284, 54);
+    Label2->SetWordWrap(true);
+    // the texts the absences' launch shares with this window: its last two lines speak of the
+    // "one template for all" choice, which this window does not offer
     Label3 = vcl::Child<TLabel>(PanelTexte, "Label3").Bounds(0, 36, 284, 18);
     Label4 = vcl::Child<TLabel>(PanelTexte, "Label4").Bounds(0, 54, 284, 18);
+    Label3->SetVisible(false);
+    Label4->SetVisible(false);
     BtnEnvoyerSMS = vcl::Child<TButton>(this, "BtnEnvoyerSMS").Bounds(100, 262, 104, 27);
     // Escape clicks it from any control of the form, the window active or not.
     BtnFermer = vcl::TChild<TButton>(new TBoutonDialogue(this, true)).Bounds(212, 262, 80, 27);
@@ -199,9 +204,6 @@ void TFicheLancementSMSPunition::ConstruireLignes() {
 void TFicheLancementSMSPunition::DeclarerColonnes() {
     TVyxSortedStringList* L = ListeSMSType;
     L->SupprimerColonnes();
-    const auto titre = [](const char* cle) {
-        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTitreLancement(liste, r, cle); };
-    };
     const auto cellule = [this](int colonne) {
         return [this, colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
             auto& c = liste->Canvas();
@@ -219,8 +221,8 @@ void TFicheLancementSMSPunition::DeclarerColonnes() {
         continuer = false;
         ChoisirSMSTypeLigne(row);
     };
-    L->AjouterColonne("1", 30, titre("EcnPublipostageNombre"), nullptr, cellule(1), edition, "");
-    L->AjouterColonne("2", 220, titre("EcnLancementSMSSMSType"), nullptr, cellule(2), edition, "");
+    L->AjouterColonne("1", 30, TitreColonneLancement("EcnPublipostageNombre"), nullptr, cellule(1), edition, "");
+    L->AjouterColonne("2", 220, TitreColonneLancement("EcnLancementSMSSMSType"), nullptr, cellule(2), edition, "");
     L->DefinirNombreLignes(int(Lignes.size()), 1, 0);
 }
 

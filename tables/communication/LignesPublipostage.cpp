@@ -30,6 +30,7 @@
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSMSType.h"
 #include "tables/viescolaire/TvlSuivis.h"
 
 namespace tvl {
@@ -1032,7 +1033,7 @@ bool EleveParcourirSMSType(uint8_t genre, uint32_t smsType, RappelPublipostage f
 }
 
 bool EleveParcourirSMSAEnvoyer(uint8_t genre, RappelPublipostage fn, void* donnees) {
-    return ParcourirSMSAEnvoyerLignesPub(genre, SMSTypeChoisi, fn, donnees);
+    return ParcourirSMSAEnvoyerLignesPub(genre, NumeroCourant(UniteSMSTypes()), fn, donnees);
 }
 
 namespace {

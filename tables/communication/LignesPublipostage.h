@@ -144,6 +144,8 @@ bool EleveParcourirCourriersLettreType(uint8_t genre, RappelPublipostage fn, voi
 bool EleveParcourirCourriersAEditer(uint8_t genre, RappelPublipostage fn, void* donnees);
 bool EleveParcourirSMS(uint8_t genre, RappelPublipostage fn, void* donnees);
 bool EleveParcourirSMSType(uint8_t genre, uint32_t smsType, RappelPublipostage fn, void* donnees);
+// The rows sent with the current SMS template: all of them when EnvoiATousAutreType, else those of
+// that template, and those without one when it is SMSTypeChoisi.
 bool EleveParcourirSMSAEnvoyer(uint8_t genre, RappelPublipostage fn, void* donnees);
 
 // The templates the current pupil's ticked rows need; true when the set is not empty.

@@ -100,15 +100,6 @@ protected:
         EXPECT_TRUE(CreerResponsables(f));
         return Dernier(UniteResponsables());
     }
-    static uint32_t CreerEleve(const char* nom, uint32_t famille) {
-        Eleve e;
-        ElevesInitialiserEnregistrement(e);
-        e.Nom.Affecter(nom);
-        e.Prenom.Affecter("Noa");
-        e.Responsables = famille;
-        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-        return Dernier(UniteEleves());
-    }
     // The dialog as LancerPublipostage prepares it, not shown.
     std::unique_ptr<TFicheLancementPublipostage> Fiche(bool stage = false) {
         auto f = std::make_unique<TFicheLancementPublipostage>();

@@ -19,6 +19,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/communication/LignesPublipostage.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 
@@ -69,6 +70,16 @@ protected:
         EXPECT_TRUE(c.Sauver(nom, 255)) << c.DerniereErreur();
         EXPECT_TRUE(CreerLettreType(libelle, categorie, suivante, delai, nom, 0, true, false));
         return DernierCree(UniteLettresTypes());
+    }
+    // A pupil "Noa" of that name in that guardians record.
+    static uint32_t CreerEleve(const char* nom, uint32_t famille) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        e.Prenom.Affecter("Noa");
+        e.Responsables = famille;
+        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        return DernierCree(UniteEleves());
     }
     // A morning absence of that day under the template (0 none), ticked for a letter, due at
     // `echeance` when given, and shown as a row.
