@@ -14,6 +14,7 @@
 #include "communication/mailmerge/BoutonPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/sms/AffichageModeles.h"
+#include "communication/sms/BoutonSMSRessources.h"
 #include "communication/sms/FicheSMSType.h"
 #include "communication/sms/GestionSMS.h"
 #include "communication/sms/MAJGlobaleSMS.h"
@@ -41,6 +42,7 @@ constexpr Module kModules[] = {
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
     {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
     {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
+    {"BoutonSMSRessources", InitialiserBoutonSMSRessources, FinaliserBoutonSMSRessources},
 };
 } // namespace
 

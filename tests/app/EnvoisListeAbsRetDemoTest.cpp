@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -28,6 +29,8 @@
 #include "communication/EcouteurSMS.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/mailmerge/ApercuSMS.h"
+#include "communication/sms/EditionEnvoiSMS.h"
+#include "communication/sms/FicheSMSType.h"
 #include "communication/sms/ParametresSms.h"
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
@@ -403,13 +406,25 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     EXPECT_EQ(apercus, 0);
     EXPECT_EQ(ecouteur.Journal().size(), 0) << "nothing posted";
 
-    // Tuesday has no SMS template: without the editor of an SMS without template, nothing goes
+    // Tuesday has no SMS template: the SMS editor opens for the pupil, without choice of recipients;
+    // cancelled, nothing goes and the row keeps no template
     ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
     messages.clear();
-    DoubleCliquer("ColPubliSMS", 1);
+    int editions = 0;
+    {
+        test::Repondeur<TFicheEditionEtEnvoiSMS> editeur([&](TFicheEditionEtEnvoiSMS* e) {
+            ++editions;
+            EXPECT_FALSE(e->PanelChoixSelection->isVisible());
+            EXPECT_FALSE(e->PanelInfosSelection->isVisible());
+            QTest::mouseClick(e->BtnAnnuler, Qt::LeftButton);
+        });
+        DoubleCliquer("ColPubliSMS", 1);
+    }
+    EXPECT_EQ(editions, 1);
     EXPECT_EQ(apercus, 0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(ecouteur.Journal().size(), 0);
+    EXPECT_EQ(Lire(mardi)->SMSType, 0u);
 
     // sent to the guardian's number: one request, its follow-up, the template no longer to send
     messages.clear();
@@ -441,6 +456,36 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 1));
     Rectangle("ColPubliSMS", 0);
     test::SauverImage(Fiche()->PanelListe, "liste-absences-sms-envoye-utilisateur-vie-scolaire-sms");
+
+    // Tuesday through the editor, which lists the templates to the pupils' guardians: the template
+    // taken, its text changed at the keyboard, sent; the follow-up carries the template, the row no
+    // longer has one to send
+    ASSERT_TRUE(CreerSMSType("Retour attendu", 1, 0, "Absence ce matin"));
+    const uint32_t modeleFamilles = NumeroCourant(UniteSMSTypes());
+    {
+        test::Repondeur<TFicheEditionEtEnvoiSMS> editeur([&](TFicheEditionEtEnvoiSMS* e) {
+            ++editions;
+            QTextEdit* memo = e->FicheSMSType->MemoTexte;
+            EXPECT_EQ(memo->toPlainText(), QString("Absence ce matin"));
+            memo->setFocus();
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(memo, " et cet apres-midi");
+            test::SauverImage(e, "edition-sms-absence-sans-modele-utilisateur-vie-scolaire-sms");
+            QTest::mouseClick(e->BtnEnvoyerSMS, Qt::LeftButton);
+        });
+        messages.clear();
+        DoubleCliquer("ColPubliSMS", 1);
+    }
+    EXPECT_EQ(editions, 2);
+    ASSERT_EQ(ecouteur.Journal().size(), 2) << ecouteur.Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur.Requete(1).contains("Absence ce matin et cet apres-midi")) << ecouteur.Requete(1).toStdString();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "1 " + TraduireCle("EcnEditionEtEnvoiSMSCorrectementEnvoye"));
+    uint32_t smsMardi = 0;
+    for (const uint32_t n : SuivisDuFait(kSuiviAbsence, mardi))
+        if (const auto r = LireEnregistrement<Suivi>(n); r && r->SMSType == modeleFamilles && r->ActionEnvoi == ActionDeSuiviSMS()) ++smsMardi;
+    EXPECT_EQ(smsMardi, 1u);
+    EXPECT_EQ(Lire(mardi)->SMSType, 0u);
 
     // nobody to reach: the text over both SMS columns, greyed, no chooser
     ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, false));
