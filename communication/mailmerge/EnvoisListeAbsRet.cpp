@@ -246,7 +246,7 @@ void EnvoyerSMS(const LigneEvenementEleve& l) {
     if (modele != 0) {
         if (!ApercuSMS(eleve, modele, texte)) return;
     } else {
-        if (EditerEtEnvoyerSMS(kSMSEleves, eleve, 0, 0, 0, 0, modele, texte) != 1) return;
+        if (EditerEtEnvoyerSMS(kRessourceSMSEleves, eleve, 0, 0, 0, 0, modele, texte) != 1) return;
         // the record and its row take the template the text came from
         const bool absence = EstAbsence(l);
         if (!SurEnregistrement(UniteDuFait(l), uint32_t(l.Source),

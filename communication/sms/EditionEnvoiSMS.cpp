@@ -1,6 +1,7 @@
 #include "communication/sms/EditionEnvoiSMS.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPointer>
@@ -51,23 +52,23 @@ struct ClesGenreSMS {
     uint8_t Fusion;
 };
 constexpr ClesGenreSMS kClesGenresSMS[] = {
-    {kSMSMaitresDeStage, "EcnEditionEtEnvoiSMSGroupBoxMaitresDeStage", "EcnEditionEtEnvoiSMSExtraireMaitresDeStageSansSMS",
+    {kRessourceSMSMaitresDeStage, "EcnEditionEtEnvoiSMSGroupBoxMaitresDeStage", "EcnEditionEtEnvoiSMSExtraireMaitresDeStageSansSMS",
      "EcnEditionEtEnvoiSMSMaitreDeStageExtrait", "EcnEditionEtEnvoiSMSMaitresDeStageExtraits", "EcnEditionEtEnvoiSMSMaitreDeStageSelectionne",
      "EcnEditionEtEnvoiSMSMaitresDeStageSelectionnes", "EcnEditionEtEnvoiSMSMaitreDeStageSansSMS", "EcnEditionEtEnvoiSMSMaitresDeStageSansSMS",
      "EcnEditionEtEnvoiSMSMa\xEEtreDeStageAvecMauvaisSMS", "EcnEditionEtEnvoiSMSMa\xEEtresDeStageAvecMauvaisSMS", SmsMaitreDeStage},
-    {kSMSProfesseurs, "EcnEditionEtEnvoiSMSGroupBoxProfesseurs", "EcnEditionEtEnvoiSMSExtraireProfesseursSansSMS",
+    {kRessourceSMSProfesseurs, "EcnEditionEtEnvoiSMSGroupBoxProfesseurs", "EcnEditionEtEnvoiSMSExtraireProfesseursSansSMS",
      "EcnEditionEtEnvoiSMSProfesseurExtrait", "EcnEditionEtEnvoiSMSProfesseursExtraits", "EcnEditionEtEnvoiSMSProfesseurSelectionne",
      "EcnEditionEtEnvoiSMSProfesseursSelectionnes", "EcnEditionEtEnvoiSMSProfesseurSansSMS", "EcnEditionEtEnvoiSMSProfesseursSansSMS",
      "EcnEditionEtEnvoiSMSProfesseurAvecMauvaisSMS", "EcnEditionEtEnvoiSMSProfesseursAvecMauvaisSMS", SmsProfesseur},
-    {kSMSEleves, "EcnEditionEtEnvoiSMSGroupBoxEleves", "EcnEditionEtEnvoiSMSExtraireResponsablesSansSMS", "EcnEditionEtEnvoiSMSEleveExtrait",
+    {kRessourceSMSEleves, "EcnEditionEtEnvoiSMSGroupBoxEleves", "EcnEditionEtEnvoiSMSExtraireResponsablesSansSMS", "EcnEditionEtEnvoiSMSEleveExtrait",
      "EcnEditionEtEnvoiSMSElevesExtraits", "EcnEditionEtEnvoiSMSEleveSelectionne", "EcnEditionEtEnvoiSMSElevesSelectionnes",
      "EcnEditionEtEnvoiSMSEleveSansSMS", "EcnEditionEtEnvoiSMSElevesSansSMS", "EcnEditionEtEnvoiSMSEleveAvecMauvaisSMS",
      "EcnEditionEtEnvoiSMSElevesAvecMauvaisSMS", SmsEleve},
-    {kSMSResponsables, "EcnEditionEtEnvoiSMSGroupBoxResponsables", "EcnEditionEtEnvoiSMSExtraireResponsablesSansSMS",
+    {kRessourceSMSResponsables, "EcnEditionEtEnvoiSMSGroupBoxResponsables", "EcnEditionEtEnvoiSMSExtraireResponsablesSansSMS",
      "EcnEditionEtEnvoiSMSResponsableExtrait", "EcnEditionEtEnvoiSMSResponsablesExtraits", "EcnEditionEtEnvoiSMSResponsableSelectionne",
      "EcnEditionEtEnvoiSMSResponsablesSelectionnes", "EcnEditionEtEnvoiSMSResponsableSansSMS", "EcnEditionEtEnvoiSMSResponsablesSansSMS",
      "EcnEditionEtEnvoiSMSResponsableAvecMauvaisSMS", "EcnEditionEtEnvoiSMSResponsablesAvecMauvaisSMS", SmsResponsable},
-    {kSMSPersonnels, "EcnEditionEtEnvoiSMSGroupBoxPersonnels", "EcnEditionEtEnvoiSMSExtrairePersonnelsSansSMS",
+    {kRessourceSMSPersonnels, "EcnEditionEtEnvoiSMSGroupBoxPersonnels", "EcnEditionEtEnvoiSMSExtrairePersonnelsSansSMS",
      "EcnEditionEtEnvoiSMSPersonneExtrait", "EcnEditionEtEnvoiSMSPersonnesExtraits", "EcnEditionEtEnvoiSMSPersonneSelectionne",
      "EcnEditionEtEnvoiSMSPersonnesSelectionnes", "EcnEditionEtEnvoiSMSPersonneSansSMS", "EcnEditionEtEnvoiSMSPersonnesSansSMS",
      "EcnEditionEtEnvoiSMSPersonneAvecMauvaisSMS", "EcnEditionEtEnvoiSMSPersonnesAvecMauvaisSMS", SmsPersonnel},
@@ -144,6 +145,15 @@ std::string Fusionner(uint8_t fusion, uint32_t numero, const std::string& texte)
     std::string r = texte;
     RemplacerChampSMSType(texte, fusion, numero, r);
     return r;
+}
+
+// The guardians list's class filter cleared, its combo back on every class.
+void OterFiltreClasseResponsables() {
+    FiltreClasseResponsables = false;
+    if (TFicheListeResponsables* l = FicheListeResponsables()) {
+        const QSignalBlocker b(l->ComboBoxClasses);
+        l->ComboBoxClasses->setCurrentIndex(0);
+    }
 }
 
 // The set the senders own from their start to their end.
@@ -583,7 +593,7 @@ int EditerEtEnvoyerSMS(uint8_t genre, uint32_t eleve, uint32_t nombreDestinatair
         texte.clear();
         smsType = 0;
     }
-    if (resultat == 1 && f->PanelChoixSelection->isHidden() && genre == kSMSEleves && eleve != 0) texte = Fusionner(SmsEleve, eleve, texte);
+    if (resultat == 1 && f->PanelChoixSelection->isHidden() && genre == kRessourceSMSEleves && eleve != 0) texte = Fusionner(SmsEleve, eleve, texte);
     panneau->setParent(modeles->PanelSMSType);
     ficheEdition = nullptr;
     fiche.reset();
@@ -594,10 +604,14 @@ int EditerEtEnvoyerSMS(uint8_t genre, uint32_t eleve, uint32_t nombreDestinatair
 // ---------------------------------------------------------------- the senders
 
 void EnvoyerSMSEleves() {
-    Envoyer({kSMSEleves, "EcnAffCourrierEleveAucunSMS",
+    Envoyer({kRessourceSMSEleves, "EcnAffCourrierEleveAucunSMS",
              [] {
-                 ElevesExtraireResponsablesSMSInvalides(VecteurDe(DestinatairesSMS));
+                 // the list shown first: coming up, it filters by the class selected, and the
+                 // extraction made here is what it must show
                  SelectionnerOnglet(kOngletDonnees, kPageResponsables, false);
+                 ElevesExtraireResponsablesSMSInvalides(VecteurDe(DestinatairesSMS));
+                 OterFiltreClasseResponsables();
+                 ReconstruireListeResponsables();
              },
              [](uint32_t eleve, uint32_t smsType, const std::string& texte, TTableauSMS& t, uint32_t& n) {
                  LongSet atteints;
@@ -608,7 +622,7 @@ void EnvoyerSMSEleves() {
 }
 
 void EnvoyerSMSProfesseurs() {
-    Envoyer({kSMSProfesseurs, "EcnEditionEtEnvoiSMSAucunSMSProfesseur",
+    Envoyer({kRessourceSMSProfesseurs, "EcnEditionEtEnvoiSMSAucunSMSProfesseur",
              [] {
                  ExtraireProfesseursSMSInvalides(DestinatairesSMS);
                  SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, false);
@@ -621,7 +635,7 @@ void EnvoyerSMSProfesseurs() {
 }
 
 void EnvoyerSMSPersonnels() {
-    Envoyer({kSMSPersonnels, "EcnEditionEtEnvoiSMSAucunSMSPersonnel",
+    Envoyer({kRessourceSMSPersonnels, "EcnEditionEtEnvoiSMSAucunSMSPersonnel",
              [] {
                  ExtraireAgentsSansPortableValide(DestinatairesSMS);
                  ActualiserListePersonnels();
@@ -632,13 +646,10 @@ void EnvoyerSMSPersonnels() {
 }
 
 void EnvoyerSMSResponsables() {
-    Envoyer({kSMSResponsables, "EcnEditionEtEnvoiSMSAucunSMSResponsable",
+    Envoyer({kRessourceSMSResponsables, "EcnEditionEtEnvoiSMSAucunSMSResponsable",
              [] {
                  ExtraireResponsablesSMSInvalides(LignesDe(DestinatairesSMS));
-                 if (TFicheListeResponsables* l = FicheListeResponsables()) {
-                     const QSignalBlocker b(l->ComboBoxClasses);
-                     l->ComboBoxClasses->setCurrentIndex(0);
-                 }
+                 OterFiltreClasseResponsables();
                  ReconstruireListeResponsables();
              },
              [](uint32_t ligne, uint32_t smsType, const std::string& texte, TTableauSMS& t, uint32_t& n) {
@@ -651,7 +662,7 @@ void EnvoyerSMSResponsables() {
 }
 
 void EnvoyerSMSMaitresDeStage() {
-    Envoyer({kSMSMaitresDeStage, "EcnEditionEtEnvoiSMSAucunSMSMaitreDeStage",
+    Envoyer({kRessourceSMSMaitresDeStage, "EcnEditionEtEnvoiSMSAucunSMSMaitreDeStage",
              [] { MaitresDeStageExtraireNumerosSMSInvalides(DestinatairesSMS); },
              [](uint32_t m, uint32_t smsType, const std::string& texte, TTableauSMS& t, uint32_t& n) {
                  if (MaitreDeStageJoignableSMS(m)) PreparerSMSMaitreDeStage(m, smsType, Fusionner(SmsMaitreDeStage, m, texte), t, n);

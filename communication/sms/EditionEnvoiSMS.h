@@ -21,11 +21,11 @@ class TFicheSMSType;
 
 // The recipient kinds of the dialog: supervisors, teachers, pupils (their guardians), guardians, staff.
 enum : uint8_t {
-    kSMSMaitresDeStage = 0,
-    kSMSProfesseurs = 2,
-    kSMSEleves = 5,
-    kSMSResponsables = 6,
-    kSMSPersonnels = 8,
+    kRessourceSMSMaitresDeStage = 0,
+    kRessourceSMSProfesseurs = 2,
+    kRessourceSMSEleves = 5,
+    kRessourceSMSResponsables = 6,
+    kRessourceSMSPersonnels = 8,
 };
 
 // The screen the selection is read from.
@@ -57,7 +57,7 @@ public:
     TFicheEditionEtEnvoiSMS();
     ~TFicheEditionEtEnvoiSMS() override;
 
-    uint8_t GenreRessourceSMS = kSMSEleves;
+    uint8_t GenreRessourceSMS = kRessourceSMSEleves;
     TFicheSMSType* FicheSMSType = nullptr;
 
     QWidget* PanelChoixSelection;

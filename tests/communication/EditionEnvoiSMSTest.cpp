@@ -161,7 +161,7 @@ TEST_F(EditionEnvoiSMS_, ComptesDesElevesChoisisEtModeleCharge) {
     });
     uint32_t smsType = 7;
     std::string texte = "avant";
-    EXPECT_EQ(EditerEtEnvoyerSMS(kSMSEleves, 0, DestinatairesSMS.Nombre, NombreSMSAEnvoyer, NombreSansSMS, NombreSMSInvalides, smsType, texte), 2);
+    EXPECT_EQ(EditerEtEnvoyerSMS(kRessourceSMSEleves, 0, DestinatairesSMS.Nombre, NombreSMSAEnvoyer, NombreSansSMS, NombreSMSInvalides, smsType, texte), 2);
     EXPECT_EQ(comptes, "3 \u00e9l\u00e8ves s\u00e9lectionn\u00e9s - 1 SMS sera envoy\u00e9");
     EXPECT_EQ(erreurs, "1 \u00e9l\u00e8ve sans SMS - 1 \u00e9l\u00e8ve avec un num\u00e9ro erron\u00e9");
     EXPECT_TRUE(choix);
@@ -204,7 +204,7 @@ TEST_F(EditionEnvoiSMS_, CentSoixanteCaracteresAuPlus) {
         });
         uint32_t smsType = 0;
         std::string texte;
-        EXPECT_EQ(EditerEtEnvoyerSMS(kSMSEleves, 0, 0, 0, 0, 0, smsType, texte), c.resultat);
+        EXPECT_EQ(EditerEtEnvoyerSMS(kRessourceSMSEleves, 0, 0, 0, 0, 0, smsType, texte), c.resultat);
         EXPECT_EQ(texte, c.texte);
         EXPECT_EQ(smsType, c.resultat == 1 ? modele : 0u);
         EXPECT_TRUE(resteOuvert);
@@ -232,7 +232,7 @@ TEST_F(EditionEnvoiSMS_, EnregistrerEtEnvoyer) {
         });
         uint32_t smsType = 0;
         std::string texte;
-        const int resultat = EditerEtEnvoyerSMS(kSMSEleves, 0, 0, 0, 0, 0, smsType, texte);
+        const int resultat = EditerEtEnvoyerSMS(kRessourceSMSEleves, 0, 0, 0, 0, 0, smsType, texte);
         EXPECT_TRUE(active);
         if (longueur == 161) {
             EXPECT_EQ(resultat, 2);
