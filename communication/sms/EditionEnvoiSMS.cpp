@@ -190,6 +190,11 @@ void Envoyer(const Expediteur& e) {
         EditerEtEnvoyerSMS(e.Genre, 0, DestinatairesSMS.Nombre, NombreSMSAEnvoyer, NombreSansSMS, NombreSMSInvalides, smsType, texte);
     if (resultat == 3) return e.Extraire();
     if (resultat != 1) return;
+    // the choice changed in the dialog may leave nobody to reach
+    if (NombreSMSAEnvoyer == 0) {
+        AfficherMessage(true, TraduireCle(e.Aucun), "", gmSimple, mbOK);
+        return;
+    }
     if (AfficherMessage(true, TexteCle("EcnAffCourrierEleveConfirmerEnvoi", {std::to_string(NombreSMSAEnvoyer)}), "", gmConfirmation,
                         mbOui | mbNon) != vcl::mrYes)
         return;

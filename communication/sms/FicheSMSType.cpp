@@ -157,7 +157,8 @@ TFicheSMSType::TFicheSMSType(uint8_t genre) : TForm(nullptr), GenreRessourceSMS(
     h->setSpacing(4);
     ListeSMSType = vcl::Child<TVyxSortedStringList>(PanelListeModeleSMSType, "ListeSMSType");
     ListeSMSType->setFixedWidth(241);
-    h->addWidget(ListeSMSType);
+    // on the left even while no template is shown beside it
+    h->addWidget(ListeSMSType, 0, Qt::AlignLeft);
     PanelModele = vcl::Child<QWidget>(PanelListeModeleSMSType, "PanelModele");
     h->addWidget(PanelModele, 1);
     auto* m = new QVBoxLayout(PanelModele);

@@ -34,6 +34,9 @@
 #include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "people/pupils/EcnEleve.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/discipline/OngletSanctions.h"
 #include "platform/windows/SettingsStore.h"
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlEleves.h"
@@ -48,26 +51,12 @@ class EnvoiSMSSelectionDemo : public essai_demo::FenetreSurDemo {
 public:
     const std::vector<uint32_t> selectionEleves_ = SelectionRessources[kVueRessourceEleves].OrdreSelection();
     const std::vector<uint32_t> selectionProfesseurs_ = SelectionRessources[kVueRessourceProfesseurs].OrdreSelection();
-    struct OublierReglages {
-        ~OublierReglages() {
-            win::SettingsStore s;
-            s.DeleteKey("SMS");
-            s.Flush();
-        }
-    } oublier_;
+    essai::OublierReglagesSMS oublier_;
 
     void TearDown() override {
         essai_demo::FenetreSurDemo::TearDown();
         SelectionRessources[kVueRessourceEleves].Definir(selectionEleves_);
         SelectionRessources[kVueRessourceProfesseurs].Definir(selectionProfesseurs_);
-    }
-    void Regler(const essai::EcouteurSMS& ecouteur) {
-        TypeParametresSms p;
-        p.Adresse = ecouteur.Adresse();
-        p.Client = "C-0042";
-        p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-        p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-        ASSERT_TRUE(EcrireParametresSms(p));
     }
     // The row clicked in the list (Ctrl held to add it to the selection).
     static void Cliquer(TVyxSortedStringList* liste, int rang, Qt::KeyboardModifiers touches = {}) {
@@ -117,7 +106,7 @@ public:
 TEST_F(EnvoiSMSSelectionDemo, ElevesPuisProfesseurParLeBureau) {
     essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
     ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    ASSERT_NO_FATAL_FAILURE(Regler(ecouteur));
+    ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
         {Droit::SBAccesFicheEleve, Droit::SBAutoriserSMS, Droit::SBEnvoiSMSEleveDivers, Droit::SBEnvoiSMSProfesseurDivers}, 1400, 860));
     if (NumeroEtablissement().empty()) {
@@ -256,6 +245,62 @@ TEST_F(EnvoiSMSSelectionDemo, ElevesPuisProfesseurParLeBureau) {
     EXPECT_EQ(prof[0].GenreDestinataire, kSMSProfesseur);
     EXPECT_EQ(prof[0].Texte.Texte(), "Conseil de classe a 17h");
     EXPECT_EQ(messages.back(), "1 " + TraduireCle("EcnEditionEtEnvoiSMSCorrectementEnvoye"));
+}
+
+// The button answers on the resource lists alone: the school-life tab (home of the mail-merge
+// screen) and the punishments tab have their own SMS. On the guardians list, a guardian 2 clicked is
+// the only recipient, his guardian 1 staying out although he accepts SMS too.
+TEST_F(EnvoiSMSSelectionDemo, ListesDeRessourcesSeulesEtResponsable2) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesFicheEleve, Droit::SBAutoriserSMS, Droit::SBEnvoiSMSEleveDivers,
+                                              Droit::SBAccesAbsences, Droit::SBAutoriserAccesPunition},
+                                             1400, 860));
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
+    EXPECT_TRUE(BoutonSMSRessourcesConcerne());
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    EXPECT_FALSE(BoutonSMSRessourcesConcerne());
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    EXPECT_FALSE(BoutonSMSRessourcesConcerne());
+
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageResponsables));
+    EXPECT_TRUE(BoutonSMSRessourcesConcerne());
+    // a guardian 2 among the first rows whose guardian 1 is listed too; both accept SMS
+    const std::vector<LigneTriResponsable>& lignes = LignesTriResponsables();
+    int rang2 = -1;
+    for (size_t i = 0; i < lignes.size() && i < 20 && rang2 < 0; ++i)
+        if (lignes[i].Rang == 2)
+            for (const LigneTriResponsable& l : lignes)
+                if (l.Responsables == lignes[i].Responsables && l.Rang == 1) rang2 = int(i);
+    ASSERT_GE(rang2, 0);
+    const uint32_t fiche = lignes[size_t(rang2)].Responsables;
+    ASSERT_TRUE(SurEnregistrement(UniteResponsables(), fiche, [&] {
+        Responsables r = *LireEnregistrement<Responsables>(fiche);
+        r.R[0].AutorisationSMS = r.R[1].AutorisationSMS = 1;
+        r.R[0].TelPortable.Affecter("0611000001");
+        r.R[1].TelPortable.Affecter("0611000002");
+        return ModifierResponsables(r);
+    }));
+    SelectionRessources[kVueRessourceResponsables].Vider();
+    Cliquer(FicheListeResponsables()->ListeResponsables, rang2);
+    ASSERT_EQ(SelectionRessources[kVueRessourceResponsables].Nombre(), 1u);
+    EXPECT_EQ(SelectionRessources[kVueRessourceResponsables].Premier(), CoderReferenceResponsable(fiche, 2));
+    std::vector<uint32_t> destinataires;
+    std::string comptes;
+    {
+        test::Repondeur<TFicheEditionEtEnvoiSMS> r([&](TFicheEditionEtEnvoiSMS* d) {
+            for (uint32_t i = 1; i <= DestinatairesSMS.Nombre; ++i) destinataires.push_back(DestinatairesSMS[i]);
+            comptes = d->PanelElevesSelectionnes->text().toStdString();
+            test::SauverImage(d, "envoi-sms-responsable-2-choisi-utilisateur-bureau-sms");
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CliquerBoutonSMS());
+    }
+    EXPECT_EQ(destinataires, std::vector<uint32_t>{uint32_t(rang2 + 1)}) << "the row of guardian 2 alone";
+    EXPECT_EQ(comptes, win::ToQString("1 " + TraduireCle("EcnEditionEtEnvoiSMSResponsableSelectionne") + " - 1 " +
+                                      TraduireCle("EcnEditionEtEnvoiSMSSMSSeraEnvoye"))
+                           .toStdString());
+    EXPECT_EQ(SMSEnvoyesNombre(), 0u) << "cancelled: nothing recorded";
 }
 
 } // namespace

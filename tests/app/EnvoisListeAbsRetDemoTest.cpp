@@ -334,19 +334,8 @@ void AccepterSMS(uint32_t eleve, bool accepte) {
 TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) {
     essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
     ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    struct OublierReglages {
-        ~OublierReglages() {
-            win::SettingsStore s;
-            s.DeleteKey("SMS");
-            s.Flush();
-        }
-    } oublier;
-    TypeParametresSms p;
-    p.Adresse = ecouteur.Adresse();
-    p.Client = "C-0042";
-    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-    ASSERT_TRUE(EcrireParametresSms(p));
+    essai::OublierReglagesSMS oublier;
+    ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBSaisieAbsence, Droit::SBAutoriserSMS}, 1400, 850));
     jourEnvoisAbsRet = std::trunc(ConvertirPlaceEnDate(Place(0, 0)));
     ASSERT_TRUE(CreerSMSType("Absence du jour", 0, 0, "Absence ce matin"));
