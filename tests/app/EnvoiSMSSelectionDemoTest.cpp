@@ -9,6 +9,7 @@
 // way. Without the SMS service the button answers nothing on these lists.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -33,6 +34,7 @@
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -41,6 +43,8 @@
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/viescolaire/TvlSMSType.h"
 
@@ -301,6 +305,69 @@ TEST_F(EnvoiSMSSelectionDemo, ListesDeRessourcesSeulesEtResponsable2) {
                                       TraduireCle("EcnEditionEtEnvoiSMSSMSSeraEnvoye"))
                            .toStdString());
     EXPECT_EQ(SMSEnvoyesNombre(), 0u) << "cancelled: nothing recorded";
+}
+
+// On the classes list, two classes clicked and no pupil: the dialog offers the pupils of the classes
+// chosen, the pupils chosen greyed; its recipients are the current pupils of those two classes.
+// "Tous les élèves" clicked: every current pupil.
+TEST_F(EnvoiSMSSelectionDemo, ElevesDesClassesChoisiesPuisTous) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesFicheEleve, Droit::SBAutoriserSMS, Droit::SBEnvoiSMSEleveDivers}, 1400, 860));
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    SelectionRessources[kVueRessourceEleves].Vider();
+    QListWidget* liste = FicheListeClasses()->Liste;
+    ASSERT_GE(liste->count(), 2);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier, liste->visualItemRect(liste->item(1)).center());
+    essai_coquille::TournerJusquAOisivete();
+    const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+    ASSERT_EQ(classes.size(), 2u);
+    ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 0u);
+    // the current pupils whose class over the display period is one of the two
+    const SelectionPeriode& periode = AffichagePeriodes.Selection;
+    uint32_t attendus = 0, premier = 0;
+    UniteEleves().Parcourir(1, [&] {
+        const uint32_t c = LireClasseEleveEntreDates(NumeroCourant(UniteEleves()), periode.DateDebut, periode.DateFin);
+        const bool dedans = !EleveEstHistorique() && (c == classes[0] || c == classes[1]);
+        attendus += dedans;
+        if (dedans && !premier && EleveCourant().Responsables) premier = NumeroCourant(UniteEleves());
+        return false;
+    });
+    ASSERT_GT(attendus, 0u);
+    // somebody to reach among them, or the dialog does not open
+    ASSERT_NE(premier, 0u);
+    ASSERT_NO_FATAL_FAILURE(SMSFamille(premier, "0611223344"));
+    uint8_t genreClasses = 99, genreTous = 99;
+    uint32_t nombreClasses = 0, nombreTous = 0;
+    std::string libelle;
+    bool elevesGrises = false;
+    std::vector<uint32_t> horsClasses;
+    {
+        test::Repondeur<TFicheEditionEtEnvoiSMS> r([&](TFicheEditionEtEnvoiSMS* d) {
+            genreClasses = GenreSelectionSMS;
+            nombreClasses = DestinatairesSMS.Nombre;
+            for (uint32_t i = 1; i <= DestinatairesSMS.Nombre; ++i) {
+                const uint32_t c = LireClasseEleveEntreDates(DestinatairesSMS[i], periode.DateDebut, periode.DateFin);
+                if (c != classes[0] && c != classes[1]) horsClasses.push_back(DestinatairesSMS[i]);
+            }
+            libelle = d->RdBtnSelection->text().toStdString();
+            elevesGrises = d->RdBtnSelection->isChecked() && !d->RdnBtnElevesSelectionnes->isEnabled() && !d->RdBtnExtrait->isVisible();
+            test::SauverImage(d, "envoi-sms-classes-choisies-utilisateur-bureau-sms");
+            QTest::mouseClick(d->RdBtnTousLesEleves, Qt::LeftButton, {}, QPoint(6, d->RdBtnTousLesEleves->height() / 2));
+            genreTous = GenreSelectionSMS;
+            nombreTous = DestinatairesSMS.Nombre;
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CliquerBoutonSMS());
+    }
+    EXPECT_EQ(genreClasses, 3);
+    EXPECT_EQ(nombreClasses, attendus);
+    EXPECT_TRUE(horsClasses.empty());
+    EXPECT_EQ(libelle, win::ToQString(TraduireCle("EcnEditionEtEnvoiSMSClassesSelectionnees") + "(2)").toStdString());
+    EXPECT_TRUE(elevesGrises);
+    EXPECT_EQ(genreTous, 2);
+    EXPECT_EQ(nombreTous, uint32_t(ElevesCompterNonHistoriques()));
+    EXPECT_EQ(SMSEnvoyesNombre(), 0u);
 }
 
 } // namespace
