@@ -563,6 +563,7 @@ int EditerEtEnvoyerSMS(uint8_t genre, uint32_t eleve, uint32_t nombreDestinatair
     TFicheEditionEtEnvoiSMS* f = fiche.get();
     f->GenreRessourceSMS = genre;
     f->FicheSMSType = modeles.get();
+    modeles->SauverEnChangeant = false;
     const bool grille = GrilleAbsencesActive();
     f->PanelChoixSelection->setVisible(!grille);
     if (nombreDestinataires != 0) {

@@ -317,7 +317,7 @@ void TFicheSMSType::RemplirListeSMSType() {
 
 void TFicheSMSType::AfficherSMSTypeCourant() {
     // a text typed and not yet stored goes with the template it was typed for
-    SauverMemoSMS();
+    if (SauverEnChangeant) SauverMemoSMS();
     SMSTypeCourantNumero = 0;
     MemoTexte->clear();
     SMSTypeEdite = SMSType{};

@@ -248,6 +248,31 @@ TEST_F(EditionEnvoiSMS_, EnregistrerEtEnvoyer) {
     }
 }
 
+// A text changed in the dialog, then another template clicked: the first keeps its text; the
+// second's text is what goes.
+TEST_F(EditionEnvoiSMS_, ChangerDeModeleNEnregistreRien) {
+    ASSERT_TRUE(CreerSMSType("Rentree", 1, 0, "Rentree lundi."));
+    const uint32_t second = StockageNumeroRecordCourant(UniteSMSTypes().Table());
+    test::Repondeur<TFicheEditionEtEnvoiSMS> r([&](TFicheEditionEtEnvoiSMS* f) {
+        TFicheSMSType* m = f->FicheSMSType;
+        ASSERT_EQ(m->Lignes.size(), 2u);
+        ASSERT_EQ(m->SMSTypeCourantNumero, m->Lignes[0].Numero);
+        Retaper(m->MemoTexte, "Autre texte");
+        const int autre = m->Lignes[0].Numero == modele ? 0 : 1;
+        vcl::TRect c;
+        m->ListeSMSType->RectangleCellule(0, m->ListeSMSType->Liste->FixedRows() + autre, c);
+        QTest::mouseClick(m->ListeSMSType->Liste->Client(), Qt::LeftButton, {}, QPoint(c.Left + 4, (c.Top + c.Bottom) / 2));
+        QTest::mouseClick(f->BtnEnvoyerSMS, Qt::LeftButton);
+    });
+    uint32_t smsType = 0;
+    std::string texte;
+    ASSERT_EQ(EditerEtEnvoyerSMS(kRessourceSMSEleves, 0, 0, 0, 0, 0, smsType, texte), 1);
+    EXPECT_EQ(smsType, modele);
+    EXPECT_EQ(texte, "Sortie avanc\xE9" "e demain.");
+    EXPECT_EQ(LireEnregistrement<SMSType>(second)->Texte.Texte(), "Rentree lundi.");
+    EXPECT_EQ(TexteModele(), "Sortie avanc\xE9" "e demain.");
+}
+
 // Nobody the pupils' guardians allow to reach: the kind's message, no dialog, nothing recorded.
 TEST_F(EditionEnvoiSMS_, PersonneDeJoignable) {
     const uint32_t a = Eleve_("Ana", Famille(0, "0612345678")), b = Eleve_("Bob", 0);
