@@ -15,6 +15,7 @@
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/sms/AffichageModeles.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
+#include "communication/sms/BoutonSMSRessources.h"
 #include "communication/sms/FicheSMSType.h"
 #include "communication/sms/GestionSMS.h"
 #include "communication/sms/MAJGlobaleSMS.h"
@@ -43,6 +44,7 @@ constexpr Module kModules[] = {
     {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
     {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
     {"LancementSMSPunition", InitialiserLancementSMSPunition, FinaliserLancementSMSPunition},
+    {"BoutonSMSRessources", InitialiserBoutonSMSRessources, FinaliserBoutonSMSRessources},
 };
 } // namespace
 

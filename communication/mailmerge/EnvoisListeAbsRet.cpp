@@ -9,6 +9,7 @@
 #include "communication/mailmerge/ApercuSMS.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "communication/mailmerge/ListePublipostage.h"
+#include "communication/sms/EditionEnvoiSMS.h"
 #include "communication/sms/EnvoiSMS.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDessin.h"
@@ -227,8 +228,8 @@ bool EnvoyerSMSLigneCourante(const LigneEvenementEleve& l) {
 }
 
 // The SMS now: refused without a guardian who accepts SMS or without the establishment's number,
-// which the request carries. Only a templated SMS goes: the editor of an SMS without template is not
-// there, so the row's template is required.
+// which the request carries. Without the row's template, the SMS editor gives the text and the
+// template; nothing goes when it is cancelled.
 void EnvoyerSMS(const LigneEvenementEleve& l) {
     if (!SMSPossibles(l) || !DroitEnseignant(l)) return;
     const uint32_t eleve = EleveDeLaLigneEvenement(l);
@@ -240,10 +241,19 @@ void EnvoyerSMS(const LigneEvenementEleve& l) {
         AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"), "", gmSimple, mbOK);
         return;
     }
-    if (l.SMSType <= 0) return;
     std::string texte;
-    if (!ApercuSMS(eleve, uint32_t(l.SMSType), texte)) return;
-    EtatAbsRet().ModeleSMS = uint32_t(l.SMSType);
+    uint32_t modele = l.SMSType > 0 ? uint32_t(l.SMSType) : 0;
+    if (modele != 0) {
+        if (!ApercuSMS(eleve, modele, texte)) return;
+    } else {
+        if (EditerEtEnvoyerSMS(kRessourceSMSEleves, eleve, 0, 0, 0, 0, modele, texte) != 1) return;
+        // the record and its row take the template the text came from
+        const bool absence = EstAbsence(l);
+        if (!SurEnregistrement(UniteDuFait(l), uint32_t(l.Source),
+                               [&] { return absence ? AbsenceModifierSMSType(modele) : RetardModifierSMSType(modele); }))
+            return;
+    }
+    EtatAbsRet().ModeleSMS = modele;
     EtatAbsRet().TexteSMS = texte;
     // the SMS twin of the wait window: its "Interrompre" cuts the connection
     ExecuterAvecFenetrePatienceInterruption(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"), [&] { EnvoyerSMSLigneCourante(l); },

@@ -157,7 +157,8 @@ TFicheSMSType::TFicheSMSType(uint8_t genre) : TForm(nullptr), GenreRessourceSMS(
     h->setSpacing(4);
     ListeSMSType = vcl::Child<TVyxSortedStringList>(PanelListeModeleSMSType, "ListeSMSType");
     ListeSMSType->setFixedWidth(241);
-    h->addWidget(ListeSMSType);
+    // on the left even while no template is shown beside it
+    h->addWidget(ListeSMSType, 0, Qt::AlignLeft);
     PanelModele = vcl::Child<QWidget>(PanelListeModeleSMSType, "PanelModele");
     h->addWidget(PanelModele, 1);
     auto* m = new QVBoxLayout(PanelModele);
@@ -316,7 +317,7 @@ void TFicheSMSType::RemplirListeSMSType() {
 
 void TFicheSMSType::AfficherSMSTypeCourant() {
     // a text typed and not yet stored goes with the template it was typed for
-    SauverMemoSMS();
+    if (SauverEnChangeant) SauverMemoSMS();
     SMSTypeCourantNumero = 0;
     MemoTexte->clear();
     SMSTypeEdite = SMSType{};

@@ -43,6 +43,9 @@ public:
     QTextEdit* MemoTexte = nullptr;
 
     uint8_t GenreRessourceSMS = 0;
+    // The text typed is stored into its template when another one is shown; the SMS composition
+    // stores it only through its "save and send".
+    bool SauverEnChangeant = true;
     uint32_t SMSTypeCourantNumero = 0; // the template shown, 0 none
     SMSType SMSTypeEdite{};
     std::vector<LigneListeSMSType> Lignes;

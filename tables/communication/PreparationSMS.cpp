@@ -19,8 +19,12 @@ namespace {
 
 // Identifiers are made from the second and the rank: two stations sending in the same second make
 // the same ones. The table's unique index sees the other station's records once the bracket is
-// open, so a duplicate is retried with the next ranks.
+// open, so a duplicate is retried with the next ranks. A second holds 1000 ranks: the n-th SMS of a
+// batch takes the second n / 1000 after now, so that a batch of 10,000 made within one second loses
+// none, and a second whose ranks are all taken gives way to the next ones.
 constexpr uint32_t kEssaisIdentifiant = 1000;
+constexpr uint32_t kSecondesIdentifiant = 11;
+constexpr double kSeconde = 1.0 / 86400;
 
 // One number retained: its record, then its entry at the count. False when no record could be made.
 bool Retenir(uint8_t genre, uint32_t destinataire, const std::string& telephone, const std::string& nom, const std::string& texte,
@@ -29,11 +33,16 @@ bool Retenir(uint8_t genre, uint32_t destinataire, const std::string& telephone,
     ++nombre;
     const TDateTime maintenant = Maintenant();
     bool cree = false;
-    for (uint32_t essai = 0; essai < kEssaisIdentifiant && !cree; ++essai) {
-        const std::string pnsmid = GenererIdentSMS(nombre + essai, maintenant);
-        cree = CreerSMSEnvoye(pnsmid, genre, destinataire, telephone, nom, texte, smsType, maintenant);
-        // anything but a duplicate (a full table) is not retried
-        if (!cree && !SMSEnvoyesTrouverParPNSMID(pnsmid)) break;
+    bool doublon = true;
+    for (uint32_t seconde = (nombre - 1) / kEssaisIdentifiant; seconde < kSecondesIdentifiant && !cree && doublon; ++seconde) {
+        const TDateTime moment = maintenant + seconde * kSeconde;
+        for (uint32_t essai = 0; essai < kEssaisIdentifiant && !cree; ++essai) {
+            const std::string pnsmid = GenererIdentSMS(nombre + essai, moment);
+            cree = CreerSMSEnvoye(pnsmid, genre, destinataire, telephone, nom, texte, smsType, maintenant);
+            // anything but a duplicate (a full table) is not retried
+            doublon = cree || SMSEnvoyesTrouverParPNSMID(pnsmid);
+            if (!doublon) break;
+        }
     }
     if (!cree) {
         --nombre;

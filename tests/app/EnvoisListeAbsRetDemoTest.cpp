@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,8 @@
 #include "communication/EcouteurSMS.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/mailmerge/ApercuSMS.h"
+#include "communication/sms/EditionEnvoiSMS.h"
+#include "communication/sms/FicheSMSType.h"
 #include "communication/sms/ParametresSms.h"
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
@@ -348,27 +351,13 @@ void AccepterSMS(uint32_t eleve, bool accepte) {
     }));
 }
 
-// This station's SMS settings towards the tests' listener, forgotten at the end.
-struct OublierReglagesSMS {
-    ~OublierReglagesSMS() {
-        win::SettingsStore s;
-        s.DeleteKey("SMS");
-        s.Flush();
-    }
-};
-void ReglerServiceSMS(essai::EcouteurSMS& ecouteur) {
-    TypeParametresSms p;
-    p.Adresse = ecouteur.Adresse();
-    p.Client = "C-0042";
-    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-    ASSERT_TRUE(EcrireParametresSms(p));
-}
+// This station's SMS settings towards the tests' listener.
+void ReglerServiceSMS(essai::EcouteurSMS& ecouteur) { ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres())); }
 
 TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) {
     essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
     ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    OublierReglagesSMS oublier;
+    essai::OublierReglagesSMS oublier;
     uint32_t modele = 0, eleve = 0;
     ASSERT_NO_FATAL_FAILURE(OuvrirPourSMS(ecouteur, modele, eleve));
     ASSERT_TRUE(AbsenceCreer(eleve, 0, Place(0, 0), Place(0, 1), 0));
@@ -422,13 +411,25 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     EXPECT_EQ(apercus, 0);
     EXPECT_EQ(ecouteur.Journal().size(), 0) << "nothing posted";
 
-    // Tuesday has no SMS template: without the editor of an SMS without template, nothing goes
+    // Tuesday has no SMS template: the SMS editor opens for the pupil, without choice of recipients;
+    // cancelled, nothing goes and the row keeps no template
     ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
     messages.clear();
-    DoubleCliquer("ColPubliSMS", 1);
+    int editions = 0;
+    {
+        test::Repondeur<TFicheEditionEtEnvoiSMS> editeur([&](TFicheEditionEtEnvoiSMS* e) {
+            ++editions;
+            EXPECT_FALSE(e->PanelChoixSelection->isVisible());
+            EXPECT_FALSE(e->PanelInfosSelection->isVisible());
+            QTest::mouseClick(e->BtnAnnuler, Qt::LeftButton);
+        });
+        DoubleCliquer("ColPubliSMS", 1);
+    }
+    EXPECT_EQ(editions, 1);
     EXPECT_EQ(apercus, 0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(ecouteur.Journal().size(), 0);
+    EXPECT_EQ(Lire(mardi)->SMSType, 0u);
 
     // sent to the guardian's number: one request, its follow-up, the template no longer to send
     messages.clear();
@@ -461,6 +462,36 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     Rectangle("ColPubliSMS", 0);
     test::SauverImage(Fiche()->PanelListe, "liste-absences-sms-envoye-utilisateur-vie-scolaire-sms");
 
+    // Tuesday through the editor, which lists the templates to the pupils' guardians: the template
+    // taken, its text changed at the keyboard, sent; the follow-up carries the template, the row no
+    // longer has one to send
+    ASSERT_TRUE(CreerSMSType("Retour attendu", 1, 0, "Absence ce matin"));
+    const uint32_t modeleFamilles = NumeroCourant(UniteSMSTypes());
+    {
+        test::Repondeur<TFicheEditionEtEnvoiSMS> editeur([&](TFicheEditionEtEnvoiSMS* e) {
+            ++editions;
+            QTextEdit* memo = e->FicheSMSType->MemoTexte;
+            EXPECT_EQ(memo->toPlainText(), QString("Absence ce matin"));
+            memo->setFocus();
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(memo, " et cet apres-midi");
+            test::SauverImage(e, "edition-sms-absence-sans-modele-utilisateur-vie-scolaire-sms");
+            QTest::mouseClick(e->BtnEnvoyerSMS, Qt::LeftButton);
+        });
+        messages.clear();
+        DoubleCliquer("ColPubliSMS", 1);
+    }
+    EXPECT_EQ(editions, 2);
+    ASSERT_EQ(ecouteur.Journal().size(), 2) << ecouteur.Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur.Requete(1).contains("Absence ce matin et cet apres-midi")) << ecouteur.Requete(1).toStdString();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "1 " + TraduireCle("EcnEditionEtEnvoiSMSCorrectementEnvoye"));
+    uint32_t smsMardi = 0;
+    for (const uint32_t n : SuivisDuFait(kSuiviAbsence, mardi))
+        if (const auto r = LireEnregistrement<Suivi>(n); r && r->SMSType == modeleFamilles && r->ActionEnvoi == ActionDeSuiviSMS()) ++smsMardi;
+    EXPECT_EQ(smsMardi, 1u);
+    EXPECT_EQ(Lire(mardi)->SMSType, 0u);
+
     // nobody to reach: the text over both SMS columns, greyed, no chooser
     ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, false));
     ASSERT_NO_FATAL_FAILURE(Rafraichir());
@@ -487,7 +518,7 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
 TEST_F(EnvoisListeAbsRetDemo, InterrompreCoupeLEnvoiDuSMS) {
     essai::EcouteurSMS ecouteur({QJsonObject{{"mode", "attendre"}, {"secondes", 20}, {"code", 0}}});
     ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    OublierReglagesSMS oublier;
+    essai::OublierReglagesSMS oublier;
     uint32_t modele = 0, eleve = 0;
     ASSERT_NO_FATAL_FAILURE(OuvrirPourSMS(ecouteur, modele, eleve));
     ASSERT_TRUE(parametres::ModifierActiviteSMS(true));

@@ -84,6 +84,11 @@ TEST_F(ModelesSMSDemo, LaVieScolaireCreeEcritEtRetrouveUnModele) {
     ASSERT_NE(OngletsCommunication(), nullptr);
     EXPECT_EQ(OngletsCommunication()->tabText(kPageCommunicationModeles).toStdString(), TraduireCle("EcnCourrierLettresEtSMSType"));
     ASSERT_TRUE(ModelesActifs());
+    // the page reopens on the one shown last in this run of the program: the letters first
+    if (PageModelesCourante() != kPageModelesLettres) {
+        QTest::mouseClick(BoutonPageModeles(kPageModelesLettres), Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
     EXPECT_EQ(PageModelesCourante(), kPageModelesLettres);
     TVyxSpeedButton* sms = BoutonPageModeles(kPageModelesSMS);
     ASSERT_NE(sms, nullptr);

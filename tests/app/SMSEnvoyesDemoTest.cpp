@@ -277,12 +277,7 @@ TEST_F(SMSEnvoyesDemo, LaMiseAJourDesEtatsParLeService) {
                                                        {"sms", QJsonArray{QJsonObject{{"PNSMID", "A1"}, {"STATUT", "0"}, {"COUT", "0.075"}},
                                                                           QJsonObject{{"PNSMID", "S1"}, {"STATUT", "7"}, {"ERREUR", "Refus"}, {"COUT", "0"}}}}}});
     ASSERT_NE(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    TypeParametresSms p;
-    p.Adresse = ecouteur.Adresse();
-    p.Client = "C-0042";
-    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-    ASSERT_TRUE(EcrireParametresSms(p));
+    ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
     struct Nettoyage {
         ~Nettoyage() {
             win::SettingsStore s;

@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "communication/sms/ParametresSms.h"
+#include "platform/windows/SettingsStore.h"
 #include "tests/communication/CertificatsEssai.h"
 
 namespace essai {
@@ -124,6 +126,15 @@ public:
         f.write(QJsonDocument(reponses).toJson());
     }
     std::string Adresse() const { return "https://127.0.0.1:" + std::to_string(port); }
+    // The station's SMS settings pointing here, with the tests' made-up values.
+    tvl::TypeParametresSms Parametres() const {
+        tvl::TypeParametresSms p;
+        p.Adresse = Adresse();
+        p.Client = "C-0042";
+        p.Cle = {kGraineEssai, kMultiplicateurEssai, kAdditifEssai};
+        p.FichierAutorites = LesCertificats().ca.toStdString();
+        return p;
+    }
     QJsonArray Journal() {
         QFile f(dossier.path() + "/journal.json");
         if (!f.open(QIODevice::ReadOnly)) return {};
@@ -137,6 +148,15 @@ public:
     QByteArray Erreurs() {
         QFile f(dossier.path() + "/erreurs.txt");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// The station's SMS settings forgotten when the test ends.
+struct OublierReglagesSMS {
+    ~OublierReglagesSMS() {
+        tvl::win::SettingsStore s;
+        s.DeleteKey("SMS");
+        s.Flush();
     }
 };
 

@@ -33,12 +33,7 @@ constexpr int kParStation = 20;
 TEST(SMSStations, MemeSecondeSansDoublon) {
     essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
     ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    TypeParametresSms p;
-    p.Adresse = ecouteur.Adresse();
-    p.Client = "C-0042";
-    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-    ASSERT_TRUE(EcrireParametresSms(p));
+    ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
 
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";

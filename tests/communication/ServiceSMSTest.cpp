@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -574,6 +575,24 @@ TEST_F(ServiceSMS, IdentifiantPrisReessaye) {
     EXPECT_EQ(SMSEnvoyesNombre(), avant + 1);
     ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID(t[0].PNSMID));
     EXPECT_EQ(SMSEnvoyeCourant().Telephone.Texte(), "0612345678");
+}
+
+// A second holds 1000 ranks: a batch of 1500 made within a second keeps every SMS, the 1001st taking
+// the next second.
+TEST_F(ServiceSMS, LotDePlusDeMilleSMSSansPerte) {
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Luc"));
+    ASSERT_TRUE(ModifierTelPortableProfesseur("0612345678"));
+    ASSERT_TRUE(ModifierAccepteSMSProfesseur(true));
+    const uint32_t professeur = NumeroCourant(UniteProfesseurs());
+    TTableauSMS t;
+    uint32_t n = 0;
+    for (int i = 0; i < 1500; ++i) PreparerSMSProfesseur(professeur, 0, "x", t, n);
+    ASSERT_EQ(n, 1500u);
+    EXPECT_EQ(SMSEnvoyesNombre(), 1500u);
+    std::set<std::string> identifiants;
+    for (uint32_t i = 0; i < n; ++i) identifiants.insert(t[i].PNSMID);
+    EXPECT_EQ(identifiants.size(), 1500u);
+    EXPECT_GE(DateDeIdentSMS(t[1000].PNSMID) - DateDeIdentSMS(t[0].PNSMID), 0.5 / 86400) << t[0].PNSMID << " " << t[1000].PNSMID;
 }
 
 } // namespace
