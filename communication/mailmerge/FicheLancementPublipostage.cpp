@@ -133,12 +133,12 @@ void PreparerListeLancement(TVyxSortedStringList* liste, ParcoursListeLancement 
     liste->SurSelection = [liste, aller](TObject*) {
         if (liste->NombreLignesSelectionnees() > 0 && liste->LigneSelectionnee(1) >= 1) aller(uint32_t(liste->LigneSelectionnee(1)));
     };
-    l->OnMouseMove = [liste, sansModele = parcours.SansModele](TObject*, TShiftState, int x, int y) {
+    l->OnMouseMove = [liste, sansModele = parcours.SansModele, curseur = parcours.Curseur](TObject*, TShiftState, int x, int y) {
         TInfosDessin i;
         liste->CalculerInfosDessin(i);
         const TListCoord c = liste->CalculerCelluleDuPoint(x, y, i);
         const bool main = c.Y >= 1 && y < i.EtendueY && sansModele(uint32_t(c.Y));
-        liste->Liste->SetCursor(main ? crHandPoint : crDefault);
+        liste->Liste->SetCursor(main ? curseur : TCursor(crDefault));
     };
 }
 

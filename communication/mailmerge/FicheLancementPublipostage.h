@@ -44,6 +44,8 @@ struct ParcoursListeLancement {
     std::function<bool()> Suivant;
     std::function<void()> Sauver, Restaurer;
     std::function<bool(uint32_t position)> SansModele;
+    // the cursor over that row
+    vcl::TCursor Curseur = vcl::crHandPoint;
 };
 void PreparerListeLancement(TVyxSortedStringList* liste, ParcoursListeLancement parcours);
 // The bold centred title of one of its columns.

@@ -137,35 +137,29 @@ TFicheLancementSMSPunition::TFicheLancementSMSPunition(GenreSMSDiscipline genre,
     BtnEnvoyerSMS->OnClick = [this](TObject*) { SetModalResult(mrOk); };
     BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
 
-    auto* l = ListeSMSType->Liste;
-    l->SetFixedRows(1);
-    l->SetFixedCols(0);
-    l->SetVyxOptions(AvecModification);
-    l->SetDefaultRowHeight(18);
-    const auto aller = [this](TObject*, TListCoord c) {
-        if (!LigneDe(c.Y)) return false;
-        ligneCourante_ = c.Y;
+    ParcoursListeLancement parcours;
+    parcours.AllerALaPosition = [this](uint32_t position) {
+        if (!LigneDe(int(position))) return false;
+        ligneCourante_ = int(position);
         return true;
     };
-    ListeSMSType->SurAccederAuPremier = aller;
-    ListeSMSType->SurAvancer = aller;
-    ListeSMSType->SurSauverPointeurs = [this](TObject*) { pointeurs_.push_back(ligneCourante_); };
-    ListeSMSType->SurRestaurerPointeurs = [this](TObject*) {
+    parcours.Suivant = [this] {
+        if (!LigneDe(ligneCourante_ + 1)) return false;
+        ++ligneCourante_;
+        return true;
+    };
+    parcours.Sauver = [this] { pointeurs_.push_back(ligneCourante_); };
+    parcours.Restaurer = [this] {
         if (pointeurs_.empty()) return;
         ligneCourante_ = pointeurs_.back();
         pointeurs_.pop_back();
     };
-    ListeSMSType->SurSelection = [this](TObject*) {
-        if (ListeSMSType->NombreLignesSelectionnees() > 0) ligneCourante_ = ListeSMSType->LigneSelectionnee(1);
+    parcours.SansModele = [this](uint32_t position) {
+        const LigneSMSType* ligne = LigneDe(int(position));
+        return ligne && ligne->SMSType == 0;
     };
-    l->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
-        auto* grille = ListeSMSType->Liste;
-        TInfosDessin i;
-        grille->CalculerInfosDessin(i);
-        const TListCoord c = grille->CalculerCelluleDuPoint(x, y, i);
-        const LigneSMSType* ligne = c.X >= 0 ? LigneDe(c.Y) : nullptr;
-        grille->SetCursor(ligne && ligne->SMSType == 0 ? TCursor(crDoubleClic) : TCursor(crDefault));
-    };
+    parcours.Curseur = crDoubleClic;
+    PreparerListeLancement(ListeSMSType, std::move(parcours));
     ConstruireLignes();
     DeclarerColonnes();
     BtnEnvoyerSMS->setEnabled(true);

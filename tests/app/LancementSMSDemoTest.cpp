@@ -234,12 +234,7 @@ public:
 TEST_F(LancementSMSDemo, LaVieScolaireEnvoieLesSMSDesAbsencesDuJour) {
     essai::EcouteurSMS ecouteur({QJsonObject{{"code", 0}}});
     ASSERT_GT(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    TypeParametresSms p;
-    p.Adresse = ecouteur.Adresse();
-    p.Client = "C-0042";
-    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-    ASSERT_TRUE(EcrireParametresSms(p));
+    ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
     ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
     if (NumeroEtablissement().empty()) {

@@ -278,13 +278,7 @@ TEST_F(SMSEnvoyesDemo, LaMiseAJourDesEtatsParLeService) {
                                                                           QJsonObject{{"PNSMID", "S1"}, {"STATUT", "7"}, {"ERREUR", "Refus"}, {"COUT", "0"}}}}}});
     ASSERT_NE(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
     ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
-    struct Nettoyage {
-        ~Nettoyage() {
-            win::SettingsStore s;
-            s.DeleteKey("SMS");
-            s.Flush();
-        }
-    } nettoyage;
+    essai::OublierReglagesSMS nettoyage;
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     QTabBar* barre = OngletsCommunication()->tabBar();
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCommunicationSMSEnvoyes).center());
@@ -339,19 +333,8 @@ TEST_F(SMSEnvoyesDemo, LaRemiseAJourGlobaleDepuisLesUtilitaires) {
                                {"sms", QJsonArray{QJsonObject{{"PNSMID", "A1"}, {"STATUT", "0"}, {"COUT", "0.075"}},
                                                   QJsonObject{{"PNSMID", QString::fromStdString(autre)}, {"TEL", "0655443322"}, {"STATUT", "0"}, {"COUT", "0.08"}}}}}});
     ASSERT_NE(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
-    TypeParametresSms p;
-    p.Adresse = ecouteur.Adresse();
-    p.Client = "C-0042";
-    p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-    p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-    ASSERT_TRUE(EcrireParametresSms(p));
-    struct Nettoyage {
-        ~Nettoyage() {
-            win::SettingsStore s;
-            s.DeleteKey("SMS");
-            s.Flush();
-        }
-    } nettoyage;
+    ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
+    essai::OublierReglagesSMS nettoyage;
     essai_coquille::TournerJusquAOisivete();
 
     const auto lancer = [&](double du, double au) {

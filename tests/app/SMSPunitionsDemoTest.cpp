@@ -61,13 +61,7 @@ struct Lancement {
 class SMSPunitionsDemo : public SanctionsSurDemo {
 public:
     std::optional<::essai::EcouteurSMS> ecouteur;
-    struct OublierReglages {
-        ~OublierReglages() {
-            win::SettingsStore s;
-            s.DeleteKey("SMS");
-            s.Flush();
-        }
-    } oublier_;
+    ::essai::OublierReglagesSMS oublier_;
 
     // The station's SMS settings aimed at the listener answering those codes in turn, the officer
     // logged in, the base's service on and an establishment number.
@@ -76,12 +70,7 @@ public:
         for (const int c : codes) reponses.append(QJsonObject{{"code", c}});
         ecouteur.emplace(reponses);
         ASSERT_GT(ecouteur->port, 0) << ecouteur->Erreurs().toStdString();
-        TypeParametresSms p;
-        p.Adresse = ecouteur->Adresse();
-        p.Client = "C-0042";
-        p.Cle = {::essai::kGraineEssai, ::essai::kMultiplicateurEssai, ::essai::kAdditifEssai};
-        p.FichierAutorites = ::essai::LesCertificats().ca.toStdString();
-        ASSERT_TRUE(EcrireParametresSms(p));
+        ASSERT_TRUE(EcrireParametresSms(ecouteur->Parametres()));
         ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserSMSPunition,
                                                   Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserSMSSanction},
                                                  1400, 850));

@@ -137,12 +137,7 @@ protected:
         return a;
     }
     static void Regler(const essai::EcouteurSMS& e) {
-        TypeParametresSms p;
-        p.Adresse = e.Adresse();
-        p.Client = "C-0042";
-        p.Cle = {essai::kGraineEssai, essai::kMultiplicateurEssai, essai::kAdditifEssai};
-        p.FichierAutorites = essai::LesCertificats().ca.toStdString();
-        ASSERT_TRUE(EcrireParametresSms(p));
+        ASSERT_TRUE(EcrireParametresSms(e.Parametres()));
     }
     // The absence's follow-ups of an SMS sent, of that template (any: all of them).
     static constexpr uint32_t kTousModeles = ~0u;
