@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "communication/archive/ConteneurCommunication.h"
+#include "communication/archive/EcnImpCourriersEnvoyes.h"
 #include "communication/archive/PleinEcranArchive.h"
 #include "communication/letters/CadreTexteRiche.h"
 #include "communication/letters/DocumentCourrier.h"
@@ -24,6 +25,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -710,7 +712,21 @@ void OuvrirPleinEcranArchive() {
     f->Selection();
 }
 
+// The print command while the page is shown: its printout on the list as it stands.
+bool LancerImpressionCourriersEnvoyes(bool requeteSeule) {
+    if (!FicheArchive()) return false;
+    if (requeteSeule) return true;
+    DemandeImpCourriersEnvoyes d;
+    d.Groupe = GroupeArchiveCourant;
+    d.Niveau = niveauArchive;
+    d.Visibles = LignesVisiblesArchive();
+    d.Selection = LignesSelectionneesArchive();
+    d.Periode = LibellePeriodeArchive();
+    return OuvrirImpCourriersEnvoyes(d);
+}
+
 void InitialiserEcranArchiveCourrier() {
+    RegistreCoquille().AjouterRepondeurImpression("ImpCourriersEnvoyes", LancerImpressionCourriersEnvoyes);
     TVueCoquille v = VueEcran([](QWidget* hote) { AfficherArchiveCourrier(hote); }, [] { MasquerArchiveCourrier(); },
                               [](int32_t) { ReconstruireListeArchive(); }, [] { DisposerArchiveCourrier(); });
     v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesCourriersResponsables() || AdministrationEcrans.AutoriseAccesCourriersProfesseurs(); };

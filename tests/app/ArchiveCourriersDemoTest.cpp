@@ -19,12 +19,16 @@
 
 #include "../controls/Ecran.h"
 #include "../print/ImpressionEssai.h"
+#include "../print/PagesDessineesEssai.h"
 #include "FenetreDemoEssai.h"
 #include "ServiceImpressionEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/archive/EcnAffArchiveCourrier.h"
+#include "communication/archive/EcnImpCourriersEnvoyes.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
 #include "communication/letters/CadreTexteRiche.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
@@ -274,6 +278,100 @@ TEST_F(ArchiveCourriersDemo, LaReimpressionImprimeLesArchivesTellesQuelles) {
     EXPECT_EQ(CourriersEnvoyesNombre(), avant) << "nothing recorded again";
     EXPECT_EQ(BaseModifiee(), modifieeAvant);
     test::SauverImage(f, "archive-courriers-bureau-reimpression");
+}
+
+// Ctrl+P on the page opens the printout of the list as it stands: the pupils' tree with its seven
+// columns, the class and pupil rows with their totals, the period over the column titles; then the
+// guardians' four columns, the first titled with their group.
+class ArchiveCourriersImpressionDemo : public ArchiveCourriersDemo {
+public:
+    test::ImprimantesEssai imprimantes_;
+    void SetUp() override {
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(Pdf().c_str());
+        ViderOptions();
+    }
+    void TearDown() override {
+        ViderOptions();
+        ArchiveCourriersDemo::TearDown();
+    }
+    static void ViderOptions() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impCourriersEnvoyes")) p->Vider();
+    }
+    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
+    // Ctrl+P answered by the printout's print button; what the form held.
+    struct Vu {
+        bool Ouvert = false;
+        int Colonnes = 0;
+        std::vector<LigneImpCourrierEnvoye> Lignes;
+        ResultatPassage Passage;
+    };
+    Vu Imprimer(const char* image) {
+        Vu v;
+        test::Repondeur<TFicheImpCourriersEnvoyes> script([&](TFicheImpCourriersEnvoyes* fi) {
+            v.Ouvert = true;
+            v.Colonnes = fi->NombreColonnesImp();
+            EXPECT_FALSE(fi->QRVCLImprimante1->RadioExtraction->isVisible());
+            test::SauverImage(fi, image);
+            fi->QRVCLImprimante1->RadioTout->setChecked(true);
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+            v.Lignes = fi->LignesImprimees;
+            v.Passage = fi->DernierPassage;
+            if (fi->isVisible()) fi->Close();
+        });
+        CtrlP();
+        return v;
+    }
+};
+
+TEST_F(ArchiveCourriersImpressionDemo, CtrlPImprimeLaListeCommeLEcranLaMontre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnStat[3], Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(NombreLignesVisiblesArchive(), 5);
+
+    const Vu eleves = Imprimer("impression-courriers-envoyes-bureau-eleves");
+    ASSERT_TRUE(eleves.Ouvert) << EtatCtrlP;
+    EXPECT_EQ(eleves.Colonnes, 7) << "the pupils' tree has the totals";
+    ASSERT_EQ(eleves.Lignes.size(), 6u) << "the titles, then the five rows";
+    EXPECT_EQ(eleves.Lignes[0].GenreLigne, kGenreLigneTitresImp);
+    EXPECT_EQ(eleves.Lignes[0].PremiereColonne.Texte(), TraduireCle("EcnAffArchiveCourrierClasse"));
+    const LigneImpCourrierEnvoye& classe = eleves.Lignes[1];
+    EXPECT_EQ(classe.Cumul.Texte(), "3");
+    EXPECT_EQ(classe.DateCourrier.Texte(), "") << "no date on a group row";
+    EXPECT_EQ(classe.CouleurTexte, uint32_t(vcl::clWhite));
+    EXPECT_EQ(classe.CouleurFond, 8404992u);
+    EXPECT_EQ(classe.Gras, 1);
+    EXPECT_EQ(eleves.Lignes[2].CouleurFond, 12304256u);
+    EXPECT_EQ(eleves.Lignes[3].Destinataire.Texte(), "M. PARENT");
+    ASSERT_GE(test::PagesImprimees(), 1);
+    const std::string page = test::PageImprimee(1);
+    EXPECT_NE(page.find(U(TraduireCle("EcnImpCourriersEnvoyesTitrePage"))), std::string::npos) << page;
+    EXPECT_NE(page.find(U(TraduireCle("TvlConstPeriode") + " : ")), std::string::npos) << page;
+    EXPECT_NE(page.find(U(TraduireCle("EcnAffArchiveCourrierCumul"))), std::string::npos) << page;
+    EXPECT_NE(page.find("M. PARENT"), std::string::npos) << page;
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                               QString::fromStdString(test::DossierArtefacts() + "/impression-courriers-envoyes-page-bureau-eleves")});
+
+    // the guardians: four columns, no total even in the tree the pupils left
+    std::remove(Pdf().c_str());
+    QComboBox* groupes = ControlesEcranArchiveCourrier().CBoxProfEleve;
+    groupes->setFocus();
+    QTest::keyClick(groupes, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(GroupeArchiveCourant, kGroupeArchiveResponsables);
+    const Vu responsables = Imprimer("impression-courriers-envoyes-bureau-responsables");
+    ASSERT_TRUE(responsables.Ouvert) << EtatCtrlP;
+    EXPECT_EQ(responsables.Colonnes, 4);
+    ASSERT_EQ(responsables.Lignes.size(), 2u);
+    EXPECT_EQ(responsables.Lignes[0].PremiereColonne.Texte(), TraduireCle("EcnAffArchiveCourrierResponsables"));
+    EXPECT_EQ(responsables.Lignes[1].PremiereColonne.Texte(), "DURAND Marc");
+    EXPECT_EQ(responsables.Lignes[1].Categorie.Texte(), TraduireCle("EcnAffArchiveCourrierResponsables"));
+    ASSERT_GE(test::PagesImprimees(), 1);
+    EXPECT_NE(test::PageImprimee(1).find("DURAND Marc"), std::string::npos) << test::PageImprimee(1);
 }
 
 } // namespace
