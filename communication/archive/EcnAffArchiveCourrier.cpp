@@ -346,9 +346,11 @@ TFicheArchiveCourrier::TFicheArchiveCourrier() : TForm(nullptr) {
     {
         const QSignalBlocker silence(CBoxProfEleve);
         for (int g : etatArchive.Groupes) CBoxProfEleve->addItem(win::ToQString(TraduireCle(CleGroupeArchive(g))));
-        // the remembered group while the user may still see it, else the first entry's
+        // the remembered group for a user with both rights, else the first entry's
+        const bool lesDeux = AdministrationEcrans.AutoriseAccesCourriersResponsables() && AdministrationEcrans.AutoriseAccesCourriersProfesseurs();
         const auto ou = std::find(etatArchive.Groupes.begin(), etatArchive.Groupes.end(), GroupeArchiveCourant);
-        if (ou == etatArchive.Groupes.end()) GroupeArchiveCourant = etatArchive.Groupes.empty() ? kGroupeArchiveEleves : etatArchive.Groupes.front();
+        if (!lesDeux || ou == etatArchive.Groupes.end())
+            GroupeArchiveCourant = etatArchive.Groupes.empty() ? kGroupeArchiveEleves : etatArchive.Groupes.front();
         const auto choisi = std::find(etatArchive.Groupes.begin(), etatArchive.Groupes.end(), GroupeArchiveCourant);
         CBoxProfEleve->setCurrentIndex(choisi == etatArchive.Groupes.end() ? -1 : int(choisi - etatArchive.Groupes.begin()));
     }
@@ -381,8 +383,9 @@ TFicheArchiveCourrier::TFicheArchiveCourrier() : TForm(nullptr) {
         const LigneArchiveCourrier* li = LigneDe(row);
         if (!li || !li->EstCourrier) return std::string();
         const std::string nom = ListeArchive->LireNomColonne(colonne);
-        if (nom == "ColArcDateCourrier" || nom == "ColArcCumul" || nom == "ColArcVoie") return std::string();
-        return TexteColonneArchive(*li, nom);
+        static const std::set<std::string> kAvecBulle = {"ColArcClasse", "ColArcEleve", "ColArcLibelleModele", "ColArcGenreModele",
+                                                         "ColArcDestinataire"};
+        return kAvecBulle.count(nom) ? TexteColonneArchive(*li, nom) : std::string();
     };
     l->SurRequeteSuppression = [this](vcl::TObject*, TListCoord c) {
         const LigneArchiveCourrier* li = LigneDe(c.Y);
@@ -418,7 +421,17 @@ void SuivreTablesArchive() {
         actualisationDemandee = true;
         QTimer::singleShot(0, contexteSuiviArchive.data(), [] {
             actualisationDemandee = false;
+            // the rows chosen stay chosen while they are still there
+            std::set<std::pair<uint8_t, uint32_t>> choisies;
+            for (size_t i : etatArchive.Selection) choisies.insert({etatArchive.Lignes[i].Source, etatArchive.Lignes[i].NumeroSource});
             Actualiser();
+            TFicheArchiveCourrier* f = FicheArchive();
+            if (!f || choisies.empty()) return;
+            for (size_t i = 0; i < etatArchive.Lignes.size(); ++i)
+                if (etatArchive.Lignes[i].EstCourrier && choisies.count({etatArchive.Lignes[i].Source, etatArchive.Lignes[i].NumeroSource}))
+                    etatArchive.Selection.insert(i);
+            MontrerLignes(f);
+            f->Selection();
         });
     });
 }
@@ -454,26 +467,28 @@ void TFicheArchiveCourrier::Selection() {
             // a group row selected reprints and deletes nothing
             if (l->EstCourrier) etatArchive.Selection.insert(size_t(l - etatArchive.Lignes.data()));
         }
-    PanelNombreSelection->setText(QString::number(n));
-    if (derniere && derniere->EstCourrier) {
-        BoutonsSelonSelection();
-        BtnPleinEcran->setEnabled(!etatArchive.Selection.empty());
-        if (n == 1) {
-            MontrerCourrier();
-            return;
-        }
+    const bool courrier = derniere && derniere->EstCourrier;
+    if (courrier && n == 1) {
+        MontrerCourrier();
     } else {
         BtnSupprimer->setEnabled(false);
         BtnReImprimer->setEnabled(false);
         BtnPleinEcran->setEnabled(false);
-    }
-    WPRichText1->hide();
-    BtnPleinEcran->hide();
-    if (derniere && derniere->EstCourrier && n > 1)
-        PanelFondPage->setText(win::ToQString(std::to_string(n) + " " + TraduireCle("EcnAffArchiveCourrierCourriersSelectionnes")));
-    else
+        WPRichText1->hide();
+        BtnPleinEcran->hide();
         PanelFondPage->setText(win::ToQString(TraduireCle("EcnAffArchiveCourrierSelectionnezUnCourrier")));
-    PanelFondPage->show();
+        PanelFondPage->show();
+    }
+    if (courrier) {
+        PanelNombreSelection->setText(QString::number(n));
+        BoutonsSelonSelection();
+        BtnPleinEcran->setEnabled(!etatArchive.Selection.empty());
+    } else {
+        BtnSupprimer->setEnabled(false);
+        BtnReImprimer->setEnabled(false);
+        BtnPleinEcran->setEnabled(false);
+        BtnPleinEcran->hide();
+    }
 }
 
 // A name that is not an archive's is never opened: it came from the base, not from the program.

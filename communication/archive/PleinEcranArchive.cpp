@@ -35,6 +35,8 @@ TNewFicheArchivePleinEcran::TNewFicheArchivePleinEcran(const LigneArchiveCourrie
     Cadre->CheckBoxEnteteEtablissement->setText(win::ToQString(TraduireCle("EcnAffArchivePleinEcranAvecEntete")));
     Cadre->CheckBoxEnteteEtablissement->setToolTip(win::ToQString(TraduireCle("EcnAffArchivePleinEcranHintEnteteEtablissement")));
     Cadre->SBCadreAdresse->setToolTip(win::ToQString(TraduireCle("EcnAffLettreTypeHintCadreAdresse")));
+    // a letter sent, not a template: the frame's template heading has nothing to say here
+    if (Cadre->PanelTitreMiseEnPage) Cadre->PanelTitreMiseEnPage->hide();
     BtnAnnuler = vcl::Child<QPushButton>(this, "BtnAnnuler");
     BtnAnnuler->setText(win::ToQString(TraduireCle("TvlConstAnnuler")));
     BtnAnnuler->setGeometry(largeur - 130, hauteur - 38, 120, 28);

@@ -27,6 +27,7 @@
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/archive/EcnAffArchiveCourrier.h"
 #include "communication/archive/EcnImpCourriersEnvoyes.h"
+#include "communication/archive/PleinEcranArchive.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "communication/letters/CadreTexteRiche.h"
@@ -36,6 +37,7 @@
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/EtatVieScolaire.h"
+#include "foundation/DateHeure.h"
 #include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Stockage.h"
@@ -372,6 +374,77 @@ TEST_F(ArchiveCourriersImpressionDemo, CtrlPImprimeLaListeCommeLEcranLaMontre) {
     EXPECT_EQ(responsables.Lignes[1].Categorie.Texte(), TraduireCle("EcnAffArchiveCourrierResponsables"));
     ASSERT_GE(test::PagesImprimees(), 1);
     EXPECT_NE(test::PageImprimee(1).find("DURAND Marc"), std::string::npos) << test::PageImprimee(1);
+}
+
+// The full-screen view: an edited letter can only be printed and archived; it prints, a new sent
+// letter of the same pupil is recorded and chosen in the list, the old one stays.
+TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchivee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+    // the period runs to today, the new letter's day
+    VieScolaire.DateFin = std::floor(Maintenant()) + 1;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    AppliquerNiveauArchive(0);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(Rangee(convocation)));
+    ASSERT_TRUE(ControlesEcranArchiveCourrier().BtnPleinEcran->isVisible());
+    const uint32_t avant = CourriersEnvoyesNombre();
+    bool vue = false, reimprimerAvant = false, archiverAvant = true, reimprimerApres = true, archiverApres = false;
+    {
+        test::Repondeur<TNewFicheArchivePleinEcran> script([&](TNewFicheArchivePleinEcran* p) {
+            vue = true;
+            reimprimerAvant = p->BtnReImprimer->isEnabled();
+            archiverAvant = p->BtnImprimerArchiver->isEnabled();
+            TEditeurPageCourrier* ed = p->Cadre->WPRichText1;
+            ed->setFocus();
+            QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(ed, " Merci de votre venue.");
+            reimprimerApres = p->BtnReImprimer->isEnabled();
+            archiverApres = p->BtnImprimerArchiver->isEnabled();
+            test::SauverImage(p, "archive-courriers-plein-ecran-bureau-modifiee");
+            QTest::mouseClick(p->BtnImprimerArchiver, Qt::LeftButton);
+        });
+        QTest::mouseClick(ControlesEcranArchiveCourrier().BtnPleinEcran, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(vue);
+    EXPECT_TRUE(reimprimerAvant);
+    EXPECT_FALSE(archiverAvant);
+    EXPECT_FALSE(reimprimerApres) << "an edited letter is not a copy";
+    EXPECT_TRUE(archiverApres);
+    ASSERT_EQ(CourriersEnvoyesNombre(), avant + 1) << essai_coquille::MessagesVus(messages);
+    EXPECT_TRUE(LireEnregistrement<CourrierEnvoye>(convocation)) << "the old letter stays";
+    const std::vector<LigneArchiveCourrier> choisies = LignesSelectionneesArchive();
+    ASSERT_EQ(choisies.size(), 1u);
+    EXPECT_GT(choisies[0].NumeroSource, perdue) << "the new letter's row chosen";
+    const auto nouvelle = LireEnregistrement<CourrierEnvoye>(choisies[0].NumeroSource);
+    ASSERT_TRUE(nouvelle);
+    EXPECT_EQ(nouvelle->Destinataire, eleve);
+    EXPECT_EQ(nouvelle->Titre.Texte(), "M. PARENT");
+    EXPECT_TRUE(nouvelle->NomFichier.Texte().empty() || EstNomArchiveCourrier(nouvelle->NomFichier.Texte()));
+    ASSERT_GE(test::PagesImprimees(), 1);
+    EXPECT_NE(test::PageImprimee(1).find("Merci de votre venue."), std::string::npos) << test::PageImprimee(1);
+    test::SauverImage(f, "archive-courriers-bureau-apres-plein-ecran");
+}
+
+// No letter in the period: Ctrl+P says so and opens nothing.
+TEST_F(ArchiveCourriersImpressionDemo, ListeVideRienAImprimer) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    VieScolaire.DateDebut = std::floor(LireCalendrier().PremierJour);
+    VieScolaire.DateFin = VieScolaire.DateDebut + 5;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    ASSERT_EQ(NombreLignesVisiblesArchive(), 0);
+    EXPECT_EQ(win::FromQString(ControlesEcranArchiveCourrier().Label1->text()),
+              " " + TraduireCle("EcnAffArchiveCourrierListeCourriersEnvoyes") + " 0");
+    int formes = 0;
+    test::Repondeur<TFicheImpCourriersEnvoyes> script([&](TFicheImpCourriersEnvoyes* fi) {
+        ++formes;
+        fi->Close();
+    });
+    messages.clear();
+    CtrlP();
+    EXPECT_EQ(formes, 0);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("EcnImpCourriersEnvoyesAucunCourrier")), messages.end())
+        << EtatCtrlP;
 }
 
 } // namespace
