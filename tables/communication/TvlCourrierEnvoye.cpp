@@ -62,7 +62,8 @@ void CoderCourrierEnvoye(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentPourDisque(LettresCourrier_, r.LettreType), d + 24);
     r.Titre.Ecrire(d + 28);
     r.NomFichier.Ecrire(d + 79);
-    d[92] = r.Voie;
+    // only a way the readers know: anything else is written as the earlier layout's paper
+    d[92] = r.Voie <= kVoiePapierEtCourriel ? r.Voie : uint8_t(kVoiePapier);
 }
 
 void DefinirIndexCourrierEnvoye(TTableStockage* t) {
