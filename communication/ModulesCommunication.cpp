@@ -5,6 +5,7 @@
 #include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
 #include "communication/archive/ConteneurCommunication.h"
+#include "communication/archive/EcnAffArchiveCourrier.h"
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
@@ -41,6 +42,7 @@ constexpr Module kModules[] = {
     {"AffichageModeles", InitialiserAffichageModeles, FinaliserAffichageModeles},
     {"GestionSMS", InitialiserGestionSMS, FinaliserGestionSMS},
     {"ConteneurCommunication", InitialiserConteneurCommunication, FinaliserConteneurCommunication},
+    {"EcranArchiveCourrier", InitialiserEcranArchiveCourrier, FinaliserEcranArchiveCourrier},
     {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
     {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
     {"LancementSMSPunition", InitialiserLancementSMSPunition, FinaliserLancementSMSPunition},

@@ -35,8 +35,9 @@ static_assert(sizeof(LettreType) == 312 && offsetof(LettreType, Libelle) == 8 &&
 
 constexpr uint32_t kTailleLettreType = 312;
 constexpr uint8_t kNombreCategoriesLettre = 20;
-constexpr uint8_t kCategorieLettrePunitionsRecapitulatif = 8, kCategorieLettreDivers = 10, kCategorieLettreResponsables = 12,
-                  kCategorieLettreIPR = 18;
+constexpr uint8_t kCategorieLettrePunitionsRecapitulatif = 8, kCategorieLettreDivers = 10, kCategorieLettreProfesseurs = 11,
+                  kCategorieLettreResponsables = 12, kCategorieLettreMaitreDeStageDivers = 13, kCategorieLettreMaitreDeStageRetards = 16,
+                  kCategorieLettrePersonnels = 17, kCategorieLettreIPR = 18;
 
 constexpr uint32_t CM_CREER_LETTRES_TYPES_PAR_DEFAUT = 0x806C0000;
 constexpr uint32_t CM_CREER_LETTRE_TYPE = 0x806C0100;

@@ -25,6 +25,7 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/PanneauLettreType.h"
 #include "controls/VclBtns.h"
+#include "communication/archive/ConteneurCommunication.h"
 #include "communication/letters/FichiersCourrier.h"
 
 namespace tvl::essai_demo {
@@ -281,9 +282,9 @@ TEST_F(EditeurLettresTypesFenetre, LEntreeFrappeeDAbordAjouteSonParagrapheEtSeRe
     EXPECT_FALSE(VuAuDebut("EcnAffLettreTypePbCreation")) << essai_coquille::MessagesVus(messages);
 }
 
-// A template the administrator wrote, letterhead and frame on, read after him by the user whose group
-// has the editing right unticked: his keys and the editing commands change nothing, the file stays.
-TEST_F(EditeurLettresTypesFenetre, SansLeDroitDEditionLeCorpsSeLitSeulement) {
+// A template the administrator wrote, letterhead and frame on; after him the user whose group has the
+// editing right unticked is not offered the templates at all, and the file stays as written.
+TEST_F(EditeurLettresTypesFenetre, SansLeDroitDEditionLeCorpsNEstPasOffert) {
     ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurEcran));
     ASSERT_NO_FATAL_FAILURE(Creer("Retard repete", 2));
     const uint32_t lettre = Lettre("Retard repete");
@@ -312,38 +313,15 @@ TEST_F(EditeurLettresTypesFenetre, SansLeDroitDEditionLeCorpsSeLitSeulement) {
     ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
     ASSERT_FALSE(AdministrationEcrans.AutoriseEditionLettresTypes());
     ASSERT_TRUE(AdministrationEcrans.AutoriseAccesCourriers());
-    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-    ASSERT_EQ(Lettre("Retard repete"), lettre);
-    ASSERT_NO_FATAL_FAILURE(Montrer(lettre));
     const std::string fichier = RepertoireCourrier() + Record(lettre).Fichier.Texte();
     std::string avant;
     ASSERT_TRUE(LireFichierEntier(fichier, avant));
-    TEditeurPageCourrier* ed = Editeur();
-    EXPECT_EQ(Lisible(ed->toPlainText()), Lisible(corps));
-    EXPECT_TRUE(ed->isReadOnly());
-
-    // keys, the menu's button, the letterhead's box: nothing reaches the body
-    TaperALaFin("ajout");
-    QTest::keyClick(ed, Qt::Key_Return);
-    QTest::keyClick(ed, Qt::Key_Backspace);
-    QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(ed, Qt::Key_Delete);
-    EXPECT_EQ(Lisible(ed->toPlainText()), Lisible(corps));
-    EXPECT_FALSE(BoutonRubriques()->isEnabled());
-    QTest::mouseClick(BoutonRubriques(), Qt::LeftButton);
-    EXPECT_EQ(MenuOuvert(), nullptr);
-    cadre = Panneau()->Cadre();
-    EXPECT_FALSE(cadre->CheckBoxEnteteEtablissement->isEnabled());
-    EXPECT_FALSE(cadre->SBImage->isEnabled());
-    EXPECT_TRUE(cadre->CheckBoxEnteteEtablissement->isChecked());
-    EXPECT_TRUE(cadre->SBCadreAdresse->isChecked());
-    QTest::mouseClick(cadre->CheckBoxEnteteEtablissement, Qt::LeftButton, {}, QPoint(6, cadre->CheckBoxEnteteEtablissement->height() / 2));
-    EXPECT_EQ(Panneau()->Courrier()->Entete.EnteteEtablissement, 1);
-    // a click in the page takes the selection Ctrl+A made off the picture
-    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, QPoint(ed->viewport()->width() / 2, ed->viewport()->height() - 40));
-    EXPECT_FALSE(ed->textCursor().hasSelection());
-    essai_coquille::TournerJusquAOisivete();
-    test::SauverImage(f, "editeur-lettre-type-sans-edition-entete-cadre");
+    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
+    ASSERT_NE(OngletsCommunication(), nullptr);
+    EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationModeles));
+    EXPECT_EQ(PageCommunicationCourante(), kPageCommunicationCourriersEnvoyes);
+    EXPECT_FALSE(PageLettresTypesAffichee());
+    test::SauverImage(f, "editeur-lettre-type-sans-edition-page-courriers");
 
     // left by another tab, and the base saved: the file as it was
     ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
@@ -352,9 +330,6 @@ TEST_F(EditeurLettresTypesFenetre, SansLeDroitDEditionLeCorpsSeLitSeulement) {
     std::string apres;
     ASSERT_TRUE(LireFichierEntier(fichier, apres));
     EXPECT_EQ(apres, avant);
-    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-    ASSERT_NO_FATAL_FAILURE(Montrer(lettre));
-    EXPECT_EQ(Lisible(Editeur()->toPlainText()), Lisible(corps));
 }
 
 #ifdef TVL_STATION_COURRIERS

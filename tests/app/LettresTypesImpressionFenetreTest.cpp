@@ -77,7 +77,7 @@ TEST_F(LettresTypesImpression, LeBureauImprimeDeuxCopiesDeDeuxLettresTypesSurLaF
     LibererVyxPrinter();
     ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
 
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesCourrierResponsable}, 1280, 860));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserEditionLettreType, Droit::SBAccesCourrierResponsable}, 1280, 860));
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_TRUE(PageLettresTypesAffichee());
     const uint32_t retenue = Lettre("Retenue"), avertissement = Lettre("Avertissement");
@@ -138,7 +138,7 @@ TEST_F(LettresTypesImpression, LeBureauImprimeDeuxCopiesDeDeuxLettresTypesSurLaF
 // stays until "Fermer".
 TEST_F(LettresTypesImpression, SansImprimanteLeBureauGardeLApercu) {
     test::ImprimantesEssai aucune({}, "");
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesCourrierResponsable}, 1280, 860));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserEditionLettreType, Droit::SBAccesCourrierResponsable}, 1280, 860));
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
     ASSERT_TRUE(PageLettresTypesAffichee());
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");

@@ -185,7 +185,7 @@ TEST_F(LettresTypesOnglet, EnUsageCacheeMontreeEtCopieDeCopie) {
     EXPECT_TRUE(FichiersLettresTypesVerifies());
     ASSERT_NE(OngletsCommunication(), nullptr);
     EXPECT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationModeles));
-    EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationCourriersEnvoyes));
+    EXPECT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationCourriersEnvoyes));
     EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationSMSEnvoyes));
 
     ASSERT_NO_FATAL_FAILURE(Creer("Relance", 1));
@@ -383,65 +383,17 @@ TEST_F(LettresTypesOnglet, RestaurerLOriginalDUnFichierPerdu) {
     test::SauverImage(f, "lettres-types-superviseur-original-restaure");
 }
 
-// Without the editing right the page shows read-only: no creation row, no entry, no duplicate.
-TEST_F(LettresTypesOnglet, SansLeDroitDEditionLaListeSeLitSeulement) {
+// Without the editing right the templates page is not offered: the right to the letters sent opens
+// the tab on their page.
+TEST_F(LettresTypesOnglet, SansLeDroitDEditionPasDePageDesModeles) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesCourrierResponsable}, 1280, 860));
     ASSERT_TRUE(CliquerOnglet(kOngletCommunication)) << "the right to the letters sent opens the tab";
-    ASSERT_TRUE(PageLettresTypesAffichee());
-    const uint32_t nombre = LettresTypesCompter();
-    EXPECT_EQ(PremiereLigneLettresTypes(), 1) << "no creation row";
-    EXPECT_FALSE(BoutonDupliquerLettresTypes()->isEnabled());
-    const uint32_t retenue = Lettre("Retenue");
-    ASSERT_NE(retenue, 0u);
-    ASSERT_GE(Rangee(retenue), 0);
-    test::RepondeurSaisie saisies({"Autre"});
-    QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(retenue)));
-    essai_coquille::TournerJusquAOisivete();
-    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, 0));
-    essai_coquille::TournerJusquAOisivete();
-    EXPECT_EQ(saisies.Reponses(), 0);
-    EXPECT_EQ(Record(retenue).Libelle.Texte(), "Retenue");
-    EXPECT_EQ(LettresTypesCompter(), nombre);
-
-    // its body, written into the letters folder of the base's copy, shows; neither keys nor the bar
-    // change it, and the file stays as it was
-    {
-        TTvlCourrier corps(nullptr, true);
-        corps.Entete.LibelleLettreType = "Retenue";
-        corps.Entete.Categorie = 4;
-        corps.Entete.EnteteEtablissement = 1;
-        corps.Entete.CadreAdresse = 1;
-        corps.Editeur()->setPlainText(QStringLiteral("Votre enfant est retenu."));
-        std::string nom = Record(retenue).Fichier.Texte();
-        ASSERT_TRUE(corps.Sauver(nom, 255)) << corps.DerniereErreur();
-    }
-    ASSERT_TRUE(TrouverLettreTypeParIdent(Record(retenue).Ident));
-    ASSERT_TRUE(ModifierFichierPresentLettreType(true));
-    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(retenue)));
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_EQ(LettreTypeAffichee(), retenue);
-    ASSERT_TRUE(PanneauLettresTypes()->EditeurCharge()) << essai_coquille::MessagesVus(messages);
-    TCadreTexteRiche* cadre = PanneauLettresTypes()->Cadre();
-    TEditeurPageCourrier* ed = cadre->WPRichText1;
-    const std::string fichier = Record(retenue).Fichier.Texte();
-    std::string avant;
-    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + fichier, avant));
-    const QString texte = ed->toPlainText();
-    QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, ed->cursorRect().center());
-    QTest::keyClicks(ed, "ajout");
-    QTest::keyClick(ed, Qt::Key_Delete);
-    QTest::keyClick(ed, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(ed->toPlainText(), texte);
-    EXPECT_TRUE(ed->isReadOnly());
-    for (QWidget* w : std::initializer_list<QWidget*>{cadre->findChild<QToolButton*>("VyxSBInsererRubrique"), cadre->SBImage,
-                                                       cadre->SBCadreAdresse, cadre->CheckBoxEnteteEtablissement})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    ASSERT_NE(OngletsCommunication(), nullptr);
+    EXPECT_FALSE(OngletsCommunication()->isTabVisible(kPageCommunicationModeles));
+    EXPECT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationCourriersEnvoyes));
+    EXPECT_FALSE(PageLettresTypesAffichee());
+    EXPECT_EQ(PageCommunicationCourante(), kPageCommunicationCourriersEnvoyes);
     test::SauverImage(f, "lettres-types-bureau-sans-edition");
-    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(0, Rangee(Lettre("TIG"))));
-    essai_coquille::TournerJusquAOisivete();
-    std::string apres;
-    ASSERT_TRUE(LireFichierEntier(RepertoireCourrier() + fichier, apres));
-    EXPECT_TRUE(apres == avant) << "not written again";
 }
 
 // A body typed and not saved, then a second row taken with Ctrl: the pane closes, the body written

@@ -27,6 +27,10 @@
 //   "sms SECONDE PREMIER N" at that second of the clock (seconds since 1970), an SMS prepared for
 //                        each of N teachers accepting SMS from rank PREMIER (record order) and sent to the SMS
 //                        service of the settings: "<SMS prepared> <1 sent|0 refused>"
+//   "archive"            the files of the pupils' rows of the letters-sent archive over every date,
+//                        in the tree's order: "fichiers=<f1> <f2> ..."
+//   "archive supprimer FICHIER" the row of that file deleted as the archive page deletes it: its file,
+//                        then its records ("ok"/"ko")
 //   "fermer", "fin"
 #include <QApplication>
 #include <algorithm>
@@ -46,6 +50,7 @@
 #include "basefile/EnteteBase.h"
 #include "admin/settings/Etablissement.h"
 #include "communication/letters/DossiersCourrier.h"
+#include "communication/letters/FichiersCourrier.h"
 #include "communication/mailmerge/LancementPublipostage.h"
 #include "communication/sms/EnvoiSMS.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -65,6 +70,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/TvlAffArchiveCourrier.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -139,6 +145,25 @@ std::string EnvoyerSMSALaSeconde(std::istringstream& in) {
         tvl::PreparerSMSProfesseur(professeurs[i], 0, "Conseil de classe lundi", tableau, nombre);
     const bool envoye = tvl::EnvoyerEtArchiverSMS(nombre, tableau);
     return std::to_string(nombre) + " " + (envoye ? "1" : "0");
+}
+
+// The archive's pupils' rows over every date, or the deletion of one by its file.
+std::string Archive(std::istringstream& in) {
+    std::string quoi, fichier;
+    in >> quoi >> fichier;
+    const std::vector<tvl::LigneArchiveCourrier> lignes = tvl::ConstruireLignesArchiveCourrier(tvl::kCourrierEleve, 0, 1e6);
+    if (quoi.empty()) {
+        std::string t;
+        for (const tvl::LigneArchiveCourrier& l : lignes)
+            if (l.EstCourrier) t += (t.empty() ? "" : " ") + l.NomFichier;
+        return "fichiers=" + t;
+    }
+    for (const tvl::LigneArchiveCourrier& l : lignes)
+        if (l.EstCourrier && l.NomFichier == fichier) {
+            if (tvl::EstNomArchiveCourrier(l.NomFichier)) tvl::SupprimerFichierCourrier(l.NomFichier);
+            return tvl::SupprimerDonneesLigneArchive(l) ? "ok" : "ko";
+        }
+    return "ko";
 }
 
 std::string Nombre(double d) {
@@ -270,6 +295,8 @@ int main(int argc, char** argv) {
             Dire(Publipostage(in));
         } else if (cmd == "sms") {
             Dire(EnvoyerSMSALaSeconde(in));
+        } else if (cmd == "archive") {
+            Dire(Archive(in));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
