@@ -1,0 +1,253 @@
+// The free mail merge in the real program on the demonstration base, by a secretary made on the
+// users screen with the right to write to teachers and logged in through the login window: the data
+// tab's teachers page, three teachers picked with the mouse, the edit menu's "Publipostage", a
+// letter written on the spot with the teacher's name field; printed on a private print service in one
+// job, or mailed to a local listener that refuses one of them with the one without an address printed.
+// What went is read back from the queue, the listener and the base saved and reopened.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../controls/Ecran.h"
+#include "../print/ImpressionEssai.h"
+#include "Artefacts.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "ServiceImpressionEssai.h"
+#include "app/FicheMenus.h"
+#include "communication/DialoguePublipostage.h"
+#include "communication/EcouteurSmtp.h"
+#include "communication/letters/CadrePublipostageLibre.h"
+#include "communication/mailmerge/ChoixPublipostage.h"
+#include "communication/mailmerge/FichePublipostageLibre.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatEcransImpression.h"
+#include "controls/EtatFenetre.h"
+#include "controls/VclListeTriee.h"
+#include "people/LignesProfesseurs.h"
+#include "people/ListeProfesseurs.h"
+#include "platform/windows/CodePages.h"
+#include "print/device/VyxPrinter.h"
+#include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/personnes/TvlProfesseur.h"
+
+namespace tvl {
+namespace {
+
+struct ProfesseurChoisi {
+    uint32_t Numero = 0;
+    std::string Nom, Email;
+};
+
+class PublipostageLibreDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<uint8_t> imprimer_{ChoixPublipostageImprimer}, email_{ChoixPublipostageEmail};
+    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
+    std::vector<ProfesseurChoisi> profs;
+
+    void TearDown() override {
+        ::essai::EffacerReglagesCourrier();
+        LibererVyxPrinter();
+        FenetreSurDemo::TearDown();
+    }
+
+    // "SE", made by the supervisor on the users screen in a group "Secretariat" that keeps the right
+    // to write to teachers; logged in, then the window on the base.
+    void OuvrirSecretariat() {
+        static constexpr ::essai::CompteEssai kSecretariat{"SE", "ECOLE"};
+        connexion_.emplace();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+            CheminFichierProfils, {{kSecretariat, "Secretariat", "Secretariat", {}, {Droit::SBPublipostageProfesseurDivers}}}));
+        ASSERT_TRUE(connexion_->Connecter(kSecretariat, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_EQ(CodeUtilisateurCourant, "SE");
+        ASSERT_TRUE(AdministrationEcrans.AutorisePublipostageProfesseurs());
+    }
+
+    static void CliquerLigne(TVyxSortedStringList* l, int ligne, Qt::KeyboardModifiers touches) {
+        vcl::TRect r;
+        l->RectangleCellule(0, l->Liste->FixedRows() + ligne, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    // The teachers page, its first three rows picked (a click, then two with Ctrl); the first given
+    // the address that takes mail, the second the refused one, the third none.
+    void ChoisirTroisProfesseurs() {
+        ASSERT_NO_FATAL_FAILURE(Page(kPageProfesseurs));
+        ASSERT_NE(FicheListeProfesseurs(), nullptr);
+        TVyxSortedStringList* l = FicheListeProfesseurs()->ListeProfesseurs;
+        const std::vector<LigneTriProfesseur>& lignes = TableTriProfesseurs();
+        ASSERT_GE(lignes.size(), 3u);
+        const char* adresses[] = {"premier@exemple.fr", "refuse@exemple.fr", ""};
+        for (int i = 0; i < 3; ++i) {
+            ProfesseurChoisi p;
+            p.Numero = lignes[size_t(i)].Professeur;
+            p.Nom = LireEnregistrement<Professeur>(p.Numero)->Nom.Texte();
+            p.Email = adresses[i];
+            ASSERT_TRUE(SurEnregistrement(UniteProfesseurs(), p.Numero, [&] { return ModifierEmailProfesseur(p.Email, 1); })) << p.Nom;
+            profs.push_back(p);
+        }
+        CliquerLigne(l, 0, {});
+        CliquerLigne(l, 1, Qt::ControlModifier);
+        CliquerLigne(l, 2, Qt::ControlModifier);
+        ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 3u);
+    }
+
+    // In the dialog: "Rédiger un autre courrier", a line typed and the teacher's name inserted from
+    // the fields' menu.
+    static void RedigerLettre(TFichePublipostage* d) {
+        ASSERT_TRUE(d->BtnRedigerAutreCourrier->isVisible());
+        QTest::mouseClick(d->BtnRedigerAutreCourrier, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        TCadrePublipostageLibre* cadre = d->FrameCourrierLibre;
+        ASSERT_NE(cadre, nullptr);
+        QWidget* editeur = cadre->WPRichText1;
+        editeur->setFocus();
+        QTest::keyClicks(editeur, "Reunion du conseil pour ");
+        QTest::mouseClick(cadre->VyxSBInsererRubrique, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        QAction* nom = nullptr;
+        for (QAction* a : cadre->PopupMenuInsererRubrique->actions())
+            if (a->text() == "Nom") nom = a;
+        ASSERT_NE(nom, nullptr);
+        nom->trigger();
+        cadre->PopupMenuInsererRubrique->hide();
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    void CliquerPublipostage() {
+        QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("BtnPublipostage"));
+        ASSERT_NE(bouton, nullptr);
+        ASSERT_TRUE(bouton->isVisible() && bouton->isEnabled());
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    // The sent-letter records of the teachers, by teacher.
+    static std::multiset<uint32_t> Envoyes() {
+        std::multiset<uint32_t> r;
+        TTableStockage* t = UniteCourriersEnvoyes().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur) r.insert(CourrierEnvoyeCourant().Destinataire);
+        return r;
+    }
+    static size_t Compter(const std::string& texte, const std::string& motif) {
+        size_t n = 0;
+        for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+        return n;
+    }
+};
+
+// "Imprimer": the three letters, each naming its teacher, in one job of the queue; each recorded
+// as sent to its teacher, as a free letter, and still there once the base is saved and reopened.
+TEST_F(PublipostageLibreDemo, TroisProfesseursImprimesEnUnTravail) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    test::SauverImage(f, "publipostage-libre-professeurs-choisis-utilisateur-secretariat");
+    messages.clear();
+    int dialogues = 0;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        ++dialogues;
+        EXPECT_EQ(d->Caption(), TraduireCle("EcnPublipostagePublipostageProfesseur"));
+        EXPECT_EQ(d->GenreDestinataire, 1);
+        EXPECT_EQ(d->ModeDestinataires, 5) << "the selected teachers";
+        EXPECT_TRUE(d->RdBtnSelection->isChecked());
+        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()), TraduireCle("EcnPublipostageSelectionnes") + "3)");
+        EXPECT_FALSE(d->BtnImprimer->isEnabled()) << "no template chosen";
+        test::SauverImage(d, "publipostage-libre-dialogue-utilisateur-secretariat");
+        RedigerLettre(d);
+        test::SauverImage(d, "publipostage-libre-lettre-redigee-utilisateur-secretariat");
+        ASSERT_TRUE(d->BtnImprimer->isEnabled());
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_EQ(dialogues, 1);
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
+    EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 3u) << texte;
+    for (const ProfesseurChoisi& p : profs) EXPECT_EQ(Compter(texte, "pour " + p.Nom), 1u) << p.Nom << "\n" << texte;
+    const std::multiset<uint32_t> attendus{profs[0].Numero, profs[1].Numero, profs[2].Numero};
+    EXPECT_EQ(Envoyes(), attendus);
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(Envoyes(), attendus) << "kept by the base";
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+        if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur) {
+            EXPECT_EQ(CourrierEnvoyeCourant().LettreType, 0u) << "a free letter";
+        }
+    }
+}
+
+// "Imprimer / Mailer", the second choice: the first teacher mailed, the server refusing the second
+// (its address said, no record), the third without address printed. Recorded: the two that left.
+TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ::essai::EcouteurSmtp ecouteur("refuse=refuse@exemple.fr");
+    ASSERT_GT(ecouteur.port, 0);
+    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    int choix = 0;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        RedigerLettre(d);
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) {
+            ++choix;
+            EXPECT_EQ(win::FromQString(c->Choix1->text()), TraduireCle("EcnPublipostageRadioEmailProf"));
+            QTest::mouseClick(c->Choix1, Qt::LeftButton, {}, QPoint(8, c->Choix1->height() / 2));
+            test::SauverImage(c, "publipostage-libre-choix-envoi-utilisateur-secretariat");
+            QTest::mouseClick(c->ButtonImprimer, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(choix, 1);
+    EXPECT_EQ(ChoixPublipostageImprimer, 0);
+    const std::string vus = essai_coquille::MessagesVus(messages);
+    EXPECT_NE(vus.find(TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " refuse@exemple.fr"), std::string::npos) << vus;
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("premier@exemple.fr"));
+    EXPECT_TRUE(recus[0].toObject()["html"].toString().contains(win::ToQString("pour " + profs[0].Nom)));
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
+    EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 1u) << texte;
+    EXPECT_EQ(Compter(texte, "pour " + profs[2].Nom), 1u) << texte;
+    EXPECT_EQ(Envoyes(), (std::multiset<uint32_t>{profs[0].Numero, profs[2].Numero})) << "the refused mail left nothing";
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(Envoyes(), (std::multiset<uint32_t>{profs[0].Numero, profs[2].Numero}));
+}
+
+} // namespace
+} // namespace tvl
