@@ -378,8 +378,9 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
                 std::string archive;
                 if (lettre->Archiver(c, d.Numero, archive) && !archive.empty()) bilan.Archives.push_back(archive);
                 // the letters-sent page lists it, under the one it went to
-                if (d.Maitre != 0) CreerCourrierEnvoyeMaitreDeStage(d.Maitre, numeroModele, archive);
-                else CreerCourrierEnvoyeEleve(numeroEleve, numeroModele, stage ? 0 : d.Numero, archive);
+                const uint8_t voie = VoieDeCourrier(imprimee, envoyee);
+                if (d.Maitre != 0) CreerCourrierEnvoyeMaitreDeStage(d.Maitre, numeroModele, archive, voie);
+                else CreerCourrierEnvoyeEleve(numeroEleve, numeroModele, stage ? 0 : d.Numero, archive, voie);
                 const std::string interlocuteur = Interlocuteur(*eleve, d, stage);
                 const std::pair<const Collecte*, uint8_t> parGenre[] = {
                     {&absences, kSuiviAbsenceLancement}, {&repas, kSuiviRepasLancement}, {&retards, kSuiviRetardLancement}};

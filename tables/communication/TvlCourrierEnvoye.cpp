@@ -46,6 +46,8 @@ bool DecoderCourrierEnvoye(const uint8_t* d, void* m, const DescriptionTable&) {
     r.LettreType = NumeroDepuisIdentLu(LettresCourrier_, LireU32(d + 24));
     r.Titre.Lire(d + 28);
     r.NomFichier.Lire(d + 79);
+    // a value no writer gives reads as the earlier layout's paper
+    r.Voie = d[92] <= kVoiePapierEtCourriel ? d[92] : uint8_t(kVoiePapier);
     return true;
 }
 
@@ -60,6 +62,7 @@ void CoderCourrierEnvoye(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentPourDisque(LettresCourrier_, r.LettreType), d + 24);
     r.Titre.Ecrire(d + 28);
     r.NomFichier.Ecrire(d + 79);
+    d[92] = r.Voie;
 }
 
 void DefinirIndexCourrierEnvoye(TTableStockage* t) {
@@ -72,7 +75,8 @@ void DefinirIndexCourrierEnvoye(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexDateCourrierEnvoye, 2, &b.Date, 8, ComparerReelsCroissants);
 }
 
-bool CreerCourrierEnvoyeDe(uint8_t genre, uint32_t destinataire, uint32_t lettre, const std::string& titre, const std::string& fichier) {
+bool CreerCourrierEnvoyeDe(uint8_t genre, uint32_t destinataire, uint32_t lettre, const std::string& titre, const std::string& fichier,
+                           uint8_t voie) {
     CourrierEnvoye r;
     CourrierEnvoyeInitialiser(r);
     r.Genre = genre;
@@ -81,6 +85,7 @@ bool CreerCourrierEnvoyeDe(uint8_t genre, uint32_t destinataire, uint32_t lettre
     r.LettreType = lettre;
     r.Titre.Affecter(titre);
     r.NomFichier.Affecter(fichier);
+    r.Voie = voie <= kVoiePapierEtCourriel ? voie : uint8_t(kVoiePapier);
     return AjouterCourrierEnvoye(r);
 }
 
@@ -173,7 +178,7 @@ void DetacherLettreTypeDesCourriersEnvoyes(uint32_t lettre) {
     });
 }
 
-bool CreerCourrierEnvoyeEleve(uint32_t eleve, uint32_t lettre, int responsable, const std::string& fichier) {
+bool CreerCourrierEnvoyeEleve(uint32_t eleve, uint32_t lettre, int responsable, const std::string& fichier, uint8_t voie) {
     // civility, name, first name of the guardian written to; what is missing reads as empty
     std::string civilite, nom, prenom;
     if (const auto e = LireEnregistrement<Eleve>(eleve))
@@ -185,27 +190,28 @@ bool CreerCourrierEnvoyeEleve(uint32_t eleve, uint32_t lettre, int responsable, 
                 if (const auto c = LireEnregistrement<Civilite>(b.Civilite)) civilite = c->Libelle.Texte();
             }
     const std::string titre = (civilite + " ").substr(0, 21) + nom + " " + prenom;
-    return CreerCourrierEnvoyeDe(kCourrierEleve, eleve, lettre, titre.substr(0, 50), fichier);
+    return CreerCourrierEnvoyeDe(kCourrierEleve, eleve, lettre, titre.substr(0, 50), fichier, voie);
 }
 
-bool CreerCourrierEnvoyeProfesseur(uint32_t professeur, uint32_t lettre, const std::string& fichier) {
-    return CreerCourrierEnvoyeDe(kCourrierProfesseur, professeur, lettre, {}, fichier);
+bool CreerCourrierEnvoyeProfesseur(uint32_t professeur, uint32_t lettre, const std::string& fichier, uint8_t voie) {
+    return CreerCourrierEnvoyeDe(kCourrierProfesseur, professeur, lettre, {}, fichier, voie);
 }
 
-bool CreerCourrierEnvoyeResponsable(const std::string& nom, const std::string& prenom, uint32_t lettre, const std::string& fichier) {
-    return CreerCourrierEnvoyeDe(kCourrierResponsables, 0, lettre, (nom + " " + prenom).substr(0, 50), fichier);
+bool CreerCourrierEnvoyeResponsable(const std::string& nom, const std::string& prenom, uint32_t lettre, const std::string& fichier,
+                                    uint8_t voie) {
+    return CreerCourrierEnvoyeDe(kCourrierResponsables, 0, lettre, (nom + " " + prenom).substr(0, 50), fichier, voie);
 }
 
-bool CreerCourrierEnvoyeMaitreDeStage(uint32_t maitre, uint32_t lettre, const std::string& fichier) {
-    return CreerCourrierEnvoyeDe(kCourrierMaitreDeStage, maitre, lettre, {}, fichier);
+bool CreerCourrierEnvoyeMaitreDeStage(uint32_t maitre, uint32_t lettre, const std::string& fichier, uint8_t voie) {
+    return CreerCourrierEnvoyeDe(kCourrierMaitreDeStage, maitre, lettre, {}, fichier, voie);
 }
 
-bool CreerCourrierEnvoyePersonnel(uint32_t agent, uint32_t lettre, const std::string& fichier) {
-    return CreerCourrierEnvoyeDe(kCourrierPersonnel, agent, lettre, {}, fichier);
+bool CreerCourrierEnvoyePersonnel(uint32_t agent, uint32_t lettre, const std::string& fichier, uint8_t voie) {
+    return CreerCourrierEnvoyeDe(kCourrierPersonnel, agent, lettre, {}, fichier, voie);
 }
 
-bool CreerCourrierEnvoyeIPR(uint32_t agent, uint32_t lettre, const std::string& fichier) {
-    return CreerCourrierEnvoyeDe(kCourrierIPR, agent, lettre, {}, fichier);
+bool CreerCourrierEnvoyeIPR(uint32_t agent, uint32_t lettre, const std::string& fichier, uint8_t voie) {
+    return CreerCourrierEnvoyeDe(kCourrierIPR, agent, lettre, {}, fichier, voie);
 }
 
 int CourriersEnvoyesParcourir(RappelCourrierEnvoye fn, void* donnees) {

@@ -1,7 +1,7 @@
 #pragma once
 // The letters sent: one record per letter printed or mailed, naming to whom it went (a kind and a
-// record of that kind's table), when, from which template, its title and the name of its archived
-// file. In memory the recipient and the template are record numbers, on disk their idents. The unit
+// record of that kind's table), when, from which template, its title, the name of its archived
+// file and the way it left (a byte the earlier layout left 0, which reads as paper). In memory the recipient and the template are record numbers, on disk their idents. The unit
 // announces the records' events through TUniteTable.
 #include <cstddef>
 #include <cstdint>
@@ -31,11 +31,24 @@ struct CourrierEnvoye {
     uint32_t LettreType; // record number of the letter templates, 0: a free letter
     ShortString<50> Titre;
     ShortString<12> NomFichier;
-    uint8_t Remplissage2[4];
+    uint8_t Voie; // VoieCourrier; the earlier layout left this byte 0, paper
+    uint8_t Remplissage2[3];
 };
 static_assert(sizeof(CourrierEnvoye) == 96 && offsetof(CourrierEnvoye, Genre) == 8 && offsetof(CourrierEnvoye, Destinataire) == 12 &&
               offsetof(CourrierEnvoye, Date) == 16 && offsetof(CourrierEnvoye, LettreType) == 24 &&
-              offsetof(CourrierEnvoye, Titre) == 28 && offsetof(CourrierEnvoye, NomFichier) == 79);
+              offsetof(CourrierEnvoye, Titre) == 28 && offsetof(CourrierEnvoye, NomFichier) == 79 &&
+              offsetof(CourrierEnvoye, Voie) == 92);
+
+// How a letter left: printed, mailed, or both.
+enum VoieCourrier : uint8_t {
+    kVoiePapier = 0,
+    kVoieCourriel = 1,
+    kVoiePapierEtCourriel = 2,
+};
+// The way of a letter printed and/or mailed.
+constexpr uint8_t VoieDeCourrier(bool imprime, bool envoye) {
+    return imprime && envoye ? kVoiePapierEtCourriel : envoye ? kVoieCourriel : kVoiePapier;
+}
 
 constexpr uint32_t kTailleCourrierEnvoye = 96;
 
@@ -61,13 +74,14 @@ void SupprimerTousCourriersEnvoyes();
 // Every letter that names the template loses it (0: nothing).
 void DetacherLettreTypeDesCourriersEnvoyes(uint32_t lettre);
 
-// Dated now; the file name cut to 12 characters, the title to 50.
-bool CreerCourrierEnvoyeEleve(uint32_t eleve, uint32_t lettre, int responsable, const std::string& fichier);
-bool CreerCourrierEnvoyeProfesseur(uint32_t professeur, uint32_t lettre, const std::string& fichier);
-bool CreerCourrierEnvoyeResponsable(const std::string& nom, const std::string& prenom, uint32_t lettre, const std::string& fichier);
-bool CreerCourrierEnvoyeMaitreDeStage(uint32_t maitre, uint32_t lettre, const std::string& fichier);
-bool CreerCourrierEnvoyePersonnel(uint32_t agent, uint32_t lettre, const std::string& fichier);
-bool CreerCourrierEnvoyeIPR(uint32_t agent, uint32_t lettre, const std::string& fichier);
+// Dated now; the file name cut to 12 characters, the title to 50; the way it left.
+bool CreerCourrierEnvoyeEleve(uint32_t eleve, uint32_t lettre, int responsable, const std::string& fichier, uint8_t voie = kVoiePapier);
+bool CreerCourrierEnvoyeProfesseur(uint32_t professeur, uint32_t lettre, const std::string& fichier, uint8_t voie = kVoiePapier);
+bool CreerCourrierEnvoyeResponsable(const std::string& nom, const std::string& prenom, uint32_t lettre, const std::string& fichier,
+                                    uint8_t voie = kVoiePapier);
+bool CreerCourrierEnvoyeMaitreDeStage(uint32_t maitre, uint32_t lettre, const std::string& fichier, uint8_t voie = kVoiePapier);
+bool CreerCourrierEnvoyePersonnel(uint32_t agent, uint32_t lettre, const std::string& fichier, uint8_t voie = kVoiePapier);
+bool CreerCourrierEnvoyeIPR(uint32_t agent, uint32_t lettre, const std::string& fichier, uint8_t voie = kVoiePapier);
 
 using RappelCourrierEnvoye = int (*)(void* donnees);
 // Every letter in record order; fn may delete the one it is given. The first nonzero answer, or 0.

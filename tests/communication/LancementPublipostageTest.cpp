@@ -355,10 +355,20 @@ TEST_F(LancementPublipostage_, VoiesSelonLeChoix) {
         bool imprimer, email;
         uint32_t imprimees, envoyes;
         int courrierEmery, mailEmery;
+        uint8_t voieEmery;
     } cas[] = {
-        {"the print button: every letter printed, none mailed", true, false, 2, 0, 1, 0},
-        {"print and mail: every letter printed, and mailed where it can be", true, true, 2, 1, 1, 1},
-        {"mail: mailed where it can be, the rest printed", false, true, 1, 1, 0, 1},
+        {"the print button: every letter printed, none mailed", true, false, 2, 0, 1, 0, kVoiePapier},
+        {"print and mail: every letter printed, and mailed where it can be", true, true, 2, 1, 1, 1, kVoiePapierEtCourriel},
+        {"mail: mailed where it can be, the rest printed", false, true, 1, 1, 0, 1, kVoieCourriel},
+    };
+    // the way recorded with the pupil's last letter sent
+    const auto derniereVoie = [](uint32_t eleve) {
+        int voie = -1;
+        ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
+            if (CourrierEnvoyeCourant().Genre == kCourrierEleve && CourrierEnvoyeCourant().Destinataire == eleve) voie = CourrierEnvoyeCourant().Voie;
+            return false;
+        });
+        return voie;
     };
     int jour = 7;
     for (const Cas& c : cas) {
@@ -377,6 +387,8 @@ TEST_F(LancementPublipostage_, VoiesSelonLeChoix) {
         EXPECT_EQ(SuivisDe(g).courrier, 1);
         EXPECT_EQ(SuivisDe(g).mail, 0);
         EXPECT_EQ(Compter(TextePdf(), "Avis EMERY"), size_t(c.courrierEmery));
+        EXPECT_EQ(derniereVoie(emery), c.voieEmery);
+        EXPECT_EQ(derniereVoie(girard), kVoiePapier);
     }
 }
 

@@ -432,4 +432,53 @@ TEST_F(LettresTypes_, OctetsCourrierEnvoye) {
     EXPECT_EQ(CourriersEnvoyesTaille(2), 192u);
 }
 
+// The way a letter left, in byte 92 that the earlier layout wrote 0: paper for every record it wrote,
+// and a record written with its way reads back the same in every other field.
+TEST_F(LettresTypes_, VoieDuCourrierEnvoye) {
+    const double date = 46001.75;
+    // golden bytes: a mailed letter to the guardians, ident 7, no template
+    std::vector<uint8_t> dore = Disque(96).U32(4, 7).Octet(8, kCourrierResponsables).Chaine(28, "MARTIN Paul").Chaine(79, "00000007.ACR")
+                                    .Octet(92, kVoieCourriel);
+    std::memcpy(dore.data() + 16, &date, 8);
+    ASSERT_TRUE(CreerCourrierEnvoyeResponsable("MARTIN", "Paul", 0, "00000007.ACR", kVoieCourriel));
+    EXPECT_EQ(CourrierEnvoyeCourant().Voie, kVoieCourriel);
+    CourriersEnvoyesDefinirTable();
+    {
+        // the earlier layout's bytes: byte 92 zero
+        std::vector<uint8_t> ancien = dore;
+        ancien[92] = 0;
+        std::vector<uint8_t> lus = dore;
+        lus.insert(lus.end(), ancien.begin(), ancien.end());
+        lus[96 + 4] = 8;
+        lus.insert(lus.end(), dore.begin(), dore.end());
+        lus[192 + 4] = 9;
+        lus[192 + 92] = 0xC3; // no writer gives it
+        FluxBaseMemoire flux(lus);
+        CourriersEnvoyesCharger(flux, 3);
+    }
+    ASSERT_TRUE(CourriersEnvoyesTrouverParIdent(7));
+    const CourrierEnvoye lu = CourrierEnvoyeCourant();
+    EXPECT_EQ(lu.Voie, kVoieCourriel);
+    EXPECT_EQ(lu.Genre, kCourrierResponsables);
+    EXPECT_EQ(lu.Date, date);
+    EXPECT_EQ(lu.Titre.Texte(), "MARTIN Paul");
+    EXPECT_EQ(lu.NomFichier.Texte(), "00000007.ACR");
+    ASSERT_TRUE(CourriersEnvoyesTrouverParIdent(8));
+    EXPECT_EQ(CourrierEnvoyeCourant().Voie, kVoiePapier) << "the earlier layout's zero";
+    EXPECT_EQ(CourrierEnvoyeCourant().Titre.Texte(), "MARTIN Paul");
+    ASSERT_TRUE(CourriersEnvoyesTrouverParIdent(9));
+    EXPECT_EQ(CourrierEnvoyeCourant().Voie, kVoiePapier);
+    FluxBaseMemoire sortie;
+    CourriersEnvoyesEnregistrer(sortie, nullptr);
+    ASSERT_EQ(sortie.Octets().size(), 3u * 96);
+    EXPECT_EQ(std::vector<uint8_t>(sortie.Octets().begin(), sortie.Octets().begin() + 96), dore);
+    EXPECT_EQ(sortie.Octets()[96 + 92], 0);
+    EXPECT_EQ(sortie.Octets()[192 + 92], 0) << "written back as paper";
+
+    // the way of a letter by how it left
+    EXPECT_EQ(VoieDeCourrier(true, false), kVoiePapier);
+    EXPECT_EQ(VoieDeCourrier(false, true), kVoieCourriel);
+    EXPECT_EQ(VoieDeCourrier(true, true), kVoiePapierEtCourriel);
+}
+
 } // namespace
