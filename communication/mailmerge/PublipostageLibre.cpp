@@ -180,13 +180,13 @@ void Fusionner(TTvlCourrier& lettre, uint8_t genre, uint32_t n) {
     }
 }
 
-void Enregistrer(uint8_t genre, uint32_t n, const Lu& lu, uint32_t modele, const std::string& archive) {
+void Enregistrer(uint8_t genre, uint32_t n, const Lu& lu, uint32_t modele, const std::string& archive, uint8_t voie) {
     switch (genre) {
-    case kLibreProfesseurs: CreerCourrierEnvoyeProfesseur(n, modele, archive); break;
-    case kLibreResponsables: CreerCourrierEnvoyeResponsable(lu.Nom, lu.Prenom, modele, archive); break;
-    case kLibreMaitresDeStage: CreerCourrierEnvoyeMaitreDeStage(n, modele, archive); break;
-    case kLibrePersonnels: CreerCourrierEnvoyePersonnel(n, modele, archive); break;
-    default: CreerCourrierEnvoyeIPR(n, modele, archive); break;
+    case kLibreProfesseurs: CreerCourrierEnvoyeProfesseur(n, modele, archive, voie); break;
+    case kLibreResponsables: CreerCourrierEnvoyeResponsable(lu.Nom, lu.Prenom, modele, archive, voie); break;
+    case kLibreMaitresDeStage: CreerCourrierEnvoyeMaitreDeStage(n, modele, archive, voie); break;
+    case kLibrePersonnels: CreerCourrierEnvoyePersonnel(n, modele, archive, voie); break;
+    default: CreerCourrierEnvoyeIPR(n, modele, archive, voie); break;
     }
 }
 
@@ -221,7 +221,7 @@ public:
 
     // fusion merges a loaded letter; false when no letter loaded.
     bool Envoyer(const Lu& lu, int32_t numero, const std::function<void(TTvlCourrier&)>& fusion,
-                 const std::function<void(const std::string& archive)>& enregistrer) {
+                 const std::function<void(const std::string& archive, uint8_t voie)>& enregistrer) {
         const auto preparer = [&]() -> std::unique_ptr<TTvlCourrier> {
             std::unique_ptr<TTvlCourrier> l = Charger();
             if (!l) return nullptr;
@@ -278,7 +278,7 @@ public:
         if (!imprimee && !envoyee) return true;
         std::string archive;
         if (lettre->Archiver(categorie_, numero, archive) && !archive.empty()) bilan_.Archives.push_back(archive);
-        enregistrer(archive);
+        enregistrer(archive, VoieDeCourrier(imprimee, envoyee));
         ++bilan_.Enregistres;
         return true;
     }
@@ -332,7 +332,7 @@ void ProduireEleves(const DemandePublipostageLibre& d, Production& p, const std:
                     l.Entete.DateNaissanceEleve = eleve->DateNaissance;
                     SurEleve(numero, [&] { l.FusionnerEleve(contexte); });
                 },
-                [&](const std::string& archive) { CreerCourrierEnvoyeEleve(numero, p.ModeleEnregistre(), j, archive); });
+                [&](const std::string& archive, uint8_t voie) { CreerCourrierEnvoyeEleve(numero, p.ModeleEnregistre(), j, archive, voie); });
         }
     }
 }
@@ -460,7 +460,7 @@ BilanPublipostageLibre ProduirePublipostageLibre(const DemandePublipostageLibre&
             const std::optional<publilibre::Lu> lu = publilibre::LireDestinataire(genre, n);
             if (!lu) continue;
             p.Envoyer(*lu, int32_t(i + 1), [&](TTvlCourrier& l) { publilibre::Fusionner(l, genre, n); },
-                      [&](const std::string& archive) { publilibre::Enregistrer(genre, n, *lu, p.ModeleEnregistre(), archive); });
+                      [&](const std::string& archive, uint8_t voie) { publilibre::Enregistrer(genre, n, *lu, p.ModeleEnregistre(), archive, voie); });
             }
     }
     LettreTypeEnCours = lettreAvant;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -138,12 +139,13 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
 
-    // The sent-letter records of the teachers, by teacher.
-    static std::multiset<uint32_t> Envoyes() {
-        std::multiset<uint32_t> r;
+    // The sent-letter records of the teachers: the teacher and the way the letter left.
+    static std::multiset<std::pair<uint32_t, uint8_t>> Envoyes() {
+        std::multiset<std::pair<uint32_t, uint8_t>> r;
         TTableStockage* t = UniteCourriersEnvoyes().Table();
         for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
-            if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur) r.insert(CourrierEnvoyeCourant().Destinataire);
+            if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur)
+                r.insert({CourrierEnvoyeCourant().Destinataire, CourrierEnvoyeCourant().Voie});
         return r;
     }
     static size_t Compter(const std::string& texte, const std::string& motif) {
@@ -188,7 +190,8 @@ TEST_F(PublipostageLibreDemo, TroisProfesseursImprimesEnUnTravail) {
     const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
     EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 3u) << texte;
     for (const ProfesseurChoisi& p : profs) EXPECT_EQ(Compter(texte, "pour " + p.Nom), 1u) << p.Nom << "\n" << texte;
-    const std::multiset<uint32_t> attendus{profs[0].Numero, profs[1].Numero, profs[2].Numero};
+    const std::multiset<std::pair<uint32_t, uint8_t>> attendus{
+        {profs[0].Numero, kVoiePapier}, {profs[1].Numero, kVoiePapier}, {profs[2].Numero, kVoiePapier}};
     EXPECT_EQ(Envoyes(), attendus);
 
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
@@ -243,10 +246,10 @@ TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
     EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 1u) << texte;
     EXPECT_EQ(Compter(texte, "pour " + profs[2].Nom), 1u) << texte;
-    EXPECT_EQ(Envoyes(), (std::multiset<uint32_t>{profs[0].Numero, profs[2].Numero})) << "the refused mail left nothing";
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel}, {profs[2].Numero, kVoiePapier}})) << "the refused mail left nothing";
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
     ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
-    EXPECT_EQ(Envoyes(), (std::multiset<uint32_t>{profs[0].Numero, profs[2].Numero}));
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel}, {profs[2].Numero, kVoiePapier}}));
 }
 
 } // namespace
