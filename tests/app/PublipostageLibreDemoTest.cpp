@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
@@ -16,12 +17,13 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../controls/Ecran.h"
 #include "../print/ImpressionEssai.h"
+#include "../print/PagesDessineesEssai.h"
 #include "Artefacts.h"
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
@@ -31,12 +33,15 @@
 #include "communication/DialoguePublipostage.h"
 #include "communication/EcouteurSmtp.h"
 #include "communication/letters/CadrePublipostageLibre.h"
+#include "communication/letters/FichiersCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
 #include "communication/mailmerge/FichePublipostageLibre.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListeTriee.h"
+#include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/ElementsDialogue.h"
 #include "people/LignesProfesseurs.h"
 #include "people/ListeProfesseurs.h"
 #include "platform/windows/CodePages.h"
@@ -44,6 +49,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
@@ -72,7 +78,8 @@ public:
         static constexpr ::essai::CompteEssai kSecretariat{"SE", "ECOLE"};
         connexion_.emplace();
         ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
-            CheminFichierProfils, {{kSecretariat, "Secretariat", "Secretariat", {}, {Droit::SBPublipostageProfesseurDivers}}}));
+            CheminFichierProfils,
+            {{kSecretariat, "Secretariat", "Secretariat", {}, {Droit::SBPublipostageProfesseurDivers}}}));
         ASSERT_TRUE(connexion_->Connecter(kSecretariat, [] { return ConnecterEtChoisirModeAcces({}); }));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
         ASSERT_EQ(CodeUtilisateurCourant, "SE");
@@ -82,7 +89,8 @@ public:
     static void CliquerLigne(TVyxSortedStringList* l, int ligne, Qt::KeyboardModifiers touches) {
         vcl::TRect r;
         l->RectangleCellule(0, l->Liste->FixedRows() + ligne, r);
-        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, touches,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         essai_coquille::TournerJusquAOisivete();
     }
 
@@ -100,7 +108,9 @@ public:
             p.Numero = lignes[size_t(i)].Professeur;
             p.Nom = LireEnregistrement<Professeur>(p.Numero)->Nom.Texte();
             p.Email = adresses[i];
-            ASSERT_TRUE(SurEnregistrement(UniteProfesseurs(), p.Numero, [&] { return ModifierEmailProfesseur(p.Email, 1); })) << p.Nom;
+            ASSERT_TRUE(SurEnregistrement(UniteProfesseurs(), p.Numero, [&] {
+                return ModifierEmailProfesseur(p.Email, 1);
+            })) << p.Nom;
             profs.push_back(p);
         }
         CliquerLigne(l, 0, {});
@@ -124,7 +134,8 @@ public:
         essai_coquille::TournerJusquAOisivete();
         QAction* nom = nullptr;
         for (QAction* a : cadre->PopupMenuInsererRubrique->actions())
-            if (a->text() == "Nom") nom = a;
+            if (a->text() == "Nom")
+                nom = a;
         ASSERT_NE(nom, nullptr);
         nom->trigger();
         cadre->PopupMenuInsererRubrique->hide();
@@ -150,7 +161,8 @@ public:
     }
     static size_t Compter(const std::string& texte, const std::string& motif) {
         size_t n = 0;
-        for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+        for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
+            ++n;
         return n;
     }
 };
@@ -159,7 +171,8 @@ public:
 // as sent to its teacher, as a free letter, and still there once the base is saved and reopened.
 TEST_F(PublipostageLibreDemo, TroisProfesseursImprimesEnUnTravail) {
     ::essai::ServiceImpressionEssai cups;
-    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
     ASSERT_TRUE(cups.Pret()) << cups.Raison();
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
@@ -174,7 +187,8 @@ TEST_F(PublipostageLibreDemo, TroisProfesseursImprimesEnUnTravail) {
         EXPECT_EQ(d->GenreDestinataire, 1);
         EXPECT_EQ(d->ModeDestinataires, 5) << "the selected teachers";
         EXPECT_TRUE(d->RdBtnSelection->isChecked());
-        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()), TraduireCle("EcnPublipostageSelectionnes") + "3)");
+        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()),
+                  TraduireCle("EcnPublipostageSelectionnes") + "3)");
         EXPECT_FALSE(d->BtnImprimer->isEnabled()) << "no template chosen";
         test::SauverImage(d, "publipostage-libre-dialogue-utilisateur-secretariat");
         RedigerLettre(d);
@@ -189,7 +203,8 @@ TEST_F(PublipostageLibreDemo, TroisProfesseursImprimesEnUnTravail) {
     ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
     const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
     EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 3u) << texte;
-    for (const ProfesseurChoisi& p : profs) EXPECT_EQ(Compter(texte, "pour " + p.Nom), 1u) << p.Nom << "\n" << texte;
+    for (const ProfesseurChoisi& p : profs)
+        EXPECT_EQ(Compter(texte, "pour " + p.Nom), 1u) << p.Nom << "\n" << texte;
     const std::multiset<std::pair<uint32_t, uint8_t>> attendus{
         {profs[0].Numero, kVoiePapier}, {profs[1].Numero, kVoiePapier}, {profs[2].Numero, kVoiePapier}};
     EXPECT_EQ(Envoyes(), attendus);
@@ -209,7 +224,8 @@ TEST_F(PublipostageLibreDemo, TroisProfesseursImprimesEnUnTravail) {
 // (its address said, no record), the third without address printed. Recorded: the two that left.
 TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     ::essai::ServiceImpressionEssai cups;
-    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
     ASSERT_TRUE(cups.Pret()) << cups.Raison();
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
@@ -236,7 +252,8 @@ TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     EXPECT_EQ(choix, 1);
     EXPECT_EQ(ChoixPublipostageImprimer, 0);
     const std::string vus = essai_coquille::MessagesVus(messages);
-    EXPECT_NE(vus.find(TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " refuse@exemple.fr"), std::string::npos) << vus;
+    EXPECT_NE(vus.find(TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " refuse@exemple.fr"), std::string::npos)
+        << vus;
     const QJsonArray recus = ecouteur.Recus();
     ASSERT_EQ(recus.size(), 1);
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("premier@exemple.fr"));
@@ -246,10 +263,126 @@ TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
     EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 1u) << texte;
     EXPECT_EQ(Compter(texte, "pour " + profs[2].Nom), 1u) << texte;
-    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel}, {profs[2].Numero, kVoiePapier}})) << "the refused mail left nothing";
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel},
+                                                                      {profs[2].Numero, kVoiePapier}}))
+        << "the refused mail left nothing";
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
     ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
-    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel}, {profs[2].Numero, kVoiePapier}}));
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel},
+                                                                      {profs[2].Numero, kVoiePapier}}));
+}
+
+// Without a printer: said at opening, "Imprimer" stays grey with the letter written, the mails still
+// go; the teacher without an address gets nothing, and no record says he did.
+TEST_F(PublipostageLibreDemo, SansImprimanteSeulsLesMailsPartent) {
+    test::ImprimantesEssai aucune({}, "");
+    ::essai::EcouteurSmtp ecouteur("accepte");
+    ASSERT_GT(ecouteur.port, 0);
+    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    int choix = 0;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnPublipostageAucuneImprimante")})
+            << "said at opening";
+        EXPECT_FALSE(d->BtnConfigurer->isEnabled());
+        RedigerLettre(d);
+        EXPECT_FALSE(d->BtnImprimer->isEnabled()) << "nothing to print on";
+        EXPECT_TRUE(d->BtnImprimerMailer->isEnabled());
+        test::SauverImage(d, "publipostage-libre-sans-imprimante-utilisateur-secretariat");
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) {
+            ++choix;
+            QTest::mouseClick(c->ButtonImprimer, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(choix, 1);
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(
+            recus[i].toObject()["a"].toString().contains(QString::fromStdString(profs[size_t(i)].Email)))
+            << i;
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel},
+                                                                      {profs[1].Numero, kVoieCourriel}}));
+}
+
+// The letter saved as a template under a name typed in the name box: printed, each record names
+// that template. Then its file gone from the letter folder: a second run says so once, leaves no
+// record, and the template is marked as having no file.
+TEST_F(PublipostageLibreDemo, LettreEnregistreeCommeModeleEtFichierDisparu) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    uint32_t modele = 0;
+    {
+        test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+            RedigerLettre(d);
+            test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
+                QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
+                QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
+                QTest::keyClick(s->BtnValider, Qt::Key_Return);
+            });
+            QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+            modele = d->LettreTypeEnregistree;
+            ASSERT_NE(modele, 0u);
+            EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Libelle.Texte(), "Conseil");
+            EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Categorie, 11);
+            QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    }
+    ASSERT_NE(modele, 0u);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    EXPECT_EQ(Compter(test::Poppler("pdftotext", {QString::fromStdString(travail), "-"}),
+                      "Reunion du conseil pour"),
+              3u);
+    size_t duModele = 0;
+    {
+        TTableStockage* t = UniteCourriersEnvoyes().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            duModele += (CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur &&
+                        CourrierEnvoyeCourant().LettreType == modele;
+    }
+    EXPECT_EQ(duModele, 3u);
+    const size_t avant = Envoyes().size();
+
+    // the template chosen in the list, its file removed behind the dialog's back
+    const std::string fichier =
+        RepertoireCourrier() + LireEnregistrement<LettreType>(modele)->Fichier.Texte();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(fichier))) << fichier;
+    messages.clear();
+    test::Repondeur<TFichePublipostage> seconde([&](TFichePublipostage* d) {
+        ASSERT_EQ(d->Modeles.size(), 1u);
+        vcl::TRect r;
+        TVyxSortedStringList* l = d->ListeModeleCourrier;
+        l->RectangleCellule(0, l->Liste->FixedRows(), r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(d->LettreTypeChoisie, modele);
+        ASSERT_TRUE(d->BtnImprimer->isEnabled());
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(fichier)));
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    size_t pb = 0;
+    for (const std::string& m : messages)
+        pb += m == TraduireCle("EcnLancementPublipostagePbFichier");
+    EXPECT_EQ(pb, 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Envoyes().size(), avant) << "no letter left";
+    EXPECT_EQ(LireEnregistrement<LettreType>(modele)->FichierPresent, 0);
 }
 
 } // namespace

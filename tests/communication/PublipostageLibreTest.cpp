@@ -40,13 +40,15 @@ TEST(VoiesPublipostageLibre, ParChoixImprimanteEtAdresse) {
 // Modes 0 to 14 name their recipients' kind; each kind's two modes, and its free letter's category.
 TEST(VoiesPublipostageLibre, ModesEtCategoriesParGenre) {
     const uint8_t genres[] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
-    for (uint8_t m = 0; m <= 14; ++m) EXPECT_EQ(GenreDuModeLibre(m), genres[m]) << int(m);
+    for (uint8_t m = 0; m <= 14; ++m)
+        EXPECT_EQ(GenreDuModeLibre(m), genres[m]) << int(m);
     for (uint8_t g = 1; g <= 5; ++g) {
         EXPECT_EQ(GenreDuModeLibre(ModeSelectionnesLibre(g)), g);
         EXPECT_EQ(ModeExtraitsLibre(g), ModeSelectionnesLibre(g) + 1);
     }
     const uint8_t categories[] = {10, 11, 12, 13, 17, 18};
-    for (uint8_t g = 0; g <= 5; ++g) EXPECT_EQ(CategorieLettreLibre(g), categories[g]);
+    for (uint8_t g = 0; g <= 5; ++g)
+        EXPECT_EQ(CategorieLettreLibre(g), categories[g]);
     // pupils list the guardians' templates beside theirs, but not after a free letter
     EXPECT_EQ(CategoriesModelesLibre(0, false), (1u << 10) | (1u << 12));
     EXPECT_EQ(CategoriesModelesLibre(0, true), 1u << 10);
