@@ -43,7 +43,13 @@
 #include "dialogs/EcnSaisieChaine.h"
 #include "dialogs/ElementsDialogue.h"
 #include "people/LignesProfesseurs.h"
+#include "people/ListeElevesTemporaire.h"
 #include "people/ListeProfesseurs.h"
+#include "people/ListesRessources.h"
+#include "communication/mailmerge/PublipostageLibre.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include <QListWidget>
 #include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Stockage.h"
@@ -79,7 +85,7 @@ public:
         connexion_.emplace();
         ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
             CheminFichierProfils,
-            {{kSecretariat, "Secretariat", "Secretariat", {}, {Droit::SBPublipostageProfesseurDivers}}}));
+            {{kSecretariat, "Secretariat", "Secretariat", {}, {Droit::SBPublipostageProfesseurDivers, Droit::SBPublipostageEleveDivers}}}));
         ASSERT_TRUE(connexion_->Connecter(kSecretariat, [] { return ConnecterEtChoisirModeAcces({}); }));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
         ASSERT_EQ(CodeUtilisateurCourant, "SE");
@@ -383,6 +389,60 @@ TEST_F(PublipostageLibreDemo, LettreEnregistreeCommeModeleEtFichierDisparu) {
     EXPECT_EQ(pb, 1u) << essai_coquille::MessagesVus(messages);
     EXPECT_EQ(Envoyes().size(), avant) << "no letter left";
     EXPECT_EQ(LireEnregistrement<LettreType>(modele)->FichierPresent, 0);
+}
+
+// The classes page, two classes picked with the mouse, one of whose pupils also belongs to the other
+// over the lists' period: the dialog offers the selected classes, and that pupil is written to once,
+// every pupil of the two classes in name order.
+TEST_F(PublipostageLibreDemo, DeuxClassesUnEleveCommunUneLettre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_TRUE(AdministrationEcrans.AutorisePublipostageEleves());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    TFicheListeRessources* liste = FicheListeClasses();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GE(liste->Lignes.size(), 2u);
+    double debut = 0, fin = 0;
+    PeriodeAffichageListeEleves(debut, fin);
+    const uint32_t a = liste->Lignes[0], b = liste->Lignes[1];
+    const std::vector<uint32_t> deA = ElevesDeClasseEntreDates(a, debut, fin);
+    ASSERT_FALSE(deA.empty());
+    const uint32_t commun = deA.front();
+    ASSERT_TRUE(CreerRelationClasseEleve(b, commun, debut, fin));
+    std::set<uint32_t> attendus(deA.begin(), deA.end());
+    for (const uint32_t e : ElevesDeClasseEntreDates(b, debut, fin)) attendus.insert(e);
+    ASSERT_TRUE(attendus.count(commun));
+    for (int ligne : {0, 1}) {
+        QListWidget* l = liste->Liste;
+        const QRect r = l->visualItemRect(l->item(ligne));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, ligne ? Qt::ControlModifier : Qt::NoModifier, r.center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 2u);
+    int dialogues = 0;
+    std::vector<uint32_t> collectes;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        ++dialogues;
+        EXPECT_EQ(d->VueEleves, kVueRessourceClasses);
+        if (SelectionRessources[kVueRessourceEleves].Nombre() > 0) {
+            EXPECT_EQ(d->ModeDestinataires, 0) << "the selected pupils win";
+            QTest::mouseClick(d->RdBtnSelection, Qt::LeftButton, {}, QPoint(8, d->RdBtnSelection->height() / 2));
+        }
+        EXPECT_EQ(d->ModeDestinataires, 3);
+        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()), TraduireCle("EcnPublipostageClassesSelectionnees") + "(2)");
+        test::SauverImage(d, "publipostage-libre-deux-classes-utilisateur-secretariat");
+        collectes = CollecterDestinatairesLibres(d->ModeDestinataires, d->VueEleves).Numeros;
+        QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_EQ(dialogues, 1);
+    EXPECT_EQ(std::count(collectes.begin(), collectes.end(), commun), 1) << "one letter for the pupil of both classes";
+    EXPECT_EQ(std::set<uint32_t>(collectes.begin(), collectes.end()), attendus);
+    EXPECT_EQ(collectes.size(), attendus.size());
+    for (size_t i = 1; i < collectes.size(); ++i) {
+        const Eleve x = *LireEnregistrement<Eleve>(collectes[i - 1]), y = *LireEnregistrement<Eleve>(collectes[i]);
+        EXPECT_LE(QString::compare(win::ToQString(x.Nom.Texte()), win::ToQString(y.Nom.Texte()), Qt::CaseInsensitive), 0)
+            << x.Nom.Texte() << " before " << y.Nom.Texte();
+    }
 }
 
 } // namespace
