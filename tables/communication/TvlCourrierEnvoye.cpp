@@ -62,7 +62,8 @@ void CoderCourrierEnvoye(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentPourDisque(LettresCourrier_, r.LettreType), d + 24);
     r.Titre.Ecrire(d + 28);
     r.NomFichier.Ecrire(d + 79);
-    d[92] = r.Voie;
+    // a value no writer gives goes to disk as the earlier layout's paper, as it reads back
+    d[92] = r.Voie <= kVoiePapierEtCourriel ? r.Voie : uint8_t(kVoiePapier);
 }
 
 void DefinirIndexCourrierEnvoye(TTableStockage* t) {
