@@ -81,7 +81,7 @@ const TextesGenre& Textes(uint8_t genre) {
          "EcnPublipostagePublipostagePersonnel", "EcnPublipostagePersonnels", "EcnPublipostageRadioImprimerPrsn",
          "EcnPublipostageRadioEmailPrsn", "EcnPublipostagePersonnel"},
         {"EcnPublipostageChoisirIPR", "EcnPublipostageAucunEmailSaisi", "EcnPublipostageTAVELINVaImprimer", "EcnPublipostagePublipostageIPR",
-         "EcnPublipostageIPR", "EcnPublipostageRadioImprimerPrsn", "EcnPublipostageRadioEmailPrsn", "EcnPublipostageIPR"},
+         "EcnPublipostageIPR", "EcnPublipostageRadioImprimer", "EcnPublipostageRadioEmail", "EcnPublipostageIPR"},
     };
     return kTextes[genre < 6 ? genre : 0];
 }

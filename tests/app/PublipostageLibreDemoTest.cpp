@@ -44,6 +44,9 @@
 #include "dialogs/ElementsDialogue.h"
 #include "people/LignesProfesseurs.h"
 #include "people/ListeElevesTemporaire.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/guardians/LignesResponsables.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
 #include "communication/mailmerge/PublipostageLibre.h"
@@ -127,7 +130,7 @@ public:
 
     // In the dialog: "Rédiger un autre courrier", a line typed and the teacher's name inserted from
     // the fields' menu.
-    static void RedigerLettre(TFichePublipostage* d) {
+    static void RedigerLettre(TFichePublipostage* d, bool avecNom = true) {
         ASSERT_TRUE(d->BtnRedigerAutreCourrier->isVisible());
         QTest::mouseClick(d->BtnRedigerAutreCourrier, Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
@@ -136,6 +139,7 @@ public:
         QWidget* editeur = cadre->WPRichText1;
         editeur->setFocus();
         QTest::keyClicks(editeur, "Reunion du conseil pour ");
+        if (!avecNom) return;
         QTest::mouseClick(cadre->VyxSBInsererRubrique, Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
         QAction* nom = nullptr;
@@ -443,6 +447,59 @@ TEST_F(PublipostageLibreDemo, DeuxClassesUnEleveCommunUneLettre) {
         EXPECT_LE(QString::compare(win::ToQString(x.Nom.Texte()), win::ToQString(y.Nom.Texte()), Qt::CaseInsensitive), 0)
             << x.Nom.Texte() << " before " << y.Nom.Texte();
     }
+}
+
+// Three guardians picked on the guardians page, the second no longer receiving letters: the run
+// says so before anything, and the two others' letters are printed and recorded, kind guardians.
+TEST_F(PublipostageLibreDemo, ResponsableSansCourrierDitDAbord) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageResponsables));
+    ASSERT_NE(FicheListeResponsables(), nullptr);
+    const std::vector<LigneTriResponsable> lignes = LignesTriResponsables();
+    ASSERT_GE(lignes.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        LongSet ref;
+        LongSetInitialiser(ref);
+        LongSetAjouter(CoderReferenceResponsable(lignes[size_t(i)].Responsables, lignes[size_t(i)].Rang), ref);
+        ModifierDestinataireCourrierResponsablesDuTableau(ref, i != 1);
+        LongSetLiberer(ref);
+    }
+    TVyxSortedStringList* l = FicheListeResponsables()->ListeResponsables;
+    CliquerLigne(l, 0, {});
+    CliquerLigne(l, 1, Qt::ControlModifier);
+    CliquerLigne(l, 2, Qt::ControlModifier);
+    ASSERT_EQ(SelectionRessources[kVueRessourceResponsables].Nombre(), 3u);
+    const size_t avant = [] {
+        size_t n = 0;
+        TTableStockage* t = UniteCourriersEnvoyes().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            n += (CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierResponsables;
+        return n;
+    }();
+    messages.clear();
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        EXPECT_EQ(d->GenreDestinataire, 2);
+        EXPECT_EQ(d->ModeDestinataires, 7);
+        RedigerLettre(d, false);
+        test::SauverImage(d, "publipostage-libre-responsables-utilisateur-secretariat");
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), TraduireCle("EcnPublipostageDroitsDestinataireCourrier")) << essai_coquille::MessagesVus(messages);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    EXPECT_EQ(Compter(test::Poppler("pdftotext", {QString::fromStdString(travail), "-"}), "Reunion du conseil pour"), 2u);
+    size_t apres = 0;
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        apres += (CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierResponsables;
+    EXPECT_EQ(apres, avant + 2);
 }
 
 } // namespace
