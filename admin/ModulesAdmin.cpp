@@ -163,6 +163,9 @@ void InitialiserDroits() {
     e.AutoriseAccesAbsencesProfesseurs = AutoriseAccesAbsencesProfesseurs;
     e.EstUtilisateurSaisieAbsences = EstUtilisateurSaisieAbsences;
     e.AutorisePublipostage = AutorisePublipostage;
+    e.AutorisePublipostageEleves = AutorisePublipostageEleves;
+    e.AutorisePublipostageProfesseurs = AutorisePublipostageProfesseurs;
+    e.AutorisePublipostagePersonnel = AutorisePublipostagePersonnel;
     e.AutoriseEnvoiSMSAbsences = AutoriseEnvoiSMSAbsences;
     e.AutoriseFonctionsSMS = AutoriseFonctionsSMS;
     e.AutoriseEnvoiSMSEleves = AutoriseEnvoiSMSEleves;

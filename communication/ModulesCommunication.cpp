@@ -13,6 +13,7 @@
 #include "communication/mailmerge/EcranPublipostage.h"
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/BoutonPublipostage.h"
+#include "communication/mailmerge/FichePublipostageLibre.h"
 #include "communication/mailmerge/ListePublipostage.h"
 #include "communication/sms/AffichageModeles.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
@@ -36,6 +37,7 @@ constexpr Module kModules[] = {
     {"ListePublipostage", InitialiserListePublipostage, FinaliserListePublipostage},
     {"EcranPublipostage", InitialiserEcranPublipostage, FinaliserEcranPublipostage},
     {"BoutonPublipostage", InitialiserBoutonPublipostage, FinaliserBoutonPublipostage},
+    {"PublipostageLibre", InscrireBoutonPublipostageLibre, nullptr},
     {"EnvoisListeAbsRet", InitialiserEnvoisListeAbsRet, FinaliserEnvoisListeAbsRet},
     {"FicheLettreType", InitialiserFicheLettreType, FinaliserFicheLettreType},
     {"FicheSMSType", InitialiserFicheSMSType, FinaliserFicheSMSType},

@@ -197,6 +197,11 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesAbsencesProfesseurs = [] { return false; };
     std::function<bool()> EstUtilisateurSaisieAbsences = [] { return false; };
     std::function<bool()> AutorisePublipostage = [] { return false; };
+    // The free mail merge to pupils and their guardians, to teachers, to staff and inspectors; by
+    // default none.
+    std::function<bool()> AutorisePublipostageEleves = [] { return false; };
+    std::function<bool()> AutorisePublipostageProfesseurs = [] { return false; };
+    std::function<bool()> AutorisePublipostagePersonnel = [] { return false; };
     std::function<bool()> AutoriseEnvoiSMSAbsences = [] { return false; };
     // The SMS functions at all, the SMS to pupils' families, to teachers, to staff, about
     // punishments and about sanctions; by default none.

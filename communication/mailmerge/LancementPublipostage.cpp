@@ -11,11 +11,11 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
 #include "communication/mail/CourrierHtml.h"
+#include "communication/mailmerge/SortiesCourriers.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "print/device/VyxPrinter.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/LignesPublipostage.h"
@@ -41,52 +41,7 @@ constexpr uint8_t kSuiviAbsenceLancement = 0, kSuiviRetardLancement = 1, kSuiviR
 // The events' order in the letters' sets: their tables' index 2.
 constexpr uint32_t kIndexEvenements = 2;
 
-// One print job for the whole run: opened with the first letter printed, each letter from a new
-// page, closed at the end. Without a printer it writes the PDF file given. After a failure no
-// letter is printed any more: a second job would split the run.
-class TravailImpression {
-public:
-    explicit TravailImpression(std::string pdf) : pdf_(std::move(pdf)) {}
-    ~TravailImpression() { Terminer(); }
-
-    bool Possible() { return !pdf_.empty() || VyxPrinter().ImprimanteDisponible(); }
-
-    bool Imprimer(const TTvlCourrier& lettre) {
-        if (!lettre.Editeur() || echec_ || !Possible()) return false;
-        if (!pdfPose_ && !pdf_.empty()) {
-            TVyxPrinter& imprimante = VyxPrinter();
-            if (imprimante.Printing()) return false;
-            pdfAvant_ = imprimante.FichierPdf();
-            imprimante.DefinirFichierPdf(pdf_);
-            pdfPose_ = true;
-        }
-        if (travail_.Ajouter(lettre)) return true;
-        // a printer busy with another job before this one opened is no failure of the run
-        if (travail_.Pages() > 0 || !travail_.Erreur().empty()) echec_ = true;
-        return false;
-    }
-
-    void Terminer() {
-        travail_.Terminer();
-        if (pdfPose_) VyxPrinter().DefinirFichierPdf(pdfAvant_);
-        pdfPose_ = false;
-    }
-
-private:
-    TTravailCourriers travail_;
-    std::string pdf_, pdfAvant_;
-    bool pdfPose_ = false, echec_ = false;
-};
-
-// The recipient of one letter.
-struct Destinataire {
-    int32_t Numero = 0;  // guardian slot, 0 nobody; an internship master's letter is slot 1
-    uint32_t Maitre = 0; // the internship master's record, 0 none
-    std::string Email, Nom, Prenom;
-    uint32_t Civilite = 0;
-    bool AccepteEmail = false;
-    bool AvecMail() const { return !Email.empty() && AccepteEmail; }
-};
+using Destinataire = DestinataireCourrier;
 
 // What the launch writes of an event: its letter template, its letter-to-send flag, its deadline.
 struct EtatEvenement {
@@ -197,34 +152,6 @@ void Remettre(uint8_t genre, uint32_t evenement, const EtatEvenement& e) {
 
 std::string Couper(const std::string& t, size_t n) { return t.size() > n ? t.substr(0, n) : t; }
 
-std::string Rogner(const std::string& t) {
-    const size_t d = t.find_first_not_of(' ');
-    if (d == std::string::npos) return {};
-    return t.substr(d, t.find_last_not_of(' ') - d + 1);
-}
-
-// The guardians to write to: slots 1 then 2 that receive letters; one letter to nobody without
-// guardians record.
-std::vector<Destinataire> Destinataires(const Eleve& eleve) {
-    std::vector<Destinataire> r;
-    const std::optional<Responsables> famille =
-        eleve.Responsables ? LireEnregistrement<Responsables>(eleve.Responsables) : std::nullopt;
-    if (!famille) return {Destinataire{}};
-    for (int32_t j = 1; j <= 2; ++j) {
-        if (!ResponsableDestinataireCourrier(*famille, uint32_t(j))) continue;
-        const BlocResponsable& b = famille->R[j - 1];
-        Destinataire d;
-        d.Numero = j;
-        d.Email = Rogner(b.Email.Texte());
-        d.Nom = b.Nom.Texte();
-        d.Prenom = b.Prenoms.Texte();
-        d.Civilite = b.Civilite;
-        d.AccepteEmail = b.AutorisationEmail != 0;
-        r.push_back(d);
-    }
-    return r;
-}
-
 // The pupil's internship master, slot 1; nobody, without address, when the pupil has none.
 std::vector<Destinataire> DestinatairesStage(const Eleve& eleve) {
     Destinataire d;
@@ -232,7 +159,7 @@ std::vector<Destinataire> DestinatairesStage(const Eleve& eleve) {
     const std::optional<MaitreDeStage> m = eleve.MaitreStage ? LireEnregistrement<MaitreDeStage>(eleve.MaitreStage) : std::nullopt;
     if (m) {
         d.Maitre = eleve.MaitreStage;
-        d.Email = Rogner(m->Email.Texte());
+        d.Email = RognerEspaces(m->Email.Texte());
         d.Nom = m->Nom.Texte();
         d.Prenom = m->Prenoms.Texte();
         d.Civilite = m->Civilite;
@@ -244,20 +171,13 @@ std::vector<Destinataire> DestinatairesStage(const Eleve& eleve) {
 std::string Interlocuteur(const Eleve& eleve, const Destinataire& d, bool stage) {
     std::string texte;
     if (stage) {
-        if (d.Maitre == 0) return Couper(Rogner(RecupererRaisonSocialeEntrepriseDe(eleve.Entreprise)), 20);
+        if (d.Maitre == 0) return Couper(RognerEspaces(RecupererRaisonSocialeEntrepriseDe(eleve.Entreprise)), 20);
         SurEnregistrement(UniteMaitresDeStage(), d.Maitre, [&] { texte = RecupererCiviliteMaitreDeStage(); });
     } else {
         if (d.Numero == 0) return {};
         SurEnregistrement(UniteResponsables(), eleve.Responsables, [&] { LireCiviliteResponsable(uint32_t(d.Numero), texte); });
     }
-    return Couper(Rogner(Couper(texte + " " + d.Nom, 46)), 20);
-}
-
-void AnnoncerCourrielRefuse(const std::string& adresse) {
-    std::string texte = TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " " + adresse;
-    // lines 3 and 4 of that message speak of the report cards' run, which stops; this one goes on
-    for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2"}) texte += "\r\n" + TraduireCle(cle);
-    AfficherMessage(true, texte, TraduireCle("EcnCtrlsEnvoiEmailImpossible"), gmAlerte, mbOK);
+    return Couper(RognerEspaces(Couper(texte + " " + d.Nom, 46)), 20);
 }
 
 std::string NomPrenom(uint32_t eleve) {
@@ -305,7 +225,7 @@ std::unique_ptr<TTvlCourrier> Fusionner(const LettreType& t, const Eleve& eleve,
 BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande, bool stage) {
     BilanLancementPublipostage bilan;
     const uint32_t lettreAvant = LettreTypeEnCours;
-    TravailImpression travail(demande.FichierPdf);
+    TTravailImpressionRun travail(demande.FichierPdf);
     const int32_t copies = std::clamp<int32_t>(demande.Copies, 1, 10);
     const double aujourdhui = std::floor(Maintenant());
 
@@ -331,7 +251,7 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
             LongSetLiberer(ensemble);
         });
         if (!stage && nombreDestinataires == 0) bilan.ElevesSansResponsable.push_back(numeroEleve);
-        const std::vector<Destinataire> destinataires = stage ? DestinatairesStage(*eleve) : Destinataires(*eleve);
+        const std::vector<Destinataire> destinataires = stage ? DestinatairesStage(*eleve) : DestinatairesCourrierEleve(*eleve);
         for (const uint32_t numeroModele : modeles) {
             const std::optional<LettreType> modele = LireEnregistrement<LettreType>(numeroModele);
             if (!modele) continue;
@@ -436,7 +356,7 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
                     TCourrierHtml& courriel = *demande.Courriel;
                     SurEleve(numeroEleve, [&] { lettre->RemplirCourriel(courriel, demande.CategorieLettre); });
                     courriel.AdresseDestinataire = d.Email;
-                    courriel.NomDestinataire = Rogner(Rogner(d.Prenom) + " " + Rogner(d.Nom));
+                    courriel.NomDestinataire = RognerEspaces(RognerEspaces(d.Prenom) + " " + RognerEspaces(d.Nom));
                     envoyee = courriel.Envoyer();
                     if (envoyee) {
                         ++bilan.CourrielsEnvoyes;

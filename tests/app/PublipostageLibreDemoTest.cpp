@@ -1,0 +1,506 @@
+// The free mail merge in the real program on the demonstration base, by a secretary made on the
+// users screen with the right to write to teachers and logged in through the login window: the data
+// tab's teachers page, three teachers picked with the mouse, the edit menu's "Publipostage", a
+// letter written on the spot with the teacher's name field; printed on a private print service in one
+// job, or mailed to a local listener that refuses one of them with the one without an address printed.
+// What went is read back from the queue, the listener and the base saved and reopened.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../controls/Ecran.h"
+#include "../print/ImpressionEssai.h"
+#include "../print/PagesDessineesEssai.h"
+#include "Artefacts.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "ServiceImpressionEssai.h"
+#include "app/FicheMenus.h"
+#include "communication/DialoguePublipostage.h"
+#include "communication/EcouteurSmtp.h"
+#include "communication/letters/CadrePublipostageLibre.h"
+#include "communication/letters/FichiersCourrier.h"
+#include "communication/mailmerge/ChoixPublipostage.h"
+#include "communication/mailmerge/FichePublipostageLibre.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatEcransImpression.h"
+#include "controls/EtatFenetre.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/ElementsDialogue.h"
+#include "people/LignesProfesseurs.h"
+#include "people/ListeElevesTemporaire.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/guardians/LignesResponsables.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "people/ListeProfesseurs.h"
+#include "people/ListesRessources.h"
+#include "communication/mailmerge/PublipostageLibre.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include <QListWidget>
+#include "platform/windows/CodePages.h"
+#include "print/device/VyxPrinter.h"
+#include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlProfesseur.h"
+
+namespace tvl {
+namespace {
+
+struct ProfesseurChoisi {
+    uint32_t Numero = 0;
+    std::string Nom, Email;
+};
+
+class PublipostageLibreDemo : public essai_demo::FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<uint8_t> imprimer_{ChoixPublipostageImprimer}, email_{ChoixPublipostageEmail};
+    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
+    std::vector<ProfesseurChoisi> profs;
+
+    void TearDown() override {
+        ::essai::EffacerReglagesCourrier();
+        LibererVyxPrinter();
+        FenetreSurDemo::TearDown();
+    }
+
+    // "SE", made by the supervisor on the users screen in a group "Secretariat" that keeps the right
+    // to write to teachers; logged in, then the window on the base.
+    void OuvrirSecretariat() {
+        static constexpr ::essai::CompteEssai kSecretariat{"SE", "ECOLE"};
+        connexion_.emplace();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+            CheminFichierProfils,
+            {{kSecretariat, "Secretariat", "Secretariat", {}, {Droit::SBPublipostageProfesseurDivers, Droit::SBPublipostageEleveDivers}}}));
+        ASSERT_TRUE(connexion_->Connecter(kSecretariat, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_EQ(CodeUtilisateurCourant, "SE");
+        ASSERT_TRUE(AdministrationEcrans.AutorisePublipostageProfesseurs());
+    }
+
+    static void CliquerLigne(TVyxSortedStringList* l, int ligne, Qt::KeyboardModifiers touches) {
+        vcl::TRect r;
+        l->RectangleCellule(0, l->Liste->FixedRows() + ligne, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, touches,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    // The teachers page, its first three rows picked (a click, then two with Ctrl); the first given
+    // the address that takes mail, the second the refused one, the third none.
+    void ChoisirTroisProfesseurs() {
+        ASSERT_NO_FATAL_FAILURE(Page(kPageProfesseurs));
+        ASSERT_NE(FicheListeProfesseurs(), nullptr);
+        TVyxSortedStringList* l = FicheListeProfesseurs()->ListeProfesseurs;
+        const std::vector<LigneTriProfesseur>& lignes = TableTriProfesseurs();
+        ASSERT_GE(lignes.size(), 3u);
+        const char* adresses[] = {"premier@exemple.fr", "refuse@exemple.fr", ""};
+        for (int i = 0; i < 3; ++i) {
+            ProfesseurChoisi p;
+            p.Numero = lignes[size_t(i)].Professeur;
+            p.Nom = LireEnregistrement<Professeur>(p.Numero)->Nom.Texte();
+            p.Email = adresses[i];
+            ASSERT_TRUE(SurEnregistrement(UniteProfesseurs(), p.Numero, [&] {
+                return ModifierEmailProfesseur(p.Email, 1);
+            })) << p.Nom;
+            profs.push_back(p);
+        }
+        CliquerLigne(l, 0, {});
+        CliquerLigne(l, 1, Qt::ControlModifier);
+        CliquerLigne(l, 2, Qt::ControlModifier);
+        ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 3u);
+    }
+
+    // In the dialog: "Rédiger un autre courrier", a line typed and the teacher's name inserted from
+    // the fields' menu.
+    static void RedigerLettre(TFichePublipostage* d, bool avecNom = true) {
+        ASSERT_TRUE(d->BtnRedigerAutreCourrier->isVisible());
+        QTest::mouseClick(d->BtnRedigerAutreCourrier, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        TCadrePublipostageLibre* cadre = d->FrameCourrierLibre;
+        ASSERT_NE(cadre, nullptr);
+        QWidget* editeur = cadre->WPRichText1;
+        editeur->setFocus();
+        QTest::keyClicks(editeur, "Reunion du conseil pour ");
+        if (!avecNom) return;
+        QTest::mouseClick(cadre->VyxSBInsererRubrique, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        QAction* nom = nullptr;
+        for (QAction* a : cadre->PopupMenuInsererRubrique->actions())
+            if (a->text() == "Nom")
+                nom = a;
+        ASSERT_NE(nom, nullptr);
+        nom->trigger();
+        cadre->PopupMenuInsererRubrique->hide();
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    void CliquerPublipostage() {
+        QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("BtnPublipostage"));
+        ASSERT_NE(bouton, nullptr);
+        ASSERT_TRUE(bouton->isVisible() && bouton->isEnabled());
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    // The sent-letter records of the teachers: the teacher and the way the letter left.
+    static std::multiset<std::pair<uint32_t, uint8_t>> Envoyes() {
+        std::multiset<std::pair<uint32_t, uint8_t>> r;
+        TTableStockage* t = UniteCourriersEnvoyes().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur)
+                r.insert({CourrierEnvoyeCourant().Destinataire, CourrierEnvoyeCourant().Voie});
+        return r;
+    }
+    static size_t Compter(const std::string& texte, const std::string& motif) {
+        size_t n = 0;
+        for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
+            ++n;
+        return n;
+    }
+};
+
+// "Imprimer": the three letters, each naming its teacher, in one job of the queue; each recorded
+// as sent to its teacher, as a free letter, and still there once the base is saved and reopened.
+TEST_F(PublipostageLibreDemo, TroisProfesseursImprimesEnUnTravail) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    test::SauverImage(f, "publipostage-libre-professeurs-choisis-utilisateur-secretariat");
+    messages.clear();
+    int dialogues = 0;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        ++dialogues;
+        EXPECT_EQ(d->Caption(), TraduireCle("EcnPublipostagePublipostageProfesseur"));
+        EXPECT_EQ(d->GenreDestinataire, 1);
+        EXPECT_EQ(d->ModeDestinataires, 5) << "the selected teachers";
+        EXPECT_TRUE(d->RdBtnSelection->isChecked());
+        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()),
+                  TraduireCle("EcnPublipostageSelectionnes") + "3)");
+        EXPECT_FALSE(d->BtnImprimer->isEnabled()) << "no template chosen";
+        test::SauverImage(d, "publipostage-libre-dialogue-utilisateur-secretariat");
+        RedigerLettre(d);
+        test::SauverImage(d, "publipostage-libre-lettre-redigee-utilisateur-secretariat");
+        ASSERT_TRUE(d->BtnImprimer->isEnabled());
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_EQ(dialogues, 1);
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
+    EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 3u) << texte;
+    for (const ProfesseurChoisi& p : profs)
+        EXPECT_EQ(Compter(texte, "pour " + p.Nom), 1u) << p.Nom << "\n" << texte;
+    const std::multiset<std::pair<uint32_t, uint8_t>> attendus{
+        {profs[0].Numero, kVoiePapier}, {profs[1].Numero, kVoiePapier}, {profs[2].Numero, kVoiePapier}};
+    EXPECT_EQ(Envoyes(), attendus);
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(Envoyes(), attendus) << "kept by the base";
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+        if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur) {
+            EXPECT_EQ(CourrierEnvoyeCourant().LettreType, 0u) << "a free letter";
+        }
+    }
+}
+
+// "Imprimer / Mailer", the second choice: the first teacher mailed, the server refusing the second
+// (its address said, no record), the third without address printed. Recorded: the two that left.
+TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ::essai::EcouteurSmtp ecouteur("refuse=refuse@exemple.fr");
+    ASSERT_GT(ecouteur.port, 0);
+    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    int choix = 0;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        RedigerLettre(d);
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) {
+            ++choix;
+            EXPECT_EQ(win::FromQString(c->Choix1->text()), TraduireCle("EcnPublipostageRadioEmailProf"));
+            QTest::mouseClick(c->Choix1, Qt::LeftButton, {}, QPoint(8, c->Choix1->height() / 2));
+            test::SauverImage(c, "publipostage-libre-choix-envoi-utilisateur-secretariat");
+            QTest::mouseClick(c->ButtonImprimer, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(choix, 1);
+    EXPECT_EQ(ChoixPublipostageImprimer, 0);
+    const std::string vus = essai_coquille::MessagesVus(messages);
+    EXPECT_NE(vus.find(TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " refuse@exemple.fr"), std::string::npos)
+        << vus;
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("premier@exemple.fr"));
+    EXPECT_TRUE(recus[0].toObject()["html"].toString().contains(win::ToQString("pour " + profs[0].Nom)));
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
+    EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 1u) << texte;
+    EXPECT_EQ(Compter(texte, "pour " + profs[2].Nom), 1u) << texte;
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel},
+                                                                      {profs[2].Numero, kVoiePapier}}))
+        << "the refused mail left nothing";
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel},
+                                                                      {profs[2].Numero, kVoiePapier}}));
+}
+
+// Without a printer: said at opening, "Imprimer" stays grey with the letter written, the mails still
+// go; the teacher without an address gets nothing, and no record says he did.
+TEST_F(PublipostageLibreDemo, SansImprimanteSeulsLesMailsPartent) {
+    test::ImprimantesEssai aucune({}, "");
+    ::essai::EcouteurSmtp ecouteur("accepte");
+    ASSERT_GT(ecouteur.port, 0);
+    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    int choix = 0;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnPublipostageAucuneImprimante")})
+            << "said at opening";
+        EXPECT_FALSE(d->BtnConfigurer->isEnabled());
+        RedigerLettre(d);
+        EXPECT_FALSE(d->BtnImprimer->isEnabled()) << "nothing to print on";
+        EXPECT_TRUE(d->BtnImprimerMailer->isEnabled());
+        test::SauverImage(d, "publipostage-libre-sans-imprimante-utilisateur-secretariat");
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) {
+            ++choix;
+            QTest::mouseClick(c->ButtonImprimer, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(choix, 1);
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(
+            recus[i].toObject()["a"].toString().contains(QString::fromStdString(profs[size_t(i)].Email)))
+            << i;
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoieCourriel},
+                                                                      {profs[1].Numero, kVoieCourriel}}));
+}
+
+// The letter saved as a template under a name typed in the name box: printed, each record names
+// that template. Then its file gone from the letter folder: a second run says so once, leaves no
+// record, and the template is marked as having no file.
+TEST_F(PublipostageLibreDemo, LettreEnregistreeCommeModeleEtFichierDisparu) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    uint32_t modele = 0;
+    {
+        test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+            RedigerLettre(d);
+            test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
+                QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
+                QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
+                QTest::keyClick(s->BtnValider, Qt::Key_Return);
+            });
+            QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+            modele = d->LettreTypeEnregistree;
+            ASSERT_NE(modele, 0u);
+            EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Libelle.Texte(), "Conseil");
+            EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Categorie, 11);
+            QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    }
+    ASSERT_NE(modele, 0u);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    EXPECT_EQ(Compter(test::Poppler("pdftotext", {QString::fromStdString(travail), "-"}),
+                      "Reunion du conseil pour"),
+              3u);
+    size_t duModele = 0;
+    {
+        TTableStockage* t = UniteCourriersEnvoyes().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            duModele += (CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierProfesseur &&
+                        CourrierEnvoyeCourant().LettreType == modele;
+    }
+    EXPECT_EQ(duModele, 3u);
+    const size_t avant = Envoyes().size();
+
+    // the template chosen in the list, its file removed behind the dialog's back
+    const std::string fichier =
+        RepertoireCourrier() + LireEnregistrement<LettreType>(modele)->Fichier.Texte();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(fichier))) << fichier;
+    messages.clear();
+    test::Repondeur<TFichePublipostage> seconde([&](TFichePublipostage* d) {
+        ASSERT_EQ(d->Modeles.size(), 1u);
+        vcl::TRect r;
+        TVyxSortedStringList* l = d->ListeModeleCourrier;
+        l->RectangleCellule(0, l->Liste->FixedRows(), r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(d->LettreTypeChoisie, modele);
+        ASSERT_TRUE(d->BtnImprimer->isEnabled());
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(fichier)));
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    size_t pb = 0;
+    for (const std::string& m : messages)
+        pb += m == TraduireCle("EcnLancementPublipostagePbFichier");
+    EXPECT_EQ(pb, 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(Envoyes().size(), avant) << "no letter left";
+    EXPECT_EQ(LireEnregistrement<LettreType>(modele)->FichierPresent, 0);
+}
+
+// The classes page, two classes picked with the mouse, one of whose pupils also belongs to the other
+// over the lists' period: the dialog offers the selected classes, and that pupil is written to once,
+// every pupil of the two classes in name order.
+TEST_F(PublipostageLibreDemo, DeuxClassesUnEleveCommunUneLettre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_TRUE(AdministrationEcrans.AutorisePublipostageEleves());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    TFicheListeRessources* liste = FicheListeClasses();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GE(liste->Lignes.size(), 2u);
+    double debut = 0, fin = 0;
+    PeriodeAffichageListeEleves(debut, fin);
+    const uint32_t a = liste->Lignes[0], b = liste->Lignes[1];
+    const std::vector<uint32_t> deA = ElevesDeClasseEntreDates(a, debut, fin);
+    ASSERT_FALSE(deA.empty());
+    const uint32_t commun = deA.front();
+    ASSERT_TRUE(CreerRelationClasseEleve(b, commun, debut, fin));
+    std::set<uint32_t> attendus(deA.begin(), deA.end());
+    for (const uint32_t e : ElevesDeClasseEntreDates(b, debut, fin)) attendus.insert(e);
+    ASSERT_TRUE(attendus.count(commun));
+    for (int ligne : {0, 1}) {
+        QListWidget* l = liste->Liste;
+        const QRect r = l->visualItemRect(l->item(ligne));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, ligne ? Qt::ControlModifier : Qt::NoModifier, r.center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 2u);
+    int dialogues = 0;
+    std::vector<uint32_t> collectes;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        ++dialogues;
+        EXPECT_EQ(d->VueEleves, kVueRessourceClasses);
+        if (SelectionRessources[kVueRessourceEleves].Nombre() > 0) {
+            EXPECT_EQ(d->ModeDestinataires, 0) << "the selected pupils win";
+            QTest::mouseClick(d->RdBtnSelection, Qt::LeftButton, {}, QPoint(8, d->RdBtnSelection->height() / 2));
+        }
+        EXPECT_EQ(d->ModeDestinataires, 3);
+        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()), TraduireCle("EcnPublipostageClassesSelectionnees") + "(2)");
+        test::SauverImage(d, "publipostage-libre-deux-classes-utilisateur-secretariat");
+        collectes = CollecterDestinatairesLibres(d->ModeDestinataires, d->VueEleves).Numeros;
+        QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_EQ(dialogues, 1);
+    EXPECT_EQ(std::count(collectes.begin(), collectes.end(), commun), 1) << "one letter for the pupil of both classes";
+    EXPECT_EQ(std::set<uint32_t>(collectes.begin(), collectes.end()), attendus);
+    EXPECT_EQ(collectes.size(), attendus.size());
+    for (size_t i = 1; i < collectes.size(); ++i) {
+        const Eleve x = *LireEnregistrement<Eleve>(collectes[i - 1]), y = *LireEnregistrement<Eleve>(collectes[i]);
+        EXPECT_LE(QString::compare(win::ToQString(x.Nom.Texte()), win::ToQString(y.Nom.Texte()), Qt::CaseInsensitive), 0)
+            << x.Nom.Texte() << " before " << y.Nom.Texte();
+    }
+}
+
+// Three guardians picked on the guardians page, the second no longer receiving letters: the run
+// says so before anything, and the two others' letters are printed and recorded, kind guardians.
+TEST_F(PublipostageLibreDemo, ResponsableSansCourrierDitDAbord) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageResponsables));
+    ASSERT_NE(FicheListeResponsables(), nullptr);
+    const std::vector<LigneTriResponsable> lignes = LignesTriResponsables();
+    ASSERT_GE(lignes.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        LongSet ref;
+        LongSetInitialiser(ref);
+        LongSetAjouter(CoderReferenceResponsable(lignes[size_t(i)].Responsables, lignes[size_t(i)].Rang), ref);
+        ModifierDestinataireCourrierResponsablesDuTableau(ref, i != 1);
+        LongSetLiberer(ref);
+    }
+    TVyxSortedStringList* l = FicheListeResponsables()->ListeResponsables;
+    CliquerLigne(l, 0, {});
+    CliquerLigne(l, 1, Qt::ControlModifier);
+    CliquerLigne(l, 2, Qt::ControlModifier);
+    ASSERT_EQ(SelectionRessources[kVueRessourceResponsables].Nombre(), 3u);
+    const size_t avant = [] {
+        size_t n = 0;
+        TTableStockage* t = UniteCourriersEnvoyes().Table();
+        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+            n += (CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierResponsables;
+        return n;
+    }();
+    messages.clear();
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        EXPECT_EQ(d->GenreDestinataire, 2);
+        EXPECT_EQ(d->ModeDestinataires, 7);
+        RedigerLettre(d, false);
+        test::SauverImage(d, "publipostage-libre-responsables-utilisateur-secretariat");
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), TraduireCle("EcnPublipostageDroitsDestinataireCourrier")) << essai_coquille::MessagesVus(messages);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    EXPECT_EQ(Compter(test::Poppler("pdftotext", {QString::fromStdString(travail), "-"}), "Reunion du conseil pour"), 2u);
+    size_t apres = 0;
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        apres += (CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierResponsables;
+    EXPECT_EQ(apres, avant + 2);
+}
+
+} // namespace
+} // namespace tvl
