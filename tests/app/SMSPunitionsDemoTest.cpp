@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +24,7 @@
 #include "SanctionsEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "communication/EcouteurSMS.h"
+#include "communication/InterrompreEssai.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
 #include "communication/sms/ParametresSms.h"
 #include "controls/Ecran.h"
@@ -412,23 +412,13 @@ TEST_F(SMSPunitionsDemo, InterrompreCoupeLEnvoi) {
         questions.push_back(texte);
         return int(vcl::mrYes);
     };
-    bool clique = false;
-    QTimer guetteur;
-    guetteur.setInterval(100);
-    QObject::connect(&guetteur, &QTimer::timeout, [&] {
-        TPatienterImp* w = PatienceInterruption ? static_cast<TPatienterImp*>(PatienceInterruption) : PatienterImp;
-        if (clique || !w || !w->Interrompre->isVisible() || ecouteur->Journal().size() != 1) return;
-        clique = true;
-        test::SauverImage(w, "sms-punitions-attente-interrompre-responsable-discipline-sms");
-        QTest::mouseClick(w->Interrompre, Qt::LeftButton, {}, w->Interrompre->rect().center());
-    });
-    guetteur.start();
+    ::essai::InterrompreALaRequete guetteur(*ecouteur, "sms-punitions-attente-interrompre-responsable-discipline-sms");
     QElapsedTimer chrono;
     chrono.start();
     Lancement l;
     ASSERT_TRUE(EnvoyerDesSMS(l, [](TFicheLancementSMSPunition* f) { Envoyer(f); }));
-    guetteur.stop();
-    EXPECT_TRUE(clique);
+    guetteur.Arreter();
+    EXPECT_TRUE(guetteur.Clique());
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_LT(chrono.elapsed(), 10000) << "the connection was cut, not waited out";
     EXPECT_EQ(Lire(p)->SMSEnvoye, 0);
