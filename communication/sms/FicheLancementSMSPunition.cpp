@@ -79,8 +79,8 @@ bool EnregistrementsDeLaListe(GenreSMSDiscipline& genre, std::vector<uint32_t>& 
 void EnvoyerSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements, uint32_t smsTypeChoisi) {
     const PassageSMSDiscipline passage = PreparerPassageSMSDiscipline(genre, enregistrements, smsTypeChoisi);
     TTableauSMS resultat;
-    const bool envoye = EnvoyerEtArchiverSMS(passage.Nombre, passage.Tableau, &resultat);
-    ConclurePassageSMSDiscipline(passage, envoye, resultat);
+    EnvoyerEtArchiverSMS(passage.Nombre, passage.Tableau, &resultat);
+    ConclurePassageSMSDiscipline(passage, resultat);
     if (passage.Manquant) AfficherMessage(true, TraduireCle("EcnLancementSMSPunitionSMSManquant"), "", gmSimple, mbOK);
 }
 
@@ -244,8 +244,10 @@ bool LancerSMSPunitions() {
     auto fiche = std::make_unique<TFicheLancementSMSPunition>(genre, std::move(enregistrements));
     const bool envoyer = fiche->ShowModal() == mrOk;
     if (envoyer) {
-        ExecuterAvecFenetrePatienter(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"),
-                                     [&] { EnvoyerSMSDiscipline(fiche->Genre, fiche->EnregistrementsSMS, fiche->SMSTypeChoisi); }, false, true);
+        // the SMS twin of the wait window: its "Interrompre" cuts the request in progress
+        ExecuterAvecFenetrePatienceInterruption(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"),
+                                                [&] { EnvoyerSMSDiscipline(fiche->Genre, fiche->EnregistrementsSMS, fiche->SMSTypeChoisi); },
+                                                false, true);
         if (genre == GenreSMSDiscipline::Punitions) ActualiserListePunitions();
         else ActualiserListeSanctions();
     }

@@ -5,6 +5,7 @@
 
 #include "recordstore/Stockage.h"
 #include "tables/communication/PreparationSMS.h"
+#include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlElementDossier.h"
@@ -137,14 +138,13 @@ PassageSMSDiscipline PreparerPassageSMSDiscipline(GenreSMSDiscipline genre, cons
     return passage;
 }
 
-std::vector<uint32_t> ConclurePassageSMSDiscipline(const PassageSMSDiscipline& passage, bool envoye, const TTableauSMS& resultat) {
+std::vector<uint32_t> ConclurePassageSMSDiscipline(const PassageSMSDiscipline& passage, const TTableauSMS& resultat) {
     std::vector<uint32_t> marques, communications, elements;
     for (const GroupeSMSDiscipline& g : passage.Groupes) {
-        bool parti = envoye;
-        if (!parti) {
-            parti = g.Premiere <= g.Derniere && g.Derniere <= resultat.size();
-            for (uint32_t i = g.Premiere; parti && i <= g.Derniere; ++i) parti = resultat[i - 1].Statut == -1;
-        }
+        // an accepted request does not make every entry sent: one the request could not carry (a
+        // template without text) has its own status
+        bool parti = g.Premiere <= g.Derniere && g.Derniere <= resultat.size();
+        for (uint32_t i = g.Premiere; parti && i <= g.Derniere; ++i) parti = resultat[i - 1].Statut == kStatutSMSEnvoye;
         if (parti) {
             marques.insert(marques.end(), g.Notifies.begin(), g.Notifies.end());
         } else {

@@ -44,9 +44,9 @@ struct PassageSMSDiscipline {
 // one chosen, whether their pupil was reached or not (one journalled change).
 PassageSMSDiscipline PreparerPassageSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements,
                                                   uint32_t smsTypeChoisi);
-// After the sending: a group whose every entry left (`resultat`, the statuses the service gave;
-// all of them when `envoye`) has its records marked "SMS sent"; the others lose their
+// After the sending: a group whose every entry left (`resultat`, the statuses the sending gave,
+// the request accepted or not) has its records marked "SMS sent"; the others lose their
 // communications and file elements. Gives the records marked.
-std::vector<uint32_t> ConclurePassageSMSDiscipline(const PassageSMSDiscipline& passage, bool envoye, const TTableauSMS& resultat);
+std::vector<uint32_t> ConclurePassageSMSDiscipline(const PassageSMSDiscipline& passage, const TTableauSMS& resultat);
 
 } // namespace tvl

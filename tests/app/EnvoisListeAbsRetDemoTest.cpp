@@ -29,6 +29,7 @@
 #include "GardeModesPages.h"
 #include "admin/parameters/Parametres.h"
 #include "communication/EcouteurSMS.h"
+#include "communication/InterrompreEssai.h"
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/mailmerge/ApercuSMS.h"
 #include "communication/sms/EditionEnvoiSMS.h"
@@ -545,22 +546,12 @@ TEST_F(EnvoisListeAbsRetDemo, InterrompreCoupeLEnvoiDuSMS) {
         QTest::mouseClick(a->BtnEnvoyerSMS, Qt::LeftButton, {}, a->BtnEnvoyerSMS->rect().center());
     });
     // the button of whichever wait window shows, once the request has reached the service
-    bool clique = false;
-    QTimer guetteur;
-    guetteur.setInterval(100);
-    QObject::connect(&guetteur, &QTimer::timeout, [&] {
-        TPatienterImp* w = PatienceInterruption ? static_cast<TPatienterImp*>(PatienceInterruption) : PatienterImp;
-        if (clique || !w || !w->Interrompre->isVisible() || ecouteur.Journal().size() != 1) return;
-        clique = true;
-        test::SauverImage(w, "liste-absences-sms-attente-interrompre-utilisateur-vie-scolaire-sms");
-        QTest::mouseClick(w->Interrompre, Qt::LeftButton, {}, w->Interrompre->rect().center());
-    });
-    guetteur.start();
+    ::essai::InterrompreALaRequete guetteur(ecouteur, "liste-absences-sms-attente-interrompre-utilisateur-vie-scolaire-sms");
     QElapsedTimer chrono;
     chrono.start();
     DoubleCliquer("ColPubliSMS", 0);
-    guetteur.stop();
-    EXPECT_TRUE(clique);
+    guetteur.Arreter();
+    EXPECT_TRUE(guetteur.Clique());
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_LT(chrono.elapsed(), 10000) << "the connection was cut, not waited out";
     EXPECT_EQ(SMSEnvoyesNombre(), smsAvant) << "nothing recorded as sent";

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "SanctionsEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "communication/EcouteurSMS.h"
+#include "communication/InterrompreEssai.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
 #include "communication/sms/ParametresSms.h"
 #include "controls/Ecran.h"
@@ -32,6 +34,7 @@
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/SettingsStore.h"
+#include "print/dialogs/PatienterImpression.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/LignesSanctions.h"
@@ -68,6 +71,10 @@ public:
     void Ouvrir(const std::vector<int>& codes) {
         QJsonArray reponses;
         for (const int c : codes) reponses.append(QJsonObject{{"code", c}});
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecScript(reponses));
+    }
+    // The same with the listener's script as it is written.
+    void OuvrirAvecScript(const QJsonArray& reponses) {
         ecouteur.emplace(reponses);
         ASSERT_GT(ecouteur->port, 0) << ecouteur->Erreurs().toStdString();
         ASSERT_TRUE(EcrireParametresSms(ecouteur->Parametres()));
@@ -358,6 +365,66 @@ TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
     EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
     EXPECT_EQ(CommunicationsDesDossiers(kElementSanction, s).size(), 1u);
+}
+
+// A template left without text: the sending carries none of its SMS and asks the service nothing;
+// its punishment is not marked and its pupil file is told nothing.
+TEST_F(SMSPunitionsDemo, ModeleSansTexteRienNEstMarque) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}));
+    ASSERT_TRUE(CreerSMSType("Vide", 1, 0, ""));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0611111111"));
+    const uint32_t p = RetenueDansDossier(eleves[0], modele);
+    const uint32_t communicationsAvant = CommunicationsNombre();
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({p}));
+    Lancement l;
+    ASSERT_TRUE(EnvoyerDesSMS(l, [](TFicheLancementSMSPunition* f) { Envoyer(f); }));
+    ASSERT_EQ(l.Ouvertures, 1);
+    EXPECT_EQ(ecouteur->Journal().size(), 0) << "nothing to carry, nothing asked";
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 0) << "no SMS left: not marked";
+    EXPECT_TRUE(CommunicationsDesDossiers(kElementPunition, p).empty());
+    EXPECT_EQ(CommunicationsNombre(), communicationsAvant);
+}
+
+// The sending's wait window: its "Interrompre", clicked while the service is slow to answer, cuts
+// the request; nothing is marked, no communication stays, no SMS is recorded as sent.
+TEST_F(SMSPunitionsDemo, InterrompreCoupeLEnvoi) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecScript(QJsonArray{QJsonObject{{"mode", "attendre"}, {"secondes", 20}, {"code", 0}}}));
+    ASSERT_TRUE(CreerSMSType("Retenue", 1, 0, "Votre enfant a une retenue"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0611111111"));
+    const uint32_t p = RetenueDansDossier(eleves[0], modele);
+    const uint32_t communicationsAvant = CommunicationsNombre(), smsAvant = SMSEnvoyesNombre();
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({p}));
+    // the question of the interruption answered yes
+    std::vector<std::string> questions;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        if (boutons & mbOK) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        }
+        questions.push_back(texte);
+        return int(vcl::mrYes);
+    };
+    ::essai::InterrompreALaRequete guetteur(*ecouteur, "sms-punitions-attente-interrompre-responsable-discipline-sms");
+    QElapsedTimer chrono;
+    chrono.start();
+    Lancement l;
+    ASSERT_TRUE(EnvoyerDesSMS(l, [](TFicheLancementSMSPunition* f) { Envoyer(f); }));
+    guetteur.Arreter();
+    EXPECT_TRUE(guetteur.Clique());
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_LT(chrono.elapsed(), 10000) << "the connection was cut, not waited out";
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 0);
+    EXPECT_TRUE(CommunicationsDesDossiers(kElementPunition, p).empty());
+    EXPECT_EQ(CommunicationsNombre(), communicationsAvant);
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant) << "nothing recorded as sent";
 }
 
 } // namespace

@@ -74,19 +74,18 @@ protected:
     static uint8_t Marque(uint32_t sanction) { return LireEnregistrement<Sanction>(sanction)->SMSEnvoye; }
 };
 
-// Two pupils' SMS, the service's outcome given: both taken, the first taken and the second not (a
-// later request refused), neither.
+// Two pupils' SMS, the statuses the sending gave: both taken; the first taken and the second not
+// (a later request refused, or an accepted request that could not carry it); neither.
 TEST_F(SMSDiscipline_, CeQuiEstPartiResteLeResteEstRetire) {
     struct Cas {
         const char* nom;
-        bool envoye;
         int32_t statuts[2];
         bool gardes[2];
     };
     const Cas cas[] = {
-        {"tout envoye", true, {-1, -1}, {true, true}},
-        {"seconde requete refusee", false, {-1, 100}, {true, false}},
-        {"rien n'est parti", false, {100, 100}, {false, false}},
+        {"tout envoye", {-1, -1}, {true, true}},
+        {"le second n'est pas parti", {-1, 100}, {true, false}},
+        {"rien n'est parti", {100, 100}, {false, false}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -101,7 +100,7 @@ TEST_F(SMSDiscipline_, CeQuiEstPartiResteLeResteEstRetire) {
         EXPECT_EQ(CommunicationsNombre(), communicationsAvant + 2);
         TTableauSMS resultat = p.Tableau;
         for (size_t i = 0; i < 2; ++i) resultat[i].Statut = c.statuts[i];
-        ConclurePassageSMSDiscipline(p, c.envoye, resultat);
+        ConclurePassageSMSDiscipline(p, resultat);
         uint32_t gardes = 0;
         for (size_t i = 0; i < 2; ++i) {
             EXPECT_EQ(Marque(sanctions[i]), c.gardes[i] ? 1 : 0) << i;
