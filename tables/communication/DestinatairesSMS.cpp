@@ -18,6 +18,15 @@ bool AjouterEleveActuel(void* d) {
     return false;
 }
 
+// A pupil met in two of the classes or groups chosen is one family: texted once, counted once.
+bool AjouterEleveActuelUneFois(void* d) {
+    LongSet& ensemble = *static_cast<LongSet*>(d);
+    uint32_t position = 0;
+    if (!EleveEstHistorique() && !LongSetChercherSansTri(NumeroCourant(UniteEleves()), ensemble, position))
+        LongSetAjouterEnFin(NumeroCourant(UniteEleves()), ensemble);
+    return false;
+}
+
 // The set's records one by one in a set of one, for the counting routines of a kind.
 template <class Compter>
 bool UnSeul(uint32_t numero, Compter compter) {
@@ -42,7 +51,7 @@ void AjouterElevesDesClassesSMS(const LongSet& classes, double debut, double fin
     if (!t) return;
     TPositionSauvee position(t);
     for (uint32_t i = 1; i <= classes.Nombre; ++i)
-        if (StockageAllerAuRecord(t, classes[i])) ClasseParcourirEleves(AjouterEleveActuel, &d, false, debut, fin);
+        if (StockageAllerAuRecord(t, classes[i])) ClasseParcourirEleves(AjouterEleveActuelUneFois, &d, false, debut, fin);
 }
 
 void AjouterElevesDesGroupesSMS(const LongSet& groupes, double debut, double fin, LongSet& d) {
@@ -50,7 +59,7 @@ void AjouterElevesDesGroupesSMS(const LongSet& groupes, double debut, double fin
     if (!t) return;
     TPositionSauvee position(t);
     for (uint32_t i = 1; i <= groupes.Nombre; ++i)
-        if (StockageAllerAuRecord(t, groupes[i])) GroupeParcourirEleves(AjouterEleveActuel, &d, false, debut, fin);
+        if (StockageAllerAuRecord(t, groupes[i])) GroupeParcourirEleves(AjouterEleveActuelUneFois, &d, false, debut, fin);
 }
 
 void AjouterProfesseursExtraitsSMS(LongSet& d) {

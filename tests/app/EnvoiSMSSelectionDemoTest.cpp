@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/viescolaire/TvlSMSType.h"
@@ -367,6 +369,54 @@ TEST_F(EnvoiSMSSelectionDemo, ElevesDesClassesChoisiesPuisTous) {
     EXPECT_TRUE(elevesGrises);
     EXPECT_EQ(genreTous, 2);
     EXPECT_EQ(nombreTous, uint32_t(ElevesCompterNonHistoriques()));
+    EXPECT_EQ(SMSEnvoyesNombre(), 0u);
+}
+
+// On the groups list, two groups clicked that share a pupil: that pupil's family is one recipient,
+// texted once and counted once.
+TEST_F(EnvoiSMSSelectionDemo, UnEleveDeDeuxGroupesChoisisUneSeuleFois) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesFicheEleve, Droit::SBAutoriserSMS, Droit::SBEnvoiSMSEleveDivers}, 1400, 860));
+    ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageGroupes));
+    SelectionRessources[kVueRessourceEleves].Vider();
+    QListWidget* liste = FicheListeGroupes()->Liste;
+    ASSERT_GE(liste->count(), 2);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier, liste->visualItemRect(liste->item(1)).center());
+    essai_coquille::TournerJusquAOisivete();
+    const std::vector<uint32_t> groupes = SelectionRessources[kVueRessourceGroupes].OrdreSelection();
+    ASSERT_EQ(groupes.size(), 2u);
+    // a pupil with a family put in both groups over the display period
+    const SelectionPeriode& periode = AffichagePeriodes.Selection;
+    uint32_t commun = 0;
+    UniteEleves().Parcourir(1, [&] {
+        if (!EleveEstHistorique() && EleveCourant().Responsables) commun = NumeroCourant(UniteEleves());
+        return commun != 0;
+    });
+    ASSERT_NE(commun, 0u);
+    for (const uint32_t g : groupes) {
+        if (!RelationGroupeEleveTrouverDansPeriode(commun, g, periode.DateDebut, periode.DateFin)) {
+            ASSERT_TRUE(GroupeAjouterEleve(commun, g, periode.DateDebut, periode.DateFin));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(SMSFamille(commun, "0611223344"));
+    uint32_t fois = 0, nombre = 0;
+    std::vector<uint32_t> vus;
+    {
+        test::Repondeur<TFicheEditionEtEnvoiSMS> r([&](TFicheEditionEtEnvoiSMS* d) {
+            for (uint32_t i = 1; i <= DestinatairesSMS.Nombre; ++i) {
+                fois += DestinatairesSMS[i] == commun;
+                vus.push_back(DestinatairesSMS[i]);
+            }
+            nombre = DestinatairesSMS.Nombre;
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CliquerBoutonSMS());
+    }
+    EXPECT_EQ(fois, 1u);
+    std::sort(vus.begin(), vus.end());
+    EXPECT_EQ(std::adjacent_find(vus.begin(), vus.end()), vus.end()) << "no pupil twice";
+    EXPECT_EQ(nombre, uint32_t(vus.size()));
     EXPECT_EQ(SMSEnvoyesNombre(), 0u);
 }
 
