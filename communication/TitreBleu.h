@@ -5,15 +5,23 @@
 
 namespace tvl {
 
-inline void PeindreTitreBleu(QLabel* titre) {
-    titre->setAutoFillBackground(true);
-    QPalette p = titre->palette();
+inline void PeindreFondBleu(QWidget* bandeau) {
+    bandeau->setAutoFillBackground(true);
+    QPalette p = bandeau->palette();
     p.setColor(QPalette::Window, QColor(0, 0, 255));
     p.setColor(QPalette::WindowText, Qt::white);
-    titre->setPalette(p);
-    QFont gras = titre->font();
+    bandeau->setPalette(p);
+}
+
+inline void MettreEnGras(QWidget* w) {
+    QFont gras = w->font();
     gras.setBold(true);
-    titre->setFont(gras);
+    w->setFont(gras);
+}
+
+inline void PeindreTitreBleu(QLabel* titre) {
+    PeindreFondBleu(titre);
+    MettreEnGras(titre);
 }
 
 } // namespace tvl

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "communication/TitreBleu.h"
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/archive/EcnImpCourriersEnvoyes.h"
+#include "communication/archive/PageEnvois.h"
 #include "communication/archive/PleinEcranArchive.h"
 #include "communication/letters/CadreTexteRiche.h"
 #include "communication/letters/DocumentCourrier.h"
@@ -49,10 +51,6 @@ namespace tvl {
 int GroupeArchiveCourant = kGroupeArchiveEleves;
 
 namespace {
-
-constexpr uint32_t kFormatArchive = vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX | vcl::DT_LEFT;
-// Windows colour values of the group rows: class, recipient.
-constexpr vcl::TColor kFondClasseArchive = 8404992, kFondDestinataireArchive = 12304256;
 
 struct ColonneArchive {
     const char* Nom;
@@ -140,8 +138,7 @@ public:
     std::unique_ptr<TTvlCourrier> Courrier;
 
     const LigneArchiveCourrier* LigneDe(int row) const {
-        const int i = row - ListeArchive->Liste->FixedRows();
-        return i >= 0 && size_t(i) < etatArchive.Visibles.size() ? &etatArchive.Lignes[etatArchive.Visibles[size_t(i)]] : nullptr;
+        return LigneDeRangeeEnvois(etatArchive.Lignes, etatArchive.Visibles, row, ListeArchive->Liste->FixedRows());
     }
     void DeclarerColonnes();
     void Selection();
@@ -154,9 +151,7 @@ TFicheArchiveCourrier* FicheArchive() { return archiveAffichee ? ficheArchive.da
 
 void CompterVisibles() {
     EtatEcranArchive& e = etatArchive;
-    e.Visibles.clear();
-    for (size_t i = 0; i < e.Lignes.size(); ++i)
-        if (e.Lignes[i].Visible) e.Visibles.push_back(i);
+    e.Visibles = IndicesVisiblesEnvois(e.Lignes);
     if (niveauArchive == 0)
         std::stable_sort(e.Visibles.begin(), e.Visibles.end(), [&e](size_t a, size_t b) {
             const LigneArchiveCourrier &x = e.Lignes[a], &y = e.Lignes[b];
@@ -173,40 +168,20 @@ void CalculerClesTri() {
     }
 }
 
-void DessinerCelluleArchive(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl::TColor encre, bool gras, const std::string& t) {
-    DessinerTexteCelluleCouleurs(liste->Canvas(), r, fond, encre, gras, t, kFormatArchive);
-}
-
-TDessinColonne TitreColonneArchive(std::string cle) {
-    return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-        DessinerCelluleArchive(liste, r, liste->FixedColor(), vcl::clBlack, true, TraduireCle(cle));
-    };
-}
-
 TDessinColonne CelluleArchive(std::string colonne) {
     return [colonne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
         TFicheArchiveCourrier* f = FicheArchive();
         const LigneArchiveCourrier* l = f ? f->LigneDe(row) : nullptr;
-        if (!l) return DessinerCelluleArchive(liste, r, vcl::clWhite, vcl::clBlack, false, "");
-        vcl::TColor fond = vcl::clWhite, encre = vcl::clBlack;
-        if (l->Niveau == kNiveauClasseArchive) fond = kFondClasseArchive, encre = vcl::clWhite;
-        else if (l->Niveau == kNiveauDestinataireArchive) fond = kFondDestinataireArchive;
-        if (etat & gdSelected) fond = vcl::clHighlight, encre = vcl::clWhite;
-        DessinerCelluleArchive(liste, r, fond, encre, l->Niveau < kNiveauCourrierArchive, TexteColonneArchive(*l, colonne));
+        if (!l) return DessinerCelluleEnvois(liste, r, vcl::clWhite, vcl::clBlack, false, "");
+        vcl::TColor fond, encre;
+        CouleursLigneEnvois(l->Niveau, kNiveauCourrierArchive, etat & gdSelected, fond, encre);
+        DessinerCelluleEnvois(liste, r, fond, encre, l->Niveau < kNiveauCourrierArchive, TexteColonneArchive(*l, colonne));
     };
 }
 
 void PoserNiveau(int niveau) {
     niveauArchive = GroupeArchiveCourant == kGroupeArchiveEleves ? std::clamp(niveau, 0, 3) : 0;
-    for (LigneArchiveCourrier& l : etatArchive.Lignes) {
-        if (niveauArchive == 0) {
-            l.Visible = l.EstCourrier;
-            l.Deplie = 1;
-        } else {
-            l.Visible = l.Niveau <= niveauArchive;
-            l.Deplie = l.Niveau < niveauArchive;
-        }
-    }
+    PoserNiveauEnvois(etatArchive.Lignes, niveauArchive, [](const LigneArchiveCourrier& l) { return l.EstCourrier; });
     CompterVisibles();
 }
 
@@ -256,16 +231,8 @@ TFicheArchiveCourrier::TFicheArchiveCourrier() : TForm(nullptr) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
     PanelTitre = vcl::Child<QWidget>(PanelArchiveCourrier, "PanelTitre");
-    PanelTitre->setAutoFillBackground(true);
-    {
-        QPalette p = PanelTitre->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 255));
-        p.setColor(QPalette::WindowText, Qt::white);
-        PanelTitre->setPalette(p);
-    }
     v->addWidget(PanelTitre);
-    auto* h = new QHBoxLayout(PanelTitre);
-    h->setContentsMargins(4, 2, 4, 2);
+    QHBoxLayout* h = PoserBandeauEnvois(PanelTitre);
     PanelNiveauxAffichage = vcl::Child<QWidget>(PanelTitre, "PanelNiveauxAffichage");
     auto* hn = new QHBoxLayout(PanelNiveauxAffichage);
     hn->setContentsMargins(0, 0, 0, 0);
@@ -276,29 +243,14 @@ TFicheArchiveCourrier::TFicheArchiveCourrier() : TForm(nullptr) {
     static constexpr const char* kBulles[4] = {"EcnAffArchiveCourrierHintBtnSansStat", "EcnAffArchiveCourrierHintBtnStatNiv1",
                                                "EcnAffArchiveCourrierHintBtnStatNiv2", "EcnAffArchiveCourrierHintBtnStatNiv3"};
     for (int n = 0; n < 4; ++n) {
-        TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(PanelNiveauxAffichage, kBoutons[n]);
-        b->GroupIndex = 2;
-        b->SetTransparent(false);
-        b->Font().SetColor(vcl::clBlack);
-        b->SetCaption(std::to_string(n));
-        b->setProperty("tag", n);
-        b->setFixedSize(22, 20);
-        b->setToolTip(win::ToQString(TraduireCle(kBulles[n])));
-        b->OnClick = [n](vcl::TObject*) { AppliquerNiveauArchive(n); };
-        hn->addWidget(b);
-        BtnStat[n] = b;
+        BtnStat[n] = CreerBoutonNiveauEnvois(PanelNiveauxAffichage, kBoutons[n], n, TraduireCle(kBulles[n]), AppliquerNiveauArchive);
+        hn->addWidget(BtnStat[n]);
     }
     h->addWidget(PanelNiveauxAffichage);
     Label1 = vcl::Child<QLabel>(PanelTitre, "Label1");
-    {
-        QFont gras = Label1->font();
-        gras.setBold(true);
-        Label1->setFont(gras);
-    }
+    MettreEnGras(Label1);
     h->addWidget(Label1, 1);
-    PanelDates = vcl::Child<TVyxPanel>(PanelTitre, "PanelDates");
-    PanelDates->setFixedSize(430, 26);
-    h->addWidget(PanelDates);
+    PanelDates = CreerPanneauDatesEnvois(PanelTitre, h);
     PanelNombreSelection = vcl::Child<QLabel>(PanelTitre, "PanelNombreSelection");
     PanelNombreSelection->setMinimumWidth(40);
     PanelNombreSelection->setAlignment(Qt::AlignCenter);
@@ -359,18 +311,12 @@ TFicheArchiveCourrier::TFicheArchiveCourrier() : TForm(nullptr) {
     if (GroupeArchiveCourant != kGroupeArchiveEleves) niveauArchive = 0;
     for (TVyxSpeedButton* b : BtnStat) b->setVisible(GroupeArchiveCourant == kGroupeArchiveEleves);
     auto* l = ListeArchive;
-    l->Liste->SetScrollBars(TScrollStyle::ssBoth);
-    l->Liste->SetDefaultRowHeight(19);
-    l->Liste->SetVyxOptions(AvecMultiSelec | AvecSuppression);
+    PreparerListeEnvois(
+        l, [this](int rangee) { return LigneDe(rangee) != nullptr; }, [this] { Selection(); }, SupprimerArchivesSelectionnees,
+        DeplierLigneArchive);
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));
     l->DefinirLibelleTri(2, TraduireCle("TvlConstTri2"));
     DeclarerColonnes();
-    const auto aller = [this](vcl::TObject*, TListCoord c) { return LigneDe(c.Y) != nullptr; };
-    l->SurAccederAuPremier = aller;
-    l->SurAvancer = aller;
-    l->SurSauverPointeurs = [](vcl::TObject*) {};
-    l->SurRestaurerPointeurs = [](vcl::TObject*) {};
-    l->SurSelection = [this](vcl::TObject*) { Selection(); };
     l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges changes) {
         TrisArchive& t = trisArchive[FamilleGroupe(GroupeArchiveCourant)];
         if (changes & TriBit(1)) t.Premier = ListeArchive->LireColonneTri(1);
@@ -391,8 +337,6 @@ TFicheArchiveCourrier::TFicheArchiveCourrier() : TForm(nullptr) {
         const LigneArchiveCourrier* li = LigneDe(c.Y);
         return li && li->EstCourrier && !AdministrationEcrans.AccesConsultation();
     };
-    l->SurSuppression = [](vcl::TObject*) { SupprimerArchivesSelectionnees(); };
-    l->Liste->OnDblClick = [](vcl::TObject*) { DeplierLigneArchive(); };
     BtnReImprimer->setText(win::ToQString(TraduireCle("EcnAffArchiveCourrierReimprimer")));
     BtnSupprimer->setText(win::ToQString(TraduireCle("EcnAffArchiveCourrierSupprimer")));
     // consultation shows the letters, it neither deletes nor reprints them
@@ -446,7 +390,7 @@ void CesserSuiviArchive() {
 void TFicheArchiveCourrier::DeclarerColonnes() {
     ListeArchive->SupprimerColonnes();
     for (const ColonneArchive& c : ColonnesGroupe(GroupeArchiveCourant))
-        ListeArchive->AjouterColonne(c.Nom, c.Largeur, TitreColonneArchive(TitreColonne(c.Nom, GroupeArchiveCourant)), nullptr,
+        ListeArchive->AjouterColonne(c.Nom, c.Largeur, TitreColonneEnvois(TitreColonne(c.Nom, GroupeArchiveCourant)), nullptr,
                                      CelluleArchive(c.Nom), nullptr, "");
     ListeArchive->Liste->SetFixedCols(0);
 }
@@ -461,8 +405,8 @@ void TFicheArchiveCourrier::Selection() {
     etatArchive.Selection.clear();
     const LigneArchiveCourrier* derniere = nullptr;
     const int n = ListeArchive->NombreLignesSelectionnees();
-    for (int i = 1; i <= n; ++i)
-        if (const LigneArchiveCourrier* l = LigneDe(ListeArchive->LigneSelectionnee(i) + ListeArchive->Liste->FixedRows() - 1)) {
+    for (int rangee : RangeesSelectionneesEnvois(ListeArchive))
+        if (const LigneArchiveCourrier* l = LigneDe(rangee)) {
             derniere = l;
             // a group row selected reprints and deletes nothing
             if (l->EstCourrier) etatArchive.Selection.insert(size_t(l - etatArchive.Lignes.data()));
@@ -525,21 +469,11 @@ void ReconstruireListeArchive() { Actualiser(); }
 void AfficherArchiveCourrier(QWidget* hote) {
     if (archiveAffichee) return;
     etatArchive = EtatEcranArchive{};
-    if (ficheArchive) {
-        DesinscrireFicheOuverte(ficheArchive.data());
-        delete ficheArchive.data();
-    }
+    LibererFicheEnvois(ficheArchive);
     ficheArchive = new TFicheArchiveCourrier();
     archiveAffichee = true;
     TFicheArchiveCourrier* f = ficheArchive.data();
-    PoserDansHote(f->PanelArchiveCourrier, hote);
-    f->PanelArchiveCourrier->show();
-    AfficherPanelPeriodeAbsence(f->PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, vcl::clWhite,
-                                [](TFichePeriodeAbsence*, const PeriodeDates& p) {
-                                    VieScolaire.DateDebut = p.Debut;
-                                    VieScolaire.DateFin = p.Fin;
-                                    Actualiser();
-                                });
+    PoserPageEnvois(f->PanelArchiveCourrier, hote, f->PanelDates, Actualiser);
     ExecuterAvecFenetrePatienter(TraduireCle("EcnAffArchiveCourrierRechercheEnCours"), [] { Actualiser(); }, false, false);
     SuivreTablesArchive();
 }
@@ -549,11 +483,7 @@ void MasquerArchiveCourrier() {
     CesserSuiviArchive();
     RetirerPanelPeriodeAbsence();
     etatArchive = EtatEcranArchive{};
-    if (TFicheArchiveCourrier* f = ficheArchive.data()) {
-        f->PanelArchiveCourrier->hide();
-        f->PanelArchiveCourrier->setParent(f);
-        InscrireFicheOuverte(static_cast<QWidget*>(f), nullptr);
-    }
+    if (TFicheArchiveCourrier* f = ficheArchive.data()) RendrePageEnvois(f->PanelArchiveCourrier, f);
     archiveAffichee = false;
 }
 
@@ -577,9 +507,7 @@ std::vector<LigneArchiveCourrier> LignesSelectionneesArchive() {
     std::vector<LigneArchiveCourrier> v;
     TFicheArchiveCourrier* f = FicheArchive();
     if (!f) return v;
-    const int fixes = f->ListeArchive->Liste->FixedRows();
-    std::vector<int> rangs;
-    for (int i = 1; i <= f->ListeArchive->NombreLignesSelectionnees(); ++i) rangs.push_back(f->ListeArchive->LigneSelectionnee(i) + fixes - 1);
+    std::vector<int> rangs = RangeesSelectionneesEnvois(f->ListeArchive);
     std::sort(rangs.begin(), rangs.end());
     for (int r : rangs)
         if (const LigneArchiveCourrier* l = f->LigneDe(r)) v.push_back(*l);
@@ -643,23 +571,9 @@ void AppliquerNiveauArchive(int niveau) {
 
 void DeplierLigneArchive() {
     TFicheArchiveCourrier* f = FicheArchive();
-    if (!f || niveauArchive == 0 || f->ListeArchive->NombreLignesSelectionnees() < 1) return;
-    const LigneArchiveCourrier* choisie = f->LigneDe(f->ListeArchive->LigneSelectionnee(1) + f->ListeArchive->Liste->FixedRows() - 1);
-    if (!choisie) return;
-    auto& lignes = etatArchive.Lignes;
-    const size_t i = size_t(choisie - lignes.data());
-    LigneArchiveCourrier& cliquee = lignes[i];
-    cliquee.Deplie = cliquee.Deplie ? 0 : 1;
-    // the deeper rows that follow: shown when the clicked row and every group row between are expanded
-    uint8_t deplies[4] = {1, 1, 1, 1};
-    deplies[cliquee.Niveau] = cliquee.Deplie;
-    for (size_t j = i + 1; j < lignes.size() && lignes[j].Niveau > cliquee.Niveau; ++j) {
-        LigneArchiveCourrier& l = lignes[j];
-        bool visible = true;
-        for (int32_t n = cliquee.Niveau; n < l.Niveau; ++n) visible = visible && deplies[n];
-        l.Visible = visible ? 1 : 0;
-        if (l.Niveau < kNiveauCourrierArchive) deplies[l.Niveau] = l.Deplie;
-    }
+    if (!f || niveauArchive == 0 ||
+        !DeplierPremiereChoisieEnvois(f->ListeArchive, etatArchive.Lignes, etatArchive.Visibles, kNiveauCourrierArchive))
+        return;
     CompterVisibles();
     MontrerLignes(f);
     f->Selection();
@@ -750,11 +664,7 @@ void InitialiserEcranArchiveCourrier() {
 
 void FinaliserEcranArchiveCourrier() {
     MasquerArchiveCourrier();
-    if (ficheArchive) {
-        DesinscrireFicheOuverte(ficheArchive.data());
-        delete ficheArchive.data();
-    }
-    ficheArchive = nullptr;
+    LibererFicheEnvois(ficheArchive);
     etatArchive = EtatEcranArchive{};
     GroupeArchiveCourant = kGroupeArchiveEleves;
     niveauArchive = 0;

@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "communication/TitreBleu.h"
 #include "communication/archive/ConteneurCommunication.h"
+#include "communication/archive/PageEnvois.h"
 #include "communication/sms/AffichageModeles.h"
 #include "communication/sms/EnvoiSMS.h"
 #include "communication/sms/GestionSMS.h"
@@ -57,9 +59,6 @@ std::string TriColonneSMS = "DateEnvoi";
 
 namespace {
 
-constexpr uint32_t kFormatSMSEnvoyes = vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX | vcl::DT_LEFT;
-// Windows colour values of the group rows: month, group of recipients, recipient.
-constexpr vcl::TColor kFondMoisSMS = 8404992, kFondGroupeSMS = 12304256, kFondDestinataireSMS = 16777153;
 constexpr const char* kColonnesSMS[] = {"DateEnvoi", "Classe", "Eleve", "SMSType", "Destinataire", "Etat", "Nb", "Cout"};
 
 int CompareTexteSMS(const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b); }
@@ -131,8 +130,7 @@ public:
     TVyxSortedStringList* ListeSMS = nullptr;
 
     const LigneSMSEnvoye* LigneDe(int row) const {
-        const int i = row - ListeSMS->Liste->FixedRows();
-        return i >= 0 && size_t(i) < etatSMS.Visibles.size() ? &etatSMS.Lignes[etatSMS.Visibles[size_t(i)]] : nullptr;
+        return LigneDeRangeeEnvois(etatSMS.Lignes, etatSMS.Visibles, row, ListeSMS->Liste->FixedRows());
     }
     void Selection();
 };
@@ -333,9 +331,7 @@ void CalculerClesTriListeSMS(const std::string& nom) {
 
 void CompterVisibles() {
     EtatEcranSMS& e = etatSMS;
-    e.Visibles.clear();
-    for (size_t i = 0; i < e.Lignes.size(); ++i)
-        if (e.Lignes[i].Visible) e.Visibles.push_back(i);
+    e.Visibles = IndicesVisiblesEnvois(e.Lignes);
     if (NiveauAffichageSMS == 0)
         std::stable_sort(e.Visibles.begin(), e.Visibles.end(), [&e](size_t a, size_t b) {
             const LigneSMSEnvoye &x = e.Lignes[a], &y = e.Lignes[b];
@@ -349,16 +345,15 @@ void BoutonSupprimerSelonSelection() {
 
 void TFicheSMSEnvoyes::Selection() {
     etatSMS.Selection.clear();
-    for (int i = 1; i <= ListeSMS->NombreLignesSelectionnees(); ++i)
-        if (const LigneSMSEnvoye* l = LigneDe(ListeSMS->LigneSelectionnee(i) + ListeSMS->Liste->FixedRows() - 1); l && l->Niveau == kNiveauSMS)
-            etatSMS.Selection.insert(l->SMS);
+    for (int rangee : RangeesSelectionneesEnvois(ListeSMS))
+        if (const LigneSMSEnvoye* l = LigneDe(rangee); l && l->Niveau == kNiveauSMS) etatSMS.Selection.insert(l->SMS);
     BoutonSupprimerSelonSelection();
 }
 
 void DessinerCellule(TVyxCustomList* liste, vcl::TRect& r, vcl::TColor fond, vcl::TColor encre, bool gras, const std::string& t,
                      int gauche = -1) {
+    if (gauche < 0) return DessinerCelluleEnvois(liste, r, fond, encre, gras, t);
     auto& c = liste->Canvas();
-    if (gauche < 0) return DessinerTexteCelluleCouleurs(c, r, fond, encre, gras, t, kFormatSMSEnvoyes);
     c.Brush.Color = fond;
     c.FillRect(r);
     c.Font.SetColor(encre);
@@ -380,23 +375,14 @@ std::string TexteCelluleSMS(const LigneSMSEnvoye& l, int colonne) {
     }
 }
 
-TDessinColonne TitreColonneSMS(const char* cle) {
-    return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-        DessinerCellule(liste, r, liste->FixedColor(), vcl::clBlack, true, TraduireCle(cle));
-    };
-}
-
 TDessinColonne CelluleSMS(int colonne) {
     return [colonne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
         TFicheSMSEnvoyes* f = FicheSMS();
         const LigneSMSEnvoye* l = f ? f->LigneDe(row) : nullptr;
         if (!l) return DessinerCellule(liste, r, vcl::clWhite, vcl::clBlack, false, "");
         const bool choisie = etat & gdSelected;
-        vcl::TColor fond = vcl::clWhite, encre = vcl::clBlack;
-        if (l->Niveau == kNiveauMoisSMS) fond = kFondMoisSMS, encre = vcl::clWhite;
-        else if (l->Niveau == kNiveauGroupeSMS) fond = kFondGroupeSMS;
-        else if (l->Niveau == kNiveauDestinataireSMS) fond = kFondDestinataireSMS;
-        if (choisie) fond = vcl::clHighlight, encre = vcl::clWhite;
+        vcl::TColor fond, encre;
+        CouleursLigneEnvois(l->Niveau, kNiveauSMS, choisie, fond, encre);
         const bool gras = l->Niveau < kNiveauSMS;
         if (l->Niveau == kNiveauMoisSMS && colonne <= 2) {
             // the month's label runs from the first column over the next two
@@ -418,37 +404,17 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
     PanelHaut = vcl::Child<QWidget>(PanelSMSEnvoyes, "PanelHaut");
-    PanelHaut->setAutoFillBackground(true);
-    {
-        QPalette p = PanelHaut->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 255));
-        p.setColor(QPalette::WindowText, Qt::white);
-        PanelHaut->setPalette(p);
-    }
     v->addWidget(PanelHaut);
-    auto* h = new QHBoxLayout(PanelHaut);
-    h->setContentsMargins(4, 2, 4, 2);
+    QHBoxLayout* h = PoserBandeauEnvois(PanelHaut);
     PanelTitre = vcl::Child<QLabel>(PanelHaut, "PanelTitre");
-    {
-        QFont gras = PanelTitre->font();
-        gras.setBold(true);
-        PanelTitre->setFont(gras);
-    }
+    MettreEnGras(PanelTitre);
     h->addWidget(PanelTitre);
-    PanelDates = vcl::Child<TVyxPanel>(PanelHaut, "PanelDates");
-    PanelDates->setFixedSize(430, 26);
-    h->addWidget(PanelDates);
+    PanelDates = CreerPanneauDatesEnvois(PanelHaut, h);
     for (int n = 0; n < 5; ++n) {
-        TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(PanelHaut, ("BtnStatNiv" + std::to_string(n)).c_str());
-        b->GroupIndex = 2;
-        b->SetTransparent(false);
-        b->Font().SetColor(vcl::clBlack);
-        b->SetCaption(std::to_string(n));
-        b->setProperty("tag", n);
-        b->setFixedSize(22, 20);
-        b->OnClick = [n](vcl::TObject*) { AppliquerNiveauSMS(n); };
-        h->addWidget(b);
-        BtnStatNiv[n] = b;
+        const std::string chiffre = std::to_string(n);
+        BtnStatNiv[n] = CreerBoutonNiveauEnvois(PanelHaut, "BtnStatNiv" + chiffre, n, TraduireCle(("EcnSmsEnvoyesHintBtnStatNiv" + chiffre).c_str()),
+                                                AppliquerNiveauSMS);
+        h->addWidget(BtnStatNiv[n]);
     }
     BtnMAJEtatSMS = vcl::Child<QPushButton>(PanelHaut, "BtnMAJEtatSMS");
     h->addWidget(BtnMAJEtatSMS);
@@ -481,25 +447,17 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
     PanelTotal->setVisible(AdministrationEcrans.EstAdministrateur());
     BtnSupprimerSMS->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesSupprimerSMS")));
     BtnMAJEtatSMS->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesMAJEtatSMS")));
-    for (int n = 0; n < 5; ++n) BtnStatNiv[n]->setToolTip(win::ToQString(TraduireCle(("EcnSmsEnvoyesHintBtnStatNiv" + std::to_string(n)).c_str())));
     auto* l = ListeSMS;
-    l->Liste->SetScrollBars(TScrollStyle::ssBoth);
-    l->Liste->SetDefaultRowHeight(19);
+    PreparerListeEnvois(
+        l, [this](int rangee) { return LigneDe(rangee) != nullptr; }, [this] { Selection(); }, SupprimerSMSSelectionnes, DeplierLigneSMS);
     l->SupprimerColonnes();
     static constexpr const char* kTitres[] = {"EcnSMSEnvoyesColonneDate", "EcnSMSEnvoyesColonneClasse", "EcnSMSEnvoyesColonneEleve",
                                               "EcnSMSEnvoyesColonneSMSType", "EcnSMSEnvoyesColonneDestinataire", "EcnSMSEnvoyesColonneEtat",
                                               "EcnSMSEnvoyesColonneNb", "EcnSMSEnvoyesColonneCout"};
     static constexpr int kLargeurs[] = {130, 100, 150, 200, 200, 110, 40, 70};
     const int colonnes = AdministrationEcrans.EstAdministrateur() ? 8 : 7;
-    for (int c = 0; c < colonnes; ++c) l->AjouterColonne(kColonnesSMS[c], kLargeurs[c], TitreColonneSMS(kTitres[c]), nullptr, CelluleSMS(c), nullptr, "");
+    for (int c = 0; c < colonnes; ++c) l->AjouterColonne(kColonnesSMS[c], kLargeurs[c], TitreColonneEnvois(kTitres[c]), nullptr, CelluleSMS(c), nullptr, "");
     l->Liste->SetFixedCols(0);
-    l->Liste->SetVyxOptions(AvecMultiSelec | AvecSuppression);
-    const auto aller = [this](vcl::TObject*, TListCoord c) { return LigneDe(c.Y) != nullptr; };
-    l->SurAccederAuPremier = aller;
-    l->SurAvancer = aller;
-    l->SurSauverPointeurs = [](vcl::TObject*) {};
-    l->SurRestaurerPointeurs = [](vcl::TObject*) {};
-    l->SurSelection = [this](vcl::TObject*) { Selection(); };
     l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         TriColonneSMS = ListeSMS->LireColonneTri(1);
         CalculerClesTriListeSMS(TriColonneSMS);
@@ -518,8 +476,6 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
         const LigneSMSEnvoye* li = LigneDe(c.Y);
         return li && li->Niveau == kNiveauSMS && li->Nombre == 1;
     };
-    l->SurSuppression = [](vcl::TObject*) { SupprimerSMSSelectionnes(); };
-    l->Liste->OnDblClick = [](vcl::TObject*) { DeplierLigneSMS(); };
     // the full text of a cell too narrow for it, in the columns of names, templates, numbers and states
     l->Liste->ShowHint = true;
     l->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState etat, int x, int y) {
@@ -540,15 +496,7 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
 
 void AppliquerNiveau(int niveau) {
     NiveauAffichageSMS = std::clamp(niveau, 0, 4);
-    for (LigneSMSEnvoye& l : etatSMS.Lignes) {
-        if (NiveauAffichageSMS == 0) {
-            l.Visible = l.Niveau == kNiveauSMS;
-            l.Deplie = 1;
-        } else {
-            l.Visible = l.Niveau <= NiveauAffichageSMS;
-            l.Deplie = l.Niveau < NiveauAffichageSMS;
-        }
-    }
+    PoserNiveauEnvois(etatSMS.Lignes, NiveauAffichageSMS, [](const LigneSMSEnvoye& l) { return l.Niveau == kNiveauSMS; });
     if (NiveauAffichageSMS == 0) CalculerClesTriListeSMS(TriColonneSMS);
     CompterVisibles();
     TFicheSMSEnvoyes* f = FicheSMS();
@@ -581,21 +529,11 @@ void ActualiserSMSEnvoyes() {
 void AfficherSMSEnvoyes(QWidget* hote) {
     if (smsEnvoyesAffiches) return;
     etatSMS = EtatEcranSMS{};
-    if (ficheSMSEnvoyes) {
-        DesinscrireFicheOuverte(ficheSMSEnvoyes.data());
-        delete ficheSMSEnvoyes.data();
-    }
+    LibererFicheEnvois(ficheSMSEnvoyes);
     ficheSMSEnvoyes = new TFicheSMSEnvoyes();
     smsEnvoyesAffiches = true;
     TFicheSMSEnvoyes* f = ficheSMSEnvoyes.data();
-    PoserDansHote(f->PanelSMSEnvoyes, hote);
-    f->PanelSMSEnvoyes->show();
-    AfficherPanelPeriodeAbsence(f->PanelDates, PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin}, vcl::clWhite,
-                                [](TFichePeriodeAbsence*, const PeriodeDates& p) {
-                                    VieScolaire.DateDebut = p.Debut;
-                                    VieScolaire.DateFin = p.Fin;
-                                    ActualiserSMSEnvoyes();
-                                });
+    PoserPageEnvois(f->PanelSMSEnvoyes, hote, f->PanelDates, ActualiserSMSEnvoyes);
     ActualiserSMSEnvoyes();
 }
 
@@ -603,11 +541,7 @@ void MasquerSMSEnvoyes() {
     if (!smsEnvoyesAffiches) return;
     RetirerPanelPeriodeAbsence();
     etatSMS = EtatEcranSMS{};
-    if (TFicheSMSEnvoyes* f = ficheSMSEnvoyes.data()) {
-        f->PanelSMSEnvoyes->hide();
-        f->PanelSMSEnvoyes->setParent(f);
-        InscrireFicheOuverte(static_cast<QWidget*>(f), nullptr);
-    }
+    if (TFicheSMSEnvoyes* f = ficheSMSEnvoyes.data()) RendrePageEnvois(f->PanelSMSEnvoyes, f);
     smsEnvoyesAffiches = false;
 }
 
@@ -690,9 +624,8 @@ void SupprimerSMSSelectionnes() {
     PatienterPendantProcedure(TraduireCle("EcnSMSEnvoyesSuppressionEnCours"), [f] {
         // only the SMS rows: a group row selected deletes nothing
         std::set<uint32_t> numeros;
-        for (int i = 1; i <= f->ListeSMS->NombreLignesSelectionnees(); ++i)
-            if (const LigneSMSEnvoye* l = f->LigneDe(f->ListeSMS->LigneSelectionnee(i) + f->ListeSMS->Liste->FixedRows() - 1); l && l->Niveau == kNiveauSMS)
-                numeros.insert(l->SMS);
+        for (int rangee : RangeesSelectionneesEnvois(f->ListeSMS))
+            if (const LigneSMSEnvoye* l = f->LigneDe(rangee); l && l->Niveau == kNiveauSMS) numeros.insert(l->SMS);
         bool supprime = false;
         for (uint32_t n : numeros) supprime = SupprimerSMSEnvoye(n) || supprime;
         if (supprime) FichierBaseDonnees.MarquerBaseModifiee();
@@ -712,23 +645,7 @@ void AppliquerNiveauSMS(int niveau) {
 
 void DeplierLigneSMS() {
     TFicheSMSEnvoyes* f = FicheSMS();
-    if (!f || NiveauAffichageSMS == 0 || f->ListeSMS->NombreLignesSelectionnees() < 1) return;
-    const LigneSMSEnvoye* choisie = f->LigneDe(f->ListeSMS->LigneSelectionnee(1) + f->ListeSMS->Liste->FixedRows() - 1);
-    if (!choisie) return;
-    auto& lignes = etatSMS.Lignes;
-    size_t i = size_t(choisie - lignes.data());
-    LigneSMSEnvoye& cliquee = lignes[i];
-    cliquee.Deplie = cliquee.Deplie ? 0 : 1;
-    // the deeper rows that follow: shown when the clicked row and every group row between are expanded
-    std::vector<uint8_t> deplies(5, 1);
-    deplies[size_t(cliquee.Niveau)] = cliquee.Deplie;
-    for (size_t j = i + 1; j < lignes.size() && lignes[j].Niveau > cliquee.Niveau; ++j) {
-        LigneSMSEnvoye& l = lignes[j];
-        bool visible = true;
-        for (int32_t n = cliquee.Niveau; n < l.Niveau; ++n) visible = visible && deplies[size_t(n)];
-        l.Visible = visible ? 1 : 0;
-        if (l.Niveau < kNiveauSMS) deplies[size_t(l.Niveau)] = l.Deplie;
-    }
+    if (!f || NiveauAffichageSMS == 0 || !DeplierPremiereChoisieEnvois(f->ListeSMS, etatSMS.Lignes, etatSMS.Visibles, kNiveauSMS)) return;
     CompterVisibles();
     f->ListeSMS->DefinirNombreLignes(int(etatSMS.Visibles.size()), 2, 0);
     f->ListeSMS->ViderSelection();
@@ -747,11 +664,7 @@ void InitialiserEcranSMSEnvoyes() {
 
 void FinaliserEcranSMSEnvoyes() {
     MasquerSMSEnvoyes();
-    if (ficheSMSEnvoyes) {
-        DesinscrireFicheOuverte(ficheSMSEnvoyes.data());
-        delete ficheSMSEnvoyes.data();
-    }
-    ficheSMSEnvoyes = nullptr;
+    LibererFicheEnvois(ficheSMSEnvoyes);
     etatSMS = EtatEcranSMS{};
     NiveauAffichageSMS = 0;
     TriColonneSMS = "DateEnvoi";

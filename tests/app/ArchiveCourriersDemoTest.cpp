@@ -21,6 +21,7 @@
 #include "../print/ImpressionEssai.h"
 #include "../print/PagesDessineesEssai.h"
 #include "FenetreDemoEssai.h"
+#include "PagesEnvoisEssai.h"
 #include "ServiceImpressionEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -103,12 +104,7 @@ protected:
         VieScolaire.DateFin = debut + 60;
     }
     void OuvrirPage() {
-        ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-        ASSERT_NE(OngletsCommunication(), nullptr);
-        ASSERT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationCourriersEnvoyes));
-        QTabBar* barre = OngletsCommunication()->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCommunicationCourriersEnvoyes).center());
-        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(OuvrirPageCommunicationALaSouris(*this, kPageCommunicationCourriersEnvoyes));
         ASSERT_TRUE(ArchiveCourrierAffichee());
         EXPECT_EQ(OngletCourrierCourant, 2);
         // the group left by an earlier test is kept for the run: the pupils' chosen as the user does
@@ -137,13 +133,7 @@ protected:
                 return int(i) + Liste()->FixedRows();
         return -1;
     }
-    static void Cliquer(int rangee, Qt::KeyboardModifiers touches = {}) {
-        ASSERT_GE(rangee, 0);
-        vcl::TRect r;
-        Liste()->RectangleCellule(0, rangee, r);
-        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
+    static void Cliquer(int rangee, Qt::KeyboardModifiers touches = {}) { CliquerRangee(Liste(), rangee, touches); }
     static std::vector<std::string> Entrees() {
         std::vector<std::string> v;
         QComboBox* c = ControlesEcranArchiveCourrier().CBoxProfEleve;
@@ -237,13 +227,7 @@ TEST_F(ArchiveCourriersDemo, LeBureauVoitSesCourriersLesMontreEtLesSupprime) {
     test::SauverImage(f, "archive-courriers-bureau-responsables");
 
     // saved and opened again: the deletion kept, the others there
-    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(FermerBaseApresConfirmation());
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(*this));
     EXPECT_EQ(CourrierDuFichier("00000102.ACO"), 0u);
     EXPECT_NE(CourrierDuFichier("00000101.ACO"), 0u);
     EXPECT_NE(CourrierDuFichier("00000103.ACR"), 0u);

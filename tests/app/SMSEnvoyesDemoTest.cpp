@@ -22,6 +22,7 @@
 #include "../controls/Ecran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "PagesEnvoisEssai.h"
 #include "SMSVieScolaireEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -101,20 +102,12 @@ protected:
     }
     // The communication tab, its sent-SMS page by its tab, the SMS rows alone by their button.
     void OuvrirSMSSeuls() {
-        ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-        QTabBar* barre = OngletsCommunication()->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCommunicationSMSEnvoyes).center());
-        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(OuvrirPageCommunicationALaSouris(*this, kPageCommunicationSMSEnvoyes));
         ASSERT_TRUE(SMSEnvoyesAffiches());
         QTest::mouseClick(ControlesEcranSMSEnvoyes().BtnStatNiv[0], Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
     }
-    static void Cliquer(int rangee) {
-        vcl::TRect r;
-        Liste()->RectangleCellule(0, rangee, r);
-        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
+    static void Cliquer(int rangee) { CliquerRangee(Liste(), rangee); }
     double debut = 0;
 };
 
@@ -122,12 +115,7 @@ TEST_F(SMSEnvoyesDemo, LaVieScolaireVoitRegroupeEtSupprimeSesSMS) {
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
     ASSERT_NO_FATAL_FAILURE(CreerSMS());
     const uint32_t a1 = Sms("A1"), a2 = Sms("A2"), r1 = Sms("R1"), s1 = Sms("S1");
-    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-    ASSERT_NE(OngletsCommunication(), nullptr);
-    ASSERT_TRUE(OngletsCommunication()->isTabVisible(kPageCommunicationSMSEnvoyes));
-    QTabBar* barre = OngletsCommunication()->tabBar();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCommunicationSMSEnvoyes).center());
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageCommunicationALaSouris(*this, kPageCommunicationSMSEnvoyes));
     ASSERT_TRUE(SMSEnvoyesAffiches());
     EXPECT_EQ(OngletCourrierCourant, 3);
     AppliquerNiveauSMS(0);
@@ -202,13 +190,7 @@ TEST_F(SMSEnvoyesDemo, LaVieScolaireVoitRegroupeEtSupprimeSesSMS) {
     test::SauverImage(f, "sms-envoyes-vie-scolaire-apres-suppression");
 
     // saved and opened again: the deletion kept, the others there
-    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(FermerBaseApresConfirmation());
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(*this));
     EXPECT_EQ(Sms("R1"), 0u);
     EXPECT_NE(Sms("A1"), 0u);
     EXPECT_NE(Sms("A2"), 0u);
@@ -279,10 +261,7 @@ TEST_F(SMSEnvoyesDemo, LaMiseAJourDesEtatsParLeService) {
     ASSERT_NE(ecouteur.port, 0) << ecouteur.Erreurs().toStdString();
     ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres()));
     essai::OublierReglagesSMS nettoyage;
-    ASSERT_TRUE(CliquerOnglet(kOngletCommunication));
-    QTabBar* barre = OngletsCommunication()->tabBar();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageCommunicationSMSEnvoyes).center());
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageCommunicationALaSouris(*this, kPageCommunicationSMSEnvoyes));
     ASSERT_TRUE(SMSEnvoyesAffiches());
     QPushButton* maj = static_cast<QPushButton*>(ControlesEcranSMSEnvoyes().BtnMAJEtatSMS);
     ASSERT_TRUE(maj->isEnabled());
@@ -381,13 +360,7 @@ TEST_F(SMSEnvoyesDemo, LaRemiseAJourGlobaleDepuisLesUtilitaires) {
     EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("EcnSMSMAJGlobaleEffectuee")), messages.end())
         << essai_coquille::MessagesVus(messages);
     EXPECT_GE(AdministrationEcrans.DateDerniereMAJSMS(), avant - 1.0 / 86400);
-    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
-    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(FermerBaseApresConfirmation());
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
-    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(*this));
     ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID("A1"));
     EXPECT_EQ(SMSEnvoyeCourant().Statut, kStatutSMSRecu);
     ASSERT_TRUE(SMSEnvoyesTrouverParPNSMID(autre));
