@@ -11,6 +11,7 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
 #include "communication/mail/CourrierHtml.h"
+#include "communication/mailmerge/LettresFamilles.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
@@ -19,6 +20,7 @@
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/PublipostageDiscipline.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
@@ -40,53 +42,6 @@ namespace lancementpublipostage {
 constexpr uint8_t kSuiviAbsenceLancement = 0, kSuiviRetardLancement = 1, kSuiviRepasLancement = 3;
 // The events' order in the letters' sets: their tables' index 2.
 constexpr uint32_t kIndexEvenements = 2;
-
-// One print job for the whole run: opened with the first letter printed, each letter from a new
-// page, closed at the end. Without a printer it writes the PDF file given. After a failure no
-// letter is printed any more: a second job would split the run.
-class TravailImpression {
-public:
-    explicit TravailImpression(std::string pdf) : pdf_(std::move(pdf)) {}
-    ~TravailImpression() { Terminer(); }
-
-    bool Possible() { return !pdf_.empty() || VyxPrinter().ImprimanteDisponible(); }
-
-    bool Imprimer(const TTvlCourrier& lettre) {
-        if (!lettre.Editeur() || echec_ || !Possible()) return false;
-        if (!pdfPose_ && !pdf_.empty()) {
-            TVyxPrinter& imprimante = VyxPrinter();
-            if (imprimante.Printing()) return false;
-            pdfAvant_ = imprimante.FichierPdf();
-            imprimante.DefinirFichierPdf(pdf_);
-            pdfPose_ = true;
-        }
-        if (travail_.Ajouter(lettre)) return true;
-        // a printer busy with another job before this one opened is no failure of the run
-        if (travail_.Pages() > 0 || !travail_.Erreur().empty()) echec_ = true;
-        return false;
-    }
-
-    void Terminer() {
-        travail_.Terminer();
-        if (pdfPose_) VyxPrinter().DefinirFichierPdf(pdfAvant_);
-        pdfPose_ = false;
-    }
-
-private:
-    TTravailCourriers travail_;
-    std::string pdf_, pdfAvant_;
-    bool pdfPose_ = false, echec_ = false;
-};
-
-// The recipient of one letter.
-struct Destinataire {
-    int32_t Numero = 0;  // guardian slot, 0 nobody; an internship master's letter is slot 1
-    uint32_t Maitre = 0; // the internship master's record, 0 none
-    std::string Email, Nom, Prenom;
-    uint32_t Civilite = 0;
-    bool AccepteEmail = false;
-    bool AvecMail() const { return !Email.empty() && AccepteEmail; }
-};
 
 // What the launch writes of an event: its letter template, its letter-to-send flag, its deadline.
 struct EtatEvenement {
@@ -197,34 +152,6 @@ void Remettre(uint8_t genre, uint32_t evenement, const EtatEvenement& e) {
 
 std::string Couper(const std::string& t, size_t n) { return t.size() > n ? t.substr(0, n) : t; }
 
-std::string Rogner(const std::string& t) {
-    const size_t d = t.find_first_not_of(' ');
-    if (d == std::string::npos) return {};
-    return t.substr(d, t.find_last_not_of(' ') - d + 1);
-}
-
-// The guardians to write to: slots 1 then 2 that receive letters; one letter to nobody without
-// guardians record.
-std::vector<Destinataire> Destinataires(const Eleve& eleve) {
-    std::vector<Destinataire> r;
-    const std::optional<Responsables> famille =
-        eleve.Responsables ? LireEnregistrement<Responsables>(eleve.Responsables) : std::nullopt;
-    if (!famille) return {Destinataire{}};
-    for (int32_t j = 1; j <= 2; ++j) {
-        if (!ResponsableDestinataireCourrier(*famille, uint32_t(j))) continue;
-        const BlocResponsable& b = famille->R[j - 1];
-        Destinataire d;
-        d.Numero = j;
-        d.Email = Rogner(b.Email.Texte());
-        d.Nom = b.Nom.Texte();
-        d.Prenom = b.Prenoms.Texte();
-        d.Civilite = b.Civilite;
-        d.AccepteEmail = b.AutorisationEmail != 0;
-        r.push_back(d);
-    }
-    return r;
-}
-
 // The pupil's internship master, slot 1; nobody, without address, when the pupil has none.
 std::vector<Destinataire> DestinatairesStage(const Eleve& eleve) {
     Destinataire d;
@@ -232,7 +159,7 @@ std::vector<Destinataire> DestinatairesStage(const Eleve& eleve) {
     const std::optional<MaitreDeStage> m = eleve.MaitreStage ? LireEnregistrement<MaitreDeStage>(eleve.MaitreStage) : std::nullopt;
     if (m) {
         d.Maitre = eleve.MaitreStage;
-        d.Email = Rogner(m->Email.Texte());
+        d.Email = RognerEspaces(m->Email.Texte());
         d.Nom = m->Nom.Texte();
         d.Prenom = m->Prenoms.Texte();
         d.Civilite = m->Civilite;
@@ -244,20 +171,13 @@ std::vector<Destinataire> DestinatairesStage(const Eleve& eleve) {
 std::string Interlocuteur(const Eleve& eleve, const Destinataire& d, bool stage) {
     std::string texte;
     if (stage) {
-        if (d.Maitre == 0) return Couper(Rogner(RecupererRaisonSocialeEntrepriseDe(eleve.Entreprise)), 20);
+        if (d.Maitre == 0) return Couper(RognerEspaces(RecupererRaisonSocialeEntrepriseDe(eleve.Entreprise)), 20);
         SurEnregistrement(UniteMaitresDeStage(), d.Maitre, [&] { texte = RecupererCiviliteMaitreDeStage(); });
     } else {
         if (d.Numero == 0) return {};
         SurEnregistrement(UniteResponsables(), eleve.Responsables, [&] { LireCiviliteResponsable(uint32_t(d.Numero), texte); });
     }
-    return Couper(Rogner(Couper(texte + " " + d.Nom, 46)), 20);
-}
-
-void AnnoncerCourrielRefuse(const std::string& adresse) {
-    std::string texte = TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " " + adresse;
-    // lines 3 and 4 of that message speak of the report cards' run, which stops; this one goes on
-    for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2"}) texte += "\r\n" + TraduireCle(cle);
-    AfficherMessage(true, texte, TraduireCle("EcnCtrlsEnvoiEmailImpossible"), gmAlerte, mbOK);
+    return Couper(RognerEspaces(Couper(texte + " " + d.Nom, 46)), 20);
 }
 
 std::string NomPrenom(uint32_t eleve) {
@@ -283,21 +203,6 @@ void AnnoncerFin(const BilanLancementPublipostage& b) {
         }
         AfficherMessage(true, texte, "", gmAlerte, mbOK);
     }
-}
-
-// The letter of template t for the pupil and one recipient, merged (then for the pupil's internship
-// master when the context names the pupil); nullptr when the file does not load.
-std::unique_ptr<TTvlCourrier> Fusionner(const LettreType& t, const Eleve& eleve, uint32_t numeroEleve,
-                                        const TContexteFusion& contexte) {
-    auto lettre = std::make_unique<TTvlCourrier>(nullptr, true);
-    if (!lettre->Charger(t.Fichier.Texte(), false)) return nullptr;
-    lettre->Entete.NomEleve = Couper(eleve.Nom.Texte(), 25);
-    lettre->Entete.PrenomEleve = Couper(eleve.Prenom.Texte(), 25);
-    lettre->Entete.DateNaissanceEleve = eleve.DateNaissance;
-    lettre->ModifierNumerote(lettre->ContientNumeroCourrier());
-    lettre->FusionnerEleveParPointeur(numeroEleve, contexte);
-    if (contexte.EleveMaitreDeStage != 0) lettre->FusionnerMaitreDeStage(contexte);
-    return lettre;
 }
 
 // The two productions: to the guardians, or to the internship masters (one letter per template, the
@@ -337,8 +242,9 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
             if (!modele) continue;
             for (const Destinataire& d : destinataires) {
                 const bool avecMail = d.AvecMail() && demande.Courriel;
-                const bool parImpression = !avecMail || demande.Imprimer;
-                const bool parMail = avecMail && (demande.Email || !demande.Imprimer);
+                // the printer's presence is the print job's to tell
+                const VoiesLettre voies = VoiesCourrier(true, avecMail, demande.Imprimer, demande.Email);
+                const bool parImpression = voies.Imprimer, parMail = voies.Envoyer;
                 LettreTypeEnCours = numeroModele;
 
                 if (!modele->FichierPresent) {
@@ -401,7 +307,7 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
                 if (stage) contexte.EleveMaitreDeStage = int32_t(numeroEleve);
 
                 NumeroCourrierTire = 0;
-                std::unique_ptr<TTvlCourrier> lettre = Fusionner(*modele, *eleve, numeroEleve, contexte);
+                std::unique_ptr<TTvlCourrier> lettre = FusionnerLettreEleve(*modele, *eleve, numeroEleve, contexte);
                 if (!lettre) {
                     remettre();
                     SurEnregistrement(UniteLettresTypes(), numeroModele, [] { ModifierFichierPresentLettreType(false); });
@@ -410,40 +316,17 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
                 }
                 // each copy of a numbered letter carries its own number, drawn from the base's
                 // counter in the same bracket that raises it
-                const bool numerotee = lettre->Entete.Numerote != 0;
+                const auto refusionner = [&] { return FusionnerLettreEleve(*modele, *eleve, numeroEleve, contexte); };
                 bool imprimee = false;
-                if (parImpression && travail.Possible()) {
-                    for (int32_t k = 0; k < copies; ++k) {
-                        std::unique_ptr<TTvlCourrier> copie;
-                        if (numerotee) {
-                            NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
-                            copie = Fusionner(*modele, *eleve, numeroEleve, contexte);
-                        }
-                        TTvlCourrier& papier = copie ? *copie : *lettre;
-                        if (!travail.Imprimer(papier)) break;
-                        imprimee = true;
-                        // the archive keeps the first copy, with its number
-                        if (k == 0 && copie) lettre = std::move(copie);
-                    }
-                    if (imprimee) ++bilan.LettresImprimees;
+                if (parImpression && ImprimerCopiesLettre(travail, copies, lettre, refusionner)) {
+                    imprimee = true;
+                    ++bilan.LettresImprimees;
                 }
                 bool envoyee = false;
                 if (parMail) {
-                    if (numerotee && !imprimee) {
-                        NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
-                        if (auto l = Fusionner(*modele, *eleve, numeroEleve, contexte)) lettre = std::move(l);
-                    }
-                    TCourrierHtml& courriel = *demande.Courriel;
-                    SurEleve(numeroEleve, [&] { lettre->RemplirCourriel(courriel, demande.CategorieLettre); });
-                    courriel.AdresseDestinataire = d.Email;
-                    courriel.NomDestinataire = Rogner(Rogner(d.Prenom) + " " + Rogner(d.Nom));
-                    envoyee = courriel.Envoyer();
-                    if (envoyee) {
-                        ++bilan.CourrielsEnvoyes;
-                    } else {
-                        ++bilan.CourrielsRefuses;
-                        AnnoncerCourrielRefuse(d.Email);
-                    }
+                    NumeroterLettreCourriel(imprimee, lettre, refusionner);
+                    envoyee = EnvoyerLettreCourriel(*demande.Courriel, *lettre, numeroEleve, demande.CategorieLettre, d);
+                    ++(envoyee ? bilan.CourrielsEnvoyes : bilan.CourrielsRefuses);
                 }
                 NumeroCourrierTire = 0;
                 if (!imprimee && !envoyee) {
