@@ -226,15 +226,13 @@ void TFicheLancementPublipostagePunition::DeclarerColonnes() {
                 return c.FillRect(r);
             }
             if (l->EstTitre) {
-                // the nature's name runs over the row's columns: drawn whole in the first, the
-                // others left to its colour
+                // the nature's name on the row's colour, in the label's column: a cell draws
+                // only inside itself
                 c.Brush.Color = kCouleurTitre;
                 c.Font.SetColor(clBlack);
                 c.Font.SetStyle(fsBold);
-                if (colonne != 1) return c.FillRect(r);
-                TRect large = r;
-                large.Right = large.Left + kLargeur;
-                return DessinerTexteCellule(c, large, 2, 0, l->Libelle.substr(1), kFormatGauche);
+                if (colonne != 2) return c.FillRect(r);
+                return DessinerTexteCellule(c, r, 2, 0, l->Libelle.substr(1), kFormatGauche);
             }
             c.Brush.Color = choisie ? clNavy : clWhite;
             c.Font.SetColor(choisie ? clWhite : clBlack);
