@@ -173,6 +173,8 @@ void InitialiserDroits() {
     e.AutoriseEnvoiSMSPersonnel = AutoriseEnvoiSMSPersonnel;
     e.AutoriseSMSPunitions = AutoriseSMSPunitions;
     e.AutoriseSMSSanctions = AutoriseSMSSanctions;
+    e.AutorisePublipostagePunitions = AutorisePublipostagePunitions;
+    e.AutorisePublipostageSanctions = AutorisePublipostageSanctions;
     e.AutoriseStatistiquesAbsences = AutoriseStatistiquesAbsences;
     e.AutoriseToutesStatistiquesAbsences = [] { return AutoriseToutesStatistiquesAbsences(0); };
     e.ActiviteFiliere = [] { return ActiviteFiliere(); };

@@ -6,6 +6,7 @@
 #include "communication/EnvoiBaseAssistance.h"
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/archive/EcnAffArchiveCourrier.h"
+#include "communication/discipline/FicheLancementPublipostagePunition.h"
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
@@ -48,6 +49,7 @@ constexpr Module kModules[] = {
     {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
     {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
     {"LancementSMSPunition", InitialiserLancementSMSPunition, FinaliserLancementSMSPunition},
+    {"LancementPublipostagePunition", InitialiserLancementPublipostagePunition, FinaliserLancementPublipostagePunition},
     {"BoutonSMSRessources", InitialiserBoutonSMSRessources, FinaliserBoutonSMSRessources},
 };
 } // namespace

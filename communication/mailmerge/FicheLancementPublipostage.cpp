@@ -142,6 +142,27 @@ void PreparerListeLancement(TVyxSortedStringList* liste, ParcoursListeLancement 
     };
 }
 
+ParcoursListeLancement ParcoursLignesLancement(CurseurLignesLancement& curseur, std::function<bool(int row)> existe) {
+    ParcoursListeLancement parcours;
+    parcours.AllerALaPosition = [&curseur, existe](uint32_t position) {
+        if (!existe(int(position))) return false;
+        curseur.Courante = int(position);
+        return true;
+    };
+    parcours.Suivant = [&curseur, existe] {
+        if (!existe(curseur.Courante + 1)) return false;
+        ++curseur.Courante;
+        return true;
+    };
+    parcours.Sauver = [&curseur] { curseur.Pointeurs.push_back(curseur.Courante); };
+    parcours.Restaurer = [&curseur] {
+        if (curseur.Pointeurs.empty()) return;
+        curseur.Courante = curseur.Pointeurs.back();
+        curseur.Pointeurs.pop_back();
+    };
+    return parcours;
+}
+
 TDessinColonne TitreColonneLancement(const char* cle) {
     return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();

@@ -48,6 +48,13 @@ struct ParcoursListeLancement {
     vcl::TCursor Curseur = vcl::crHandPoint;
 };
 void PreparerListeLancement(TVyxSortedStringList* liste, ParcoursListeLancement parcours);
+// The walk over rows a window holds itself, `existe(row)` telling a grid row holds one: the
+// current row and those saved kept in `curseur`, which must outlive the list.
+struct CurseurLignesLancement {
+    int Courante = -1;
+    std::vector<int> Pointeurs;
+};
+ParcoursListeLancement ParcoursLignesLancement(CurseurLignesLancement& curseur, std::function<bool(int row)> existe);
 // The bold centred title of one of its columns.
 TDessinColonne TitreColonneLancement(const char* cle);
 

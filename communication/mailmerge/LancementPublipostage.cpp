@@ -11,7 +11,7 @@
 #include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/ValeursRubriques.h"
 #include "communication/mail/CourrierHtml.h"
-#include "communication/mailmerge/SortiesCourriers.h"
+#include "communication/mailmerge/LettresFamilles.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
@@ -19,6 +19,7 @@
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/communication/LignesPublipostage.h"
+#include "tables/communication/PublipostageDiscipline.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
@@ -40,8 +41,6 @@ namespace lancementpublipostage {
 constexpr uint8_t kSuiviAbsenceLancement = 0, kSuiviRetardLancement = 1, kSuiviRepasLancement = 3;
 // The events' order in the letters' sets: their tables' index 2.
 constexpr uint32_t kIndexEvenements = 2;
-
-using Destinataire = DestinataireCourrier;
 
 // What the launch writes of an event: its letter template, its letter-to-send flag, its deadline.
 struct EtatEvenement {
@@ -205,27 +204,12 @@ void AnnoncerFin(const BilanLancementPublipostage& b) {
     }
 }
 
-// The letter of template t for the pupil and one recipient, merged (then for the pupil's internship
-// master when the context names the pupil); nullptr when the file does not load.
-std::unique_ptr<TTvlCourrier> Fusionner(const LettreType& t, const Eleve& eleve, uint32_t numeroEleve,
-                                        const TContexteFusion& contexte) {
-    auto lettre = std::make_unique<TTvlCourrier>(nullptr, true);
-    if (!lettre->Charger(t.Fichier.Texte(), false)) return nullptr;
-    lettre->Entete.NomEleve = Couper(eleve.Nom.Texte(), 25);
-    lettre->Entete.PrenomEleve = Couper(eleve.Prenom.Texte(), 25);
-    lettre->Entete.DateNaissanceEleve = eleve.DateNaissance;
-    lettre->ModifierNumerote(lettre->ContientNumeroCourrier());
-    lettre->FusionnerEleveParPointeur(numeroEleve, contexte);
-    if (contexte.EleveMaitreDeStage != 0) lettre->FusionnerMaitreDeStage(contexte);
-    return lettre;
-}
-
 // The two productions: to the guardians, or to the internship masters (one letter per template, the
 // events only marked as sent).
 BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande, bool stage) {
     BilanLancementPublipostage bilan;
     const uint32_t lettreAvant = LettreTypeEnCours;
-    TTravailImpressionRun travail(demande.FichierPdf);
+    TravailImpression travail(demande.FichierPdf);
     const int32_t copies = std::clamp<int32_t>(demande.Copies, 1, 10);
     const double aujourdhui = std::floor(Maintenant());
 
@@ -251,14 +235,15 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
             LongSetLiberer(ensemble);
         });
         if (!stage && nombreDestinataires == 0) bilan.ElevesSansResponsable.push_back(numeroEleve);
-        const std::vector<Destinataire> destinataires = stage ? DestinatairesStage(*eleve) : DestinatairesCourrierEleve(*eleve);
+        const std::vector<Destinataire> destinataires = stage ? DestinatairesStage(*eleve) : Destinataires(*eleve);
         for (const uint32_t numeroModele : modeles) {
             const std::optional<LettreType> modele = LireEnregistrement<LettreType>(numeroModele);
             if (!modele) continue;
             for (const Destinataire& d : destinataires) {
                 const bool avecMail = d.AvecMail() && demande.Courriel;
-                const bool parImpression = !avecMail || demande.Imprimer;
-                const bool parMail = avecMail && (demande.Email || !demande.Imprimer);
+                // the printer's presence is the print job's to tell
+                const VoiesLettre voies = VoiesCourrier(true, avecMail, demande.Imprimer, demande.Email);
+                const bool parImpression = voies.Imprimer, parMail = voies.Envoyer;
                 LettreTypeEnCours = numeroModele;
 
                 if (!modele->FichierPresent) {
@@ -321,7 +306,7 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
                 if (stage) contexte.EleveMaitreDeStage = int32_t(numeroEleve);
 
                 NumeroCourrierTire = 0;
-                std::unique_ptr<TTvlCourrier> lettre = Fusionner(*modele, *eleve, numeroEleve, contexte);
+                std::unique_ptr<TTvlCourrier> lettre = FusionnerLettreEleve(*modele, *eleve, numeroEleve, contexte);
                 if (!lettre) {
                     remettre();
                     SurEnregistrement(UniteLettresTypes(), numeroModele, [] { ModifierFichierPresentLettreType(false); });
@@ -330,40 +315,17 @@ BilanLancementPublipostage Produire(const DemandeLancementPublipostage& demande,
                 }
                 // each copy of a numbered letter carries its own number, drawn from the base's
                 // counter in the same bracket that raises it
-                const bool numerotee = lettre->Entete.Numerote != 0;
+                const auto refusionner = [&] { return FusionnerLettreEleve(*modele, *eleve, numeroEleve, contexte); };
                 bool imprimee = false;
-                if (parImpression && travail.Possible()) {
-                    for (int32_t k = 0; k < copies; ++k) {
-                        std::unique_ptr<TTvlCourrier> copie;
-                        if (numerotee) {
-                            NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
-                            copie = Fusionner(*modele, *eleve, numeroEleve, contexte);
-                        }
-                        TTvlCourrier& papier = copie ? *copie : *lettre;
-                        if (!travail.Imprimer(papier)) break;
-                        imprimee = true;
-                        // the archive keeps the first copy, with its number
-                        if (k == 0 && copie) lettre = std::move(copie);
-                    }
-                    if (imprimee) ++bilan.LettresImprimees;
+                if (parImpression && ImprimerCopiesLettre(travail, copies, lettre, refusionner)) {
+                    imprimee = true;
+                    ++bilan.LettresImprimees;
                 }
                 bool envoyee = false;
                 if (parMail) {
-                    if (numerotee && !imprimee) {
-                        NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
-                        if (auto l = Fusionner(*modele, *eleve, numeroEleve, contexte)) lettre = std::move(l);
-                    }
-                    TCourrierHtml& courriel = *demande.Courriel;
-                    SurEleve(numeroEleve, [&] { lettre->RemplirCourriel(courriel, demande.CategorieLettre); });
-                    courriel.AdresseDestinataire = d.Email;
-                    courriel.NomDestinataire = RognerEspaces(RognerEspaces(d.Prenom) + " " + RognerEspaces(d.Nom));
-                    envoyee = courriel.Envoyer();
-                    if (envoyee) {
-                        ++bilan.CourrielsEnvoyes;
-                    } else {
-                        ++bilan.CourrielsRefuses;
-                        AnnoncerCourrielRefuse(d.Email);
-                    }
+                    NumeroterLettreCourriel(imprimee, lettre, refusionner);
+                    envoyee = EnvoyerLettreCourriel(*demande.Courriel, *lettre, numeroEleve, demande.CategorieLettre, d);
+                    ++(envoyee ? bilan.CourrielsEnvoyes : bilan.CourrielsRefuses);
                 }
                 NumeroCourrierTire = 0;
                 if (!imprimee && !envoyee) {

@@ -12,7 +12,7 @@
 #include "communication/letters/ValeursRubriques.h"
 #include "communication/mail/CourrierHtml.h"
 #include "communication/mailmerge/ImprimanteCourrier.h"
-#include "communication/mailmerge/SortiesCourriers.h"
+#include "communication/mailmerge/LettresFamilles.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/ListeMontree.h"
@@ -234,10 +234,10 @@ public:
         std::unique_ptr<TTvlCourrier> lettre = preparer();
         if (!lettre) return false;
         const bool adresse = !lu.Email.empty() && lu.AccepteEmail && d_.Courriel != nullptr;
-        const VoiesLettre voies = VoiesLettreLibre(imprimante_ && travail_.Possible(), adresse, d_.Imprimer, d_.Email);
+        const VoiesLettre voies = VoiesCourrier(imprimante_ && travail_.Possible(), adresse, d_.Imprimer, d_.Email);
         const bool numerotee = lettre->Entete.Numerote != 0;
         bool imprimee = false;
-        if (voies.Imprimee) {
+        if (voies.Imprimer) {
             const int32_t copies = std::clamp<int32_t>(d_.Copies, 1, 10);
             for (int32_t k = 0; k < copies; ++k) {
                 // each copy of a numbered letter carries its own number, drawn from the base's
@@ -256,7 +256,7 @@ public:
             if (imprimee) ++bilan_.LettresImprimees;
         }
         bool envoyee = false;
-        if (voies.Envoyee) {
+        if (voies.Envoyer) {
             if (numerotee && !imprimee) {
                 NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
                 if (auto l = preparer()) lettre = std::move(l);
@@ -299,7 +299,7 @@ public:
 
 private:
     const DemandePublipostageLibre& d_;
-    TTravailImpressionRun travail_;
+    TravailImpression travail_;
     std::optional<LettreType> modele_;
     uint8_t categorie_ = 0;
     bool imprimante_ = false;
@@ -315,7 +315,7 @@ void ProduireEleves(const DemandePublipostageLibre& d, Production& p, const std:
         if (!eleve) continue;
         uint32_t nombre = 0;
         SurEleve(numero, [&] { nombre = EleveCompterDestinatairesCourrier(); });
-        for (const DestinataireCourrier& r : DestinatairesCourrierEleve(*eleve)) {
+        for (const Destinataire& r : Destinataires(*eleve)) {
             const int32_t j = r.Numero == 0 ? 1 : r.Numero;
             const Lu lu{r.Email, r.Nom, r.Prenom, r.AccepteEmail};
             TContexteFusion contexte;
@@ -427,7 +427,7 @@ bool DestinatairesOntEmail(uint8_t genre, const std::vector<uint32_t>& destinata
         if (genre == kLibreEleves) {
             const std::optional<Eleve> e = LireEnregistrement<Eleve>(n);
             if (!e) continue;
-            for (const DestinataireCourrier& r : DestinatairesCourrierEleve(*e))
+            for (const Destinataire& r : Destinataires(*e))
                 if (r.AvecMail()) return true;
             continue;
         }
@@ -435,13 +435,6 @@ bool DestinatairesOntEmail(uint8_t genre, const std::vector<uint32_t>& destinata
         if (lu && !lu->Email.empty() && lu->AccepteEmail) return true;
     }
     return false;
-}
-
-VoiesLettre VoiesLettreLibre(bool imprimante, bool adresse, bool imprimer, bool email) {
-    VoiesLettre v;
-    v.Imprimee = imprimante && (!adresse || imprimer);
-    v.Envoyee = adresse && (email || !imprimer);
-    return v;
 }
 
 BilanPublipostageLibre ProduirePublipostageLibre(const DemandePublipostageLibre& d) {

@@ -11,6 +11,8 @@
 
 #include "foundation/LongSet.h"
 
+#include "tables/communication/TvlCourrierEnvoye.h"
+
 namespace tvl {
 
 class TCourrierHtml;
@@ -48,14 +50,6 @@ std::vector<uint32_t> TrierElevesParNom(const std::vector<uint32_t>& eleves);
 // Some recipient can take a mail: an address (for pupils a guardian who receives letters, accepts
 // e-mail and has one; for guardians the row's guardian accepting e-mail).
 bool DestinatairesOntEmail(uint8_t genre, const std::vector<uint32_t>& destinataires);
-
-// How one letter goes, from the output choice: the print button alone (imprimer, not email), the
-// dialog's first choice (both), its second (neither: mail what can be, print the rest).
-struct VoiesLettre {
-    bool Imprimee = false;
-    bool Envoyee = false;
-};
-VoiesLettre VoiesLettreLibre(bool imprimante, bool adresse, bool imprimer, bool email);
 
 struct DemandePublipostageLibre {
     uint8_t Mode = 0;

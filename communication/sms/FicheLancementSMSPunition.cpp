@@ -137,23 +137,7 @@ TFicheLancementSMSPunition::TFicheLancementSMSPunition(GenreSMSDiscipline genre,
     BtnEnvoyerSMS->OnClick = [this](TObject*) { SetModalResult(mrOk); };
     BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
 
-    ParcoursListeLancement parcours;
-    parcours.AllerALaPosition = [this](uint32_t position) {
-        if (!LigneDe(int(position))) return false;
-        ligneCourante_ = int(position);
-        return true;
-    };
-    parcours.Suivant = [this] {
-        if (!LigneDe(ligneCourante_ + 1)) return false;
-        ++ligneCourante_;
-        return true;
-    };
-    parcours.Sauver = [this] { pointeurs_.push_back(ligneCourante_); };
-    parcours.Restaurer = [this] {
-        if (pointeurs_.empty()) return;
-        ligneCourante_ = pointeurs_.back();
-        pointeurs_.pop_back();
-    };
+    ParcoursListeLancement parcours = ParcoursLignesLancement(curseur_, [this](int row) { return LigneDe(row) != nullptr; });
     parcours.SansModele = [this](uint32_t position) {
         const LigneSMSType* ligne = LigneDe(int(position));
         return ligne && ligne->SMSType == 0;

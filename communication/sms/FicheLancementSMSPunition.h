@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tables/communication/SMSDiscipline.h"
@@ -51,8 +52,7 @@ public:
 
 private:
     void DeclarerColonnes();
-    int ligneCourante_ = -1;
-    std::vector<int> pointeurs_;
+    CurseurLignesLancement curseur_;
 };
 
 // From the list shown: refused without the establishment's number; the window, then, closed with

@@ -305,4 +305,11 @@ void FinaliserCourriersEnvoyes() {
     UniteCourrierEnvoye.reset();
 }
 
+VoiesLettre VoiesCourrier(bool imprimante, bool adresseUtilisable, bool imprimerTout, bool envoyerEmail) {
+    VoiesLettre v;
+    v.Imprimer = imprimante && (!adresseUtilisable || imprimerTout);
+    v.Envoyer = adresseUtilisable && (envoyerEmail || !imprimerTout);
+    return v;
+}
+
 } // namespace tvl

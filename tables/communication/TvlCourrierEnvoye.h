@@ -97,4 +97,11 @@ int CourriersEnvoyesParcourirPeriode(uint8_t genre, RappelCourrierEnvoye fn, voi
 // Some letter names the template (record number).
 bool CourriersEnvoyesNommentLettreType(uint32_t lettre);
 
+// How one letter goes: printed when the recipient has no usable address or everything is printed,
+// and a printer is there; mailed when he has one and mails are sent or not everything is printed.
+struct VoiesLettre {
+    bool Imprimer = false, Envoyer = false;
+};
+VoiesLettre VoiesCourrier(bool imprimante, bool adresseUtilisable, bool imprimerTout, bool envoyerEmail);
+
 } // namespace tvl

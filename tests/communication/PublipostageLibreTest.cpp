@@ -31,9 +31,9 @@ TEST(VoiesPublipostageLibre, ParChoixImprimanteEtAdresse) {
         {false, false, true, false, false, false},
     };
     for (const CasVoies& c : cas) {
-        const VoiesLettre v = VoiesLettreLibre(c.Imprimante, c.Adresse, c.Imprimer, c.Email);
-        EXPECT_EQ(v.Imprimee, c.Imprimee) << c.Imprimante << c.Adresse << c.Imprimer << c.Email;
-        EXPECT_EQ(v.Envoyee, c.Envoyee) << c.Imprimante << c.Adresse << c.Imprimer << c.Email;
+        const VoiesLettre v = VoiesCourrier(c.Imprimante, c.Adresse, c.Imprimer, c.Email);
+        EXPECT_EQ(v.Imprimer, c.Imprimee) << c.Imprimante << c.Adresse << c.Imprimer << c.Email;
+        EXPECT_EQ(v.Envoyer, c.Envoyee) << c.Imprimante << c.Adresse << c.Imprimer << c.Email;
     }
 }
 
