@@ -166,6 +166,8 @@ void InitialiserDroits() {
     e.AutorisePublipostageEleves = AutorisePublipostageEleves;
     e.AutorisePublipostageProfesseurs = AutorisePublipostageProfesseurs;
     e.AutorisePublipostagePersonnel = AutorisePublipostagePersonnel;
+    e.AutorisePublipostagePunitions = AutorisePublipostagePunitions;
+    e.AutorisePublipostageSanctions = AutorisePublipostageSanctions;
     e.AutoriseEnvoiSMSAbsences = AutoriseEnvoiSMSAbsences;
     e.AutoriseFonctionsSMS = AutoriseFonctionsSMS;
     e.AutoriseEnvoiSMSEleves = AutoriseEnvoiSMSEleves;

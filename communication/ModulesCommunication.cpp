@@ -6,6 +6,7 @@
 #include "communication/EnvoiBaseAssistance.h"
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/archive/EcnAffArchiveCourrier.h"
+#include "communication/discipline/SectionEnvoisSaisie.h"
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
@@ -49,6 +50,7 @@ constexpr Module kModules[] = {
     {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
     {"LancementSMSPunition", InitialiserLancementSMSPunition, FinaliserLancementSMSPunition},
     {"BoutonSMSRessources", InitialiserBoutonSMSRessources, FinaliserBoutonSMSRessources},
+    {"SectionEnvoisSaisie", InitialiserSectionEnvoisSaisie, FinaliserSectionEnvoisSaisie},
 };
 } // namespace
 

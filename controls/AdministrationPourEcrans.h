@@ -202,6 +202,9 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutorisePublipostageEleves = [] { return false; };
     std::function<bool()> AutorisePublipostageProfesseurs = [] { return false; };
     std::function<bool()> AutorisePublipostagePersonnel = [] { return false; };
+    // The letters about punishments and about sanctions; by default none.
+    std::function<bool()> AutorisePublipostagePunitions = [] { return false; };
+    std::function<bool()> AutorisePublipostageSanctions = [] { return false; };
     std::function<bool()> AutoriseEnvoiSMSAbsences = [] { return false; };
     // The SMS functions at all, the SMS to pupils' families, to teachers, to staff, about
     // punishments and about sanctions; by default none.

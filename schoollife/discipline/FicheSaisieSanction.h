@@ -136,6 +136,8 @@ public:
     std::vector<uint32_t> Objets, Decideurs;
 
     void RemplirListes() override;
+    bool DepuisElevesSelectionnes() const override { return Appelant.Ecran == kEcranSanctionsEleves; }
+    void ApresEnvois() override { ActualiserEcranSanctions(); }
     void RemplirDurees();
     void DefinirTitre();
     void CalculerBornes();
