@@ -23,6 +23,7 @@
 #include "SanctionsEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "communication/EcouteurSMS.h"
+#include "communication/discipline/SectionEnvoisSaisie.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
 #include "communication/sms/ParametresSms.h"
 #include "controls/Ecran.h"
@@ -33,7 +34,12 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/SettingsStore.h"
 #include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
+#include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/OngletSanctions.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlEleves.h"
@@ -65,15 +71,16 @@ public:
 
     // The station's SMS settings aimed at the listener answering those codes in turn, the officer
     // logged in, the base's service on and an establishment number.
-    void Ouvrir(const std::vector<int>& codes) {
+    void Ouvrir(const std::vector<int>& codes, const std::vector<Droit>& autres = {}) {
         QJsonArray reponses;
         for (const int c : codes) reponses.append(QJsonObject{{"code", c}});
         ecouteur.emplace(reponses);
         ASSERT_GT(ecouteur->port, 0) << ecouteur->Erreurs().toStdString();
         ASSERT_TRUE(EcrireParametresSms(ecouteur->Parametres()));
-        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserSMSPunition,
-                                                  Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserSMSSanction},
-                                                 1400, 850));
+        std::vector<Droit> droits{Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserSMSPunition,
+                                  Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserSMSSanction};
+        droits.insert(droits.end(), autres.begin(), autres.end());
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(droits, 1400, 850));
         PreparerSanctions();
         ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
         if (NumeroEtablissement().empty()) {
@@ -358,6 +365,110 @@ TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
     EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
     EXPECT_EQ(CommunicationsDesDossiers(kElementSanction, s).size(), 1u);
+}
+
+// The entry window of the punishments of a pupil: a detention entered on the creation row, its SMS
+// template chosen in the window's letters section, the SMS sent to the listener from there, the
+// detention marked, its template no longer offered; the base saved and opened again keeps it.
+TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostagePunition}));
+    ASSERT_TRUE(CreerSMSType("Retenue", 1, 0, "Votre enfant a une retenue"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0644444444"));
+
+    // the detention entered on the creation row
+    const uint32_t nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    ASSERT_NE(nature, 0u);
+    auto* l = v->ListePunition->Liste;
+    {
+        test::Repondeur<TFicheCreationPunition> creation([&](TFicheCreationPunition* d) {
+            TVyxStringList* natures = d->ListePunition;
+            const int rang = int(StockagePositionDuRecord(UniteNaturesPunition().Table(), nature, UniteNaturesPunition().Description().IndexNom));
+            vcl::TRect cellule;
+            natures->RectangleCellule(0, rang + natures->FixedRows() - 1, cellule);
+            QTest::mouseClick(natures->Client(), Qt::LeftButton, {}, Milieu(cellule));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+        });
+        vcl::TRect ligne;
+        l->RectangleCellule(0, l->FixedRows() - 1, ligne);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(ligne));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
+    ASSERT_EQ(choisies.size(), 1u);
+    const uint32_t p = choisies.front();
+    ASSERT_EQ(Lire(p)->Nature, nature);
+    ASSERT_EQ(Lire(p)->SMSEnvoye, 0);
+
+    TFicheSaisiePunition* fiche = FicheSaisiePunition();
+    ASSERT_NE(fiche, nullptr);
+    auto* section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr) << "communication's section installed";
+    ASSERT_TRUE(fiche->PanelPublipostage->isVisible());
+    EXPECT_TRUE(section->VyxPanelSMSType->isEnabled());
+    EXPECT_TRUE(section->VyxPanelCourrierType->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonPublipostage->isEnabled()) << "the letters' run is not reached from here yet";
+    EXPECT_TRUE(section->LabelSMSEnvoye->text().isEmpty());
+
+    // the SMS template chosen by a double click on its box
+    int choix = 0;
+    const auto choisirModele = [&] {
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            ++choix;
+            TVyxStringList* liste = d->ListeSelection->Liste;
+            bool trouve = false;
+            for (int row = liste->FixedRows(); row < liste->RowCount() && !trouve; ++row) {
+                vcl::TRect r;
+                liste->RectangleCellule(0, row, r);
+                QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, Milieu(r));
+                const std::vector<uint32_t> c = ElementsChoisis();
+                trouve = c.size() == 1 && c.front() == modele;
+            }
+            EXPECT_TRUE(trouve) << "the template is offered";
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+        });
+        QTest::mouseDClick(section->VyxPanelSMSType, Qt::LeftButton, {}, section->VyxPanelSMSType->rect().center());
+        essai_coquille::TournerJusquAOisivete();
+    };
+    choisirModele();
+    EXPECT_EQ(choix, 1);
+    EXPECT_EQ(Lire(p)->SMSType, modele);
+    EXPECT_EQ(section->VyxPanelSMSType->text().toStdString(), "Retenue");
+    test::SauverImage(fiche->PanelFondSaisie, "saisie-punition-modele-sms-choisi-responsable-discipline-sms");
+
+    // sent from the section
+    messages.clear();
+    const uint32_t smsAvant = SMSEnvoyesNombre();
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+    QTest::mouseClick(section->SpeedButtonSMS, Qt::LeftButton, {}, section->SpeedButtonSMS->rect().center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(0).contains("0644444444"));
+    EXPECT_TRUE(ecouteur->Requete(0).contains("Votre enfant a une retenue"));
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1) << "the SMS logged";
+    EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
+    EXPECT_FALSE(section->ImageSMSEnvoye->isHidden());
+    EXPECT_FALSE(section->VyxPanelSMSType->isEnabled()) << "its template no longer changes";
+    test::SauverImage(fiche->PanelFondSaisie, "saisie-punition-sms-envoye-responsable-discipline-sms");
+
+    // the template cannot be changed any more, not even by a double click reaching the box
+    section->VyxPanelSMSType->setEnabled(true);
+    choix = 0;
+    choisirModele();
+    EXPECT_EQ(choix, 0) << "a sent SMS keeps its template";
+    section->Actualiser();
+
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
+    EXPECT_EQ(Lire(p)->SMSType, modele);
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1);
 }
 
 } // namespace
