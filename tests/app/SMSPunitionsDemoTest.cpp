@@ -35,9 +35,12 @@
 #include "platform/windows/SettingsStore.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/CreationSanction.h"
 #include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "schoollife/discipline/LignesSanctions.h"
@@ -191,6 +194,28 @@ public:
         QTest::mouseClick(f->BtnEnvoyerSMS, Qt::LeftButton, {}, f->BtnEnvoyerSMS->rect().center());
     }
     static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
+    // A template box of the entry window's section double-clicked, the template clicked in the
+    // selection and validated; how many times the selection opened.
+    static int ChoisirModeleDansLaSection(QWidget* boite, uint32_t modele) {
+        int choix = 0;
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            ++choix;
+            TVyxStringList* liste = d->ListeSelection->Liste;
+            bool trouve = false;
+            for (int row = liste->FixedRows(); row < liste->RowCount() && !trouve; ++row) {
+                vcl::TRect r;
+                liste->RectangleCellule(0, row, r);
+                QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, Milieu(r));
+                const std::vector<uint32_t> c = ElementsChoisis();
+                trouve = c.size() == 1 && c.front() == modele;
+            }
+            EXPECT_TRUE(trouve) << "the template is offered";
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+        });
+        QTest::mouseDClick(boite, Qt::LeftButton, {}, boite->rect().center());
+        essai_coquille::TournerJusquAOisivete();
+        return choix;
+    }
 };
 
 int NombreDe(const std::vector<LigneSMSType>& lignes, uint32_t smsType) {
@@ -417,27 +442,7 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     EXPECT_TRUE(section->LabelSMSEnvoye->text().isEmpty());
 
     // the SMS template chosen by a double click on its box
-    int choix = 0;
-    const auto choisirModele = [&] {
-        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
-            ++choix;
-            TVyxStringList* liste = d->ListeSelection->Liste;
-            bool trouve = false;
-            for (int row = liste->FixedRows(); row < liste->RowCount() && !trouve; ++row) {
-                vcl::TRect r;
-                liste->RectangleCellule(0, row, r);
-                QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, Milieu(r));
-                const std::vector<uint32_t> c = ElementsChoisis();
-                trouve = c.size() == 1 && c.front() == modele;
-            }
-            EXPECT_TRUE(trouve) << "the template is offered";
-            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
-        });
-        QTest::mouseDClick(section->VyxPanelSMSType, Qt::LeftButton, {}, section->VyxPanelSMSType->rect().center());
-        essai_coquille::TournerJusquAOisivete();
-    };
-    choisirModele();
-    EXPECT_EQ(choix, 1);
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelSMSType, modele), 1);
     EXPECT_EQ(Lire(p)->SMSType, modele);
     EXPECT_EQ(section->VyxPanelSMSType->text().toStdString(), "Retenue");
     test::SauverImage(fiche->PanelFondSaisie, "saisie-punition-modele-sms-choisi-responsable-discipline-sms");
@@ -460,15 +465,74 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
 
     // the template cannot be changed any more, not even by a double click reaching the box
     section->VyxPanelSMSType->setEnabled(true);
-    choix = 0;
-    choisirModele();
-    EXPECT_EQ(choix, 0) << "a sent SMS keeps its template";
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelSMSType, modele), 0) << "a sent SMS keeps its template";
     section->Actualiser();
 
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
     EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
     EXPECT_EQ(Lire(p)->SMSType, modele);
     EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1);
+}
+
+// The sanction entry window of a pupil: a blame entered on the creation row, its SMS template
+// chosen in the section, sent from there and marked; the base opened again keeps it.
+TEST_F(SMSPunitionsDemo, BlameSaisiSonSMSEnvoyeDepuisLaFenetreDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostageSanction}));
+    ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant a un blame"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
+    ASSERT_EQ(ChoisirElevesSanctions("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0655555555"));
+    const uint32_t blame = NatureDeGenre(kSanctionBlame);
+    ASSERT_NE(blame, 0u);
+    TFicheAffSaisieSanction* v = FicheAffSaisieSanction();
+    {
+        test::Repondeur<TFicheCreationSanction> creation([&](TFicheCreationSanction* d) {
+            const auto cliquer = [](TVyxStringList* l, int position) {
+                vcl::TRect c;
+                l->RectangleCellule(0, position + l->FixedRows() - 1, c);
+                QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(c));
+            };
+            cliquer(d->ListeSanction, int(StockagePositionDuRecord(UniteNaturesSanction().Table(), blame, UniteNaturesSanction().Description().IndexNom)));
+            cliquer(d->ListeMotifSanction, 1);
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+        });
+        auto* l = v->ListeSanction->Liste;
+        vcl::TRect ligne;
+        l->RectangleCellule(0, l->FixedRows() - 1, ligne);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(ligne));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const std::vector<uint32_t> choisies = v->SanctionsDesLignesSelectionnees();
+    ASSERT_EQ(choisies.size(), 1u);
+    const uint32_t s = choisies.front();
+    TFicheSaisieSanction* fiche = FicheSaisieSanction();
+    ASSERT_NE(fiche, nullptr);
+    auto* section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(fiche->PanelPublipostage->isVisible());
+
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelSMSType, modele), 1);
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSType, modele);
+    section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+    QTest::mouseClick(section->SpeedButtonSMS, Qt::LeftButton, {}, section->SpeedButtonSMS->rect().center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(0).contains("0655555555"));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(section->VyxPanelSMSType->isEnabled());
+    EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
+    EXPECT_TRUE(section->VyxPanelCourrierType->isEnabled()) << "no letter left: its template can still be chosen";
+    test::SauverImage(fiche->PanelFondSaisie, "saisie-sanction-sms-envoye-responsable-discipline-sms");
+
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSType, modele);
 }
 
 } // namespace
