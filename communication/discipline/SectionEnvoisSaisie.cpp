@@ -245,7 +245,7 @@ void TSectionEnvoisSaisie::SpeedButtonSMSClick() {
         return;
     }
     if (!DroitSMS() || !ModeAccesEnModification()) return;
-    if (!Fiche.DepuisElevesSelectionnes()) {
+    if (Fiche.DepuisListe()) {
         // from a list, the list's own SMS launch over its selection
         LancerSMSPunitions();
         Fiche.ApresEnvois();

@@ -105,6 +105,8 @@ public:
     virtual void RemplirListes() = 0;
     // Opened from the records of the selected pupils (not from a list of the records).
     virtual bool DepuisElevesSelectionnes() const = 0;
+    // Opened from the list of the records, whose own SMS launch then serves.
+    virtual bool DepuisListe() const = 0;
     // After the letters section changed the records: the caller's rows refreshed.
     virtual void ApresEnvois() = 0;
     // The letters panel filled and shown for the kind when communication registered it, else hidden.

@@ -575,6 +575,7 @@ bool PeutModifierSaisiePunition(const TFicheSaisiePunition& f) { return f.PeutMo
 } // namespace
 
 bool TFicheSaisiePunition::DepuisElevesSelectionnes() const { return Appelant.Liste == kListePunitionsEleves; }
+bool TFicheSaisiePunition::DepuisListe() const { return Appelant.Liste == kListePunitions; }
 void TFicheSaisiePunition::ApresEnvois() { ApresModificationSaisiePunition(*this, 0); }
 
 void TFicheSaisiePunition::DTDateDemandeDblClick() {

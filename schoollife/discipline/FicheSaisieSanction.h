@@ -137,6 +137,7 @@ public:
 
     void RemplirListes() override;
     bool DepuisElevesSelectionnes() const override { return Appelant.Ecran == kEcranSanctionsEleves; }
+    bool DepuisListe() const override { return Appelant.Ecran == kEcranListeSanctions; }
     void ApresEnvois() override { ActualiserEcranSanctions(); }
     void RemplirDurees();
     void DefinirTitre();

@@ -140,6 +140,20 @@ public:
         return v;
     }
 
+    // The template's line clicked in the selection, then Valider.
+    static void ChoisirDansLaSelection(TFicheSelection* d, uint32_t modele) {
+        TVyxStringList* l = d->ListeSelection->Liste;
+        bool trouve = false;
+        for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
+            vcl::TRect r;
+            l->RectangleCellule(0, row, r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
+            const std::vector<uint32_t> choisis = ElementsChoisis();
+            trouve = choisis.size() == 1 && choisis.front() == modele;
+        }
+        EXPECT_TRUE(trouve) << "the template is offered";
+        QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+    }
     // "Envoyer des SMS" clicked in the edit menu, the window answered by `repondre`.
     bool EnvoyerDesSMS(Lancement& l, const std::function<void(TFicheLancementSMSPunition*)>& repondre) {
         test::Repondeur<TFicheLancementSMSPunition> fenetre([&](TFicheLancementSMSPunition* f) {
@@ -156,17 +170,7 @@ public:
         {
             test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
                 ++choix;
-                TVyxStringList* l = d->ListeSelection->Liste;
-                bool trouve = false;
-                for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
-                    vcl::TRect r;
-                    l->RectangleCellule(0, row, r);
-                    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
-                    const std::vector<uint32_t> choisis = ElementsChoisis();
-                    trouve = choisis.size() == 1 && choisis.front() == modele;
-                }
-                EXPECT_TRUE(trouve) << "the template is offered";
-                QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+                ChoisirDansLaSelection(d, modele);
             });
             auto* liste = f->ListeSMSType->Liste;
             int rouge = -1;
@@ -200,17 +204,7 @@ public:
         int choix = 0;
         test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
             ++choix;
-            TVyxStringList* liste = d->ListeSelection->Liste;
-            bool trouve = false;
-            for (int row = liste->FixedRows(); row < liste->RowCount() && !trouve; ++row) {
-                vcl::TRect r;
-                liste->RectangleCellule(0, row, r);
-                QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, Milieu(r));
-                const std::vector<uint32_t> c = ElementsChoisis();
-                trouve = c.size() == 1 && c.front() == modele;
-            }
-            EXPECT_TRUE(trouve) << "the template is offered";
-            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+            ChoisirDansLaSelection(d, modele);
         });
         QTest::mouseDClick(boite, Qt::LeftButton, {}, boite->rect().center());
         essai_coquille::TournerJusquAOisivete();
@@ -408,23 +402,8 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0644444444"));
 
     // the detention entered on the creation row
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
     const uint32_t nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
-    ASSERT_NE(nature, 0u);
-    auto* l = v->ListePunition->Liste;
-    {
-        test::Repondeur<TFicheCreationPunition> creation([&](TFicheCreationPunition* d) {
-            TVyxStringList* natures = d->ListePunition;
-            const int rang = int(StockagePositionDuRecord(UniteNaturesPunition().Table(), nature, UniteNaturesPunition().Description().IndexNom));
-            vcl::TRect cellule;
-            natures->RectangleCellule(0, rang + natures->FixedRows() - 1, cellule);
-            QTest::mouseClick(natures->Client(), Qt::LeftButton, {}, Milieu(cellule));
-            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
-        });
-        vcl::TRect ligne;
-        l->RectangleCellule(0, l->FixedRows() - 1, ligne);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(ligne));
-        essai_coquille::TournerJusquAOisivete();
-    }
     const std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
     ASSERT_EQ(choisies.size(), 1u);
     const uint32_t p = choisies.front();
