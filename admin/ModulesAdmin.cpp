@@ -166,6 +166,8 @@ void InitialiserDroits() {
     e.AutorisePublipostageEleves = AutorisePublipostageEleves;
     e.AutorisePublipostageProfesseurs = AutorisePublipostageProfesseurs;
     e.AutorisePublipostagePersonnel = AutorisePublipostagePersonnel;
+    e.AutorisePublipostagePunitions = AutorisePublipostagePunitions;
+    e.AutorisePublipostageSanctions = AutorisePublipostageSanctions;
     e.AutoriseEnvoiSMSAbsences = AutoriseEnvoiSMSAbsences;
     e.AutoriseFonctionsSMS = AutoriseFonctionsSMS;
     e.AutoriseEnvoiSMSEleves = AutoriseEnvoiSMSEleves;
@@ -173,8 +175,6 @@ void InitialiserDroits() {
     e.AutoriseEnvoiSMSPersonnel = AutoriseEnvoiSMSPersonnel;
     e.AutoriseSMSPunitions = AutoriseSMSPunitions;
     e.AutoriseSMSSanctions = AutoriseSMSSanctions;
-    e.AutorisePublipostagePunitions = AutorisePublipostagePunitions;
-    e.AutorisePublipostageSanctions = AutorisePublipostageSanctions;
     e.AutoriseStatistiquesAbsences = AutoriseStatistiquesAbsences;
     e.AutoriseToutesStatistiquesAbsences = [] { return AutoriseToutesStatistiquesAbsences(0); };
     e.ActiviteFiliere = [] { return ActiviteFiliere(); };

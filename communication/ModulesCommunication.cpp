@@ -7,6 +7,7 @@
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/archive/EcnAffArchiveCourrier.h"
 #include "communication/discipline/FicheLancementPublipostagePunition.h"
+#include "communication/discipline/SectionEnvoisSaisie.h"
 #include "communication/letters/FicheLettreType.h"
 #include "communication/letters/DossiersCourrier.h"
 #include "communication/letters/ImportCourrier.h"
@@ -51,6 +52,7 @@ constexpr Module kModules[] = {
     {"LancementSMSPunition", InitialiserLancementSMSPunition, FinaliserLancementSMSPunition},
     {"LancementPublipostagePunition", InitialiserLancementPublipostagePunition, FinaliserLancementPublipostagePunition},
     {"BoutonSMSRessources", InitialiserBoutonSMSRessources, FinaliserBoutonSMSRessources},
+    {"SectionEnvoisSaisie", InitialiserSectionEnvoisSaisie, FinaliserSectionEnvoisSaisie},
 };
 } // namespace
 

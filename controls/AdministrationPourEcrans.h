@@ -202,6 +202,9 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutorisePublipostageEleves = [] { return false; };
     std::function<bool()> AutorisePublipostageProfesseurs = [] { return false; };
     std::function<bool()> AutorisePublipostagePersonnel = [] { return false; };
+    // The letters about punishments and about sanctions; by default none.
+    std::function<bool()> AutorisePublipostagePunitions = [] { return false; };
+    std::function<bool()> AutorisePublipostageSanctions = [] { return false; };
     std::function<bool()> AutoriseEnvoiSMSAbsences = [] { return false; };
     // The SMS functions at all, the SMS to pupils' families, to teachers, to staff, about
     // punishments and about sanctions; by default none.
@@ -211,9 +214,6 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseEnvoiSMSPersonnel = [] { return false; };
     std::function<bool()> AutoriseSMSPunitions = [] { return false; };
     std::function<bool()> AutoriseSMSSanctions = [] { return false; };
-    // The letters about punishments, about sanctions; by default none.
-    std::function<bool()> AutorisePublipostagePunitions = [] { return false; };
-    std::function<bool()> AutorisePublipostageSanctions = [] { return false; };
     std::function<bool()> AutoriseStatistiquesAbsences = [] { return false; };
     // The right to every absence statistic: without it only the per-pupil recap and the class rates.
     std::function<bool()> AutoriseToutesStatistiquesAbsences = [] { return false; };

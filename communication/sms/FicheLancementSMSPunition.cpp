@@ -74,16 +74,6 @@ bool EnregistrementsDeLaListe(GenreSMSDiscipline& genre, std::vector<uint32_t>& 
     return liste;
 }
 
-// The run of the window closed with OK: the batch prepared, sent in one go, then the records of
-// the SMS that left marked and what was made for the others taken back.
-void EnvoyerSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements, uint32_t smsTypeChoisi) {
-    const PassageSMSDiscipline passage = PreparerPassageSMSDiscipline(genre, enregistrements, smsTypeChoisi);
-    TTableauSMS resultat;
-    EnvoyerEtArchiverSMS(passage.Nombre, passage.Tableau, &resultat);
-    ConclurePassageSMSDiscipline(passage, resultat);
-    if (passage.Manquant) AfficherMessage(true, TraduireCle("EcnLancementSMSPunitionSMSManquant"), "", gmSimple, mbOK);
-}
-
 bool ServiceSMSPunitionsOffert() {
     if (!AdministrationEcrans.ActiviteSMS()) return false;
     return (ListePunitionsAffichee() && AdministrationEcrans.AutoriseSMSPunitions()) ||
@@ -91,6 +81,14 @@ bool ServiceSMSPunitionsOffert() {
 }
 
 } // namespace
+
+void EnvoyerSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements, uint32_t smsTypeChoisi) {
+    const PassageSMSDiscipline passage = PreparerPassageSMSDiscipline(genre, enregistrements, smsTypeChoisi);
+    TTableauSMS resultat;
+    EnvoyerEtArchiverSMS(passage.Nombre, passage.Tableau, &resultat);
+    ConclurePassageSMSDiscipline(passage, resultat);
+    if (passage.Manquant) AfficherMessage(true, TraduireCle("EcnLancementSMSPunitionSMSManquant"), "", gmSimple, mbOK);
+}
 
 TFicheLancementSMSPunition::TFicheLancementSMSPunition(GenreSMSDiscipline genre, std::vector<uint32_t> enregistrements)
     : Genre(genre), EnregistrementsSMS(std::move(enregistrements)) {

@@ -59,6 +59,10 @@ private:
 // OK, the SMS run and the list refreshed. True when the user sent.
 bool LancerSMSPunitions();
 
+// The records' SMS prepared, sent in one go, then the records of the SMS that left marked and what
+// was made for the others taken back; `smsTypeChoisi` for the records without template.
+void EnvoyerSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements, uint32_t smsTypeChoisi);
+
 void InitialiserLancementSMSPunition();
 void FinaliserLancementSMSPunition();
 

@@ -103,6 +103,20 @@ void TFicheSaisieDiscipline::PoserFin() {
 
 TFicheSaisieDiscipline::~TFicheSaisieDiscipline() { LongSetLiberer(Evenements); }
 
+void TFicheSaisieDiscipline::MontrerSectionEnvois(GenreSaisieDiscipline genre) {
+    const SectionEnvoisSaisieDiscipline& s = SectionEnvoisSaisieDisciplineInscrite();
+    if (!s.Installer || !s.Actualiser) {
+        PanelPublipostage->hide();
+        return;
+    }
+    if (!sectionEnvoisInstallee_) {
+        s.Installer(genre, *this, PanelPublipostage);
+        sectionEnvoisInstallee_ = true;
+    }
+    s.Actualiser(genre, *this);
+    PanelPublipostage->show();
+}
+
 void TFicheSaisieDiscipline::PoserPanneau(int mode, QWidget* hote) {
     Mode = mode;
     const bool visible = !PanelFondSaisie->isHidden();

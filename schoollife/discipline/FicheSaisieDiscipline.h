@@ -14,6 +14,7 @@
 #include "controls/EcranAncre.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
+#include "schoollife/discipline/SectionEnvoisSaisieDiscipline.h"
 #include "tables/NumerosTables.h"
 
 class QMouseEvent;
@@ -79,7 +80,7 @@ public:
     QLabel* LabelTitre;
     QWidget* PanelFixerFiche;
     QToolButton* BtnFixerFiche;
-    QWidget* PanelPublipostage; // letters and SMS: no communication subsystem yet, never shown
+    QWidget* PanelPublipostage; // letters and SMS, filled by communication when registered
     QWidget* PanelBoutonFermer;
     QPushButton* BtnFermer;
 
@@ -102,6 +103,14 @@ public:
     void Preparer(int mode, bool fixer, bool fermer, QWidget* hote);
     // The combos' items, the window laying itself out.
     virtual void RemplirListes() = 0;
+    // Opened from the records of the selected pupils (not from a list of the records).
+    virtual bool DepuisElevesSelectionnes() const = 0;
+    // Opened from the list of the records, whose own SMS launch then serves.
+    virtual bool DepuisListe() const = 0;
+    // After the letters section changed the records: the caller's rows refreshed.
+    virtual void ApresEnvois() = 0;
+    // The letters panel filled and shown for the kind when communication registered it, else hidden.
+    void MontrerSectionEnvois(GenreSaisieDiscipline genre);
     // Every record being entered current in turn, the cursor kept; `action` answers whether the
     // table took the change. A record that cannot be read or refuses is left, the others go on;
     // true when none was left.
@@ -120,6 +129,9 @@ protected:
     void PoserFin();
 
     const DescripteurFicheSaisieDiscipline& d_;
+
+private:
+    bool sectionEnvoisInstallee_ = false;
 };
 
 // The docking both kinds share: the entry panel lies in its host, or in the form when it floats as

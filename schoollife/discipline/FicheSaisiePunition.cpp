@@ -424,8 +424,7 @@ void TFicheSaisiePunition::Disposer() {
     PanelNotification->show();
     PanelRealisation->show();
     PanelValidation->show();
-    // letters and SMS wait for the communication subsystem
-    PanelPublipostage->hide();
+    MontrerSectionEnvois(GenreSaisieDiscipline::Punitions);
     BtnSalle->setVisible(saisie);
     BtnMotif->setVisible(saisie);
 
@@ -574,6 +573,10 @@ void ApresModificationSaisiePunition(TFicheSaisiePunition& f, uint32_t bits) {
 bool PeutModifierSaisiePunition(const TFicheSaisiePunition& f) { return f.PeutModifier(); }
 
 } // namespace
+
+bool TFicheSaisiePunition::DepuisElevesSelectionnes() const { return Appelant.Liste == kListePunitionsEleves; }
+bool TFicheSaisiePunition::DepuisListe() const { return Appelant.Liste == kListePunitions; }
+void TFicheSaisiePunition::ApresEnvois() { ApresModificationSaisiePunition(*this, 0); }
 
 void TFicheSaisiePunition::DTDateDemandeDblClick() {
     if (!PeutModifierSaisiePunition(*this)) return;

@@ -126,6 +126,9 @@ public:
 
     void InitialiserCombos();
     void RemplirListes() override { InitialiserCombos(); }
+    bool DepuisElevesSelectionnes() const override;
+    bool DepuisListe() const override;
+    void ApresEnvois() override;
     void RemplirComboHeures();
     void RemplirComboPersonnes(QComboBox* combo, uint32_t fonction, std::vector<uint32_t>& personnes);
     void RemplirComboDureeExclusion();

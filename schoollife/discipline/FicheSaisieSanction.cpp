@@ -408,8 +408,7 @@ void TFicheSaisieSanction::MontrerValeurs() {
     const bool saisie = SaisieAutoriseeSanction();
     const uint32_t c = ValeursCommunes;
     RemplirListes();
-    // letters and SMS wait for the communication subsystem
-    PanelPublipostage->hide();
+    MontrerSectionEnvois(GenreSaisieDiscipline::Sanctions);
     const bool publication = (c & kCommunSanctionPublication) != 0 && LigneSanctionSaisie.Dossier != 0;
     chkbPublicationDossierDansEspaceParents->setVisible(publication);
     BtnPublie->setVisible(publication);

@@ -136,6 +136,9 @@ public:
     std::vector<uint32_t> Objets, Decideurs;
 
     void RemplirListes() override;
+    bool DepuisElevesSelectionnes() const override { return Appelant.Ecran == kEcranSanctionsEleves; }
+    bool DepuisListe() const override { return Appelant.Ecran == kEcranListeSanctions; }
+    void ApresEnvois() override { ActualiserEcranSanctions(); }
     void RemplirDurees();
     void DefinirTitre();
     void CalculerBornes();

@@ -58,30 +58,6 @@ public:
     void OuvrirEnseignant(::essai::ConnexionNotes& connexion, bool saisie, const std::function<void()>& donnees) {
         OuvrirEnseignantAvecDroits(connexion, {{kDroitProfConsulterPunitions, 1}, {kDroitProfSaisirPunitions, saisie ? 1 : 0}}, donnees);
     }
-    // The creation row of view 1 clicked; its dialog answered with the nature of that kind clicked
-    // in its list, then Valider. Whether the dialog showed.
-    static bool CreerParLaLigneDeCreation(uint8_t genre) {
-        TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
-        EXPECT_NE(v, nullptr);
-        if (!v) return false;
-        const uint32_t nature = NaturePunitionDeGenre(genre);
-        bool ouvert = false;
-        test::Repondeur<TFicheCreationPunition> r([&](TFicheCreationPunition* d) {
-            ouvert = true;
-            TVyxStringList* natures = d->ListePunition;
-            const int rang = int(StockagePositionDuRecord(UniteNaturesPunition().Table(), nature, UniteNaturesPunition().Description().IndexNom));
-            vcl::TRect cellule;
-            natures->RectangleCellule(0, rang + natures->FixedRows() - 1, cellule);
-            QTest::mouseClick(natures->Client(), Qt::LeftButton, {}, Milieu(cellule));
-            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
-        });
-        auto* l = v->ListePunition->Liste;
-        vcl::TRect creation;
-        l->RectangleCellule(0, l->FixedRows() - 1, creation);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(creation));
-        essai_coquille::TournerJusquAOisivete();
-        return ouvert;
-    }
     // The entry window's controls that change a punishment, and whether each can be used.
     static std::map<std::string, bool> ControlesSaisie() {
         std::map<std::string, bool> m;
@@ -112,7 +88,7 @@ TEST_F(PunitionsDemo, AdministrateurCreeUneRetenuePourTroisEleves) {
     EXPECT_EQ(v->ListePunition->Liste->FixedRows(), 2) << "the pupils chosen bring the creation row";
     EXPECT_NE(v->PanelBoutons->Caption().find(TraduireCle("EcnAffListePunitionElevesSelectionnes")), std::string::npos)
         << v->PanelBoutons->Caption();
-    ASSERT_TRUE(CreerParLaLigneDeCreation(kGenrePunitionRetenue));
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
     EXPECT_EQ(v->PunitionsDesLignesSelectionnees().size(), 3u) << "the new punishments selected";
     ASSERT_NE(PanneauSaisiePunition(), nullptr);
     EXPECT_FALSE(PanneauSaisiePunition()->isHidden()) << "they share their nature: the entry window shows";

@@ -26,6 +26,7 @@
 #include "app/FicheMenus.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "dialogs/ElementsDialogue.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/DateHeure.h"
@@ -33,6 +34,7 @@
 #include "marks/ConnexionNotes.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
@@ -234,6 +236,30 @@ public:
             essai_coquille::TournerJusquAOisivete();
         }
         return ElevesCourants();
+    }
+    // The creation row of view 1 clicked; its dialog answered with the nature of that kind clicked
+    // in its list, then Valider. Whether the dialog showed.
+    static bool CreerPunitionParLaLigneDeCreation(uint8_t genre) {
+        TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+        EXPECT_NE(v, nullptr);
+        if (!v) return false;
+        const uint32_t nature = NaturePunitionDeGenre(genre);
+        bool ouvert = false;
+        test::Repondeur<TFicheCreationPunition> r([&](TFicheCreationPunition* d) {
+            ouvert = true;
+            TVyxStringList* natures = d->ListePunition;
+            const int rang = int(StockagePositionDuRecord(UniteNaturesPunition().Table(), nature, UniteNaturesPunition().Description().IndexNom));
+            vcl::TRect cellule;
+            natures->RectangleCellule(0, rang + natures->FixedRows() - 1, cellule);
+            QTest::mouseClick(natures->Client(), Qt::LeftButton, {}, Milieu(cellule));
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+        });
+        auto* l = v->ListePunition->Liste;
+        vcl::TRect creation;
+        l->RectangleCellule(0, l->FixedRows() - 1, creation);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(creation));
+        essai_coquille::TournerJusquAOisivete();
+        return ouvert;
     }
     // The pupils of a class over the base's year, in its order.
     static std::vector<uint32_t> ElevesDeLaClasse(const std::string& nom) {

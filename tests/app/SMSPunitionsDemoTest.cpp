@@ -25,6 +25,7 @@
 #include "admin/parameters/Parametres.h"
 #include "communication/EcouteurSMS.h"
 #include "communication/InterrompreEssai.h"
+#include "communication/discipline/SectionEnvoisSaisie.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
 #include "communication/sms/ParametresSms.h"
 #include "controls/Ecran.h"
@@ -36,7 +37,15 @@
 #include "platform/windows/SettingsStore.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/AffSaisieSanction.h"
+#include "schoollife/discipline/CreationSanction.h"
+#include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/FicheListeSanctions.h"
+#include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/FicheSaisieSanction.h"
+#include "schoollife/discipline/OngletSanctions.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlEleves.h"
@@ -68,19 +77,20 @@ public:
 
     // The station's SMS settings aimed at the listener answering those codes in turn, the officer
     // logged in, the base's service on and an establishment number.
-    void Ouvrir(const std::vector<int>& codes) {
+    void Ouvrir(const std::vector<int>& codes, const std::vector<Droit>& autres = {}) {
         QJsonArray reponses;
         for (const int c : codes) reponses.append(QJsonObject{{"code", c}});
-        ASSERT_NO_FATAL_FAILURE(OuvrirAvecScript(reponses));
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecScript(reponses, autres));
     }
     // The same with the listener's script as it is written.
-    void OuvrirAvecScript(const QJsonArray& reponses) {
+    void OuvrirAvecScript(const QJsonArray& reponses, const std::vector<Droit>& autres = {}) {
         ecouteur.emplace(reponses);
         ASSERT_GT(ecouteur->port, 0) << ecouteur->Erreurs().toStdString();
         ASSERT_TRUE(EcrireParametresSms(ecouteur->Parametres()));
-        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserSMSPunition,
-                                                  Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserSMSSanction},
-                                                 1400, 850));
+        std::vector<Droit> droits{Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserSMSPunition,
+                                  Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserSMSSanction};
+        droits.insert(droits.end(), autres.begin(), autres.end());
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(droits, 1400, 850));
         PreparerSanctions();
         ASSERT_TRUE(parametres::ModifierActiviteSMS(true));
         if (NumeroEtablissement().empty()) {
@@ -137,6 +147,20 @@ public:
         return v;
     }
 
+    // The template's line clicked in the selection, then Valider.
+    static void ChoisirDansLaSelection(TFicheSelection* d, uint32_t modele) {
+        TVyxStringList* l = d->ListeSelection->Liste;
+        bool trouve = false;
+        for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
+            vcl::TRect r;
+            l->RectangleCellule(0, row, r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
+            const std::vector<uint32_t> choisis = ElementsChoisis();
+            trouve = choisis.size() == 1 && choisis.front() == modele;
+        }
+        EXPECT_TRUE(trouve) << "the template is offered";
+        QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+    }
     // "Envoyer des SMS" clicked in the edit menu, the window answered by `repondre`.
     bool EnvoyerDesSMS(Lancement& l, const std::function<void(TFicheLancementSMSPunition*)>& repondre) {
         test::Repondeur<TFicheLancementSMSPunition> fenetre([&](TFicheLancementSMSPunition* f) {
@@ -153,17 +177,7 @@ public:
         {
             test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
                 ++choix;
-                TVyxStringList* l = d->ListeSelection->Liste;
-                bool trouve = false;
-                for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
-                    vcl::TRect r;
-                    l->RectangleCellule(0, row, r);
-                    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
-                    const std::vector<uint32_t> choisis = ElementsChoisis();
-                    trouve = choisis.size() == 1 && choisis.front() == modele;
-                }
-                EXPECT_TRUE(trouve) << "the template is offered";
-                QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+                ChoisirDansLaSelection(d, modele);
             });
             auto* liste = f->ListeSMSType->Liste;
             int rouge = -1;
@@ -191,6 +205,18 @@ public:
         QTest::mouseClick(f->BtnEnvoyerSMS, Qt::LeftButton, {}, f->BtnEnvoyerSMS->rect().center());
     }
     static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
+    // A template box of the entry window's section double-clicked, the template clicked in the
+    // selection and validated; how many times the selection opened.
+    static int ChoisirModeleDansLaSection(QWidget* boite, uint32_t modele) {
+        int choix = 0;
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            ++choix;
+            ChoisirDansLaSelection(d, modele);
+        });
+        QTest::mouseDClick(boite, Qt::LeftButton, {}, boite->rect().center());
+        essai_coquille::TournerJusquAOisivete();
+        return choix;
+    }
 };
 
 int NombreDe(const std::vector<LigneSMSType>& lignes, uint32_t smsType) {
@@ -425,6 +451,134 @@ TEST_F(SMSPunitionsDemo, InterrompreCoupeLEnvoi) {
     EXPECT_TRUE(CommunicationsDesDossiers(kElementPunition, p).empty());
     EXPECT_EQ(CommunicationsNombre(), communicationsAvant);
     EXPECT_EQ(SMSEnvoyesNombre(), smsAvant) << "nothing recorded as sent";
+}
+
+// The entry window of the punishments of a pupil: a detention entered on the creation row, its SMS
+// template chosen in the window's letters section, the SMS sent to the listener from there, the
+// detention marked, its template no longer offered; the base saved and opened again keeps it.
+TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostagePunition}));
+    ASSERT_TRUE(CreerSMSType("Retenue", 1, 0, "Votre enfant a une retenue"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0644444444"));
+
+    // the detention entered on the creation row
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
+    const uint32_t nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    const std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
+    ASSERT_EQ(choisies.size(), 1u);
+    const uint32_t p = choisies.front();
+    ASSERT_EQ(Lire(p)->Nature, nature);
+    ASSERT_EQ(Lire(p)->SMSEnvoye, 0);
+
+    TFicheSaisiePunition* fiche = FicheSaisiePunition();
+    ASSERT_NE(fiche, nullptr);
+    auto* section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr) << "communication's section installed";
+    ASSERT_TRUE(fiche->PanelPublipostage->isVisible());
+    EXPECT_TRUE(section->VyxPanelSMSType->isEnabled());
+    EXPECT_TRUE(section->VyxPanelCourrierType->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonPublipostage->isEnabled()) << "the letters' run is not reached from here yet";
+    EXPECT_TRUE(section->LabelSMSEnvoye->text().isEmpty());
+
+    // the SMS template chosen by a double click on its box
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelSMSType, modele), 1);
+    EXPECT_EQ(Lire(p)->SMSType, modele);
+    EXPECT_EQ(section->VyxPanelSMSType->text().toStdString(), "Retenue");
+    test::SauverImage(fiche->PanelFondSaisie, "saisie-punition-modele-sms-choisi-responsable-discipline-sms");
+
+    // sent from the section
+    messages.clear();
+    const uint32_t smsAvant = SMSEnvoyesNombre();
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+    QTest::mouseClick(section->SpeedButtonSMS, Qt::LeftButton, {}, section->SpeedButtonSMS->rect().center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(0).contains("0644444444"));
+    EXPECT_TRUE(ecouteur->Requete(0).contains("Votre enfant a une retenue"));
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1) << "the SMS logged";
+    EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
+    EXPECT_FALSE(section->ImageSMSEnvoye->isHidden());
+    EXPECT_FALSE(section->VyxPanelSMSType->isEnabled()) << "its template no longer changes";
+    test::SauverImage(fiche->PanelFondSaisie, "saisie-punition-sms-envoye-responsable-discipline-sms");
+
+    // the template cannot be changed any more, not even by a double click reaching the box
+    section->VyxPanelSMSType->setEnabled(true);
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelSMSType, modele), 0) << "a sent SMS keeps its template";
+    section->Actualiser();
+
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
+    EXPECT_EQ(Lire(p)->SMSType, modele);
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1);
+}
+
+// The sanction entry window of a pupil: a blame entered on the creation row, its SMS template
+// chosen in the section, sent from there and marked; the base opened again keeps it.
+TEST_F(SMSPunitionsDemo, BlameSaisiSonSMSEnvoyeDepuisLaFenetreDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostageSanction}));
+    ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant a un blame"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
+    ASSERT_EQ(ChoisirElevesSanctions("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0655555555"));
+    const uint32_t blame = NatureDeGenre(kSanctionBlame);
+    ASSERT_NE(blame, 0u);
+    TFicheAffSaisieSanction* v = FicheAffSaisieSanction();
+    {
+        test::Repondeur<TFicheCreationSanction> creation([&](TFicheCreationSanction* d) {
+            const auto cliquer = [](TVyxStringList* l, int position) {
+                vcl::TRect c;
+                l->RectangleCellule(0, position + l->FixedRows() - 1, c);
+                QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(c));
+            };
+            cliquer(d->ListeSanction, int(StockagePositionDuRecord(UniteNaturesSanction().Table(), blame, UniteNaturesSanction().Description().IndexNom)));
+            cliquer(d->ListeMotifSanction, 1);
+            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
+        });
+        auto* l = v->ListeSanction->Liste;
+        vcl::TRect ligne;
+        l->RectangleCellule(0, l->FixedRows() - 1, ligne);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(ligne));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const std::vector<uint32_t> choisies = v->SanctionsDesLignesSelectionnees();
+    ASSERT_EQ(choisies.size(), 1u);
+    const uint32_t s = choisies.front();
+    TFicheSaisieSanction* fiche = FicheSaisieSanction();
+    ASSERT_NE(fiche, nullptr);
+    auto* section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(fiche->PanelPublipostage->isVisible());
+
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelSMSType, modele), 1);
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSType, modele);
+    section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+    QTest::mouseClick(section->SpeedButtonSMS, Qt::LeftButton, {}, section->SpeedButtonSMS->rect().center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(0).contains("0655555555"));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(section->VyxPanelSMSType->isEnabled());
+    EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
+    EXPECT_TRUE(section->VyxPanelCourrierType->isEnabled()) << "no letter left: its template can still be chosen";
+    test::SauverImage(fiche->PanelFondSaisie, "saisie-sanction-sms-envoye-responsable-discipline-sms");
+
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSType, modele);
 }
 
 } // namespace
