@@ -141,17 +141,10 @@ TFicheLancementPublipostagePunition::TFicheLancementPublipostagePunition(GenrePu
 
     Panel1 = PanneauPlat(this, "Panel1", TAlign::alNone);
     Panel1->SetBounds(8, 256, kLargeur - 16, 56);
-    auto* labelImprimante = new QLabel(Texte(TraduireCle("EcnLancementPublipostageImprimante")), Panel1);
-    labelImprimante->setGeometry(4, 6, 80, 20);
-    LabelNomImprimante = new QLabel(Panel1);
-    LabelNomImprimante->setObjectName("LabelNomImprimante");
-    LabelNomImprimante->setGeometry(86, 6, 200, 20);
-    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(kLargeur - 16 - 92, 4, 88, 25).Caption(TraduireCle("EcnLancementPublipostageConfigurer"));
-    auto* labelCopies = new QLabel(Texte(TraduireCle("EcnLancementPublipostageNbCopies")), Panel1);
-    labelCopies->setGeometry(4, 32, 80, 20);
-    ComboBoxNCopie = new QComboBox(Panel1);
-    ComboBoxNCopie->setObjectName("ComboBoxNCopie");
-    ComboBoxNCopie->setGeometry(86, 30, 56, 22);
+    const RangeeImprimanteLancement rangee = CreerRangeeImprimanteLancement(Panel1, 80, 200, kLargeur - 16 - 92, 88);
+    LabelNomImprimante = rangee.LabelNomImprimante;
+    BtnConfigurer = rangee.BtnConfigurer;
+    ComboBoxNCopie = rangee.ComboBoxNCopie;
 
     PanelBoutons = PanneauPlat(this, "PanelBoutons", TAlign::alNone);
     PanelBoutons->SetBounds(0, kHauteurAvecChoix - 75, kLargeur, 40);

@@ -163,6 +163,25 @@ ParcoursListeLancement ParcoursLignesLancement(CurseurLignesLancement& curseur, 
     return parcours;
 }
 
+RangeeImprimanteLancement CreerRangeeImprimanteLancement(QWidget* panneau, int libelle, int nom, int bouton, int largeurBouton) {
+    RangeeImprimanteLancement r;
+    r.LabelImprimante = new QLabel(fichelancement::Texte(TraduireCle("EcnLancementPublipostageImprimante")), panneau);
+    r.LabelImprimante->setObjectName("LabelImprimante");
+    r.LabelImprimante->setGeometry(4, 6, libelle, 20);
+    r.LabelNomImprimante = new QLabel(panneau);
+    r.LabelNomImprimante->setObjectName("LabelNomImprimante");
+    r.LabelNomImprimante->setGeometry(libelle + 6, 6, nom, 20);
+    r.BtnConfigurer =
+        vcl::Child<TButton>(panneau, "BtnConfigurer").Bounds(bouton, 4, largeurBouton, 25).Caption(TraduireCle("EcnLancementPublipostageConfigurer"));
+    r.LabelNCopie = new QLabel(fichelancement::Texte(TraduireCle("EcnLancementPublipostageNbCopies")), panneau);
+    r.LabelNCopie->setObjectName("LabelNCopie");
+    r.LabelNCopie->setGeometry(4, 32, libelle, 20);
+    r.ComboBoxNCopie = new QComboBox(panneau);
+    r.ComboBoxNCopie->setObjectName("ComboBoxNCopie");
+    r.ComboBoxNCopie->setGeometry(libelle + 6, 30, 56, 22);
+    return r;
+}
+
 TDessinColonne TitreColonneLancement(const char* cle) {
     return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
@@ -197,19 +216,12 @@ TFicheLancementPublipostage::TFicheLancementPublipostage() {
 
     Panel1 = PanneauPlat(this, "Panel1", TAlign::alNone);
     Panel1->SetBounds(8, 256, 454, 56);
-    LabelImprimante = new QLabel(fichelancement::Texte(TraduireCle("EcnLancementPublipostageImprimante")), Panel1);
-    LabelImprimante->setObjectName("LabelImprimante");
-    LabelImprimante->setGeometry(4, 6, 90, 20);
-    LabelNomImprimante = new QLabel(Panel1);
-    LabelNomImprimante->setObjectName("LabelNomImprimante");
-    LabelNomImprimante->setGeometry(96, 6, 258, 20);
-    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(362, 4, 88, 25).Caption(TraduireCle("EcnLancementPublipostageConfigurer"));
-    LabelNCopie = new QLabel(fichelancement::Texte(TraduireCle("EcnLancementPublipostageNbCopies")), Panel1);
-    LabelNCopie->setObjectName("LabelNCopie");
-    LabelNCopie->setGeometry(4, 32, 90, 20);
-    ComboBoxNCopie = new QComboBox(Panel1);
-    ComboBoxNCopie->setObjectName("ComboBoxNCopie");
-    ComboBoxNCopie->setGeometry(96, 30, 56, 22);
+    const RangeeImprimanteLancement rangee = CreerRangeeImprimanteLancement(Panel1, 90, 258, 362, 88);
+    LabelImprimante = rangee.LabelImprimante;
+    LabelNomImprimante = rangee.LabelNomImprimante;
+    BtnConfigurer = rangee.BtnConfigurer;
+    LabelNCopie = rangee.LabelNCopie;
+    ComboBoxNCopie = rangee.ComboBoxNCopie;
 
     // Escape clicks it from any control of the form, the window active or not.
     BtnFermer = vcl::TChild<TButton>(new TBoutonDialogue(this, true)).Caption(TraduireCle("EcnLancementPublipostageFermer"));

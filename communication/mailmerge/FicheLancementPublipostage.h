@@ -55,6 +55,16 @@ struct CurseurLignesLancement {
     std::vector<int> Pointeurs;
 };
 ParcoursListeLancement ParcoursLignesLancement(CurseurLignesLancement& curseur, std::function<bool(int row)> existe);
+// The printer row of a letters launch: the printer's caption and name, "Configurer", the copies'
+// caption and chooser; the captions `libelle` wide, the name `nom` wide, the button at `bouton`.
+struct RangeeImprimanteLancement {
+    QLabel* LabelImprimante = nullptr;
+    QLabel* LabelNomImprimante = nullptr;
+    vcl::TButton* BtnConfigurer = nullptr;
+    QLabel* LabelNCopie = nullptr;
+    QComboBox* ComboBoxNCopie = nullptr;
+};
+RangeeImprimanteLancement CreerRangeeImprimanteLancement(QWidget* panneau, int libelle, int nom, int bouton, int largeurBouton);
 // The bold centred title of one of its columns.
 TDessinColonne TitreColonneLancement(const char* cle);
 

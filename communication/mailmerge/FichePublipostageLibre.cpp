@@ -171,19 +171,12 @@ TFichePublipostage::TFichePublipostage() {
 
     Panel1 = PanneauPlat(PanelHaut, "Panel1", TAlign::alNone);
     Panel1->SetBounds(446, 4, 330, 56);
-    LabelImprimante = new QLabel(fichelibre::Texte(TraduireCle("EcnLancementPublipostageImprimante")), Panel1);
-    LabelImprimante->setObjectName("LabelImprimante");
-    LabelImprimante->setGeometry(4, 6, 80, 20);
-    LabelNomImprimante = new QLabel(Panel1);
-    LabelNomImprimante->setObjectName("LabelNomImprimante");
-    LabelNomImprimante->setGeometry(86, 6, 150, 20);
-    BtnConfigurer = vcl::Child<TButton>(Panel1, "BtnConfigurer").Bounds(240, 4, 86, 25).Caption(TraduireCle("EcnLancementPublipostageConfigurer"));
-    LabelNCopie = new QLabel(fichelibre::Texte(TraduireCle("EcnLancementPublipostageNbCopies")), Panel1);
-    LabelNCopie->setObjectName("LabelNCopie");
-    LabelNCopie->setGeometry(4, 32, 80, 20);
-    ComboBoxNCopie = new QComboBox(Panel1);
-    ComboBoxNCopie->setObjectName("ComboBoxNCopie");
-    ComboBoxNCopie->setGeometry(86, 30, 56, 22);
+    const RangeeImprimanteLancement rangee = CreerRangeeImprimanteLancement(Panel1, 80, 150, 240, 86);
+    LabelImprimante = rangee.LabelImprimante;
+    LabelNomImprimante = rangee.LabelNomImprimante;
+    BtnConfigurer = rangee.BtnConfigurer;
+    LabelNCopie = rangee.LabelNCopie;
+    ComboBoxNCopie = rangee.ComboBoxNCopie;
 
     Panel2 = PanneauPlat(this, "Panel2", TAlign::alNone);
     Panel2->SetBounds(0, 64, fichelibre::kLargeur, 212);
