@@ -26,6 +26,8 @@
 #include <dlfcn.h>
 #include <string>
 
+#include "print/device/VyxPrinter.h"
+
 namespace essai {
 
 class ServiceImpressionEssai {
@@ -95,6 +97,9 @@ public:
         if (QPrinterInfo::printerInfo(QString::fromStdString(file_)).isNull()) raison_ = "cupsd does not show its queue: " + Journal().toStdString();
     }
     ~ServiceImpressionEssai() {
+        // the program's printer object names this queue: released before the queue goes, or the
+        // next test of the process would print to a printer that no longer exists
+        tvl::LibererVyxPrinter();
         if (service_.state() != QProcess::NotRunning) {
             service_.terminate();
             if (!service_.waitForFinished(5000)) {

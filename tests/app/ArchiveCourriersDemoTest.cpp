@@ -242,11 +242,6 @@ TEST_F(ArchiveCourriersDemo, LaReimpressionImprimeLesArchivesTellesQuelles) {
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
-    // the printer object names the test's queue: released before the queue goes, or the next test
-    // would print to a printer that no longer exists
-    struct Liberer {
-        ~Liberer() { LibererVyxPrinter(); }
-    } liberer;
     ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
     ASSERT_NO_FATAL_FAILURE(CreerCourriers());
     ASSERT_NO_FATAL_FAILURE(OuvrirPage());
