@@ -68,8 +68,8 @@ void AnnoncerFin(const BilanPublipostageDiscipline& b) {
     if (b.NonParvenus.empty()) return;
     std::string texte = TraduireCle("EcnLancementPublipostageNonParvenu") + "\n";
     for (const GroupeNonParvenu& g : b.NonParvenus) {
-        std::string libelle;
-        if (const std::optional<LettreType> t = LireEnregistrement<LettreType>(g.LettreType)) libelle = t->Libelle.Texte();
+        std::string libelle = LibelleModeleAChoisir();
+        if (const std::optional<LettreType> t = g.LettreType ? LireEnregistrement<LettreType>(g.LettreType) : std::nullopt) libelle = t->Libelle.Texte();
         texte += "- " + NomPrenom(g.Eleve) + " (" + libelle + ")\n";
     }
     AfficherMessage(true, texte, "", gmAlerte, mbOK);
@@ -86,10 +86,15 @@ BilanPublipostageDiscipline ExecuterPublipostageDiscipline(const DemandePublipos
     const int32_t copies = std::clamp<int32_t>(demande.Copies, 1, 10);
     TravailImpression travail;
     const bool imprimante = travail.Possible();
-    for (const GroupeCourrierDiscipline& g : GrouperCourriersDiscipline(demande.Genre, demande.Enregistrements, demande.Choix)) {
+    for (const GroupeCourrierDiscipline& g : GrouperCourriersDiscipline(demande.Genre, demande.Enregistrements, demande.Choix, true)) {
         if (demande.Interrompre && demande.Interrompre()) {
             bilan.Interrompu = true;
             break;
+        }
+        // no template of its own nor chosen for its kind: no letter, and the end says so
+        if (g.LettreType == 0) {
+            bilan.NonParvenus.push_back({g.Eleve, 0});
+            continue;
         }
         const std::optional<Eleve> eleve = LireEnregistrement<Eleve>(g.Eleve);
         const std::optional<LettreType> modele = LireEnregistrement<LettreType>(g.LettreType);

@@ -2,8 +2,8 @@
 // The run of the letters about punishments or sanctions: one letter per group (pupil and template
 // to use) and guardian who receives letters, printed in one job and or mailed; each letter that
 // left recorded in the letters sent with its way and told in the pupil files holding the group's
-// records; a group marked "letter sent" only when one of its letters left. A group without file,
-// or whose letters all failed, is left as it was and named at the end.
+// records; a group marked "letter sent" only when one of its letters left. A group without
+// template or without file, or whose letters all failed, is left as it was and named at the end.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,7 +26,7 @@ struct DemandePublipostageDiscipline {
     std::function<bool()> Interrompre;
 };
 
-// One group whose letter went to nobody: its pupil and template.
+// One group whose letter went to nobody: its pupil and template (0: none to use).
 struct GroupeNonParvenu {
     uint32_t Eleve, LettreType;
 };

@@ -98,13 +98,13 @@ std::vector<LigneModeleCourrier> ConstruireLignesModeleCourrier(GenrePublipostag
         titre.EstTitre = true;
         inserer(titre);
     }
-    // A row counts the pupils of its own nature: a letter goes per pupil and template, and the
-    // row speaks of that nature's records only.
+    // A row counts the pupils of its nature's kind with its template: the template chosen for a
+    // row to choose serves the whole kind, so its rows tell how many pupils that choice reaches.
     for (LigneModeleCourrier& l : lignes) {
         if (l.EstTitre) continue;
         std::set<uint32_t> eleves;
         for (const FicheLettreDiscipline& f : fiches)
-            if (f.LettreType == l.LettreType && (!punitions || f.Nature == l.Nature)) eleves.insert(f.Eleve);
+            if (f.LettreType == l.LettreType && (!punitions || f.GenreNature == l.GenreNature)) eleves.insert(f.Eleve);
         l.Nombre = int32_t(eleves.size());
     }
     return lignes;
@@ -147,13 +147,13 @@ uint32_t LettreTypeAPubliposter(GenrePublipostageDiscipline genre, uint32_t enre
 }
 
 std::vector<GroupeCourrierDiscipline> GrouperCourriersDiscipline(GenrePublipostageDiscipline genre, const std::vector<uint32_t>& enregistrements,
-                                                               const ChoixLettresDiscipline& choix) {
+                                                               const ChoixLettresDiscipline& choix, bool sansModele) {
     std::vector<GroupeCourrierDiscipline> groupes;
     // a record joins the group of its pupil and template to use, whether that template is its own
     // or the one chosen for its kind
     for (const FicheLettreDiscipline& f : LireFiches(genre, enregistrements)) {
         const uint32_t modele = ModeleAUtiliser(genre, f, choix);
-        if (modele == 0) continue;
+        if (modele == 0 && !sansModele) continue;
         auto g = std::find_if(groupes.begin(), groupes.end(),
                               [&](const GroupeCourrierDiscipline& x) { return x.Eleve == f.Eleve && x.LettreType == modele; });
         if (g == groupes.end()) {

@@ -60,9 +60,10 @@ struct GroupeCourrierDiscipline {
 
 // The template to use for one record: its own, else the one chosen for its kind; 0 none.
 uint32_t LettreTypeAPubliposter(GenrePublipostageDiscipline genre, uint32_t enregistrement, const ChoixLettresDiscipline& choix);
-// The groups in the order of their first record; a record with no template to use is in none.
+// The groups in the order of their first record. A record with no template to use is in none, or,
+// with `sansModele`, in its pupil's group of template 0, which the run names without a letter.
 std::vector<GroupeCourrierDiscipline> GrouperCourriersDiscipline(GenrePublipostageDiscipline genre, const std::vector<uint32_t>& enregistrements,
-                                                               const ChoixLettresDiscipline& choix);
+                                                               const ChoixLettresDiscipline& choix, bool sansModele = false);
 
 // After the group's letters: when one of them left (`parti`: printed, or accepted by the mail
 // server) its records are marked "letter sent" and those without template take the one used;

@@ -75,7 +75,8 @@ protected:
 };
 
 // The rows: per nature a heading, then its templates and its row to choose; a pupil with two
-// punishments of one nature and template counts once; a row counts its own nature.
+// punishments of one template counts once; a row counts the pupils of its nature's kind, the two
+// detention natures' rows of one template alike.
 TEST_F(PublipostageDiscipline_, LignesParNatureEtModele) {
     const uint32_t p1 = Pun(eleve1, retenue, modeleA), p2 = Pun(eleve1, retenue, modeleA), p3 = Pun(eleve2, retenue, 0),
                    p4 = Pun(eleve2, retenueLongue, modeleA), p5 = Pun(eleve1, exclusion, 0);
@@ -88,8 +89,8 @@ TEST_F(PublipostageDiscipline_, LignesParNatureEtModele) {
         bool Titre;
     };
     const std::vector<Attendu> attendu = {
-        {" Retenue", retenue, 0, 0, true},        {aChoisir, retenue, 0, 1, false},       {"Convocation", retenue, modeleA, 1, false},
-        {" Retenue longue", retenueLongue, 0, 0, true}, {"Convocation", retenueLongue, modeleA, 1, false},
+        {" Retenue", retenue, 0, 0, true},        {aChoisir, retenue, 0, 1, false},       {"Convocation", retenue, modeleA, 2, false},
+        {" Retenue longue", retenueLongue, 0, 0, true}, {"Convocation", retenueLongue, modeleA, 2, false},
         {" Exclusion", exclusion, 0, 0, true},    {aChoisir, exclusion, 0, 1, false},
     };
     ASSERT_EQ(l.size(), attendu.size());
@@ -161,6 +162,14 @@ TEST_F(PublipostageDiscipline_, RegroupementParEleveEtModeleAUtiliser) {
     EXPECT_EQ(g[2].Enregistrements, (std::vector<uint32_t>{autreEleve}));
     EXPECT_EQ(LettreTypeAPubliposter(kPun, sansChoix, choix), 0u);
     EXPECT_EQ(LettreTypeAPubliposter(kPun, sansModele, choix), modeleA);
+    // for the run, the record with no template to use makes its pupil's group of template 0, in
+    // its place
+    const std::vector<GroupeCourrierDiscipline> run = GrouperCourriersDiscipline(kPun, {sansChoix, autreEleve, b, sansModele, a}, choix, true);
+    ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(run[3].Eleve, eleve1);
+    EXPECT_EQ(run[3].LettreType, 0u);
+    EXPECT_EQ(run[3].Enregistrements, (std::vector<uint32_t>{sansChoix}));
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(run[i].Enregistrements, g[i].Enregistrements) << i;
 }
 
 // The ways of a letter: printer × usable address × the two flags.
