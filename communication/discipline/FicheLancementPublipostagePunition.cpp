@@ -285,21 +285,19 @@ void TFicheLancementPublipostagePunition::BtnConfigurerClick() {
 
 void TFicheLancementPublipostagePunition::BtnApercuClick() {
     std::vector<uint32_t> eleves, modeles;
-    const std::vector<GroupeCourrierDiscipline> groupes = GrouperCourriersDiscipline(GenrePublipostage, EnregistrementsPublipostage, Choix);
-    for (const GroupeCourrierDiscipline& g : groupes) {
+    // each letter shown lists its group's records, as the run will: one fallback template cannot
+    // say which records without template go with which letter when kinds are mixed
+    std::vector<std::vector<uint32_t>> parLettre;
+    for (const GroupeCourrierDiscipline& g : GrouperCourriersDiscipline(GenrePublipostage, EnregistrementsPublipostage, Choix)) {
         eleves.push_back(g.Eleve);
         modeles.push_back(g.LettreType);
+        parLettre.push_back(g.Enregistrements);
     }
     if (eleves.empty()) return;
-    if (GenrePublipostage == GenrePublipostageDiscipline::Sanctions) {
-        ApercuPublipostageSanctions(ApercuEleves, eleves, modeles, EnregistrementsPublipostage, Choix.Sanctions);
-        return;
-    }
-    // the preview takes one template for the records without one: the first group's kind's
-    uint32_t nonPrecisee = 0;
-    for (const uint32_t n : groupes.front().SansModele)
-        if (!nonPrecisee) nonPrecisee = LettreTypeAPubliposter(GenrePublipostage, n, Choix);
-    ApercuPublipostagePunitions(ApercuEleves, eleves, modeles, EnregistrementsPublipostage, nonPrecisee);
+    if (GenrePublipostage == GenrePublipostageDiscipline::Sanctions)
+        ApercuPublipostageSanctions(ApercuEleves, eleves, modeles, EnregistrementsPublipostage, Choix.Sanctions, std::move(parLettre));
+    else
+        ApercuPublipostagePunitions(ApercuEleves, eleves, modeles, EnregistrementsPublipostage, 0, std::move(parLettre));
 }
 
 void TFicheLancementPublipostagePunition::BtnImprimerClick() {

@@ -225,9 +225,13 @@ void TNewFicheApercuCourrier::AccederRessourceCouranteEtMettreAJourParamRubrique
         nombre = EleveCompterDestinatairesCourrier();
         premier = EleveDestinataireCourrier();
     });
+    // a letter given its events lists all of them: t stands as its own fallback
+    const bool donnes = i < EvenementsDesLettres.size();
+    const std::vector<uint32_t>& evenements = donnes ? EvenementsDesLettres[i] : Evenements;
+    const uint32_t nonPrecisee = donnes ? t : LettreTypeNonPrecisee;
     switch (GenreEvenements) {
-    case 1: RemplirPunitions(Evenements, destinataire, t, LettreTypeNonPrecisee, Contexte); break;
-    case 2: RemplirSanctions(Evenements, destinataire, t, LettreTypeNonPrecisee, Contexte); break;
+    case 1: RemplirPunitions(evenements, destinataire, t, nonPrecisee, Contexte); break;
+    case 2: RemplirSanctions(evenements, destinataire, t, nonPrecisee, Contexte); break;
     default: RemplirEvenementsPublipostage(destinataire, t, CategorieCourante, AvecMaitreDeStage, Contexte); break;
     }
     Contexte.NombreCourriers = int32_t(std::max<uint32_t>(1, nombre));
@@ -370,7 +374,8 @@ namespace {
 std::vector<uint32_t> Copie(std::span<const uint32_t> s) { return {s.begin(), s.end()}; }
 
 void Lancer(uint8_t genre, uint8_t genreEvenements, std::span<const uint32_t> destinataires, std::span<const uint32_t> lettresTypes,
-            std::span<const uint32_t> evenements, uint32_t nonPrecisee, bool avecMaitreDeStage) {
+            std::span<const uint32_t> evenements, uint32_t nonPrecisee, bool avecMaitreDeStage,
+            std::vector<std::vector<uint32_t>> evenementsDesLettres = {}) {
     const uint8_t genreAvant = GenreApercu;
     const uint32_t lettreAvant = LettreTypeEnCours;
     auto fiche = std::make_unique<TNewFicheApercuCourrier>();
@@ -381,6 +386,7 @@ void Lancer(uint8_t genre, uint8_t genreEvenements, std::span<const uint32_t> de
     fiche->LettresTypesDestinataires = Copie(lettresTypes);
     fiche->Evenements = Copie(evenements);
     fiche->LettreTypeNonPrecisee = nonPrecisee;
+    fiche->EvenementsDesLettres = std::move(evenementsDesLettres);
     fiche->AccederRessourceCouranteEtMettreAJourParamRubrique();
     fiche->ShowModal();
     fiche.reset();
@@ -410,13 +416,15 @@ void ApercuPublipostage(uint8_t genre, std::span<const uint32_t> destinataires, 
 }
 
 void ApercuPublipostagePunitions(uint8_t genre, std::span<const uint32_t> eleves, std::span<const uint32_t> lettresTypes,
-                                 std::span<const uint32_t> punitions, uint32_t lettreTypeNonPrecisee) {
-    Lancer(genre, 1, eleves, lettresTypes, punitions, lettreTypeNonPrecisee, false);
+                                 std::span<const uint32_t> punitions, uint32_t lettreTypeNonPrecisee,
+                                 std::vector<std::vector<uint32_t>> punitionsDesLettres) {
+    Lancer(genre, 1, eleves, lettresTypes, punitions, lettreTypeNonPrecisee, false, std::move(punitionsDesLettres));
 }
 
 void ApercuPublipostageSanctions(uint8_t genre, std::span<const uint32_t> eleves, std::span<const uint32_t> lettresTypes,
-                                 std::span<const uint32_t> sanctions, uint32_t lettreTypeNonPrecisee) {
-    Lancer(genre, 2, eleves, lettresTypes, sanctions, lettreTypeNonPrecisee, false);
+                                 std::span<const uint32_t> sanctions, uint32_t lettreTypeNonPrecisee,
+                                 std::vector<std::vector<uint32_t>> sanctionsDesLettres) {
+    Lancer(genre, 2, eleves, lettresTypes, sanctions, lettreTypeNonPrecisee, false, std::move(sanctionsDesLettres));
 }
 
 } // namespace tvl

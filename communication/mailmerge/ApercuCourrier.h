@@ -52,6 +52,9 @@ public:
     std::vector<uint32_t> Destinataires;               // in order, a recipient may come again
     std::vector<uint32_t> LettresTypesDestinataires;   // the template of each recipient's letter
     std::vector<uint32_t> Evenements;                  // punishments or sanctions
+    // When given, parallel to the recipients: the events of each letter as the run groups them,
+    // in place of those the template and the fallback would pick.
+    std::vector<std::vector<uint32_t>> EvenementsDesLettres;
     uint32_t LettreTypeNonPrecisee = 0;
     int32_t IndexDestinataire = 1;
     uint8_t CategorieCourante = 0;
@@ -98,8 +101,10 @@ void ApercuLettresTypes(std::span<const uint32_t> lettresTypes);
 void ApercuPublipostage(uint8_t genre, std::span<const uint32_t> destinataires, std::span<const uint32_t> lettresTypes,
                         bool avecMaitreDeStage);
 void ApercuPublipostagePunitions(uint8_t genre, std::span<const uint32_t> eleves, std::span<const uint32_t> lettresTypes,
-                                 std::span<const uint32_t> punitions, uint32_t lettreTypeNonPrecisee);
+                                 std::span<const uint32_t> punitions, uint32_t lettreTypeNonPrecisee,
+                                 std::vector<std::vector<uint32_t>> punitionsDesLettres = {});
 void ApercuPublipostageSanctions(uint8_t genre, std::span<const uint32_t> eleves, std::span<const uint32_t> lettresTypes,
-                                 std::span<const uint32_t> sanctions, uint32_t lettreTypeNonPrecisee);
+                                 std::span<const uint32_t> sanctions, uint32_t lettreTypeNonPrecisee,
+                                 std::vector<std::vector<uint32_t>> sanctionsDesLettres = {});
 
 } // namespace tvl
