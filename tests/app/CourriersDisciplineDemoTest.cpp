@@ -88,6 +88,13 @@ public:
         }
         return 0;
     }
+    // The office user with the punishments, their entry and their letters; the templates' files laid.
+    void OuvrirBureau() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
+            {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
+        PreparerParametres();
+        ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
+    }
     static uint32_t AvecModele(uint32_t p, uint32_t modele) {
         EXPECT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierLettreType(modele); }));
         return p;
@@ -98,17 +105,7 @@ public:
         bool ouverte = false;
         test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
             ouverte = true;
-            TVyxStringList* l = d->ListeSelection->Liste;
-            bool trouve = false;
-            for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
-                vcl::TRect r;
-                l->RectangleCellule(0, row, r);
-                QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
-                const std::vector<uint32_t> choisis = ElementsChoisis();
-                trouve = choisis.size() == 1 && choisis.front() == modele;
-            }
-            EXPECT_TRUE(trouve) << "the template is offered";
-            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+            ChoisirDansLaSelection(d, modele);
         });
         auto* liste = f->ListeModeleCourrier->Liste;
         int rouge = -1;
@@ -155,12 +152,9 @@ TEST_F(CourriersDisciplineDemo, RetenuesMaileesEtImprimeesParLeResponsableDeDisc
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
     ASSERT_TRUE(AdministrationEcrans.AutorisePublipostagePunitions());
     ASSERT_FALSE(AdministrationEcrans.AutorisePublipostageSanctions());
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
     const uint32_t modele = ModeleDeCategorie(4);
     ASSERT_NE(modele, 0u) << "a detention template with its file";
     const std::string libelle = LireEnregistrement<LettreType>(modele)->Libelle.Texte();
@@ -264,10 +258,7 @@ TEST_F(CourriersDisciplineDemo, RetenuesMaileesEtImprimeesParLeResponsableDeDisc
 TEST_F(CourriersDisciplineDemo, SansImprimanteFichierAbsentRienNEstMarque) {
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     test::ImprimantesEssai aucune({}, "");
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
     const uint32_t modele = ModeleDeCategorie(4);
     const uint32_t perdu = ModeleDeCategorie(-1, {modele});
     ASSERT_NE(modele, 0u);
@@ -340,10 +331,7 @@ TEST_F(CourriersDisciplineDemo, SansImprimanteFichierAbsentRienNEstMarque) {
 // No family of the chosen detentions takes e-mail: "Imprimer / Mailer" says so and the window stays
 // open, nothing asked and nothing sent.
 TEST_F(CourriersDisciplineDemo, PersonneAvecAdresseLaFenetreResteOuverte) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
     const uint32_t modele = ModeleDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
@@ -382,10 +370,7 @@ TEST_F(CourriersDisciplineDemo, PersonneAvecAdresseLaFenetreResteOuverte) {
 TEST_F(CourriersDisciplineDemo, InterrompreLesFichesRestantesIntactes) {
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     test::ImprimantesEssai aucune({}, "");
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
     const uint32_t modele = ModeleDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
@@ -451,10 +436,7 @@ TEST_F(CourriersDisciplineDemo, InterrompreLesFichesRestantesIntactes) {
 // exclusion without template, each kind given its own template on its red row, and a detention with
 // a template of its own make three letters for one pupil, each listing its own punishment.
 TEST_F(CourriersDisciplineDemo, ApercuChaqueLettreSesPunitions) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
     const uint32_t retenue = ModeleDeCategorie(4), exclusion = ModeleDeCategorie(5), autre = ModeleDeCategorie(-1, {retenue, exclusion});
     ASSERT_NE(retenue, 0u);
     ASSERT_NE(autre, 0u);

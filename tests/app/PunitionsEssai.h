@@ -27,6 +27,8 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "dialogs/ElementsDialogue.h"
+#include "dialogs/EntreesSelection.h"
+#include "dialogs/FicheSelection.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/DateHeure.h"
@@ -346,6 +348,20 @@ public:
                               Milieu(CelluleListe("ColNomEleve", RangeeListe(punitions[i]))));
             essai_coquille::TournerJusquAOisivete();
         }
+    }
+    // The template's line clicked in the selection, then Valider.
+    static void ChoisirDansLaSelection(TFicheSelection* d, uint32_t modele) {
+        TVyxStringList* l = d->ListeSelection->Liste;
+        bool trouve = false;
+        for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
+            vcl::TRect r;
+            l->RectangleCellule(0, row, r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
+            const std::vector<uint32_t> choisis = ElementsChoisis();
+            trouve = choisis.size() == 1 && choisis.front() == modele;
+        }
+        EXPECT_TRUE(trouve) << "the template is offered";
+        QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
     }
     // A pick list answered: what it lists read, every line unticked, the lines of those labels ticked
     // with the mouse, then Valider.

@@ -147,20 +147,6 @@ public:
         return v;
     }
 
-    // The template's line clicked in the selection, then Valider.
-    static void ChoisirDansLaSelection(TFicheSelection* d, uint32_t modele) {
-        TVyxStringList* l = d->ListeSelection->Liste;
-        bool trouve = false;
-        for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
-            vcl::TRect r;
-            l->RectangleCellule(0, row, r);
-            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(r));
-            const std::vector<uint32_t> choisis = ElementsChoisis();
-            trouve = choisis.size() == 1 && choisis.front() == modele;
-        }
-        EXPECT_TRUE(trouve) << "the template is offered";
-        QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
-    }
     // "Envoyer des SMS" clicked in the edit menu, the window answered by `repondre`.
     bool EnvoyerDesSMS(Lancement& l, const std::function<void(TFicheLancementSMSPunition*)>& repondre) {
         test::Repondeur<TFicheLancementSMSPunition> fenetre([&](TFicheLancementSMSPunition* f) {
