@@ -489,8 +489,8 @@ TEST_F(CourriersDisciplineDemo, ApercuChaqueLettreSesPunitions) {
 
 // The sanction list, for a user with the sanctions and their letters: a blame with its template
 // and a warning without, of one pupil, picked with the mouse; the window's three columns, the red
-// row given the sanctions' template; mailed: one letter for both, the warning given the template,
-// both marked; the base saved and opened again keeps it.
+// row given the sanctions' template; the preview's one letter lists both; mailed: one letter for
+// both, the warning given the template, both marked; the base saved and opened again keeps it.
 TEST_F(CourriersDisciplineDemo, SanctionsDeLaListeUneLettrePourLesDeux) {
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     test::ImprimantesEssai aucune({}, "");
@@ -521,7 +521,9 @@ TEST_F(CourriersDisciplineDemo, SanctionsDeLaListeUneLettrePourLesDeux) {
         QTest::mouseClick(liste->Controle(), Qt::LeftButton, s == blame ? Qt::NoModifier : Qt::ControlModifier, Milieu(r));
         essai_coquille::TournerJusquAOisivete();
     }
-    int fenetres = 0;
+    int fenetres = 0, apercus = 0;
+    std::vector<uint32_t> dansLApercu;
+    bool suivante = true;
     std::vector<LigneModeleCourrier> avant;
     test::Repondeur<TFicheLancementPublipostagePunition> lancement([&](TFicheLancementPublipostagePunition* f) {
         ++fenetres;
@@ -533,10 +535,22 @@ TEST_F(CourriersDisciplineDemo, SanctionsDeLaListeUneLettrePourLesDeux) {
         ChoisirSurLigneRouge(f, 0, modele);
         EXPECT_EQ(f->Choix.Sanctions, modele);
         test::SauverImage(f, "courriers-sanctions-lancement-modele-choisi-bureau-publipostage-sanctions");
+        // the preview: one letter, listing both
+        test::Repondeur<TNewFicheApercuCourrier> apercu([&](TNewFicheApercuCourrier* a) {
+            ++apercus;
+            dansLApercu.assign(a->Contexte.Sanctions.Valeurs, a->Contexte.Sanctions.Valeurs + a->Contexte.Sanctions.Nombre);
+            suivante = a->BtnSuivant->isVisible();
+            QTest::mouseClick(a->BtnFermer, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->BtnApercu, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
         ImprimerMailer(f, false);
     });
     ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "BtnPublipostage"));
     ASSERT_EQ(fenetres, 1);
+    EXPECT_EQ(apercus, 1);
+    EXPECT_EQ(dansLApercu, (std::vector<uint32_t>{blame, avertissement}));
+    EXPECT_FALSE(suivante) << "one letter";
     ASSERT_EQ(avant.size(), 2u);
     EXPECT_EQ(avant[0].Libelle, LibelleModeleAChoisir());
     EXPECT_EQ(avant[0].Nombre, 1);
