@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
 
@@ -33,6 +35,8 @@
 #include "communication/DialoguePublipostage.h"
 #include "communication/EcouteurSmtp.h"
 #include "communication/letters/CadrePublipostageLibre.h"
+#include "controls/VclDialogue.h"
+#include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
 #include "communication/mailmerge/FichePublipostageLibre.h"
@@ -245,6 +249,18 @@ TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
     ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
     messages.clear();
+    // the refusal's kind and title, the message handed on to the fixture's
+    uint8_t genreRefus = 255;
+    std::string titreRefus;
+    const TProcAfficherMessage suivant = ProcAfficherMessage;
+    ProcAfficherMessage = [&, suivant](bool i, const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
+                                       QWidget* w, bool t) {
+        if (texte.rfind(TraduireCle("EcnCtrlsEmailPasEnvoyeA"), 0) == 0) {
+            genreRefus = genre;
+            titreRefus = titre;
+        }
+        return suivant(i, texte, titre, genre, boutons, w, t);
+    };
     int choix = 0;
     test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
         RedigerLettre(d);
@@ -264,6 +280,8 @@ TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     const std::string vus = essai_coquille::MessagesVus(messages);
     EXPECT_NE(vus.find(TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " refuse@exemple.fr"), std::string::npos)
         << vus;
+    EXPECT_EQ(genreRefus, gmSimple) << "a plain message";
+    EXPECT_EQ(titreRefus, TraduireCle("EcnCtrlsEnvoiEmailImpossible"));
     const QJsonArray recus = ecouteur.Recus();
     ASSERT_EQ(recus.size(), 1);
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("premier@exemple.fr"));
@@ -393,6 +411,146 @@ TEST_F(PublipostageLibreDemo, LettreEnregistreeCommeModeleEtFichierDisparu) {
     EXPECT_EQ(pb, 1u) << essai_coquille::MessagesVus(messages);
     EXPECT_EQ(Envoyes().size(), avant) << "no letter left";
     EXPECT_EQ(LireEnregistrement<LettreType>(modele)->FichierPresent, 0);
+}
+
+// A free letter given up for a template: written, "Imprimer / Mailer" clicked and the print/mail
+// dialog left by "Retour", then "Choisir une lettre type" and a template picked. What is printed and
+// recorded is that template's letter, not the free one; back at the list nothing is chosen, so
+// neither the preview nor the print buttons can be used until a template is picked.
+TEST_F(PublipostageLibreDemo, LettreLibreAbandonneePourUnModele) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    uint32_t modele = 0;
+    int retours = 0;
+    bool apercuApresRetour = true, imprimerApresRetour = true;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        // the template "Conseil", saved from a first letter
+        RedigerLettre(d);
+        test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
+            QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
+            QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
+            QTest::keyClick(s->BtnValider, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        modele = d->LettreTypeEnregistree;
+        ASSERT_NE(modele, 0u);
+        QTest::mouseClick(d->BitBtnChoisirLettreType, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+
+        // a second, free letter, offered to the print/mail dialog and taken back
+        QTest::mouseClick(d->BtnRedigerAutreCourrier, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NE(d->FrameCourrierLibre, nullptr);
+        d->FrameCourrierLibre->WPRichText1->setFocus();
+        QTest::keyClicks(d->FrameCourrierLibre->WPRichText1, "Lettre libre abandonnee");
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) {
+            ++retours;
+            QTest::mouseClick(c->ButtonRetour, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(d->isVisible()) << "the dialog stays open";
+        QTest::mouseClick(d->BitBtnChoisirLettreType, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        apercuApresRetour = d->BtnApercu->isEnabled();
+        imprimerApresRetour = d->BtnImprimer->isEnabled();
+        EXPECT_EQ(d->LettreTypeChoisie, 0u);
+        EXPECT_TRUE(win::FromQString(d->MemoInfo->toPlainText()).rfind(TraduireCle("EcnPublipostageChoisissezUnModele"), 0) == 0)
+            << "the note no longer says no template exists: " << d->MemoInfo->toPlainText().toStdString();
+        test::SauverImage(d, "publipostage-libre-retour-aux-modeles-utilisateur-secretariat");
+
+        // "Conseil" picked and printed
+        ASSERT_EQ(d->Modeles.size(), 1u);
+        CliquerLigne(d->ListeModeleCourrier, 0, {});
+        ASSERT_EQ(d->LettreTypeChoisie, modele);
+        ASSERT_TRUE(d->BtnImprimer->isEnabled());
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(retours, 1);
+    EXPECT_FALSE(apercuApresRetour) << "no template chosen yet";
+    EXPECT_FALSE(imprimerApresRetour);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
+    EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 3u) << texte;
+    EXPECT_EQ(Compter(texte, "Lettre libre abandonnee"), 0u) << texte;
+    size_t duModele = 0, libres = 0;
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+        if ((CourrierEnvoyeCourant().Genre & 0x7F) != kCourrierProfesseur) continue;
+        duModele += CourrierEnvoyeCourant().LettreType == modele;
+        libres += CourrierEnvoyeCourant().LettreType == 0;
+    }
+    EXPECT_EQ(duModele, 3u);
+    EXPECT_EQ(libres, 0u);
+}
+
+// "Imprimer / Mailer" with three teachers none of whom has an address: the teachers' message, the
+// dialog left open, nothing run; closed by "Fermer", nothing recorded.
+TEST_F(PublipostageLibreDemo, AucuneAdresseLeDialogueResteOuvert) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    for (const ProfesseurChoisi& p : profs) {
+        SurEnregistrement(UniteProfesseurs(), p.Numero, [] { return ModifierEmailProfesseur("", 1); });
+        ASSERT_EQ(LireEmailProfesseur(p.Numero, 1), "") << p.Nom;
+    }
+    messages.clear();
+    int choix = 0;
+    bool ouvertApres = false;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        RedigerLettre(d);
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage*) { ++choix; });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        ouvertApres = d->isVisible();
+        QTest::mouseClick(d->BitBtnAnnuler, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnPublipostageAucunEmailProfSaisi")});
+    EXPECT_TRUE(ouvertApres);
+    EXPECT_EQ(choix, 0) << "no print/mail dialog";
+    EXPECT_TRUE(Envoyes().empty());
+    EXPECT_EQ(test::PagesImprimees(), 0);
+}
+
+// The run interrupted after its first teacher (the wait window's button is seen between two
+// recipients): that letter printed and recorded; the two others neither printed nor recorded.
+TEST_F(PublipostageLibreDemo, InterrompuApresLePremierLesAutresIntacts) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    // the free letter as the dialog keeps it in memory
+    TTvlCourrier lettre(nullptr, true);
+    lettre.Entete.Categorie = CategorieLettreLibre(kLibreProfesseurs);
+    lettre.Editeur()->setPlainText("Reunion du conseil");
+    QByteArray octets;
+    QBuffer flux(&octets);
+    ASSERT_TRUE(flux.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(lettre.SauverDansFlux(flux));
+    DemandePublipostageLibre d;
+    d.Mode = ModeSelectionnesLibre(kLibreProfesseurs);
+    d.LettreLibre = octets;
+    int demandes = 0;
+    d.Interrompre = [&] { return ++demandes > 1; };
+    messages.clear();
+    const BilanPublipostageLibre b = ProduirePublipostageLibre(d);
+    EXPECT_TRUE(b.Interrompu);
+    EXPECT_EQ(demandes, 2) << "asked before the first and the second recipient";
+    EXPECT_EQ(b.LettresImprimees, 1u);
+    EXPECT_EQ(b.Enregistres, 1u);
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoiePapier}}));
+    EXPECT_EQ(test::PagesImprimees(), 1);
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
 }
 
 // The classes page, two classes picked with the mouse, one of whose pupils also belongs to the other
