@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,13 +296,14 @@ public:
         std::vector<LigneImpCourrierEnvoye> Lignes;
         ResultatPassage Passage;
     };
-    Vu Imprimer(const char* image) {
+    Vu Imprimer(const char* image, const std::function<void(TQRVCLImprimante&)>& regler = {}) {
         Vu v;
         test::Repondeur<TFicheImpCourriersEnvoyes> script([&](TFicheImpCourriersEnvoyes* fi) {
             v.Ouvert = true;
             v.Colonnes = fi->NombreColonnesImp();
             EXPECT_FALSE(fi->QRVCLImprimante1->RadioExtraction->isVisible());
-            test::SauverImage(fi, image);
+            if (regler) regler(*fi->QRVCLImprimante1);
+            if (image) test::SauverImage(fi, image);
             fi->QRVCLImprimante1->RadioTout->setChecked(true);
             QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
             v.Lignes = fi->LignesImprimees;
@@ -360,6 +364,59 @@ TEST_F(ArchiveCourriersImpressionDemo, CtrlPImprimeLaListeCommeLEcranLaMontre) {
     EXPECT_NE(test::PageImprimee(1).find("DURAND Marc"), std::string::npos) << test::PageImprimee(1);
 }
 
+// The room on a page, the margins widened step by step on a landscape page: below two rows a page
+// it is said and nothing printed; otherwise every page starts with the column titles and no title
+// row trails after the last letter, also when the last page is exactly full.
+TEST_F(ArchiveCourriersImpressionDemo, PlaceSurLaPageTitresEnTeteDeChaquePage) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnStat[3], Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    const size_t lignes = size_t(NombreLignesVisiblesArchive());
+    ASSERT_EQ(lignes, 5u);
+    const std::string insuffisant = TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant");
+    bool tropPetite = false, pleine = false;
+    for (const char* bas : {"999", "950", "900", "850", "800", "780", "760", "740", "720", "700", "680", "660", "640", "620", "600",
+                            "550", "500"}) {
+        SCOPED_TRACE(bas);
+        messages.clear();
+        std::remove(Pdf().c_str());
+        const Vu v = Imprimer(nullptr, [bas](TQRVCLImprimante& p) {
+            if (!p.BtnPaysage->isChecked()) QTest::mouseClick(p.BtnPaysage, Qt::LeftButton);
+            const char* marges[] = {"999", bas};
+            for (size_t k : {size_t(0), size_t(1)}) {
+                QLineEdit* e = p.EditsMarges[k];
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClicks(e, marges[k]);
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+        });
+        ASSERT_TRUE(v.Ouvert) << EtatCtrlP;
+        const uint32_t parPage = v.Passage.LignesParPage;
+        const bool dit = std::find(messages.begin(), messages.end(), insuffisant) != messages.end();
+        if (parPage < 2) {
+            tropPetite = true;
+            EXPECT_TRUE(dit) << parPage << " " << essai_coquille::MessagesVus(messages);
+            EXPECT_TRUE(v.Lignes.empty());
+            EXPECT_EQ(v.Passage.Pages, 0);
+            continue;
+        }
+        EXPECT_FALSE(dit);
+        ASSERT_FALSE(v.Lignes.empty());
+        for (size_t i = 0; i < v.Lignes.size(); ++i)
+            EXPECT_EQ(v.Lignes[i].GenreLigne == kGenreLigneTitresImp, i % parPage == 0) << "row " << i << ", " << parPage << " a page";
+        EXPECT_NE(v.Lignes.back().GenreLigne, kGenreLigneTitresImp);
+        EXPECT_EQ(v.Lignes.size() - (v.Lignes.size() + parPage - 1) / parPage, lignes) << "every letter once";
+        // the titles and parPage - 1 letters a page: full to the last row when that divides the letters
+        if (lignes % (parPage - 1) == 0) pleine = true;
+        if (tropPetite && pleine) break;
+    }
+    EXPECT_TRUE(tropPetite) << "no margin left less than two rows";
+    EXPECT_TRUE(pleine) << "no margin filled the last page exactly";
+}
+
 // The full-screen view: an edited letter can only be printed and archived; it prints, a new sent
 // letter of the same pupil is recorded and chosen in the list, the old one stays.
 TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchivee) {
@@ -408,6 +465,54 @@ TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchi
     ASSERT_GE(test::PagesImprimees(), 1);
     EXPECT_NE(test::PageImprimee(1).find("Merci de votre venue."), std::string::npos) << test::PageImprimee(1);
     test::SauverImage(f, "archive-courriers-bureau-apres-plein-ecran");
+}
+
+// The full-screen view's "Imprimer et archiver" when the archive folder cannot take the new file
+// (a plain file stands in its place): the letter printed all the same, so it is recorded as sent,
+// its record naming no file.
+TEST_F(ArchiveCourriersImpressionDemo, PleinEcranImprimeeSansArchivePossibleResteEnregistree) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+    VieScolaire.DateFin = std::floor(Maintenant()) + 1;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    AppliquerNiveauArchive(0);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(Rangee(convocation)));
+    ASSERT_TRUE(ControlesEcranArchiveCourrier().BtnPleinEcran->isVisible());
+    const uint32_t avant = CourriersEnvoyesNombre();
+    const QString dossier = win::ToQString(RepertoireArchive()).chopped(1), cache = dossier + ".ailleurs";
+    bool vue = false;
+    {
+        test::Repondeur<TNewFicheArchivePleinEcran> script([&](TNewFicheArchivePleinEcran* p) {
+            vue = true;
+            TEditeurPageCourrier* ed = p->Cadre->WPRichText1;
+            ed->setFocus();
+            QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(ed, " Sans archive.");
+            // the folder moved away, a file of its name in its place
+            ASSERT_TRUE(QDir().rename(dossier, cache));
+            QFile bouchon(dossier);
+            ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+            bouchon.close();
+            QTest::mouseClick(p->BtnImprimerArchiver, Qt::LeftButton);
+        });
+        QTest::mouseClick(ControlesEcranArchiveCourrier().BtnPleinEcran, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    QFile::remove(dossier);
+    ASSERT_TRUE(QDir().rename(cache, dossier));
+    ASSERT_TRUE(vue);
+    ASSERT_GE(test::PagesImprimees(), 1);
+    EXPECT_NE(test::PageImprimee(1).find("Sans archive."), std::string::npos) << test::PageImprimee(1);
+    ASSERT_EQ(CourriersEnvoyesNombre(), avant + 1) << "printed, so sent";
+    const std::vector<LigneArchiveCourrier> choisies = LignesSelectionneesArchive();
+    ASSERT_EQ(choisies.size(), 1u);
+    const auto nouvelle = LireEnregistrement<CourrierEnvoye>(choisies[0].NumeroSource);
+    ASSERT_TRUE(nouvelle);
+    EXPECT_GT(choisies[0].NumeroSource, perdue);
+    EXPECT_EQ(nouvelle->Destinataire, eleve);
+    EXPECT_EQ(nouvelle->NomFichier.Texte(), "") << "no file was written";
+    EXPECT_EQ(win::FromQString(ControlesEcranArchiveCourrier().PanelFondPage->text()),
+              TraduireCle("EcnAffArchiveCourrierArchiveNonPresente"));
 }
 
 // No letter in the period: Ctrl+P says so and opens nothing.
