@@ -288,6 +288,25 @@ public:
         if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impCourriersEnvoyes")) p->Vider();
     }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    // The office's page with the pupils' letters, the convocation chosen, the period running to
+    // today (a letter archived again is dated now).
+    void ChoisirConvocationJusquAujourdhui() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+        ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+        VieScolaire.DateFin = std::floor(Maintenant()) + 1;
+        ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+        AppliquerNiveauArchive(0);
+        ASSERT_NO_FATAL_FAILURE(Cliquer(Rangee(convocation)));
+        ASSERT_TRUE(ControlesEcranArchiveCourrier().BtnPleinEcran->isVisible());
+    }
+    // Typed at the end of the full-screen view's letter.
+    static void AjouterALaFin(TNewFicheArchivePleinEcran* p, const char* texte) {
+        TEditeurPageCourrier* ed = p->Cadre->WPRichText1;
+        ed->setFocus();
+        QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(ed, texte);
+    }
+
     static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
     // Ctrl+P answered by the printout's print button; what the form held.
     struct Vu {
@@ -420,14 +439,7 @@ TEST_F(ArchiveCourriersImpressionDemo, PlaceSurLaPageTitresEnTeteDeChaquePage) {
 // The full-screen view: an edited letter can only be printed and archived; it prints, a new sent
 // letter of the same pupil is recorded and chosen in the list, the old one stays.
 TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchivee) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
-    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
-    // the period runs to today, the new letter's day
-    VieScolaire.DateFin = std::floor(Maintenant()) + 1;
-    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
-    AppliquerNiveauArchive(0);
-    ASSERT_NO_FATAL_FAILURE(Cliquer(Rangee(convocation)));
-    ASSERT_TRUE(ControlesEcranArchiveCourrier().BtnPleinEcran->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ChoisirConvocationJusquAujourdhui());
     const uint32_t avant = CourriersEnvoyesNombre();
     bool vue = false, reimprimerAvant = false, archiverAvant = true, reimprimerApres = true, archiverApres = false;
     {
@@ -435,10 +447,7 @@ TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchi
             vue = true;
             reimprimerAvant = p->BtnReImprimer->isEnabled();
             archiverAvant = p->BtnImprimerArchiver->isEnabled();
-            TEditeurPageCourrier* ed = p->Cadre->WPRichText1;
-            ed->setFocus();
-            QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(ed, " Merci de votre venue.");
+            AjouterALaFin(p, " Merci de votre venue.");
             reimprimerApres = p->BtnReImprimer->isEnabled();
             archiverApres = p->BtnImprimerArchiver->isEnabled();
             test::SauverImage(p, "archive-courriers-plein-ecran-bureau-modifiee");
@@ -471,23 +480,14 @@ TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchi
 // (a plain file stands in its place): the letter printed all the same, so it is recorded as sent,
 // its record naming no file.
 TEST_F(ArchiveCourriersImpressionDemo, PleinEcranImprimeeSansArchivePossibleResteEnregistree) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
-    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
-    VieScolaire.DateFin = std::floor(Maintenant()) + 1;
-    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
-    AppliquerNiveauArchive(0);
-    ASSERT_NO_FATAL_FAILURE(Cliquer(Rangee(convocation)));
-    ASSERT_TRUE(ControlesEcranArchiveCourrier().BtnPleinEcran->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ChoisirConvocationJusquAujourdhui());
     const uint32_t avant = CourriersEnvoyesNombre();
     const QString dossier = win::ToQString(RepertoireArchive()).chopped(1), cache = dossier + ".ailleurs";
     bool vue = false;
     {
         test::Repondeur<TNewFicheArchivePleinEcran> script([&](TNewFicheArchivePleinEcran* p) {
             vue = true;
-            TEditeurPageCourrier* ed = p->Cadre->WPRichText1;
-            ed->setFocus();
-            QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(ed, " Sans archive.");
+            AjouterALaFin(p, " Sans archive.");
             // the folder moved away, a file of its name in its place
             ASSERT_TRUE(QDir().rename(dossier, cache));
             QFile bouchon(dossier);

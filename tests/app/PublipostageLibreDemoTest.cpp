@@ -156,6 +156,18 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
 
+    // The letter written saved as the template "Conseil" through the name box; its record.
+    static uint32_t EnregistrerConseil(TFichePublipostage* d) {
+        test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
+            QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
+            QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
+            QTest::keyClick(s->BtnValider, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        return d->LettreTypeEnregistree;
+    }
+
     void CliquerPublipostage() {
         QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("BtnPublipostage"));
         ASSERT_NE(bouton, nullptr);
@@ -355,14 +367,7 @@ TEST_F(PublipostageLibreDemo, LettreEnregistreeCommeModeleEtFichierDisparu) {
     {
         test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
             RedigerLettre(d);
-            test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
-                QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
-                QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
-                QTest::keyClick(s->BtnValider, Qt::Key_Return);
-            });
-            QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
-            essai_coquille::TournerJusquAOisivete();
-            modele = d->LettreTypeEnregistree;
+            modele = EnregistrerConseil(d);
             ASSERT_NE(modele, 0u);
             EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Libelle.Texte(), "Conseil");
             EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Categorie, 11);
@@ -433,14 +438,7 @@ TEST_F(PublipostageLibreDemo, LettreLibreAbandonneePourUnModele) {
     test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
         // the template "Conseil", saved from a first letter
         RedigerLettre(d);
-        test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
-            QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
-            QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
-            QTest::keyClick(s->BtnValider, Qt::Key_Return);
-        });
-        QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
-        essai_coquille::TournerJusquAOisivete();
-        modele = d->LettreTypeEnregistree;
+        modele = EnregistrerConseil(d);
         ASSERT_NE(modele, 0u);
         QTest::mouseClick(d->BitBtnChoisirLettreType, Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
