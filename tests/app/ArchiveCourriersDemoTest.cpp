@@ -321,9 +321,9 @@ public:
             v.Ouvert = true;
             v.Colonnes = fi->NombreColonnesImp();
             EXPECT_FALSE(fi->QRVCLImprimante1->RadioExtraction->isVisible());
+            fi->QRVCLImprimante1->RadioTout->setChecked(true);
             if (regler) regler(*fi->QRVCLImprimante1);
             if (image) test::SauverImage(fi, image);
-            fi->QRVCLImprimante1->RadioTout->setChecked(true);
             QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
             v.Lignes = fi->LignesImprimees;
             v.Passage = fi->DernierPassage;
@@ -381,6 +381,34 @@ TEST_F(ArchiveCourriersImpressionDemo, CtrlPImprimeLaListeCommeLEcranLaMontre) {
     EXPECT_EQ(responsables.Lignes[1].Categorie.Texte(), TraduireCle("EcnAffArchiveCourrierResponsables"));
     ASSERT_GE(test::PagesImprimees(), 1);
     EXPECT_NE(test::PageImprimee(1).find("DURAND Marc"), std::string::npos) << test::PageImprimee(1);
+}
+
+// Three letters chosen in the list, the last first: "Sélection" prints the titles, then those three
+// in the list's order, not in the order they were clicked.
+TEST_F(ArchiveCourriersImpressionDemo, LaSelectionImprimeeDansLOrdreDeLaListe) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    AppliquerNiveauArchive(0);
+    const int rangees[] = {Rangee(perdue), Rangee(convocation), Rangee(rappel)};
+    ASSERT_NO_FATAL_FAILURE(Cliquer(rangees[0]));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(rangees[1], Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(rangees[2], Qt::ControlModifier));
+    std::vector<std::string> attendues;
+    for (const LigneArchiveCourrier& l : LignesVisiblesArchive()) attendues.push_back(DateEnTexteCourt(l.Date));
+    ASSERT_EQ(attendues.size(), 3u);
+    int selection = -1;
+    const Vu v = Imprimer("impression-courriers-envoyes-bureau-selection", [&](TQRVCLImprimante& p) {
+        selection = p.RadioSelection->isEnabled() ? 1 : 0;
+        QTest::mouseClick(p.RadioSelection, Qt::LeftButton, {}, QPoint(6, p.RadioSelection->height() / 2));
+    });
+    ASSERT_TRUE(v.Ouvert) << EtatCtrlP;
+    EXPECT_EQ(selection, 1);
+    ASSERT_EQ(v.Lignes.size(), 4u) << "the titles and the three letters";
+    EXPECT_EQ(v.Lignes[0].GenreLigne, kGenreLigneTitresImp);
+    std::vector<std::string> imprimees;
+    for (size_t i = 1; i < v.Lignes.size(); ++i) imprimees.push_back(v.Lignes[i].DateCourrier.Texte());
+    EXPECT_EQ(imprimees, attendues);
 }
 
 // The room on a page, the margins widened step by step on a landscape page: below two rows a page
