@@ -551,6 +551,55 @@ TEST_F(PublipostageLibreDemo, InterrompuApresLePremierLesAutresIntacts) {
     EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
 }
 
+// The teachers page with no teacher chosen: "sélectionnés" greyed, the extracted teachers the mode.
+// The list holds the teachers' templates whose file is there: not one known to have no file, nor
+// "Mot de passe" for a user who is not the administrator.
+TEST_F(PublipostageLibreDemo, SansProfesseurChoisiLesModelesOfferts) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageProfesseurs));
+    ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 0u);
+    const struct {
+        const char *Libelle, *Fichier;
+        bool Ecrit;
+    } modeles[] = {{"Conseil", "CONSEILP.COU", true}, {"Mot de passe", "MOTPASSE.COU", true}, {"Absent", "ABSENTP.COU", false}};
+    for (const auto& m : modeles) {
+        std::string fichier = m.Fichier;
+        if (TrouverLettreTypeParLibelle(m.Libelle)) {
+            // the base's own template of that label, made a teachers' one
+            LettreType r = LettreTypeCourante();
+            r.Categorie = 11;
+            ASSERT_TRUE(ModifierLettreType(r)) << m.Libelle;
+            fichier = r.Fichier.Texte();
+        } else {
+            // a file the base knows missing: its flag off
+            ASSERT_TRUE(CreerLettreType(m.Libelle, 11, 0, 0, fichier, 0, m.Ecrit, false)) << m.Libelle;
+        }
+        if (!m.Ecrit) continue;
+        TTvlCourrier lettre(nullptr, true);
+        lettre.Entete.Categorie = 11;
+        lettre.Editeur()->setPlainText(QString::fromUtf8(m.Libelle));
+        ASSERT_TRUE(lettre.Sauver(fichier, 255)) << fichier << " " << lettre.DerniereErreur();
+        ASSERT_TRUE(TrouverLettreTypeParLibelle(m.Libelle));
+        ASSERT_TRUE(ModifierFichierPresentLettreType(true));
+    }
+    ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+    bool vu = false;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        vu = true;
+        EXPECT_EQ(d->ModeDestinataires, ModeExtraitsLibre(kLibreProfesseurs));
+        EXPECT_FALSE(d->RdBtnSelection->isEnabled());
+        EXPECT_TRUE(d->RdBtnExtrait->isChecked());
+        std::vector<std::string> libelles;
+        for (const auto& [libelle, _] : d->Modeles) libelles.push_back(libelle);
+        EXPECT_EQ(libelles, std::vector<std::string>{"Conseil"});
+        test::SauverImage(d, "publipostage-libre-sans-professeur-choisi-utilisateur-secretariat");
+        QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_TRUE(vu);
+}
+
 // The classes page, two classes picked with the mouse, one of whose pupils also belongs to the other
 // over the lists' period: the dialog offers the selected classes, and that pupil is written to once,
 // every pupil of the two classes in name order.
