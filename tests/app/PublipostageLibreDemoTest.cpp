@@ -40,6 +40,7 @@
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
 #include "communication/mailmerge/FichePublipostageLibre.h"
+#include "communication/mailmerge/LettresFamilles.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
@@ -48,6 +49,7 @@
 #include "dialogs/ElementsDialogue.h"
 #include "people/LignesProfesseurs.h"
 #include "people/ListeElevesTemporaire.h"
+#include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "people/pupils/guardians/LignesResponsables.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -598,6 +600,45 @@ TEST_F(PublipostageLibreDemo, SansProfesseurChoisiLesModelesOfferts) {
     });
     ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
     EXPECT_TRUE(vu);
+}
+
+// The pupils page, two pupils picked with the mouse: the dialog offers the two selected pupils; a
+// free letter printed goes to each of their guardians who receive letters (one letter to a pupil
+// without guardians record), each recorded for its pupil.
+TEST_F(PublipostageLibreDemo, DeuxElevesChoisisUneLettreParResponsable) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    CliquerLigne(FicheListeEleves()->ListeEleves, 0, {});
+    CliquerLigne(FicheListeEleves()->ListeEleves, 1, Qt::ControlModifier);
+    const std::vector<uint32_t> eleves = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    ASSERT_EQ(eleves.size(), 2u);
+    std::multiset<uint32_t> attendus;
+    for (const uint32_t e : eleves)
+        for (size_t n = Destinataires(*LireEnregistrement<Eleve>(e)).size(); n > 0; --n) attendus.insert(e);
+    ASSERT_FALSE(attendus.empty());
+    bool vu = false;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        vu = true;
+        EXPECT_EQ(d->VueEleves, kVueRessourceEleves);
+        EXPECT_EQ(d->ModeDestinataires, 0);
+        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()), TraduireCle("EcnPublipostageSelectionnes") + "2)");
+        EXPECT_EQ(d->Caption(), TraduireCle("EcnPublipostagePublipostage"));
+        RedigerLettre(d, false);
+        test::SauverImage(d, "publipostage-libre-deux-eleves-utilisateur-secretariat");
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_TRUE(vu);
+    std::multiset<uint32_t> enregistres;
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierEleve && CourrierEnvoyeCourant().LettreType == 0 &&
+            CourrierEnvoyeCourant().Voie == kVoiePapier)
+            enregistres.insert(CourrierEnvoyeCourant().Destinataire);
+    EXPECT_EQ(enregistres, attendus);
+    EXPECT_EQ(test::PagesImprimees(), int(attendus.size())) << "one page a letter";
 }
 
 // The classes page, two classes picked with the mouse, one of whose pupils also belongs to the other
