@@ -79,10 +79,11 @@ bool TNewFicheArchivePleinEcran::Terminer(vcl::TModalResult resultat, bool archi
         lettre.Imprimer();
         return false;
     }
-    // recorded as sent only once it printed
+    // recorded as sent only once it printed; a letter that printed is recorded even when its file
+    // could not be written, the record then naming none
     if (!lettre.Imprimer()) return false;
     std::string nom;
-    if (!lettre.Archiver(ligne_.Categorie, lettre.Entete.NumeroDestinataire, nom)) return false;
+    if (!lettre.Archiver(ligne_.Categorie, lettre.Entete.NumeroDestinataire, nom)) nom.clear();
     CourrierEnvoye r;
     CourrierEnvoyeInitialiser(r);
     r.Genre = ligne_.Genre;

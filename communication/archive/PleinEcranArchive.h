@@ -22,7 +22,7 @@ public:
 
     // False when the archived file does not load.
     bool Charger();
-    // What the chosen button does; true when a new letter was archived.
+    // What the chosen button does; true when a new sent letter was recorded.
     bool Terminer(vcl::TModalResult resultat, bool archiver);
     // "Imprimer et archiver" was the button chosen.
     bool ArchivageChoisi() const { return archiver_; }
@@ -35,7 +35,7 @@ private:
 // The form open now, for tests; null otherwise.
 extern TNewFicheArchivePleinEcran* FicheArchivePleinEcran;
 
-// The view of that row, modal; true when a new letter was archived.
+// The view of that row, modal; true when a new sent letter was recorded.
 bool OuvrirArchivePleinEcran(const LigneArchiveCourrier& ligne);
 
 } // namespace tvl

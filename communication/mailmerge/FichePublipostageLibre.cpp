@@ -338,13 +338,8 @@ void TFichePublipostage::Preparer() {
     RemplirListeModeles(CategoriesModelesLibre(genre, false));
     DeclarerColonnes();
 
-    const fichelibre::TextesGenre& t = fichelibre::Textes(genre);
-    if (!Modeles.empty())
-        MemoInfo->setPlainText(fichelibre::Texte(TraduireCle("EcnPublipostageChoisissezUnModele") + "\r\n" + TraduireCle(t.VaImprimer)));
-    else
-        MemoInfo->setPlainText(fichelibre::Texte(TraduireCle("EcnPublipostageAucunModele") + " " + TraduireCle(t.Nom) +
-                                     TraduireCle("EcnPublipostageAllezDansLOnglet")));
-    SetCaption(TraduireCle(t.Titre));
+    DireModeles();
+    SetCaption(TraduireCle(fichelibre::Textes(genre).Titre));
 
     imprimante_ = !AucuneImprimanteCourrier();
     if (!imprimante_) {
@@ -358,6 +353,15 @@ void TFichePublipostage::Preparer() {
     CourrierLibre = false;
     FluxCourrierLibre.clear();
     PlacerBoutons();
+}
+
+void TFichePublipostage::DireModeles() {
+    const fichelibre::TextesGenre& t = fichelibre::Textes(GenreDestinataire);
+    if (!Modeles.empty())
+        MemoInfo->setPlainText(fichelibre::Texte(TraduireCle("EcnPublipostageChoisissezUnModele") + "\r\n" + TraduireCle(t.VaImprimer)));
+    else
+        MemoInfo->setPlainText(fichelibre::Texte(TraduireCle("EcnPublipostageAucunModele") + " " + TraduireCle(t.Nom) +
+                                     TraduireCle("EcnPublipostageAllezDansLOnglet")));
 }
 
 void TFichePublipostage::RemplirListeModeles(uint32_t categories) {
@@ -479,7 +483,12 @@ void TFichePublipostage::BitBtnChoisirLettreTypeClick() {
     PlacerBoutons();
     RemplirListeModeles(CategoriesModelesLibre(GenreDestinataire, true));
     ListeModeleCourrier->DefinirNombreLignes(int(Modeles.size()), 2, 0);
-    LettreTypeChoisie = 0;
+    // the list has changed under its highlighted row: a template is chosen again, and till then
+    // nothing can be previewed either
+    ListeModeleCourrier->ViderSelection();
+    ListeModeleCourrierSurSelection();
+    // a letter saved as a template meanwhile is one the note may no longer say is missing
+    DireModeles();
 }
 
 void TFichePublipostage::BitBtnEnregistrerLettreTypeClick() {
@@ -514,6 +523,9 @@ void TFichePublipostage::BtnApercuClick() {
 }
 
 void TFichePublipostage::CopierLettreLibre() {
+    // a free letter left for a template, after a print/mail dialog cancelled, is not merged in
+    // the template's place
+    CourrierLibre = false;
     if (!FrameCourrierLibre) return;
     if (LettreTypeEnregistree != 0) LettreTypeChoisie = LettreTypeEnregistree;
     else CourrierLibre = true;

@@ -88,6 +88,8 @@ private:
     void DeclarerColonnes();
     void CopierLettreLibre();
     void PlacerBoutons();
+    // The note beside the list: choose a template, or none of the kind exists.
+    void DireModeles();
     bool imprimante_ = false;
     size_t ligne_ = 0;  // the list's pointer: the row its painters read
     size_t sauve_ = 0;

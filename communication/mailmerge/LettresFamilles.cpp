@@ -116,7 +116,7 @@ void AnnoncerCourrielRefuse(const std::string& adresse) {
     std::string texte = TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " " + adresse;
     // lines 3 and 4 of that message speak of the report cards' run, which stops; this one goes on
     for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2"}) texte += "\r\n" + TraduireCle(cle);
-    AfficherMessage(true, texte, TraduireCle("EcnCtrlsEnvoiEmailImpossible"), gmAlerte, mbOK);
+    AfficherMessage(true, texte, TraduireCle("EcnCtrlsEnvoiEmailImpossible"), gmSimple, mbOK);
 }
 
 } // namespace tvl

@@ -235,32 +235,14 @@ public:
         if (!lettre) return false;
         const bool adresse = !lu.Email.empty() && lu.AccepteEmail && d_.Courriel != nullptr;
         const VoiesLettre voies = VoiesCourrier(imprimante_ && travail_.Possible(), adresse, d_.Imprimer, d_.Email);
-        const bool numerotee = lettre->Entete.Numerote != 0;
         bool imprimee = false;
         if (voies.Imprimer) {
-            const int32_t copies = std::clamp<int32_t>(d_.Copies, 1, 10);
-            for (int32_t k = 0; k < copies; ++k) {
-                // each copy of a numbered letter carries its own number, drawn from the base's
-                // counter in the same bracket that raises it
-                std::unique_ptr<TTvlCourrier> copie;
-                if (numerotee) {
-                    NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
-                    copie = preparer();
-                }
-                TTvlCourrier& papier = copie ? *copie : *lettre;
-                if (!travail_.Imprimer(papier)) break;
-                imprimee = true;
-                // the archive keeps the first copy, with its number
-                if (k == 0 && copie) lettre = std::move(copie);
-            }
+            imprimee = ImprimerCopiesLettre(travail_, std::clamp<int32_t>(d_.Copies, 1, 10), lettre, preparer);
             if (imprimee) ++bilan_.LettresImprimees;
         }
         bool envoyee = false;
         if (voies.Envoyer) {
-            if (numerotee && !imprimee) {
-                NumeroCourrierTire = AdministrationEcrans.TirerNumeroCourrier();
-                if (auto l = preparer()) lettre = std::move(l);
-            }
+            NumeroterLettreCourriel(imprimee, lettre, preparer);
             TCourrierHtml& courriel = *d_.Courriel;
             lettre->RemplirCourriel(courriel, categorie_);
             courriel.AdresseDestinataire = lu.Email;

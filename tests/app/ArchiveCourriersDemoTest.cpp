@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -285,6 +288,25 @@ public:
         if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impCourriersEnvoyes")) p->Vider();
     }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    // The office's page with the pupils' letters, the convocation chosen, the period running to
+    // today (a letter archived again is dated now).
+    void ChoisirConvocationJusquAujourdhui() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+        ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+        VieScolaire.DateFin = std::floor(Maintenant()) + 1;
+        ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+        AppliquerNiveauArchive(0);
+        ASSERT_NO_FATAL_FAILURE(Cliquer(Rangee(convocation)));
+        ASSERT_TRUE(ControlesEcranArchiveCourrier().BtnPleinEcran->isVisible());
+    }
+    // Typed at the end of the full-screen view's letter.
+    static void AjouterALaFin(TNewFicheArchivePleinEcran* p, const char* texte) {
+        TEditeurPageCourrier* ed = p->Cadre->WPRichText1;
+        ed->setFocus();
+        QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(ed, texte);
+    }
+
     static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
     // Ctrl+P answered by the printout's print button; what the form held.
     struct Vu {
@@ -293,14 +315,15 @@ public:
         std::vector<LigneImpCourrierEnvoye> Lignes;
         ResultatPassage Passage;
     };
-    Vu Imprimer(const char* image) {
+    Vu Imprimer(const char* image, const std::function<void(TQRVCLImprimante&)>& regler = {}) {
         Vu v;
         test::Repondeur<TFicheImpCourriersEnvoyes> script([&](TFicheImpCourriersEnvoyes* fi) {
             v.Ouvert = true;
             v.Colonnes = fi->NombreColonnesImp();
             EXPECT_FALSE(fi->QRVCLImprimante1->RadioExtraction->isVisible());
-            test::SauverImage(fi, image);
             fi->QRVCLImprimante1->RadioTout->setChecked(true);
+            if (regler) regler(*fi->QRVCLImprimante1);
+            if (image) test::SauverImage(fi, image);
             QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
             v.Lignes = fi->LignesImprimees;
             v.Passage = fi->DernierPassage;
@@ -360,17 +383,91 @@ TEST_F(ArchiveCourriersImpressionDemo, CtrlPImprimeLaListeCommeLEcranLaMontre) {
     EXPECT_NE(test::PageImprimee(1).find("DURAND Marc"), std::string::npos) << test::PageImprimee(1);
 }
 
+// Three letters chosen in the list, the last first: "Sélection" prints the titles, then those three
+// in the list's order, not in the order they were clicked.
+TEST_F(ArchiveCourriersImpressionDemo, LaSelectionImprimeeDansLOrdreDeLaListe) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    AppliquerNiveauArchive(0);
+    const int rangees[] = {Rangee(perdue), Rangee(convocation), Rangee(rappel)};
+    ASSERT_NO_FATAL_FAILURE(Cliquer(rangees[0]));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(rangees[1], Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(rangees[2], Qt::ControlModifier));
+    std::vector<std::string> attendues;
+    for (const LigneArchiveCourrier& l : LignesVisiblesArchive()) attendues.push_back(DateEnTexteCourt(l.Date));
+    ASSERT_EQ(attendues.size(), 3u);
+    int selection = -1;
+    const Vu v = Imprimer("impression-courriers-envoyes-bureau-selection", [&](TQRVCLImprimante& p) {
+        selection = p.RadioSelection->isEnabled() ? 1 : 0;
+        QTest::mouseClick(p.RadioSelection, Qt::LeftButton, {}, QPoint(6, p.RadioSelection->height() / 2));
+    });
+    ASSERT_TRUE(v.Ouvert) << EtatCtrlP;
+    EXPECT_EQ(selection, 1);
+    ASSERT_EQ(v.Lignes.size(), 4u) << "the titles and the three letters";
+    EXPECT_EQ(v.Lignes[0].GenreLigne, kGenreLigneTitresImp);
+    std::vector<std::string> imprimees;
+    for (size_t i = 1; i < v.Lignes.size(); ++i) imprimees.push_back(v.Lignes[i].DateCourrier.Texte());
+    EXPECT_EQ(imprimees, attendues);
+}
+
+// The room on a page, the margins widened step by step on a landscape page: below two rows a page
+// it is said and nothing printed; otherwise every page starts with the column titles and no title
+// row trails after the last letter, also when the last page is exactly full.
+TEST_F(ArchiveCourriersImpressionDemo, PlaceSurLaPageTitresEnTeteDeChaquePage) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnStat[3], Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    const size_t lignes = size_t(NombreLignesVisiblesArchive());
+    ASSERT_EQ(lignes, 5u);
+    const std::string insuffisant = TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant");
+    bool tropPetite = false, pleine = false;
+    for (const char* bas : {"999", "950", "900", "850", "800", "780", "760", "740", "720", "700", "680", "660", "640", "620", "600",
+                            "550", "500"}) {
+        SCOPED_TRACE(bas);
+        messages.clear();
+        std::remove(Pdf().c_str());
+        const Vu v = Imprimer(nullptr, [bas](TQRVCLImprimante& p) {
+            if (!p.BtnPaysage->isChecked()) QTest::mouseClick(p.BtnPaysage, Qt::LeftButton);
+            const char* marges[] = {"999", bas};
+            for (size_t k : {size_t(0), size_t(1)}) {
+                QLineEdit* e = p.EditsMarges[k];
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClicks(e, marges[k]);
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+        });
+        ASSERT_TRUE(v.Ouvert) << EtatCtrlP;
+        const uint32_t parPage = v.Passage.LignesParPage;
+        const bool dit = std::find(messages.begin(), messages.end(), insuffisant) != messages.end();
+        if (parPage < 2) {
+            tropPetite = true;
+            EXPECT_TRUE(dit) << parPage << " " << essai_coquille::MessagesVus(messages);
+            EXPECT_TRUE(v.Lignes.empty());
+            EXPECT_EQ(v.Passage.Pages, 0);
+            continue;
+        }
+        EXPECT_FALSE(dit);
+        ASSERT_FALSE(v.Lignes.empty());
+        for (size_t i = 0; i < v.Lignes.size(); ++i)
+            EXPECT_EQ(v.Lignes[i].GenreLigne == kGenreLigneTitresImp, i % parPage == 0) << "row " << i << ", " << parPage << " a page";
+        EXPECT_NE(v.Lignes.back().GenreLigne, kGenreLigneTitresImp);
+        EXPECT_EQ(v.Lignes.size() - (v.Lignes.size() + parPage - 1) / parPage, lignes) << "every letter once";
+        // the titles and parPage - 1 letters a page: full to the last row when that divides the letters
+        if (lignes % (parPage - 1) == 0) pleine = true;
+        if (tropPetite && pleine) break;
+    }
+    EXPECT_TRUE(tropPetite) << "no margin left less than two rows";
+    EXPECT_TRUE(pleine) << "no margin filled the last page exactly";
+}
+
 // The full-screen view: an edited letter can only be printed and archived; it prints, a new sent
 // letter of the same pupil is recorded and chosen in the list, the old one stays.
 TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchivee) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
-    ASSERT_NO_FATAL_FAILURE(CreerCourriers());
-    // the period runs to today, the new letter's day
-    VieScolaire.DateFin = std::floor(Maintenant()) + 1;
-    ASSERT_NO_FATAL_FAILURE(OuvrirPage());
-    AppliquerNiveauArchive(0);
-    ASSERT_NO_FATAL_FAILURE(Cliquer(Rangee(convocation)));
-    ASSERT_TRUE(ControlesEcranArchiveCourrier().BtnPleinEcran->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ChoisirConvocationJusquAujourdhui());
     const uint32_t avant = CourriersEnvoyesNombre();
     bool vue = false, reimprimerAvant = false, archiverAvant = true, reimprimerApres = true, archiverApres = false;
     {
@@ -378,10 +475,7 @@ TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchi
             vue = true;
             reimprimerAvant = p->BtnReImprimer->isEnabled();
             archiverAvant = p->BtnImprimerArchiver->isEnabled();
-            TEditeurPageCourrier* ed = p->Cadre->WPRichText1;
-            ed->setFocus();
-            QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(ed, " Merci de votre venue.");
+            AjouterALaFin(p, " Merci de votre venue.");
             reimprimerApres = p->BtnReImprimer->isEnabled();
             archiverApres = p->BtnImprimerArchiver->isEnabled();
             test::SauverImage(p, "archive-courriers-plein-ecran-bureau-modifiee");
@@ -408,6 +502,45 @@ TEST_F(ArchiveCourriersImpressionDemo, PleinEcranLaLettreModifieeImprimeeEtArchi
     ASSERT_GE(test::PagesImprimees(), 1);
     EXPECT_NE(test::PageImprimee(1).find("Merci de votre venue."), std::string::npos) << test::PageImprimee(1);
     test::SauverImage(f, "archive-courriers-bureau-apres-plein-ecran");
+}
+
+// The full-screen view's "Imprimer et archiver" when the archive folder cannot take the new file
+// (a plain file stands in its place): the letter printed all the same, so it is recorded as sent,
+// its record naming no file.
+TEST_F(ArchiveCourriersImpressionDemo, PleinEcranImprimeeSansArchivePossibleResteEnregistree) {
+    ASSERT_NO_FATAL_FAILURE(ChoisirConvocationJusquAujourdhui());
+    const uint32_t avant = CourriersEnvoyesNombre();
+    const QString dossier = win::ToQString(RepertoireArchive()).chopped(1), cache = dossier + ".ailleurs";
+    bool vue = false;
+    {
+        test::Repondeur<TNewFicheArchivePleinEcran> script([&](TNewFicheArchivePleinEcran* p) {
+            vue = true;
+            AjouterALaFin(p, " Sans archive.");
+            // the folder moved away, a file of its name in its place
+            ASSERT_TRUE(QDir().rename(dossier, cache));
+            QFile bouchon(dossier);
+            ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+            bouchon.close();
+            QTest::mouseClick(p->BtnImprimerArchiver, Qt::LeftButton);
+        });
+        QTest::mouseClick(ControlesEcranArchiveCourrier().BtnPleinEcran, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    QFile::remove(dossier);
+    ASSERT_TRUE(QDir().rename(cache, dossier));
+    ASSERT_TRUE(vue);
+    ASSERT_GE(test::PagesImprimees(), 1);
+    EXPECT_NE(test::PageImprimee(1).find("Sans archive."), std::string::npos) << test::PageImprimee(1);
+    ASSERT_EQ(CourriersEnvoyesNombre(), avant + 1) << "printed, so sent";
+    const std::vector<LigneArchiveCourrier> choisies = LignesSelectionneesArchive();
+    ASSERT_EQ(choisies.size(), 1u);
+    const auto nouvelle = LireEnregistrement<CourrierEnvoye>(choisies[0].NumeroSource);
+    ASSERT_TRUE(nouvelle);
+    EXPECT_GT(choisies[0].NumeroSource, perdue);
+    EXPECT_EQ(nouvelle->Destinataire, eleve);
+    EXPECT_EQ(nouvelle->NomFichier.Texte(), "") << "no file was written";
+    EXPECT_EQ(win::FromQString(ControlesEcranArchiveCourrier().PanelFondPage->text()),
+              TraduireCle("EcnAffArchiveCourrierArchiveNonPresente"));
 }
 
 // No letter in the period: Ctrl+P says so and opens nothing.

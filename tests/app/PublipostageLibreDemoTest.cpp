@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
 
@@ -33,9 +35,12 @@
 #include "communication/DialoguePublipostage.h"
 #include "communication/EcouteurSmtp.h"
 #include "communication/letters/CadrePublipostageLibre.h"
+#include "controls/VclDialogue.h"
+#include "communication/letters/DocumentCourrier.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "communication/mailmerge/ChoixPublipostage.h"
 #include "communication/mailmerge/FichePublipostageLibre.h"
+#include "communication/mailmerge/LettresFamilles.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
@@ -44,6 +49,7 @@
 #include "dialogs/ElementsDialogue.h"
 #include "people/LignesProfesseurs.h"
 #include "people/ListeElevesTemporaire.h"
+#include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "people/pupils/guardians/LignesResponsables.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -152,6 +158,18 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
 
+    // The letter written saved as the template "Conseil" through the name box; its record.
+    static uint32_t EnregistrerConseil(TFichePublipostage* d) {
+        test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
+            QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
+            QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
+            QTest::keyClick(s->BtnValider, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        return d->LettreTypeEnregistree;
+    }
+
     void CliquerPublipostage() {
         QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("BtnPublipostage"));
         ASSERT_NE(bouton, nullptr);
@@ -245,6 +263,18 @@ TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
     ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
     messages.clear();
+    // the refusal's kind and title, the message handed on to the fixture's
+    uint8_t genreRefus = 255;
+    std::string titreRefus;
+    const TProcAfficherMessage suivant = ProcAfficherMessage;
+    ProcAfficherMessage = [&, suivant](bool i, const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
+                                       QWidget* w, bool t) {
+        if (texte.rfind(TraduireCle("EcnCtrlsEmailPasEnvoyeA"), 0) == 0) {
+            genreRefus = genre;
+            titreRefus = titre;
+        }
+        return suivant(i, texte, titre, genre, boutons, w, t);
+    };
     int choix = 0;
     test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
         RedigerLettre(d);
@@ -264,6 +294,8 @@ TEST_F(PublipostageLibreDemo, MailAccepteRefuseEtImprimeSansAdresse) {
     const std::string vus = essai_coquille::MessagesVus(messages);
     EXPECT_NE(vus.find(TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " refuse@exemple.fr"), std::string::npos)
         << vus;
+    EXPECT_EQ(genreRefus, gmSimple) << "a plain message";
+    EXPECT_EQ(titreRefus, TraduireCle("EcnCtrlsEnvoiEmailImpossible"));
     const QJsonArray recus = ecouteur.Recus();
     ASSERT_EQ(recus.size(), 1);
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("premier@exemple.fr"));
@@ -337,14 +369,7 @@ TEST_F(PublipostageLibreDemo, LettreEnregistreeCommeModeleEtFichierDisparu) {
     {
         test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
             RedigerLettre(d);
-            test::Repondeur<TFicheSaisieChaine> nom([](TFicheSaisieChaine* s) {
-                QTest::keyClicks(s->EditSaisieCommentaire, "Conseil");
-                QTest::keyClick(s->EditSaisieCommentaire, Qt::Key_Return);
-                QTest::keyClick(s->BtnValider, Qt::Key_Return);
-            });
-            QTest::mouseClick(d->BitBtnEnregistrerLettreType, Qt::LeftButton);
-            essai_coquille::TournerJusquAOisivete();
-            modele = d->LettreTypeEnregistree;
+            modele = EnregistrerConseil(d);
             ASSERT_NE(modele, 0u);
             EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Libelle.Texte(), "Conseil");
             EXPECT_EQ(LireEnregistrement<LettreType>(modele)->Categorie, 11);
@@ -393,6 +418,227 @@ TEST_F(PublipostageLibreDemo, LettreEnregistreeCommeModeleEtFichierDisparu) {
     EXPECT_EQ(pb, 1u) << essai_coquille::MessagesVus(messages);
     EXPECT_EQ(Envoyes().size(), avant) << "no letter left";
     EXPECT_EQ(LireEnregistrement<LettreType>(modele)->FichierPresent, 0);
+}
+
+// A free letter given up for a template: written, "Imprimer / Mailer" clicked and the print/mail
+// dialog left by "Retour", then "Choisir une lettre type" and a template picked. What is printed and
+// recorded is that template's letter, not the free one; back at the list nothing is chosen, so
+// neither the preview nor the print buttons can be used until a template is picked.
+TEST_F(PublipostageLibreDemo, LettreLibreAbandonneePourUnModele) {
+    ::essai::ServiceImpressionEssai cups;
+    if (!cups.Installe())
+        GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ReinitialiserSystemeImprimante();
+    LibererVyxPrinter();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    messages.clear();
+    uint32_t modele = 0;
+    int retours = 0;
+    bool apercuApresRetour = true, imprimerApresRetour = true;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        // the template "Conseil", saved from a first letter
+        RedigerLettre(d);
+        modele = EnregistrerConseil(d);
+        ASSERT_NE(modele, 0u);
+        QTest::mouseClick(d->BitBtnChoisirLettreType, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+
+        // a second, free letter, offered to the print/mail dialog and taken back
+        QTest::mouseClick(d->BtnRedigerAutreCourrier, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NE(d->FrameCourrierLibre, nullptr);
+        d->FrameCourrierLibre->WPRichText1->setFocus();
+        QTest::keyClicks(d->FrameCourrierLibre->WPRichText1, "Lettre libre abandonnee");
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) {
+            ++retours;
+            QTest::mouseClick(c->ButtonRetour, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(d->isVisible()) << "the dialog stays open";
+        QTest::mouseClick(d->BitBtnChoisirLettreType, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        apercuApresRetour = d->BtnApercu->isEnabled();
+        imprimerApresRetour = d->BtnImprimer->isEnabled();
+        EXPECT_EQ(d->LettreTypeChoisie, 0u);
+        EXPECT_TRUE(win::FromQString(d->MemoInfo->toPlainText()).rfind(TraduireCle("EcnPublipostageChoisissezUnModele"), 0) == 0)
+            << "the note no longer says no template exists: " << d->MemoInfo->toPlainText().toStdString();
+        test::SauverImage(d, "publipostage-libre-retour-aux-modeles-utilisateur-secretariat");
+
+        // "Conseil" picked and printed
+        ASSERT_EQ(d->Modeles.size(), 1u);
+        CliquerLigne(d->ListeModeleCourrier, 0, {});
+        ASSERT_EQ(d->LettreTypeChoisie, modele);
+        ASSERT_TRUE(d->BtnImprimer->isEnabled());
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(retours, 1);
+    EXPECT_FALSE(apercuApresRetour) << "no template chosen yet";
+    EXPECT_FALSE(imprimerApresRetour);
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {QString::fromStdString(travail), "-"});
+    EXPECT_EQ(Compter(texte, "Reunion du conseil pour"), 3u) << texte;
+    EXPECT_EQ(Compter(texte, "Lettre libre abandonnee"), 0u) << texte;
+    size_t duModele = 0, libres = 0;
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
+        if ((CourrierEnvoyeCourant().Genre & 0x7F) != kCourrierProfesseur) continue;
+        duModele += CourrierEnvoyeCourant().LettreType == modele;
+        libres += CourrierEnvoyeCourant().LettreType == 0;
+    }
+    EXPECT_EQ(duModele, 3u);
+    EXPECT_EQ(libres, 0u);
+}
+
+// "Imprimer / Mailer" with three teachers none of whom has an address: the teachers' message, the
+// dialog left open, nothing run; closed by "Fermer", nothing recorded.
+TEST_F(PublipostageLibreDemo, AucuneAdresseLeDialogueResteOuvert) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    for (const ProfesseurChoisi& p : profs) {
+        SurEnregistrement(UniteProfesseurs(), p.Numero, [] { return ModifierEmailProfesseur("", 1); });
+        ASSERT_EQ(LireEmailProfesseur(p.Numero, 1), "") << p.Nom;
+    }
+    messages.clear();
+    int choix = 0;
+    bool ouvertApres = false;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        RedigerLettre(d);
+        test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage*) { ++choix; });
+        QTest::mouseClick(d->BtnImprimerMailer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        ouvertApres = d->isVisible();
+        QTest::mouseClick(d->BitBtnAnnuler, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnPublipostageAucunEmailProfSaisi")});
+    EXPECT_TRUE(ouvertApres);
+    EXPECT_EQ(choix, 0) << "no print/mail dialog";
+    EXPECT_TRUE(Envoyes().empty());
+    EXPECT_EQ(test::PagesImprimees(), 0);
+}
+
+// The run interrupted after its first teacher (the wait window's button is seen between two
+// recipients): that letter printed and recorded; the two others neither printed nor recorded.
+TEST_F(PublipostageLibreDemo, InterrompuApresLePremierLesAutresIntacts) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+    // the free letter as the dialog keeps it in memory
+    TTvlCourrier lettre(nullptr, true);
+    lettre.Entete.Categorie = CategorieLettreLibre(kLibreProfesseurs);
+    lettre.Editeur()->setPlainText("Reunion du conseil");
+    QByteArray octets;
+    QBuffer flux(&octets);
+    ASSERT_TRUE(flux.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(lettre.SauverDansFlux(flux));
+    DemandePublipostageLibre d;
+    d.Mode = ModeSelectionnesLibre(kLibreProfesseurs);
+    d.LettreLibre = octets;
+    int demandes = 0;
+    d.Interrompre = [&] { return ++demandes > 1; };
+    messages.clear();
+    const BilanPublipostageLibre b = ProduirePublipostageLibre(d);
+    EXPECT_TRUE(b.Interrompu);
+    EXPECT_EQ(demandes, 2) << "asked before the first and the second recipient";
+    EXPECT_EQ(b.LettresImprimees, 1u);
+    EXPECT_EQ(b.Enregistres, 1u);
+    EXPECT_EQ(Envoyes(), (std::multiset<std::pair<uint32_t, uint8_t>>{{profs[0].Numero, kVoiePapier}}));
+    EXPECT_EQ(test::PagesImprimees(), 1);
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
+}
+
+// The teachers page with no teacher chosen: "sélectionnés" greyed, the extracted teachers the mode.
+// The list holds the teachers' templates whose file is there: not one known to have no file, nor
+// "Mot de passe" for a user who is not the administrator.
+TEST_F(PublipostageLibreDemo, SansProfesseurChoisiLesModelesOfferts) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageProfesseurs));
+    ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 0u);
+    const struct {
+        const char *Libelle, *Fichier;
+        bool Ecrit;
+    } modeles[] = {{"Conseil", "CONSEILP.COU", true}, {"Mot de passe", "MOTPASSE.COU", true}, {"Absent", "ABSENTP.COU", false}};
+    for (const auto& m : modeles) {
+        std::string fichier = m.Fichier;
+        if (TrouverLettreTypeParLibelle(m.Libelle)) {
+            // the base's own template of that label, made a teachers' one
+            LettreType r = LettreTypeCourante();
+            r.Categorie = 11;
+            ASSERT_TRUE(ModifierLettreType(r)) << m.Libelle;
+            fichier = r.Fichier.Texte();
+        } else {
+            // a file the base knows missing: its flag off
+            ASSERT_TRUE(CreerLettreType(m.Libelle, 11, 0, 0, fichier, 0, m.Ecrit, false)) << m.Libelle;
+        }
+        if (!m.Ecrit) continue;
+        TTvlCourrier lettre(nullptr, true);
+        lettre.Entete.Categorie = 11;
+        lettre.Editeur()->setPlainText(QString::fromUtf8(m.Libelle));
+        ASSERT_TRUE(lettre.Sauver(fichier, 255)) << fichier << " " << lettre.DerniereErreur();
+        ASSERT_TRUE(TrouverLettreTypeParLibelle(m.Libelle));
+        ASSERT_TRUE(ModifierFichierPresentLettreType(true));
+    }
+    ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+    bool vu = false;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        vu = true;
+        EXPECT_EQ(d->ModeDestinataires, ModeExtraitsLibre(kLibreProfesseurs));
+        EXPECT_FALSE(d->RdBtnSelection->isEnabled());
+        EXPECT_TRUE(d->RdBtnExtrait->isChecked());
+        std::vector<std::string> libelles;
+        for (const auto& [libelle, _] : d->Modeles) libelles.push_back(libelle);
+        EXPECT_EQ(libelles, std::vector<std::string>{"Conseil"});
+        test::SauverImage(d, "publipostage-libre-sans-professeur-choisi-utilisateur-secretariat");
+        QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    EXPECT_TRUE(vu);
+}
+
+// The pupils page, two pupils picked with the mouse: the dialog offers the two selected pupils; a
+// free letter printed goes to each of their guardians who receive letters (one letter to a pupil
+// without guardians record), each recorded for its pupil.
+TEST_F(PublipostageLibreDemo, DeuxElevesChoisisUneLettreParResponsable) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirSecretariat());
+    ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    CliquerLigne(FicheListeEleves()->ListeEleves, 0, {});
+    CliquerLigne(FicheListeEleves()->ListeEleves, 1, Qt::ControlModifier);
+    const std::vector<uint32_t> eleves = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    ASSERT_EQ(eleves.size(), 2u);
+    std::multiset<uint32_t> attendus;
+    for (const uint32_t e : eleves)
+        for (size_t n = Destinataires(*LireEnregistrement<Eleve>(e)).size(); n > 0; --n) attendus.insert(e);
+    ASSERT_FALSE(attendus.empty());
+    bool vu = false;
+    test::Repondeur<TFichePublipostage> fiche([&](TFichePublipostage* d) {
+        vu = true;
+        EXPECT_EQ(d->VueEleves, kVueRessourceEleves);
+        EXPECT_EQ(d->ModeDestinataires, 0);
+        EXPECT_EQ(win::FromQString(d->RdBtnSelection->text()), TraduireCle("EcnPublipostageSelectionnes") + "2)");
+        EXPECT_EQ(d->Caption(), TraduireCle("EcnPublipostagePublipostage"));
+        RedigerLettre(d, false);
+        test::SauverImage(d, "publipostage-libre-deux-eleves-utilisateur-secretariat");
+        QTest::mouseClick(d->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CliquerPublipostage());
+    ASSERT_TRUE(vu);
+    std::multiset<uint32_t> enregistres;
+    TTableStockage* t = UniteCourriersEnvoyes().Table();
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        if ((CourrierEnvoyeCourant().Genre & 0x7F) == kCourrierEleve && CourrierEnvoyeCourant().LettreType == 0 &&
+            CourrierEnvoyeCourant().Voie == kVoiePapier)
+            enregistres.insert(CourrierEnvoyeCourant().Destinataire);
+    EXPECT_EQ(enregistres, attendus);
+    EXPECT_EQ(test::PagesImprimees(), int(attendus.size())) << "one page a letter";
 }
 
 // The classes page, two classes picked with the mouse, one of whose pupils also belongs to the other
