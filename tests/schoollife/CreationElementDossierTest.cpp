@@ -436,6 +436,7 @@ TEST_F(CreationElementDossierEssai, UnCourrierEnvoyeChoisiDevientUneCommunicatio
     EXPECT_EQ(l.Libelle2.Texte(), "Madame ALICE-FONTAINE Louise");
     EXPECT_EQ(l.LibelleDate.Texte(), DateEnTexteCourt(TDateTime(Q::Jour(3, 10))));
     EXPECT_EQ(l.TypeContact, ActionDeSuiviCourrier());
+    ASSERT_TRUE(SurEleve(e.alice, [] { EXPECT_EQ(CompterCommunicationsEleveCourant(), 2) << "the letter and the plain communication"; }));
 
     const auto choisirLaLettre = [&](uint32_t dossier) {
         return Executer(kElementCommunication, {e.alice}, kModeElementDossierAjout, dossier, [&](FicheCreationElementEssai* f) {
