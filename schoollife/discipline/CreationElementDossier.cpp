@@ -31,6 +31,8 @@
 #include "schoollife/pupil/EvenementsEleve.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -289,6 +291,8 @@ bool AjouterSanctionCandidate(void* p) {
 bool AjouterCommunicationCandidate(void* p) {
     const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
     const Communication m = CommunicationCourante();
+    // a letter's communication is offered as its letter
+    if (m.CourrierEnvoye != 0) return false;
     CandidatElement c{};
     c.NumeroObjet = NumeroCourantCreationElement(UniteCommunications());
     c.LibelleDate.Affecter(DateCourteCreationElement(m.Date));
@@ -300,6 +304,34 @@ bool AjouterCommunicationCandidate(void* p) {
     c.CleTri = int32_t(std::floor(m.Date));
     InsererCandidat(r, c);
     return false;
+}
+
+bool AjouterCourrierCandidat(void* p) {
+    const auto& r = *static_cast<const RemplissageCandidatsCreationElement*>(p);
+    const CourrierEnvoye l = CourrierEnvoyeCourant();
+    CandidatElement c{};
+    c.NumeroObjet = NumeroCourantCreationElement(UniteCourriersEnvoyes());
+    c.LibelleDate.Affecter(DateCourteCreationElement(l.Date));
+    if (const auto m = l.LettreType ? LireEnregistrement<LettreType>(l.LettreType) : std::nullopt) c.Libelle1.Affecter(m->Libelle.Texte());
+    c.Libelle2.Affecter(l.Titre.Texte());
+    c.TypeContact = UniteActionsDeSuivi().Table() ? ActionDeSuiviCourrier() : 0;
+    c.DateCandidat = l.Date;
+    c.CleTri = int32_t(std::floor(l.Date));
+    c.EstCourrier = 1;
+    InsererCandidat(r, c);
+    return false;
+}
+
+// The pupil's letters, in the walk's order.
+std::vector<uint32_t> CourriersDeLEleveCreationElement() {
+    std::vector<uint32_t> v;
+    EleveParcourirCourriersEnvoyes(
+        [](void* p) {
+            static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteCourriersEnvoyes()));
+            return 0;
+        },
+        &v);
+    return v;
 }
 
 void CreerTableCandidats() {
@@ -408,6 +440,17 @@ bool DossierContientDejaCreationElement(uint32_t dossier, uint8_t genre, uint32_
     });
 }
 
+// The communication that files a letter: the one made for it before, else one made now; 0 when
+// none could be.
+uint32_t CommunicationDuCourrierCreationElement(uint32_t courrier) {
+    if (const uint32_t c = CommunicationDuCourrier(courrier)) return c;
+    uint32_t creee = 0;
+    SurEnregistrement(UniteCourriersEnvoyes(), courrier, [&] {
+        if (CreerCommunicationDepuisCourrier()) creee = NumeroCourant(UniteCommunications());
+    });
+    return creee;
+}
+
 bool AjouterAuDossierCreationElement(uint32_t dossier, uint8_t genre, uint32_t numero) {
     if (numero == 0 || DossierContientDejaCreationElement(dossier, genre, numero)) return false;
     ElementDossier e;
@@ -474,7 +517,6 @@ void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool e
         parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirSanctions(rappel, d); };
         break;
     case kElementCommunication:
-        // no sent-letter table yet: every communication of the pupil is offered, a letter's too
         unite = &UniteCommunications();
         ajouter = AjouterCommunicationCandidate;
         parcourir = [](bool (*rappel)(void*), void* d) { return EleveParcourirCommunications(rappel, d, false); };
@@ -489,6 +531,10 @@ void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool e
         r.Extraction = extraction;
         SurEleve(eleve, [&] {
             FormaterNomEleveCourant(2, r.NomEleve);
+            // the letters sent about the pupil come before his communications
+            if (genre == kElementCommunication)
+                for (uint32_t numero : CourriersDeLEleveCreationElement())
+                    SurEnregistrement(UniteCourriersEnvoyes(), numero, [&] { AjouterCourrierCandidat(&r); });
             for (uint32_t numero : NumerosDuParcours(*unite, parcourir)) SurEnregistrement(*unite, numero, [&] { ajouter(&r); });
         });
     }
@@ -859,10 +905,11 @@ void TFicheCreationElementDossier::Valider() {
     // the file may have gone meanwhile (another station)
     if (!LireEnregistrement<Dossier>(Objet)) return;
     if (Genre != kElementCommunication || ChoisirExistants) {
-        std::vector<uint32_t> choisis;
+        std::vector<CandidatElement> choisis;
         for (int i = 1; i <= ListeElement->NombreLignesSelectionnees(); ++i)
-            if (const auto c = CandidatALaPosition(uint32_t(ListeElement->LigneSelectionnee(i)))) choisis.push_back(c->NumeroObjet);
-        for (uint32_t numero : choisis) AjouterAuDossierCreationElement(Objet, Genre, numero);
+            if (const auto c = CandidatALaPosition(uint32_t(ListeElement->LigneSelectionnee(i)))) choisis.push_back(*c);
+        for (const CandidatElement& c : choisis)
+            AjouterAuDossierCreationElement(Objet, Genre, c.EstCourrier ? CommunicationDuCourrierCreationElement(c.NumeroObjet) : c.NumeroObjet);
         return;
     }
     if (!UniteCommunications().Table() || Eleves.empty()) return;

@@ -36,16 +36,17 @@ struct CandidatElement {
     ShortString<2> MarqueRA; // "RA": a settled absence or lateness
     double DateCandidat;
     uint32_t NumeroObjet;
-    uint32_t TypeContact; // communications: their contact type
+    uint32_t TypeContact; // communications: their contact type; letters: the letters'
     int32_t CleTri;
-    uint8_t EstCourrier;
+    uint8_t EstCourrier; // NumeroObjet is a sent letter, filed through its communication
 };
 
 // Key 1 is the display order; the others are the sort columns'.
 constexpr uint32_t kIndexCandidatsTri = 1, kIndexCandidatsDate = 2, kIndexCandidatsLibelle1 = 3, kIndexCandidatsLibelle2 = 4,
                    kIndexCandidatsLibelle3 = 5, kIndexCandidatsLibelle4 = 6, kIndexCandidatsNom = 7, kIndexCandidatsRA = 8;
 
-// The candidates of that kind for the pupils, in their order. With `extraction`, absences, lateness,
+// The candidates of that kind for the pupils, in their order; for communications, each pupil's sent
+// letters, then his communications made for no letter. With `extraction`, absences, lateness,
 // exemptions and punishments already in a file are left out.
 void RemplirCandidats(uint8_t genre, const std::vector<uint32_t>& eleves, bool extraction);
 void LibererCandidats();

@@ -13,6 +13,8 @@
 #include "objectdb/Traduction.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -154,9 +156,15 @@ void RemplirLigneElementDossier(const ElementDossier& element, LigneDossier& l) 
     case kElementCommunication:
         if (const auto c = LireEnregistrement<Communication>(element.Enregistrement)) {
             const auto type = LireEnregistrement<ActionDeSuivi>(c->ActionSuivi);
-            // no sent-letter table yet: a letter's communication is named after its contact type too
-            if (type) l.Nature.Affecter(type->Libelle.Texte());
-            if (c->CourrierEnvoye) l.TypeCommunication = c->ActionSuivi;
+            if (c->CourrierEnvoye) {
+                // a letter's communication is named after its letter's template
+                const auto lettre = LireEnregistrement<CourrierEnvoye>(c->CourrierEnvoye);
+                if (const auto m = lettre && lettre->LettreType ? LireEnregistrement<LettreType>(lettre->LettreType) : std::nullopt)
+                    l.Nature.Affecter(m->Libelle.Texte());
+                l.TypeCommunication = c->ActionSuivi;
+            } else if (type) {
+                l.Nature.Affecter(type->Libelle.Texte());
+            }
             l.Reception = type && !type->Envoi;
             l.DateCommunication = c->Date;
             l.Dates.Affecter(DateCourteLignesDossier(c->Date));
@@ -375,8 +383,8 @@ bool BasculerDeploiementDossier(uint32_t position) {
 }
 
 int32_t CompterCommunicationsEleveCourant() {
-    // no sent-letter table yet: each communication of a letter stands for its letter
-    return int32_t(EleveCompterCommunications(false));
+    // a letter's communication stands for the letter, counted once among the letters
+    return int32_t(EleveCompterCommunications(false) - EleveCompterCommunications(true) + NombreCourriersEnvoyesEleveCourant());
 }
 
 void CompterEvenementsEleveCourant() {

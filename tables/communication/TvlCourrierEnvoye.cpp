@@ -6,13 +6,17 @@
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/NetBases.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlCommunication.h"
 
 namespace tvl {
 
@@ -303,6 +307,26 @@ void InitialiserCourriersEnvoyes() {
 void FinaliserCourriersEnvoyes() {
     EvenementsEnregistrements.Desabonner(kAbonneCourriersEnvoyes);
     UniteCourrierEnvoye.reset();
+}
+
+bool CreerCommunicationDepuisCourrier() {
+    TTableStockage* t = T_CourrierEnvoye();
+    const uint32_t numero = t ? StockageNumeroRecordCourant(t) : 0;
+    if (numero == 0 || !UniteCommunications().Table()) return false;
+    const CourrierEnvoye lettre = C_CourrierEnvoye();
+    // the whole byte: a letter to anyone else, or a byte no writer gives, has no place in a pupil file
+    if (lettre.Genre != kCourrierEleve || lettre.Destinataire == 0) return false;
+    // one communication per letter, whichever files it is put in
+    if (CommunicationDuCourrier(numero) != 0) return false;
+    Communication c;
+    CommunicationVider(c);
+    c.Eleve = lettre.Destinataire;
+    c.Date = lettre.Date;
+    c.ActionSuivi = UniteActionsDeSuivi().Table() ? ActionDeSuiviCourrier() : 0;
+    c.Agent = AgentDeCodeUtilisateur(CodeUtilisateurCourant);
+    c.CourrierEnvoye = numero;
+    c.Nom.Affecter(lettre.Titre.Texte().substr(0, 20));
+    return CommunicationCreer(c);
 }
 
 VoiesLettre VoiesCourrier(bool imprimante, bool adresseUtilisable, bool imprimerTout, bool envoyerEmail) {

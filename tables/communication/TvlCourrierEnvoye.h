@@ -97,6 +97,12 @@ int CourriersEnvoyesParcourirPeriode(uint8_t genre, RappelCourrierEnvoye fn, voi
 // Some letter names the template (record number).
 bool CourriersEnvoyesNommentLettreType(uint32_t lettre);
 
+// For the current letter, sent about a pupil (kind byte 0) and made into no communication yet: a
+// communication of that pupil, dated as the letter, of the letters' contact type, by the connected
+// user's staff record, naming the guardian written to (the title's first 20 characters). True when
+// created, the new communication current.
+bool CreerCommunicationDepuisCourrier();
+
 // How one letter goes: printed when the recipient has no usable address or everything is printed,
 // and a printer is there; mailed when he has one and mails are sent or not everything is printed.
 struct VoiesLettre {

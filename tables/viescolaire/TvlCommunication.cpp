@@ -108,6 +108,11 @@ std::vector<uint32_t> Ou(bool (*garder)(uint32_t), uint32_t valeur) {
     return v;
 }
 
+// The communications made for that sent letter, in record order.
+std::vector<uint32_t> DuCourrier(uint32_t courrier) {
+    return Ou([](uint32_t c) { return C_Communication().CourrierEnvoye == c; }, courrier);
+}
+
 bool VisiterCommunication(const std::vector<uint32_t>& liste, RappelCommunication rappel, void* donnees) {
     if (!T_Communication()) return false;
     TPositionSauvee position(T_Communication());
@@ -196,7 +201,7 @@ void CommunicationsSupprimerDuTableau(LongSet& communications) {
 void EleveSupprimerCommunications() { SupprimerDeCommunication(EleveCourantCommunication_()); }
 
 void CourrierDetacherCommunications() {
-    VisiterCommunication(Ou([](uint32_t c) { return C_Communication().CourrierEnvoye == c; }, Courant_(Courriers_)),
+    VisiterCommunication(DuCourrier(Courant_(Courriers_)),
             [](void*) {
                 CommunicationModifierCourrierEnvoye(0);
                 return false;
@@ -291,7 +296,12 @@ bool EleveParcourirCommunications(RappelCommunication rappel, void* donnees, boo
 uint32_t EleveCompterCommunications(bool avecCourrier) { return uint32_t(DeLEleveCommunication(EleveCourantCommunication_(), avecCourrier).size()); }
 
 bool CourrierParcourirCommunications(RappelCommunication rappel, void* donnees) {
-    return VisiterCommunication(Ou([](uint32_t c) { return C_Communication().CourrierEnvoye == c; }, Courant_(Courriers_)), rappel, donnees);
+    return VisiterCommunication(DuCourrier(Courant_(Courriers_)), rappel, donnees);
+}
+
+uint32_t CommunicationDuCourrier(uint32_t courrier) {
+    const std::vector<uint32_t> v = DuCourrier(courrier);
+    return v.empty() ? 0 : v.front();
 }
 
 bool AgentParcourirCommunications(RappelCommunication rappel, void* donnees) {

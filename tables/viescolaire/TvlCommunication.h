@@ -82,6 +82,8 @@ using RappelCommunication = bool (*)(void* donnees);
 bool EleveParcourirCommunications(RappelCommunication rappel, void* donnees, bool avecCourrier);
 uint32_t EleveCompterCommunications(bool avecCourrier);
 bool CourrierParcourirCommunications(RappelCommunication rappel, void* donnees);
+// The first communication made for that sent letter (record number), 0 when none.
+uint32_t CommunicationDuCourrier(uint32_t courrier);
 bool AgentParcourirCommunications(RappelCommunication rappel, void* donnees);
 void CommunicationTexteSurUneLigne(std::string& texte);
 

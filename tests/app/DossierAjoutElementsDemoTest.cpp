@@ -3,7 +3,10 @@
 // files tab; a click on the file row's left edge opens the popup, "Punition" opens the item choice
 // dialog, both punishments clicked and added: the base saved and opened again holds both items. The
 // communication item of the same popup files a new communication; the absences' counter opens the
-// same dialog read-only.
+// same dialog read-only. The secretariat's user, logged in, files a letter sent to the pupil: offered
+// under its template and addressee, clicked, filed through one communication made from it, by his
+// staff record; picked again it makes no second one; the count goes by the letter, after the base is
+// saved and opened again too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,10 +37,15 @@
 #include "schoollife/discipline/CreationElementDossier.h"
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
+#include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/temps/PlacesHoraires.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
@@ -188,6 +196,108 @@ TEST_F(DossierAjoutElementsDemo, UneCommunicationDeposeeParLeMenu) {
     EXPECT_EQ(LireEnregistrement<Communication>(rangees.front())->Texte.Texte(), "Parents convoques");
     EXPECT_EQ(LireEnregistrement<Communication>(rangees.front())->Eleve, eleve);
     essai_demo::QuitterFicheEleve(fiche);
+}
+
+TEST_F(DossierAjoutElementsDemo, UnCourrierEnvoyeRangeParUneSeuleCommunication) {
+    connexion_.emplace();
+    ASSERT_TRUE(connexion_->Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    TFicheAffichageInfosEleve* fiche = nullptr;
+    TFicheAffichageInfosEleveDossier* v = OuvrirDossiers(fiche);
+    ASSERT_NE(v, nullptr);
+    // the staff member whose user account is the one logged in
+    uint32_t utilisateur = 0;
+    {
+        TPositionSauvee p(BaseUtilisateurs.Utilisateurs);
+        if (ChercherUtilisateurParCode(CodeUtilisateurCourant)) utilisateur = StockageNumeroRecordCourant(BaseUtilisateurs.Utilisateurs);
+    }
+    ASSERT_TRUE(StockageAllerAuPremier(UniteAgents().Table(), 0));
+    const uint32_t agent = NumeroCourant(UniteAgents());
+    ASSERT_TRUE(ModifierUtilisateurAgent(utilisateur));
+    ASSERT_TRUE(StockageAllerAuPremier(UniteLettresTypes().Table(), 0));
+    const uint32_t modele = NumeroCourant(UniteLettresTypes());
+    const std::string libelle = LettreTypeCourante().Libelle.Texte();
+    ASSERT_TRUE(CreerCourrierEnvoyeEleve(eleve, modele, 1, "00000777.ACO"));
+    const uint32_t lettre = NumeroCourant(UniteCourriersEnvoyes());
+    const CourrierEnvoye envoye = CourrierEnvoyeCourant();
+    // the counters are those of the tab shown again
+    essai_demo::CliquerOngletFiche(fiche, kFicheIdentite);
+    essai_demo::CliquerOngletFiche(fiche, kFicheSuivis);
+    ASSERT_TRUE(DossiersEleveAffiche());
+    v = FicheDossiersEleve();
+    uint32_t lettres = 0, simples = 0;
+    ASSERT_TRUE(SurEleve(eleve, [&] {
+        lettres = NombreCourriersEnvoyesEleveCourant();
+        simples = EleveCompterCommunications(false) - EleveCompterCommunications(true);
+    }));
+    ASSERT_GE(lettres, 1u);
+    EXPECT_EQ(CompteursEvenements[kElementCommunication], int32_t(lettres + simples));
+
+    const auto choisirLaLettre = [&](const char* image) {
+        return ChoisirDansLeMenu(v, kElementCommunication, [&](TFicheCreationElementDossier* f) {
+            QTest::mouseClick(f->CBChoixSelection, Qt::LeftButton, {}, f->CBChoixSelection->rect().center());
+            QApplication::processEvents();
+            uint32_t position = 0;
+            for (uint32_t p = 1; p <= CandidatsNombre() && position == 0; ++p)
+                if (const auto c = CandidatALaPosition(p); c->EstCourrier && c->NumeroObjet == lettre) position = p;
+            ASSERT_NE(position, 0u) << "the letter is not offered";
+            const CandidatElement c = *CandidatALaPosition(position);
+            EXPECT_EQ(c.Libelle1.Texte(), libelle);
+            EXPECT_EQ(c.Libelle2.Texte(), envoye.Titre.Texte().substr(0, 40));
+            EXPECT_EQ(c.TypeContact, ActionDeSuiviCourrier());
+            auto* l = f->ListeElement->Liste;
+            l->EcrirePremiereLigneVisible(int(position) + l->FixedRows() - 1);
+            vcl::TRect r;
+            l->RectangleCellule(1, int(position) + l->FixedRows() - 1, r);
+            ASSERT_FALSE(r.Empty());
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+            QApplication::processEvents();
+            EXPECT_EQ(f->ListeElement->NombreLignesSelectionnees(), 1);
+            EXPECT_TRUE(f->BtnValider->isEnabled());
+            test::SauverImage(f, image);
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+    };
+    const uint32_t avant = CommunicationsNombre();
+    ASSERT_TRUE(choisirLaLettre("dossier-ajout-courrier-secretariat"));
+    ASSERT_EQ(CommunicationsNombre(), avant + 1);
+    const std::vector<uint32_t> rangees = Elements(dossier, kElementCommunication);
+    ASSERT_EQ(rangees.size(), 1u);
+    const auto faite = LireEnregistrement<Communication>(rangees.front());
+    ASSERT_TRUE(faite);
+    EXPECT_EQ(faite->CourrierEnvoye, lettre);
+    EXPECT_EQ(faite->Eleve, eleve);
+    EXPECT_EQ(faite->Date, envoye.Date);
+    EXPECT_EQ(faite->ActionSuivi, ActionDeSuiviCourrier());
+    EXPECT_EQ(faite->Agent, agent) << "the logged-in user's staff record";
+    EXPECT_EQ(faite->Nom.Texte(), envoye.Titre.Texte().substr(0, 20));
+    EXPECT_EQ(CompteursEvenements[kElementCommunication], int32_t(lettres + simples)) << "the letter counted once";
+    // the file's row of the item goes by the letter's template
+    bool vue = false;
+    for (uint32_t p = 1; p <= LignesDossierNombre(); ++p)
+        if (const auto ligne = LigneDossierALaPosition(p); ligne && !ligne->EstDossier && ligne->NumeroDossier == dossier &&
+                                                             ligne->Genre == kElementCommunication) {
+            vue = true;
+            EXPECT_EQ(ligne->Nature.Texte(), libelle);
+        }
+    EXPECT_TRUE(vue) << "the item has no row in the view";
+    test::SauverImage(f, "dossier-courrier-range-secretariat");
+
+    ASSERT_TRUE(choisirLaLettre("dossier-ajout-courrier-deja-lie-secretariat"));
+    EXPECT_EQ(CommunicationsNombre(), avant + 1) << "no second communication for the letter";
+    EXPECT_EQ(Elements(dossier, kElementCommunication), rangees);
+
+    essai_demo::QuitterFicheEleve(fiche);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(::essai::kSecretaire));
+    const std::vector<uint32_t> relues = Elements(dossier, kElementCommunication);
+    ASSERT_EQ(relues.size(), 1u);
+    const auto relue = LireEnregistrement<Communication>(relues.front());
+    ASSERT_TRUE(relue);
+    const auto lue = LireEnregistrement<CourrierEnvoye>(relue->CourrierEnvoye);
+    ASSERT_TRUE(lue) << "the communication keeps its letter in the saved base";
+    EXPECT_EQ(lue->NomFichier.Texte(), "00000777.ACO");
+    EXPECT_EQ(relue->Agent, agent);
+    ASSERT_TRUE(SurEleve(eleve, [&] { EXPECT_EQ(CompterCommunicationsEleveCourant(), int32_t(lettres + simples)); }));
 }
 
 TEST_F(DossierAjoutElementsDemo, LeCompteurDesAbsencesOuvreLeDialogueEnLecture) {

@@ -1,7 +1,8 @@
 // The item choice dialog of pupil files over the fixture's timetable, users logged in: the candidates'
 // texts of each kind as a table; the extraction leaving out what a file already holds, but never a
 // sanction or a communication; the class average only for pupils of one class; a new communication
-// created and filed when nothing is picked (base saved and read back); rows picked with the mouse
+// created and filed when nothing is picked (base saved and read back); a letter sent to the pupil
+// offered, picked and filed through the one communication made from it; rows picked with the mouse
 // becoming items, never twice in one file; the dialog's size bounds; a sort on a column; the view's
 // popup by the counters and the user's rights.
 #include <gtest/gtest.h>
@@ -34,10 +35,13 @@
 #include "schoollife/discipline/LignesDossier.h"
 #include "schoollife/discipline/VueDossierEleve.h"
 #include "tables/EssaiCours.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
+#include "tables/communication/TvlLettreType.h"
 #include "schoollife/VueDossierEleveEssai.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlCommunication.h"
@@ -391,6 +395,95 @@ TEST_F(CreationElementDossierEssai, UneCommunicationExistanteChoisieEstRangeeTel
     EXPECT_EQ(r, vcl::mrOk);
     EXPECT_EQ(CommunicationsNombre(), avant);
     EXPECT_EQ(Elements(dossierAlice, kElementCommunication), std::vector<uint32_t>{communication});
+}
+
+// A letter sent about the pupil comes first among the communications, under its template and its
+// addressee; picked, it is filed through a communication made from it (the letters' contact type,
+// the logged-in user's staff record, the guardian written to), which is then offered as the letter
+// only; picked again for another file it makes no second one. The counts and the file's row go by
+// the letter, after the base is read back too.
+TEST_F(CreationElementDossierEssai, UnCourrierEnvoyeChoisiDevientUneCommunicationUneSeuleFois) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    uint32_t utilisateur = 0;
+    {
+        TPositionSauvee p(BaseUtilisateurs.Utilisateurs);
+        if (ChercherUtilisateurParCode(CodeUtilisateurCourant)) utilisateur = StockageNumeroRecordCourant(BaseUtilisateurs.Utilisateurs);
+    }
+    ASSERT_TRUE(SurEnregistrement(UniteAgents(), agent, [&] { return ModifierUtilisateurAgent(utilisateur); }));
+    ASSERT_TRUE(CreerLettreType("Convocation", 9, 0, 0, "Convocation.COU", 0, true, false));
+    const uint32_t modele = NumeroCourant(UniteLettresTypes());
+    CourrierEnvoye r;
+    CourrierEnvoyeInitialiser(r);
+    r.Genre = kCourrierEleve;
+    r.Destinataire = e.alice;
+    r.Date = Q::Jour(3, 10) + 0.5;
+    r.LettreType = modele;
+    r.Titre.Affecter("Madame ALICE-FONTAINE Louise");
+    r.NomFichier.Affecter("00000101.ACO");
+    ASSERT_TRUE(AjouterCourrierEnvoye(r));
+    const uint32_t lettre = NumeroCourant(UniteCourriersEnvoyes());
+    // a letter to a teacher is no pupil's
+    r.Genre = kCourrierProfesseur;
+    r.Destinataire = 1;
+    ASSERT_TRUE(AjouterCourrierEnvoye(r));
+
+    RemplirCandidats(kElementCommunication, {e.alice}, false);
+    ASSERT_EQ(Offerts(), (std::vector<uint32_t>{lettre, communication}));
+    const CandidatElement l = *CandidatALaPosition(1);
+    EXPECT_TRUE(l.EstCourrier);
+    EXPECT_FALSE(CandidatALaPosition(2)->EstCourrier);
+    EXPECT_EQ(l.Libelle1.Texte(), "Convocation");
+    EXPECT_EQ(l.Libelle2.Texte(), "Madame ALICE-FONTAINE Louise");
+    EXPECT_EQ(l.LibelleDate.Texte(), DateEnTexteCourt(TDateTime(Q::Jour(3, 10))));
+    EXPECT_EQ(l.TypeContact, ActionDeSuiviCourrier());
+    ASSERT_TRUE(SurEleve(e.alice, [] { EXPECT_EQ(CompterCommunicationsEleveCourant(), 2) << "the letter and the plain communication"; }));
+
+    const auto choisirLaLettre = [&](uint32_t dossier) {
+        return Executer(kElementCommunication, {e.alice}, kModeElementDossierAjout, dossier, [&](FicheCreationElementEssai* f) {
+            Cliquer(f->CBChoixSelection);
+            ASSERT_EQ(Offerts(), (std::vector<uint32_t>{lettre, communication})) << "the letter's communication is offered as the letter";
+            CliquerLigne(f, 1);
+            EXPECT_EQ(f->ListeElement->NombreLignesSelectionnees(), 1);
+            if (dossier == dossierAlice) test::SauverImage(f, "dossier-ajout-courrier-dialogue-superviseur");
+            Cliquer(f->BtnValider);
+        });
+    };
+    const uint32_t avant = CommunicationsNombre();
+    EXPECT_EQ(choisirLaLettre(dossierAlice), vcl::mrOk);
+    ASSERT_EQ(CommunicationsNombre(), avant + 1);
+    const std::vector<uint32_t> rangees = Elements(dossierAlice, kElementCommunication);
+    ASSERT_EQ(rangees.size(), 1u);
+    const uint32_t faite = rangees.front();
+    const auto c = LireEnregistrement<Communication>(faite);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->CourrierEnvoye, lettre);
+    EXPECT_EQ(c->Eleve, e.alice);
+    EXPECT_EQ(c->Date, Q::Jour(3, 10) + 0.5);
+    EXPECT_EQ(c->ActionSuivi, ActionDeSuiviCourrier());
+    EXPECT_EQ(c->Agent, agent);
+    EXPECT_EQ(c->Nom.Texte(), "Madame ALICE-FONTAIN");
+    EXPECT_EQ(c->Texte.Texte(), "");
+
+    EXPECT_EQ(choisirLaLettre(autreDossier), vcl::mrOk);
+    EXPECT_EQ(CommunicationsNombre(), avant + 1) << "no second communication for the letter";
+    EXPECT_EQ(Elements(autreDossier, kElementCommunication), std::vector<uint32_t>{faite});
+
+    MasquerDossiersEleve();
+    EnregistrerEtRelire();
+    ASSERT_EQ(LireEnregistrement<Communication>(faite)->CourrierEnvoye, lettre);
+    ASSERT_TRUE(SurEleve(e.alice, [] { EXPECT_EQ(CompterCommunicationsEleveCourant(), 2) << "the letter and the plain communication"; }));
+    ConstruireLignesDossiersEleves({e.alice}, nullptr, nullptr, true);
+    bool vue = false;
+    for (uint32_t p = 1; p <= LignesDossierNombre(); ++p) {
+        const LigneDossier ligne = *LigneDossierALaPosition(p);
+        if (ligne.EstDossier || ligne.Genre != kElementCommunication || ligne.NumeroDossier != dossierAlice) continue;
+        vue = true;
+        EXPECT_EQ(ligne.Nature.Texte(), "Convocation") << "the letter's template names it";
+        EXPECT_EQ(ligne.TypeCommunication, ActionDeSuiviCourrier());
+        EXPECT_EQ(ligne.RespEleve.Texte(), "Madame ALICE-FONTAIN");
+    }
+    EXPECT_TRUE(vue);
+    LibererLignesDossier();
 }
 
 // Rows picked with the mouse become items; one already in the file is not filed twice.

@@ -1,5 +1,6 @@
 // The communications with families: their 112-byte record, the merge of a teacher's file by ident
-// or by date, the pupil's walks and counts, and the deletions that the pupil files follow.
+// or by date, the pupil's walks and counts, the deletions that the pupil files follow, and the
+// communication made from a letter sent about a pupil.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "foundation/DateHeure.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -240,6 +242,52 @@ TEST_F(Communications_, SMSAuxResponsablesRattacheAuxDossiers) {
     CommunicationsCreerPourPunitionsSMS(sms, communications, destinataires, elements, punitions);
     EXPECT_EQ(communications.Nombre, 2u);
     for (LongSet* l : {&sanctions, &destinataires, &communications, &elements, &punitions}) LongSetLiberer(*l);
+}
+
+// A letter sent about a pupil becomes one communication of his, dated as the letter, of the letters'
+// contact type, naming the guardian written to; a letter to anyone else, a kind byte no writer
+// gives, and a letter made into a communication already give none.
+TEST_F(Communications_, CommunicationDepuisUnCourrier) {
+    ActionsDeSuiviCreerParDefaut();
+    ASSERT_NE(ActionDeSuiviCourrier(), 0u);
+    const double date = EncoderDate(2026, 10, 5) + 14.5 / 24;
+    const auto envoyer = [&](uint8_t genre, uint32_t destinataire) {
+        CourrierEnvoye r;
+        CourrierEnvoyeInitialiser(r);
+        r.Genre = genre;
+        r.Destinataire = destinataire;
+        r.Date = date;
+        r.Titre.Affecter("Monsieur DURAND-LEFEBVRE Jean-Pierre");
+        EXPECT_TRUE(AjouterCourrierEnvoye(r));
+        return NumeroCourant(UniteCourriersEnvoyes());
+    };
+    const uint32_t lettre = envoyer(kCourrierEleve, eleve);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteCourriersEnvoyes().Table(), lettre));
+    ASSERT_TRUE(CreerCommunicationDepuisCourrier());
+    const Communication c = CommunicationCourante();
+    EXPECT_EQ(c.Eleve, eleve);
+    EXPECT_EQ(c.Date, date);
+    EXPECT_EQ(c.ActionSuivi, ActionDeSuiviCourrier());
+    EXPECT_EQ(c.CourrierEnvoye, lettre);
+    EXPECT_EQ(c.Nom.Texte(), "Monsieur DURAND-LEFE");
+    EXPECT_EQ(c.Texte.Texte(), "");
+    EXPECT_EQ(CommunicationDuCourrier(lettre), NumeroCourant(UniteCommunications()));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    EXPECT_EQ(EleveCompterCommunications(true), 1u);
+
+    struct Cas {
+        const char* quoi;
+        uint8_t genre;
+        bool dejaFaite;
+    };
+    for (const Cas& k : {Cas{"the same letter again", kCourrierEleve, true}, Cas{"a teacher's letter", kCourrierProfesseur, false},
+                         Cas{"a kind byte with its high bit", uint8_t(0x80 | kCourrierEleve), false}}) {
+        const uint32_t n = k.dejaFaite ? lettre : envoyer(k.genre, eleve);
+        const uint32_t avant = CommunicationsNombre();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCourriersEnvoyes().Table(), n));
+        EXPECT_FALSE(CreerCommunicationDepuisCourrier()) << k.quoi;
+        EXPECT_EQ(CommunicationsNombre(), avant) << k.quoi;
+    }
 }
 
 } // namespace
