@@ -434,10 +434,11 @@ TEST_F(SMSPunitionsDemo, InterrompreCoupeLEnvoi) {
 
 // The entry window of the punishments of a pupil: a detention entered on the creation row, its SMS
 // template chosen in the window's letters section, the SMS shown in its preview and sent to the
-// listener from there, the detention marked, its template no longer offered; the base saved and
-// opened again keeps it.
+// listener from there: refused by the service first (nothing marked, logged or told in the pupil
+// file), then taken: the detention marked, told in its file, its template no longer offered; the
+// base saved and opened again keeps it.
 TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisie) {
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostagePunition}));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({2, 0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostagePunition}));
     ASSERT_TRUE(CreerSMSType("Retenue", 1, 0, "Votre enfant a une retenue"));
     const uint32_t modele = NumeroCourant(UniteSMSTypes());
     ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
@@ -456,6 +457,7 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     const uint32_t p = choisies.front();
     ASSERT_EQ(Lire(p)->Nature, nature);
     ASSERT_EQ(Lire(p)->SMSEnvoye, 0);
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [] { return DossierCreerPourPunition(); }));
 
     TFicheSaisiePunition* fiche = FicheSaisiePunition();
     ASSERT_NE(fiche, nullptr);
@@ -480,21 +482,28 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     const uint32_t smsAvant = SMSEnvoyesNombre();
     ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
     int apercus = 0;
-    {
-        test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
-            ++apercus;
-            EXPECT_EQ(a->MemoMessage->toPlainText().toStdString(), "Votre enfant a une retenue");
-            CliquerDansLaSection(a->BtnEnvoyerSMS);
-        });
-        CliquerDansLaSection(section->SpeedButtonSMS);
-    }
+    test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+        ++apercus;
+        EXPECT_EQ(a->MemoMessage->toPlainText().toStdString(), "Votre enfant a une retenue");
+        CliquerDansLaSection(a->BtnEnvoyerSMS);
+    });
+    CliquerDansLaSection(section->SpeedButtonSMS);
     EXPECT_EQ(apercus, 1);
     ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
-    EXPECT_TRUE(ecouteur->Requete(0).contains("0644444444"));
-    EXPECT_TRUE(ecouteur->Requete(0).contains("Votre enfant a une retenue"));
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 0) << "refused: to send again";
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant);
+    EXPECT_TRUE(CommunicationsDesDossiers(kElementPunition, p).empty());
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+    EXPECT_TRUE(section->VyxPanelSMSType->isEnabled());
+
+    CliquerDansLaSection(section->SpeedButtonSMS);
+    EXPECT_EQ(apercus, 2);
+    ASSERT_EQ(ecouteur->Journal().size(), 2) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(1).contains("0644444444"));
+    EXPECT_TRUE(ecouteur->Requete(1).contains("Votre enfant a une retenue"));
     EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
     EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1) << "the SMS logged";
-    EXPECT_EQ(CommunicationsDesDossiers(kElementPunition, p).size(), 0u) << "the detention is in no pupil file";
+    EXPECT_EQ(CommunicationsDesDossiers(kElementPunition, p).size(), 1u) << "one guardian reached, told in the file";
     EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
     EXPECT_FALSE(section->ImageSMSEnvoye->isHidden());
     EXPECT_FALSE(section->VyxPanelSMSType->isEnabled()) << "its template no longer changes";
