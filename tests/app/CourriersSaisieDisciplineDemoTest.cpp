@@ -36,6 +36,7 @@
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/LignesSanctions.h"
+#include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
@@ -303,6 +304,79 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     verifier();
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureauCourriersSaisie));
     verifier();
+}
+
+// The entry window docked beside the scheduled detentions, none of the four screens of the letters:
+// the letters' window opens over the window's detention with its template panel, and the mail
+// leaves; the detention is marked and the section says so.
+TEST_F(CourriersSaisieDisciplineDemo, RetenueProgrammeeSaLettreMaileeDepuisLaFenetreDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
+        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
+    PreparerParametres();
+    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    const uint32_t modele = ModeleDeCategorie(4);
+    ASSERT_NE(modele, 0u);
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_FALSE(eleves.empty());
+    const uint32_t eleve = eleves[0];
+    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.programmee@example.org"));
+    ::essai::EcouteurSmtp ecouteur("");
+    ASSERT_GT(ecouteur.port, 0);
+    ::essai::ReglerCourrierLocal(ecouteur.port);
+    Punition r;
+    PunitionVider(r);
+    r.Eleve = eleve;
+    r.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    r.DateDemande = Aujourdhui();
+    r.DateExecution = Aujourdhui();
+    r.PlaceExecution = 2;
+    r.Duree = 60;
+    ASSERT_TRUE(PunitionCreer(r, false));
+    const uint32_t p = NumeroCourant(UnitePunitions());
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierLettreType(modele); }));
+
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVuePunitionsProgrammees));
+    TFicheAffListePunitionProg* v = FicheAffListePunitionProg();
+    ASSERT_NE(v, nullptr);
+    auto* l = v->ListePunitionsProg->Liste;
+    const int rangee = int(PositionLignePunition(p)) + l->FixedRows() - 1;
+    ASSERT_GE(rangee, l->FixedRows()) << "the detention listed";
+    QTest::mouseClick(l->Controle(), Qt::LeftButton, {},
+                      Milieu(l->CalculerRectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColNomEleve")) - 1, rangee)));
+    essai_coquille::TournerJusquAOisivete();
+    if (!v->BtnAfficherInterfaceSaisie->Down()) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(v->BtnAfficherInterfaceSaisie));
+    }
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
+    EXPECT_FALSE(FicheSaisiePunition()->DepuisElevesSelectionnes());
+    EXPECT_EQ(section->LettreTypeCommune, modele);
+    ASSERT_TRUE(section->SpeedButtonPublipostage->isEnabled());
+
+    messages.clear();
+    int fenetres = 0;
+    {
+        test::Repondeur<TFicheLancementPublipostagePunition> lancement([&](TFicheLancementPublipostagePunition* w) {
+            ++fenetres;
+            EXPECT_EQ(w->EnregistrementsPublipostage, std::vector<uint32_t>{p}) << "the window's detention";
+            EXPECT_TRUE(w->PanelChoixLettreType->isVisibleTo(w)) << "none of the letters' four screens: the template panel shown";
+            test::SauverImage(w, "saisie-punition-programmee-lancement-lettre-bureau-publipostage-punitions");
+            test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) { Options(c, 1); });
+            QTest::mouseClick(w->BtnImprimerMailer, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        });
+        CliquerDansLaSection(section->SpeedButtonPublipostage);
+    }
+    ASSERT_EQ(fenetres, 1);
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.programmee@example.org"));
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
+    section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
+    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
 }
 
 } // namespace
