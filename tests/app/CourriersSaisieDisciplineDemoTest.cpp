@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "communication/DialoguePublipostage.h"
 #include "communication/EcouteurSmtp.h"
 #include "communication/discipline/FicheLancementPublipostagePunition.h"
+#include "dialogs/GenresSelection.h"
 #include "objectdb/Traduction.h"
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Stockage.h"
@@ -304,6 +306,81 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     verifier();
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureauCourriersSaisie));
     verifier();
+}
+
+// An extra homework's template box offers the extra homeworks' category. Two detentions of a pupil
+// with different letter templates chosen together: the box empty, the letter and SMS buttons off
+// (one record at a time on the pupils' screen); the template chosen in the box goes to both.
+TEST_F(CourriersSaisieDisciplineDemo, DeuxPunitionsAuxModelesDifferentsUnModeleChoisiPourLesDeux) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
+        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
+    PreparerParametres();
+    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    const uint32_t retenue = ModeleDeCategorie(4), devoir = ModeleDeCategorie(3);
+    ASSERT_NE(retenue, 0u);
+    ASSERT_NE(devoir, 0u);
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
+    // an extra homework alone: its box offers the extra homeworks' templates (and the punishments')
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionDevoir));
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees().size(), 1u);
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    uint32_t categories = 0;
+    {
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            categories = CategoriesLettresAutorisees;
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseDClick(section->VyxPanelCourrierType, Qt::LeftButton, {}, section->VyxPanelCourrierType->rect().center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(categories, 264u);
+
+    // two detentions (one nature: the entry panel shows), each with its own template
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees().size(), 1u);
+    const uint32_t a = v->PunitionsDesLignesSelectionnees().front();
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees().size(), 1u);
+    const uint32_t b = v->PunitionsDesLignesSelectionnees().front();
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), a, [&] { return PunitionModifierLettreType(devoir); }));
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), b, [&] { return PunitionModifierLettreType(retenue); }));
+    auto* l = v->ListePunition->Liste;
+    const auto cliquer = [&](uint32_t p, Qt::KeyboardModifiers touches) {
+        const int rangee = int(PositionLignePunition(p)) + l->FixedRows() - 1;
+        QTest::mouseClick(l->Controle(), Qt::LeftButton, touches, Milieu(l->CalculerRectangleCellule(0, rangee)));
+        essai_coquille::TournerJusquAOisivete();
+    };
+    ActualiserAffSaisiePunition();
+    cliquer(a, {});
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees(), std::vector<uint32_t>{a});
+
+    // both chosen: no template in common, neither button
+    cliquer(b, Qt::ControlModifier);
+    std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
+    std::sort(choisies.begin(), choisies.end());
+    ASSERT_EQ(choisies, (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+    section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->VyxPanelCourrierType->text().isEmpty());
+    EXPECT_FALSE(section->SpeedButtonPublipostage->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonSMS->isEnabled());
+    EXPECT_TRUE(section->LabelCourrierEnvoye->text().isEmpty());
+    ASSERT_TRUE(section->VyxPanelCourrierType->isEnabled());
+    test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punitions-deux-modeles-bureau-publipostage-punitions");
+
+    // the detentions' category offered: the detention template
+    const uint32_t modele = retenue;
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 1);
+    EXPECT_EQ(LireEnregistrement<Punition>(a)->LettreType, modele);
+    EXPECT_EQ(LireEnregistrement<Punition>(b)->LettreType, modele);
+    section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->VyxPanelCourrierType->text().toStdString(), LireEnregistrement<LettreType>(modele)->Libelle.Texte());
 }
 
 // The entry window docked beside the scheduled detentions, none of the four screens of the letters:
