@@ -244,6 +244,10 @@ void TSectionEnvoisSaisie::VyxPanelSMSTypeDblClick() {
     PoserModele(true, choisis.front());
 }
 
+GenreSMSDiscipline TSectionEnvoisSaisie::GenreSMS() const {
+    return Genre == GenreSaisieDiscipline::Punitions ? GenreSMSDiscipline::Punitions : GenreSMSDiscipline::Sanctions;
+}
+
 const char* TSectionEnvoisSaisie::TitrePublipostage() const {
     return Genre == GenreSaisieDiscipline::Punitions ? "EcnMenusPublipostagePunitions" : "EcnMenusPublipostageSanctions";
 }
@@ -275,11 +279,10 @@ void TSectionEnvoisSaisie::CommandePublipostage() {
 }
 
 void TSectionEnvoisSaisie::EnvoyerSMSSaisi(uint32_t numero) {
-    const GenreSMSDiscipline genre = Genre == GenreSaisieDiscipline::Punitions ? GenreSMSDiscipline::Punitions : GenreSMSDiscipline::Sanctions;
     // the SMS twin of the wait window: its "Interrompre" cuts the connection
     ExecuterAvecFenetrePatienceInterruption(
         TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"),
-        [&] { EnvoyerSMSEnregistrementDiscipline(genre, numero, SMSTypeSaisi, MessageSMSSaisi, false); }, false, true);
+        [&] { EnvoyerSMSEnregistrementDiscipline(GenreSMS(), numero, SMSTypeSaisi, MessageSMSSaisi, false); }, false, true);
 }
 
 void TSectionEnvoisSaisie::SpeedButtonSMSClick() {
@@ -303,14 +306,13 @@ void TSectionEnvoisSaisie::SpeedButtonSMSClick() {
     const uint32_t courant = Fiche.Evenements[1];
     const auto e = LireEnvoisDiscipline(Genre, courant);
     if (!e) return;
-    const GenreSMSDiscipline genre = Genre == GenreSaisieDiscipline::Punitions ? GenreSMSDiscipline::Punitions : GenreSMSDiscipline::Sanctions;
     if (Fiche.DepuisElevesSelectionnes() && SMSTypeCommun != 0 && !VyxPanelSMSType->text().isEmpty()) {
         // the template's text for the pupil, as the user leaves it in the preview
         std::string texte;
         const uint32_t modele = SMSTypeCommun;
         if (ApercuSMS(e->Eleve, modele, texte))
             ExecuterAvecFenetrePatienceInterruption(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"),
-                                                    [&] { EnvoyerSMSEnregistrementDiscipline(genre, courant, modele, texte, true); }, false,
+                                                    [&] { EnvoyerSMSEnregistrementDiscipline(GenreSMS(), courant, modele, texte, true); }, false,
                                                     true);
     } else {
         uint32_t modele = e->SMSType;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "schoollife/discipline/SectionEnvoisSaisieDiscipline.h"
+#include "tables/communication/SMSDiscipline.h"
 
 class QLabel;
 class QToolButton;
@@ -71,6 +72,7 @@ private:
     // The template written to every record entered whose letter (or SMS) has not left.
     void PoserModele(bool sms, uint32_t modele);
     const char* TitrePublipostage() const;
+    GenreSMSDiscipline GenreSMS() const;
     // The editor's text for the first record, sent behind the interruptible wait window.
     void EnvoyerSMSSaisi(uint32_t numero);
     bool smsPossible_ = false;
