@@ -49,10 +49,11 @@ constexpr Module kModules[] = {
     {"EcranArchiveCourrier", InitialiserEcranArchiveCourrier, FinaliserEcranArchiveCourrier},
     {"EcranSMSEnvoyes", InitialiserEcranSMSEnvoyes, FinaliserEcranSMSEnvoyes},
     {"MAJGlobaleSMS", InitialiserMAJGlobaleSMS, FinaliserMAJGlobaleSMS},
+    // before the letters' and SMS launches: its menu answers on the selected pupils' records come first
+    {"SectionEnvoisSaisie", InitialiserSectionEnvoisSaisie, FinaliserSectionEnvoisSaisie},
     {"LancementSMSPunition", InitialiserLancementSMSPunition, FinaliserLancementSMSPunition},
     {"LancementPublipostagePunition", InitialiserLancementPublipostagePunition, FinaliserLancementPublipostagePunition},
     {"BoutonSMSRessources", InitialiserBoutonSMSRessources, FinaliserBoutonSMSRessources},
-    {"SectionEnvoisSaisie", InitialiserSectionEnvoisSaisie, FinaliserSectionEnvoisSaisie},
 };
 } // namespace
 

@@ -69,6 +69,9 @@ struct EcranDiscipline {
     bool Affiche = false, Liste = false;
     GenrePublipostageDiscipline Genre = GenrePublipostageDiscipline::Punitions;
     std::vector<uint32_t> Enregistrements;
+    // Off for an entry window's records: rebuilt, the screen of the selected pupils would lose the
+    // selection the window shows; the window refreshes their rows itself.
+    bool RafraichirEleves = true;
 };
 
 EcranDiscipline EcranAffiche() {
@@ -339,9 +342,9 @@ void TFicheLancementPublipostagePunition::BtnImprimerMailerClick() {
     SetModalResult(mrOk);
 }
 
-bool LancerPublipostagePunitions(const std::string& titre) {
-    const EcranDiscipline ecran = EcranAffiche();
-    if (!ecran.Affiche) return false;
+namespace {
+
+bool LancerPublipostageEcran(const EcranDiscipline& ecran, const std::string& titre) {
     PatienterPendantProcedure(TraduireCle("EcnAffLettreTypeRechercheLettres"), [] { VerifierFichiersLettresTypes(); });
     auto fiche = std::make_unique<TFicheLancementPublipostagePunition>(ecran.Genre, ecran.Enregistrements, ecran.Liste, titre);
     const bool valide = fiche->ShowModal() == mrOk;
@@ -364,14 +367,33 @@ bool LancerPublipostagePunitions(const std::string& titre) {
         fiche->AvecCourriel = false;
         if (ecran.Genre == GenrePublipostageDiscipline::Punitions) {
             ActualiserListePunitions();
-            ActualiserAffSaisiePunition();
+            if (ecran.RafraichirEleves) ActualiserAffSaisiePunition();
         } else {
             ActualiserListeSanctions();
-            ActualiserAffSaisieSanction();
+            if (ecran.RafraichirEleves) ActualiserAffSaisieSanction();
         }
     }
     fiche.reset();
     return valide;
+}
+
+} // namespace
+
+bool LancerPublipostagePunitions(const std::string& titre) {
+    const EcranDiscipline ecran = EcranAffiche();
+    if (!ecran.Affiche) return false;
+    return LancerPublipostageEcran(ecran, titre);
+}
+
+bool LancerPublipostagePunitions(const std::string& titre, GenrePublipostageDiscipline genre, std::vector<uint32_t> enregistrements) {
+    EcranDiscipline ecran = EcranAffiche();
+    // the template panel hides on the screens of the selected pupils only
+    ecran.Liste = !ecran.Affiche || ecran.Liste;
+    ecran.Affiche = true;
+    ecran.Genre = genre;
+    ecran.Enregistrements = std::move(enregistrements);
+    ecran.RafraichirEleves = false;
+    return LancerPublipostageEcran(ecran, titre);
 }
 
 void InitialiserLancementPublipostagePunition() {

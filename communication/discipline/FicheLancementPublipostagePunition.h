@@ -71,6 +71,9 @@ private:
 // Over the records chosen on the screen shown: the window, then, closed with OK, the run and the
 // screen refreshed. True when it closed with OK.
 bool LancerPublipostagePunitions(const std::string& titre);
+// The same over the records given (an entry window's, wherever it is docked): the template panel
+// as the screen shown decides; the screens of the selected pupils are left to the caller to refresh.
+bool LancerPublipostagePunitions(const std::string& titre, GenrePublipostageDiscipline genre, std::vector<uint32_t> enregistrements);
 
 void InitialiserLancementPublipostagePunition();
 void FinaliserLancementPublipostagePunition();

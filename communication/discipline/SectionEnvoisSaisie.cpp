@@ -6,15 +6,23 @@
 #include <QToolButton>
 #include <vector>
 
+#include "communication/discipline/FicheLancementPublipostagePunition.h"
+#include "communication/mailmerge/ApercuSMS.h"
+#include "communication/sms/EditionEnvoiSMS.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EntreesSelection.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/ControlesSaisieDiscipline.h"
 #include "schoollife/discipline/FicheSaisieDiscipline.h"
+#include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/FicheSaisieSanction.h"
 #include "tables/NumerosTables.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
@@ -134,6 +142,7 @@ TSectionEnvoisSaisie::TSectionEnvoisSaisie(GenreSaisieDiscipline genre, TFicheSa
     SpeedButtonSMS = BoutonSaisieDiscipline(this, "SpeedButtonSMS", "", 315, 67);
     SpeedButtonSMS->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     SpeedButtonSMS->setToolTip(Texte("EcnSaisiePunitionEnvoyerSMS"));
+    QObject::connect(SpeedButtonPublipostage, &QToolButton::clicked, this, [this] { SpeedButtonPublipostageClick(); });
     QObject::connect(SpeedButtonSMS, &QToolButton::clicked, this, [this] { SpeedButtonSMSClick(); });
     LabelSMSEnvoye = EtiquetteSaisieDiscipline(this, "LabelSMSEnvoye", 130, 90, 200);
     ImageSMSEnvoye = Marque(this, "ImageSMSEnvoye", 110, 90);
@@ -182,9 +191,9 @@ void TSectionEnvoisSaisie::Actualiser() {
     VyxPanelSMSType->setEnabled(droitSMS && !smsEnvoye && !sansSMS && modification);
     VyxPanelSMSType->setText(sansSMS ? Texte("EcnSaisiePunitionAucunDestinataire") : vcl::AnsiToQString(LibelleSMSType(sms)));
 
-    // the letters' run is not reached from here yet
-    SpeedButtonPublipostage->setEnabled(false);
-    SpeedButtonSMS->setEnabled(!sansSMS && modification && droitSMS && unSeulSiEleves);
+    SpeedButtonPublipostage->setEnabled(modification && droitLettres && unSeulSiEleves);
+    smsPossible_ = !sansSMS && modification && droitSMS && unSeulSiEleves;
+    SpeedButtonSMS->setEnabled(smsPossible_);
 
     const auto premiere = s.Nombre ? LireEnvoisDiscipline(Genre, s[1]) : std::nullopt;
     MontrerEnvoi(LabelCourrierEnvoye, ImageCourrierEnvoye, plusieurs, premiere && premiere->CourrierEnvoye, "EcnSaisiePunitionCourrierEnvoyeLe");
@@ -235,6 +244,47 @@ void TSectionEnvoisSaisie::VyxPanelSMSTypeDblClick() {
     PoserModele(true, choisis.front());
 }
 
+GenreSMSDiscipline TSectionEnvoisSaisie::GenreSMS() const {
+    return Genre == GenreSaisieDiscipline::Punitions ? GenreSMSDiscipline::Punitions : GenreSMSDiscipline::Sanctions;
+}
+
+const char* TSectionEnvoisSaisie::TitrePublipostage() const {
+    return Genre == GenreSaisieDiscipline::Punitions ? "EcnMenusPublipostagePunitions" : "EcnMenusPublipostageSanctions";
+}
+
+void TSectionEnvoisSaisie::SpeedButtonPublipostageClick() {
+    if (!SpeedButtonPublipostage->isEnabled() || Fiche.Evenements.Nombre == 0) return;
+    if (Fiche.DepuisElevesSelectionnes() && VyxPanelCourrierType->text().isEmpty()) VyxPanelCourrierTypeDblClick();
+    if (!VyxPanelCourrierType->text().isEmpty()) {
+        const GenrePublipostageDiscipline genre =
+            Genre == GenreSaisieDiscipline::Punitions ? GenrePublipostageDiscipline::Punitions : GenrePublipostageDiscipline::Sanctions;
+        const LongSet& s = Fiche.Evenements;
+        LancerPublipostagePunitions(TraduireCle(TitrePublipostage()), genre, std::vector<uint32_t>(s.Valeurs, s.Valeurs + s.Nombre));
+    }
+    // "letter sent" shows only where the run marked it: a letter that left
+    Fiche.ApresEnvois();
+    Actualiser();
+}
+
+void TSectionEnvoisSaisie::CommandePublipostage() {
+    if (!DroitLettres() || Fiche.Evenements.Nombre == 0) return;
+    if (VyxPanelCourrierType->text().isEmpty()) {
+        AfficherMessage(true, TraduireCle("EcnSaisiePunitionSelectionnezUneLettreType"), "", gmInformation, mbOK);
+        VyxPanelCourrierTypeDblClick();
+        return;
+    }
+    LancerPublipostagePunitions(TraduireCle(TitrePublipostage()));
+    Fiche.ApresEnvois();
+    Actualiser();
+}
+
+void TSectionEnvoisSaisie::EnvoyerSMSSaisi(uint32_t numero) {
+    // the SMS twin of the wait window: its "Interrompre" cuts the connection
+    ExecuterAvecFenetrePatienceInterruption(
+        TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"),
+        [&] { EnvoyerSMSEnregistrementDiscipline(GenreSMS(), numero, SMSTypeSaisi, MessageSMSSaisi, false); }, false, true);
+}
+
 void TSectionEnvoisSaisie::SpeedButtonSMSClick() {
     if (!AdministrationEcrans.AutoriseFonctionsSMS()) {
         AfficherMessage(true, TraduireCle("TvlSMSPasDAutorisationUtilisateur"), "", gmSimple, mbOK);
@@ -244,7 +294,8 @@ void TSectionEnvoisSaisie::SpeedButtonSMSClick() {
         AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"), "", gmSimple, mbOK);
         return;
     }
-    if (!DroitSMS() || !ModeAccesEnModification()) return;
+    // the menu's command comes here whatever the button shows
+    if (!smsPossible_ || Fiche.Evenements.Nombre == 0) return;
     if (Fiche.DepuisListe()) {
         // from a list, the list's own SMS launch over its selection
         LancerSMSPunitions();
@@ -252,19 +303,26 @@ void TSectionEnvoisSaisie::SpeedButtonSMSClick() {
         Actualiser();
         return;
     }
-    if (SMSTypeCommun == 0) VyxPanelSMSTypeDblClick();
-    if (SMSTypeCommun == 0) return;
-    std::vector<uint32_t> enregistrements;
-    for (uint32_t i = 1; i <= Fiche.Evenements.Nombre; ++i) {
-        const auto e = LireEnvoisDiscipline(Genre, Fiche.Evenements[i]);
-        if (e && !e->SMSEnvoye) enregistrements.push_back(Fiche.Evenements[i]);
+    const uint32_t courant = Fiche.Evenements[1];
+    const auto e = LireEnvoisDiscipline(Genre, courant);
+    if (!e) return;
+    if (Fiche.DepuisElevesSelectionnes() && SMSTypeCommun != 0 && !VyxPanelSMSType->text().isEmpty()) {
+        // the template's text for the pupil, as the user leaves it in the preview
+        std::string texte;
+        const uint32_t modele = SMSTypeCommun;
+        if (ApercuSMS(e->Eleve, modele, texte))
+            ExecuterAvecFenetrePatienceInterruption(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"),
+                                                    [&] { EnvoyerSMSEnregistrementDiscipline(GenreSMS(), courant, modele, texte, true); }, false,
+                                                    true);
+    } else {
+        uint32_t modele = e->SMSType;
+        std::string texte;
+        if (EditerEtEnvoyerSMS(kRessourceSMSEleves, e->Eleve, 0, 0, 0, 0, modele, texte) == 1) {
+            MessageSMSSaisi = texte;
+            SMSTypeSaisi = modele;
+            EnvoyerSMSSaisi(courant);
+        }
     }
-    if (enregistrements.empty()) return;
-    const GenreSMSDiscipline genre = Genre == GenreSaisieDiscipline::Punitions ? GenreSMSDiscipline::Punitions : GenreSMSDiscipline::Sanctions;
-    const uint32_t modele = SMSTypeCommun;
-    // the SMS twin of the wait window: its "Interrompre" cuts the connection
-    ExecuterAvecFenetrePatienceInterruption(TraduireCle("EcnAffGrilleAbsRetEleveEnvoiSMSEnCours"),
-                                            [&] { EnvoyerSMSDiscipline(genre, enregistrements, modele); }, false, true);
     Fiche.ApresEnvois();
     Actualiser();
 }
@@ -272,6 +330,15 @@ void TSectionEnvoisSaisie::SpeedButtonSMSClick() {
 namespace {
 
 TSectionEnvoisSaisie* SectionDe(QWidget* panneau) { return panneau->findChild<TSectionEnvoisSaisie*>("SectionEnvoisSaisie"); }
+
+// The section of the entry window docked on the records of the selected pupils, when shown.
+TSectionEnvoisSaisie* SectionDesElevesSelectionnes() {
+    TFicheSaisieDiscipline* fiche = nullptr;
+    if (AffSaisiePunitionAffichee()) fiche = FicheSaisiePunition();
+    else if (AffSaisieSanctionAffichee()) fiche = FicheSaisieSanction();
+    if (!fiche || !fiche->DepuisElevesSelectionnes() || !fiche->PanelPublipostage->isVisible()) return nullptr;
+    return SectionDe(fiche->PanelPublipostage);
+}
 
 } // namespace
 
@@ -284,6 +351,25 @@ void InitialiserSectionEnvoisSaisie() {
         if (TSectionEnvoisSaisie* section = SectionDe(fiche.PanelPublipostage)) section->Actualiser();
     };
     InscrireSectionEnvoisSaisieDiscipline(std::move(s));
+    // the edit menu's commands on the records of the selected pupils go through the section;
+    // registered before the letters' window answers the same screens
+    TRepondeurCoquille publipostage;
+    publipostage.Proprietaire = "SectionEnvoisSaisie";
+    publipostage.Concerne = [] {
+        const TSectionEnvoisSaisie* s = SectionDesElevesSelectionnes();
+        return s && s->DroitLettres();
+    };
+    publipostage.Executer = [](int32_t) {
+        if (TSectionEnvoisSaisie* s = SectionDesElevesSelectionnes()) s->CommandePublipostage();
+    };
+    RegistreCoquille().AjouterRepondeur("BtnPublipostage", std::move(publipostage));
+    TRepondeurCoquille sms;
+    sms.Proprietaire = "SectionEnvoisSaisie";
+    sms.Concerne = [] { return AdministrationEcrans.ActiviteSMS() && SectionDesElevesSelectionnes() != nullptr; };
+    sms.Executer = [](int32_t) {
+        if (TSectionEnvoisSaisie* s = SectionDesElevesSelectionnes()) s->SpeedButtonSMSClick();
+    };
+    RegistreCoquille().AjouterRepondeur("BtnSMS", std::move(sms));
 }
 
 void FinaliserSectionEnvoisSaisie() { InscrireSectionEnvoisSaisieDiscipline({}); }

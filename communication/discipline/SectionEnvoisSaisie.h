@@ -1,13 +1,17 @@
 #pragma once
 // The letters and SMS section of the punishment and sanction entry windows: the templates common
 // to the records being entered, whether their letter or SMS left, the choice of the templates
-// (never for a record whose letter or SMS left) and the SMS to the families. Registered into the
-// windows' panels at communication's start.
+// (never for a record whose letter or SMS left), the letters' window over the records, and the SMS
+// to the families: the template's text in its preview, or a text written in the SMS editor.
+// Registered into the windows' panels at communication's start, with the edit menu's letters and
+// SMS commands on the screens of the selected pupils' records.
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "schoollife/discipline/SectionEnvoisSaisieDiscipline.h"
+#include "tables/communication/SMSDiscipline.h"
 
 class QLabel;
 class QToolButton;
@@ -48,17 +52,30 @@ public:
 
     // The templates shown: common to the records, else 0.
     uint32_t LettreTypeCommune = 0, SMSTypeCommun = 0;
+    // The SMS last written in the SMS editor and the template chosen there.
+    std::string MessageSMSSaisi;
+    uint32_t SMSTypeSaisi = 0;
 
     void Actualiser();
     void VyxPanelCourrierTypeDblClick();
     void VyxPanelSMSTypeDblClick();
+    void SpeedButtonPublipostageClick();
     void SpeedButtonSMSClick();
-
-private:
+    // The edit menu's mail-merge command on the records of the selected pupils: the template
+    // chosen first when none is shown, else the letters' window over the screen's selection.
+    void CommandePublipostage();
+    // The user's rights on this kind's letters and SMS.
     bool DroitLettres() const;
     bool DroitSMS() const;
+
+private:
     // The template written to every record entered whose letter (or SMS) has not left.
     void PoserModele(bool sms, uint32_t modele);
+    const char* TitrePublipostage() const;
+    GenreSMSDiscipline GenreSMS() const;
+    // The editor's text for the first record, sent behind the interruptible wait window.
+    void EnvoyerSMSSaisi(uint32_t numero);
+    bool smsPossible_ = false;
 };
 
 void InitialiserSectionEnvoisSaisie();

@@ -564,7 +564,8 @@ int EditerEtEnvoyerSMS(uint8_t genre, uint32_t eleve, uint32_t nombreDestinatair
     f->GenreRessourceSMS = genre;
     f->FicheSMSType = modeles.get();
     modeles->SauverEnChangeant = false;
-    const bool grille = GrilleAbsencesActive();
+    // the absence grid and the discipline entry windows send to their pupil: no choice of recipients
+    const bool grille = GrilleAbsencesActive() || (genre == kRessourceSMSEleves && eleve != 0);
     f->PanelChoixSelection->setVisible(!grille);
     if (nombreDestinataires != 0) {
         f->PanelInfosSelection->setVisible(!grille);
@@ -586,8 +587,12 @@ int EditerEtEnvoyerSMS(uint8_t genre, uint32_t eleve, uint32_t nombreDestinatair
     panneau->setVisible(true);
     modeles->RemplirListeSMSType();
     if (!modeles->Lignes.empty()) {
+        // the template proposed, when the list offers it, else the first
+        int ligne = 1;
+        for (size_t i = 0; i < modeles->Lignes.size(); ++i)
+            if (smsType != 0 && modeles->Lignes[i].Numero == smsType) ligne = int(i) + 1;
         modeles->ListeSMSType->ViderSelection();
-        modeles->ListeSMSType->SelectionnerLigne(1);
+        modeles->ListeSMSType->SelectionnerLigne(ligne);
         modeles->AfficherSMSTypeCourant();
     }
     f->Disposer();

@@ -96,8 +96,9 @@ TFicheEditionEtEnvoiSMS* FicheEditionEtEnvoiSMS();
 void ActualiserInfosSelectionSMS();
 
 // The dialog: 1 sent (texte and smsType given back), 3 the wrong numbers to extract, anything else
-// cancelled (texte empty, smsType 0). With a pupil given and no choice of selection (the absence
-// grid), the text comes back merged for him.
+// cancelled (texte empty, smsType 0). The template smsType names on entry is shown first when the
+// list has it. With a pupil given (kind 5) or on the absence grid there is no choice of selection,
+// and the text comes back merged for the pupil.
 int EditerEtEnvoyerSMS(uint8_t genre, uint32_t eleve, uint32_t nombreDestinataires, uint32_t aEnvoyer, uint32_t sansSMS,
                        uint32_t invalides, uint32_t& smsType, std::string& texte);
 

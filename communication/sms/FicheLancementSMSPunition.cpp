@@ -80,14 +80,29 @@ bool ServiceSMSPunitionsOffert() {
            (ListeSanctionsAffichee() && AdministrationEcrans.AutoriseSMSSanctions());
 }
 
+std::vector<uint32_t> EnvoyerPassageSMSDiscipline(const PassageSMSDiscipline& passage) {
+    TTableauSMS resultat;
+    EnvoyerEtArchiverSMS(passage.Nombre, passage.Tableau, &resultat);
+    std::vector<uint32_t> marques = ConclurePassageSMSDiscipline(passage, resultat);
+    if (passage.Manquant) AfficherMessage(true, TraduireCle("EcnLancementSMSPunitionSMSManquant"), "", gmSimple, mbOK);
+    return marques;
+}
+
 } // namespace
 
 void EnvoyerSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements, uint32_t smsTypeChoisi) {
-    const PassageSMSDiscipline passage = PreparerPassageSMSDiscipline(genre, enregistrements, smsTypeChoisi);
-    TTableauSMS resultat;
-    EnvoyerEtArchiverSMS(passage.Nombre, passage.Tableau, &resultat);
-    ConclurePassageSMSDiscipline(passage, resultat);
-    if (passage.Manquant) AfficherMessage(true, TraduireCle("EcnLancementSMSPunitionSMSManquant"), "", gmSimple, mbOK);
+    EnvoyerPassageSMSDiscipline(PreparerPassageSMSDiscipline(genre, enregistrements, smsTypeChoisi));
+}
+
+bool EnvoyerSMSEnregistrementDiscipline(GenreSMSDiscipline genre, uint32_t numero, uint32_t smsType, const std::string& texte,
+                                        bool dansLesDossiers) {
+    const PassageSMSDiscipline passage = PreparerSMSEnregistrementDiscipline(genre, numero, smsType, texte, dansLesDossiers);
+    if (passage.Nombre == 0) {
+        AfficherMessage(true, TraduireCle("EcnAffGrilleAbsRetEleveSMSNonEnvoyes"), TraduireCle("EcnAffGrilleAbsRetEleveErreurEnvoiSMS"), gmSimple,
+                        mbOK);
+        return false;
+    }
+    return !EnvoyerPassageSMSDiscipline(passage).empty();
 }
 
 TFicheLancementSMSPunition::TFicheLancementSMSPunition(GenreSMSDiscipline genre, std::vector<uint32_t> enregistrements)

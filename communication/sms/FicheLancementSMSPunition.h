@@ -63,6 +63,11 @@ bool LancerSMSPunitions();
 // was made for the others taken back; `smsTypeChoisi` for the records without template.
 void EnvoyerSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements, uint32_t smsTypeChoisi);
 
+// One record's SMS with the text given (the entry windows): refused with a message when nothing
+// could be prepared; true when the record was marked. `dansLesDossiers` as for the preparation.
+bool EnvoyerSMSEnregistrementDiscipline(GenreSMSDiscipline genre, uint32_t numero, uint32_t smsType, const std::string& texte,
+                                        bool dansLesDossiers);
+
 void InitialiserLancementSMSPunition();
 void FinaliserLancementSMSPunition();
 

@@ -576,7 +576,11 @@ bool PeutModifierSaisiePunition(const TFicheSaisiePunition& f) { return f.PeutMo
 
 bool TFicheSaisiePunition::DepuisElevesSelectionnes() const { return Appelant.Liste == kListePunitionsEleves; }
 bool TFicheSaisiePunition::DepuisListe() const { return Appelant.Liste == kListePunitions; }
-void TFicheSaisiePunition::ApresEnvois() { ApresModificationSaisiePunition(*this, 0); }
+void TFicheSaisiePunition::ApresEnvois() {
+    // the rows show the templates and the sent marks the section wrote
+    for (uint32_t i = 1; i <= Selection.Nombre; ++i) ActualiserLignePunition(Selection[i]);
+    ApresModificationSaisiePunition(*this, 0);
+}
 
 void TFicheSaisiePunition::DTDateDemandeDblClick() {
     if (!PeutModifierSaisiePunition(*this)) return;

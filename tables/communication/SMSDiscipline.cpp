@@ -138,6 +138,30 @@ PassageSMSDiscipline PreparerPassageSMSDiscipline(GenreSMSDiscipline genre, cons
     return passage;
 }
 
+PassageSMSDiscipline PreparerSMSEnregistrementDiscipline(GenreSMSDiscipline genre, uint32_t numero, uint32_t smsType, const std::string& texte,
+                                                         bool dansLesDossiers) {
+    PassageSMSDiscipline passage;
+    passage.Genre = genre;
+    const std::optional<Fiche> f = LireFiche(genre, numero);
+    if (!f) return passage;
+    GroupeSMSDiscipline g;
+    if (dansLesDossiers) {
+        Ensemble groupe(std::vector<uint32_t>{numero}), notifies, elements, communications;
+        if (!PreparerSMSDiscipline(genre, f->Eleve, smsType, passage.Nombre, passage.Manquant, notifies.s, elements.s, communications.s, groupe.s,
+                                   passage.Tableau, &texte))
+            return passage;
+        g.Notifies = notifies.Valeurs();
+        g.Communications = communications.Valeurs();
+        g.Elements = elements.Valeurs();
+    } else {
+        if (!PreparerSMSEleve(f->Eleve, smsType, texte, nullptr, passage.Tableau, passage.Nombre)) return passage;
+        g.Notifies = {numero};
+    }
+    g.Derniere = passage.Nombre;
+    passage.Groupes.push_back(std::move(g));
+    return passage;
+}
+
 std::vector<uint32_t> ConclurePassageSMSDiscipline(const PassageSMSDiscipline& passage, const TTableauSMS& resultat) {
     std::vector<uint32_t> marques, communications, elements;
     for (const GroupeSMSDiscipline& g : passage.Groupes) {

@@ -44,6 +44,11 @@ struct PassageSMSDiscipline {
 // one chosen, whether their pupil was reached or not (one journalled change).
 PassageSMSDiscipline PreparerPassageSMSDiscipline(GenreSMSDiscipline genre, const std::vector<uint32_t>& enregistrements,
                                                   uint32_t smsTypeChoisi);
+// One record's SMS with the text given, to its pupil's guardians: as the list's run makes it, its
+// communications in the files (`dansLesDossiers`), or none (a text written in the SMS editor).
+// Nothing in the batch when the pupil has no number to reach.
+PassageSMSDiscipline PreparerSMSEnregistrementDiscipline(GenreSMSDiscipline genre, uint32_t numero, uint32_t smsType, const std::string& texte,
+                                                         bool dansLesDossiers);
 // After the sending: a group whose every entry left (`resultat`, the statuses the sending gave,
 // the request accepted or not) has its records marked "SMS sent"; the others lose their
 // communications and file elements. Gives the records marked.

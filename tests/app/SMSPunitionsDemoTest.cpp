@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QTest>
 #include <optional>
 #include <set>
@@ -22,10 +23,14 @@
 #include "MenusEssai.h"
 #include "PunitionsEssai.h"
 #include "SanctionsEssai.h"
+#include "SectionEnvoisEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "communication/EcouteurSMS.h"
 #include "communication/InterrompreEssai.h"
 #include "communication/discipline/SectionEnvoisSaisie.h"
+#include "communication/mailmerge/ApercuSMS.h"
+#include "communication/sms/EditionEnvoiSMS.h"
+#include "communication/sms/FicheSMSType.h"
 #include "communication/sms/FicheLancementSMSPunition.h"
 #include "communication/sms/ParametresSms.h"
 #include "controls/Ecran.h"
@@ -191,18 +196,6 @@ public:
         QTest::mouseClick(f->BtnEnvoyerSMS, Qt::LeftButton, {}, f->BtnEnvoyerSMS->rect().center());
     }
     static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
-    // A template box of the entry window's section double-clicked, the template clicked in the
-    // selection and validated; how many times the selection opened.
-    static int ChoisirModeleDansLaSection(QWidget* boite, uint32_t modele) {
-        int choix = 0;
-        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
-            ++choix;
-            ChoisirDansLaSelection(d, modele);
-        });
-        QTest::mouseDClick(boite, Qt::LeftButton, {}, boite->rect().center());
-        essai_coquille::TournerJusquAOisivete();
-        return choix;
-    }
 };
 
 int NombreDe(const std::vector<LigneSMSType>& lignes, uint32_t smsType) {
@@ -440,10 +433,12 @@ TEST_F(SMSPunitionsDemo, InterrompreCoupeLEnvoi) {
 }
 
 // The entry window of the punishments of a pupil: a detention entered on the creation row, its SMS
-// template chosen in the window's letters section, the SMS sent to the listener from there, the
-// detention marked, its template no longer offered; the base saved and opened again keeps it.
+// template chosen in the window's letters section, the SMS shown in its preview and sent to the
+// listener from there: refused by the service first (nothing marked, logged or told in the pupil
+// file), then taken: the detention marked, told in its file, its template no longer offered; the
+// base saved and opened again keeps it.
 TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisie) {
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostagePunition}));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({2, 0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostagePunition}));
     ASSERT_TRUE(CreerSMSType("Retenue", 1, 0, "Votre enfant a une retenue"));
     const uint32_t modele = NumeroCourant(UniteSMSTypes());
     ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
@@ -462,6 +457,7 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     const uint32_t p = choisies.front();
     ASSERT_EQ(Lire(p)->Nature, nature);
     ASSERT_EQ(Lire(p)->SMSEnvoye, 0);
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [] { return DossierCreerPourPunition(); }));
 
     TFicheSaisiePunition* fiche = FicheSaisiePunition();
     ASSERT_NE(fiche, nullptr);
@@ -470,29 +466,48 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     ASSERT_TRUE(fiche->PanelPublipostage->isVisible());
     EXPECT_TRUE(section->VyxPanelSMSType->isEnabled());
     EXPECT_TRUE(section->VyxPanelCourrierType->isEnabled());
-    EXPECT_FALSE(section->SpeedButtonPublipostage->isEnabled()) << "the letters' run is not reached from here yet";
+    EXPECT_TRUE(section->SpeedButtonPublipostage->isEnabled()) << "the user may send the punishments' letters";
     EXPECT_TRUE(section->LabelSMSEnvoye->text().isEmpty());
 
     // the SMS template chosen by a double click on its box
     EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelSMSType, modele), 1);
     EXPECT_EQ(Lire(p)->SMSType, modele);
     EXPECT_EQ(section->VyxPanelSMSType->text().toStdString(), "Retenue");
+    ASSERT_TRUE(LignePunitionDe(p).has_value());
+    EXPECT_EQ(LignePunitionDe(p)->LibelleSMSType.Texte(), "Retenue") << "the list's row shows the template chosen";
     test::SauverImage(fiche->PanelFondSaisie, "saisie-punition-modele-sms-choisi-responsable-discipline-sms");
 
-    // sent from the section
+    // sent from the section, through the template's preview for the pupil
     messages.clear();
     const uint32_t smsAvant = SMSEnvoyesNombre();
     ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
-    QTest::mouseClick(section->SpeedButtonSMS, Qt::LeftButton, {}, section->SpeedButtonSMS->rect().center());
-    essai_coquille::TournerJusquAOisivete();
+    int apercus = 0;
+    test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+        ++apercus;
+        EXPECT_EQ(a->MemoMessage->toPlainText().toStdString(), "Votre enfant a une retenue");
+        CliquerDansLaSection(a->BtnEnvoyerSMS);
+    });
+    CliquerDansLaSection(section->SpeedButtonSMS);
+    EXPECT_EQ(apercus, 1);
     ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
-    EXPECT_TRUE(ecouteur->Requete(0).contains("0644444444"));
-    EXPECT_TRUE(ecouteur->Requete(0).contains("Votre enfant a une retenue"));
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 0) << "refused: to send again";
+    EXPECT_EQ(SMSEnvoyesNombre(), smsAvant);
+    EXPECT_TRUE(CommunicationsDesDossiers(kElementPunition, p).empty());
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+    EXPECT_TRUE(section->VyxPanelSMSType->isEnabled());
+
+    CliquerDansLaSection(section->SpeedButtonSMS);
+    EXPECT_EQ(apercus, 2);
+    ASSERT_EQ(ecouteur->Journal().size(), 2) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(1).contains("0644444444"));
+    EXPECT_TRUE(ecouteur->Requete(1).contains("Votre enfant a une retenue"));
     EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
     EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1) << "the SMS logged";
+    EXPECT_EQ(CommunicationsDesDossiers(kElementPunition, p).size(), 1u) << "one guardian reached, told in the file";
     EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
     EXPECT_FALSE(section->ImageSMSEnvoye->isHidden());
     EXPECT_FALSE(section->VyxPanelSMSType->isEnabled()) << "its template no longer changes";
+    EXPECT_EQ(LignePunitionDe(p)->SMSEnvoye, 1) << "the list's row redrawn";
     test::SauverImage(fiche->PanelFondSaisie, "saisie-punition-sms-envoye-responsable-discipline-sms");
 
     // the template cannot be changed any more, not even by a double click reaching the box
@@ -506,8 +521,88 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1);
 }
 
+// The edit menu's SMS command on the punishments of a pupil whose detention has no SMS template:
+// the section's SMS, through the SMS editor for that pupil, without choice of recipients; a
+// template clicked there and its text lengthened: the text typed is what the listener gets. The
+// detention marked, no communication made by the editor's text; the base opened again keeps it.
+TEST_F(SMSPunitionsDemo, TexteEcritDansLEditeurEnvoyeParLaCommandeDuMenu) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS}));
+    ASSERT_TRUE(CreerSMSType("Convocation", 1, 0, "Votre enfant est convoque"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0633333333"));
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
+    const std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
+    ASSERT_EQ(choisies.size(), 1u);
+    const uint32_t p = choisies.front();
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [] { return DossierCreerPourPunition(); }));
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [] { return PunitionModifierSMSType(0); }));
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    section->Actualiser();
+    ASSERT_TRUE(section->VyxPanelSMSType->text().isEmpty()) << "no SMS template shown";
+
+    messages.clear();
+    const uint32_t smsAvant = SMSEnvoyesNombre(), communicationsAvant = CommunicationsNombre();
+    int editeurs = 0, apercus = 0;
+    bool choixDestinataires = true;
+    {
+        test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+            ++apercus;
+            QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheEditionEtEnvoiSMS> editeur([&](TFicheEditionEtEnvoiSMS* d) {
+            ++editeurs;
+            choixDestinataires = d->PanelChoixSelection->isVisibleTo(d);
+            int rang = -1;
+            for (size_t i = 0; i < d->FicheSMSType->Lignes.size(); ++i)
+                if (d->FicheSMSType->Lignes[i].Numero == modele) rang = int(i);
+            ASSERT_GE(rang, 0) << "the template offered to the families";
+            TVyxSortedStringList* liste = d->FicheSMSType->ListeSMSType;
+            vcl::TRect r;
+            liste->Liste->RectangleCellule(0, rang + liste->Liste->FixedRows(), r);
+            QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+            essai_coquille::TournerJusquAOisivete();
+            QTextEdit* memo = d->FicheSMSType->MemoTexte;
+            EXPECT_EQ(memo->toPlainText().toStdString(), "Votre enfant est convoque");
+            memo->setFocus();
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(memo, " demain a 8h");
+            test::SauverImage(d, "saisie-punition-editeur-sms-responsable-discipline-sms");
+            QTest::mouseClick(d->BtnEnvoyerSMS, Qt::LeftButton);
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "BtnSMS"));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(apercus, 0) << "no template shown: no preview";
+    EXPECT_EQ(editeurs, 1);
+    EXPECT_FALSE(choixDestinataires) << "the pupil's guardians only";
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString() << essai_coquille::MessagesVus(messages);
+    EXPECT_TRUE(ecouteur->Requete(0).contains("0633333333"));
+    EXPECT_TRUE(ecouteur->Requete(0).contains("Votre enfant est convoque demain a 8h")) << ecouteur->Requete(0).toStdString();
+    const auto verifier = [&] {
+        EXPECT_EQ(Lire(p)->SMSEnvoye, 1);
+        EXPECT_EQ(SMSEnvoyesNombre(), smsAvant + 1);
+        EXPECT_EQ(CommunicationsNombre(), communicationsAvant) << "the editor's text makes no communication";
+    };
+    verifier();
+    section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
+    EXPECT_FALSE(section->VyxPanelSMSType->isEnabled());
+    test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-sms-edite-envoye-responsable-discipline-sms");
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    verifier();
+}
+
 // The sanction entry window of a pupil: a blame entered on the creation row, its SMS template
-// chosen in the section, sent from there and marked; the base opened again keeps it.
+// chosen in the section, its text changed in the preview: the changed text is what the listener
+// gets; the blame marked, and told in its pupil file; the base opened again keeps it.
 TEST_F(SMSPunitionsDemo, BlameSaisiSonSMSEnvoyeDepuisLaFenetreDeSaisie) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS, Droit::SBAutoriserPublipostageSanction}));
     ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant a un blame"));
@@ -518,27 +613,8 @@ TEST_F(SMSPunitionsDemo, BlameSaisiSonSMSEnvoyeDepuisLaFenetreDeSaisie) {
     ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0655555555"));
     const uint32_t blame = NatureDeGenre(kSanctionBlame);
     ASSERT_NE(blame, 0u);
-    TFicheAffSaisieSanction* v = FicheAffSaisieSanction();
-    {
-        test::Repondeur<TFicheCreationSanction> creation([&](TFicheCreationSanction* d) {
-            const auto cliquer = [](TVyxStringList* l, int position) {
-                vcl::TRect c;
-                l->RectangleCellule(0, position + l->FixedRows() - 1, c);
-                QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(c));
-            };
-            cliquer(d->ListeSanction, int(StockagePositionDuRecord(UniteNaturesSanction().Table(), blame, UniteNaturesSanction().Description().IndexNom)));
-            cliquer(d->ListeMotifSanction, 1);
-            QTest::mouseClick(d->BtnValider, Qt::LeftButton, {}, d->BtnValider->rect().center());
-        });
-        auto* l = v->ListeSanction->Liste;
-        vcl::TRect ligne;
-        l->RectangleCellule(0, l->FixedRows() - 1, ligne);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Milieu(ligne));
-        essai_coquille::TournerJusquAOisivete();
-    }
-    const std::vector<uint32_t> choisies = v->SanctionsDesLignesSelectionnees();
-    ASSERT_EQ(choisies.size(), 1u);
-    const uint32_t s = choisies.front();
+    const uint32_t s = SanctionParLaLigneDeCreation(blame);
+    ASSERT_NE(s, 0u);
     TFicheSaisieSanction* fiche = FicheSaisieSanction();
     ASSERT_NE(fiche, nullptr);
     auto* section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
@@ -550,11 +626,23 @@ TEST_F(SMSPunitionsDemo, BlameSaisiSonSMSEnvoyeDepuisLaFenetreDeSaisie) {
     section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
     ASSERT_NE(section, nullptr);
     ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
-    QTest::mouseClick(section->SpeedButtonSMS, Qt::LeftButton, {}, section->SpeedButtonSMS->rect().center());
-    essai_coquille::TournerJusquAOisivete();
+    const size_t communicationsAvant = CommunicationsDesDossiers(kElementSanction, s).size();
+    {
+        test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+            EXPECT_EQ(a->MemoMessage->toPlainText().toStdString(), "Votre enfant a un blame");
+            a->MemoMessage->setFocus();
+            QTest::keyClick(a->MemoMessage, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(a->MemoMessage, " ce matin");
+            test::SauverImage(a, "saisie-sanction-apercu-sms-modifie-responsable-discipline-sms");
+            CliquerDansLaSection(a->BtnEnvoyerSMS);
+        });
+        CliquerDansLaSection(section->SpeedButtonSMS);
+    }
     ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
     EXPECT_TRUE(ecouteur->Requete(0).contains("0655555555"));
+    EXPECT_TRUE(ecouteur->Requete(0).contains("Votre enfant a un blame ce matin")) << ecouteur->Requete(0).toStdString();
     EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    EXPECT_EQ(CommunicationsDesDossiers(kElementSanction, s).size(), communicationsAvant + 1) << "one guardian reached, told in the file";
     section = fiche->PanelPublipostage->findChild<TSectionEnvoisSaisie*>();
     ASSERT_NE(section, nullptr);
     EXPECT_FALSE(section->VyxPanelSMSType->isEnabled());
