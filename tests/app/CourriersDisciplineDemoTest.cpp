@@ -18,6 +18,7 @@
 
 #include "../print/ImpressionEssai.h"
 #include "Boucle.h"
+#include "EnvoisDemoEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
 #include "OriginauxEssai.h"
@@ -70,15 +71,6 @@ public:
             return ModifierResponsables(r);
         }));
     }
-    static uint32_t ModeleDeCategorie(uint8_t categorie) {
-        TTableStockage* t = UniteLettresTypes().Table();
-        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
-            const uint32_t n = StockageNumeroRecordCourant(t);
-            const auto l = LireEnregistrement<LettreType>(n);
-            if (l && l->Categorie == categorie && l->FichierPresent) return n;
-        }
-        return 0;
-    }
     static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
     // The sent letters of a pupil: their ways.
     static std::vector<uint8_t> Voies(uint32_t eleve) {
@@ -110,7 +102,7 @@ TEST_F(CourriersDisciplineDemo, RetenuesMaileesEtImprimeesParLeResponsableDeDisc
     ASSERT_TRUE(AdministrationEcrans.AutorisePublipostagePunitions());
     ASSERT_FALSE(AdministrationEcrans.AutorisePublipostageSanctions());
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
-    const uint32_t modele = ModeleDeCategorie(4);
+    const uint32_t modele = LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u) << "a detention template with its file";
     const std::string libelle = LireEnregistrement<LettreType>(modele)->Libelle.Texte();
 
