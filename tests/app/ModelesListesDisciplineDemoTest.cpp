@@ -171,7 +171,12 @@ TEST_F(ModelesListesDisciplineDemo, ModeleDeSMSChoisiDansLaListeDesPunitions) {
     ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[2], "0622222222"));
     const uint32_t joignable = Creer(eleves[0], kGenrePunitionRetenue), injoignable = Creer(eleves[1], kGenrePunitionRetenue),
                    envoye = Creer(eleves[2], kGenrePunitionRetenue);
+    // another letter template on the detention whose SMS left, so that a sort on the letter templates
+    // has two to order
+    const uint32_t autre = LettreTypeDeCategorie(kCategorieSanctions);
+    ASSERT_NE(autre, 0u);
     ASSERT_TRUE(SurEnregistrement(UnitePunitions(), joignable, [&] { return PunitionModifierLettreType(lettre); }));
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), envoye, [&] { return PunitionModifierLettreType(autre); }));
     ASSERT_TRUE(SurEnregistrement(UnitePunitions(), envoye, [] { return PunitionModifierEtatSMSEnvoye(1); }));
 
     ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
@@ -195,6 +200,22 @@ TEST_F(ModelesListesDisciplineDemo, ModeleDeSMSChoisiDansLaListeDesPunitions) {
         EXPECT_EQ(rien.Ouvertures, 0) << p;
         EXPECT_EQ(LirePunition(p).SMSType, 0u) << p;
     }
+
+    // the first sort cursor dragged onto the letter templates' title: the rows follow the letter
+    // templates' labels, the one without template first, whatever the SMS template chosen
+    TVyxSortedStringList* liste = l->ListePunitions;
+    TCurseurTri* curseur = liste->Curseur(1);
+    ASSERT_NE(curseur, nullptr);
+    QTest::mousePress(curseur, Qt::LeftButton, {}, QPoint(2, 5));
+    // dropped above the column's cell as the list shows it, scrolled or not
+    const QPoint cible = curseur->mapFromGlobal(liste->Liste->Controle()->mapToGlobal(CellulePunition("ColLettreType", joignable)));
+    QTest::mouseRelease(curseur, Qt::LeftButton, {}, QPoint(cible.x(), 5));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(liste->LireColonneTri(1), "ColLettreType");
+    EXPECT_LT(PositionLignePunition(injoignable), PositionLignePunition(joignable));
+    EXPECT_LT(PositionLignePunition(injoignable), PositionLignePunition(envoye));
+    EXPECT_EQ(PositionLignePunition(joignable) < PositionLignePunition(envoye), RangParLibelle(lettre) < RangParLibelle(autre));
+    test::SauverImage(f, "editeurs-liste-punitions-triee-par-lettre-bureau-discipline-publipostage");
 
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
     EXPECT_EQ(LirePunition(joignable).SMSType, sms);
