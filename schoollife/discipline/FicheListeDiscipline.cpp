@@ -109,6 +109,8 @@ void TFicheListeDiscipline<Ligne>::Poser(const std::function<void(TVyxPanel* out
     PanelFondListe->OnPostResize = [this](TObject*) { Disposer(); };
     ListeEvenements = vcl::Child<TVyxSortedStringList>(PanelFondListe, d_.NomListe);
     ListeEvenements->SetBounds(0, 0, 900, 400);
+    // the two sort cursors the columns' declaration places
+    ListeEvenements->SetNombreTris(2);
 }
 
 template <class Ligne>

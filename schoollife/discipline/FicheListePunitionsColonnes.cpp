@@ -26,6 +26,7 @@
 #include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "schoollife/discipline/SelectionPersonnelPunition.h"
+#include "tables/communication/PublipostageDiscipline.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
@@ -311,8 +312,15 @@ void Editer(TFicheAffListePunition& f, Edition editeur, const LignePunition& l, 
         return;
     }
     case E::LettreType:
+        if (ChoisirModeleListeDiscipline(liste->Controle(), false, CategoriesChoixDiscipline(GenrePublipostageDiscipline::Punitions, uint8_t(g)),
+                                         punition->CourrierEnvoye, [&](uint32_t m) { return AllerALaPunition(l.Punition) && PunitionModifierLettreType(m); }))
+            f.ApresModificationEnPlace(l.Punition);
+        return;
     case E::SMSType:
-        // no letter or SMS templates in the base yet: nothing to choose from
+        if (EleveSansSMSAutoriseDe(l.Eleve)) return;
+        if (ChoisirModeleListeDiscipline(liste->Controle(), true, 0, punition->SMSEnvoye,
+                                         [&](uint32_t m) { return AllerALaPunition(l.Punition) && PunitionModifierSMSType(m); }))
+            f.ApresModificationEnPlace(l.Punition);
         return;
     case E::Aucune: return;
     }

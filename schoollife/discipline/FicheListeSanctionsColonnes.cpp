@@ -17,6 +17,7 @@
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsSanctions.h"
+#include "tables/communication/PublipostageDiscipline.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlSanction.h"
@@ -139,8 +140,15 @@ void Editer(TFicheAffListeSanction& f, Edition editeur, const LigneSanction& l, 
         return;
     }
     case E::LettreType:
+        if (ChoisirModeleListeDiscipline(liste->Controle(), false, CategoriesChoixDiscipline(GenrePublipostageDiscipline::Sanctions, 0),
+                                         sanction->CourrierEnvoye, [&](uint32_t m) { return AllerALaSanction(l.Sanction) && SanctionModifierLettreType(m); }))
+            f.ApresModificationEnPlace(l.Sanction);
+        return;
     case E::SMSType:
-        // no letter or SMS templates in the base yet: nothing to choose from
+        if (EleveSansSMSAutoriseDe(l.Eleve)) return;
+        if (ChoisirModeleListeDiscipline(liste->Controle(), true, 0, sanction->SMSEnvoye,
+                                         [&](uint32_t m) { return AllerALaSanction(l.Sanction) && SanctionModifierSMSType(m); }))
+            f.ApresModificationEnPlace(l.Sanction);
         return;
     case E::Aucune: return;
     }

@@ -12,6 +12,7 @@
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Stockage.h"
 #include "tables/UniteTable.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlFonctions.h"
@@ -195,9 +196,9 @@ void RemplirLignePunition(LignePunition& l) {
     l.Duree = uint32_t(std::max(r.Duree, 0));
     l.DateRealisation = r.DateReport;
     l.Etat = r.Etat;
-    // the letter templates' table is not part of the base yet: no rank, no label
-    l.RangLettreType = 0;
+    l.RangLettreType = PositionDans(UniteLettresTypes(), r.LettreType, UniteLettresTypes().Description().IndexNom);
     l.LibelleLettreType.Affecter("");
+    if (const auto m = LireEnregistrement<LettreType>(r.LettreType)) l.LibelleLettreType.Affecter(m->Libelle.Texte());
     l.RangSMSType = PositionDans(UniteSMSTypes(), r.SMSType, 0);
     l.LibelleSMSType.Affecter("");
     if (const auto s = LireEnregistrement<SMSType>(r.SMSType)) l.LibelleSMSType.Affecter(s->Libelle.Texte());

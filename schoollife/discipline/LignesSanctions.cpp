@@ -13,8 +13,8 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/CatalogueTables.h"
 #include "tables/UniteTable.h"
+#include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -151,9 +151,9 @@ void RemplirLigneSanction(LigneSanction& l) {
     l.DemiJourneeDebut = s.DemiJourneeDebut;
     l.Commentaire.Affecter(s.Commentaire.Texte());
 
-    // the letter templates' table is kept as raw records until it has its unit: a rank, no label
-    l.RangLettreType = PositionDansSanctions(UniteParTag(".LTY"), s.LettreType, 0);
+    l.RangLettreType = PositionDansSanctions(&UniteLettresTypes(), s.LettreType, 0);
     l.LibelleLettreType.Affecter("");
+    if (const auto m = LireEnregistrement<LettreType>(s.LettreType)) l.LibelleLettreType.Affecter(m->Libelle.Texte());
     l.RangSMSType = PositionDansSanctions(&UniteSMSTypes(), s.SMSType, 0);
     l.LibelleSMSType.Affecter("");
     if (const auto m = LireEnregistrement<SMSType>(s.SMSType)) l.LibelleSMSType.Affecter(m->Libelle.Texte());

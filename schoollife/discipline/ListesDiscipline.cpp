@@ -1,5 +1,5 @@
-// The week selector, the period chooser's answer, the criteria labels, the pictures and the typed
-// search of the punishment and sanction lists.
+// The week selector, the period chooser's answer, the criteria labels, the pictures, the templates
+// chosen in place and the typed search of the punishment and sanction lists.
 #include "schoollife/discipline/ListesDiscipline.h"
 
 #include <QColor>
@@ -14,6 +14,7 @@
 
 #include "lessons/ChoixSemainesAnnee.h"
 #include "controls/VclDessin.h"
+#include "dialogs/EntreesSelection.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
@@ -228,6 +229,15 @@ void DessinerSansDestinataireDiscipline(TCanvas& c, const TRect& deux, const std
     c.Brush.Style = TBrushStyle::bsClear;
     DessinerTexteDansMarges(c, deux, 2, 0, texte, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
     c.Brush.Style = TBrushStyle::bsSolid;
+}
+
+// ---------------------------------------------------------------- templates
+
+bool ChoisirModeleListeDiscipline(QWidget* ancre, bool sms, uint32_t categories, bool envoye, const std::function<bool(uint32_t modele)>& poser) {
+    if (envoye) return false;
+    if (!(sms ? SelectionnerSMSType(ancre) : SelectionnerLettreType(ancre, categories))) return false;
+    const std::vector<uint32_t> choisis = ElementsChoisis();
+    return !choisis.empty() && poser(choisis.front());
 }
 
 // ---------------------------------------------------------------- typed search

@@ -1,8 +1,8 @@
 #pragma once
 // What the discipline lists share: the widgets of their forms, the week selector over their period
 // (the weeks shown, the change rules, hints and colours), the period given to the docked period
-// chooser, the criteria labels, the pictures of their titles and sent flags, and the typed search on
-// the pupils' names.
+// chooser, the criteria labels, the pictures of their titles and sent flags, the templates chosen
+// in place, and the typed search on the pupils' names.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -90,6 +90,11 @@ void CentrerImageDiscipline(vcl::TCanvas& c, const vcl::TRect& r, const QImage& 
 void DessinerSansDestinataireDiscipline(vcl::TCanvas& c, const vcl::TRect& deux, const std::string& texte);
 // The 2-pixel line that closes a block on the cell's right edge.
 void FermerBlocDiscipline(vcl::TCanvas& c, const vcl::TRect& r);
+
+// A template chosen in place for a list's record: nothing once its letter (SMS) left; else the
+// letter templates of `categories` (bit n: category n), or the SMS templates, offered under the
+// control, and the one chosen (0 for none) handed to `poser`. True when `poser` wrote it.
+bool ChoisirModeleListeDiscipline(QWidget* ancre, bool sms, uint32_t categories, bool envoye, const std::function<bool(uint32_t modele)>& poser);
 
 // The typed search on the pupils' names: the position of the first row of the first extracted pupil
 // at or after the text in name order, from each listed pupil's first row; -1 when none.

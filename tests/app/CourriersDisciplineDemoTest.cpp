@@ -21,6 +21,7 @@
 #include "../print/ImpressionEssai.h"
 #include "../print/PagesDessineesEssai.h"
 #include "Boucle.h"
+#include "EnvoisDemoEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
 #include "OriginauxEssai.h"
@@ -77,16 +78,6 @@ public:
             r.R[1].Email.Affecter("");
             return ModifierResponsables(r);
         }));
-    }
-    // The first template of the category (-1: any) whose file is there, other than those of `sauf`.
-    static uint32_t ModeleDeCategorie(int categorie, const std::vector<uint32_t>& sauf = {}) {
-        TTableStockage* t = UniteLettresTypes().Table();
-        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
-            const uint32_t n = StockageNumeroRecordCourant(t);
-            const auto l = LireEnregistrement<LettreType>(n);
-            if (std::find(sauf.begin(), sauf.end(), n) == sauf.end() && l && (categorie < 0 || l->Categorie == categorie) && l->FichierPresent) return n;
-        }
-        return 0;
     }
     // The office user with the punishments, their entry and their letters; the templates' files laid.
     void OuvrirBureau() {
@@ -155,7 +146,7 @@ TEST_F(CourriersDisciplineDemo, RetenuesMaileesEtImprimeesParLeResponsableDeDisc
     ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
     ASSERT_TRUE(AdministrationEcrans.AutorisePublipostagePunitions());
     ASSERT_FALSE(AdministrationEcrans.AutorisePublipostageSanctions());
-    const uint32_t modele = ModeleDeCategorie(4);
+    const uint32_t modele = LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u) << "a detention template with its file";
     const std::string libelle = LireEnregistrement<LettreType>(modele)->Libelle.Texte();
 
@@ -259,8 +250,8 @@ TEST_F(CourriersDisciplineDemo, SansImprimanteFichierAbsentRienNEstMarque) {
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     test::ImprimantesEssai aucune({}, "");
     ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
-    const uint32_t modele = ModeleDeCategorie(4);
-    const uint32_t perdu = ModeleDeCategorie(-1, {modele});
+    const uint32_t modele = LettreTypeDeCategorie(4);
+    const uint32_t perdu = LettreTypeDeCategorie(-1, {modele});
     ASSERT_NE(modele, 0u);
     ASSERT_NE(perdu, 0u) << "a second template with its file";
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
@@ -332,7 +323,7 @@ TEST_F(CourriersDisciplineDemo, SansImprimanteFichierAbsentRienNEstMarque) {
 // open, nothing asked and nothing sent.
 TEST_F(CourriersDisciplineDemo, PersonneAvecAdresseLaFenetreResteOuverte) {
     ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
-    const uint32_t modele = ModeleDeCategorie(4);
+    const uint32_t modele = LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 2u);
@@ -371,7 +362,7 @@ TEST_F(CourriersDisciplineDemo, InterrompreLesFichesRestantesIntactes) {
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     test::ImprimantesEssai aucune({}, "");
     ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
-    const uint32_t modele = ModeleDeCategorie(4);
+    const uint32_t modele = LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 3u);
@@ -437,7 +428,7 @@ TEST_F(CourriersDisciplineDemo, InterrompreLesFichesRestantesIntactes) {
 // a template of its own make three letters for one pupil, each listing its own punishment.
 TEST_F(CourriersDisciplineDemo, ApercuChaqueLettreSesPunitions) {
     ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
-    const uint32_t retenue = ModeleDeCategorie(4), exclusion = ModeleDeCategorie(5), autre = ModeleDeCategorie(-1, {retenue, exclusion});
+    const uint32_t retenue = LettreTypeDeCategorie(4), exclusion = LettreTypeDeCategorie(5), autre = LettreTypeDeCategorie(-1, {retenue, exclusion});
     ASSERT_NE(retenue, 0u);
     ASSERT_NE(autre, 0u);
     ASSERT_NE(exclusion, 0u) << "an exclusion template with its file";
@@ -500,7 +491,7 @@ TEST_F(CourriersDisciplineDemo, SanctionsDeLaListeUneLettrePourLesDeux) {
     ASSERT_TRUE(AdministrationEcrans.AutorisePublipostageSanctions());
     ASSERT_FALSE(AdministrationEcrans.AutorisePublipostagePunitions());
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxLivres), "");
-    const uint32_t modele = ModeleDeCategorie(9);
+    const uint32_t modele = LettreTypeDeCategorie(9);
     ASSERT_NE(modele, 0u) << "a sanctions template with its file";
     const uint32_t eleve = ElevesDeLaClasse("6A").at(0);
     ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.un@example.org"));

@@ -18,6 +18,7 @@
 
 #include "../print/ImpressionEssai.h"
 #include "Boucle.h"
+#include "EnvoisDemoEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
 #include "OriginauxEssai.h"
@@ -76,16 +77,6 @@ public:
             return ModifierResponsables(r);
         }));
     }
-    // A template of that category (its bit) whose document is there.
-    static uint32_t ModeleDeCategorie(uint8_t categorie) {
-        TTableStockage* t = UniteLettresTypes().Table();
-        for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) {
-            const uint32_t n = StockageNumeroRecordCourant(t);
-            const auto l = LireEnregistrement<LettreType>(n);
-            if (l && l->Categorie == categorie && l->FichierPresent) return n;
-        }
-        return 0;
-    }
     static std::vector<uint8_t> Voies(uint32_t eleve) {
         std::vector<uint8_t> v;
         ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
@@ -115,7 +106,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
         {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
     PreparerParametres();
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
-    const uint32_t modele = ModeleDeCategorie(4);
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u) << "a detention template with its file";
     const std::string libelle = LireEnregistrement<LettreType>(modele)->Libelle.Texte();
 
@@ -211,7 +202,7 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     PreparerParametres();
     PreparerSanctions();
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
-    const uint32_t modele = ModeleDeCategorie(9);
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(9);
     ASSERT_NE(modele, 0u) << "a sanctions' template with its file";
     ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
     ASSERT_EQ(ChoisirElevesSanctions("6A", 1).size(), 1u);
@@ -316,7 +307,7 @@ TEST_F(CourriersSaisieDisciplineDemo, DeuxPunitionsAuxModelesDifferentsUnModeleC
         {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
     PreparerParametres();
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
-    const uint32_t retenue = ModeleDeCategorie(4), devoir = ModeleDeCategorie(3);
+    const uint32_t retenue = essai_demo::LettreTypeDeCategorie(4), devoir = essai_demo::LettreTypeDeCategorie(3);
     ASSERT_NE(retenue, 0u);
     ASSERT_NE(devoir, 0u);
     ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
@@ -391,7 +382,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueProgrammeeSaLettreMaileeDepuisLaFen
         {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
     PreparerParametres();
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
-    const uint32_t modele = ModeleDeCategorie(4);
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_FALSE(eleves.empty());

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "EnvoisDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
@@ -73,7 +74,6 @@ namespace {
 constexpr int32_t kSemaineEnvois = 3;
 double jourEnvoisAbsRet = 0;
 
-void AccepterSMS(uint32_t eleve, bool accepte);
 void ReglerServiceSMS(essai::EcouteurSMS& ecouteur);
 
 class EnvoisListeAbsRetDemo : public essai_demo::FenetreSurDemo {
@@ -193,7 +193,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(OuvrirGrille());
         eleve = Eleve6A();
         ASSERT_NE(eleve, 0u);
-        ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
+        ASSERT_NO_FATAL_FAILURE(essai_demo::AccepterSMSResponsables(eleve, "0612345678"));
     }
 };
 
@@ -337,21 +337,6 @@ TEST_F(EnvoisListeAbsRetDemo, SansDroitDePublipostagePasDeColonne) {
     EXPECT_TRUE(ColonneDeclaree("6"));
 }
 
-// The pupil's guardians accept SMS on a mobile number, or none does.
-void AccepterSMS(uint32_t eleve, bool accepte) {
-    const auto e = LireEnregistrement<Eleve>(eleve);
-    ASSERT_TRUE(e && e->Responsables);
-    ASSERT_TRUE(SurEnregistrement(UniteResponsables(), e->Responsables, [&] {
-        Responsables r = *LireEnregistrement<Responsables>(e->Responsables);
-        for (BlocResponsable& b : r.R) b.AutorisationSMS = 0;
-        if (accepte) {
-            r.R[0].AutorisationSMS = 1;
-            r.R[0].TelPortable.Affecter("0612345678");
-        }
-        return ModifierResponsables(r);
-    }));
-}
-
 // This station's SMS settings towards the tests' listener.
 void ReglerServiceSMS(essai::EcouteurSMS& ecouteur) { ASSERT_TRUE(EcrireParametresSms(ecouteur.Parametres())); }
 
@@ -404,7 +389,7 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     EXPECT_EQ(messages.front(), TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant"));
     ASSERT_TRUE(parametres::ModifierNumeroEtablissement(numero.empty() ? "0750000A" : numero));
     // the guardian no longer accepts SMS, the row not yet rebuilt: refused
-    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, false));
+    ASSERT_NO_FATAL_FAILURE(essai_demo::AccepterSMSResponsables(eleve, nullptr));
     messages.clear();
     DoubleCliquer("ColPubliSMS", 0);
     ASSERT_EQ(messages.size(), 1u);
@@ -414,7 +399,7 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
 
     // Tuesday has no SMS template: the SMS editor opens for the pupil, without choice of recipients;
     // cancelled, nothing goes and the row keeps no template
-    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, true));
+    ASSERT_NO_FATAL_FAILURE(essai_demo::AccepterSMSResponsables(eleve, "0612345678"));
     messages.clear();
     int editions = 0;
     {
@@ -494,7 +479,7 @@ TEST_F(EnvoisListeAbsRetDemo, SMSChoisiRefusPuisEnvoyeParLeBureauDeVieScolaire) 
     EXPECT_EQ(Lire(mardi)->SMSType, 0u);
 
     // nobody to reach: the text over both SMS columns, greyed, no chooser
-    ASSERT_NO_FATAL_FAILURE(AccepterSMS(eleve, false));
+    ASSERT_NO_FATAL_FAILURE(essai_demo::AccepterSMSResponsables(eleve, nullptr));
     ASSERT_NO_FATAL_FAILURE(Rafraichir());
     QTest::mouseClick(Liste()->Controle(), Qt::LeftButton, {}, Cellule("2", 0));
     EXPECT_EQ(Fond("ColPubliSMS", 1), QRgb(0xE1E1E1));

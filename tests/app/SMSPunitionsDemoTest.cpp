@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "EnvoisDemoEssai.h"
 #include "MenusEssai.h"
 #include "PunitionsEssai.h"
 #include "SanctionsEssai.h"
@@ -103,20 +104,6 @@ public:
         }
     }
 
-    // The pupil's guardian 1 accepts SMS on that number, or no guardian does.
-    static void Joignable(uint32_t eleve, const char* numero) {
-        const auto e = LireEnregistrement<Eleve>(eleve);
-        ASSERT_TRUE(e && e->Responsables);
-        ASSERT_TRUE(SurEnregistrement(UniteResponsables(), e->Responsables, [&] {
-            Responsables r = *LireEnregistrement<Responsables>(e->Responsables);
-            for (BlocResponsable& b : r.R) b.AutorisationSMS = 0;
-            if (numero) {
-                r.R[0].AutorisationSMS = 1;
-                r.R[0].TelPortable.Affecter(numero);
-            }
-            return ModifierResponsables(r);
-        }));
-    }
     // A detention asked today in a new pupil file of its own, with that SMS template.
     uint32_t RetenueDansDossier(uint32_t eleve, uint32_t smsType) {
         const uint32_t p = Creer(eleve, kGenrePunitionRetenue, ObjetComportement(1));
@@ -211,9 +198,9 @@ TEST_F(SMSPunitionsDemo, PunitionsChoisiesALaSourisRefusPuisEnvoiParLeResponsabl
     const uint32_t modele = NumeroCourant(UniteSMSTypes());
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 3u);
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0611111111"));
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[1], "0622222222"));
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[2], nullptr));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], "0611111111"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[1], "0622222222"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[2], nullptr));
     const uint32_t a1 = RetenueDansDossier(eleves[0], modele), a2 = RetenueDansDossier(eleves[0], modele),
                    a3 = RetenueDansDossier(eleves[0], modele);
     const uint32_t b = RetenueDansDossier(eleves[1], 0), c = RetenueDansDossier(eleves[2], 0);
@@ -326,7 +313,7 @@ TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
     const uint32_t modele = NumeroCourant(UniteSMSTypes());
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0633333333"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], "0633333333"));
     const uint32_t s = CreerSanction(eleves[0], kSanctionBlame, ObjetComportement(1));
     ASSERT_TRUE(SurEnregistrement(UniteSanctions(), s, [&] { return SanctionModifierSMSType(modele); }));
     ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
@@ -380,7 +367,7 @@ TEST_F(SMSPunitionsDemo, ModeleSansTexteRienNEstMarque) {
     const uint32_t modele = NumeroCourant(UniteSMSTypes());
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0611111111"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], "0611111111"));
     const uint32_t p = RetenueDansDossier(eleves[0], modele);
     const uint32_t communicationsAvant = CommunicationsNombre();
     ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
@@ -402,7 +389,7 @@ TEST_F(SMSPunitionsDemo, InterrompreCoupeLEnvoi) {
     const uint32_t modele = NumeroCourant(UniteSMSTypes());
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleves[0], "0611111111"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], "0611111111"));
     const uint32_t p = RetenueDansDossier(eleves[0], modele);
     const uint32_t communicationsAvant = CommunicationsNombre(), smsAvant = SMSEnvoyesNombre();
     ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
@@ -447,7 +434,7 @@ TEST_F(SMSPunitionsDemo, RetenueSaisieSonSMSChoisiEtEnvoyeDepuisLaFenetreDeSaisi
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0644444444"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleve, "0644444444"));
 
     // the detention entered on the creation row
     ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
@@ -535,7 +522,7 @@ TEST_F(SMSPunitionsDemo, TexteEcritDansLEditeurEnvoyeParLaCommandeDuMenu) {
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0633333333"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleve, "0633333333"));
     ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
     const std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
     ASSERT_EQ(choisies.size(), 1u);
@@ -610,7 +597,7 @@ TEST_F(SMSPunitionsDemo, BlameSaisiSonSMSEnvoyeDepuisLaFenetreDeSaisie) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
     ASSERT_EQ(ChoisirElevesSanctions("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
-    ASSERT_NO_FATAL_FAILURE(Joignable(eleve, "0655555555"));
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleve, "0655555555"));
     const uint32_t blame = NatureDeGenre(kSanctionBlame);
     ASSERT_NE(blame, 0u);
     const uint32_t s = SanctionParLaLigneDeCreation(blame);
