@@ -1,0 +1,57 @@
+#pragma once
+// Les fiches d'identité des personnels (Ctrl+P sur l'écran des personnels quand il montre la fiche
+// d'un membre) : une page par membre du bouton radio choisi, son nom en grand titre, le cadre de son
+// identité (civilité et noms, adresse, code postal et ville, téléphones avec la case SMS, courriel et
+// fonction, destinataire des courriels et droit de sanction). Les membres sont ceux de la liste des
+// personnels, comme leur liste les imprime : "Tout" trie ses propres lignes, l'écran n'en change pas.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "people/LignesAgents.h"
+#include "platform/vcl/Forms.h"
+#include "print/engine/VclQrReport.h"
+#include "print/panel/SqueletteImpression.h"
+#include "printouts/lists/LignesEcranImpression.h"
+#include "printouts/sheets/FicheIdentiteDeuxCellules.h"
+
+namespace tvl {
+
+class TQRVCLImprimante;
+
+class TFicheImpFichePersonnel : public vcl::TForm {
+public:
+    explicit TFicheImpFichePersonnel(QWidget* owner = nullptr);
+    explicit TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner = nullptr);
+    ~TFicheImpFichePersonnel() override;
+    const DemandeImpLignes<LigneListeAgents> Demande;
+
+    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
+    TQRVCLReport QRVCLReport1;
+    // Pourquoi la fiche ne s'ouvre pas ; vide : elle s'ouvre.
+    std::string Erreur;
+    ResultatPassage DernierPassage;
+
+    void FormShow();
+    void FormClose();
+    void QRVCLImprimante1InitialiserLesParametres();
+    void QRVCLImprimante1ClickButton(uint32_t bouton);
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
+    bool QRVCLReport1Lire(uint32_t ligne);
+    bool Imprimer(bool apercu);
+
+private:
+    void Remplir(uint32_t parPage);
+    TLignesImpression<LigneFicheIdentite> lignes_;
+    DessinFicheIdentite dessin_;
+};
+
+// Les lignes de la fiche du membre du personnel courant, ajoutées à `fiche`.
+void AjouterFichePersonnel(TLignesFicheIdentite& fiche);
+
+// Sous la clé "impFichePersonnel" de l'aiguillage : la fiche ouverte (requeteSeule : rien de créé).
+bool LancerImpFichePersonnel(bool requeteSeule);
+void InitialiserImpFichePersonnel();
+void FinaliserImpFichePersonnel();
+
+} // namespace tvl
