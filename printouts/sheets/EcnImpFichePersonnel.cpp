@@ -59,19 +59,12 @@ void AjouterFichePersonnel(TLignesFicheIdentite& f) {
 TFicheImpFichePersonnel::TFicheImpFichePersonnel(QWidget* owner) : TFicheImpFichePersonnel(DemandeListePersonnels(), owner) {}
 
 TFicheImpFichePersonnel::TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner)
-    : TForm(owner), Demande(std::move(demande)) {
-    setObjectName("FicheImpFichePersonnel");
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .SansOptionsDeListe = true});
+    : TFicheImpFicheIdentite(owner, "FicheImpFichePersonnel", "EcnImpFichePersonnelTitreDocument"), Demande(std::move(demande)) {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    p.SetMiseEnPageAffichage(false);
-    p.SetMargesAffichage(false);
-    p.SetPoliceAffichage(false);
     p.SetContenu_Affichage(false);
     p.SetBandeauTitreAffichage(false);
     p.SetOptions_Affichage(false);
     p.SetImprimerTraitSeparation(false);
-    p.SetEnteteAffichage(false);
-    p.SetPiedAffichage(false);
     dessin_.LargeurGauche = 900;
     dessin_.LargeurDroite = 900;
     dessin_.AUnPortable = [](uint32_t agent) {
@@ -100,36 +93,12 @@ void TFicheImpFichePersonnel::FormClose() { SauverPanneauImpression(*QRVCLImprim
 
 void TFicheImpFichePersonnel::QRVCLImprimante1InitialiserLesParametres() { EnteteSansPiedImpression(*QRVCLImprimante1, false, ""); }
 
-void TFicheImpFichePersonnel::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpFichePersonnel::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpFichePersonnelTitreDocument");
-    p.LignesFixes = 1;
-    p.Remplir = [this](uint32_t parPage) { Remplir(parPage); };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
-}
-
-void TFicheImpFichePersonnel::Remplir(uint32_t parPage) {
-    TLignesFicheIdentite fiche;
+void TFicheImpFichePersonnel::RemplirFiches(TLignesFicheIdentite& fiche, uint32_t parPage) {
     for (const LigneListeAgents& l : LignesAImprimer(SourceListePersonnels(Demande), RessourceCochee(*QRVCLImprimante1))) {
         fiche.ChangerPersonne(l.Agent);
         // un membre qu'un autre poste a supprimé entre-temps n'a pas de fiche
         if (SurAgent(l.Agent, [&] { AjouterFichePersonnel(fiche); })) fiche.CompleterPage(parPage);
     }
-    VerserLignesFiche(fiche, lignes_);
-}
-
-void TFicheImpFichePersonnel::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
-    bande->LibererColonnes();
-    if (QRVCLReport1.PageEnCours == 0) return;
-    DefinirColonnesFicheIdentite(*bande, QRVCLReport1, lignes_, dessin_);
-}
-
-bool TFicheImpFichePersonnel::QRVCLReport1Lire(uint32_t ligne) {
-    lignes_.Lire(ligne);
-    return false;
 }
 
 bool LancerImpFichePersonnel(bool requeteSeule) {

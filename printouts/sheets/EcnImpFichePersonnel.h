@@ -9,41 +9,24 @@
 #include <vector>
 
 #include "people/LignesAgents.h"
-#include "platform/vcl/Forms.h"
-#include "print/engine/VclQrReport.h"
-#include "print/panel/SqueletteImpression.h"
 #include "printouts/lists/LignesEcranImpression.h"
 #include "printouts/sheets/FicheIdentiteDeuxCellules.h"
 
 namespace tvl {
 
-class TQRVCLImprimante;
-
-class TFicheImpFichePersonnel : public vcl::TForm {
+class TFicheImpFichePersonnel : public TFicheImpFicheIdentite {
 public:
     explicit TFicheImpFichePersonnel(QWidget* owner = nullptr);
     explicit TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner = nullptr);
     ~TFicheImpFichePersonnel() override;
     const DemandeImpLignes<LigneListeAgents> Demande;
 
-    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
-    TQRVCLReport QRVCLReport1;
-    // Pourquoi la fiche ne s'ouvre pas ; vide : elle s'ouvre.
-    std::string Erreur;
-    ResultatPassage DernierPassage;
-
     void FormShow();
     void FormClose();
     void QRVCLImprimante1InitialiserLesParametres();
-    void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
-    bool Imprimer(bool apercu);
 
-private:
-    void Remplir(uint32_t parPage);
-    TLignesImpression<LigneFicheIdentite> lignes_;
-    DessinFicheIdentite dessin_;
+protected:
+    void RemplirFiches(TLignesFicheIdentite& fiches, uint32_t parPage) override;
 };
 
 // Les lignes de la fiche du membre du personnel courant, ajoutées à `fiche`.

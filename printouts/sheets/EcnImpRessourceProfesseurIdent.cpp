@@ -110,16 +110,9 @@ TFicheImpRessourceProfesseurIdent::TFicheImpRessourceProfesseurIdent(QWidget* ow
     : TFicheImpRessourceProfesseurIdent(DemandeListeProfesseurs(), owner) {}
 
 TFicheImpRessourceProfesseurIdent::TFicheImpRessourceProfesseurIdent(DemandeImpLignes<LigneTriProfesseur> demande, QWidget* owner)
-    : TForm(owner), Demande(std::move(demande)) {
-    setObjectName("FicheImpRessourceProfesseurIdent");
+    : TFicheImpFicheIdentite(owner, "FicheImpRessourceProfesseurIdent", "EcnImpRessourceProfesseurIdentTitreDocument"),
+      Demande(std::move(demande)) {
     QRVCLReport1.CoeffHauteurLigne = 1;
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .SansOptionsDeListe = true});
-    TQRVCLImprimante& p = *QRVCLImprimante1;
-    p.SetMiseEnPageAffichage(false);
-    p.SetMargesAffichage(false);
-    p.SetPoliceAffichage(false);
-    p.SetEnteteAffichage(false);
-    p.SetPiedAffichage(false);
     GBContenu = vcl::Child<QGroupBox>(this, "GBContenu").Bounds(0, 0, 440, 44);
     GBContenu->hide();
     CBPhoto = vcl::Child<QCheckBox>(GBContenu, "CBPhoto").Bounds(10, 18, 420, 18);
@@ -173,20 +166,8 @@ void TFicheImpRessourceProfesseurIdent::QRVCLImprimante1InitialiserLesParametres
     EnteteSansPiedImpression(*QRVCLImprimante1, false, "");
 }
 
-void TFicheImpRessourceProfesseurIdent::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpRessourceProfesseurIdent::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("EcnImpRessourceProfesseurIdentTitreDocument");
-    p.LignesFixes = 1;
-    p.Remplir = [this](uint32_t parPage) { Remplir(parPage); };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
-}
-
-void TFicheImpRessourceProfesseurIdent::Remplir(uint32_t parPage) {
+void TFicheImpRessourceProfesseurIdent::RemplirFiches(TLignesFicheIdentite& fiche, uint32_t parPage) {
     const bool administrateur = AdministrationEcrans.EstAdministrateur();
-    TLignesFicheIdentite fiche;
     for (const LigneTriProfesseur& l : LignesAImprimer(SourceListeProfesseurs(Demande), RessourceCochee(*QRVCLImprimante1))) {
         fiche.ChangerPersonne(l.Professeur);
         const auto p = LireEnregistrement<Professeur>(l.Professeur);
@@ -195,18 +176,6 @@ void TFicheImpRessourceProfesseurIdent::Remplir(uint32_t parPage) {
         if (SurEnregistrement(UniteProfesseurs(), l.Professeur, [&] { AjouterFicheProfesseur(fiche, administrateur); }))
             fiche.CompleterPage(parPage);
     }
-    VerserLignesFiche(fiche, lignes_);
-}
-
-void TFicheImpRessourceProfesseurIdent::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
-    bande->LibererColonnes();
-    if (QRVCLReport1.PageEnCours == 0) return;
-    DefinirColonnesFicheIdentite(*bande, QRVCLReport1, lignes_, dessin_);
-}
-
-bool TFicheImpRessourceProfesseurIdent::QRVCLReport1Lire(uint32_t ligne) {
-    lignes_.Lire(ligne);
-    return false;
 }
 
 bool LancerImpRessourceProfesseurIdent(bool requeteSeule) {

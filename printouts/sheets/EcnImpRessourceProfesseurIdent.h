@@ -9,9 +9,6 @@
 #include <string>
 
 #include "people/LignesProfesseurs.h"
-#include "platform/vcl/Forms.h"
-#include "print/engine/VclQrReport.h"
-#include "print/panel/SqueletteImpression.h"
 #include "printouts/lists/LignesEcranImpression.h"
 #include "printouts/sheets/FicheIdentiteDeuxCellules.h"
 
@@ -20,35 +17,23 @@ class QGroupBox;
 
 namespace tvl {
 
-class TQRVCLImprimante;
-
-class TFicheImpRessourceProfesseurIdent : public vcl::TForm {
+class TFicheImpRessourceProfesseurIdent : public TFicheImpFicheIdentite {
 public:
     explicit TFicheImpRessourceProfesseurIdent(QWidget* owner = nullptr);
     explicit TFicheImpRessourceProfesseurIdent(DemandeImpLignes<LigneTriProfesseur> demande, QWidget* owner = nullptr);
     ~TFicheImpRessourceProfesseurIdent() override;
     const DemandeImpLignes<LigneTriProfesseur> Demande;
 
-    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
-    TQRVCLReport QRVCLReport1;
     QGroupBox* GBContenu = nullptr;
     QCheckBox* CBPhoto = nullptr;
     bool AvecPhoto = false;
-    std::string Erreur;
-    ResultatPassage DernierPassage;
 
     void FormShow();
     void FormClose();
     void QRVCLImprimante1InitialiserLesParametres();
-    void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
-    bool Imprimer(bool apercu);
 
-private:
-    void Remplir(uint32_t parPage);
-    TLignesImpression<LigneFicheIdentite> lignes_;
-    DessinFicheIdentite dessin_;
+protected:
+    void RemplirFiches(TLignesFicheIdentite& fiches, uint32_t parPage) override;
 };
 
 // Les lignes de la fiche du professeur courant, ajoutées à `fiche` ; `administrateur` y met les

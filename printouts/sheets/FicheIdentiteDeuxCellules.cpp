@@ -5,6 +5,8 @@
 #include "objectdb/Traduction.h"
 #include "print/engine/VclQrBande.h"
 #include "print/engine/VclQrReport.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "print/panel/VclQrImprimante.h"
 
 namespace tvl {
 
@@ -170,6 +172,44 @@ void DefinirColonnesFicheIdentite(TQRVCLBande& bande, TQRVCLReport& rapport, TLi
         c.Font.SetSize(taille);
         DessinerCaseSMS(c, rect, x, dessin.AccepteSMS && dessin.AccepteSMS(l->Enregistrement));
     });
+}
+
+TFicheImpFicheIdentite::TFicheImpFicheIdentite(QWidget* owner, const char* nom, const char* cleTitreDocument)
+    : TForm(owner), cleTitreDocument_(cleTitreDocument) {
+    setObjectName(nom);
+    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .SansOptionsDeListe = true});
+    TQRVCLImprimante& p = *QRVCLImprimante1;
+    p.SetMiseEnPageAffichage(false);
+    p.SetMargesAffichage(false);
+    p.SetPoliceAffichage(false);
+    p.SetEnteteAffichage(false);
+    p.SetPiedAffichage(false);
+}
+
+void TFicheImpFicheIdentite::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
+
+bool TFicheImpFicheIdentite::Imprimer(bool apercu) {
+    PassageImpression p;
+    p.TitreDocument = "Tavelin - " + TraduireCle(cleTitreDocument_);
+    p.LignesFixes = 1;
+    p.Remplir = [this](uint32_t parPage) {
+        TLignesFicheIdentite fiches;
+        RemplirFiches(fiches, parPage);
+        VerserLignesFiche(fiches, lignes_);
+    };
+    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
+    return DernierPassage.Imprime;
+}
+
+void TFicheImpFicheIdentite::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
+    bande->LibererColonnes();
+    if (QRVCLReport1.PageEnCours == 0) return;
+    DefinirColonnesFicheIdentite(*bande, QRVCLReport1, lignes_, dessin_);
+}
+
+bool TFicheImpFicheIdentite::QRVCLReport1Lire(uint32_t ligne) {
+    lignes_.Lire(ligne);
+    return false;
 }
 
 } // namespace tvl

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
+#include "print/engine/VclQrReport.h"
 #include "print/panel/SqueletteImpression.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
 
 class TQRVCLBande;
-class TQRVCLReport;
+class TQRVCLImprimante;
 struct TEtatLigne;
 
 // Le genre d'une ligne de fiche.
@@ -81,5 +83,33 @@ void VerserLignesFiche(const TLignesFicheIdentite& fiche, TLignesImpression<Lign
 
 // Le texte de l'oui ou du non en majuscules.
 std::string OuiNonFicheIdentite(bool oui);
+
+// La fiche d'impression des deux : son panneau (le choix des personnes, sans mise en page, marges ni
+// police), son passage et ses quatre colonnes ; chacune dit ses personnes et ses lignes.
+class TFicheImpFicheIdentite : public vcl::TForm {
+public:
+    ~TFicheImpFicheIdentite() override = default;
+    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
+    TQRVCLReport QRVCLReport1;
+    // Pourquoi la fiche ne s'ouvre pas ; vide : elle s'ouvre.
+    std::string Erreur;
+    ResultatPassage DernierPassage;
+
+    void QRVCLImprimante1ClickButton(uint32_t bouton);
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
+    bool QRVCLReport1Lire(uint32_t ligne);
+    // Boutons 1 (aperçu) et 2 (impression).
+    bool Imprimer(bool apercu);
+
+protected:
+    TFicheImpFicheIdentite(QWidget* owner, const char* nom, const char* cleTitreDocument);
+    // Les fiches des personnes du bouton radio coché, chacune complétée jusqu'au bas de sa page.
+    virtual void RemplirFiches(TLignesFicheIdentite& fiches, uint32_t parPage) = 0;
+    DessinFicheIdentite dessin_;
+
+private:
+    TLignesImpression<LigneFicheIdentite> lignes_;
+    const char* cleTitreDocument_;
+};
 
 } // namespace tvl
