@@ -139,7 +139,7 @@ TFicheImpRessourceProfesseurIdent::~TFicheImpRessourceProfesseurIdent() {
 
 void TFicheImpRessourceProfesseurIdent::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    GBContenu->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionContenu") + " "));
+    GBContenu->setTitle(AnsiToQString(TraduireCle("TvlRepImpressionContenu")));
     CBPhoto->setText(AnsiToQString(TraduireCle("EcnImpRessourceProfesseurIdentAjouterPhoto")));
     p.AjouterControleMiseEnPage(GBContenu);
     OuvrirPanneauImpression(*this, p, 494, 365, TraduireCle("EcnImpRessourceProfesseurIdentTitreFenetre"));
