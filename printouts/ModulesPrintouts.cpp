@@ -12,6 +12,8 @@
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "printouts/sheets/EcnImpFichePersonnel.h"
+#include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 
 namespace tvl {
 
@@ -30,6 +32,8 @@ constexpr Module kModules[] = {
     {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
     {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
+    {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
+    {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
 };
 } // namespace
 

@@ -48,6 +48,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         if (e.MaitreDeStageAffiche) return "impDonneeMaitreDeStage";
         if (e.PageDonnees != kPageProfesseurs) return nullptr;
         if (e.PageProfesseur == kPageListeProfesseurs) return "impListeProfesseur";
+        if (e.PageProfesseur == kPageFichesProfesseurs) return "impFicheProfesseur";
         if (e.PageProfesseur == kPageServicesProfesseurs) return CleServices(2);
         return nullptr;
     case kVueRessourceClasses:
@@ -66,7 +67,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         return e.VueResponsable == kVueListeResponsables || e.VueResponsable == kVueListeRespEleve ? "impListeResponsable"
                                                                                                    : nullptr;
     case kVueRessourceMaitresStage: return e.MaitreDeStageAffiche ? "impDonneeMaitreDeStage" : nullptr;
-    case kVueRessourcePersonnels: return e.FichePersonnelAffichee ? nullptr : "impListePersonnel";
+    case kVueRessourcePersonnels: return e.FichePersonnelAffichee ? "impFichePersonnel" : "impListePersonnel";
     default: return nullptr;
     }
 }

@@ -56,6 +56,8 @@
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
+#include "printouts/sheets/EcnImpFichePersonnel.h"
+#include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 #include "tables/notes/ListeServices.h"
 
 namespace tvl {
@@ -132,6 +134,8 @@ std::vector<Ecran> LesEcrans() {
     const Attendu responsables = Forme<TFicheImpListeResponsable>("TFicheImpListeResponsable");
     const Attendu maitres = Forme<TFicheImpDonneeMaitreDeStage>("TFicheImpDonneeMaitreDeStage");
     const Attendu personnels = Forme<TFicheImpListePersonnel>("TFicheImpListePersonnel");
+    const Attendu fichesProfesseurs = Forme<TFicheImpRessourceProfesseurIdent>("TFicheImpRessourceProfesseurIdent");
+    const Attendu fichesPersonnels = Forme<TFicheImpFichePersonnel>("TFicheImpFichePersonnel");
     // a row whose screen has a printout for every user who reaches it, the teacher excepted
     auto pourTous = [](const Attendu& a, const Attendu& enseignant = kCache) {
         return std::array<Attendu, kNombreUtilisateurs>{a, a, a, SansImpressions(a), enseignant};
@@ -152,7 +156,9 @@ std::vector<Ecran> LesEcrans() {
     const auto maitresDeStage = std::array<Attendu, kNombreUtilisateurs>{maitres, kCache, kCache, kCache, kCache};
     // modification only, no teacher: the staff
     const auto personnel = std::array<Attendu, kNombreUtilisateurs>{personnels, personnels, kCache, kCache, kCache};
-    const auto fichePersonnel = std::array<Attendu, kNombreUtilisateurs>{kSans, kSans, kCache, kCache, kCache};
+    const auto fichePersonnel = std::array<Attendu, kNombreUtilisateurs>{fichesPersonnels, fichesPersonnels, kCache, kCache, kCache};
+    // the teachers' files: modification only, no teacher
+    const auto fichesDesProfesseurs = std::array<Attendu, kNombreUtilisateurs>{fichesProfesseurs, fichesProfesseurs, kCache, kCache, kCache};
     using M = TFicheAffichageDonneeMatiere;
     using E = TFicheAffichageDonneeEleve;
     using R = TFicheAffichageDonneeResponsable;
@@ -165,7 +171,7 @@ std::vector<Ecran> LesEcrans() {
         {"teachers, list", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageListeProfesseurs), pourTous(professeurs)},
         {"teachers, marks bases", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageBasesProfesseurs), sansPourLEnseignantCache},
         {"teachers, profiles", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAutorisationsProfesseurs), sansPourLEnseignantCache},
-        {"teachers, files", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageFichesProfesseurs), sansPourLEnseignantCache},
+        {"teachers, files", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageFichesProfesseurs), fichesDesProfesseurs},
         {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), sansPourLEnseignantCache},
         {"teachers, absence statistics", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageStatAbsencesProfesseurs), sansPourLEnseignantCache},
         {"teachers, pupils", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageElevesProfesseurs), sansPourLEnseignantCache},

@@ -1,0 +1,40 @@
+#pragma once
+// Les fiches d'identité des personnels (Ctrl+P sur l'écran des personnels quand il montre la fiche
+// d'un membre) : une page par membre du bouton radio choisi, son nom en grand titre, le cadre de son
+// identité (civilité et noms, adresse, code postal et ville, téléphones avec la case SMS, courriel et
+// fonction, destinataire des courriels et droit de sanction). Les membres sont ceux de la liste des
+// personnels, comme leur liste les imprime : "Tout" trie ses propres lignes, l'écran n'en change pas.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "people/LignesAgents.h"
+#include "printouts/lists/LignesEcranImpression.h"
+#include "printouts/sheets/FicheIdentiteDeuxCellules.h"
+
+namespace tvl {
+
+class TFicheImpFichePersonnel : public TFicheImpFicheIdentite {
+public:
+    explicit TFicheImpFichePersonnel(QWidget* owner = nullptr);
+    explicit TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner = nullptr);
+    ~TFicheImpFichePersonnel() override;
+    const DemandeImpLignes<LigneListeAgents> Demande;
+
+    void FormShow();
+    void FormClose();
+    void QRVCLImprimante1InitialiserLesParametres();
+
+protected:
+    void RemplirFiches(TLignesFicheIdentite& fiches, uint32_t parPage) override;
+};
+
+// Les lignes de la fiche du membre du personnel courant, ajoutées à `fiche`.
+void AjouterFichePersonnel(TLignesFicheIdentite& fiche);
+
+// Sous la clé "impFichePersonnel" de l'aiguillage : la fiche ouverte (requeteSeule : rien de créé).
+bool LancerImpFichePersonnel(bool requeteSeule);
+void InitialiserImpFichePersonnel();
+void FinaliserImpFichePersonnel();
+
+} // namespace tvl
