@@ -2,6 +2,7 @@
 
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/lists/EcnImpListeAbsenceProf.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeEleve.h"
@@ -11,6 +12,7 @@
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
+#include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 
 namespace tvl {
@@ -29,6 +31,8 @@ constexpr Module kModules[] = {
     {"EcnImpListePersonnel", InitialiserImpListePersonnel, FinaliserImpListePersonnel},
     {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
     {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
+    {"EcnImpTrombinoscope", InitialiserImpTrombinoscope, FinaliserImpTrombinoscope},
+    {"EcnImpListeAbsenceProf", InitialiserImpListeAbsenceProf, FinaliserImpListeAbsenceProf},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
 };
 } // namespace
