@@ -102,6 +102,18 @@ void PlanifierRessourceTrombinoscope(std::vector<LignePlanTrombinoscope>& plan, 
     completer(page);
 }
 
+TRect CadrePhotoTrombinoscope(const TRect& cadre, int32_t largeur, int32_t hauteur) {
+    if (largeur <= 0 || hauteur <= 0) return cadre;
+    const double e = std::min(double(cadre.Width()) / largeur, double(cadre.Height()) / hauteur);
+    const int32_t w = int32_t(std::lround(largeur * e)), h = int32_t(std::lround(hauteur * e));
+    TRect r = cadre;
+    r.Left += (cadre.Width() - w) / 2;
+    r.Right = r.Left + w;
+    r.Top += (cadre.Height() - h) / 2;
+    r.Bottom = r.Top + h;
+    return r;
+}
+
 TaillePhotoTrombinoscope SaisirLargeurTrombinoscope(const std::string& texte, TaillePhotoTrombinoscope courante) {
     const int32_t v = MillimetresSaisis(texte);
     if (v < 15 || v > 70) return courante;
@@ -372,9 +384,7 @@ void TFicheImpTrombinoscope::DessinerRangee(TQRVCLBande& b, int32_t ligne, TCanv
         if (!photo.isNull()) {
             TJPEGImage image;
             image.SetImage(photo);
-            TRect ajuste = cadre;
-            QRVCLReport1.AjusterRectImage(c, ajuste, &image);
-            QRVCLReport1.DessinerImage(c, ajuste, &image, clNone);
+            QRVCLReport1.DessinerImage(c, CadrePhotoTrombinoscope(cadre, photo.width(), photo.height()), &image, clNone);
         }
         TQRVCLBande::TracerBordsCellule(c, cadre, 15, clBlack);
         TRect sous = cadre;

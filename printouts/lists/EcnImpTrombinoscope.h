@@ -45,6 +45,10 @@ struct LignePlanTrombinoscope {
 void PlanifierRessourceTrombinoscope(std::vector<LignePlanTrombinoscope>& plan, uint32_t personnes,
                                      const MiseEnPageTrombinoscope& mise, uint32_t parPage);
 
+// La place de la photo dans son cadre : aux proportions de l'image, centrée, aussi grande que le cadre
+// le permet quel que soit le nombre de ses pixels (le rapport ne l'agrandit pas au-delà de ses pixels).
+vcl::TRect CadrePhotoTrombinoscope(const vcl::TRect& cadre, int32_t largeur, int32_t hauteur);
+
 // La taille saisie en centimètres à une décimale ("3,5") : les millimètres, ou la taille courante
 // quand la saisie sort des bornes ; l'autre côté en suit les proportions 7 × 9 (arrondi au pair).
 struct TaillePhotoTrombinoscope {

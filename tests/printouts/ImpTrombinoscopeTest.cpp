@@ -142,6 +142,27 @@ TEST(MiseEnPageTrombinoscope, TailleSaisie) {
     }
 }
 
+// A photo fills its slot at its own proportions, centred, whatever its pixel count.
+TEST(MiseEnPageTrombinoscope, PhotoDansSonCadre) {
+    const vcl::TRect cadre{100, 200, 100 + 350, 200 + 450};
+    struct Cas {
+        const char* quoi;
+        int32_t w, h;
+        vcl::TRect attendu;
+    };
+    const Cas cas[] = {
+        {"the slot's proportions, few pixels", 70, 90, cadre},
+        {"wider: full width, centred in height", 400, 400, {100, 250, 450, 600}},
+        {"taller: full height, centred in width", 90, 450, {230, 200, 320, 650}},
+        {"no picture", 0, 0, cadre},
+    };
+    for (const Cas& c : cas) {
+        const vcl::TRect r = CadrePhotoTrombinoscope(cadre, c.w, c.h);
+        EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}),
+                  std::vector<int>({c.attendu.Left, c.attendu.Top, c.attendu.Right, c.attendu.Bottom})) << c.quoi;
+    }
+}
+
 class ImpTrombinoscope : public ::essai::BaseImpressionVide {
 protected:
     static constexpr uint32_t kIdentBase = 40377;
