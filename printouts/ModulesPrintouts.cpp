@@ -6,6 +6,7 @@
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeEleve.h"
+#include "printouts/lists/EcnImpListeInspecteur.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
@@ -33,6 +34,7 @@ constexpr Module kModules[] = {
     {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
     {"EcnImpTrombinoscope", InitialiserImpTrombinoscope, FinaliserImpTrombinoscope},
     {"EcnImpListeAbsenceProf", InitialiserImpListeAbsenceProf, FinaliserImpListeAbsenceProf},
+    {"EcnImpListeInspecteur", InitialiserImpListeInspecteur, FinaliserImpListeInspecteur},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
 };
 } // namespace

@@ -71,6 +71,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
                                                                                                    : nullptr;
     case kVueRessourceMaitresStage: return e.MaitreDeStageAffiche ? "impDonneeMaitreDeStage" : nullptr;
     case kVueRessourcePersonnels: return e.FichePersonnelAffichee ? nullptr : "impListePersonnel";
+    case kVueRessourceInspecteurs: return e.FicheInspecteurAffichee ? nullptr : "impListeInspecteur";
     default: return nullptr;
     }
 }
