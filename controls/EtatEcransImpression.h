@@ -41,6 +41,7 @@ struct EtatEcransImpression {
     int VueResponsable = 0;
     bool MaitreDeStageAffiche = false;   // the supervisors' data screen is docked
     bool FichePersonnelAffichee = false; // a staff member's identity sheet is shown
+    bool FicheInspecteurAffichee = false; // an inspector's identity sheet is shown
     int GenreServices = 0;       // the kind chosen in the services tab (1 subjects to 5 pupils)
     int PageResultats = 0;       // the results tab's page + 1, 0 while it is closed
     int VueResultatGroupeClasse = 0; // the view of its classes and groups pages, 0 none

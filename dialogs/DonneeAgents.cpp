@@ -310,6 +310,7 @@ int LargeurPageDonneeInspecteur(int page) { return LargeurPage(page); }
 void InscrireDonneesAgents() {
     InscrireLecteurEtatEcrans("personnels", [](EtatEcransImpression& e) {
         e.FichePersonnelAffichee = PageDonneePersonnelCourante() == kPageFicheAgents;
+        e.FicheInspecteurAffichee = PageDonneeInspecteurCourante() == kPageFicheAgents;
     });
     // les choix des listes des personnels et des inspecteurs
     DialoguesEcrans.SelectionnerDisciplines = [](QWidget* sous, std::vector<uint32_t>& disciplines) {

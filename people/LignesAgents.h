@@ -24,5 +24,10 @@ void TrierLignesPersonnels(std::vector<LigneListeAgents>& lignes);
 // Le texte d'une colonne de la liste des personnels (son rang dans kColonnesPersonnels) pour le
 // membre courant, tel que la liste le montre ; "1" ou "0" pour une case.
 std::string TexteColonnePersonnel(int indice);
+// Les mêmes pour la liste des inspecteurs (le rang dans kColonnesInspecteurs).
+std::vector<LigneListeAgents> LignesInspecteursMontrees();
+ListeMontree ListeInspecteursMontree();
+void TrierLignesInspecteurs(std::vector<LigneListeAgents>& lignes);
+std::string TexteColonneInspecteur(int indice);
 
 } // namespace tvl

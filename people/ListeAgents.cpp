@@ -869,6 +869,15 @@ void TrierLignesPersonnels(std::vector<LigneListeAgents>& lignes) {
     if (personnels) personnels->Trier(lignes);
 }
 TFicheListeAgents* FicheListeInspecteurs() { return inspecteurs; }
+std::vector<LigneListeAgents> LignesInspecteursMontrees() {
+    return inspecteurs && inspecteurs->Active ? inspecteurs->Lignes : std::vector<LigneListeAgents>{};
+}
+ListeMontree ListeInspecteursMontree() {
+    return LireListeMontree(inspecteurs && inspecteurs->Active ? inspecteurs->Liste : nullptr);
+}
+void TrierLignesInspecteurs(std::vector<LigneListeAgents>& lignes) {
+    if (inspecteurs) inspecteurs->Trier(lignes);
+}
 void ActualiserListePersonnels() {
     if (personnels) personnels->Actualiser();
 }
@@ -881,6 +890,7 @@ bool AffecterFonctionPersonnelsSelectionnes() { return !personnels || personnels
 bool AffecterCiviliteInspecteursSelectionnes() { return !inspecteurs || inspecteurs->AffecterCiviliteSelection(); }
 
 std::string TexteColonnePersonnel(int indice) { return TexteListeAgents(ChampPersonnel(indice), true); }
+std::string TexteColonneInspecteur(int indice) { return TexteListeAgents(ChampInspecteur(indice), true); }
 
 bool MotsDePasseAgentsVisibles() {
     if (ModeEnseignant()) return false;

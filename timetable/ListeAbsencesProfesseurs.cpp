@@ -153,6 +153,13 @@ void TrierListeAbsencesProfesseurs(const std::string& colonne) {
 const std::string& ColonneTriAbsencesProfesseurs() { return colonneTriListeAbsProf; }
 
 uint32_t NombreLignesAffichees() { return uint32_t(afficheesListeAbsProf.size()); }
+uint32_t NombreLignesAbsencesProfesseurs() { return uint32_t(lignesListeAbsProf.size()); }
+
+std::string LibellePeriodeAbsencesProfesseurs() {
+    std::string t;
+    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(t);
+    return t;
+}
 
 const LigneAbsenceProfesseur* LigneAfficheeAbsences(int ligne) {
     if (ligne < 1 || size_t(ligne) > afficheesListeAbsProf.size()) return nullptr;

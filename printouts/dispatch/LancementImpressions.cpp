@@ -49,14 +49,18 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         if (e.PageDonnees != kPageProfesseurs) return nullptr;
         if (e.PageProfesseur == kPageListeProfesseurs) return "impListeProfesseur";
         if (e.PageProfesseur == kPageFichesProfesseurs) return "impFicheProfesseur";
+        if (e.PageProfesseur == kPageAbsencesProfesseurs) return "impListeAbsenceProf";
         if (e.PageProfesseur == kPageServicesProfesseurs) return CleServices(2);
         return nullptr;
     case kVueRessourceClasses:
         if (e.AffichageClasse == 1) return "impListeClasse";
+        if (e.AffichageClasse == 4) return "impTrombinoscopeEleve";
+        if (e.AffichageClasse == 9) return "impTrombinoscopeProf";
         if (e.AffichageClasse == 7) return CleServices(3);
         return nullptr;
     case kVueRessourceGroupes:
         if (e.VueGroupe == kVueListeGroupe) return "impListeGroupe";
+        if (e.VueGroupe == kVueTrombinoscopeGroupe) return "impTrombinoscopeEleve";
         if (e.VueGroupe == kVueServicesGroupe) return CleServices(4);
         return nullptr;
     case kVueRessourceEleves:
@@ -68,6 +72,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
                                                                                                    : nullptr;
     case kVueRessourceMaitresStage: return e.MaitreDeStageAffiche ? "impDonneeMaitreDeStage" : nullptr;
     case kVueRessourcePersonnels: return e.FichePersonnelAffichee ? "impFichePersonnel" : "impListePersonnel";
+    case kVueRessourceInspecteurs: return e.FicheInspecteurAffichee ? nullptr : "impListeInspecteur";
     default: return nullptr;
     }
 }

@@ -48,14 +48,17 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
+#include "printouts/lists/EcnImpListeAbsenceProf.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpListeEleve.h"
+#include "printouts/lists/EcnImpListeInspecteur.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
+#include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 #include "tables/notes/ListeServices.h"
@@ -84,6 +87,13 @@ Attendu Services(uint8_t genre) {
     return {Etat::Ouvre, "TFicheImpServicesRessources", [genre](QWidget* w) {
                 auto* s = dynamic_cast<TFicheImpServicesRessources*>(w);
                 return s && s->Genre == genre;
+            }};
+}
+// The photo board printout of that kind.
+Attendu Trombinoscope(GenreTrombinoscope genre) {
+    return {Etat::Ouvre, "TFicheImpTrombinoscope", [genre](QWidget* w) {
+                auto* t = dynamic_cast<TFicheImpTrombinoscope*>(w);
+                return t && t->Demande.Genre == genre;
             }};
 }
 // The same screen for a user whose mode greys the printouts: reachable alike, nothing opens.
@@ -136,6 +146,11 @@ std::vector<Ecran> LesEcrans() {
     const Attendu personnels = Forme<TFicheImpListePersonnel>("TFicheImpListePersonnel");
     const Attendu fichesProfesseurs = Forme<TFicheImpRessourceProfesseurIdent>("TFicheImpRessourceProfesseurIdent");
     const Attendu fichesPersonnels = Forme<TFicheImpFichePersonnel>("TFicheImpFichePersonnel");
+    const Attendu absences = Forme<TFicheImpListeAbsenceProf>("TFicheImpListeAbsenceProf");
+    const Attendu inspecteurs = Forme<TFicheImpListeInspecteur>("TFicheImpListeInspecteur");
+    const Attendu trombiClasse = Trombinoscope(GenreTrombinoscope::ElevesClasse);
+    const Attendu trombiEquipe = Trombinoscope(GenreTrombinoscope::ProfesseursClasse);
+    const Attendu trombiGroupe = Trombinoscope(GenreTrombinoscope::ElevesGroupe);
     // a row whose screen has a printout for every user who reaches it, the teacher excepted
     auto pourTous = [](const Attendu& a, const Attendu& enseignant = kCache) {
         return std::array<Attendu, kNombreUtilisateurs>{a, a, a, SansImpressions(a), enseignant};
@@ -172,7 +187,7 @@ std::vector<Ecran> LesEcrans() {
         {"teachers, marks bases", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageBasesProfesseurs), sansPourLEnseignantCache},
         {"teachers, profiles", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAutorisationsProfesseurs), sansPourLEnseignantCache},
         {"teachers, files", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageFichesProfesseurs), fichesDesProfesseurs},
-        {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), sansPourLEnseignantCache},
+        {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{absences, absences, kSans, kSans, kCache}},
         {"teachers, absence statistics", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageStatAbsencesProfesseurs), sansPourLEnseignantCache},
         {"teachers, pupils", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageElevesProfesseurs), sansPourLEnseignantCache},
         {"teachers, notebook", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageCahierTexteProfesseurs), sansPourLEnseignantCache},
@@ -180,15 +195,15 @@ std::vector<Ecran> LesEcrans() {
         {"classes, list", kOngletDonnees, kPageClasses, BoutonClasse(1), pourTous(classes, classes)},
         {"classes, pupil files", kOngletDonnees, kPageClasses, BoutonClasse(2), sans},
         {"classes, period closing", kOngletDonnees, kPageClasses, BoutonClasse(3), sans},
-        {"classes, photo board", kOngletDonnees, kPageClasses, BoutonClasse(4), sans},
+        {"classes, photo board", kOngletDonnees, kPageClasses, BoutonClasse(4), pourTous(trombiClasse, trombiClasse)},
         {"classes, notebook", kOngletDonnees, kPageClasses, BoutonClasse(5), sans},
         {"classes, timetable", kOngletDonnees, kPageClasses, BoutonClasse(6), sans},
         {"classes, services", kOngletDonnees, kPageClasses, BoutonClasse(7), services(kListeParClasses, true)},
         {"classes, coefficient sets", kOngletDonnees, kPageClasses, BoutonClasse(8), sans},
-        {"classes, teachers' photo board", kOngletDonnees, kPageClasses, BoutonClasse(9), sans},
+        {"classes, teachers' photo board", kOngletDonnees, kPageClasses, BoutonClasse(9), pourTous(trombiEquipe, trombiEquipe)},
         {"groups, list", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueListeGroupe), pourTous(groupes, groupes)},
         {"groups, pupil files", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueInfosElevesGroupe), sans},
-        {"groups, photo board", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueTrombinoscopeGroupe), sans},
+        {"groups, photo board", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueTrombinoscopeGroupe), pourTous(trombiGroupe, kSans)},
         {"groups, notebook", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueCahierTexteGroupe), sans},
         {"groups, services", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueServicesGroupe), services(kListeParGroupes, true)},
         {"pupils, list", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherListeClasses), pourTous(eleves)},
@@ -203,7 +218,7 @@ std::vector<Ecran> LesEcrans() {
         {"supervisors", kOngletDonnees, kPageMaitresDeStage, {}, maitresDeStage, [] { return FicheDonneeMaitreDeStage() != nullptr; }},
         {"staff, list", kOngletDonnees, kPagePersonnels, BoutonAgents(FicheDonneePersonnel, kPageListeAgents), personnel},
         {"staff, identity sheet", kOngletDonnees, kPagePersonnels, BoutonAgents(FicheDonneePersonnel, kPageFicheAgents), fichePersonnel},
-        {"inspectors, list", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageListeAgents), sans},
+        {"inspectors, list", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageListeAgents), std::array<Attendu, kNombreUtilisateurs>{inspecteurs, kSans, kSans, kSans, kSans}},
         {"inspectors, identity sheet", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageFicheAgents), sans},
         {"services tab, subjects", kOngletServices, kListeParMatieres, {}, ongletServices(kListeParMatieres)},
         {"services tab, teachers", kOngletServices, kListeParProfesseurs, {}, ongletServices(kListeParProfesseurs)},

@@ -23,6 +23,7 @@
 #include "objectdb/Traduction.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/lists/EcnImpListeInspecteur.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
@@ -226,6 +227,42 @@ TEST_F(ImpListesPersonnes, ToutEnPdf) {
     EXPECT_EQ(n, CompterAgentsSaufInspecteurs());
     EXPECT_NE(pers.find("DUPUIS"), std::string::npos) << pers;
     EXPECT_EQ(pers.find("INSPECTE"), std::string::npos) << "an inspector";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The inspectors list: its login and password printed as the list shows them (the password decoded
+// for the administrator, hidden and the login empty for a teacher), and Tout to PDF: the inspector,
+// no other staff member.
+TEST_F(ImpListesPersonnes, ListeDesInspecteurs) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), inspecteur));
+    ASSERT_TRUE(ModifierLoginAgent("LINSPECTE"));
+    ASSERT_TRUE(ModifierMotDePasseCodeAgent(TMotDePasse::Coder("ACADEMIE", "")));
+    auto identifiants = [this] {
+        EXPECT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), inspecteur));
+        return std::vector<std::string>{TexteImpListeInspecteur(2), TexteImpListeInspecteur(14), TexteImpListeInspecteur(15)};
+    };
+    EXPECT_EQ(identifiants(), (std::vector<std::string>{"INSPECTE", "LINSPECTE", "ACADEMIE"}));
+    ASSERT_TRUE(connexion_.ConnecterProfesseurSansFenetre(martin));
+    EXPECT_EQ(identifiants(), (std::vector<std::string>{"INSPECTE", "", "*****"}));
+    ASSERT_TRUE(connexion_.ConnecterProfesseurSansFenetre(0));
+
+    test::ImprimantesEssai imprimantes;
+    TFicheImpListeInspecteur fiche(DemandeImpLignes<LigneListeAgents>{});
+    ASSERT_TRUE(fiche.Erreur.empty()) << fiche.Erreur;
+    fiche.show();
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+    const std::string pdf = test::DossierArtefacts() + "/imp-liste-inspecteurs.pdf";
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+        EXPECT_TRUE(r.ExportPdf(pdf));
+        r.ExportPng(test::DossierArtefacts() + "/imp-liste-inspecteurs", 60);
+    };
+    QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+    EXPECT_EQ(fiche.DernierPassage.Lignes, 1u);
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    EXPECT_NE(texte.find("INSPECTE"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("DUPUIS"), std::string::npos) << "a staff member\n" << texte;
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

@@ -56,11 +56,6 @@ bool gOptionCachee = false;
 std::string TexteEcnTrombinoscope(const char* cle) { return TraduireCle(cle); }
 QString Q_EcnTrombinoscope(const std::string& t) { return win::ToQString(t); }
 
-bool AjouterEleveVu(void* d) {
-    static_cast<std::set<uint32_t>*>(d)->insert(StockageNumeroRecordCourant(UniteEleves().Table()));
-    return false;
-}
-
 // Les sélections de la vue de ressources ; les listes qui ne tiennent pas encore l'état de la
 // fenêtre donnent la leur.
 std::vector<uint32_t> Choisis(int vue) {
@@ -78,19 +73,6 @@ void IntervalleEcnTrombinoscope(double& debut, double& fin) {
         debut = AffichagePeriodes.Selection.DateDebut;
         fin = AffichagePeriodes.Selection.DateFin;
     }
-}
-
-// Les élèves dans l'ordre de l'index des noms, prénoms et dates de naissance.
-std::vector<uint32_t> DansLOrdreDesNoms(const std::set<uint32_t>& eleves) {
-    std::vector<uint32_t> ordre;
-    TUniteTable& u = UniteEleves();
-    if (!u.Table() || eleves.empty()) return ordre;
-    u.Parcourir(u.Description().IndexNom, [&] {
-        const uint32_t e = StockageNumeroRecordCourant(u.Table());
-        if (eleves.count(e)) ordre.push_back(e);
-        return false;
-    });
-    return ordre;
 }
 
 } // namespace
@@ -275,15 +257,9 @@ void TFicheTrombinoscope::Remplir(GenreTrombinoscope genre) {
     Titre(TexteEcnTrombinoscope(cleTitre) + " " + nom, false);
     LibererCellules();
     if (professeurs) {
-        LongSet ensemble{};
-        LongSetInitialiser(ensemble);
-        ClasseCollecterProfesseurs(choisis.front(), ensemble);
-        std::vector<uint32_t> profs(ensemble.Valeurs, ensemble.Valeurs + ensemble.Nombre);
-        LongSetLiberer(ensemble);
-        std::sort(profs.begin(), profs.end());
         TTableStockage* tp = UniteProfesseurs().Table();
         TPositionSauvee pp(tp);
-        for (uint32_t p : profs) {
+        for (uint32_t p : PersonnesTrombinoscope(genre, choisis.front(), 0, 0)) {
             const int i = CreerCellule();
             if (StockageAllerAuRecord(tp, p)) RemplirCelluleProfesseur(i, p);
         }
@@ -291,10 +267,7 @@ void TFicheTrombinoscope::Remplir(GenreTrombinoscope genre) {
     }
     double debut = 0, fin = 0;
     IntervalleEcnTrombinoscope(debut, fin);
-    std::set<uint32_t> eleves;
-    if (groupes) GroupeParcourirEleves(AjouterEleveVu, &eleves, true, debut, fin);
-    else ClasseParcourirEleves(AjouterEleveVu, &eleves, true, debut, fin);
-    for (uint32_t e : DansLOrdreDesNoms(eleves)) {
+    for (uint32_t e : PersonnesTrombinoscope(genre, choisis.front(), debut, fin)) {
         const int i = CreerCellule();
         if (StockageAllerAuRecord(UniteEleves().Table(), e)) RemplirCelluleEleve(i, e);
     }

@@ -13,6 +13,7 @@
 
 #include "controls/VclPanel.h"
 #include "people/ListeElevesTemporaire.h"
+#include "tables/emploidutemps/PersonnesTrombinoscope.h"
 #include "platform/vcl/Forms.h"
 
 class QCheckBox;
@@ -23,8 +24,6 @@ namespace tvl {
 
 class TVyxSpeedButton;
 
-// Ce que montre le trombinoscope.
-enum class GenreTrombinoscope : uint8_t { ElevesClasse, ProfesseursClasse, ElevesGroupe };
 
 class TFicheTrombinoscope : public vcl::TForm {
 public:
