@@ -2,6 +2,7 @@
 
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/lists/EcnImpCahierTexte.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeEleve.h"
@@ -30,6 +31,7 @@ constexpr Module kModules[] = {
     {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
     {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
+    {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},
 };
 } // namespace
 
