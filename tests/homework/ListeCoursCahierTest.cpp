@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "AnneeParametresEssai.h"
 #include "Artefacts.h"
 #include "admin/parameters/ReglesAnnee.h"
 #include "controls/EtatFenetre.h"
 #include "homework/AffCahierTexte.h"
 #include "platform/windows/CodePages.h"
-#include "basefile/EnteteBase.h"
 #include "objectdb/Traduction.h"
 #include "tables/EssaiCours.h"
 #include "tables/TvlChainesTexte.h"
@@ -36,10 +36,7 @@ class ListeCoursCahier : public essai::EssaiEmploiDuTemps {
 protected:
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
-        ParametresBase& p = ParametresBaseCourante();
-        p.PremierJour = quinzaine.calendrier.PremierJour;
-        p.DernierJour = quinzaine.calendrier.DernierJour;
-        p.JoursOuvres = quinzaine.grille.JoursOuvres;
+        essai::DonnerAnneeAuxParametres(quinzaine);
     }
     void TearDown() override {
         FinaliserListeCoursCahier();

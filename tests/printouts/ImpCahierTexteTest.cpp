@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "AnneeParametresEssai.h"
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
-#include "basefile/EnteteBase.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -46,10 +46,7 @@ protected:
 
     void SetUp() override {
         EssaiEmploiDuTemps::SetUp();
-        ParametresBase& p = ParametresBaseCourante();
-        p.PremierJour = quinzaine.calendrier.PremierJour;
-        p.DernierJour = quinzaine.calendrier.DernierJour;
-        p.JoursOuvres = quinzaine.grille.JoursOuvres;
+        essai::DonnerAnneeAuxParametres(quinzaine);
         ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
