@@ -345,6 +345,9 @@ void TFicheImpCahierTexte::DessinerCellule(TQRVCLBande& b, int colonne, int32_t 
 // ---- Les points d'entrée ------------------------------------------------------------------------
 
 bool LancerImpCahierTexte(bool requeteSeule, int genre) {
+    // le droit que nomment les affichages des professeurs et des groupes vaut aussi pour celui des
+    // classes, dont le bouton ne le vérifie pas
+    if (!AdministrationEcrans.AutoriseAccesCahierDeTexte()) return false;
     if (requeteSeule) return true;
     return OuvrirFicheImpression<TFicheImpCahierTexte>(DemandeImpCahierTexteDeLaVue(genre));
 }
