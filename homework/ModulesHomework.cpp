@@ -3,6 +3,7 @@
 #include "homework/ModulesHomework.h"
 
 #include "homework/AffCahierDeTexteDefinition.h"
+#include "homework/AffCahierTexte.h"
 #include "homework/AffCahierDeTexteRecapitulatif.h"
 #include "homework/CahierDeTexte.h"
 #include "homework/ChargeDeTravail.h"
@@ -44,6 +45,7 @@ constexpr Module kModulesHomework[] = {
     {"ImpCahierDeTexteRecapitulatif", InitialiserImpCahierDeTexteRecapitulatif, FinaliserImpCahierDeTexteRecapitulatif},
     {"ImpCahierDeTexteRecapChargeTravail", InitialiserImpCahierDeTexteRecapChargeTravail, FinaliserImpCahierDeTexteRecapChargeTravail},
     {"ImpCahierDeTexteRecapTravailParProf", InitialiserImpCahierDeTexteRecapTravailParProf, FinaliserImpCahierDeTexteRecapTravailParProf},
+    {"AffCahierTexte", InitialiserAffCahierTexte, FinaliserAffCahierTexte},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/lists/EcnImpCahierTexte.h"
 #include "printouts/lists/EcnImpListeAbsenceProf.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
@@ -40,6 +41,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
+    {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},
 };
 } // namespace
 

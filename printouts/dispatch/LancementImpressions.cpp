@@ -51,17 +51,20 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         if (e.PageProfesseur == kPageFichesProfesseurs) return "impFicheProfesseur";
         if (e.PageProfesseur == kPageAbsencesProfesseurs) return "impListeAbsenceProf";
         if (e.PageProfesseur == kPageServicesProfesseurs) return CleServices(2);
+        if (e.PageProfesseur == kPageCahierTexteProfesseurs) return "impCahierTexteProfesseur";
         return nullptr;
     case kVueRessourceClasses:
         if (e.AffichageClasse == 1) return "impListeClasse";
         if (e.AffichageClasse == 4) return "impTrombinoscopeEleve";
         if (e.AffichageClasse == 9) return "impTrombinoscopeProf";
         if (e.AffichageClasse == 7) return CleServices(3);
+        if (e.AffichageClasse == 5) return "impCahierTexteClasse";
         return nullptr;
     case kVueRessourceGroupes:
         if (e.VueGroupe == kVueListeGroupe) return "impListeGroupe";
         if (e.VueGroupe == kVueTrombinoscopeGroupe) return "impTrombinoscopeEleve";
         if (e.VueGroupe == kVueServicesGroupe) return CleServices(4);
+        if (e.VueGroupe == kVueCahierTexteGroupe) return "impCahierTexteGroupe";
         return nullptr;
     case kVueRessourceEleves:
         if (e.SousVueEleve == kSousVueListe) return "impListeEleve";

@@ -1,6 +1,7 @@
 #include "tables/emploidutemps/ModulesEmploiDuTemps.h"
 
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/emploidutemps/ListeCoursCahier.h"
 #include "tables/emploidutemps/MaintenanceCours.h"
 #include "tables/emploidutemps/TvlAnnulationCours.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
@@ -41,6 +42,7 @@ constexpr Module kModulesEmploiDuTemps[] = {
     {"ModelesTravailAFaire", InitialiserModelesTravailAFaire, FinaliserModelesTravailAFaire},
     {"DossierDocumentsJoints", InitialiserDossierDocumentsJoints, FinaliserDossierDocumentsJoints},
     {"DocumentsJoints", InitialiserDocumentsJoints, FinaliserDocumentsJoints},
+    {"ListeCoursCahier", InitialiserListeCoursCahier, FinaliserListeCoursCahier},
 };
 
 constexpr PasseChargement kPassesEmploiDuTemps[] = {

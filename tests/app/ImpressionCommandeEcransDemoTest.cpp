@@ -47,6 +47,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/lists/EcnImpCahierTexte.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeAbsenceProf.h"
 #include "printouts/lists/EcnImpListeClasse.h"
@@ -151,6 +152,7 @@ std::vector<Ecran> LesEcrans() {
     const Attendu trombiClasse = Trombinoscope(GenreTrombinoscope::ElevesClasse);
     const Attendu trombiEquipe = Trombinoscope(GenreTrombinoscope::ProfesseursClasse);
     const Attendu trombiGroupe = Trombinoscope(GenreTrombinoscope::ElevesGroupe);
+    const Attendu cahiers = Forme<TFicheImpCahierTexte>("TFicheImpCahierTexte");
     // a row whose screen has a printout for every user who reaches it, the teacher excepted
     auto pourTous = [](const Attendu& a, const Attendu& enseignant = kCache) {
         return std::array<Attendu, kNombreUtilisateurs>{a, a, a, SansImpressions(a), enseignant};
@@ -190,13 +192,17 @@ std::vector<Ecran> LesEcrans() {
         {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{absences, absences, kSans, kSans, kCache}},
         {"teachers, absence statistics", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageStatAbsencesProfesseurs), sansPourLEnseignantCache},
         {"teachers, pupils", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageElevesProfesseurs), sansPourLEnseignantCache},
-        {"teachers, notebook", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageCahierTexteProfesseurs), sansPourLEnseignantCache},
+        {"teachers, notebook", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageCahierTexteProfesseurs),
+         // the consultation user's rights leave the teachers' notebook closed
+         std::array<Attendu, kNombreUtilisateurs>{cahiers, cahiers, kSans, kSans, kCache}},
         {"teachers, services", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageServicesProfesseurs), services(kListeParProfesseurs)},
         {"classes, list", kOngletDonnees, kPageClasses, BoutonClasse(1), pourTous(classes, classes)},
         {"classes, pupil files", kOngletDonnees, kPageClasses, BoutonClasse(2), sans},
         {"classes, period closing", kOngletDonnees, kPageClasses, BoutonClasse(3), sans},
         {"classes, photo board", kOngletDonnees, kPageClasses, BoutonClasse(4), pourTous(trombiClasse, trombiClasse)},
-        {"classes, notebook", kOngletDonnees, kPageClasses, BoutonClasse(5), sans},
+        // the classes' display shows its button to the consultation user and the teacher, whose rights
+        // leave the notebook closed: the printout follows the rights
+        {"classes, notebook", kOngletDonnees, kPageClasses, BoutonClasse(5), std::array<Attendu, kNombreUtilisateurs>{cahiers, cahiers, kSans, kSans, kSans}},
         {"classes, timetable", kOngletDonnees, kPageClasses, BoutonClasse(6), sans},
         {"classes, services", kOngletDonnees, kPageClasses, BoutonClasse(7), services(kListeParClasses, true)},
         {"classes, coefficient sets", kOngletDonnees, kPageClasses, BoutonClasse(8), sans},
@@ -204,7 +210,7 @@ std::vector<Ecran> LesEcrans() {
         {"groups, list", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueListeGroupe), pourTous(groupes, groupes)},
         {"groups, pupil files", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueInfosElevesGroupe), sans},
         {"groups, photo board", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueTrombinoscopeGroupe), pourTous(trombiGroupe, kSans)},
-        {"groups, notebook", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueCahierTexteGroupe), sans},
+        {"groups, notebook", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueCahierTexteGroupe), std::array<Attendu, kNombreUtilisateurs>{cahiers, cahiers, kSans, kSans, kSans}},
         {"groups, services", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueServicesGroupe), services(kListeParGroupes, true)},
         {"pupils, list", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherListeClasses), pourTous(eleves)},
         {"pupils, files", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherInfosEleves), sansPourLEnseignantCache},
