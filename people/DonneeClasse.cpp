@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/TableVues.h"
 #include "controls/VclDialogue.h"
@@ -37,7 +38,7 @@ DimensionsOngletsClasse OngletsDonneesClasse;
 
 namespace {
 
-constexpr int kAffichageListe = 1, kAffichageCloture = 3, kAffichageServices = 7;
+constexpr int kAffichageListe = 1, kAffichageCloture = 3, kAffichageCahier = 5, kAffichageServices = 7;
 constexpr const char* kClesBoutons[kNombreAffichagesClasse + 1] = {
     nullptr,
     "PplDonneeClasseListe",
@@ -185,7 +186,9 @@ TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWid
         b->setObjectName(kNomsBoutons[i]);
         b->setCheckable(true);
         // un affichage qu'aucun sous-système n'a inscrit garde son bouton caché
-        b->setVisible(i == kAffichageListe || i == kAffichageCloture || i == kAffichageServices || affichages.Inscrite(i));
+        // le cahier de textes reste fermé à qui n'a pas le droit d'y accéder, comme sur les autres écrans
+        const bool permis = i != kAffichageCahier || AdministrationEcrans.AutoriseAccesCahierDeTexte();
+        b->setVisible(permis && (i == kAffichageListe || i == kAffichageCloture || i == kAffichageServices || affichages.Inscrite(i)));
         QObject::connect(b, &QPushButton::clicked, this, [this, i] { Afficher(i); });
         Boutons[i] = b;
         bande->addWidget(b);

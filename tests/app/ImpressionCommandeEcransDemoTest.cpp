@@ -200,9 +200,8 @@ std::vector<Ecran> LesEcrans() {
         {"classes, pupil files", kOngletDonnees, kPageClasses, BoutonClasse(2), sans},
         {"classes, period closing", kOngletDonnees, kPageClasses, BoutonClasse(3), sans},
         {"classes, photo board", kOngletDonnees, kPageClasses, BoutonClasse(4), pourTous(trombiClasse, trombiClasse)},
-        // the classes' display shows its button to the consultation user and the teacher, whose rights
-        // leave the notebook closed: the printout follows the rights
-        {"classes, notebook", kOngletDonnees, kPageClasses, BoutonClasse(5), std::array<Attendu, kNombreUtilisateurs>{cahiers, cahiers, kSans, kSans, kSans}},
+        // the consultation user's and the teacher's rights leave the notebook closed
+        {"classes, notebook", kOngletDonnees, kPageClasses, BoutonClasse(5), std::array<Attendu, kNombreUtilisateurs>{cahiers, cahiers, kCache, kCache, kCache}},
         {"classes, timetable", kOngletDonnees, kPageClasses, BoutonClasse(6), sans},
         {"classes, services", kOngletDonnees, kPageClasses, BoutonClasse(7), services(kListeParClasses, true)},
         {"classes, coefficient sets", kOngletDonnees, kPageClasses, BoutonClasse(8), sans},
