@@ -28,6 +28,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "GardeModesPages.h"
+#include "SelectionEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "communication/EcouteurSMS.h"
 #include "communication/InterrompreEssai.h"
@@ -200,17 +201,7 @@ public:
 // The template selection answered with the row of that template, then Valider.
 void ChoisirModele(TFicheSelection* d, uint32_t modele, int& ouvertures) {
     ++ouvertures;
-    TVyxStringList* l = d->ListeSelection->Liste;
-    bool trouve = false;
-    for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
-        vcl::TRect r;
-        l->RectangleCellule(0, row, r);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        const std::vector<uint32_t> choisis = ElementsChoisis();
-        trouve = choisis.size() == 1 && choisis.front() == modele;
-    }
-    ASSERT_TRUE(trouve) << "the template is offered";
-    QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+    ::essai::ChoisirDansLaSelection(d, modele);
 }
 
 TEST_F(EnvoisListeAbsRetDemo, LettreChoisieEcheanceEnvoyeeParLeBureauDeVieScolaire) {

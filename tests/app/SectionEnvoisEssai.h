@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "SelectionEssai.h"
 #include "communication/discipline/SectionEnvoisSaisie.h"
 #include "controls/Ecran.h"
 #include "controls/VclListeTriee.h"
@@ -20,20 +21,7 @@
 
 namespace tvl::essai_demo {
 
-// The template's line clicked in the selection, then Valider.
-inline void ChoisirDansLaSelection(TFicheSelection* d, uint32_t modele) {
-    TVyxStringList* l = d->ListeSelection->Liste;
-    bool trouve = false;
-    for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
-        vcl::TRect r;
-        l->RectangleCellule(0, row, r);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        const std::vector<uint32_t> choisis = ElementsChoisis();
-        trouve = choisis.size() == 1 && choisis.front() == modele;
-    }
-    EXPECT_TRUE(trouve) << "the template is offered";
-    QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
-}
+using ::essai::ChoisirDansLaSelection;
 
 // A template box of the section double-clicked and that template chosen; how many times the
 // selection opened.

@@ -16,6 +16,7 @@
 
 #include "GardeCrochet.h"
 #include "LancementEssai.h"
+#include "SelectionEssai.h"
 #include "communication/EcouteurSMS.h"
 #include "communication/mailmerge/FicheLancementSMS.h"
 #include "communication/sms/ParametresSms.h"
@@ -50,20 +51,6 @@ QPoint CentreLigne(TVyxStringList* l, int ligne) {
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
-// The chooser's row of that template clicked, then Valider.
-void ChoisirDansSelection(TFicheSelection* d, uint32_t modele) {
-    TVyxStringList* l = d->ListeSelection->Liste;
-    bool trouve = false;
-    for (int row = l->FixedRows(); row < l->RowCount() && !trouve; ++row) {
-        vcl::TRect r;
-        l->RectangleCellule(0, row, r);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        const std::vector<uint32_t> choisis = ElementsChoisis();
-        trouve = choisis.size() == 1 && choisis.front() == modele;
-    }
-    ASSERT_TRUE(trouve) << "the template is offered";
-    QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
-}
 
 // The SMS of the listener's request n: number and text.
 std::vector<std::pair<std::string, std::string>> SMSRecus(essai::EcouteurSMS& e, int n) {
@@ -236,7 +223,7 @@ TEST_F(LancementSMS_, UnSeulModelePourTousUnSMSParEleve) {
         EXPECT_FALSE(d->BtnEnvoyerSMS->isEnabled()) << "no template chosen yet";
         test::Repondeur<TFicheSelection> selection([&](TFicheSelection* s) {
             ++choix;
-            ChoisirDansSelection(s, autre);
+            ::essai::ChoisirDansLaSelection(s, autre);
         });
         QTest::mouseDClick(d->EditChoixSMSType, Qt::LeftButton, {}, d->EditChoixSMSType->rect().center());
         EXPECT_EQ(d->EditChoixSMSType->Caption(), "Autre");
@@ -271,7 +258,7 @@ TEST_F(LancementSMS_, LaLigneRougeSansModele) {
         TVyxStringList* l = d->ListeSMSType->Liste;
         QTest::mouseMove(l->Client(), CentreLigne(l, 1));
         EXPECT_EQ(l->Cursor(), vcl::crHandPoint);
-        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* s) { ChoisirDansSelection(s, matin); });
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* s) { ::essai::ChoisirDansLaSelection(s, matin); });
         QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, CentreLigne(l, 1));
         EXPECT_EQ(SMSTypeChoisi, matin);
         EXPECT_EQ(Lignes(), (std::vector<std::pair<std::string, uint32_t>>{{"Matin", 1}}));
@@ -299,7 +286,7 @@ TEST_F(LancementSMS_, UnRefusNeMarqueRien) {
         bool valide = false;
         const std::vector<uint32_t> envoyees = Lancer(
             [&](TFicheLancementSMS* d) {
-                test::Repondeur<TFicheSelection> selection([&](TFicheSelection* s) { ChoisirDansSelection(s, matin); });
+                test::Repondeur<TFicheSelection> selection([&](TFicheSelection* s) { ::essai::ChoisirDansLaSelection(s, matin); });
                 TVyxStringList* l = d->ListeSMSType->Liste;
                 QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, CentreLigne(l, 1));
                 Envoyer(d);
