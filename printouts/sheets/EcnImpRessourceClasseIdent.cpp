@@ -26,7 +26,9 @@
 #include "tables/personnes/TvlEntreprises.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
@@ -105,6 +107,29 @@ void BlocIdentite(TLignesFicheEleve& f, const Eleve& e, const OptionsFicheEleve&
     f.Fin();
 }
 
+// Les classes de l'élève courant sur l'année, une par appartenance : son nom, sa date de début, et
+// sa date de fin quand elle tombe avant la fin de l'année.
+std::vector<std::string> ClassesDeLAnnee() {
+    struct Lues {
+        std::vector<std::string> Noms;
+        double Fin = 0;
+    } lues;
+    double debut = 0;
+    AnneeScolaireEleves(debut, lues.Fin);
+    EleveParcourirClasses(
+        [](void* d) {
+            Lues& l = *static_cast<Lues*>(d);
+            const RelationClasseEleve& r = RelationClasseEleveCourante();
+            std::string t = ClasseCourante().Nom.Texte();
+            if (r.DateDebut > 0) t += " - " + DateEnTexteCourt(r.DateDebut);
+            if (r.DateFin < l.Fin) t += " " + TraduireCle("EcnImpRessourceClasseIdentAu") + " " + DateEnTexteCourt(r.DateFin);
+            l.Noms.push_back(t);
+            return false;
+        },
+        &lues, true, debut, lues.Fin);
+    return lues.Noms;
+}
+
 void BlocScolarite(TLignesFicheEleve& f, const Eleve& e) {
     f.Titre(kBlocScolarite, "EcnImpRessourceClasseIdentScolarite");
     if (e.AnneeCourante.Redoublant) f.Valeurs(T("EcnImpRessourceClasseIdentRedoublant"));
@@ -112,7 +137,7 @@ void BlocScolarite(TLignesFicheEleve& f, const Eleve& e) {
                T("EcnImpRessourceClasseIdentScolariteDernierEtablissementfrequente"));
     f.Valeurs(e.DateEntree > 0 ? DateEnTexteCourt(e.DateEntree) : std::string(), {}, {}, Lu(LireColonneEleveDernEtb));
     f.Libelles(T("EcnImpRessourceClasseIdentClasse"), {}, {}, T("EcnImpRessourceClasseIdentFormation"));
-    f.Valeurs(Lu(LireColonneEleveClasse), {}, {}, Lu(LireColonneEleveFormation));
+    for (const std::string& c : ClassesDeLAnnee()) f.Valeurs(c, {}, {}, Lu(LireColonneEleveFormation));
     f.Libelles(T("EcnImpRessourceClasseIdentGroupes"), {}, {}, T("EcnImpRessourceClasseIdentOptions"));
     const std::vector<std::string> groupes = Decouper(Lu(LireColonneEleveGroupes), ", ");
     std::vector<std::string> options;

@@ -23,7 +23,9 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "people/pupils/ColonnesEleve.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/TvlClasses.h"
 
@@ -186,6 +188,35 @@ TEST_F(ImpFicheEleve, AnneePrecedenteALaPageSuivante) {
     const TLignesFicheEleve f = Fiche(eleves[1], avec, 60);
     EXPECT_EQ(f.Lignes.front().Type, kFicheEleveEnTete);
     for (const LigneFicheEleve& l : f.Lignes) EXPECT_EQ(l.Eleve, eleves[1]);
+}
+
+// One class row a membership of the year, the end date only when the class ends before the year
+// does; the photo option adds its blank row even without a photo; a pupil gone makes no sheet.
+TEST_F(ImpFicheEleve, ClassesPhotoEtElevesDisparus) {
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    ASSERT_TRUE(CreerClasse("5B"));
+    const uint32_t autre = StockageNumeroRecordCourant(UniteClasses().Table());
+    const double changement = debut + 100;
+    ASSERT_EQ(AffecterEleveALaClasse(eleves[1], autre, changement, fin), ResultatPlacement::Fait);
+    const OptionsFicheEleve o;
+    const TLignesFicheEleve f = Fiche(eleves[1], o, 80);
+    std::vector<std::string> classes;
+    const size_t libelle = Premiere(f, kFicheEleveLibelles, kBlocScolarite) + 2;
+    ASSERT_EQ(f.Lignes[libelle].ColA.Texte(), TraduireCle("EcnImpRessourceClasseIdentClasse"));
+    for (size_t i = libelle + 1; f.Lignes[i].Type == kFicheEleveValeurs; ++i) classes.push_back(f.Lignes[i].ColA.Texte());
+    const std::string au = " " + TraduireCle("EcnImpRessourceClasseIdentAu") + " ";
+    ASSERT_EQ(classes.size(), 2u);
+    EXPECT_EQ(classes[0].rfind("6A", 0), 0u) << classes[0];
+    EXPECT_NE(classes[0].find(au + DateEnTexteCourt(changement - 1)), std::string::npos) << classes[0];
+    EXPECT_EQ(classes[1], "5B - " + DateEnTexteCourt(changement)) << "no end before the year's";
+
+    OptionsFicheEleve photo = o;
+    photo.Photo = true;
+    EXPECT_EQ(Fiche(eleves[0], photo, 80).Lignes.size(), Fiche(eleves[0], o, 80).Lignes.size() + 1);
+    TLignesFicheEleve rien;
+    EXPECT_FALSE(AjouterFicheEleve(rien, 999999, o, 80, Maintenant()));
+    EXPECT_TRUE(rien.Lignes.empty());
 }
 
 // The guardians' logins in clear for the office, empty in teacher mode, as the guardians' list.
