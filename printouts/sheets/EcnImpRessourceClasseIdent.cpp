@@ -27,6 +27,8 @@
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/temps/CalendrierAnnee.h"
@@ -130,6 +132,28 @@ std::vector<std::string> ClassesDeLAnnee() {
     return lues.Noms;
 }
 
+// Les options de l'élève courant d'une année (0 la précédente, 1 celle-ci) dans l'ordre de leurs
+// rangs, chacune en code, " - ", libellé ; `complete` ne garde que celles qui ont les deux.
+std::vector<std::string> OptionsDeLAnnee(uint8_t annee, bool complete) {
+    struct Lues {
+        std::vector<std::pair<int32_t, std::string>> Options;
+        bool Complete;
+    } lues{{}, complete};
+    ParcourirMatieresDeEleve(
+        [](void* d) {
+            Lues& l = *static_cast<Lues*>(d);
+            const Matiere& m = MatiereCourante();
+            if (!l.Complete || (!m.Code.Texte().empty() && !m.Libelle.Texte().empty()))
+                l.Options.emplace_back(RelationMatiereEleveCourante().Rang, m.Code.Texte() + " - " + m.Libelle.Texte());
+            return false;
+        },
+        &lues, annee);
+    std::stable_sort(lues.Options.begin(), lues.Options.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> v;
+    for (auto& o : lues.Options) v.push_back(std::move(o.second));
+    return v;
+}
+
 void BlocScolarite(TLignesFicheEleve& f, const Eleve& e) {
     f.Titre(kBlocScolarite, "EcnImpRessourceClasseIdentScolarite");
     if (e.AnneeCourante.Redoublant) f.Valeurs(T("EcnImpRessourceClasseIdentRedoublant"));
@@ -140,12 +164,7 @@ void BlocScolarite(TLignesFicheEleve& f, const Eleve& e) {
     for (const std::string& c : ClassesDeLAnnee()) f.Valeurs(c, {}, {}, Lu(LireColonneEleveFormation));
     f.Libelles(T("EcnImpRessourceClasseIdentGroupes"), {}, {}, T("EcnImpRessourceClasseIdentOptions"));
     const std::vector<std::string> groupes = Decouper(Lu(LireColonneEleveGroupes), ", ");
-    std::vector<std::string> options;
-    for (int rang = 1; rang <= 6; ++rang) {
-        std::string t;
-        LireColonneEleveOption(rang, t);
-        if (!t.empty()) options.push_back(t);
-    }
+    const std::vector<std::string> options = OptionsDeLAnnee(1, false);
     const auto de = [](const std::vector<std::string>& v, size_t i) { return i < v.size() ? v[i] : std::string(); };
     const size_t rangees = std::max(std::min<size_t>(groupes.size(), 3), std::min<size_t>(options.size(), 3));
     for (size_t i = 0; i < rangees; ++i) f.Valeurs(de(groupes, i), de(groupes, i + 3), {}, de(options, i), de(options, i + 3)).CinqCellules = 1;
@@ -239,11 +258,15 @@ void BlocAnneePrecedente(TLignesFicheEleve& f, const Eleve& e, uint32_t parPage)
     f.Libelles(T("EcnImpRessourceClasseIdentFormation"), T("EcnImpRessourceClasseIdentClasse"), {},
                T("EcnImpRessourceClasseIdentOptions"))
         .CinqCellules = 1;
-    f.Valeurs(Lu(LireColonneEleveDernForma), Lu(LireColonneEleveDernClasse)).CinqCellules = 1;
+    std::vector<std::string> options = OptionsDeLAnnee(0, true);
+    options.resize(6);
+    f.Valeurs(Lu(LireColonneEleveDernForma), Lu(LireColonneEleveDernClasse), {}, options[0], options[3]).CinqCellules = 1;
     LigneFicheEleve& etb = f.Ajouter(kFicheEleveLibelleAValeurs);
     etb.ColA.Affecter(T("EcnImpRessourceClasseIdentEtablissement"));
+    etb.ColD.Affecter(options[1]);
+    etb.ColE.Affecter(options[4]);
     etb.CinqCellules = 1;
-    f.Valeurs(Lu(LireColonneEleveEtbPrece)).CinqCellules = 1;
+    f.Valeurs(Lu(LireColonneEleveEtbPrece), {}, {}, options[2], options[5]).CinqCellules = 1;
     f.Lignes.back().SansColB = 1;
     f.Fin();
 }

@@ -26,6 +26,8 @@
 #include "people/pupils/ColonnesEleve.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/TvlClasses.h"
 
@@ -210,6 +212,24 @@ TEST_F(ImpFicheEleve, ClassesPhotoEtElevesDisparus) {
     EXPECT_EQ(classes[0].rfind("6A", 0), 0u) << classes[0];
     EXPECT_NE(classes[0].find(au + DateEnTexteCourt(changement - 1)), std::string::npos) << classes[0];
     EXPECT_EQ(classes[1], "5B - " + DateEnTexteCourt(changement)) << "no end before the year's";
+
+    // the options as code - label; of the previous year only those with both, three a column
+    ASSERT_TRUE(CreerMatiere("LATIN", "LAT", 0, 0xFF, false));
+    const uint32_t latin = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerMatiere("GREC", "", 0, 0xFF, false));
+    const uint32_t grec = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerRelationMatiereEleve(latin, eleves[1], 1, false, 1));
+    ASSERT_TRUE(CreerRelationMatiereEleve(grec, eleves[1], 1, false, 0));
+    ASSERT_TRUE(CreerRelationMatiereEleve(latin, eleves[1], 2, false, 0));
+    const TLignesFicheEleve avecOptions = Fiche(eleves[1], o, 80);
+    const LigneFicheEleve* groupes = Libelle(avecOptions, TraduireCle("EcnImpRessourceClasseIdentGroupes"));
+    ASSERT_NE(groupes, nullptr);
+    EXPECT_EQ(groupes->ColD.Texte(), "LAT - LATIN");
+    const size_t precedente = Premiere(avecOptions, kFicheEleveLibelles, kBlocAnneePrecedente);
+    ASSERT_LT(precedente + 3, avecOptions.Lignes.size());
+    EXPECT_EQ(avecOptions.Lignes[precedente + 1].ColD.Texte(), "LAT - LATIN") << "the option without a code left out";
+    EXPECT_EQ(avecOptions.Lignes[precedente + 2].ColD.Texte(), "");
+    EXPECT_EQ(avecOptions.Lignes[precedente + 3].SansColB, 1);
 
     OptionsFicheEleve photo = o;
     photo.Photo = true;
