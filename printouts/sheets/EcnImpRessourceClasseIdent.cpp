@@ -30,6 +30,7 @@
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlTelephones.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/PlacesHoraires.h"
@@ -249,6 +250,21 @@ void BlocResponsables(TLignesFicheEleve& f, const Eleve& e) {
     f.Fin();
 }
 
+void BlocContacts(TLignesFicheEleve& f) {
+    f.Titre(kBlocContacts, "EcnImpRessourceClasseIdentContactUrgence");
+    bool aucun = true;
+    for (int32_t numero = 1; numero <= 3; ++numero) {
+        if (!ChercherTelephoneEleve(numero)) continue;
+        const TelephoneEleve& t = TelephoneCourant();
+        f.Libelles(T("EcnImpRessourceClasseIdentNom"), {}, T("EcnImpRessourceClasseIdentNoPersonnel"), {},
+                   T("EcnImpRessourceClasseIdentNoProfessionnel"));
+        f.Valeurs(t.Nom.Texte(), {}, t.Domicile.Texte(), {}, t.Bureau.Texte());
+        aucun = false;
+    }
+    if (aucun) f.Blanche();
+    f.Fin();
+}
+
 void BlocAnneePrecedente(TLignesFicheEleve& f, const Eleve& e, uint32_t parPage) {
     if (f.Restantes(parPage) < 7) {
         f.CompleterPage(parPage);
@@ -437,6 +453,7 @@ bool AjouterFicheEleve(TLignesFicheEleve& f, uint32_t eleve, const OptionsFicheE
         BlocIdentite(f, e, o, maintenant);
         if (o.Scolarite) BlocScolarite(f, e);
         if (o.Responsables) BlocResponsables(f, e);
+        if (o.Contacts) BlocContacts(f);
         if (o.AnneePrecedente) BlocAnneePrecedente(f, e, parPage);
         if (o.Entreprise) BlocEntreprise(f, e, parPage);
     });
@@ -688,8 +705,6 @@ void TFicheImpRessourceClasseIdent::FormShow() {
         b->setText(AnsiToQString(TraduireCle(c.first)));
         b->setChecked(c.second);
     }
-    // les contacts d'urgence ne sont pas encore tenus par la base : la case reste grisée
-    CheckBoxContact->setEnabled(false);
     p.AjouterControleMiseEnPage(GroupBoxContenu);
 }
 

@@ -29,6 +29,7 @@
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlTelephones.h"
 #include "tables/structure/TvlClasses.h"
 
 namespace tvl {
@@ -230,6 +231,20 @@ TEST_F(ImpFicheEleve, ClassesPhotoEtElevesDisparus) {
     EXPECT_EQ(avecOptions.Lignes[precedente + 1].ColD.Texte(), "LAT - LATIN") << "the option without a code left out";
     EXPECT_EQ(avecOptions.Lignes[precedente + 2].ColD.Texte(), "");
     EXPECT_EQ(avecOptions.Lignes[precedente + 3].SansColB, 1);
+
+    // the emergency contacts, in their numbers' order; none: one blank row
+    OptionsFicheEleve contacts = o;
+    contacts.Contacts = true;
+    ASSERT_TRUE(CreerTelephoneEleve(eleves[1], 2, "VOISIN Paul", "0102030405", "0607080910"));
+    const TLignesFicheEleve c = Fiche(eleves[1], contacts, 80);
+    const size_t debutContacts = Premiere(c, kFicheEleveTitre, kBlocContacts);
+    ASSERT_LT(debutContacts + 3, c.Lignes.size());
+    EXPECT_EQ(c.Lignes[debutContacts + 2].ColC.Texte(), TraduireCle("EcnImpRessourceClasseIdentNoPersonnel"));
+    EXPECT_EQ(c.Lignes[debutContacts + 3].ColA.Texte(), "VOISIN Paul");
+    EXPECT_EQ(c.Lignes[debutContacts + 3].ColE.Texte(), "0607080910");
+    EXPECT_EQ(c.Lignes[debutContacts + 4].Type, kFicheEleveFin);
+    const TLignesFicheEleve sansContact = Fiche(eleves[0], contacts, 80);
+    EXPECT_EQ(sansContact.Lignes[Premiere(sansContact, kFicheEleveTitre, kBlocContacts) + 2].Type, kFicheEleveBlanche);
 
     OptionsFicheEleve photo = o;
     photo.Photo = true;
