@@ -628,14 +628,8 @@ OptionsFicheEleve& OptionsImpFicheEleve() {
 TFicheImpRessourceClasseIdent::TFicheImpRessourceClasseIdent(QWidget* owner, uint8_t mode, std::function<DemandeFicheEleve()> lot)
     : TForm(owner), mode_(mode), lot_(std::move(lot)) {
     setObjectName("FicheImpRessourceClasseIdent");
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .SansOptionsDeListe = true});
-    TQRVCLImprimante& p = *QRVCLImprimante1;
-    p.SetMiseEnPageAffichage(false);
-    p.SetMargesAffichage(false);
-    p.SetPoliceAffichage(false);
-    p.SetEnteteAffichage(false);
-    p.SetPiedAffichage(false);
-    p.DefinirModeImpression(mode);
+    QRVCLImprimante1 = CreerPanneauFicheIdentite(this, QRVCLReport1);
+    QRVCLImprimante1->DefinirModeImpression(mode);
     QRVCLReport1.ModeImpression = mode;
     QRVCLReport1.LignesFixes = 1;
     QRVCLReport1.CoeffHauteurLigne = kCoeffLignes;

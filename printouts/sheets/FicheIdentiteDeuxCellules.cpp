@@ -167,16 +167,20 @@ void DefinirColonnesFicheIdentite(TQRVCLBande& bande, TQRVCLReport& rapport, TLi
     });
 }
 
+TQRVCLImprimante* CreerPanneauFicheIdentite(QWidget* fiche, TQRVCLReport& rapport) {
+    TQRVCLImprimante* p = CreerPanneauImpression(fiche, rapport, {.Ressources = true, .SansOptionsDeListe = true});
+    p->SetMiseEnPageAffichage(false);
+    p->SetMargesAffichage(false);
+    p->SetPoliceAffichage(false);
+    p->SetEnteteAffichage(false);
+    p->SetPiedAffichage(false);
+    return p;
+}
+
 TFicheImpFicheIdentite::TFicheImpFicheIdentite(QWidget* owner, const char* nom, const char* cleTitreDocument)
     : TForm(owner), cleTitreDocument_(cleTitreDocument) {
     setObjectName(nom);
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .SansOptionsDeListe = true});
-    TQRVCLImprimante& p = *QRVCLImprimante1;
-    p.SetMiseEnPageAffichage(false);
-    p.SetMargesAffichage(false);
-    p.SetPoliceAffichage(false);
-    p.SetEnteteAffichage(false);
-    p.SetPiedAffichage(false);
+    QRVCLImprimante1 = CreerPanneauFicheIdentite(this, QRVCLReport1);
 }
 
 void TFicheImpFicheIdentite::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }

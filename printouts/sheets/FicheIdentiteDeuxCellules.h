@@ -91,6 +91,10 @@ void EcrireTexteFiche(vcl::TCanvas& c, vcl::TRect r, const std::string& texte, b
 void DessinerCaseFiche(vcl::TCanvas& c, const vcl::TRect& rect, int x, bool cochee, const char* cleLibelle);
 void DessinerPhotoFiche(TQRVCLReport& rapport, vcl::TCanvas& c, const vcl::TRect& rect, const QByteArray& jpeg);
 
+// Le panneau des fiches d'identité : le choix des personnes, sans mise en page, marges, police, en-tête
+// ni pied.
+TQRVCLImprimante* CreerPanneauFicheIdentite(QWidget* fiche, TQRVCLReport& rapport);
+
 // La fiche d'impression des deux : son panneau (le choix des personnes, sans mise en page, marges ni
 // police), son passage et ses quatre colonnes ; chacune dit ses personnes et ses lignes.
 class TFicheImpFicheIdentite : public vcl::TForm {
