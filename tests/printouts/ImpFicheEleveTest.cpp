@@ -28,6 +28,8 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/structure/TvlClasses.h"
@@ -245,6 +247,30 @@ TEST_F(ImpFicheEleve, ClassesPhotoEtElevesDisparus) {
     EXPECT_EQ(c.Lignes[debutContacts + 4].Type, kFicheEleveFin);
     const TLignesFicheEleve sansContact = Fiche(eleves[0], contacts, 80);
     EXPECT_EQ(sansContact.Lignes[Premiere(sansContact, kFicheEleveTitre, kBlocContacts) + 2].Type, kFicheEleveBlanche);
+
+    // the company block only with a company or a supervisor; its address entries the non-empty ones
+    ASSERT_TRUE(CreerEntreprise("GARAGE DU PORT"));
+    const uint32_t entreprise = StockageNumeroRecordCourant(UniteEntreprises().Table());
+    ASSERT_TRUE(ModifierAdresse1Entreprise("1 quai Est"));
+    ASSERT_TRUE(ModifierCodePostalEntreprise("29200"));
+    ASSERT_TRUE(ModifierVilleEntreprise("BREST"));
+    ASSERT_TRUE(CreerMaitreDeStage("DUPONT", "Marc"));
+    const uint32_t maitre = StockageNumeroRecordCourant(UniteMaitresDeStage().Table());
+    ASSERT_TRUE(SurEleve(eleves[2], [&] {
+        EXPECT_TRUE(ModifierChampEleve(ChampEleve::Entreprise, entreprise));
+        EXPECT_TRUE(ModifierChampEleve(ChampEleve::MaitreDeStage, maitre));
+    }));
+    const TLignesFicheEleve stage = Fiche(eleves[2], o, 80);
+    const size_t debutStage = Premiere(stage, kFicheEleveTitre, kBlocEntreprise);
+    ASSERT_LT(debutStage + 10, stage.Lignes.size() + 1);
+    EXPECT_EQ(stage.Lignes[debutStage + 3].ColA.Texte(), "GARAGE DU PORT");
+    EXPECT_EQ(stage.Lignes[debutStage + 3].ColD.Texte(), "DUPONT Marc");
+    EXPECT_EQ(stage.Lignes[debutStage + 5].ColA.Texte(), "1 quai Est");
+    EXPECT_EQ(stage.Lignes[debutStage + 6].Type, kFicheEleveValeurALibelles);
+    EXPECT_EQ(stage.Lignes[debutStage + 6].ColA.Texte(), "29200 BREST");
+    EXPECT_EQ(stage.Lignes.back().Type, kFicheEleveFin) << "no empty row after the last block";
+    const TLignesFicheEleve sansStage = Fiche(eleves[0], o, 80);
+    EXPECT_EQ(Premiere(sansStage, kFicheEleveTitre, kBlocEntreprise), sansStage.Lignes.size());
 
     OptionsFicheEleve photo = o;
     photo.Photo = true;
