@@ -40,10 +40,6 @@ void VerserLignesFiche(const TLignesFicheIdentite& fiche, TLignesImpression<Lign
 
 std::string OuiNonFicheIdentite(bool oui) { return TraduireCle(oui ? "TvlConstOUIMaj" : "TvlConstNONMaj"); }
 
-namespace {
-
-// Le style des textes des cellules : valeurs en gras, libellés d'un point plus petits, abaissés d'un
-// sixième de la ligne.
 void EcrireTexteFiche(TCanvas& c, TRect r, const std::string& texte, bool libelle) {
     c.Font.SetColor(clBlack);
     const int taille = c.Font.Size();
@@ -60,8 +56,8 @@ void EcrireTexteFiche(TCanvas& c, TRect r, const std::string& texte, bool libell
     c.Font.SetStyle(0);
 }
 
-// "( [case] SMS )" à partir de x : la case d'un côté des trois quarts de la ligne, centrée en hauteur.
-void DessinerCaseSMS(TCanvas& c, const TRect& rect, int x, bool cochee) {
+// La case d'un côté des trois quarts de la ligne, centrée en hauteur.
+void DessinerCaseFiche(TCanvas& c, const TRect& rect, int x, bool cochee, const char* cleLibelle) {
     c.Font.SetColor(clBlack);
     c.Font.SetStyle(0);
     const bool transparent = c.TransparentText;
@@ -81,12 +77,11 @@ void DessinerCaseSMS(TCanvas& c, const TRect& rect, int x, bool cochee) {
         c.LineTo(carre.Left + 5 * d / 6, carre.Top + d / 10);
     }
     TRect libelle{carre.Right + d / 5, rect.Top, rect.Right + 4 * rect.Width(), rect.Bottom};
-    c.DrawText(TraduireCle("TvlColonSMSAutoriseCourt") + " )", libelle, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    c.DrawText(TraduireCle(cleLibelle) + " )", libelle, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     c.TransparentText = transparent;
 }
 
-// La photo d'un titre de cadre : 20 x 25 mm au coefficient des lignes, 20 points à gauche du bord droit,
-// 5 sous le haut abaissé, encadrée ; rien quand le fichier n'est pas une image.
+// 20 x 25 mm au coefficient des lignes, 20 points à gauche du bord droit, 5 sous le haut abaissé.
 void DessinerPhotoFiche(TQRVCLReport& rapport, TCanvas& c, const TRect& rect, const QByteArray& jpeg) {
     if (jpeg.isEmpty()) return;
     TJPEGImage image;
@@ -100,8 +95,6 @@ void DessinerPhotoFiche(TQRVCLReport& rapport, TCanvas& c, const TRect& rect, co
     rapport.AjusterRectImage(c, boite, &image);
     rapport.DessinerImage(c, boite, &image, clNone);
 }
-
-} // namespace
 
 void DefinirColonnesFicheIdentite(TQRVCLBande& bande, TQRVCLReport& rapport, TLignesImpression<LigneFicheIdentite>& lignes,
                                   const DessinFicheIdentite& dessin) {
@@ -170,20 +163,24 @@ void DefinirColonnesFicheIdentite(TQRVCLBande& bande, TQRVCLReport& rapport, TLi
         if (l->Libelle) c.Font.SetSize(taille - 1);
         const int x = rect.Left + c.TextWidth(l->Droite.Texte() + "  ");
         c.Font.SetSize(taille);
-        DessinerCaseSMS(c, rect, x, dessin.AccepteSMS && dessin.AccepteSMS(l->Enregistrement));
+        DessinerCaseFiche(c, rect, x, dessin.AccepteSMS && dessin.AccepteSMS(l->Enregistrement), "TvlColonSMSAutoriseCourt");
     });
+}
+
+TQRVCLImprimante* CreerPanneauFicheIdentite(QWidget* fiche, TQRVCLReport& rapport) {
+    TQRVCLImprimante* p = CreerPanneauImpression(fiche, rapport, {.Ressources = true, .SansOptionsDeListe = true});
+    p->SetMiseEnPageAffichage(false);
+    p->SetMargesAffichage(false);
+    p->SetPoliceAffichage(false);
+    p->SetEnteteAffichage(false);
+    p->SetPiedAffichage(false);
+    return p;
 }
 
 TFicheImpFicheIdentite::TFicheImpFicheIdentite(QWidget* owner, const char* nom, const char* cleTitreDocument)
     : TForm(owner), cleTitreDocument_(cleTitreDocument) {
     setObjectName(nom);
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .SansOptionsDeListe = true});
-    TQRVCLImprimante& p = *QRVCLImprimante1;
-    p.SetMiseEnPageAffichage(false);
-    p.SetMargesAffichage(false);
-    p.SetPoliceAffichage(false);
-    p.SetEnteteAffichage(false);
-    p.SetPiedAffichage(false);
+    QRVCLImprimante1 = CreerPanneauFicheIdentite(this, QRVCLReport1);
 }
 
 void TFicheImpFicheIdentite::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }

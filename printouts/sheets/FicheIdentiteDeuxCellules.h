@@ -84,6 +84,17 @@ void VerserLignesFiche(const TLignesFicheIdentite& fiche, TLignesImpression<Lign
 // Le texte de l'oui ou du non en majuscules.
 std::string OuiNonFicheIdentite(bool oui);
 
+// Les dessins que les fiches partagent. Un texte de cellule : valeur en gras, libellé d'un point plus
+// petit et abaissé d'un sixième de la ligne ; une case "( [case] libellé )" à partir de x ; la photo
+// d'un titre de cadre, rien quand le fichier n'est pas une image.
+void EcrireTexteFiche(vcl::TCanvas& c, vcl::TRect r, const std::string& texte, bool libelle);
+void DessinerCaseFiche(vcl::TCanvas& c, const vcl::TRect& rect, int x, bool cochee, const char* cleLibelle);
+void DessinerPhotoFiche(TQRVCLReport& rapport, vcl::TCanvas& c, const vcl::TRect& rect, const QByteArray& jpeg);
+
+// Le panneau des fiches d'identité : le choix des personnes, sans mise en page, marges, police, en-tête
+// ni pied.
+TQRVCLImprimante* CreerPanneauFicheIdentite(QWidget* fiche, TQRVCLReport& rapport);
+
 // La fiche d'impression des deux : son panneau (le choix des personnes, sans mise en page, marges ni
 // police), son passage et ses quatre colonnes ; chacune dit ses personnes et ses lignes.
 class TFicheImpFicheIdentite : public vcl::TForm {
