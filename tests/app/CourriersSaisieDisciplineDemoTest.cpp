@@ -299,6 +299,60 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     verifier();
 }
 
+// On the punishments of a pupil, a detention with its template shown: the edit menu's mail-merge
+// command opens the letters' window over it, the letter is mailed, and the pupils' screen keeps the
+// detention chosen, the window's section saying the letter left.
+TEST_F(CourriersSaisieDisciplineDemo, RetenueMaileeParLaCommandeDuMenuResteChoisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
+        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
+    PreparerParametres();
+    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
+    ASSERT_NE(modele, 0u);
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.menu@example.org"));
+    ::essai::EcouteurSmtp ecouteur("");
+    ASSERT_GT(ecouteur.port, 0);
+    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees().size(), 1u);
+    const uint32_t p = v->PunitionsDesLignesSelectionnees().front();
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 1);
+
+    messages.clear();
+    int fenetres = 0;
+    {
+        test::Repondeur<TFicheLancementPublipostagePunition> lancement([&](TFicheLancementPublipostagePunition* l) {
+            ++fenetres;
+            EXPECT_EQ(l->Caption(), " " + TraduireCle("EcnMenusPublipostagePunitions"));
+            EXPECT_EQ(l->EnregistrementsPublipostage, std::vector<uint32_t>{p});
+            test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) { Options(c, 1); });
+            QTest::mouseClick(l->BtnImprimerMailer, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "BtnPublipostage"));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(fenetres, 1);
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
+    EXPECT_EQ(v->PunitionsDesLignesSelectionnees(), std::vector<uint32_t>{p}) << "the detention still chosen";
+    section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
+    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
+    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-lettre-par-le-menu-bureau-publipostage-punitions");
+}
+
 // An extra homework's template box offers the extra homeworks' category. Two detentions of a pupil
 // with different letter templates chosen together: the box empty, the letter and SMS buttons off
 // (one record at a time on the pupils' screen); the template chosen in the box goes to both.
