@@ -3,15 +3,18 @@
 // a detention entered for a pupil, its letter template chosen in the window's letters section, the
 // letter launched from there, mailed to the family's address on a local SMTP listener and printed
 // on the school's printer, a private print service; the detention marked "letter sent", its template
-// no longer chosen. On the sanctions of a pupil, the edit menu's mail-merge command asks for the
-// template first, then opens the letters' window. The base saved and opened again keeps it.
+// no longer chosen; the letter then found among the letters sent of the communication tab, reprinted
+// from its archive and deleted. On the sanctions of a pupil, the edit menu's mail-merge command asks
+// for the template first, then opens the letters' window. The base saved and opened again keeps it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,13 +27,20 @@
 #include "OriginauxEssai.h"
 #include "PunitionsEssai.h"
 #include "SanctionsEssai.h"
+#include "PagesEnvoisEssai.h"
 #include "SectionEnvoisEssai.h"
 #include "ServiceImpressionEssai.h"
 #include "communication/DialoguePublipostage.h"
 #include "communication/EcouteurSmtp.h"
+#include "communication/archive/ConteneurCommunication.h"
+#include "communication/archive/EcnAffArchiveCourrier.h"
 #include "communication/discipline/FicheLancementPublipostagePunition.h"
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/FichiersCourrier.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "dialogs/GenresSelection.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
@@ -77,6 +87,16 @@ public:
             return ModifierResponsables(r);
         }));
     }
+    // The pupil's sent letter, 0 when none: record numbers change with a reopening.
+    static uint32_t CourrierDe(uint32_t eleve) {
+        uint32_t trouve = 0;
+        ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
+            const CourrierEnvoye& c = CourrierEnvoyeCourant();
+            if (c.Genre == 0 && c.Destinataire == eleve) trouve = NumeroCourant(UniteCourriersEnvoyes());
+            return trouve != 0;
+        });
+        return trouve;
+    }
     static std::vector<uint8_t> Voies(uint32_t eleve) {
         std::vector<uint8_t> v;
         ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
@@ -103,7 +123,9 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
+        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition,
+         Droit::SBAccesCourrierResponsable},
+        1400, 850));
     PreparerParametres();
     ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
@@ -180,11 +202,75 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     section->VyxPanelCourrierType->setEnabled(true);
     EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 0) << "a sent letter keeps its template";
 
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
+    EXPECT_EQ(Voies(eleve), std::vector<uint8_t>{kVoiePapierEtCourriel}) << "one letter recorded, printed and mailed";
+
+    // found among the letters sent, on the communication tab: its archive shown beside the list
+    const uint32_t courrier = CourrierDe(eleve);
+    ASSERT_NE(courrier, 0u);
+    const std::string fichier = RepertoireArchive() + LireEnregistrement<CourrierEnvoye>(courrier)->NomFichier.Texte();
+    ASSERT_TRUE(QFile::exists(win::ToQString(fichier))) << fichier;
+    // the letter bears the clock's day, the fixture's punishments a day of the demonstration's
+    // year: the period shown taken to the letter's day
+    ::essai::GardeCrochet<double> debut(VieScolaire.DateDebut), fin(VieScolaire.DateFin);
+    VieScolaire.DateDebut = std::floor(LireEnregistrement<CourrierEnvoye>(courrier)->Date);
+    VieScolaire.DateFin = VieScolaire.DateDebut;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageCommunicationALaSouris(*this, kPageCommunicationCourriersEnvoyes));
+    ASSERT_TRUE(ArchiveCourrierAffichee());
+    ASSERT_EQ(GroupeArchiveCourant, kGroupeArchiveEleves);
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnStat[0], Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    const auto rangee = [&]() -> int {
+        const std::vector<LigneArchiveCourrier> lignes = LignesVisiblesArchive();
+        for (size_t i = 0; i < lignes.size(); ++i)
+            if (lignes[i].EstCourrier && lignes[i].Source == kSourceCourrierEnvoyeArchive && lignes[i].NumeroSource == courrier)
+                return int(i) + ControlesEcranArchiveCourrier().ListeArchive->Liste->FixedRows();
+        return -1;
+    };
+    ASSERT_GE(rangee(), 0) << "the detention's letter listed; period " << LibellePeriodeArchive();
+    ASSERT_NO_FATAL_FAILURE(CliquerRangee(ControlesEcranArchiveCourrier().ListeArchive->Liste, rangee()));
+    const LigneArchiveCourrier ligne = LignesSelectionneesArchive().at(0);
+    EXPECT_EQ(TexteColonneArchive(ligne, "ColArcLibelleModele"), libelle);
+    EXPECT_EQ(ligne.Voie, kVoiePapierEtCourriel);
+    EXPECT_EQ(TexteColonneArchive(ligne, "ColArcVoie"), TraduireCle(CleVoieArchive(kVoiePapierEtCourriel)));
+    TEditeurPageCourrier* archive = ControlesEcranArchiveCourrier().WPRichText1;
+    ASSERT_TRUE(archive->isVisible());
+    EXPECT_NE(archive->toPlainText().indexOf(QString::fromStdString(nom)), -1) << archive->toPlainText().toStdString();
+    test::SauverImage(f, "saisie-punition-lettre-archivee-bureau-publipostage-punitions");
+
+    // reprinted as it was archived: the pupil's letter on the queue again, nothing recorded again
+    ASSERT_TRUE(QFile::remove(cups.Sortie()));
+    const uint32_t envoyes = CourriersEnvoyesNombre();
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnReImprimer, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    const std::string reimpression = cups.AttendreTravail();
+    ASSERT_FALSE(reimpression.empty()) << cups.Journal().toStdString() << essai_coquille::MessagesVus(messages);
+    const std::string relu = test::Poppler("pdftotext", {QString::fromStdString(reimpression), "-"});
+    EXPECT_NE(relu.find(nom), std::string::npos) << relu;
+    EXPECT_EQ(CourriersEnvoyesNombre(), envoyes);
+
+    // deleted after the question: its record and its file gone, the detention still "letter sent"
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        if (boutons & mbOui) return int(vcl::mrYes);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+    };
+    messages.clear();
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnSupprimer, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("EcnAffArchiveCourrierSupprimerArchivesSelectionnees")), messages.end())
+        << essai_coquille::MessagesVus(messages);
+    EXPECT_FALSE(LireEnregistrement<CourrierEnvoye>(courrier));
+    EXPECT_FALSE(QFile::exists(win::ToQString(fichier)));
+    EXPECT_EQ(rangee(), -1);
+    test::SauverImage(f, "saisie-punition-lettre-supprimee-bureau-publipostage-punitions");
+
     const auto verifier = [&] {
         EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
         EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
-        const std::vector<uint8_t> voies = Voies(eleve);
-        EXPECT_FALSE(voies.empty()) << "the letter recorded among the letters sent";
+        EXPECT_EQ(CourrierDe(eleve), 0u) << "the letter deleted from the archive";
+        EXPECT_FALSE(QFile::exists(win::ToQString(fichier)));
     };
     verifier();
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureauCourriersSaisie));
