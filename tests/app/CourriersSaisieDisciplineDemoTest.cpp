@@ -44,6 +44,7 @@
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
@@ -437,6 +438,64 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueMaileeParLaCommandeDuMenuResteChois
     EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
     EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
     test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-lettre-par-le-menu-bureau-publipostage-punitions");
+}
+
+// The entry window docked beside the punishment list, a detention chosen with its template: the
+// section's letter button mails it; the list rebuilt after the run keeps the detention chosen and
+// the window's section says the letter left.
+TEST_F(CourriersSaisieDisciplineDemo, RetenueDeLaListeMaileeResteChoisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
+        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
+    PreparerParametres();
+    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
+    ASSERT_NE(modele, 0u);
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_FALSE(eleves.empty());
+    ASSERT_NO_FATAL_FAILURE(Famille(eleves[0], "famille.liste@example.org"));
+    ::essai::EcouteurSmtp ecouteur("");
+    ASSERT_GT(ecouteur.port, 0);
+    ::essai::ReglerCourrierLocal(ecouteur.port);
+    const uint32_t p = Creer(eleves[0], kGenrePunitionRetenue, ObjetComportement(1));
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierLettreType(modele); }));
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({p}));
+    TFicheAffListePunition* v = FicheAffListePunition();
+    if (!v->BtnAfficherInterfaceSaisie->Down()) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(v->BtnAfficherInterfaceSaisie));
+    }
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(FicheSaisiePunition()->DepuisListe());
+    ASSERT_EQ(section->LettreTypeCommune, modele);
+    ASSERT_TRUE(section->SpeedButtonPublipostage->isEnabled());
+    messages.clear();
+    int fenetres = 0;
+    {
+        test::Repondeur<TFicheLancementPublipostagePunition> lancement([&](TFicheLancementPublipostagePunition* l) {
+            ++fenetres;
+            EXPECT_EQ(l->EnregistrementsPublipostage, std::vector<uint32_t>{p});
+            test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) { Options(c, 1); });
+            QTest::mouseClick(l->BtnImprimerMailer, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        });
+        CliquerDansLaSection(section->SpeedButtonPublipostage);
+    }
+    ASSERT_EQ(fenetres, 1);
+    ASSERT_EQ(ecouteur.Recus().size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
+    LongSet choisies{};
+    LongSetInitialiser(choisies);
+    PunitionsSelectionneesListe(choisies);
+    EXPECT_EQ(std::vector<uint32_t>(choisies.Valeurs, choisies.Valeurs + choisies.Nombre), std::vector<uint32_t>{p}) << "still chosen";
+    LongSetLiberer(choisies);
+    section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
+    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
+    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    test::SauverImage(f, "saisie-punition-liste-lettre-mailee-bureau-publipostage-punitions");
 }
 
 // An extra homework's template box offers the extra homeworks' category. Two detentions of a pupil
