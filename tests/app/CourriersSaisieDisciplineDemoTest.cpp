@@ -98,6 +98,35 @@ public:
         });
         return trouve;
     }
+    std::optional<::essai::EcouteurSmtp> ecouteur;
+    static inline const std::vector<Droit> kDroitsLettresPunitions{Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition,
+                                                                   Droit::SBAutoriserPublipostagePunition};
+    static inline const std::vector<Droit> kDroitsLettresSanctions{Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction,
+                                                                   Droit::SBAutoriserPublipostageSanction};
+    // The office user with those rights (and the others given) in the window, the templates' files
+    // in place.
+    void OuvrirBureau(std::vector<Droit> droits, const std::vector<Droit>& autres = {}) {
+        droits.insert(droits.end(), autres.begin(), autres.end());
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(droits, 1400, 850));
+        PreparerParametres();
+        ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    }
+    // The pupil's family taking e-mail at that address, the mail going to a local listener.
+    void Ecouter(uint32_t eleve, const std::string& email) {
+        ASSERT_NO_FATAL_FAILURE(Famille(eleve, email));
+        ecouteur.emplace("");
+        ASSERT_GT(ecouteur->port, 0);
+        ::essai::ReglerCourrierLocal(ecouteur->port);
+    }
+    // The section of the punishment window once the letter left: said, its template locked.
+    static void LettrePartieDansLaSection() {
+        TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+        ASSERT_NE(section, nullptr);
+        EXPECT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
+        EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
+        EXPECT_FALSE(section->ImageCourrierEnvoye->isHidden());
+        EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled()) << "its template no longer changes";
+    }
     static std::vector<uint8_t> Voies(uint32_t eleve) {
         std::vector<uint8_t> v;
         ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
@@ -123,12 +152,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition,
-         Droit::SBAccesCourrierResponsable},
-        1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions, {Droit::SBAccesCourrierResponsable}));
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u) << "a detention template with its file";
     const std::string libelle = LireEnregistrement<LettreType>(modele)->Libelle.Texte();
@@ -140,10 +164,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
     const std::string nom = LireEnregistrement<Eleve>(eleve)->Nom.Texte();
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.saisie@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.saisie@example.org"));
 
     ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
     const std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
@@ -182,8 +203,8 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     }
     ASSERT_EQ(fenetres, 1);
     EXPECT_EQ(options, 1);
-    const QJsonArray recus = ecouteur.Recus();
-    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.saisie@example.org"));
     EXPECT_TRUE(recus[0].toObject()["html"].toString().contains(QString::fromStdString(nom))) << "the pupil's letter";
     const std::string travail = cups.AttendreTravail();
@@ -192,11 +213,8 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     EXPECT_NE(texte.find(nom), std::string::npos) << texte;
 
     // marked, the section and the row saying so, the template kept
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
     section = SectionDe(FicheSaisiePunition());
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
-    EXPECT_FALSE(section->ImageCourrierEnvoye->isHidden());
-    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled()) << "its template no longer changes";
     ASSERT_TRUE(LignePunitionDe(p).has_value());
     EXPECT_EQ(LignePunitionDe(p)->CourrierEnvoye, 1) << "the list's row redrawn";
     test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-lettre-envoyee-bureau-publipostage-punitions");
@@ -284,20 +302,14 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
 // opens the letters' window with the sanctions' title. The section's button then mails the letter
 // to the family (no printer needed), the blame is marked, and the base opened again keeps it.
 TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPuisMaileeDepuisLaSection) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserPublipostageSanction}, 1400, 850));
-    PreparerParametres();
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresSanctions));
     PreparerSanctions();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(9);
     ASSERT_NE(modele, 0u) << "a sanctions' template with its file";
     ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
     ASSERT_EQ(ChoisirElevesSanctions("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.blame@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.blame@example.org"));
     const uint32_t blame = NatureDeGenre(kSanctionBlame);
     ASSERT_NE(blame, 0u);
     const uint32_t s = SanctionParLaLigneDeCreation(blame);
@@ -346,7 +358,7 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     EXPECT_EQ(fenetres, 1);
     EXPECT_EQ(titre, " " + TraduireCle("EcnMenusPublipostageSanctions"));
     EXPECT_EQ(LireEnregistrement<Sanction>(s)->CourrierEnvoye, 0) << "closed: nothing sent";
-    EXPECT_TRUE(ecouteur.Recus().isEmpty());
+    EXPECT_TRUE(ecouteur->Recus().isEmpty());
 
     // the section's button: mailed to the family who takes e-mail
     section = SectionDe(FicheSaisieSanction());
@@ -366,8 +378,8 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
         CliquerDansLaSection(section->SpeedButtonPublipostage);
     }
     EXPECT_EQ(fenetres, 2);
-    const QJsonArray recus = ecouteur.Recus();
-    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.blame@example.org"));
     section = SectionDe(FicheSaisieSanction());
     ASSERT_NE(section, nullptr);
@@ -390,10 +402,7 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
 // command opens the letters' window over it, the letter is mailed, and the pupils' screen keeps the
 // detention chosen, the window's section saying the letter left.
 TEST_F(CourriersSaisieDisciplineDemo, RetenueMaileeParLaCommandeDuMenuResteChoisie) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u);
     ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
@@ -402,10 +411,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueMaileeParLaCommandeDuMenuResteChois
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.menu@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.menu@example.org"));
     ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
     ASSERT_EQ(v->PunitionsDesLignesSelectionnees().size(), 1u);
     const uint32_t p = v->PunitionsDesLignesSelectionnees().front();
@@ -428,15 +434,11 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueMaileeParLaCommandeDuMenuResteChois
         essai_coquille::TournerJusquAOisivete();
     }
     ASSERT_EQ(fenetres, 1);
-    const QJsonArray recus = ecouteur.Recus();
-    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
     EXPECT_EQ(v->PunitionsDesLignesSelectionnees(), std::vector<uint32_t>{p}) << "the detention still chosen";
-    section = SectionDe(FicheSaisiePunition());
-    ASSERT_NE(section, nullptr);
-    EXPECT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
-    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
-    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
     test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-lettre-par-le-menu-bureau-publipostage-punitions");
 }
 
@@ -444,18 +446,12 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueMaileeParLaCommandeDuMenuResteChois
 // section's letter button mails it; the list rebuilt after the run keeps the detention chosen and
 // the window's section says the letter left.
 TEST_F(CourriersSaisieDisciplineDemo, RetenueDeLaListeMaileeResteChoisie) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_FALSE(eleves.empty());
-    ASSERT_NO_FATAL_FAILURE(Famille(eleves[0], "famille.liste@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleves[0], "famille.liste@example.org"));
     const uint32_t p = Creer(eleves[0], kGenrePunitionRetenue, ObjetComportement(1));
     ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierLettreType(modele); }));
     ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
@@ -483,18 +479,14 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueDeLaListeMaileeResteChoisie) {
         CliquerDansLaSection(section->SpeedButtonPublipostage);
     }
     ASSERT_EQ(fenetres, 1);
-    ASSERT_EQ(ecouteur.Recus().size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    ASSERT_EQ(ecouteur->Recus().size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
     LongSet choisies{};
     LongSetInitialiser(choisies);
     PunitionsSelectionneesListe(choisies);
     EXPECT_EQ(std::vector<uint32_t>(choisies.Valeurs, choisies.Valeurs + choisies.Nombre), std::vector<uint32_t>{p}) << "still chosen";
     LongSetLiberer(choisies);
-    section = SectionDe(FicheSaisiePunition());
-    ASSERT_NE(section, nullptr);
-    EXPECT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
-    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
-    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
     test::SauverImage(f, "saisie-punition-liste-lettre-mailee-bureau-publipostage-punitions");
 }
 
@@ -502,10 +494,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueDeLaListeMaileeResteChoisie) {
 // with different letter templates chosen together: the box empty, the letter and SMS buttons off
 // (one record at a time on the pupils' screen); the template chosen in the box goes to both.
 TEST_F(CourriersSaisieDisciplineDemo, DeuxPunitionsAuxModelesDifferentsUnModeleChoisiPourLesDeux) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
     const uint32_t retenue = essai_demo::LettreTypeDeCategorie(4), devoir = essai_demo::LettreTypeDeCategorie(3);
     ASSERT_NE(retenue, 0u);
     ASSERT_NE(devoir, 0u);
@@ -577,19 +566,13 @@ TEST_F(CourriersSaisieDisciplineDemo, DeuxPunitionsAuxModelesDifferentsUnModeleC
 // the letters' window opens over the window's detention with its template panel, and the mail
 // leaves; the detention is marked and the section says so.
 TEST_F(CourriersSaisieDisciplineDemo, RetenueProgrammeeSaLettreMaileeDepuisLaFenetreDeSaisie) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_FALSE(eleves.empty());
     const uint32_t eleve = eleves[0];
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.programmee@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.programmee@example.org"));
     Punition r;
     PunitionVider(r);
     r.Eleve = eleve;
@@ -636,14 +619,11 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueProgrammeeSaLettreMaileeDepuisLaFen
         CliquerDansLaSection(section->SpeedButtonPublipostage);
     }
     ASSERT_EQ(fenetres, 1);
-    const QJsonArray recus = ecouteur.Recus();
-    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.programmee@example.org"));
     EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
-    section = SectionDe(FicheSaisiePunition());
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
-    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
 }
 
 } // namespace

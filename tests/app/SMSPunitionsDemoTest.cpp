@@ -183,6 +183,29 @@ public:
         QTest::mouseClick(f->BtnEnvoyerSMS, Qt::LeftButton, {}, f->BtnEnvoyerSMS->rect().center());
     }
     static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
+    // A template "Sanction", and a blame with it for the first pupil of 6A, whose guardian 1 accepts
+    // SMS on that number.
+    static void BlameAvecSMS(const char* numero, uint32_t& modele, uint32_t& s) {
+        ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant est sanctionne"));
+        modele = NumeroCourant(UniteSMSTypes());
+        const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+        ASSERT_GE(eleves.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], numero));
+        s = CreerSanction(eleves[0], kSanctionBlame, ObjetComportement(1));
+        ASSERT_TRUE(SurEnregistrement(UniteSanctions(), s, [&] { return SanctionModifierSMSType(modele); }));
+    }
+    // The sanction list opened from the sanctions' tab and that sanction's row clicked.
+    void ChoisirSanctionDansLaListe(uint32_t s) {
+        ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
+        ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
+        ASSERT_TRUE(ListeSanctionsAffichee());
+        auto* liste = FicheAffListeSanction()->ListeSanctions->Liste;
+        ASSERT_GT(PositionLigneSanction(s), 0u);
+        const int rangee = int(PositionLigneSanction(s)) + liste->FixedRows() - 1;
+        const int colonne = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColNomEleve")) - 1;
+        QTest::mouseClick(liste->Controle(), Qt::LeftButton, {}, Milieu(liste->CalculerRectangleCellule(colonne, rangee)));
+        essai_coquille::TournerJusquAOisivete();
+    }
 };
 
 int NombreDe(const std::vector<LigneSMSType>& lignes, uint32_t smsType) {
@@ -309,22 +332,9 @@ TEST_F(SMSPunitionsDemo, PunitionsChoisiesALaSourisRefusPuisEnvoiParLeResponsabl
 // The sanction list: a sanction clicked, sent, marked and told in its file; the base opened again.
 TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({0}));
-    ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant est sanctionne"));
-    const uint32_t modele = NumeroCourant(UniteSMSTypes());
-    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
-    ASSERT_GE(eleves.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], "0633333333"));
-    const uint32_t s = CreerSanction(eleves[0], kSanctionBlame, ObjetComportement(1));
-    ASSERT_TRUE(SurEnregistrement(UniteSanctions(), s, [&] { return SanctionModifierSMSType(modele); }));
-    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
-    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
-    ASSERT_TRUE(ListeSanctionsAffichee());
-    auto* liste = FicheAffListeSanction()->ListeSanctions->Liste;
-    ASSERT_GT(PositionLigneSanction(s), 0u);
-    const int rangee = int(PositionLigneSanction(s)) + liste->FixedRows() - 1;
-    const vcl::TRect r = liste->CalculerRectangleCellule(liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColNomEleve")) - 1, rangee);
-    QTest::mouseClick(liste->Controle(), Qt::LeftButton, {}, Milieu(r));
-    essai_coquille::TournerJusquAOisivete();
+    uint32_t modele = 0, s = 0;
+    ASSERT_NO_FATAL_FAILURE(BlameAvecSMS("0633333333", modele, s));
+    ASSERT_NO_FATAL_FAILURE(ChoisirSanctionDansLaListe(s));
 
     // the base's service off: the command does not answer; no establishment number: refused
     Lancement refuse;
@@ -364,23 +374,10 @@ TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
 // one sanction) rather than a preview; the SMS leaves, the sanction is marked and the section says so.
 TEST_F(SMSPunitionsDemo, SanctionDeLaListeLeBoutonDeLaSectionOuvreLaFenetreDesSMS) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS}));
-    ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant est sanctionne"));
-    const uint32_t modele = NumeroCourant(UniteSMSTypes());
-    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
-    ASSERT_GE(eleves.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], "0622222222"));
-    const uint32_t s = CreerSanction(eleves[0], kSanctionBlame, ObjetComportement(1));
-    ASSERT_TRUE(SurEnregistrement(UniteSanctions(), s, [&] { return SanctionModifierSMSType(modele); }));
-    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
-    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
-    ASSERT_TRUE(ListeSanctionsAffichee());
+    uint32_t modele = 0, s = 0;
+    ASSERT_NO_FATAL_FAILURE(BlameAvecSMS("0622222222", modele, s));
+    ASSERT_NO_FATAL_FAILURE(ChoisirSanctionDansLaListe(s));
     TFicheAffListeSanction* v = FicheAffListeSanction();
-    auto* liste = v->ListeSanctions->Liste;
-    ASSERT_GT(PositionLigneSanction(s), 0u);
-    const int rangee = int(PositionLigneSanction(s)) + liste->FixedRows() - 1;
-    QTest::mouseClick(liste->Controle(), Qt::LeftButton, {},
-                      Milieu(liste->CalculerRectangleCellule(liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColNomEleve")) - 1, rangee)));
-    essai_coquille::TournerJusquAOisivete();
     if (!v->BtnAfficherInterfaceSaisie->Down()) {
         ASSERT_NO_FATAL_FAILURE(Cliquer(v->BtnAfficherInterfaceSaisie));
     }
