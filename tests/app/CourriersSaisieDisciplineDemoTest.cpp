@@ -39,6 +39,8 @@
 #include "communication/letters/FichiersCourrier.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "dialogs/GenresSelection.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
@@ -488,6 +490,55 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueDeLaListeMaileeResteChoisie) {
     LongSetLiberer(choisies);
     ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
     test::SauverImage(f, "saisie-punition-liste-lettre-mailee-bureau-publipostage-punitions");
+}
+
+// The program started in consultation: a pupil's detention with its template shows its letters
+// section, but its template can be neither chosen nor its letter launched; a double click reaching
+// the box opens nothing.
+TEST_F(CourriersSaisieDisciplineDemo, EnConsultationLaSectionNeChangeRien) {
+    // the detention and its template entered and saved by the office user, who comes back in consultation
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
+    ASSERT_NE(modele, 0u);
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    const std::vector<uint32_t> eleves = ChoisirEleves("6A", 1);
+    ASSERT_EQ(eleves.size(), 1u);
+    const uint32_t p = Creer(eleves[0], kGenrePunitionRetenue, ObjetComportement(1));
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierLettreType(modele); }));
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(connexion_->Connecter(kBureauCourriersSaisie, [] { return ConnecterEtChoisirModeAcces({"/consultation"}); }));
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(ModeAccesEnModification());
+
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1), std::vector<uint32_t>{eleves[0]});
+    auto* l = v->ListePunition->Liste;
+    const int rangee = int(PositionLignePunition(p)) + l->FixedRows() - 1;
+    ASSERT_GE(rangee, l->FixedRows()) << "the detention listed";
+    QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, Milieu(l->CalculerRectangleCellule(0, rangee)));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees(), std::vector<uint32_t>{p});
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
+    EXPECT_EQ(section->VyxPanelCourrierType->text().toStdString(), LireEnregistrement<LettreType>(modele)->Libelle.Texte());
+    EXPECT_TRUE(section->LabeCourrierType->isEnabled()) << "the user may send the punishments' letters";
+    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonPublipostage->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonSMS->isEnabled());
+    test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-consultation-bureau-publipostage-punitions");
+    section->VyxPanelCourrierType->setEnabled(true);
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 0) << "nothing is chosen in consultation";
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
 }
 
 // An extra homework's template box offers the extra homeworks' category. Two detentions of a pupil
