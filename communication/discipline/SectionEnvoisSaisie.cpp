@@ -255,15 +255,19 @@ const char* TSectionEnvoisSaisie::TitrePublipostage() const {
 void TSectionEnvoisSaisie::SpeedButtonPublipostageClick() {
     if (!SpeedButtonPublipostage->isEnabled() || Fiche.Evenements.Nombre == 0) return;
     if (Fiche.DepuisElevesSelectionnes() && VyxPanelCourrierType->text().isEmpty()) VyxPanelCourrierTypeDblClick();
-    if (!VyxPanelCourrierType->text().isEmpty()) {
-        const GenrePublipostageDiscipline genre =
-            Genre == GenreSaisieDiscipline::Punitions ? GenrePublipostageDiscipline::Punitions : GenrePublipostageDiscipline::Sanctions;
-        const LongSet& s = Fiche.Evenements;
-        LancerPublipostagePunitions(TraduireCle(TitrePublipostage()), genre, std::vector<uint32_t>(s.Valeurs, s.Valeurs + s.Nombre));
-    }
+    if (!VyxPanelCourrierType->text().isEmpty()) LancerLettres();
     // "letter sent" shows only where the run marked it: a letter that left
     Fiche.ApresEnvois();
     Actualiser();
+}
+
+void TSectionEnvoisSaisie::LancerLettres() {
+    // over the window's records: the screen's own launch would rebuild the selected pupils' rows
+    // and lose the selection the window shows
+    const GenrePublipostageDiscipline genre =
+        Genre == GenreSaisieDiscipline::Punitions ? GenrePublipostageDiscipline::Punitions : GenrePublipostageDiscipline::Sanctions;
+    const LongSet& s = Fiche.Evenements;
+    LancerPublipostagePunitions(TraduireCle(TitrePublipostage()), genre, std::vector<uint32_t>(s.Valeurs, s.Valeurs + s.Nombre));
 }
 
 void TSectionEnvoisSaisie::CommandePublipostage() {
@@ -273,7 +277,7 @@ void TSectionEnvoisSaisie::CommandePublipostage() {
         VyxPanelCourrierTypeDblClick();
         return;
     }
-    LancerPublipostagePunitions(TraduireCle(TitrePublipostage()));
+    LancerLettres();
     Fiche.ApresEnvois();
     Actualiser();
 }

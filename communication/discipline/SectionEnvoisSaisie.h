@@ -72,6 +72,8 @@ private:
     // The template written to every record entered whose letter (or SMS) has not left.
     void PoserModele(bool sms, uint32_t modele);
     const char* TitrePublipostage() const;
+    // The letters' window over the records being entered.
+    void LancerLettres();
     GenreSMSDiscipline GenreSMS() const;
     // The editor's text for the first record, sent behind the interruptible wait window.
     void EnvoyerSMSSaisi(uint32_t numero);

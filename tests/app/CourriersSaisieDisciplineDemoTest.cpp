@@ -3,15 +3,18 @@
 // a detention entered for a pupil, its letter template chosen in the window's letters section, the
 // letter launched from there, mailed to the family's address on a local SMTP listener and printed
 // on the school's printer, a private print service; the detention marked "letter sent", its template
-// no longer chosen. On the sanctions of a pupil, the edit menu's mail-merge command asks for the
-// template first, then opens the letters' window. The base saved and opened again keeps it.
+// no longer chosen; the letter then found among the letters sent of the communication tab, reprinted
+// from its archive and deleted. On the sanctions of a pupil, the edit menu's mail-merge command asks
+// for the template first, then opens the letters' window. The base saved and opened again keeps it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,16 +27,26 @@
 #include "OriginauxEssai.h"
 #include "PunitionsEssai.h"
 #include "SanctionsEssai.h"
+#include "PagesEnvoisEssai.h"
 #include "SectionEnvoisEssai.h"
 #include "ServiceImpressionEssai.h"
 #include "communication/DialoguePublipostage.h"
 #include "communication/EcouteurSmtp.h"
+#include "communication/archive/ConteneurCommunication.h"
+#include "communication/archive/EcnAffArchiveCourrier.h"
 #include "communication/discipline/FicheLancementPublipostagePunition.h"
+#include "communication/letters/DocumentCourrier.h"
+#include "communication/letters/FichiersCourrier.h"
+#include "dialogs/EtatVieScolaire.h"
 #include "dialogs/GenresSelection.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
@@ -77,6 +90,45 @@ public:
             return ModifierResponsables(r);
         }));
     }
+    // The pupil's sent letter, 0 when none: record numbers change with a reopening.
+    static uint32_t CourrierDe(uint32_t eleve) {
+        uint32_t trouve = 0;
+        ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
+            const CourrierEnvoye& c = CourrierEnvoyeCourant();
+            if (c.Genre == 0 && c.Destinataire == eleve) trouve = NumeroCourant(UniteCourriersEnvoyes());
+            return trouve != 0;
+        });
+        return trouve;
+    }
+    std::optional<::essai::EcouteurSmtp> ecouteur;
+    static inline const std::vector<Droit> kDroitsLettresPunitions{Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition,
+                                                                   Droit::SBAutoriserPublipostagePunition};
+    static inline const std::vector<Droit> kDroitsLettresSanctions{Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction,
+                                                                   Droit::SBAutoriserPublipostageSanction};
+    // The office user with those rights (and the others given) in the window, the templates' files
+    // in place.
+    void OuvrirBureau(std::vector<Droit> droits, const std::vector<Droit>& autres = {}) {
+        droits.insert(droits.end(), autres.begin(), autres.end());
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(droits, 1400, 850));
+        PreparerParametres();
+        ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    }
+    // The pupil's family taking e-mail at that address, the mail going to a local listener.
+    void Ecouter(uint32_t eleve, const std::string& email) {
+        ASSERT_NO_FATAL_FAILURE(Famille(eleve, email));
+        ecouteur.emplace("");
+        ASSERT_GT(ecouteur->port, 0);
+        ::essai::ReglerCourrierLocal(ecouteur->port);
+    }
+    // The section of the punishment window once the letter left: said, its template locked.
+    static void LettrePartieDansLaSection() {
+        TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+        ASSERT_NE(section, nullptr);
+        EXPECT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
+        EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
+        EXPECT_FALSE(section->ImageCourrierEnvoye->isHidden());
+        EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled()) << "its template no longer changes";
+    }
     static std::vector<uint8_t> Voies(uint32_t eleve) {
         std::vector<uint8_t> v;
         ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
@@ -102,10 +154,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme(SystemeImprimante);
     ReinitialiserSystemeImprimante();
     LibererVyxPrinter();
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions, {Droit::SBAccesCourrierResponsable}));
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u) << "a detention template with its file";
     const std::string libelle = LireEnregistrement<LettreType>(modele)->Libelle.Texte();
@@ -117,10 +166,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
     const std::string nom = LireEnregistrement<Eleve>(eleve)->Nom.Texte();
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.saisie@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.saisie@example.org"));
 
     ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
     const std::vector<uint32_t> choisies = v->PunitionsDesLignesSelectionnees();
@@ -159,8 +205,8 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     }
     ASSERT_EQ(fenetres, 1);
     EXPECT_EQ(options, 1);
-    const QJsonArray recus = ecouteur.Recus();
-    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.saisie@example.org"));
     EXPECT_TRUE(recus[0].toObject()["html"].toString().contains(QString::fromStdString(nom))) << "the pupil's letter";
     const std::string travail = cups.AttendreTravail();
@@ -169,22 +215,83 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
     EXPECT_NE(texte.find(nom), std::string::npos) << texte;
 
     // marked, the section and the row saying so, the template kept
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
     section = SectionDe(FicheSaisiePunition());
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
-    EXPECT_FALSE(section->ImageCourrierEnvoye->isHidden());
-    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled()) << "its template no longer changes";
     ASSERT_TRUE(LignePunitionDe(p).has_value());
     EXPECT_EQ(LignePunitionDe(p)->CourrierEnvoye, 1) << "the list's row redrawn";
     test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-lettre-envoyee-bureau-publipostage-punitions");
     section->VyxPanelCourrierType->setEnabled(true);
     EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 0) << "a sent letter keeps its template";
 
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
+    EXPECT_EQ(Voies(eleve), std::vector<uint8_t>{kVoiePapierEtCourriel}) << "one letter recorded, printed and mailed";
+
+    // found among the letters sent, on the communication tab: its archive shown beside the list
+    const uint32_t courrier = CourrierDe(eleve);
+    ASSERT_NE(courrier, 0u);
+    const std::string fichier = RepertoireArchive() + LireEnregistrement<CourrierEnvoye>(courrier)->NomFichier.Texte();
+    ASSERT_TRUE(QFile::exists(win::ToQString(fichier))) << fichier;
+    // the letter bears the clock's day, the fixture's punishments a day of the demonstration's
+    // year: the period shown taken to the letter's day
+    ::essai::GardeCrochet<double> debut(VieScolaire.DateDebut), fin(VieScolaire.DateFin);
+    VieScolaire.DateDebut = std::floor(LireEnregistrement<CourrierEnvoye>(courrier)->Date);
+    VieScolaire.DateFin = VieScolaire.DateDebut;
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageCommunicationALaSouris(*this, kPageCommunicationCourriersEnvoyes));
+    ASSERT_TRUE(ArchiveCourrierAffichee());
+    ASSERT_EQ(GroupeArchiveCourant, kGroupeArchiveEleves);
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnStat[0], Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    const auto rangee = [&]() -> int {
+        const std::vector<LigneArchiveCourrier> lignes = LignesVisiblesArchive();
+        for (size_t i = 0; i < lignes.size(); ++i)
+            if (lignes[i].EstCourrier && lignes[i].Source == kSourceCourrierEnvoyeArchive && lignes[i].NumeroSource == courrier)
+                return int(i) + ControlesEcranArchiveCourrier().ListeArchive->Liste->FixedRows();
+        return -1;
+    };
+    ASSERT_GE(rangee(), 0) << "the detention's letter listed; period " << LibellePeriodeArchive();
+    ASSERT_NO_FATAL_FAILURE(CliquerRangee(ControlesEcranArchiveCourrier().ListeArchive->Liste, rangee()));
+    const LigneArchiveCourrier ligne = LignesSelectionneesArchive().at(0);
+    EXPECT_EQ(TexteColonneArchive(ligne, "ColArcLibelleModele"), libelle);
+    EXPECT_EQ(ligne.Voie, kVoiePapierEtCourriel);
+    EXPECT_EQ(TexteColonneArchive(ligne, "ColArcVoie"), TraduireCle(CleVoieArchive(kVoiePapierEtCourriel)));
+    TEditeurPageCourrier* archive = ControlesEcranArchiveCourrier().WPRichText1;
+    ASSERT_TRUE(archive->isVisible());
+    EXPECT_NE(archive->toPlainText().indexOf(QString::fromStdString(nom)), -1) << archive->toPlainText().toStdString();
+    test::SauverImage(f, "saisie-punition-lettre-archivee-bureau-publipostage-punitions");
+
+    // reprinted as it was archived: the pupil's letter on the queue again, nothing recorded again
+    ASSERT_TRUE(QFile::remove(cups.Sortie()));
+    const uint32_t envoyes = CourriersEnvoyesNombre();
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnReImprimer, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    const std::string reimpression = cups.AttendreTravail();
+    ASSERT_FALSE(reimpression.empty()) << cups.Journal().toStdString() << essai_coquille::MessagesVus(messages);
+    const std::string relu = test::Poppler("pdftotext", {QString::fromStdString(reimpression), "-"});
+    EXPECT_NE(relu.find(nom), std::string::npos) << relu;
+    EXPECT_EQ(CourriersEnvoyesNombre(), envoyes);
+
+    // deleted after the question: its record and its file gone, the detention still "letter sent"
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        if (boutons & mbOui) return int(vcl::mrYes);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+    };
+    messages.clear();
+    QTest::mouseClick(ControlesEcranArchiveCourrier().BtnSupprimer, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), TraduireCle("EcnAffArchiveCourrierSupprimerArchivesSelectionnees")), messages.end())
+        << essai_coquille::MessagesVus(messages);
+    EXPECT_FALSE(LireEnregistrement<CourrierEnvoye>(courrier));
+    EXPECT_FALSE(QFile::exists(win::ToQString(fichier)));
+    EXPECT_EQ(rangee(), -1);
+    test::SauverImage(f, "saisie-punition-lettre-supprimee-bureau-publipostage-punitions");
+
     const auto verifier = [&] {
         EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
         EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
-        const std::vector<uint8_t> voies = Voies(eleve);
-        EXPECT_FALSE(voies.empty()) << "the letter recorded among the letters sent";
+        EXPECT_EQ(CourrierDe(eleve), 0u) << "the letter deleted from the archive";
+        EXPECT_FALSE(QFile::exists(win::ToQString(fichier)));
     };
     verifier();
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureauCourriersSaisie));
@@ -197,20 +304,14 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
 // opens the letters' window with the sanctions' title. The section's button then mails the letter
 // to the family (no printer needed), the blame is marked, and the base opened again keeps it.
 TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPuisMaileeDepuisLaSection) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesSanction, Droit::SBPermettreSaisieSanction, Droit::SBAutoriserPublipostageSanction}, 1400, 850));
-    PreparerParametres();
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresSanctions));
     PreparerSanctions();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(9);
     ASSERT_NE(modele, 0u) << "a sanctions' template with its file";
     ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
     ASSERT_EQ(ChoisirElevesSanctions("6A", 1).size(), 1u);
     const uint32_t eleve = ElevesCourants().front();
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.blame@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.blame@example.org"));
     const uint32_t blame = NatureDeGenre(kSanctionBlame);
     ASSERT_NE(blame, 0u);
     const uint32_t s = SanctionParLaLigneDeCreation(blame);
@@ -259,7 +360,7 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     EXPECT_EQ(fenetres, 1);
     EXPECT_EQ(titre, " " + TraduireCle("EcnMenusPublipostageSanctions"));
     EXPECT_EQ(LireEnregistrement<Sanction>(s)->CourrierEnvoye, 0) << "closed: nothing sent";
-    EXPECT_TRUE(ecouteur.Recus().isEmpty());
+    EXPECT_TRUE(ecouteur->Recus().isEmpty());
 
     // the section's button: mailed to the family who takes e-mail
     section = SectionDe(FicheSaisieSanction());
@@ -279,8 +380,8 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
         CliquerDansLaSection(section->SpeedButtonPublipostage);
     }
     EXPECT_EQ(fenetres, 2);
-    const QJsonArray recus = ecouteur.Recus();
-    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.blame@example.org"));
     section = SectionDe(FicheSaisieSanction());
     ASSERT_NE(section, nullptr);
@@ -299,14 +400,152 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     verifier();
 }
 
+// On the punishments of a pupil, a detention with its template shown: the edit menu's mail-merge
+// command opens the letters' window over it, the letter is mailed, and the pupils' screen keeps the
+// detention chosen, the window's section saying the letter left.
+TEST_F(CourriersSaisieDisciplineDemo, RetenueMaileeParLaCommandeDuMenuResteChoisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
+    ASSERT_NE(modele, 0u);
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.menu@example.org"));
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees().size(), 1u);
+    const uint32_t p = v->PunitionsDesLignesSelectionnees().front();
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 1);
+
+    messages.clear();
+    int fenetres = 0;
+    {
+        test::Repondeur<TFicheLancementPublipostagePunition> lancement([&](TFicheLancementPublipostagePunition* l) {
+            ++fenetres;
+            EXPECT_EQ(l->Caption(), " " + TraduireCle("EcnMenusPublipostagePunitions"));
+            EXPECT_EQ(l->EnregistrementsPublipostage, std::vector<uint32_t>{p});
+            test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) { Options(c, 1); });
+            QTest::mouseClick(l->BtnImprimerMailer, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "BtnPublipostage"));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(fenetres, 1);
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
+    EXPECT_EQ(v->PunitionsDesLignesSelectionnees(), std::vector<uint32_t>{p}) << "the detention still chosen";
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
+    test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-lettre-par-le-menu-bureau-publipostage-punitions");
+}
+
+// The entry window docked beside the punishment list, a detention chosen with its template: the
+// section's letter button mails it; the list rebuilt after the run keeps the detention chosen and
+// the window's section says the letter left.
+TEST_F(CourriersSaisieDisciplineDemo, RetenueDeLaListeMaileeResteChoisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
+    ASSERT_NE(modele, 0u);
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_FALSE(eleves.empty());
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleves[0], "famille.liste@example.org"));
+    const uint32_t p = Creer(eleves[0], kGenrePunitionRetenue, ObjetComportement(1));
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierLettreType(modele); }));
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({p}));
+    TFicheAffListePunition* v = FicheAffListePunition();
+    if (!v->BtnAfficherInterfaceSaisie->Down()) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(v->BtnAfficherInterfaceSaisie));
+    }
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(FicheSaisiePunition()->DepuisListe());
+    ASSERT_EQ(section->LettreTypeCommune, modele);
+    ASSERT_TRUE(section->SpeedButtonPublipostage->isEnabled());
+    messages.clear();
+    int fenetres = 0;
+    {
+        test::Repondeur<TFicheLancementPublipostagePunition> lancement([&](TFicheLancementPublipostagePunition* l) {
+            ++fenetres;
+            EXPECT_EQ(l->EnregistrementsPublipostage, std::vector<uint32_t>{p});
+            test::Repondeur<TFicheDialoguePublipostage> mode([&](TFicheDialoguePublipostage* c) { Options(c, 1); });
+            QTest::mouseClick(l->BtnImprimerMailer, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        });
+        CliquerDansLaSection(section->SpeedButtonPublipostage);
+    }
+    ASSERT_EQ(fenetres, 1);
+    ASSERT_EQ(ecouteur->Recus().size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
+    LongSet choisies{};
+    LongSetInitialiser(choisies);
+    PunitionsSelectionneesListe(choisies);
+    EXPECT_EQ(std::vector<uint32_t>(choisies.Valeurs, choisies.Valeurs + choisies.Nombre), std::vector<uint32_t>{p}) << "still chosen";
+    LongSetLiberer(choisies);
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
+    test::SauverImage(f, "saisie-punition-liste-lettre-mailee-bureau-publipostage-punitions");
+}
+
+// The program started in consultation: a pupil's detention with its template shows its letters
+// section, but its template can be neither chosen nor its letter launched; a double click reaching
+// the box opens nothing.
+TEST_F(CourriersSaisieDisciplineDemo, EnConsultationLaSectionNeChangeRien) {
+    // the detention and its template entered and saved by the office user, who comes back in consultation
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
+    const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
+    ASSERT_NE(modele, 0u);
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    const std::vector<uint32_t> eleves = ChoisirEleves("6A", 1);
+    ASSERT_EQ(eleves.size(), 1u);
+    const uint32_t p = Creer(eleves[0], kGenrePunitionRetenue, ObjetComportement(1));
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierLettreType(modele); }));
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(connexion_->Connecter(kBureauCourriersSaisie, [] { return ConnecterEtChoisirModeAcces({"/consultation"}); }));
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(ModeAccesEnModification());
+
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1), std::vector<uint32_t>{eleves[0]});
+    auto* l = v->ListePunition->Liste;
+    const int rangee = int(PositionLignePunition(p)) + l->FixedRows() - 1;
+    ASSERT_GE(rangee, l->FixedRows()) << "the detention listed";
+    QTest::mouseClick(l->Controle(), Qt::LeftButton, {}, Milieu(l->CalculerRectangleCellule(0, rangee)));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees(), std::vector<uint32_t>{p});
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(FicheSaisiePunition()->PanelPublipostage->isVisible());
+    EXPECT_EQ(section->VyxPanelCourrierType->text().toStdString(), LireEnregistrement<LettreType>(modele)->Libelle.Texte());
+    EXPECT_TRUE(section->LabeCourrierType->isEnabled()) << "the user may send the punishments' letters";
+    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonPublipostage->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonSMS->isEnabled());
+    test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-consultation-bureau-publipostage-punitions");
+    section->VyxPanelCourrierType->setEnabled(true);
+    EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 0) << "nothing is chosen in consultation";
+    EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
+}
+
 // An extra homework's template box offers the extra homeworks' category. Two detentions of a pupil
 // with different letter templates chosen together: the box empty, the letter and SMS buttons off
 // (one record at a time on the pupils' screen); the template chosen in the box goes to both.
 TEST_F(CourriersSaisieDisciplineDemo, DeuxPunitionsAuxModelesDifferentsUnModeleChoisiPourLesDeux) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
     const uint32_t retenue = essai_demo::LettreTypeDeCategorie(4), devoir = essai_demo::LettreTypeDeCategorie(3);
     ASSERT_NE(retenue, 0u);
     ASSERT_NE(devoir, 0u);
@@ -378,19 +617,13 @@ TEST_F(CourriersSaisieDisciplineDemo, DeuxPunitionsAuxModelesDifferentsUnModeleC
 // the letters' window opens over the window's detention with its template panel, and the mail
 // leaves; the detention is marked and the section says so.
 TEST_F(CourriersSaisieDisciplineDemo, RetenueProgrammeeSaLettreMaileeDepuisLaFenetreDeSaisie) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
-        {Droit::SBAutoriserAccesPunition, Droit::SBPermettreSaisiePunition, Droit::SBAutoriserPublipostagePunition}, 1400, 850));
-    PreparerParametres();
-    ASSERT_EQ(::essai::PoserCorpsLettresTypes(kOriginauxCourriersSaisie), "");
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau(kDroitsLettresPunitions));
     const uint32_t modele = essai_demo::LettreTypeDeCategorie(4);
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_FALSE(eleves.empty());
     const uint32_t eleve = eleves[0];
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.programmee@example.org"));
-    ::essai::EcouteurSmtp ecouteur("");
-    ASSERT_GT(ecouteur.port, 0);
-    ::essai::ReglerCourrierLocal(ecouteur.port);
+    ASSERT_NO_FATAL_FAILURE(Ecouter(eleve, "famille.programmee@example.org"));
     Punition r;
     PunitionVider(r);
     r.Eleve = eleve;
@@ -437,14 +670,11 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueProgrammeeSaLettreMaileeDepuisLaFen
         CliquerDansLaSection(section->SpeedButtonPublipostage);
     }
     ASSERT_EQ(fenetres, 1);
-    const QJsonArray recus = ecouteur.Recus();
-    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur.Erreurs().toStdString();
+    const QJsonArray recus = ecouteur->Recus();
+    ASSERT_EQ(recus.size(), 1) << essai_coquille::MessagesVus(messages) << ecouteur->Erreurs().toStdString();
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.programmee@example.org"));
     EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
-    section = SectionDe(FicheSaisiePunition());
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
-    EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(LettrePartieDansLaSection());
 }
 
 } // namespace

@@ -183,6 +183,29 @@ public:
         QTest::mouseClick(f->BtnEnvoyerSMS, Qt::LeftButton, {}, f->BtnEnvoyerSMS->rect().center());
     }
     static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
+    // A template "Sanction", and a blame with it for the first pupil of 6A, whose guardian 1 accepts
+    // SMS on that number.
+    static void BlameAvecSMS(const char* numero, uint32_t& modele, uint32_t& s) {
+        ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant est sanctionne"));
+        modele = NumeroCourant(UniteSMSTypes());
+        const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+        ASSERT_GE(eleves.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], numero));
+        s = CreerSanction(eleves[0], kSanctionBlame, ObjetComportement(1));
+        ASSERT_TRUE(SurEnregistrement(UniteSanctions(), s, [&] { return SanctionModifierSMSType(modele); }));
+    }
+    // The sanction list opened from the sanctions' tab and that sanction's row clicked.
+    void ChoisirSanctionDansLaListe(uint32_t s) {
+        ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
+        ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
+        ASSERT_TRUE(ListeSanctionsAffichee());
+        auto* liste = FicheAffListeSanction()->ListeSanctions->Liste;
+        ASSERT_GT(PositionLigneSanction(s), 0u);
+        const int rangee = int(PositionLigneSanction(s)) + liste->FixedRows() - 1;
+        const int colonne = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColNomEleve")) - 1;
+        QTest::mouseClick(liste->Controle(), Qt::LeftButton, {}, Milieu(liste->CalculerRectangleCellule(colonne, rangee)));
+        essai_coquille::TournerJusquAOisivete();
+    }
 };
 
 int NombreDe(const std::vector<LigneSMSType>& lignes, uint32_t smsType) {
@@ -309,22 +332,9 @@ TEST_F(SMSPunitionsDemo, PunitionsChoisiesALaSourisRefusPuisEnvoiParLeResponsabl
 // The sanction list: a sanction clicked, sent, marked and told in its file; the base opened again.
 TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({0}));
-    ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "Votre enfant est sanctionne"));
-    const uint32_t modele = NumeroCourant(UniteSMSTypes());
-    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
-    ASSERT_GE(eleves.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleves[0], "0633333333"));
-    const uint32_t s = CreerSanction(eleves[0], kSanctionBlame, ObjetComportement(1));
-    ASSERT_TRUE(SurEnregistrement(UniteSanctions(), s, [&] { return SanctionModifierSMSType(modele); }));
-    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
-    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
-    ASSERT_TRUE(ListeSanctionsAffichee());
-    auto* liste = FicheAffListeSanction()->ListeSanctions->Liste;
-    ASSERT_GT(PositionLigneSanction(s), 0u);
-    const int rangee = int(PositionLigneSanction(s)) + liste->FixedRows() - 1;
-    const vcl::TRect r = liste->CalculerRectangleCellule(liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColNomEleve")) - 1, rangee);
-    QTest::mouseClick(liste->Controle(), Qt::LeftButton, {}, Milieu(r));
-    essai_coquille::TournerJusquAOisivete();
+    uint32_t modele = 0, s = 0;
+    ASSERT_NO_FATAL_FAILURE(BlameAvecSMS("0633333333", modele, s));
+    ASSERT_NO_FATAL_FAILURE(ChoisirSanctionDansLaListe(s));
 
     // the base's service off: the command does not answer; no establishment number: refused
     Lancement refuse;
@@ -357,6 +367,118 @@ TEST_F(SMSPunitionsDemo, SanctionDeLaListeEnvoyeeParLeResponsableDeDiscipline) {
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
     EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
     EXPECT_EQ(CommunicationsDesDossiers(kElementSanction, s).size(), 1u);
+}
+
+// The entry window docked beside the sanction list, one sanction chosen: the section's SMS button
+// refuses while the base has no establishment number, then opens the list's SMS window (one row,
+// one sanction) rather than a preview; the SMS leaves, the sanction is marked and the section says so.
+TEST_F(SMSPunitionsDemo, SanctionDeLaListeLeBoutonDeLaSectionOuvreLaFenetreDesSMS) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}, {Droit::SBAutoriserSMS}));
+    uint32_t modele = 0, s = 0;
+    ASSERT_NO_FATAL_FAILURE(BlameAvecSMS("0622222222", modele, s));
+    ASSERT_NO_FATAL_FAILURE(ChoisirSanctionDansLaListe(s));
+    TFicheAffListeSanction* v = FicheAffListeSanction();
+    if (!v->BtnAfficherInterfaceSaisie->Down()) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(v->BtnAfficherInterfaceSaisie));
+    }
+    TFicheSaisieSanction* fiche = FicheSaisieSanction();
+    ASSERT_NE(fiche, nullptr);
+    TSectionEnvoisSaisie* section = SectionDe(fiche);
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(fiche->PanelPublipostage->isVisible());
+    ASSERT_TRUE(fiche->DepuisListe());
+    ASSERT_EQ(section->SMSTypeCommun, modele);
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+
+    Lancement l;
+    int apercus = 0;
+    test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+        ++apercus;
+        QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheLancementSMSPunition> fenetre([&](TFicheLancementSMSPunition* f) {
+        ++l.Ouvertures;
+        l.Lignes = f->Lignes;
+        test::SauverImage(f, "saisie-sanction-liste-fenetre-sms-responsable-discipline-sms");
+        Envoyer(f);
+    });
+    // no establishment number: said, nothing opens nor leaves
+    const std::string numero = NumeroEtablissement();
+    ASSERT_TRUE(parametres::ModifierNumeroEtablissement(""));
+    messages.clear();
+    CliquerDansLaSection(section->SpeedButtonSMS);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnAffGrilleAbsRetEleveNoEtablissementManquant")});
+    EXPECT_EQ(l.Ouvertures, 0);
+    EXPECT_EQ(ecouteur->Journal().size(), 0);
+    ASSERT_TRUE(parametres::ModifierNumeroEtablissement(numero));
+
+    messages.clear();
+    section = SectionDe(fiche);
+    ASSERT_NE(section, nullptr);
+    CliquerDansLaSection(section->SpeedButtonSMS);
+    EXPECT_EQ(apercus, 0) << "from the list, its SMS window, not a preview";
+    ASSERT_EQ(l.Ouvertures, 1) << essai_coquille::MessagesVus(messages);
+    ASSERT_EQ(l.Lignes.size(), 1u);
+    EXPECT_EQ(l.Lignes[0].SMSType, modele);
+    EXPECT_EQ(l.Lignes[0].Nombre, 1);
+    ASSERT_EQ(ecouteur->Journal().size(), 1) << ecouteur->Erreurs().toStdString();
+    EXPECT_TRUE(ecouteur->Requete(0).contains("0622222222"));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+    section = SectionDe(FicheSaisieSanction());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->LabelSMSEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionSMSEnvoyeLe"));
+    EXPECT_FALSE(section->VyxPanelSMSType->isEnabled());
+    test::SauverImage(FicheSaisieSanction()->PanelFondSaisie, "saisie-sanction-liste-sms-envoye-responsable-discipline-sms");
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
+    EXPECT_EQ(LireEnregistrement<Sanction>(s)->SMSEnvoye, 1);
+}
+
+// A detention of a pupil none of whose guardians accepts SMS: the SMS box says there is nobody to
+// reach and neither it nor the SMS button answers. Once a guardian accepts them, the button is
+// offered, but a user without the SMS functions is told so and nothing leaves.
+TEST_F(SMSPunitionsDemo, RetenueSaisieSansDestinataireNiFonctionsSMSRienNePart) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({0}));
+    ASSERT_TRUE(CreerSMSType("Retenue", 1, 0, "Votre enfant a une retenue"));
+    const uint32_t modele = NumeroCourant(UniteSMSTypes());
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    TFicheAffSaisiePunition* v = FicheAffSaisiePunition();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(ChoisirEleves("6A", 1).size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleve, nullptr));
+    ASSERT_TRUE(CreerPunitionParLaLigneDeCreation(kGenrePunitionRetenue));
+    ASSERT_EQ(v->PunitionsDesLignesSelectionnees().size(), 1u);
+    const uint32_t p = v->PunitionsDesLignesSelectionnees().front();
+    ASSERT_TRUE(SurEnregistrement(UnitePunitions(), p, [&] { return PunitionModifierSMSType(modele); }));
+    TSectionEnvoisSaisie* section = SectionDe(FicheSaisiePunition());
+    ASSERT_NE(section, nullptr);
+    section->Actualiser();
+    EXPECT_EQ(section->VyxPanelSMSType->text(), TexteSaisieDiscipline("EcnSaisiePunitionAucunDestinataire"));
+    EXPECT_FALSE(section->VyxPanelSMSType->isEnabled());
+    EXPECT_FALSE(section->SpeedButtonSMS->isEnabled());
+    EXPECT_TRUE(section->LabelSMSType->isEnabled()) << "the user may send the punishments' SMS";
+    test::SauverImage(FicheSaisiePunition()->PanelFondSaisie, "saisie-punition-sms-sans-destinataire-responsable-discipline-sms");
+
+    ASSERT_NO_FATAL_FAILURE(AccepterSMSResponsables(eleve, "0677777777"));
+    section->Actualiser();
+    EXPECT_EQ(section->VyxPanelSMSType->text().toStdString(), "Retenue");
+    ASSERT_TRUE(section->SpeedButtonSMS->isEnabled());
+    int apercus = 0, editeurs = 0;
+    test::Repondeur<TFicheApercuSMS> apercu([&](TFicheApercuSMS* a) {
+        ++apercus;
+        QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheEditionEtEnvoiSMS> editeur([&](TFicheEditionEtEnvoiSMS* d) {
+        ++editeurs;
+        QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+    });
+    messages.clear();
+    CliquerDansLaSection(section->SpeedButtonSMS);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlSMSPasDAutorisationUtilisateur")});
+    EXPECT_EQ(apercus + editeurs, 0);
+    EXPECT_EQ(ecouteur->Journal().size(), 0);
+    EXPECT_EQ(Lire(p)->SMSEnvoye, 0);
 }
 
 // A template left without text: the sending carries none of its SMS and asks the service nothing;
