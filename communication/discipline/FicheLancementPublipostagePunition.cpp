@@ -39,6 +39,7 @@
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {
@@ -96,6 +97,8 @@ EcranDiscipline EcranAffiche() {
 }
 
 bool PublipostageDisciplineOffert() {
+    // in consultation the base refuses the writes: a letter would leave that no record could tell
+    if (ModeAcces == kAccesConsultation) return false;
     if (ListePunitionsAffichee() || AffSaisiePunitionAffichee()) return AdministrationEcrans.AutorisePublipostagePunitions();
     if (ListeSanctionsAffichee() || AffSaisieSanctionAffichee()) return AdministrationEcrans.AutorisePublipostageSanctions();
     return false;
@@ -345,6 +348,7 @@ void TFicheLancementPublipostagePunition::BtnImprimerMailerClick() {
 namespace {
 
 bool LancerPublipostageEcran(const EcranDiscipline& ecran, const std::string& titre) {
+    if (ModeAcces == kAccesConsultation) return false;
     PatienterPendantProcedure(TraduireCle("EcnAffLettreTypeRechercheLettres"), [] { VerifierFichiersLettresTypes(); });
     auto fiche = std::make_unique<TFicheLancementPublipostagePunition>(ecran.Genre, ecran.Enregistrements, ecran.Liste, titre);
     const bool valide = fiche->ShowModal() == mrOk;

@@ -26,6 +26,7 @@
 #include "tables/NumerosTables.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSMSType.h"
@@ -361,7 +362,7 @@ void InitialiserSectionEnvoisSaisie() {
     publipostage.Proprietaire = "SectionEnvoisSaisie";
     publipostage.Concerne = [] {
         const TSectionEnvoisSaisie* s = SectionDesElevesSelectionnes();
-        return s && s->DroitLettres();
+        return s && s->DroitLettres() && ModeAcces != kAccesConsultation;
     };
     publipostage.Executer = [](int32_t) {
         if (TSectionEnvoisSaisie* s = SectionDesElevesSelectionnes()) s->CommandePublipostage();
@@ -369,7 +370,7 @@ void InitialiserSectionEnvoisSaisie() {
     RegistreCoquille().AjouterRepondeur("BtnPublipostage", std::move(publipostage));
     TRepondeurCoquille sms;
     sms.Proprietaire = "SectionEnvoisSaisie";
-    sms.Concerne = [] { return AdministrationEcrans.ActiviteSMS() && SectionDesElevesSelectionnes() != nullptr; };
+    sms.Concerne = [] { return AdministrationEcrans.ActiviteSMS() && ModeAcces != kAccesConsultation && SectionDesElevesSelectionnes() != nullptr; };
     sms.Executer = [](int32_t) {
         if (TSectionEnvoisSaisie* s = SectionDesElevesSelectionnes()) s->SpeedButtonSMSClick();
     };

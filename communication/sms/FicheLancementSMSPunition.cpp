@@ -28,6 +28,7 @@
 #include "schoollife/discipline/FicheListeSanctions.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
+#include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/TvlSMSType.h"
 
 namespace tvl {
@@ -75,7 +76,8 @@ bool EnregistrementsDeLaListe(GenreSMSDiscipline& genre, std::vector<uint32_t>& 
 }
 
 bool ServiceSMSPunitionsOffert() {
-    if (!AdministrationEcrans.ActiviteSMS()) return false;
+    // in consultation the base refuses the writes: an SMS would leave that no record could tell
+    if (!AdministrationEcrans.ActiviteSMS() || ModeAcces == kAccesConsultation) return false;
     return (ListePunitionsAffichee() && AdministrationEcrans.AutoriseSMSPunitions()) ||
            (ListeSanctionsAffichee() && AdministrationEcrans.AutoriseSMSSanctions());
 }

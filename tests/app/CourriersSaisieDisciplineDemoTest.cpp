@@ -539,6 +539,17 @@ TEST_F(CourriersSaisieDisciplineDemo, EnConsultationLaSectionNeChangeRien) {
     section->VyxPanelCourrierType->setEnabled(true);
     EXPECT_EQ(ChoisirModeleDansLaSection(section->VyxPanelCourrierType, modele), 0) << "nothing is chosen in consultation";
     EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
+    // nor does the edit menu's mail merge answer, on the entry window or on the punishments list
+    int fenetres = 0;
+    test::Repondeur<TFicheLancementPublipostagePunition> lancement([&](TFicheLancementPublipostagePunition* f) {
+        ++fenetres;
+        f->SetModalResult(vcl::mrCancel);
+    });
+    EXPECT_FALSE(::essai_demo::CliquerCommandeMenu("MenuEdition", "BtnPublipostage"));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    EXPECT_FALSE(::essai_demo::CliquerCommandeMenu("MenuEdition", "BtnPublipostage"));
+    EXPECT_EQ(fenetres, 0);
+    EXPECT_FALSE(LireEnregistrement<Punition>(p)->CourrierEnvoye);
 }
 
 // An extra homework's template box offers the extra homeworks' category. Two detentions of a pupil
