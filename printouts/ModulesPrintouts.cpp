@@ -15,6 +15,7 @@
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "printouts/sheets/EcnImpFicheInspecteur.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 
@@ -40,6 +41,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
+    {"EcnImpFicheInspecteur", InitialiserImpFicheInspecteur, FinaliserImpFicheInspecteur},
 };
 } // namespace
 

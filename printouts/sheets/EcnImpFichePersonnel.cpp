@@ -29,12 +29,12 @@ bool SurAgent(uint32_t agent, const std::function<void()>& action) { return SurE
 
 } // namespace
 
-void AjouterFichePersonnel(TLignesFicheIdentite& f) {
+void AjouterIdentiteAgent(TLignesFicheIdentite& f, const char* cleSection, bool caseSMS) {
     std::string nom;
     FormaterNomAgentCourant(2, true, false, nom);
     f.Ajouter(kLigneFicheTitre, nom);
     f.Vides(2);
-    f.Ajouter(kLigneFicheSection, TraduireCle("EcnAffInfosPersonnelIdentIdentite"));
+    f.Ajouter(kLigneFicheSection, TraduireCle(cleSection));
     f.Vides(1);
     f.Libelles(TraduireCle("EcnImpFicheCiviliteNomPrenoms"));
     f.Valeurs(nom);
@@ -47,8 +47,12 @@ void AjouterFichePersonnel(TLignesFicheIdentite& f) {
     }
     f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentCodePostal"), TraduireCle("EcnAffInfosPersonnelIdentVille"));
     f.Valeurs(Lire(LireCodePostalAgentCourant), Lire(LireVilleAgentCourant));
-    f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentTelFixe"), TraduireCle("EcnAffInfosPersonnelIdentTelPortable"), true);
+    f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentTelFixe"), TraduireCle("EcnAffInfosPersonnelIdentTelPortable"), caseSMS);
     f.Valeurs(Lire(FormaterTelFixeAgentCourant), Lire(FormaterTelPortableAgentCourant));
+}
+
+void AjouterFichePersonnel(TLignesFicheIdentite& f) {
+    AjouterIdentiteAgent(f, "EcnAffInfosPersonnelIdentIdentite", true);
     f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentEmail"), TraduireCle("TvlConstFonction"));
     f.Valeurs(Lire(LireEmailAgentCourant), Lire(LireFonctionAgentCourant));
     f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentDestEmail"), TraduireCle("EcnAffInfosPersonnelIdentAutorisationSanction"));

@@ -29,6 +29,10 @@ protected:
     void RemplirFiches(TLignesFicheIdentite& fiches, uint32_t parPage) override;
 };
 
+// Le début des fiches des personnels et des inspecteurs, pour le membre courant : son nom en titre et
+// son cadre d'identité jusqu'aux téléphones (la case SMS après le portable quand `caseSMS`).
+void AjouterIdentiteAgent(TLignesFicheIdentite& fiche, const char* cleSection, bool caseSMS);
+
 // Les lignes de la fiche du membre du personnel courant, ajoutées à `fiche`.
 void AjouterFichePersonnel(TLignesFicheIdentite& fiche);
 
