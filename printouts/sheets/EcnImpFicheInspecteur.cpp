@@ -51,40 +51,16 @@ void AjouterFicheInspecteur(TLignesFicheIdentite& f) {
 }
 
 TFicheImpFicheInspecteur::TFicheImpFicheInspecteur(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner)
-    : TFicheImpFicheIdentite(owner, "FicheImpFicheInspecteur", "EcnImpFicheInspecteurTitreDocument"), Demande(std::move(demande)) {
-    TQRVCLImprimante& p = *QRVCLImprimante1;
-    p.SetContenu_Affichage(false);
-    p.SetBandeauTitreAffichage(false);
-    p.SetOptions_Affichage(false);
-    p.SetImprimerTraitSeparation(false);
-    dessin_.LargeurGauche = 900;
-    dessin_.LargeurDroite = 900;
-    RelierFicheImpression(this);
+    : TFicheImpFicheAgents(owner,
+                           {"FicheImpFicheInspecteur", "EcnImpFicheInspecteurTitreDocument", kOptionsEcnImpFicheInspecteur,
+                            "EcnImpFicheInspecteurTitreFenetre", SourceListeInspecteurs, AjouterFicheInspecteur},
+                           std::move(demande)) {
     if (CompterInspecteurs() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpFicheInspecteur = this;
 }
 
 TFicheImpFicheInspecteur::~TFicheImpFicheInspecteur() {
     if (OuverteEcnImpFicheInspecteur == this) OuverteEcnImpFicheInspecteur = nullptr;
-}
-
-void TFicheImpFicheInspecteur::FormShow() {
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 500, 325, TraduireCle("EcnImpFicheInspecteurTitreFenetre"));
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpFicheInspecteur);
-    QRVCLImprimante1->SetBandeauTitreAffichage(false);
-    DefinirNombresLignes(*QRVCLImprimante1, SourceListeInspecteurs(Demande));
-}
-
-void TFicheImpFicheInspecteur::FormClose() { SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpFicheInspecteur); }
-
-void TFicheImpFicheInspecteur::QRVCLImprimante1InitialiserLesParametres() { EnteteSansPiedImpression(*QRVCLImprimante1, false, ""); }
-
-void TFicheImpFicheInspecteur::RemplirFiches(TLignesFicheIdentite& fiche, uint32_t parPage) {
-    for (const LigneListeAgents& l : LignesAImprimer(SourceListeInspecteurs(Demande), RessourceCochee(*QRVCLImprimante1))) {
-        fiche.ChangerPersonne(l.Agent);
-        // un inspecteur qu'un autre poste a supprimé entre-temps n'a pas de fiche
-        if (SurEnregistrement(UniteAgents(), l.Agent, [&] { AjouterFicheInspecteur(fiche); })) fiche.CompleterPage(parPage);
-    }
 }
 
 bool LancerImpFicheInspecteur(bool requeteSeule) {

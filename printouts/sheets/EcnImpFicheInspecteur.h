@@ -9,22 +9,15 @@
 
 #include "people/LignesAgents.h"
 #include "printouts/lists/LignesEcranImpression.h"
+#include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/FicheIdentiteDeuxCellules.h"
 
 namespace tvl {
 
-class TFicheImpFicheInspecteur : public TFicheImpFicheIdentite {
+class TFicheImpFicheInspecteur : public TFicheImpFicheAgents {
 public:
     explicit TFicheImpFicheInspecteur(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner = nullptr);
     ~TFicheImpFicheInspecteur() override;
-    const DemandeImpLignes<LigneListeAgents> Demande;
-
-    void FormShow();
-    void FormClose();
-    void QRVCLImprimante1InitialiserLesParametres();
-
-protected:
-    void RemplirFiches(TLignesFicheIdentite& fiches, uint32_t parPage) override;
 };
 
 // Les lignes de la fiche de l'inspecteur courant, ajoutées à `fiche`.
