@@ -16,6 +16,7 @@
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "printouts/sheets/EcnImpFicheInspecteur.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 
@@ -42,6 +43,7 @@ constexpr Module kModules[] = {
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},
+    {"EcnImpFicheInspecteur", InitialiserImpFicheInspecteur, FinaliserImpFicheInspecteur},
 };
 } // namespace
 

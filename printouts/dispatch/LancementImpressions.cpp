@@ -75,7 +75,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
                                                                                                    : nullptr;
     case kVueRessourceMaitresStage: return e.MaitreDeStageAffiche ? "impDonneeMaitreDeStage" : nullptr;
     case kVueRessourcePersonnels: return e.FichePersonnelAffichee ? "impFichePersonnel" : "impListePersonnel";
-    case kVueRessourceInspecteurs: return e.FicheInspecteurAffichee ? nullptr : "impListeInspecteur";
+    case kVueRessourceInspecteurs: return e.FicheInspecteurAffichee ? "impFicheInspecteur" : "impListeInspecteur";
     default: return nullptr;
     }
 }

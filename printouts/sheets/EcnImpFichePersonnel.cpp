@@ -29,12 +29,12 @@ bool SurAgent(uint32_t agent, const std::function<void()>& action) { return SurE
 
 } // namespace
 
-void AjouterFichePersonnel(TLignesFicheIdentite& f) {
+void AjouterIdentiteAgent(TLignesFicheIdentite& f, const char* cleSection, bool caseSMS) {
     std::string nom;
     FormaterNomAgentCourant(2, true, false, nom);
     f.Ajouter(kLigneFicheTitre, nom);
     f.Vides(2);
-    f.Ajouter(kLigneFicheSection, TraduireCle("EcnAffInfosPersonnelIdentIdentite"));
+    f.Ajouter(kLigneFicheSection, TraduireCle(cleSection));
     f.Vides(1);
     f.Libelles(TraduireCle("EcnImpFicheCiviliteNomPrenoms"));
     f.Valeurs(nom);
@@ -47,8 +47,12 @@ void AjouterFichePersonnel(TLignesFicheIdentite& f) {
     }
     f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentCodePostal"), TraduireCle("EcnAffInfosPersonnelIdentVille"));
     f.Valeurs(Lire(LireCodePostalAgentCourant), Lire(LireVilleAgentCourant));
-    f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentTelFixe"), TraduireCle("EcnAffInfosPersonnelIdentTelPortable"), true);
+    f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentTelFixe"), TraduireCle("EcnAffInfosPersonnelIdentTelPortable"), caseSMS);
     f.Valeurs(Lire(FormaterTelFixeAgentCourant), Lire(FormaterTelPortableAgentCourant));
+}
+
+void AjouterFichePersonnel(TLignesFicheIdentite& f) {
+    AjouterIdentiteAgent(f, "EcnAffInfosPersonnelIdentIdentite", true);
     f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentEmail"), TraduireCle("TvlConstFonction"));
     f.Valeurs(Lire(LireEmailAgentCourant), Lire(LireFonctionAgentCourant));
     f.Libelles(TraduireCle("EcnAffInfosPersonnelIdentDestEmail"), TraduireCle("EcnAffInfosPersonnelIdentAutorisationSanction"));
@@ -56,10 +60,8 @@ void AjouterFichePersonnel(TLignesFicheIdentite& f) {
     f.Ajouter(kLigneFicheFinSection);
 }
 
-TFicheImpFichePersonnel::TFicheImpFichePersonnel(QWidget* owner) : TFicheImpFichePersonnel(DemandeListePersonnels(), owner) {}
-
-TFicheImpFichePersonnel::TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner)
-    : TFicheImpFicheIdentite(owner, "FicheImpFichePersonnel", "EcnImpFichePersonnelTitreDocument"), Demande(std::move(demande)) {
+TFicheImpFicheAgents::TFicheImpFicheAgents(QWidget* owner, const FormeFicheAgents& forme, DemandeImpLignes<LigneListeAgents> demande)
+    : TFicheImpFicheIdentite(owner, forme.Nom, forme.CleTitreDocument), Demande(std::move(demande)), forme_(forme) {
     TQRVCLImprimante& p = *QRVCLImprimante1;
     p.SetContenu_Affichage(false);
     p.SetBandeauTitreAffichage(false);
@@ -67,38 +69,47 @@ TFicheImpFichePersonnel::TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgen
     p.SetImprimerTraitSeparation(false);
     dessin_.LargeurGauche = 900;
     dessin_.LargeurDroite = 900;
+    RelierFicheImpression(this);
+}
+
+void TFicheImpFicheAgents::FormShow() {
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 500, 325, TraduireCle(forme_.CleTitreFenetre));
+    ChargerPanneauImpression(*QRVCLImprimante1, forme_.Options);
+    QRVCLImprimante1->SetBandeauTitreAffichage(false);
+    DefinirNombresLignes(*QRVCLImprimante1, forme_.Source(Demande));
+}
+
+void TFicheImpFicheAgents::FormClose() { SauverPanneauImpression(*QRVCLImprimante1, forme_.Options); }
+
+void TFicheImpFicheAgents::QRVCLImprimante1InitialiserLesParametres() { EnteteSansPiedImpression(*QRVCLImprimante1, false, ""); }
+
+void TFicheImpFicheAgents::RemplirFiches(TLignesFicheIdentite& fiche, uint32_t parPage) {
+    for (const LigneListeAgents& l : LignesAImprimer(forme_.Source(Demande), RessourceCochee(*QRVCLImprimante1))) {
+        fiche.ChangerPersonne(l.Agent);
+        // un membre qu'un autre poste a supprimé entre-temps n'a pas de fiche
+        if (SurAgent(l.Agent, [&] { forme_.AjouterFiche(fiche); })) fiche.CompleterPage(parPage);
+    }
+}
+
+TFicheImpFichePersonnel::TFicheImpFichePersonnel(QWidget* owner) : TFicheImpFichePersonnel(DemandeListePersonnels(), owner) {}
+
+TFicheImpFichePersonnel::TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner)
+    : TFicheImpFicheAgents(owner,
+                           {"FicheImpFichePersonnel", "EcnImpFichePersonnelTitreDocument", kOptionsEcnImpFichePersonnel,
+                            "EcnImpFichePersonnelTitreFenetre", SourceListePersonnels, AjouterFichePersonnel},
+                           std::move(demande)) {
     dessin_.AUnPortable = [](uint32_t agent) {
         std::string portable;
         TelPortableAgent(agent, portable);
         return !portable.empty();
     };
     dessin_.AccepteSMS = [](uint32_t agent) { return AutorisationSMSAgent(agent); };
-    RelierFicheImpression(this);
     if (CompterAgentsSaufInspecteurs() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpFichePersonnel = this;
 }
 
 TFicheImpFichePersonnel::~TFicheImpFichePersonnel() {
     if (OuverteEcnImpFichePersonnel == this) OuverteEcnImpFichePersonnel = nullptr;
-}
-
-void TFicheImpFichePersonnel::FormShow() {
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 500, 325, TraduireCle("EcnImpFichePersonnelTitreFenetre"));
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpFichePersonnel);
-    QRVCLImprimante1->SetBandeauTitreAffichage(false);
-    DefinirNombresLignes(*QRVCLImprimante1, SourceListePersonnels(Demande));
-}
-
-void TFicheImpFichePersonnel::FormClose() { SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpFichePersonnel); }
-
-void TFicheImpFichePersonnel::QRVCLImprimante1InitialiserLesParametres() { EnteteSansPiedImpression(*QRVCLImprimante1, false, ""); }
-
-void TFicheImpFichePersonnel::RemplirFiches(TLignesFicheIdentite& fiche, uint32_t parPage) {
-    for (const LigneListeAgents& l : LignesAImprimer(SourceListePersonnels(Demande), RessourceCochee(*QRVCLImprimante1))) {
-        fiche.ChangerPersonne(l.Agent);
-        // un membre qu'un autre poste a supprimé entre-temps n'a pas de fiche
-        if (SurAgent(l.Agent, [&] { AjouterFichePersonnel(fiche); })) fiche.CompleterPage(parPage);
-    }
 }
 
 bool LancerImpFichePersonnel(bool requeteSeule) {

@@ -14,11 +14,21 @@
 
 namespace tvl {
 
-class TFicheImpFichePersonnel : public TFicheImpFicheIdentite {
+// Ce qui distingue les fiches des personnels et des inspecteurs : leurs noms, leurs membres, leurs lignes.
+struct FormeFicheAgents {
+    const char* Nom;
+    const char* CleTitreDocument;
+    const char* Options;
+    const char* CleTitreFenetre;
+    SourceLignesEcran<LigneListeAgents> (*Source)(const DemandeImpLignes<LigneListeAgents>&);
+    void (*AjouterFiche)(TLignesFicheIdentite&);
+};
+
+// Les fiches d'une liste de membres du personnel : le panneau, ses options et les membres du bouton
+// radio coché, comme leur liste les imprime.
+class TFicheImpFicheAgents : public TFicheImpFicheIdentite {
 public:
-    explicit TFicheImpFichePersonnel(QWidget* owner = nullptr);
-    explicit TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner = nullptr);
-    ~TFicheImpFichePersonnel() override;
+    ~TFicheImpFicheAgents() override = default;
     const DemandeImpLignes<LigneListeAgents> Demande;
 
     void FormShow();
@@ -26,8 +36,23 @@ public:
     void QRVCLImprimante1InitialiserLesParametres();
 
 protected:
+    TFicheImpFicheAgents(QWidget* owner, const FormeFicheAgents& forme, DemandeImpLignes<LigneListeAgents> demande);
     void RemplirFiches(TLignesFicheIdentite& fiches, uint32_t parPage) override;
+
+private:
+    FormeFicheAgents forme_;
 };
+
+class TFicheImpFichePersonnel : public TFicheImpFicheAgents {
+public:
+    explicit TFicheImpFichePersonnel(QWidget* owner = nullptr);
+    explicit TFicheImpFichePersonnel(DemandeImpLignes<LigneListeAgents> demande, QWidget* owner = nullptr);
+    ~TFicheImpFichePersonnel() override;
+};
+
+// Le début des fiches des personnels et des inspecteurs, pour le membre courant : son nom en titre et
+// son cadre d'identité jusqu'aux téléphones (la case SMS après le portable quand `caseSMS`).
+void AjouterIdentiteAgent(TLignesFicheIdentite& fiche, const char* cleSection, bool caseSMS);
 
 // Les lignes de la fiche du membre du personnel courant, ajoutées à `fiche`.
 void AjouterFichePersonnel(TLignesFicheIdentite& fiche);

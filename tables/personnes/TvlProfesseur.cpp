@@ -765,6 +765,22 @@ bool ProfesseursParcourirParDiscipline(RappelProfesseur rappel, void* donnees) {
     const uint32_t discipline = DisciplinesProfesseur.NumeroCourant ? DisciplinesProfesseur.NumeroCourant() : 0;
     return ParcourirProfesseur(kIndexNom_Professeur, false, true, kToujours, [discipline] { return C_Professeur().Discipline == discipline; }, rappel, donnees);
 }
+std::vector<uint32_t> ProfesseursDesDisciplines(const TTableauIndices& disciplines) {
+    std::vector<uint32_t> professeurs;
+    if (!T_Professeur() || !UniteDisciplines().Table()) return professeurs;
+    TPositionSauvee gp(T_Professeur());
+    TPositionSauvee gd(UniteDisciplines().Table());
+    for (int32_t i = 1; i <= disciplines.NombreElements(); ++i) {
+        if (!StockageAllerAuRecord(UniteDisciplines().Table(), disciplines[i])) continue;
+        ProfesseursParcourirParDiscipline(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourantProf());
+                return false;
+            },
+            &professeurs);
+    }
+    return professeurs;
+}
 bool ProfilDuProfesseur(uint32_t professeur, uint32_t& profil) {
     return MembresProfesseur::Sur(professeur, [&] {
         profil = C_Professeur().Autorisation;

@@ -193,6 +193,8 @@ bool ProfesseursParcourirExtraits(RappelProfesseur rappel, void* donnees);
 bool ProfesseursParcourirNonHistoriques(RappelProfesseur rappel, void* donnees);
 bool ProfesseursParcourirParCivilite(RappelProfesseur rappel, void* donnees);
 bool ProfesseursParcourirParDiscipline(RappelProfesseur rappel, void* donnees);
+// The teachers of the disciplines, discipline by discipline in the array's order, those of each by name.
+std::vector<uint32_t> ProfesseursDesDisciplines(const TTableauIndices& disciplines);
 bool ProfesseursParcourirParAutorisation(RappelProfesseur rappel, void* donnees);
 
 uint32_t ProfesseursCompterExtraits();

@@ -60,6 +60,7 @@
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
+#include "printouts/sheets/EcnImpFicheInspecteur.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 #include "tables/notes/ListeServices.h"
@@ -149,6 +150,7 @@ std::vector<Ecran> LesEcrans() {
     const Attendu fichesPersonnels = Forme<TFicheImpFichePersonnel>("TFicheImpFichePersonnel");
     const Attendu absences = Forme<TFicheImpListeAbsenceProf>("TFicheImpListeAbsenceProf");
     const Attendu inspecteurs = Forme<TFicheImpListeInspecteur>("TFicheImpListeInspecteur");
+    const Attendu fichesInspecteurs = Forme<TFicheImpFicheInspecteur>("TFicheImpFicheInspecteur");
     const Attendu trombiClasse = Trombinoscope(GenreTrombinoscope::ElevesClasse);
     const Attendu trombiEquipe = Trombinoscope(GenreTrombinoscope::ProfesseursClasse);
     const Attendu trombiGroupe = Trombinoscope(GenreTrombinoscope::ElevesGroupe);
@@ -224,7 +226,7 @@ std::vector<Ecran> LesEcrans() {
         {"staff, list", kOngletDonnees, kPagePersonnels, BoutonAgents(FicheDonneePersonnel, kPageListeAgents), personnel},
         {"staff, identity sheet", kOngletDonnees, kPagePersonnels, BoutonAgents(FicheDonneePersonnel, kPageFicheAgents), fichePersonnel},
         {"inspectors, list", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageListeAgents), std::array<Attendu, kNombreUtilisateurs>{inspecteurs, kSans, kSans, kSans, kSans}},
-        {"inspectors, identity sheet", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageFicheAgents), sans},
+        {"inspectors, identity sheet", kOngletDonnees, kPageInspecteurs, BoutonAgents(FicheDonneeInspecteur, kPageFicheAgents), std::array<Attendu, kNombreUtilisateurs>{fichesInspecteurs, kSans, kSans, kSans, kSans}},
         {"services tab, subjects", kOngletServices, kListeParMatieres, {}, ongletServices(kListeParMatieres)},
         {"services tab, teachers", kOngletServices, kListeParProfesseurs, {}, ongletServices(kListeParProfesseurs)},
         {"services tab, classes", kOngletServices, kListeParClasses, {}, ongletServices(kListeParClasses)},

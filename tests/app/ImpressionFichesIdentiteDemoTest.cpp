@@ -28,7 +28,11 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/sheets/EcnImpFicheInspecteur.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
+#include "people/LignesAgents.h"
+#include "people/ListeAgents.h"
+#include "tables/personnes/TvlFonctions.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
@@ -135,6 +139,54 @@ TEST_F(FichesIdentiteDemo, CtrlPFichesDesProfesseursEtDuPersonnel) {
     EXPECT_EQ(personnels.size(), size_t(CompterAgentsSaufInspecteurs()));
     for (const std::string& p : personnels)
         EXPECT_NE(p.find(Utf8(TraduireCle("EcnAffInfosPersonnelIdentIdentite"))), std::string::npos) << p;
+}
+
+std::vector<uint32_t> InspecteursMontres() {
+    std::vector<uint32_t> v;
+    for (const LigneListeAgents& l : LignesInspecteursMontrees()) v.push_back(l.Agent);
+    return v;
+}
+
+// The inspectors' screen showing an inspector's sheet: Ctrl+P without any inspector shows the refusal
+// and no form; with two, it opens the inspectors' sheets, Tout gives one page each with the academic
+// box and the password decoded for this administrator, and the inspectors' list shows the rows it
+// showed.
+TEST_F(FichesIdentiteDemo, CtrlPFichesDesInspecteurs) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    auto fiche = []() -> QWidget* { return FicheDonneeInspecteur() ? FicheDonneeInspecteur()->Boutons[kPageFicheAgents] : nullptr; };
+    auto liste = []() -> QWidget* { return FicheDonneeInspecteur() ? FicheDonneeInspecteur()->Boutons[kPageListeAgents] : nullptr; };
+    ASSERT_NO_FATAL_FAILURE(Afficher(kPageInspecteurs, fiche));
+    ASSERT_EQ(CompterInspecteurs(), 0u) << "the demonstration base has no inspector";
+    {
+        int formes = 0;
+        test::Repondeur<TFicheImpFicheInspecteur> repondeur([&](TFicheImpFicheInspecteur*) { ++formes; });
+        CtrlP();
+        EXPECT_EQ(formes, 0);
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie")});
+        messages.clear();
+    }
+    for (const char* nom : {"VIGNAL", "ARNAUD"}) {
+        ASSERT_TRUE(CreerAgent(nom, "Claire"));
+        ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+        ASSERT_TRUE(ModifierLoginAgent(std::string("L") + nom));
+        ASSERT_TRUE(ModifierMotDePasseCodeAgent(TMotDePasse::Coder(std::string("P") + nom, "")));
+    }
+    ActualiserListeInspecteurs();
+    ASSERT_NO_FATAL_FAILURE(Afficher(kPageInspecteurs, liste));
+    ASSERT_NO_FATAL_FAILURE(Afficher(kPageInspecteurs, fiche));
+    const std::vector<uint32_t> avant = InspecteursMontres();
+    EXPECT_EQ(avant.size(), 2u) << "the list beside the sheet";
+    test::SauverImage(f, "fiches-inspecteurs-ecran-administrateur");
+    ResultatPassage passage;
+    const std::vector<std::string> pages = ToutParCtrlP<TFicheImpFicheInspecteur>("fiches-inspecteurs-demo-administrateur", passage);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find("ARNAUD"), std::string::npos) << "sorted as the list sorts\n" << pages[0];
+    EXPECT_NE(pages[1].find("VIGNAL"), std::string::npos) << pages[1];
+    for (const char* t : {"LARNAUD", "PARNAUD"}) EXPECT_NE(pages[0].find(t), std::string::npos) << t << "\n" << pages[0];
+    for (const std::string& p : pages) EXPECT_NE(p.find(Utf8(TraduireCle("EcnAffInfosIPAcademie"))), std::string::npos) << p;
+    EXPECT_EQ(passage.Lignes % passage.LignesParPage, 0u);
+    EXPECT_EQ(InspecteursMontres(), avant) << "the list shows what it showed";
 }
 
 } // namespace fiches_identite_demo

@@ -79,7 +79,7 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"staff list", Donnees(kVueRessourcePersonnels, kPagePersonnels), "impListePersonnel"},
         {"staff identity sheet", avec(Donnees(kVueRessourcePersonnels, kPagePersonnels), [](auto& e) { e.FichePersonnelAffichee = true; }), "impFichePersonnel"},
         {"inspectors list", Donnees(kVueRessourceInspecteurs, kPageInspecteurs), "impListeInspecteur"},
-        {"inspector identity sheet (a later printout)", avec(Donnees(kVueRessourceInspecteurs, kPageInspecteurs), [](auto& e) { e.FicheInspecteurAffichee = true; }), nullptr},
+        {"inspector identity sheet", avec(Donnees(kVueRessourceInspecteurs, kPageInspecteurs), [](auto& e) { e.FicheInspecteurAffichee = true; }), "impFicheInspecteur"},
         {"a view above 9", Donnees(10, kPageInspecteurs), nullptr},
         {"services of the subjects", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2, e.GenreServices = 1; }), "impServiceMatiere"},
         {"services of the teachers", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 2, e.GenreServices = 2; }), "impServiceProfesseur"},
