@@ -63,22 +63,6 @@ public:
         ::essai::EffacerReglagesCourrier();
         SanctionsSurDemo::TearDown();
     }
-    // Guardian 1 receives letters and takes e-mail at that address (empty: no e-mail), guardian 2
-    // receives nothing.
-    static void Famille(uint32_t eleve, const std::string& email) {
-        const auto e = LireEnregistrement<Eleve>(eleve);
-        ASSERT_TRUE(e && e->Responsables);
-        ASSERT_TRUE(SurEnregistrement(UniteResponsables(), e->Responsables, [&] {
-            Responsables r = *LireEnregistrement<Responsables>(e->Responsables);
-            r.R[0].DestinataireCourrier = 1;
-            r.R[0].AutorisationEmail = email.empty() ? 0 : 1;
-            r.R[0].Email.Affecter(email);
-            r.R[1].DestinataireCourrier = 0;
-            r.R[1].AutorisationEmail = 0;
-            r.R[1].Email.Affecter("");
-            return ModifierResponsables(r);
-        }));
-    }
     // The office user with the punishments, their entry and their letters; the templates' files laid.
     void OuvrirBureau() {
         ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits(
@@ -119,16 +103,6 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
     static std::optional<Punition> Lire(uint32_t p) { return LireEnregistrement<Punition>(p); }
-    // The sent letters of a pupil: their ways.
-    static std::vector<uint8_t> Voies(uint32_t eleve) {
-        std::vector<uint8_t> v;
-        ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
-            const CourrierEnvoye& c = CourrierEnvoyeCourant();
-            if (c.Genre == 0 && c.Destinataire == eleve) v.push_back(c.Voie);
-            return false;
-        });
-        return v;
-    }
     static size_t Compter(const std::string& texte, const std::string& motif) {
         size_t n = 0;
         for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
@@ -153,9 +127,9 @@ TEST_F(CourriersDisciplineDemo, RetenuesMaileesEtImprimeesParLeResponsableDeDisc
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 3u);
     const uint32_t mail = eleves[0], papier = eleves[1], refuse = eleves[2];
-    ASSERT_NO_FATAL_FAILURE(Famille(mail, "famille.un@example.org"));
-    ASSERT_NO_FATAL_FAILURE(Famille(papier, ""));
-    ASSERT_NO_FATAL_FAILURE(Famille(refuse, "famille.refus@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(mail, "famille.un@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(papier, ""));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(refuse, "famille.refus@example.org"));
     ::essai::EcouteurSmtp ecouteur("refuse=famille.refus@example.org");
     ASSERT_GT(ecouteur.port, 0);
     ::essai::ReglerCourrierLocal(ecouteur.port);
@@ -230,9 +204,9 @@ TEST_F(CourriersDisciplineDemo, RetenuesMaileesEtImprimeesParLeResponsableDeDisc
             EXPECT_EQ(Lire(p)->LettreType, modele) << p;
         }
         EXPECT_EQ(Lire(r1)->CourrierEnvoye, 0) << "the refused mail leaves it unsent";
-        EXPECT_EQ(Voies(mail), std::vector<uint8_t>{kVoieCourriel});
-        EXPECT_EQ(Voies(papier), std::vector<uint8_t>{kVoiePapier});
-        EXPECT_TRUE(Voies(refuse).empty());
+        EXPECT_EQ(VoiesCourriers(mail), std::vector<uint8_t>{kVoieCourriel});
+        EXPECT_EQ(VoiesCourriers(papier), std::vector<uint8_t>{kVoiePapier});
+        EXPECT_TRUE(VoiesCourriers(refuse).empty());
     };
     verifier();
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));
@@ -257,11 +231,11 @@ TEST_F(CourriersDisciplineDemo, SansImprimanteFichierAbsentRienNEstMarque) {
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 5u);
     const uint32_t mail = eleves[0], papier = eleves[1], perdu1 = eleves[2], perdu2 = eleves[3], sans = eleves[4];
-    ASSERT_NO_FATAL_FAILURE(Famille(mail, "famille.un@example.org"));
-    ASSERT_NO_FATAL_FAILURE(Famille(papier, ""));
-    ASSERT_NO_FATAL_FAILURE(Famille(perdu1, "famille.trois@example.org"));
-    ASSERT_NO_FATAL_FAILURE(Famille(perdu2, ""));
-    ASSERT_NO_FATAL_FAILURE(Famille(sans, "famille.cinq@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(mail, "famille.un@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(papier, ""));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(perdu1, "famille.trois@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(perdu2, ""));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(sans, "famille.cinq@example.org"));
     ::essai::EcouteurSmtp ecouteur("accepte");
     ASSERT_GT(ecouteur.port, 0);
     ::essai::ReglerCourrierLocal(ecouteur.port);
@@ -309,8 +283,8 @@ TEST_F(CourriersDisciplineDemo, SansImprimanteFichierAbsentRienNEstMarque) {
         EXPECT_EQ(Lire(m)->CourrierEnvoye, 1);
         for (const uint32_t r : {p, f1, f2, s0}) EXPECT_EQ(Lire(r)->CourrierEnvoye, 0) << r;
         EXPECT_EQ(Lire(s0)->LettreType, 0u);
-        EXPECT_EQ(Voies(mail), std::vector<uint8_t>{kVoieCourriel});
-        for (const uint32_t e : {papier, perdu1, perdu2, sans}) EXPECT_TRUE(Voies(e).empty()) << e;
+        EXPECT_EQ(VoiesCourriers(mail), std::vector<uint8_t>{kVoieCourriel});
+        for (const uint32_t e : {papier, perdu1, perdu2, sans}) EXPECT_TRUE(VoiesCourriers(e).empty()) << e;
         EXPECT_EQ(LireEnregistrement<LettreType>(perdu)->FichierPresent, 0) << "the template has no file any more";
         EXPECT_EQ(LireEnregistrement<LettreType>(modele)->FichierPresent, 1);
     };
@@ -327,8 +301,8 @@ TEST_F(CourriersDisciplineDemo, PersonneAvecAdresseLaFenetreResteOuverte) {
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 2u);
-    ASSERT_NO_FATAL_FAILURE(Famille(eleves[0], ""));
-    ASSERT_NO_FATAL_FAILURE(Famille(eleves[1], ""));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(eleves[0], ""));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(eleves[1], ""));
     const uint32_t a = AvecModele(Creer(eleves[0], kGenrePunitionRetenue), modele), b = AvecModele(Creer(eleves[1], kGenrePunitionRetenue), modele);
     ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
     ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({a, b}));
@@ -366,8 +340,8 @@ TEST_F(CourriersDisciplineDemo, InterrompreLesFichesRestantesIntactes) {
     ASSERT_NE(modele, 0u);
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
     ASSERT_GE(eleves.size(), 3u);
-    ASSERT_NO_FATAL_FAILURE(Famille(eleves[1], "famille.deux@example.org"));
-    ASSERT_NO_FATAL_FAILURE(Famille(eleves[2], "famille.trois@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(eleves[1], "famille.deux@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(eleves[2], "famille.trois@example.org"));
     // the first pupil's two guardians receive letters and take e-mail; the second's is refused
     {
         const auto e = LireEnregistrement<Eleve>(eleves[0]);
@@ -416,10 +390,10 @@ TEST_F(CourriersDisciplineDemo, InterrompreLesFichesRestantesIntactes) {
     ASSERT_EQ(recus.size(), 1);
     EXPECT_TRUE(recus[0].toObject()["a"].toString().contains("famille.un@example.org"));
     EXPECT_EQ(Lire(retenues[0])->CourrierEnvoye, 1) << "its letter left before the interruption";
-    EXPECT_EQ(Voies(eleves[0]), std::vector<uint8_t>{kVoieCourriel});
+    EXPECT_EQ(VoiesCourriers(eleves[0]), std::vector<uint8_t>{kVoieCourriel});
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(Lire(retenues[i])->CourrierEnvoye, 0) << i;
-        EXPECT_TRUE(Voies(eleves[i]).empty()) << i;
+        EXPECT_TRUE(VoiesCourriers(eleves[i]).empty()) << i;
     }
 }
 
@@ -434,7 +408,7 @@ TEST_F(CourriersDisciplineDemo, ApercuChaqueLettreSesPunitions) {
     ASSERT_NE(exclusion, 0u) << "an exclusion template with its file";
     ASSERT_NE(NaturePunitionDeGenre(kGenrePunitionExclusion), 0u);
     const uint32_t eleve = ElevesDeLaClasse("6A").at(0);
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, ""));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(eleve, ""));
     const uint32_t d1 = Creer(eleve, kGenrePunitionRetenue), e1 = Creer(eleve, kGenrePunitionExclusion),
                    d2 = AvecModele(Creer(eleve, kGenrePunitionRetenue), autre);
     ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
@@ -494,7 +468,7 @@ TEST_F(CourriersDisciplineDemo, SanctionsDeLaListeUneLettrePourLesDeux) {
     const uint32_t modele = LettreTypeDeCategorie(9);
     ASSERT_NE(modele, 0u) << "a sanctions template with its file";
     const uint32_t eleve = ElevesDeLaClasse("6A").at(0);
-    ASSERT_NO_FATAL_FAILURE(Famille(eleve, "famille.un@example.org"));
+    ASSERT_NO_FATAL_FAILURE(FamilleCourrier(eleve, "famille.un@example.org"));
     ::essai::EcouteurSmtp ecouteur("accepte");
     ASSERT_GT(ecouteur.port, 0);
     ::essai::ReglerCourrierLocal(ecouteur.port);
@@ -555,7 +529,7 @@ TEST_F(CourriersDisciplineDemo, SanctionsDeLaListeUneLettrePourLesDeux) {
             EXPECT_EQ(LireEnregistrement<Sanction>(s)->CourrierEnvoye, 1) << s;
             EXPECT_EQ(LireEnregistrement<Sanction>(s)->LettreType, modele) << s;
         }
-        EXPECT_EQ(Voies(eleve), std::vector<uint8_t>{kVoieCourriel});
+        EXPECT_EQ(VoiesCourriers(eleve), std::vector<uint8_t>{kVoieCourriel});
     };
     verifier();
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureau));

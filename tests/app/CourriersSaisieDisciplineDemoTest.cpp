@@ -75,21 +75,6 @@ public:
         ::essai::EffacerReglagesCourrier();
         SanctionsSurDemo::TearDown();
     }
-    // Guardian 1 receives letters and takes e-mail at that address, guardian 2 receives nothing.
-    static void Famille(uint32_t eleve, const std::string& email) {
-        const auto e = LireEnregistrement<Eleve>(eleve);
-        ASSERT_TRUE(e && e->Responsables);
-        ASSERT_TRUE(SurEnregistrement(UniteResponsables(), e->Responsables, [&] {
-            Responsables r = *LireEnregistrement<Responsables>(e->Responsables);
-            r.R[0].DestinataireCourrier = 1;
-            r.R[0].AutorisationEmail = 1;
-            r.R[0].Email.Affecter(email);
-            r.R[1].DestinataireCourrier = 0;
-            r.R[1].AutorisationEmail = 0;
-            r.R[1].Email.Affecter("");
-            return ModifierResponsables(r);
-        }));
-    }
     // The pupil's sent letter, 0 when none: record numbers change with a reopening.
     static uint32_t CourrierDe(uint32_t eleve) {
         uint32_t trouve = 0;
@@ -115,7 +100,7 @@ public:
     }
     // The pupil's family taking e-mail at that address, the mail going to a local listener.
     void Ecouter(uint32_t eleve, const std::string& email) {
-        ASSERT_NO_FATAL_FAILURE(Famille(eleve, email));
+        ASSERT_NO_FATAL_FAILURE(FamilleCourrier(eleve, email));
         ecouteur.emplace("");
         ASSERT_GT(ecouteur->port, 0);
         ::essai::ReglerCourrierLocal(ecouteur->port);
@@ -128,15 +113,6 @@ public:
         EXPECT_EQ(section->LabelCourrierEnvoye->text(), TexteSaisieDiscipline("EcnSaisiePunitionCourrierEnvoyeLe"));
         EXPECT_FALSE(section->ImageCourrierEnvoye->isHidden());
         EXPECT_FALSE(section->VyxPanelCourrierType->isEnabled()) << "its template no longer changes";
-    }
-    static std::vector<uint8_t> Voies(uint32_t eleve) {
-        std::vector<uint8_t> v;
-        ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
-            const CourrierEnvoye& c = CourrierEnvoyeCourant();
-            if (c.Genre == 0 && c.Destinataire == eleve) v.push_back(c.Voie);
-            return false;
-        });
-        return v;
     }
     // The letters' options dialog answered with that choice (0 print all and mail, 1 mail those
     // who take it and print the others).
@@ -225,7 +201,7 @@ TEST_F(CourriersSaisieDisciplineDemo, RetenueSaisieSaLettreChoisieMaileeEtImprim
 
     EXPECT_EQ(LireEnregistrement<Punition>(p)->CourrierEnvoye, 1);
     EXPECT_EQ(LireEnregistrement<Punition>(p)->LettreType, modele);
-    EXPECT_EQ(Voies(eleve), std::vector<uint8_t>{kVoiePapierEtCourriel}) << "one letter recorded, printed and mailed";
+    EXPECT_EQ(VoiesCourriers(eleve), std::vector<uint8_t>{kVoiePapierEtCourriel}) << "one letter recorded, printed and mailed";
 
     // found among the letters sent, on the communication tab: its archive shown beside the list
     const uint32_t courrier = CourrierDe(eleve);
@@ -393,7 +369,7 @@ TEST_F(CourriersSaisieDisciplineDemo, BlameSaLettreDemandeeParLaCommandeDuMenuPu
     const auto verifier = [&] {
         EXPECT_EQ(LireEnregistrement<Sanction>(s)->CourrierEnvoye, 1);
         EXPECT_EQ(LireEnregistrement<Sanction>(s)->LettreType, modele);
-        EXPECT_EQ(Voies(eleve), std::vector<uint8_t>{kVoieCourriel});
+        EXPECT_EQ(VoiesCourriers(eleve), std::vector<uint8_t>{kVoieCourriel});
     };
     verifier();
     ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(kBureauCourriersSaisie));

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "recordstore/Stockage.h"
 #include "tables/UniteTable.h"
+#include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -40,6 +42,34 @@ inline uint32_t LettreTypeDeCategorie(int categorie, const std::vector<uint32_t>
         if (std::find(sauf.begin(), sauf.end(), n) == sauf.end() && l && (categorie < 0 || l->Categorie == categorie) && l->FichierPresent) return n;
     }
     return 0;
+}
+
+// Guardian 1 receives letters and takes e-mail at that address (empty: no e-mail), guardian 2
+// receives nothing.
+inline void FamilleCourrier(uint32_t eleve, const std::string& email) {
+    const auto e = LireEnregistrement<Eleve>(eleve);
+    ASSERT_TRUE(e && e->Responsables);
+    ASSERT_TRUE(SurEnregistrement(UniteResponsables(), e->Responsables, [&] {
+        Responsables r = *LireEnregistrement<Responsables>(e->Responsables);
+        r.R[0].DestinataireCourrier = 1;
+        r.R[0].AutorisationEmail = email.empty() ? 0 : 1;
+        r.R[0].Email.Affecter(email);
+        r.R[1].DestinataireCourrier = 0;
+        r.R[1].AutorisationEmail = 0;
+        r.R[1].Email.Affecter("");
+        return ModifierResponsables(r);
+    }));
+}
+
+// The ways of the letters recorded for that pupil.
+inline std::vector<uint8_t> VoiesCourriers(uint32_t eleve) {
+    std::vector<uint8_t> v;
+    ParcourirNumeros(UniteCourriersEnvoyes().Table(), [&] {
+        const CourrierEnvoye& c = CourrierEnvoyeCourant();
+        if (c.Genre == 0 && c.Destinataire == eleve) v.push_back(c.Voie);
+        return false;
+    });
+    return v;
 }
 
 } // namespace tvl::essai_demo
