@@ -7,7 +7,7 @@
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeEleve.h"
-#include "printouts/lists/EcnImpListeInspecteur.h"
+#include "printouts/lists/EcnImpListeIP.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
@@ -16,7 +16,7 @@
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
-#include "printouts/sheets/EcnImpFicheInspecteur.h"
+#include "printouts/sheets/EcnImpFicheIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
 

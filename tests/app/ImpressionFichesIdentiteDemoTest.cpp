@@ -28,7 +28,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
-#include "printouts/sheets/EcnImpFicheInspecteur.h"
+#include "printouts/sheets/EcnImpFicheIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "people/LignesAgents.h"
 #include "people/ListeAgents.h"

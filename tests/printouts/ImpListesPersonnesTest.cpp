@@ -23,7 +23,7 @@
 #include "objectdb/Traduction.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
-#include "printouts/lists/EcnImpListeInspecteur.h"
+#include "printouts/lists/EcnImpListeIP.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"

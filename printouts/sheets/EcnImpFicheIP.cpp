@@ -1,4 +1,4 @@
-#include "printouts/sheets/EcnImpFicheInspecteur.h"
+#include "printouts/sheets/EcnImpFicheIP.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
-#include "printouts/lists/EcnImpListeInspecteur.h"
+#include "printouts/lists/EcnImpListeIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "tables/NumerosTables.h"
 #include "tables/personnes/TvlAgent.h"

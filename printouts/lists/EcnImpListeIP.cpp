@@ -1,4 +1,4 @@
-#include "printouts/lists/EcnImpListeInspecteur.h"
+#include "printouts/lists/EcnImpListeIP.h"
 
 #include "dialogs/ColonnesListes.h"
 #include "objectdb/Traduction.h"

@@ -18,7 +18,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
-#include "printouts/sheets/EcnImpFicheInspecteur.h"
+#include "printouts/sheets/EcnImpFicheIP.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlAgent.h"
