@@ -40,6 +40,7 @@
 #include "communication/mailmerge/EnvoisListeAbsRet.h"
 #include "communication/mailmerge/FicheLancementPublipostage.h"
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "controls/Ressources.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/EtatVieScolaire.h"
