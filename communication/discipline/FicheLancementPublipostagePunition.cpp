@@ -321,21 +321,11 @@ void TFicheLancementPublipostagePunition::BtnImprimerMailerClick() {
         return;
     }
     const bool punitions = GenrePublipostage == GenrePublipostageDiscipline::Punitions;
-    const bool valide = AfficherDialoguePublipostage(
-        true,
-        [punitions](TFicheDialoguePublipostage& f) {
-            f.SetCaption(TraduireCle(punitions ? "EcnPublipostagePunitionTitre" : "EcnPublipostageSanctionTitre"));
-            f.RadioGroupCourrier->setTitle(Texte(TraduireCle("EcnPublipostageTitreGroupBox")));
-            f.Choix0->setText(Texte(TraduireCle("EcnPublipostageRadioImprimer")));
-            f.Choix1->setText(Texte(TraduireCle("EcnPublipostageRadioEmail")));
-            f.ButtonRetour->SetCaption(TraduireCle("EcnPublipostageRetour"));
-            f.ButtonImprimer->SetCaption(TraduireCle("EcnPublipostageTimprimer"));
-            (ImprimerToutDiscipline ? f.Choix0 : f.Choix1)->setChecked(true);
-        },
-        [](TFicheDialoguePublipostage& f) {
-            if (f.ModalResult() != mrOk) return;
-            ImprimerToutDiscipline = EnvoyerEmailDiscipline = f.Choix0->isChecked();
-        });
+    bool premier = ImprimerToutDiscipline;
+    const bool valide = DemanderImpressionOuCourriel(punitions ? "EcnPublipostagePunitionTitre" : "EcnPublipostageSanctionTitre",
+                                                     "EcnPublipostageTitreGroupBox", "EcnPublipostageRadioImprimer",
+                                                     "EcnPublipostageRadioEmail", ImprimerToutDiscipline, premier);
+    if (valide) ImprimerToutDiscipline = EnvoyerEmailDiscipline = premier;
     if (!valide) return;
     if (!CourrierMail->Connecter()) {
         AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmSimple, mbOK);

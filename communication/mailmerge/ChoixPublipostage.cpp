@@ -8,6 +8,8 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/Serialisation.h"
 #include "foundation/Version.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "print/options/ProprietesImpression.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 
@@ -30,6 +32,23 @@ bool AfficherDialoguePublipostage(bool afficher, RappelDialoguePublipostage surA
     fiche->SurAffichage = std::move(surAffichage);
     fiche->SurFermeture = std::move(surFermeture);
     return fiche->ShowModal() == vcl::mrOk;
+}
+
+bool DemanderImpressionOuCourriel(const std::string& titre, const std::string& groupe, const std::string& choix0,
+                                  const std::string& choix1, bool proposerPremier, bool& premierChoisi) {
+    premierChoisi = proposerPremier;
+    return AfficherDialoguePublipostage(
+        true,
+        [&](TFicheDialoguePublipostage& f) {
+            f.SetCaption(TraduireCle(titre));
+            f.RadioGroupCourrier->setTitle(win::ToQString(TraduireCle(groupe)));
+            f.Choix0->setText(win::ToQString(TraduireCle(choix0)));
+            f.Choix1->setText(win::ToQString(TraduireCle(choix1)));
+            f.ButtonRetour->SetCaption(TraduireCle("EcnPublipostageRetour"));
+            f.ButtonImprimer->SetCaption(TraduireCle("EcnPublipostageTimprimer"));
+            (proposerPremier ? f.Choix0 : f.Choix1)->setChecked(true);
+        },
+        [&](TFicheDialoguePublipostage& f) { premierChoisi = f.Choix0->isChecked(); });
 }
 
 namespace {

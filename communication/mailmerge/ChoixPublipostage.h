@@ -3,6 +3,7 @@
 // addresses: kept for the run, saved in each base's settings file.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/rtl/Stream.h"
 
@@ -22,6 +23,11 @@ using RappelDialoguePublipostage = std::function<void(TFicheDialoguePublipostage
 // runs neither callback). Otherwise true when it was closed with OK. The dialog is freed in every case.
 bool AfficherDialoguePublipostage(bool afficher, RappelDialoguePublipostage surAffichage,
                                   RappelDialoguePublipostage surFermeture);
+// The letter runs' print-or-mail question, its title, group and two choices given as language keys,
+// the first choice proposed or not; `premierChoisi` tells whether the first was ticked when it
+// closed, however it closed. True when the user went on.
+bool DemanderImpressionOuCourriel(const std::string& titre, const std::string& groupe, const std::string& choix0,
+                                  const std::string& choix1, bool proposerPremier, bool& premierChoisi);
 
 // The choice's block of the per-base settings file, from a file of that version (four parts): false
 // for a file before 5.0.0.0, or when one of its three parts is missing or short, the values then as

@@ -471,23 +471,10 @@ void TFicheLancementPublipostage::BtnImprimerMailerClick() {
                         "", gmSimple, mbOK);
         return;
     }
-    const uint8_t categorie = CategorieLettre;
-    const bool valide = AfficherDialoguePublipostage(
-        true,
-        [categorie](TFicheDialoguePublipostage& f) {
-            f.SetCaption(TraduireCle(fichelancement::CleTitreDialogue(categorie)));
-            f.RadioGroupCourrier->setTitle(fichelancement::Texte(TraduireCle("EcnPublipostageTitreGroupBox")));
-            f.Choix0->setText(fichelancement::Texte(TraduireCle("EcnPublipostageRadioImprimer")));
-            f.Choix1->setText(fichelancement::Texte(TraduireCle("EcnPublipostageRadioEmail")));
-            f.ButtonRetour->SetCaption(TraduireCle("EcnPublipostageRetour"));
-            f.ButtonImprimer->SetCaption(TraduireCle("EcnPublipostageTimprimer"));
-            (ChoixPublipostageImprimer ? f.Choix0 : f.Choix1)->setChecked(true);
-        },
-        [](TFicheDialoguePublipostage& f) {
-            const uint8_t premier = f.Choix0->isChecked() ? 1 : 0;
-            ChoixPublipostageImprimer = premier;
-            ChoixPublipostageEmail = premier;
-        });
+    bool premier = ChoixPublipostageImprimer != 0;
+    const bool valide = DemanderImpressionOuCourriel(fichelancement::CleTitreDialogue(CategorieLettre), "EcnPublipostageTitreGroupBox",
+                                                     "EcnPublipostageRadioImprimer", "EcnPublipostageRadioEmail", premier, premier);
+    ChoixPublipostageImprimer = ChoixPublipostageEmail = premier ? 1 : 0;
     if (!valide) return;
     if (!CourrierMail->Connecter()) {
         AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmAlerte, mbOK);

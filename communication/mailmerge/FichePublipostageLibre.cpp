@@ -549,23 +549,11 @@ void TFichePublipostage::BtnImprimerMailerClick() {
         AfficherMessage(true, TraduireCle(fichelibre::Textes(GenreDestinataire).AucunEmail), "", gmSimple, mbOK);
         return;
     }
-    const uint8_t genre = GenreDestinataire;
-    const bool valide = AfficherDialoguePublipostage(
-        true,
-        [genre](TFicheDialoguePublipostage& f) {
-            f.SetCaption(TraduireCle("EcnPublipostageAutreTitre"));
-            f.RadioGroupCourrier->setTitle(fichelibre::Texte(TraduireCle("EcnPublipostageTitreGroupBoxProf")));
-            f.Choix0->setText(fichelibre::Texte(TraduireCle(fichelibre::Textes(genre).Imprimer)));
-            f.Choix1->setText(fichelibre::Texte(TraduireCle(fichelibre::Textes(genre).Email)));
-            f.ButtonRetour->SetCaption(TraduireCle("EcnPublipostageRetour"));
-            f.ButtonImprimer->SetCaption(TraduireCle("EcnPublipostageTimprimer"));
-            (ChoixPublipostageImprimer ? f.Choix0 : f.Choix1)->setChecked(true);
-        },
-        [](TFicheDialoguePublipostage& f) {
-            const uint8_t premier = f.Choix0->isChecked() ? 1 : 0;
-            ChoixPublipostageImprimer = premier;
-            ChoixPublipostageEmail = premier;
-        });
+    const fichelibre::TextesGenre& textes = fichelibre::Textes(GenreDestinataire);
+    bool premier = ChoixPublipostageImprimer != 0;
+    const bool valide = DemanderImpressionOuCourriel("EcnPublipostageAutreTitre", "EcnPublipostageTitreGroupBoxProf", textes.Imprimer,
+                                                     textes.Email, premier, premier);
+    ChoixPublipostageImprimer = ChoixPublipostageEmail = premier ? 1 : 0;
     if (!valide) return;
     if (!CourrierMail->Connecter()) {
         AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmSimple, mbOK);
