@@ -21,11 +21,13 @@
 #include "communication/archive/PageEnvois.h"
 #include "communication/sms/AffichageModeles.h"
 #include "communication/sms/EnvoiSMS.h"
+#include "communication/sms/ImpSMSEnvoyes.h"
 #include "communication/sms/GestionSMS.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VCLEdit.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
@@ -97,10 +99,6 @@ std::string SansEspacesDevant(const std::string& t) {
     const size_t p = t.find_first_not_of(' ');
     return p == std::string::npos ? std::string() : t.substr(p);
 }
-
-std::string CoutEnTexte(double cout) { return FormaterNombre(cout, 3, ',') + " \x80"; }
-
-std::string LibelleMoisSMS(double date) { return TraduireCle("EcnSMSEnvoyesCumulDuMois") + " " + TexteMoisAnnee(date); }
 
 struct EtatEcranSMS {
     std::vector<LigneSMSEnvoye> Lignes; // in the first order
@@ -371,7 +369,7 @@ std::string TexteCelluleSMS(const LigneSMSEnvoye& l, int colonne) {
     case 4: return l.Destination;
     case 5: return l.Etat;
     case 6: return l.Niveau < kNiveauSMS ? std::to_string(l.Nombre) : std::string();
-    default: return CoutEnTexte(l.Cout);
+    default: return TexteCoutSMS(l.Cout);
     }
 }
 
@@ -387,7 +385,7 @@ TDessinColonne CelluleSMS(int colonne) {
         if (l->Niveau == kNiveauMoisSMS && colonne <= 2) {
             // the month's label runs from the first column over the next two
             const vcl::TRect premiere = liste->CalculerRectangleCellule(0, row);
-            return DessinerCellule(liste, r, fond, encre, true, LibelleMoisSMS(l->Date), premiere.Left);
+            return DessinerCellule(liste, r, fond, encre, true, TexteCumulMois(l->Date), premiere.Left);
         }
         if (colonne == 5 && l->Erreur && !choisie) encre = vcl::clRed;
         DessinerCellule(liste, r, fond, encre, gras, TexteCelluleSMS(*l, colonne));
@@ -485,7 +483,7 @@ TFicheSMSEnvoyes::TFicheSMSEnvoyes() : TForm(nullptr) {
             const auto place = std::find(std::begin(kColonnesSMS), std::end(kColonnesSMS), nom) - std::begin(kColonnesSMS);
             const bool bulle = nom == "Classe" || nom == "Eleve" || nom == "SMSType" || nom == "Destinataire" || nom == "Etat";
             std::string t;
-            if (li && bulle) t = li->Niveau == kNiveauMoisSMS && place <= 2 ? LibelleMoisSMS(li->Date) : TexteCelluleSMS(*li, int(place));
+            if (li && bulle) t = li->Niveau == kNiveauMoisSMS && place <= 2 ? TexteCumulMois(li->Date) : TexteCelluleSMS(*li, int(place));
             ListeSMS->Liste->SetHint(t);
         });
     };
@@ -518,7 +516,7 @@ void ActualiserSMSEnvoyes() {
     if (!f) return;
     ConstruireListeSMS();
     f->PanelTitre->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesTitre") + " " + std::to_string(etatSMS.NombreSMS)));
-    f->LabelCoutTotal->setText(win::ToQString(CoutEnTexte(etatSMS.CoutTotal)));
+    f->LabelCoutTotal->setText(win::ToQString(TexteCoutSMS(etatSMS.CoutTotal)));
     const double maj = AdministrationEcrans.DateDerniereMAJSMS();
     f->LabelMAJ->setText(win::ToQString(TraduireCle("EcnSMSEnvoyesDateDerniereMAJ") + " " + (maj > 0 ? DateEnTexteCourt(maj) : std::string())));
     f->LabelMAJ->setVisible(maj > 0);
@@ -653,7 +651,44 @@ void DeplierLigneSMS() {
     f->ListeSMS->Invalidate();
 }
 
+namespace {
+
+// A row as the list shows it, for the printout.
+LigneSMSAImprimer LigneAImprimer(const LigneSMSEnvoye& l) {
+    LigneSMSAImprimer r;
+    r.Genre = l.Niveau;
+    r.Envoi = l.Date;
+    r.Classe = l.Classe;
+    r.Nom = SansEspacesDevant(l.Destinataire);
+    r.Type = l.Modele;
+    r.Destinataire = l.Destination;
+    r.Etat = l.Etat;
+    r.Erreur = l.Erreur != 0;
+    r.Nombre = l.Nombre;
+    r.Cout = l.Cout;
+    return r;
+}
+
+// The print command while the page is shown: its printout on the list as it stands.
+bool LancerImpressionSMSEnvoyes(bool requeteSeule) {
+    TFicheSMSEnvoyes* f = FicheSMS();
+    if (!f) return false;
+    if (requeteSeule) return true;
+    DemandeImpSMSEnvoyes d;
+    d.Niveau = NiveauAffichageSMS;
+    for (const LigneSMSEnvoye* l : LignesVisiblesSMS()) d.Visibles.push_back(LigneAImprimer(*l));
+    // every chosen line, group rows too, in the list's order
+    for (int rangee : RangeesSelectionneesEnvois(f->ListeSMS))
+        if (const LigneSMSEnvoye* l = f->LigneDe(rangee)) d.Selection.push_back(LigneAImprimer(*l));
+    d.CoutTotal = etatSMS.CoutTotal;
+    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(d.Periode);
+    return OuvrirImpSMSEnvoyes(d);
+}
+
+} // namespace
+
 void InitialiserEcranSMSEnvoyes() {
+    RegistreCoquille().AjouterRepondeurImpression("ImpSMSEnvoyes", LancerImpressionSMSEnvoyes);
     TVueCoquille v = VueEcran([](QWidget* hote) { AfficherSMSEnvoyes(hote); }, [] { MasquerSMSEnvoyes(); }, [](int32_t) { ActualiserSMSEnvoyes(); },
                               [] { DisposerSMSEnvoyes(); });
     v.Autorisee = [] {
