@@ -73,7 +73,6 @@ TFicheImpSMSEnvoyes::TFicheImpSMSEnvoyes(DemandeImpSMSEnvoyes demande, QWidget* 
 }
 
 TFicheImpSMSEnvoyes::~TFicheImpSMSEnvoyes() {
-    RendreNoirEtBlanc();
     if (FicheImpSMSEnvoyesOuverte == this) FicheImpSMSEnvoyesOuverte = nullptr;
 }
 
@@ -90,8 +89,6 @@ void TFicheImpSMSEnvoyes::FormShow() {
 }
 
 void TFicheImpSMSEnvoyes::FormClose() {
-    // closed by its own print: the options saved with the user's black and white
-    RendreNoirEtBlanc();
     SauverPanneauImpression(*QRVCLImprimante1, kOptionsImpSMSEnvoyes);
 }
 

@@ -282,21 +282,33 @@ TEST_F(ImpSMSEnvoyesDemo, NoirEtBlancGrisEtRenduSurTousLesChemins) {
     const LigneSMSEnvoye* mois = LignesVisiblesSMS().front();
     ASSERT_EQ(mois->Niveau, kNiveauMoisSMS);
     const std::string cout = FormaterNombre(mois->Cout, 3, ',');
-    // the fill left of the month's cost, on its row
-    const auto fond = [&](const char* image) {
+    // The month row as printed: the fill left of its cost, and the light pixels of its label's first
+    // word (white letters; none were they black).
+    struct Rangee {
+        QColor Fond;
+        int Blancs = 0;
+    };
+    const auto mesurer = [&](const char* image) {
+        Rangee r;
         const QImage page = Rendre(image);
         EXPECT_FALSE(page.isNull());
         const std::vector<test::MotPdf> mots = test::MotsPdf(Pdf());
         const auto cumul = std::find_if(mots.begin(), mots.end(), [](const test::MotPdf& m) { return m.texte == "Cumul"; });
         EXPECT_NE(cumul, mots.end());
-        if (cumul == mots.end() || page.isNull()) return QColor();
+        if (cumul == mots.end() || page.isNull()) return r;
         const auto prix = std::find_if(mots.begin(), mots.end(), [&](const test::MotPdf& m) {
             return m.texte == cout && std::abs(m.yMin - cumul->yMin) < 2;
         });
         EXPECT_NE(prix, mots.end());
-        if (prix == mots.end()) return QColor();
+        if (prix == mots.end()) return r;
         const double k = 100.0 / 72;
-        return page.pixelColor(int((prix->xMin - 4) * k), int((prix->yMin + prix->yMax) / 2 * k));
+        r.Fond = page.pixelColor(int((prix->xMin - 4) * k), int((prix->yMin + prix->yMax) / 2 * k));
+        for (int y = int(cumul->yMin * k) + 2; y <= int(cumul->yMax * k) - 2; ++y)
+            for (int x = int(cumul->xMin * k) + 1; x <= int(cumul->xMax * k) - 1; ++x) {
+                const QColor c = page.pixelColor(x, y);
+                r.Blancs += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        return r;
     };
     const auto proche = [](const QColor& c, int r, int g, int b) {
         return std::abs(c.red() - r) <= 10 && std::abs(c.green() - g) <= 10 && std::abs(c.blue() - b) <= 10;
@@ -305,8 +317,9 @@ TEST_F(ImpSMSEnvoyesDemo, NoirEtBlancGrisEtRenduSurTousLesChemins) {
     const Vu couleur = Imprimer("impression-sms-envoyes-vie-scolaire-couleur");
     ASSERT_EQ(couleur.Formes, 1) << EtatCtrlP;
     EXPECT_FALSE(couleur.Gris);
-    const QColor bleu = fond("impression-sms-envoyes-page-couleur");
-    EXPECT_TRUE(proche(bleu, 0, 64, 128)) << bleu.name().toStdString();
+    const Rangee bleu = mesurer("impression-sms-envoyes-page-couleur");
+    EXPECT_TRUE(proche(bleu.Fond, 0, 64, 128)) << bleu.Fond.name().toStdString();
+    EXPECT_GT(bleu.Blancs, 10);
 
     std::remove(Pdf().c_str());
     const Vu gris = Imprimer("impression-sms-envoyes-vie-scolaire-noir-et-blanc", CocherNoirEtBlanc);
@@ -314,8 +327,9 @@ TEST_F(ImpSMSEnvoyesDemo, NoirEtBlancGrisEtRenduSurTousLesChemins) {
     EXPECT_TRUE(gris.Gris);
     EXPECT_TRUE(gris.NoirEtBlancApres);
     EXPECT_FALSE(gris.OuverteApres) << "printed: the form closes";
-    const QColor gray = fond("impression-sms-envoyes-page-noir-et-blanc");
-    EXPECT_TRUE(proche(gray, 128, 128, 128)) << gray.name().toStdString();
+    const Rangee gray = mesurer("impression-sms-envoyes-page-noir-et-blanc");
+    EXPECT_TRUE(proche(gray.Fond, 128, 128, 128)) << gray.Fond.name().toStdString();
+    EXPECT_GT(gray.Blancs, 10) << "white letters on the gray";
 
     // saved with the user's setting; a preview, then a page without room, each leave it on
     const Vu apercu = Imprimer(nullptr, [](TQRVCLImprimante& p) { EXPECT_TRUE(p.ImprimerNoirEtBlanc()) << "kept from the last print"; },
