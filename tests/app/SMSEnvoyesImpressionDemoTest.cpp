@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,7 @@
 #include "foundation/DateHeure.h"
 #include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
+#include "print/dialogs/VclDlgs.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
@@ -244,6 +246,33 @@ TEST_F(ImpSMSEnvoyesDemo, ToutImprimeLesLignesDeLaPageEtLeTotal) {
                                        QString::fromStdString(test::DossierArtefacts() + "/impression-sms-envoyes-page-vie-scolaire-niveau4")});
         }
     }
+}
+
+// Saved as a PDF from the panel's button, the file named in the box: the SMS of the page in its
+// order and the total, nothing on paper.
+TEST_F(ImpSMSEnvoyesDemo, EnregistreEnPdfParLeBoutonDuPanneau) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
+    ASSERT_NO_FATAL_FAILURE(CreerSMS());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPage(0));
+    const std::string pdf = test::DossierArtefacts() + "/impression-sms-envoyes-vie-scolaire-enregistree.pdf";
+    std::remove(pdf.c_str());
+    test::Repondeur<TVyxOpenDialog> boite([&](TVyxOpenDialog* d) {
+        auto* nom = qobject_cast<QLineEdit*>(d->Standard("fileNameEdit"));
+        ASSERT_NE(nom, nullptr);
+        nom->setText(QString::fromStdString(pdf));
+        QTest::keyClick(nom, Qt::Key_Return);
+    });
+    const Vu v = Imprimer(nullptr, {}, [](TFicheImpSMSEnvoyes& f) { QTest::mouseClick(f.QRVCLImprimante1->BtnPdf, Qt::LeftButton); });
+    ASSERT_EQ(v.Formes, 1) << EtatCtrlP;
+    EXPECT_TRUE(v.Passage.Imprime);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf()))) << "nothing on paper";
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    std::vector<std::string> attendus;
+    for (const LigneSMSEnvoye* l : LignesVisiblesSMS()) attendus.push_back(DateEnTexteCourt(l->Date));
+    attendus.push_back(TraduireCle("EcnImpSMSEnvoyesCoutTotal"));
+    const std::vector<size_t> positions = PositionsImpSMS(texte, attendus);
+    for (size_t i = 0; i < attendus.size(); ++i) EXPECT_NE(positions[i], std::string::npos) << attendus[i] << "\n" << texte;
 }
 
 // Lines chosen in the list, the last first: "Sélection" prints them in the list's order, group rows
