@@ -112,14 +112,7 @@ bool TFicheImpSMSEnvoyes::Imprimer(bool apercu) {
     p.LignesFixes = 3;
     // the total's box is two rows high: a page must hold them both
     p.LignesParPageMin = tout ? 2 : 1;
-    p.Remplir = [this, tout](uint32_t parPage) {
-        if (tout) {
-            for (const LigneSMSAImprimer& l : Demande.Visibles) AjouterLigneSMS(l);
-            AjouterTotalSMS(parPage);
-        } else {
-            for (const LigneSMSAImprimer& l : Demande.Selection) AjouterLigneSMS(l);
-        }
-    };
+    p.Remplir = [this, tout](uint32_t parPage) { RemplirTableImpSMSEnvoyes(parPage, tout); };
     LignesImprimees.clear();
     // Black and white asked: the panel's setting, which would blacken every text and whiten every
     // fill, is off for this run and the printout draws its own greys; given back on every path.
@@ -138,6 +131,15 @@ bool TFicheImpSMSEnvoyes::Imprimer(bool apercu) {
     }
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
     return DernierPassage.Imprime;
+}
+
+void TFicheImpSMSEnvoyes::RemplirTableImpSMSEnvoyes(uint32_t lignesParPage, bool tout) {
+    if (tout) {
+        for (const LigneSMSAImprimer& l : Demande.Visibles) AjouterLigneSMS(l);
+        AjouterTotalSMS(lignesParPage);
+    } else {
+        for (const LigneSMSAImprimer& l : Demande.Selection) AjouterLigneSMS(l);
+    }
 }
 
 void TFicheImpSMSEnvoyes::AjouterLigneSMS(const LigneSMSAImprimer& s) {
@@ -169,9 +171,8 @@ void TFicheImpSMSEnvoyes::AjouterTotalSMS(uint32_t parPage) {
 bool TFicheImpSMSEnvoyes::QRVCLReport1Lire(uint32_t ligne) { return lignes_.Lire(ligne); }
 
 void TFicheImpSMSEnvoyes::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
+    // freed and defined again at every call, the measuring band's too
     bande->LibererColonnes();
-    // none while the layout is measured
-    if (QRVCLReport1.PageEnCours == 0) return;
     const TQRVCLReport& r = QRVCLReport1;
     const double largeur = (r.PageWidth() - r.LeftMargin() - r.RightMargin()) * 10;
     for (int k = kColSMSDate; k <= kColSMSCout; ++k) {

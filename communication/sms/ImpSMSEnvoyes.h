@@ -96,7 +96,8 @@ public:
     bool GrisDernierPassage = false;
 
 private:
-    void RemplirTableImpSMSEnvoyes(uint32_t lignesParPage);
+    // The page's visible rows and the total, or its chosen lines.
+    void RemplirTableImpSMSEnvoyes(uint32_t lignesParPage, bool tout);
     void AjouterLigneSMS(const LigneSMSAImprimer& ligne);
     void AjouterTotalSMS(uint32_t lignesParPage);
     void Dessiner(int colonne, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);

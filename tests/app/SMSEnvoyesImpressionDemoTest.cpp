@@ -9,7 +9,9 @@
 // SMS right does not reach the page, nor its printout.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QToolBar>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include "PagesEnvoisEssai.h"
 #include "SMSVieScolaireEssai.h"
 #include "admin/parameters/Parametres.h"
+#include "app/FicheMenus.h"
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/sms/ImpSMSEnvoyes.h"
 #include "communication/sms/SMSEnvoyes.h"
@@ -133,7 +136,7 @@ public:
         bool OuverteApres = false;
     };
     Vu Imprimer(const char* image, const std::function<void(TQRVCLImprimante&)>& regler = {},
-                const std::function<void(TFicheImpSMSEnvoyes&)>& agir = {}) {
+                const std::function<void(TFicheImpSMSEnvoyes&)>& agir = {}, bool barreOutils = false) {
         Vu v;
         test::Repondeur<TFicheImpSMSEnvoyes> script([&](TFicheImpSMSEnvoyes* fi) {
             ++v.Formes;
@@ -151,7 +154,14 @@ public:
             v.OuverteApres = fi->ModalResult() == vcl::mrNone;
             if (fi->isVisible()) fi->Close();
         });
-        CtrlP();
+        if (barreOutils) {
+            QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("PrintBtn"));
+            EXPECT_NE(bouton, nullptr);
+            if (bouton) QTest::mouseClick(bouton, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        } else {
+            CtrlP();
+        }
         return v;
     }
     static void CocherNoirEtBlanc(TQRVCLImprimante& p) {
@@ -209,9 +219,13 @@ TEST_F(ImpSMSEnvoyesDemo, ToutImprimeLesLignesDeLaPageEtLeTotal) {
         ASSERT_NE(FichePeriodeAbsence, nullptr);
         FichePeriodeAbsence->RecupererLibellePeriode(periode);
 
-        const Vu v = Imprimer(c.Image, [](TQRVCLImprimante& p) {
-            EXPECT_TRUE(p.RadioTout->isChecked()) << "no line chosen: all of them";
-        });
+        // File > Print and its tool-bar button enabled on the page; the button opens it at level 1
+        QAction* imprimer = FicheMenus()->Action("PrintBtn");
+        ASSERT_NE(imprimer, nullptr);
+        EXPECT_TRUE(imprimer->isEnabled());
+        const Vu v = Imprimer(
+            c.Image, [](TQRVCLImprimante& p) { EXPECT_TRUE(p.RadioTout->isChecked()) << "no line chosen: all of them"; }, {},
+            c.Niveau == 1);
         ASSERT_EQ(v.Formes, 1) << EtatCtrlP;
         EXPECT_FALSE(v.RadioExtractionVisible);
         EXPECT_EQ(v.Colonnes, c.Colonnes);
