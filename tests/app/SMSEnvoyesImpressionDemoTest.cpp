@@ -460,7 +460,7 @@ TEST_F(ImpSMSEnvoyesDemo, SansSMSSurLaPeriodeLaCommandeLeDit) {
 }
 
 // The total's box is two rows high: it never begins on a page's last row, whatever the number of
-// rows before it; the rows all printed once, in their order.
+// rows before it; the rows all printed once, in their order, a text longer than its field cut.
 TEST_F(ImpSMSEnvoyesDemo, LaBoiteDuTotalJamaisCoupee) {
     ASSERT_NO_FATAL_FAILURE(OuvrirVieScolaire());
     ASSERT_NO_FATAL_FAILURE(CreerSMS());
@@ -492,6 +492,8 @@ TEST_F(ImpSMSEnvoyesDemo, LaBoiteDuTotalJamaisCoupee) {
             LigneSMSAImprimer l;
             l.Envoi = debut + i;
             l.Nom = "ELEVE" + std::to_string(i);
+            // a text longer than a field: cut at its 255 characters
+            l.Type = std::string(300, 'x');
             l.Cout = 0.05;
             d.Visibles.push_back(l);
         }
@@ -508,7 +510,10 @@ TEST_F(ImpSMSEnvoyesDemo, LaBoiteDuTotalJamaisCoupee) {
         }
         ASSERT_EQ(passage.LignesParPage, P);
         ASSERT_EQ(lignes.size(), c.Sms + c.Vides + 2);
-        for (uint32_t i = 0; i < c.Sms; ++i) EXPECT_EQ(lignes[i].Nom.Texte(), "ELEVE" + std::to_string(i + 1));
+        for (uint32_t i = 0; i < c.Sms; ++i) {
+            EXPECT_EQ(lignes[i].Nom.Texte(), "ELEVE" + std::to_string(i + 1));
+            EXPECT_EQ(lignes[i].Type.Texte(), std::string(255, 'x'));
+        }
         const size_t total = lignes.size() - 2;
         EXPECT_EQ(lignes[total].Genre, kImpSMSTotal);
         EXPECT_EQ(lignes[total + 1].Genre, kImpSMSFin);
