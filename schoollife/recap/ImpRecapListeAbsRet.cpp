@@ -127,6 +127,8 @@ void TFicheImpRecapListeAbsRet::Remplir() {
     if (source_.Lignes.empty()) return;
     colonnes_ = ColonnesImpRecapListe(source_);
     for (const LigneSourceImpRecap* s : LignesImprimeesRecap(source_, BAvecDeploiement)) {
+        // a pupil gone since the view was counted has no name left: not printed
+        if (!s->Classe && s->Textes[kNomImpRecapListe].empty()) continue;
         LigneImpRecapListe& l = lignes_.Nouvelle();
         for (size_t k = 0; k < l.Textes.size(); ++k) l.Textes[k].Affecter(s->Textes[k]);
         if (s->Classe) {

@@ -126,6 +126,8 @@ void TFicheImpRecapRepasAbsRet::Remplir() {
     if (lire_) source_ = lire_();
     if (source_.Lignes.empty()) return;
     for (const LigneSourceImpRecap* s : LignesImprimeesRecap(source_, BAvecDeploiement)) {
+        // a pupil gone since the view was counted has no name left: not printed
+        if (!s->Classe && s->Textes[kNomImpRecapRepas].empty()) continue;
         LigneImpRecapRepas& l = lignes_.Nouvelle();
         l.EstClasse = s->Classe ? 1 : 0;
         l.Nom.Affecter(s->Classe ? TexteNombreRecap(s->NombreEleves, "TvlAffRecapRepasAbsRetEleve", "TvlAffRecapRepasAbsRetEleves2")

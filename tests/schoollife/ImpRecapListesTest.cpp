@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -477,6 +479,54 @@ TEST_F(ImpRecapListesEssai, LOptionRevientALaProchaineOuverture) {
     EXPECT_TRUE(coche);
 }
 
+// A pupil gone since the view counted him (his place in the name order empty) is not printed.
+TEST_F(ImpRecapListesEssai, UnEleveDisparuNEstPasImprime) {
+    std::vector<LigneEssaiImpRecap> lignes = Trois();
+    lignes.push_back({99, p5B, 4, 2, {4, 0, 0, 4, 0, 4}, 0});
+    ASSERT_NO_FATAL_FAILURE(AfficherListe(false, lignes));
+    ASSERT_EQ(CompterLignesVisiblesRecapListe(), 4u);
+    ASSERT_TRUE(Imprimer<TFicheImpRecapListeAbsRet>(SourceEcranRecapListe, Chemin::Imprimante));
+    EXPECT_EQ(passage.Lignes, 4u) << "three pupils and the totals";
+    const std::string t = ToutLePdf();
+    for (uint32_t e : {pAlice, pBruno, pClara}) EXPECT_EQ(Compter(t, U(Nom(e))), 1u) << Nom(e);
+}
+
+// In colour the class rows' teal and the totals' pink fill their cells; in black and white every
+// fill is white and the class rows' white text turns black.
+TEST_F(ImpRecapListesEssai, LesCouleursEnNoirEtBlanc) {
+    struct Cas {
+        bool NoirEtBlanc;
+        const char* Image;
+    };
+    const auto pixels = [](const QImage& im, QRgb couleur) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QRgb p = im.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(couleur)) <= 6 && std::abs(qGreen(p) - qGreen(couleur)) <= 6 && std::abs(qBlue(p) - qBlue(couleur)) <= 6) ++n;
+            }
+        return n;
+    };
+    for (const Cas& c : {Cas{false, "impression-recap-liste-couleur-superviseur"}, Cas{true, "impression-recap-liste-noir-et-blanc-superviseur"}}) {
+        SCOPED_TRACE(c.Image);
+        ASSERT_NO_FATAL_FAILURE(AfficherListe(true, Trois()));
+        std::remove(Pdf().c_str());
+        ASSERT_TRUE(Imprimer<TFicheImpRecapListeAbsRet>(SourceEcranRecapListe, Chemin::Imprimante, [&](TFicheImpRecapListeAbsRet& f) {
+            QCheckBox* nb = f.QRVCLImprimante1->CheckNoirEtBlanc;
+            if (nb->isChecked() != c.NoirEtBlanc) QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(6, nb->height() / 2));
+            EXPECT_EQ(nb->isChecked(), c.NoirEtBlanc);
+        }));
+        ASSERT_EQ(test::PagesImprimees(), 1);
+        const std::string png = test::DossierArtefacts() + "/" + c.Image;
+        test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), QString::fromStdString(png)});
+        const QImage im(QString::fromStdString(png + ".png"));
+        ASSERT_FALSE(im.isNull());
+        EXPECT_EQ(pixels(im, qRgb(0x80, 0xBF, 0xBB)) > 50, !c.NoirEtBlanc) << "the class rows' teal";
+        EXPECT_EQ(pixels(im, qRgb(0xFF, 0xE1, 0xF0)) > 50, !c.NoirEtBlanc) << "the totals' pink";
+        EXPECT_GT(pixels(im, qRgb(0xC0, 0xC0, 0xC0)), 50) << "the titles' silver in both";
+    }
+}
+
 // ---- the missed-meals recap --------------------------------------------------------------------
 
 class ImpRecapRepasEssai : public ImpRecapListesEssai {
@@ -582,6 +632,17 @@ TEST_F(ImpRecapRepasEssai, ImprimeParClasseEtLaVueGardee) {
                                                     [](TFicheImpRecapRepasAbsRet& f) { Deployer(f, true); }));
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
     EXPECT_EQ(EtatVueRepas(), avant);
+}
+
+// A meals row whose pupil is gone is not printed; the headings and totals stay the view's.
+TEST_F(ImpRecapRepasEssai, UnEleveDisparuNEstPasImprime) {
+    std::vector<LigneRepas> lignes = TroisRepas();
+    lignes.push_back({99, p5B, 0, 3, 1, 0});
+    ASSERT_NO_FATAL_FAILURE(AfficherRepas(false, false, lignes));
+    TFicheImpRecapRepasAbsRet f(SourceEcranRecapRepas);
+    std::vector<std::string> noms;
+    for (const LigneImpRecapRepas& l : Remplies(f)) noms.push_back(l.Nom.Texte());
+    EXPECT_EQ(noms, std::vector<std::string>({Nom(pAlice), Nom(pBruno), Nom(pClara), TraduireCle("TvlAffRecapRepasAbsRetTotal")}));
 }
 
 } // namespace
