@@ -21,8 +21,7 @@ using namespace vcl;
 
 namespace {
 
-constexpr const char* kOptionsImpRecapListe = "impRecapListeAbsRet";
-constexpr const char* kDeploiementImpRecapListe = "BAvecDeploiement";
+constexpr const char* kDeploiementImpRecap = "BAvecDeploiement";
 constexpr uint8_t kQuatreBordsImpRecapListe = bcHaut | bcDroite | bcBas | bcGauche;
 
 // The texts' indexes, as the view numbers its columns.
@@ -58,19 +57,72 @@ std::vector<int> ColonnesImpRecapListe(const SourceImpRecap& source) {
     return v;
 }
 
-// ---- form ------------------------------------------------------------------------------------------
+// ---- the shared form -------------------------------------------------------------------------------
 
-TFicheImpRecapListeAbsRet::TFicheImpRecapListeAbsRet(std::function<SourceImpRecap()> source, QWidget* owner)
-    : TForm(owner), lire_(std::move(source)) {
-    setObjectName("FicheImpRecapListeAbsRet");
+TFicheImpRecap::TFicheImpRecap(const ReglagesImpRecap& reglages, std::function<SourceImpRecap()> source, QWidget* owner)
+    : TForm(owner), reglages_(reglages), lire_(std::move(source)) {
+    setObjectName(reglages_.Nom);
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.SansOptionsDeListe = true});
     RelierFicheImpression(this);
     GroupBoxOptions = vcl::Child<QGroupBox>(this, "GroupBoxOptions").Bounds(0, 0, 440, 46);
     GroupBoxOptions->hide();
     CheckBoxDeploiement = vcl::Child<QCheckBox>(GroupBoxOptions, "CheckBoxDeploiement").Bounds(10, 18, 420, 18);
     QObject::connect(CheckBoxDeploiement, &QCheckBox::toggled, this, [this](bool) { CheckBoxDeploiementClick(); });
+    if (!RelireSource()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeAImprimer");
+}
+
+bool TFicheImpRecap::RelireSource() {
     if (lire_) source_ = lire_();
-    if (source_.Lignes.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeAImprimer");
+    return !source_.Lignes.empty();
+}
+
+void TFicheImpRecap::FormShow() {
+    TQRVCLImprimante& p = *QRVCLImprimante1;
+    GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
+    CheckBoxDeploiement->setText(AnsiToQString(TraduireCle("EcnImpRecapListeAbsRetDeployerClasses")));
+    GroupBoxOptions->setVisible(source_.ParClasse);
+    if (source_.ParClasse) p.AjouterControleMiseEnPage(GroupBoxOptions);
+    // the panel built first: building it puts its defaults back, over settings loaded before
+    OuvrirPanneauImpression(*this, p, 494, source_.ParClasse ? reglages_.HauteurParClasse : reglages_.Hauteur, TraduireCle(reglages_.TitreFenetre));
+    ChargerPanneauImpression(p, reglages_.Options);
+    const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(reglages_.Options);
+    BAvecDeploiement = o && o->LireBooleen(kDeploiementImpRecap, false);
+    CheckBoxDeploiement->setChecked(BAvecDeploiement);
+}
+
+void TFicheImpRecap::FormClose() {
+    TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(reglages_.Options);
+    if (!o) return;
+    o->Vider();
+    QRVCLImprimante1->SauverProprietes(o);
+    o->AjouterBooleen(kDeploiementImpRecap, BAvecDeploiement);
+}
+
+void TFicheImpRecap::CheckBoxDeploiementClick() { BAvecDeploiement = CheckBoxDeploiement->isChecked(); }
+
+void TFicheImpRecap::QRVCLImprimante1InitialiserLesParametres() {
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle(reglages_.TitrePage));
+}
+
+void TFicheImpRecap::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
+
+bool TFicheImpRecap::Imprimer(bool apercu) {
+    PassageImpression p;
+    p.TitreDocument = "Tavelin - " + TraduireCle(reglages_.TitrePage);
+    p.LignesFixes = reglages_.LignesFixes;
+    // the view emptied since the opening: nothing to print, as at the opening
+    p.CleDocumentVide = "TvlRepImpressionAucuneDonneeAImprimer";
+    p.Remplir = [this](uint32_t) { Remplir(); };
+    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, Document(), p);
+    return DernierPassage.Imprime;
+}
+
+// ---- the recap list's form --------------------------------------------------------------------------
+
+TFicheImpRecapListeAbsRet::TFicheImpRecapListeAbsRet(std::function<SourceImpRecap()> source, QWidget* owner)
+    : TFicheImpRecap({"FicheImpRecapListeAbsRet", "impRecapListeAbsRet", "EcnImpRecapListeAbsRetTitreFenetre", "TvlAffRecapListeAbsRetCumul",
+                      361, 404, kLignesFixesImpRecapListe},
+                     std::move(source), owner) {
     ouverteImpRecapListe = this;
 }
 
@@ -78,53 +130,10 @@ TFicheImpRecapListeAbsRet::~TFicheImpRecapListeAbsRet() {
     if (ouverteImpRecapListe == this) ouverteImpRecapListe = nullptr;
 }
 
-void TFicheImpRecapListeAbsRet::FormShow() {
-    TQRVCLImprimante& p = *QRVCLImprimante1;
-    GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
-    CheckBoxDeploiement->setText(AnsiToQString(TraduireCle("EcnImpRecapListeAbsRetDeployerClasses")));
-    GroupBoxOptions->setVisible(source_.ParClasse);
-    if (source_.ParClasse) p.AjouterControleMiseEnPage(GroupBoxOptions);
-    // the panel built first: building it puts its defaults back, over settings loaded before
-    OuvrirPanneauImpression(*this, p, 494, source_.ParClasse ? 404 : 361, TraduireCle("EcnImpRecapListeAbsRetTitreFenetre"));
-    ChargerPanneauImpression(p, kOptionsImpRecapListe);
-    const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpRecapListe);
-    BAvecDeploiement = o && o->LireBooleen(kDeploiementImpRecapListe, false);
-    CheckBoxDeploiement->setChecked(BAvecDeploiement);
-}
-
-void TFicheImpRecapListeAbsRet::FormClose() {
-    TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpRecapListe);
-    if (!o) return;
-    o->Vider();
-    QRVCLImprimante1->SauverProprietes(o);
-    o->AjouterBooleen(kDeploiementImpRecapListe, BAvecDeploiement);
-}
-
-void TFicheImpRecapListeAbsRet::CheckBoxDeploiementClick() { BAvecDeploiement = CheckBoxDeploiement->isChecked(); }
-
-void TFicheImpRecapListeAbsRet::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("TvlAffRecapListeAbsRetCumul"));
-}
-
-void TFicheImpRecapListeAbsRet::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpRecapListeAbsRet::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("TvlAffRecapListeAbsRetCumul");
-    p.LignesFixes = kLignesFixesImpRecapListe;
-    // the view emptied since the opening: nothing to print, as at the opening
-    p.CleDocumentVide = "TvlRepImpressionAucuneDonneeAImprimer";
-    p.Remplir = [this](uint32_t) { Remplir(); };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
-}
-
 // ---- the rows --------------------------------------------------------------------------------------
 
 void TFicheImpRecapListeAbsRet::Remplir() {
-    if (!lignes_.Existe()) return;
-    if (lire_) source_ = lire_();
-    if (source_.Lignes.empty()) return;
+    if (!lignes_.Existe() || !RelireSource()) return;
     colonnes_ = ColonnesImpRecapListe(source_);
     for (const LigneSourceImpRecap* s : LignesImprimeesRecap(source_, BAvecDeploiement)) {
         // a pupil gone since the view was counted has no name left: not printed

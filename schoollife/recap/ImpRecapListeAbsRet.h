@@ -90,11 +90,22 @@ constexpr uint32_t kLignesFixesImpRecapListe = 6;
 // when grouped by class), the eight absence columns, the lateness column.
 std::vector<int> ColonnesImpRecapListe(const SourceImpRecap& source);
 
-class TFicheImpRecapListeAbsRet : public vcl::TForm {
+// What sets the two recap printouts' forms apart, beside their rows and cells.
+struct ReglagesImpRecap {
+    const char* Nom;            // the form's object name
+    const char* Options;        // the printout's key in the print-options registry
+    const char* TitreFenetre;   // the window's caption key
+    const char* TitrePage;      // the page and document title key
+    int Hauteur, HauteurParClasse; // the window's height, without and with the option shown
+    uint32_t LignesFixes;
+};
+
+// The form both recap printouts share: its panel with the option "print every class expanded"
+// shown when the view groups by class and kept under the printout's key, the source read at the
+// opening (nothing to print: Erreur) and again at each fill, the run of buttons 1, 2 and PDF.
+class TFicheImpRecap : public vcl::TForm {
 public:
-    // The source is read at opening (nothing to print: Erreur) and again at each fill.
-    explicit TFicheImpRecapListeAbsRet(std::function<SourceImpRecap()> source, QWidget* owner = nullptr);
-    ~TFicheImpRecapListeAbsRet() override;
+    TFicheImpRecap(const ReglagesImpRecap& reglages, std::function<SourceImpRecap()> source, QWidget* owner);
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
     TQRVCLReport QRVCLReport1;
@@ -109,21 +120,41 @@ public:
     void CheckBoxDeploiementClick();
     void QRVCLImprimante1InitialiserLesParametres();
     void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
+    virtual void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) = 0;
+    virtual bool QRVCLReport1Lire(uint32_t ligne) = 0;
     bool Imprimer(bool apercu);
 
-    // The rows into the row table (created by the caller) from the source.
-    void Remplir();
+    // The rows into the row table (created by the caller) from the source read again.
+    virtual void Remplir() = 0;
     const SourceImpRecap& Source() const { return source_; }
+
+protected:
+    virtual TDocumentImpression& Document() = 0;
+    // The source read again; false when the view has nothing left.
+    bool RelireSource();
+
+    ReglagesImpRecap reglages_;
+    std::function<SourceImpRecap()> lire_;
+    SourceImpRecap source_;
+};
+
+class TFicheImpRecapListeAbsRet : public TFicheImpRecap {
+public:
+    explicit TFicheImpRecapListeAbsRet(std::function<SourceImpRecap()> source, QWidget* owner = nullptr);
+    ~TFicheImpRecapListeAbsRet() override;
+
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
+    bool QRVCLReport1Lire(uint32_t ligne) override;
+    void Remplir() override;
     TLignesImpression<LigneImpRecapListe>& Lignes() { return lignes_; }
+
+protected:
+    TDocumentImpression& Document() override { return lignes_; }
 
 private:
     void DessinerCellule(int colonne, int rang, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
     void DessinerTitres(int colonne, int rang, TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c);
 
-    std::function<SourceImpRecap()> lire_;
-    SourceImpRecap source_;
     std::vector<int> colonnes_;
     TLignesImpression<LigneImpRecapListe> lignes_;
 };

@@ -1,17 +1,10 @@
 #include "schoollife/recap/ImpRecapRepasAbsRet.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
-#include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
-#include "platform/windows/CodePages.h"
 #include "print/engine/VclQrBande.h"
-#include "print/options/Proprietes.h"
-#include "print/options/ProprietesImpression.h"
-#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 
@@ -21,8 +14,6 @@ using namespace vcl;
 
 namespace {
 
-constexpr const char* kOptionsImpRecapRepas = "impRecapRepasAbsRet";
-constexpr const char* kDeploiementImpRecapRepas = "BAvecDeploiement";
 constexpr uint8_t kQuatreBordsImpRecapRepas = bcHaut | bcDroite | bcBas | bcGauche;
 
 // The fields, as the view numbers its columns.
@@ -63,16 +54,9 @@ void StyleLigneRecapRepas(const LigneImpRecapRepas& l, TColor& fond, TColor& tex
 // ---- form ------------------------------------------------------------------------------------------
 
 TFicheImpRecapRepasAbsRet::TFicheImpRecapRepasAbsRet(std::function<SourceImpRecap()> source, QWidget* owner)
-    : TForm(owner), lire_(std::move(source)) {
-    setObjectName("FicheImpRecapRepasAbsRet");
-    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.SansOptionsDeListe = true});
-    RelierFicheImpression(this);
-    GroupBoxOptions = vcl::Child<QGroupBox>(this, "GroupBoxOptions").Bounds(0, 0, 440, 46);
-    GroupBoxOptions->hide();
-    CheckBoxDeploiement = vcl::Child<QCheckBox>(GroupBoxOptions, "CheckBoxDeploiement").Bounds(10, 18, 420, 18);
-    QObject::connect(CheckBoxDeploiement, &QCheckBox::toggled, this, [this](bool) { CheckBoxDeploiementClick(); });
-    if (lire_) source_ = lire_();
-    if (source_.Lignes.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeAImprimer");
+    : TFicheImpRecap({"FicheImpRecapRepasAbsRet", "impRecapRepasAbsRet", "EcnImpRecapRepasAbsRetTitreFenetre", "TvlAffRecapRepasAbsRetCumulRepas",
+                      360, 403, kLignesFixesImpRecapRepas},
+                     std::move(source), owner) {
     ouverteImpRecapRepas = this;
 }
 
@@ -80,51 +64,10 @@ TFicheImpRecapRepasAbsRet::~TFicheImpRecapRepasAbsRet() {
     if (ouverteImpRecapRepas == this) ouverteImpRecapRepas = nullptr;
 }
 
-void TFicheImpRecapRepasAbsRet::FormShow() {
-    TQRVCLImprimante& p = *QRVCLImprimante1;
-    GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
-    CheckBoxDeploiement->setText(AnsiToQString(TraduireCle("EcnImpRecapListeAbsRetDeployerClasses")));
-    GroupBoxOptions->setVisible(source_.ParClasse);
-    if (source_.ParClasse) p.AjouterControleMiseEnPage(GroupBoxOptions);
-    OuvrirPanneauImpression(*this, p, 494, source_.ParClasse ? 403 : 360, TraduireCle("EcnImpRecapRepasAbsRetTitreFenetre"));
-    ChargerPanneauImpression(p, kOptionsImpRecapRepas);
-    const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpRecapRepas);
-    BAvecDeploiement = o && o->LireBooleen(kDeploiementImpRecapRepas, false);
-    CheckBoxDeploiement->setChecked(BAvecDeploiement);
-}
-
-void TFicheImpRecapRepasAbsRet::FormClose() {
-    TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpRecapRepas);
-    if (!o) return;
-    o->Vider();
-    QRVCLImprimante1->SauverProprietes(o);
-    o->AjouterBooleen(kDeploiementImpRecapRepas, BAvecDeploiement);
-}
-
-void TFicheImpRecapRepasAbsRet::CheckBoxDeploiementClick() { BAvecDeploiement = CheckBoxDeploiement->isChecked(); }
-
-void TFicheImpRecapRepasAbsRet::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("TvlAffRecapRepasAbsRetCumulRepas"));
-}
-
-void TFicheImpRecapRepasAbsRet::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
-
-bool TFicheImpRecapRepasAbsRet::Imprimer(bool apercu) {
-    PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle("TvlAffRecapRepasAbsRetCumulRepas");
-    p.LignesFixes = kLignesFixesImpRecapRepas;
-    p.CleDocumentVide = "TvlRepImpressionAucuneDonneeAImprimer";
-    p.Remplir = [this](uint32_t) { Remplir(); };
-    DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
-    return DernierPassage.Imprime;
-}
-
 // ---- the rows --------------------------------------------------------------------------------------
 
 void TFicheImpRecapRepasAbsRet::Remplir() {
-    if (!lignes_.Existe()) return;
-    if (lire_) source_ = lire_();
-    if (source_.Lignes.empty()) return;
+    if (!lignes_.Existe() || !RelireSource()) return;
     for (const LigneSourceImpRecap* s : LignesImprimeesRecap(source_, BAvecDeploiement)) {
         // a pupil gone since the view was counted has no name left: not printed
         if (!s->Classe && s->Textes[kNomImpRecapRepas].empty()) continue;

@@ -20,37 +20,22 @@ struct LigneImpRecapRepas {
 
 constexpr uint32_t kLignesFixesImpRecapRepas = 3;
 
-class TFicheImpRecapRepasAbsRet : public vcl::TForm {
+class TFicheImpRecapRepasAbsRet : public TFicheImpRecap {
 public:
     explicit TFicheImpRecapRepasAbsRet(std::function<SourceImpRecap()> source, QWidget* owner = nullptr);
     ~TFicheImpRecapRepasAbsRet() override;
 
-    TQRVCLImprimante* QRVCLImprimante1 = nullptr;
-    TQRVCLReport QRVCLReport1;
-    QGroupBox* GroupBoxOptions = nullptr;
-    QCheckBox* CheckBoxDeploiement = nullptr;
-    bool BAvecDeploiement = false;
-    std::string Erreur;
-    ResultatPassage DernierPassage;
-
-    void FormShow();
-    void FormClose();
-    void CheckBoxDeploiementClick();
-    void QRVCLImprimante1InitialiserLesParametres();
-    void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
-    bool Imprimer(bool apercu);
-
-    void Remplir();
-    const SourceImpRecap& Source() const { return source_; }
+    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande) override;
+    bool QRVCLReport1Lire(uint32_t ligne) override;
+    void Remplir() override;
     TLignesImpression<LigneImpRecapRepas>& Lignes() { return lignes_; }
+
+protected:
+    TDocumentImpression& Document() override { return lignes_; }
 
 private:
     void DessinerCellule(int champ, int rang, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
 
-    std::function<SourceImpRecap()> lire_;
-    SourceImpRecap source_;
     TLignesImpression<LigneImpRecapRepas> lignes_;
 };
 

@@ -18,6 +18,7 @@
 
 #include "ApercuPdfEssai.h"
 #include "Boucle.h"
+#include "schoollife/EtatVuesRecapEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "RecapitulatifsDemoEssai.h"
@@ -112,14 +113,6 @@ public:
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         essai_coquille::TournerJusquAOisivete();
     }
-    // Every row of the list's table in its display order, "+" when shown.
-    static std::vector<std::string> EtatVueListe() {
-        std::vector<std::string> v;
-        for (uint32_t p = 1; p <= RecapListeAbsRet.Lignes.Nombre(); ++p)
-            if (const LigneRecapListeAbsRet* l = LigneRecapListeALaPosition(p))
-                v.push_back(std::to_string(l->Classe) + ":" + std::to_string(l->Eleve) + (l->Visible ? "+" : ""));
-        return v;
-    }
     std::string Image(const char* quoi) const { return std::string("impression-recap-") + quoi + "-" + NomImpRecap(GetParam()); }
     void Page1EnImage(const std::string& pdf, const std::string& nom) {
         test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf),
@@ -190,7 +183,7 @@ TEST_P(ImpRecapListesDemo, LaListeEtLesRepasImprimesDepuisLeursVues) {
         essai_coquille::TournerJusquAOisivete();
     }
     ASSERT_GT(CompterLignesVisiblesRecapListe(), classes);
-    const std::vector<std::string> avant = EtatVueListe();
+    const std::vector<std::string> avant = ::essai::EtatVueRecapListe();
     // a pupil of a closed class, shown after the option only
     std::string ferme;
     for (uint32_t p = 1; p <= RecapListeAbsRet.Lignes.Nombre() && ferme.empty(); ++p)
@@ -206,7 +199,7 @@ TEST_P(ImpRecapListesDemo, LaListeEtLesRepasImprimesDepuisLeursVues) {
         });
         ASSERT_NO_FATAL_FAILURE(CtrlP());
     }
-    EXPECT_EQ(EtatVueListe(), avant);
+    EXPECT_EQ(::essai::EtatVueRecapListe(), avant);
     t = ToutLePdf();
     EXPECT_FALSE(Contient(t, Debut(ferme))) << ferme << " of a closed class printed";
     const std::string apercu = test::DossierArtefacts() + "/" + Image("liste-classes-apercu") + ".pdf";
@@ -220,7 +213,7 @@ TEST_P(ImpRecapListesDemo, LaListeEtLesRepasImprimesDepuisLeursVues) {
         });
         ASSERT_NO_FATAL_FAILURE(CtrlP());
     }
-    EXPECT_EQ(EtatVueListe(), avant) << "the classes closed on screen stay closed";
+    EXPECT_EQ(::essai::EtatVueRecapListe(), avant) << "the classes closed on screen stay closed";
     t = test::Poppler("pdftotext", {"-layout", QString::fromStdString(apercu), "-"});
     EXPECT_TRUE(Contient(t, Debut(ferme))) << ferme << " missing with every class opened";
     Page1EnImage(apercu, Image("liste-classes-apercu"));

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "EtatVuesRecapEssai.h"
 #include "GardeCrochet.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
@@ -184,21 +185,6 @@ protected:
         AfficherLignesRecapListe();
         QApplication::processEvents();
     }
-    // Every row of the list's table in its display order: "class:pupil" and "+" when shown.
-    static std::vector<std::string> EtatVueListe() {
-        std::vector<std::string> v;
-        for (uint32_t p = 1; p <= RecapListeAbsRet.Lignes.Nombre(); ++p)
-            if (const LigneRecapListeAbsRet* l = LigneRecapListeALaPosition(p))
-                v.push_back(std::to_string(l->Classe) + ":" + std::to_string(l->Eleve) + (l->Visible ? "+" : ""));
-        return v;
-    }
-    static std::vector<std::string> EtatVueRepas() {
-        std::vector<std::string> v;
-        for (uint32_t p = 1; p <= RecapRepasAbsRet.Lignes.Nombre(); ++p)
-            if (const LigneRecapRepas* l = LigneRecapRepasALaPosition(p))
-                v.push_back(std::to_string(l->Classe) + ":" + std::to_string(l->Eleve) + (l->Visible ? "+" : ""));
-        return v;
-    }
     // A class row of the list opened as the user opens it: a double click on its row.
     void OuvrirClasseListe(int position) {
         TVyxStringList* g = FicheRecapListeAbsRet()->ListeRecapListeAbsRet->Liste;
@@ -305,9 +291,9 @@ TEST_F(ImpRecapListesEssai, LesClassesFermeesSelonLOptionEtLaVueGardee) {
         SCOPED_TRACE(c.Quoi);
         ASSERT_NO_FATAL_FAILURE(AfficherListe(true, Trois()));
         // 6A (total 4) before 5B (total 5)
-        ASSERT_EQ(EtatVueListe(), std::vector<std::string>({"2:0+", "1:0+", "2:3", "2:1", "1:2"}));
+        ASSERT_EQ(essai::EtatVueRecapListe(), std::vector<std::string>({"2:0+", "1:0+", "2:3", "2:1", "1:2"}));
         OuvrirClasseListe(1);
-        const std::vector<std::string> avant = EtatVueListe();
+        const std::vector<std::string> avant = essai::EtatVueRecapListe();
         ASSERT_EQ(avant, std::vector<std::string>({"2:0+", "2:3+", "2:1+", "1:0+", "1:2"}));
         const int lignesListe = FicheRecapListeAbsRet()->ListeRecapListeAbsRet->Liste->RowCount();
         messages.clear();
@@ -319,7 +305,7 @@ TEST_F(ImpRecapListesEssai, LesClassesFermeesSelonLOptionEtLaVueGardee) {
                 Deployer(f, c.Option);
             },
             apercu));
-        EXPECT_EQ(EtatVueListe(), avant) << "the view's rows, order and open classes";
+        EXPECT_EQ(essai::EtatVueRecapListe(), avant) << "the view's rows, order and open classes";
         EXPECT_EQ(FicheRecapListeAbsRet()->ListeRecapListeAbsRet->Liste->RowCount(), lignesListe);
         if (!c.Imprime) {
             EXPECT_EQ(test::PagesImprimees(), 0);
@@ -583,7 +569,7 @@ TEST_F(ImpRecapRepasEssai, TitresDeClasseDemiJourneesEtTotaux) {
     };
     const std::string demi = "  " + TraduireCle("TvlAffRecapRepasAbsRetDemiJourneeAbregee");
     const std::string un = "1 " + TraduireCle("TvlAffRecapRepasAbsRetEleve"), deux = "2 " + TraduireCle("TvlAffRecapRepasAbsRetEleves2");
-    const std::vector<std::string> avant = EtatVueRepas();
+    const std::vector<std::string> avant = essai::EtatVueRecapRepas();
     for (const Cas& c : {Cas{false, {un, deux, TraduireCle("TvlAffRecapRepasAbsRetTotal")}},
                          Cas{true, {un, Nom(pBruno), deux, Nom(pAlice), Nom(pClara), TraduireCle("TvlAffRecapRepasAbsRetTotal")}}}) {
         SCOPED_TRACE(c.Option);
@@ -602,7 +588,7 @@ TEST_F(ImpRecapRepasEssai, TitresDeClasseDemiJourneesEtTotaux) {
         EXPECT_EQ(v.back().Midi.Texte(), "3");
         EXPECT_EQ(v.back().Soir.Texte(), "2");
         EXPECT_EQ(v[0].Absences.Texte(), "2" + demi) << "5B's heading sums BRUNO";
-        EXPECT_EQ(EtatVueRepas(), avant) << "the view left as it was";
+        EXPECT_EQ(essai::EtatVueRecapRepas(), avant) << "the view left as it was";
     }
 }
 
@@ -610,11 +596,11 @@ TEST_F(ImpRecapRepasEssai, TitresDeClasseDemiJourneesEtTotaux) {
 // the classes column first, the totals label, the view left closed.
 TEST_F(ImpRecapRepasEssai, ImprimeParClasseEtLaVueGardee) {
     ASSERT_NO_FATAL_FAILURE(AfficherRepas(true, true, TroisRepas()));
-    const std::vector<std::string> avant = EtatVueRepas();
+    const std::vector<std::string> avant = essai::EtatVueRecapRepas();
     ASSERT_TRUE(Imprimer<TFicheImpRecapRepasAbsRet>(
         SourceEcranRecapRepas, Chemin::Imprimante, [](TFicheImpRecapRepasAbsRet& f) { Deployer(f, true); }, "",
         "impression-recap-repas-fiche-superviseur"));
-    EXPECT_EQ(EtatVueRepas(), avant);
+    EXPECT_EQ(essai::EtatVueRecapRepas(), avant);
     ASSERT_EQ(test::PagesImprimees(), 1);
     const std::string t = ToutLePdf();
     EXPECT_TRUE(Contient(t, U(TraduireCle("EcnCriteresSelectionAbsRetRegimes") + " ("))) << t;
@@ -631,7 +617,7 @@ TEST_F(ImpRecapRepasEssai, ImprimeParClasseEtLaVueGardee) {
     ASSERT_TRUE(Imprimer<TFicheImpRecapRepasAbsRet>(SourceEcranRecapRepas, Chemin::SansPlace,
                                                     [](TFicheImpRecapRepasAbsRet& f) { Deployer(f, true); }));
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
-    EXPECT_EQ(EtatVueRepas(), avant);
+    EXPECT_EQ(essai::EtatVueRecapRepas(), avant);
 }
 
 // A meals row whose pupil is gone is not printed; the headings and totals stay the view's.
