@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "GardeCrochet.h"
 #include "RecapitulatifsDemoEssai.h"
 #include "controls/Ecran.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
@@ -163,6 +165,11 @@ TEST_P(ImpRecapListesDemo, LaListeEtLesRepasImprimesDepuisLeursVues) {
     std::string eleves;
     LireTotalElevesRecapListe(eleves);
     EXPECT_TRUE(Contient(t, U(eleves))) << eleves;
+    // the page's period and counting mode are the chooser's and the criteria panel's
+    std::string periode;
+    FichePeriodeAbsence->RecupererLibellePeriode(periode);
+    EXPECT_TRUE(Contient(test::PageImprimee(1), U(TraduireCle("TvlConstPeriode") + " : " + periode))) << periode;
+    EXPECT_TRUE(Contient(test::PageImprimee(1), FicheCriteresSelectionAbsRet()->ComboChoixComptabilisation->currentText().toStdString()));
     Page1EnImage(Pdf(), Image("liste-page"));
 
     // cumulate by class, the first class opened by a double click: printed as shown, then

@@ -49,6 +49,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/temps/DureesPlaces.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 using namespace tvl;
@@ -629,6 +630,29 @@ TEST_F(ImpRecapRepasEssai, UnEleveDisparuNEstPasImprime) {
     std::vector<std::string> noms;
     for (const LigneImpRecapRepas& l : Remplies(f)) noms.push_back(l.Nom.Texte());
     EXPECT_EQ(noms, std::vector<std::string>({Nom(pAlice), Nom(pBruno), Nom(pClara), TraduireCle("TvlAffRecapRepasAbsRetTotal")}));
+}
+
+// The absences as the view counts them, on pupil rows and the totals row alike: hours and minutes
+// in hours mode, the count and "  1/2j" in half-days.
+TEST_F(ImpRecapRepasEssai, AbsencesEnHeuresOuEnDemiJournees) {
+    for (const bool heures : {false, true}) {
+        SCOPED_TRACE(heures ? "hours" : "half-days");
+        ASSERT_NO_FATAL_FAILURE(AfficherRepas(false, heures, TroisRepas()));
+        TFicheImpRecapRepasAbsRet f(SourceEcranRecapRepas);
+        const std::vector<LigneImpRecapRepas> v = Remplies(f);
+        ASSERT_EQ(v.size(), 4u);
+        const auto attendu = [heures](int32_t n) {
+            std::string t;
+            if (heures) FormaterDureeDePlaces(n, t);
+            else t = std::to_string(n) + "  " + TraduireCle("TvlAffRecapRepasAbsRetDemiJourneeAbregee");
+            return t;
+        };
+        EXPECT_EQ(v[0].Absences.Texte(), attendu(4)) << "ALICE";
+        EXPECT_EQ(v[3].Absences.Texte(), attendu(7)) << "the totals";
+        if (heures) {
+            EXPECT_NE(v[3].Absences.Texte(), "7");
+        }
+    }
 }
 
 } // namespace
