@@ -48,6 +48,8 @@
 #include "schoollife/pupil/AbsencesElevesVS.h"
 #include "schoollife/pupil/RecapAbsRetEcran.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/ImpRecapListeAbsRet.h"
+#include "schoollife/recap/ImpRecapRepasAbsRet.h"
 #include "schoollife/recap/RecapListe.h"
 #include "schoollife/recap/RecapRepas.h"
 #include "schoollife/recap/RecapTableau.h"
@@ -130,6 +132,8 @@ constexpr Module kModulesSchoollife[] = {
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
     {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
+    {"ImpRecapListeAbsRet", InitialiserImpRecapListeAbsRet, FinaliserImpRecapListeAbsRet},
+    {"ImpRecapRepasAbsRet", InitialiserImpRecapRepasAbsRet, FinaliserImpRecapRepasAbsRet},
     {"ListeInfosDiverses", InitialiserListeInfosDiverses, FinaliserListeInfosDiverses},
 };
 } // namespace

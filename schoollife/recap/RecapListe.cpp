@@ -2,6 +2,7 @@
 // host, the class rows and their opening, the sort keys, the row and totals getters.
 #include "schoollife/recap/RecapListe.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -23,9 +24,12 @@
 #include "schoollife/recap/ComptageRecapListe.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/ImpRecapListeAbsRet.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "platform/windows/CodePages.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 
@@ -632,6 +636,36 @@ void LireTotalCategorieRecapListe(int colonne, std::string& texte) {
 
 void LireTotalRetardsRecapListe(std::string& texte) {
     texte = std::to_string(SommeRecapListe([](const LigneRecapListeAbsRet& l) { return l.Retards; }));
+}
+
+// ---------------------------------------------------------------- printout
+
+SourceImpRecap SourceEcranRecapListe() {
+    SourceImpRecap s;
+    const TableauLignesRecap<LigneRecapListeAbsRet>* t = TableRecapListe();
+    if (!FicheRecapListeAbsRet() || !t) return s;
+    s.ParClasse = CumulRecapListe();
+    s.Absences = AfficherAbsencesRecap;
+    s.Retards = AfficherRetardsRecap;
+    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(s.Periode);
+    if (const TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet()) {
+        s.Classes = c->LabelClassesChoisies->Caption();
+        s.Motifs = c->LabelMotifsAbsencesChoisis->Caption();
+        s.MotifsRetard = c->LabelMotifsRetardsChoisis->Caption();
+        s.Comptage = QStringToAnsi(c->ComboChoixComptabilisation->currentText());
+    }
+    s.Lignes = LignesSourceImpRecap(*t, [](const LigneRecapListeAbsRet& l, LigneSourceImpRecap& x) {
+        for (int c = 0; c < kNombreColonnesRecapListe; ++c) x.Textes[size_t(c)] = TexteCelluleRecapListe(&l, c);
+        if (l.Eleve == 0) x.NombreEleves = CompterElevesClasseRecapListe(l);
+    });
+    for (int c = 0; c < kNombreColonnesRecapListe; ++c) s.Totaux[size_t(c)] = TexteTotalRecapListe(c);
+    return s;
+}
+
+bool LancerImpRecapListeAbsRet(bool requeteSeule) {
+    if (!FicheRecapListeAbsRet() || VueStatAbsenceRetard() != kVueRecapListe) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpRecapListeAbsRet>(std::function<SourceImpRecap()>(SourceEcranRecapListe));
 }
 
 // ---------------------------------------------------------------- module

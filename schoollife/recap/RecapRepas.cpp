@@ -1,5 +1,6 @@
 #include "schoollife/recap/RecapRepas.h"
 
+#include <QComboBox>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include "platform/vcl/Builder.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/ImpRecapRepasAbsRet.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
@@ -26,6 +28,8 @@
 #include "tables/viescolaire/ComptesAbsences.h"
 #include "tables/temps/DureesPlaces.h"
 #include "dialogs/EtatVieScolaire.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -596,6 +600,39 @@ void DisposerRecapRepasAbsRet() {
     tot->SetBounds(0, std::max(0, h - ligne - 2), large, ligne + 2);
     l->Disposer();
     tot->Disposer();
+}
+
+SourceImpRecap SourceEcranRecapRepas() {
+    SourceImpRecap s;
+    if (!FicheRecapRepasAbsRet()) return s;
+    s.ParClasse = RecapRepasAbsRet.CumulParClasse;
+    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(s.Periode);
+    if (const TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet()) {
+        s.Classes = c->LabelClassesChoisies->Caption();
+        s.Regimes = c->LabelRegimesChoisis->Caption();
+    }
+    s.Lignes = LignesSourceImpRecap(T_RecapRepas(), [](const LigneRecapRepas& l, LigneSourceImpRecap& x) {
+        if (l.Eleve == 0) {
+            x.NombreEleves = CompterElevesClasseRecap(T_RecapRepas(), l);
+        } else {
+            LireNomEleveLigneRecapRepas(l, x.Textes[0]);
+        }
+        LireClassesLigneRecapRepas(l, x.Textes[1]);
+        LireRegimeLigneRecapRepas(l, x.Textes[2]);
+        LireAbsencesLigneRecapRepas(l, x.Textes[3]);
+        LireRepasMidiLigneRecapRepas(l, x.Textes[4]);
+        LireRepasSoirLigneRecapRepas(l, x.Textes[5]);
+    });
+    LireTotalAbsencesRecapRepas(s.Totaux[3]);
+    LireTotalRepasMidiRecapRepas(s.Totaux[4]);
+    LireTotalRepasSoirRecapRepas(s.Totaux[5]);
+    return s;
+}
+
+bool LancerImpRecapRepasAbsRet(bool requeteSeule) {
+    if (!FicheRecapRepasAbsRet() || VueStatAbsenceRetard() != kVueRecapRepas) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpRecapRepasAbsRet>(std::function<SourceImpRecap()>(SourceEcranRecapRepas));
 }
 
 void InitialiserRecapRepas() {
