@@ -282,14 +282,14 @@ void TLignesDossierVS::CompleterPage(uint32_t parPage) {
 }
 
 std::string TexteCompteDossierVS(int genre, int32_t nombre) {
-    static constexpr const char* kSingulier[] = {"EncAffInfosEleveDossierAbsence", "EncAffInfosEleveDossierRetard",
-                                                 "EncAffInfosEleveDossierDispense", "EncAffInfosEleveDossierPuntion",
-                                                 "EncAffInfosEleveDossierSanction", "EncAffInfosEleveDossierCourrier"};
-    static constexpr const char* kPluriel[] = {"EncAffInfosEleveDossierAbsences", "EncAffInfosEleveDossierRetards",
-                                               "EncAffInfosEleveDossierDispenses", "EncAffInfosEleveDossierPuntions",
-                                               "EncAffInfosEleveDossierSanctions", "EncAffInfosEleveDossierCourriers"};
     if (genre < 0 || genre >= kNombreCompteursDossier) return {};
-    return std::to_string(nombre) + " " + TexteVS(nombre > 1 ? kPluriel[genre] : kSingulier[genre]);
+    // le texte d'un compteur de l'écran du dossier, une seule règle du singulier pour les deux
+    int32_t& compteur = CompteursEvenements[size_t(genre)];
+    const int32_t garde = compteur;
+    compteur = nombre;
+    std::string t = TexteNombreEvenements(genre);
+    compteur = garde;
+    return t;
 }
 
 void AjouterDossiersVS(TLignesDossierVS& f, const std::vector<uint32_t>& eleves, const ReglesDossierVS& regles) {
@@ -582,11 +582,11 @@ TFicheImpRessourceEleveIdentVS::TFicheImpRessourceEleveIdentVS(QWidget* owner, u
         QObject::connect(b, &QCheckBox::toggled, [&option](bool coche) { option = coche; });
         return b;
     };
-    GroupBoxContenu = vcl::Child<QGroupBox>(this, "GroupBoxContenu").Bounds(0, 0, 440, 60);
+    GroupBoxContenu = vcl::Child<QGroupBox>(this, "GroupBoxContenu").Bounds(0, 0, 470, 58);
     GroupBoxContenu->hide();
     CheckBoxAvecEvenements = caseOption(GroupBoxContenu, "CheckBoxAvecEvenements", 18, o.AvecEvenements);
     CheckBoxAvecDossiersDeployes = caseOption(GroupBoxContenu, "CheckBoxAvecDossiersDeployes", 36, o.DossiersDeployes);
-    GroupBoxDisposition = vcl::Child<QGroupBox>(this, "GroupBoxDisposition").Bounds(0, 0, 440, 60);
+    GroupBoxDisposition = vcl::Child<QGroupBox>(this, "GroupBoxDisposition").Bounds(0, 0, 470, 58);
     GroupBoxDisposition->hide();
     CheckBoxUnTabParEleve = caseOption(GroupBoxDisposition, "CheckBoxUnTabParEleve", 18, o.UnTabParEleve);
     CheckBoxUnEleveParPage = caseOption(GroupBoxDisposition, "CheckBoxUnEleveParPage", 36, o.UnEleveParPage);
@@ -674,8 +674,10 @@ void TFicheImpRessourceEleveIdentVS::FormShow() {
         b->setChecked(c.second);
     }
     AppliquerUnEleveParPage();
+    // le contenu d'abord, la disposition sous lui
     p.AjouterControleMiseEnPage(GroupBoxContenu);
     p.AjouterControleMiseEnPage(GroupBoxDisposition);
+    GroupBoxDisposition->move(GroupBoxDisposition->x(), GroupBoxContenu->geometry().bottom() + 2);
 }
 
 void TFicheImpRessourceEleveIdentVS::FormClose() {
@@ -768,6 +770,8 @@ bool TFicheImpRessourceEleveIdentVS::Imprimer(uint32_t bouton, uint32_t eleve) {
             reste -= formateur.Largeur(i);
         }
         formateur.DefinirLargeur(8, reste);
+        // la ligne de description s'écrit une demi-ligne plus à droite : la coupe laisse cette place
+        formateur.DefinirLargeur(1, std::max(0.0, formateur.Largeur(1) - QRVCLReport1.HauteurLigne / 20));
         // la police de la coupe : celle du rapport, deux points plus petite et droite
         TFont police;
         police.SetPixelsPerInch(formateur.Canevas().Font.PixelsPerInch());

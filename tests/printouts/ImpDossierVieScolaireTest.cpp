@@ -98,11 +98,11 @@ protected:
             ASSERT_TRUE(CreerEleve("DUPONT", prenom, classe, EncoderDate(2014, 3, 1)));
             (prenom[0] == 'A' ? alice : prenom[0] == 'B' ? bruno : chloe) = StockageNumeroRecordCourant(UniteEleves().Table());
         }
-        for (int i = 0; i < 30; ++i) description += "Bousculade dans la cour pendant la récréation du matin. ";
+        for (int i = 0; i < 30; ++i) description += "Bousculade dans la cour pendant la recreation du matin. ";
         plie = Dossier_(alice, debut + 10, false, true, description);
         Element_(plie, kElementAbsence);
         Element_(plie, kElementDispense);
-        deplie = Dossier_(alice, debut + 20, true, false, "Retards répétés");
+        deplie = Dossier_(alice, debut + 20, true, false, "Retards repetes");
         Element_(deplie, kElementRetard);
         seul = Dossier_(chloe, debut + 30, false, false, "");
     }
@@ -210,7 +210,7 @@ TEST_F(ImpDossierVieScolaire, DossierPlieSansSesEvenements) {
 }
 
 // The pupils printed and how each begins, by layout and counts option. Bruno has neither file nor
-// event and is never printed.
+// event and is never printed, nor is a pupil that is no longer there.
 TEST_F(ImpDossierVieScolaire, DispositionsEtElevesSautes) {
     struct Cas {
         const char* quoi;
@@ -228,7 +228,8 @@ TEST_F(ImpDossierVieScolaire, DispositionsEtElevesSautes) {
         o.UnTabParEleve = c.tab;
         o.UnEleveParPage = c.page;
         o.AvecEvenements = c.evenements;
-        const std::vector<LigneDossierVS> v = Rangees({alice, bruno, chloe}, Regles(o, 40));
+        // a pupil another station deleted is skipped like Bruno
+        const std::vector<LigneDossierVS> v = Rangees({alice, 999999, bruno, chloe}, Regles(o, 40));
         EXPECT_EQ(Compter(v, kDossierVSTitrePage), c.titres) << c.quoi;
         EXPECT_EQ(Compter(v, kDossierVSEleve), c.eleves) << c.quoi;
         EXPECT_EQ(Compter(v, kDossierVSComptes), c.comptes) << c.quoi;
