@@ -32,8 +32,10 @@
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
@@ -253,6 +255,60 @@ TEST_F(ImpDossierVieScolaire, DispositionsEtElevesSautes) {
     EXPECT_EQ(noms, (std::vector<std::string>{"DUPONT Alice (6A)", "DUPONT Alice (6A)", "DUPONT Chloe (6A)"}));
 }
 
+// Counts of the year: a pupil with an event but no file is printed only with the counts option; each
+// box in its order, singular up to one, coloured only when not zero.
+TEST_F(ImpDossierVieScolaire, ComptesDeLAnnee) {
+    ASSERT_TRUE(CreerMatiere("EDUCATION PHYSIQUE", "EPS", 0, 0xFF, false));
+    const uint32_t eps = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(DispenseCreer(bruno, eps, "", debut + 5, debut + 6));
+    ASSERT_TRUE(DispenseCreer(chloe, eps, "", debut + 5, debut + 6));
+    ASSERT_TRUE(DispenseCreer(chloe, eps, "", debut + 8, debut + 9));
+    const auto texte = [](int genre, int32_t n) { return TexteCompteDossierVS(genre, n); };
+    struct Cas {
+        const char* quoi;
+        bool evenements;
+        uint32_t eleve;
+        size_t comptes;
+        std::string dispenses;
+    };
+    const Cas cas[] = {
+        {"Bruno, an exemption and no file, without the counts: skipped", false, bruno, 0, ""},
+        {"Bruno with the counts: his counts alone", true, bruno, 1, texte(2, 1)},
+        {"Chloe with the counts: two exemptions", true, chloe, 1, texte(2, 2)},
+        {"Alice, no event: files without a counts row", true, alice, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        OptionsDossierVS o;
+        o.AvecEvenements = c.evenements;
+        o.UnEleveParPage = false;
+        const std::vector<LigneDossierVS> v = Rangees({c.eleve}, Regles(o));
+        ASSERT_EQ(Compter(v, kDossierVSComptes), c.comptes) << c.quoi;
+        if (c.eleve == bruno && !c.evenements) {
+            EXPECT_TRUE(v.empty()) << c.quoi;
+        }
+        for (const LigneDossierVS& l : v) {
+            if (l.Type != kDossierVSComptes) continue;
+            const std::string attendus[] = {texte(4, 0), texte(3, 0), texte(0, 0), texte(1, 0), texte(5, 0), c.dispenses};
+            for (int i = 0; i < kNombreCasesDossierVS; ++i) {
+                EXPECT_EQ(l.Comptes[size_t(i)].Texte(), attendus[i]) << c.quoi << " box " << i;
+                EXPECT_EQ(l.CouleursComptes[size_t(i)] != 0x00FFFFFFu, i == 5) << c.quoi << " box " << i;
+            }
+        }
+    }
+    // one table for all: the totals of every pupil chosen, once
+    OptionsDossierVS tous;
+    tous.AvecEvenements = true;
+    tous.UnTabParEleve = false;
+    tous.UnEleveParPage = false;
+    const std::vector<LigneDossierVS> v = Rangees({alice, bruno, chloe}, Regles(tous));
+    ASSERT_EQ(Compter(v, kDossierVSComptes), 1u);
+    for (const LigneDossierVS& l : v) {
+        if (l.Type == kDossierVSComptes) {
+            EXPECT_EQ(l.Comptes[5].Texte(), texte(2, 3));
+        }
+    }
+}
+
 // A header that would land on a page's last row starts the next page; a page left exactly full by a
 // file goes on under the pupil's row marked as a continuation.
 TEST_F(ImpDossierVieScolaire, EnTeteDeDossierJamaisEnDerniereLigne) {
@@ -442,6 +498,45 @@ TEST_F(ImpDossierVieScolaire, VersPdfPlieDeplieNoirEtBlanc) {
         EXPECT_EQ(x, c.noirEtBlanc) << c.nom << "\n" << pages[0];
         QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// One table for all, chosen by its check box: one page under the report's title, the school year on
+// the page's first row, every file header naming its pupil and class.
+TEST_F(ImpDossierVieScolaire, UnTableauPourTousEnPdf) {
+    test::ImprimantesEssai imprimantes;
+    TFicheImpRessourceEleveIdentVS fiche(nullptr, 0, [&] {
+        DemandeFicheEleve d;
+        d.Selection = {alice, bruno, chloe};
+        return d;
+    });
+    fiche.show();
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    p->Onglets->setCurrentWidget(p->OngletMiseEnPage);
+    QTest::mouseClick(fiche.CheckBoxUnTabParEleve, Qt::LeftButton, {}, QPoint(8, fiche.CheckBoxUnTabParEleve->height() / 2));
+    ASSERT_FALSE(OptionsImpDossierVS().UnTabParEleve);
+    const std::string nom = "dossier-vs-un-tableau-superviseur";
+    test::SauverImage(&fiche, nom + "-fenetre");
+    const std::string pdf = test::DossierArtefacts() + "/" + nom + ".pdf";
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+        EXPECT_TRUE(r.ExportPdf(pdf));
+        r.ExportPng(test::DossierArtefacts() + "/" + nom, 60);
+    };
+    QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& page = pages[0];
+    const size_t titre = page.find(Utf8(TraduireCle("EcnImpRessourceEleveIdentVSTitrePage")));
+    const size_t annee = page.find(Utf8(TraduireCle("EcnImpRessourceProfesseurIdentANNEESCOLAIRE")) + " : 2026/2027");
+    const size_t a = page.find("DUPONT Alice (6A) - BAGARRE"), c = page.find("DUPONT Chloe (6A) - BAGARRE");
+    ASSERT_NE(titre, std::string::npos) << page;
+    ASSERT_NE(annee, std::string::npos) << page;
+    EXPECT_LT(titre, annee) << page;
+    EXPECT_LT(annee, a) << page;
+    EXPECT_LT(a, c) << page;
+    EXPECT_EQ(page.find("Bruno"), std::string::npos) << page;
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
