@@ -72,7 +72,9 @@ public:
     void Eleves(const std::vector<uint32_t>& eleves) {
         const bool tous = !o_.UnTabParEleve;
         std::array<int32_t, kNombreCompteursDossier> totaux{};
-        if (tous) {
+        // sans le tableau des événements, les comptes ne décident de rien : ils ne sont pas faits
+        const bool compter = o_.AvecEvenements;
+        if (tous && compter) {
             // les comptes de l'année de tous les élèves choisis, sommés
             CompterEvenementsEleves(eleves);
             totaux = CompteursEvenements;
@@ -82,7 +84,7 @@ public:
             if (!EleveExiste(e)) continue;
             ConstruireLignesDossiersEleves({e}, &r_.Debut, &r_.Fin, o_.DossiersDeployes);
             std::array<int32_t, kNombreCompteursDossier> c = totaux;
-            if (!tous) {
+            if (!tous && compter) {
                 CompterEvenementsEleves({e});
                 c = CompteursEvenements;
             }
