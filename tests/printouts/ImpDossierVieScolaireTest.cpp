@@ -501,6 +501,42 @@ TEST_F(ImpDossierVieScolaire, VersPdfPlieDeplieNoirEtBlanc) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// The batch's use: built in mode 1, run silent in mode 2 for the set its flag names or for one pupil,
+// whose name ends the job's title.
+TEST_F(ImpDossierVieScolaire, EnLotLaSelectionLExtractionOuUnEleve) {
+    test::ImprimantesEssai imprimantes;
+    TFicheImpRessourceEleveIdentVS fiche(nullptr, 1, [&] {
+        DemandeFicheEleve d;
+        d.DeQuelEcran = DemandeFicheEleve::Classes;
+        d.Selection = {chloe};
+        d.Extraction = {alice, bruno, chloe};
+        return d;
+    });
+    fiche.QRVCLImprimante1->DefinirModeImpression(2);
+    fiche.QRVCLReport1.ShowPreview = [](report::Report&) {};
+    const std::string titre = "Tavelin - " + TraduireCle("EcnImpRessourceEleveIdentVSTitreDocument");
+    struct Cas {
+        const char* quoi;
+        bool selection;
+        uint32_t eleve;
+        size_t dossiers;
+        std::string titre;
+    };
+    const Cas cas[] = {
+        {"the selection", true, 0, 1, titre},
+        {"the extraction", false, 0, 3, titre},
+        {"one pupil of the extraction", false, alice, 2, titre + " - DUPONT Alice"},
+        {"one pupil with nothing to print", false, bruno, 0, titre + " - DUPONT Bruno"},
+    };
+    for (const Cas& c : cas) {
+        fiche.ImprimerSelection = c.selection;
+        EXPECT_EQ(fiche.Imprimer(1, c.eleve), c.dossiers > 0) << c.quoi;
+        EXPECT_EQ(Compter(fiche.Lignes(), kDossierVSEnTeteDossier), c.dossiers) << c.quoi;
+        EXPECT_EQ(fiche.QRVCLReport1.TitreDocument, c.titre) << c.quoi;
+    }
+    EXPECT_TRUE(messages.empty()) << "silent in mode 2: " << messages.front();
+}
+
 // One table for all, chosen by its check box: one page under the report's title, the school year on
 // the page's first row, every file header naming its pupil and class.
 TEST_F(ImpDossierVieScolaire, UnTableauPourTousEnPdf) {
