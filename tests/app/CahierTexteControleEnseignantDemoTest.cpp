@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "CahierTexteControleEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "ProfesseursEssai.h"
@@ -53,18 +54,6 @@ class CahierControleEnseignantDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     ::essai::ConnexionNotes connexion;
-
-    bool AllerPage(int page) {
-        if (OngletCourant != kOngletDonnees && !CliquerOnglet(kOngletDonnees)) return false;
-        TFicheDonnees* d = FicheDonnees();
-        if (!d || !d->PageVisible(page)) return false;
-        if (PageDonneesCourante() != page) {
-            QTabBar* barre = d->OngletDonnees->tabBar();
-            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        return PageDonneesCourante() == page;
-    }
 };
 
 size_t Occurrences(const std::string& texte, const std::string& motif) {
@@ -90,21 +79,11 @@ TEST_F(CahierControleEnseignantDemo, LeProfesseurImprimeLeControleDUneClasse) {
     EXPECT_FALSE(FicheDonnees() && FicheDonnees()->PageVisible(kPageProfesseurs)) << "the teachers' page is not his";
 
     // the first class of his list with courses, and its first week that has some
-    ASSERT_TRUE(AllerPage(kPageClasses));
+    ASSERT_TRUE(AtteindrePageDonnees(kPageClasses));
     ASSERT_NE(FicheListeClasses(), nullptr);
     QListWidget* classes = FicheListeClasses()->Liste;
     const std::vector<uint32_t> lignes = FicheListeClasses()->Lignes;
-    int32_t semaine = 0;
-    int rang = -1;
-    for (size_t i = 0; i < lignes.size() && !semaine; ++i)
-        for (int32_t w = 2; w <= 52 && !semaine; ++w) {
-            TypeDomaineHebdomadaire s{};
-            s.Ajouter(w);
-            DefinirSemaineListeCoursCahier(s);
-            ListeCoursCahierConstruire(kListeCahierClasse, lignes[i], [](double) { return true; });
-            if (ListeCoursCahierNombre() > 0) semaine = w, rang = int(i);
-            ListeCoursCahierLiberer();
-        }
+    const auto [rang, semaine] = essai_cahier::PremiereClasseAvecCours(lignes, 2);
     ASSERT_GT(semaine, 0) << "a class of his list has courses";
     QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, classes->visualItemRect(classes->item(rang)).center());
     essai_coquille::TournerJusquAOisivete();
@@ -144,28 +123,11 @@ TEST_F(CahierControleEnseignantDemo, LeProfesseurImprimeLeControleDUneClasse) {
     ASSERT_GT(cours, 0u);
     const std::string nom = win::ToQString(LireEnregistrement<Classe>(classe)->Nom.Texte()).toStdString();
 
-    const std::string pdf = test::DossierArtefacts() + "/cahier-texte-controle-demo-enseignant.pdf";
-    int formes = 0;
-    test::Repondeur<TFicheImpCahierTexte> repondeur([&](TFicheImpCahierTexte* fi) {
-        ++formes;
-        EXPECT_EQ(std::string(fi->Cle()), "impCahierTexteClasse");
-        TQRVCLImprimante* p = fi->QRVCLImprimante1;
-        QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
-        fi->QRVCLReport1.ShowPreview = [&](report::Report& rp) {
-            EXPECT_TRUE(rp.ExportPdf(pdf));
-            rp.ExportPng(test::DossierArtefacts() + "/cahier-texte-controle-demo-enseignant", 60);
-        };
-        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
-    });
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_EQ(formes, 1) << "Ctrl+P opens the control printout for the teacher";
+    ASSERT_EQ(essai_cahier::ControleCahierEnPdf(f, "impCahierTexteClasse", "cahier-texte-controle-demo-enseignant"), 1)
+        << "Ctrl+P opens the control printout for the teacher";
     EXPECT_TRUE(messages.empty()) << messages.front();
 
-    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    const std::string texte = essai_cahier::TexteControle("cahier-texte-controle-demo-enseignant");
     const auto tr = [](const char* cle) { return win::ToQString(TraduireCle(cle)).toStdString(); };
     EXPECT_NE(texte.find(tr("EcnAffCahierTexteTitrePourClasse") + " " + nom), std::string::npos) << texte;
     EXPECT_NE(texte.find(tr("EcnAffCahierTexteTitrePourSemaine")), std::string::npos) << texte;
