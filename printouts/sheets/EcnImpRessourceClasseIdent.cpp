@@ -470,7 +470,8 @@ void Cellule(TCanvas& c, const TRect& r, const std::string& texte, bool libelle,
     c.Font.SetSize(libelle ? taille - 1 : taille);
     c.Font.SetStyle(libelle ? 0 : fsBold);
     TQRVCLBande::TronquerTexte(t, c, r, ".", 0);
-    const int x = r.Left + c.TextWidth(t + "  ");
+    // la case suit le libellé sans blanc : sa parenthèse porte déjà le sien
+    const int x = r.Left + c.TextWidth(t);
     c.Font.SetSize(taille);
     c.Font.SetStyle(0);
     EcrireTexteFiche(c, r, t, libelle);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "CahierTexteControleEssai.h"
 #include "FenetreDemoEssai.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/Ecran.h"
@@ -43,17 +44,7 @@ TEST_F(CahierTexteDemo, AffichageClasseEtControle) {
     ASSERT_GE(classes->count(), 1);
     // the first class of the list with courses, and its first week that has some
     const std::vector<uint32_t> lignes = FicheListeClasses()->Lignes;
-    int32_t semaine = 0;
-    int rang = -1;
-    for (size_t i = 0; i < lignes.size() && !semaine; ++i)
-        for (int32_t w = 1; w <= 52 && !semaine; ++w) {
-            TypeDomaineHebdomadaire s{};
-            s.Ajouter(w);
-            DefinirSemaineListeCoursCahier(s);
-            ListeCoursCahierConstruire(kListeCahierClasse, lignes[i], [](double) { return true; });
-            if (ListeCoursCahierNombre() > 0) semaine = w, rang = int(i);
-            ListeCoursCahierLiberer();
-        }
+    const auto [rang, semaine] = essai_cahier::PremiereClasseAvecCours(lignes, 1);
     ASSERT_GT(semaine, 0) << "a demo class has courses";
     QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, classes->visualItemRect(classes->item(rang)).center());
     essai_coquille::TournerJusquAOisivete();
@@ -85,27 +76,10 @@ TEST_F(CahierTexteDemo, AffichageClasseEtControle) {
     test::SauverImage(f, "cahier-texte-classe-demo-superviseur");
 
     ASSERT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true)) << "the display has its printout";
-    const std::string pdf = test::DossierArtefacts() + "/cahier-texte-controle-demo-superviseur.pdf";
-    int formes = 0;
-    test::Repondeur<TFicheImpCahierTexte> repondeur([&](TFicheImpCahierTexte* fi) {
-        ++formes;
-        EXPECT_EQ(std::string(fi->Cle()), "impCahierTexteClasse");
-        TQRVCLImprimante* p = fi->QRVCLImprimante1;
-        QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
-        fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-            EXPECT_TRUE(r.ExportPdf(pdf));
-            r.ExportPng(test::DossierArtefacts() + "/cahier-texte-controle-demo-superviseur", 60);
-        };
-        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
-    });
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_EQ(formes, 1) << "Ctrl+P opens the control printout";
+    ASSERT_EQ(essai_cahier::ControleCahierEnPdf(f, "impCahierTexteClasse", "cahier-texte-controle-demo-superviseur"), 1)
+        << "Ctrl+P opens the control printout";
     EXPECT_TRUE(messages.empty()) << messages.front();
-    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    const std::string texte = essai_cahier::TexteControle("cahier-texte-controle-demo-superviseur");
     EXPECT_NE(texte.find(win::ToQString(TraduireCle("EcnAffCahierTexteTitrePourClasse")).toStdString() + " " + nom), std::string::npos)
         << texte;
     if (!matiere.empty()) {

@@ -38,17 +38,6 @@ public:
     ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
 
-    bool AllerPage(int page) {
-        if (OngletCourant != kOngletDonnees && !CliquerOnglet(kOngletDonnees)) return false;
-        TFicheDonnees* d = FicheDonnees();
-        if (!d || !d->PageVisible(page)) return false;
-        if (PageDonneesCourante() != page) {
-            QTabBar* barre = d->OngletDonnees->tabBar();
-            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        return PageDonneesCourante() == page;
-    }
 };
 
 TEST_F(CahierSansDroitDemo, NiBoutonNiImpressionDuControle) {
@@ -64,7 +53,7 @@ TEST_F(CahierSansDroitDemo, NiBoutonNiImpressionDuControle) {
     ASSERT_FALSE(droits::AutoriseAccesCahierDeTexte());
     ASSERT_TRUE(droits::AutoriseImpressions()) << "the office user prints the other lists";
 
-    ASSERT_TRUE(AllerPage(kPageClasses));
+    ASSERT_TRUE(AtteindrePageDonnees(kPageClasses));
     ASSERT_NE(FicheDonneeClasse(), nullptr);
     QWidget* boutonClasses = FicheDonneeClasse()->Boutons[5];
     EXPECT_TRUE(!boutonClasses || !boutonClasses->isVisible()) << "the classes' notebook button is hidden";
@@ -78,7 +67,7 @@ TEST_F(CahierSansDroitDemo, NiBoutonNiImpressionDuControle) {
     };
     for (const auto& [page, bouton] : affichages) {
         SCOPED_TRACE(page);
-        if (!AllerPage(page)) continue;
+        if (!AtteindrePageDonnees(page)) continue;
         QWidget* b = bouton();
         if (b && b->isVisible() && b->isEnabled()) {
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));

@@ -240,19 +240,20 @@ public:
         essai_coquille::TournerJusquAOisivete();
         return OngletCourant == onglet;
     }
-    // The data tab, then its teachers' page by its tab, as the user clicks them; false where the
-    // user's rights stop.
-    bool AtteindrePageProfesseurs() {
+    // The data tab, then that page by its tab, as the user clicks them; false where the user's
+    // rights stop.
+    bool AtteindrePageDonnees(int page) {
         if (OngletCourant != kOngletDonnees && !CliquerOnglet(kOngletDonnees)) return false;
         TFicheDonnees* d = FicheDonnees();
-        if (!d || !d->PageVisible(kPageProfesseurs)) return false;
-        if (PageDonneesCourante() != kPageProfesseurs) {
+        if (!d || !d->PageVisible(page)) return false;
+        if (PageDonneesCourante() != page) {
             QTabBar* barre = d->OngletDonnees->tabBar();
-            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageProfesseurs).center());
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
             essai_coquille::TournerJusquAOisivete();
         }
-        return PageDonneesCourante() == kPageProfesseurs && FicheDonneeProfesseur();
+        return PageDonneesCourante() == page;
     }
+    bool AtteindrePageProfesseurs() { return AtteindrePageDonnees(kPageProfesseurs) && FicheDonneeProfesseur(); }
     // The teachers' page's button of one of its pages clicked; false when hidden or disabled.
     bool CliquerBoutonPageProfesseurs(int page) {
         QAbstractButton* b = FicheDonneeProfesseur() ? FicheDonneeProfesseur()->Boutons[page] : nullptr;
