@@ -265,13 +265,7 @@ void TFicheImpRecapPunitionSanction::QRVCLImprimante1InitialiserLesParametres() 
     EnteteSansPiedImpression(*QRVCLImprimante1, true, T("EcnImpRecapPunitionSanctionTitrePage"));
 }
 
-void TFicheImpRecapPunitionSanction::QRVCLImprimante1ClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    if (bouton == 1 || bouton == 2 || bouton == kBoutonPdf) Imprimer(bouton == 1 ? 1 : 2, 0);
-}
+void TFicheImpRecapPunitionSanction::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 std::vector<uint32_t> TFicheImpRecapPunitionSanction::ElevesAImprimer() const {
     if (eleve_) return {eleve_};
@@ -349,13 +343,7 @@ bool TFicheImpRecapPunitionSanction::Imprimer(uint32_t bouton, uint32_t eleve) {
             if (!LireEleveImpRecapPunitionSanction(e, demande, x)) continue;
             AjouterEleveImpRecapPunitionSanction(construites_, x, regles);
         }
-        for (const LigneImpRecapPunitionSanction& l : construites_) {
-            LigneImpRecapPunitionSanction& n = lignes_.Nouvelle();
-            const uint32_t numero = n.Numero;
-            n = l;
-            n.Numero = numero;
-            lignes_.Ajouter();
-        }
+        lignes_.Verser(construites_);
     };
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, bouton == 1, lignes_, passage);
     SignalerEspaceInsuffisantLot(mode_, DernierPassage, passage.CleEspaceInsuffisant);

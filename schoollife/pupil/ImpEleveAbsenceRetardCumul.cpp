@@ -127,13 +127,7 @@ void TFicheImpEleveAbsenceRetardCumul::QRVCLImprimante1InitialiserLesParametres(
     EnteteSansPiedImpression(*QRVCLImprimante1, true, T("EcnImpEleveAbsenceRetardCumulTitrePage"));
 }
 
-void TFicheImpEleveAbsenceRetardCumul::QRVCLImprimante1ClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    if (bouton == 1 || bouton == 2 || bouton == kBoutonPdf) Imprimer(bouton == 1 ? 1 : 2, 0);
-}
+void TFicheImpEleveAbsenceRetardCumul::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 std::vector<uint32_t> TFicheImpEleveAbsenceRetardCumul::ElevesAImprimer() const {
     if (eleve_) return {eleve_};
@@ -174,13 +168,7 @@ bool TFicheImpEleveAbsenceRetardCumul::Imprimer(uint32_t bouton, uint32_t eleve)
                 continue;
             AjouterEleveImpCumulAbsRet(construites_, e, chiffres, parPage, eleve == 0);
         }
-        for (const LigneImpCumulAbsRet& l : construites_) {
-            LigneImpCumulAbsRet& n = lignes_.Nouvelle();
-            const uint32_t numero = n.Numero;
-            n = l;
-            n.Numero = numero;
-            lignes_.Ajouter();
-        }
+        lignes_.Verser(construites_);
     };
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, bouton == 1, lignes_, passage);
     SignalerEspaceInsuffisantLot(mode_, DernierPassage, passage.CleEspaceInsuffisant);

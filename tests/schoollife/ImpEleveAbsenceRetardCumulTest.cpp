@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "ImpressionLotEssai.h"
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
@@ -25,7 +26,6 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "schoollife/pupil/ImpEleveAbsenceRetardCumul.h"
-#include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
@@ -118,52 +118,16 @@ TEST(ImpEleveAbsenceRetardCumulPages, LesChiffresOntUneDecimale) {
 
 using Q = essai::Quinzaine;
 
-class ImpEleveAbsenceRetardCumulEssai : public essai::EssaiEmploiDuTemps {
+class ImpEleveAbsenceRetardCumulEssai : public essai::ImpressionLotEssai {
 protected:
-    essai::ConnexionNotes connexion;
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<TProcAttente> attente_{ProcPatienterPendantMethode};
+    ImpEleveAbsenceRetardCumulEssai() : ImpressionLotEssai("impEleveAbsenceRetardCumul") {}
     essai::GardeCrochet<char> separateur_{SeparateurDecimal};
-    test::ImprimantesEssai imprimantes_;
-    std::vector<std::string> messages;
-    int attentes = 0;
 
     void SetUp() override {
-        EssaiEmploiDuTemps::SetUp();
-        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            if (boutons & mbOK) messages.push_back(t);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
-        };
-        ProcPatienterPendantMethode = [this](const std::string&, const std::function<void()>& p) {
-            ++attentes;
-            p();
-        };
+        ImpressionLotEssai::SetUp();
         SeparateurDecimal = '.';
-        ViderOptions();
-        VyxPrinter().SetPrinterIndex(0);
-        std::remove(Pdf().c_str());
     }
-    void TearDown() override {
-        ViderOptions();
-        EssaiEmploiDuTemps::TearDown();
-    }
-    static void ViderOptions() {
-        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impEleveAbsenceRetardCumul")) p->Vider();
-    }
-    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
-    static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
-    static double MargesPour(TQRVCLReport& r, uint32_t n) {
-        for (double m = 60; m < 148; m += 0.25) {
-            r.SetTopMargin(m);
-            r.SetBottomMargin(m);
-            r.SetPrinter(VyxPrinter().Handle());
-            r.CalculerMiseEnPage();
-            r.SetPrinter(nullptr);
-            if (r.LignesParPage == n) return m;
-        }
-        return 0;
-    }
+    static double MargesPour(TQRVCLReport& r, uint32_t n) { return test::MargesPourLignes(r, n); }
 };
 
 // The batch, silent, pupil by pupil: a semester class's two periods, the twelve months from

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "ImpressionLotEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
@@ -31,7 +32,6 @@
 #include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/ImpRecapPunitionSanction.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
-#include "tables/EssaiCours.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
@@ -200,29 +200,15 @@ TEST(ImpRecapPunitionSanctionPages, LesDroitsBornentLesGenres) {
 
 using Q = essai::Quinzaine;
 
-class ImpRecapPunitionSanctionEssai : public essai::EssaiEmploiDuTemps {
+class ImpRecapPunitionSanctionEssai : public essai::ImpressionLotEssai {
 protected:
-    essai::ConnexionNotes connexion;
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<TProcAttente> attente_{ProcPatienterPendantMethode};
+    ImpRecapPunitionSanctionEssai() : ImpressionLotEssai("impRecapPunitionSanction") {}
     essai::GardeCrochet<uint8_t> genre_{GenreRecapitulatifSanctions};
     CriteresPunition& criteres = CriteresPunitions[0];
     double demandeDe = 0, demandeA = 0, sanctionDe = 0, sanctionA = 0;
-    test::ImprimantesEssai imprimantes_;
-    std::vector<std::string> messages;
-    int attentes = 0;
 
     void SetUp() override {
-        EssaiEmploiDuTemps::SetUp();
-        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            if (boutons & mbOK) messages.push_back(t);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
-        };
-        ProcPatienterPendantMethode = [this](const std::string&, const std::function<void()>& p) {
-            ++attentes;
-            p();
-        };
+        ImpressionLotEssai::SetUp();
         if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
         NaturesSanctionCreerParDefaut();
         demandeDe = criteres.DemandeDe;
@@ -243,9 +229,6 @@ protected:
         criteres.DemandeDe = Q::Jour(5, 10);
         criteres.DemandeA = Q::Jour(11, 10);
         GenreRecapitulatifSanctions = kRecapPunitionsEtSanctions;
-        ViderOptions();
-        VyxPrinter().SetPrinterIndex(0);
-        std::remove(Pdf().c_str());
     }
     void TearDown() override {
         RecapitulatifSanctionsLibererTable();
@@ -257,25 +240,14 @@ protected:
         LongSetCopier(naturesSanction_, CriteresSanctions.Natures);
         LongSetLiberer(naturesPunition_);
         LongSetLiberer(naturesSanction_);
-        ViderOptions();
-        EssaiEmploiDuTemps::TearDown();
+        ImpressionLotEssai::TearDown();
     }
-    static void ViderOptions() {
-        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impRecapPunitionSanction")) p->Vider();
-    }
-    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
     // The print command's request: those pupils chosen, those listed.
     static DemandeImpRecapPunitionSanction Demande(std::vector<uint32_t> selection, std::vector<uint32_t> extraction) {
         DemandeImpRecapPunitionSanction d;
         d.Selection = std::move(selection);
         d.Extraction = std::move(extraction);
         return d;
-    }
-    static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
-    static std::string Tout() {
-        std::string s;
-        for (int p = 1; p <= test::PagesImprimees(); ++p) s += test::PageImprimee(p);
-        return s;
     }
     static uint32_t Punition_(uint32_t eleve, double date, uint8_t genre, const std::string& travail = {}) {
         Punition r;
@@ -298,18 +270,7 @@ protected:
         EXPECT_TRUE(SanctionCreer(s));
         return StockageNumeroRecordCourant(UniteSanctions().Table());
     }
-    // The margins (top and bottom alike) that leave n rows a page; 0 when none does.
-    static double MargesPour(TQRVCLReport& r, uint32_t n) {
-        for (double m = 60; m < 148; m += 0.25) {
-            r.SetTopMargin(m);
-            r.SetBottomMargin(m);
-            r.SetPrinter(VyxPrinter().Handle());
-            r.CalculerMiseEnPage();
-            r.SetPrinter(nullptr);
-            if (r.LignesParPage == n) return m;
-        }
-        return 0;
-    }
+    static double MargesPour(TQRVCLReport& r, uint32_t n) { return test::MargesPourLignes(r, n); }
 
 private:
     LongSet naturesPunition_{}, naturesSanction_{};
