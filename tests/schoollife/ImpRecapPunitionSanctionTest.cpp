@@ -411,6 +411,43 @@ TEST_F(ImpRecapPunitionSanctionEssai, LesLignesDeLEcranRestentApresLImpression) 
     }
 }
 
+// A work to do of many lines, cut by the real page band's widths, on pages of seven rows: every word
+// is printed once, in order, across the page end; the next page opens with the headings marked
+// "(suite)"; each page's part of the block is framed to its own last row.
+TEST_F(ImpRecapPunitionSanctionEssai, UnTravailLongPasseALaPageSuivante) {
+    std::string travail;
+    // under the 255 characters a punishment keeps
+    for (int i = 1; i <= 20; ++i) travail += (i > 1 ? " " : "") + std::string("exercice") + std::to_string(i);
+    Punition_(e.alice, Q::Jour(5, 10), kGenrePunitionRetenue, travail);
+    TFicheImpRecapPunitionSanction f(nullptr, 1, [this] { return ElevesLotImpression{{e.alice}, {}}; });
+    ASSERT_GT(MargesPour(f.QRVCLReport1, 7), 0);
+    ASSERT_TRUE(f.Imprimer(2, e.alice));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<LigneImpRecapPunitionSanction>& l = f.Lignes();
+    std::string imprime;
+    int cadres = 0;
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (l[i].TypeLigne != kLigneRPSElement) continue;
+        const std::string t = l[i].Textes[6].Texte();
+        imprime += (imprime.empty() || t.empty() ? "" : " ") + t;
+        if (l[i].HauteurCadre) {
+            ++cadres;
+            // the frame ends on its page
+            EXPECT_LE(i % 7 + size_t(l[i].HauteurCadre), 7u) << i;
+        }
+    }
+    EXPECT_EQ(imprime, travail);
+    EXPECT_GE(cadres, 2) << "the block goes on to another page";
+    ASSERT_GE(l.size(), 8u);
+    std::string nom;
+    LireNomPrenomEleve(e.alice, nom);
+    const std::string suite = " (" + TRPS("TvlConstSuite") + ")";
+    EXPECT_EQ(l[7].Textes[0].Texte(), nom + " - " + TRPS("TvlConstClasse") + " : 6A" + suite);
+    ASSERT_GE(test::PagesImprimees(), 2);
+    EXPECT_NE(test::PageImprimee(2).find(U(nom + " - " + TRPS("TvlConstClasse") + " : 6A" + suite)), std::string::npos) << test::PageImprimee(2);
+    EXPECT_EQ(test::PagesImprimees(), int((l.size() + 6) / 7));
+}
+
 // The silent batch prints with the options saved, not with the panel's last settings; the batch's
 // own black and white stays.
 TEST_F(ImpRecapPunitionSanctionEssai, LeLotSilencieuxChargeLesOptionsEnregistrees) {
