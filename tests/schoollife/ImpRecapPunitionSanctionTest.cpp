@@ -493,6 +493,7 @@ TEST_F(ImpRecapPunitionSanctionEssai, LeMessagePasDePlaceSelonLeMode) {
 TEST_F(ImpRecapPunitionSanctionEssai, PasDePlacePasDeDonnees) {
     Punition_(e.alice, Q::Jour(5, 10), kGenrePunitionRetenue);
     EXPECT_EQ(TFicheImpRecapPunitionSanction(DemandeImpRecapPunitionSanction{}).Erreur, TRPS("TvlRepImpressionAucuneDonneeNaEteSaisie"));
+    EXPECT_FALSE(LancerImpressionRecapPunitionSanction(true)) << "no recap screen shown: the command is not this printout's";
     EXPECT_TRUE(TFicheImpRecapPunitionSanction(Demande({}, {e.alice})).Erreur.empty());
     struct Cas {
         uint8_t mode;
