@@ -57,6 +57,16 @@ public:
         return l;
     }
     void Ajouter() { StockageAjouterRecord(table_); }
+    // Les lignes faites en mémoire, ajoutées dans leur ordre et numérotées à la suite.
+    void Verser(const std::vector<Ligne>& lignes) {
+        for (const Ligne& l : lignes) {
+            Ligne& n = Nouvelle();
+            const auto numero = n.Numero;
+            n = l;
+            n.Numero = numero;
+            Ajouter();
+        }
+    }
     // Le rapport demande la ligne n (à partir de 1) : elle devient la courante ; faux sans elle.
     bool Lire(uint32_t n) { return LireLigneImpression<Ligne>(table_, n); }
     const Ligne& Courante() const { return EnregistrementCourant<Ligne>(table_); }

@@ -161,6 +161,13 @@ const std::vector<LigneRecapitulatifSanctions>* TableRecapitulatifSanctions() { 
 
 void RecapitulatifSanctionsLibererTable() { lignesRecapitulatif.reset(); }
 
+TGardeLignesRecapitulatifSanctions::TGardeLignesRecapitulatifSanctions() : lignes_(lignesRecapitulatif), ajouts_(ajoutsRecapitulatif) {}
+
+TGardeLignesRecapitulatifSanctions::~TGardeLignesRecapitulatifSanctions() {
+    lignesRecapitulatif = std::move(lignes_);
+    ajoutsRecapitulatif = ajouts_;
+}
+
 void RecapitulatifSanctionsCreerTable() {
     lignesRecapitulatif.emplace();
     ajoutsRecapitulatif = 0;
@@ -169,6 +176,11 @@ void RecapitulatifSanctionsCreerTable() {
 void DefinirPeriodeRecapitulatifSanctions(double debut, double fin) { periodeLignesRecapitulatif = {true, debut, fin}; }
 
 void OublierPeriodeRecapitulatifSanctions() { periodeLignesRecapitulatif = {}; }
+
+void LirePeriodeRecapitulatifSanctions(double& debut, double& fin) {
+    debut = DebutRecapitulatif();
+    fin = FinRecapitulatif();
+}
 
 void RecapitulatifSanctionsAjouterPunition(const CriteresPunition* criteres) {
     TTableStockage* tp = UnitePunitions().Table();

@@ -32,10 +32,26 @@ const std::vector<LigneRecapitulatifSanctions>* TableRecapitulatifSanctions();
 void RecapitulatifSanctionsCreerTable();
 void RecapitulatifSanctionsLibererTable();
 
+// Keeps the rows as they stand and gives them back when it ends, whatever was gathered meanwhile:
+// the printout gathers pupil after pupil in the rows a screen may be showing.
+class TGardeLignesRecapitulatifSanctions {
+public:
+    TGardeLignesRecapitulatifSanctions();
+    ~TGardeLignesRecapitulatifSanctions();
+    TGardeLignesRecapitulatifSanctions(const TGardeLignesRecapitulatifSanctions&) = delete;
+    TGardeLignesRecapitulatifSanctions& operator=(const TGardeLignesRecapitulatifSanctions&) = delete;
+
+private:
+    std::optional<std::vector<LigneRecapitulatifSanctions>> lignes_;
+    uint32_t ajouts_ = 0;
+};
+
 // The period every kind is read over: the request dates of the punishment list's criteria, unless
 // the host gives its own (the pupil file's general period) until it takes it back.
 void DefinirPeriodeRecapitulatifSanctions(double debut, double fin);
 void OublierPeriodeRecapitulatifSanctions();
+// That period's first and last days as the rows are read over them now.
+void LirePeriodeRecapitulatifSanctions(double& debut, double& fin);
 
 // A new table with the rows of each pupil in turn; the sanction criteria take the period first.
 void RecapitulatifSanctionsRemplirEleves(const std::vector<uint32_t>& eleves, bool avecPunitions, bool avecSanctions);

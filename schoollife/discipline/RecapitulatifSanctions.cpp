@@ -26,6 +26,8 @@
 #include "platform/vcl/Builder.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/CriteresListesDiscipline.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "schoollife/discipline/ImpRecapPunitionSanction.h"
 #include "schoollife/discipline/LignesRecapitulatifSanctions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -706,6 +708,39 @@ void DimensionnerRecapPunitionSanction() {
 
 bool RecapPunitionSanctionAffichee() { return etatRecapSanctions.Affichee && etatRecapSanctions.Fiche; }
 
+namespace {
+
+// The column the list is sorted on, from 1; 0 when its sort cursor stands on none.
+int ColonneTriImpRecapSanctions(TVyxSortedStringList* l) {
+    const std::string nom = l->LireColonneTri(1);
+    return nom.empty() ? 0 : std::max(0, l->LireNumeroColonne(nom));
+}
+
+// The screen's request: its pupils (those chosen; those of the classes chosen, in the pupil file the
+// pupils it lists), its kinds and its lists' sorts; its own rows given back afterwards.
+DemandeImpRecapPunitionSanction DemandeImpRecapPunitionSanctionEcran() {
+    DemandeImpRecapPunitionSanction d;
+    for (const uint32_t e : ElevesRecapSanctions())
+        if (e != 0 && std::find(d.Selection.begin(), d.Selection.end(), e) == d.Selection.end()) d.Selection.push_back(e);
+    d.Extraction = etatRecapSanctions.EnRessources ? d.Selection : ElevesAffichesPanelEleves();
+    d.Genre = GenreImpRecapPunitionSanction(GenreRecapSanctions(), AdministrationEcrans.AutoriseAccesPunition(),
+                                            AdministrationEcrans.AutoriseAccesSanction());
+    if (const TFicheAffichageRecapPunitionSanction* f = FicheRecapPunitionSanction()) {
+        d.TriPunitions = ColonneTriImpRecapSanctions(f->ListeRecapPunition);
+        d.TriSanctions = ColonneTriImpRecapSanctions(f->ListeRecapSanction);
+    }
+    d.RetablirVue = [] { ActualiserRecapPunitionSanction(); };
+    return d;
+}
+
+} // namespace
+
+bool LancerImpressionRecapPunitionSanction(bool requeteSeule) {
+    if (!RecapPunitionSanctionAffichee()) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpRecapPunitionSanction>(DemandeImpRecapPunitionSanctionEcran());
+}
+
 TFicheAffichageRecapPunitionSanction* FicheRecapPunitionSanction() { return ecranRecapSanctions.FicheAffichee(); }
 
 void InitialiserRecapPunitionSanction() {
@@ -713,6 +748,7 @@ void InitialiserRecapPunitionSanction() {
     ColonneTriSanctionsRecap = "1_S";
     // the recap follows the pupil clicked in the docked panel
     InscrireSuiviEleveCourant(SuiviEleve::RecapPunitions, [] { ActualiserRecapPunitionSanction(); });
+    RegistreCoquille().AjouterRepondeurImpression("ImpRecapPunitionSanction", LancerImpressionRecapPunitionSanction);
     InscrireEcranFicheEleve(kFicheSanctions, VueEcran(AfficherRecapPunitionSanctionFicheEleve, RetirerRecapPunitionSanction,
                                                       [](int32_t) { ActualiserRecapPunitionSanction(); }, DimensionnerRecapPunitionSanction));
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "print/device/VyxPrinter.h"
+#include "print/engine/VclQrReport.h"
 #include "print/panel/VclQrImprimante.h"
 
 namespace tvl::test {
@@ -35,5 +37,18 @@ private:
         TQRVCLImprimante::MargesMinimales() = MargesDuProgramme::Valeurs().second;
     }
 };
+
+// The top and bottom margin (the same) that leaves n rows a page, set on the report; 0 when none does.
+inline double MargesPourLignes(TQRVCLReport& r, uint32_t n) {
+    for (double m = 60; m < 148; m += 0.25) {
+        r.SetTopMargin(m);
+        r.SetBottomMargin(m);
+        r.SetPrinter(VyxPrinter().Handle());
+        r.CalculerMiseEnPage();
+        r.SetPrinter(nullptr);
+        if (r.LignesParPage == n) return m;
+    }
+    return 0;
+}
 
 } // namespace tvl::test

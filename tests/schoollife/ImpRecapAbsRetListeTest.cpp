@@ -32,6 +32,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
+#include "print/MargesEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
@@ -220,18 +221,7 @@ protected:
         const size_t debut = page.rfind('\n', p);
         return page.substr(debut == std::string::npos ? 0 : debut + 1, page.find('\n', p) - (debut == std::string::npos ? 0 : debut + 1));
     }
-    // The top and bottom margin (the same) that leaves n rows a page, set on the report; 0 when none does.
-    static double MargesPour(TQRVCLReport& r, uint32_t n) {
-        for (double m = 60; m < 148; m += 0.25) {
-            r.SetTopMargin(m);
-            r.SetBottomMargin(m);
-            r.SetPrinter(VyxPrinter().Handle());
-            r.CalculerMiseEnPage();
-            r.SetPrinter(nullptr);
-            if (r.LignesParPage == n) return m;
-        }
-        return 0;
-    }
+    static double MargesPour(TQRVCLReport& r, uint32_t n) { return test::MargesPourLignes(r, n); }
     ResultatPassage passage;
 };
 
