@@ -1,0 +1,208 @@
+// The day table's printout in the real program on the demonstration base, an office user made with
+// the school-life and recap rights logged in: the school-life tab, its recaps page and the table's
+// button clicked, the current month chosen with the keys, then Ctrl+P opens the printout, which
+// prints to the office printer. The PDF read back against the table's getters: its pages are the
+// blocks of pupils through their chunks of days, each pupil on his block's pages, the period, the
+// totals, the months and the days; once in colour, once in black and white, where no colour is left.
+// The table is as it was afterwards. Pictures of the first page in both.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QColor>
+#include <QImage>
+#include <QTest>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "RecapitulatifsDemoEssai.h"
+#include "admin/AccesDroits.h"
+#include "controls/Ecran.h"
+#include "controls/VclBtns.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/ImpressionEssai.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "schoollife/absence/OngletAbsences.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/ImpRecapTableauAbsRet.h"
+#include "schoollife/recap/RecapTableau.h"
+
+namespace tvl {
+namespace {
+
+class ImpRecapTableauDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<3, 3> {
+public:
+    test::ImprimantesEssai imprimantes_;
+
+    void SetUp() override {
+        VyxPrinter().SetPrinterIndex(0);
+        ViderOptions();
+    }
+    void TearDown() override {
+        ViderOptions();
+        essai_demo::FenetreSurDemo::TearDown();
+    }
+    static void ViderOptions() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impRecapTableauAbsRet")) p->Vider();
+    }
+    static std::string U(const std::string& s) { return win::ToQString(s).toStdString(); }
+
+    // The day table shown as the user reaches it, over the current month.
+    void AtteindreTableau() {
+        ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+        ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
+        ASSERT_NE(FicheStatAbsenceRetard(), nullptr);
+        for (TVyxSpeedButton* b : FicheStatAbsenceRetard()->Boutons())
+            if (b->Tag == kVueRecapTableau && b->isVisible()) QTest::mouseClick(b, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(VueStatAbsenceRetard(), kVueRecapTableau);
+        ASSERT_NE(FicheRecapTableauAbsRet(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(::essai_demo::ChoisirPeriodeAbsenceDemo(kTextesPeriodeAbsence[3]));
+        ASSERT_GT(NombreLignesRecapTableau(), 0u);
+        ASSERT_GT(NombreColonnesRecapTableau(), 11u) << "a month runs over two chunks";
+    }
+
+    // Ctrl+P; the form, when shown, set by `choisir` and printed to the office printer. False
+    // when no form came.
+    bool Imprimer(bool noirEtBlanc, ResultatPassage& passage) {
+        std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
+        bool ouvert = false;
+        {
+            test::Repondeur<TFicheImpRecapTableauAbsRet> script([&](TFicheImpRecapTableauAbsRet* fi) {
+                ouvert = true;
+                QCheckBox* nb = fi->QRVCLImprimante1->CheckNoirEtBlanc;
+                if (nb->isChecked() != noirEtBlanc) QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(6, nb->height() / 2));
+                EXPECT_EQ(fi->QRVCLImprimante1->ImprimerNoirEtBlanc(), noirEtBlanc);
+                test::SauverImage(fi, noirEtBlanc ? "impression-recap-tableau-fiche-nb-bureau" : "impression-recap-tableau-fiche-bureau");
+                QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                passage = fi->DernierPassage;
+                if (fi->isVisible()) fi->Close();
+            });
+            CtrlP();
+        }
+        return ouvert;
+    }
+
+    // A page as a picture at 90 dpi, and the share of its pixels in a colour.
+    static double Couleurs(const std::string& nom, int page) {
+        const QString png = ::essai::DossierArtefacts() + "/" + QString::fromStdString(nom);
+        const QString n = QString::number(page);
+        test::Poppler("pdftoppm", {"-png", "-r", "90", "-f", n, "-l", n, "-singlefile",
+                                   QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), png});
+        const QImage image(png + ".png");
+        EXPECT_FALSE(image.isNull()) << nom;
+        int colores = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).saturation() > 60) ++colores;
+        return image.isNull() ? 0 : double(colores) / (image.width() * image.height());
+    }
+};
+
+TEST_F(ImpRecapTableauDemo, LeBureauImprimeLeTableauDuMois) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBAccesTouteStatAbsClasse}, 1280, 800));
+    ASSERT_TRUE(droits::AutoriseToutesStatistiquesAbsences(0));
+    ASSERT_NO_FATAL_FAILURE(AtteindreTableau());
+    const uint32_t eleves = NombreLignesRecapTableau(), jours = NombreColonnesRecapTableau();
+    std::vector<std::string> noms;
+    for (uint32_t l = 1; l <= eleves; ++l) noms.push_back(LireNomEleveLigneRecapTableau(l));
+
+    ResultatPassage passage;
+    ASSERT_TRUE(Imprimer(false, passage)) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const uint32_t R = passage.LignesParPage;
+    ASSERT_GE(R, kLignesParPageMinRecapTableau);
+    // the pages: the blocks of pupils, each through its chunks of days (11, then 15)
+    const uint32_t premier = (R - 17) / 2, suivants = (R - 11) / 2;
+    const uint32_t blocs = 1 + (eleves > premier ? (eleves - premier + suivants - 1) / suivants : 0);
+    const uint32_t tranches = 1 + (jours > 11 ? (jours - 11 + 14) / 15 : 0);
+    ASSERT_EQ(test::PagesImprimees(), int(blocs * tranches));
+    EXPECT_EQ(passage.Pages, test::PagesImprimees());
+    EXPECT_EQ(passage.Lignes, R * blocs * tranches);
+
+    const PeriodeDates periode = FichePeriodeAbsence->PeriodePickers();
+    const std::string p1 = test::PageImprimee(1);
+    EXPECT_NE(p1.find(U(TraduireCle("EcnImpRecapTableauAbsRetTitre") + " " + TraduireCle("EcnImpAbsenceSuiviDu") + " " +
+                        DateEnTexteCourt(periode.Debut) + " " + TraduireCle("EcnImpAbsenceSuiviAu") + " " + DateEnTexteCourt(periode.Fin))),
+              std::string::npos)
+        << p1;
+    EXPECT_NE(p1.find(U(LireTotalElevesRecapTableau())), std::string::npos) << p1;
+    EXPECT_NE(p1.find(U(LireMoisColonneRecapTableau(1))), std::string::npos) << p1;
+    EXPECT_NE(p1.find(U(TraduireCle("EcnImpRecapTableauAbsRetAbsences"))), std::string::npos);
+    // the totals row: the pupils, then the four counts
+    const size_t total = p1.find(U(LireTotalElevesRecapTableau()));
+    const std::string ligneTotal = p1.substr(total, p1.find('\n', total) - total);
+    size_t apres = 0;
+    for (int k = 0; k < 4; ++k) {
+        apres = ligneTotal.find(" " + LireTotalCompteRecapTableau(k) + " ", apres);
+        EXPECT_NE(apres, std::string::npos) << "count " << k << ": " << ligneTotal;
+    }
+    // chunk 2: its month, the titles again, no totals
+    const std::string p2 = test::PageImprimee(2);
+    EXPECT_NE(p2.find(U(LireMoisColonneRecapTableau(12))), std::string::npos) << p2;
+    EXPECT_NE(p2.find(U(TraduireCle("EcnImpRecapTableauAbsRetEleves"))), std::string::npos);
+    EXPECT_NE(p2.find(U(LireTotalElevesRecapTableau())), std::string::npos) << "the totals on every chunk of block 1\n" << p2;
+    if (blocs > 1) {
+        const std::string p3 = test::PageImprimee(int(tranches + 1));
+        EXPECT_EQ(p3.find(U(LireTotalElevesRecapTableau())), std::string::npos) << "block 2 has no totals\n" << p3;
+        EXPECT_EQ(p3.find(U(TraduireCle("EcnImpRecapTableauAbsRetMotifAbs"))), std::string::npos) << "nor criteria";
+    }
+    // each pupil on every page of his block, in the table's order, and nowhere else
+    uint32_t e = 0;
+    for (uint32_t b = 0; b < blocs; ++b) {
+        const uint32_t n = std::min(b == 0 ? premier : suivants, eleves - e);
+        for (uint32_t t = 0; t < tranches; ++t) {
+            const std::string page = test::PageImprimee(int(b * tranches + t + 1));
+            size_t position = 0;
+            for (uint32_t k = e; k < e + n; ++k) {
+                const size_t p = page.find(U(noms[k]), position);
+                EXPECT_NE(p, std::string::npos) << noms[k] << " on page " << b * tranches + t + 1 << "\n" << page;
+                if (p != std::string::npos) position = p;
+            }
+            if (e + n < eleves) {
+                EXPECT_EQ(page.find(U(noms[e + n])), std::string::npos) << noms[e + n];
+            }
+        }
+        e += n;
+    }
+    EXPECT_EQ(e, eleves);
+    // the status samples and counts on the first page, the half-days of the month's end on the last
+    const int derniere = int(tranches);
+    const double enCouleur = Couleurs("impression-recap-tableau-couleur-bureau", 1),
+                 joursEnCouleur = Couleurs("impression-recap-tableau-couleur-fin-bureau", derniere);
+
+    // in black and white every fill is white but the silver titles: no colour on the page
+    ASSERT_TRUE(Imprimer(true, passage));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(test::PagesImprimees(), int(blocs * tranches));
+    // the same table from the column titles on (the details' boxes are ticked outside a reset)
+    const auto tableau = [](const std::string& page) {
+        std::string t;
+        for (size_t i = page.find(U(TraduireCle("EcnImpRecapTableauAbsRetAbsences"))); i < page.size(); ++i)
+            if (page[i] != ' ' || (!t.empty() && t.back() != ' ')) t += page[i];
+        return t;
+    };
+    EXPECT_EQ(tableau(test::PageImprimee(1)), tableau(p1));
+    EXPECT_GT(enCouleur, 0.001) << "the status samples in colour";
+    EXPECT_GT(joursEnCouleur, 0.001) << "the half-days in colour";
+    EXPECT_EQ(Couleurs("impression-recap-tableau-noir-et-blanc-bureau", 1), 0.0);
+    EXPECT_EQ(Couleurs("impression-recap-tableau-noir-et-blanc-fin-bureau", derniere), 0.0);
+
+    // the table as it was
+    EXPECT_EQ(VueStatAbsenceRetard(), kVueRecapTableau);
+    ASSERT_EQ(NombreLignesRecapTableau(), eleves);
+    EXPECT_EQ(NombreColonnesRecapTableau(), jours);
+    for (uint32_t l = 1; l <= eleves; ++l) EXPECT_EQ(LireNomEleveLigneRecapTableau(l), noms[l - 1]);
+}
+
+} // namespace
+} // namespace tvl
