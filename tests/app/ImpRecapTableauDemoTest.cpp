@@ -204,5 +204,52 @@ TEST_F(ImpRecapTableauDemo, LeBureauImprimeLeTableauDuMois) {
     for (uint32_t l = 1; l <= eleves; ++l) EXPECT_EQ(LireNomEleveLigneRecapTableau(l), noms[l - 1]);
 }
 
+// A page of 18 rows holds the first block's fixed rows and no pupil: the print is refused with the
+// message for a page without room, nothing printed; at 19 rows the first block's pages hold one
+// pupil each and the others four.
+TEST_F(ImpRecapTableauDemo, DixHuitLignesRefuseesDixNeufImprimees) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBAccesTouteStatAbsClasse}, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(AtteindreTableau());
+    const uint32_t eleves = NombreLignesRecapTableau(), jours = NombreColonnesRecapTableau();
+    ASSERT_GT(eleves, 1u);
+    TFicheImpRecapTableauAbsRet fi(DemandeImpressionRecapTableauEcran());
+    TQRVCLReport& r = fi.QRVCLReport1;
+    r.PageOrientation = report::Orientation::Landscape;
+    // the top and bottom margin (the same) that leaves n rows a page
+    const auto marges = [&r](uint32_t n) {
+        for (double m = 5; m < 100; m += 0.25) {
+            r.SetTopMargin(m);
+            r.SetBottomMargin(m);
+            r.SetPrinter(VyxPrinter().Handle());
+            r.CalculerMiseEnPage();
+            r.SetPrinter(nullptr);
+            if (r.LignesParPage == n) return true;
+        }
+        return false;
+    };
+    std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
+    ASSERT_TRUE(marges(18));
+    messages.clear();
+    EXPECT_FALSE(fi.Imprimer(false));
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(fi.DernierPassage.Lignes, 0u);
+    EXPECT_EQ(test::PagesImprimees(), 0);
+
+    ASSERT_TRUE(marges(19));
+    messages.clear();
+    EXPECT_TRUE(fi.Imprimer(false));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(fi.DernierPassage.LignesParPage, 19u);
+    const uint32_t tranches = 1 + (jours > 11 ? (jours - 11 + 14) / 15 : 0);
+    const uint32_t blocs = 1 + (eleves - 1 + 3) / 4;
+    ASSERT_EQ(test::PagesImprimees(), int(blocs * tranches));
+    // page 1: the first pupil alone; the first page of block 2: the next four
+    EXPECT_NE(test::PageImprimee(1).find(U(LireNomEleveLigneRecapTableau(1))), std::string::npos);
+    EXPECT_EQ(test::PageImprimee(1).find(U(LireNomEleveLigneRecapTableau(2))), std::string::npos);
+    const std::string p = test::PageImprimee(int(tranches + 1));
+    for (uint32_t l = 2; l <= std::min(eleves, 5u); ++l) EXPECT_NE(p.find(U(LireNomEleveLigneRecapTableau(l))), std::string::npos) << l << "\n" << p;
+    EXPECT_EQ(NombreLignesRecapTableau(), eleves) << "the table as it was";
+}
+
 } // namespace
 } // namespace tvl
