@@ -18,8 +18,11 @@
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "ModesConsultationEssai.h"
 #include "RecapitulatifsDemoEssai.h"
 #include "admin/AccesDroits.h"
+#include "admin/MotDePasse.h"
+#include "basefile/CreationBase.h"
 #include "controls/Ecran.h"
 #include "controls/VclBtns.h"
 #include "dialogs/PeriodeAbsence.h"
@@ -31,6 +34,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "recordstore/ConsultationReseau.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/ImpRecapTableauAbsRet.h"
@@ -56,8 +60,8 @@ public:
     }
     static std::string U(const std::string& s) { return win::ToQString(s).toStdString(); }
 
-    // The day table shown as the user reaches it, over the current month.
-    void AtteindreTableau() {
+    // The day table shown as the user reaches it, over the period of that item of the chooser.
+    void AtteindreTableau(int periode = 3) {
         ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
         ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
         ASSERT_NE(FicheStatAbsenceRetard(), nullptr);
@@ -66,9 +70,11 @@ public:
         essai_coquille::TournerJusquAOisivete();
         ASSERT_EQ(VueStatAbsenceRetard(), kVueRecapTableau);
         ASSERT_NE(FicheRecapTableauAbsRet(), nullptr);
-        ASSERT_NO_FATAL_FAILURE(::essai_demo::ChoisirPeriodeAbsenceDemo(kTextesPeriodeAbsence[3]));
+        ASSERT_NO_FATAL_FAILURE(::essai_demo::ChoisirPeriodeAbsenceDemo(kTextesPeriodeAbsence[periode]));
         ASSERT_GT(NombreLignesRecapTableau(), 0u);
-        ASSERT_GT(NombreColonnesRecapTableau(), 11u) << "a month runs over two chunks";
+        if (periode == 3) {
+            ASSERT_GT(NombreColonnesRecapTableau(), 11u) << "a month runs over two chunks";
+        }
     }
 
     // Ctrl+P; the form, when shown, set by `choisir` and printed to the office printer. False
@@ -202,6 +208,42 @@ TEST_F(ImpRecapTableauDemo, LeBureauImprimeLeTableauDuMois) {
     ASSERT_EQ(NombreLignesRecapTableau(), eleves);
     EXPECT_EQ(NombreColonnesRecapTableau(), jours);
     for (uint32_t l = 1; l <= eleves; ++l) EXPECT_EQ(LireNomEleveLigneRecapTableau(l), noms[l - 1]);
+}
+
+// The consultation user, in the mode whose features include the printouts: the table of the weeks
+// he may see prints, each pupil on his block's page, nothing asked or said.
+TEST_F(ImpRecapTableauDemo, LaConsultationImprimeSesSemaines) {
+    connexion_.emplace();
+    ASSERT_TRUE(connexion_->Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_TRUE(::essai::DefinirModesImpressions());
+    ASSERT_TRUE(EnregistrerBase(0));
+    FermerBase();
+    ASSERT_TRUE(connexion_->Connecter(::essai::kConsultation));
+    {
+        test::Repondeur<TFicheMotDePasse> mode([](TFicheMotDePasse* fm) {
+            fm->Password->setFocus();
+            QTest::keyClicks(fm->Password, "VISITE");
+            QTest::mouseClick(fm->BtnOk, Qt::LeftButton);
+        });
+        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    }
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(ReseauEnConsultation());
+    ASSERT_NO_FATAL_FAILURE(AtteindreTableau(2));
+    const uint32_t eleves = NombreLignesRecapTableau();
+    ResultatPassage passage;
+    ASSERT_TRUE(Imprimer(false, passage)) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const uint32_t R = passage.LignesParPage, premier = (R - 17) / 2, suivants = (R - 11) / 2;
+    const uint32_t blocs = 1 + (eleves > premier ? (eleves - premier + suivants - 1) / suivants : 0);
+    ASSERT_EQ(test::PagesImprimees(), int(blocs)) << "a week is one chunk";
+    const std::string p1 = test::PageImprimee(1);
+    for (uint32_t l = 1; l <= std::min(eleves, premier); ++l)
+        EXPECT_NE(p1.find(U(LireNomEleveLigneRecapTableau(l))), std::string::npos) << l << "\n" << p1;
+    test::Poppler("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile",
+                               QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")),
+                               ::essai::DossierArtefacts() + "/impression-recap-tableau-semaine-consultation"});
 }
 
 // A page of 18 rows holds the first block's fixed rows and no pupil: the print is refused with the
