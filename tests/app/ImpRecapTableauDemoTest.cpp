@@ -208,6 +208,16 @@ TEST_F(ImpRecapTableauDemo, LeBureauImprimeLeTableauDuMois) {
     ASSERT_EQ(NombreLignesRecapTableau(), eleves);
     EXPECT_EQ(NombreColonnesRecapTableau(), jours);
     for (uint32_t l = 1; l <= eleves; ++l) EXPECT_EQ(LireNomEleveLigneRecapTableau(l), noms[l - 1]);
+
+    // another view of the host, then another tab: the command is no longer this printout's
+    ChoisirVueStatAbsenceRetard(kVueRecapListe, 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(LancerImpressionRecapTableauAbsRet(true));
+    ChoisirVueStatAbsenceRetard(kVueRecapTableau, 0);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(LancerImpressionRecapTableauAbsRet(true));
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_FALSE(LancerImpressionRecapTableauAbsRet(true)) << "the table left with its tab";
 }
 
 // The consultation user, in the mode whose features include the printouts: the table of the weeks
