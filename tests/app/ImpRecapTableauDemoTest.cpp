@@ -19,6 +19,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "ModesConsultationEssai.h"
+#include "marks/ConnexionNotes.h"
 #include "RecapitulatifsDemoEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/MotDePasse.h"
@@ -254,6 +255,43 @@ TEST_F(ImpRecapTableauDemo, LaConsultationImprimeSesSemaines) {
     test::Poppler("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile",
                                QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")),
                                ::essai::DossierArtefacts() + "/impression-recap-tableau-semaine-consultation"});
+}
+
+// The teacher's login lives as long as the fixture: the base is closed before it is put back.
+class ImpRecapTableauEnseignant : public ImpRecapTableauDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+};
+
+// A teacher through the teacher's entry, his profile's rights given to the teachers' group: the
+// recaps host offers him the per-pupil recap alone, so the table is never shown to him and Ctrl+P
+// never opens its printout (it opens the per-pupil recap's, closed here).
+TEST_F(ImpRecapTableauEnseignant, PasDeTableauPourLEnseignant) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(2));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, 2, false));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageRecapitulatifs));
+    ASSERT_NE(FicheStatAbsenceRetard(), nullptr);
+    EXPECT_EQ(::essai_demo::BoutonsRecapitulatifsDemo(), "1*");
+    for (TVyxSpeedButton* b : FicheStatAbsenceRetard()->Boutons())
+        if (b->Tag == kVueRecapTableau) QTest::mouseClick(b, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_NE(VueStatAbsenceRetard(), kVueRecapTableau);
+    EXPECT_EQ(FicheRecapTableauAbsRet(), nullptr);
+    int formes = 0;
+    {
+        test::Repondeur<QWidget> repondeur([&](QWidget* w) {
+            if (dynamic_cast<TFicheImpRecapTableauAbsRet*>(w)) ++formes;
+            if (auto* fo = dynamic_cast<vcl::TForm*>(w)) fo->SetModalResult(vcl::mrCancel);
+            else w->close();
+        });
+        CtrlP();
+    }
+    EXPECT_EQ(formes, 0) << EtatCtrlP;
+    EXPECT_FALSE(LancerImpressionRecapTableauAbsRet(true));
 }
 
 // A page of 18 rows holds the first block's fixed rows and no pupil: the print is refused with the
