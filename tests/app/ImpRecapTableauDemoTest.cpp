@@ -153,6 +153,20 @@ TEST_F(ImpRecapTableauDemo, LeBureauImprimeLeTableauDuMois) {
         apres = ligneTotal.find(" " + LireTotalCompteRecapTableau(k) + " ", apres);
         EXPECT_NE(apres, std::string::npos) << "count " << k << ": " << ligneTotal;
     }
+    // each pupil's row of the first page: his name, his classes, then his counts as the table gives them
+    for (uint32_t l = 1; l <= std::min(eleves, premier); ++l) {
+        const size_t debut = p1.find(U(noms[l - 1]));
+        ASSERT_NE(debut, std::string::npos) << noms[l - 1];
+        const std::string ligne = p1.substr(debut, p1.find('\n', debut) - debut);
+        size_t position = ligne.find(U(LireClassesLigneRecapTableau(l)), noms[l - 1].size());
+        EXPECT_NE(position, std::string::npos) << ligne;
+        for (int k = 0; k < 4 && position != std::string::npos; ++k) {
+            const std::string compte = LireCompteLigneRecapTableau(l, k);
+            if (compte.empty()) continue;
+            position = ligne.find(" " + compte, position + 1);
+            EXPECT_NE(position, std::string::npos) << "count " << k << " of " << noms[l - 1] << ": " << ligne;
+        }
+    }
     // chunk 2: its month, the titles again, no totals
     const std::string p2 = test::PageImprimee(2);
     EXPECT_NE(p2.find(U(LireMoisColonneRecapTableau(12))), std::string::npos) << p2;
