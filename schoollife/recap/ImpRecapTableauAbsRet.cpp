@@ -300,7 +300,8 @@ void TFicheImpRecapTableauAbsRet::FormShow() {
         b->setEnabled(true);
         b->setChecked(true);
     }
-    OuvrirPanneauImpression(*this, p, 497, 360, TraduireCle("EcnImpRecapTableauAbsRetTitreFenetre"));
+    // taller than 360 by the options group, which the layout page puts under its own groups
+    OuvrirPanneauImpression(*this, p, 497, 360 + GroupBoxOptions->height() + 12, TraduireCle("EcnImpRecapTableauAbsRetTitreFenetre"));
     ChargerPanneauImpression(p, kOptionsImpRecapTableau);
     GroupBoxOptions->setTitle(AnsiToQString(" " + TraduireCle("TvlRepImpressionOptions") + " "));
     DetailAbsence->setText(AnsiToQString(TraduireCle("EcnImpRecapTableauAbsRetDetailAbsence")));

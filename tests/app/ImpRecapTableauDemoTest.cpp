@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,13 @@ public:
 
     // Ctrl+P; the form, when shown, set by `choisir` and printed to the office printer. False
     // when no form came.
-    bool Imprimer(bool noirEtBlanc, ResultatPassage& passage) {
+    bool Imprimer(bool noirEtBlanc, ResultatPassage& passage, const std::function<void(TFicheImpRecapTableauAbsRet*)>& voir = {}) {
         std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
         bool ouvert = false;
         {
             test::Repondeur<TFicheImpRecapTableauAbsRet> script([&](TFicheImpRecapTableauAbsRet* fi) {
                 ouvert = true;
+                if (voir) voir(fi);
                 QCheckBox* nb = fi->QRVCLImprimante1->CheckNoirEtBlanc;
                 if (nb->isChecked() != noirEtBlanc) QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(6, nb->height() / 2));
                 EXPECT_EQ(fi->QRVCLImprimante1->ImprimerNoirEtBlanc(), noirEtBlanc);
@@ -123,8 +125,18 @@ TEST_F(ImpRecapTableauDemo, LeBureauImprimeLeTableauDuMois) {
     std::vector<std::string> noms;
     for (uint32_t l = 1; l <= eleves; ++l) noms.push_back(LireNomEleveLigneRecapTableau(l));
 
+    // the options' boxes shown inside the window; at the first use (a reset) every reason in use is
+    // chosen, so neither detail is offered
+    const auto boites = [](TFicheImpRecapTableauAbsRet* fi, bool offertes) {
+        for (QCheckBox* b : {fi->DetailAbsence, fi->DetailRetard}) {
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_TRUE(fi->rect().contains(QRect(b->mapTo(fi, QPoint(0, 0)), b->size()))) << "inside the window";
+            EXPECT_EQ(b->isEnabled(), offertes);
+            EXPECT_EQ(b->isChecked(), offertes);
+        }
+    };
     ResultatPassage passage;
-    ASSERT_TRUE(Imprimer(false, passage)) << EtatCtrlP;
+    ASSERT_TRUE(Imprimer(false, passage, [&](TFicheImpRecapTableauAbsRet* fi) { boites(fi, false); })) << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
     const uint32_t R = passage.LignesParPage;
     ASSERT_GE(R, kLignesParPageMinRecapTableau);
@@ -202,7 +214,8 @@ TEST_F(ImpRecapTableauDemo, LeBureauImprimeLeTableauDuMois) {
                  joursEnCouleur = Couleurs("impression-recap-tableau-couleur-fin-bureau", derniere);
 
     // in black and white every fill is white but the silver titles: no colour on the page
-    ASSERT_TRUE(Imprimer(true, passage));
+    // outside a reset both details are offered, ticked
+    ASSERT_TRUE(Imprimer(true, passage, [&](TFicheImpRecapTableauAbsRet* fi) { boites(fi, true); }));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(test::PagesImprimees(), int(blocs * tranches));
     // the same table from the column titles on (the details' boxes are ticked outside a reset)
