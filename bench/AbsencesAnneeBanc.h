@@ -22,6 +22,7 @@
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/ParcoursCours.h"
 #include "tables/emploidutemps/TvlCours.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -31,6 +32,8 @@
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl::bench {
 
@@ -331,5 +334,39 @@ protected:
     sqlite3* db_ = nullptr;
     uint32_t ppj_ = 1, midi_ = 0;
 };
+
+// The base's classes brought to `classes` (the new ones named `prefixe` and a number), each without a
+// course given a weekly timetable, and its pupils to `eleves` (named `nom` and a number, spread over
+// the classes); the pupils of the year given back, none when a step fails.
+inline std::vector<uint32_t> AgrandirEcoleBanc(size_t classes, size_t eleves, const std::string& prefixe, const std::string& nom,
+                                               const std::string& prenom) {
+    for (size_t k = ClassesNommeesBanc().size(); k < classes; ++k)
+        if (!CreerClasse(prefixe + std::to_string(100 + k))) return {};
+    const std::vector<uint32_t> toutes = ClassesNommeesBanc();
+    if (toutes.empty()) return {};
+    std::vector<uint8_t> avecCours(*std::max_element(toutes.begin(), toutes.end()) + 1);
+    ParcourirNumeros(UniteCours().Table(), [&] {
+        if (CoursCourant().Classe < avecCours.size()) avecCours[CoursCourant().Classe] = 1;
+        return false;
+    });
+    for (size_t i = 0; i < toutes.size(); ++i)
+        if (!avecCours[toutes[i]] && !DonnerEmploiDuTempsBanc(toutes[i], uint32_t(i))) return {};
+    for (size_t i = NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
+        if (!CreerEleve(nom + std::to_string(i), prenom, toutes[i % toutes.size()], 40000)) return {};
+    return ElevesDeLAnneeBanc();
+}
+
+// Lateness until the table holds `total`, the pupils in turn, each on a worked place of the year
+// drawn from `graine`, two in three with a reason.
+inline bool AjouterRetardsBanc(const std::vector<uint32_t>& eleves, uint32_t total, const EcoleBanc& e, uint32_t graine) {
+    const std::vector<uint32_t> motifs = NumerosBanc(UniteMotifsRetard());
+    std::mt19937 alea(graine);
+    for (uint32_t k = 0; UniteRetards().Compter() < total && k < 4 * total; ++k) {
+        uint32_t place = e.premiere + alea() % (e.derniere - e.premiere + 1);
+        while (place < e.derniere && !EstPlaceOuvree(place)) ++place;
+        RetardCreer(eleves[k % eleves.size()], place, TirerMotifBanc(motifs, alea, 3), 0, "", int32_t(alea() % 40));
+    }
+    return UniteRetards().Compter() >= total;
+}
 
 } // namespace tvl::bench

@@ -53,6 +53,7 @@
 #include "schoollife/recap/RecapListe.h"
 #include "schoollife/recap/RecapRepas.h"
 #include "schoollife/recap/RecapTableau.h"
+#include "schoollife/recap/ImpRecapTableauAbsRet.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "schoollife/stats/StatEtabAbs.h"
@@ -126,6 +127,7 @@ constexpr Module kModulesSchoollife[] = {
     {"AbsencesElevesVS", InitialiserAbsencesElevesVS, FinaliserAbsencesElevesVS},
     {"RecapListe", InitialiserRecapListe, FinaliserRecapListe},
     {"RecapTableau", InitialiserRecapTableau, FinaliserRecapTableau},
+    {"ImpRecapTableauAbsRet", InitialiserImpRecapTableauAbsRet, FinaliserImpRecapTableauAbsRet},
     {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},
     {"StatClasseAbsRet", InitialiserStatClasseAbsRet, FinaliserStatClasseAbsRet},
     {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},

@@ -35,8 +35,6 @@ constexpr uint32_t kFormatInfos = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCE
 TFicheListeInfoDiverses* gFiche = nullptr;
 bool gOuverte = false;
 
-std::string Cle(const char* cle) { return TraduireCle(cle); }
-
 TFicheListeInfoDiverses* F() { return gFiche; }
 
 const LigneInfosDiverses* LigneDeRangee(const TVyxCustomList* l, int row) {
@@ -85,7 +83,7 @@ std::string LibelleAction(uint32_t action) {
     return a ? a->Libelle.Texte() : std::string();
 }
 
-std::string OuiNon(bool v) { return Cle(v ? "TvlConstOUIMaj" : "TvlConstNONMaj"); }
+std::string OuiNon(bool v) { return TraduireCle(v ? "TvlConstOUIMaj" : "TvlConstNONMaj"); }
 
 std::string DemiJournees(int32_t centiemes) {
     if (centiemes == 0) return "-";
@@ -125,12 +123,12 @@ TDessinColonne TitreDetail(int colonne) {
     return [colonne](TVyxCustomList* l, int col, int row, TRect& r, TListVyxDrawState) {
         TRect t = r;
         static_cast<TVyxStringList*>(l)->EtendreCelluleFusionnee(std::to_string(colonne), col + 1, row, t);
-        if (colonne == 1) return DessinerTitre(l, t, Cle("EcnListeInfosDiversesCourrierHeuresCours"));
-        if (colonne == 2) return DessinerTitre(l, t, Cle("EcnListeInfosDiversesCourrierOuverte"));
+        if (colonne == 1) return DessinerTitre(l, t, TraduireCle("EcnListeInfosDiversesCourrierHeuresCours"));
+        if (colonne == 2) return DessinerTitre(l, t, TraduireCle("EcnListeInfosDiversesCourrierOuverte"));
         if (row == 0)
-            return DessinerTitre(l, t, Cle(colonne <= 5 ? "EcnListeInfosDiversesCourrierNombreDemiJournees"
+            return DessinerTitre(l, t, TraduireCle(colonne <= 5 ? "EcnListeInfosDiversesCourrierNombreDemiJournees"
                                                         : "EcnListeInfosDiversesCourrierStatuts"));
-        DessinerTitre(l, t, Cle(kBas[colonne - 3]));
+        DessinerTitre(l, t, TraduireCle(kBas[colonne - 3]));
     };
 }
 
@@ -211,7 +209,7 @@ TFicheListeInfoDiverses::TFicheListeInfoDiverses(QWidget* owner) : TForm(owner) 
     PanelFermer->SetHeight(26);
     PanelFermer->SetColor(kCouleurFondInfos);
     BtnFermer = Child<TButton>(PanelFermer, "BtnFermer");
-    BtnFermer->SetCaption(Cle("EcnListeInfosDiversesFermer"));
+    BtnFermer->SetCaption(TraduireCle("EcnListeInfosDiversesFermer"));
     BtnFermer->SetBounds(0, 3, 65, 20);
     BtnFermer->setDefault(true);
     BtnFermer->Tag = mrCancel;
@@ -276,30 +274,30 @@ void TFicheListeInfoDiverses::DeclarerColonnes(const ObjetInfosDiverses& objet) 
     switch (Genre) {
     case kInfosCourriersEnvoyes:
     case kInfosMessagesEnvoyes: {
-        ListeInfos->AjouterColonne("1", 50, Titre(Cle("EcnListeInfosDiversesCourrierTitre1")), nullptr,
+        ListeInfos->AjouterColonne("1", 50, Titre(TraduireCle("EcnListeInfosDiversesCourrierTitre1")), nullptr,
                                    [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
                                        PreparerCellule(l->Canvas(), r, etat);
                                        if (const L* ligne = LigneDeRangee(l, row))
                                            DessinerIconeAction(l->Canvas(), r.Left + 2, r, ligne->ActionEnvoi);
                                    },
                                    nullptr, "");
-        ListeInfos->AjouterColonne("2", 100, Titre(Cle("EcnListeInfosDiversesCourrierTitre2")), nullptr,
+        ListeInfos->AjouterColonne("2", 100, Titre(TraduireCle("EcnListeInfosDiversesCourrierTitre2")), nullptr,
                                    CelluleTexte(&L::TexteA, 2, DT_LEFT), nullptr, "");
-        ListeInfos->AjouterColonne("3", 65, Titre(Cle("EcnListeInfosDiversesCourrierTitre3")), nullptr,
+        ListeInfos->AjouterColonne("3", 65, Titre(TraduireCle("EcnListeInfosDiversesCourrierTitre3")), nullptr,
                                    CelluleTexte(&L::Texte, 2, DT_CENTER), nullptr, "");
         if (objet.ModePublipostage != 3)
-            ListeInfos->AjouterColonne("4", 175, Titre(Cle("EcnListeInfosDiversesCourrierTitre4")), nullptr,
+            ListeInfos->AjouterColonne("4", 175, Titre(TraduireCle("EcnListeInfosDiversesCourrierTitre4")), nullptr,
                                        [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
                                            TCanvas& c = l->Canvas();
                                            PreparerCellule(c, r, etat);
                                            const L* ligne = LigneDeRangee(l, row);
                                            if (!ligne || ligne->ActionReponse == 0) return;
-                                           DessinerTexteCellule(c, r, 2, 0, Cle("EcnListeInfosDiversesCourrierRep") + " ", kFormatInfos);
+                                           DessinerTexteCellule(c, r, 2, 0, TraduireCle("EcnListeInfosDiversesCourrierRep") + " ", kFormatInfos);
                                            DessinerIconeAction(c, r.Left + 32, r, ligne->ActionReponse);
                                            TRect droite = r;
                                            droite.Left = r.Left + 77;
                                            DessinerTexteCellule(c, droite, 0, 0,
-                                                                Cle("EcnListeInfosDiversesCourrierLe") + " " + ligne->TexteB, kFormatInfos);
+                                                                TraduireCle("EcnListeInfosDiversesCourrierLe") + " " + ligne->TexteB, kFormatInfos);
                                        },
                                        nullptr, "");
         break;
@@ -351,18 +349,18 @@ void TFicheListeInfoDiverses::DeclarerColonnes(const ObjetInfosDiverses& objet) 
         ListeInfos->AjouterColonne("1", 400, nullptr, nullptr, CelluleTexte(&L::Texte, 2, DT_LEFT), nullptr, "");
         break;
     case kInfosCoursAbsenceProf:
-        ListeInfos->AjouterColonne("1", 50, Titre(Cle("EcnListeInfosDiversesDuree")), nullptr, CelluleTexte(&L::Texte, 2, DT_RIGHT), nullptr, "");
-        ListeInfos->AjouterColonne("2", 100, Titre(Cle("EcnListeInfosDiversesClasseGroupe")), nullptr, CelluleTexte(&L::TexteA, 2, DT_LEFT),
+        ListeInfos->AjouterColonne("1", 50, Titre(TraduireCle("EcnListeInfosDiversesDuree")), nullptr, CelluleTexte(&L::Texte, 2, DT_RIGHT), nullptr, "");
+        ListeInfos->AjouterColonne("2", 100, Titre(TraduireCle("EcnListeInfosDiversesClasseGroupe")), nullptr, CelluleTexte(&L::TexteA, 2, DT_LEFT),
                                    nullptr, "");
-        ListeInfos->AjouterColonne("3", 120, Titre(Cle("EcnListeInfosDiversesMatiere")), nullptr, CelluleTexte(&L::TexteB, 3, DT_LEFT), nullptr,
+        ListeInfos->AjouterColonne("3", 120, Titre(TraduireCle("EcnListeInfosDiversesMatiere")), nullptr, CelluleTexte(&L::TexteB, 3, DT_LEFT), nullptr,
                                    "");
-        ListeInfos->AjouterColonne("4", 150, Titre(Cle("EcnListeInfosDiversesRemplacant")), nullptr, CelluleTexte(&L::TexteC, 4, DT_LEFT),
+        ListeInfos->AjouterColonne("4", 150, Titre(TraduireCle("EcnListeInfosDiversesRemplacant")), nullptr, CelluleTexte(&L::TexteC, 4, DT_LEFT),
                                    nullptr, "");
-        ListeInfos->AjouterColonne("5", 120, Titre(Cle("EcnListeInfosDiversesMatRemplacement")), nullptr,
+        ListeInfos->AjouterColonne("5", 120, Titre(TraduireCle("EcnListeInfosDiversesMatRemplacement")), nullptr,
                                    CelluleTexte(&L::TexteD, 5, DT_LEFT), nullptr, "");
         break;
     case kInfosTravauxDonnes:
-        ListeInfos->AjouterColonne("descriptionTAF", 330, Titre(Cle("EcnListeInfosDiversesTravailPersonnel")), nullptr,
+        ListeInfos->AjouterColonne("descriptionTAF", 330, Titre(TraduireCle("EcnListeInfosDiversesTravailPersonnel")), nullptr,
                                    [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
                                        TCanvas& c = l->Canvas();
                                        const L* ligne = LigneDeRangee(l, row);
@@ -379,7 +377,7 @@ void TFicheListeInfoDiverses::DeclarerColonnes(const ObjetInfosDiverses& objet) 
                                        c.DrawText(ligne->Texte, t, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
                                    },
                                    nullptr, "");
-        ListeInfos->AjouterColonne("2", 150, Titre(Cle("EcnListeInfosDiversesDonneLe")), nullptr,
+        ListeInfos->AjouterColonne("2", 150, Titre(TraduireCle("EcnListeInfosDiversesDonneLe")), nullptr,
                                    [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
                                        TCanvas& c = l->Canvas();
                                        const L* ligne = LigneDeRangee(l, row);
@@ -414,8 +412,8 @@ void TFicheListeInfoDiverses::Remplir(int genre, const ObjetInfosDiverses& objet
             if (!EstEntete(l)) l.NombreLignes = NombreLignesTexte(l.Texte, largeur);
         ListeInfos->Liste->SetRowCount(int(Lignes.size()) + ListeInfos->Liste->FixedRows());
     } else DeclarerColonnes(objet);
-    if (genre == kInfosAbsencesMatiere) PanelListe->SetCaption(Cle("EcnListeInfosDiversesAucuneAbsence"));
-    else if (genre == kInfosCoursAbsenceProf) PanelListe->SetCaption(Cle("EcnListeInfosDiversesAucuneAbsenceProf"));
+    if (genre == kInfosAbsencesMatiere) PanelListe->SetCaption(TraduireCle("EcnListeInfosDiversesAucuneAbsence"));
+    else if (genre == kInfosCoursAbsenceProf) PanelListe->SetCaption(TraduireCle("EcnListeInfosDiversesAucuneAbsenceProf"));
     ListeInfos->SetVisible(!Lignes.empty());
     if (!Lignes.empty()) PanelListe->SetCaption("");
     Dimensionner();
@@ -453,13 +451,13 @@ std::string TFicheListeInfoDiverses::TexteInfoFantome(int row) {
     const LigneInfosDiverses* l = LigneDeRangee(ListeInfos->Liste, row);
     if (!l) return {};
     TPositionSauvee garde(UniteActionsDeSuivi().Table());
-    std::string t = Cle("EcnListeInfosDiversesCourrierSuppression") + " ";
+    std::string t = TraduireCle("EcnListeInfosDiversesCourrierSuppression") + " ";
     if (l->ActionEnvoi != 0)
-        t += Cle("EcnListeInfosDiversesCourrierEnvoi") + " " + LibelleAction(l->ActionEnvoi) + " " +
-             Cle("EcnListeInfosDiversesCourrierDu") + " " + l->Texte;
+        t += TraduireCle("EcnListeInfosDiversesCourrierEnvoi") + " " + LibelleAction(l->ActionEnvoi) + " " +
+             TraduireCle("EcnListeInfosDiversesCourrierDu") + " " + l->Texte;
     else
-        t += Cle("EcnListeInfosDiversesCourrierReception") + " " + LibelleAction(l->ActionReponse) + " " +
-             Cle("EcnListeInfosDiversesCourrierDu") + " " + l->TexteB;
+        t += TraduireCle("EcnListeInfosDiversesCourrierReception") + " " + LibelleAction(l->ActionReponse) + " " +
+             TraduireCle("EcnListeInfosDiversesCourrierDu") + " " + l->TexteB;
     return t;
 }
 
@@ -468,7 +466,7 @@ void TFicheListeInfoDiverses::SupprimerLigne(int ligne) {
     if (ligne < 0 || ligne >= int(Lignes.size()) || !UniteSuivis().Table()) return;
     TPositionSauvee garde(UniteSuivis().Table());
     if (!StockageAllerAuRecord(UniteSuivis().Table(), Lignes[size_t(ligne)].Suivi)) return;
-    if (AfficherMessage(true, Cle("EcnListeInfosDiversesCourrierSupprimerSuivi"), "", gmConfirmation, mbOui | mbNon, this) != mrYes)
+    if (AfficherMessage(true, TraduireCle("EcnListeInfosDiversesCourrierSupprimerSuivi"), "", gmConfirmation, mbOui | mbNon, this) != mrYes)
         return;
     // the follow-up may have gone meanwhile: the row goes only with it
     if (!SupprimerSuiviNumero(Lignes[size_t(ligne)].Suivi)) return;

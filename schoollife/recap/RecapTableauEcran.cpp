@@ -10,17 +10,23 @@
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VclListe.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "schoollife/recap/ImpRecapTableauAbsRet.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
 #include "schoollife/recap/RecapTableau.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
+#include "tables/UniteTable.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
 
 namespace tvl {
 
@@ -449,6 +455,100 @@ void ActualiserRecapTableauAbsRet() {
 
 void DisposerRecapTableauAbsRet() {
     if (TFicheAffichageRecapTableauAbsRet* f = FicheRecapTableauAbsRet()) f->Disposer();
+}
+
+namespace {
+
+// The names of the chosen reasons in use, in the selection's order; the reasonless absences' entry
+// named as the pick lists name it.
+template <class Motif>
+std::vector<std::string> NomsMotifsRecapTableau(const LongSet& motifs, bool (*tenu)(uint32_t)) {
+    std::vector<std::string> noms;
+    for (uint32_t k = 1; k <= motifs.Nombre; ++k) {
+        const uint32_t m = motifs[k];
+        if (!tenu(m)) continue;
+        if (m == 0) {
+            noms.push_back(TraduireCle("EcnLstSelectionMotifNonConnu"));
+        } else if (const std::optional<Motif> r = LireEnregistrement<Motif>(m)) {
+            noms.push_back(r->Libelle.Texte());
+        }
+    }
+    return noms;
+}
+
+std::string LibelleCriteresRecapTableau(const TFicheCriteresSelectionAbsRet* f, const char* nom, const char* cle) {
+    const vcl::TLabel* l = f ? f->findChild<vcl::TLabel*>(nom) : nullptr;
+    return l ? l->Caption() : TraduireCle(cle);
+}
+
+} // namespace
+
+DemandeImpressionRecapTableau DemandeImpressionRecapTableauEcran() {
+    DemandeImpressionRecapTableau d;
+    const ContexteRecapTableauAbsRet& c = RecapTableauAbsRet;
+    const PeriodeDates periode = FichePeriodeAbsence ? FichePeriodeAbsence->PeriodePickers() : PeriodeDates{VieScolaire.DateDebut, VieScolaire.DateFin};
+    d.DateDebut = periode.Debut;
+    d.DateFin = periode.Fin;
+    d.GenreStatut = c.GenreStatut;
+    const TFicheCriteresSelectionAbsRet* f = FicheCriteresSelectionAbsRet();
+    d.TexteStatut = f ? QStringToAnsi(f->ComboChoixStatut->currentText()) : TraduireCle("EcnCriteresSelectionAbsRetAucun");
+    if (f) {
+        d.LibelleCouleurClaire = f->LabelCouleurClaire->Caption();
+        d.LibelleCouleurFoncee = f->LabelCouleurFoncee->Caption();
+    }
+    static const char* const legende[4][2] = {{"EcnCriteresSelectionAbsRetLegendeAbsAvecMotif", "EcnCriteresSelectionAbsRetLegendeAbsAvecMotif2"},
+                                              {"EcnCriteresSelectionAbsRetLegendeAbsSansMotif", "EcnCriteresSelectionAbsRetLegendeAbsSansMotif2"},
+                                              {"EcnCriteresSelectionAbsRetLegendeRetard", "EcnCriteresSelectionAbsRetLegendeRetard2"},
+                                              {"EcnCriteresSelectionAbsRetLegendeMultiple", "EcnCriteresSelectionAbsRetLegendeMultiple2"}};
+    for (size_t i = 0; i < 4; ++i) {
+        d.Legende[2 * i] = LibelleCriteresRecapTableau(f, ("LabelLegendeLettre" + std::to_string(i + 1)).c_str(), legende[i][0]);
+        d.Legende[2 * i + 1] = LibelleCriteresRecapTableau(f, ("LabelLegendeSens" + std::to_string(i + 1)).c_str(), legende[i][1]);
+    }
+    d.ClassesChoisies = ClassesNommeesChoisiesRecap(c.Classes);
+    d.ClassesTotal = ClassesCompterNonHistoriques();
+    d.MotifsAbsenceChoisis = CompterMotifsAbsenceUtilisesDe(c.MotifsAbsence);
+    d.MotifsAbsenceTotal = CompterMotifsAbsenceUtilises();
+    d.NomsMotifsAbsence = NomsMotifsRecapTableau<MotifAbsence>(c.MotifsAbsence, AbsencesAvecMotif);
+    d.MotifsRetardChoisis = CompterMotifsRetardUtilisesDe(c.MotifsRetard);
+    d.MotifsRetardTotal = CompterMotifsRetardUtilises();
+    d.NomsMotifsRetard = NomsMotifsRecapTableau<MotifRetard>(c.MotifsRetard, RetardsAvecMotif);
+    const uint32_t colonnes = NombreColonnesRecapTableau(), lignes = NombreLignesRecapTableau();
+    d.Jours.reserve(colonnes);
+    for (uint32_t n = 1; n <= colonnes; ++n) {
+        JourImpRecapTableau j;
+        j.Jour = LireJourColonneRecapTableau(n);
+        j.Mois = LireMoisColonneRecapTableau(n);
+        j.FinDeMois = EstFinDeMoisRecapTableau(n);
+        j.JoursDuMoisAvant = CompterColonnesMoisRecapTableau(n, 1);
+        j.RuptureAvant = n == 1 || EstDebutSemaineRecapTableau(n);
+        d.Jours.push_back(std::move(j));
+    }
+    d.Eleves.reserve(lignes);
+    for (uint32_t l = 1; l <= lignes; ++l) {
+        EleveImpRecapTableau e;
+        e.Nom = LireNomEleveLigneRecapTableau(l);
+        e.Classes = LireClassesLigneRecapTableau(l);
+        for (int k = 0; k < 4; ++k) e.Comptes[size_t(k)] = LireCompteLigneRecapTableau(l, k);
+        e.Cases.resize(colonnes);
+        for (uint32_t n = 1; n <= colonnes; ++n)
+            for (uint8_t demi : {kMatinRecapTableau, kApresMidiRecapTableau}) {
+                e.Cases[n - 1].Code[demi] = LireNumeroCodeCaseRecapTableau(n, l, demi);
+                e.Cases[n - 1].Couleur[demi] = LireCouleurCaseRecapTableau(n, l, demi);
+            }
+        d.Eleves.push_back(std::move(e));
+    }
+    d.TotalEleves = LireTotalElevesRecapTableau();
+    d.TotalClasses = LireTotalClassesRecapTableau();
+    for (int k = 0; k < 4; ++k) d.TotalComptes[size_t(k)] = LireTotalCompteRecapTableau(k);
+    d.TextesCodes = {"", TraduireCle("TvlAffRecapTableauAbsRetAvecMotif"), TraduireCle("TvlAffRecapTableauAbsRetSansMotif"),
+                     TraduireCle("TvlAffRecapTableauAbsRetRetard"), TraduireCle("TvlAffRecapTableauAbsRetAbsEtRet")};
+    return d;
+}
+
+bool LancerImpressionRecapTableauAbsRet(bool requeteSeule) {
+    if (!FicheRecapTableauAbsRet()) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpRecapTableauAbsRet>(DemandeImpressionRecapTableauEcran());
 }
 
 void InitialiserRecapTableau() {

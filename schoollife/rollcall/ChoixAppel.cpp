@@ -32,8 +32,6 @@ using namespace vcl;
 
 namespace {
 
-std::string CleChoixAppel(const char* cle) { return TraduireCle(cle); }
-
 // The teachers table's index of the current teachers first, by name and first name.
 constexpr uint32_t kIndexProfesseursCourants = 7;
 
@@ -101,7 +99,7 @@ void TFicheSaisieAbsRetParProf::GrilleVyxProfSurGrilleMouseDown(TMouseButton, TS
     if (nouveau != e.Cours) {
         if (nouveau != 0 && e.AppelEnAttente && e.Cours != 0) {
             const std::string question =
-                CleChoixAppel("EcnAffSaisieAbsRetParProfConfirmerAppel") + " " + LibelleCoursAppel(e.Cours) + " ?";
+                TraduireCle("EcnAffSaisieAbsRetParProfConfirmerAppel") + " " + LibelleCoursAppel(e.Cours) + " ?";
             if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == mrYes) {
                 DefinirAppelCours(e.Cours, e.Semaine, true);
                 RafraichirGrillesAppel();
@@ -433,8 +431,8 @@ void TFicheSaisieAbsRetParProf::PlacerBarresAppel() {
     PanelBorneSup->SetLeft(std::max(0, BarreSup->Left() - 2));
     PanelBorneSup->SetTop(1);
     if (e.AffichageCours) {
-        LabelHeureInf->SetCaption(CleChoixAppel("EcnAffSaisieAbsRetParProfDebut"));
-        LabelHeureSup->SetCaption(CleChoixAppel("EcnAffSaisieAbsRetParProfFin"));
+        LabelHeureInf->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfDebut"));
+        LabelHeureSup->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfFin"));
     } else {
         LabelHeureInf->SetCaption(LibelleDebut(e.Premier));
         LabelHeureSup->SetCaption(LibelleDebut(e.Limite));
@@ -593,15 +591,15 @@ void TFicheSaisieAbsRetParProf::AppelActualiserTitres() {
     const EtatSaisieAppel& e = EtatAppel();
     static const char* const kCles[] = {"EcnAffSaisieAbsRetParProfCochezAbsents", "EcnAffSaisieAbsRetParProfCochezRetard",
                                         "EcnAffSaisieAbsRetParProfCochezExclus", "EcnAffSaisieAbsRetParProfCochezInfirmerie"};
-    std::string texte = CleChoixAppel(kCles[std::clamp(e.ModeSaisie, 0, 3)]);
+    std::string texte = TraduireCle(kCles[std::clamp(e.ModeSaisie, 0, 3)]);
     if (e.ModeListe != kListeAppelRien && e.AffichageCours) {
-        const std::string pour = CleChoixAppel("EcnAffSaisieAbsRetPourLeCours");
+        const std::string pour = TraduireCle("EcnAffSaisieAbsRetPourLeCours");
         texte = ModeEnseignant() ? texte + " " + pour : pour;
-        texte += " " + LibelleDebut(e.Premier) + " " + CleChoixAppel("EcnAffSaisieAbsRetParProfA") + " " + LibelleFin(e.Limite - 1);
+        texte += " " + LibelleDebut(e.Premier) + " " + TraduireCle("EcnAffSaisieAbsRetParProfA") + " " + LibelleFin(e.Limite - 1);
     } else if (e.ModeListe == kListeAppelRien && !ModeEnseignant()) texte.clear();
     LAbelTitreAffichage->SetCaption("  " + texte);
     const int jour = (JourDeLaSemaine(e.Jour) + 6) % 7;  // Sunday first
-    LabelAppelDu->SetCaption(CleChoixAppel("EcnAffSaisieAbsRetParProfAppelDu") + " " + Reglages().NomsLongsJours[jour]);
+    LabelAppelDu->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfAppelDu") + " " + Reglages().NomsLongsJours[jour]);
 }
 
 } // namespace tvl

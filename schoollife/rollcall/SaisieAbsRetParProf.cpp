@@ -53,7 +53,6 @@ TFicheSaisieAbsRetParProf* gFiche = nullptr;
 constexpr TColor kCouleurTitreAppel = 0xFF6699;  // RGB(153, 102, 255)
 constexpr TColor kCouleurAbsenceAppel = 0x66CCFF;  // RGB(255, 204, 102)
 
-std::string Cle(const char* cle) { return TraduireCle(cle); }
 QString QCle(const char* cle) { return AnsiToQString(TraduireCle(cle)); }
 
 bool EnConsultation() { return AdministrationEcrans.AccesConsultation(); }
@@ -85,8 +84,8 @@ std::string LibelleCoursAppel(uint32_t cours) {
     if (const auto m = LireEnregistrement<Matiere>(c->Matiere)) matiere = m->Libelle.Texte();
     RecupererLibelleHeureDebut(debut, heureDebut);
     RecupererLibelleFinPlace(fin, heureFin);
-    return Cle("EcnAffSaisieAbsRetParProfCoursDe") + " " + matiere + " " + Cle("EcnAffSaisieAbsRetParProfDe") + " " +
-           heureDebut + " " + Cle("EcnAffSaisieAbsRetParProfA") + " " + heureFin;
+    return TraduireCle("EcnAffSaisieAbsRetParProfCoursDe") + " " + matiere + " " + TraduireCle("EcnAffSaisieAbsRetParProfDe") + " " +
+           heureDebut + " " + TraduireCle("EcnAffSaisieAbsRetParProfA") + " " + heureFin;
 }
 
 // ---------------------------------------------------------------- the form
@@ -188,12 +187,12 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     PanelSaisieBorne->SetColor(clWhite);
     LabelCreneau = Child<TLabel>(PanelSaisieBorne, "LabelCreneau");
     LabelCreneau->SetBounds(0, 2, 140, 16);
-    LabelCreneau->SetCaption(" " + Cle("EcnAffSaisieAbsRetParProfPourLeCreneauDe") + " ");
+    LabelCreneau->SetCaption(" " + TraduireCle("EcnAffSaisieAbsRetParProfPourLeCreneauDe") + " ");
     CBBorneInf = Child<QComboBox>(PanelSaisieBorne, "CBBorneInf");
     CBBorneInf->setGeometry(142, 0, 90, 20);
     LabelA = Child<TLabel>(PanelSaisieBorne, "LabelA");
     LabelA->SetBounds(234, 2, 40, 16);
-    LabelA->SetCaption(" " + Cle("EcnAffSaisieAbsRetParProfA") + " ");
+    LabelA->SetCaption(" " + TraduireCle("EcnAffSaisieAbsRetParProfA") + " ");
     CBBorneSup = Child<QComboBox>(PanelSaisieBorne, "CBBorneSup");
     CBBorneSup->setGeometry(276, 0, 90, 20);
     QObject::connect(CBBorneInf, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CBBorneInfChange(); });
@@ -237,7 +236,7 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     auto libelle = [&](const char* nom, int tag, const char* cle) {
         TLabel* l = Child<TLabel>(PanelSurListe, nom);
         l->Tag = tag;
-        l->SetCaption(Cle(cle));
+        l->SetCaption(TraduireCle(cle));
         l->SetAutoSize(true);
         l->OnClick = [this, l](TObject*) { LabelSignalerClick(l); };
         return l;
@@ -259,7 +258,7 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     PanelDureeRetard->SetBevelOuter(TBevelCut::bvLowered);
     PanelDureeRetard->OnClick = [this](TObject*) { PanelDureeRetardClick(); };
     LabelMin = Child<TLabel>(PanelSurListe, "LabelMin");
-    LabelMin->SetCaption(Cle("EcnAffSaisieAbsRetParProfMin"));
+    LabelMin->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfMin"));
     LabelMin->SetAutoSize(true);
     LabelMin->OnClick = [this](TObject*) { BtnBitRetardClick(); };
     PanelBitExclusion = panneau(PanelSurListe, "PanelBitExclusion", TAlign::alNone);
@@ -401,7 +400,7 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
                                                               PanelAppel, PanelSaisieBorne, GroupJourDeSaisie,
                                                               PanelAffichageAvecCours})
                 w->hide();
-            LAbelTitreAffichage->SetCaption("  " + Cle("EcnAffSaisieAbsRetParProfSaisieImpossible"));
+            LAbelTitreAffichage->SetCaption("  " + TraduireCle("EcnAffSaisieAbsRetParProfSaisieImpossible"));
             LAbelTitreAffichage->Show();
             PanelNomProfesseur->SetCaption("");
             return;
@@ -438,9 +437,9 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
     PanelBitAbsence->SetColor(kCouleurAbsenceAppel);
     CreneauxIcone.clear();
     PanelOuvertureAbsence->Hide();
-    BtnAffRecap->SetHint(Cle("EcnAffSaisieAbsRetParProfRecapAbsence"));
+    BtnAffRecap->SetHint(TraduireCle("EcnAffSaisieAbsRetParProfRecapAbsence"));
     BtnAffRecap->SetVisible(e.AffichageCours);
-    BtnAfficherVyxEleve->SetHint(Cle("EcnAffSaisieAbsRetParProfVyxEleve"));
+    BtnAfficherVyxEleve->SetHint(TraduireCle("EcnAffSaisieAbsRetParProfVyxEleve"));
     // 8
     if (ModeEnseignant() || CBChoixProfesseur->isHidden()) PanelNomProfesseur->SetCaption(" " + NomProfesseurAppel(e.Professeur));
     else PanelNomProfesseur->SetCaption("");
@@ -484,8 +483,8 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
     modes[e.ModeSaisie]->setChecked(true);
     PanelTitreClasse->SetColor(kCouleurTitreAppel);
     PanelTitreGroupe->SetColor(kCouleurTitreAppel);
-    PanelTitreClasse->SetCaption(Cle("EcnAffSaisieAbsRetParProfClasse"));
-    PanelTitreGroupe->SetCaption(Cle("EcnAffSaisieAbsRetParProfGroupe"));
+    PanelTitreClasse->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfClasse"));
+    PanelTitreGroupe->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfGroupe"));
     // 16
     if (ModeEnseignant()) {
         const double veille = DonnerDernierJourTravaille(e.Jour);
@@ -517,9 +516,9 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
     AppelActualiserTitres();
     CBAppel->setEnabled(!EnConsultation() && AdministrationDonnees.AutoriseModificationAppel());
     PanelTexte->Hide();
-    LabelAstuce1->SetCaption(Cle("EcnAffSaisieAbsRetParProfAstuce1"));
-    LabelAstuce2->SetCaption(Cle("EcnAffSaisieAbsRetParProfAstuce2"));
-    LabelAstuce3->SetCaption(Cle("EcnAffSaisieAbsRetParProfAstuce3"));
+    LabelAstuce1->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfAstuce1"));
+    LabelAstuce2->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfAstuce2"));
+    LabelAstuce3->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfAstuce3"));
     PanelBas1->SetHeight(BtnAfficherAstuce->Height() + 3);
 }
 
@@ -538,7 +537,7 @@ void TFicheSaisieAbsRetParProf::DeclarerListeChoix(TVyxSortedStringList& liste, 
         [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
             TCanvas& c = l->Canvas();
             c.Font.SetStyle(fsBold);
-            c.TextRect(r, r.Left + 4, r.Top + 2, Cle("EcnAffSaisieAbsRetParProfNom"));
+            c.TextRect(r, r.Left + 4, r.Top + 2, TraduireCle("EcnAffSaisieAbsRetParProfNom"));
         },
         {},
         [classes](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -591,7 +590,7 @@ void TFicheSaisieAbsRetParProf::AppelConfirmerAppelTermine() {
     if (e.Cours != 0 && e.AppelEnAttente) {
         e.AppelEnAttente = false;
         const std::string question =
-            Cle("EcnAffSaisieAbsRetParProfConfirmerAppel") + " " + LibelleCoursAppel(e.Cours) + " ?";
+            TraduireCle("EcnAffSaisieAbsRetParProfConfirmerAppel") + " " + LibelleCoursAppel(e.Cours) + " ?";
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == mrYes) {
             CBAppel->setChecked(true);
             CBAppelClick();
@@ -693,7 +692,7 @@ void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
     // 5
     if (e.Cours != 0) {
         PanelAppel->Show();
-        CBAppel->SetCaption(Cle("EcnAffSaisieAbsRetParProfAppel"));
+        CBAppel->SetCaption(TraduireCle("EcnAffSaisieAbsRetParProfAppel"));
         MiseAJourCBAppel = true;
         CBAppel->setChecked(EstSemaineAppelFaiteDuCours(e.Cours, e.Semaine));
         MiseAJourCBAppel = false;
@@ -701,11 +700,11 @@ void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
     // 6
     std::string fond;
     if (e.AffichageCours) {
-        if (e.Cours == 0) fond = Cle("EcnAffSaisieAbsRetParProfSelectionnerUnCours");
-        else if (n == 0) fond = Cle("EcnAffSaisieAbsRetParProfPasDEleve");
+        if (e.Cours == 0) fond = TraduireCle("EcnAffSaisieAbsRetParProfSelectionnerUnCours");
+        else if (n == 0) fond = TraduireCle("EcnAffSaisieAbsRetParProfPasDEleve");
     } else {
-        if (e.ClasseOuGroupe == 0) fond = Cle("EcnAffSaisieAbsRetParProfSelectionnerUneClasse");
-        else if (n == 0) fond = Cle("EcnAffSaisieAbsRetParProfPasDEleveClasse");
+        if (e.ClasseOuGroupe == 0) fond = TraduireCle("EcnAffSaisieAbsRetParProfSelectionnerUneClasse");
+        else if (n == 0) fond = TraduireCle("EcnAffSaisieAbsRetParProfPasDEleveClasse");
     }
     PanelFondListe->SetCaption(fond);
     // 7
@@ -812,7 +811,7 @@ void TFicheSaisieAbsRetParProf::CBMotifExclusionDrawItem(TCanvas& c, int indice,
     c.FillRect(r);
     const int largeurCouleur = std::max(1, r.Width() / 10);
     TColor couleur = clWhite;
-    std::string texte = Cle("EcnAffSaisieAbsRetParProfMotifNonEncoreConnu");
+    std::string texte = TraduireCle("EcnAffSaisieAbsRetParProfMotifNonEncoreConnu");
     if (indice >= 1 && indice <= int(MotifsExclusion.size())) {
         if (const auto o = LireEnregistrement<ObjetDossier>(MotifsExclusion[size_t(indice - 1)])) {
             couleur = TColor(o->Couleur);
@@ -841,7 +840,7 @@ void TFicheSaisieAbsRetParProf::BtnAfficherVyxEleveClick() {
     e.AvecEmploiDuTemps = !e.AvecEmploiDuTemps;
     BtnAfficherVyxEleve->SetDown(e.AvecEmploiDuTemps);
     PanelGrilleVYXEleve->SetVisible(e.AvecEmploiDuTemps);
-    BtnAfficherVyxEleve->SetHint(Cle(e.AvecEmploiDuTemps ? "EcnAffSaisieAbsRetParProfMasquerVyxEleve"
+    BtnAfficherVyxEleve->SetHint(TraduireCle(e.AvecEmploiDuTemps ? "EcnAffSaisieAbsRetParProfMasquerVyxEleve"
                                                          : "EcnAffSaisieAbsRetParProfVyxEleve"));
     if (!e.AvecEmploiDuTemps) JourEleveFermer();
     else {
@@ -855,7 +854,7 @@ void TFicheSaisieAbsRetParProf::BtnAfficherVyxEleveClick() {
 void TFicheSaisieAbsRetParProf::BtnAffRecapClick() {
     if (BtnAffRecap->Down()) AfficherRecapAbsence();
     else FermerRecapAbsence();
-    BtnAffRecap->SetHint(Cle(BtnAffRecap->Down() ? "EcnAffSaisieAbsRetParProfRecapAbsenceEnlever"
+    BtnAffRecap->SetHint(TraduireCle(BtnAffRecap->Down() ? "EcnAffSaisieAbsRetParProfRecapAbsenceEnlever"
                                                  : "EcnAffSaisieAbsRetParProfRecapAbsence"));
 }
 
@@ -872,7 +871,7 @@ std::string TitreRecapAbsence() {
     std::string nom;
     FormaterNomEleve(LigneAppelCourante().Eleve, 4, nom);
     const auto cours = LireEnregistrement<Cours>(EtatAppel().Cours);
-    return Cle("EcnAffSaisieAbsRetParProfAbsencesDe") + " " + nom + " " + Cle("EcnAffSaisieAbsRetParProfAuCoursDe") + " " +
+    return TraduireCle("EcnAffSaisieAbsRetParProfAbsencesDe") + " " + nom + " " + TraduireCle("EcnAffSaisieAbsRetParProfAuCoursDe") + " " +
            (cours ? LireLibelleMatiere(cours->Matiere) : std::string());
 }
 
@@ -902,7 +901,7 @@ void TFicheSaisieAbsRetParProf::ActualiserRecapAbsence() {
 
 void TFicheSaisieAbsRetParProf::ActualiserBoutonSurFermetureFenetreRecapAbsence() {
     BtnAffRecap->SetDown(false);
-    BtnAffRecap->SetHint(Cle("EcnAffSaisieAbsRetParProfRecapAbsence"));
+    BtnAffRecap->SetHint(TraduireCle("EcnAffSaisieAbsRetParProfRecapAbsence"));
 }
 
 void TFicheSaisieAbsRetParProf::BtnAfficherAstuceClick() {
