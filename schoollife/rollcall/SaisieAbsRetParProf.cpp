@@ -53,7 +53,7 @@ TFicheSaisieAbsRetParProf* gFiche = nullptr;
 constexpr TColor kCouleurTitreAppel = 0xFF6699;  // RGB(153, 102, 255)
 constexpr TColor kCouleurAbsenceAppel = 0x66CCFF;  // RGB(255, 204, 102)
 
-std::string Cle(const char* cle) { return TraduireCle(cle); }
+std::string CleSaisieAbsRetParProf(const char* cle) { return TraduireCle(cle); }
 QString QCle(const char* cle) { return AnsiToQString(TraduireCle(cle)); }
 
 bool EnConsultation() { return AdministrationEcrans.AccesConsultation(); }
@@ -85,8 +85,8 @@ std::string LibelleCoursAppel(uint32_t cours) {
     if (const auto m = LireEnregistrement<Matiere>(c->Matiere)) matiere = m->Libelle.Texte();
     RecupererLibelleHeureDebut(debut, heureDebut);
     RecupererLibelleFinPlace(fin, heureFin);
-    return Cle("EcnAffSaisieAbsRetParProfCoursDe") + " " + matiere + " " + Cle("EcnAffSaisieAbsRetParProfDe") + " " +
-           heureDebut + " " + Cle("EcnAffSaisieAbsRetParProfA") + " " + heureFin;
+    return CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfCoursDe") + " " + matiere + " " + CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfDe") + " " +
+           heureDebut + " " + CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfA") + " " + heureFin;
 }
 
 // ---------------------------------------------------------------- the form
@@ -188,12 +188,12 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     PanelSaisieBorne->SetColor(clWhite);
     LabelCreneau = Child<TLabel>(PanelSaisieBorne, "LabelCreneau");
     LabelCreneau->SetBounds(0, 2, 140, 16);
-    LabelCreneau->SetCaption(" " + Cle("EcnAffSaisieAbsRetParProfPourLeCreneauDe") + " ");
+    LabelCreneau->SetCaption(" " + CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfPourLeCreneauDe") + " ");
     CBBorneInf = Child<QComboBox>(PanelSaisieBorne, "CBBorneInf");
     CBBorneInf->setGeometry(142, 0, 90, 20);
     LabelA = Child<TLabel>(PanelSaisieBorne, "LabelA");
     LabelA->SetBounds(234, 2, 40, 16);
-    LabelA->SetCaption(" " + Cle("EcnAffSaisieAbsRetParProfA") + " ");
+    LabelA->SetCaption(" " + CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfA") + " ");
     CBBorneSup = Child<QComboBox>(PanelSaisieBorne, "CBBorneSup");
     CBBorneSup->setGeometry(276, 0, 90, 20);
     QObject::connect(CBBorneInf, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CBBorneInfChange(); });
@@ -237,7 +237,7 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     auto libelle = [&](const char* nom, int tag, const char* cle) {
         TLabel* l = Child<TLabel>(PanelSurListe, nom);
         l->Tag = tag;
-        l->SetCaption(Cle(cle));
+        l->SetCaption(CleSaisieAbsRetParProf(cle));
         l->SetAutoSize(true);
         l->OnClick = [this, l](TObject*) { LabelSignalerClick(l); };
         return l;
@@ -259,7 +259,7 @@ TFicheSaisieAbsRetParProf::TFicheSaisieAbsRetParProf(QWidget* owner) : vcl::TFor
     PanelDureeRetard->SetBevelOuter(TBevelCut::bvLowered);
     PanelDureeRetard->OnClick = [this](TObject*) { PanelDureeRetardClick(); };
     LabelMin = Child<TLabel>(PanelSurListe, "LabelMin");
-    LabelMin->SetCaption(Cle("EcnAffSaisieAbsRetParProfMin"));
+    LabelMin->SetCaption(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfMin"));
     LabelMin->SetAutoSize(true);
     LabelMin->OnClick = [this](TObject*) { BtnBitRetardClick(); };
     PanelBitExclusion = panneau(PanelSurListe, "PanelBitExclusion", TAlign::alNone);
@@ -401,7 +401,7 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
                                                               PanelAppel, PanelSaisieBorne, GroupJourDeSaisie,
                                                               PanelAffichageAvecCours})
                 w->hide();
-            LAbelTitreAffichage->SetCaption("  " + Cle("EcnAffSaisieAbsRetParProfSaisieImpossible"));
+            LAbelTitreAffichage->SetCaption("  " + CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfSaisieImpossible"));
             LAbelTitreAffichage->Show();
             PanelNomProfesseur->SetCaption("");
             return;
@@ -438,9 +438,9 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
     PanelBitAbsence->SetColor(kCouleurAbsenceAppel);
     CreneauxIcone.clear();
     PanelOuvertureAbsence->Hide();
-    BtnAffRecap->SetHint(Cle("EcnAffSaisieAbsRetParProfRecapAbsence"));
+    BtnAffRecap->SetHint(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfRecapAbsence"));
     BtnAffRecap->SetVisible(e.AffichageCours);
-    BtnAfficherVyxEleve->SetHint(Cle("EcnAffSaisieAbsRetParProfVyxEleve"));
+    BtnAfficherVyxEleve->SetHint(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfVyxEleve"));
     // 8
     if (ModeEnseignant() || CBChoixProfesseur->isHidden()) PanelNomProfesseur->SetCaption(" " + NomProfesseurAppel(e.Professeur));
     else PanelNomProfesseur->SetCaption("");
@@ -484,8 +484,8 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
     modes[e.ModeSaisie]->setChecked(true);
     PanelTitreClasse->SetColor(kCouleurTitreAppel);
     PanelTitreGroupe->SetColor(kCouleurTitreAppel);
-    PanelTitreClasse->SetCaption(Cle("EcnAffSaisieAbsRetParProfClasse"));
-    PanelTitreGroupe->SetCaption(Cle("EcnAffSaisieAbsRetParProfGroupe"));
+    PanelTitreClasse->SetCaption(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfClasse"));
+    PanelTitreGroupe->SetCaption(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfGroupe"));
     // 16
     if (ModeEnseignant()) {
         const double veille = DonnerDernierJourTravaille(e.Jour);
@@ -517,9 +517,9 @@ void TFicheSaisieAbsRetParProf::FormCreate() {
     AppelActualiserTitres();
     CBAppel->setEnabled(!EnConsultation() && AdministrationDonnees.AutoriseModificationAppel());
     PanelTexte->Hide();
-    LabelAstuce1->SetCaption(Cle("EcnAffSaisieAbsRetParProfAstuce1"));
-    LabelAstuce2->SetCaption(Cle("EcnAffSaisieAbsRetParProfAstuce2"));
-    LabelAstuce3->SetCaption(Cle("EcnAffSaisieAbsRetParProfAstuce3"));
+    LabelAstuce1->SetCaption(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfAstuce1"));
+    LabelAstuce2->SetCaption(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfAstuce2"));
+    LabelAstuce3->SetCaption(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfAstuce3"));
     PanelBas1->SetHeight(BtnAfficherAstuce->Height() + 3);
 }
 
@@ -538,7 +538,7 @@ void TFicheSaisieAbsRetParProf::DeclarerListeChoix(TVyxSortedStringList& liste, 
         [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
             TCanvas& c = l->Canvas();
             c.Font.SetStyle(fsBold);
-            c.TextRect(r, r.Left + 4, r.Top + 2, Cle("EcnAffSaisieAbsRetParProfNom"));
+            c.TextRect(r, r.Left + 4, r.Top + 2, CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfNom"));
         },
         {},
         [classes](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -591,7 +591,7 @@ void TFicheSaisieAbsRetParProf::AppelConfirmerAppelTermine() {
     if (e.Cours != 0 && e.AppelEnAttente) {
         e.AppelEnAttente = false;
         const std::string question =
-            Cle("EcnAffSaisieAbsRetParProfConfirmerAppel") + " " + LibelleCoursAppel(e.Cours) + " ?";
+            CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfConfirmerAppel") + " " + LibelleCoursAppel(e.Cours) + " ?";
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == mrYes) {
             CBAppel->setChecked(true);
             CBAppelClick();
@@ -693,7 +693,7 @@ void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
     // 5
     if (e.Cours != 0) {
         PanelAppel->Show();
-        CBAppel->SetCaption(Cle("EcnAffSaisieAbsRetParProfAppel"));
+        CBAppel->SetCaption(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfAppel"));
         MiseAJourCBAppel = true;
         CBAppel->setChecked(EstSemaineAppelFaiteDuCours(e.Cours, e.Semaine));
         MiseAJourCBAppel = false;
@@ -701,11 +701,11 @@ void TFicheSaisieAbsRetParProf::AppelActualiserListe() {
     // 6
     std::string fond;
     if (e.AffichageCours) {
-        if (e.Cours == 0) fond = Cle("EcnAffSaisieAbsRetParProfSelectionnerUnCours");
-        else if (n == 0) fond = Cle("EcnAffSaisieAbsRetParProfPasDEleve");
+        if (e.Cours == 0) fond = CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfSelectionnerUnCours");
+        else if (n == 0) fond = CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfPasDEleve");
     } else {
-        if (e.ClasseOuGroupe == 0) fond = Cle("EcnAffSaisieAbsRetParProfSelectionnerUneClasse");
-        else if (n == 0) fond = Cle("EcnAffSaisieAbsRetParProfPasDEleveClasse");
+        if (e.ClasseOuGroupe == 0) fond = CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfSelectionnerUneClasse");
+        else if (n == 0) fond = CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfPasDEleveClasse");
     }
     PanelFondListe->SetCaption(fond);
     // 7
@@ -812,7 +812,7 @@ void TFicheSaisieAbsRetParProf::CBMotifExclusionDrawItem(TCanvas& c, int indice,
     c.FillRect(r);
     const int largeurCouleur = std::max(1, r.Width() / 10);
     TColor couleur = clWhite;
-    std::string texte = Cle("EcnAffSaisieAbsRetParProfMotifNonEncoreConnu");
+    std::string texte = CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfMotifNonEncoreConnu");
     if (indice >= 1 && indice <= int(MotifsExclusion.size())) {
         if (const auto o = LireEnregistrement<ObjetDossier>(MotifsExclusion[size_t(indice - 1)])) {
             couleur = TColor(o->Couleur);
@@ -841,7 +841,7 @@ void TFicheSaisieAbsRetParProf::BtnAfficherVyxEleveClick() {
     e.AvecEmploiDuTemps = !e.AvecEmploiDuTemps;
     BtnAfficherVyxEleve->SetDown(e.AvecEmploiDuTemps);
     PanelGrilleVYXEleve->SetVisible(e.AvecEmploiDuTemps);
-    BtnAfficherVyxEleve->SetHint(Cle(e.AvecEmploiDuTemps ? "EcnAffSaisieAbsRetParProfMasquerVyxEleve"
+    BtnAfficherVyxEleve->SetHint(CleSaisieAbsRetParProf(e.AvecEmploiDuTemps ? "EcnAffSaisieAbsRetParProfMasquerVyxEleve"
                                                          : "EcnAffSaisieAbsRetParProfVyxEleve"));
     if (!e.AvecEmploiDuTemps) JourEleveFermer();
     else {
@@ -855,7 +855,7 @@ void TFicheSaisieAbsRetParProf::BtnAfficherVyxEleveClick() {
 void TFicheSaisieAbsRetParProf::BtnAffRecapClick() {
     if (BtnAffRecap->Down()) AfficherRecapAbsence();
     else FermerRecapAbsence();
-    BtnAffRecap->SetHint(Cle(BtnAffRecap->Down() ? "EcnAffSaisieAbsRetParProfRecapAbsenceEnlever"
+    BtnAffRecap->SetHint(CleSaisieAbsRetParProf(BtnAffRecap->Down() ? "EcnAffSaisieAbsRetParProfRecapAbsenceEnlever"
                                                  : "EcnAffSaisieAbsRetParProfRecapAbsence"));
 }
 
@@ -872,7 +872,7 @@ std::string TitreRecapAbsence() {
     std::string nom;
     FormaterNomEleve(LigneAppelCourante().Eleve, 4, nom);
     const auto cours = LireEnregistrement<Cours>(EtatAppel().Cours);
-    return Cle("EcnAffSaisieAbsRetParProfAbsencesDe") + " " + nom + " " + Cle("EcnAffSaisieAbsRetParProfAuCoursDe") + " " +
+    return CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfAbsencesDe") + " " + nom + " " + CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfAuCoursDe") + " " +
            (cours ? LireLibelleMatiere(cours->Matiere) : std::string());
 }
 
@@ -902,7 +902,7 @@ void TFicheSaisieAbsRetParProf::ActualiserRecapAbsence() {
 
 void TFicheSaisieAbsRetParProf::ActualiserBoutonSurFermetureFenetreRecapAbsence() {
     BtnAffRecap->SetDown(false);
-    BtnAffRecap->SetHint(Cle("EcnAffSaisieAbsRetParProfRecapAbsence"));
+    BtnAffRecap->SetHint(CleSaisieAbsRetParProf("EcnAffSaisieAbsRetParProfRecapAbsence"));
 }
 
 void TFicheSaisieAbsRetParProf::BtnAfficherAstuceClick() {
