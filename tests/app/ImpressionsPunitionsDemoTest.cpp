@@ -1,0 +1,271 @@
+// The punishment lists' printout and the punishment sheets in the real program on the demonstration
+// base, through users logged in: Ctrl+P on the punishment list prints its rows (all, then two rows
+// chosen with Ctrl-click in the order they were chosen) to the office printer, read back from the PDF
+// against the list's rows; a connected teacher's printout leaves out the mail-merge columns; on the
+// entry view Ctrl+P prints one sheet per punishment, each from the top of a page; a page too small
+// for a sheet's title and a row refuses with the message; a consulting user prints sheets too. The
+// list is left as it was. Pictures of the forms and of the printed pages under build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTest>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "PunitionsEssai.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "dialogs/ColonnesListes.h"
+#include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/FicheListePunitions.h"
+#include "schoollife/discipline/ImpFichesDiscipline.h"
+#include "schoollife/discipline/ImpListesDiscipline.h"
+#include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/PagePunitions.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
+
+namespace tvl {
+namespace {
+
+class ImpressionsPunitionsDemo : public essai_demo::PunitionsSurDemo {
+public:
+    test::ImprimantesEssai imprimantes_;
+
+    void SetUp() override {
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(Pdf().c_str());
+        ViderOptions();
+    }
+    void TearDown() override {
+        ViderOptions();
+        essai_demo::PunitionsSurDemo::TearDown();
+    }
+    static void ViderOptions() {
+        for (const char* cle : {"impSanctionsPunitionsListe", "impSaisiePunitionPunition"})
+            if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(cle)) p->Vider();
+    }
+    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
+    static std::string Texte() {
+        std::string t;
+        for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
+        return t;
+    }
+    // The list's rows in their order.
+    static std::vector<uint32_t> Ordre() {
+        std::vector<uint32_t> v;
+        for (uint32_t p = 1; p <= LignesPunitionsNombre(); ++p)
+            if (const auto l = LignePunitionALaPosition(p)) v.push_back(l->Punition);
+        return v;
+    }
+    static std::string NomListe(uint32_t punition) {
+        const auto l = LignePunitionDe(punition);
+        return l ? U(l->NomEleve.Texte()) : std::string();
+    }
+    // Ctrl+P, the list's printout answered by `script`; whether it opened.
+    template <class Fiche> bool Imprimer(const std::function<void(Fiche*)>& script) {
+        bool ouvert = false;
+        test::Repondeur<Fiche> r([&](Fiche* f) {
+            ouvert = true;
+            script(f);
+            if (f->isVisible()) f->Close();
+        });
+        CtrlP();
+        return ouvert;
+    }
+};
+
+// The supervisor's punishment list of three pupils to the office printer: every row, then two rows
+// chosen the last first, printed in the order chosen; the list's rows and order unchanged.
+TEST_F(ImpressionsPunitionsDemo, BureauImprimeLaListeDesPunitions) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerParametres();
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 3u);
+    const uint32_t faite = Creer(eleves[0], kGenrePunitionRetenue, 0, 1), nonFaite = Creer(eleves[1], kGenrePunitionTIG, 0, 2),
+                   devoir = Creer(eleves[2], kGenrePunitionDevoir);
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    const std::vector<uint32_t> avant = Ordre();
+    ASSERT_EQ(avant.size(), 3u);
+
+    std::string titre, periode;
+    std::vector<std::string> imprimees;
+    ResultatPassage passage;
+    ASSERT_TRUE(Imprimer<TFicheImpSanctionsPunitionsListe>([&](TFicheImpSanctionsPunitionsListe* f) {
+        titre = f->windowTitle().toStdString();
+        periode = U(f->TextePeriode());
+        imprimees = f->Colonnes->ColonnesImprimees();
+        EXPECT_TRUE(f->QRVCLImprimante1->RadioTout->isChecked()) << "no row chosen";
+        EXPECT_TRUE(f->QRVCLImprimante1->RadioExtraction->isHidden());
+        EXPECT_NE(f->QRVCLImprimante1->RadioTout->text().toStdString().find("(3)"), std::string::npos);
+        test::SauverImage(f, "impression-liste-punitions-superviseur");
+        QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        passage = f->DernierPassage;
+    })) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(titre, U(TraduireCle("EcnImpSanctionsPunitionsListeTitrePage")));
+    EXPECT_EQ(passage.Lignes, 3u);
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string page = test::PageImprimee(1);
+    EXPECT_NE(page.find(U(TraduireCle("EcnImpSanctionsPunitionsListeTitreFenetre"))), std::string::npos) << page;
+    EXPECT_NE(page.find(periode), std::string::npos) << periode << "\n" << page;
+    ASSERT_NE(std::find(imprimees.begin(), imprimees.end(), "ColPunEleveNom"), imprimees.end());
+    for (uint32_t p : avant) EXPECT_NE(page.find(NomListe(p)), std::string::npos) << NomListe(p) << "\n" << page;
+    // the group titles over the columns of their groups
+    EXPECT_NE(page.find(U(TraduireCle("TvlImpListeSanctionsTitreEleve"))), std::string::npos) << page;
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                               QString::fromStdString(test::DossierArtefacts() + "/impression-liste-punitions-page-superviseur")});
+    EXPECT_EQ(Ordre(), avant) << "the list as it was";
+
+    // two rows chosen, the extra homework first: "Sélection (2)" prints them in that order
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({devoir, faite}));
+    std::remove(Pdf().c_str());
+    ASSERT_TRUE(Imprimer<TFicheImpSanctionsPunitionsListe>([&](TFicheImpSanctionsPunitionsListe* f) {
+        QRadioButton* selection = f->QRVCLImprimante1->RadioSelection;
+        EXPECT_NE(selection->text().toStdString().find("(2)"), std::string::npos) << selection->text().toStdString();
+        QTest::mouseClick(selection, Qt::LeftButton, {}, QPoint(6, selection->height() / 2));
+        QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        passage = f->DernierPassage;
+    })) << EtatCtrlP;
+    EXPECT_EQ(passage.Lignes, 2u);
+    const std::string choisie = test::PageImprimee(1);
+    const size_t d = choisie.find(NomListe(devoir)), a = choisie.find(NomListe(faite));
+    ASSERT_NE(d, std::string::npos) << choisie;
+    ASSERT_NE(a, std::string::npos) << choisie;
+    EXPECT_LT(d, a) << "the order of the selection";
+    EXPECT_EQ(choisie.find(NomListe(nonFaite)), std::string::npos) << "not chosen";
+    EXPECT_EQ(Ordre(), avant);
+}
+
+// A connected teacher's list: the mail-merge columns are not offered and not printed.
+TEST_F(ImpressionsPunitionsDemo, EnseignantSansColonnesDePublipostage) {
+    ::essai::ConnexionNotes connexion;
+    std::vector<uint32_t> eleves;
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignantAvecDroits(connexion, {{kDroitProfConsulterPunitions, 1}, {kDroitProfSaisirPunitions, 1}}, [&] {
+        eleves = ElevesDeLaClasse("6A");
+        ASSERT_GE(eleves.size(), 1u);
+        Creer(eleves[0], kGenrePunitionRetenue, 0, 0, kProfesseurDemo);
+    }));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueListePunitions));
+    ASSERT_EQ(LignesPunitionsNombre(), 1u);
+    std::vector<std::string> imprimees;
+    bool courrierOffert = true;
+    ASSERT_TRUE(Imprimer<TFicheImpSanctionsPunitionsListe>([&](TFicheImpSanctionsPunitionsListe* f) {
+        imprimees = f->Colonnes->ColonnesImprimees();
+        courrierOffert = ChercherColonneListe(24, "ColPunPubliCourr") && (LigneCouranteColonnes().Drapeaux & kColonneDisponible);
+        test::SauverImage(f, "impression-liste-punitions-enseignant");
+        QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    })) << EtatCtrlP;
+    EXPECT_FALSE(courrierOffert);
+    for (const std::string& nom : imprimees) EXPECT_EQ(nom.find("ColPunPubli"), std::string::npos) << nom;
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string page = test::PageImprimee(1);
+    EXPECT_EQ(page.find(U(TraduireCle("EcnAffListeSanctionTitrePublipostage"))), std::string::npos) << page;
+    EXPECT_NE(page.find(NomListe(LignePunitionALaPosition(1)->Punition)), std::string::npos) << page;
+}
+
+// The entry view of two pupils: one sheet per punishment, each starting a page with its title;
+// the rows the report was given are the sheets' rows.
+TEST_F(ImpressionsPunitionsDemo, BureauImprimeLesFichesDePunition) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerParametres();
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    ASSERT_EQ(ChoisirEleves("6A", 2).size(), 2u);
+    const std::vector<uint32_t> choisis = ElevesCourants();
+    const uint32_t p1 = Creer(choisis[0], kGenrePunitionRetenue), p2 = Creer(choisis[1], kGenrePunitionDevoir);
+    ActualiserAffSaisiePunition();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(LignesPunitionsNombre(), 2u);
+
+    ResultatPassage passage;
+    std::vector<LigneImpFicheDiscipline> lignes;
+    ASSERT_TRUE(Imprimer<TFicheImpSaisiePunitionSanction>([&](TFicheImpSaisiePunitionSanction* f) {
+        EXPECT_EQ(f->windowTitle().toStdString(), U(TraduireCle("EcnImpFichesPunitionsTitreFenetre")));
+        EXPECT_TRUE(f->QRVCLImprimante->RadioTout->isHidden());
+        EXPECT_TRUE(f->QRVCLImprimante->RadioExtraction->isChecked()) << "no row selected: every row";
+        test::SauverImage(f, "impression-fiches-punitions-superviseur");
+        QTest::mouseClick(f->QRVCLImprimante->BtnImprimer, Qt::LeftButton);
+        passage = f->DernierPassage;
+        lignes = f->Lignes();
+    })) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_GE(passage.LignesParPage, kLignesParPageMinFiches);
+    EXPECT_EQ(passage.Lignes, lignes.size());
+    EXPECT_EQ(lignes.size() % passage.LignesParPage, 0u);
+    const int pages = test::PagesImprimees();
+    ASSERT_EQ(pages, int(lignes.size() / passage.LignesParPage));
+    // each page opens with a sheet's title, its pupil and class
+    for (uint32_t p : {p1, p2}) {
+        const auto t = LireTextesFichePunition(p, LireEnregistrement<Punition>(p)->Eleve, LignePunitionDe(p)->Classe);
+        ASSERT_TRUE(t);
+        bool trouve = false;
+        for (int n = 1; n <= pages && !trouve; ++n) {
+            const std::string page = test::PageImprimee(n);
+            trouve = page.find(U(t->Eleve)) != std::string::npos && page.find(U(t->Nature)) != std::string::npos;
+            if (trouve) {
+                EXPECT_NE(page.find(U(TraduireCle("EcnImpFichePunitionNotifieLe"))), std::string::npos) << page;
+            }
+        }
+        EXPECT_TRUE(trouve) << t->Eleve;
+    }
+    const std::string tout = Texte();
+    EXPECT_NE(tout.find(U(TraduireCle("EcnImpFichePunitionARendreLe"))), std::string::npos) << "the homework's sheet";
+    EXPECT_NE(tout.find(U(TraduireCle("EcnImpFichePunitionProgrammeLe"))), std::string::npos) << "the detention's sheet";
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                               QString::fromStdString(test::DossierArtefacts() + "/impression-fiches-punitions-page-superviseur")});
+
+    // a font so large that a page holds fewer than four rows: refused with the message, nothing printed
+    std::remove(Pdf().c_str());
+    messages.clear();
+    ASSERT_TRUE(Imprimer<TFicheImpSaisiePunitionSanction>([&](TFicheImpSaisiePunitionSanction* f) {
+        f->QRVCLReport1.Font.SetSize(160);
+        QTest::mouseClick(f->QRVCLImprimante->BtnImprimer, Qt::LeftButton);
+        passage = f->DernierPassage;
+    })) << EtatCtrlP;
+    EXPECT_LT(passage.LignesParPage, kLignesParPageMinFiches);
+    EXPECT_EQ(passage.Lignes, 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
+}
+
+// A consulting user prints the sheets of the punishments the view lists; the base is not changed.
+TEST_F(ImpressionsPunitionsDemo, ConsultationImprimeLesFiches) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerParametres();
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 2u);
+    for (uint32_t e : eleves) Creer(e, kGenrePunitionRetenue);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(::essai::kConsultation));
+    const size_t nombre = Punitions().size();
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVueSaisiePunitions));
+    ASSERT_EQ(ChoisirEleves("6A", 2).size(), 2u);
+    ASSERT_EQ(LignesPunitionsNombre(), 2u);
+    ResultatPassage passage;
+    ASSERT_TRUE(Imprimer<TFicheImpSaisiePunitionSanction>([&](TFicheImpSaisiePunitionSanction* f) {
+        QTest::mouseClick(f->QRVCLImprimante->BtnImprimer, Qt::LeftButton);
+        passage = f->DernierPassage;
+    })) << EtatCtrlP;
+    ASSERT_GT(passage.LignesParPage, 0u);
+    EXPECT_EQ(test::PagesImprimees(), int(passage.Lignes / passage.LignesParPage));
+    EXPECT_GE(test::PagesImprimees(), 2);
+    const std::string tout = Texte();
+    for (uint32_t p = 1; p <= 2; ++p) EXPECT_NE(tout.find(U(LignePunitionALaPosition(p)->NomEleve.Texte().substr(0, 5))), std::string::npos) << tout;
+    EXPECT_EQ(Punitions().size(), nombre);
+}
+
+} // namespace
+} // namespace tvl
