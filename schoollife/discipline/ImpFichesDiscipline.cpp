@@ -1,7 +1,7 @@
 #include "schoollife/discipline/ImpFichesDiscipline.h"
 
+#include <QLabel>
 #include <QRadioButton>
-#include <QGroupBox>
 #include <algorithm>
 #include <cmath>
 
@@ -289,12 +289,15 @@ void TFicheImpSaisiePunitionSanction::FormShow() {
     // the selected rows, or every row of the list ("Tout" hidden, its choice given to "Extraction")
     const bool tout = p.RessourceTout();
     p.AfficherRessourceTout(false);
+    // "Extraction" under "Sélection", both 270 wide, in the taller resources box (its detail line
+    // left empty)
+    p.SetB_DetailRessources(true);
+    if (p.LabelDetail) p.LabelDetail->hide();
+    if (p.LabelTexteDetail) p.LabelTexteDetail->hide();
     if (p.RadioSelection && p.RadioExtraction) {
         const QRect s = p.RadioSelection->geometry(), e = p.RadioExtraction->geometry();
         p.RadioSelection->setGeometry(s.x(), s.y(), 270, s.height());
-        p.RadioExtraction->setGeometry(s.x(), e.y() * 2, 270, e.height());
-        if (QWidget* cadre = p.RadioExtraction->parentWidget(); cadre && dynamic_cast<QGroupBox*>(cadre))
-            cadre->resize(cadre->width(), std::max(cadre->height(), p.RadioExtraction->geometry().bottom() + 10));
+        p.RadioExtraction->setGeometry(s.x(), e.y() * 2 + 4, 270, e.height());
     }
     p.DefinirLibelleSelection(TraduireImpFiches("EcnImpFichesPunitionsSelection"));
     p.DefinirLibelleExtraction(TraduireImpFiches("EcnImpFichesPunitionsExtraction"));

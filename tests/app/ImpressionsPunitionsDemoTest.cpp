@@ -7,6 +7,7 @@
 // list is left as it was. Pictures of the forms and of the printed pages under build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
 #include <cstdio>
@@ -62,6 +63,13 @@ public:
         std::string t;
         for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
         return t;
+    }
+    // The line of the page that holds the text; empty when none does.
+    static std::string LigneDe(const std::string& page, const std::string& texte) {
+        const size_t p = page.find(texte);
+        if (p == std::string::npos) return {};
+        const size_t debut = page.rfind('\n', p), fin = page.find('\n', p);
+        return page.substr(debut == std::string::npos ? 0 : debut + 1, fin == std::string::npos ? std::string::npos : fin - debut - 1);
     }
     // The list's rows in their order.
     static std::vector<uint32_t> Ordre() {
@@ -128,6 +136,25 @@ TEST_F(ImpressionsPunitionsDemo, BureauImprimeLaListeDesPunitions) {
     test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                QString::fromStdString(test::DossierArtefacts() + "/impression-liste-punitions-page-superviseur")});
     EXPECT_EQ(Ordre(), avant) << "the list as it was";
+
+    // in black and white the states print as texts: the done and the not-done detention alike,
+    // nothing for the homework not scheduled
+    std::remove(Pdf().c_str());
+    ASSERT_TRUE(Imprimer<TFicheImpSanctionsPunitionsListe>([&](TFicheImpSanctionsPunitionsListe* f) {
+        QCheckBox* nb = f->QRVCLImprimante1->CheckNoirEtBlanc;
+        QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(6, nb->height() / 2));
+        EXPECT_TRUE(f->QRVCLImprimante1->ImprimerNoirEtBlanc());
+        QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    })) << EtatCtrlP;
+    const std::string noirEtBlanc = test::PageImprimee(1);
+    const std::string fait = U(TraduireCle("EcnImpSanctionsPunitionsListePuniReal"));
+    for (uint32_t p : {faite, nonFaite}) {
+        const std::string ligne = LigneDe(noirEtBlanc, NomListe(p));
+        EXPECT_NE(ligne.find(" " + fait + " "), std::string::npos) << ligne;
+    }
+    EXPECT_EQ(LigneDe(noirEtBlanc, NomListe(devoir)).find(" " + fait + " "), std::string::npos);
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                               QString::fromStdString(test::DossierArtefacts() + "/impression-liste-punitions-noir-et-blanc-superviseur")});
 
     // two rows chosen, the extra homework first: "Sélection (2)" prints them in that order
     ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({devoir, faite}));
