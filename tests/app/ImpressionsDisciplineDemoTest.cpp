@@ -1,25 +1,30 @@
-// The punishment lists' printout and the punishment sheets in the real program on the demonstration
-// base, through users logged in: Ctrl+P on the punishment list prints its rows (all, then two rows
-// chosen with Ctrl-click in the order they were chosen) to the office printer, read back from the PDF
-// against the list's rows; a connected teacher's printout leaves out the mail-merge columns; on the
-// entry view Ctrl+P prints one sheet per punishment, each from the top of a page; a page too small
-// for a sheet's title and a row refuses with the message; a consulting user prints sheets too. The
-// list is left as it was. Pictures of the forms and of the printed pages under build/test-artifacts.
+// The discipline lists' printout and the punishment and sanction sheets in the real program on the
+// demonstration base, through users logged in: Ctrl+P on the punishment list prints its rows (all,
+// in black and white, then two rows chosen with Ctrl-click in the order they were chosen) to the
+// office printer, read back from the PDF against the list's rows; a connected teacher's printout
+// leaves out the mail-merge columns; on the entry view Ctrl+P prints one sheet per punishment, each
+// from the top of a page; a page too small for a sheet's title and a row refuses with the message;
+// a consulting user prints sheets too; the sanction sheets show a temporary exclusion's days and a
+// definitive one's start; the sanctions list and the scheduled list print their rows. The list is
+// left as it was. Pictures of the forms and of the printed pages under build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
-#include "PunitionsEssai.h"
+#include "SanctionsEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "dialogs/ColonnesListes.h"
+#include "foundation/DateHeure.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -28,19 +33,25 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
+#include "schoollife/discipline/AffSaisieSanction.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/ImpFichesDiscipline.h"
 #include "schoollife/discipline/ImpListesDiscipline.h"
 #include "schoollife/discipline/LignesPunitions.h"
+#include "schoollife/discipline/LignesSanctions.h"
+#include "schoollife/discipline/ListePunitionsProgrammees.h"
 #include "schoollife/discipline/PagePunitions.h"
+#include "schoollife/discipline/PageSanctions.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {
 namespace {
 
-class ImpressionsPunitionsDemo : public essai_demo::PunitionsSurDemo {
+class ImpressionsDisciplineDemo : public essai_demo::SanctionsSurDemo {
 public:
     test::ImprimantesEssai imprimantes_;
 
@@ -51,10 +62,11 @@ public:
     }
     void TearDown() override {
         ViderOptions();
-        essai_demo::PunitionsSurDemo::TearDown();
+        essai_demo::SanctionsSurDemo::TearDown();
     }
     static void ViderOptions() {
-        for (const char* cle : {"impSanctionsPunitionsListe", "impSaisiePunitionPunition"})
+        for (const char* cle : {"impSanctionsPunitionsListe", "impSaisiePunitionPunition", "impSanctionsSanctionsListe",
+                                "impSanctionsPunitionsListeProgramme", "impSaisiePunitionSanction"})
             if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(cle)) p->Vider();
     }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
@@ -82,6 +94,11 @@ public:
         const auto l = LignePunitionDe(punition);
         return l ? U(l->NomEleve.Texte()) : std::string();
     }
+    // The printed PDF's first page as a picture.
+    static void Apercu(const std::string& nom) {
+        test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                                   QString::fromStdString(test::DossierArtefacts() + "/" + nom)});
+    }
     // Ctrl+P, the list's printout answered by `script`; whether it opened.
     template <class Fiche> bool Imprimer(const std::function<void(Fiche*)>& script) {
         bool ouvert = false;
@@ -97,7 +114,7 @@ public:
 
 // The supervisor's punishment list of three pupils to the office printer: every row, then two rows
 // chosen the last first, printed in the order chosen; the list's rows and order unchanged.
-TEST_F(ImpressionsPunitionsDemo, BureauImprimeLaListeDesPunitions) {
+TEST_F(ImpressionsDisciplineDemo, BureauImprimeLaListeDesPunitions) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
     PreparerParametres();
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
@@ -133,8 +150,7 @@ TEST_F(ImpressionsPunitionsDemo, BureauImprimeLaListeDesPunitions) {
     for (uint32_t p : avant) EXPECT_NE(page.find(NomListe(p)), std::string::npos) << NomListe(p) << "\n" << page;
     // the group titles over the columns of their groups
     EXPECT_NE(page.find(U(TraduireCle("TvlImpListeSanctionsTitreEleve"))), std::string::npos) << page;
-    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
-                               QString::fromStdString(test::DossierArtefacts() + "/impression-liste-punitions-page-superviseur")});
+    Apercu("impression-liste-punitions-page-superviseur");
     EXPECT_EQ(Ordre(), avant) << "the list as it was";
 
     // in black and white the states print as texts: the done and the not-done detention alike,
@@ -153,8 +169,7 @@ TEST_F(ImpressionsPunitionsDemo, BureauImprimeLaListeDesPunitions) {
         EXPECT_NE(ligne.find(" " + fait + " "), std::string::npos) << ligne;
     }
     EXPECT_EQ(LigneDe(noirEtBlanc, NomListe(devoir)).find(" " + fait + " "), std::string::npos);
-    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
-                               QString::fromStdString(test::DossierArtefacts() + "/impression-liste-punitions-noir-et-blanc-superviseur")});
+    Apercu("impression-liste-punitions-noir-et-blanc-superviseur");
 
     // two rows chosen, the extra homework first: "Sélection (2)" prints them in that order
     ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe({devoir, faite}));
@@ -177,7 +192,7 @@ TEST_F(ImpressionsPunitionsDemo, BureauImprimeLaListeDesPunitions) {
 }
 
 // A connected teacher's list: the mail-merge columns are not offered and not printed.
-TEST_F(ImpressionsPunitionsDemo, EnseignantSansColonnesDePublipostage) {
+TEST_F(ImpressionsDisciplineDemo, EnseignantSansColonnesDePublipostage) {
     ::essai::ConnexionNotes connexion;
     std::vector<uint32_t> eleves;
     ASSERT_NO_FATAL_FAILURE(OuvrirEnseignantAvecDroits(connexion, {{kDroitProfConsulterPunitions, 1}, {kDroitProfSaisirPunitions, 1}}, [&] {
@@ -205,7 +220,7 @@ TEST_F(ImpressionsPunitionsDemo, EnseignantSansColonnesDePublipostage) {
 
 // The entry view of two pupils: one sheet per punishment, each starting a page with its title;
 // the rows the report was given are the sheets' rows.
-TEST_F(ImpressionsPunitionsDemo, BureauImprimeLesFichesDePunition) {
+TEST_F(ImpressionsDisciplineDemo, BureauImprimeLesFichesDePunition) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
     PreparerParametres();
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
@@ -252,8 +267,7 @@ TEST_F(ImpressionsPunitionsDemo, BureauImprimeLesFichesDePunition) {
     const std::string tout = Texte();
     EXPECT_NE(tout.find(U(TraduireCle("EcnImpFichePunitionARendreLe"))), std::string::npos) << "the homework's sheet";
     EXPECT_NE(tout.find(U(TraduireCle("EcnImpFichePunitionProgrammeLe"))), std::string::npos) << "the detention's sheet";
-    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
-                               QString::fromStdString(test::DossierArtefacts() + "/impression-fiches-punitions-page-superviseur")});
+    Apercu("impression-fiches-punitions-page-superviseur");
 
     // a font so large that a page holds fewer than four rows: refused with the message, nothing printed
     std::remove(Pdf().c_str());
@@ -270,7 +284,7 @@ TEST_F(ImpressionsPunitionsDemo, BureauImprimeLesFichesDePunition) {
 }
 
 // A consulting user prints the sheets of the punishments the view lists; the base is not changed.
-TEST_F(ImpressionsPunitionsDemo, ConsultationImprimeLesFiches) {
+TEST_F(ImpressionsDisciplineDemo, ConsultationImprimeLesFiches) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
     PreparerParametres();
     const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
@@ -292,6 +306,119 @@ TEST_F(ImpressionsPunitionsDemo, ConsultationImprimeLesFiches) {
     const std::string tout = Texte();
     for (uint32_t p = 1; p <= 2; ++p) EXPECT_NE(tout.find(U(LignePunitionALaPosition(p)->NomEleve.Texte().substr(0, 5))), std::string::npos) << tout;
     EXPECT_EQ(Punitions().size(), nombre);
+}
+
+// Two pupils of 6A, a temporary exclusion of two days and a definitive exclusion: two sheets, each
+// on its own page, each with its own duration row.
+TEST_F(ImpressionsDisciplineDemo, BureauImprimeLesFichesDeSanction) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerSanctions();
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranSaisieSanctions));
+    const std::vector<uint32_t> eleves = ChoisirElevesSanctions("6A", 2);
+    ASSERT_EQ(eleves.size(), 2u);
+    const uint32_t objet = ObjetComportement(1);
+    const uint32_t temporaire = CreerSanction(eleves[0], kSanctionExclusionTemporaire, objet, 2);
+    const uint32_t definitive = CreerSanction(eleves[1], kSanctionExclusionDefinitive, objet);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSanctions().Table(), definitive));
+    ASSERT_TRUE(SanctionModifierDebut(Aujourdhui() + 7));
+    ActualiserAffSaisieSanction();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SanctionsListees(), (std::set<uint32_t>{temporaire, definitive}));
+
+    ResultatPassage passage;
+    ASSERT_TRUE(Imprimer<TFicheImpSaisiePunitionSanction>([&](TFicheImpSaisiePunitionSanction* f) {
+        EXPECT_FALSE(f->Demande.Punitions);
+        EXPECT_EQ(f->windowTitle().toStdString(), U(TraduireCle("EcnImpFichesSanctionsTitreFenetre")));
+        QTest::mouseClick(f->QRVCLImprimante->BtnImprimer, Qt::LeftButton);
+        passage = f->DernierPassage;
+    })) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_GT(passage.LignesParPage, 0u);
+    ASSERT_EQ(test::PagesImprimees(), 2);
+    const auto s1 = LireEnregistrement<Sanction>(temporaire), s2 = LireEnregistrement<Sanction>(definitive);
+    const std::string jours = U(TexteDureeSanctionFiche(kSanctionExclusionTemporaire, s1->Debut, s1->Fin, s1->Duree, s1->DemiJourneeDebut));
+    const std::string depuis = U(TexteDureeSanctionFiche(kSanctionExclusionDefinitive, s2->Debut, s2->Fin, s2->Duree, s2->DemiJourneeDebut));
+    ASSERT_FALSE(jours.empty());
+    ASSERT_EQ(depuis, U(FormaterDateHeure("dd/mm/yy", Aujourdhui() + 7)));
+    // each sheet on its page, whichever comes first in the list
+    for (int n = 1; n <= 2; ++n) {
+        const std::string page = test::PageImprimee(n);
+        const bool premiere = page.find(jours) != std::string::npos;
+        const bool seconde = page.find(U(TraduireCle("EcnImpFicheSanctionAPartirDu")) + " :") != std::string::npos;
+        EXPECT_NE(premiere, seconde) << page;
+        if (seconde) {
+            EXPECT_NE(page.find(depuis), std::string::npos) << page;
+        } else {
+            EXPECT_NE(page.find(U(TraduireCle("TvlConstDuree")) + " :"), std::string::npos) << page;
+        }
+        EXPECT_NE(page.find(U(TraduireCle("EcnImpFichePunitionNotifieLe"))), std::string::npos) << page;
+    }
+    Apercu("impression-fiches-sanctions-page-superviseur");
+}
+
+// The sanctions list of the same sanctions: one row each, under the pupil's and the notification's
+// group titles, the period above the table.
+TEST_F(ImpressionsDisciplineDemo, BureauImprimeLaListeDesSanctions) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerSanctions();
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 2u);
+    const uint32_t objet = ObjetComportement(1);
+    CreerSanction(eleves[0], kSanctionExclusionTemporaire, objet, 2);
+    CreerSanction(eleves[1], kSanctionExclusionDefinitive, objet);
+    ASSERT_NO_FATAL_FAILURE(OuvrirSousEcran(kSousEcranListeSanctions));
+    ASSERT_EQ(LignesSanctionsNombre(), 2u);
+    std::vector<std::string> noms;
+    for (uint32_t p = 1; p <= 2; ++p) noms.push_back(U(LigneSanctionALaPosition(p)->NomEleve.Texte()));
+    std::string periode;
+    ResultatPassage passage;
+    ASSERT_TRUE(Imprimer<TFicheImpSanctionsPunitionsListe>([&](TFicheImpSanctionsPunitionsListe* f) {
+        EXPECT_EQ(f->ListeImpSanctions, kListeImpSanctions);
+        EXPECT_EQ(f->windowTitle().toStdString(), U(TraduireCle("EcnImpSanctionsSanctionsListeTitreFenetre")));
+        periode = U(f->TextePeriode());
+        QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        passage = f->DernierPassage;
+    })) << EtatCtrlP;
+    EXPECT_EQ(passage.Lignes, 2u);
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string page = test::PageImprimee(1);
+    EXPECT_NE(page.find(periode), std::string::npos) << page;
+    EXPECT_NE(page.find(U(TraduireCle("EcnImpSanctionsSanctionsListeTitrePage"))), std::string::npos) << page;
+    EXPECT_NE(page.find(U(TraduireCle("EcnAffListeSanctionTitreNotification"))), std::string::npos) << page;
+    // the rows in the list's order
+    const size_t a = page.find(noms[0]), b = page.find(noms[1], a == std::string::npos ? 0 : a + noms[0].size());
+    EXPECT_NE(a, std::string::npos) << page;
+    EXPECT_NE(b, std::string::npos) << page;
+    Apercu("impression-liste-sanctions-page-superviseur");
+}
+
+// A detention scheduled and done today with work to do: on the scheduled list's printout, with its
+// work; the list's title for the scheduled punishments.
+TEST_F(ImpressionsDisciplineDemo, BureauImprimeLesPunitionsProgrammees) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1400, 800));
+    PreparerParametres();
+    const std::vector<uint32_t> eleves = ElevesDeLaClasse("6A");
+    ASSERT_GE(eleves.size(), 1u);
+    const uint32_t p = Creer(eleves[0], kGenrePunitionRetenue, 0, 1);
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), p));
+    ASSERT_TRUE(PunitionModifierCommentaireDemande("Exercices 4 et 5"));
+    ASSERT_NO_FATAL_FAILURE(OuvrirVue(kVuePunitionsProgrammees));
+    ASSERT_GE(LignesPunitionsNombre(), 1u);
+    std::vector<std::string> imprimees;
+    ASSERT_TRUE(Imprimer<TFicheImpSanctionsPunitionsListe>([&](TFicheImpSanctionsPunitionsListe* f) {
+        EXPECT_EQ(f->ListeImpSanctions, kListeImpPunitionsProg);
+        EXPECT_EQ(f->windowTitle().toStdString(), U(TraduireCle("EcnImpSanctionsPunitionsProgTitreFenetre")));
+        imprimees = f->Colonnes->ColonnesImprimees();
+        QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    })) << EtatCtrlP;
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string page = test::PageImprimee(1);
+    EXPECT_NE(page.find(U(TraduireCle("EcnImpSanctionsPunitionsProgTitrePage"))), std::string::npos) << page;
+    EXPECT_NE(page.find(U(LignePunitionDe(p)->NomEleve.Texte())), std::string::npos) << page;
+    if (std::find(imprimees.begin(), imprimees.end(), "ColPunProgTAF") != imprimees.end()) {
+        EXPECT_NE(page.find("Exercices 4 et 5"), std::string::npos) << page;
+    }
+    Apercu("impression-liste-punitions-programmees-page-superviseur");
 }
 
 } // namespace
