@@ -357,6 +357,13 @@ void TFicheImpSanctionsPunitionsListe::QRVCLReport1DefinirColonne(TQRVCLBande*& 
 
 bool TFicheImpSanctionsPunitionsListe::QRVCLReport1Lire(uint32_t ligne) { return lignes_.Lire(ligne); }
 
+// Through the report, which greys a picture in black and white.
+void TFicheImpSanctionsPunitionsListe::DessinerImageImpListes(TCanvas& c, const TRect& r, const QImage& img, TColor fond) const {
+    TPngImage png;
+    png.SetImage(img);
+    QRVCLReport1.DessinerImage(c, r, &png, fond);
+}
+
 void TFicheImpSanctionsPunitionsListe::DessinerTitre(const std::string& nom, int rang, TQRVCLBande& b, int32_t ligne, TCanvas& c, TRect& rect) {
     const int groupe = GroupeColonneListeDiscipline(nom);
     TRect r = rect;
@@ -383,7 +390,7 @@ void TFicheImpSanctionsPunitionsListe::DessinerTitre(const std::string& nom, int
         carre.Top = r.Top + (r.Height() - h) / 2;
         carre.Right = carre.Left + w;
         carre.Bottom = carre.Top + h;
-        c.StretchDraw(carre, img);
+        DessinerImageImpListes(c, carre, img, clSilver);
         TQRVCLBande::TracerBordsCellule(c, r, kQuatreBordsListes, clBlack);
         return;
     }
@@ -400,7 +407,7 @@ void TFicheImpSanctionsPunitionsListe::Dessiner(const std::string& nom, int rang
         b.RemplirFondCellule(c, rect, clWhite, true);
         TRect carre = rect;
         TQRVCLReport::ReduireRectCarreCentre(carre, 0.875);
-        c.StretchDraw(carre, img);
+        DessinerImageImpListes(c, carre, img, clWhite);
         TQRVCLBande::TracerBordsCellule(c, rect, kQuatreBordsListes, clBlack);
     };
     const auto texteCentre = [&](const std::string& t) {

@@ -120,6 +120,7 @@ public:
 private:
     void DefinirDisponibiliteColonnes();
     void Dessiner(const std::string& nom, int rang, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
+    void DessinerImageImpListes(vcl::TCanvas& c, const vcl::TRect& r, const QImage& img, vcl::TColor fond) const;
     void DessinerTitre(const std::string& nom, int rang, TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c, vcl::TRect& rect);
 
     TLignesImpression<LigneImpListeDiscipline> lignes_;
