@@ -264,6 +264,16 @@ TEST_F(ImpressionsDisciplineDemo, BureauImprimeLesFichesDePunition) {
         }
         EXPECT_TRUE(trouve) << t->Eleve;
     }
+    // a row whose punishment, pupil or class has gone makes no sheet
+    {
+        const uint32_t eleve = LireEnregistrement<Punition>(p1)->Eleve, classe = LignePunitionDe(p1)->Classe;
+        EXPECT_TRUE(LireTextesFichePunition(p1, eleve, classe));
+        const struct {
+            uint32_t punition, eleve, classe;
+        } partis[] = {{0, eleve, classe}, {999999, eleve, classe}, {p1, 0, classe}, {p1, 999999, classe}, {p1, eleve, 999999}};
+        for (const auto& c : partis)
+            EXPECT_FALSE(LireTextesFichePunition(c.punition, c.eleve, c.classe)) << c.punition << " " << c.eleve << " " << c.classe;
+    }
     const std::string tout = Texte();
     EXPECT_NE(tout.find(U(TraduireCle("EcnImpFichePunitionARendreLe"))), std::string::npos) << "the homework's sheet";
     EXPECT_NE(tout.find(U(TraduireCle("EcnImpFichePunitionProgrammeLe"))), std::string::npos) << "the detention's sheet";

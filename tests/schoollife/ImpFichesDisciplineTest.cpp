@@ -11,7 +11,9 @@
 
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "print/panel/VclQrImprimante.h"
 #include "schoollife/discipline/ImpFichesDiscipline.h"
+#include "schoollife/discipline/ImpListesDiscipline.h"
 
 using namespace tvl;
 
@@ -336,6 +338,55 @@ TEST(ImpFichesDiscipline, TexteOuTiret) {
     EXPECT_EQ(TexteOuTiretFiche(""), " - ");
     EXPECT_EQ(TexteOuTiretFiche("          "), " - ");
     EXPECT_EQ(TexteOuTiretFiche(" a "), " a ");
+}
+
+} // namespace
+
+namespace {
+
+// The rows the radios choose, on forms made from a request alone: the sheets follow the selected
+// rows in ascending row order, or every row in the list's order; the list printout follows its
+// selection in the order it was made, or every row.
+TEST(ImpFichesDiscipline, RangsChoisisParLesBoutonsRadio) {
+    DemandeImpFichesDiscipline d;
+    d.Lignes = {{10, 1, 1}, {20, 2, 1}, {30, 3, 1}};
+    d.Selection = {3, 1, 9};
+    TFicheImpSaisiePunitionSanction f(d);
+    EXPECT_TRUE(f.Erreur.empty());
+    const auto evenements = [&f] {
+        std::vector<uint32_t> v;
+        for (const ElementFicheDiscipline& e : f.ElementsAImprimer()) v.push_back(e.Evenement);
+        return v;
+    };
+    f.QRVCLImprimante->CocherRessourceSelection(true);
+    EXPECT_EQ(evenements(), (std::vector<uint32_t>{10, 30}));
+    f.QRVCLImprimante->CocherRessourceExtraction(true);
+    EXPECT_EQ(evenements(), (std::vector<uint32_t>{10, 20, 30}));
+    // an empty list: the form says so instead of opening
+    TFicheImpSaisiePunitionSanction vide(DemandeImpFichesDiscipline{});
+    EXPECT_EQ(vide.Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
+
+    DemandeImpListesDiscipline l;
+    l.Liste = kListeImpPunitions;
+    for (const char* nom : {"A.", "B.", "C."}) {
+        LignePunition p{};
+        p.Genre = 1;
+        p.NomEleve.Affecter(nom);
+        l.Punitions.push_back(p);
+    }
+    l.Selection = {3, 1};
+    TFicheImpSanctionsPunitionsListe liste(l);
+    const auto noms = [&liste] {
+        std::vector<std::string> v;
+        for (const LigneImpListeDiscipline& r : liste.LignesAImprimer()) v.push_back(r.Eleve.Texte());
+        return v;
+    };
+    liste.QRVCLImprimante1->CocherRessourceSelection(true);
+    EXPECT_EQ(noms(), (std::vector<std::string>{"C.", "A."}));
+    liste.QRVCLImprimante1->CocherRessourceTout(true);
+    EXPECT_EQ(noms(), (std::vector<std::string>{"A.", "B.", "C."}));
+    TFicheImpSanctionsPunitionsListe sansLigne(DemandeImpListesDiscipline{});
+    EXPECT_EQ(sansLigne.Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
 }
 
 } // namespace
