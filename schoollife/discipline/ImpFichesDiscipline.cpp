@@ -91,6 +91,11 @@ LigneImpFicheDiscipline& ConstructionFichesDiscipline::Contenu(uint8_t genre) {
 }
 
 void ConstructionFichesDiscipline::Entete(const std::string& libelle, const std::string& valeur) {
+    // A heading is drawn over its row and the next: on a page's last row it would run over the
+    // page's foot, so it goes to the next page, under the continued title (on the smallest pages
+    // the last row is the only one for content).
+    const uint32_t p = regles_.LignesParPage;
+    if (p > kLignesParPageMinFiches && Nombre() % p == p - 1) Nouvelle(kFicheImpVide);
     LigneImpFicheDiscipline& l = Contenu(kFicheImpEntete);
     l.Libelle.Affecter(libelle);
     l.Valeur.Affecter(valeur);

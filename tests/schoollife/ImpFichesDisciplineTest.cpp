@@ -265,8 +265,9 @@ TEST(ImpFichesDiscipline, TexteATraversUnePage) {
 }
 
 // For every page size from the least allowed and every kind, with long texts: every page a sheet
-// covers starts with its title (continued after the first), each sheet starts a page, and every
-// line of every text is printed once, in order.
+// covers starts with its title (continued after the first), no heading sits on the last row of a
+// page of more than four rows, each sheet starts a page, and every line of every text is printed
+// once, in order.
 TEST(ImpFichesDiscipline, AucuneLignePerdueAuxSautsDePage) {
     const std::string long_ = "Lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore";
     for (uint32_t P = kLignesParPageMinFiches; P <= 24; ++P) {
@@ -310,6 +311,11 @@ TEST(ImpFichesDiscipline, AucuneLignePerdueAuxSautsDePage) {
                 } else {
                     EXPECT_NE(l.Genre, kFicheImpTitre) << cas << " row " << i + 1;
                 }
+                // a heading, drawn over two rows, never on a page's last row but on the smallest
+                // pages, where it is the only row for content
+                if (P > kLignesParPageMinFiches && i % P == P - 1) {
+                    EXPECT_NE(l.Genre, kFicheImpEntete) << cas << " row " << i + 1;
+                }
                 // the blocks' lines: the rows with a value after a block label or with no label
                 const std::string lib = l.Libelle.Texte();
                 const bool bloc = lib == CleImpFiches("EcnSaisiePunitionCirconstances") + " :" || lib == CleImpFiches("TvlColonTAF") + " :" ||
@@ -320,6 +326,19 @@ TEST(ImpFichesDiscipline, AucuneLignePerdueAuxSautsDePage) {
             EXPECT_EQ(lues, attendues) << cas;
         }
     }
+}
+
+// A detention on 11-row pages: its scheduling heading would be the page's last row; it opens the
+// next page under the continued title instead.
+TEST(ImpFichesDiscipline, EnteteJamaisEnBasDePage) {
+    FichesEssaiImp f(11);
+    auto k = f.K();
+    AjouterFichePunition(k, PunitionImpFiches(1));
+    ASSERT_GE(f.lignes.size(), 15u);
+    EXPECT_EQ(f.lignes[9].Genre, kFicheImpVide);
+    EXPECT_EQ(f.lignes[10].Genre, kFicheImpVide);
+    EXPECT_EQ(RangeeImpFiches(f.lignes[11]), "1|Retenue " + CleImpFiches("TvlConstDe") + " DURAND Paul - 6A (" + CleImpFiches("TvlConstSuite") + ")|");
+    EXPECT_EQ(RangeeImpFiches(f.lignes[14]), "2|" + CleImpFiches("EcnImpFichePunitionProgrammeLe") + " 15/10/2026 " + CleImpFiches("TvlConstA") + " 14h00|");
 }
 
 TEST(ImpFichesDiscipline, TextesCoupesA255) {
