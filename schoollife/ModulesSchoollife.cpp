@@ -7,6 +7,8 @@
 #include "schoollife/absence/FicheListeAbsRet.h"
 #include "schoollife/absence/SaisieAbsencesABF.h"
 #include "schoollife/absence/ImpAbsenceSaisieListe.h"
+#include "schoollife/discipline/ImpFichesDiscipline.h"
+#include "schoollife/discipline/ImpListesDiscipline.h"
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/AffSaisiePunition.h"
 #include "schoollife/discipline/AffSaisieSanction.h"
@@ -96,6 +98,8 @@ constexpr Module kModulesSchoollife[] = {
     {"AffSaisieSanction", InitialiserAffSaisieSanction, FinaliserAffSaisieSanction},
     {"ListePunitionsProgrammees", InitialiserListePunitionsProgrammees, FinaliserListePunitionsProgrammees},
     {"ListeSanctions", InitialiserListeSanctions, FinaliserListeSanctions},
+    {"ImpFichesDiscipline", InitialiserImpFichesDiscipline, FinaliserImpFichesDiscipline},
+    {"ImpListesDiscipline", InitialiserImpListesDiscipline, FinaliserImpListesDiscipline},
     // the sanctions page after its sub-screens
     {"PageSanctions", InitialiserPageSanctions, FinaliserPageSanctions},
     {"LignesRecapitulatifSanctions", InitialiserLignesRecapitulatifSanctions, FinaliserLignesRecapitulatifSanctions},

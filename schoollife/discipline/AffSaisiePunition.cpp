@@ -33,6 +33,7 @@
 #include "schoollife/discipline/CreationPunition.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "schoollife/discipline/ImpFichesDiscipline.h"
 #include "schoollife/discipline/LignesPunitions.h"
 #include "schoollife/discipline/ListesElevesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
@@ -358,6 +359,26 @@ void InitialiserAffSaisiePunition() {
 void FinaliserAffSaisiePunition() {
     ecranAffSaisiePunition.Finaliser();
     etatAffSaisiePunition = EtatInitialAffSaisiePunition();
+}
+
+DemandeImpFichesDiscipline DemandeImpFichesPunitionsEcran() {
+    DemandeImpFichesDiscipline d;
+    d.Punitions = true;
+    const auto* f = FicheAffSaisiePunition();
+    if (!f || !lignesAffSaisiePunition) return d;
+    DesignerLignesPunitions(&lignesAffSaisiePunition);
+    const uint32_t n = LignesPunitionsNombre();
+    for (uint32_t i = 1; i <= n; ++i)
+        if (const auto l = LignePunitionALaPosition(i)) d.Lignes.push_back({l->Punition, l->Eleve, l->Classe});
+    for (const uint32_t e : f->EvenementsDesLignesSelectionnees())
+        if (const uint32_t p = PositionLignePunition(e)) d.Selection.push_back(p);
+    return d;
+}
+
+bool LancerImpressionFichesPunitions(bool requeteSeule) {
+    if (!AffSaisiePunitionAffichee()) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpSaisiePunitionSanction>(DemandeImpFichesPunitionsEcran());
 }
 
 } // namespace tvl

@@ -32,6 +32,7 @@
 #include "schoollife/discipline/CreationSanction.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
+#include "schoollife/discipline/ImpFichesDiscipline.h"
 #include "schoollife/discipline/LignesSanctions.h"
 #include "schoollife/discipline/ListesElevesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
@@ -259,6 +260,26 @@ void InitialiserAffSaisieSanction() {
 void FinaliserAffSaisieSanction() {
     ecranAffSaisieSanction.Finaliser();
     etatAffSaisieSanction = EtatInitialAffSaisieSanction();
+}
+
+DemandeImpFichesDiscipline DemandeImpFichesSanctionsEcran() {
+    DemandeImpFichesDiscipline d;
+    d.Punitions = false;
+    const auto* f = FicheAffSaisieSanction();
+    if (!f || !lignesAffSaisieSanction) return d;
+    DesignerLignesSanctions(&lignesAffSaisieSanction);
+    const uint32_t n = LignesSanctionsNombre();
+    for (uint32_t i = 1; i <= n; ++i)
+        if (const auto l = LigneSanctionALaPosition(i)) d.Lignes.push_back({l->Sanction, l->Eleve, l->Classe});
+    for (const uint32_t e : f->EvenementsDesLignesSelectionnees())
+        if (const uint32_t p = PositionLigneSanction(e)) d.Selection.push_back(p);
+    return d;
+}
+
+bool LancerImpressionFichesSanctions(bool requeteSeule) {
+    if (!AffSaisieSanctionAffichee()) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpSaisiePunitionSanction>(DemandeImpFichesSanctionsEcran());
 }
 
 } // namespace tvl

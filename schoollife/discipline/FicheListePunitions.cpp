@@ -31,6 +31,7 @@
 #include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/EditionEnPlacePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/ImpListesDiscipline.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/SelectionDemandeur.h"
@@ -498,6 +499,31 @@ bool PunitionsSelectionneesDansOrdreListe(LongSet& ensemble) {
 
 void RechargerPunitionsListe(const LongSet& punitions) {
     if (ListePunitionsAffichee()) LPun::fiche->Recharger(punitions);
+}
+
+std::optional<DemandeImpListesDiscipline> DemandeImpListePunitionsEcran(bool complete) {
+    if (!ListePunitionsAffichee()) return std::nullopt;
+    DemandeImpListesDiscipline d;
+    d.Liste = kListeImpPunitions;
+    if (!complete) return d;
+    TFicheAffListePunition& f = *LPun::fiche;
+    d.Blocs = BlocsListePunition;
+    d.Enseignant = ModeEnseignant();
+    d.Debut = LPun::Criteres().DemandeDe;
+    d.Fin = LPun::Criteres().DemandeA;
+    d.Aujourdhui = LPun::Aujourdhui();
+    d.ImagesEtat = {f.ImageReal, f.ImageNonReal, f.ImageProg, f.ImageRENORE};
+    if (!LPun::etat.Lignes) return d;
+    DesignerLignesPunitions(&LPun::etat.Lignes);
+    for (uint32_t i = 1, n = LignesPunitionsNombre(); i <= n; ++i)
+        if (const auto l = LignePunitionALaPosition(i)) d.Punitions.push_back(*l);
+    LongSet choisies{};
+    LongSetInitialiser(choisies);
+    f.LireSelection(choisies, true);
+    for (uint32_t i = 1; i <= choisies.Nombre; ++i)
+        if (const uint32_t p = PositionLignePunition(choisies[i])) d.Selection.push_back(p);
+    LongSetLiberer(choisies);
+    return d;
 }
 
 void InitialiserListePunitions() {

@@ -26,9 +26,11 @@
 #include "schoollife/discipline/CriteresListesDiscipline.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisieSanction.h"
+#include "schoollife/discipline/ImpListesDiscipline.h"
 #include "schoollife/discipline/LiensPagePunitions.h"
 #include "schoollife/discipline/ListesDiscipline.h"
 #include "schoollife/discipline/OutilsSanctions.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/structure/TvlClasses.h"
 #include "dialogs/EtatVieScolaire.h"
@@ -334,6 +336,28 @@ bool SanctionsSelectionneesDansOrdreListe(LongSet& ensemble) {
 
 void RechargerSanctionsListe(const LongSet& sanctions) {
     if (ListeSanctionsAffichee()) LSan::fiche->Recharger(sanctions);
+}
+
+std::optional<DemandeImpListesDiscipline> DemandeImpListeSanctionsEcran(bool complete) {
+    if (!ListeSanctionsAffichee()) return std::nullopt;
+    DemandeImpListesDiscipline d;
+    d.Liste = kListeImpSanctions;
+    if (!complete) return d;
+    d.Blocs = BlocsListeSanction;
+    d.Enseignant = ModeEnseignant();
+    d.Debut = LSan::Criteres().De;
+    d.Fin = LSan::Criteres().A;
+    if (!LSan::etat.Lignes) return d;
+    DesignerLignesSanctions(&LSan::etat.Lignes);
+    for (uint32_t i = 1, n = LignesSanctionsNombre(); i <= n; ++i)
+        if (const auto l = LigneSanctionALaPosition(i)) d.Sanctions.push_back(*l);
+    LongSet choisies{};
+    LongSetInitialiser(choisies);
+    LSan::fiche->LireSelection(choisies, true);
+    for (uint32_t i = 1; i <= choisies.Nombre; ++i)
+        if (const uint32_t p = PositionLigneSanction(choisies[i])) d.Selection.push_back(p);
+    LongSetLiberer(choisies);
+    return d;
 }
 
 void InitialiserListeSanctions() {

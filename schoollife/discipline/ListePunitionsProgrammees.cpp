@@ -38,6 +38,7 @@
 #include "schoollife/discipline/EditionEnPlacePunitions.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
+#include "schoollife/discipline/ImpListesDiscipline.h"
 #include "schoollife/discipline/OutilsPunitions.h"
 #include "schoollife/discipline/PagePunitions.h"
 #include "schoollife/discipline/SelectionDemandeur.h"
@@ -1051,6 +1052,30 @@ void LireSelectionPunitionsProgrammees(LongSet& ensemble) {
     if (!f || !LP::etat.Lignes) return;
     for (int i = 1; i <= f->ListePunitionsProg->NombreLignesSelectionnees(); ++i)
         if (const auto l = LignePunitionALaPosition(uint32_t(f->ListePunitionsProg->LigneSelectionnee(i)))) LongSetAjouterEnFin(l->Punition, ensemble);
+}
+
+std::optional<DemandeImpListesDiscipline> DemandeImpListePunitionsProgEcran(bool complete) {
+    if (!AffListePunitionProgAffichee()) return std::nullopt;
+    DemandeImpListesDiscipline d;
+    d.Liste = kListeImpPunitionsProg;
+    if (!complete) return d;
+    TFicheAffListePunitionProg& f = *LP::fiche;
+    d.Blocs = BlocsListePunitionProg;
+    d.Enseignant = ModeEnseignant();
+    d.Debut = LP::Criteres().ExecuteDe;
+    d.Fin = LP::Criteres().ExecuteA;
+    d.Aujourdhui = LP::Aujourdhui();
+    d.ImagesEtat = {f.ImageReal, f.ImageNonReal, f.ImageProg, f.ImageRENORE};
+    if (!LP::etat.Lignes) return d;
+    DesignerLignesPunitions(&LP::etat.Lignes);
+    const uint32_t n = LignesPunitionsNombre();
+    for (uint32_t i = 1; i <= n; ++i)
+        if (const auto l = LignePunitionALaPosition(i)) d.Punitions.push_back(*l);
+    for (int i = 1; i <= f.ListePunitionsProg->NombreLignesSelectionnees(); ++i) {
+        const int p = f.ListePunitionsProg->LigneSelectionnee(i);
+        if (p >= 1 && uint32_t(p) <= n) d.Selection.push_back(uint32_t(p));
+    }
+    return d;
 }
 
 void InitialiserListePunitionsProgrammees() {
