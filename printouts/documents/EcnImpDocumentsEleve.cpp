@@ -28,6 +28,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
 #include "schoollife/followup/ImpSuivisParEleve.h"
+#include "printouts/sheets/EcnImpRessourceEleveIdentVS.h"
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -93,10 +94,11 @@ DemandeImpressionReleves DemandeReleveDuLot(const DemandeFicheEleve& d, bool sel
     return r;
 }
 
-std::unique_ptr<TDocumentLot> CreerFiche(QWidget* owner, TDemandeLot lot) {
-    auto d = std::make_unique<DocumentFiche<TFicheImpRessourceClasseIdent>>(owner, uint8_t(1), lot);
-    d->Selection = [](TFicheImpRessourceClasseIdent& f, bool s) { f.ImprimerSelection = s; };
-    d->Lancer = [](TFicheImpRessourceClasseIdent& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
+// La fiche d'identité et le dossier de la vie scolaire ont la même forme de lot.
+template <class Fiche> std::unique_ptr<TDocumentLot> CreerFicheEleve(QWidget* owner, TDemandeLot lot) {
+    auto d = std::make_unique<DocumentFiche<Fiche>>(owner, uint8_t(1), lot);
+    d->Selection = [](Fiche& f, bool s) { f.ImprimerSelection = s; };
+    d->Lancer = [](Fiche& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
     return d;
 }
 
@@ -152,7 +154,7 @@ bool PeriodeAnneeComplete() { return AffichagePeriodes.Selection.Genre == 1; }
 const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
     static const std::array<DocumentEleve, kNombreDocumentsEleve> t{{
         {kDocFiche, "Fiche", "EcnImpDocumentsEleveFiche", false, false, [] { return AdministrationEcrans.AutoriseAccesFicheEleve(); },
-         CreerFiche},
+         CreerFicheEleve<TFicheImpRessourceClasseIdent>},
         {kDocReleve, "Releve", "EcnImpDocumentsEleveReleve", true, false, [] { return AdministrationEcrans.AutoriseImpressionReleve(); },
          CreerReleve},
         {kDocBulletin, "Bulletin", "EcnImpDocumentsEleveBulletin", true, false,
@@ -164,7 +166,8 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
         {kDocOrientation, "Orientation", "EcnImpDocumentsEleveOrientation", false, false,
          [] { return AdministrationEcrans.AutoriseAccesOrientation(); }, nullptr},
         {kDocVieScolaire, "VieScolaire", "EcnImpDocumentsEleveVieScolaire", false, true,
-         [] { return AdministrationEcrans.AutoriseAccesSuiviAdministratif(); }, nullptr},
+         [] { return AdministrationEcrans.AutoriseAccesSuiviAdministratif(); },
+         CreerFicheEleve<TFicheImpRessourceEleveIdentVS>},
         {kDocRecapitulatifAbsence, "RecapitulatifAbsence", "EcnImpDocumentsEleveRecapitulatifAbsence", true, false,
          [] { return AdministrationEcrans.AutoriseAccesAbsencesEleve(); }, CreerRecapitulatifAbsence},
         {kDocSuiviAbsence, "SuiviAbsence", "EcnImpDocumentsEleveSuiviAbsence", false, false,

@@ -143,7 +143,7 @@ protected:
 };
 
 // The slots: the sheet always in slot 0, the others by the number of visible documents up to them;
-// the five documents not built yet and the school-life file never shown. Without the pupil-file
+// the five documents not built yet never shown. Without the pupil-file
 // right the sheet's slot stays empty and the transcript takes slot 1.
 TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     struct Cas {
@@ -154,9 +154,9 @@ TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     const Cas cas[] = {
         {"supervisor", ::essai::kSuperviseur,
          {{kDocFiche, 0}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, -1}, {kDocBrevet, -1}, {kDocOrientation, -1},
-          {kDocVieScolaire, -1}, {kDocRecapitulatifAbsence, 3}, {kDocSuiviAbsence, 4}, {kDocCumulAbsence, -1}, {kDocSanction, -1}}},
+          {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}, {kDocCumulAbsence, -1}, {kDocSanction, -1}}},
         {"office user without the pupil file", kBureau,
-         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocRecapitulatifAbsence, 3}, {kDocSuiviAbsence, 4}}},
+         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.qui);
@@ -222,11 +222,11 @@ TEST_F(ImpDocumentsEleve, MasqueVideRienAImprimer) {
 }
 
 // Ticked documents that are not offered (a default or saved bit) never run: with the sheet, the
-// school-life file and the totals ticked, only the sheet runs, and alone, without a wait window,
+// guidance and the totals ticked, only the sheet runs, and alone, without a wait window,
 // for the three selected pupils in one PDF, one page each.
 TEST_F(ImpDocumentsEleve, UnSeulDocumentOffertSansFenetreDAttente) {
     test::ImprimantesEssai imprimantes({}, "");
-    const uint16_t masque = kDocFiche | kDocVieScolaire | kDocCumulAbsence;
+    const uint16_t masque = kDocFiche | kDocOrientation | kDocCumulAbsence;
     const uint8_t octets[2] = {uint8_t(masque), uint8_t(masque >> 8)};
     ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->AjouterEnregistrement("DocumentsCoches", octets, 2);
     TFicheImpDocumentsEleve f(nullptr, Selection({eleves[2], eleves[0], eleves[1]}));
@@ -262,7 +262,7 @@ TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
     test::ImprimantesEssai imprimantes({}, "");
     TFicheImpDocumentsEleve f(nullptr, Selection(eleves));
     f.show();
-    Cocher(f, kDocFiche | kDocRecapitulatifAbsence | kDocSuiviAbsence);
+    Cocher(f, kDocFiche | kDocVieScolaire | kDocRecapitulatifAbsence);
     ASSERT_EQ(f.DocumentsDuPassage().size(), 3u);
     const std::string pdf = Pdf("documents-eleve-trente");
     int boites = 0;
