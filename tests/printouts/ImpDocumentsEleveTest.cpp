@@ -35,6 +35,9 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 
 namespace tvl {
 namespace {
@@ -95,6 +98,7 @@ protected:
     ::essai::ConnexionEssai connexion_{{{kBureau, "Bureau", ngModification, ::essai::SansDroits({Droit::SBAccesFicheEleve})}}};
     std::vector<std::string> messages;
     std::vector<uint32_t> eleves;
+    uint32_t objet = 0;
 
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -108,8 +112,17 @@ protected:
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = EncoderDate(2026, 9, 1);
+        c.DernierJour = c.PremierJour + 364;
+        EcrireCalendrier(c);
         ASSERT_TRUE(CreerClasse("6A"));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        ObjetDossier o;
+        ObjetDossierVider(o);
+        o.Libelle.Affecter("BAGARRE");
+        ASSERT_TRUE(ObjetDossierCreer(o));
+        objet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
         for (int i = 0; i < 30; ++i) {
             const std::string nom = "ELEVE" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
             ASSERT_TRUE(CreerEleve(nom, "Prenom", classe, EncoderDate(2014, 1, 1 + i)));
@@ -256,10 +269,18 @@ TEST_F(ImpDocumentsEleve, UnSeulDocumentOffertSansFenetreDAttente) {
 }
 
 // Three documents for 30 pupils without a printer: one file asked, one PDF written, pupil after
-// pupil, each pupil's sheet then his absence recap; the follow-ups, with no absence in the base,
-// produce nothing and add no page.
+// pupil, each pupil's sheet, his school-life file when he has one (every third pupil), then his
+// absence recap.
 TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
     test::ImprimantesEssai imprimantes({}, "");
+    for (size_t e = 0; e < 30; e += 3) {
+        Dossier d;
+        DossierVider(d);
+        d.Eleve = eleves[e];
+        d.Objet = objet;
+        d.Date = EncoderDate(2026, 10, 1);
+        ASSERT_TRUE(DossierCreer(d));
+    }
     TFicheImpDocumentsEleve f(nullptr, Selection(eleves));
     f.show();
     Cocher(f, kDocFiche | kDocVieScolaire | kDocRecapitulatifAbsence);
@@ -275,16 +296,17 @@ TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
     }
     EXPECT_EQ(boites, 1);
     EXPECT_EQ(FenetresAttente, 1);
-    EXPECT_EQ(f.Compteur, 60) << "30 sheets and 30 recaps";
+    EXPECT_EQ(f.Compteur, 70) << "30 sheets, 10 school-life files, 30 recaps";
     EXPECT_FALSE(f.isVisible()) << "printed: the form closes";
     EXPECT_TRUE(messages.empty()) << messages.front();
     const std::vector<std::string> pages =
         ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
     ASSERT_GE(pages.size(), 30u);
-    // each page names one pupil; the pupils come in the selection's order, never back
+    // each page names one pupil, in the selection's order, never back; each pupil's pages are his
+    // sheet (F), his file (V) and his recap (R), in that order
     const std::string fiche = Utf8(TraduireCle("EcnImpRessourceClasseIdentIdentite"));
-    size_t eleve = 0, fiches = 0;
-    std::vector<int> documentsParEleve(30, 0);
+    std::vector<std::string> suites(30);
+    size_t eleve = 0;
     for (const std::string& page : pages) {
         size_t trouve = 30;
         for (size_t e = 0; e < 30; ++e) {
@@ -293,16 +315,11 @@ TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
         }
         ASSERT_LT(trouve, 30u) << page;
         ASSERT_GE(trouve, eleve) << "pupil after pupil\n" << page;
-        if (trouve > eleve) {
-            EXPECT_NE(page.find(fiche), std::string::npos) << "a pupil's documents start with his sheet\n" << page;
-            eleve = trouve;
-        }
-        fiches += page.find(fiche) != std::string::npos;
-        ++documentsParEleve[trouve];
+        eleve = trouve;
+        const char genre = page.find("BAGARRE") != std::string::npos ? 'V' : page.find(fiche) != std::string::npos ? 'F' : 'R';
+        if (suites[trouve].empty() || suites[trouve].back() != genre) suites[trouve] += genre;
     }
-    EXPECT_EQ(eleve, 29u);
-    EXPECT_EQ(fiches, 30u);
-    for (size_t e = 0; e < 30; ++e) EXPECT_EQ(documentsParEleve[e], 3) << "the sheet and the recap's two pages, pupil " << e + 1;
+    for (size_t e = 0; e < 30; ++e) EXPECT_EQ(suites[e], e % 3 == 0 ? "FVR" : "FR") << "pupil " << e + 1;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
 }
 
