@@ -26,6 +26,8 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
+#include "controls/EtatEcransImpression.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
@@ -373,6 +375,52 @@ TEST_F(ImpDocumentsEleve, PdfNonEcrit) {
     EXPECT_FALSE(QDir(QString::fromStdString(test::DossierArtefacts() + "/pas-de-dossier-documents-eleve")).exists());
     EXPECT_TRUE(f.isVisible());
     f.Close();
+}
+
+// "Imprimer le document courant" by the pupil file's page: on the identity page the sheet of the
+// selected pupil goes to the run's PDF and the form closes; on the timetable page, or the absences
+// page before its view was shown, nothing runs and the box says so, the form open.
+TEST_F(ImpDocumentsEleve, DocumentCourantSelonLaPage) {
+    test::ImprimantesEssai imprimantes({}, "");
+    ::essai::GardeCrochet<int> onglet{OngletFichesEleveCourant};
+    struct Cas {
+        const char* quoi;
+        int page;
+        int affichageAbsences;
+        bool produit;
+    };
+    const Cas cas[] = {
+        {"identity page: the sheet", 0, 0, true},
+        {"timetable page: nothing", 3, 0, false},
+        {"absences page, its view never shown: nothing", 10, 0, false},
+        {"absences page showing the recap", 10, 1, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        messages.clear();
+        // the pupil file's last page, and the absences view's display as the screens publish it
+        OngletFichesEleveCourant = c.page;
+        InscrireLecteurEtatEcrans("essai-documents", [&c](EtatEcransImpression& e) { e.AffichageAbsencesVS = c.affichageAbsences; });
+        TFicheImpDocumentsEleve f(nullptr, Selection({eleves[4]}));
+        f.show();
+        const std::string pdf = Pdf(std::string("documents-eleve-courant-") + std::to_string(c.page) + "-" + std::to_string(c.affichageAbsences));
+        {
+            test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf)); });
+            QTest::mouseClick(f.ButtonImprimerDocCourant, Qt::LeftButton);
+        }
+        DesinscrireLecteurEtatEcrans("essai-documents");
+        EXPECT_EQ(f.Compteur, c.produit ? 1 : 0);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(pdf)), c.produit);
+        EXPECT_EQ(f.isVisible(), !c.produit);
+        if (c.produit) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            EXPECT_NE(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).find("ELEVE05"), std::string::npos);
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], TraduireCle("VclQrReportAucuneDonneeAImprimer"));
+            f.Close();
+        }
+    }
 }
 
 } // namespace documents_eleve
