@@ -446,16 +446,18 @@ void TFicheImpDocumentsEleve::ImprimerDocumentCourant(uint32_t mode) {
     bool ecrit = true;
     if (r >= 0 && Offert(size_t(r))) ecrit = Passage(mode == 2, [&] { MenerDocument(size_t(r), false, mode, 0); });
     if (!ecrit) return;
-    if (Compteur == 0) {
+    // le compte de ce passage : un passage vide après un aperçu qui a produit le dit aussi
+    if (Compteur == avant) {
         AfficherMessage(true, TraduireCle("VclQrReportAucuneDonneeAImprimer"), TraduireCle("VclQrReportImpressionImpossible"),
                         gmSimple, mbOK);
-    } else if (mode == 2 && Compteur > avant) {
+    } else if (mode == 2) {
         Close();
     }
 }
 
 void TFicheImpDocumentsEleve::ButtonImprimerDocCocheClick() {
     const std::vector<size_t> docs = DocumentsDuPassage();
+    const int32_t avant = Compteur;
     interrompu_ = false;
     const auto tous = [&] {
         if (docs.size() == 1) {
@@ -479,7 +481,7 @@ void TFicheImpDocumentsEleve::ButtonImprimerDocCocheClick() {
     };
     // sans document à mener, aucun fichier n'est demandé
     if (!Passage(!docs.empty(), tous) || interrompu_) return;
-    if (Compteur != 0) Close();
+    if (Compteur != avant) Close();
     else
         AfficherMessage(true, TraduireCle("VclQrReportAucuneDonneeAImprimer"), TraduireCle("VclQrReportImpressionImpossible"),
                         gmSimple, mbOK);
