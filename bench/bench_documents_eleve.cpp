@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
@@ -32,6 +33,7 @@
 #include "ImprimantePdf.h"
 #include "PlancherPdf.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "platform/windows/CodePages.h"
@@ -125,6 +127,10 @@ void BM_DocumentsEleve(benchmark::State& etat) {
         etat.SkipWithError("école non agrandie");
         return;
     }
+    // the bench runs below the administration: the rights of the documents it prints
+    AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
+    AdministrationEcrans.AutoriseAccesAbsencesEleve = [] { return true; };
+    AdministrationEcrans.AutoriseAccesSuiviAdministratif = [] { return true; };
     // no printer: the batch writes its one PDF
     SystemeImprimante.Lister = [] { return std::vector<std::string>{}; };
     SystemeImprimante.ParDefaut = [] { return std::string(); };
@@ -139,7 +145,7 @@ void BM_DocumentsEleve(benchmark::State& etat) {
             if (!d || !d->isVisible()) continue;
             d->selectFile(QString::fromStdString(pdf));
             if (auto* nom = d->findChild<QLineEdit*>("fileNameEdit")) nom->setText(QString::fromStdString(pdf));
-            d->accept();
+            static_cast<QDialog*>(d)->accept();
         }
     });
     boite.start(20);
@@ -157,7 +163,8 @@ void BM_DocumentsEleve(benchmark::State& etat) {
         });
         f.show();
         for (size_t i = 0; i < kNombreDocumentsEleve; ++i) {
-            const bool voulu = DocumentsEleve()[i].Bit == kDocFiche || DocumentsEleve()[i].Bit == kDocRecapitulatifAbsence;
+            const uint16_t bit = DocumentsEleve()[i].Bit;
+            const bool voulu = bit == kDocFiche || bit == kDocVieScolaire || bit == kDocRecapitulatifAbsence;
             if (f.CheckBox[i]->isVisible() && f.CheckBox[i]->isChecked() != voulu) f.CheckBox[i]->click();
         }
         const auto t0 = HorlogeLot::now();
