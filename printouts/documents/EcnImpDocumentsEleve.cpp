@@ -237,6 +237,9 @@ TFicheImpDocumentsEleve::TFicheImpDocumentsEleve(QWidget* owner, std::function<D
     p->SetRessourceSelection(false);
     p->SetRessourceTout(false);
     p->ConfigurationOnClickButton = [this](QObject*) { ConfigurationImprimante(); };
+    p->OnClickButton = [this](QObject*, uint32_t bouton) {
+        if (bouton == 3) Close();
+    };
     PanelNombreEleves = vcl::Child<TVyxPanel>(this, "PanelNombreEleves").Bounds(15, 104, 300, 20);
     LabelNombreEleves = vcl::Child<QLabel>(PanelNombreEleves, "LabelNombreEleves").Bounds(0, 0, 300, 20);
     QWidget* zone = vcl::Child<QWidget>(this, "PanelDocuments").Bounds(0, 135, 709, 125);
