@@ -31,6 +31,9 @@
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlDispense.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl::bench {
 
@@ -113,9 +116,42 @@ inline std::vector<uint32_t> ElevesDeLAnneeBanc() {
     return r;
 }
 
+// The base's classes brought to `classes` (named prefixeClasse and a number), each with a
+// timetable, and its pupils to `eleves` (named prefixeEleve and a number); the year's pupils.
+inline std::vector<uint32_t> AgrandirEcoleBanc(size_t classes, size_t eleves, const std::string& prefixeClasse,
+                                               const std::string& prefixeEleve) {
+    for (size_t k = ClassesNommeesBanc().size(); k < classes; ++k)
+        if (!CreerClasse(prefixeClasse + std::to_string(100 + k))) return {};
+    const std::vector<uint32_t> toutes = ClassesNommeesBanc();
+    if (toutes.empty()) return {};
+    std::vector<uint8_t> avecCours(*std::max_element(toutes.begin(), toutes.end()) + 1);
+    ParcourirNumeros(UniteCours().Table(), [&] {
+        if (CoursCourant().Classe < avecCours.size()) avecCours[CoursCourant().Classe] = 1;
+        return false;
+    });
+    for (size_t i = 0; i < toutes.size(); ++i)
+        if (!avecCours[toutes[i]] && !DonnerEmploiDuTempsBanc(toutes[i], uint32_t(i))) return {};
+    for (size_t i = NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
+        if (!CreerEleve(prefixeEleve + std::to_string(i), "Banc", toutes[i % toutes.size()], 40000)) return {};
+    return ElevesDeLAnneeBanc();
+}
+
 // A reason of `motifs`, or none once in `sansMotif` (always when there is none).
 inline uint32_t TirerMotifBanc(const std::vector<uint32_t>& motifs, std::mt19937& alea, uint32_t sansMotif) {
     return motifs.empty() || alea() % sansMotif == 0 ? 0 : motifs[alea() % motifs.size()];
+}
+
+// Lateness until the table holds `total`, on worked places of the year drawn from `graine`.
+inline bool AjouterRetardsBanc(const std::vector<uint32_t>& eleves, uint32_t total, uint32_t premiere, uint32_t derniere,
+                               uint32_t graine) {
+    const std::vector<uint32_t> motifs = NumerosBanc(UniteMotifsRetard());
+    std::mt19937 alea(graine);
+    for (uint32_t k = 0; UniteRetards().Compter() < total && k < 4 * total; ++k) {
+        uint32_t place = premiere + alea() % (derniere - premiere + 1);
+        while (place < derniere && !EstPlaceOuvree(place)) ++place;
+        RetardCreer(eleves[k % eleves.size()], place, TirerMotifBanc(motifs, alea, 3), 0, "", int32_t(alea() % 40));
+    }
+    return UniteRetards().Compter() >= total;
 }
 
 // How a bench's absences are drawn: the seed, whether one in eight starts just after the pupil's

@@ -61,34 +61,6 @@ using HorlogeLot = std::chrono::steady_clock;
 
 double MsLot(HorlogeLot::time_point a, HorlogeLot::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-std::vector<uint32_t> AgrandirEcoleLot(size_t classes, size_t eleves) {
-    for (size_t k = bench::ClassesNommeesBanc().size(); k < classes; ++k)
-        if (!CreerClasse("L" + std::to_string(100 + k))) return {};
-    const std::vector<uint32_t> toutes = bench::ClassesNommeesBanc();
-    if (toutes.empty()) return {};
-    std::vector<uint8_t> avecCours(*std::max_element(toutes.begin(), toutes.end()) + 1);
-    ParcourirNumeros(UniteCours().Table(), [&] {
-        if (CoursCourant().Classe < avecCours.size()) avecCours[CoursCourant().Classe] = 1;
-        return false;
-    });
-    for (size_t i = 0; i < toutes.size(); ++i)
-        if (!avecCours[toutes[i]] && !bench::DonnerEmploiDuTempsBanc(toutes[i], uint32_t(i))) return {};
-    for (size_t i = bench::NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
-        if (!CreerEleve("LOT" + std::to_string(i), "Banc", toutes[i % toutes.size()], 40000)) return {};
-    return bench::ElevesDeLAnneeBanc();
-}
-
-bool AjouterRetardsLot(const std::vector<uint32_t>& eleves, uint32_t total, const bench::EcoleBanc& e) {
-    const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsRetard());
-    std::mt19937 alea(20261231);
-    for (uint32_t k = 0; UniteRetards().Compter() < total && k < 4 * total; ++k) {
-        uint32_t place = e.premiere + alea() % (e.derniere - e.premiere + 1);
-        while (place < e.derniere && !EstPlaceOuvree(place)) ++place;
-        RetardCreer(eleves[k % eleves.size()], place, bench::TirerMotifBanc(motifs, alea, 3), 0, "", int32_t(alea() % 40));
-    }
-    return UniteRetards().Compter() >= total;
-}
-
 int PagesPdf(const std::string& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
@@ -112,7 +84,7 @@ void BM_DocumentsEleve(benchmark::State& etat) {
         return;
     }
     e.classes = bench::ClassesAnneeBanc();
-    e.eleves = AgrandirEcoleLot(e.classes, bench::ElevesAnneeBanc());
+    e.eleves = bench::AgrandirEcoleBanc(e.classes, bench::ElevesAnneeBanc(), "L", "LOT");
     const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsAbsence());
     bench::TirageAbsencesBanc t;
     t.graine = 20261231;
@@ -123,7 +95,7 @@ void BM_DocumentsEleve(benchmark::State& etat) {
     const uint32_t absences = std::max(bench::Taille(20000u, 300u), UniteAbsences().Compter() + 100);
     const uint32_t retards = std::max(bench::Taille(5000u, 100u), UniteRetards().Compter() + 50);
     if (e.eleves.empty() || !bench::AjouterAbsencesBanc(e.eleves, absences, e.premiere, e.derniere, t) ||
-        !AjouterRetardsLot(e.eleves, retards, e)) {
+        !bench::AjouterRetardsBanc(e.eleves, retards, e.premiere, e.derniere, 20261231)) {
         etat.SkipWithError("école non agrandie");
         return;
     }

@@ -59,35 +59,6 @@ using HorlogeIRA = std::chrono::steady_clock;
 
 double MsIRA(HorlogeIRA::time_point a, HorlogeIRA::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-// The base's classes brought to `classes`, each with a timetable, and its pupils to `eleves`.
-std::vector<uint32_t> AgrandirEcoleIRA(size_t classes, size_t eleves) {
-    for (size_t k = bench::ClassesNommeesBanc().size(); k < classes; ++k)
-        if (!CreerClasse("P" + std::to_string(100 + k))) return {};
-    const std::vector<uint32_t> toutes = bench::ClassesNommeesBanc();
-    if (toutes.empty()) return {};
-    std::vector<uint8_t> avecCours(*std::max_element(toutes.begin(), toutes.end()) + 1);
-    ParcourirNumeros(UniteCours().Table(), [&] {
-        if (CoursCourant().Classe < avecCours.size()) avecCours[CoursCourant().Classe] = 1;
-        return false;
-    });
-    for (size_t i = 0; i < toutes.size(); ++i)
-        if (!avecCours[toutes[i]] && !bench::DonnerEmploiDuTempsBanc(toutes[i], uint32_t(i))) return {};
-    for (size_t i = bench::NumerosBanc(UniteEleves()).size(); i < eleves; ++i)
-        if (!CreerEleve("RECAPIMP" + std::to_string(i), "Banc", toutes[i % toutes.size()], 40000)) return {};
-    return bench::ElevesDeLAnneeBanc();
-}
-
-bool AjouterRetardsIRA(const std::vector<uint32_t>& eleves, uint32_t total, const bench::EcoleBanc& e) {
-    const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsRetard());
-    std::mt19937 alea(20261101);
-    for (uint32_t k = 0; UniteRetards().Compter() < total && k < 4 * total; ++k) {
-        uint32_t place = e.premiere + alea() % (e.derniere - e.premiere + 1);
-        while (place < e.derniere && !EstPlaceOuvree(place)) ++place;
-        RetardCreer(eleves[k % eleves.size()], place, bench::TirerMotifBanc(motifs, alea, 3), 0, "", int32_t(alea() % 40));
-    }
-    return UniteRetards().Compter() >= total;
-}
-
 // The ten texts of a printed row, as the columns hold them.
 std::array<QString, 10> TextesIRA(const LigneImpRecapAbsRet& l) {
     const auto q = [](const std::string& s) { return win::ToQString(s); };
@@ -112,7 +83,7 @@ void BM_RecapAbsRetEleves(benchmark::State& etat) {
         return;
     }
     e.classes = bench::ClassesAnneeBanc();
-    e.eleves = AgrandirEcoleIRA(e.classes, bench::ElevesAnneeBanc());
+    e.eleves = bench::AgrandirEcoleBanc(e.classes, bench::ElevesAnneeBanc(), "P", "RECAPIMP");
     const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsAbsence());
     bench::TirageAbsencesBanc t;
     t.graine = 20261201;
@@ -127,7 +98,7 @@ void BM_RecapAbsRetEleves(benchmark::State& etat) {
     const uint32_t absences = std::max(bench::Taille(20000u, 300u), UniteAbsences().Compter() + 100);
     const uint32_t retards = std::max(bench::Taille(5000u, 100u), UniteRetards().Compter() + 50);
     if (e.eleves.empty() || !bench::AjouterAbsencesBanc(e.eleves, absences, e.premiere, e.derniere, t) ||
-        !AjouterRetardsIRA(e.eleves, retards, e)) {
+        !bench::AjouterRetardsBanc(e.eleves, retards, e.premiere, e.derniere, 20261101)) {
         etat.SkipWithError("école non agrandie");
         return;
     }
