@@ -120,6 +120,7 @@ void InitialiserDroits() {
     e.AutoriseAccesBulletinClasse = AutoriseAccesBulletinClasse;
     e.AutoriseMenuBulletins = AutoriseMenuBulletins;
     e.AutoriseImpressionBulletin = AutoriseImpressionBulletin;
+    e.AutoriseImpressionNotanet = AutoriseImpressionNotanet;
     e.AutoriseImpressions = AutoriseImpressions;
     e.AutoriseEnvoiBulletinsEmail = AutoriseEnvoiBulletinsEmail;
     e.AutoriseParametrageBulletins = AutoriseParametrageBulletins;

@@ -94,6 +94,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseMenuBulletins = [] { return true; };
     // The user may print the report cards; may send them by e-mail too.
     std::function<bool()> AutoriseImpressionBulletin = [] { return false; };
+    // The national-exam sheet may be printed.
+    std::function<bool()> AutoriseImpressionNotanet = [] { return false; };
     // The print commands of the menu form (the consultation mode's printouts feature); without
     // administration nobody restricts them.
     std::function<bool()> AutoriseImpressions = [] { return true; };

@@ -48,6 +48,10 @@ struct NotesPourEcrans {
     // The identity lines the report-card print settings ask for (birth date, national number,
     // repeating the year, regime); none by default.
     std::function<std::array<bool, 4>()> IdentiteBulletin = [] { return std::array<bool, 4>{}; };
+    // A report-card run (mode 1 preview, 2 print, 4 its settings first) for the selection (1) or the
+    // extraction, that pupil alone when given; true when cards were printed. By default none.
+    std::function<bool(int32_t mode, uint8_t selection, int32_t copies, uint32_t eleve)> ImprimerBulletins =
+        [](int32_t, uint8_t, int32_t, uint32_t) { return false; };
     // What the report-card run about to start prints; by default nothing.
     std::function<EtatImpressionBulletins()> EtatImpression = [] { return EtatImpressionBulletins(); };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ElevesPanel.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
@@ -55,11 +56,7 @@ uint32_t CouleurOngletCoquille();
 
 // La sélection du genre courant.
 std::vector<uint32_t> SelectionPanelEleves();
-// Les élèves des lignes du panneau, dans l'ordre affiché.
-std::vector<uint32_t> ElevesAffichesPanelEleves();
 
-// Les élèves courants de la fenêtre principale, dans l'ordre de leur sélection.
-std::vector<uint32_t>& ElevesCourants();
 // Les élèves comparés des graphes de résultats : 0 à la place d'un élève qui n'est plus choisi.
 std::vector<uint32_t>& ElevesCompares();
 

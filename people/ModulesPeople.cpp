@@ -67,6 +67,7 @@ void LireVuesPersonnes(EtatEcransImpression& e) {
     e.VueGroupe = VueDonneeGroupeCourante();
     e.SousVueEleve = SousVueDonneeEleveCourante;
     e.VueResponsable = VueDonneeResponsableCourante();
+    e.PageFicheEleve = OngletFichesEleveCourant;
     e.GenreServices = FicheServices() ? FicheServices()->Genre() : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "printouts/PortsEditions.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/documents/EcnImpDocumentsEleve.h"
 #include "printouts/lists/EcnImpCahierTexte.h"
 #include "printouts/lists/EcnImpListeAbsenceProf.h"
 #include "printouts/lists/EcnImpListeClasse.h"
@@ -44,6 +45,7 @@ constexpr Module kModules[] = {
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},
     {"EcnImpFicheInspecteur", InitialiserImpFicheInspecteur, FinaliserImpFicheInspecteur},
+    {"EcnImpDocumentsEleve", InitialiserImpDocumentsEleve, FinaliserImpDocumentsEleve},
 };
 } // namespace
 

@@ -2,6 +2,8 @@
 // the teacher-absence grid. Each registers with the screen that hosts it.
 #include "schoollife/ModulesSchoollife.h"
 
+#include "controls/EtatEcransImpression.h"
+
 #include "schoollife/absence/EcnAffGrilleAbsRetEleve.h"
 #include "schoollife/absence/EcnAffGrilleAbsenceProf.h"
 #include "schoollife/absence/FicheListeAbsRet.h"
@@ -129,6 +131,10 @@ constexpr Module kModulesSchoollife[] = {
     {"CriteresSelectionAbsRet", InitialiserCriteresSelectionAbsRet, FinaliserCriteresSelectionAbsRet},
     {"RecapAbsRetEcran", InitialiserRecapAbsRetEcran, FinaliserRecapAbsRetEcran},
     {"AbsencesElevesVS", InitialiserAbsencesElevesVS, FinaliserAbsencesElevesVS},
+    // the absences view's display, which the print command reads on the pupil file's absences page
+    {"EtatImpressionAbsencesVS",
+     [] { InscrireLecteurEtatEcrans("absences-vs", [](EtatEcransImpression& e) { e.AffichageAbsencesVS = AffichageAbsencesElevesVS(); }); },
+     [] { DesinscrireLecteurEtatEcrans("absences-vs"); }},
     {"RecapListe", InitialiserRecapListe, FinaliserRecapListe},
     {"RecapTableau", InitialiserRecapTableau, FinaliserRecapTableau},
     {"ImpRecapTableauAbsRet", InitialiserImpRecapTableauAbsRet, FinaliserImpRecapTableauAbsRet},

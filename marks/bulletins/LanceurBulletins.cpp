@@ -227,6 +227,7 @@ void InitialiserLanceurBulletins() {
     NombreCopiesBulletin = 1;
     ApercuBulletins = false;
     NotesEcrans.EtatImpression = EtatImpressionCourant;
+    NotesEcrans.ImprimerBulletins = ImprimerBulletins;
     // the identity lines of a mailed card follow the template of the card being printed
     NotesEcrans.IdentiteBulletin = [] { return IdentiteBulletin(DonneesImpressionBulletins()); };
 }

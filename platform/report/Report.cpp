@@ -404,6 +404,28 @@ bool Report::WritePdf(QPdfWriter& w) {
     return p.end();
 }
 
+bool Report::AppendTo(QPagedPaintDevice& device, QPainter& painter, bool afterPages) {
+    if (!painter.isActive()) return false;
+    const QPageLayout layout = LayoutOf(*this, paperW_, paperL_);
+    // a device being painted may refuse a new layout: the document then takes the pages as they are
+    if (!device.pageLayout().isEquivalentTo(layout)) device.setPageLayout(layout);
+    if (afterPages && !device.newPage()) return false;
+    // the device being painted takes no new settings: the pages are generated on the virtual printer
+    // and scaled to it
+    QPrinter* const chosen = chosen_;
+    chosen_ = nullptr;
+    DirectTarget target;
+    target.Device = &device;
+    target.Painter = &painter;
+    target.ScaleX = static_cast<double>(device.logicalDpiX()) / GenerationDpi();
+    target.ScaleY = static_cast<double>(device.logicalDpiY()) / GenerationDpi();
+    direct_ = &target;
+    const bool complete = Run(RunMode::Direct);
+    direct_ = nullptr;
+    chosen_ = chosen;
+    return complete && painter.isActive();
+}
+
 bool Report::ExportPng(const std::string& prefix, int dpi) {
     if (pages_.empty() && !Generate()) return false;
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i)

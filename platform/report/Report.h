@@ -294,6 +294,9 @@ public:
     bool ExportPdf(const std::string& path);
     // The same document into a device (a buffer), so that the caller writes the file as it sees fit.
     bool ExportPdf(QIODevice& device);
+    // The pages drawn onto a device already being painted (one file that several documents fill), after
+    // the pages already there when afterPages; false when the device failed.
+    bool AppendTo(QPagedPaintDevice& device, QPainter& painter, bool afterPages);
     // One PNG per page: path + "-" + page number + ".png", at dpi.
     bool ExportPng(const std::string& pathPrefix, int dpi);
     // One page drawn at dpi on a white image.

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/report/Report.h"
+
 namespace tvl {
 
 const char* const kImprimanteIncorrecte = "Imprimante s\xE9lectionn\xE9" "e incorrecte";
@@ -326,6 +328,8 @@ bool TVyxPrinter::SurFeuillePdf() {
 }
 
 void TVyxPrinter::DefinirFichierPdf(const std::string& chemin) {
+    // le lot garde son fichier : un document qui choisirait le sien écrit quand même dans le lot
+    if (lot_) return;
     VerifierPasEnImpression();
     if (chemin == pdf_) return;
     DefinirEtat(Etat::Aucun);
@@ -333,6 +337,7 @@ void TVyxPrinter::DefinirFichierPdf(const std::string& chemin) {
 }
 
 bool TVyxPrinter::ImprimanteDisponible() {
+    if (lot_) return true;
     if (printerIndex_ >= 0) return true;
     const std::string sauve = pdf_;
     pdf_.clear();
@@ -488,8 +493,68 @@ TEtatImprimante TVyxPrinter::EtatImprimanteChoisie(std::string& nom) {
     return SystemeImprimante.Accepte(nom) ? TEtatImprimante::Prete : TEtatImprimante::Refus;
 }
 
+void TVyxPrinter::OuvrirLotPdf(const std::string& chemin) {
+    VerifierPasEnImpression();
+    if (lot_) FermerLotPdf();
+    const std::string avant = pdf_;
+    DefinirFichierPdf(chemin);
+    pdfAvantLot_ = avant;
+    lot_ = true;
+    lotEntame_ = false;
+}
+
+bool TVyxPrinter::OuvrirFichierLot() {
+    if (painter_ && painter_->isActive()) return true;
+    DefinirEtat(Etat::Peripherique);
+    context_->setDocName(QString::fromStdString(Title));
+    painter_ = std::make_unique<QPainter>();
+    return painter_->begin(context_.get());
+}
+
+bool TVyxPrinter::OuvrirPageLot() {
+    const bool ouvert = painter_ && painter_->isActive();
+    if (!OuvrirFichierLot() || (ouvert && lotEntame_ && !context_->newPage())) return false;
+    lotEntame_ = true;
+    return true;
+}
+
+bool TVyxPrinter::AjouterAuLot(report::Report& rapport) {
+    if (!lot_ || printing_ || !OuvrirFichierLot()) return false;
+    if (canvas_) canvas_->End();
+    const bool ok = rapport.AppendTo(*context_, *painter_, lotEntame_);
+    lotEntame_ = true;
+    return ok;
+}
+
+bool TVyxPrinter::FermerLotPdf() {
+    if (!lot_) return false;
+    if (canvas_) canvas_->End();
+    bool ecrit = lotEntame_ && painter_ && painter_->isActive();
+    if (painter_ && painter_->isActive()) ecrit = painter_->end() && ecrit;
+    painter_.reset();
+    context_.reset();
+    printing_ = false;
+    pageOuverte_ = false;
+    pageNumber_ = 0;
+    state_ = Etat::Aucun;
+    lot_ = false;
+    lotEntame_ = false;
+    pdf_ = pdfAvantLot_;
+    pdfAvantLot_.clear();
+    return ecrit;
+}
+
 void TVyxPrinter::BeginDocument() {
     VerifierPasEnImpression();
+    if (lot_) {
+        // le document continue le fichier du lot sur une page neuve
+        if (!OuvrirPageLot()) throw EVyxPrinter(kImprimanteIncorrecte);
+        Canvas().Attach(painter_.get());
+        printing_ = true;
+        pageNumber_ = 1;
+        pageOuverte_ = true;
+        return;
+    }
     DefinirEtat(Etat::Peripherique);
     context_->setDocName(QString::fromStdString(Title));
     painter_ = std::make_unique<QPainter>();
@@ -521,6 +586,13 @@ void TVyxPrinter::NewPage() {
 void TVyxPrinter::CloseDocument() {
     if (!printing_) return;
     if (canvas_) canvas_->End();
+    if (lot_) {
+        // le fichier reste ouvert pour le document suivant du lot
+        printing_ = false;
+        pageOuverte_ = false;
+        pageNumber_ = 0;
+        return;
+    }
     if (painter_) painter_->end();
     painter_.reset();
     printing_ = false;

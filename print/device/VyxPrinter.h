@@ -22,6 +22,10 @@
 
 namespace tvl {
 
+namespace report {
+class Report;
+}
+
 class EVyxPrinter : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
@@ -154,6 +158,17 @@ public:
     // celle-ci (vide : l'imprimante choisie). Refusé pendant une impression.
     void DefinirFichierPdf(const std::string& chemin);
     const std::string& FichierPdf() const { return pdf_; }
+    // Le lot d'un passage : un seul fichier PDF pour tous ses documents. Ouvert, chaque document (de
+    // BeginDocument à EndDocument, ou un rapport ajouté) continue le même fichier sur une page neuve,
+    // et le fichier des documents (DefinirFichierPdf) ne change pas ; FermerLotPdf le termine, vrai
+    // quand des pages y sont écrites. Le fichier de l'imprimante d'avant le lot revient ensuite.
+    void OuvrirLotPdf(const std::string& chemin);
+    bool LotPdfOuvert() const { return lot_; }
+    // Une page au moins est dessinée dans le lot.
+    bool LotPdfEntame() const { return lot_ && lotEntame_; }
+    // Les pages d'un rapport à la suite du lot ; faux quand le fichier ne les prend pas.
+    bool AjouterAuLot(report::Report& rapport);
+    bool FermerLotPdf();
     // Une imprimante du système peut recevoir un document sur papier.
     bool ImprimanteDisponible();
     // La boîte des propriétés de l'imprimante sur le bloc courant ; sa réponse n'est pas examinée.
@@ -218,6 +233,13 @@ private:
     std::unique_ptr<TBlocReglages> settings_;
     bool ouverte_ = false;  // l'imprimante est ouverte par son nom
     std::string pdf_;
+    // le lot ouvert, le fichier d'avant lui, et si une page y est déjà dessinée
+    bool lot_ = false;
+    bool lotEntame_ = false;
+    std::string pdfAvantLot_;
+    // Le fichier du lot ouvert (à sa première page), puis une page neuve pour un document.
+    bool OuvrirFichierLot();
+    bool OuvrirPageLot();
 };
 
 // La feuille PDF qui tient lieu d'imprimante sans imprimante installée, et pour un document

@@ -14,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
+#include "print/device/VyxPrinter.h"
 #include "print/dialogs/VclDlgs.h"
 #include "recordstore/NetFile.h"
 
@@ -147,6 +148,57 @@ bool EcrireRapportPdf(report::Report& rapport, const std::string& chemin) {
 bool EnregistrerRapportPdf(report::Report& rapport, const std::string& titre) {
     const std::string chemin = ChoisirFichierPdfRapport(titre.empty() ? rapport.ReportTitle : titre);
     return !chemin.empty() && EcrireRapportPdf(rapport, chemin);
+}
+
+bool TLotPdf::Ouvrir(const std::string& chemin) {
+    Abandonner();
+    std::error_code ec;
+    if (std::filesystem::is_directory(win::NativePath(chemin), ec)) {
+        AnnoncerEchecPdf(chemin, EISDIR);
+        return false;
+    }
+    // le fichier à côté essayé d'abord : un dossier absent ou protégé se dit avant le premier document
+    const std::string provisoire = chemin + ".partiel";
+    FichierEnregistrements f;
+    FichierCreer(provisoire, kModeEcriture | kPartageExclusif, 1, f);
+    if (ErreurFichier != 0 || !f.Flux) {
+        AnnoncerEchecPdf(chemin, ErreurSystemeFichier ? ErreurSystemeFichier : EIO);
+        return false;
+    }
+    FichierFermer(f);
+    chemin_ = chemin;
+    ouvert_ = true;
+    VyxPrinter().OuvrirLotPdf(provisoire);
+    return true;
+}
+
+bool TLotPdf::Terminer() {
+    if (!ouvert_) return false;
+    ouvert_ = false;
+    const std::string provisoire = chemin_ + ".partiel";
+    const bool entame = VyxPrinter().LotPdfEntame();
+    const bool ecrit = VyxPrinter().FermerLotPdf();
+    if (!entame) {
+        SupprimerFichier(provisoire);
+        return false;
+    }
+    int erreur = ecrit ? 0 : EIO;
+    if (!erreur && TailleFichier(provisoire) <= 0) erreur = EIO;
+    if (!erreur && !RenommerFichier(provisoire, chemin_)) erreur = errno ? errno : EIO;
+    if (erreur) {
+        SupprimerFichier(provisoire);
+        AnnoncerEchecPdf(chemin_, erreur);
+        return false;
+    }
+    EcrireParametreSession(kSessionDossierPdf, DossierDuFichier(chemin_));
+    return true;
+}
+
+void TLotPdf::Abandonner() {
+    if (!ouvert_) return;
+    ouvert_ = false;
+    VyxPrinter().FermerLotPdf();
+    SupprimerFichier(chemin_ + ".partiel");
 }
 
 void AnnoncerAucuneImprimante() {

@@ -28,4 +28,27 @@ bool EcrireRapportPdf(report::Report& rapport, const std::string& chemin);
 // Le choix du fichier puis son écriture ; faux quand l'utilisateur renonce ou que l'écriture échoue.
 bool EnregistrerRapportPdf(report::Report& rapport, const std::string& titre);
 
+// Le fichier d'un passage de plusieurs documents : choisi une fois, chaque document écrit à la suite
+// dans un fichier à côté de la cible (l'imprimante en lot, VyxPrinter.h), renommé par-dessus elle
+// quand le passage est complet. Abandonné (un passage arrêté, une exception) ou sans page, il ne
+// laisse aucun fichier ; un échec le dit avec le nom du fichier, comme pour un seul document.
+class TLotPdf {
+public:
+    TLotPdf() = default;
+    TLotPdf(const TLotPdf&) = delete;
+    TLotPdf& operator=(const TLotPdf&) = delete;
+    ~TLotPdf() { Abandonner(); }
+    // Le lot ouvert sur ce fichier ; faux (le message dit pourquoi) quand il ne peut pas s'écrire.
+    bool Ouvrir(const std::string& chemin);
+    // Le fichier fermé et mis à sa place ; faux sans page (rien ne reste, rien n'est dit) ou sur un
+    // échec (le message).
+    bool Terminer();
+    void Abandonner();
+    bool Ouvert() const { return ouvert_; }
+
+private:
+    std::string chemin_;
+    bool ouvert_ = false;
+};
+
 } // namespace tvl

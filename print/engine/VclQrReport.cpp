@@ -324,6 +324,8 @@ void TQRVCLReport::CreerPage(uint32_t i) {
 bool TQRVCLReport::LancerImpression(bool apercu, bool confirmer) {
     // un document ecrit en PDF ne prend ni papier ni imprimante : ni confirmation ni test
     if (VersPdf && !apercu) return EnregistrerRapportPdf(*this, TitreTravail());
+    // le lot d'un passage en PDF prend les pages a la suite des documents d'avant
+    if (!apercu && VyxPrinter().LotPdfOuvert()) return VyxPrinter().AjouterAuLot(*this);
     if (confirmer) {
         std::string texte = TraduireCle("VclQrReport_RS_MsgInfos");
         // Le nombre remplace %d sans passer le texte traduit comme format.

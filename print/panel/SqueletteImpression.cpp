@@ -51,8 +51,9 @@ ResultatPassage LancerPassageImpression(vcl::TForm& fiche, TQRVCLReport& r, bool
     resultat.Pages = r.NombrePages;
     // une impression en lot silencieuse (mode 2) ne montre rien, pas même la question des grandes impressions
     resultat.Imprime = r.LancerImpression(apercu, r.ModeImpression != 2 && ConfirmerGrandeImpression(r.NombrePages));
-    // imprimé, ici ou par le bouton de l'aperçu : la fiche a fait son travail
-    if (resultat.Imprime || (apercu && r.PrintedFromPreview())) fiche.Close();
+    // imprimé, ici ou par le bouton de l'aperçu : la fiche a fait son travail ; celle d'un lot (modes 1
+    // et 2) reste au lot, qui la mène encore, et ne range pas les réglages d'un panneau jamais montré
+    if (r.ModeImpression == 0 && (resultat.Imprime || (apercu && r.PrintedFromPreview()))) fiche.Close();
     r.LibererPages();
     return resultat;
 }

@@ -36,6 +36,18 @@ bool ImpressionAutorisee(const char* cle) {
     return true;
 }
 
+// Le lot de documents par élève depuis l'affichage des informations des élèves : pas sur la page de
+// l'emploi du temps de la fiche de l'élève, ni sur la fiche brevet sans son droit, ni sur la page des
+// absences tant que sa vue n'a pas encore été montrée.
+bool PeutImprimerRessources(const EtatEcransImpression& e) {
+    if (e.PageFicheEleve == 3) return false;
+    if (e.PageFicheEleve == 7 && !AdministrationEcrans.AutoriseImpressionNotanet()) return false;
+    if (e.PageFicheEleve == 10 && e.AffichageAbsencesVS == 0) return false;
+    return true;
+}
+
+const char* DocumentsEleve(const EtatEcransImpression& e) { return PeutImprimerRessources(e) ? "impDocumentsEleve" : nullptr; }
+
 // L'onglet des données, par vue de ressources ; la page des professeurs n'en choisit aucune.
 const char* ImpressionRessources(const EtatEcransImpression& e) {
     switch (e.Vue) {
@@ -55,6 +67,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         return nullptr;
     case kVueRessourceClasses:
         if (e.AffichageClasse == 1) return "impListeClasse";
+        if (e.AffichageClasse == 2) return DocumentsEleve(e);
         if (e.AffichageClasse == 4) return "impTrombinoscopeEleve";
         if (e.AffichageClasse == 9) return "impTrombinoscopeProf";
         if (e.AffichageClasse == 7) return CleServices(3);
@@ -62,12 +75,14 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         return nullptr;
     case kVueRessourceGroupes:
         if (e.VueGroupe == kVueListeGroupe) return "impListeGroupe";
+        if (e.VueGroupe == kVueInfosElevesGroupe) return DocumentsEleve(e);
         if (e.VueGroupe == kVueTrombinoscopeGroupe) return "impTrombinoscopeEleve";
         if (e.VueGroupe == kVueServicesGroupe) return CleServices(4);
         if (e.VueGroupe == kVueCahierTexteGroupe) return "impCahierTexteGroupe";
         return nullptr;
     case kVueRessourceEleves:
         if (e.SousVueEleve == kSousVueListe) return "impListeEleve";
+        if (e.SousVueEleve == kSousVueFiches) return DocumentsEleve(e);
         if (e.SousVueEleve == kSousVueServices) return CleServices(5);
         return nullptr;
     case kVueRessourceResponsables:

@@ -85,6 +85,8 @@ public:
     // True when the pages were prepared; in batch mode nothing is shown.
     bool Imprimer(uint32_t bouton, uint32_t eleve);
 
+    // The batch's choice between its chosen pupils (true) and the panel's rows, read at each print.
+    void DefinirSelectionDemandee(bool selection) { selectionDemandee_ = selection; }
     // The rows into the row table (created by the caller), parPage a page.
     void ConstruireLignes(uint32_t parPage);
     const TLignesImpSuivis& Lignes() const { return lignes_; }

@@ -75,7 +75,8 @@ constexpr int kOngletServices = 2;
 // What a screen offers a user: no way to reach it (a page or a button his rights hide); reached or
 // not, no printout (the command greyed wherever he gets there); reached, and the command opens
 // that form.
-enum class Etat { Cache, Sans, Ouvre };
+// reached, the command offered but its printout says why it does not open (Forme: that text).
+enum class Etat { Cache, Sans, Ouvre, Refus };
 struct Attendu {
     Etat Quoi = Etat::Sans;
     const char* Forme = "";
@@ -91,6 +92,8 @@ Attendu Services(uint8_t genre) {
                 return s && s->Genre == genre;
             }};
 }
+// The command offered, the printout refusing with the translation of that key.
+Attendu Refus(const char* cle) { return {Etat::Refus, cle, {}}; }
 // The photo board printout of that kind.
 Attendu Trombinoscope(GenreTrombinoscope genre) {
     return {Etat::Ouvre, "TFicheImpTrombinoscope", [genre](QWidget* w) {
@@ -99,7 +102,7 @@ Attendu Trombinoscope(GenreTrombinoscope genre) {
             }};
 }
 // The same screen for a user whose mode greys the printouts: reachable alike, nothing opens.
-Attendu SansImpressions(const Attendu& a) { return a.Quoi == Etat::Ouvre ? kSans : a; }
+Attendu SansImpressions(const Attendu& a) { return a.Quoi == Etat::Ouvre || a.Quoi == Etat::Refus ? kSans : a; }
 
 // The users, in the order of the table's columns.
 enum Utilisateur { Administrateur, SansServices, ConsultationAvec, ConsultationSans, Enseignant, kNombreUtilisateurs };
@@ -155,6 +158,9 @@ std::vector<Ecran> LesEcrans() {
     const Attendu trombiEquipe = Trombinoscope(GenreTrombinoscope::ProfesseursClasse);
     const Attendu trombiGroupe = Trombinoscope(GenreTrombinoscope::ElevesGroupe);
     const Attendu cahiers = Forme<TFicheImpCahierTexte>("TFicheImpCahierTexte");
+    // the pupils' documents: nothing selected on the demonstration base's screens
+    const Attendu sansDonnee = Refus("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    const Attendu sansEleve = Refus("TvlRepImpressionAucunEleveSelectionne");
     // a row whose screen has a printout for every user who reaches it, the teacher excepted
     auto pourTous = [](const Attendu& a, const Attendu& enseignant = kCache) {
         return std::array<Attendu, kNombreUtilisateurs>{a, a, a, SansImpressions(a), enseignant};
@@ -199,7 +205,7 @@ std::vector<Ecran> LesEcrans() {
          std::array<Attendu, kNombreUtilisateurs>{cahiers, cahiers, kSans, kSans, kCache}},
         {"teachers, services", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageServicesProfesseurs), services(kListeParProfesseurs)},
         {"classes, list", kOngletDonnees, kPageClasses, BoutonClasse(1), pourTous(classes, classes)},
-        {"classes, pupil files", kOngletDonnees, kPageClasses, BoutonClasse(2), sans},
+        {"classes, pupil files", kOngletDonnees, kPageClasses, BoutonClasse(2), pourTous(sansDonnee, sansDonnee)},
         {"classes, period closing", kOngletDonnees, kPageClasses, BoutonClasse(3), sans},
         {"classes, photo board", kOngletDonnees, kPageClasses, BoutonClasse(4), pourTous(trombiClasse, trombiClasse)},
         // the consultation user's and the teacher's rights leave the notebook closed
@@ -209,12 +215,12 @@ std::vector<Ecran> LesEcrans() {
         {"classes, coefficient sets", kOngletDonnees, kPageClasses, BoutonClasse(8), sans},
         {"classes, teachers' photo board", kOngletDonnees, kPageClasses, BoutonClasse(9), pourTous(trombiEquipe, trombiEquipe)},
         {"groups, list", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueListeGroupe), pourTous(groupes, groupes)},
-        {"groups, pupil files", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueInfosElevesGroupe), sans},
+        {"groups, pupil files", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueInfosElevesGroupe), pourTous(sansDonnee, sansDonnee)},
         {"groups, photo board", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueTrombinoscopeGroupe), pourTous(trombiGroupe, kSans)},
         {"groups, notebook", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueCahierTexteGroupe), std::array<Attendu, kNombreUtilisateurs>{cahiers, cahiers, kSans, kSans, kSans}},
         {"groups, services", kOngletDonnees, kPageGroupes, BoutonGroupe(kVueServicesGroupe), services(kListeParGroupes, true)},
         {"pupils, list", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherListeClasses), pourTous(eleves)},
-        {"pupils, files", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherInfosEleves), sansPourLEnseignantCache},
+        {"pupils, files", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherInfosEleves), pourTous(sansEleve)},
         {"pupils, statistics", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherStatistique), sansPourLEnseignantCache},
         {"pupils, services", kOngletDonnees, kPageEleves, eleve(&E::BtnAfficherServiceEleve), services(kListeParEleves)},
         // the page opens on the guardians by pupil; alone, its button is not shown
@@ -309,7 +315,7 @@ public:
         if (!atteint) return;
         QAction* imprimer = FicheMenus()->Action("PrintBtn");
         QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(imprimer);
-        const bool actif = a.Quoi == Etat::Ouvre;
+        const bool actif = a.Quoi == Etat::Ouvre || a.Quoi == Etat::Refus;
         EXPECT_EQ(imprimer->isEnabled(), actif) << "File > Print";
         EXPECT_EQ(bouton && bouton->isEnabled(), actif) << "the tool bar's button";
         messages.clear();
@@ -325,6 +331,11 @@ public:
                 QTest::mouseClick(panneau->BtnFermer, Qt::LeftButton);
             });
             CtrlP();
+        }
+        if (a.Quoi == Etat::Refus) {
+            EXPECT_EQ(messages, std::vector<std::string>{TraduireCle(a.Forme)}) << "Ctrl+P says why nothing opens";
+            EXPECT_TRUE(noms.empty()) << "Ctrl+P opens nothing: " << noms.front();
+            return;
         }
         EXPECT_TRUE(messages.empty()) << messages.front();
         if (!actif) {

@@ -539,6 +539,13 @@ int main() {
             r.Nom.Affecter(nom);
             r.Prenom.Affecter(prenom);
             reponse = tvl::UniteEleves().Creer(&r, tvl::CM_CREER_ELEVE) ? "ok" : "ko";
+        } else if (cmd == "supprimereleve") {
+            // "supprimereleve name": the pupil of that name, the only one, deleted as the pupils list does.
+            std::string nom;
+            in >> nom;
+            const bool ok = tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
+            if (ok) tvl::SupprimerEleve();
+            reponse = ok ? "ok" : "absent";
         } else if (cmd == "renommereleve") {
             // "renommereleve old new": the pupil of that name, the only one, renamed.
             std::string ancien, nouveau;

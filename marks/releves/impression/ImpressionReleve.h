@@ -141,6 +141,8 @@ public:
     bool EnveloppePossible() const;
     bool EnveloppeActive() const { return ImpParametresReleve.FormatEnveloppe && EnveloppePossible(); }
 
+    // The batch's pupils and their classes in place of the screens' choice.
+    void DefinirDemande(DemandeImpressionReleves demande) { demande_ = std::move(demande); }
     // The whole run; true when a report was handed to the printer or the preview.
     bool LancerImpressionReleve(uint32_t bouton, bool modeCourriel, uint32_t eleve, const DestinataireDocument* destinataire,
                                 bool externe);

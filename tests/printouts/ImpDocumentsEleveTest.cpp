@@ -1,0 +1,428 @@
+// The batch of documents per pupil on a small base: the document of each pupil-file page and the
+// legend as tables; the slots of the offered documents for the supervisor and for an office user
+// without the pupil-file right; a ticked document that is not offered never runs; an empty mask says
+// there is nothing to print; without a printer one PDF for the run, read back page by page in the
+// pupil-then-document order; a stop on the first pupil leaves no file; a PDF that cannot be written
+// leaves none either.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "BaseImpressionEssai.h"
+#include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "controls/Ecran.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "controls/EtatEcransImpression.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/Proprietes.h"
+#include "print/options/ProprietesImpression.h"
+#include "printouts/documents/EcnImpDocumentsEleve.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+
+namespace tvl {
+namespace {
+namespace documents_eleve {
+
+std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+
+TEST(DocumentsEleve, DocumentDeChaquePage) {
+    struct Cas {
+        int page;
+        uint8_t absences;
+        uint16_t document;
+    };
+    const Cas cas[] = {
+        {0, 0, kDocFiche}, {1, 0, kDocFiche}, {2, 0, kDocFiche}, {3, 0, 0}, {4, 0, kDocReleve}, {5, 0, kDocBulletin},
+        {6, 0, kDocSuiviPluriannuel}, {7, 0, kDocBrevet}, {8, 0, kDocOrientation}, {9, 0, kDocVieScolaire},
+        {10, 0, 0}, {10, 1, kDocRecapitulatifAbsence}, {10, 2, kDocSuiviAbsence}, {10, 3, kDocCumulAbsence}, {10, 4, 0},
+        {11, 0, kDocSanction}, {12, 0, 0}, {-1, 0, 0},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(DocumentDeLaPage(c.page, c.absences), c.document) << "page " << c.page << ", absences " << int(c.absences);
+}
+
+TEST(DocumentsEleve, Legende) {
+    const std::string debut = "(*) : " + TraduireCle("EcnImpDocumentsEleveConcernentPeriode");
+    struct Cas {
+        const char* quoi;
+        bool anneeComplete;
+        std::string nom, attendu;
+    };
+    const Cas cas[] = {
+        {"a period", false, "Trimestre 2", debut + " : Trimestre 2"},
+        {"the whole year, no period", true, "", debut + " : " + TraduireCle("EcnPeriodeAnneeComplete")},
+        {"no period name", false, "", debut},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(LegendeDocumentsEleve(c.anneeComplete, c.nom), c.attendu) << c.quoi;
+}
+
+// The wait windows shown, each the program's own.
+int FenetresAttente = 0;
+void CompterFenetreAttente(const std::string& texte, const std::function<void()>& travail, bool jauge, bool interrompre) {
+    ++FenetresAttente;
+    ProcExecuterAvecFenetrePatienter = nullptr;
+    struct Remettre {
+        ~Remettre() { ProcExecuterAvecFenetrePatienter = CompterFenetreAttente; }
+    } remettre;
+    ExecuterAvecFenetrePatienter(texte, travail, jauge, interrompre);
+}
+
+// the office user: his group lacks the pupil-file right
+constexpr ::essai::CompteEssai kBureau{"BUR", "BUREAU"};
+
+class ImpDocumentsEleve : public ::testing::Test {
+protected:
+    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    ::essai::GardeCrochet<TProcFenetrePatienter> patience_{ProcExecuterAvecFenetrePatienter};
+    ::essai::GardeCrochet<SelectionPeriode> periode_{AffichagePeriodes.Selection};
+    ::essai::DroitsDuProgramme droits_;
+    ::essai::ConnexionEssai connexion_{{{kBureau, "Bureau", ngModification, ::essai::SansDroits({Droit::SBAccesFicheEleve})}}};
+    std::vector<std::string> messages;
+    std::vector<uint32_t> eleves;
+    uint32_t objet = 0;
+
+    void SetUp() override {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            // the wait window's question is answered yes, every other box OK
+            return int(t == TraduireCle("PatieImpVraimentInterrompre") ? vcl::mrYes : vcl::mrOk);
+        };
+        FenetresAttente = 0;
+        ProcExecuterAvecFenetrePatienter = CompterFenetreAttente;
+        ::essai::InstallerInterlocuteurLocal();
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = EncoderDate(2026, 9, 1);
+        c.DernierJour = c.PremierJour + 364;
+        EcrireCalendrier(c);
+        ASSERT_TRUE(CreerClasse("6A"));
+        const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        ObjetDossier o;
+        ObjetDossierVider(o);
+        o.Libelle.Affecter("BAGARRE");
+        ASSERT_TRUE(ObjetDossierCreer(o));
+        objet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+        for (int i = 0; i < 30; ++i) {
+            const std::string nom = "ELEVE" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
+            ASSERT_TRUE(CreerEleve(nom, "Prenom", classe, EncoderDate(2014, 1, 1 + i)));
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        }
+        ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->Vider();
+    }
+    void TearDown() override { FermerBase(); }
+
+    // The form as the pupils view opens it, with these pupils selected.
+    std::function<DemandeFicheEleve()> Selection(std::vector<uint32_t> v) {
+        return [v] {
+            DemandeFicheEleve d;
+            d.Selection = v;
+            return d;
+        };
+    }
+    static void Cocher(TFicheImpDocumentsEleve& f, uint16_t masque) {
+        for (size_t i = 0; i < kNombreDocumentsEleve; ++i) {
+            QCheckBox* c = f.CheckBox[i];
+            if (c->isVisible() && c->isChecked() != bool(masque & DocumentsEleve()[i].Bit))
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+        }
+    }
+    // The run's PDF: the file chosen in the save box when it shows.
+    static std::string Pdf(const std::string& nom) {
+        const std::string chemin = test::DossierArtefacts() + "/" + nom + ".pdf";
+        QFile::remove(QString::fromStdString(chemin));
+        return chemin;
+    }
+};
+
+// The slots: the sheet always in slot 0, the others by the number of visible documents up to them;
+// the five documents not built yet never shown. Without the pupil-file
+// right the sheet's slot stays empty and the transcript takes slot 1.
+TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
+    struct Cas {
+        const char* qui;
+        ::essai::CompteEssai compte;
+        std::vector<std::pair<uint16_t, int>> emplacements;
+    };
+    const Cas cas[] = {
+        {"supervisor", ::essai::kSuperviseur,
+         {{kDocFiche, 0}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, -1}, {kDocBrevet, -1}, {kDocOrientation, -1},
+          {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}, {kDocCumulAbsence, -1}, {kDocSanction, -1}}},
+        {"office user without the pupil file", kBureau,
+         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.qui);
+        ASSERT_TRUE(connexion_.Connecter(c.compte));
+        TFicheImpDocumentsEleve f(nullptr, Selection(eleves));
+        f.show();
+        for (const auto& [bit, emplacement] : c.emplacements) {
+            const int rang = RangDocumentEleve(bit);
+            EXPECT_EQ(f.Emplacement(size_t(rang)), emplacement) << DocumentsEleve()[size_t(rang)].Mot;
+            EXPECT_EQ(f.CheckBox[size_t(rang)]->isVisible(), emplacement >= 0) << DocumentsEleve()[size_t(rang)].Mot;
+            if (emplacement >= 0) {
+                EXPECT_EQ(f.CheckBox[size_t(rang)]->pos(), QPoint(10 + 230 * (emplacement / 4), 20 + 25 * (emplacement % 4)));
+            }
+        }
+        test::SauverImage(&f, std::string("documents-eleve-") + (c.compte.Login == std::string("SPR") ? "superviseur" : "bureau"));
+        f.Close();
+    }
+}
+
+// The period choice covering the whole year: the report card is not offered, and the legend names
+// the whole year; with a standard period the card is back and marked " (*)".
+TEST_F(ImpDocumentsEleve, AnneeCompleteSansBulletin) {
+    const int bulletin = RangDocumentEleve(kDocBulletin);
+    struct Cas {
+        uint8_t genre;
+        bool offert;
+        std::string legende;
+    };
+    const std::string annee = Utf8(TraduireCle("EcnPeriodeAnneeComplete"));
+    for (const Cas& c : {Cas{1, false, annee}, Cas{0, true, ""}}) {
+        AffichagePeriodes.Selection.Genre = c.genre;
+        TFicheImpDocumentsEleve f(nullptr, Selection(eleves));
+        f.show();
+        EXPECT_EQ(f.Offert(size_t(bulletin)), c.offert) << int(c.genre);
+        const std::string legende = f.LabelLegende->text().toStdString();
+        EXPECT_EQ(legende.find(c.legende.empty() ? "\x01" : c.legende) != std::string::npos, !c.legende.empty()) << legende;
+        if (c.offert) {
+            EXPECT_TRUE(f.Label[size_t(bulletin)]->text().endsWith(" (*)"));
+        }
+        f.Close();
+    }
+}
+
+// A saved mask without a bit: the run still starts, produces nothing and says so; the form stays.
+TEST_F(ImpDocumentsEleve, MasqueVideRienAImprimer) {
+    const uint8_t vide[2] = {0, 0};
+    ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->AjouterEnregistrement("DocumentsCoches", vide, 2);
+    TFicheImpDocumentsEleve f(nullptr, Selection(eleves));
+    f.show();
+    EXPECT_EQ(f.Masque, 0);
+    for (QCheckBox* c : f.CheckBox) EXPECT_FALSE(c->isChecked());
+    ASSERT_TRUE(f.ButtonImprimerDocCoche->isEnabled());
+    QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("VclQrReportAucuneDonneeAImprimer"));
+    EXPECT_TRUE(f.isVisible());
+    // a click that clears the last bit greys the button, one that sets a bit lights it
+    Cocher(f, kDocFiche);
+    EXPECT_TRUE(f.ButtonImprimerDocCoche->isEnabled());
+    Cocher(f, 0);
+    EXPECT_FALSE(f.ButtonImprimerDocCoche->isEnabled());
+    f.Close();
+}
+
+// Ticked documents that are not offered (a default or saved bit) never run: with the sheet, the
+// guidance and the totals ticked, only the sheet runs, and alone, without a wait window,
+// for the three selected pupils in one PDF, one page each.
+TEST_F(ImpDocumentsEleve, UnSeulDocumentOffertSansFenetreDAttente) {
+    test::ImprimantesEssai imprimantes({}, "");
+    const uint16_t masque = kDocFiche | kDocOrientation | kDocCumulAbsence;
+    const uint8_t octets[2] = {uint8_t(masque), uint8_t(masque >> 8)};
+    ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->AjouterEnregistrement("DocumentsCoches", octets, 2);
+    TFicheImpDocumentsEleve f(nullptr, Selection({eleves[2], eleves[0], eleves[1]}));
+    f.show();
+    EXPECT_EQ(f.Masque, masque);
+    ASSERT_EQ(f.DocumentsDuPassage(), std::vector<size_t>{0});
+    const std::string pdf = Pdf("documents-eleve-un-document");
+    int boites = 0;
+    {
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) {
+            ++boites;
+            test::ChoisirFichier(d, QString::fromStdString(pdf));
+        });
+        QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+    }
+    EXPECT_EQ(boites, 1);
+    EXPECT_EQ(FenetresAttente, 0) << "one document: no wait window";
+    EXPECT_EQ(f.Compteur, 1);
+    EXPECT_FALSE(f.isVisible()) << "printed: the form closes";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    ASSERT_EQ(pages.size(), 3u);
+    const char* noms[] = {"ELEVE03", "ELEVE01", "ELEVE02"};
+    for (size_t i = 0; i < 3; ++i) EXPECT_NE(pages[i].find(noms[i]), std::string::npos) << "the selection's order\n" << pages[i];
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+}
+
+// Three documents for 30 pupils without a printer: one file asked, one PDF written, pupil after
+// pupil, each pupil's sheet, his school-life file when he has one (every third pupil), then his
+// absence recap.
+TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
+    test::ImprimantesEssai imprimantes({}, "");
+    for (size_t e = 0; e < 30; e += 3) {
+        Dossier d;
+        DossierVider(d);
+        d.Eleve = eleves[e];
+        d.Objet = objet;
+        d.Date = EncoderDate(2026, 10, 1);
+        ASSERT_TRUE(DossierCreer(d));
+    }
+    TFicheImpDocumentsEleve f(nullptr, Selection(eleves));
+    f.show();
+    Cocher(f, kDocFiche | kDocVieScolaire | kDocRecapitulatifAbsence);
+    ASSERT_EQ(f.DocumentsDuPassage().size(), 3u);
+    const std::string pdf = Pdf("documents-eleve-trente");
+    int boites = 0;
+    {
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) {
+            ++boites;
+            test::ChoisirFichier(d, QString::fromStdString(pdf));
+        });
+        QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+    }
+    EXPECT_EQ(boites, 1);
+    EXPECT_EQ(FenetresAttente, 1);
+    EXPECT_EQ(f.Compteur, 70) << "30 sheets, 10 school-life files, 30 recaps";
+    EXPECT_FALSE(f.isVisible()) << "printed: the form closes";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    ASSERT_GE(pages.size(), 30u);
+    // each page names one pupil, in the selection's order, never back; each pupil's pages are his
+    // sheet (F), his file (V) and his recap (R), in that order
+    const std::string fiche = Utf8(TraduireCle("EcnImpRessourceClasseIdentIdentite"));
+    std::vector<std::string> suites(30);
+    size_t eleve = 0;
+    for (const std::string& page : pages) {
+        size_t trouve = 30;
+        for (size_t e = 0; e < 30; ++e) {
+            const std::string nom = "ELEVE" + std::string(e < 9 ? "0" : "") + std::to_string(e + 1);
+            if (page.find(nom) != std::string::npos) trouve = e;
+        }
+        ASSERT_LT(trouve, 30u) << page;
+        ASSERT_GE(trouve, eleve) << "pupil after pupil\n" << page;
+        eleve = trouve;
+        const char genre = page.find("BAGARRE") != std::string::npos ? 'V' : page.find(fiche) != std::string::npos ? 'F' : 'R';
+        if (suites[trouve].empty() || suites[trouve].back() != genre) suites[trouve] += genre;
+    }
+    for (size_t e = 0; e < 30; ++e) EXPECT_EQ(suites[e], e % 3 == 0 ? "FVR" : "FR") << "pupil " << e + 1;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+}
+
+// "Interrompre" clicked and confirmed while the first pupil's documents go: the run ends at once,
+// no file is left, the form stays open and no box is shown.
+TEST_F(ImpDocumentsEleve, ArretAuPremierEleve) {
+    test::ImprimantesEssai imprimantes({}, "");
+    TFicheImpDocumentsEleve f(nullptr, Selection(eleves));
+    f.show();
+    Cocher(f, kDocFiche | kDocRecapitulatifAbsence);
+    const std::string pdf = Pdf("documents-eleve-arret");
+    bool clique = false;
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (clique || !PatienterImp || !PatienterImp->isVisible()) return;
+        clique = true;
+        test::SauverImage(PatienterImp, "documents-eleve-arret-attente-superviseur");
+        QTest::mouseClick(PatienterImp->Interrompre, Qt::LeftButton, {}, PatienterImp->Interrompre->rect().center());
+    });
+    guetteur.start(0);
+    {
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf)); });
+        QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+    }
+    guetteur.stop();
+    EXPECT_TRUE(clique);
+    EXPECT_TRUE(f.Interrompu());
+    EXPECT_LE(f.Compteur, 2) << "stopped within the first pupil";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(messages.size(), 1u) << "the wait window's question only";
+    f.Close();
+}
+
+// A PDF that cannot be written (its folder does not exist): the message names the file, nothing is
+// printed, no file is left, the form stays open.
+TEST_F(ImpDocumentsEleve, PdfNonEcrit) {
+    test::ImprimantesEssai imprimantes({}, "");
+    TFicheImpDocumentsEleve f(nullptr, Selection({eleves[0]}));
+    f.show();
+    Cocher(f, kDocFiche | kDocRecapitulatifAbsence);
+    const std::string pdf = test::DossierArtefacts() + "/pas-de-dossier-documents-eleve/lot.pdf";
+    {
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf)); });
+        QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(pdf), std::string::npos) << messages[0];
+    EXPECT_EQ(f.Compteur, 0);
+    EXPECT_FALSE(QDir(QString::fromStdString(test::DossierArtefacts() + "/pas-de-dossier-documents-eleve")).exists());
+    EXPECT_TRUE(f.isVisible());
+    f.Close();
+}
+
+// "Imprimer le document courant" by the pupil file's page: on the identity page the sheet of the
+// selected pupil goes to the run's PDF and the form closes; on the timetable page, or the absences
+// page before its view was shown, nothing runs and the box says so, the form open.
+TEST_F(ImpDocumentsEleve, DocumentCourantSelonLaPage) {
+    test::ImprimantesEssai imprimantes({}, "");
+    ::essai::GardeCrochet<int> onglet{OngletFichesEleveCourant};
+    struct Cas {
+        const char* quoi;
+        int page;
+        int affichageAbsences;
+        bool produit;
+    };
+    const Cas cas[] = {
+        {"identity page: the sheet", 0, 0, true},
+        {"timetable page: nothing", 3, 0, false},
+        {"absences page, its view never shown: nothing", 10, 0, false},
+        {"absences page showing the recap", 10, 1, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        messages.clear();
+        // the pupil file's last page, and the absences view's display as the screens publish it
+        OngletFichesEleveCourant = c.page;
+        InscrireLecteurEtatEcrans("essai-documents", [&c](EtatEcransImpression& e) { e.AffichageAbsencesVS = c.affichageAbsences; });
+        TFicheImpDocumentsEleve f(nullptr, Selection({eleves[4]}));
+        f.show();
+        const std::string pdf = Pdf(std::string("documents-eleve-courant-") + std::to_string(c.page) + "-" + std::to_string(c.affichageAbsences));
+        {
+            test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf)); });
+            QTest::mouseClick(f.ButtonImprimerDocCourant, Qt::LeftButton);
+        }
+        DesinscrireLecteurEtatEcrans("essai-documents");
+        EXPECT_EQ(f.Compteur, c.produit ? 1 : 0);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(pdf)), c.produit);
+        EXPECT_EQ(f.isVisible(), !c.produit);
+        if (c.produit) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            EXPECT_NE(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).find("ELEVE05"), std::string::npos);
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], TraduireCle("VclQrReportAucuneDonneeAImprimer"));
+            f.Close();
+        }
+    }
+}
+
+} // namespace documents_eleve
+} // namespace
+} // namespace tvl
