@@ -16,6 +16,7 @@
 #include "../controls/Ecran.h"
 #include "../print/PagesDessineesEssai.h"
 #include "FenetreDemoEssai.h"
+#include "SemainesStatAbsencesEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "controls/VclObDom.h"
 #include "objectdb/Traduction.h"
@@ -46,13 +47,7 @@ public:
         }
         return v;
     }
-    static void ClickWeek(int semaine) {
-        TCustomDomaine* d = FicheStatAbsencesProfesseurs()->DomaineStatistique->LireDomaine(1);
-        ASSERT_NE(d, nullptr);
-        const vcl::TRect r = d->PanelSemaines()->RectCellule(semaine);
-        QTest::mouseClick(d->PanelSemaines(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
+    static void ClickWeek(int semaine) { essai_demo::CliquerSemaineStatAbsences(semaine); }
     // Ctrl+P answered by a scripted user who previews into a PDF and a PNG and closes the form; the
     // PDF's text, empty when no form came.
     std::string PrintWithCtrlP(const std::string& nom) {
