@@ -18,6 +18,7 @@
 #include "FenetreDemoEssai.h"
 #include "SemainesStatAbsencesEssai.h"
 #include "admin/DroitsFonctionnels.h"
+#include "app/FicheMenus.h"
 #include "controls/VclObDom.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeProfesseur.h"
@@ -115,6 +116,34 @@ TEST_F(ImpStatAbsencesProfesseursDemo, CtrlPImprimeLesLignesDeLEcran) {
         EXPECT_EQ(ModeStatistiquesAbsencesProfesseurs == kStatParMatiere, c.parMatiere);
     }
     test::SauverImage(f, "imp-stat-absences-professeurs-demo-ecran-bureau");
+}
+
+// A week without any absence: the command stays offered, Ctrl+P shows the refusal and opens no form,
+// and the screen shows what it showed.
+TEST_F(ImpStatAbsencesProfesseursDemo, SansAbsenceLeRefusSansFiche) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsenceProfesseur}, 1280, 800));
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageStatAbsencesProfesseurs));
+    ASSERT_NE(FicheStatAbsencesProfesseurs(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickWeek(2));
+    ASSERT_EQ(StatistiquesAbsencesProfesseursCompterLignesAvecAbsences(), 0u) << "week 2 holds an absence";
+    EXPECT_TRUE(FicheMenus()->Action("PrintBtn")->isEnabled());
+    const size_t lignes = LignesStatistiquesAbsencesProfesseurs().size();
+    messages.clear();
+    int fiches = 0;
+    {
+        test::Repondeur<TFicheImpStatAbsenceProfesseur> repondeur([&](TFicheImpStatAbsenceProfesseur* fi) {
+            ++fiches;
+            fi->Close();
+        });
+        CtrlP();
+    }
+    EXPECT_EQ(fiches, 0);
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie")})) << EtatCtrlP;
+    EXPECT_EQ(LignesStatistiquesAbsencesProfesseurs().size(), lignes);
+    EXPECT_EQ(FicheStatAbsencesProfesseurs()->NombreLignesAffichees(), 0);
+    EXPECT_TRUE(FicheStatAbsencesProfesseurs()->LabelAucuneAbsenceProfesseur->isVisible());
 }
 
 } // namespace
