@@ -1,7 +1,8 @@
 #pragma once
 // The teacher-absence statistics: for a period, per subject or per teacher, the places of course
 // planned and those lost or replaced because a teacher was away, personal and administrative
-// reasons apart. A page of the teacher data screen; the printout runs the same computation.
+// reasons apart. A page of the teacher data screen; its printout reads the rows counted here
+// (LignesStatAbsencesProfesseurs.h).
 #include <QWidget>
 #include <cstdint>
 #include <string>

@@ -37,6 +37,7 @@
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
 #include "people/DonneeMatiere.h"
+#include "objectdb/Traduction.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
@@ -74,8 +75,9 @@ constexpr int kOngletServices = 2;
 
 // What a screen offers a user: no way to reach it (a page or a button his rights hide); reached or
 // not, no printout (the command greyed wherever he gets there); reached, and the command opens
-// that form.
-enum class Etat { Cache, Sans, Ouvre };
+// that form; reached, the command offered, and the printout says why it opens no form (`Forme`
+// then holds the key of its refusal).
+enum class Etat { Cache, Sans, Ouvre, Refuse };
 struct Attendu {
     Etat Quoi = Etat::Sans;
     const char* Forme = "";
@@ -99,7 +101,7 @@ Attendu Trombinoscope(GenreTrombinoscope genre) {
             }};
 }
 // The same screen for a user whose mode greys the printouts: reachable alike, nothing opens.
-Attendu SansImpressions(const Attendu& a) { return a.Quoi == Etat::Ouvre ? kSans : a; }
+Attendu SansImpressions(const Attendu& a) { return a.Quoi == Etat::Ouvre || a.Quoi == Etat::Refuse ? kSans : a; }
 
 // The users, in the order of the table's columns.
 enum Utilisateur { Administrateur, SansServices, ConsultationAvec, ConsultationSans, Enseignant, kNombreUtilisateurs };
@@ -155,6 +157,7 @@ std::vector<Ecran> LesEcrans() {
     const Attendu trombiEquipe = Trombinoscope(GenreTrombinoscope::ProfesseursClasse);
     const Attendu trombiGroupe = Trombinoscope(GenreTrombinoscope::ElevesGroupe);
     const Attendu cahiers = Forme<TFicheImpCahierTexte>("TFicheImpCahierTexte");
+    const Attendu sansDonnee{Etat::Refuse, "TvlRepImpressionAucuneDonneeNaEteSaisie", {}};
     // a row whose screen has a printout for every user who reaches it, the teacher excepted
     auto pourTous = [](const Attendu& a, const Attendu& enseignant = kCache) {
         return std::array<Attendu, kNombreUtilisateurs>{a, a, a, SansImpressions(a), enseignant};
@@ -192,7 +195,8 @@ std::vector<Ecran> LesEcrans() {
         {"teachers, profiles", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAutorisationsProfesseurs), sansPourLEnseignantCache},
         {"teachers, files", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageFichesProfesseurs), fichesDesProfesseurs},
         {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{absences, absences, kSans, kSans, kCache}},
-        {"teachers, absence statistics", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageStatAbsencesProfesseurs), sansPourLEnseignantCache},
+        // the statistics open on the week of the day, away from the demo base's absences of September
+        {"teachers, absence statistics", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageStatAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{sansDonnee, sansDonnee, kSans, kSans, kCache}},
         {"teachers, pupils", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageElevesProfesseurs), sansPourLEnseignantCache},
         {"teachers, notebook", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageCahierTexteProfesseurs),
          // the consultation user's rights leave the teachers' notebook closed
@@ -309,7 +313,7 @@ public:
         if (!atteint) return;
         QAction* imprimer = FicheMenus()->Action("PrintBtn");
         QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(imprimer);
-        const bool actif = a.Quoi == Etat::Ouvre;
+        const bool actif = a.Quoi == Etat::Ouvre || a.Quoi == Etat::Refuse;
         EXPECT_EQ(imprimer->isEnabled(), actif) << "File > Print";
         EXPECT_EQ(bouton && bouton->isEnabled(), actif) << "the tool bar's button";
         messages.clear();
@@ -325,6 +329,11 @@ public:
                 QTest::mouseClick(panneau->BtnFermer, Qt::LeftButton);
             });
             CtrlP();
+        }
+        if (a.Quoi == Etat::Refuse) {
+            EXPECT_EQ(messages, std::vector<std::string>{TraduireCle(a.Forme)});
+            EXPECT_TRUE(noms.empty()) << "Ctrl+P opens nothing: " << noms.front();
+            return;
         }
         EXPECT_TRUE(messages.empty()) << messages.front();
         if (!actif) {
