@@ -172,6 +172,26 @@ uint32_t StatistiquesAbsencesProfesseursCompterLignesAvecAbsences() {
     }));
 }
 
+int32_t PlacesColonneStatAbsencesProfesseurs(const LigneStatAbsencesProfesseurs& l, int colonne) {
+    switch (colonne) {
+    case 2: return l.Prevues;
+    case 3: return l.PerduesPersonnel;
+    case 4: return l.RemplaceesPersonnel;
+    case 5: return l.TotalPersonnel;
+    case 6: return l.PerduesAdministratif;
+    case 7: return l.RemplaceesAdministratif;
+    case 8: return l.TotalAdministratif;
+    default: return 0;
+    }
+}
+
+std::string TexteHeuresStatAbsencesProfesseurs(int32_t places) {
+    if (places == 0) return "-";
+    std::string t;
+    FormaterDureeDePlaces(places, t);
+    return t;
+}
+
 TypeDomaineHebdomadaire SemainesDePeriodeStatistiques(const PeriodeDates& periode) {
     TypeDomaineHebdomadaire semaines{};
     const double o = OrigineGrille();
@@ -203,26 +223,6 @@ constexpr int kLargeursStat[9] = {150, 150, 65, 85, 85, 85, 85, 85, 85};
 constexpr int kLargeurHeures = 80;
 
 std::string Texte(const char* cle) { return TraduireCle(cle); }
-
-int32_t ValeurColonne(const LigneStatAbsencesProfesseurs& l, int colonne) {
-    switch (colonne) {
-    case 2: return l.Prevues;
-    case 3: return l.PerduesPersonnel;
-    case 4: return l.RemplaceesPersonnel;
-    case 5: return l.TotalPersonnel;
-    case 6: return l.PerduesAdministratif;
-    case 7: return l.RemplaceesAdministratif;
-    case 8: return l.TotalAdministratif;
-    default: return 0;
-    }
-}
-
-std::string TexteValeur(int32_t places) {
-    if (places == 0) return "-";
-    std::string t;
-    FormaterDureeDePlaces(places, t);
-    return t;
-}
 
 // The header text of a column on a title row; empty where a merged cell's text is drawn by another.
 std::string TexteTitre(int colonne, int ligne) {
@@ -342,7 +342,7 @@ void TFicheAffStatAbsenceProfesseur::DeclarerListe() {
                     if (i <= 1) {
                         DessinerTexteCellule(c, r, 3, 2, ligne.Libelle.Texte(), vcl::DT_LEFT | vcl::DT_SINGLELINE);
                     } else {
-                        DessinerTexteCellule(c, r, 3, 2, TexteValeur(ValeurColonne(ligne, i)), vcl::DT_CENTER | vcl::DT_SINGLELINE);
+                        DessinerTexteCellule(c, r, 3, 2, TexteHeuresStatAbsencesProfesseurs(PlacesColonneStatAbsencesProfesseurs(ligne, i)), vcl::DT_CENTER | vcl::DT_SINGLELINE);
                     }
                 }
                 Cadrer(c, r);

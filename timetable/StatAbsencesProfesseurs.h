@@ -1,7 +1,8 @@
 #pragma once
 // The teacher-absence statistics: for a period, per subject or per teacher, the places of course
 // planned and those lost or replaced because a teacher was away, personal and administrative
-// reasons apart. A page of the teacher data screen; the printout runs the same computation.
+// reasons apart. A page of the teacher data screen; its printout reads the rows counted here
+// (LignesStatAbsencesProfesseurs.h).
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -12,8 +13,8 @@
 #include "foundation/Domaine.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/ShortString.h"
 #include "tables/viescolaire/TvlAbsenceProfesseur.h"
+#include "timetable/LignesStatAbsencesProfesseurs.h"
 
 class QRadioButton;
 
@@ -23,29 +24,14 @@ class TObjetDomaine;
 class TVyxSpeedButton;
 class TVyxStringList;
 
-// Counts of places of the time grid.
-struct LigneStatAbsencesProfesseurs {
-    ShortString<50> Libelle{};
-    uint32_t Cle = 0; // the subject or the teacher
-    int32_t Prevues = 0;
-    int32_t PerduesPersonnel = 0, RemplaceesPersonnel = 0, TotalPersonnel = 0;
-    int32_t PerduesAdministratif = 0, RemplaceesAdministratif = 0, TotalAdministratif = 0;
-};
-
-enum ModeStatAbsencesProfesseurs : int32_t { kStatParProfesseur = 0, kStatParMatiere = 1 };
-
-// The program-wide state of the view: the mode, the period (whole days), the subjects and teachers
+// The program-wide state of the view: the mode (LignesStatAbsencesProfesseurs.h), the period (whole days), the subjects and teachers
 // chosen (kept in step with their records by the data layer, which this screen gives them to).
-extern int32_t ModeStatistiquesAbsencesProfesseurs;
 extern PeriodeDates PeriodeStatistiquesAbsencesProfesseurs;
 extern SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
 
-// The rows for the period and the selection, in label order (ties by key).
+// Counts the rows for the period and the selection.
 void StatistiquesAbsencesProfesseursCalculer(int32_t mode);
-const std::vector<LigneStatAbsencesProfesseurs>& LignesStatistiquesAbsencesProfesseurs();
 void StatistiquesAbsencesProfesseursLiberer();
-// Rows with any place lost or replaced.
-uint32_t StatistiquesAbsencesProfesseursCompterLignesAvecAbsences();
 
 // The weeks whose seven days meet the period (week 1 from the grid's origin, at most 54).
 TypeDomaineHebdomadaire SemainesDePeriodeStatistiques(const PeriodeDates& periode);

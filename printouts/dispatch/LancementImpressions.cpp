@@ -62,6 +62,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         if (e.PageProfesseur == kPageListeProfesseurs) return "impListeProfesseur";
         if (e.PageProfesseur == kPageFichesProfesseurs) return "impFicheProfesseur";
         if (e.PageProfesseur == kPageAbsencesProfesseurs) return "impListeAbsenceProf";
+        if (e.PageProfesseur == kPageStatAbsencesProfesseurs) return "impStatAbsenceProf";
         if (e.PageProfesseur == kPageServicesProfesseurs) return CleServices(2);
         if (e.PageProfesseur == kPageCahierTexteProfesseurs) return "impCahierTexteProfesseur";
         return nullptr;

@@ -37,6 +37,7 @@
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
 #include "people/DonneeMatiere.h"
+#include "objectdb/Traduction.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
@@ -198,7 +199,8 @@ std::vector<Ecran> LesEcrans() {
         {"teachers, profiles", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAutorisationsProfesseurs), sansPourLEnseignantCache},
         {"teachers, files", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageFichesProfesseurs), fichesDesProfesseurs},
         {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{absences, absences, kSans, kSans, kCache}},
-        {"teachers, absence statistics", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageStatAbsencesProfesseurs), sansPourLEnseignantCache},
+        // the statistics open on the week of the day, away from the demo base's absences of September
+        {"teachers, absence statistics", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageStatAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{sansDonnee, sansDonnee, kSans, kSans, kCache}},
         {"teachers, pupils", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageElevesProfesseurs), sansPourLEnseignantCache},
         {"teachers, notebook", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageCahierTexteProfesseurs),
          // the consultation user's rights leave the teachers' notebook closed

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FenetreDemoEssai.h"
+#include "SemainesStatAbsencesEssai.h"
 #include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
 #include "TextesDessines.h"
@@ -55,13 +56,7 @@ public:
         }
         return lignes;
     }
-    static void CliquerSemaine(int semaine) {
-        TCustomDomaine* d = FicheStatAbsencesProfesseurs()->DomaineStatistique->LireDomaine(1);
-        ASSERT_NE(d, nullptr);
-        const vcl::TRect r = d->PanelSemaines()->RectCellule(semaine);
-        QTest::mouseClick(d->PanelSemaines(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
+    static void CliquerSemaine(int semaine) { essai_demo::CliquerSemaineStatAbsences(semaine); }
 };
 
 // Week 4, per teacher then per subject. DUBOIS's history, Wednesday from 10h to 12h, four places of

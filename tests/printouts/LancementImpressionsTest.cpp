@@ -54,6 +54,8 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"teachers' services", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageServicesProfesseurs; }), "impServiceProfesseur"},
         {"teacher identity sheets", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageFichesProfesseurs; }), "impFicheProfesseur"},
         {"teacher absences", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageAbsencesProfesseurs; }), "impListeAbsenceProf"},
+        {"teacher-absence statistics", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageStatAbsencesProfesseurs; }), "impStatAbsenceProf"},
+        {"teacher-absence statistics with the supervisors' screen shown", avec(Donnees(kVueRessourceProfesseurs, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageStatAbsencesProfesseurs, e.MaitreDeStageAffiche = true; }), "impDonneeMaitreDeStage"},
         {"teachers' notebook", avec(Donnees(kVueRessourceAucune, kPageProfesseurs), [](auto& e) { e.PageProfesseur = kPageCahierTexteProfesseurs; }), "impCahierTexteProfesseur"},
         {"classes' notebook", avec(Donnees(kVueRessourceClasses, kPageClasses), [](auto& e) { e.AffichageClasse = 5; }), "impCahierTexteClasse"},
         {"groups' notebook", avec(Donnees(kVueRessourceGroupes, kPageGroupes), [](auto& e) { e.VueGroupe = kVueCahierTexteGroupe; }), "impCahierTexteGroupe"},
