@@ -52,6 +52,8 @@
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -59,6 +61,16 @@
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
+
+// The class of that name on the open base, 0 when there is none.
+inline uint32_t ClasseDeNom(const std::string& nom) {
+    uint32_t numero = 0;
+    ParcourirNumeros(UniteClasses().Table(), [&] {
+        if (ClasseCourante().Nom.Texte() == nom) numero = StockageNumeroRecordCourant(UniteClasses().Table());
+        return numero != 0;
+    });
+    return numero;
+}
 
 // A period chosen as the period chooser chooses it, for a screen that shows none (the results tab):
 // the calculation mode and the period, the period remembered for its scheme, the choosers' switch

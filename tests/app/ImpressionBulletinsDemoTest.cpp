@@ -104,14 +104,7 @@ void BdPremierTrimestre() {
     ChoisirPeriodeCalcul(2, kPeriodeT1);
 }
 
-uint32_t BdClasse(const std::string& nom) {
-    uint32_t numero = 0;
-    ParcourirNumeros(UniteClasses().Table(), [&] {
-        if (ClasseCourante().Nom.Texte() == nom) numero = StockageNumeroRecordCourant(UniteClasses().Table());
-        return numero != 0;
-    });
-    return numero;
-}
+uint32_t BdClasse(const std::string& nom) { return essai_demo::ClasseDeNom(nom); }
 
 void BdImages(const std::string& pdf, const std::string& nom) {
     QProcess p;

@@ -6,6 +6,7 @@
 // tab is registered; the simulations' subjects options, hidden and moved up, kept by the base.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -159,7 +160,7 @@ TEST_F(OngletResultatsDemo, ProfesseurPrincipalSurLesClasses) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     {
         TPositionSauvee position(UniteClasses().Table());
-        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), BdClasse("5A")));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
         ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
     }
     ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
