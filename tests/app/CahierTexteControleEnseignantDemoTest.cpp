@@ -1,9 +1,9 @@
-// The notebook control printout for a teacher of the demo base to whom the supervisor gave the
-// notebook consultation right in his profile, logged in through the teacher's entry: the classes'
-// page (the teachers' page is not his), a class clicked, its notebook display, Ctrl+P, the class
-// previewed to a PDF that holds its heading, the sub-headers of a classes' table (teacher and group
-// columns, no class column), the hours of every course of the week, and a red "?" for every entry
-// not written.
+// The notebook control printout for a teacher of the demo base to whom the supervisor, through the
+// profiles screen and the teachers' list, gave a profile of the notebook consultation right alone,
+// logged in through the teacher's entry: the classes' page (the teachers' page is not his), a class
+// clicked, its notebook display, Ctrl+P, the class previewed to a PDF that holds its heading, the
+// sub-headers of a classes' table (teacher and group columns, no class column), the hours of every
+// course of the week, and a red "?" for every entry not written.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -42,12 +42,16 @@
 #include "tables/emploidutemps/ListeCoursCahier.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 namespace tvl {
 namespace {
 namespace cahier_enseignant_demo {
 
-// The teacher-mode place of the notebook consultation right in a teachers' profile.
+// The notebook consultation right: its row on the profiles screen, its place in the teacher-mode
+// block of a teachers' profile.
+constexpr int kGenreConsulterCahier = 37;
 constexpr int kProfConsulterCahier = 40;
 
 class CahierControleEnseignantDemo : public essai_demo::FenetreSurDemo {
@@ -67,11 +71,31 @@ TEST_F(CahierControleEnseignantDemo, LeProfesseurImprimeLeControleDUneClasse) {
     ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
 
-    // the base's second teacher, his profile given the consultation right alone, then he logs in
-    // through the teacher's entry
+    // the supervisor, on the teachers' page, opens the profiles by their button, creates one with
+    // the keyboard and leaves it the teacher's entry and the notebook consultation alone
     const uint32_t professeur = 2;
-    ASSERT_TRUE(::essai::DonnerProfilProfesseur(professeur, "Cahier consulte", {kProfConsulterCahier}));
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+    ASSERT_NE(FicheAutorisationsProfesseurs(), nullptr);
+    ASSERT_TRUE(FicheAutorisationsProfesseurs()->PanelAffichage->isVisible());
+    const uint32_t profil = ::essai::CreerProfilALEcran("Cahier consulte");
+    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_EQ(FicheAutorisationsProfesseurs()->ProfilCourant, profil);
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({kGenreConsulterCahier}));
+    test::SauverImage(f, "profils-cahier-consulte-superviseur");
+    // then, back on the teachers' list, the profile chosen in the second teacher's profile cell
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(professeur, profil));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    // saved; he logs in through the teacher's entry on the base read again
     ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, true));
+    {
+        TPositionSauvee position(UniteProfesseurs().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
+        ASSERT_EQ(ProfesseurCourant().Autorisation, profil) << "the profile given was saved";
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAutorisationsProf().Table(), profil));
+        EXPECT_EQ(AutorisationProfCourante().ModeEnseignant[kProfConsulterCahier], 1);
+    }
     ASSERT_TRUE(ModeEnseignant());
     ASSERT_EQ(ProfesseurConnecte, professeur);
     ASSERT_TRUE(droits::AutoriseAccesCahierDeTexte()) << "the consultation right opens the notebook";
