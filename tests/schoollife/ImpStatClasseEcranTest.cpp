@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "tables/EssaiCours.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
 
 using namespace tvl;
@@ -299,6 +301,49 @@ TEST_F(ImpStatClasseEssai, LesCouleursEnNoirEtBlanc) {
         ASSERT_FALSE(im.isNull());
         EXPECT_EQ(pixels(im, qRgb(0xFF, 0xE1, 0xF0)) > 50, !c.noirEtBlanc) << "the rates' pale pink";
         EXPECT_GT(pixels(im, qRgb(0xC0, 0xC0, 0xC0)), 50) << "the labels' silver in both";
+    }
+}
+
+// Lateness: the reasons are listed unless every reason in use was chosen; a chosen reason nobody
+// used does not stand for a used one left out.
+TEST_F(ImpStatClasseEssai, MotifsDeRetardSelonCeuxUtilises) {
+    ASSERT_TRUE(MotifRetardCreer("BUS"));
+    ASSERT_TRUE(MotifRetardCreer("TRAIN"));
+    uint32_t bus = 0, train = 0;
+    for (uint32_t m : MotifsRetardNumeros())
+        if (const std::optional<MotifRetard> r = LireEnregistrement<MotifRetard>(m)) {
+            if (r->Libelle.Texte() == "BUS") bus = m;
+            if (r->Libelle.Texte() == "TRAIN") train = m;
+        }
+    ASSERT_NE(bus, 0u);
+    ASSERT_NE(train, 0u);
+    ASSERT_TRUE(RetardCreer(e.bruno, Q::Place(10, 2), bus, 0, "", 5));
+    const std::string nonConnu = U(TraduireCle("TvlAffStatMotifAbsRetMotifNonConnu"));
+    struct Cas {
+        std::vector<uint32_t> choisis;
+        const char* titre;  // null: no reasons block
+        std::vector<std::string> noms;
+    };
+    const Cas cas[] = {
+        {{0}, "EcnImpStatRetardClasseMotifConcerne", {nonConnu}},
+        {{0, bus}, nullptr, {}},
+        {{0, bus, train}, nullptr, {}},
+        {{0, train}, "EcnImpStatRetardClasseMotifsConcernes", {nonConnu, "TRAIN"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.choisis.size());
+        Choisir(Ret().MotifsRetard, c.choisis);
+        Construire(kVueTauxClasseRet);
+        std::remove(Pdf().c_str());
+        ASSERT_TRUE(Imprimer(true, false));
+        const std::string t = ToutLePdf();
+        for (const char* cle : {"EcnImpStatRetardClasseMotifConcerne", "EcnImpStatRetardClasseMotifsConcernes"}) {
+            const bool attendu = c.titre && std::string(c.titre) == cle;
+            EXPECT_EQ(t.find(U(TraduireCle(cle)) + " :") != std::string::npos, attendu) << cle << "\n" << t;
+        }
+        if (!c.noms.empty()) {
+            EXPECT_TRUE(DansLOrdre(LigneDe(t, c.noms[0]), c.noms)) << t;
+        }
     }
 }
 
