@@ -347,4 +347,49 @@ TEST_F(ImpStatClasseEssai, MotifsDeRetardSelonCeuxUtilises) {
     }
 }
 
+// The class columns a block holds follow the printable width typed in the side margins (A4
+// portrait, 210 mm): between 60 and 82.5 mm one class a block, not none; at 190 mm both classes
+// in one block.
+TEST_F(ImpStatClasseEssai, ClassesParBlocSelonLesMarges) {
+    struct Cas {
+        const char* marge;  // each side, tenths of a millimetre as typed
+        uint32_t blocs;
+    };
+    Construire(kVueTauxClasseAbs);
+    const std::vector<std::vector<std::string>> vue = TextesVue();
+    ASSERT_EQ(vue[0].size(), 2u);
+    for (const Cas& c : {Cas{"100", 1}, Cas{"625", 2}, Cas{"700", 2}, Cas{"750", 2}}) {
+        SCOPED_TRACE(c.marge);
+        std::remove(Pdf().c_str());
+        messages.clear();
+        ASSERT_TRUE(Imprimer(false, false, [&](TFicheImpStatClasse& f) {
+            TQRVCLImprimante* p = f.QRVCLImprimante1;
+            for (size_t k : {size_t(2), size_t(3)}) {
+                QLineEdit* e = p->EditsMarges[k];
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClicks(e, c.marge);
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+        }));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        ASSERT_EQ(test::PagesImprimees(), 1);
+        const std::string t = ToutLePdf();
+        // the class names on one row, or each on its own block's
+        for (const std::string& nom : vue[0]) {
+            const std::string ligne = LigneDe(t, U(nom));
+            ASSERT_FALSE(ligne.empty()) << nom << "\n" << t;
+            if (c.blocs == 1) EXPECT_TRUE(DansLOrdre(ligne, {U(vue[0][0]), U(vue[0][1])})) << t;
+            else EXPECT_EQ(ligne.find(U(vue[0][nom == vue[0][0] ? 1 : 0])), std::string::npos) << t;
+        }
+        size_t titres = 0;
+        const std::string desAbs = U(TraduireCle("EcnAffStatClasseAbsRetDesAbsences"));
+        for (size_t q = t.find(desAbs); q != std::string::npos; q = t.find(desAbs, q + 1)) ++titres;
+        EXPECT_EQ(titres, c.blocs) << t;
+        if (std::string(c.marge) == "700")
+            test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                                       QString::fromStdString(test::DossierArtefacts() + "/impression-stat-classe-etroite-superviseur")});
+    }
+}
+
 } // namespace
