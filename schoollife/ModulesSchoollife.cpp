@@ -60,6 +60,7 @@
 #include "schoollife/recap/ImpRecapTableauAbsRet.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
+#include "schoollife/stats/ImpStatClasseAbsRet.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "schoollife/stats/StatFiliereAbs.h"
 #include "schoollife/stats/StatMotifAbsRet.h"
@@ -140,6 +141,7 @@ constexpr Module kModulesSchoollife[] = {
     {"ImpRecapTableauAbsRet", InitialiserImpRecapTableauAbsRet, FinaliserImpRecapTableauAbsRet},
     {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},
     {"StatClasseAbsRet", InitialiserStatClasseAbsRet, FinaliserStatClasseAbsRet},
+    {"ImpStatClasseAbsRet", InitialiserImpStatClasseAbsRet, FinaliserImpStatClasseAbsRet},
     {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},

@@ -1,12 +1,14 @@
 // The class rates' screen: its form with the cross table, the totals row or column and the two
 // scroll bars; the columns, title rows and cells; the layout by width and height class; and its
 // docking as views 5 and 9 of the statistics host, with the criteria sub-panels it borrows.
+#include <QComboBox>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QCursor>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
+#include "schoollife/stats/ImpStatClasseAbsRet.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
@@ -522,6 +527,75 @@ void FinaliserStatClasseAbsRet() {
     ecranStatClasse.Finaliser();
     LibererContexteStatClasse();
     ColonneTriStatClasse = kColStatClasseNom;
+}
+
+// ---------------------------------------------------------------- printout
+
+namespace {
+
+// The chosen reasons still in the table, the reasonless entry first, then in label order.
+template <class Motif>
+std::vector<std::string> MotifsImpStatClasse(const LongSet& choisis, const std::vector<uint32_t>& parLibelle) {
+    std::vector<std::string> noms;
+    uint32_t position = 0;
+    if (LongSetChercher(0, choisis, position)) noms.push_back(TraduireCle("TvlAffStatMotifAbsRetMotifNonConnu"));
+    for (uint32_t m : parLibelle) {
+        if (!LongSetChercher(m, choisis, position)) continue;
+        if (const std::optional<Motif> r = LireEnregistrement<Motif>(m)) noms.push_back(r->Libelle.Texte());
+    }
+    return noms;
+}
+
+} // namespace
+
+SourceImpStatClasse SourceImpStatClasseEcran() {
+    SourceImpStatClasse s;
+    if (!StatClasseAbsRetActif || !StatClasseAbsRet.Lignes || NombreLignesStatClasse() == 0) return s;
+    const DemandeStatClasse& x = StatClasseAbsRet;
+    s.Retards = x.Vue == kVueTauxClasseRet;
+    s.ChoixPourTaux = x.ChoixPourTaux;
+    s.Comptabilisation = x.Comptabilisation;
+    s.LigneOuColonne = x.LigneOuColonne != 0;
+    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(s.Periode);
+    if (const TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet())
+        s.Comptage = QStringToAnsi(c->ComboChoixComptabilisation->currentText());
+    const uint32_t classes = NombreClassesStatClasse();
+    for (uint32_t n = 1; n <= classes; ++n) {
+        std::string nom, taux;
+        LireNomClasseStatClasse(n, nom);
+        LireTauxClasseStatClasse(n, taux);
+        s.NomsClasses.push_back(nom);
+        s.TauxClasses.push_back(taux);
+    }
+    StatClasseSauverPosition();
+    for (uint32_t p = 1; AllerALaLigneStatClasse(p); ++p) {
+        SourceImpStatClasse::Ligne l;
+        LireTauxLigneStatClasse(l.Taux);
+        LireLibelleLigneStatClasse(l.Libelle);
+        for (uint32_t n = 1; n <= classes; ++n) {
+            std::string t;
+            LireCelluleStatClasse(n, t);
+            l.Cellules.push_back(t);
+        }
+        s.Lignes.push_back(std::move(l));
+    }
+    StatClasseRestaurerPosition();
+    const CriteresRecapAbsRet& criteres = SelectionsAbsences[s.Retards ? kCriteresStatistiquesRetards : kCriteresStatistiquesAbsences];
+    if (s.Retards) {
+        s.AvecMotifs = CompterMotifsRetardUtilisesDe(criteres.MotifsRetard) < CompterMotifsRetardUtilises();
+        if (s.AvecMotifs) s.Motifs = MotifsImpStatClasse<MotifRetard>(criteres.MotifsRetard, MotifsRetardNumeros());
+    } else {
+        const std::vector<uint32_t> parLibelle = MotifsAbsenceNumeros();
+        s.AvecMotifs = criteres.MotifsAbsence.Nombre < parLibelle.size() + 1;
+        if (s.AvecMotifs) s.Motifs = MotifsImpStatClasse<MotifAbsence>(criteres.MotifsAbsence, parLibelle);
+    }
+    return s;
+}
+
+bool LancerImpressionStatClasse(bool requeteSeule) {
+    if (!FicheStatClasseAbsRet()) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpStatClasse>(StatClasseAbsRet.Vue == kVueTauxClasseRet);
 }
 
 } // namespace tvl
