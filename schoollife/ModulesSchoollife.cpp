@@ -58,6 +58,7 @@
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "schoollife/stats/StatFiliereAbs.h"
+#include "schoollife/stats/ImpStatMotifAbsRet.h"
 #include "schoollife/stats/StatMotifAbsRet.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/ImpCoursSansAppel.h"
@@ -131,6 +132,7 @@ constexpr Module kModulesSchoollife[] = {
     {"RecapRepas", InitialiserRecapRepas, FinaliserRecapRepas},
     {"StatClasseAbsRet", InitialiserStatClasseAbsRet, FinaliserStatClasseAbsRet},
     {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},
+    {"ImpStatMotifAbsRet", InitialiserImpStatMotifAbsRet, FinaliserImpStatMotifAbsRet},
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
     {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
