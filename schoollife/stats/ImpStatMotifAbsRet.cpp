@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "controls/RegistreCoquille.h"
-#include "dialogs/PeriodeAbsence.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
@@ -15,10 +14,6 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
-#include "recordstore/Stockage.h"
-#include "schoollife/recap/HoteRecapitulatifs.h"
-#include "schoollife/stats/StatMotifAbsRet.h"
-#include "tables/UniteTable.h"
 #include "tables/structure/TvlClasses.h"
 
 namespace tvl {
@@ -34,11 +29,6 @@ constexpr std::array<double, kColonnesImpStatMotif> kPartsImpStatMotif = {5, 5, 
 constexpr uint8_t kQuatreBordsImpStatMotif = bcHaut | bcDroite | bcBas | bcGauche;
 
 TFicheImpStatMotifAbsRet* ouverteImpStatMotif = nullptr;
-
-bool VueStatMotifCourante() {
-    const uint8_t v = VueStatAbsenceRetard();
-    return FicheStatMotifAbsRet() && StatMotifAbsRetActif && (v == kVueTauxMotifAbs || v == kVueTauxMotifRet);
-}
 
 // The rows as the filling appends them, numbered by the document.
 struct RangeesImpStatMotif {
@@ -78,75 +68,7 @@ void EnteteTableauImpStatMotif(RangeesImpStatMotif& r, bool retards, bool plusie
     l.CouleurFond = clSilver;
 }
 
-std::string NomClasseImpStatMotif(uint32_t classe) {
-    std::string nom;
-    LireNomClasse(classe, nom);
-    return nom;
-}
-
-// The statistics source for the classes as the context holds them.
-SourceImpStatMotif LireSourceStatMotif(const std::vector<uint32_t>& classes) {
-    SourceImpStatMotif s;
-    s.Retards = StatMotifAbsRet.Vue == kVueTauxMotifRet;
-    for (uint32_t p = 1; p <= CompterLignesStatMotif(); ++p) {
-        const LigneStatMotif& l = *LigneStatMotifALaPosition(p);
-        s.Motifs.push_back({LireCouleurMotifStatMotif(l), LireCodeMotifStatMotif(l), LireLibelleMotifStatMotif(l),
-                            StatMotifTexteColStatClasseTauxClasse(l), StatMotifTexteColStatClasseTauxEtab(l)});
-    }
-    s.Statuts = {{{StatMotifTexteTauxSanteClasses(), StatMotifTexteTauxSanteEtab()},
-                  {StatMotifTexteTauxNonRecevableClasses(), StatMotifTexteTauxNonRecevableEtab()},
-                  {StatMotifTexteTauxDansEtabClasses(), StatMotifTexteTauxDansEtabEtab()}}};
-    s.ChiffreEtab = s.Retards ? std::to_string(NombreRetardsEtablissementStatMotif()) : TexteTauxStatMotif(TauxMoyenEtablissementStatMotif());
-    TTableStockage* tc = UniteClasses().Table();
-    if (!tc) return s;
-    TPositionSauvee garde(tc);
-    for (uint32_t classe : classes) {
-        ClasseImpStatMotif c;
-        c.Nom = NomClasseImpStatMotif(classe);
-        // a class deleted by another station: its name and figure empty, as the view shows it
-        const bool la = StockageAllerAuRecord(tc, classe);
-        if (s.Retards) {
-            const uint32_t n = la ? NombreRetardsClasseStatMotif() : 0;
-            c.Chiffre = ": " + (n == 0 ? std::string("-") : std::to_string(n));
-        } else if (const uint32_t t = la ? TauxMoyenClasseStatMotif() : 0; t != 0) {
-            c.Chiffre = ":  " + TexteTauxStatMotif(t);
-        }
-        s.Classes.push_back(std::move(c));
-    }
-    return s;
-}
-
-void ContexteClassesStatMotif(const std::vector<uint32_t>& classes) {
-    LongSetVider(StatMotifAbsRet.Classes);
-    for (uint32_t c : classes) LongSetAjouter(c, StatMotifAbsRet.Classes);
-}
-
 } // namespace
-
-std::vector<uint32_t> ClassesEcranStatMotif() {
-    std::vector<uint32_t> v;
-    const LongSet& e = StatMotifAbsRet.Classes;
-    if (StatMotifAbsRetActif && e.Valeurs)
-        for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
-SourceImpStatMotif SourceEcranStatMotif(const std::vector<uint32_t>& demandees) {
-    if (!StatMotifAbsRetActif) return {};
-    std::vector<uint32_t> classes = demandees;
-    std::sort(classes.begin(), classes.end());
-    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
-    const std::vector<uint32_t> ecran = ClassesEcranStatMotif();
-    if (classes == ecran) return LireSourceStatMotif(classes);
-    // the reasons counted for the classes named, then the view's own statistics back
-    ContexteClassesStatMotif(classes);
-    ConstruireStatMotifAbsRet();
-    SourceImpStatMotif s = LireSourceStatMotif(classes);
-    ContexteClassesStatMotif(ecran);
-    ConstruireStatMotifAbsRet();
-    return s;
-}
 
 std::vector<LigneImpStatMotif> LignesImpStatMotif(const SourceImpStatMotif& s, const OptionsImpStatMotif& o, uint32_t parPage,
                                                   const std::function<std::vector<std::string>(const std::string&)>& couperNoms) {
@@ -211,9 +133,9 @@ std::vector<LigneImpStatMotif> LignesImpStatMotif(const SourceImpStatMotif& s, c
 
 // ---- the form -------------------------------------------------------------------------------------
 
-TFicheImpStatMotifAbsRet::TFicheImpStatMotifAbsRet(QWidget* owner) : TForm(owner) {
+TFicheImpStatMotifAbsRet::TFicheImpStatMotifAbsRet(DemandeImpStatMotif demande, QWidget* owner) : TForm(owner), Demande(std::move(demande)) {
     setObjectName("FicheImpStatMotifAbsRet");
-    Retards = StatMotifAbsRet.Vue == kVueTauxMotifRet;
+    Retards = Demande.Retards;
     ReglagesPanneauImpression r;
     r.Ressources = true;
     r.SansOptionsDeListe = true;
@@ -226,8 +148,7 @@ TFicheImpStatMotifAbsRet::TFicheImpStatMotifAbsRet(QWidget* owner) : TForm(owner
     CheckBoxAvecTauxParStatut->setVisible(!Retards);
     QObject::connect(CheckBoxAvecTauxGlobal, &QCheckBox::toggled, this, [this](bool b) { BAvecTauxGlobal = b; });
     QObject::connect(CheckBoxAvecTauxParStatut, &QCheckBox::toggled, this, [this](bool b) { BAvecTauxParStatut = b; });
-    if (!StatMotifAbsRetActif || CompterLignesStatMotif() == 0) Erreur = TraduireCle("EcnImpStatAbsenceMotifAucuneRessource");
-    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(periode_);
+    if (Demande.NombreMotifs == 0 || !Demande.Source) Erreur = TraduireCle("EcnImpStatAbsenceMotifAucuneRessource");
     ouverteImpStatMotif = this;
 }
 
@@ -253,7 +174,7 @@ void TFicheImpStatMotifAbsRet::FormShow() {
     BAvecTauxParStatut = !o || o->LireBooleen(kTauxParStatutImpStatMotif, true);
     CheckBoxAvecTauxGlobal->setChecked(BAvecTauxGlobal);
     CheckBoxAvecTauxParStatut->setChecked(BAvecTauxParStatut);
-    p.DefinirNombreSelection(int32_t(ClassesEcranStatMotif().size()), true);
+    p.DefinirNombreSelection(int32_t(Demande.Classes.size()), true);
     p.DefinirNombreExtraction(int32_t(ClassesCompterExtraites()), true);
     p.DefinirNombreTout(int32_t(ClassesCompterActives()), true);
 }
@@ -275,7 +196,7 @@ void TFicheImpStatMotifAbsRet::QRVCLImprimante1ClickButton(uint32_t bouton) { Re
 
 std::vector<uint32_t> TFicheImpStatMotifAbsRet::ClassesAImprimer() const {
     switch (RessourceCochee(*QRVCLImprimante1)) {
-    case TRessourceImpression::Selection: return ClassesEcranStatMotif();
+    case TRessourceImpression::Selection: return Demande.Classes;
     case TRessourceImpression::Extraction: return ClassesExtraites();
     case TRessourceImpression::Tout: return ClassesParNom();
     }
@@ -293,12 +214,13 @@ bool TFicheImpStatMotifAbsRet::Imprimer(bool apercu) {
 }
 
 void TFicheImpStatMotifAbsRet::Remplir(uint32_t parPage) {
-    if (!lignes_.Existe() || !VueStatMotifCourante()) return;
+    // the view left or emptied since the opening: nothing is filled
+    if (!lignes_.Existe() || !Demande.Source || (Demande.Courante && !Demande.Courante())) return;
     OptionsImpStatMotif o;
     o.AvecTauxGlobal = BAvecTauxGlobal;
     o.AvecTauxParStatut = BAvecTauxParStatut;
     o.NoirEtBlanc = QRVCLImprimante1->ImprimerNoirEtBlanc();
-    const SourceImpStatMotif s = SourceEcranStatMotif(ClassesAImprimer());
+    const SourceImpStatMotif s = Demande.Source(ClassesAImprimer());
     // the names wrapped on columns 2 to 8, one point below the report's font
     TFormateurColonne f;
     TFont police;
@@ -342,7 +264,7 @@ void TFicheImpStatMotifAbsRet::DessinerCellule(int col, TQRVCLBande& b, int32_t 
         r.Bottom -= monte;
         c.Font.SetSize(taille + 1);
         b.DefinirPoliceCellule(c, clBlack, fsBold);
-        b.EcrireTexteCellule(c, r, periode_, DT_CENTER | DT_VCENTER, false, ".");
+        b.EcrireTexteCellule(c, r, Demande.Periode, DT_CENTER | DT_VCENTER, false, ".");
         c.Font.SetSize(taille);
         return;
     }
@@ -392,12 +314,6 @@ void TFicheImpStatMotifAbsRet::DessinerCellule(int col, TQRVCLBande& b, int32_t 
 }
 
 // ---- entry points ----------------------------------------------------------------------------------
-
-bool LancerImpStatMotifAbsRet(bool requeteSeule) {
-    if (!VueStatMotifCourante()) return false;
-    if (requeteSeule) return true;
-    return OuvrirFicheImpression<TFicheImpStatMotifAbsRet>();
-}
 
 void InitialiserImpStatMotifAbsRet() {
     // the print command asks the statistics by reason while they are the host's view

@@ -82,15 +82,21 @@ struct OptionsImpStatMotif {
 std::vector<LigneImpStatMotif> LignesImpStatMotif(const SourceImpStatMotif& source, const OptionsImpStatMotif& options, uint32_t parPage,
                                                   const std::function<std::vector<std::string>(const std::string&)>& couperNoms);
 
-// The view's figures for those classes (by record number, read in that order). When they are not
-// the view's own, the statistics are built for them and built again for the view's afterwards.
-SourceImpStatMotif SourceEcranStatMotif(const std::vector<uint32_t>& classes);
-// The classes the view's statistics were computed for, by record number.
-std::vector<uint32_t> ClassesEcranStatMotif();
+// What the view gives the printout at the opening.
+struct DemandeImpStatMotif {
+    bool Retards = false;
+    std::string Periode;            // the period chooser's label
+    std::vector<uint32_t> Classes;  // the classes of the view's statistics, by record number
+    uint32_t NombreMotifs = 0;      // the view's rows; none: nothing to print
+    // The figures for those classes, the view left as it was.
+    std::function<SourceImpStatMotif(const std::vector<uint32_t>&)> Source;
+    // The view still the current one.
+    std::function<bool()> Courante;
+};
 
 class TFicheImpStatMotifAbsRet : public vcl::TForm {
 public:
-    explicit TFicheImpStatMotifAbsRet(QWidget* owner = nullptr);
+    explicit TFicheImpStatMotifAbsRet(DemandeImpStatMotif demande, QWidget* owner = nullptr);
     ~TFicheImpStatMotifAbsRet() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
@@ -100,6 +106,7 @@ public:
     QCheckBox* CheckBoxAvecTauxParStatut = nullptr;
     bool BAvecTauxGlobal = true, BAvecTauxParStatut = true;
     bool Retards = false;
+    DemandeImpStatMotif Demande;
     std::string Erreur;
     ResultatPassage DernierPassage;
 
@@ -120,11 +127,11 @@ private:
     const char* Cle() const { return Retards ? "impStatRetardMotif" : "impStatAbsenceMotif"; }
     void DessinerCellule(int colonne, TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
 
-    std::string periode_;
     TLignesImpression<LigneImpStatMotif> lignes_;
 };
 
-// The print command's answer while view 6 or 10 is the statistics host's current view.
+// The print command's answer while view 6 or 10 is the statistics host's current view
+// (StatMotifAbsRetEcran.cpp).
 bool LancerImpStatMotifAbsRet(bool requeteSeule);
 
 void InitialiserImpStatMotifAbsRet();
