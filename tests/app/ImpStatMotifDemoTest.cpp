@@ -1,12 +1,14 @@
 // The printouts of the statistics by reason in the real program on the demonstration base, an
 // office user with the statistics rights logged in: views 6 and 10 shown with their buttons, two
 // classes picked with the mouse, Ctrl+P answered by the printout's form, printed to the office
-// printer and read back: every reason's label and both shares on one printed line as the view's
+// printer and read back (margins too wide: the no-room message, the form open): every reason's label and both shares on one printed line as the view's
 // getters give them, the period, the status block; Tout names and counts every class and leaves the
 // view's rows as they were; the options kept under the printout's key; black and white looked at.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -170,6 +172,37 @@ TEST_F(ImpStatMotifDemo, AbsencesEtRetardsParMotifCommeLaVue) {
         EXPECT_NE(t.find(U(nom)), std::string::npos) << nom;
     }
     EXPECT_EQ(Rangees(), avant);
+
+    // margins that leave no room for two rows: the message, nothing printed, the form left open
+    {
+        messages.clear();
+        std::remove(Pdf().c_str());
+        bool ouverteApres = false;
+        test::Repondeur<TFicheImpStatMotifAbsRet> script([&](TFicheImpStatMotifAbsRet* fi) {
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            // in landscape, 9,99 cm above and below
+            if (!p->BtnPaysage->isChecked()) QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
+            const char* marges[] = {"999", "999"};
+            for (size_t k : {size_t(0), size_t(1)}) {
+                QLineEdit* e = p->EditsMarges[k];
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClicks(e, marges[k]);
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+            QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+            ouverteApres = fi->isVisible();
+            EXPECT_EQ(fi->DernierPassage.Lignes, 0u);
+            if (fi->isVisible()) fi->Close();
+        });
+        CtrlP();
+        EXPECT_TRUE(ouverteApres);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant"));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Pdf())));
+        EXPECT_EQ(Rangees(), avant);
+        ViderOptions();
+    }
 
     // Tout: every active class named, and the reasons those of every class; the view's rows back
     std::remove(Pdf().c_str());
