@@ -63,6 +63,7 @@
 #include "schoollife/stats/ImpStatClasseAbsRet.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "schoollife/stats/StatFiliereAbs.h"
+#include "schoollife/stats/ImpStatMotifAbsRet.h"
 #include "schoollife/stats/StatMotifAbsRet.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
 #include "schoollife/rollcall/ImpCoursSansAppel.h"
@@ -143,6 +144,7 @@ constexpr Module kModulesSchoollife[] = {
     {"StatClasseAbsRet", InitialiserStatClasseAbsRet, FinaliserStatClasseAbsRet},
     {"ImpStatClasseAbsRet", InitialiserImpStatClasseAbsRet, FinaliserImpStatClasseAbsRet},
     {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},
+    {"ImpStatMotifAbsRet", InitialiserImpStatMotifAbsRet, FinaliserImpStatMotifAbsRet},
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
     {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},

@@ -371,8 +371,11 @@ std::string StatMotifTexteTauxDansEtabEtab() { return TexteTauxStatMotif(StatMot
 
 uint32_t TauxMoyenClasseStatMotif() {
     TTableStockage* tc = UniteClasses().Table();
-    if (!StatMotifAbsRetActif || !tc) return 0;
-    const uint32_t classe = StockageNumeroRecordCourant(tc);
+    return tc ? TauxMoyenClasseStatMotif(StockageNumeroRecordCourant(tc)) : 0;
+}
+
+uint32_t TauxMoyenClasseStatMotif(uint32_t classe) {
+    if (!StatMotifAbsRetActif || !UniteClasses().Table()) return 0;
     if (classe == 0 || !ClasseAElevesDansLAnneeStatMotif(classe)) return 0;
     uint64_t eleves = 0, somme = 0;
     PourElevesDeClasseStatMotif(classe, [&](uint32_t eleve) {
@@ -402,8 +405,11 @@ uint32_t TauxMoyenEtablissementStatMotif() {
 
 uint32_t NombreRetardsClasseStatMotif() {
     TTableStockage* tc = UniteClasses().Table();
-    if (!StatMotifAbsRetActif || !tc) return 0;
-    const uint32_t classe = StockageNumeroRecordCourant(tc);
+    return tc ? NombreRetardsClasseStatMotif(StockageNumeroRecordCourant(tc)) : 0;
+}
+
+uint32_t NombreRetardsClasseStatMotif(uint32_t classe) {
+    if (!StatMotifAbsRetActif || !UniteClasses().Table()) return 0;
     if (classe == 0 || !ClasseAElevesDansLAnneeStatMotif(classe)) return 0;
     uint32_t n = 0;
     PourElevesDeClasseStatMotif(classe, [&](uint32_t) { n += RetardsEleveStatMotif(true, classe); });

@@ -94,6 +94,9 @@ std::string TexteTauxStatMotif(uint32_t centiemes);
 // On the classes table's current class; 0 while the context is not active.
 uint32_t TauxMoyenClasseStatMotif();
 uint32_t NombreRetardsClasseStatMotif();
+// The same for that class (record number); 0 for a class without pupils in the year or deleted.
+uint32_t TauxMoyenClasseStatMotif(uint32_t classe);
+uint32_t NombreRetardsClasseStatMotif(uint32_t classe);
 uint32_t TauxMoyenEtablissementStatMotif();
 uint32_t NombreRetardsEtablissementStatMotif();
 
@@ -128,6 +131,12 @@ void DisposerStatMotifAbsRet();
 // The establishment panel filled behind the wait window; in course-hours mode the rate is offered.
 void PatienterTauxEtablissementStatMotif();
 TFicheAffichageStatMotifAbsRet* FicheStatMotifAbsRet();
+
+// The classes the statistics were computed for, by record number.
+std::vector<uint32_t> ClassesEcranStatMotif();
+// The printout's figures for those classes (by record number, read in that order). When they are
+// not the view's own, the statistics are built for them and built again for the view's afterwards.
+struct SourceImpStatMotif SourceEcranStatMotif(const std::vector<uint32_t>& classes);
 
 void InitialiserStatMotifAbsRet();
 void FinaliserStatMotifAbsRet();

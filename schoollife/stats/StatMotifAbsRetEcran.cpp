@@ -19,7 +19,10 @@
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
+#include "schoollife/stats/ImpStatMotifAbsRet.h"
 #include "schoollife/stats/StatMotifAbsRet.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "tables/emploidutemps/TvlCours.h"
 #include "tables/structure/TvlClasses.h"
 #include "dialogs/EtatVieScolaire.h"
@@ -278,6 +281,47 @@ TVyxPanel* PanneauStatMotifEcran(QWidget* parent, const char* nom, TAlign a) {
     return p;
 }
 
+// ---------------------------------------------------------------- the printout's figures
+
+std::string NomClasseImpStatMotif(uint32_t classe) {
+    std::string nom;
+    LireNomClasse(classe, nom);
+    return nom;
+}
+
+// The statistics source for the classes as the context holds them.
+SourceImpStatMotif LireSourceStatMotifEcran(const std::vector<uint32_t>& classes) {
+    SourceImpStatMotif s;
+    s.Retards = StatMotifAbsRet.Vue == kVueTauxMotifRet;
+    for (uint32_t p = 1; p <= CompterLignesStatMotif(); ++p) {
+        const LigneStatMotif& l = *LigneStatMotifALaPosition(p);
+        s.Motifs.push_back({LireCouleurMotifStatMotif(l), LireCodeMotifStatMotif(l), LireLibelleMotifStatMotif(l),
+                            StatMotifTexteColStatClasseTauxClasse(l), StatMotifTexteColStatClasseTauxEtab(l)});
+    }
+    s.Statuts = {{{StatMotifTexteTauxSanteClasses(), StatMotifTexteTauxSanteEtab()},
+                  {StatMotifTexteTauxNonRecevableClasses(), StatMotifTexteTauxNonRecevableEtab()},
+                  {StatMotifTexteTauxDansEtabClasses(), StatMotifTexteTauxDansEtabEtab()}}};
+    s.ChiffreEtab = s.Retards ? std::to_string(NombreRetardsEtablissementStatMotif()) : TexteTauxStatMotif(TauxMoyenEtablissementStatMotif());
+    for (uint32_t classe : classes) {
+        ClasseImpStatMotif c;
+        // a class deleted by another station: its name and figure empty, as the view shows it
+        c.Nom = NomClasseImpStatMotif(classe);
+        if (s.Retards) {
+            const uint32_t n = NombreRetardsClasseStatMotif(classe);
+            c.Chiffre = ": " + (n == 0 ? std::string("-") : std::to_string(n));
+        } else if (const uint32_t t = TauxMoyenClasseStatMotif(classe); t != 0) {
+            c.Chiffre = ":  " + TexteTauxStatMotif(t);
+        }
+        s.Classes.push_back(std::move(c));
+    }
+    return s;
+}
+
+void ContexteClassesStatMotifEcran(const std::vector<uint32_t>& classes) {
+    LongSetVider(StatMotifAbsRet.Classes);
+    for (uint32_t c : classes) LongSetAjouter(c, StatMotifAbsRet.Classes);
+}
+
 } // namespace
 
 TFicheAffichageStatMotifAbsRet::TFicheAffichageStatMotifAbsRet(QWidget* owner) : TForm(owner) {
@@ -488,6 +532,48 @@ void DisposerStatMotifAbsRet() {
         static_cast<QWidget*>(m)->raise();
     }
     hote->PanelMessagePasDVyx->SetVisible(message);
+}
+
+// ---------------------------------------------------------------- printout
+
+std::vector<uint32_t> ClassesEcranStatMotif() {
+    std::vector<uint32_t> v;
+    const LongSet& e = StatMotifAbsRet.Classes;
+    if (StatMotifAbsRetActif && e.Valeurs)
+        for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+SourceImpStatMotif SourceEcranStatMotif(const std::vector<uint32_t>& demandees) {
+    if (!StatMotifAbsRetActif) return {};
+    std::vector<uint32_t> classes = demandees;
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    const std::vector<uint32_t> ecran = ClassesEcranStatMotif();
+    if (classes == ecran) return LireSourceStatMotifEcran(classes);
+    // the reasons counted for the classes named, then the view's own statistics back
+    ContexteClassesStatMotifEcran(classes);
+    ConstruireStatMotifAbsRet();
+    SourceImpStatMotif s = LireSourceStatMotifEcran(classes);
+    ContexteClassesStatMotifEcran(ecran);
+    ConstruireStatMotifAbsRet();
+    return s;
+}
+
+
+bool LancerImpStatMotifAbsRet(bool requeteSeule) {
+    const uint8_t v = VueStatAbsenceRetard();
+    if (!FicheStatMotifAbsRet() || !StatMotifAbsRetActif || (v != kVueTauxMotifAbs && v != kVueTauxMotifRet)) return false;
+    if (requeteSeule) return true;
+    DemandeImpStatMotif d;
+    d.Retards = VueRetardsStatMotifEcran();
+    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(d.Periode);
+    d.Classes = ClassesEcranStatMotif();
+    d.NombreMotifs = CompterLignesStatMotif();
+    d.Source = SourceEcranStatMotif;
+    d.Courante = [vue = v] { return FicheStatMotifAbsRet() && StatMotifAbsRetActif && VueStatAbsenceRetard() == vue; };
+    return OuvrirFicheImpression<TFicheImpStatMotifAbsRet>(std::move(d));
 }
 
 void InitialiserStatMotifAbsRet() {
