@@ -56,6 +56,7 @@
 #include "schoollife/recap/ImpRecapTableauAbsRet.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
+#include "schoollife/stats/ImpStatEtabAbs.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "schoollife/stats/StatFiliereAbs.h"
 #include "schoollife/stats/StatMotifAbsRet.h"
@@ -133,6 +134,7 @@ constexpr Module kModulesSchoollife[] = {
     {"StatMotifAbsRet", InitialiserStatMotifAbsRet, FinaliserStatMotifAbsRet},
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
+    {"ImpStatEtabAbs", InitialiserImpStatEtabAbs, FinaliserImpStatEtabAbs},
     {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
     {"ImpRecapListeAbsRet", InitialiserImpRecapListeAbsRet, FinaliserImpRecapListeAbsRet},
     {"ImpRecapRepasAbsRet", InitialiserImpRecapRepasAbsRet, FinaliserImpRecapRepasAbsRet},
