@@ -57,6 +57,7 @@
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "schoollife/stats/ImpStatEtabAbs.h"
+#include "schoollife/stats/ImpStatFiliereAbs.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "schoollife/stats/StatFiliereAbs.h"
 #include "schoollife/stats/StatMotifAbsRet.h"
@@ -135,6 +136,7 @@ constexpr Module kModulesSchoollife[] = {
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
     {"ImpStatEtabAbs", InitialiserImpStatEtabAbs, FinaliserImpStatEtabAbs},
+    {"ImpStatFiliereAbs", InitialiserImpStatFiliereAbs, FinaliserImpStatFiliereAbs},
     {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
     {"ImpRecapListeAbsRet", InitialiserImpRecapListeAbsRet, FinaliserImpRecapListeAbsRet},
     {"ImpRecapRepasAbsRet", InitialiserImpRecapRepasAbsRet, FinaliserImpRecapRepasAbsRet},

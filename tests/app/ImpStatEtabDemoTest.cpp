@@ -6,6 +6,13 @@
 // a page; 3 rows: refused with the no-room message, the form open, nothing printed. In colour the
 // totals row is pale pink, in black and white no colour is left. A class chosen on the view names it.
 // The view shows the same months after each print. Pictures of the form and of the pages.
+//
+// The stream absenteeism printout in the real program on the demonstration base, for an office user
+// made with the school-life statistics rights: view 8 reached with the mouse, Ctrl+P opens the
+// printout, printed to the office printer without and then with the ministry's survey (its box
+// ticked with the mouse, kept under the printout's key); the PDF read back against the view's
+// getters: each stream's figures, the total, the half-days and the rate; with the survey its title,
+// its questions and the gauge's labels. The view the same afterwards. Pictures of the form and pages.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -38,7 +45,9 @@
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "schoollife/stats/ImpStatEtabAbs.h"
+#include "schoollife/stats/ImpStatFiliereAbs.h"
 #include "schoollife/stats/StatEtabAbs.h"
+#include "schoollife/stats/StatFiliereAbs.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 
 namespace tvl {
@@ -321,6 +330,132 @@ TEST_F(ImpStatEtabDemo, TroisLignesRefuseesCinqImprimees) {
     const std::string derniere = test::PageImprimee(test::PagesImprimees());
     EXPECT_NE(derniere.find(U(TraduireCle("TvlAffStatEtabAbsTotal"))), std::string::npos) << derniere;
     EXPECT_EQ(RangeesVue(), rangees);
+}
+
+class ImpStatFiliereDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<6, 3> {
+public:
+    test::ImprimantesEssai imprimantes_;
+    ::essai::GardeCrochet<std::string> tri_{ColonneTriStatFiliere};
+    ::essai::GardeCrochet<CriteresRecapAbsRet> criteres_{SelectionsAbsences[kCriteresStatistiquesAbsences]};
+    uint8_t vue_ = DerniereVueGroupeStatAbsenceRetard(kGroupeStatistiquesAbsences);
+
+    void SetUp() override {
+        VyxPrinter().SetPrinterIndex(0);
+        ViderOptions();
+    }
+    void TearDown() override {
+        ViderOptions();
+        essai_demo::FenetreSurDemo::TearDown();
+        DefinirDerniereVueGroupeStatAbsenceRetard(kGroupeStatistiquesAbsences, vue_);
+    }
+    static void ViderOptions() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impStatFiliereAbs")) p->Vider();
+    }
+    static std::string U(const std::string& s) { return win::ToQString(s).toStdString(); }
+    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+
+    // Ctrl+P, the survey's box set as asked with the mouse, printed.
+    bool Imprimer(bool enquete, const std::string& image) {
+        std::remove(Pdf().c_str());
+        bool ouvert = false;
+        {
+            test::Repondeur<TFicheImpStatFiliereAbs> script([&](TFicheImpStatFiliereAbs* fi) {
+                ouvert = true;
+                EXPECT_EQ(fi->windowTitle().toStdString(), U(TraduireCle("EcnImpStatFiliereAbsTitreFenetre")));
+                TQRVCLImprimante* p = fi->QRVCLImprimante1;
+                for (int i = 0; i < p->Onglets->count(); ++i)
+                    if (p->Onglets->widget(i)->isAncestorOf(fi->TotaliteEnquete)) p->Onglets->setCurrentIndex(i);
+                EXPECT_TRUE(fi->TotaliteEnquete->isVisible());
+                if (fi->TotaliteEnquete->isChecked() != enquete)
+                    QTest::mouseClick(fi->TotaliteEnquete, Qt::LeftButton, {}, QPoint(6, fi->TotaliteEnquete->height() / 2));
+                EXPECT_EQ(fi->ImprimeLeQuestionnaire, enquete);
+                test::SauverImage(fi, image + "-fiche");
+                QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+                if (fi->isVisible()) fi->Close();
+            });
+            CtrlP();
+        }
+        test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
+                                   ::essai::DossierArtefacts() + "/" + QString::fromStdString(image)});
+        return ouvert;
+    }
+    static std::string ToutLePdf() {
+        std::string t;
+        for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
+        return t;
+    }
+    static std::vector<std::array<std::string, 4>> RangeesVue() {
+        std::vector<std::array<std::string, 4>> v;
+        for (uint32_t p = 1; AllerALaLigneStatFiliere(p); ++p) {
+            auto& r = v.emplace_back();
+            StatFiliereTexteColFiliere(r[0]);
+            StatFiliereTexteColEffectif(r[1]);
+            StatFiliereTexteColNbElevesAbsentsDe4A10DJ(r[2]);
+            StatFiliereTexteColNbElevesAbsentsSupA10DJ(r[3]);
+        }
+        return v;
+    }
+};
+
+TEST_F(ImpStatFiliereDemo, LeBureauImprimeLesFilieresEtLEnquete) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBVisualisationStat, Droit::SBAccesTouteStatAbsClasse}, 1280, 760));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageStatistiquesAbsences));
+    SelectionsAbsences[kCriteresStatistiquesAbsences].Comptabilisation = kComptageDJBrutes;
+    SelectionsAbsences[kCriteresStatistiquesAbsences].GenreFiliere = 0;
+    QWidget* b = f->findChild<QWidget*>("BtnTauxFiliereAbs");
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisibleTo(f));
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(VueStatAbsenceRetard(), kVueTauxFiliere);
+    const auto rangees = RangeesVue();
+    ASSERT_GE(rangees.size(), 1u);
+    std::string taux, demiJournees;
+    StatFiliereTexteTauxRANonRecevable(taux);
+    StatFiliereTexteTotalDemiJournees(demiJournees);
+
+    for (bool enquete : {false, true}) {
+        SCOPED_TRACE(enquete ? "survey" : "table");
+        ASSERT_TRUE(Imprimer(enquete, enquete ? "impression-stat-filiere-enquete-bureau" : "impression-stat-filiere-bureau")) << EtatCtrlP;
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        const std::string t = ToutLePdf();
+        // each stream's figures on the line of its name's last word
+        for (const auto& r : rangees) {
+            const std::string nom = U(r[0]);
+            const std::string dernier = nom.substr(nom.rfind(' ') == std::string::npos ? 0 : nom.rfind(' ') + 1);
+            const size_t ou = t.find(dernier);
+            ASSERT_NE(ou, std::string::npos) << nom << "\n" << t;
+            const size_t debut = t.rfind('\n', ou) + 1;
+            const std::string ligne = t.substr(debut, t.find('\n', ou) - debut);
+            size_t position = ou + dernier.size();
+            for (int c = 1; c < 4; ++c) {
+                if (r[size_t(c)].empty()) continue;
+                position = ligne.find(" " + r[size_t(c)], position - debut);
+                EXPECT_NE(position, std::string::npos) << nom << " column " << c << ": " << ligne;
+                if (position == std::string::npos) break;
+                position += debut + 1;
+            }
+        }
+        std::string total;
+        StatFiliereTotalTexteColEffectif(total);
+        EXPECT_NE(t.find(U(TraduireCle("TvlAffStatFiliereAbsTotal"))), std::string::npos);
+        EXPECT_NE(t.find(" " + total + " "), std::string::npos) << total;
+        EXPECT_NE(t.find(U(taux)), std::string::npos) << taux << "\n" << t;
+        EXPECT_NE(t.find(U(demiJournees)), std::string::npos) << demiJournees;
+        const bool titre = t.find(U(TraduireCle("EcnImpStatFiliereAbsPourCollege"))) != std::string::npos;
+        EXPECT_EQ(titre, enquete);
+        const bool questions = t.find(U(TraduireCle("EcnImpStatFiliereAbsDontDejaSignales"))) != std::string::npos;
+        EXPECT_EQ(questions, enquete);
+        const bool jauge = t.find("plus de 50%") != std::string::npos;
+        EXPECT_EQ(jauge, enquete);
+        EXPECT_EQ(t.find(U(TraduireCle("EcnImpStatFiliereAbsTauxDAbsence"))) != std::string::npos, !enquete);
+        EXPECT_EQ(RangeesVue(), rangees) << "the view as it was";
+    }
+    const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes("impStatFiliereAbs");
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->LireBooleen("ImprimeLeQuestionnaire", false)) << "the option kept";
+    EXPECT_FALSE(BaseModifiee());
 }
 
 } // namespace
