@@ -173,7 +173,7 @@ TFicheImpStatFiliereAbs::TFicheImpStatFiliereAbs(std::function<SourceImpStatFili
     TotaliteEnquete = vcl::Child<QCheckBox>(GroupBoxOption, "TotaliteEnquete").Bounds(10, 18, 420, 18);
     QObject::connect(TotaliteEnquete, &QCheckBox::toggled, this, [this](bool) { TotaliteEnqueteClick(); });
     if (lire_) source_ = lire_();
-    if (source_.Filieres.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeAImprimer");
+    if (source_.Filieres.empty()) Erreur = TraduireCle("EcnImpStatAbsenceMotifAucuneRessource");
     ouverteImpStatFiliere = this;
 }
 
@@ -379,7 +379,6 @@ void TFicheImpStatFiliereAbs::DessinerCellule(int colonne, TQRVCLBande& b, int32
     if (colonne == 0 && c.TextWidth(texte) + marge > r.Right - r.Left) {
         const auto [premiere, seconde] = CouperNomImpStatFiliere(texte, [&c](const std::string& s) { return c.TextWidth(s); });
         const int ht = c.TextHeight("T");
-        t.Top = r.Top + std::max(0, (hauteur - 2 * ht) / 2);
         if (!premiere.empty()) b.EcrireTexteCellule(c, t, premiere, DT_CENTER | DT_TOP, true, ".");
         t.Top += ht;
         b.EcrireTexteCellule(c, t, seconde, DT_CENTER | DT_TOP, true, ".");

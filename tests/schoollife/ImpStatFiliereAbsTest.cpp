@@ -147,4 +147,13 @@ TEST(ImpStatFiliereAbs, NomSurDeuxLignes) {
     }
 }
 
+// Without the view there is no stream to print: the form says so at its creation, the command does
+// not answer.
+TEST(ImpStatFiliereAbs, SansFiliereRefusee) {
+    EXPECT_TRUE(SourceEcranStatFiliere().Filieres.empty());
+    TFicheImpStatFiliereAbs f{std::function<SourceImpStatFiliere()>(SourceEcranStatFiliere)};
+    EXPECT_EQ(f.Erreur, TraduireCle("EcnImpStatAbsenceMotifAucuneRessource"));
+    EXPECT_FALSE(LancerImpStatFiliereAbs(true));
+}
+
 } // namespace
