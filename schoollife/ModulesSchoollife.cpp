@@ -61,6 +61,8 @@
 #include "schoollife/recap/SelectionsRecapitulatifs.h"
 #include "schoollife/stats/StatClasseAbsRet.h"
 #include "schoollife/stats/ImpStatClasseAbsRet.h"
+#include "schoollife/stats/ImpStatEtabAbs.h"
+#include "schoollife/stats/ImpStatFiliereAbs.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "schoollife/stats/StatFiliereAbs.h"
 #include "schoollife/stats/ImpStatMotifAbsRet.h"
@@ -147,6 +149,8 @@ constexpr Module kModulesSchoollife[] = {
     {"ImpStatMotifAbsRet", InitialiserImpStatMotifAbsRet, FinaliserImpStatMotifAbsRet},
     {"StatEtabAbs", InitialiserStatEtabAbs, FinaliserStatEtabAbs},
     {"StatFiliereAbs", InitialiserStatFiliereAbs, FinaliserStatFiliereAbs},
+    {"ImpStatEtabAbs", InitialiserImpStatEtabAbs, FinaliserImpStatEtabAbs},
+    {"ImpStatFiliereAbs", InitialiserImpStatFiliereAbs, FinaliserImpStatFiliereAbs},
     {"ImpRecapAbsRetListe", InitialiserImpRecapAbsRetListe, FinaliserImpRecapAbsRetListe},
     {"ImpRecapListeAbsRet", InitialiserImpRecapListeAbsRet, FinaliserImpRecapListeAbsRet},
     {"ImpRecapRepasAbsRet", InitialiserImpRecapRepasAbsRet, FinaliserImpRecapRepasAbsRet},

@@ -15,10 +15,13 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/windows/CodePages.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
+#include "schoollife/stats/ImpStatEtabAbs.h"
 #include "schoollife/stats/StatEtabAbs.h"
 #include "tables/UniteTable.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -263,6 +266,33 @@ TEcranAncre<TFicheAffichageStatEtabAbs> ecranStatEtabEcran = [] {
     return e;
 }();
 
+// The printout's getters by column.
+using GetterImpStatEtab = void (*)(std::string&);
+
+constexpr GetterImpStatEtab kMoisImpStatEtabGetters[kNombreColonnesStatEtab] = {
+    StatEtabTexteColMois,          StatEtabTexteColNbrTotalGarcons,
+    StatEtabTexteColNbrTotalFilles, StatEtabTexteColNbrTotalEleves,
+    StatEtabTexteColDJOuvrees,     StatEtabTexteColRecevable,
+    StatEtabTexteColNonRecevable,  StatEtabTexteColTotalRecevableNonRecevable,
+    StatEtabTexteColNbrElevesParChoix, StatEtabTexteColTauxElevesParChoix,
+    StatEtabTexteColNbrGarcons,    StatEtabTexteColTauxGarcons,
+    StatEtabTexteColNbrFilles,     StatEtabTexteColTauxFilles,
+    StatEtabTexteColNbrEleves,     StatEtabTexteColTauxEleves,
+    StatEtabTexteColDureeMoyenne,
+};
+// The totals row's label and its first three columns are the printout's own.
+constexpr GetterImpStatEtab kTotalImpStatEtabGetters[kNombreColonnesStatEtab] = {
+    nullptr, nullptr, nullptr,
+    StatEtabTotalTexteColNbrTotalEleves,
+    StatEtabTotalTexteColDJOuvrees,     StatEtabTotalTexteColRecevable,
+    StatEtabTotalTexteColNonRecevable,  StatEtabTotalTexteColTotalRecevableNonRecevable,
+    StatEtabTotalTexteColNbrElevesParChoix, StatEtabTotalTexteColTauxElevesParChoix,
+    StatEtabTotalTexteColNbrGarcons,    StatEtabTotalTexteColTauxGarcons,
+    StatEtabTotalTexteColNbrFilles,     StatEtabTotalTexteColTauxFilles,
+    StatEtabTotalTexteColNbrEleves,     StatEtabTotalTexteColTauxEleves,
+    StatEtabTotalTexteColDureeMoyenne,
+};
+
 } // namespace
 
 TFicheAffichageStatEtabAbs::TFicheAffichageStatEtabAbs(QWidget* owner) : TForm(owner) {
@@ -495,6 +525,37 @@ void FinaliserStatEtabAbs() {
     LibererStatEtabAbsTable();
     StatEtabAbsActif = nullptr;
     ColonneTriStatEtab = NomsColonnesStatEtab[0];
+}
+
+// ---- the printout's source -------------------------------------------------------------------------
+
+SourceImpStatEtab SourceEcranStatEtab() {
+    SourceImpStatEtab s;
+    static_assert(kColonnesImpStatEtab == kNombreColonnesStatEtab);
+    if (!StatEtabAbsActif || !StatEtabAbs.Mois) return s;
+    for (uint32_t p = 1; AllerAuMoisStatEtab(p); ++p) {
+        TextesImpStatEtab& t = s.Mois.emplace_back();
+        for (int c = 0; c < kNombreColonnesStatEtab; ++c) kMoisImpStatEtabGetters[c](t[size_t(c)]);
+    }
+    s.Total[0] = TraduireCle("TvlAffStatEtabAbsTotal");
+    for (int c = 0; c < kNombreColonnesStatEtab; ++c)
+        if (kTotalImpStatEtabGetters[c]) kTotalImpStatEtabGetters[c](s.Total[size_t(c)]);
+    if (const TFicheAffichageStatEtabAbs* f = FicheStatEtabAbs()) {
+        // a class chosen: its name; "every class" or no class to choose (pupils without class): the level
+        if (f->CBClasse->currentIndex() > 0)
+            s.Filtre = TraduireCle("TvlConstClasse") + " : " + win::FromQString(f->CBClasse->currentText());
+        else
+            s.Filtre = TraduireCle("EcnStatEtabAbsLabelNiveaux") + " " + win::FromQString(f->CBNiveaux->currentText());
+    }
+    if (const TFicheCriteresSelectionAbsRet* c = FicheCriteresSelectionAbsRet())
+        s.Comptage = win::FromQString(c->ComboChoixComptabilisation->currentText().toLower());
+    return s;
+}
+
+bool LancerImpStatAbsenceEtablissement(bool requeteSeule) {
+    if (!FicheStatEtabAbs() || VueStatAbsenceRetard() != kVueTauxEtablissement) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpStatAbsenceEtablissement>(std::function<SourceImpStatEtab()>(SourceEcranStatEtab));
 }
 
 } // namespace tvl

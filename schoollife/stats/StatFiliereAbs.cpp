@@ -20,10 +20,14 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Controls.h"
+#include "platform/windows/CodePages.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "recordstore/Piles.h"
 #include "schoollife/recap/CriteresSelectionAbsRet.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/recap/LignesRecapitulatives.h"
+#include "schoollife/stats/ImpStatFiliereAbs.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -630,6 +634,42 @@ void FinaliserStatFiliereAbs() {
     StatFiliereAbsActif = nullptr;
     pileStatFiliere.reset();
     ColonneTriStatFiliere = NomsColonnesStatFiliere[0];
+}
+
+// ---- the printout's source -------------------------------------------------------------------------
+
+SourceImpStatFiliere SourceEcranStatFiliere() {
+    SourceImpStatFiliere s;
+    TFicheAffichageStatFiliereAbs* f = FicheStatFiliereAbs();
+    if (!f || !StatFiliereAbsActif || !StatFiliereAbs.Lignes) return s;
+    StatFiliereSauverPosition();
+    for (uint32_t p = 1; AllerALaLigneStatFiliere(p); ++p) {
+        auto& l = s.Filieres.emplace_back();
+        StatFiliereTexteColFiliere(l[0]);
+        StatFiliereTexteColEffectif(l[1]);
+        StatFiliereTexteColNbElevesAbsentsDe4A10DJ(l[2]);
+        StatFiliereTexteColNbElevesAbsentsSupA10DJ(l[3]);
+    }
+    StatFiliereRestaurerPosition();
+    StatFiliereTotalTexteColEffectif(s.Totaux[0]);
+    StatFiliereTotalTexteColNbElevesAbsentsDe4A10DJ(s.Totaux[1]);
+    StatFiliereTotalTexteColNbElevesAbsentsSupA10DJ(s.Totaux[2]);
+    s.TotalDemiJournees = f->PanelNbTotalDJ->Caption();
+    StatFiliereTexteTauxRANonRecevable(s.TexteTaux);
+    const ContexteStatFiliereAbs& c = StatFiliereAbs;
+    s.Taux = c.Absences == 0 ? 0 : double(c.RegleesNonRecevables) * 100 / c.Absences;
+    if (const TFicheCriteresSelectionAbsRet* cr = FicheCriteresSelectionAbsRet()) {
+        s.GenreFiliere = cr->ComboChoixGenreFiliere->currentIndex();
+        s.Comptage = win::FromQString(cr->ComboChoixComptabilisation->currentText());
+    }
+    if (FichePeriodeAbsence) FichePeriodeAbsence->RecupererLibellePeriode(s.Periode);
+    return s;
+}
+
+bool LancerImpStatFiliereAbs(bool requeteSeule) {
+    if (!FicheStatFiliereAbs() || VueStatAbsenceRetard() != kVueTauxFiliere) return false;
+    if (requeteSeule) return true;
+    return OuvrirFicheImpression<TFicheImpStatFiliereAbs>(std::function<SourceImpStatFiliere()>(SourceEcranStatFiliere));
 }
 
 } // namespace tvl
