@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QStackedWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>

@@ -16,11 +16,11 @@
 namespace tvl {
 namespace {
 
-constexpr ::essai::CompteEssai kDirection{"ADM", "ADMIN"};
+constexpr ::essai::CompteEssai kDirectionLettreType{"ADM", "ADMIN"};
 
 class SuppressionLettreTypeFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
-    SuppressionLettreTypeFenetre() : ParametresFenetreEssai({{kDirection, "Direction", ngAdministration}}, kDirection) {}
+    SuppressionLettreTypeFenetre() : ParametresFenetreEssai({{kDirectionLettreType, "Direction", ngAdministration}}, kDirectionLettreType) {}
     QTemporaryDir dossier_;
 
     void SetUp() override {
