@@ -166,7 +166,12 @@ DemandeImpRecapPunitionSanction DemandeImpRecapPunitionSanctionSansEcran(const E
     d.Extraction = eleves.Extraction;
     d.Genre = GenreImpRecapPunitionSanction(GenreRecapitulatifSanctions, AdministrationEcrans.AutoriseAccesPunition(),
                                             AdministrationEcrans.AutoriseAccesSanction());
+    // the order of the recap view's lists when it is shown, else the date
     d.TriPunitions = d.TriSanctions = 1;
+    if (TrisRecapitulatifAffiche) {
+        d.TriPunitions = (*TrisRecapitulatifAffiche)[0];
+        d.TriSanctions = (*TrisRecapitulatifAffiche)[1];
+    }
     return d;
 }
 

@@ -30,6 +30,7 @@
 namespace tvl {
 
 uint8_t GenreRecapitulatifSanctions = kRecapPunitionsEtSanctions;
+std::optional<std::array<int, 2>> TrisRecapitulatifAffiche;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // rows come first in sort order (positions 1 to P), the sanction rows after them (P+1 to P+S), each
 // kind sorted on its own column. The recap screen and the recap printout read the same rows, sort
 // and cell texts; a cell's text is that of the row it is given.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct LigneRecapitulatifSanctions {
 // Which kinds the recap shows; kept while the program runs.
 enum : uint8_t { kRecapPunitionsEtSanctions = 0, kRecapPunitionsSeules = 1, kRecapSanctionsSeules = 2 };
 extern uint8_t GenreRecapitulatifSanctions;
+// While the recap view is shown, the columns its punishments and sanctions are sorted on (0 a list
+// sorted on none); kept by the view, for the printouts that run without it.
+extern std::optional<std::array<int, 2>> TrisRecapitulatifAffiche;
 
 // The rows in sort order: punishments first, then the key, then the order added; null before a
 // gathering and after they are freed.

@@ -48,6 +48,12 @@ using namespace vcl;
 
 namespace {
 
+// The column the list is sorted on, from 1; 0 when its sort cursor stands on none.
+int ColonneTriImpRecapSanctions(const TVyxSortedStringList* l) {
+    const std::string nom = l->LireColonneTri(1);
+    return nom.empty() ? 0 : std::max(0, l->LireNumeroColonne(nom));
+}
+
 constexpr TColor kCouleurTotalRecapSanctions = 0x00F0E1FF;
 constexpr uint32_t kFormatCelluleRecapSanctions = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr size_t kLongueurNomColonneRecapSanctions = 30;
@@ -501,7 +507,12 @@ void TFicheAffichageRecapPunitionSanction::ListeSurTrierColonnes(bool punitions)
     (punitions ? ColonneTriPunitionsRecap : ColonneTriSanctionsRecap) = nom;
     if (punitions) RecapitulatifSanctionsTrierPunitions(l->LireNumeroColonne(nom));
     else RecapitulatifSanctionsTrierSanctions(l->LireNumeroColonne(nom));
+    NoterTris();
     l->Invalidate();
+}
+
+void TFicheAffichageRecapPunitionSanction::NoterTris() const {
+    TrisRecapitulatifAffiche = std::array<int, 2>{ColonneTriImpRecapSanctions(ListeRecapPunition), ColonneTriImpRecapSanctions(ListeRecapSanction)};
 }
 
 void TFicheAffichageRecapPunitionSanction::Actualiser() {
@@ -526,6 +537,7 @@ void TFicheAffichageRecapPunitionSanction::Actualiser() {
             ListeRecapSanction->DefinirNombreLignes(int(s), 2, 0);
             RecapitulatifSanctionsTrierSanctions(ListeRecapSanction->LireNumeroColonne(ColonneTriSanctionsRecap));
         }
+        NoterTris();
         PanelTotalitePunition->SetCaption(TraduireCle("EcnAffRecapPunitionSanctionNombreDePunitions") + " " + std::to_string(p));
         PanelTotaliteSanction->SetCaption(TraduireCle("EcnAffRecapPunitionSanctionNombreDeSanctions") + " " + std::to_string(s));
         ActualiserCriteres();
@@ -696,7 +708,10 @@ void AfficherRecapPunitionSanctionFicheEleve(QWidget* hote) {
 
 bool RecapPunitionSanctionDansFicheEleve() { return RecapPunitionSanctionAffichee() && etatRecapSanctions.EnRessources; }
 
-void RetirerRecapPunitionSanction() { ecranRecapSanctions.Retirer(); }
+void RetirerRecapPunitionSanction() {
+    ecranRecapSanctions.Retirer();
+    TrisRecapitulatifAffiche.reset();
+}
 
 void ActualiserRecapPunitionSanction() {
     if (TFicheAffichageRecapPunitionSanction* f = ecranRecapSanctions.FicheAffichee()) f->Actualiser();
@@ -709,12 +724,6 @@ void DimensionnerRecapPunitionSanction() {
 bool RecapPunitionSanctionAffichee() { return etatRecapSanctions.Affichee && etatRecapSanctions.Fiche; }
 
 namespace {
-
-// The column the list is sorted on, from 1; 0 when its sort cursor stands on none.
-int ColonneTriImpRecapSanctions(TVyxSortedStringList* l) {
-    const std::string nom = l->LireColonneTri(1);
-    return nom.empty() ? 0 : std::max(0, l->LireNumeroColonne(nom));
-}
 
 // The screen's request: its pupils (those chosen; those of the classes chosen, in the pupil file the
 // pupils it lists), its kinds and its lists' sorts; its own rows given back afterwards.
@@ -756,6 +765,7 @@ void InitialiserRecapPunitionSanction() {
 void FinaliserRecapPunitionSanction() {
     ecranRecapSanctions.Finaliser();
     etatRecapSanctions = {};
+    TrisRecapitulatifAffiche.reset();
     ColonneTriPunitionsRecap = "1_P";
     ColonneTriSanctionsRecap = "1_S";
 }

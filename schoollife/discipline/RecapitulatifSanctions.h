@@ -137,6 +137,8 @@ public:
     void BtnSelectionPunitionClick();
     void BtnSelectionSanctionClick();
     void ListeSurTrierColonnes(bool punitions);
+    // The lists' sorts, for the printouts that run without the view.
+    void NoterTris() const;
     std::string TexteCellule(bool punitions, int colonne, int rangee) const;
 };
 

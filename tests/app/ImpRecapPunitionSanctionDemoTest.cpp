@@ -3,22 +3,32 @@
 // class's pupils as the other choice; printed to the office printer, the PDF read back holds his
 // heading and, in the screen's order, the dates and natures its lists show, with their counts; the
 // class printed, one page a pupil. The screen shows afterwards what it showed before, rows, order and
-// totals. A user who may consult punishments only prints no sanction section. Pictures of the form.
+// totals. A user who may consult punishments only prints no sanction section. The silent batch, run
+// while the page shows a pupil, lists his items in the page's order. Pictures of the form.
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Boucle.h"
 #include "RecapitulatifSanctionsEssai.h"
+#include "controls/VclListeTriee.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "platform/windows/CodePages.h"
 #include "schoollife/discipline/ImpRecapPunitionSanction.h"
+#include "schoollife/discipline/LignesRecapitulatifSanctions.h"
+#include "schoollife/discipline/RecapitulatifSanctions.h"
+#include "tables/UniteTable.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
 
 namespace tvl {
 namespace {
@@ -57,6 +67,17 @@ public:
         return v;
     }
 
+    // The supervisor on the recap page, the week's punishments and sanctions given, the panel's
+    // first pupil clicked: his record.
+    void SuperviseurSurPremierEleve(uint32_t& eleve) {
+        ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 760));
+        ASSERT_NO_FATAL_FAILURE(DonnerPunitionsEtSanctions());
+        ASSERT_TRUE(AtteindreRecapitulatif());
+        ASSERT_NO_FATAL_FAILURE(CliquerEleve(0, false));
+        ASSERT_EQ(ElevesCourants().size(), 1u);
+        eleve = ElevesCourants().front();
+    }
+
     // Ctrl+P; the form, once shown, gets what `choisir` does and prints to the office printer.
     void Imprimer(const std::function<void(TFicheImpRecapPunitionSanction&)>& choisir, const char* image, ResultatPassage& passage) {
         bool ouvert = false;
@@ -77,12 +98,8 @@ public:
 };
 
 TEST_F(ImpRecapPunitionSanctionDemo, LeSuperviseurImprimeLEleveEtLaClasse) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 760));
-    ASSERT_NO_FATAL_FAILURE(DonnerPunitionsEtSanctions());
-    ASSERT_TRUE(AtteindreRecapitulatif());
-    ASSERT_NO_FATAL_FAILURE(CliquerEleve(0, false));
-    ASSERT_EQ(ElevesCourants().size(), 1u);
-    const uint32_t eleve = ElevesCourants().front();
+    uint32_t eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(SuperviseurSurPremierEleve(eleve));
     TFicheAffichageRecapPunitionSanction* r = FicheRecapPunitionSanction();
     ASSERT_NE(r, nullptr);
     const std::vector<std::string> avant = Ecran();
@@ -161,6 +178,61 @@ TEST_F(ImpRecapPunitionSanctionDemo, PunitionsSeulesSansSectionDesSanctions) {
     EXPECT_NE(page.find(U(T("EcnImpRecapPunitionSanctionNombrePunitions") + " : 2")), std::string::npos) << page;
     EXPECT_EQ(page.find(U(T("EcnAffRecapPunitionSanctionSanctions") + " " + T("TvlConstDu"))), std::string::npos) << page;
     EXPECT_EQ(page.find(U(T("EcnImpRecapPunitionSanctionAucuneSanction"))), std::string::npos) << page;
+}
+
+// The batch, silent, while the recap page shows its pupil with his punishments sorted by duration:
+// the sheet lists them in the screen's order, not by date; the screen keeps its rows.
+TEST_F(ImpRecapPunitionSanctionDemo, LeLotSuitLOrdreDuRecapitulatifAffiche) {
+    uint32_t eleve = 0;
+    ASSERT_NO_FATAL_FAILURE(SuperviseurSurPremierEleve(eleve));
+    // a third one on the Thursday, shorter than the two of the week's start
+    const std::optional<Punition> lundi = LireEnregistrement<Punition>(punitions_.front());
+    ASSERT_TRUE(lundi);
+    Punition courte;
+    PunitionVider(courte);
+    courte.Eleve = eleve;
+    courte.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+    courte.DateDemande = std::trunc(lundi->DateDemande) + 3;
+    courte.Duree = 30;
+    ASSERT_TRUE(PunitionCreer(courte, false));
+    LigneRecapitulatifSanctions jeudi{};
+    jeudi.EstPunition = 1;
+    jeudi.NumeroRecord = int32_t(StockageNumeroRecordCourant(UnitePunitions().Table()));
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(1, false));
+    ASSERT_NO_FATAL_FAILURE(CliquerEleve(0, false));
+    TFicheAffichageRecapPunitionSanction* r = FicheRecapPunitionSanction();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(RecapitulatifSanctionsNombrePunitions(), 3u);
+
+    // the sort cursor dragged onto the duration column, as the user does
+    TVyxSortedStringList* liste = r->ListeRecapPunition;
+    TCurseurTri* c = liste->Curseur(1);
+    ASSERT_NE(c, nullptr);
+    const int x = liste->LireAbscisseColonneNommee("5_P") + 10;
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 5));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(x - c->Left(), 5));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(liste->LireColonneTri(1), "5_P");
+    std::vector<std::string> dates;
+    for (int rangee = 1; rangee <= 3; ++rangee) dates.push_back(r->TexteCellule(true, 1, rangee));
+    ASSERT_EQ(dates.front(), RecapPunitionDate(jeudi)) << "the Thursday's first on the screen, not by date";
+    const std::vector<std::string> avant = Ecran();
+
+    TFicheImpRecapPunitionSanction lot(nullptr, 2, [eleve] { return ElevesLotImpression{{eleve}, {eleve}}; });
+    std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
+    ASSERT_TRUE(lot.Imprimer(2, eleve));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(test::PagesImprimees(), 1);
+    const std::string page = test::PageImprimee(1);
+    size_t depuis = page.find(U(T("EcnAffRecapPunitionSanctionTravailAFaire")));
+    ASSERT_NE(depuis, std::string::npos) << page;
+    for (const std::string& date : dates) {
+        const size_t ici = page.find(U(date), depuis);
+        ASSERT_NE(ici, std::string::npos) << date << "\n" << page;
+        depuis = ici + 1;
+    }
+    EXPECT_EQ(Ecran(), avant) << "the screen shows what it showed";
 }
 
 } // namespace
