@@ -6,6 +6,7 @@
 // tab is registered; the simulations' subjects options, hidden and moved up, kept by the base.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -44,6 +45,13 @@ namespace tvl::essai_demo {
 namespace {
 
 constexpr ::essai::CompteEssai kAdministrateurResultats{"AR", "RESULTATS"};
+
+// The class of that name, by its record number; 0 without one.
+uint32_t ClasseNommeeResultats(const std::string& nom) {
+    for (const uint32_t c : ClassesParNom())
+        if (const auto r = LireEnregistrement<Classe>(c); r && r->Nom.Texte() == nom) return c;
+    return 0;
+}
 
 class OngletResultatsDemo : public OngletResultatsSurDemo {
 public:
@@ -159,7 +167,7 @@ TEST_F(OngletResultatsDemo, ProfesseurPrincipalSurLesClasses) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     {
         TPositionSauvee position(UniteClasses().Table());
-        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), BdClasse("5A")));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), ClasseNommeeResultats("5A")));
         ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
     }
     ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
