@@ -378,6 +378,7 @@ void TFicheImpDocumentsEleve::FormShow() {
         p.DefinirLibelleExtraction(TraduireCle(demande_.DeQuelEcran == DemandeFicheEleve::Classes
                                                    ? "TvlRepImpressionLesElevesDesClasseSelectionnees"
                                                    : "TvlRepImpressionLesElevesDesGroupeSelectionnes"));
+        p.PlacerRessources(240, 260, 280);
         p.DefinirNombreSelection(int32_t(demande_.Selection.size()), true);
         p.DefinirNombreExtraction(int32_t(demande_.Extraction.size()), true);
     }

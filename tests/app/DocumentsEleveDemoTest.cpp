@@ -2,10 +2,13 @@
 // the users screen: an office user with the default rights picks a class and three of its pupils with
 // the mouse on the classes' pupil files, presses Ctrl+P, ticks the sheet, the totals and the
 // sanctions recap and saves them to one PDF, read back pupil after pupil; an office user without the
-// pupil-file, absences, punishments and sanctions rights finds none of their documents on the form.
+// pupil-file, absences, punishments and sanctions rights finds none of their documents on the form;
+// a teacher of the base, through the teacher's entry, gets the form on the same display with the
+// documents his profile and the office's teachers' group leave him.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <array>
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
@@ -20,6 +23,7 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "marks/ConnexionNotes.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "dialogs/ElevesPanel.h"
@@ -121,7 +125,12 @@ TEST_F(DocumentsEleveDemo, BureauAvecDroitsTroisElevesDansUnPdf) {
     const int formes = CtrlPDocuments([&](TFicheImpDocumentsEleve* fi) {
         for (const uint16_t bit : {kDocFiche, kDocCumulAbsence, kDocSanction})
             EXPECT_TRUE(fi->CheckBox[size_t(RangDocumentEleve(bit))]->isVisible()) << DocumentsEleve()[size_t(RangDocumentEleve(bit))].Mot;
-        // the selection rather than the class's pupils
+        // both choices wide enough for their counts, then the selection rather than the class's pupils
+        const TQRVCLImprimante* p = fi->QRVCLImprimanteBidon;
+        EXPECT_EQ(p->RadioSelection->width(), 240);
+        EXPECT_EQ(p->RadioExtraction->geometry().left(), 260);
+        EXPECT_EQ(p->RadioExtraction->width(), 280);
+        EXPECT_TRUE(p->RadioSelection->text().endsWith("(3)")) << p->RadioSelection->text().toStdString();
         Cliquer(fi->QRVCLImprimanteBidon->RadioSelection);
         EXPECT_TRUE(fi->QRVCLImprimanteBidon->RessourceSelection());
         for (size_t i = 0; i < kNombreDocumentsEleve; ++i) {
@@ -192,6 +201,41 @@ TEST_F(DocumentsEleveDemo, BureauSansDroitsDocumentsAbsents) {
         for (const size_t d : fi->DocumentsDuPassage()) EXPECT_TRUE(fi->Offert(d)) << DocumentsEleve()[d].Mot;
     });
     EXPECT_EQ(formes, 1) << EtatCtrlP;
+}
+
+// A teacher through the teacher's entry, the office's secretary logged in before him: the classes'
+// pupil files reached, three pupils clicked, Ctrl+P opens the form with what his profile and the
+// teachers' group leave; his PNG shows it. The sanctions recap follows the discipline rights alone,
+// the pupil sheet the pupil-file right, as for the office.
+TEST_F(DocumentsEleveDemo, ProfesseurSurLesClasses) {
+    test::ImprimantesEssai imprimantes({}, "");
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kProfesseur = 2;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kProfesseur));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
+    ASSERT_NO_FATAL_FAILURE(ChoisirEleves(3));
+    ASSERT_EQ(ElevesCourants().size(), 3u);
+    std::array<bool, kNombreDocumentsEleve> visibles{};
+    const int formes = CtrlPDocuments([&](TFicheImpDocumentsEleve* fi) {
+        test::SauverImage(fi, "documents-eleve-demo-fiche-enseignant");
+        for (size_t i = 0; i < kNombreDocumentsEleve; ++i) visibles[i] = fi->CheckBox[i]->isVisible();
+    });
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const AdministrationPourEcrans& a = AdministrationEcrans;
+    struct Cas {
+        uint16_t bit;
+        bool offert;
+    };
+    const Cas cas[] = {{kDocFiche, a.AutoriseAccesFicheEleve()},
+                       {kDocCumulAbsence, a.AutoriseAccesAbsencesEleve()},
+                       {kDocSanction, a.AutoriseAccesPunition() || a.AutoriseAccesSanction()},
+                       {kDocSuiviPluriannuel, false},
+                       {kDocBrevet, false},
+                       {kDocOrientation, false}};
+    for (const Cas& c : cas) EXPECT_EQ(visibles[size_t(RangDocumentEleve(c.bit))], c.offert) << DocumentsEleve()[size_t(RangDocumentEleve(c.bit))].Mot;
 }
 
 } // namespace documents_eleve_demo
