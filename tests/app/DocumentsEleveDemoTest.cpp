@@ -22,12 +22,12 @@
 #include "Boucle.h"
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
+#include "FicheEleveDemoEssai.h"
 #include "GardeCrochet.h"
 #include "marks/ConnexionNotes.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "dialogs/ElevesPanel.h"
-#include "dialogs/PanelEleves.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeClasse.h"
 #include "people/FicheDonnees.h"
@@ -80,14 +80,7 @@ public:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
         essai_coquille::TournerJusquAOisivete();
         ASSERT_NE(FicheListeElevesSelection, nullptr);
-        TVyxSortedStringList* panneau = FicheListeElevesSelection->ListeElevesSelection;
-        for (int rang = 0; rang < n; ++rang) {
-            vcl::TRect r;
-            panneau->RectangleCellule(0, panneau->Liste->FixedRows() + rang, r);
-            QTest::mouseClick(panneau->Liste->Client(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier,
-                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-            essai_coquille::TournerJusquAOisivete();
-        }
+        CliquerPremiersEleves(n);
     }
     // Ctrl+P: the pupils' documents' form, `sur` run on it while it shows; the forms that opened.
     int CtrlPDocuments(const std::function<void(TFicheImpDocumentsEleve*)>& sur) {
