@@ -2,8 +2,9 @@
 // legend as tables; the slots of the offered documents for the supervisor and for an office user
 // without the pupil-file right; a ticked document that is not offered never runs; an empty mask says
 // there is nothing to print; without a printer one PDF for the run, read back page by page in the
-// pupil-then-document order; a stop on the first pupil leaves no file; a PDF that cannot be written
-// leaves none either.
+// pupil-then-document order, the totals and the sanctions recap of three pupils too; their settings
+// buttons show their own forms embedded; a stop on the first pupil leaves no file; a PDF that cannot
+// be written leaves none either.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
 #include "printouts/documents/EcnImpDocumentsEleve.h"
+#include "schoollife/discipline/ImpRecapPunitionSanction.h"
+#include "schoollife/pupil/ImpEleveAbsenceRetardCumul.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -364,6 +367,37 @@ TEST_F(ImpDocumentsEleve, CumulEtSanctionsPourTroisElevesDansUnPdf) {
     }
     EXPECT_EQ(suite, "1C1S2C2S3C3S");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+}
+
+// The settings button of the totals and of the sanctions recap: that document's own form shown
+// modally, its options only (the embedded mode), nothing printed, the button released.
+TEST_F(ImpDocumentsEleve, ReglagesDuCumulEtDuRecapitulatif) {
+    TFicheImpDocumentsEleve f(nullptr, Selection({eleves[0]}));
+    f.show();
+    struct Cas {
+        uint16_t bit;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{kDocCumulAbsence, "C1"}, Cas{kDocSanction, "S1"}}) {
+        const size_t rang = size_t(RangDocumentEleve(c.bit));
+        SCOPED_TRACE(DocumentsEleve()[rang].Mot);
+        std::string vus;
+        {
+            test::Repondeur<vcl::TForm> r([&](vcl::TForm* w) {
+                if (w == &f) return;
+                if (auto* x = dynamic_cast<TFicheImpEleveAbsenceRetardCumul*>(w)) vus += "C" + std::to_string(x->Mode());
+                else if (auto* y = dynamic_cast<TFicheImpRecapPunitionSanction*>(w)) vus += "S" + std::to_string(y->Mode());
+                else vus += "?";
+                w->SetModalResult(vcl::mrCancel);
+            });
+            QTest::mouseClick(f.Button[rang], Qt::LeftButton);
+        }
+        EXPECT_EQ(vus, c.attendu);
+        EXPECT_FALSE(f.Button[rang]->isDown());
+        EXPECT_EQ(f.Compteur, 0);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    f.Close();
 }
 
 // "Interrompre" clicked and confirmed while the first pupil's documents go: the run ends at once,
