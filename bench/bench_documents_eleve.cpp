@@ -1,13 +1,15 @@
 // The batch of documents per pupil for 1,000 pupils into one PDF: a copy of the demonstration base
 // grown to 35 classes and 1,000 pupils, each class given a weekly timetable, 20,000 absences and
-// 5,000 lateness spread over the pupils and the year. The pupils view's selection of every pupil,
-// the pupil sheet and the absence recap ticked, no printer installed: one file chosen in the save
-// box, then every pupil's documents written after the other into that one file. Measured once: the
-// click on "Imprimer les documents cochés" to the file in place. Beside it, the floor: a plain
-// QPainter loop writing the same texts (the sheets' cells and the recaps' rows) into a QPdfWriter.
+// 5,000 lateness spread over the pupils and the year; each pupil given two school-life files in the
+// year, each holding one of his absences or lateness. The pupils view's selection of every pupil,
+// the pupil sheet, the school-life file and the absence recap ticked, no printer installed: one file
+// chosen in the save box, then every pupil's documents written after the other into that one file.
+// Measured once: the click on "Imprimer les documents cochés" to the file in place. Beside it, the
+// floor: a plain QPainter loop writing the same texts (the sheets' cells, the files' rows and the
+// recaps' rows) into a QPdfWriter.
 // Target: 60 s.
-// Counters: pupils, documents produced, rows of the floor, pages, milliseconds of the batch and of
-// the floor, their ratio.
+// Counters: pupils, files, documents produced, rows of the floor, pages, milliseconds of the batch
+// and of the floor, their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,6 +25,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,6 +44,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "printouts/documents/EcnImpDocumentsEleve.h"
+#include "printouts/sheets/EcnImpRessourceEleveIdentVS.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "tables/UniteTable.h"
@@ -49,6 +54,9 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -68,6 +76,50 @@ int PagesPdf(const std::string& pdf) {
     const std::string info = p.readAllStandardOutput().toStdString();
     const size_t i = info.find("Pages:");
     return i == std::string::npos ? 0 : std::atoi(info.c_str() + i + 6);
+}
+
+// Two files in the year for each pupil, each with one element, an absence of his or else a lateness,
+// as the file screen files them; the number of files made, 0 when one was refused.
+size_t AjouterDossiersBanc(const std::vector<uint32_t>& eleves, const bench::EcoleBanc& e) {
+    uint32_t objet = 0;
+    if (const std::vector<uint32_t> objets = bench::NumerosBanc(UniteObjetsDossier()); !objets.empty()) {
+        objet = objets.front();
+    } else {
+        ObjetDossier o;
+        ObjetDossierVider(o);
+        o.Libelle.Affecter("INCIDENT");
+        if (!ObjetDossierCreer(o)) return 0;
+        objet = NumeroCourant(UniteObjetsDossier());
+    }
+    // each pupil's absences, then his lateness, in record order
+    std::map<uint32_t, std::vector<std::pair<uint8_t, uint32_t>>> evenements;
+    for (const uint32_t n : bench::NumerosBanc(UniteAbsences()))
+        if (const auto a = LireEnregistrement<Absence>(n)) evenements[a->Eleve].push_back({kElementAbsence, n});
+    for (const uint32_t n : bench::NumerosBanc(UniteRetards()))
+        if (const auto r = LireEnregistrement<Retard>(n)) evenements[r->Eleve].push_back({kElementRetard, n});
+    const double premier = ConvertirPlaceEnDate(e.premiere);
+    size_t faits = 0;
+    for (size_t i = 0; i < eleves.size(); ++i) {
+        const std::vector<std::pair<uint8_t, uint32_t>>& siens = evenements[eleves[i]];
+        for (size_t k = 0; k < 2; ++k) {
+            Dossier d;
+            DossierVider(d);
+            d.Eleve = eleves[i];
+            d.Objet = objet;
+            d.Date = std::floor(premier) + double(30 + 100 * k + i % 60);
+            d.Commentaire.Affecter("Dossier " + std::to_string(k + 1));
+            if (!DossierCreer(d)) return 0;
+            ++faits;
+            if (k >= siens.size()) continue;
+            ElementDossier el;
+            ElementDossierVider(el);
+            el.Dossier = NumeroCourant(UniteDossiers());
+            el.Genre = siens[k].first;
+            el.Enregistrement = siens[k].second;
+            if (!ElementDossierCreer(el)) return 0;
+        }
+    }
+    return faits;
 }
 
 void BM_DocumentsEleve(benchmark::State& etat) {
@@ -97,6 +149,11 @@ void BM_DocumentsEleve(benchmark::State& etat) {
     if (e.eleves.empty() || !bench::AjouterAbsencesBanc(e.eleves, absences, e.premiere, e.derniere, t) ||
         !bench::AjouterRetardsBanc(e.eleves, retards, e, 20261231)) {
         etat.SkipWithError("école non agrandie");
+        return;
+    }
+    const size_t dossiers = AjouterDossiersBanc(e.eleves, e);
+    if (dossiers != 2 * e.eleves.size()) {
+        etat.SkipWithError("dossiers non créés");
         return;
     }
     // the bench runs below the administration: the rights of the documents it prints
@@ -148,15 +205,28 @@ void BM_DocumentsEleve(benchmark::State& etat) {
             etat.SkipWithError("aucun PDF écrit");
             break;
         }
-        // the floor: the same texts, the sheets' cells then each pupil's recap rows, pupil by pupil
+        // the floor: the same texts, the sheets' cells, the files' rows, then each pupil's recap rows,
+        // pupil by pupil
         std::vector<std::array<QString, 5>> textes;
         const auto q = [](const std::string& s) { return win::ToQString(s); };
         const double maintenant = Maintenant();
+        const CalendrierBase annee = LireCalendrier();
+        ReglesDossierVS reglesVS;
+        reglesVS.Options = OptionsImpDossierVS();
+        reglesVS.LignesParPage = 60;
+        reglesVS.Debut = reglesVS.DebutListes = annee.PremierJour;
+        reglesVS.Fin = reglesVS.FinListes = annee.DernierJour;
+        const TGardeVueDossiersVS vueDossiers;
         for (const uint32_t eleve : eleves) {
             TLignesFicheEleve fiche;
             AjouterFicheEleve(fiche, eleve, OptionsImpFicheEleve(), 60, maintenant);
             for (const LigneFicheEleve& l : fiche.Lignes)
                 textes.push_back({q(l.ColA.Texte()), q(l.ColB.Texte()), q(l.ColC.Texte()), q(l.ColD.Texte()), q(l.ColE.Texte())});
+            TLignesDossierVS dossiersVS;
+            AjouterDossiersVS(dossiersVS, {eleve}, reglesVS);
+            for (const LigneDossierVS& l : dossiersVS.Lignes)
+                textes.push_back({q(l.Date.Texte()), q(l.Texte.Texte()), q(l.Genre.Texte()), q(l.RespAdministratif.Texte()),
+                                  q(l.Commentaire.Texte())});
             std::vector<LigneImpRecapAbsRet> recap;
             ReglesImpRecapAbsRet regles;
             regles.LignesParPage = 60;
@@ -186,6 +256,7 @@ void BM_DocumentsEleve(benchmark::State& etat) {
         return v.empty() ? 0.0 : s / double(v.size());
     };
     etat.counters["eleves"] = double(eleves.size());
+    etat.counters["dossiers"] = double(dossiers);
     etat.counters["documents"] = produits;
     etat.counters["pages"] = pages;
     etat.counters["lignes_plancher"] = double(lignesPlancher);

@@ -492,7 +492,13 @@ void TQRVCLImprimante::Disposer() {
     EditTitrePage->resize(std::max(0, BarreBoutons->width() - 130), EditTitrePage->height());
     EditPiedPage->resize(std::max(0, BarreBoutons->width() - 130), EditPiedPage->height());
     BtnConfiguration->move(ZoneImprimante->width() - BtnConfiguration->width() - 5, 25);
-    if (!detailRessources_) {
+    if (placeRessources_[0] > 0) {
+        RadioSelection->setGeometry(10, 16, placeRessources_[0], 18);
+        RadioExtraction->setGeometry(placeRessources_[1], 16, placeRessources_[2], 18);
+        RadioTout->setGeometry(GroupeRessources->width() - 80 - 20, 16, 80, 18);
+        LabelDetail->setGeometry(10, 38, 50, 16);
+        LabelTexteDetail->setGeometry(62, 38, std::max(0, GroupeRessources->width() - 70), 16);
+    } else if (!detailRessources_) {
         const int gw = GroupeRessources->width();
         RadioSelection->setGeometry(10, 16, 120, 18);
         RadioExtraction->setGeometry((gw - 120 - 20) / 2, 16, 120, 18);
@@ -735,6 +741,10 @@ void TQRVCLImprimante::DefinirLibelleSelection(const std::string& texte) {
 void TQRVCLImprimante::DefinirLibelleExtraction(const std::string& texte) {
     libellesRessources_[1] = texte;
     RadioExtraction->setText(AnsiToQString(texte));
+}
+void TQRVCLImprimante::PlacerRessources(int largeurSelection, int gaucheExtraction, int largeurExtraction) {
+    placeRessources_ = {largeurSelection, gaucheExtraction, largeurExtraction};
+    Disposer();
 }
 void TQRVCLImprimante::DefinirLibelleTout(const std::string& texte) {
     libellesRessources_[2] = texte;

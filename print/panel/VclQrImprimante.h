@@ -142,6 +142,9 @@ public:
     void DefinirLibelleSelection(const std::string& texte);
     void DefinirLibelleExtraction(const std::string& texte);
     void DefinirLibelleTout(const std::string& texte);
+    // Des libellés plus longs que la place par défaut : la sélection de cette largeur, l'extraction à
+    // cette gauche et de cette largeur, gardées par chaque disposition du panneau.
+    void PlacerRessources(int largeurSelection, int gaucheExtraction, int largeurExtraction);
     void AfficherRessourceSelection(bool v);
     void AfficherRessourceExtraction(bool v);
     void AfficherRessourceTout(bool v);
@@ -274,6 +277,7 @@ private:
     bool noirEtBlanc_ = false;
     bool miseEnPage_ = false, marges_ = false, police_ = false, optionsListes_ = false;
     bool ressourcesAffichage_ = false, detailRessources_ = false, boutonMail_ = false;
+    std::array<int, 3> placeRessources_{};
     std::array<bool, 3> ressources_{true, false, false};
     std::array<bool, 3> ongletsVisibles_{};
     std::array<std::string, 3> libellesRessources_;

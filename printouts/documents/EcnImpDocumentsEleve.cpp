@@ -27,8 +27,10 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
-#include "schoollife/followup/ImpSuivisParEleve.h"
 #include "printouts/sheets/EcnImpRessourceEleveIdentVS.h"
+#include "schoollife/discipline/ImpRecapPunitionSanction.h"
+#include "schoollife/followup/ImpSuivisParEleve.h"
+#include "schoollife/pupil/ImpEleveAbsenceRetardCumul.h"
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -97,6 +99,18 @@ DemandeImpressionReleves DemandeReleveDuLot(const DemandeFicheEleve& d, bool sel
 // La fiche d'identité et le dossier de la vie scolaire ont la même forme de lot.
 template <class Fiche> std::unique_ptr<TDocumentLot> CreerFicheEleve(QWidget* owner, TDemandeLot lot) {
     auto d = std::make_unique<DocumentFiche<Fiche>>(owner, uint8_t(1), lot);
+    d->Selection = [](Fiche& f, bool s) { f.ImprimerSelection = s; };
+    d->Lancer = [](Fiche& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
+    return d;
+}
+
+// Le cumul et le récapitulatif des sanctions reçoivent les deux listes du lot ; depuis l'écran des
+// élèves, son extraction est sa sélection.
+template <class Fiche> std::unique_ptr<TDocumentLot> CreerFicheElevesLot(QWidget* owner, TDemandeLot lot) {
+    auto d = std::make_unique<DocumentFiche<Fiche>>(owner, uint8_t(1), [lot] {
+        const DemandeFicheEleve x = lot();
+        return ElevesLotImpression{x.Selection, x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction};
+    });
     d->Selection = [](Fiche& f, bool s) { f.ImprimerSelection = s; };
     d->Lancer = [](Fiche& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
     return d;
@@ -173,9 +187,10 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
         {kDocSuiviAbsence, "SuiviAbsence", "EcnImpDocumentsEleveSuiviAbsence", false, false,
          [] { return AdministrationEcrans.AutoriseAccesAbsencesEleve(); }, CreerSuiviAbsence},
         {kDocCumulAbsence, "CumulAbsence", "EcnImpDocumentsEleveCumulAbsence", false, false,
-         [] { return AdministrationEcrans.AutoriseAccesAbsencesEleve(); }, nullptr},
+         [] { return AdministrationEcrans.AutoriseAccesAbsencesEleve(); }, CreerFicheElevesLot<TFicheImpEleveAbsenceRetardCumul>},
         {kDocSanction, "Sanction", "EcnImpDocumentsEleveSanction", true, false,
-         [] { return AdministrationEcrans.AutoriseAccesPunition() || AdministrationEcrans.AutoriseAccesSanction(); }, nullptr},
+         [] { return AdministrationEcrans.AutoriseAccesPunition() || AdministrationEcrans.AutoriseAccesSanction(); },
+         CreerFicheElevesLot<TFicheImpRecapPunitionSanction>},
     }};
     return t;
 }
@@ -363,6 +378,7 @@ void TFicheImpDocumentsEleve::FormShow() {
         p.DefinirLibelleExtraction(TraduireCle(demande_.DeQuelEcran == DemandeFicheEleve::Classes
                                                    ? "TvlRepImpressionLesElevesDesClasseSelectionnees"
                                                    : "TvlRepImpressionLesElevesDesGroupeSelectionnes"));
+        p.PlacerRessources(240, 260, 280);
         p.DefinirNombreSelection(int32_t(demande_.Selection.size()), true);
         p.DefinirNombreExtraction(int32_t(demande_.Extraction.size()), true);
     }

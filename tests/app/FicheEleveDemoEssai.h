@@ -26,6 +26,18 @@
 
 namespace tvl::essai_demo {
 
+// The docked pupil panel's first n pupils clicked, the next ones with Ctrl.
+inline void CliquerPremiersEleves(int n) {
+    TVyxSortedStringList* panneau = FicheListeElevesSelection->ListeElevesSelection;
+    for (int rang = 0; rang < n; ++rang) {
+        vcl::TRect r;
+        panneau->RectangleCellule(0, panneau->Liste->FixedRows() + rang, r);
+        QTest::mouseClick(panneau->Liste->Client(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+}
+
 // The first n pupils of the Latin group clicked (the next ones with Ctrl): their pupil file, or
 // nullptr with the step that failed in `echec`.
 inline TFicheAffichageInfosEleve* FicheDesLatinistes(FenetreSurDemo& essai, int n, const char*& echec) {
@@ -44,14 +56,7 @@ inline TFicheAffichageInfosEleve* FicheDesLatinistes(FenetreSurDemo& essai, int 
     essai_coquille::TournerJusquAOisivete();
     if (!FicheListeElevesSelection) return echec = "no pupil panel", nullptr;
     if (!FicheAffichageInfosEleve()) return echec = "no pupil file", nullptr;
-    TVyxSortedStringList* panneau = FicheListeElevesSelection->ListeElevesSelection;
-    for (int rang = 0; rang < n; ++rang) {
-        vcl::TRect r;
-        panneau->RectangleCellule(0, panneau->Liste->FixedRows() + rang, r);
-        QTest::mouseClick(panneau->Liste->Client(), Qt::LeftButton, rang ? Qt::ControlModifier : Qt::NoModifier,
-                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
+    CliquerPremiersEleves(n);
     if (!FicheAffichageInfosEleve()) return echec = "no pupil file", nullptr;
     return FicheAffichageInfosEleve();
 }

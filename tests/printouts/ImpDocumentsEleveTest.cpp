@@ -2,8 +2,9 @@
 // legend as tables; the slots of the offered documents for the supervisor and for an office user
 // without the pupil-file right; a ticked document that is not offered never runs; an empty mask says
 // there is nothing to print; without a printer one PDF for the run, read back page by page in the
-// pupil-then-document order; a stop on the first pupil leaves no file; a PDF that cannot be written
-// leaves none either.
+// pupil-then-document order, the totals and the sanctions recap of three pupils too; their settings
+// buttons show their own forms embedded; a stop on the first pupil leaves no file; a PDF that cannot
+// be written leaves none either.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
 #include "printouts/documents/EcnImpDocumentsEleve.h"
+#include "schoollife/discipline/ImpRecapPunitionSanction.h"
+#include "schoollife/pupil/ImpEleveAbsenceRetardCumul.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -158,7 +161,7 @@ protected:
 };
 
 // The slots: the sheet always in slot 0, the others by the number of visible documents up to them;
-// the five documents not built yet never shown. Without the pupil-file
+// the three documents not built yet never shown. Without the pupil-file
 // right the sheet's slot stays empty and the transcript takes slot 1.
 TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     struct Cas {
@@ -169,9 +172,10 @@ TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     const Cas cas[] = {
         {"supervisor", ::essai::kSuperviseur,
          {{kDocFiche, 0}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, -1}, {kDocBrevet, -1}, {kDocOrientation, -1},
-          {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}, {kDocCumulAbsence, -1}, {kDocSanction, -1}}},
+          {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}, {kDocCumulAbsence, 6}, {kDocSanction, 7}}},
         {"office user without the pupil file", kBureau,
-         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}}},
+         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5},
+          {kDocCumulAbsence, 6}, {kDocSanction, 7}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.qui);
@@ -237,11 +241,11 @@ TEST_F(ImpDocumentsEleve, MasqueVideRienAImprimer) {
 }
 
 // Ticked documents that are not offered (a default or saved bit) never run: with the sheet, the
-// guidance and the totals ticked, only the sheet runs, and alone, without a wait window,
+// guidance and the multi-year follow-up ticked, only the sheet runs, and alone, without a wait window,
 // for the three selected pupils in one PDF, one page each.
 TEST_F(ImpDocumentsEleve, UnSeulDocumentOffertSansFenetreDAttente) {
     test::ImprimantesEssai imprimantes({}, "");
-    const uint16_t masque = kDocFiche | kDocOrientation | kDocCumulAbsence;
+    const uint16_t masque = kDocFiche | kDocOrientation | kDocSuiviPluriannuel;
     const uint8_t octets[2] = {uint8_t(masque), uint8_t(masque >> 8)};
     ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->AjouterEnregistrement("DocumentsCoches", octets, 2);
     TFicheImpDocumentsEleve f(nullptr, Selection({eleves[2], eleves[0], eleves[1]}));
@@ -325,6 +329,77 @@ TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
 }
 
+// The totals and the sanctions recap for three pupils without a printer: one PDF, pupil after pupil
+// in the selection's order, each his totals then his recap, each document on pages of its own.
+TEST_F(ImpDocumentsEleve, CumulEtSanctionsPourTroisElevesDansUnPdf) {
+    test::ImprimantesEssai imprimantes({}, "");
+    const std::vector<uint32_t> choisis = {eleves[7], eleves[2], eleves[5]};
+    TFicheImpDocumentsEleve f(nullptr, Selection(choisis));
+    f.show();
+    Cocher(f, kDocCumulAbsence | kDocSanction);
+    ASSERT_EQ(f.DocumentsDuPassage(), (std::vector<size_t>{size_t(RangDocumentEleve(kDocCumulAbsence)), size_t(RangDocumentEleve(kDocSanction))}));
+    const std::string pdf = Pdf("documents-eleve-cumul-sanctions");
+    {
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf)); });
+        QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+    }
+    EXPECT_EQ(FenetresAttente, 1);
+    EXPECT_EQ(f.Compteur, 6) << "two documents for each of three pupils";
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    // the totals' column title, the recap's empty section (no pupil here has an item)
+    const std::string cumul = Utf8(TraduireCle("EcnAffAbsenceVSAbsences"));
+    const std::string aucune = Utf8(TraduireCle("EcnImpRecapPunitionSanctionAucunePunition"));
+    // one letter a page: the pupil's rank in the selection, C the totals, S the recap
+    std::string suite;
+    for (const std::string& page : pages) {
+        std::string qui;
+        const char* noms[] = {"ELEVE08", "ELEVE03", "ELEVE06"};
+        for (size_t i = 0; i < 3; ++i)
+            if (page.find(noms[i]) != std::string::npos) qui += char('1' + i);
+        const bool c = page.find(cumul) != std::string::npos, r = page.find(aucune) != std::string::npos;
+        ASSERT_EQ(qui.size(), 1u) << page;
+        ASSERT_NE(c, r) << page;
+        const std::string mot = qui + (c ? "C" : "S");
+        if (suite.size() < 2 || suite.substr(suite.size() - 2) != mot) suite += mot;
+    }
+    EXPECT_EQ(suite, "1C1S2C2S3C3S");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+}
+
+// The settings button of the totals and of the sanctions recap: that document's own form shown
+// modally, its options only (the embedded mode), nothing printed, the button released.
+TEST_F(ImpDocumentsEleve, ReglagesDuCumulEtDuRecapitulatif) {
+    TFicheImpDocumentsEleve f(nullptr, Selection({eleves[0]}));
+    f.show();
+    struct Cas {
+        uint16_t bit;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{kDocCumulAbsence, "C1"}, Cas{kDocSanction, "S1"}}) {
+        const size_t rang = size_t(RangDocumentEleve(c.bit));
+        SCOPED_TRACE(DocumentsEleve()[rang].Mot);
+        std::string vus;
+        {
+            test::Repondeur<vcl::TForm> r([&](vcl::TForm* w) {
+                if (w == &f) return;
+                if (auto* x = dynamic_cast<TFicheImpEleveAbsenceRetardCumul*>(w)) vus += "C" + std::to_string(x->Mode());
+                else if (auto* y = dynamic_cast<TFicheImpRecapPunitionSanction*>(w)) vus += "S" + std::to_string(y->Mode());
+                else vus += "?";
+                w->SetModalResult(vcl::mrCancel);
+            });
+            QTest::mouseClick(f.Button[rang], Qt::LeftButton);
+        }
+        EXPECT_EQ(vus, c.attendu);
+        EXPECT_FALSE(f.Button[rang]->isDown());
+        EXPECT_EQ(f.Compteur, 0);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    f.Close();
+}
+
 // "Interrompre" clicked and confirmed while the first pupil's documents go: the run ends at once,
 // no file is left, the form stays open and no box is shown.
 TEST_F(ImpDocumentsEleve, ArretAuPremierEleve) {
@@ -394,6 +469,8 @@ TEST_F(ImpDocumentsEleve, DocumentCourantSelonLaPage) {
         {"timetable page: nothing", 3, 0, false},
         {"absences page, its view never shown: nothing", 10, 0, false},
         {"absences page showing the recap", 10, 1, true},
+        {"absences page showing the totals", 10, 3, true},
+        {"discipline page: the sanctions recap", 11, 0, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
