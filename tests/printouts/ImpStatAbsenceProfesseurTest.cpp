@@ -19,6 +19,7 @@
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/lists/EcnImpStatAbsenceProfesseur.h"
+#include "tables/temps/DureesPlaces.h"
 #include "timetable/LignesStatAbsencesProfesseurs.h"
 
 namespace tvl {
@@ -70,7 +71,14 @@ DemandeImpStatAbsenceProfesseur Demande(std::vector<LigneStatAbsencesProfesseurs
 }
 
 TEST(LignesImpStatAbsenceProfesseur, CommeLEcranLesEcrit) {
-    const std::string enorme = TexteHeuresStatAbsencesProfesseurs(2000000000);
+    // An hour-long place whatever an earlier test left, and counts whose minutes still fit in 32 bits.
+    const PasGrilleHoraire grille = GrilleHoraireBase;
+    struct Remettre {
+        PasGrilleHoraire g;
+        ~Remettre() { GrilleHoraireBase = g; }
+    } remettre{grille};
+    GrilleHoraireBase.MinutesParPlace = 60;
+    const std::string enorme = TexteHeuresStatAbsencesProfesseurs(10000000);
     ASSERT_GT(enorme.size(), 10u) << enorme;
     struct Cas {
         const char* quoi;
@@ -83,7 +91,7 @@ TEST(LignesImpStatAbsenceProfesseur, CommeLEcranLesEcrit) {
         {"one absence: every row, the one without in its place",
          {LigneStat("A", {8, 0, 0, 0, 0, 0, 0}), LigneStat("B", {4, 2, 0, 2, 0, 0, 0}), LigneStat("C", {0, 0, 0, 0, 0, 0, 0})}, 3},
         {"an administrative absence replaced", {LigneStat("D", {6, 0, 0, 0, 0, 6, 6})}, 1},
-        {"hours longer than ten characters", {LigneStat("E", {2000000000, 2000000000, 0, 2000000000, 0, 0, 0})}, 1},
+        {"hours longer than ten characters", {LigneStat("E", {10000000, 10000000, 0, 10000000, 0, 0, 0})}, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
