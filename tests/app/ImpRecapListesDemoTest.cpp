@@ -46,6 +46,8 @@
 namespace tvl {
 namespace {
 
+using test::ToutLePdf;
+
 enum class QuiImpRecap { Administrateur, VieScolaire, Consultation };
 
 const char* NomImpRecap(QuiImpRecap q) {
@@ -91,11 +93,6 @@ public:
     static bool Contient(const std::string& t, const std::string& m) { return t.find(m) != std::string::npos; }
     // A name's start, which its column never shortens.
     static std::string Debut(const std::string& nom) { return U(nom.substr(0, 10)); }
-    static std::string ToutLePdf() {
-        std::string t;
-        for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
-        return t;
-    }
     void OuvrirPour(QuiImpRecap qui) {
         const std::vector<Droit> droits{Droit::SBAccesAbsences, Droit::SBVisualisationStat, Droit::SBAccesTouteStatAbsClasse};
         switch (qui) {

@@ -19,6 +19,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
+#include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
@@ -29,6 +30,8 @@
 
 namespace tvl {
 namespace {
+
+using test::ToutLePdf;
 
 class ImpStatClasseDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<2, 1> {
 public:
@@ -53,11 +56,6 @@ public:
     }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
     static std::string U(const std::string& t) { return win::ToQString(t).toStdString(); }
-    static std::string ToutLePdf() {
-        std::string t;
-        for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
-        return t;
-    }
     void Cliquer(QWidget* w) {
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisibleTo(f)) << w->objectName().toStdString();

@@ -53,6 +53,8 @@
 namespace tvl {
 namespace {
 
+using test::ToutLePdf;
+
 class ImpStatEtabDemo : public essai_demo::FenetreSurDemo, public ::essai_demo::GardesRecapitulatifsDemo<6, 3> {
 public:
     test::ImprimantesEssai imprimantes_;
@@ -143,11 +145,6 @@ public:
         return ouvert;
     }
 
-    static std::string ToutLePdf() {
-        std::string t;
-        for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
-        return t;
-    }
     // The words of the PDF line that starts with `debut`, after it; none without that line.
     static std::vector<std::string> MotsApres(const std::string& texte, const std::string& debut, bool* trouve) {
         std::vector<std::string> mots;
@@ -378,11 +375,6 @@ public:
         test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                    ::essai::DossierArtefacts() + "/" + QString::fromStdString(image)});
         return ouvert;
-    }
-    static std::string ToutLePdf() {
-        std::string t;
-        for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
-        return t;
     }
     static std::vector<std::array<std::string, 4>> RangeesVue() {
         std::vector<std::array<std::string, 4>> v;

@@ -94,4 +94,29 @@ inline std::string PageImprimee(int n, const std::string& imprimante = "Bureau")
                                  QString::fromStdString(ImprimantesEssai::Fichier(imprimante)), "-"});
 }
 
+// All the pages that printer wrote, one after the other.
+inline std::string ToutLePdf(const std::string& imprimante = "Bureau") {
+    std::string t;
+    for (int p = 1; p <= PagesImprimees(imprimante); ++p) t += PageImprimee(p, imprimante);
+    return t;
+}
+// The printed line holding that text; none without it.
+inline std::string LigneDe(const std::string& texte, const std::string& mot) {
+    const size_t p = texte.find(mot);
+    if (p == std::string::npos) return {};
+    const size_t debut = texte.rfind('\n', p);
+    const size_t fin = texte.find('\n', p);
+    return texte.substr(debut == std::string::npos ? 0 : debut + 1, fin == std::string::npos ? std::string::npos : fin - debut - 1);
+}
+// The words in that order on the line.
+inline bool DansLOrdre(const std::string& ligne, const std::vector<std::string>& mots) {
+    size_t p = 0;
+    for (const std::string& m : mots) {
+        const size_t q = ligne.find(m, p);
+        if (q == std::string::npos) return false;
+        p = q + m.size();
+    }
+    return true;
+}
+
 } // namespace tvl::test

@@ -37,6 +37,8 @@
 namespace essai {
 namespace {
 
+using test::LigneDe;
+
 // ---- The line document ------------------------------------------------------------------------
 
 TableauResultatsProfesseursLu TableauRp(size_t colonnes, size_t rangs) {
@@ -268,12 +270,6 @@ protected:
         ASSERT_EQ(obtenues, lignes);
     }
     // The line of a page's text that holds the word.
-    static std::string LigneDe(const std::string& texte, const std::string& mot) {
-        const size_t m = texte.find(mot);
-        if (m == std::string::npos) return {};
-        const size_t debut = texte.rfind('\n', m), fin = texte.find('\n', m);
-        return texte.substr(debut == std::string::npos ? 0 : debut + 1, fin == std::string::npos ? std::string::npos : fin - debut - 1);
-    }
     static void NoirEtBlanc(TFicheImpResultatProfesseurMoyenne& f, bool oui) {
         if (f.QRVCLImprimante1->CheckNoirEtBlanc->isChecked() != oui) f.QRVCLImprimante1->CheckNoirEtBlanc->click();
     }

@@ -56,6 +56,9 @@ using namespace tvl;
 
 namespace {
 
+using test::LigneDe;
+using test::DansLOrdre;
+
 using Q = essai::Quinzaine;
 
 struct LigneEssaiImpRecap {
@@ -144,24 +147,6 @@ protected:
         size_t n = 0;
         for (size_t p = texte.find(mot); p != std::string::npos; p = texte.find(mot, p + 1)) ++n;
         return n;
-    }
-    // The printed line holding that text.
-    static std::string LigneDe(const std::string& texte, const std::string& mot) {
-        const size_t p = texte.find(mot);
-        if (p == std::string::npos) return {};
-        const size_t debut = texte.rfind('\n', p);
-        const size_t fin = texte.find('\n', p);
-        return texte.substr(debut == std::string::npos ? 0 : debut + 1, fin == std::string::npos ? std::string::npos : fin - debut - 1);
-    }
-    // The words in that order on the line.
-    static bool DansLOrdre(const std::string& ligne, const std::vector<std::string>& mots) {
-        size_t p = 0;
-        for (const std::string& m : mots) {
-            const size_t q = ligne.find(m, p);
-            if (q == std::string::npos) return false;
-            p = q + m.size();
-        }
-        return true;
     }
 
     // The recap list shown with those rows, the class rows and sort keys the count adds.

@@ -24,6 +24,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
+#include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
@@ -41,6 +42,10 @@
 using namespace tvl;
 
 namespace {
+
+using test::ToutLePdf;
+using test::LigneDe;
+using test::DansLOrdre;
 
 using Q = essai::Quinzaine;
 
@@ -111,27 +116,6 @@ protected:
     }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
     static std::string U(const std::string& texte) { return win::ToQString(texte).toStdString(); }
-    static std::string ToutLePdf() {
-        std::string t;
-        for (int p = 1; p <= test::PagesImprimees(); ++p) t += test::PageImprimee(p);
-        return t;
-    }
-    static std::string LigneDe(const std::string& texte, const std::string& mot) {
-        const size_t p = texte.find(mot);
-        if (p == std::string::npos) return {};
-        const size_t debut = texte.rfind('\n', p);
-        const size_t fin = texte.find('\n', p);
-        return texte.substr(debut == std::string::npos ? 0 : debut + 1, fin == std::string::npos ? std::string::npos : fin - debut - 1);
-    }
-    static bool DansLOrdre(const std::string& ligne, const std::vector<std::string>& mots) {
-        size_t p = 0;
-        for (const std::string& m : mots) {
-            const size_t q = ligne.find(m, p);
-            if (q == std::string::npos) return false;
-            p = q + m.size();
-        }
-        return true;
-    }
     static void Construire(uint8_t vue) {
         RemplirContexteStatClasse(vue, Q::Jour(7), Q::Jour(11), vue == kVueTauxClasseRet ? Ret() : Abs());
         ConstruireStatClasseAbsRet();
