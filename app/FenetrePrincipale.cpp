@@ -21,6 +21,8 @@
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ElevesPanel.h"
+#include "dialogs/PanelEleves.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -369,6 +371,9 @@ void TEcranPrincipal::MontrerLogo() {
     RegistreCoquille().FermerVues();
     // nothing of the closed base stays selected or docked
     SelectionRessources.Reinitialiser();
+    // the pupils current or compared are numbers of the closed base: in the next one they are others
+    ElevesCourants().clear();
+    ElevesCompares().clear();
     EcransAncres = {};
     EcransActifs = {};
     EcranHebergeCourant = nullptr;

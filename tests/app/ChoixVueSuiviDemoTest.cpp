@@ -23,6 +23,7 @@
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "FicheEleveDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SemainesDemoEssai.h"
 #include "MenusEssai.h"
@@ -41,6 +42,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "dialogs/EtatVieScolaire.h"
+#include "dialogs/ElevesPanel.h"
 
 namespace tvl {
 namespace {
@@ -278,6 +280,32 @@ TEST_F(ChoixVueSuiviDemoBase, ReglerUnFaitNonRegleDepuisLeMenuEdition) {
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
     ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, ""));
     EXPECT_TRUE(FaitRegleChoixVueSuiviDemo(fait->Genre, fait->NumeroFait)) << "read back from the base saved";
+}
+
+// A pupil chosen in one base is a number of that base: closed from the File menu and opened again,
+// the pupils current are gone, so the unsettled view selects no row of the pupil of the same number.
+TEST_F(ChoixVueSuiviDemoBase, LEleveChoisiPartAvecLaBase) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirPour(QuiChoixVueSuivi::Administrateur));
+    uint32_t eleve = 0;
+    ASSERT_NE(essai_demo::FicheDuPremierLatiniste(*this, eleve), nullptr);
+    ASSERT_NE(eleve, 0u);
+    ASSERT_EQ(ElevesCourants(), std::vector<uint32_t>{eleve});
+
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdFermer"));
+    ASSERT_FALSE(BaseChargee()) << essai_coquille::MessagesVus(messages);
+    EXPECT_TRUE(ElevesCourants().empty());
+    EXPECT_TRUE(ElevesCompares().empty());
+    ASSERT_TRUE(OuvrirBase(dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(), false))
+        << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 0u);
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageSuivi));
+    ASSERT_NO_FATAL_FAILURE(Cliquer("BtnAffSuiviEnCours"));
+    TVyxSortedStringList* liste = ListeSuivisEnFace();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->NombreLignesSelectionnees(), 0);
+    EXPECT_EQ(EtatCommande("CmdReglerLesAbsRetDesSuivisSelectionnes"), "grey");
 }
 
 INSTANTIATE_TEST_SUITE_P(Utilisateurs, ChoixVueSuiviDemo,
