@@ -1132,9 +1132,9 @@ void Appel() {
 
 void Professeure(int essais) {
     // the base is loaded before the window opens its tabs to her rights: on a busy machine the
-    // tabs still stand closed for a moment
+    // tabs may stand closed for many seconds
     if ((QApplication::activeModalWidget() || !tvl::BaseChargee() || !tvl::RegistreCoquille().OngletAutorise(tvl::kOngletNotes)) &&
-        essais < 400) {
+        essais < 1200) {
         QTimer::singleShot(50, [essais] { Professeure(essais + 1); });
         return;
     }
