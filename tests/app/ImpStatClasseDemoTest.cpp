@@ -194,20 +194,7 @@ TEST_F(ImpStatClasseDemo, LesPartsParClasseImprimeesDepuisLeursVues) {
         ASSERT_TRUE(ouvert) << EtatCtrlP;
         EXPECT_TRUE(messages.empty()) << messages.front();
         ASSERT_GE(test::PagesImprimees(), 1);
-        const std::string t = ToutLePdf();
-        for (const std::vector<std::string>& r : avant) {
-            // the label, then its cells of the first block in order on the same printed line
-            const size_t ou = t.find(U(r[1]));
-            ASSERT_NE(ou, std::string::npos) << r[1] << "\n" << t;
-            const std::string ligne = t.substr(ou, t.find('\n', ou) - ou);
-            size_t p = 0;
-            for (size_t k = 2; k < r.size() && k < 2 + ClassesParBlocStatClasse(1850); ++k) {
-                if (r[k].empty()) continue;
-                const size_t q = ligne.find(U(r[k]), p);
-                EXPECT_NE(q, std::string::npos) << r[1] << " cell " << k - 1 << "\n" << ligne;
-                if (q != std::string::npos) p = q + r[k].size();
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ComparerAuxRangees(ToutLePdf(), avant));
         EXPECT_EQ(Rangees(), avant) << "the view as it was";
         test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                    QString::fromStdString(test::DossierArtefacts() + "/" + c.image)});

@@ -312,26 +312,16 @@ TEST_F(ImpStatMotifDemo, LesNomsDeToutesLesClassesSurLeursLignes) {
     ASSERT_TRUE(imprime) << EtatCtrlP << " " << essai_coquille::MessagesVus(messages);
     PagePng("imp-stat-motif-noms-page-bureau");
     const std::string t = Texte();
-    // from the first name to the last, in their order, nothing but the names between them, on
-    // several lines; the reasons' table after them
+    // from the first name to the end of the last one's line, nothing but the names in their order,
+    // on several lines; the reasons' table after them
     const size_t debut = t.find(noms.front());
     ASSERT_NE(debut, std::string::npos) << t;
-    std::string bloc = t.substr(debut);
-    size_t p = 0;
-    for (const std::string& nom : noms) {
-        const size_t q = bloc.find(nom, p);
-        ASSERT_NE(q, std::string::npos) << nom << "\n" << t;
-        bloc.replace(q, nom.size(), std::string(nom.size(), ' '));
-        p = q + nom.size();
-    }
-    const std::string reste = bloc.substr(p);
-    bloc.resize(p);
-    for (char& c : bloc)
-        if (c == ',') c = ' ';
-    EXPECT_EQ(bloc.find_first_not_of(" \n\f"), std::string::npos) << "nothing but the names\n" << t;
-    EXPECT_GE(std::count(bloc.begin(), bloc.end(), '\n'), 1) << "the names on several lines\n" << t;
+    const size_t dernier = t.find(noms.back(), debut);
+    ASSERT_NE(dernier, std::string::npos) << t;
+    const size_t fin = std::min(t.find('\n', dernier), t.size());
+    EXPECT_GE(test::LignesDesNoms(t.substr(debut, fin - debut), noms), 2u) << t;
     const std::string taux = U(TraduireCle("EcnImpStatAbsenceMotifTauxAbsClassesCiDessus")).substr(0, 4);
-    EXPECT_NE(reste.find(taux), std::string::npos) << "the table after the names\n" << t;
+    EXPECT_NE(t.find(taux, fin), std::string::npos) << "the table after the names\n" << t;
     // the period too wide for the page: its start kept, shortened with "." at its end
     std::string periode;
     ASSERT_NE(FichePeriodeAbsence, nullptr);

@@ -407,31 +407,9 @@ TEST_F(ImpStatMotifAbsRetBase, QuaranteNomsSurLeursRangees) {
     ASSERT_NE(debut, std::string::npos) << t;
     ASSERT_NE(fin, std::string::npos) << t;
     ASSERT_LT(debut, fin) << t;
-    const std::string bloc = t.substr(debut + titre.size(), fin - debut - titre.size());
-    // the names' lines, then the same text on one line: a name may run from one line to the next
-    size_t lignes = 0;
-    std::string plat;
-    for (size_t a = 0; a < bloc.size();) {
-        const size_t b = std::min(bloc.find('\n', a), bloc.size());
-        if (bloc.substr(a, b - a).find_first_not_of(" \f") != std::string::npos) ++lignes;
-        a = b + 1;
-    }
-    for (char c : bloc) {
-        const bool blanc = c == ' ' || c == '\n' || c == '\f';
-        if (!blanc) plat += c;
-        else if (!plat.empty() && plat.back() != ' ') plat += ' ';
-    }
-    size_t p = 0;
-    for (const std::string& nom : noms) {
-        const size_t q = plat.find(nom, p);
-        ASSERT_NE(q, std::string::npos) << nom << "\n" << t;
-        plat.replace(q, nom.size(), std::string(nom.size(), ' '));
-        p = q + nom.size();
-    }
-    for (char& c : plat)
-        if (c == ',' || c == ':') c = ' ';
-    EXPECT_EQ(plat.find_first_not_of(' '), std::string::npos) << "nothing but the names\n" << t;
-    // more lines than the empty row under the list and the two above the table
+    // between the two titles nothing but the names, over more lines than the empty row under the
+    // list and the two above the table
+    const size_t lignes = test::LignesDesNoms(t.substr(debut + titre.size(), fin - debut - titre.size()), noms);
     EXPECT_GT(lignes, 3u) << t;
     const std::string ligneTableau = test::LigneDe(t, tableau);
     EXPECT_EQ(ligneTableau.find_first_not_of(' '), ligneTableau.find(tableau)) << "the table's title alone on its line: " << ligneTableau;
