@@ -32,6 +32,7 @@
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
 
@@ -367,6 +368,33 @@ inline bool AjouterRetardsBanc(const std::vector<uint32_t>& eleves, uint32_t tot
         RetardCreer(eleves[k % eleves.size()], place, TirerMotifBanc(motifs, alea, 3), 0, "", int32_t(alea() % 40));
     }
     return UniteRetards().Compter() >= total;
+}
+
+// The year the school-life printout benches print: the demonstration base's copy opened, today at
+// the year's end, the school grown to the measured classes and pupils (the new ones named after
+// `prefixe` and `nom`), absences until the table holds 20,000 (the smoke run 100 more than the base
+// holds), each with a reason drawn first (none once in four) and then what `completer` adds from the
+// same draw, and lateness until 5,000 (the smoke run 50 more). Null when the year is ready, else why
+// the bench is skipped.
+inline const char* PreparerAnneeImpressionBanc(const char* banc, EcoleBanc& e, const std::string& prefixe, const std::string& nom,
+                                               uint32_t graineAbsences, uint32_t graineRetards,
+                                               const std::function<void(Absence&, std::mt19937&)>& completer) {
+    if (!OuvrirAnneeBanc(banc, e)) return "base de démonstration absente ou refusée";
+    e.classes = ClassesAnneeBanc();
+    e.eleves = AgrandirEcoleBanc(e.classes, ElevesAnneeBanc(), prefixe, nom, "Banc");
+    const std::vector<uint32_t> motifs = NumerosBanc(UniteMotifsAbsence());
+    TirageAbsencesBanc t;
+    t.graine = graineAbsences;
+    t.completer = [&motifs, &completer](Absence& r, std::mt19937& alea, bool, uint8_t) {
+        r.Motif = TirerMotifBanc(motifs, alea, 4);
+        if (completer) completer(r, alea);
+    };
+    const uint32_t absences = std::max(Taille(20000u, 300u), UniteAbsences().Compter() + 100);
+    const uint32_t retards = std::max(Taille(5000u, 100u), UniteRetards().Compter() + 50);
+    if (e.eleves.empty() || !AjouterAbsencesBanc(e.eleves, absences, e.premiere, e.derniere, t) ||
+        !AjouterRetardsBanc(e.eleves, retards, e, graineRetards))
+        return "école non agrandie";
+    return nullptr;
 }
 
 } // namespace tvl::bench

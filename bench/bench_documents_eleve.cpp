@@ -131,24 +131,12 @@ void BM_DocumentsEleve(benchmark::State& etat) {
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
     };
     bench::EcoleBanc e;
-    if (!bench::OuvrirAnneeBanc("bench_documents_eleve", e)) {
-        etat.SkipWithError("base de démonstration absente ou refusée");
-        return;
-    }
-    e.classes = bench::ClassesAnneeBanc();
-    e.eleves = bench::AgrandirEcoleBanc(e.classes, bench::ElevesAnneeBanc(), "L", "LOT", "Banc");
-    const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsAbsence());
-    bench::TirageAbsencesBanc t;
-    t.graine = 20261231;
-    t.completer = [&motifs](Absence& r, std::mt19937& alea, bool, uint8_t) {
-        r.Motif = bench::TirerMotifBanc(motifs, alea, 4);
+    // what each absence holds beside its reason, from the same draw
+    const auto statuts = [](Absence& r, std::mt19937& alea) {
         r.Recevable = uint8_t(alea() & 1);
     };
-    const uint32_t absences = std::max(bench::Taille(20000u, 300u), UniteAbsences().Compter() + 100);
-    const uint32_t retards = std::max(bench::Taille(5000u, 100u), UniteRetards().Compter() + 50);
-    if (e.eleves.empty() || !bench::AjouterAbsencesBanc(e.eleves, absences, e.premiere, e.derniere, t) ||
-        !bench::AjouterRetardsBanc(e.eleves, retards, e, 20261231)) {
-        etat.SkipWithError("école non agrandie");
+    if (const char* refus = bench::PreparerAnneeImpressionBanc("bench_documents_eleve", e, "L", "LOT", 20261231, 20261231, statuts)) {
+        etat.SkipWithError(refus);
         return;
     }
     const size_t dossiers = AjouterDossiersBanc(e.eleves, e);

@@ -64,27 +64,15 @@ void BM_RecapTableauTrimestre(benchmark::State& etat) {
     const std::string pdf = bench::FichierPdfBanc("bench_imp_recap_tableau.pdf");
     bench::InstallerImprimantePdf(pdf);
     bench::EcoleBanc e;
-    if (!bench::OuvrirAnneeBanc("bench_imp_recap_tableau", e)) {
-        etat.SkipWithError("base de démonstration absente ou refusée");
-        return;
-    }
-    e.classes = bench::ClassesAnneeBanc();
-    e.eleves = bench::AgrandirEcoleBanc(e.classes, bench::ElevesAnneeBanc(), "T", "TABLEAU", "Banc");
-    const std::vector<uint32_t> motifs = bench::NumerosBanc(UniteMotifsAbsence());
-    bench::TirageAbsencesBanc t;
-    t.graine = 20261230;
-    t.completer = [&motifs](Absence& r, std::mt19937& alea, bool, uint8_t) {
-        r.Motif = bench::TirerMotifBanc(motifs, alea, 4);
+    // what each absence holds beside its reason, from the same draw
+    const auto statuts = [](Absence& r, std::mt19937& alea) {
         const uint32_t d = alea();
         r.Recevable = uint8_t(d & 1);
         r.HorsEtablissement = uint8_t((d >> 1) % 5 == 0);
         r.CauseSante = uint8_t((d >> 4) % 4 == 0);
     };
-    const uint32_t absences = std::max(bench::Taille(20000u, 300u), UniteAbsences().Compter() + 100);
-    const uint32_t retards = std::max(bench::Taille(5000u, 100u), UniteRetards().Compter() + 50);
-    if (e.eleves.empty() || !bench::AjouterAbsencesBanc(e.eleves, absences, e.premiere, e.derniere, t) ||
-        !bench::AjouterRetardsBanc(e.eleves, retards, e, 20261231)) {
-        etat.SkipWithError("école non agrandie");
+    if (const char* refus = bench::PreparerAnneeImpressionBanc("bench_imp_recap_tableau", e, "T", "TABLEAU", 20261230, 20261231, statuts)) {
+        etat.SkipWithError(refus);
         return;
     }
     // the first trimester, every criterion at its default, the receivable status shown in colours

@@ -88,7 +88,17 @@ std::vector<LigneImpStatMotif> LignesImpStatMotif(const SourceImpStatMotif& s, c
         for (const ClasseImpStatMotif& c : s.Classes) noms += (noms.empty() ? "" : ", ") + c.Nom;
         std::vector<std::string> lignes = couperNoms ? couperNoms(noms) : std::vector<std::string>{noms};
         if (lignes.empty()) lignes.emplace_back();
-        for (const std::string& t : lignes) r.Nouvelle(kNomsClassesImpStatMotif).Texte.Affecter(t);
+        constexpr size_t capacite = sizeof(LigneImpStatMotif::Noms) - 1;
+        for (std::string reste : lignes) {
+            // a line the field cannot hold whole loses no name: the rest on the next row
+            while (reste.size() > capacite) {
+                const size_t blanc = reste.rfind(' ', capacite - 1);
+                const size_t coupe = blanc == std::string::npos || blanc == 0 ? capacite : blanc + 1;
+                r.Nouvelle(kNomsClassesImpStatMotif).Noms.Affecter(reste.substr(0, coupe));
+                reste.erase(0, coupe);
+            }
+            r.Nouvelle(kNomsClassesImpStatMotif).Noms.Affecter(reste);
+        }
     }
     r.Vides(1);
     if (o.AvecTauxGlobal) {
@@ -258,13 +268,11 @@ void TFicheImpStatMotifAbsRet::DessinerCellule(int col, TQRVCLBande& b, int32_t 
         if (ligne != 0 || col != 1) return;
         TRect r = rect;
         b.CalculerPositionColonnes(r, 1, kColonnesImpStatMotif);
-        // raised by a row and a half: the period sits between the header and the blank title rows
-        const int monte = (3 * r.Height()) / 2;
-        r.Top -= monte;
-        r.Bottom -= monte;
+        // the top lifted by a row and a half: the period, centred, sits towards the page header
+        r.Top -= (3 * r.Height()) / 2;
         c.Font.SetSize(taille + 1);
         b.DefinirPoliceCellule(c, clBlack, fsBold);
-        b.EcrireTexteCellule(c, r, Demande.Periode, DT_CENTER | DT_VCENTER, false, ".");
+        b.EcrireTexteCellule(c, r, Demande.Periode, DT_CENTER | DT_VCENTER, true, ".");
         c.Font.SetSize(taille);
         return;
     }
@@ -287,7 +295,7 @@ void TFicheImpStatMotifAbsRet::DessinerCellule(int col, TQRVCLBande& b, int32_t 
         if (col == 8) cellule(8, 8, l.TauxEtab.Texte(), DT_CENTER, kQuatreBordsImpStatMotif, fond);
         break;
     case kNomsClassesImpStatMotif:
-        if (col == 2) cellule(2, 8, l.Texte.Texte(), DT_LEFT, 0, fond);
+        if (col == 2) cellule(2, 8, l.Noms.Texte(), DT_LEFT, 0, fond);
         break;
     case kMotifImpStatMotif:
         if (col == 2) cellule(2, 2, "", DT_LEFT, bcHaut | bcBas | bcGauche, l.CouleurMotif);

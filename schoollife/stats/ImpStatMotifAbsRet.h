@@ -48,6 +48,8 @@ struct LigneImpStatMotif {
     uint32_t CouleurMotif = 0x00FFFFFF;
     ShortString<30> Classe1, Classe2;
     ShortString<20> ChiffreClasse1, ChiffreClasse2;
+    // kind 1: one line of the class names, as long as a cell's text may be
+    ShortString<255> Noms;
     uint8_t Gras = 0;
     uint32_t CouleurTexte = 0;
     uint32_t CouleurFond = 0x00FFFFFF;
@@ -78,7 +80,8 @@ struct OptionsImpStatMotif {
     bool NoirEtBlanc = false;
 };
 
-// The printed rows, R to a page; `couperNoms` wraps the joined class names to the names' width.
+// The printed rows, R to a page; `couperNoms` wraps the joined class names to the names' width, and a
+// line longer than a row's names field goes on over the next rows, cut after a blank.
 std::vector<LigneImpStatMotif> LignesImpStatMotif(const SourceImpStatMotif& source, const OptionsImpStatMotif& options, uint32_t parPage,
                                                   const std::function<std::vector<std::string>(const std::string&)>& couperNoms);
 

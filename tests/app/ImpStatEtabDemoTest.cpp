@@ -12,7 +12,8 @@
 // printout, printed to the office printer without and then with the ministry's survey (its box
 // ticked with the mouse, kept under the printout's key); the PDF read back against the view's
 // getters: each stream's figures, the total, the half-days and the rate; with the survey its title,
-// its questions and the gauge's labels. The view the same afterwards. Pictures of the form and pages.
+// its questions and the gauge's labels; the survey again in black and white, the same texts without
+// its pale pink and grey. The view the same afterwards. Pictures of the form and pages.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -351,8 +352,8 @@ public:
     static std::string U(const std::string& s) { return win::ToQString(s).toStdString(); }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
 
-    // Ctrl+P, the survey's box set as asked with the mouse, printed.
-    bool Imprimer(bool enquete, const std::string& image) {
+    // Ctrl+P, the survey's box and the black and white set as asked with the mouse, printed.
+    bool Imprimer(bool enquete, const std::string& image, bool noirEtBlanc = false) {
         std::remove(Pdf().c_str());
         bool ouvert = false;
         {
@@ -366,6 +367,9 @@ public:
                 if (fi->TotaliteEnquete->isChecked() != enquete)
                     QTest::mouseClick(fi->TotaliteEnquete, Qt::LeftButton, {}, QPoint(6, fi->TotaliteEnquete->height() / 2));
                 EXPECT_EQ(fi->ImprimeLeQuestionnaire, enquete);
+                if (p->CheckNoirEtBlanc->isChecked() != noirEtBlanc)
+                    QTest::mouseClick(p->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(6, p->CheckNoirEtBlanc->height() / 2));
+                EXPECT_EQ(p->CheckNoirEtBlanc->isChecked(), noirEtBlanc);
                 test::SauverImage(fi, image + "-fiche");
                 QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
                 if (fi->isVisible()) fi->Close();
@@ -375,6 +379,18 @@ public:
         test::Poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
                                    ::essai::DossierArtefacts() + "/" + QString::fromStdString(image)});
         return ouvert;
+    }
+    // The pixels of that colour on a page's picture.
+    static int Pixels(const std::string& image, QRgb couleur) {
+        const QImage im(::essai::DossierArtefacts() + "/" + QString::fromStdString(image) + ".png");
+        EXPECT_FALSE(im.isNull()) << image;
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QRgb p = im.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(couleur)) <= 5 && std::abs(qGreen(p) - qGreen(couleur)) <= 5 && std::abs(qBlue(p) - qBlue(couleur)) <= 5) ++n;
+            }
+        return n;
     }
     static std::vector<std::array<std::string, 4>> RangeesVue() {
         std::vector<std::array<std::string, 4>> v;
@@ -447,6 +463,22 @@ TEST_F(ImpStatFiliereDemo, LeBureauImprimeLesFilieresEtLEnquete) {
     const TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes("impStatFiliereAbs");
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->LireBooleen("ImprimeLeQuestionnaire", false)) << "the option kept";
+
+    // the survey in black and white: the same texts; the total's pale pink and the answer boxes'
+    // grey turned white, the streams' silver kept
+    const std::string couleur = ToutLePdf();
+    ASSERT_TRUE(Imprimer(true, "impression-stat-filiere-enquete-noir-et-blanc-bureau", true)) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(ToutLePdf(), couleur);
+    const QRgb rose = qRgb(0xFF, 0xE1, 0xF0), gris = qRgb(0xE2, 0xE2, 0xE2), argent = qRgb(0xC0, 0xC0, 0xC0);
+    EXPECT_GT(Pixels("impression-stat-filiere-enquete-bureau", rose), 50) << "the total's pale pink in colour";
+    EXPECT_EQ(Pixels("impression-stat-filiere-enquete-noir-et-blanc-bureau", rose), 0);
+    // the text's edges hold some of that grey too: the boxes' many pixels are gone
+    const int grisCouleur = Pixels("impression-stat-filiere-enquete-bureau", gris);
+    const int grisNb = Pixels("impression-stat-filiere-enquete-noir-et-blanc-bureau", gris);
+    EXPECT_GT(grisCouleur, 2 * grisNb + 500) << "the answer boxes' grey, in colour " << grisCouleur << ", in black and white " << grisNb;
+    EXPECT_GT(Pixels("impression-stat-filiere-enquete-noir-et-blanc-bureau", argent), 50) << "the streams' silver";
+    EXPECT_EQ(RangeesVue(), rangees) << "the view as it was";
     EXPECT_FALSE(BaseModifiee());
 }
 

@@ -4,14 +4,18 @@
 // printer and read back (margins too wide: the no-room message, the form open): every reason's label and both shares on one printed line as the view's
 // getters give them, the period, the status block; Tout names and counts every class and leaves the
 // view's rows as they were; the options kept under the printout's key; black and white looked at.
+// Tout without the rates option, on a narrow page: the names of every class of the base, wrapped as
+// the printout measures them, each line on its own printed row, all of them above the reasons' table.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -247,6 +251,85 @@ TEST_F(ImpStatMotifDemo, AbsencesEtRetardsParMotifCommeLaVue) {
         const std::string ligne = LigneDe(r, U(LireLibelleMotifStatMotif(l)), tr);
         EXPECT_NE(ligne.find(U(StatMotifTexteColStatClasseTauxClasse(l))), std::string::npos) << ligne;
     }
+}
+
+TEST_F(ImpStatMotifDemo, LesNomsDeToutesLesClassesSurLeursLignes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesAbsences, Droit::SBVisualisationStat, Droit::SBAccesTouteStatAbsClasse}, 1280, 760));
+    ASSERT_TRUE(CliquerOnglet(kOngletVieScolaire));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageStatistiquesAbsences));
+    VieScolaire.DateDebut = LireCalendrier().PremierJour;
+    VieScolaire.DateFin = VieScolaire.DateDebut + 34;
+    SelectionsAbsences[kCriteresStatistiquesAbsences].Comptabilisation = kComptageDJBrutes;
+    ASSERT_NO_FATAL_FAILURE(CliquerBouton("BtnTauxParMotifAbs"));
+    ASSERT_EQ(VueStatAbsenceRetard(), kVueTauxMotifAbs);
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChoisirDeuxClasses(FicheListeClasses()->Liste));
+    const std::vector<std::string> avant = Rangees();
+    ASSERT_FALSE(avant.empty());
+    // named in record-number order
+    std::vector<uint32_t> toutes = ClassesParNom();
+    std::sort(toutes.begin(), toutes.end());
+    std::vector<std::string> noms;
+    for (uint32_t c : toutes) {
+        std::string nom;
+        LireNomClasse(c, nom);
+        if (!nom.empty()) noms.push_back(U(nom));
+    }
+    ASSERT_GE(noms.size(), 5u);
+
+    // Tout, the rates option off, the largest font and 75 mm typed in each side margin: the names
+    // take several lines
+    bool imprime = false;
+    {
+        test::Repondeur<TFicheImpStatMotifAbsRet> script([&](TFicheImpStatMotifAbsRet* fi) {
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(6, 6));
+            p->Onglets->setCurrentWidget(p->OngletMiseEnPage);
+            QApplication::processEvents();
+            if (fi->CheckBoxAvecTauxGlobal->isChecked())
+                QTest::mouseClick(fi->CheckBoxAvecTauxGlobal, Qt::LeftButton, {}, QPoint(6, fi->CheckBoxAvecTauxGlobal->height() / 2));
+            for (size_t k : {size_t(2), size_t(3)}) {
+                QLineEdit* e = p->EditsMarges[k];
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClicks(e, "750");
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+            for (int i = 0; i < p->Onglets->count(); ++i)
+                if (p->Onglets->widget(i)->isAncestorOf(p->ComboTaille)) p->Onglets->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (p->ComboTaille->isVisible()) {
+                p->ComboTaille->setFocus();
+                QTest::keyClick(p->ComboTaille, Qt::Key_End);
+            }
+            test::SauverImage(fi, "imp-stat-motif-noms-fiche-bureau");
+            QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+            imprime = fi->DernierPassage.Imprime;
+            if (fi->isVisible()) fi->Close();
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(imprime) << EtatCtrlP << " " << essai_coquille::MessagesVus(messages);
+    PagePng("imp-stat-motif-noms-page-bureau");
+    const std::string t = Texte();
+    // from the first name to the end of the last one's line, nothing but the names in their order,
+    // on several lines; the reasons' table after them
+    const size_t debut = t.find(noms.front());
+    ASSERT_NE(debut, std::string::npos) << t;
+    const size_t dernier = t.find(noms.back(), debut);
+    ASSERT_NE(dernier, std::string::npos) << t;
+    const size_t fin = std::min(t.find('\n', dernier), t.size());
+    EXPECT_GE(test::LignesDesNoms(t.substr(debut, fin - debut), noms), 2u) << t;
+    const std::string taux = U(TraduireCle("EcnImpStatAbsenceMotifTauxAbsClassesCiDessus")).substr(0, 4);
+    EXPECT_NE(t.find(taux, fin), std::string::npos) << "the table after the names\n" << t;
+    // the period too wide for the page: its start kept, shortened with "." at its end
+    std::string periode;
+    ASSERT_NE(FichePeriodeAbsence, nullptr);
+    FichePeriodeAbsence->RecupererLibellePeriode(periode);
+    const std::string ligne = LigneDe(t, U(periode.substr(0, 4)));
+    ASSERT_FALSE(ligne.empty()) << periode << "\n" << t;
+    EXPECT_EQ(ligne.back(), '.') << ligne;
+    EXPECT_EQ(Rangees(), avant) << "the view shows what it showed";
 }
 
 } // namespace

@@ -118,5 +118,30 @@ inline bool DansLOrdre(const std::string& ligne, const std::vector<std::string>&
     }
     return true;
 }
+// A printed list of names that may wrap, a name running on from one line to the next: the lines
+// of the text that hold something, when it holds those names in that order and nothing else but
+// blanks, commas and colons; 0 otherwise.
+inline size_t LignesDesNoms(const std::string& texte, const std::vector<std::string>& noms) {
+    std::string plat;
+    for (char c : texte) {
+        if (c != ' ' && c != '\n' && c != '\f') plat += c;
+        else if (!plat.empty() && plat.back() != ' ') plat += ' ';
+    }
+    size_t p = 0;
+    for (const std::string& nom : noms) {
+        const size_t q = plat.find(nom, p);
+        if (q == std::string::npos) return 0;
+        plat.replace(q, nom.size(), std::string(nom.size(), ' '));
+        p = q + nom.size();
+    }
+    if (plat.find_first_not_of(" ,:") != std::string::npos) return 0;
+    size_t lignes = 0;
+    for (size_t a = 0; a < texte.size();) {
+        const size_t b = std::min(texte.find('\n', a), texte.size());
+        if (texte.substr(a, b - a).find_first_not_of(" \f") != std::string::npos) ++lignes;
+        a = b + 1;
+    }
+    return lignes;
+}
 
 } // namespace tvl::test

@@ -2,15 +2,30 @@
 // block with each option, two classes a line past four, the table's header again at a page start,
 // the names wrapped over as many rows as they take, the colour cells white in black and white), and
 // over the timetable fixture the classes of the radio counted as well as named, the view's own
-// statistics back afterwards.
+// statistics back afterwards; forty classes of the base printed to PDF, their names wrapped by the
+// printout's measure on rows of their own above the table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include "GardeCrochet.h"
+#include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/ImpressionEssai.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
+#include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
 #include "schoollife/stats/ImpStatMotifAbsRet.h"
@@ -40,7 +55,7 @@ std::vector<VueLigne> Lire(const std::vector<LigneImpStatMotif>& v) {
     std::vector<VueLigne> r;
     for (const LigneImpStatMotif& l : v) {
         std::string t;
-        for (const std::string& x : {l.Texte.Texte(), l.TexteStatut.Texte(), l.Code.Texte(), l.TauxClasse.Texte(), l.TauxEtab.Texte(),
+        for (const std::string& x : {l.Texte.Texte(), l.Noms.Texte(), l.TexteStatut.Texte(), l.Code.Texte(), l.TauxClasse.Texte(), l.TauxEtab.Texte(),
                                      l.Classe1.Texte(), l.ChiffreClasse1.Texte(), l.Classe2.Texte(), l.ChiffreClasse2.Texte()})
             if (!x.empty()) t += (t.empty() ? "" : "|") + x;
         r.push_back({l.Genre, t, l.Genre == kMotifImpStatMotif ? l.CouleurMotif : 0x00FFFFFF});
@@ -205,6 +220,34 @@ TEST(ImpStatMotifAbsRet, NomsSurAutantDeRangeesQueDeLignes) {
     EXPECT_EQ(v[i].Genre, kVideImpStatMotif);
 }
 
+// A measured line longer than a row's names field (a wide page, a small font): the rest on the next
+// rows, each cut after a blank, no name lost.
+TEST(ImpStatMotifAbsRet, UneLigneTropLonguePourSaRangeeContinueDessous) {
+    SourceImpStatMotif s = Source(false, 0, 1);
+    for (int i = 1; i <= 40; ++i) s.Classes.push_back({"TERMINALE " + std::to_string(i), ""});
+    std::string recu;
+    const auto uneLigne = [&](const std::string& t) {
+        recu = t;
+        return std::vector<std::string>{t};
+    };
+    const std::vector<LigneImpStatMotif> v = LignesImpStatMotif(s, {false, false, false}, 0, uneLigne);
+    ASSERT_GT(recu.size(), 2 * 255u);
+    std::string relu;
+    size_t rangees = 0;
+    for (const LigneImpStatMotif& l : v) {
+        if (l.Genre != kNomsClassesImpStatMotif) continue;
+        const std::string t = l.Noms.Texte();
+        EXPECT_LE(t.size(), 255u);
+        if (relu.size() + t.size() < recu.size()) {
+            EXPECT_EQ(t.back(), ' ') << t;
+        }
+        relu += t;
+        ++rangees;
+    }
+    EXPECT_EQ(relu, recu);
+    EXPECT_EQ(rangees, 3u);
+}
+
 using Q = essai::Quinzaine;
 
 class ImpStatMotifAbsRetBase : public essai::EssaiEmploiDuTemps {
@@ -302,6 +345,74 @@ TEST_F(ImpStatMotifAbsRetBase, ChiffresDesClasses) {
         EXPECT_EQ(s.Classes[i].Chiffre, t == 0 ? std::string() : ":  " + TexteTauxStatMotif(t)) << nom;
     }
     EXPECT_EQ(s.ChiffreEtab, TexteTauxStatMotif(TauxMoyenEtablissementStatMotif()));
+}
+
+// Forty classes with the names a lycée gives them, the statistics of the view built for them and
+// printed with the names' list: every name in record-number order between the list's title and the
+// table's, nothing else among them, over more lines than the empty rows below the list, the table's
+// title on its own line after them.
+TEST_F(ImpStatMotifAbsRetBase, QuaranteNomsSurLeursRangees) {
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    std::vector<std::string> messages;
+    ProcAfficherMessage = [&messages](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(t);
+        return int(vcl::mrOk);
+    };
+    test::ImprimantesEssai imprimantes;
+    VyxPrinter().SetPrinterIndex(0);
+    if (TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes("impStatAbsenceMotif")) o->Vider();
+    const char* const niveaux[] = {"SECONDE GT", "PREMIERE GENERALE", "TERMINALE GENERALE", "PREMIERE STMG", "TERMINALE STI2D"};
+    std::vector<uint32_t> classes = {e.sixieme, e.cinquieme};
+    for (int i = 0; classes.size() < 40; ++i) {
+        ASSERT_TRUE(CreerClasse(std::string(niveaux[i % 5]) + " " + std::to_string(i / 5 + 1)));
+        classes.push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+    }
+    std::sort(classes.begin(), classes.end());
+    Construire(classes);
+    ASSERT_GT(CompterLignesStatMotif(), 0u);
+    std::vector<std::string> noms;
+    for (uint32_t c : classes) {
+        std::string nom;
+        LireNomClasse(c, nom);
+        noms.push_back(win::ToQString(nom).toStdString());
+    }
+    DemandeImpStatMotif d;
+    d.Classes = ClassesEcranStatMotif();
+    ASSERT_EQ(d.Classes, classes);
+    d.NombreMotifs = CompterLignesStatMotif();
+    d.Source = SourceEcranStatMotif;
+    bool imprime = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheImpStatMotifAbsRet*>(w); f && f->isVisible()) {
+                TQRVCLImprimante* p = f->QRVCLImprimante1;
+                p->Onglets->setCurrentWidget(p->OngletMiseEnPage);
+                QApplication::processEvents();
+                if (f->CheckBoxAvecTauxGlobal->isChecked())
+                    QTest::mouseClick(f->CheckBoxAvecTauxGlobal, Qt::LeftButton, {}, QPoint(6, f->CheckBoxAvecTauxGlobal->height() / 2));
+                QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+                imprime = f->DernierPassage.Imprime;
+                if (f->isVisible()) QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+                return;
+            }
+    });
+    EXPECT_TRUE(OuvrirFicheImpression<TFicheImpStatMotifAbsRet>(std::move(d)));
+    ASSERT_TRUE(imprime) << (messages.empty() ? "" : messages.front());
+    const std::string t = test::ToutLePdf();
+    const std::string titre = win::ToQString(T("EcnImpStatAbsenceMotifClassesConcernees")).toStdString();
+    const std::string tableau = win::ToQString(T("EcnImpStatAbsenceMotifTauxAbsClassesCiDessus")).toStdString();
+    const size_t debut = t.find(titre), fin = t.find(tableau);
+    ASSERT_NE(debut, std::string::npos) << t;
+    ASSERT_NE(fin, std::string::npos) << t;
+    ASSERT_LT(debut, fin) << t;
+    // between the two titles nothing but the names, over more lines than the empty row under the
+    // list and the two above the table
+    const size_t lignes = test::LignesDesNoms(t.substr(debut + titre.size(), fin - debut - titre.size()), noms);
+    EXPECT_GT(lignes, 3u) << t;
+    const std::string ligneTableau = test::LigneDe(t, tableau);
+    EXPECT_EQ(ligneTableau.find_first_not_of(' '), ligneTableau.find(tableau)) << "the table's title alone on its line: " << ligneTableau;
 }
 
 } // namespace
