@@ -131,6 +131,8 @@ void InitialiserDroits() {
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseModifFichesBrevets = AutoriseModifFichesBrevets;
+    e.GenreArrondiBrevet = [] { return AdministrationDonnees.GenreArrondiPointsExamen(); };
+    e.ModifierArrondiBrevet = [](uint8_t genre) { return parametres::ModifierArrondiBrevet(genre); };
     e.AutoriseSaisieB2i = AutoriseSaisieB2i;
     e.AutoriseExportNotanet = AutoriseExportNotanet;
     e.AutoriseAccesSimulations = AutoriseAccesSimulations;

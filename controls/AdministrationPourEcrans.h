@@ -117,6 +117,10 @@ struct AdministrationPourEcrans {
     // the ministry's file written; the simulations' results consulted. By default not.
     std::function<bool()> AutoriseModifFichesBrevets = [] { return false; };
     std::function<bool()> AutoriseSaisieB2i = [] { return false; };
+    // The base's rounding kind of the exam points (1 up to the half point, 2 up to the point; 1 by
+    // default) and its journalled change (False when refused or unchanged).
+    std::function<uint8_t()> GenreArrondiBrevet = [] { return uint8_t(1); };
+    std::function<bool(uint8_t genre)> ModifierArrondiBrevet = [](uint8_t) { return false; };
     std::function<bool()> AutoriseExportNotanet = [] { return false; };
     std::function<bool()> AutoriseAccesSimulations = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };

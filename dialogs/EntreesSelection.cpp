@@ -1,6 +1,8 @@
 #include "dialogs/EntreesSelection.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/structure/TvlFiliere.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/notes/TvlExamenScolaire.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -826,6 +829,38 @@ bool SelectionnerReponseConseil() {
                             TexteAvisOrientation(uint8_t(v), t);
                             return t;
                         });
+}
+
+bool SelectionnerSerieBrevet(uint32_t& serie) {
+    if (!Prendre()) return false;
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(2, nullptr, true, false);
+    F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionSeriesBrevet"));
+    ColonneEntreesSelection("1", 324, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCelluleEntreesSelection(liste, r, etat);
+        if (!AllerALigneEntreesSelection(liste, row)) return;
+        const LigneSelection l = LigneSel();
+        if (l.Element == 0) return TexteAucun(liste, r, "TvlConstAucune", 2);
+        const std::optional<ExamenScolaire> e = LireEnregistrement<ExamenScolaire>(l.Element);
+        if (!e) return;
+        auto& c = liste->Canvas();
+        if (l.Rattachee) {
+            TexteEntreesSelection(liste, TRect{r.Left + 5, r.Top, std::min(r.Left + 65, r.Right), r.Bottom}, e->Nom.Texte(), 0);
+            TexteEntreesSelection(liste, TRect{std::min(r.Left + 65, r.Right), r.Top, r.Right, r.Bottom}, e->NomLong.Texte(), 0);
+            return;
+        }
+        const vcl::TColor fond = c.Brush.Color;
+        c.Brush.Color = vcl::TColor(0xE2E2E2);
+        c.FillRect(TRect{r.Left, r.Top, std::min(r.Left + 20, r.Right), r.Bottom});
+        c.Brush.Color = fond;
+        TexteEntreesSelection(liste, TRect{std::min(r.Left + 20, r.Right), r.Top, r.Right, r.Bottom},
+                              TraduireCle("TvlExamenScolaireSerie") + " " + e->Serie.Texte());
+    }, true);
+    if (!ChoisirDepuisLaPremiere()) return false;
+    const std::vector<uint32_t> choisis = ElementsChoisis();
+    if (choisis.empty()) return false;
+    serie = choisis.front();
+    return true;
 }
 
 bool SelectionnerFiliere() {

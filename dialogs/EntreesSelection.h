@@ -83,6 +83,9 @@ bool SelectionnerEvaluationB2I(QWidget* ancre);
 bool SelectionnerAvisBrevet(QWidget* ancre);
 bool SelectionnerReponseConseil();
 bool SelectionnerFiliere();
+// Une série de brevet sous l'en-tête de son nom, après la ligne « aucune » : True et l'examen choisi
+// (0 pour aucune) sur Valider.
+bool SelectionnerSerieBrevet(uint32_t& serie);
 
 // La correspondance d'un élément importé de l'emploi du temps (genre 0 matière, 1 professeur, 2 classe,
 // 3 groupe) : la ligne « aucun » d'abord, puis les éléments de la base ; la ligne de l'enregistrement que

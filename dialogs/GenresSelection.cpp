@@ -4,6 +4,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
@@ -25,6 +28,8 @@
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlFiliere.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/NumerosTables.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -397,6 +402,34 @@ void RemplirFilieres() {
         NouvelleLigne l = Valide(3, base + PositionGenresSelection(u, kIndexFilieres), true);
         l.Element = StockageNumeroRecordCourant(t);
         l.Affichee = false;
+        AjouterLigneSelection(l);
+    }
+}
+
+// Les séries de brevet dans l'ordre des examens : un en-tête à chaque nouveau nom d'examen, puis une
+// ligne par examen ; l'en-tête garde son examen pour en écrire la série.
+void RemplirExamensScolaires() {
+    AucunElementAjoute = false;
+    AjouterLigneSelection(Aucun(2, true, true));
+    const std::vector<uint32_t> examens =
+        NumerosDuParcours(UniteExamensScolaires(), [](RappelExamenScolaire r, void* d) { return ExamensScolairesParcourir(r, d); });
+    std::string nom;
+    bool premier = true;
+    int32_t ordre = 0;
+    for (uint32_t n : examens) {
+        const std::optional<ExamenScolaire> e = LireEnregistrement<ExamenScolaire>(n);
+        if (!e) continue;
+        if (premier || e->Nom.Texte() != nom) {
+            premier = false;
+            nom = e->Nom.Texte();
+            NouvelleLigne t = Aucun(2, false, false);
+            t.Ordre = ++ordre;
+            t.Element = n;
+            t.Entete = true;
+            AjouterLigneSelection(t);
+        }
+        NouvelleLigne l = Valide(2, ++ordre, true);
+        l.Element = n;
         AjouterLigneSelection(l);
     }
 }
@@ -836,6 +869,7 @@ void InitialiserGenresSelection() {
     InscrireGenreSelection(1, {RemplirNiveaux, [](const std::string& s) {
                                    return RechercherPosition(UniteNiveaux(), kIndexNomNiveau, &Niveau::Nom, s, 1);
                                }});
+    InscrireGenreSelection(2, {RemplirExamensScolaires, nullptr});
     InscrireGenreSelection(3, {RemplirFilieres, nullptr});
     InscrireGenreSelection(5, {RemplirMatieres, RechercherMatiere});
     InscrireGenreSelection(6, {RemplirMetaMatieres, [](const std::string& s) {

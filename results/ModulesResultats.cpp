@@ -1,5 +1,6 @@
 #include "results/ModulesResultats.h"
 
+#include "results/brevet/ChoixSerieBrevet.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
@@ -25,6 +26,7 @@ constexpr Module kModules[] = {
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
+    {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
 };
 
 } // namespace

@@ -468,6 +468,8 @@ bool ModifierAfficherMoyenneGenerale(bool v) { return Modifier(iAfficherMoyenne,
 bool ModifierImpMoyenneGenerale(bool v) { return Modifier(iImpMoyenne, Mot(v)); }
 bool ModifierDJBruteBulletin(bool v) { return Modifier(iDJBrute, Mot(v)); }
 bool ModifierArrondiGeneralBrevet(bool v) { return Modifier(iArrondiBrevet, Mot(v)); }
+// le mot est lu comme un genre d'arrondi : un booléen n'y écrirait jamais « au point » (2)
+bool ModifierArrondiBrevet(uint8_t genre) { return (genre == 1 || genre == 2) && Modifier(iArrondiBrevet, Mot(genre)); }
 bool ModifierNomFichierDos(bool v) { return Modifier(iNomFichierDos, Mot(v)); }
 bool ModifierParamImpBulletin(const BlocImpressionBulletin& bloc) { return Modifier(iImpBulletin, Valeur(bloc)); }
 bool ModifierActiviteFiliere(bool v) { return Modifier(iActiviteFiliere, Mot(v)); }

@@ -251,6 +251,9 @@ bool ModifierAfficherMoyenneGenerale(bool valeur);
 bool ModifierImpMoyenneGenerale(bool valeur);
 bool ModifierDJBruteBulletin(bool valeur);
 bool ModifierArrondiGeneralBrevet(bool valeur);
+// Le genre d'arrondi des points du brevet, 1 au demi-point ou 2 au point supérieur, sous la même
+// commande : hors de là, Faux et rien d'écrit.
+bool ModifierArrondiBrevet(uint8_t genre);
 bool ModifierNomFichierDos(bool valeur);
 bool ModifierParamImpBulletin(const BlocImpressionBulletin& bloc);
 bool ModifierActiviteFiliere(bool valeur);

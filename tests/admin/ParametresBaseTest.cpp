@@ -28,6 +28,7 @@
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlExamenScolaire.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -203,6 +204,27 @@ TEST_F(Parametres, EnTeteDUneNouvelleBase) {
     EXPECT_EQ(mot(24), 1);
     EXPECT_EQ(mot(25), 1);
     EXPECT_EQ(mot(27), 1);
+}
+
+// The exam points' rounding kind: 1 (half point up) or 2 (point up) under the one command, journalled
+// once, read back by the exam points and written in the options word of the header; others refused.
+TEST_F(Parametres, LeGenreDArrondiDuBrevet) {
+    EXPECT_EQ(AdministrationEcrans.GenreArrondiBrevet(), 1);
+    struct Cas {
+        uint8_t Genre;
+        bool Ecrit;
+        uint8_t Lu;
+    } cas[] = {{1, false, 1}, {2, true, 2}, {2, false, 2}, {0, false, 2}, {3, false, 2}, {1, true, 1}, {2, true, 2}};
+    for (const Cas& c : cas) {
+        ::essai::Journal journal;
+        EXPECT_EQ(AdministrationEcrans.ModifierArrondiBrevet(c.Genre), c.Ecrit) << int(c.Genre);
+        EXPECT_EQ(journal.Texte(), c.Ecrit ? "V1 M D1 |" : "") << int(c.Genre);
+        EXPECT_EQ(GenreArrondiPointsExamen(), c.Lu) << int(c.Genre);
+        EXPECT_EQ(AdministrationEcrans.GenreArrondiBrevet(), c.Lu) << int(c.Genre);
+    }
+    FluxBaseMemoire flux;
+    EcrireEnteteFichierPrincipal(flux);
+    EXPECT_EQ(LireU16(flux.Octets().data() + 2 * 24), 2) << "the word the readers take as the kind";
 }
 
 // The services mode that the pupils data screen reads through the administration's port: a new base

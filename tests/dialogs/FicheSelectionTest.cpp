@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTest>
 #include <map>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,9 @@
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
+#include "tables/NumerosTables.h"
+#include "tables/notes/ExamensScolairesStandard.h"
+#include "tables/notes/TvlExamenScolaire.h"
 #include "foundation/DateHeure.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CoquillePourEcrans.h"
@@ -890,6 +894,57 @@ TEST_F(Selection, EvaluationsEtAvisLusCommeLesDonneesDuBrevet) {
         Rearmer();
     }
     EXPECT_NE(TraduireCle("TvlConstMS"), TraduireCle("TvlConstB2ITotal")) << "the codes differ from the words";
+}
+
+} // namespace
+
+namespace {
+
+// The exam series: "none" first, a heading under each new exam name, then one row per exam in the
+// exams' order; the first row chosen on opening; an exam row chooses its exam, "none" no exam,
+// Annuler nothing at all.
+TEST_F(Selection, SeriesDeBrevetSousLeursEntetes) {
+    CreerExamensScolairesParDefaut();
+    const std::vector<uint32_t> examens =
+        NumerosDuParcours(UniteExamensScolaires(), [](RappelExamenScolaire r, void* d) { return ExamensScolairesParcourir(r, d); });
+    ASSERT_EQ(examens.size(), 18u);
+    std::vector<std::string> textes;
+    std::vector<int> ouverture;
+    int lignes = 0;
+    const auto ouvrir = [&](int ligne, bool valider) {
+        Rearmer();
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            lignes = Liste()->RowCount();
+            ouverture = LignesChoisies();
+            essai::TextesDessines dessin(Liste()->Client()->size());
+            Liste()->Client()->render(&dessin);
+            textes = dessin.Textes();
+            if (ligne == 2) Image("selection-series-brevet");
+            Cliquer(ligne);
+            QTest::mouseClick(valider ? f->BoutonValider : f->BoutonAnnuler, Qt::LeftButton);
+        });
+        uint32_t serie = 12345;
+        const bool choisi = SelectionnerSerieBrevet(serie);
+        return std::make_pair(choisi, serie);
+    };
+    // rows 0 "none", 1 the heading of "SC-LV2", 2 to 4 its three first exams, 5 the heading of "SC DP6"
+    auto [choisi, serie] = ouvrir(2, true);
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(serie, examens[0]);
+    EXPECT_EQ(ouverture, (std::vector<int>{1}));
+    // 18 exams, 12 runs of one name, and "none"
+    EXPECT_EQ(lignes, 18 + 12 + 1);
+    ASSERT_GE(textes.size(), 4u);
+    EXPECT_EQ(textes[0], TraduireCle("TvlConstAucune"));
+    EXPECT_EQ(textes[1], TraduireCle("TvlExamenScolaireSerie") + " " + ExamensScolairesStandard()[0].Serie);
+    EXPECT_EQ(textes[2], "SC-LV2");
+    EXPECT_EQ(textes[3], ExamensScolairesStandard()[0].NomLong);
+    std::tie(choisi, serie) = ouvrir(0, true);
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(serie, 0u) << "none: the series taken off";
+    std::tie(choisi, serie) = ouvrir(6, false);
+    EXPECT_FALSE(choisi);
+    EXPECT_EQ(serie, 12345u) << "a cancelled choice changes nothing";
 }
 
 } // namespace
