@@ -393,6 +393,15 @@ void CumulerPointsExamen(const std::vector<MatiereExamen>& matieres, TNoteCumul&
     }
 }
 
+NotesMatiereExamenEleve NotesMatiereExamen(uint32_t metaMatiere, uint32_t classe) {
+    NotesMatiereExamenEleve n;
+    n.Moyenne = MoyenneAnneeEleveMetaMatiere(metaMatiere, classe);
+    NoteArrondir(n.Moyenne, RecupererArrondiPeriodeClasse(classe, 0));
+    n.Points = n.Moyenne;
+    NoteArrondir(n.Points, GenreArrondiPointsExamen());
+    return n;
+}
+
 void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum) {
     points = 0;
     maximum = 0;
@@ -413,11 +422,7 @@ void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum) {
                 m.Coefficient = r.Coefficient;
                 m.Facultative = r.Facultative != 0;
                 m.HorsTotal = r.HorsTotal != 0;
-                if (!(m.Facultative && m.HorsTotal)) {
-                    m.Moyenne = MoyenneAnneeEleveMetaMatiere(r.MetaMatiere, c.Classe);
-                    NoteArrondir(m.Moyenne, RecupererArrondiPeriodeClasse(c.Classe, 0));
-                    NoteArrondir(m.Moyenne, GenreArrondiPointsExamen());
-                }
+                if (!(m.Facultative && m.HorsTotal)) m.Moyenne = NotesMatiereExamen(r.MetaMatiere, c.Classe).Points;
                 c.Matieres.push_back(m);
                 return false;
             },

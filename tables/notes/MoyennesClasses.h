@@ -109,9 +109,18 @@ struct MatiereExamen {
 // average is not exempt, not marked or absent. Both are carried as 32-bit accumulators from one
 // subject to the next, so a total above 255.99 points stays exact.
 void CumulerPointsExamen(const std::vector<MatiereExamen>& matieres, TNoteCumul& points, TNoteCumul& maximum);
+// The current pupil's average in a reference subject of his exam as the points read it: his year
+// average with the class given rounded with that class's general rounding of the year (Moyenne),
+// then with the exam points' rounding kind (Points). Every reader of a pupil's exam points (the
+// points below, the exam sheet) takes its marks here, so that they all add the same numbers.
+struct NotesMatiereExamenEleve {
+    TNote Moyenne = kNoteSansValeur;
+    TNote Points = kNoteSansValeur;
+};
+NotesMatiereExamenEleve NotesMatiereExamen(uint32_t metaMatiere, uint32_t classe);
 // The current pupil's points in his school exam: each reference subject of the exam taken at his
-// year average with his last class of the year, rounded with that class's general rounding of the
-// year and then with the exam points' rounding kind. Both 0 without an exam.
+// year average with his last class of the year, rounded as NotesMatiereExamen rounds. Both 0 without
+// an exam.
 void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum);
 
 // Installs what the data layers ask of the averages (a pupil's and a class's weighted average in a

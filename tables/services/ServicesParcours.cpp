@@ -586,6 +586,64 @@ bool EleveAProfesseurEntreDates(double debut, double fin) {
     return EleveParcourirServices([](void* p) { return ServiceEstDuProfesseur(*static_cast<uint32_t*>(p)); }, &professeur, debut, fin);
 }
 
+namespace {
+
+// The main services of the reference subject the current pupil follows in the class, in the order
+// EleveParcourirServices meets them; the professor given (0 none) keeps only those he teaches.
+struct MetaMatiereEleveServicesParcours {
+    uint32_t MetaMatiere = 0;
+    uint32_t Classe = 0;
+    uint32_t Professeur = 0;
+    uint32_t Trouve = 0;
+};
+
+bool RetenirServiceMetaMatiereEleve(void* p) {
+    auto& d = *static_cast<MetaMatiereEleveServicesParcours*>(p);
+    const Service& s = C_ServicesParcours();
+    if (s.Classe != 0 && s.Classe != d.Classe) return false;
+    if (ServiceDonnerMetaMatiere() != d.MetaMatiere) return false;
+    if (d.Professeur != 0 && !ServiceEstDuProfesseur(d.Professeur)) return false;
+    d.Trouve = NumServicesParcours();
+    return true;
+}
+
+// The pupil's dates in the class: his membership of the class over the school year, the year itself
+// when his last class of the year is another one.
+uint32_t ServiceMetaMatiereEleveDansClasse(uint32_t eleve, MetaMatiereEleveServicesParcours& d) {
+    if (eleve == 0 || d.MetaMatiere == 0 || d.Classe == 0 || !T_ServicesParcours()) return 0;
+    const double premier = LireCalendrier().PremierJour;
+    double debut = premier, fin = premier + 364;
+    if (LireClasseEleveEntreDates(eleve, debut, fin) == d.Classe) {
+        debut = std::max(debut, LireDateDebutClasseEleveEntreDates(eleve, premier, premier + 364));
+        fin = std::min(fin, LireDateFinClasseEleveEntreDates(eleve, premier, premier + 364));
+    }
+    TPositionSauvee position(UniteEleves().Table());
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return 0;
+    EleveParcourirServices(RetenirServiceMetaMatiereEleve, &d, debut, fin);
+    return d.Trouve;
+}
+
+} // namespace
+
+uint32_t ServiceDeMetaMatiereEleve(uint32_t metaMatiere) {
+    const uint32_t eleve = ElevesVoisins().NumeroCourant();
+    if (eleve == 0) return 0;
+    const double premier = LireCalendrier().PremierJour;
+    MetaMatiereEleveServicesParcours d;
+    d.MetaMatiere = metaMatiere;
+    d.Classe = LireClasseEleveEntreDates(eleve, premier, premier + 364);
+    return ServiceMetaMatiereEleveDansClasse(eleve, d);
+}
+
+bool ProfesseurEnseigneMetaMatiereEleve(uint32_t professeur, uint32_t metaMatiere, uint32_t eleve, uint32_t classe) {
+    if (professeur == 0) return false;
+    MetaMatiereEleveServicesParcours d;
+    d.MetaMatiere = metaMatiere;
+    d.Classe = classe;
+    d.Professeur = professeur;
+    return ServiceMetaMatiereEleveDansClasse(eleve, d) != 0;
+}
+
 bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void* donnees) {
     if (professeur == 0) return false;
     std::set<uint32_t> numeros;

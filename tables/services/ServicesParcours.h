@@ -136,6 +136,13 @@ bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelServic
 bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin);
 // One of those services is taught by the teachers table's current teacher.
 bool EleveAProfesseurEntreDates(double debut, double fin);
+// The first main service of the reference subject that the current pupil follows in his class over
+// the school year, over his dates in that class (a group service given with no class counts); 0
+// when none.
+uint32_t ServiceDeMetaMatiereEleve(uint32_t metaMatiere);
+// The teacher teaches (ServiceEstDuProfesseur) one of the services of the reference subject that
+// the pupil follows in the class, over his dates in it. Cursors kept.
+bool ProfesseurEnseigneMetaMatiereEleve(uint32_t professeur, uint32_t metaMatiere, uint32_t eleve, uint32_t classe);
 // While one lives, the pupil's services and a service's attached ones are found through an index of
 // the main services by class, group and attachment, made at the first walk and dropped when a
 // service is written, instead of a walk of the whole table for each.
