@@ -10,6 +10,8 @@
 #include "print/device/EnTeteEtablissement.h"
 #include "print/engine/ImpressionDessin.h"
 #include "tables/NumerosTables.h"
+#include "tables/notes/TvlAffFicheBrevet2008.h"
+#include "tables/notes/TvlExamenScolaire.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -256,6 +258,233 @@ std::string LibelleMatiereA2(uint32_t eleve) {
     return matiere ? LireLibelleMatiere(matiere) : std::string();
 }
 
+// ---------------------------------------------------------------- school sheet
+
+// Le contexte de la fiche pendant une page : celui de l'écran quand il est ouvert (l'impression le
+// reconstruit ensuite pour son propre élève), sinon un contexte de la page, rendu à la fin.
+class ContexteFichePage {
+public:
+    ContexteFichePage() {
+        if (!FicheBrevetCourante) {
+            FicheBrevetCourante = &propre_;
+            propre_actif_ = true;
+        }
+    }
+    ~ContexteFichePage() {
+        if (propre_actif_) {
+            FicheBrevetLibererTable();
+            FicheBrevetCourante = nullptr;
+        }
+    }
+    ContexteFichePage(const ContexteFichePage&) = delete;
+    ContexteFichePage& operator=(const ContexteFichePage&) = delete;
+
+private:
+    TypeFicheBrevet propre_;
+    bool propre_actif_ = false;
+};
+
+class TImpressionFicheScolaire : public TImpressionPage {
+public:
+    using TImpressionPage::TImpressionPage;
+    void Imprimer() override {
+        ContexteFichePage contexte;
+        double debut = 0, fin = 0;
+        AnneeScolaire(debut, fin);
+        const uint32_t classe = LireClasseEleveEntreDates(eleve_, debut, debut + 364);
+        ConstruireFicheBrevet(classe, eleve_, true);
+        TypeFicheBrevet* fiche = FicheBrevetCourante;
+        // Un élève sans série n'a pas de fiche : ne rien imprimer plutôt que celle d'un autre.
+        if (!fiche || !fiche->TableConstruite || fiche->Eleve != eleve_) return;
+        sousTitreFiche_.clear();
+        if (UniteExamensScolaires().Table())
+            SurEnregistrement(UniteExamensScolaires(), fiche->Serie, [&] { ExamenScolaireDonnerLibelleSerie(false, sousTitreFiche_); });
+        DessinerEntete(kPageBrevetFicheScolaire);
+        Avancer(0.6);
+        DessinerEleve();
+        Avancer(Cm(0.6, 0.3));
+        DessinerMatieres(*fiche);
+        Avancer(0.3);
+        DessinerCompetences(*fiche);
+        DessinerAvis(*fiche);
+        if (options_.AvecPied) {
+            Police(8);
+            TexteMultiligne(page_, options_.Pied, 0, 1);
+        }
+    }
+
+private:
+    size_t colonneAppreciation_ = 0, colonnePoints_ = 0;
+
+    void Cadre(size_t c) { TDessinImp::TracerBords(canvas_, RectangleColonne(c), 0x10); }
+
+    void DessinerMatieres(TypeFicheBrevet& fiche) {
+        colonnes_->Vider();
+        colonnes_->Ajouter(3.5);
+        colonnes_->Ajouter(1.2);
+        colonnes_->Ajouter(1.2);
+        colonneAppreciation_ = colonnePoints_ = 0;
+        if (options_.AvecAppreciation) {
+            colonneAppreciation_ = colonnes_->Nombre();
+            colonnes_->Ajouter(0);
+        }
+        if (options_.AvecNoteGlobale) {
+            colonnePoints_ = colonnes_->Nombre();
+            colonnes_->Ajouter(2);
+        }
+        if (colonneAppreciation_) colonnes_->Ajuster(colonneAppreciation_);
+        HauteurLigne(HauteurRangee());
+        for (size_t c = 0; c < colonnes_->Nombre(); ++c) Cadre(c);
+        Police(9);
+        TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), Cle("EcnParametreDiscipline"), 2, 2, true, "");
+        Police(7);
+        // les colonnes étroites gardent toute leur largeur : un mot plus large que la cellule ne se coupe pas
+        TexteMultiligne(RectangleColonne(1), Cle("EcnImpFicheBrevet2008MoyenneClasse"), 2, 2);
+        TexteMultiligne(RectangleColonne(2), Cle("EcnImpFicheBrevet2008MoyenneEleve"), 2, 2);
+        Police(8);
+        if (colonneAppreciation_)
+            TDessinImp::EcrireTexte(canvas_, RectangleColonne(colonneAppreciation_), Cle("EcnImpFicheBrevet2008Appreciations"), 2, 2, true, "");
+        if (colonnePoints_) TexteMultiligne(RectangleInterieur(RectangleColonne(colonnePoints_)), Cle("EcnImpFicheBrevet2008NoteCoefficient"), 2, 2);
+        LigneSuivante();
+
+        const int32_t comptees = FicheBrevetNombreLignes() - FicheBrevetNombreIndicatifs();
+        for (int32_t p = 1; p <= comptees; ++p)
+            if (FicheBrevetAllerALaPosition(p)) DessinerLigneMatiere(fiche);
+        if (colonnePoints_) {
+            HauteurLigne(HauteurRangee());
+            Police(10, fsBold);
+            TDessinImp::EcrireTexte(canvas_, RectangleInterieur(RectangleColonne(colonnePoints_ - 1)), Cle("EcnImpFicheBrevet2008TotalPoints"), 1, 2,
+                                    false, "");
+            Cadre(colonnePoints_);
+            TDessinImp::EcrireTexte(canvas_, RectangleInterieur(RectangleColonne(colonnePoints_)), FicheBrevetTexteTotal(fiche), 1, 2, false, "");
+            LigneSuivante();
+            LigneSuivante();
+        } else {
+            Avancer(0.4);
+        }
+        Police(9, fsBold);
+        HauteurLigneTexte();
+        TDessinImp::EcrireTexte(canvas_, RectangleLigne(), Cle("EcnImpFicheBrevet2008TitreIndicatif"), 0, 2, true, "");
+        LigneSuivante();
+        for (int32_t n = 1; n <= FicheBrevetNombreIndicatifs(); ++n)
+            if (FicheBrevetAllerALIndicatif(n)) {
+                DessinerLigneMatiere(fiche);
+                LigneSuivante();
+            }
+    }
+
+    void DessinerLigneMatiere(TypeFicheBrevet& fiche) {
+        const LigneFicheBrevet* l = FicheBrevetLigneCourante();
+        if (!l) return;
+        HauteurLigne(HauteurRangee());
+        for (size_t c = 0; c < colonnes_->Nombre(); ++c) Cadre(c);
+        Police(9);
+        std::string libelle = FicheBrevetLibelleMatiere(fiche);
+        if (libelle.rfind("* ", 0) == 0) libelle.erase(0, 2);
+        TexteMultiligne(RectangleInterieur(RectangleColonne(0)), libelle, 0, 2);
+        Police(9, fsBold);
+        TDessinImp::EcrireTexte(canvas_, RectangleInterieur(RectangleColonne(1)), FicheBrevetTexteMoyenneClasse(fiche), 1, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleInterieur(RectangleColonne(2)), FicheBrevetTexteMoyenneEleve(fiche), 1, 2, true, "");
+        Police(9);
+        if (colonneAppreciation_) TexteMultiligne(RectangleInterieur(RectangleColonne(colonneAppreciation_)), FicheBrevetTexteAppreciation(fiche, 0));
+        if (colonnePoints_) {
+            const TRect cellule = RectangleInterieur(RectangleColonne(colonnePoints_));
+            const int32_t pas = canvas_.TextHeight("Ag") + MargeVerticale();
+            Police(9, fsBold);
+            TDessinImp::EcrireTexte(canvas_, Rect(cellule.Left, cellule.Top, cellule.Right, cellule.Top + pas), FicheBrevetTextePoints(fiche), 1, 2, true,
+                                    "");
+            Police(9);
+            const std::string dessous =
+                l->Bonus ? FicheBrevetTexteBonus(fiche, true) : l->Coefficient != kNoteUn ? FicheBrevetTexteBareme(fiche) : std::string();
+            TDessinImp::EcrireTexte(canvas_, Rect(cellule.Left, cellule.Top + pas, cellule.Right, cellule.Top + 2 * pas), dessous, 1, 2, true, "");
+        }
+        LigneSuivante();
+    }
+
+    void DessinerCompetences(const TypeFicheBrevet& fiche) {
+        Police(9, fsBold);
+        HauteurLigneTexte();
+        colonnes_->Vider();
+        TDessinImp::EcrireTexte(canvas_, RectangleLigne(), Cle("EcnImpFicheBrevet2008Competences"), 0, 2, true, "");
+        LigneSuivante();
+        const bool alternative = options_.FormulationAlternative != 0;
+        colonnes_->Ajouter(Cm(4, 7));
+        if (alternative) {
+            for (double cm : {2.0, 2.0, 2.0, Cm(2.0, 5.0)}) colonnes_->Ajouter(cm);
+        } else {
+            for (double cm : {2.7, 3.0, 2.7}) colonnes_->Ajouter(cm);
+        }
+        colonnes_->Ajouter(3);
+        colonnes_->Ajouter(0);
+        colonnes_->Ajuster(colonnes_->Nombre() - 1);
+        const char* valeurs[4] = {"EcnImpFicheBrevet2008Acquis", "EcnImpFicheBrevet2008NonAcquis", "EcnImpFicheBrevet2008Absent",
+                                  "EcnImpFicheBrevet2008NonEvalue"};
+        const char* alternatives[4] = {"EcnImpFicheBrevet2008MS", "EcnImpFicheBrevet2008ME", "EcnImpFicheBrevet2008AB", "EcnImpFicheBrevet2008MN"};
+        uint8_t b2i = 0, a2 = 0;
+        if (InfosBrevetEleveChercher(eleve_)) {
+            b2i = LireEvaluationB2IEleveCourant();
+            a2 = LireEvaluationA2EleveCourant();
+        }
+        const auto ligneValeurs = [&](const std::string& libelle, int nombre, uint8_t valeur) {
+            HauteurLigne(HauteurRangee());
+            Police(9);
+            TexteMultiligne(RectangleInterieur(RectangleColonne(0)), libelle, 0, 2);
+            for (int k = 1; k <= nombre; ++k)
+                DessinerCaseLibellee(RectangleInterieur(RectangleColonne(size_t(k))), Cle(alternative ? alternatives[k - 1] : valeurs[k - 1]),
+                                     valeur == k);
+            TRect cadre = RectangleColonne(0);
+            cadre.Right = page_.Left + colonnes_->Gauche(5);
+            TDessinImp::TracerBords(canvas_, cadre, 0x10);
+        };
+        const int32_t hautB2i = y_;
+        ligneValeurs(Cle("EcnImpFicheBrevet2008LigneB2i"), 4, b2i);
+        if (alternative) {
+            TRect legende = RectangleColonne(5);
+            legende.Right = page_.Right;
+            legende.Top = hautB2i;
+            legende.Bottom = hautB2i + 2 * convertisseur_->CmEnPixelsY(HauteurRangee());
+            Police(8);
+            const int32_t pas = canvas_.TextHeight("Ag");
+            for (int i = 0; i < 4; ++i) {
+                const int32_t haut = legende.Top + MargeVerticale() + i * pas;
+                TDessinImp::EcrireTexte(canvas_, Rect(legende.Left + MargeHorizontale(), haut, legende.Right, haut + pas),
+                                        Cle(("EcnImpFicheBrevet2008Legende" + std::to_string(i + 1)).c_str()), 0, 2, true, "");
+            }
+        }
+        LigneSuivante();
+        const uint32_t matiere = fiche.MatiereA2;
+        ligneValeurs(Cle("EcnImpFicheBrevet2008NiveauA2En") + (matiere ? LireLibelleMatiere(matiere) : std::string()), 3, a2);
+        LigneSuivante();
+    }
+
+    void DessinerAvis(const TypeFicheBrevet& fiche) {
+        HauteurLigne(Cm(0.3, 0.15));
+        LigneSuivante();
+        Police(9);
+        HauteurLigneTexte();
+        colonnes_->Vider();
+        for (double cm : {5.0, 4.0, 8.0}) colonnes_->Ajouter(cm);
+        uint8_t avis = 0;
+        if (InfosBrevetEleveChercher(eleve_)) avis = LireAvisBrevetEleveCourant();
+        Police(9, fsBold);
+        TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), Cle("EcnImpFicheBrevet2008AvisChef"), 0, 2, true, "");
+        Police(9);
+        DessinerCaseLibellee(RectangleColonne(1), Cle("EcnImpFicheBrevet2008Favorable"), avis == 1);
+        DessinerCaseLibellee(RectangleColonne(2), Cle("EcnImpFicheBrevet2008DoitFaireSesPreuves"), avis == 2);
+        LigneSuivante();
+        if (options_.Portrait)
+            Avancer(0.4);
+        else
+            LigneSuivante();
+        hauteurLigne_ = std::max(0, page_.Bottom - y_);
+        colonnes_->Vider();
+        colonnes_->Ajouter(5);
+        colonnes_->Ajouter(0);
+        colonnes_->Ajuster(1);
+        TexteMultiligne(RectangleInterieur(RectangleColonne(1)), FicheBrevetTexteAvisChef(fiche, 0));
+    }
+};
+
 // ---------------------------------------------------------------- language sheet
 
 class TImpressionLangue : public TImpressionPage {
@@ -409,6 +638,7 @@ public:
 void ImprimerPageBrevet(uint8_t genre, TCanvas& canvas, const TOptionsFicheBrevet& options, const TRect& rect, uint32_t eleve) {
     std::unique_ptr<TImpressionPage> page;
     switch (genre) {
+    case kPageBrevetFicheScolaire: page = std::make_unique<TImpressionFicheScolaire>(canvas, options, rect, eleve); break;
     case kPageBrevetLangue: page = std::make_unique<TImpressionLangue>(canvas, options, rect, eleve); break;
     case kPageBrevetB2i: page = std::make_unique<TImpressionB2i>(canvas, options, rect, eleve); break;
     case kPageBrevetAttestationB2i: page = std::make_unique<TImpressionAttestationB2i>(canvas, options, rect, eleve); break;
