@@ -170,6 +170,11 @@ struct AdministrationPourEcrans {
     // printed; 0 when the base refuses the change.
     std::function<int32_t()> TirerNumeroCourrier = [] { return int32_t(0); };
     std::function<std::string()> VilleEtablissement = [] { return std::string(); };
+    // What the national-exam documents print of the establishment's identity.
+    std::function<std::string()> NomEtablissement = [] { return std::string(); };
+    std::function<std::string()> CodePostalEtablissement = [] { return std::string(); };
+    std::function<std::string()> AcademieEtablissement = [] { return std::string(); };
+    std::function<std::string()> DepartementEtablissement = [] { return std::string(); };
     std::function<std::string()> AdresseHttpEtablissement = [] { return std::string(); };
     // The establishment number of the base, sent with every SMS; none forbids SMS.
     std::function<std::string()> NumeroEtablissement = [] { return std::string(); };

@@ -540,6 +540,10 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.NumeroCourrier = NumeroCourrier;
     AdministrationEcrans.TirerNumeroCourrier = parametres::TirerNumeroCourrier;
     AdministrationEcrans.VilleEtablissement = VilleEtablissement;
+    AdministrationEcrans.NomEtablissement = NomEtablissement;
+    AdministrationEcrans.CodePostalEtablissement = CPEtablissement;
+    AdministrationEcrans.AcademieEtablissement = AcademieEtablissement;
+    AdministrationEcrans.DepartementEtablissement = DepartementEtablissement;
     AdministrationEcrans.AdresseHttpEtablissement = AdresseHttpEtablissement;
     AdministrationEcrans.NumeroEtablissement = NumeroEtablissement;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;

@@ -391,29 +391,11 @@ void ConstruireExportBrevet() {
 int32_t ExporterBrevetVersFichier(const std::string& nomFichier) {
     int32_t totaux = 0;
     const std::string contenu = ContenuFichier(totaux);
-    // Written beside, pushed to the disk, then renamed over the target: a failure at any step
-    // leaves the previous file as it was.
-    const std::string provisoire = nomFichier + ".tmp";
-    FluxFichierBase flux;
-    if (PanneSimulee("creer", provisoire) != 0 || !flux.Ouvrir(provisoire, FluxFichierBase::Mode::Creation)) {
-        MessageExportBrevet("TvlIDNBErreurCreation");
-        return -1;
+    switch (EcrireFichierEnRemplacement(nomFichier, contenu)) {
+    case EcritureRemplacement::CreationImpossible: MessageExportBrevet("TvlIDNBErreurCreation"); return -1;
+    case EcritureRemplacement::EcritureImpossible: MessageExportBrevet("TvlIDNBErreurEcriture"); return -1;
+    case EcritureRemplacement::Reussie: break;
     }
-    bool ecrit = true;
-    try {
-        flux.Ecrire(contenu.data(), uint32_t(contenu.size()));
-        ecrit = flux.Vider();
-    } catch (const EEcritureFlux&) {
-        ecrit = false;
-    }
-    ecrit = flux.Fermer() && ecrit;
-    if (!ecrit || !RenommerFichier(provisoire, nomFichier)) {
-        SupprimerFichier(provisoire);
-        MessageExportBrevet("TvlIDNBErreurEcriture");
-        return -1;
-    }
-    const size_t barre = nomFichier.find_last_of('/');
-    ViderDossier(barre == std::string::npos ? std::string(".") : nomFichier.substr(0, barre == 0 ? 1 : barre));
     MessageExportBrevet(TraduireCle("TvlIDNBExportAReussi") + "\r" + TraduireCle("TvlIDNBMessageApresExport1") + " " +
             std::to_string(totaux) + " " + TraduireCle("TvlIDNBMessageApresExport2"));
     return totaux;
