@@ -18,6 +18,8 @@
 
 #include "Artefacts.h"
 #include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "ServiceImpressionEssai.h"
 #include "controls/Ecran.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclListeTriee.h"
@@ -288,6 +290,55 @@ TEST_F(ImpressionTableauxNotesDemo, TableauxViergesEnNoirEtBlanc) {
     EXPECT_FALSE(p->LireBooleen("BMoyennesEleves", true));
     EXPECT_FALSE(p->LireBooleen("BServicesSansDevoir", true));
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The program's own printers, those of the print service the test starts, and a printer object
+// made anew; what was there before put back after the test.
+struct ImprimantesDuSystemeTN {
+    ImprimantesDuSystemeTN() {
+        ReinitialiserSystemeImprimante();
+        LibererVyxPrinter();
+    }
+    ~ImprimantesDuSystemeTN() { LibererVyxPrinter(); }
+    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
+};
+
+// The shown service's table printed on a queue of a real print service (a private cupsd): the
+// job the queue received read back, the table's pupils in the grid's order.
+TEST_F(ImpressionTableauxNotesDemo, ImprimeSurUneFileDuServiceDImpression) {
+    essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ImprimantesDuSystemeTN systeme;
+    ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    const GrilleNotes& g = FicheAffichageNote->Grille;
+    std::vector<std::string> noms;
+    for (size_t i : g.Ordre) noms.push_back(Utf8TN(TexteNomEleveLigne(g.Lignes[i])));
+    ASSERT_FALSE(noms.empty());
+    int formes = 0;
+    std::string imprimante;
+    test::Repondeur<TFicheImpNotesSaisieParRessource> repondeur([&](TFicheImpNotesSaisieParRessource* fi) {
+        ++formes;
+        TQRVCLImprimante* p = fi->QRVCLImprimante1;
+        imprimante = p->LabelNomImprimante->text().toStdString();
+        QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+        if (fi->isVisible()) fi->Close();
+    });
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_NE(imprimante.find(cups.File()), std::string::npos) << imprimante;
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(travail), "-"});
+    EXPECT_NE(texte.find(LigneMatiereTN(lignes.empty() ? 0 : ListeServices().Lignes[size_t(lignes[0])].Service)), std::string::npos);
+    EXPECT_TRUE(test::DansLOrdre(texte, noms)) << texte.substr(0, 3000);
 }
 
 } // namespace
