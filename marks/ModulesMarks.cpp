@@ -31,6 +31,7 @@
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/impressions/EcnImpBilanAnnuel.h"
+#include "marks/impressions/EcnImpNotesSaisieParRessource.h"
 #include "marks/impressions/EcnImpAppreciationBulletin.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/impressions/EcnImpBulletinClient.h"
@@ -282,6 +283,7 @@ constexpr Module kModules[] = {
     {"ExtractionDevoir", InitialiserExtractionDevoir, FinaliserExtractionDevoir},
     {"ImpBulletinClient", InitialiserImpBulletinClient, FinaliserImpBulletinClient},
     {"ImpBilanAnnuel", InitialiserImpBilanAnnuel, FinaliserImpBilanAnnuel},
+    {"ImpNotesSaisieParRessource", InitialiserImpNotesSaisieParRessource, FinaliserImpNotesSaisieParRessource},
     {"ImpAppPiedBulletin", InitialiserImpAppPiedBulletin, FinaliserImpAppPiedBulletin},
     {"ImpAppreciationReleve", InitialiserImpAppreciationReleve, FinaliserImpAppreciationReleve},
     {"ImpAppreciationBulletin", InitialiserImpAppreciationBulletin, FinaliserImpAppreciationBulletin},

@@ -683,6 +683,15 @@ bool ServicesParcourir(RappelService rappel, void* donnees) {
     return VisiterServicesParcours(ListerServicesParcours([](const Service&) { return true; }), rappel, donnees);
 }
 
+std::vector<uint32_t> ServicesDansLOrdreDeLIndex() {
+    std::vector<uint32_t> numeros;
+    ParcourirIndex(T_ServicesParcours(), 1, false, false, [] { return true; }, [] { return true; }, [&] {
+        numeros.push_back(NumServicesParcours());
+        return false;
+    });
+    return numeros;
+}
+
 bool ServiceParcourirSousServices(RappelService rappel, void* donnees) {
     if (NumServicesParcours() == 0) return false;
     return VisiterServicesParcours(SousServicesCourants(), rappel, donnees);

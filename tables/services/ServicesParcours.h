@@ -168,6 +168,8 @@ bool GroupeParcourirServices(RappelService rappel, void* donnees, bool avecClass
 bool GroupeParcourirServicesSansClasse(RappelService rappel, void* donnees);
 // Record order.
 bool ServicesParcourir(RappelService rappel, void* donnees);
+// Every service's record number in the order of the table's first index; cursor kept.
+std::vector<uint32_t> ServicesDansLOrdreDeLIndex();
 // The sub-services of the current main service (of the current sub-service's parent).
 bool ServiceParcourirSousServices(RappelService rappel, void* donnees);
 bool ServiceParcourirSousServicesImbriques(RappelService rappel, void* donnees);

@@ -11,9 +11,10 @@
 //   "cellule <nom>"        the text of that pupil's cell in the first test column ("?" no such row);
 //   "moyenne <nom>"        that pupil's weighted average in the grid's service over the selection,
 //                          the mark's value as a number ("?" no such row);
-//   "taper <nom>"          double-clicks that pupil's cell in the first test column: answers
+//   "taper <nom> [<note>]" double-clicks that pupil's cell in the first test column: answers
 //                          "refus: <message>" when a message refuses the entry, "ouvert" when the
-//                          entry field opened (closed again by Escape), then " [<cell>]";
+//                          entry field opened (closed again by Escape, or given the mark's keys and
+//                          Tab when a mark follows), then " [<cell>]";
 //   "fermer"               closes the base and ends.
 #include <QApplication>
 #include <QKeyEvent>
@@ -144,8 +145,8 @@ int main(int argc, char** argv) {
             return essai::SuiteOrdre::Continuer;
         }
         if (ordre == "taper") {
-            std::string nom;
-            in >> nom;
+            std::string nom, note;
+            in >> nom >> note;
             tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
             const int i = LigneEleveNotes(f, nom);
             if (i < 0) {
@@ -160,9 +161,15 @@ int main(int argc, char** argv) {
                 QPointer<tvl::TChampsSaisieNoteOuCoefficient> champ = tvl::ChampSaisieNote;
                 if (!champ || !champ->isVisible()) return;
                 ouvert = true;
-                QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier), relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(champ.data(), &appui);
-                if (champ) QApplication::sendEvent(champ.data(), &relache);
+                const auto touche = [&](int code, const QString& texte) {
+                    QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, texte), relache(QEvent::KeyRelease, code, Qt::NoModifier, texte);
+                    if (champ) QApplication::sendEvent(champ.data(), &appui);
+                    if (champ) QApplication::sendEvent(champ.data(), &relache);
+                };
+                // the mark typed key by key and validated, or the entry left
+                for (const QChar ch : QString::fromStdString(note)) touche(ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_Comma, QString(ch));
+                touche(note.empty() ? Qt::Key_Escape : Qt::Key_Tab, {});
+                minuteur.stop();
             });
             minuteur.start(20);
             auto* liste = f->ListeEleves->Liste;

@@ -1,0 +1,345 @@
+// The marks tables printout in the real main window on the demo base: the marks tab listed by
+// class, services picked in the chooser with the mouse, the print command, one of the panel's three
+// sources printed to the test printer's PDF and read back. Every selected service is printed, in the
+// list's order; a pupil's printed line carries the grid's texts; the screen shows the same grid,
+// order and pupil afterwards; blank tables print no mark and keep the averages off.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "ServiceImpressionEssai.h"
+#include "controls/Ecran.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "marks/impressions/EcnImpNotesSaisieParRessource.h"
+#include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnLstService.h"
+#include "marks/saisie/EcnOptionAffichageNote.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/Proprietes.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "tables/notes/ListeServices.h"
+#include "tables/services/ServicesParcours.h"
+
+namespace tvl {
+namespace {
+
+struct ImpressionTN {
+    bool Ouverte = false;
+    ResultatPassage Passage;
+    std::vector<uint32_t> Imprimes, Attendus;
+    std::string Compte;  // the selection radio's caption
+    std::string Texte;
+};
+
+// What the screen shows: its service, its pupils in display order, its current pupil.
+struct EtatEcranTN {
+    uint32_t Service = 0;
+    std::vector<uint32_t> Eleves;
+    uint32_t Courant = 0;
+    size_t Colonnes = 0;
+    bool operator==(const EtatEcranTN&) const = default;
+};
+
+class ImpressionTableauxNotesDemo : public essai_demo::FenetreSurDemo {
+public:
+    test::ImprimantesEssai imprimantes;
+
+    static std::string Utf8TN(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+    static TVyxSortedStringList* ChoixTN() { return FicheListeServicesSelection->ListeServicesSelection; }
+
+    // The marks tab by class, a class clicked in the classes list.
+    void MontrerGrilleTN() {
+        SelectionnerOnglet(kOngletNotes, 2, true);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NE(FicheAffichageNote, nullptr);
+        TFicheListeRessources* classes = FicheListeClasses();
+        ASSERT_NE(classes, nullptr);
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(5)).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_FALSE(ListeServices().Lignes.empty());
+    }
+    // A click on a row of the chooser (a row of the service list), with Ctrl to add it.
+    static void CliquerServiceTN(int32_t ligne, Qt::KeyboardModifiers touches) {
+        TVyxSortedStringList* l = ChoixTN();
+        const int row = ligne + l->Liste->FixedRows();
+        l->Liste->EcrirePremiereLigneVisible(row);
+        essai_coquille::TournerJusquAOisivete();
+        vcl::TRect r;
+        l->RectangleCellule(0, row, r);
+        ASSERT_GT(r.Right, r.Left);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The rows of main services with tests, in the list's order.
+    static std::vector<int32_t> LignesAvecDevoirsTN() {
+        std::vector<int32_t> v;
+        const auto& lignes = ListeServices().Lignes;
+        for (size_t i = 0; i < lignes.size(); ++i)
+            if (!lignes[i].SousService && lignes[i].NombreDevoirsService > 0) v.push_back(int32_t(i));
+        return v;
+    }
+    static EtatEcranTN EtatTN() {
+        EtatEcranTN e;
+        const GrilleNotes& g = FicheAffichageNote->Grille;
+        e.Service = FicheAffichageNote->Service;
+        for (size_t i : g.Ordre) e.Eleves.push_back(g.Lignes[i].Eleve);
+        e.Courant = g.LigneCourante < g.Lignes.size() ? g.Lignes[g.LigneCourante].Eleve : 0;
+        e.Colonnes = g.Colonnes.size();
+        return e;
+    }
+    // Ctrl+P; in the printout's window the source, black and white and the table kind clicked as
+    // the user does, then Print; the PDF read back.
+    ImpressionTN ImprimerTN(TRessourceImpression source, bool noirEtBlanc, bool vierge,
+                            std::function<void(TFicheImpNotesSaisieParRessource*)> apres = {}) {
+        ImpressionTN r;
+        VyxPrinter().SetPrinterIndex(0);
+        const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
+        std::remove(pdf.c_str());
+        {
+            test::Repondeur<TFicheImpNotesSaisieParRessource> repondeur([&](TFicheImpNotesSaisieParRessource* fi) {
+                r.Ouverte = true;
+                TQRVCLImprimante* p = fi->QRVCLImprimante1;
+                QRadioButton* radio = source == TRessourceImpression::Selection    ? p->RadioSelection
+                                      : source == TRessourceImpression::Extraction ? p->RadioExtraction
+                                                                                   : p->RadioTout;
+                r.Compte = radio->text().toStdString();
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, 5));
+                if (p->CheckNoirEtBlanc->isChecked() != noirEtBlanc) QTest::mouseClick(p->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+                QRadioButton* tableau = vierge ? fi->RadioButtonTabNotesVierges : fi->RadioButtonTabNotesAvecDonnees;
+                if (!tableau->isChecked()) QTest::mouseClick(tableau, Qt::LeftButton, {}, QPoint(5, 5));
+                r.Attendus = fi->ServicesAImprimer(source);
+                QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+                r.Passage = fi->DernierPassage;
+                r.Imprimes = fi->ServicesImprimes;
+                if (apres) apres(fi);
+                if (fi->isVisible()) fi->Close();
+            });
+            CtrlP();
+        }
+        r.Texte = test::ToutLePdf();
+        return r;
+    }
+    // The subject line of a service's header block.
+    static std::string LigneMatiereTN(uint32_t service) {
+        std::string matiere;
+        SurEnregistrement(UniteServices(), service, [&] { matiere = LibelleMatiereService(); });
+        return Utf8TN(TraduireCle("TvlConstMatiere") + " : " + matiere);
+    }
+};
+
+// Three services selected (the marks tab's chooser takes one by the mouse; the two others are
+// added to its selection): the three are printed, in the list's order, the count beside the radio
+// is three; the pupils' lines carry the grid's texts; the screen is the same afterwards.
+TEST_F(ImpressionTableauxNotesDemo, SelectionDeTroisServices) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_GE(lignes.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    const uint32_t premier = ListeServices().Lignes[size_t(lignes[0])].Service;
+    ASSERT_EQ(FicheAffichageNote->Service, premier);
+    // the texts of the first service's grid, as the screen shows them
+    GrilleNotes& g = FicheAffichageNote->Grille;
+    ASSERT_FALSE(g.Lignes.empty());
+    ASSERT_FALSE(g.Colonnes.empty());
+    struct LigneAttendue {
+        std::string nom;
+        std::vector<std::string> textes;
+    };
+    std::vector<LigneAttendue> attendues;
+    const size_t courante = g.LigneCourante;
+    for (size_t i : g.Ordre) {
+        g.LigneCourante = i;
+        LigneAttendue a{Utf8TN(TexteNomEleveLigne(g.Lignes[i])), {Utf8TN(TexteMoyenneNetteLigne(g))}};
+        if (OptionsNotes.MoyenneBrute) a.textes.push_back(TexteMoyenneBruteLigne(g));
+        for (size_t c = 0; c < std::min<size_t>(g.Colonnes.size(), 3); ++c) a.textes.push_back(Utf8TN(TexteNoteImpression(c, g)));
+        attendues.push_back(a);
+    }
+    g.LigneCourante = courante;
+    // the chooser of the marks tab takes one row at a time: two more rows added to its selection
+    // as a multi-selection list would, and published
+    for (int32_t ligne : {lignes[1], lignes[2]}) ASSERT_TRUE(ChoixTN()->SelectionnerLigne(ligne + 1));
+    ValiderSelectionServices();
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionServices.Lignes.size(), 3u);
+    const std::vector<uint32_t> trois = {premier, ListeServices().Lignes[size_t(lignes[1])].Service,
+                                         ListeServices().Lignes[size_t(lignes[2])].Service};
+    const EtatEcranTN avant = EtatTN();
+    test::SauverImage(f, "tableaux-notes-ecran-avant-superviseur");
+
+    const ImpressionTN r = ImprimerTN(TRessourceImpression::Selection, false, false);
+    ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+    EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(r.Attendus, trois);
+    EXPECT_EQ(r.Imprimes, trois);
+    EXPECT_NE(r.Compte.find("3"), std::string::npos) << r.Compte;
+    // every page holds exactly its rows
+    ASSERT_GT(r.Passage.LignesParPage, 0u);
+    EXPECT_EQ(r.Passage.Lignes % r.Passage.LignesParPage, 0u);
+    EXPECT_EQ(uint32_t(r.Passage.Pages), r.Passage.Lignes / r.Passage.LignesParPage);
+    EXPECT_EQ(test::PagesImprimees(), r.Passage.Pages);
+    // the three services' tables, one after the other in the list's order
+    size_t position = 0;
+    for (uint32_t s : trois) {
+        const size_t p = r.Texte.find(LigneMatiereTN(s), position);
+        ASSERT_NE(p, std::string::npos) << LigneMatiereTN(s);
+        position = p;
+    }
+    // the first table's pupils: name, averages and marks of the grid on one printed line
+    for (const LigneAttendue& a : attendues) {
+        const std::string ligne = test::LigneDe(r.Texte, a.nom);
+        ASSERT_FALSE(ligne.empty()) << a.nom;
+        std::vector<std::string> mots{a.nom};
+        mots.insert(mots.end(), a.textes.begin(), a.textes.end());
+        mots.erase(std::remove(mots.begin(), mots.end(), std::string()), mots.end());
+        EXPECT_TRUE(test::DansLOrdre(ligne, mots)) << ligne;
+    }
+    EXPECT_NE(r.Texte.find(Utf8TN(TraduireCle("EcnAffNoteMoyenneClasse"))), std::string::npos);
+    // the screen: the same service, pupils, order and current pupil, the same selection
+    EXPECT_EQ(EtatTN(), avant);
+    EXPECT_EQ(SelectionServices.Lignes.size(), 3u);
+    test::SauverImage(f, "tableaux-notes-ecran-apres-superviseur");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The list's services and every service: what the count says is printed, in that order, each
+// page full.
+TEST_F(ImpressionTableauxNotesDemo, ExtractionEtTout) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    size_t extraits = 0;
+    for (TRessourceImpression source : {TRessourceImpression::Extraction, TRessourceImpression::Tout}) {
+        SCOPED_TRACE(int(source));
+        const ImpressionTN r = ImprimerTN(source, false, false);
+        ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+        EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+        EXPECT_NE(r.Compte.find(std::to_string(r.Attendus.size())), std::string::npos) << r.Compte;
+        // the services printed are those of the source with tests in the period, in its order
+        std::vector<uint32_t> avecDevoirs;
+        for (uint32_t s : r.Attendus)
+            if (std::find(r.Imprimes.begin(), r.Imprimes.end(), s) != r.Imprimes.end()) avecDevoirs.push_back(s);
+        EXPECT_EQ(avecDevoirs, r.Imprimes);
+        EXPECT_FALSE(r.Imprimes.empty());
+        EXPECT_EQ(r.Passage.Lignes % r.Passage.LignesParPage, 0u);
+        size_t position = 0;
+        for (uint32_t s : r.Imprimes) {
+            const size_t p = r.Texte.find(LigneMatiereTN(s), position);
+            EXPECT_NE(p, std::string::npos) << LigneMatiereTN(s);
+            if (p != std::string::npos) position = p;
+        }
+        if (source == TRessourceImpression::Extraction) extraits = r.Imprimes.size();
+        else EXPECT_GT(r.Imprimes.size(), extraits);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Blank tables in black and white: the pupils without marks or averages; the averages option
+// saved off; the first page as a picture.
+TEST_F(ImpressionTableauxNotesDemo, TableauxViergesEnNoirEtBlanc) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    GrilleNotes& g = FicheAffichageNote->Grille;
+    ASSERT_FALSE(g.Lignes.empty());
+    const size_t courante = g.LigneCourante;
+    g.LigneCourante = g.Ordre[0];
+    const std::string nom = Utf8TN(TexteNomEleveLigne(g.Lignes[g.Ordre[0]]));
+    const std::string moyenne = Utf8TN(TexteMoyenneNetteLigne(g));
+    g.LigneCourante = courante;
+    const ImpressionTN r = ImprimerTN(TRessourceImpression::Selection, true, true);
+    ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+    EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+    const std::string ligne = test::LigneDe(r.Texte, nom);
+    ASSERT_FALSE(ligne.empty()) << nom;
+    if (!moyenne.empty()) {
+        EXPECT_EQ(ligne.find(moyenne), std::string::npos) << ligne;
+    }
+    EXPECT_EQ(r.Texte.find(Utf8TN(TraduireCle("EcnAffNoteMoyenneClasse"))), std::string::npos);
+    const QString png = ::essai::DossierArtefacts() + "/tableaux-notes-vierges-noir-et-blanc-superviseur";
+    test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile",
+                               QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), png});
+    EXPECT_TRUE(QFile::exists(png + ".png"));
+    // saved with the averages and the services without tests off, blank kept
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(NomImpressionNotesSaisie(3));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->LireBooleen("BTableauVierge", false));
+    EXPECT_FALSE(p->LireBooleen("BMoyennesEleves", true));
+    EXPECT_FALSE(p->LireBooleen("BServicesSansDevoir", true));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The program's own printers, those of the print service the test starts, and a printer object
+// made anew; what was there before put back after the test.
+struct ImprimantesDuSystemeTN {
+    ImprimantesDuSystemeTN() {
+        ReinitialiserSystemeImprimante();
+        LibererVyxPrinter();
+    }
+    ~ImprimantesDuSystemeTN() { LibererVyxPrinter(); }
+    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
+};
+
+// The shown service's table printed on a queue of a real print service (a private cupsd): the
+// job the queue received read back, the table's pupils in the grid's order.
+TEST_F(ImpressionTableauxNotesDemo, ImprimeSurUneFileDuServiceDImpression) {
+    essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    ImprimantesDuSystemeTN systeme;
+    ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    const GrilleNotes& g = FicheAffichageNote->Grille;
+    std::vector<std::string> noms;
+    for (size_t i : g.Ordre) noms.push_back(Utf8TN(TexteNomEleveLigne(g.Lignes[i])));
+    ASSERT_FALSE(noms.empty());
+    int formes = 0;
+    std::string imprimante;
+    test::Repondeur<TFicheImpNotesSaisieParRessource> repondeur([&](TFicheImpNotesSaisieParRessource* fi) {
+        ++formes;
+        TQRVCLImprimante* p = fi->QRVCLImprimante1;
+        imprimante = p->LabelNomImprimante->text().toStdString();
+        QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+        if (fi->isVisible()) fi->Close();
+    });
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_NE(imprimante.find(cups.File()), std::string::npos) << imprimante;
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(travail), "-"});
+    EXPECT_NE(texte.find(LigneMatiereTN(lignes.empty() ? 0 : ListeServices().Lignes[size_t(lignes[0])].Service)), std::string::npos);
+    EXPECT_TRUE(test::DansLOrdre(texte, noms)) << texte.substr(0, 3000);
+}
+
+} // namespace
+} // namespace tvl
