@@ -1,0 +1,152 @@
+// The class averages printout reached in the real main window on the demonstration base, as an
+// administrator made on the users screen: the results tab's Classes page, 5A clicked in the docked
+// list, Ctrl+P, "Tout" clicked and previewed to PDF, read back (every active class's title, 5A's
+// pupils with the screen's cell texts); the screen's table the same after the run, cell by cell.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
+#include "controls/EtatFenetre.h"
+#include "dialogs/PanelEleves.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpResultatClasseMoyenne.h"
+#include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
+#include "results/core/FicheResultats.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+
+namespace tvl::essai_demo {
+namespace {
+// apart from the other screens' tests built in the same unit
+namespace imp_resultats_moyennes_demo {
+
+constexpr ::essai::CompteEssai kAdministrateurImpMoyennes{"AT", "MOYTABLE"};
+
+class ImpResultatsMoyennesDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<int> vueClasse_{VueClasseMemorisee};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+
+    void OuvrirAdministrateur() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurImpMoyennes, "Impression des moyennes"}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kAdministrateurImpMoyennes, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+        QTabWidget* o = OngletsResultats();
+        ASSERT_NE(o, nullptr);
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsClasses).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
+        ASSERT_NE(FicheAffichageResultatGroupeClasseMoyenne, nullptr);
+    }
+    static void CliquerClasse(const char* nom) {
+        TFicheListeRessources* liste = FicheListeClasses();
+        ASSERT_NE(liste, nullptr);
+        auto* l = qobject_cast<QListWidget*>(liste->Liste);
+        ASSERT_NE(l, nullptr);
+        const QList<QListWidgetItem*> items = l->findItems(nom, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << nom;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.front()).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // Every cell the averages view draws, line by line.
+    static std::vector<std::vector<std::string>> CellulesEcran() {
+        std::vector<std::vector<std::string>> v;
+        const int colonnes = FicheAffichageResultatGroupeClasseMoyenne->ListeEleves->Liste->ColCount();
+        for (int ligne = 0; ligne < NombreLignesResultatGroupeClasseMoyenne(); ++ligne) {
+            std::vector<std::string> r;
+            for (int c = 1; c <= colonnes; ++c) r.push_back(TexteCelluleResultatGroupeClasseMoyenne(std::to_string(c), ligne, 0));
+            v.push_back(r);
+        }
+        return v;
+    }
+    static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+};
+
+TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+    ActualiserPanelResultatGroupeClasse(0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+    ASSERT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
+    const std::vector<std::vector<std::string>> avant = CellulesEcran();
+    ASSERT_FALSE(avant.empty()) << "5A's pupils";
+    test::SauverImage(f, "moyennes-classes-impression-ecran-administrateur");
+
+    const std::string pdf = test::DossierArtefacts() + "/moyennes-classes-tout-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    uint32_t compte = 0;
+    ResultatPassage passage;
+    {
+        test::Repondeur<TFicheImpResultatClasseMoyenne> repondeur([&](TFicheImpResultatClasseMoyenne* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(p->RadioTout->isChecked());
+            compte = fi->NombreChoisi();
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/moyennes-classes-tout-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the class averages printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<uint32_t> actives = ClassesParNom();
+    EXPECT_EQ(compte, ClassesCompterActives()) << "Tout counts the active classes";
+    EXPECT_EQ(compte, actives.size()) << "and prints those it counts";
+    EXPECT_GT(passage.Pages, 0);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (uint32_t c : actives) {
+        std::string nom;
+        LireNomClasse(c, nom);
+        EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : " + nom)), std::string::npos) << nom;
+    }
+    // 5A's pupils: each printed row holds the pupil's name and his general average as the view shows it
+    for (const std::vector<std::string>& r : avant) {
+        if (r.size() < 2 || r[0].empty()) continue;
+        const std::string ligne = test::LigneDe(texte, Utf8(r[0]));
+        ASSERT_FALSE(ligne.empty()) << r[0];
+        if (!r[1].empty()) {
+            EXPECT_NE(ligne.find(r[1]), std::string::npos) << r[0] << ": " << r[1] << "\n" << ligne;
+        }
+    }
+    EXPECT_EQ(CellulesEcran(), avant) << "the view's table is the same after the run";
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+}
+
+} // namespace imp_resultats_moyennes_demo
+} // namespace
+} // namespace tvl::essai_demo
