@@ -19,6 +19,7 @@
 #include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "printouts/results/EcnImpResultatSimulations.h"
 #include "printouts/sheets/EcnImpFicheIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
@@ -45,6 +46,7 @@ constexpr Module kModules[] = {
     {"EcnImpListeInspecteur", InitialiserImpListeInspecteur, FinaliserImpListeInspecteur},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
     {"EcnImpResultatClasseMoyenne", InitialiserImpResultatClasseMoyenne, FinaliserImpResultatClasseMoyenne},
+    {"EcnImpResultatSimulations", InitialiserImpResultatSimulations, FinaliserImpResultatSimulations},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},

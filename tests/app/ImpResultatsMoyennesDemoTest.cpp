@@ -19,15 +19,19 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "MenusEssai.h"
 #include "admin/MotDePasse.h"
 #include "controls/EtatFenetre.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/examens/EcnAffResultatSimulation.h"
+#include "marks/examens/TvlAffResultatSimulationVisualisation.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
+#include "printouts/results/EcnImpResultatSimulations.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
@@ -145,6 +149,65 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
     }
     EXPECT_EQ(CellulesEcran(), avant) << "the view's table is the same after the run";
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+}
+
+// The simulations page: the first class clicked builds its results; Ctrl+P opens the simulations
+// printout, "Sélection" previewed to PDF holds every pupil's row with his first simulated average
+// and the class line, as the sheet writes them; the sheet's results are the same after the run.
+TEST_F(ImpResultatsMoyennesDemo, CtrlPSimulationsDUneClasse) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuAffichage", "CmdResultatsSimulations"));
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsSimulation + 1);
+    ASSERT_NE(FicheAffichageResultatSimulation, nullptr);
+    TVyxSpeedButton* visualisation = FicheAffichageResultatSimulation->BtnAffResultatVisualisation;
+    if (!visualisation->Down()) {
+        QTest::mouseClick(visualisation, Qt::LeftButton, {}, QPoint(visualisation->width() / 2, visualisation->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 1);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(TableauResultatsSimulation.Construits);
+    const ResultatsSimulation avant = TableauResultatsSimulation;
+    ASSERT_FALSE(avant.Eleves.empty());
+    ASSERT_FALSE(avant.Simulations.empty());
+
+    const std::string pdf = test::DossierArtefacts() + "/simulations-selection-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    {
+        test::Repondeur<TFicheImpResultatSimulations> repondeur([&](TFicheImpResultatSimulations* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            EXPECT_TRUE(p->RadioSelection->isChecked());
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/simulations-selection-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the simulations printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (const LigneEleveSimulation& e : avant.Eleves) {
+        const std::string ligne = test::LigneDe(texte, Utf8(e.Nom));
+        ASSERT_FALSE(ligne.empty()) << e.Nom << "\n" << texte;
+        const std::string m = TexteMoyenneSimulation(e.Moyennes[0]);
+        EXPECT_NE(ligne.find(m), std::string::npos) << e.Nom << " " << m << "\n" << ligne;
+    }
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnAffResultatSimulationVisualisationMoyClasse"))), std::string::npos) << texte;
+    EXPECT_EQ(TableauResultatsSimulation.Eleves.size(), avant.Eleves.size());
+    for (size_t i = 0; i < avant.Eleves.size() && i < TableauResultatsSimulation.Eleves.size(); ++i) {
+        EXPECT_EQ(TableauResultatsSimulation.Eleves[i].Nom, avant.Eleves[i].Nom);
+        EXPECT_EQ(TableauResultatsSimulation.Eleves[i].Moyennes, avant.Eleves[i].Moyennes);
+    }
 }
 
 } // namespace imp_resultats_moyennes_demo
