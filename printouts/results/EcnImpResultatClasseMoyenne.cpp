@@ -183,7 +183,9 @@ TFicheImpResultatMoyennes::~TFicheImpResultatMoyennes() {
 TFicheImpResultatClasseMoyenne::TFicheImpResultatClasseMoyenne(QWidget* owner) : TFicheImpResultatMoyennes(DemandeMoyennesEcran(false), owner) {}
 TFicheImpResultatGroupeMoyenne::TFicheImpResultatGroupeMoyenne(QWidget* owner) : TFicheImpResultatMoyennes(DemandeMoyennesEcran(true), owner) {}
 
-const char* TFicheImpResultatMoyennes::Cle() const { return Demande.Groupes ? kCleImpGroupeMoyenne : kCleImpClasseMoyenne; }
+const char* TFicheImpResultatMoyennes::Cle() const {
+    return Demande.Zentil ? "impResultatZentil" : Demande.Groupes ? kCleImpGroupeMoyenne : kCleImpClasseMoyenne;
+}
 
 TProprietes* TFicheImpResultatMoyennes::ArbreMode() const {
     const char* sousArbre = Demande.Groupes ? (Comparatif ? "ComparatifDesGroupes" : "TableauParGroupe")
@@ -319,8 +321,8 @@ void TFicheImpResultatMoyennes::ComboBoxModeImpressionChange() {
     SauverOptions();
     Comparatif = comparatif;
     ChargerOptions();
-    // les jumelles des groupes ne rafraîchissent pas leurs cases : la classe, si
-    if (!Demande.Groupes) Synchroniser();
+    // les jumelles des groupes et des statistiques Zentil ne rafraîchissent pas leurs cases
+    if (!Demande.Groupes && !Demande.Zentil) Synchroniser();
     ActiverSelection();
 }
 
@@ -333,7 +335,7 @@ void TFicheImpResultatMoyennes::CheckBoxAlternerCouleurFondLigneClick() { Option
 void TFicheImpResultatMoyennes::CheckBoxElargirColonnesClick() { Options.ElargirColonnes = CheckBoxElargirColonnes->isChecked(); }
 
 void TFicheImpResultatMoyennes::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle(kTitreImpMoyennes));
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle(Demande.Zentil ? "EcnImpResultatZentilTitrePage" : kTitreImpMoyennes));
     QRVCLImprimante1->SetSelectionPortrait(true);
 }
 
@@ -372,23 +374,42 @@ bool TFicheImpResultatMoyennes::Imprimer(bool apercu) {
     TQRVCLReport& r = QRVCLReport1;
     noirEtBlanc_ = QRVCLImprimante1->ImprimerNoirEtBlanc();
     PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle(kTitreImpMoyennes);
+    p.TitreDocument = "Tavelin - " + TraduireCle(Demande.Zentil ? "EcnImpResultatZentilTitrePage" : kTitreImpMoyennes);
     p.LignesFixes = 1;
     p.Remplir = [this](uint32_t parPage) { Remplir(parPage); };
-    DernierPassage = LancerPassageImpression(*this, r, apercu, lignes_, p);
+    DernierPassage = LancerPassageImpression(*this, r, apercu, Document(), p);
     return DernierPassage.Imprime;
+}
+
+void TFicheImpResultatMoyennes::CommencerPassage(uint32_t) { Plan = {}; }
+
+void TFicheImpResultatMoyennes::AjouterTableau(const std::vector<uint32_t>& t) {
+    DemandeLignesMoyennes dl;
+    dl.Selection = t;
+    dl.CouleursAlternees = Options.AlternerCouleurFond;
+    dl.RepartirColonnes = Options.ElargirColonnes;
+    dl.Comparatif = Comparatif;
+    dl.NomsProfesseurs = Options.NomsProfesseurs && !Comparatif;
+    dl.NoirEtBlanc = noirEtBlanc_;
+    dl.Mesures = Mesures();
+    dl.Options = Demande.Options;
+    TypeInfosColonnes info;
+    bool tient = true;
+    CalculerColonnesImpression(dl.Mesures, info, MoyenneGeneraleImprimee(), tient, Comparatif);
+    // au plus ce que l'utilisateur a choisi, ce qui tient, et les 40 cellules d'une ligne
+    info.ColonnesParPage = std::min({info.ColonnesParPage, uint32_t(Options.IndexNombreColonnes) + 1, kColonnesImpressionMoyennes});
+    ConstruireLignesImpressionMoyennes(dl, Plan, info, lignes_.Table());
 }
 
 void TFicheImpResultatMoyennes::Remplir(uint32_t R) {
     lignesParPage_ = std::max(1u, R);
-    Plan = {};
+    CommencerPassage(lignesParPage_);
     const DemandeImpMoyennes& d = Demande;
-    OptionsImpressionMoyennes options = d.Options;
     // la place : les lignes de titre et de pied d'un tableau
     {
         GardeEtatImpMoyennes garde;
-        const uint32_t pied = NombreLignesPied(Comparatif, options);
-        if (R < 8 || (d.ResultatsConstruits ? R < pied + 8 : R < 13)) return;
+        const uint32_t pied = d.Zentil ? 0 : NombreLignesPied(Comparatif, d.Options);
+        if (R < 8 || (d.ResultatsConstruits && !d.Zentil ? R < pied + 8 : R < 13)) return;
     }
     if (!ColonnesTiennent()) return;
     const std::vector<uint32_t> ensemble = RessourcesMoyennesAImprimer(d, RessourceCochee(*QRVCLImprimante1));
@@ -404,26 +425,11 @@ void TFicheImpResultatMoyennes::Remplir(uint32_t R) {
     EtatTableauMoyennesCourant = &etat;
     EtatTableauResultatsCourant = &etat.Colonnes;
     Plan.LignesParPage = lignesParPage_;
-    const uint32_t maximum = uint32_t(Options.IndexNombreColonnes) + 1;
     for (const std::vector<uint32_t>& t : tableaux) {
-        RangMoyennesAffiche = !Comparatif && d.Classement && t.size() == 1;
+        RangMoyennesAffiche = !Comparatif && d.Classement && !d.Zentil && t.size() == 1;
         TableauMoyennesConstruire(d.Groupes ? kVueRessourceGroupes : kVueRessourceClasses, t, true);
         TableauMoyennesCalculerClesTri();
-        DemandeLignesMoyennes dl;
-        dl.Selection = t;
-        dl.CouleursAlternees = Options.AlternerCouleurFond;
-        dl.RepartirColonnes = Options.ElargirColonnes;
-        dl.Comparatif = Comparatif;
-        dl.NomsProfesseurs = Options.NomsProfesseurs && !Comparatif;
-        dl.NoirEtBlanc = noirEtBlanc_;
-        dl.Mesures = Mesures();
-        dl.Options = options;
-        TypeInfosColonnes info;
-        bool tient = true;
-        CalculerColonnesImpression(dl.Mesures, info, MoyenneGeneraleImprimee(), tient, Comparatif);
-        // au plus ce que l'utilisateur a choisi, ce qui tient, et les 40 cellules d'une ligne
-        info.ColonnesParPage = std::min({info.ColonnesParPage, maximum, kColonnesImpressionMoyennes});
-        ConstruireLignesImpressionMoyennes(dl, Plan, info, lignes_.Table());
+        AjouterTableau(t);
     }
     TableauMoyennesLiberer();
 }

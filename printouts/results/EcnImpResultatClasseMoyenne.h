@@ -36,6 +36,7 @@ public:
 // Ce que la vue des moyennes donne à l'impression quand la commande l'ouvre.
 struct DemandeImpMoyennes {
     bool Groupes = false;
+    bool Zentil = false;              // la page des statistiques Zentil
     std::vector<uint32_t> Selection; // les classes ou les groupes choisis à côté de la vue
     uint32_t ColonneTri = 0;          // le tri de la vue
     bool SousServices = false;
@@ -95,8 +96,8 @@ public:
     void CheckBoxElargirColonnesClick();
     void QRVCLImprimante1InitialiserLesParametres();
     void QRVCLImprimante1ClickButton(uint32_t bouton);
-    void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
-    bool QRVCLReport1Lire(uint32_t ligne);
+    virtual void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);
+    virtual bool QRVCLReport1Lire(uint32_t ligne);
     bool Imprimer(bool apercu);
 
     // Les ressources que le bouton radio coché compte.
@@ -107,6 +108,18 @@ public:
     // Les colonnes de matière déclarées sur chaque page du dernier passage.
     std::vector<uint32_t> ColonnesDeclarees;
 
+protected:
+    // Le document, la place des colonnes et un tableau ajouté, sur le tableau des moyennes courant
+    // construit pour ces ressources : ce qui change d'une impression à sa jumelle.
+    virtual TDocumentImpression& Document() { return lignes_; }
+    virtual void CommencerPassage(uint32_t lignesParPage);
+    virtual bool ColonnesTiennent() const;
+    virtual void AjouterTableau(const std::vector<uint32_t>& ressources);
+    bool MoyenneGeneraleImprimee() const;
+    MesuresImpressionMoyennes Mesures() const;
+    bool noirEtBlanc_ = false;
+    uint32_t lignesParPage_ = 1;
+
 private:
     const char* Cle() const;
     TProprietes* ArbreMode() const;
@@ -115,15 +128,10 @@ private:
     void SauverOptions();
     void Synchroniser();
     void ActiverSelection();
-    bool MoyenneGeneraleImprimee() const;
-    MesuresImpressionMoyennes Mesures() const;
-    bool ColonnesTiennent() const;
     void Remplir(uint32_t lignesParPage);
     void Peindre(int genre, int32_t indice, TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c, const vcl::TRect& rect);
 
     TDocumentLignesMoyennes lignes_;
-    bool noirEtBlanc_ = false;
-    uint32_t lignesParPage_ = 1;
 };
 
 class TFicheImpResultatClasseMoyenne : public TFicheImpResultatMoyennes {

@@ -32,9 +32,12 @@
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "printouts/results/EcnImpResultatSimulations.h"
+#include "printouts/results/EcnImpResultatZentil.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
 #include "results/core/FicheResultats.h"
+#include "tables/notes/TableauMoyennes.h"
+#include "tables/notes/TableauResultats.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -207,6 +210,52 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPSimulationsDUneClasse) {
     for (size_t i = 0; i < avant.Eleves.size() && i < TableauResultatsSimulation.Eleves.size(); ++i) {
         EXPECT_EQ(TableauResultatsSimulation.Eleves[i].Nom, avant.Eleves[i].Nom);
         EXPECT_EQ(TableauResultatsSimulation.Eleves[i].Moyennes, avant.Eleves[i].Moyennes);
+    }
+}
+
+// The grade-statistics page reached with the mouse, 5A clicked: Ctrl+P opens its printout; "Sélection"
+// previewed to PDF holds every pupil row of the page's table with its general average.
+TEST_F(ImpResultatsMoyennesDemo, CtrlPStatistiquesZentil) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    QTabWidget* o = OngletsResultats();
+    ASSERT_TRUE(o->isTabVisible(kPageResultatsZentil)) << "the administrator's Zentil page";
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsZentil).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsZentil + 1);
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+    ASSERT_TRUE(ZentilAffiche);
+    ASSERT_NE(EtatTableauMoyennesCourant, nullptr);
+    std::vector<std::pair<std::string, std::string>> eleves;
+    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage))
+        if (l.Ligne.Periode == 0) eleves.emplace_back(l.Ligne.Libelle.Texte(), NoteDuTableauEnTexte(l.Ligne.Moyenne));
+    ASSERT_FALSE(eleves.empty());
+
+    const std::string pdf = test::DossierArtefacts() + "/statistiques-zentil-selection-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    {
+        test::Repondeur<TFicheImpResultatZentil> repondeur([&](TFicheImpResultatZentil* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/statistiques-zentil-selection-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the grade-statistics printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (const auto& [nom, moyenne] : eleves) {
+        const std::string ligne = test::LigneDe(texte, Utf8(nom));
+        ASSERT_FALSE(ligne.empty()) << nom << "\n" << texte;
+        EXPECT_NE(ligne.find(moyenne), std::string::npos) << nom << " " << moyenne << "\n" << ligne;
     }
 }
 

@@ -26,6 +26,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
+#include "printouts/results/EcnImpResultatZentil.h"
 #include "results/EcoleTableauMoyennes.h"
 #include "results/core/FicheResultats.h"
 #include "results/core/OptionsTableauMoyennes.h"
@@ -111,13 +112,17 @@ protected:
         OptionsTableauMoyennesCourantes = {};
         FinaliserImpResultatClasseMoyenne();
         InitialiserImpResultatClasseMoyenne();
-        for (const char* cle : {"impResultatClasseMoyenne", "impResultatGroupeMoyenne"})
+        FinaliserImpResultatZentil();
+        InitialiserImpResultatZentil();
+        for (const char* cle : {"impResultatClasseMoyenne", "impResultatGroupeMoyenne", "impResultatZentil"})
             if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(cle)) p->Vider();
         VyxPrinter().SetPrinterIndex(0);
         std::remove(Pdf().c_str());
     }
     void TearDown() override {
         FinaliserImpResultatClasseMoyenne();
+        FinaliserImpResultatZentil();
+        ZentilAffiche = false;
         OptionsTableauMoyennesCourantes = options_;
         PageResultatsCourante = page_;
         TableauMoyennesEcole::TearDown();
@@ -147,6 +152,17 @@ protected:
         EXPECT_TRUE(groupes ? LancerImpResultatGroupeMoyenne(false) : LancerImpResultatClasseMoyenne(false));
     }
     void Classes(const std::function<void(TFicheImpResultatClasseMoyenne&)>& action) { Commande<TFicheImpResultatClasseMoyenne>(action, false); }
+    void Zentils(const std::function<void(TFicheImpResultatZentil&)>& action) {
+        QTimer::singleShot(0, [action] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TFicheImpResultatZentil*>(w); f && f->isVisible()) {
+                    action(*f);
+                    if (f->isVisible()) f->Close();
+                    return;
+                }
+        });
+        EXPECT_TRUE(LancerImpResultatZentil(false));
+    }
     void Groupes(const std::function<void(TFicheImpResultatGroupeMoyenne&)>& action) { Commande<TFicheImpResultatGroupeMoyenne>(action, true); }
     static void Mode(TFicheImpResultatMoyennes& f, int index) {
         f.ComboBoxModeImpression->setFocus();
@@ -305,6 +321,52 @@ TEST_F(ImpResultatMoyennesEcole, GroupesToutSansLeGroupeParDefaut) {
     EXPECT_NE(deux.find("LATIN"), std::string::npos) << deux;
     EXPECT_NE(LigneOuvertePar(un, "E").find("3B"), std::string::npos) << "E's class\n" << un;
     EXPECT_NE(LigneOuvertePar(deux, "A").find("3A"), std::string::npos) << deux;
+    EXPECT_EQ(Ecran(), avant);
+}
+
+// The grade-statistics table, "Tout" per class: 3A and 3B on pages of their own, each pupil's general,
+// simulated and Zentil averages as the view writes them, the subtitle of the page's computation; the
+// class printout's key is not answered on that page, the Zentil one is.
+TEST_F(ImpResultatMoyennesEcole, StatistiquesZentilTout) {
+    ZentilAffiche = true;
+    Choisir({classe});
+    EXPECT_FALSE(LancerImpResultatClasseMoyenne(true)) << "the Zentil page has its own printout";
+    EXPECT_TRUE(LancerImpResultatZentil(true));
+    std::vector<LigneMoyennesLue> eleves;
+    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage))
+        if (l.Ligne.Periode == 0) eleves.push_back(l);
+    ASSERT_EQ(eleves.size(), 3u);
+    const auto avant = Ecran();
+    uint32_t compte = 0;
+    std::vector<uint32_t> declarees;
+    Zentils([&](TFicheImpResultatZentil& f) {
+        Clic(f.QRVCLImprimante1->RadioTout);
+        compte = f.NombreChoisi();
+        NoirEtBlanc(f, false);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        declarees = f.ColonnesDeclarees;
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(compte, 2u);
+    ASSERT_EQ(Pages(), 2);
+    ASSERT_EQ(declarees.size(), 2u);
+    EXPECT_GT(declarees[0], 0u);
+    const std::string un = Page(1);
+    EXPECT_NE(un.find(Utf8(TraduireCle("TvlConstClasse")) + " : 3A"), std::string::npos) << un;
+    EXPECT_NE(Page(2).find(Utf8(TraduireCle("TvlConstClasse")) + " : 3B"), std::string::npos);
+    for (const LigneMoyennesLue& e : eleves) {
+        const std::string ligne = LigneOuvertePar(un, e.Ligne.Libelle.Texte());
+        ASSERT_FALSE(ligne.empty()) << e.Ligne.Libelle.Texte() << "\n" << un;
+        size_t depuis = 0;
+        for (TNote v : {e.Ligne.Moyenne, e.Ligne.MoyenneZentil, e.Ligne.MoyenneTroisieme}) {
+            const std::string t = NoteDuTableauEnTexte(v);
+            if (t.empty()) continue;
+            const size_t p = ligne.find(t, depuis);
+            ASSERT_NE(p, std::string::npos) << t << "\n" << ligne;
+            depuis = p + t.size();
+        }
+    }
+    Png("statistiques-zentil-tout-couleur-secretaire", 1);
     EXPECT_EQ(Ecran(), avant);
 }
 
