@@ -17,7 +17,10 @@
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
+#include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "printouts/results/EcnImpResultatSimulations.h"
+#include "printouts/results/EcnImpResultatZentil.h"
 #include "printouts/sheets/EcnImpFicheIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
@@ -43,6 +46,9 @@ constexpr Module kModules[] = {
     {"EcnImpStatAbsenceProfesseur", InitialiserImpStatAbsenceProfesseur, FinaliserImpStatAbsenceProfesseur},
     {"EcnImpListeInspecteur", InitialiserImpListeInspecteur, FinaliserImpListeInspecteur},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
+    {"EcnImpResultatClasseMoyenne", InitialiserImpResultatClasseMoyenne, FinaliserImpResultatClasseMoyenne},
+    {"EcnImpResultatSimulations", InitialiserImpResultatSimulations, FinaliserImpResultatSimulations},
+    {"EcnImpResultatZentil", InitialiserImpResultatZentil, FinaliserImpResultatZentil},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},

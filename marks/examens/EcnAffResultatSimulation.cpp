@@ -100,17 +100,14 @@ void EcrireEcnAffResultatSimulation(vcl::TCanvas& c, const vcl::TRect& r, const 
     c.TransparentText = false;
 }
 
-std::string NomLigneSimulation(size_t i) {
-    const LigneSimulationResultat& s = R_EcnAffResultatSimulation().Simulations[i];
-    return s.Simulation == kLigneBulletinSimulation ? TraduireCle("EcnAffResultatSimulationVisualisationBulletin") : s.Nom;
-}
+std::string NomLigneSimulation(size_t i) { return NomSimulationResultat(R_EcnAffResultatSimulation().Simulations[i]); }
 
 const LigneEleveSimulation* EleveDeLigne(int row) {
     const int i = row - int(R_EcnAffResultatSimulation().Simulations.size()) - 1;
     return i >= 0 && size_t(i) < R_EcnAffResultatSimulation().Eleves.size() ? &R_EcnAffResultatSimulation().Eleves[size_t(i)] : nullptr;
 }
 
-std::string TexteMoyenne(TNote n) { return NoteEstNumerique(n) ? NoteEnTexte(n, false, false) : std::string(); }
+std::string TexteMoyenne(TNote n) { return TexteMoyenneSimulation(n); }
 
 } // namespace
 
@@ -304,12 +301,9 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
                 const int rang = row - int(R_EcnAffResultatSimulation().Simulations.size());
                 const vcl::TColor fond = rang % 2 ? vcl::clWhite : kAlterne;
                 RemplirEcnAffResultatSimulation(c, r, fond);
-                std::string t = TexteMoyenne(m);
+                const std::string t = TexteNoteColonneSimulation(colonne, m);
                 vcl::TColor encre = CouleurTexteContrastee(fond);
-                if (colonne.Facultatif && NoteEstNumerique(m) && m <= kNoteDix) {
-                    t = "(" + t + ")";
-                    if (encre == vcl::clBlack) encre = vcl::clGray;
-                }
+                if (!t.empty() && t.front() == '(' && encre == vcl::clBlack) encre = vcl::clGray;
                 EcrireEcnAffResultatSimulation(c, r, t, encre, false, vcl::DT_CENTER);
                 if (e->Eleve == EleveChoisi) {
                     c.Pen.Color = vcl::clBlack;

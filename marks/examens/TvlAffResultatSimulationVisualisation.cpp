@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/ListeServices.h"
@@ -168,6 +169,17 @@ void Calculer() {
 
 size_t NombreColonnesAffichees() {
     return size_t(std::count_if(R_AffResultatSimulationVisualisation().Colonnes.begin(), R_AffResultatSimulationVisualisation().Colonnes.end(), [](const ColonneResultatSimulation& c) { return c.Affichee; }));
+}
+
+std::string TexteMoyenneSimulation(TNote n) { return NoteEstNumerique(n) ? NoteEnTexte(n, false, false) : std::string(); }
+
+std::string NomSimulationResultat(const LigneSimulationResultat& s) {
+    return s.Simulation == kLigneBulletinSimulation ? TraduireCle("EcnAffResultatSimulationVisualisationBulletin") : s.Nom;
+}
+
+std::string TexteNoteColonneSimulation(const ColonneResultatSimulation& c, TNote m) {
+    const std::string t = TexteMoyenneSimulation(m);
+    return c.Facultatif && NoteEstNumerique(m) && m <= kNoteDix ? "(" + t + ")" : t;
 }
 
 void LibererResultatsSimulation() {

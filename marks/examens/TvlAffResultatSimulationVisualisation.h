@@ -63,4 +63,11 @@ void TrierElevesSimulation(int colonne);
 // The number of shown result columns.
 size_t NombreColonnesAffichees();
 
+// The texts the results sheet writes, which its printout prints: an average (nothing for a
+// non-numeric one), a simulation row's name, a pupil's mark in a column (in brackets when the
+// column is optional and the mark at most 10.00).
+std::string TexteMoyenneSimulation(TNote n);
+std::string NomSimulationResultat(const LigneSimulationResultat& s);
+std::string TexteNoteColonneSimulation(const ColonneResultatSimulation& c, TNote m);
+
 } // namespace tvl

@@ -109,6 +109,7 @@ const char* ImpressionResultats(const EtatEcransImpression& e) {
         if (e.VueResultatGroupeClasse == 3) return "impProfilClasse";
         return nullptr;
     case 3: return e.VueResultatGroupeClasse == 1 ? "impResultatGroupeMoyenne" : nullptr;
+    case 4: return "impResultatSimulations";
     case 5: return e.Vue == kVueRessourceClasses ? "impResultatZentil" : nullptr;
     default: return nullptr;
     }

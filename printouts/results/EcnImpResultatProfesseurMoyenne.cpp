@@ -50,18 +50,6 @@ constexpr uint8_t kTousBordsImpResultatProfesseur = bcGauche | bcBas | bcDroite 
 
 TFicheImpResultatProfesseurMoyenne* OuverteImpResultatProfesseur = nullptr;
 
-// Le texte de la période : la plage de dates du mode de calcul par dates, sinon ce que montre le
-// choix de période, sinon la période de la sélection partagée.
-std::string TextePeriodeImpResultatProfesseur() {
-    const ContexteCalcul k = ContexteCalculAffiche();
-    if (k.Mode == 3)
-        return TraduireCle("TvlConstDu") + " " + DateEnTexteCourt(k.Periodes.Selection.DateDebut) + " " + TraduireCle("TvlConstAu") +
-               " " + DateEnTexteCourt(k.Periodes.Selection.DateFin);
-    std::string t;
-    if (!LireTextePeriodeAffichee(t) && AffichagePeriodes.Selection.Periode) RecupererNomPeriode(AffichagePeriodes.Selection.Periode, t);
-    return t;
-}
-
 // Les changements de police d'une cellule, défaits après elle.
 struct PoliceImpResultatProfesseur {
     TCanvas& c;
@@ -80,13 +68,26 @@ struct PoliceImpResultatProfesseur {
 
 // ---- Les données ------------------------------------------------------------------------------
 
+// Le texte de la période : la plage de dates du mode de calcul par dates, sinon ce que montre le
+// choix de période, sinon la période de la sélection partagée.
+std::string TextePeriodeImpResultats() {
+    const ContexteCalcul k = ContexteCalculAffiche();
+    if (k.Mode == 3)
+        return TraduireCle("TvlConstDu") + " " + DateEnTexteCourt(k.Periodes.Selection.DateDebut) + " " + TraduireCle("TvlConstAu") +
+               " " + DateEnTexteCourt(k.Periodes.Selection.DateFin);
+    std::string t;
+    if (!LireTextePeriodeAffichee(t) && AffichagePeriodes.Selection.Periode) RecupererNomPeriode(AffichagePeriodes.Selection.Periode, t);
+    return t;
+}
+
+
 std::string TexteCelluleImpResultatProfesseur(TNote valeur) {
     const std::string t = NoteEstRenseignee(valeur) ? NoteDuTableauEnTexte(valeur) : std::string();
     return t.empty() && valeur == kNoteSansValeurEncore ? "-" : t;
 }
 
 DemandeImpResultatProfesseur DemandeResultatsProfesseurs() {
-    return {ProfesseursDansLOrdreDesNoms(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection()), TextePeriodeImpResultatProfesseur()};
+    return {ProfesseursDansLOrdreDesNoms(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection()), TextePeriodeImpResultats()};
 }
 
 DispositionImpResultatProfesseur DisposerColonnesResultatProfesseur(double largeurUtile, int32_t taille) {

@@ -45,6 +45,10 @@ struct TLigneImpResultatProfesseur {
 // Un tableau à imprimer : celui des résultats par professeur, lu en valeurs.
 using TableauImpResultatProfesseur = TableauResultatsProfesseursLu;
 
+// Le texte de la période des résultats : la plage de dates du mode par dates, sinon ce que montre le
+// choix de période, sinon la période de la sélection partagée.
+std::string TextePeriodeImpResultats();
+
 // Le texte d'une cellule : la note, « - » pour une valeur jamais saisie (0xFFFF), rien pour l'autre vide.
 std::string TexteCelluleImpResultatProfesseur(TNote valeur);
 

@@ -14,6 +14,7 @@
 #include "controls/VclPanel.h"
 #include "foundation/ValeursNotes.h"
 #include "platform/vcl/Forms.h"
+#include "results/core/EcartZentil.h"
 
 namespace tvl {
 
@@ -60,12 +61,6 @@ void DisposerPanelResultatZentil();
 // calls it at each refresh, and so does the page's own.
 void ActualiserControlesZentil();
 
-// Green 0x008000 when the value is above the reference by at least `ecartHaut` whole quarter
-// points, red 0x0000FF when it is below (or equal) by at least `ecartBas`, else black 0; black
-// when either is not a numeric mark.
-uint32_t CouleurEcartZentil(TNote valeur, TNote reference, int32_t ecartHaut, int32_t ecartBas);
-// The same with the base's gaps.
-uint32_t CouleurEcartZentil(TNote valeur, TNote reference);
 // A gap in quarter points as the bottom bar shows it: "+0,25", "-1,50" (the user's decimal sign).
 std::string TexteEcartZentil(int32_t quarts, bool haut);
 

@@ -474,6 +474,22 @@ void LignesImpressionCreer(TTableStockage*& table) {
     StockageDefinirPartieCle(table, 1, 1, &b.NumeroLigne, 4, ComparerCardinal);
 }
 
+bool LireLigneImpressionMoyennes(TTableStockage* table, uint32_t numero) {
+    if (!table) return false;
+    EnregistrementCourant<TLigneImpressionMoyennes>(table).NumeroLigne = numero;
+    StockageChercherCle(table, 1);
+    return StockageStatut == 1;
+}
+
+const TypeInfosColonnes* InfosColonnesDeLaPage(const TypeInfosImpParPage& pages, uint32_t page) {
+    uint32_t fin = 0;
+    for (size_t i = 0; i < pages.PagesColonnes.size() && i < pages.InfosColonnesPages.size(); ++i) {
+        fin += pages.PagesColonnes[i];
+        if (page >= 1 && page <= fin) return &pages.InfosColonnesPages[i];
+    }
+    return nullptr;
+}
+
 void LignesImpressionLiberer(TTableStockage*& table) {
     if (table) StockageLibererTable(table);
     table = nullptr;
@@ -601,7 +617,9 @@ void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, Ty
         b.Resume(info, periodes);
         if (asterisque && StockageNombreRecords(table) % lignesParPage == 0) b.Titres(info);
         CompleterPage(table, lignesParPage);
-        pages.NombrePages += (StockageNombreRecords(table) - debut) / lignesParPage;
+        const uint32_t faites = (StockageNombreRecords(table) - debut) / lignesParPage;
+        pages.NombrePages += faites;
+        pages.PagesColonnes.push_back(faites);
         pages.ColonnesParPageColonnes.push_back(uint32_t(info.Colonnes.size()));
         pages.InfosColonnesPages.push_back(info);
     }

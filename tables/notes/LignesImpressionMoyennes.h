@@ -83,6 +83,8 @@ struct TypeInfosImpParPage {
     uint32_t LignesParPage = 1;
     std::vector<uint32_t> ColonnesParPageColonnes;
     std::vector<TypeInfosColonnes> InfosColonnesPages;
+    // the report pages each column page fills, beside its column information
+    std::vector<uint32_t> PagesColonnes;
     uint32_t NombrePages = 0;
 };
 
@@ -116,6 +118,10 @@ struct DemandeLignesMoyennes {
 };
 
 void LignesImpressionCreer(TTableStockage*& table);
+// The line of that number becomes the table's current record; false without it.
+bool LireLigneImpressionMoyennes(TTableStockage* table, uint32_t numero);
+// The column information drawn on report page n (from 1), null beyond the pages built.
+const TypeInfosColonnes* InfosColonnesDeLaPage(const TypeInfosImpParPage& pages, uint32_t page);
 void LignesImpressionLiberer(TTableStockage*& table);
 
 // With at least two, the handles in the name order (index 2) of the classes' or groups' unit.

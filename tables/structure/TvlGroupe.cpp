@@ -194,6 +194,18 @@ std::vector<uint32_t> GroupesExtraits() {
     return numeros;
 }
 
+std::vector<uint32_t> GroupesParNom() {
+    std::vector<uint32_t> numeros;
+    ParcourirSauf(
+        kIndexNom_Groupe, [] { return true; },
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourantGroupe());
+            return false;
+        },
+        &numeros);
+    return numeros;
+}
+
 void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes, uint32_t memorise) {
     elements.assign(1, TraduireCle("TvlGroupeTousLesGroupes"));
     choisi = 0;

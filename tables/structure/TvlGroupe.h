@@ -69,6 +69,8 @@ bool GroupesParcourirExtraits(RappelGroupes rappel, void* donnees);
 bool GroupesParcourirMarques(RappelGroupes rappel, void* donnees);
 // The extracted groups, in name order.
 std::vector<uint32_t> GroupesExtraits();
+// Every group but the unnamed one, in name order.
+std::vector<uint32_t> GroupesParNom();
 // Run-time flags, set without journal.
 void GroupeMettreExtrait(bool extrait);
 void GroupeMettreMarque(bool marque);

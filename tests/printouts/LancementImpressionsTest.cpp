@@ -105,7 +105,7 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"results: groups' averages", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 3, e.VueResultatGroupeClasse = 1; }), "impResultatGroupeMoyenne"},
         {"results: Zentil on the classes", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 5, e.Vue = kVueRessourceClasses; }), "impResultatZentil"},
         {"results: Zentil without the classes", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 5; }), nullptr},
-        {"results: simulations (their responder)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 4; }), nullptr},
+        {"results: simulations", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 4; }), "impResultatSimulations"},
         {"results tab closed", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5; }), nullptr},
     };
     for (const Cas& c : cas) {

@@ -1,0 +1,264 @@
+// The class averages printout reached in the real main window on the demonstration base, as an
+// administrator made on the users screen: the results tab's Classes page, 5A clicked in the docked
+// list, Ctrl+P, "Tout" clicked and previewed to PDF, read back (every active class's title, 5A's
+// pupils with the screen's cell texts); the screen's table the same after the run, cell by cell.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "MenusEssai.h"
+#include "admin/MotDePasse.h"
+#include "controls/EtatFenetre.h"
+#include "dialogs/PanelEleves.h"
+#include "marks/examens/EcnAffResultatSimulation.h"
+#include "marks/examens/TvlAffResultatSimulationVisualisation.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpResultatClasseMoyenne.h"
+#include "printouts/results/EcnImpResultatSimulations.h"
+#include "printouts/results/EcnImpResultatZentil.h"
+#include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
+#include "results/core/FicheResultats.h"
+#include "tables/notes/TableauMoyennes.h"
+#include "tables/notes/TableauResultats.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+
+namespace tvl::essai_demo {
+namespace {
+// apart from the other screens' tests built in the same unit
+namespace imp_resultats_moyennes_demo {
+
+constexpr ::essai::CompteEssai kAdministrateurImpMoyennes{"AT", "MOYTABLE"};
+
+class ImpResultatsMoyennesDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<int> vueClasse_{VueClasseMemorisee};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+
+    void OuvrirAdministrateur() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurImpMoyennes, "Impression des moyennes"}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kAdministrateurImpMoyennes, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+        QTabWidget* o = OngletsResultats();
+        ASSERT_NE(o, nullptr);
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsClasses).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
+        ASSERT_NE(FicheAffichageResultatGroupeClasseMoyenne, nullptr);
+    }
+    static void CliquerClasse(const char* nom) {
+        TFicheListeRessources* liste = FicheListeClasses();
+        ASSERT_NE(liste, nullptr);
+        auto* l = qobject_cast<QListWidget*>(liste->Liste);
+        ASSERT_NE(l, nullptr);
+        const QList<QListWidgetItem*> items = l->findItems(nom, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << nom;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.front()).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // Every cell the averages view draws, line by line.
+    static std::vector<std::vector<std::string>> CellulesEcran() {
+        std::vector<std::vector<std::string>> v;
+        const int colonnes = FicheAffichageResultatGroupeClasseMoyenne->ListeEleves->Liste->ColCount();
+        for (int ligne = 0; ligne < NombreLignesResultatGroupeClasseMoyenne(); ++ligne) {
+            std::vector<std::string> r;
+            for (int c = 1; c <= colonnes; ++c) r.push_back(TexteCelluleResultatGroupeClasseMoyenne(std::to_string(c), ligne, 0));
+            v.push_back(r);
+        }
+        return v;
+    }
+    static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+};
+
+TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+    ActualiserPanelResultatGroupeClasse(0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+    ASSERT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
+    const std::vector<std::vector<std::string>> avant = CellulesEcran();
+    ASSERT_FALSE(avant.empty()) << "5A's pupils";
+    test::SauverImage(f, "moyennes-classes-impression-ecran-administrateur");
+
+    const std::string pdf = test::DossierArtefacts() + "/moyennes-classes-tout-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    uint32_t compte = 0;
+    ResultatPassage passage;
+    {
+        test::Repondeur<TFicheImpResultatClasseMoyenne> repondeur([&](TFicheImpResultatClasseMoyenne* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(p->RadioTout->isChecked());
+            compte = fi->NombreChoisi();
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/moyennes-classes-tout-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the class averages printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<uint32_t> actives = ClassesParNom();
+    EXPECT_EQ(compte, ClassesCompterActives()) << "Tout counts the active classes";
+    EXPECT_EQ(compte, actives.size()) << "and prints those it counts";
+    EXPECT_GT(passage.Pages, 0);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (uint32_t c : actives) {
+        std::string nom;
+        LireNomClasse(c, nom);
+        EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : " + nom)), std::string::npos) << nom;
+    }
+    // 5A's pupils: each printed row holds the pupil's name and his general average as the view shows it
+    for (const std::vector<std::string>& r : avant) {
+        if (r.size() < 2 || r[0].empty()) continue;
+        const std::string ligne = test::LigneDe(texte, Utf8(r[0]));
+        ASSERT_FALSE(ligne.empty()) << r[0];
+        if (!r[1].empty()) {
+            EXPECT_NE(ligne.find(r[1]), std::string::npos) << r[0] << ": " << r[1] << "\n" << ligne;
+        }
+    }
+    EXPECT_EQ(CellulesEcran(), avant) << "the view's table is the same after the run";
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+}
+
+// The simulations page: the first class clicked builds its results; Ctrl+P opens the simulations
+// printout, "Sélection" previewed to PDF holds every pupil's row with his first simulated average
+// and the class line, as the sheet writes them; the sheet's results are the same after the run.
+TEST_F(ImpResultatsMoyennesDemo, CtrlPSimulationsDUneClasse) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuAffichage", "CmdResultatsSimulations"));
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsSimulation + 1);
+    ASSERT_NE(FicheAffichageResultatSimulation, nullptr);
+    TVyxSpeedButton* visualisation = FicheAffichageResultatSimulation->BtnAffResultatVisualisation;
+    if (!visualisation->Down()) {
+        QTest::mouseClick(visualisation, Qt::LeftButton, {}, QPoint(visualisation->width() / 2, visualisation->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 1);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(TableauResultatsSimulation.Construits);
+    const ResultatsSimulation avant = TableauResultatsSimulation;
+    ASSERT_FALSE(avant.Eleves.empty());
+    ASSERT_FALSE(avant.Simulations.empty());
+
+    const std::string pdf = test::DossierArtefacts() + "/simulations-selection-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    {
+        test::Repondeur<TFicheImpResultatSimulations> repondeur([&](TFicheImpResultatSimulations* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            EXPECT_TRUE(p->RadioSelection->isChecked());
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/simulations-selection-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the simulations printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (const LigneEleveSimulation& e : avant.Eleves) {
+        const std::string ligne = test::LigneDe(texte, Utf8(e.Nom));
+        ASSERT_FALSE(ligne.empty()) << e.Nom << "\n" << texte;
+        const std::string m = TexteMoyenneSimulation(e.Moyennes[0]);
+        EXPECT_NE(ligne.find(m), std::string::npos) << e.Nom << " " << m << "\n" << ligne;
+    }
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnAffResultatSimulationVisualisationMoyClasse"))), std::string::npos) << texte;
+    EXPECT_EQ(TableauResultatsSimulation.Eleves.size(), avant.Eleves.size());
+    for (size_t i = 0; i < avant.Eleves.size() && i < TableauResultatsSimulation.Eleves.size(); ++i) {
+        EXPECT_EQ(TableauResultatsSimulation.Eleves[i].Nom, avant.Eleves[i].Nom);
+        EXPECT_EQ(TableauResultatsSimulation.Eleves[i].Moyennes, avant.Eleves[i].Moyennes);
+    }
+}
+
+// The grade-statistics page reached with the mouse, 5A clicked: Ctrl+P opens its printout; "Sélection"
+// previewed to PDF holds every pupil row of the page's table with its general average.
+TEST_F(ImpResultatsMoyennesDemo, CtrlPStatistiquesZentil) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    QTabWidget* o = OngletsResultats();
+    ASSERT_TRUE(o->isTabVisible(kPageResultatsZentil)) << "the administrator's Zentil page";
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsZentil).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsZentil + 1);
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+    ASSERT_TRUE(ZentilAffiche);
+    ASSERT_NE(EtatTableauMoyennesCourant, nullptr);
+    std::vector<std::pair<std::string, std::string>> eleves;
+    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage))
+        if (l.Ligne.Periode == 0) eleves.emplace_back(l.Ligne.Libelle.Texte(), NoteDuTableauEnTexte(l.Ligne.Moyenne));
+    ASSERT_FALSE(eleves.empty());
+
+    const std::string pdf = test::DossierArtefacts() + "/statistiques-zentil-selection-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    {
+        test::Repondeur<TFicheImpResultatZentil> repondeur([&](TFicheImpResultatZentil* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/statistiques-zentil-selection-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the grade-statistics printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (const auto& [nom, moyenne] : eleves) {
+        const std::string ligne = test::LigneDe(texte, Utf8(nom));
+        ASSERT_FALSE(ligne.empty()) << nom << "\n" << texte;
+        EXPECT_NE(ligne.find(moyenne), std::string::npos) << nom << " " << moyenne << "\n" << ligne;
+    }
+}
+
+} // namespace imp_resultats_moyennes_demo
+} // namespace
+} // namespace tvl::essai_demo
