@@ -20,6 +20,7 @@
 #include "tables/communication/ModulesCommunicationTables.h"
 #include "tables/emploidutemps/ModulesEmploiDuTemps.h"
 #include "tables/notes/ModulesNotes.h"
+#include "tables/orientation/ModulesOrientation.h"
 #include "tables/personnes/ModulesPersonnes.h"
 #include "tables/services/ModulesServices.h"
 #include "tables/structure/ModulesStructure.h"
@@ -58,7 +59,7 @@ ListeModules ModulesTables() {
         std::vector<Module> v(std::begin(kCommuns), std::end(kCommuns));
         for (ListeModules l : {ModulesUtilisateurs(), ModulesWeb(), ModulesStructure(), ModulesPersonnes(),
                                ModulesServices(), ModulesLiensPeriodes(), ModulesVieScolaire(), ModulesEmploiDuTemps(),
-                               ModulesNotes(), ModulesCommunicationTables()})
+                               ModulesNotes(), ModulesOrientation(), ModulesCommunicationTables()})
             v.insert(v.end(), l.begin(), l.end());
         return v;
     }();

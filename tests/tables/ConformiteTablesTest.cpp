@@ -101,6 +101,10 @@
 #include "tables/notes/TvlRelationClasseSimulation.h"
 #include "tables/notes/TvlSimulation.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
+#include "tables/orientation/TvlModeleOrientation.h"
+#include "tables/orientation/TvlNature.h"
+#include "tables/orientation/TvlOrientation.h"
+#include "tables/orientation/TvlRelationOrientationNiveau.h"
 
 using namespace tvl;
 
@@ -1145,6 +1149,51 @@ void PreparerDocumentsJoints() {
 }
 void EchantillonRelationDocumentJoint(int i, void* m) { static_cast<RelationDocumentJoint*>(m)->Document = uint32_t(i); }
 
+void EchantillonOrientationReference(int i, void* m) {
+    auto& r = *static_cast<Orientation*>(m);
+    r.Code.Affecter("2GT" + N(i));
+    r.Cycle = uint8_t(i % 3);
+}
+void DoublonOrientationReference(int i, void* m) {
+    EchantillonOrientationReference(i, m);
+    static_cast<Orientation*>(m)->Code.Affecter("2gt" + N(i));
+}
+void EchantillonNatureOrientation(int i, void* m) {
+    auto& r = *static_cast<Nature*>(m);
+    r.Libelle.Affecter("nature " + N(i));
+    r.Rang = uint32_t(i);
+}
+void DoublonNatureOrientation(int i, void* m) {
+    EchantillonNatureOrientation(i, m);
+    static_cast<Nature*>(m)->Libelle.Affecter("NATURE " + N(i));
+}
+void EchantillonLienOrientationNiveau(int i, void* m) {
+    auto& r = *static_cast<RelationOrientationNiveau*>(m);
+    r.Niveau = uint32_t(i);
+    r.Orientation = 1;
+    r.Nature = uint32_t(i % 2);
+}
+// The levels, the orientation and the nature the links name.
+void PreparerLiensOrientationNiveau() {
+    NiveauxDefinirTable();
+    OrientationsDefinirTable();
+    NaturesDefinirTable();
+    for (int i = 1; i <= 6; ++i) NiveauxCreer("niv " + N(i), true);
+    OrientationsCreer("2GT", 2);
+    NaturesCreer("Passage");
+}
+void EchantillonModeleOrientation(int i, void* m) {
+    auto& r = *static_cast<ModeleOrientation*>(m);
+    r.Nom.Affecter("mod " + N(i));
+    r.Ordres[i] = 15;
+    r.Visibles[i + 1] = 0;
+    r.Largeurs[14][9] = uint32_t(i);
+}
+void DoublonModeleOrientation(int i, void* m) {
+    EchantillonModeleOrientation(i, m);
+    static_cast<ModeleOrientation*>(m)->Nom.Affecter("MOD " + N(i));
+}
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -1216,6 +1265,10 @@ const Profil kProfils[] = {
     {".PRO", EchantillonProfesseur, DoublonProfesseur},
     {".REP", EchantillonResponsables, nullptr},
     {".ORE", EchantillonOrientation, DoublonOrientation},
+    {".ORI", EchantillonOrientationReference, DoublonOrientationReference},
+    {".NAT", EchantillonNatureOrientation, DoublonNatureOrientation},
+    {".RON", EchantillonLienOrientationNiveau, EchantillonLienOrientationNiveau, PreparerLiensOrientationNiveau},
+    {".MOO", EchantillonModeleOrientation, DoublonModeleOrientation},
     {".RPC", EchantillonLienPeriodeClasse, EchantillonLienPeriodeClasse, PreparerLiensPeriodeClasse},
     {".RPS", EchantillonLienPeriodeService, EchantillonLienPeriodeService, PreparerLiensPeriodeService},
     {".RES", EchantillonBonus, EchantillonBonus, PreparerBonus, nullptr, false, true},
