@@ -1,5 +1,6 @@
 #include "results/ModulesResultats.h"
 
+#include "results/brevet/EcnAffRecapBrevet.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
@@ -23,6 +24,7 @@ constexpr Module kModules[] = {
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
+    {"RecapBrevet", InitialiserRecapBrevet, FinaliserRecapBrevet},
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
 };
