@@ -286,10 +286,8 @@ void TFicheAffRecapBrevet::DeclarerListe() {
                         titre = TraduireCle("EcnAffRecapBrevetLanguesEtrangeres");
                     }
                 } else if (row == 1) {
-                    // drawn once over both rows, from the first
-                    return;
-                } else {
-                    t.Bottom += r.Bottom - r.Top + 1;
+                    // the title of both rows stands in the first; the second holds the buttons
+                    titre.clear();
                 }
                 c.Brush.Color = liste->FixedColor();
                 c.FillRect(t);
@@ -377,7 +375,9 @@ void TFicheAffRecapBrevet::Disposer() {
     liste->SetBounds(0, 0, std::min(w - 6, largeur), hauteur);
     const auto gauche = [&](uint32_t colonne) { return 3 + liste->LireAbscisseColonneNommee(NomColonneRecapBrevet(colonne)); };
     const int largeurColonne = kLargeurColonneRecapBrevet;
-    const int hautBoutons = haut + 25 + 2;
+    // the buttons in the second title row
+    const vcl::TRect titre = liste->Liste->CalculerRectangleCellule(0, 1);
+    const int hautBoutons = liste->Liste->Client()->mapTo(PanelRecapBrevet, QPoint(0, titre.Top)).y() + 1;
     PanelAffectationAutomatique->SetBounds(gauche(kRecapBrevetA2) + 2, hautBoutons, kDecalageTitreA2 - 4, kHauteurLigneRecapBrevet);
     BtnAffectationAutomatique->setGeometry(0, 0, kDecalageTitreA2 - 4, kHauteurLigneRecapBrevet);
     const int decalageAvis = largeurColonne > 80 ? (largeurColonne - 80) / 2 : 0;
