@@ -153,6 +153,7 @@ void InitialiserDroits() {
     e.AutoriseArrondiMoyenneGenerale = [] { return EstAdministrateurEnModification(); };
     e.AutoriseSaisieAppreciationService = [] { return AutoriseSaisieAppreciationService(); };
     e.AutoriseSaisieAppreciationAnnuelle = [] { return AutoriseSaisieAppreciationAnnuelle(); };
+    e.AutoriseSaisieAppreciationBulletin = [] { return AutoriseSaisieAppreciationBulletin(); };
     e.AutoriseAccesPunition = AutoriseAccesPunition;
     e.AutoriseAccesSanction = AutoriseAccesSanction;
     // le droit « accès aux absences de la semaine en cours » du groupe de l'utilisateur

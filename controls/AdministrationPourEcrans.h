@@ -150,6 +150,8 @@ struct AdministrationPourEcrans {
     // The user may write the subject appraisals of the report cards, the annual appraisals.
     std::function<bool()> AutoriseSaisieAppreciationService = [] { return false; };
     std::function<bool()> AutoriseSaisieAppreciationAnnuelle = [] { return false; };
+    // The report cards' general appraisals and the exam opinion may be typed; by default not.
+    std::function<bool()> AutoriseSaisieAppreciationBulletin = [] { return false; };
     // The communication view (no teacher, not in consultation, one of the letter rights); the
     // letter templates changed.
     std::function<bool()> AutoriseAccesCourriers = [] { return false; };

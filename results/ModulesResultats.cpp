@@ -1,6 +1,7 @@
 #include "results/ModulesResultats.h"
 
 #include "results/brevet/ChoixSerieBrevet.h"
+#include "results/brevet/EcnAffRecapBrevet.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
@@ -24,6 +25,7 @@ constexpr Module kModules[] = {
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
+    {"RecapBrevet", InitialiserRecapBrevet, FinaliserRecapBrevet},
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},

@@ -1,0 +1,161 @@
+// The national-exam recap in the real program on the demonstration base, reached by an administrator
+// made on the users screen on the results tab's page: its rows, the points computed with the
+// button, a pupil's A2 level changed on his cell with the mouse and the selection dialog, the
+// extraction of the pupils without A2 from the edit menu, the change found in the base saved and
+// opened again; and, the level "3EME" gone, the empty recap's message. Pictures name the user.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "OngletResultatsEssai.h"
+#include "SelectionEssai.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "dialogs/FicheSelection.h"
+#include "results/brevet/EcnAffRecapBrevet.h"
+#include "results/core/FicheResultats.h"
+#include "tables/NumerosTables.h"
+#include "tables/notes/MoyennesClasses.h"
+#include "tables/notes/RecapBrevet.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/notes/TvlInfosBrevetEleve.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlNiveau.h"
+
+namespace tvl::essai_demo {
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurRecap{"AB", "BREVETS"};
+
+class RecapBrevetDemo : public OngletResultatsSurDemo {
+public:
+    ::essai::GardeCrochet<EtatRecapBrevet> etat_{RecapBrevetEtat()};
+
+    void OuvrirAdministrateur() { OngletResultatsSurDemo::OuvrirAdministrateur(kAdministrateurRecap, "Administrateur du brevet"); }
+    void AtteindreRecap() {
+        ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+        ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsFicheBrevet));
+        ASSERT_NE(FicheAffRecapBrevet, nullptr);
+        ASSERT_TRUE(FicheAffRecapBrevet->PanelRecapBrevet->isVisible());
+    }
+    static TVyxStringList* Liste() { return FicheAffRecapBrevet->ListeRecapBrevet->Liste; }
+    static QPoint Cellule(uint32_t colonne, uint32_t ligne) {
+        TVyxStringList* l = Liste();
+        const vcl::TRect r = l->CalculerRectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(std::to_string(colonne))) - 1,
+                                                         int(ligne) + l->FixedRows() - 1);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+};
+
+TEST_F(RecapBrevetDemo, AdministrateurPointsA2EtExtraction) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(AtteindreRecap());
+    const uint32_t total = RecapBrevetNombreLignes();
+    ASSERT_GT(total, 0u) << "the demonstration base has final-year pupils";
+    EXPECT_EQ(FicheAffRecapBrevet->ComboClasse->count(), int(FicheAffRecapBrevet->Classes.size()) + 1) << "every class, then each";
+    EXPECT_EQ(FicheAffRecapBrevet->LabelTitre->Caption(),
+              TraduireCle("EcnAffRecapBrevetTitre") + " " + std::to_string(total) + "/" + std::to_string(total));
+    EXPECT_FALSE(FicheAffRecapBrevet->LabelPasDEleves->isVisible());
+    EXPECT_TRUE(FicheAffRecapBrevet->BtnCalculPoints->isVisible());
+    EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Textes[kRecapBrevetPoints].Texte(), "") << "not asked yet";
+    test::SauverImage(f, "recap-brevet-administrateur");
+
+    // three pupils given the base's first exam; the first points command builds the recap again
+    uint32_t examen = 0;
+    ExamensScolairesParcourir(
+        [](void* p) {
+            *static_cast<uint32_t*>(p) = NumeroCourant(UniteExamensScolaires());
+            return true;
+        },
+        &examen);
+    ASSERT_NE(examen, 0u);
+    std::vector<uint32_t> candidats;
+    for (uint32_t p = 1; p <= 3; ++p) candidats.push_back(RecapBrevetEleveDeLigne(*RecapBrevetLigne(kIndexRecapBrevetAffiches, p)));
+    for (uint32_t e : candidats) ASSERT_TRUE(SurEnregistrement(UniteEleves(), e, [&] { return ModifierChampEleve(ChampEleve::ExamenScolaire, examen); }));
+
+    // the points with the button: every row computed, each the marks model's own
+    QTest::mouseClick(FicheAffRecapBrevet->BtnCalculPoints, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(RecapBrevetEtat().PointsDemandes);
+    EXPECT_EQ(RecapBrevetEtat().Reprise, 0u);
+    uint32_t calcules = 0;
+    for (uint32_t p = 1; p <= total; ++p) {
+        const RecapBrevetEleve l = *RecapBrevetLigne(kIndexRecapBrevetAffiches, p);
+        const std::string points = l.Textes[kRecapBrevetPoints].Texte();
+        ASSERT_FALSE(points.empty() || points == "-") << p;
+        if (points == "?") continue;
+        ++calcules;
+        TNoteCumul attendus = 0, maximum = 0;
+        SurEnregistrement(UniteEleves(), RecapBrevetEleveDeLigne(l), [&] { CalculerPointsExamenEleve(attendus, maximum); });
+        EXPECT_EQ(l.Points, attendus) << p;
+    }
+    EXPECT_EQ(calcules, 3u) << "the pupils with an exam";
+    test::SauverImage(f, "recap-brevet-points-administrateur");
+
+    // the first row's A2 level: its cell double-clicked, "acquired" chosen in the dialog
+    const uint32_t eleve = RecapBrevetEleveDeLigne(*RecapBrevetLigne(kIndexRecapBrevetAffiches, 1));
+    bool ouverte = false;
+    {
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            ouverte = true;
+            ::essai::ChoisirDansLaSelection(d, 1);
+        });
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(kRecapBrevetA2, 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(ouverte) << "the A2 cell opens the selection";
+    EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Cles[kRecapBrevetA2], 1u);
+    EXPECT_GE(RecapBrevetEtat().Compteurs[0][0], 1u);
+    EXPECT_EQ(FicheAffRecapBrevet->Compteurs[0][0]->Caption(), std::to_string(RecapBrevetEtat().Compteurs[0][0]));
+
+    // the pupils without A2 from the menu: the acquired ones leave the list
+    FicheMenus()->ExecuterCommande("CmdExtraireSansA2RecapBrevet", kFiltreRecapSansA2);
+    essai_coquille::TournerJusquAOisivete();
+    uint32_t sansA2 = 0;
+    for (uint32_t p = 1; p <= total; ++p) sansA2 += RecapBrevetLigne(kIndexRecapBrevetTri, p)->Cles[kRecapBrevetA2] != 1;
+    EXPECT_EQ(RecapBrevetCompterAffiches(), sansA2);
+    EXPECT_LT(sansA2, total);
+    EXPECT_EQ(FicheAffRecapBrevet->LabelTitre->Caption(),
+              TraduireCle("EcnAffRecapBrevetTitre") + " " + std::to_string(sansA2) + "/" + std::to_string(total));
+    test::SauverImage(f, "recap-brevet-sans-a2-administrateur");
+
+    // saved, closed and opened again: the level is the base's
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false));
+    essai_coquille::TournerJusquAOisivete();
+    uint8_t a2 = 0;
+    SurEnregistrement(UniteEleves(), eleve, [&] { a2 = LireEvaluationA2EleveCourant(); });
+    EXPECT_EQ(a2, 1u);
+}
+
+TEST_F(RecapBrevetDemo, SansNiveauTroisiemeRecapVide) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    const uint32_t niveau = NiveauParLibelle("3EME");
+    ASSERT_NE(niveau, 0u);
+    // a standard level is not renamed on its screen: its name written as a base of another school has it
+    ShortString<10> nom;
+    nom.Affecter("TROISIEME");
+    ASSERT_TRUE(SurEnregistrement(UniteNiveaux(), niveau, [&] {
+        return ModifierChampCourant<Niveau>(UniteNiveaux(), CM_MODIFIER_LIBELLE_NIVEAU, &Niveau::Nom, nom);
+    }));
+    ASSERT_EQ(NiveauParLibelle("3EME"), 0u);
+    ASSERT_NO_FATAL_FAILURE(AtteindreRecap());
+    EXPECT_EQ(RecapBrevetNombreLignes(), 0u);
+    EXPECT_TRUE(FicheAffRecapBrevet->Classes.empty());
+    EXPECT_EQ(FicheAffRecapBrevet->ComboClasse->count(), 1) << "the entry for every class alone";
+    EXPECT_TRUE(FicheAffRecapBrevet->LabelPasDEleves->isVisible());
+    EXPECT_FALSE(FicheAffRecapBrevet->PanelFondListe->isVisible());
+    EXPECT_FALSE(FicheAffRecapBrevet->PanelCalculPoints->isVisible());
+    test::SauverImage(f, "recap-brevet-vide-administrateur");
+}
+
+} // namespace
+} // namespace tvl::essai_demo
