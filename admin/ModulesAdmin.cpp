@@ -132,6 +132,9 @@ void InitialiserDroits() {
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseModifFichesBrevets = AutoriseModifFichesBrevets;
     e.AutoriseSaisieB2i = AutoriseSaisieB2i;
+    e.AutoriseSaisieAppreciationsBrevet = AutoriseSaisieAppreciationsBrevet;
+    e.AutoriseAvisBrevet = AutoriseAvisBrevet;
+    e.AutoriseIndicatifsBrevetEnseignant = AutoriseIndicatifsBrevetEnseignant;
     e.AutoriseExportNotanet = AutoriseExportNotanet;
     e.AutoriseAccesSimulations = AutoriseAccesSimulations;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;

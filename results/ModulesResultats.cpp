@@ -1,5 +1,7 @@
 #include "results/ModulesResultats.h"
 
+#include "results/brevet/EcnAffAppreciationBrevet.h"
+#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
@@ -23,6 +25,9 @@ constexpr Module kModules[] = {
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
+    // the brevet page before its sub-screens, which register in it
+    {"EcransFicheBrevet", InitialiserEcransFicheBrevet, FinaliserEcransFicheBrevet},
+    {"AppreciationBrevet", InitialiserAppreciationBrevet, FinaliserAppreciationBrevet},
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
 };
