@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
@@ -54,6 +55,27 @@ int ligneAssistant = -1;
 // The classes the disciplines list was last filled for.
 std::vector<uint32_t> classesRemplies;
 bool enRemplissage = false;
+// The classes list's own follower while the screen follows it, given back when it leaves.
+std::function<void()> suiviClassesAvantBrevet;
+bool suiviClassesBrevetPris = false;
+
+void SuivreClassesBrevet() {
+    TFicheListeRessources* liste = FicheListeClasses();
+    if (!liste || suiviClassesBrevetPris) return;
+    suiviClassesAvantBrevet = liste->SurChangementSelection;
+    suiviClassesBrevetPris = true;
+    liste->SurChangementSelection = [] {
+        if (suiviClassesAvantBrevet) suiviClassesAvantBrevet();
+        ActualiserAppreciationBrevet(0);
+    };
+}
+
+void RendreSuiviClassesBrevet() {
+    if (!suiviClassesBrevetPris) return;
+    if (TFicheListeRessources* liste = FicheListeClasses()) liste->SurChangementSelection = suiviClassesAvantBrevet;
+    suiviClassesAvantBrevet = nullptr;
+    suiviClassesBrevetPris = false;
+}
 
 ContexteAppreciationBrevet& CtxBrevet() { return ContexteAppreciationsBrevet; }
 
@@ -90,10 +112,12 @@ void RelireLigneBrevet(LigneEcranAppreciationBrevet& l) {
     l.NombreLignes = AppreciationBrevetDecouperTexte(l, 1, EnvelopperBrevet);
 }
 
+// The long label, the short name when it has none.
 std::string LibelleDisciplineBrevet(bool avecNom) {
     const auto m = LireEnregistrement<MetaMatiere>(CtxBrevet().Discipline);
     if (!m) return "";
-    return avecNom ? m->Libelle.Texte() + " (" + m->Nom.Texte() + ")" : m->Libelle.Texte();
+    const std::string libelle = m->Libelle.Texte().empty() ? m->Nom.Texte() : m->Libelle.Texte();
+    return avecNom && !m->Libelle.Texte().empty() ? libelle + " (" + m->Nom.Texte() + ")" : libelle;
 }
 
 void TitreColonneBrevet(TVyxCustomList* l, vcl::TRect& r, const std::string& texte) {
@@ -148,6 +172,7 @@ TEcranAncre<TFicheAffichageAppreciationBrevet> ecranAppreciation = [] {
         AppreciationBrevetDefinirContexte();
         classesRemplies.clear();
         if (QWidget* classes = HoteClassesFicheBrevet()) SelectionnerVueRessource(kVueRessourceClasses, classes, 0);
+        SuivreClassesBrevet();
         if (QWidget* listes = HoteListesFicheBrevet()) AfficherListeMetaMatieres(listes, true);
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) {
@@ -160,6 +185,7 @@ TEcranAncre<TFicheAffichageAppreciationBrevet> ecranAppreciation = [] {
         FermerAssistantAppreciation();
         f.PanelAffichageAppreciationBrevet->hide();
         AppreciationBrevetEffacerContexte();
+        RendreSuiviClassesBrevet();
         RetirerListeMetaMatieres();
         DeselectionnerVueRessource();
     };
@@ -433,7 +459,7 @@ void TFicheAffichageAppreciationBrevet::LancerLeCorrecteur() {
         if (!faute && i != derniere) continue;
         l->EcrirePremiereLigneVisible(std::max(l->FixedRows(), i));
         vcl::TRect r;
-        l->RectangleCellule(l->LireNumeroColonne("4"), i, r);
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("4")) - 1, i, r);
         AddictRichEditCorrecteur->setGeometry(r.Left, r.Top, l->LireLargeurColonneNommee("4"), 200);
         AddictRichEditCorrecteur->show();
         AddictRichEditCorrecteur->raise();
@@ -572,6 +598,7 @@ void InitialiserAppreciationBrevet() {
 
 void FinaliserAppreciationBrevet() {
     ecranAppreciation.Finaliser();
+    RendreSuiviClassesBrevet();
     AppreciationBrevetEffacerContexte();
     classesRemplies.clear();
 }
