@@ -223,6 +223,12 @@ bool AutoriseSaisieB2i() {
     if (!Modif()) return false;
     return ProfNomme() ? Principal() && P_AccesDroits(AutorisationProfSaisirB2i) : R(Droit::SBModifFichesBrevets);
 }
+bool AutoriseSaisieAppreciationsBrevet() {
+    if (!Modif()) return false;
+    return Prof() ? P_AccesDroits(AutorisationProfSaisirB2i) : EstAdministrateur();
+}
+bool AutoriseAvisBrevet() { return AutoriseSaisieAppreciationsBrevet(); }
+bool AutoriseIndicatifsBrevetEnseignant() { return PrincipalTroisieme(); }
 bool AutoriseExportNotanet() { return Modif() && SansProf() && R(Droit::SBExportNotanet); }
 bool AutoriseImpressionNotanet() {
     if (Prof()) return Principal() && P_AccesDroits(AutorisationProfImprimerBulletins);

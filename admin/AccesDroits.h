@@ -121,6 +121,12 @@ bool AutoriseAccesFicheBrevet();
 bool AutoriseAccesFicheBrevetEnseignant();
 bool AutoriseModifFichesBrevets();
 bool AutoriseSaisieB2i();
+// Les appréciations du brevet d'une discipline et l'avis du chef d'établissement : le mode
+// modification, puis le droit brevet du profil pour un professeur, un administrateur sinon. Les
+// indicatifs du brevet : un professeur connecté, principal d'une classe de 3EME.
+bool AutoriseSaisieAppreciationsBrevet();
+bool AutoriseAvisBrevet();
+bool AutoriseIndicatifsBrevetEnseignant();
 bool AutoriseExportNotanet();
 bool AutoriseImpressionNotanet();
 bool AutoriseImportFichiersNotes();

@@ -134,6 +134,9 @@ void InitialiserDroits() {
     e.GenreArrondiBrevet = [] { return AdministrationDonnees.GenreArrondiPointsExamen(); };
     e.ModifierArrondiBrevet = [](uint8_t genre) { return parametres::ModifierArrondiBrevet(genre); };
     e.AutoriseSaisieB2i = AutoriseSaisieB2i;
+    e.AutoriseSaisieAppreciationsBrevet = AutoriseSaisieAppreciationsBrevet;
+    e.AutoriseAvisBrevet = AutoriseAvisBrevet;
+    e.AutoriseIndicatifsBrevetEnseignant = AutoriseIndicatifsBrevetEnseignant;
     e.AutoriseExportNotanet = AutoriseExportNotanet;
     e.AutoriseAccesSimulations = AutoriseAccesSimulations;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;

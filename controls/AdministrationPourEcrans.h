@@ -122,6 +122,11 @@ struct AdministrationPourEcrans {
     std::function<uint8_t()> GenreArrondiBrevet = [] { return uint8_t(1); };
     std::function<bool(uint8_t genre)> ModifierArrondiBrevet = [](uint8_t) { return false; };
     std::function<bool()> AutoriseExportNotanet = [] { return false; };
+    // The brevet appraisals of a discipline (beside a teacher's own pupils), the head's opinion, and a
+    // head teacher's brevet indications. By default not.
+    std::function<bool()> AutoriseSaisieAppreciationsBrevet = [] { return false; };
+    std::function<bool()> AutoriseAvisBrevet = [] { return false; };
+    std::function<bool()> AutoriseIndicatifsBrevetEnseignant = [] { return false; };
     std::function<bool()> AutoriseAccesSimulations = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };
     // The results tab and its pages: one results right at least, then the teachers' and the groups'

@@ -144,7 +144,8 @@ void TFicheListeMetaMatiere::DeclarerColonne() {
         nullptr, " ");
     const bool historique = ResultatsEcrans.HistoriqueOuvert();
     l->Liste->SetVyxOptions(historique ? AvecMultiSelec : 0);
-    l->Liste->SetFixedRows(historique ? 1 : 0);
+    // une ligne fixe dans les deux modes : la liste ne garde pas de choix sur la ligne 0
+    l->Liste->SetFixedRows(1);
 }
 
 void TFicheListeMetaMatiere::DefinirLignes(std::vector<uint32_t> metas) {

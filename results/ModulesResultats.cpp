@@ -2,6 +2,8 @@
 
 #include "results/brevet/ChoixSerieBrevet.h"
 #include "results/brevet/EcnAffRecapBrevet.h"
+#include "results/brevet/EcnAffAppreciationBrevet.h"
+#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
@@ -26,6 +28,9 @@ constexpr Module kModules[] = {
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
     {"RecapBrevet", InitialiserRecapBrevet, FinaliserRecapBrevet},
+    // the brevet page before its sub-screens, which register in it
+    {"EcransFicheBrevet", InitialiserEcransFicheBrevet, FinaliserEcransFicheBrevet},
+    {"AppreciationBrevet", InitialiserAppreciationBrevet, FinaliserAppreciationBrevet},
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},

@@ -55,6 +55,7 @@ public:
 // The administrator: every page whose screen is built (teachers, classes, groups, simulations,
 // Zentil, annual review, the national exam's recap); the multi-year and guidance pages wait for
 // their screens.
+// Zentil, annual review, national exam); the multi-year and guidance pages wait for their screens.
 TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";

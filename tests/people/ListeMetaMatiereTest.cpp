@@ -173,7 +173,12 @@ TEST_F(ListeMetaMatiere, DisciplinesDuBrevetSelonLeProfesseurConnecte) {
         ASSERT_NE(FicheListeMetaMatiere(), nullptr);
         EXPECT_TRUE(FicheListeMetaMatiere()->ModeFicheBrevet);
         EXPECT_EQ(Noms(), c.attendus);
-        EXPECT_EQ(FicheListeMetaMatiere()->ListeMetaMatiere->Liste->FixedRows(), 0);
+        // the discipline clicked is the one chosen, the first row's too
+        if (!FicheListeMetaMatiere()->Lignes.empty()) {
+            const uint32_t premiere = FicheListeMetaMatiere()->Lignes.front();
+            Cliquer(premiere);
+            EXPECT_EQ(MetaMatiereChoisie(), premiere);
+        }
         RetirerListeMetaMatieres();
     }
 }
