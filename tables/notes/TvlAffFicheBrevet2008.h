@@ -10,6 +10,7 @@
 //
 // The marks are those of the exam points (NotesMatiereExamen, CumulerPointsExamen in
 // tables/notes/MoyennesClasses.h): the sheet, the recap and the ministry's file add the same numbers.
+#include "tables/notes/AppreciationsBrevet.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -134,7 +135,6 @@ bool FicheBrevetEcrireAvisChef(const std::string& texte);
 void FicheBrevetCalculerDroits(TypeFicheBrevet& fiche);
 
 // Appraisal texts are kept to these lengths when written.
-constexpr size_t kLongueurAppreciationBrevet = 150;
 constexpr size_t kLongueurAvisChefBrevet = 90;
 
 } // namespace tvl
