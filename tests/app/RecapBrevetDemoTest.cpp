@@ -144,7 +144,7 @@ TEST_F(RecapBrevetDemo, SansNiveauTroisiemeRecapVide) {
     ShortString<10> nom;
     nom.Affecter("TROISIEME");
     ASSERT_TRUE(SurEnregistrement(UniteNiveaux(), niveau, [&] {
-        return ModifierChampCourant<Niveau>(UniteNiveaux(), CM_MODIFIER_LIBELLE_NIVEAU, &Niveau::Nom, nom);
+        return ModifierChampCourant<::tvl::Niveau>(UniteNiveaux(), CM_MODIFIER_LIBELLE_NIVEAU, &::tvl::Niveau::Nom, nom);
     }));
     ASSERT_EQ(NiveauParLibelle("3EME"), 0u);
     ASSERT_NO_FATAL_FAILURE(AtteindreRecap());
