@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -465,11 +466,14 @@ TEST_F(ImpStatFiliereDemo, LeBureauImprimeLesFilieresEtLEnquete) {
     EXPECT_TRUE(o->LireBooleen("ImprimeLeQuestionnaire", false)) << "the option kept";
 
     // the survey in black and white: the same texts; the total's pale pink and the answer boxes'
-    // grey turned white, the streams' silver kept
-    const std::string couleur = ToutLePdf();
+    // grey turned white, the streams' silver kept; the texts read but the header's date and time
+    const auto sansHeure = [](const std::string& t) {
+        return std::regex_replace(t, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)"), "jj/mm/aaaa hh:mm:ss");
+    };
+    const std::string couleur = sansHeure(ToutLePdf());
     ASSERT_TRUE(Imprimer(true, "impression-stat-filiere-enquete-noir-et-blanc-bureau", true)) << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(ToutLePdf(), couleur);
+    EXPECT_EQ(sansHeure(ToutLePdf()), couleur);
     const QRgb rose = qRgb(0xFF, 0xE1, 0xF0), gris = qRgb(0xE2, 0xE2, 0xE2), argent = qRgb(0xC0, 0xC0, 0xC0);
     EXPECT_GT(Pixels("impression-stat-filiere-enquete-bureau", rose), 50) << "the total's pale pink in colour";
     EXPECT_EQ(Pixels("impression-stat-filiere-enquete-noir-et-blanc-bureau", rose), 0);
