@@ -1,6 +1,7 @@
 #include "results/ModulesResultats.h"
 
 #include "results/brevet/ChoixSerieBrevet.h"
+#include "results/brevet/EcnAffFicheBrevet2008.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
@@ -27,6 +28,7 @@ constexpr Module kModules[] = {
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
+    {"FicheBrevet2008", InitialiserFicheBrevet2008, FinaliserFicheBrevet2008},
 };
 
 } // namespace

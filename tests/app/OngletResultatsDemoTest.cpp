@@ -53,11 +53,11 @@ public:
 };
 
 // The administrator: every page whose screen is built (teachers, classes, groups, simulations,
-// Zentil, annual review); the multi-year, national-exam and guidance pages wait for their screens.
+// Zentil, annual review, national-exam sheet); the multi-year and guidance pages wait for their screens.
 TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
-    EXPECT_EQ(PagesVues(), "Professeurs|Classes|Groupes|Simulations|Zentils|Bilan annuel");
+    EXPECT_EQ(PagesVues(), "Professeurs|Classes|Groupes|Simulations|Zentils|Bilan annuel|Fiche Brevet");
     EXPECT_EQ(PageResultatsCourante, kPageResultatsProfesseurs + 1) << "the first visit opens on the first page";
     EXPECT_EQ(VueRessourceCourante, kVueRessourceProfesseurs);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
@@ -108,7 +108,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
         int Demandee, Montree;
     };
     for (const Cas& c : {Cas{kPageResultatsOrientations, kPageResultatsProfesseurs}, Cas{kPageResultatsZentil, kPageResultatsZentil},
-                         Cas{kPageResultatsProfesseurs, kPageResultatsProfesseurs}, Cas{kPageResultatsFicheBrevet, kPageResultatsProfesseurs},
+                         Cas{kPageResultatsProfesseurs, kPageResultatsProfesseurs}, Cas{kPageResultatsFicheBrevet, kPageResultatsFicheBrevet},
                          Cas{kPageResultatsGroupes, kPageResultatsGroupes}}) {
         ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
         SelectionnerOnglet(kOngletResultats, c.Demandee, true);
