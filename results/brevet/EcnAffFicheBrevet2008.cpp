@@ -13,6 +13,7 @@
 #include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
@@ -317,6 +318,7 @@ void ActualiserSelonSelectionFB(TFicheAffichageFicheBrevet2008& f) {
 
 // Outside the pupil file the classes list and the pupils panel stand at the sheet's left.
 TVyxPanel* gListesFB = nullptr;
+TVyxPanel* gElevesFB = nullptr;
 QMetaObject::Connection gSuiviClassesFB;
 
 TEcranAncre<TFicheAffichageFicheBrevet2008> ecranFicheBrevet = [] {
@@ -345,7 +347,11 @@ TEcranAncre<TFicheAffichageFicheBrevet2008> ecranFicheBrevet = [] {
                     ActualiserPanelElevesSelection(true);
                     ActualiserFicheBrevet(0);
                 });
-            AfficherPanelElevesSelection(gListesFB);
+            gElevesFB = vcl::Child<TVyxPanel>(gListesFB, "PanelElevesFicheBrevet");
+            gElevesFB->SetBevelOuter(TBevelCut::bvNone);
+            gElevesFB->show();
+            MarquerEmplacementPanelEleves(gElevesFB);
+            AfficherPanelElevesSelection(gElevesFB);
         }
         f.PanelAffichageFicheBrevet->setGeometry(0, 0, hote->width(), hote->height());
         f.PanelAffichageFicheBrevet->show();
@@ -363,6 +369,7 @@ TEcranAncre<TFicheAffichageFicheBrevet2008> ecranFicheBrevet = [] {
             DeselectionnerVueRessource();
             gListesFB->deleteLater();
             gListesFB = nullptr;
+            gElevesFB = nullptr;
         }
         FicheBrevetLibererTable();
         FicheBrevetCourante = nullptr;
@@ -613,9 +620,16 @@ void TFicheAffichageFicheBrevet2008::Disposer() {
     const int w = page->width(), h = page->height();
     int gauche = 0;
     if (gListesFB) {
+        // the classes above, their pupils below
         const int largeur = std::min(260, w / 4);
         gListesFB->setGeometry(0, 0, largeur, h);
         gauche = largeur + 4;
+        if (TFicheListeRessources* classes = FicheListeClasses(); classes && classes->parentWidget() == gListesFB)
+            classes->setGeometry(0, 0, largeur, h / 3);
+        if (gElevesFB) {
+            gElevesFB->setGeometry(0, h / 3, largeur, h - h / 3);
+            DimensionnerPanelElevesSelection();
+        }
     }
     PanelTitreFicheBrevet->setGeometry(gauche, 0, std::max(0, w - gauche), kHautTitreFB);
     LabelTitreFicheBrevet->SetBounds(4, 4, std::max(0, w - gauche - 8), 18);
@@ -653,8 +667,9 @@ void TFicheAffichageFicheBrevet2008::Disposer() {
     LabelAvisDuChefDEtablissement->SetBounds(2, y, 300, 16);
     y += 18;
     PanelAvisDuChef->setGeometry(2, y, std::min(W - 4, largeurListe), 50 + kHauteurLigneFB);
-    ListeBrevet3->setGeometry(180, 2, std::min(kLargeurAvisFB + 4, std::max(0, PanelAvisDuChef->width() - 184)),
-                              fiche.NombreLignesAvis * kHauteurLigneFB + 8);
+    const int largeurAvis = std::min(kLargeurAvisFB + 4, std::max(0, PanelAvisDuChef->width() - 184));
+    ListeBrevet3->setGeometry(180, 2, largeurAvis, fiche.NombreLignesAvis * kHauteurLigneFB + 8);
+    ListeBrevet3->EcrireLargeurColonne(1, std::max(40, largeurAvis - 4));
     y += 50 + kHauteurLigneFB + 8;
     GroupBoxParametresBrevet->setGeometry(2, y, std::min(W - 4, 920), parametres ? 40 : 0);
     y += parametres ? 42 : 0;
