@@ -37,6 +37,14 @@ struct WebPourEcrans {
     };
     // The notebook's publication options; unset, nothing is suspended.
     std::function<PublicationCahierWeb()> OptionsPublicationCahier = [] { return PublicationCahierWeb{}; };
+    // Whether an item is published in a web space (2 the parents', 3 the pupils'; item 34 the
+    // national-exam sheet): 1 published, 0 not, -1 while the publication is not there, and the screens
+    // then hide its boxes. Its change answers False when refused: the last item published under a
+    // tab stays published.
+    std::function<int(uint8_t espace, uint32_t item)> PublicationLireOption = [](uint8_t, uint32_t) { return -1; };
+    std::function<bool(bool etat, uint8_t espace, uint32_t item)> PublicationModifierOption = [](bool, uint8_t, uint32_t) {
+        return false;
+    };
 };
 extern WebPourEcrans WebEcrans;
 

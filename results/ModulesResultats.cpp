@@ -4,6 +4,7 @@
 #include "results/brevet/EcnAffRecapBrevet.h"
 #include "results/brevet/EcnAffAppreciationBrevet.h"
 #include "results/brevet/EcnAffSaisieFicheBrevet.h"
+#include "results/brevet/EcnAffFicheBrevet2008.h"
 #include "results/core/CopieResultatsGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
@@ -34,6 +35,7 @@ constexpr Module kModules[] = {
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
+    {"FicheBrevet2008", InitialiserFicheBrevet2008, FinaliserFicheBrevet2008},
 };
 
 } // namespace

@@ -494,6 +494,21 @@ bool FicheBrevetEcrireAvisChef(const std::string& texte) {
     return fait;
 }
 
+bool FicheBrevetAffecterMatiereA2(uint32_t eleve, uint32_t matiere) {
+    bool fait = false;
+    SurEnregistrement(UniteEleves(), eleve, [&] { fait = AffecterMatiereA2EleveCourant(matiere); });
+    if (TypeFicheBrevet* f = FicheBrevetCourante; f && f->Eleve == eleve) f->MatiereA2 = matiere;
+    return fait;
+}
+
+bool FicheBrevetSerieSansA2(uint32_t examen) {
+    const std::optional<ExamenScolaire> e = LireEnregistrement<ExamenScolaire>(examen);
+    if (!e) return false;
+    const std::string nom = e->NomLong.Texte();
+    return nom == "professionnelle Sciences Physiques sans option" ||
+           nom == "professionnelle Sciences Physiques option d\xE9" "couverte professionnelle";
+}
+
 void FicheBrevetCalculerDroits(TypeFicheBrevet& fiche) {
     const bool troisieme = fiche.Eleve != 0 && ClasseEstDeNiveauBrevet(ClasseAnneeFicheBrevet(fiche.Eleve));
     fiche.NiveauModifiable = fiche.Droits.ModeModification && troisieme ? 2 : 0;

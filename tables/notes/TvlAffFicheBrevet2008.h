@@ -131,6 +131,13 @@ int32_t FicheBrevetChargerAvisChef(TypeFicheBrevet& fiche, int32_t minimum, bool
 bool FicheBrevetEcrireAppreciation(const std::string& texte);
 bool FicheBrevetEcrireAvisChef(const std::string& texte);
 
+// The pupil's A2 subject (0: none), his exam record made when he has none; the sheet's common A2
+// subject follows. False when nothing was written.
+bool FicheBrevetAffecterMatiereA2(uint32_t eleve, uint32_t matiere);
+
+// The two professional series without an A2 assessment, by their long name.
+bool FicheBrevetSerieSansA2(uint32_t examen);
+
 // The sheet may be changed: modification mode and the pupil's class over the year is of level "3EME".
 void FicheBrevetCalculerDroits(TypeFicheBrevet& fiche);
 

@@ -56,6 +56,7 @@ public:
 // Zentil, annual review, the national exam's recap); the multi-year and guidance pages wait for
 // their screens.
 // Zentil, annual review, national exam); the multi-year and guidance pages wait for their screens.
+// Zentil, annual review, national-exam sheet); the multi-year and guidance pages wait for their screens.
 TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
