@@ -1,5 +1,7 @@
 #include "results/brevet/EcnAffRecapBrevet.h"
 
+#include "results/brevet/DemandeRecapBrevet.h"
+
 #include <QApplication>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -484,6 +486,16 @@ void RafraichirRecapBrevet() {
 
 void DisposerRecapBrevet() {
     if (TFicheAffRecapBrevet* f = ecranRecapBrevet.FicheAffichee()) f->Disposer();
+}
+
+DemandeRecapBrevet LireDemandeRecapBrevet() {
+    DemandeRecapBrevet d;
+    TFicheAffRecapBrevet* f = ecranRecapBrevet.FicheAffichee();
+    if (!f) return d;
+    d.Affiche = true;
+    d.Selection = f->LignesSelectionnees();
+    d.Classes = vcl::QStringToAnsi(f->ComboClasse->currentText());
+    return d;
 }
 
 uint32_t NombreLignesSelectionneesRecapBrevet() {

@@ -2,7 +2,8 @@
 // made on the users screen on the results tab's page: its rows, the points computed with the
 // button, a pupil's A2 level changed on his cell with the mouse and the selection dialog, the
 // extraction of the pupils without A2 from the edit menu, the change found in the base saved and
-// opened again; and, the level "3EME" gone, the empty recap's message. Pictures name the user.
+// opened again; the print command answered while it is shown; and, the level "3EME" gone, the
+// empty recap's message. Pictures name the user.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "SelectionEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/Ecran.h"
 #include "dialogs/FicheSelection.h"
 #include "results/brevet/EcnAffRecapBrevet.h"
@@ -65,6 +67,7 @@ TEST_F(RecapBrevetDemo, AdministrateurPointsA2EtExtraction) {
     EXPECT_TRUE(FicheAffRecapBrevet->BtnCalculPoints->isVisible());
     EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Textes[kRecapBrevetPoints].Texte(), "") << "not asked yet";
     test::SauverImage(f, "recap-brevet-administrateur");
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn")) << "Ctrl+P prints the recap";
 
     // three pupils given the base's first exam; the first points command builds the recap again
     uint32_t examen = 0;
