@@ -1,10 +1,10 @@
 // The national-exam recap in the real program on the demonstration base, reached by an administrator
 // made on the users screen on the results tab's page: its rows, the points computed with the
-// button, a pupil's A2 level changed on his cell with the mouse and the selection dialog, the
-// extraction of the pupils without A2 from the edit menu, the change found in the base saved and
-// opened again; the print command answered while it is shown; a head teacher of both final-year
-// classes with an entry for each; and, the level "3EME" gone, the empty recap's message. Pictures
-// name the user.
+// button, a pupil's A2 level left as it was by a cancelled dialog, then changed on his cell with the
+// mouse and the selection dialog, the extraction of the pupils without A2 from the edit menu, the
+// change found in the base saved and opened again; the print command answered while it is shown; a
+// head teacher of both final-year classes with an entry for each; and, the level "3EME" gone, the
+// empty recap's message. Pictures name the user.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -104,9 +104,26 @@ TEST_F(RecapBrevetDemo, AdministrateurPointsA2EtExtraction) {
     EXPECT_EQ(calcules, 3u) << "the pupils with an exam";
     test::SauverImage(f, "recap-brevet-points-administrateur");
 
-    // the first row's A2 level: its cell double-clicked, "acquired" chosen in the dialog
+    // the first row's A2 level: the dialog cancelled changes nothing
     const uint32_t eleve = RecapBrevetEleveDeLigne(*RecapBrevetLigne(kIndexRecapBrevetAffiches, 1));
+    const auto comptesAvant = RecapBrevetEtat().Compteurs;
     bool ouverte = false;
+    {
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            ouverte = true;
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(kRecapBrevetA2, 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(ouverte) << "the A2 cell opens the selection";
+    EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Cles[kRecapBrevetA2], 0u);
+    EXPECT_EQ(RecapBrevetEtat().Compteurs, comptesAvant);
+    uint8_t a2Avant = 9;
+    SurEnregistrement(UniteEleves(), eleve, [&] { a2Avant = LireEvaluationA2EleveCourant(); });
+    EXPECT_EQ(a2Avant, 0u);
+    // then "acquired" chosen in the dialog
+    ouverte = false;
     {
         test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
             ouverte = true;
