@@ -18,6 +18,7 @@
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
+#include "printouts/results/EcnImpResultatBrevetRecap.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/results/EcnImpResultatSimulations.h"
 #include "printouts/results/EcnImpResultatZentil.h"
@@ -49,6 +50,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatClasseMoyenne", InitialiserImpResultatClasseMoyenne, FinaliserImpResultatClasseMoyenne},
     {"EcnImpResultatSimulations", InitialiserImpResultatSimulations, FinaliserImpResultatSimulations},
     {"EcnImpResultatZentil", InitialiserImpResultatZentil, FinaliserImpResultatZentil},
+    {"EcnImpResultatBrevetRecap", InitialiserImpResultatBrevetRecap, FinaliserImpResultatBrevetRecap},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},

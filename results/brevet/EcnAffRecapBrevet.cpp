@@ -1,5 +1,7 @@
 #include "results/brevet/EcnAffRecapBrevet.h"
 
+#include "results/brevet/DemandeRecapBrevet.h"
+
 #include <QApplication>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -196,8 +198,9 @@ TFicheAffRecapBrevet::TFicheAffRecapBrevet(QWidget* owner) : vcl::TForm(owner) {
     PanelFond = PanneauRecapBrevet(PanelRecapBrevet, "PanelFond");
     LabelPasDEleves = vcl::Child<vcl::TLabel>(PanelRecapBrevet, "LabelPasDEleves");
     LabelPasDEleves->SetCaption(TraduireCle("EcnAffRecapBrevetPasDEleves"));
-    LabelPasDEleves->setStyleSheet("color: red;");
     LabelPasDEleves->setFont(gras);
+    LabelPasDEleves->Font().SetColor(vcl::clRed);
+    LabelPasDEleves->Font().SetStyle(vcl::fsBold);
     LabelPasDEleves->hide();
 
     RecapBrevetEtat().Reprise = 0;
@@ -219,10 +222,9 @@ TFicheAffRecapBrevet::~TFicheAffRecapBrevet() {
 void TFicheAffRecapBrevet::RemplirComboClasses() {
     const QSignalBlocker bloque(ComboClasse);
     ComboClasse->clear();
-    Classes = RecapBrevetClassesProposees(ProfesseurIndividuelConnecte() ? ProfesseurConnecte : 0);
-    // a teacher sees his own classes, each its own entry
+    // a teacher sees the classes he heads, each its own entry
+    Classes = RecapBrevetClassesProposees(ModeEnseignant() ? ProfesseurConnecte : 0);
     toutesClasses_ = !ModeEnseignant();
-    if (ModeEnseignant() && !ProfesseurIndividuelConnecte()) Classes.clear();
     if (toutesClasses_) ComboClasse->addItem(vcl::AnsiToQString(TraduireCle("EcnAffRecapBrevetToutesLesTroisiemes")));
     for (uint32_t c : Classes) ComboClasse->addItem(vcl::AnsiToQString(NomClasseRecapBrevet(c)));
     const int entree = MemoireEcnAffRecapBrevet().Entree;
@@ -268,8 +270,14 @@ void TFicheAffRecapBrevet::DeclarerListe() {
         courante_ = RecapBrevetLigne(kIndexRecapBrevetAffiches, ++position_);
         return courante_.has_value();
     };
-    l->SurSauverPointeurs = [this](vcl::TObject*) {};
-    l->SurRestaurerPointeurs = [this](vcl::TObject*) {};
+    l->SurSauverPointeurs = [this](vcl::TObject*) {
+        positionSauvee_ = position_;
+        couranteSauvee_ = courante_;
+    };
+    l->SurRestaurerPointeurs = [this](vcl::TObject*) {
+        position_ = positionSauvee_;
+        courante_ = couranteSauvee_;
+    };
     l->SurSelection = [this](vcl::TObject*) { TitreSelection->SetCaption(std::to_string(ListeRecapBrevet->NombreLignesSelectionnees())); };
     for (uint32_t colonne = 0; colonne < kColonnesRecapBrevet; ++colonne) {
         const std::string nom = NomColonneRecapBrevet(colonne);
@@ -484,6 +492,16 @@ void RafraichirRecapBrevet() {
 
 void DisposerRecapBrevet() {
     if (TFicheAffRecapBrevet* f = ecranRecapBrevet.FicheAffichee()) f->Disposer();
+}
+
+DemandeRecapBrevet LireDemandeRecapBrevet() {
+    DemandeRecapBrevet d;
+    TFicheAffRecapBrevet* f = ecranRecapBrevet.FicheAffichee();
+    if (!f) return d;
+    d.Affiche = true;
+    d.Selection = f->LignesSelectionnees();
+    d.Classes = vcl::QStringToAnsi(f->ComboClasse->currentText());
+    return d;
 }
 
 uint32_t NombreLignesSelectionneesRecapBrevet() {

@@ -70,8 +70,8 @@ private:
     void DeclarerListe();
     // The build entry of the class choice: its entry when the all-classes entry is there, else + 1.
     uint32_t EntreeConstruction() const;
-    std::optional<RecapBrevetEleve> courante_;
-    uint32_t position_ = 0;
+    std::optional<RecapBrevetEleve> courante_, couranteSauvee_;
+    uint32_t position_ = 0, positionSauvee_ = 0;
     bool toutesClasses_ = false;
 };
 

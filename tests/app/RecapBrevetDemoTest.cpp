@@ -1,20 +1,24 @@
 // The national-exam recap in the real program on the demonstration base, reached by an administrator
 // made on the users screen on the results tab's page: its rows, the points computed with the
-// button, a pupil's A2 level changed on his cell with the mouse and the selection dialog, the
-// extraction of the pupils without A2 from the edit menu, the change found in the base saved and
-// opened again; and, the level "3EME" gone, the empty recap's message. Pictures name the user.
+// button, a pupil's A2 level left as it was by a cancelled dialog, then changed on his cell with the
+// mouse and the selection dialog, the extraction of the pupils without A2 from the edit menu, the
+// change found in the base saved and opened again; the print command answered while it is shown; a
+// head teacher of both final-year classes with an entry for each; and, the level "3EME" gone, the
+// empty recap's message. Pictures name the user.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "../marks/ConnexionNotes.h"
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "OngletResultatsEssai.h"
 #include "SelectionEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/Ecran.h"
 #include "dialogs/FicheSelection.h"
 #include "results/brevet/EcnAffRecapBrevet.h"
@@ -26,6 +30,7 @@
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
 
 namespace tvl::essai_demo {
@@ -65,6 +70,7 @@ TEST_F(RecapBrevetDemo, AdministrateurPointsA2EtExtraction) {
     EXPECT_TRUE(FicheAffRecapBrevet->BtnCalculPoints->isVisible());
     EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Textes[kRecapBrevetPoints].Texte(), "") << "not asked yet";
     test::SauverImage(f, "recap-brevet-administrateur");
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn")) << "Ctrl+P prints the recap";
 
     // three pupils given the base's first exam; the first points command builds the recap again
     uint32_t examen = 0;
@@ -98,9 +104,26 @@ TEST_F(RecapBrevetDemo, AdministrateurPointsA2EtExtraction) {
     EXPECT_EQ(calcules, 3u) << "the pupils with an exam";
     test::SauverImage(f, "recap-brevet-points-administrateur");
 
-    // the first row's A2 level: its cell double-clicked, "acquired" chosen in the dialog
+    // the first row's A2 level: the dialog cancelled changes nothing
     const uint32_t eleve = RecapBrevetEleveDeLigne(*RecapBrevetLigne(kIndexRecapBrevetAffiches, 1));
+    const auto comptesAvant = RecapBrevetEtat().Compteurs;
     bool ouverte = false;
+    {
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            ouverte = true;
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(kRecapBrevetA2, 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(ouverte) << "the A2 cell opens the selection";
+    EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Cles[kRecapBrevetA2], 0u);
+    EXPECT_EQ(RecapBrevetEtat().Compteurs, comptesAvant);
+    uint8_t a2Avant = 9;
+    SurEnregistrement(UniteEleves(), eleve, [&] { a2Avant = LireEvaluationA2EleveCourant(); });
+    EXPECT_EQ(a2Avant, 0u);
+    // then "acquired" chosen in the dialog
+    ouverte = false;
     {
         test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
             ouverte = true;
@@ -155,6 +178,34 @@ TEST_F(RecapBrevetDemo, SansNiveauTroisiemeRecapVide) {
     EXPECT_FALSE(FicheAffRecapBrevet->PanelFondListe->isVisible());
     EXPECT_FALSE(FicheAffRecapBrevet->PanelCalculPoints->isVisible());
     test::SauverImage(f, "recap-brevet-vide-administrateur");
+}
+
+// A teacher heading both final-year classes: one entry each, none for every class; the second lists
+// the second class's pupils alone.
+TEST_F(RecapBrevetDemo, ProfesseurPrincipalDeDeuxTroisiemes) {
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kPrincipal = 2;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    const std::vector<uint32_t> troisiemes = RecapBrevetClassesProposees(0);
+    ASSERT_EQ(troisiemes.size(), 2u) << "the demonstration base's final-year classes";
+    for (uint32_t c : troisiemes) ASSERT_TRUE(SurEnregistrement(UniteClasses(), c, [] { return ModifierProfPrincipalClasse(kPrincipal); }));
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, true));
+    ASSERT_NO_FATAL_FAILURE(AtteindreRecap());
+    EXPECT_EQ(FicheAffRecapBrevet->Classes, troisiemes);
+    ASSERT_EQ(FicheAffRecapBrevet->ComboClasse->count(), 2) << "no entry for every class";
+    EXPECT_EQ(RecapBrevetEtat().ClasseConstruite, troisiemes[0]);
+    EXPECT_FALSE(FicheAffRecapBrevet->PanelAffectationAutomatique->isVisible()) << "the automatic assignments are not a teacher's";
+    // the second entry chosen with the keyboard
+    FicheAffRecapBrevet->ComboClasse->setFocus();
+    QTest::keyClick(FicheAffRecapBrevet->ComboClasse, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(RecapBrevetEtat().ClasseConstruite, troisiemes[1]);
+    const std::string classe = RecapBrevetLigne(kIndexRecapBrevetTri, 1)->Textes[kRecapBrevetClasse].Texte();
+    for (uint32_t p = 1; p <= RecapBrevetNombreLignes(); ++p)
+        EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetTri, p)->Textes[kRecapBrevetClasse].Texte(), classe);
+    test::SauverImage(f, "recap-brevet-professeur-principal");
 }
 
 } // namespace

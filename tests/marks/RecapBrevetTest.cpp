@@ -1,12 +1,14 @@
 // The national-exam recap over the averages' school: its rows and counters, the points only once
 // asked and equal to the marks model's, an interruption leaving "-" and the resume finishing them,
-// the display filters and the two sort columns.
+// the display filters and the two sort columns; the total the ministry's file carries.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EcoleMoyennes.h"
+#include "marks/examens/ExportBrevet.h"
 #include "objectdb/Traduction.h"
 #include "tables/notes/RecapBrevet.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
@@ -132,6 +134,35 @@ TEST_F(RecapBrevet_, PointsAreTheMarksModelsAndQuestionMarksWithoutExam) {
     EXPECT_EQ(a.Cles[kRecapBrevetPoints], 28u);
     EXPECT_EQ(a.Points, TNoteCumul(28 * 256 + 50));
     EXPECT_EQ(RecapBrevetEtat().Reprise, 0u);
+}
+
+// The recap's total is the one the ministry's file carries for the pupil: one computation.
+TEST_F(RecapBrevet_, TotalCommeLeFichierDuMinistere) {
+    RecapBrevetEtat().PointsDemandes = true;
+    FenetreRecapEssai f;
+    const SuiviRecapBrevet s = f.Suivi();
+    RecapBrevetConstruire({classe}, 0, &s);
+    const RecapBrevetEleve a = *RecapBrevetLigne(kIndexRecapBrevetAffiches, 1);
+    ASSERT_EQ(RecapBrevetEleveDeLigne(a), A);
+    // the file takes the pupils with a national number
+    ASSERT_TRUE(SurEnregistrement(UniteEleves(), A, [] { return ModifierChampEleve(ChampEleve::NumeroNational, std::string("0123456789A")); }));
+    ConstruireExportBrevet();
+    struct Cherche {
+        uint32_t Eleve;
+        std::optional<uint32_t> Total;
+    } c{a.Eleve, std::nullopt};
+    LignesExportBrevetParcourir(
+        [](void* p) {
+            auto& c = *static_cast<Cherche*>(p);
+            const LigneExportBrevet& l = LigneExportBrevetCourante();
+            if (l.Total && l.Eleve == c.Eleve) c.Total = l.Valeur;
+            return false;
+        },
+        &c);
+    LignesExportBrevetLiberer();
+    FichesIncompletesLiberer();
+    ASSERT_TRUE(c.Total.has_value()) << "the pupil's total row in the file";
+    EXPECT_EQ(*c.Total, a.Points);
 }
 
 TEST_F(RecapBrevet_, InterruptLeavesDashesAndResumeFinishes) {
