@@ -17,6 +17,7 @@
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
+#include "printouts/results/EcnImpResultatBrevetProf.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/sheets/EcnImpFicheIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
@@ -43,6 +44,7 @@ constexpr Module kModules[] = {
     {"EcnImpStatAbsenceProfesseur", InitialiserImpStatAbsenceProfesseur, FinaliserImpStatAbsenceProfesseur},
     {"EcnImpListeInspecteur", InitialiserImpListeInspecteur, FinaliserImpListeInspecteur},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
+    {"EcnImpResultatBrevetProf", InitialiserImpResultatBrevetProf, FinaliserImpResultatBrevetProf},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},
