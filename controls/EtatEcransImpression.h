@@ -45,6 +45,7 @@ struct EtatEcransImpression {
     int GenreServices = 0;       // the kind chosen in the services tab (1 subjects to 5 pupils)
     int PageResultats = 0;       // the results tab's page + 1, 0 while it is closed
     int VueResultatGroupeClasse = 0; // the view of its classes and groups pages, 0 none
+    int EcranFicheBrevet = 0;    // the brevet page's sub-screen (1 sheet, 2 appraisals, 3 recap), 0 none
     int PageFicheEleve = 0;      // the pupil file's page shown last (0 identity to 11 sanctions)
     int AffichageAbsencesVS = 0; // the school-life absence view's display, 0 until it is first shown
 };

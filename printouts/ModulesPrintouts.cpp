@@ -19,6 +19,7 @@
 #include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "printouts/results/EcnImpResultatBrevetRecap.h"
+#include "printouts/results/EcnImpResultatBrevetProf.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/results/EcnImpResultatSimulations.h"
 #include "printouts/results/EcnImpResultatZentil.h"
@@ -51,6 +52,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatSimulations", InitialiserImpResultatSimulations, FinaliserImpResultatSimulations},
     {"EcnImpResultatZentil", InitialiserImpResultatZentil, FinaliserImpResultatZentil},
     {"EcnImpResultatBrevetRecap", InitialiserImpResultatBrevetRecap, FinaliserImpResultatBrevetRecap},
+    {"EcnImpResultatBrevetProf", InitialiserImpResultatBrevetProf, FinaliserImpResultatBrevetProf},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},

@@ -111,6 +111,12 @@ const char* ImpressionResultats(const EtatEcransImpression& e) {
     case 3: return e.VueResultatGroupeClasse == 1 ? "impResultatGroupeMoyenne" : nullptr;
     case 4: return "impResultatSimulations";
     case 5: return e.Vue == kVueRessourceClasses ? "impResultatZentil" : nullptr;
+    // la page du brevet : l'impression de son sous-écran
+    case 8:
+        if (e.EcranFicheBrevet == 1) return "impResultatBrevet";
+        if (e.EcranFicheBrevet == 2) return "impResultatBrevetProf";
+        if (e.EcranFicheBrevet == 3) return "impResultatBrevetRecap";
+        return nullptr;
     default: return nullptr;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
+#include "controls/EtatEcransImpression.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/TableVues.h"
@@ -263,9 +264,11 @@ void InitialiserEcransFicheBrevet() {
     InscrirePageResultats(kPageResultatsFicheBrevet,
                           VueEcran(AfficherSaisieFicheBrevet, MasquerSaisieFicheBrevet, ActualiserSaisieFicheBrevet, DisposerSaisieFicheBrevet));
     ResultatsEcrans.ActualiserSaisieFicheBrevet = [] { ActualiserSaisieFicheBrevet(0); };
+    InscrireLecteurEtatEcrans("resultsbrevet", [](EtatEcransImpression& e) { e.EcranFicheBrevet = saisieBrevetAffichee ? ecranBrevetCourant : 0; });
 }
 
 void FinaliserEcransFicheBrevet() {
+    DesinscrireLecteurEtatEcrans("resultsbrevet");
     ecranSaisieBrevet.Finaliser();
     ecransFicheBrevet.Vider();
     ecranBrevetCourant = kEcranFicheBrevetAucun;

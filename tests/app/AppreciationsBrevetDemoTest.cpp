@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QRadioButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -16,6 +18,11 @@
 #include <vector>
 
 #include "../controls/Ecran.h"
+#include "Artefacts.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpResultatBrevetProf.h"
 #include "Boucle.h"
 #include "OngletResultatsEssai.h"
 #include "app/FicheMenus.h"
@@ -167,6 +174,17 @@ public:
         QTest::mouseDClick(g->Client(), Qt::LeftButton, {}, p);
         essai_coquille::TournerJusquAOisivete();
     }
+    // The assistant's box unticked with the mouse when it is on.
+    static void ArreterAssistant() {
+        if (AdministrationEcrans.EstAssistantAppreciationActif()) {
+            vcl::TCheckBox* c = Ecran()->CheckBoxAssistantSaisieClient;
+            ASSERT_TRUE(c->isVisible()) << "the assistant's box";
+            EXPECT_TRUE(c->Checked());
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
+        }
+        ASSERT_FALSE(AdministrationEcrans.EstAssistantAppreciationActif()) << "the assistant switched off with its box";
+    }
     static std::vector<uint32_t> ElevesAffiches() {
         std::vector<uint32_t> e;
         for (uint32_t i = 1; i <= AppreciationBrevetNombreLignes(); ++i) e.push_back(AppreciationBrevetLigne(int(i))->Donnees.Eleve);
@@ -196,14 +214,7 @@ TEST_F(AppreciationsBrevetDemo, AdministrateurSaisitTrieEtRetrouve) {
     EXPECT_TRUE(page->BtnAffListe->Down());
     EXPECT_FALSE(page->BtnAffRecap->Down());
     ASSERT_NE(Ecran(), nullptr);
-    if (AdministrationEcrans.EstAssistantAppreciationActif()) {
-        vcl::TCheckBox* c = Ecran()->CheckBoxAssistantSaisieClient;
-        ASSERT_TRUE(c->isVisible()) << "the assistant's box";
-        EXPECT_TRUE(c->Checked());
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
-    ASSERT_FALSE(AdministrationEcrans.EstAssistantAppreciationActif()) << "the assistant switched off with its box";
+    ASSERT_NO_FATAL_FAILURE(ArreterAssistant());
 
     // the titles: no class, two classes, a class without the exam, no discipline, two, one
     ChoisirClasses({});
@@ -289,6 +300,71 @@ TEST_F(AppreciationsBrevetDemo, AdministrateurSaisitTrieEtRetrouve) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(AppreciationBrevetEleve(second, niveau, discipline), longue.substr(0, 150));
     EXPECT_EQ(AppreciationBrevetEleve(premier, niveau, discipline), std::nullopt);
+}
+
+// Ctrl+P on the appraisals of 3A: every pupil under the class's title, 3A running over its first
+// page goes on under the title marked "(suite)" with the column titles again, the class average
+// last; the PDF read back with pdftotext.
+TEST_F(AppreciationsBrevetDemo, ImpressionDUneClasseSurDeuxPages) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(PreparerSerie());
+    ASSERT_NO_FATAL_FAILURE(AllerSurAppreciations());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasses({"3A"}));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDiscipline(disciplines[0]));
+    ASSERT_EQ(ElevesAffiches().size(), eleves.size());
+    ASSERT_NO_FATAL_FAILURE(ArreterAssistant());
+    {
+        RepondeurCelluleBrevet r({"Un travail regulier et soigne"});
+        EditerLigne(1);
+    }
+    const std::string premier = AppreciationBrevetTexteEleve(*AppreciationBrevetLigne(1));
+    const std::string dernier = AppreciationBrevetTexteEleve(*AppreciationBrevetLigne(int(AppreciationBrevetNombreLignes())));
+    const std::string pdf = test::DossierArtefacts() + "/appreciations-brevet-impression-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    ResultatPassage passage;
+    {
+        test::Repondeur<TFicheImpResultatBrevetProf> repondeur([&](TFicheImpResultatBrevetProf* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            EXPECT_FALSE(p->RadioTout->isVisible()) << "no \"Tout\"";
+            EXPECT_NE(p->RadioSelection->text().toStdString().find("(1)"), std::string::npos) << p->RadioSelection->text().toStdString();
+            QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            // a font of 14: the class no longer holds on one page
+            const int quatorze = p->ComboTaille->findText("14");
+            ASSERT_GE(quatorze, 0);
+            p->ComboTaille->setFocus();
+            while (p->ComboTaille->currentIndex() < quatorze) QTest::keyClick(p->ComboTaille, Qt::Key_Down);
+            while (p->ComboTaille->currentIndex() > quatorze) QTest::keyClick(p->ComboTaille, Qt::Key_Up);
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/appreciations-brevet-impression-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the brevet appraisals printout; " << EtatCtrlP;
+    EXPECT_GT(passage.Pages, 1) << "25 pupils of two band lines each, in a font of 14, run over a page";
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    const auto utf8 = [](const std::string& ansi) { return win::ToQString(ansi).toStdString(); };
+    std::string nom3A;
+    LireNomClasse(classe, nom3A);
+    for (const std::string& attendu : {utf8(TraduireCle("EcnImpResultatbrevetProfApp")), utf8(TraduireCle("EcnAffAppreciationBrevetApp")),
+                                       utf8(nom3A + " " + TraduireCle("EcnImpResultatBrevetProfSuite")), utf8(premier), utf8(dernier),
+                                       std::string("Un travail regulier et soigne"), utf8(TraduireCle("EcnAffAppreciationBrevetMoyClasse"))})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    // the column titles on each page
+    size_t titres = 0;
+    for (size_t i = texte.find(utf8(TraduireCle("EcnAffAppreciationBrevetApp"))); i != std::string::npos;
+         i = texte.find(utf8(TraduireCle("EcnAffAppreciationBrevetApp")), i + 1))
+        ++titres;
+    EXPECT_GE(titres, 2u) << texte;
+    EXPECT_EQ(AppreciationBrevetNombreLignes(), eleves.size()) << "the screen keeps its rows after the run";
 }
 
 } // namespace
