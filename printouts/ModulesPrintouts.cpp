@@ -17,6 +17,7 @@
 #include "printouts/lists/EcnImpListeResponsable.h"
 #include "printouts/lists/EcnImpServicesRessources.h"
 #include "printouts/lists/EcnImpTrombinoscope.h"
+#include "printouts/results/EcnImpFicheBrevet2008.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/sheets/EcnImpFicheIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
@@ -39,6 +40,7 @@ constexpr Module kModules[] = {
     {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
     {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
     {"EcnImpTrombinoscope", InitialiserImpTrombinoscope, FinaliserImpTrombinoscope},
+    {"EcnImpFicheBrevet2008", InitialiserImpResultatBrevet, FinaliserImpResultatBrevet},
     {"EcnImpListeAbsenceProf", InitialiserImpListeAbsenceProf, FinaliserImpListeAbsenceProf},
     {"EcnImpStatAbsenceProfesseur", InitialiserImpStatAbsenceProfesseur, FinaliserImpStatAbsenceProfesseur},
     {"EcnImpListeInspecteur", InitialiserImpListeInspecteur, FinaliserImpListeInspecteur},
