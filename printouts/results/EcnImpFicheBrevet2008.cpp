@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "dialogs/ElevesPanel.h"
 #include "objectdb/Traduction.h"
@@ -230,10 +231,6 @@ void TFicheImpResultatFicheBrevet::FormShow() {
         o.TousB2iPourB2iExtraction = a->LireBooleen("B2i.TousB2iAnnexePourB2iExtraction", o.TousB2iPourB2iExtraction != 0);
         o.TousB2iPourFiche = a->LireBooleen("FicheScolaire.TousB2iAnnexePourFiche", o.TousB2iPourFiche != 0);
     }
-    QRVCLImprimante1->DefinirLibelleSelection(TraduireCle("TvlRepImpressionElevesSelectionnes"));
-    QRVCLImprimante1->DefinirLibelleExtraction(TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees"));
-    QRVCLImprimante1->DefinirNombreSelection(int32_t(Listes.Selection.size()), true);
-    QRVCLImprimante1->DefinirNombreExtraction(int32_t(Listes.Extraction.size()), true);
     QRVCLImprimante1->AjouterControleMiseEnPage(ComboChoix);
     QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxContenu);
     QRVCLImprimante1->AjouterControleMiseEnPage(GBAnnexes);
@@ -260,7 +257,12 @@ void TFicheImpResultatFicheBrevet::DisposerOptions() {
     ComboChoix->setCurrentIndex(Options.Choix - 1);
     ComboChoix->blockSignals(false);
     const bool fiche = Options.Choix == 1;
-    GBAnnexes->setVisible(fiche);
+    const bool feuilles = Options.Choix == 2 || Options.Choix == 3;
+    // Fiche scolaire : les annexes et leur « pour tous ». Fiches de langue et B2i : les deux
+    // paires de boutons disent « pour tous » du côté de la sélection et de celui de l'extraction.
+    GBAnnexes->setVisible(fiche || feuilles);
+    CBLV->setVisible(fiche);
+    CBB2i->setVisible(fiche);
     CheckBoxAppreciation->setVisible(fiche);
     CheckBoxNoteGlobale->setVisible(fiche);
     CheckBoxAppreciation->setChecked(Options.AvecAppreciation);
@@ -275,12 +277,45 @@ void TFicheImpResultatFicheBrevet::DisposerOptions() {
     EditPiedSousTitre->setText(QImpFicheBrevet(fiche ? Options.Pied : d.SousTitre));
     CBLV->setChecked(Options.AnnexeLV);
     CBB2i->setChecked(Options.AnnexeB2i);
-    RBPourTousA2->setChecked(Options.TousLVPourFiche);
-    RBSansA2->setChecked(!Options.TousLVPourFiche);
-    RBPourTousB2i->setChecked(Options.TousB2iPourFiche);
-    RBSansB2i->setChecked(!Options.TousB2iPourFiche);
-    for (QRadioButton* r : {RBPourTousA2, RBSansA2}) r->setEnabled(Options.AnnexeLV);
-    for (QRadioButton* r : {RBPourTousB2i, RBSansB2i}) r->setEnabled(Options.AnnexeB2i);
+    const auto [tousA2, tousB2i] = PourTous();
+    RBPourTousA2->setChecked(*tousA2);
+    RBSansA2->setChecked(!*tousA2);
+    RBPourTousB2i->setChecked(*tousB2i);
+    RBSansB2i->setChecked(!*tousB2i);
+    for (QRadioButton* r : {RBPourTousA2, RBSansA2}) r->setEnabled(!fiche || Options.AnnexeLV);
+    for (QRadioButton* r : {RBPourTousB2i, RBSansB2i}) r->setEnabled(!fiche || Options.AnnexeB2i);
+    AfficherNombres();
+}
+
+// Les octets « pour tous » que montrent les deux paires de boutons pour le document choisi.
+std::pair<uint8_t*, uint8_t*> TFicheImpResultatFicheBrevet::PourTous() {
+    TOptionsFicheBrevet& o = Options;
+    switch (o.Choix) {
+    case 2: return {&o.TousLVPourLV, &o.TousLVPourLVExtraction};
+    case 3: return {&o.TousB2iPourB2i, &o.TousB2iPourB2iExtraction};
+    default: return {&o.TousLVPourFiche, &o.TousB2iPourFiche};
+    }
+}
+
+// Les libellés des ressources : l'attestation compte ceux qui ont le B2i.
+void TFicheImpResultatFicheBrevet::AfficherNombres() {
+    const std::string selection = TraduireCle("TvlRepImpressionElevesSelectionnes");
+    const std::string extraction = TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees");
+    if (Options.Choix == 4) {
+        const auto suffixe = [](const std::vector<uint32_t>& liste, const std::vector<uint32_t>& sans) {
+            return TraduireCle("EcnImpResultatBrevetQuiOntLeB2i") + " (" + std::to_string(liste.size() - sans.size()) + "/" +
+                   std::to_string(liste.size()) + ")";
+        };
+        QRVCLImprimante1->DefinirLibelleSelection(selection + suffixe(Listes.Selection, Listes.SelectionSansB2i));
+        QRVCLImprimante1->DefinirLibelleExtraction(extraction + suffixe(Listes.Extraction, Listes.ExtractionSansB2i));
+        QRVCLImprimante1->DefinirNombreSelection(int32_t(Listes.Selection.size()), false);
+        QRVCLImprimante1->DefinirNombreExtraction(int32_t(Listes.Extraction.size()), false);
+        return;
+    }
+    QRVCLImprimante1->DefinirLibelleSelection(selection);
+    QRVCLImprimante1->DefinirLibelleExtraction(extraction);
+    QRVCLImprimante1->DefinirNombreSelection(int32_t(Listes.Selection.size()), Options.Choix == 1);
+    QRVCLImprimante1->DefinirNombreExtraction(int32_t(Listes.Extraction.size()), Options.Choix == 1);
 }
 
 // Les options reprises des contrôles du document montré.
@@ -297,13 +332,16 @@ void TFicheImpResultatFicheBrevet::LireControles() {
         o.AvecNoteGlobale = CheckBoxNoteGlobale->isChecked();
         o.AnnexeLV = CBLV->isChecked();
         o.AnnexeB2i = CBB2i->isChecked();
-        o.TousLVPourFiche = RBPourTousA2->isChecked();
-        o.TousB2iPourFiche = RBPourTousB2i->isChecked();
     } else {
         d.AvecSousTitre = CBPiedSousTitre->isChecked();
         d.SousTitre = win::FromQString(EditPiedSousTitre->text());
     }
     o.AvecLogo = CBLogo->isChecked();
+    if (o.Choix <= 3) {
+        const auto [tousA2, tousB2i] = PourTous();
+        *tousA2 = RBPourTousA2->isChecked();
+        *tousB2i = RBPourTousB2i->isChecked();
+    }
 }
 
 void TFicheImpResultatFicheBrevet::ComboChoixChange() {

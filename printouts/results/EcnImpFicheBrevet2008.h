@@ -7,6 +7,7 @@
 // l'écran partage son contexte avec l'impression : l'impression faite, l'écran reconstruit la sienne.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/Forms.h"
@@ -96,6 +97,8 @@ public:
 
 private:
     void DisposerOptions();
+    std::pair<uint8_t*, uint8_t*> PourTous();
+    void AfficherNombres();
     void LireControles();
     void Remplir(uint32_t parPage);
     void DessinerCellule(TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas, vcl::TRect& rect);

@@ -121,6 +121,14 @@ TEST_F(ImpFicheBrevet, ApercuEnPdfEtFicheDeLEcran) {
     encore.show();
     EXPECT_FALSE(encore.CheckBoxNoteGlobale->isChecked()) << "kept from the last closing";
     EXPECT_EQ(encore.Options.AvecNoteGlobale, 0);
+    // The certificate chosen from the keyboard: the selection counts who has the B2i (A has not).
+    encore.ComboChoix->setFocus();
+    QTest::keyClick(encore.ComboChoix, Qt::Key_End);
+    EXPECT_EQ(encore.Options.Choix, 4);
+    EXPECT_TRUE(encore.QRVCLImprimante1->RadioSelection->text().endsWith(
+        win::ToQString(TraduireCle("EcnImpResultatBrevetQuiOntLeB2i") + " (0/1)")))
+        << encore.QRVCLImprimante1->RadioSelection->text().toStdString();
+    EXPECT_FALSE(encore.CheckBoxNoteGlobale->isVisible()) << "the sheet's own options hidden";
     encore.close();
 }
 
