@@ -20,6 +20,7 @@
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "printouts/results/EcnImpResultatBrevetRecap.h"
 #include "printouts/results/EcnImpResultatBrevetProf.h"
+#include "printouts/results/EcnImpFicheBrevet2008.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/results/EcnImpResultatSimulations.h"
 #include "printouts/results/EcnImpResultatZentil.h"
@@ -44,6 +45,7 @@ constexpr Module kModules[] = {
     {"EcnImpDonneeMaitreDeStage", InitialiserImpDonneeMaitreDeStage, FinaliserImpDonneeMaitreDeStage},
     {"EcnImpServicesRessources", InitialiserImpServicesRessources, FinaliserImpServicesRessources},
     {"EcnImpTrombinoscope", InitialiserImpTrombinoscope, FinaliserImpTrombinoscope},
+    {"EcnImpFicheBrevet2008", InitialiserImpResultatBrevet, FinaliserImpResultatBrevet},
     {"EcnImpListeAbsenceProf", InitialiserImpListeAbsenceProf, FinaliserImpListeAbsenceProf},
     {"EcnImpStatAbsenceProfesseur", InitialiserImpStatAbsenceProfesseur, FinaliserImpStatAbsenceProfesseur},
     {"EcnImpListeInspecteur", InitialiserImpListeInspecteur, FinaliserImpListeInspecteur},

@@ -31,7 +31,7 @@ constexpr double kMargeHorizontaleCm = 0.1;
 // Les items du B2i par domaine.
 constexpr int kItemsB2i[5] = {6, 7, 7, 5, 4};
 
-std::string Cle(const char* cle) { return TraduireCle(cle); }
+std::string ClePage(const char* cle) { return TraduireCle(cle); }
 
 } // namespace
 
@@ -43,8 +43,8 @@ TOptionsFicheBrevet::TOptionsFicheBrevet() {
                               {"EcnImpFicheBrevet2008TitreB2i", "EcnImpFicheBrevet2008SousTitreB2i"},
                               {"EcnImpFicheBrevet2008TitreAttestation", "EcnImpFicheBrevet2008SousTitreAttestation"}};
     for (size_t i = 0; i < 4; ++i) {
-        Documents[i].Titre = Cle(cles[i][0]);
-        if (cles[i][1]) Documents[i].SousTitre = Cle(cles[i][1]);
+        Documents[i].Titre = ClePage(cles[i][0]);
+        if (cles[i][1]) Documents[i].SousTitre = ClePage(cles[i][1]);
     }
 }
 
@@ -72,6 +72,9 @@ TImpressionPage::TImpressionPage(TCanvas& canvas, const TOptionsFicheBrevet& opt
     : canvas_(canvas),
       convertisseur_(std::make_unique<TConvertisseurUnitesImp>(canvas.Painter() ? canvas.Painter()->device() : nullptr)),
       page_(rect), options_(options), eleve_(eleve), y_(rect.Top) {
+    // les centimètres à la résolution de la police : celle de l'imprimante sur son canevas, même
+    // quand le rapport enregistre ses pages sur un autre périphérique
+    convertisseur_->ResolutionX = convertisseur_->ResolutionY = canvas.Font.PixelsPerInch();
     colonnes_ = std::make_unique<TColonnes>(*convertisseur_, rect.Width());
     policeSauvee_.Assign(canvas.Font);
     Police(10);
@@ -146,14 +149,14 @@ int32_t TImpressionPage::DessinerEntete(uint8_t document) {
     Police(10, fsBold);
     TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), AdministrationEcrans.NomEtablissement(), 0, 2, true, "");
     Police(10);
-    TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), Cle("EcnImpResultatBrevetAcademie") + AdministrationEcrans.AcademieEtablissement(), 1, 2,
+    TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), ClePage("EcnImpResultatBrevetAcademie") + AdministrationEcrans.AcademieEtablissement(), 1, 2,
                             true, "");
     LigneSuivante();
     TDessinImp::EcrireTexte(canvas_, RectangleColonne(1),
                             AdministrationEcrans.CodePostalEtablissement() + " " + AdministrationEcrans.VilleEtablissement(), 0, 2, true, "");
     const std::string departement = AdministrationEcrans.DepartementEtablissement();
     if (departement.find_first_not_of(' ') != std::string::npos)
-        TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), Cle("EcnImpResultatBrevetDepartement") + departement, 1, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), ClePage("EcnImpResultatBrevetDepartement") + departement, 1, 2, true, "");
     LigneSuivante();
     LigneSuivante();
     Avancer(0.4);
@@ -196,7 +199,7 @@ std::string TImpressionPage::TexteNomEleve() const {
 }
 
 std::string TImpressionPage::TexteNeLe() const {
-    std::string ne = Cle("EcnImpResultatBrevetNeeLe");
+    std::string ne = ClePage("EcnImpResultatBrevetNeeLe");
     while (!ne.empty() && ne.back() == ' ') ne.pop_back();
     while (!ne.empty() && ne.front() == ' ') ne.erase(ne.begin());
     std::string lieu;
@@ -205,7 +208,7 @@ std::string TImpressionPage::TexteNeLe() const {
         naissance = EleveCourant().DateNaissance;
         LireLieuNaissanceEleveCourant(lieu);
     });
-    return ne + " " + DateEnTexteCourt(naissance) + Cle("EcnImpFicheBrevet2008NeA") + lieu;
+    return ne + " " + DateEnTexteCourt(naissance) + ClePage("EcnImpFicheBrevet2008NeA") + lieu;
 }
 
 void TImpressionPage::DessinerEleve() {
@@ -218,7 +221,7 @@ void TImpressionPage::DessinerEleve() {
     const uint32_t classe = LireClasseEleveEntreDates(eleve_, debut, fin);
     if (classe == 0 || LireNiveauClasse(classe) != NiveauDeQuatriemeOuTroisieme(1)) ++annee;
     TDessinImp::EcrireTexte(canvas_, RectangleLigne(), TexteNomEleve(), 0, 2, true, "");
-    TDessinImp::EcrireTexte(canvas_, RectangleLigne(), Cle("EcnImpFicheBrevet2008Session") + " " + std::to_string(annee), 1, 2, true, "");
+    TDessinImp::EcrireTexte(canvas_, RectangleLigne(), ClePage("EcnImpFicheBrevet2008Session") + " " + std::to_string(annee), 1, 2, true, "");
     LigneSuivante();
     Police(9);
     TDessinImp::EcrireTexte(canvas_, RectangleLigne(), TexteNeLe(), 0, 2, true, "");
@@ -235,18 +238,18 @@ void TImpressionPage::DessinerSignature(const std::string& texte) {
     Police(9);
     TRect r = RectangleLigne();
     r.Left += DessinerCase(r, false) + MargeHorizontale();
-    const std::string oui = Cle("EcnImpFicheBrevet2008Oui") + "  ";
+    const std::string oui = ClePage("EcnImpFicheBrevet2008Oui") + "  ";
     TDessinImp::EcrireTexte(canvas_, r, oui, 0, 2, false, "");
     r.Left += canvas_.TextWidth(oui);
     r.Left += DessinerCase(r, false) + MargeHorizontale();
-    TDessinImp::EcrireTexte(canvas_, r, Cle("EcnImpFicheBrevet2008Non"), 0, 2, false, "");
+    TDessinImp::EcrireTexte(canvas_, r, ClePage("EcnImpFicheBrevet2008Non"), 0, 2, false, "");
     LigneSuivante();
     Avancer(0.4);
     colonnes_->Ajouter(14);
     Police(9, fsBold);
-    TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), Cle("EcnImpFicheBrevet2008SignatureLe"), 1, 2, true, "");
+    TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), ClePage("EcnImpFicheBrevet2008SignatureLe"), 1, 2, true, "");
     LigneSuivante();
-    TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), Cle("EcnImpFicheBrevet2008SignatureNom"), 1, 2, true, "");
+    TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), ClePage("EcnImpFicheBrevet2008SignatureNom"), 1, 2, true, "");
     LigneSuivante();
 }
 
@@ -254,7 +257,7 @@ namespace {
 
 std::string LibelleMatiereA2(uint32_t eleve) {
     uint32_t matiere = 0;
-    if (InfosBrevetEleveChercher(eleve)) matiere = LireMatiereA2EleveCourant();
+    SurEnregistrement(UniteEleves(), eleve, [&] { matiere = LireMatiereA2EleveCourant(); });
     return matiere ? LireLibelleMatiere(matiere) : std::string();
 }
 
@@ -336,15 +339,15 @@ private:
         HauteurLigne(HauteurRangee());
         for (size_t c = 0; c < colonnes_->Nombre(); ++c) Cadre(c);
         Police(9);
-        TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), Cle("EcnParametreDiscipline"), 2, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), ClePage("EcnParametreDiscipline"), 2, 2, true, "");
         Police(7);
         // les colonnes étroites gardent toute leur largeur : un mot plus large que la cellule ne se coupe pas
-        TexteMultiligne(RectangleColonne(1), Cle("EcnImpFicheBrevet2008MoyenneClasse"), 2, 2);
-        TexteMultiligne(RectangleColonne(2), Cle("EcnImpFicheBrevet2008MoyenneEleve"), 2, 2);
+        TexteMultiligne(RectangleColonne(1), ClePage("EcnImpFicheBrevet2008MoyenneClasse"), 2, 2);
+        TexteMultiligne(RectangleColonne(2), ClePage("EcnImpFicheBrevet2008MoyenneEleve"), 2, 2);
         Police(8);
         if (colonneAppreciation_)
-            TDessinImp::EcrireTexte(canvas_, RectangleColonne(colonneAppreciation_), Cle("EcnImpFicheBrevet2008Appreciations"), 2, 2, true, "");
-        if (colonnePoints_) TexteMultiligne(RectangleInterieur(RectangleColonne(colonnePoints_)), Cle("EcnImpFicheBrevet2008NoteCoefficient"), 2, 2);
+            TDessinImp::EcrireTexte(canvas_, RectangleColonne(colonneAppreciation_), ClePage("EcnImpFicheBrevet2008Appreciations"), 2, 2, true, "");
+        if (colonnePoints_) TexteMultiligne(RectangleInterieur(RectangleColonne(colonnePoints_)), ClePage("EcnImpFicheBrevet2008NoteCoefficient"), 2, 2);
         LigneSuivante();
 
         const int32_t comptees = FicheBrevetNombreLignes() - FicheBrevetNombreIndicatifs();
@@ -353,7 +356,7 @@ private:
         if (colonnePoints_) {
             HauteurLigne(HauteurRangee());
             Police(10, fsBold);
-            TDessinImp::EcrireTexte(canvas_, RectangleInterieur(RectangleColonne(colonnePoints_ - 1)), Cle("EcnImpFicheBrevet2008TotalPoints"), 1, 2,
+            TDessinImp::EcrireTexte(canvas_, RectangleInterieur(RectangleColonne(colonnePoints_ - 1)), ClePage("EcnImpFicheBrevet2008TotalPoints"), 1, 2,
                                     false, "");
             Cadre(colonnePoints_);
             TDessinImp::EcrireTexte(canvas_, RectangleInterieur(RectangleColonne(colonnePoints_)), FicheBrevetTexteTotal(fiche), 1, 2, false, "");
@@ -364,7 +367,7 @@ private:
         }
         Police(9, fsBold);
         HauteurLigneTexte();
-        TDessinImp::EcrireTexte(canvas_, RectangleLigne(), Cle("EcnImpFicheBrevet2008TitreIndicatif"), 0, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleLigne(), ClePage("EcnImpFicheBrevet2008TitreIndicatif"), 0, 2, true, "");
         LigneSuivante();
         for (int32_t n = 1; n <= FicheBrevetNombreIndicatifs(); ++n)
             if (FicheBrevetAllerALIndicatif(n)) {
@@ -405,7 +408,7 @@ private:
         Police(9, fsBold);
         HauteurLigneTexte();
         colonnes_->Vider();
-        TDessinImp::EcrireTexte(canvas_, RectangleLigne(), Cle("EcnImpFicheBrevet2008Competences"), 0, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleLigne(), ClePage("EcnImpFicheBrevet2008Competences"), 0, 2, true, "");
         LigneSuivante();
         const bool alternative = options_.FormulationAlternative != 0;
         colonnes_->Ajouter(Cm(4, 7));
@@ -421,23 +424,23 @@ private:
                                   "EcnImpFicheBrevet2008NonEvalue"};
         const char* alternatives[4] = {"EcnImpFicheBrevet2008MS", "EcnImpFicheBrevet2008ME", "EcnImpFicheBrevet2008AB", "EcnImpFicheBrevet2008MN"};
         uint8_t b2i = 0, a2 = 0;
-        if (InfosBrevetEleveChercher(eleve_)) {
+        SurEnregistrement(UniteEleves(), eleve_, [&] {
             b2i = LireEvaluationB2IEleveCourant();
             a2 = LireEvaluationA2EleveCourant();
-        }
+        });
         const auto ligneValeurs = [&](const std::string& libelle, int nombre, uint8_t valeur) {
             HauteurLigne(HauteurRangee());
             Police(9);
             TexteMultiligne(RectangleInterieur(RectangleColonne(0)), libelle, 0, 2);
             for (int k = 1; k <= nombre; ++k)
-                DessinerCaseLibellee(RectangleInterieur(RectangleColonne(size_t(k))), Cle(alternative ? alternatives[k - 1] : valeurs[k - 1]),
+                DessinerCaseLibellee(RectangleInterieur(RectangleColonne(size_t(k))), ClePage(alternative ? alternatives[k - 1] : valeurs[k - 1]),
                                      valeur == k);
             TRect cadre = RectangleColonne(0);
             cadre.Right = page_.Left + colonnes_->Gauche(5);
             TDessinImp::TracerBords(canvas_, cadre, 0x10);
         };
         const int32_t hautB2i = y_;
-        ligneValeurs(Cle("EcnImpFicheBrevet2008LigneB2i"), 4, b2i);
+        ligneValeurs(ClePage("EcnImpFicheBrevet2008LigneB2i"), 4, b2i);
         if (alternative) {
             TRect legende = RectangleColonne(5);
             legende.Right = page_.Right;
@@ -448,12 +451,12 @@ private:
             for (int i = 0; i < 4; ++i) {
                 const int32_t haut = legende.Top + MargeVerticale() + i * pas;
                 TDessinImp::EcrireTexte(canvas_, Rect(legende.Left + MargeHorizontale(), haut, legende.Right, haut + pas),
-                                        Cle(("EcnImpFicheBrevet2008Legende" + std::to_string(i + 1)).c_str()), 0, 2, true, "");
+                                        ClePage(("EcnImpFicheBrevet2008Legende" + std::to_string(i + 1)).c_str()), 0, 2, true, "");
             }
         }
         LigneSuivante();
         const uint32_t matiere = fiche.MatiereA2;
-        ligneValeurs(Cle("EcnImpFicheBrevet2008NiveauA2En") + (matiere ? LireLibelleMatiere(matiere) : std::string()), 3, a2);
+        ligneValeurs(ClePage("EcnImpFicheBrevet2008NiveauA2En") + (matiere ? LireLibelleMatiere(matiere) : std::string()), 3, a2);
         LigneSuivante();
     }
 
@@ -465,12 +468,12 @@ private:
         colonnes_->Vider();
         for (double cm : {5.0, 4.0, 8.0}) colonnes_->Ajouter(cm);
         uint8_t avis = 0;
-        if (InfosBrevetEleveChercher(eleve_)) avis = LireAvisBrevetEleveCourant();
+        SurEnregistrement(UniteEleves(), eleve_, [&] { avis = LireAvisBrevetEleveCourant(); });
         Police(9, fsBold);
-        TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), Cle("EcnImpFicheBrevet2008AvisChef"), 0, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), ClePage("EcnImpFicheBrevet2008AvisChef"), 0, 2, true, "");
         Police(9);
-        DessinerCaseLibellee(RectangleColonne(1), Cle("EcnImpFicheBrevet2008Favorable"), avis == 1);
-        DessinerCaseLibellee(RectangleColonne(2), Cle("EcnImpFicheBrevet2008DoitFaireSesPreuves"), avis == 2);
+        DessinerCaseLibellee(RectangleColonne(1), ClePage("EcnImpFicheBrevet2008Favorable"), avis == 1);
+        DessinerCaseLibellee(RectangleColonne(2), ClePage("EcnImpFicheBrevet2008DoitFaireSesPreuves"), avis == 2);
         LigneSuivante();
         if (options_.Portrait)
             Avancer(0.4);
@@ -502,8 +505,8 @@ public:
         colonnes_->Ajuster(0);
         Police(9, fsBold);
         HauteurLigneTexte();
-        TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), Cle("EcnImpFicheBrevet2008Valide"), 2, 2, true, "");
-        TDessinImp::EcrireTexte(canvas_, RectangleColonne(2), Cle("EcnImpFicheBrevet2008NonValide"), 2, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), ClePage("EcnImpFicheBrevet2008Valide"), 2, 2, true, "");
+        TDessinImp::EcrireTexte(canvas_, RectangleColonne(2), ClePage("EcnImpFicheBrevet2008NonValide"), 2, 2, true, "");
         LigneSuivante();
         for (int i = 1; i <= 5; ++i) {
             HauteurLigne(Cm(2.0, 1.5));
@@ -512,10 +515,10 @@ public:
             Police(9, fsBold);
             const int32_t ligne = canvas_.TextHeight("Ag") + MargeVerticale();
             TDessinImp::EcrireTexte(canvas_, Rect(cellule.Left, cellule.Top, cellule.Right, cellule.Top + ligne),
-                                    Cle(("EcnImpFicheBrevet2008Competence" + std::to_string(i)).c_str()), 0, 0, true, "");
+                                    ClePage(("EcnImpFicheBrevet2008Competence" + std::to_string(i)).c_str()), 0, 0, true, "");
             Police(9);
             TexteMultiligne(Rect(cellule.Left, cellule.Top + ligne, cellule.Right, cellule.Bottom),
-                            Cle(("EcnImpFicheBrevet2008DescriptionCompetence" + std::to_string(i)).c_str()));
+                            ClePage(("EcnImpFicheBrevet2008DescriptionCompetence" + std::to_string(i)).c_str()));
             LigneSuivante();
         }
         HauteurLigne(2.8);
@@ -523,14 +526,14 @@ public:
         TDessinImp::TracerBords(canvas_, RectangleLigne(), 0x10);
         TRect r = RectangleInterieur(RectangleLigne());
         Police(9, fsBold);
-        const std::string observations = Cle("EcnImpFicheBrevet2008Observations");
+        const std::string observations = ClePage("EcnImpFicheBrevet2008Observations");
         TDessinImp::EcrireTexte(canvas_, r, observations, 0, 0, true, "");
         r.Left += canvas_.TextWidth(observations + "  ");
         Police(9, fsItalic);
-        TDessinImp::EcrireTexte(canvas_, r, Cle("EcnImpFicheBrevet2008ObservationsJury"), 0, 0, true, "");
+        TDessinImp::EcrireTexte(canvas_, r, ClePage("EcnImpFicheBrevet2008ObservationsJury"), 0, 0, true, "");
         LigneSuivante();
         Avancer(1);
-        DessinerSignature(Cle("EcnImpFicheBrevet2008SignatureA2") + LibelleMatiereA2(eleve_) + " " + Cle("EcnImpFicheBrevet2008ReconnuA") +
+        DessinerSignature(ClePage("EcnImpFicheBrevet2008SignatureA2") + LibelleMatiereA2(eleve_) + " " + ClePage("EcnImpFicheBrevet2008ReconnuA") +
                           TexteNomEleve());
     }
 };
@@ -559,15 +562,15 @@ public:
             if (d > 1) Avancer(Cm(0.25, 0.1));
             Police(8, fsBold);
             HauteurLigneTexte();
-            TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), Cle(("EcnImpFicheBrevet2008B2iDomaine" + std::to_string(d)).c_str()), 0, 2,
+            TDessinImp::EcrireTexte(canvas_, RectangleColonne(0), ClePage(("EcnImpFicheBrevet2008B2iDomaine" + std::to_string(d)).c_str()), 0, 2,
                                     true, "");
-            if (d == 1) TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), Cle("EcnImpFicheBrevet2008ValidePar"), 2, 2, true, "");
+            if (d == 1) TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), ClePage("EcnImpFicheBrevet2008ValidePar"), 2, 2, true, "");
             LigneSuivante();
             Police(8);
             const int32_t decalage = canvas_.TextWidth("C.9.9 :") + 2 * MargeHorizontale();
             for (int i = 1; i <= kItemsB2i[d - 1]; ++i) {
                 const std::string numero = "C." + std::to_string(d) + "." + std::to_string(i) + " :";
-                const std::string enonce = Cle(("EcnImpFicheBrevet2008B2iC" + std::to_string(d) + std::to_string(i)).c_str());
+                const std::string enonce = ClePage(("EcnImpFicheBrevet2008B2iC" + std::to_string(d) + std::to_string(i)).c_str());
                 const TRect c0 = RectangleColonne(0);
                 std::vector<std::string> lignes;
                 if (!TDessinImp::CouperEnLignes(canvas_, enonce, c0.Width() - decalage - MargeHorizontale(), " ", lignes)) lignes = {enonce};
@@ -588,7 +591,7 @@ public:
             }
         }
         Avancer(Cm(0.6, 0.3));
-        DessinerSignature(Cle("EcnImpFicheBrevet2008SignatureB2i") + TexteNomEleve());
+        DessinerSignature(ClePage("EcnImpFicheBrevet2008SignatureB2i") + TexteNomEleve());
     }
 };
 
@@ -606,7 +609,7 @@ public:
             Police(9, fsBold);
             HauteurLigneTexte();
             colonnes_->Vider();
-            TDessinImp::EcrireTexte(canvas_, RectangleLigne(), Cle("EcnImpFicheBrevet2008AttestationDelivre"), 0, 2, true, "");
+            TDessinImp::EcrireTexte(canvas_, RectangleLigne(), ClePage("EcnImpFicheBrevet2008AttestationDelivre"), 0, 2, true, "");
             LigneSuivante();
             Avancer(1);
             colonnes_->Ajouter(1);
@@ -621,13 +624,13 @@ public:
             LigneSuivante();
             Avancer(1);
             TDessinImp::EcrireTexte(canvas_, RectangleColonne(1),
-                                    Cle("EcnImpFicheBrevet2008FaitA") + AdministrationEcrans.VilleEtablissement() + Cle("EcnImpFicheBrevet2008FaitLe") +
+                                    ClePage("EcnImpFicheBrevet2008FaitA") + AdministrationEcrans.VilleEtablissement() + ClePage("EcnImpFicheBrevet2008FaitLe") +
                                         DateEnTexteCourt(Maintenant()),
                                     0, 2, false, "");
             LigneSuivante();
-            TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), Cle("EcnImpFicheBrevet2008ChefEtablissement"), 0, 2, true, "");
-            TDessinImp::EcrireTexte(canvas_, RectangleColonne(2), Cle("EcnImpFicheBrevet2008Cachet"), 0, 2, true, "");
-            TDessinImp::EcrireTexte(canvas_, RectangleColonne(3), Cle("EcnImpFicheBrevet2008Eleve"), 0, 2, true, "");
+            TDessinImp::EcrireTexte(canvas_, RectangleColonne(1), ClePage("EcnImpFicheBrevet2008ChefEtablissement"), 0, 2, true, "");
+            TDessinImp::EcrireTexte(canvas_, RectangleColonne(2), ClePage("EcnImpFicheBrevet2008Cachet"), 0, 2, true, "");
+            TDessinImp::EcrireTexte(canvas_, RectangleColonne(3), ClePage("EcnImpFicheBrevet2008Eleve"), 0, 2, true, "");
             LigneSuivante();
         }
     }
