@@ -158,13 +158,13 @@ TFicheImpNotesSaisieParRessource::TFicheImpNotesSaisieParRessource(QWidget* owne
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
 
     GroupBoxOptionDeListe = vcl::Child<QGroupBox>(this, "GroupBoxOptionDeListe");
-    GroupBoxOptionDeListe->resize(440, 150);
-    CheckBoxAlternerCouleurFond = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxAlternerCouleurFond").Bounds(10, 18, 400, 20);
-    LabelGestionColonnes = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelGestionColonnes").Bounds(10, 42, 400, 18);
-    LabelNbMaxColParPage = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelNbMaxColParPage").Bounds(20, 64, 300, 20);
-    ComboBoxNbMaxColParPage = vcl::Child<QComboBox>(GroupBoxOptionDeListe, "ComboBoxNbMaxColParPage").Bounds(330, 62, 60, 22);
-    CheckBoxCompleterColVides = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxCompleterColVides").Bounds(20, 90, 400, 20);
-    CheckBoxElargirColonnes = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxElargirColonnes").Bounds(20, 114, 400, 20);
+    GroupBoxOptionDeListe->resize(440, 110);
+    CheckBoxAlternerCouleurFond = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxAlternerCouleurFond").Bounds(10, 14, 400, 18);
+    LabelGestionColonnes = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelGestionColonnes").Bounds(10, 32, 400, 16);
+    LabelNbMaxColParPage = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelNbMaxColParPage").Bounds(20, 50, 300, 20);
+    ComboBoxNbMaxColParPage = vcl::Child<QComboBox>(GroupBoxOptionDeListe, "ComboBoxNbMaxColParPage").Bounds(330, 49, 60, 22);
+    CheckBoxCompleterColVides = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxCompleterColVides").Bounds(20, 72, 400, 18);
+    CheckBoxElargirColonnes = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxElargirColonnes").Bounds(20, 90, 400, 18);
 
     GroupBoxTitreDevoir = vcl::Child<QGroupBox>(this, "GroupBoxTitreDevoir");
     GroupBoxTitreDevoir->resize(440, 140);
@@ -303,13 +303,17 @@ void TFicheImpNotesSaisieParRessource::FormShow() {
     LabelGestionColonnes->setText(AnsiToQString(TraduireCle("EcnImpNotesSaisieLblUneColParDevoir")));
     LabelNbMaxColParPage->setText(AnsiToQString(TraduireCle("EcnImpNotesSaisieLblNbMaxColParPage")));
     QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxOptionDeListe);
+    // the table's options at the top of the options page, the test titles under them
     QRVCLImprimante1->AjouterControleOptions(GroupBoxOptionDuTableau);
     QRVCLImprimante1->AjouterControleOptions(GroupBoxTitreDevoir);
+    GroupBoxOptionDuTableau->move(0, 0);
+    GroupBoxTitreDevoir->move(0, GroupBoxOptionDuTableau->height() + 4);
     QRVCLImprimante1->DefinirLibelleOptions("");
     QRVCLImprimante1->DefinirLibelleSelection(TraduireCle("EcnImpNotesSaisieServicesSelect"));
     QRVCLImprimante1->DefinirLibelleExtraction(TraduireCle("EcnImpNotesSaisieParMatiereServiceSelect"));
     QRVCLImprimante1->DefinirLibelleTout(TraduireCle("EcnServiceTousLesServices"));
-    QRVCLImprimante1->PlacerRessources(270, 0, 300);
+    // the three radios one under the other, wide enough for their captions and counts
+    QRVCLImprimante1->EmpilerRessources(270, 300, 270);
     // the count beside each radio is the number of services that source prints
     QRVCLImprimante1->DefinirNombreSelection(int32_t(ServicesAImprimer(TRessourceImpression::Selection).size()), true);
     QRVCLImprimante1->DefinirNombreExtraction(int32_t(ServicesAImprimer(TRessourceImpression::Extraction).size()), true);

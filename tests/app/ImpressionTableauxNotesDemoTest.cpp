@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -289,6 +290,71 @@ TEST_F(ImpressionTableauxNotesDemo, TableauxViergesEnNoirEtBlanc) {
     EXPECT_TRUE(p->LireBooleen("BTableauVierge", false));
     EXPECT_FALSE(p->LireBooleen("BMoyennesEleves", true));
     EXPECT_FALSE(p->LireBooleen("BServicesSansDevoir", true));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The page with that control of the panel's tabs shown.
+void MontrerOngletTN(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr)) {
+            onglets->setCurrentWidget(p);
+            essai_coquille::TournerJusquAOisivete();
+            return;
+        }
+}
+
+// The form's options: filling with empty columns and widening exclude each other; blank tables
+// turn the two data options off and grey them; each click is the option at once.
+TEST_F(ImpressionTableauxNotesDemo, OptionsDeLaFiche) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    bool ouverte = false;
+    {
+        test::Repondeur<TFicheImpNotesSaisieParRessource> repondeur([&](TFicheImpNotesSaisieParRessource* fi) {
+            ouverte = true;
+            const auto cliquer = [](QAbstractButton* b) {
+                MontrerOngletTN(b);
+                ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+            };
+            MontrerOngletTN(fi->RadioButtonTabNotesVierges);
+            test::SauverImage(fi, "tableaux-notes-fiche-options-superviseur");
+            MontrerOngletTN(fi->CheckBoxCompleterColVides);
+            test::SauverImage(fi, "tableaux-notes-fiche-mise-en-page-superviseur");
+            if (fi->CheckBoxCompleterColVides->isChecked()) cliquer(fi->CheckBoxCompleterColVides);
+            if (fi->CheckBoxElargirColonnes->isChecked()) cliquer(fi->CheckBoxElargirColonnes);
+            cliquer(fi->CheckBoxCompleterColVides);
+            EXPECT_TRUE(fi->Options.BCompleterColVides);
+            cliquer(fi->CheckBoxElargirColonnes);
+            EXPECT_TRUE(fi->Options.BElargirColonnes);
+            EXPECT_FALSE(fi->Options.BCompleterColVides);
+            EXPECT_FALSE(fi->CheckBoxCompleterColVides->isChecked());
+            cliquer(fi->CheckBoxCompleterColVides);
+            EXPECT_FALSE(fi->Options.BElargirColonnes);
+            EXPECT_FALSE(fi->CheckBoxElargirColonnes->isChecked());
+            if (!fi->CheckBoxMoyennesEleves->isChecked()) cliquer(fi->CheckBoxMoyennesEleves);
+            EXPECT_TRUE(fi->Options.BMoyennesEleves);
+            cliquer(fi->RadioButtonTabNotesVierges);
+            EXPECT_FALSE(fi->Options.BMoyennesEleves);
+            EXPECT_FALSE(fi->Options.BServicesSansDevoir);
+            EXPECT_FALSE(fi->CheckBoxMoyennesEleves->isEnabled());
+            cliquer(fi->RadioButtonTabNotesAvecDonnees);
+            EXPECT_TRUE(fi->CheckBoxMoyennesEleves->isEnabled());
+            EXPECT_TRUE(fi->Options.BMoyennesEleves);  // read again from its box
+            fi->Close();
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(ouverte) << EtatCtrlP;
+    // saved at closing under the classes listing's tree
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(NomImpressionNotesSaisie(3));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->LireBooleen("BCompleterColVides", false));
+    EXPECT_FALSE(p->LireBooleen("BElargirColonnes", true));
+    EXPECT_FALSE(p->LireBooleen("BTableauVierge", true));
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
