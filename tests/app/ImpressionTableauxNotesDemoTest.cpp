@@ -21,7 +21,9 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "ServiceImpressionEssai.h"
+#include "admin/MotDePasse.h"
 #include "controls/Ecran.h"
+#include "marks/ConnexionNotes.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclListeTriee.h"
 #include "marks/impressions/EcnImpNotesSaisieParRessource.h"
@@ -39,6 +41,8 @@
 #include "print/panel/VclQrImprimante.h"
 #include "tables/notes/ListeServices.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlService.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 namespace {
@@ -291,6 +295,44 @@ TEST_F(ImpressionTableauxNotesDemo, TableauxViergesEnNoirEtBlanc) {
     EXPECT_FALSE(p->LireBooleen("BMoyennesEleves", true));
     EXPECT_FALSE(p->LireBooleen("BServicesSansDevoir", true));
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A connected teacher prints his own services only, whichever source.
+class ImpressionTableauxNotesEnseignant : public ImpressionTableauxNotesDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(ImpressionTableauxNotesEnseignant, SeulsSesServices) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
+    // a teacher of a class service
+    uint32_t professeur = 0;
+    for (uint32_t n : ServicesDansLOrdreDeLIndex())
+        if (const auto s = LireEnregistrement<Service>(n); !professeur && s && s->Principal && s->Classe && s->Professeur >= 2)
+            professeur = s->Professeur;
+    ASSERT_NE(professeur, 0u);
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(professeur));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, false));
+    SelectionnerOnglet(kOngletNotes, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageNote, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GT(classes->Liste->count(), 0);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    for (TRessourceImpression source : {TRessourceImpression::Extraction, TRessourceImpression::Tout}) {
+        SCOPED_TRACE(int(source));
+        const ImpressionTN r = ImprimerTN(source, false, false);
+        ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+        for (uint32_t s : r.Attendus) EXPECT_TRUE(ServiceEstDuProfesseurDe(s, professeur)) << s;
+        if (source == TRessourceImpression::Tout) {
+            EXPECT_FALSE(r.Attendus.empty());
+            EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+        }
+    }
 }
 
 // The page with that control of the panel's tabs shown.
