@@ -297,6 +297,40 @@ TEST_F(ImpressionTableauxNotesDemo, TableauxViergesEnNoirEtBlanc) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// A group's service: the header names the group, each pupil's line his class; the grid's class
+// column and its average row's caption.
+TEST_F(ImpressionTableauxNotesDemo, ServiceDeGroupe) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    SelectionnerOnglet(kOngletNotes, 3, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageNote, nullptr);
+    TFicheListeRessources* groupes = FicheListeGroupes();
+    ASSERT_NE(groupes, nullptr);
+    std::vector<int32_t> lignes;
+    for (int k = 0; k < groupes->Liste->count() && lignes.empty(); ++k) {
+        QTest::mouseClick(groupes->Liste->viewport(), Qt::LeftButton, {}, groupes->Liste->visualItemRect(groupes->Liste->item(k)).center());
+        essai_coquille::TournerJusquAOisivete();
+        lignes.clear();
+        for (int32_t l : LignesAvecDevoirsTN())
+            if (const auto s = LireEnregistrement<Service>(ListeServices().Lignes[size_t(l)].Service); s && s->Groupe && !s->Classe)
+                lignes.push_back(l);
+    }
+    ASSERT_FALSE(lignes.empty()) << "a group service with tests";
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    const GrilleNotes& g = FicheAffichageNote->Grille;
+    ASSERT_TRUE(g.ColonneClasse);
+    ASSERT_FALSE(g.Lignes.empty());
+    const LigneEleveGrille& premier = g.Lignes[g.Ordre[0]];
+    const ImpressionTN r = ImprimerTN(TRessourceImpression::Selection, false, false);
+    ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+    EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+    EXPECT_NE(r.Texte.find(Utf8TN(TraduireCle("TvlConstGroupe") + " : ")), std::string::npos);
+    EXPECT_EQ(r.Texte.find(Utf8TN(TraduireCle("TvlConstClasse") + " : ")), std::string::npos);
+    EXPECT_NE(r.Texte.find(Utf8TN(TraduireCle("EcnAffNoteMoyenneGroupe"))), std::string::npos);
+    const std::string ligne = test::LigneDe(r.Texte, Utf8TN(TexteNomEleveLigne(premier)));
+    EXPECT_TRUE(test::DansLOrdre(ligne, {Utf8TN(TexteNomEleveLigne(premier)), Utf8TN(TexteClasseLigne(premier))})) << ligne;
+}
+
 // A connected teacher prints his own services only, whichever source.
 class ImpressionTableauxNotesEnseignant : public ImpressionTableauxNotesDemo {
 public:
