@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,6 +151,16 @@ public:
         return Utf8TN(TraduireCle("TvlConstMatiere") + " : " + matiere);
     }
 };
+
+// The page with that control of the panel's tabs shown.
+void MontrerOngletTN(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr)) {
+            onglets->setCurrentWidget(p);
+            essai_coquille::TournerJusquAOisivete();
+            return;
+        }
+}
 
 // Three services selected (the marks tab's chooser takes one by the mouse; the two others are
 // added to its selection): the three are printed, in the list's order, the count beside the radio
@@ -331,6 +342,41 @@ TEST_F(ImpressionTableauxNotesDemo, ServiceDeGroupe) {
     EXPECT_TRUE(test::DansLOrdre(ligne, {Utf8TN(TexteNomEleveLigne(premier)), Utf8TN(TexteClasseLigne(premier))})) << ligne;
 }
 
+// A font so large that the name column, the slanted titles and one test column do not fit: the
+// message that the page has no room, nothing printed, the form left open.
+TEST_F(ImpressionTableauxNotesDemo, PasDePlacePourUneColonne) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    bool ouverte = false, resteOuverte = false;
+    ResultatPassage passage;
+    {
+        test::Repondeur<TFicheImpNotesSaisieParRessource> repondeur([&](TFicheImpNotesSaisieParRessource* fi) {
+            ouverte = true;
+            QComboBox* taille = fi->QRVCLImprimante1->ComboTaille;
+            MontrerOngletTN(taille);
+            // the largest size, chosen with the keyboard
+            taille->setFocus();
+            QTest::keyClick(taille, Qt::Key_End);
+            essai_coquille::TournerJusquAOisivete();
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            resteOuverte = fi->isVisible();
+            fi->Close();
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(ouverte) << EtatCtrlP;
+    EXPECT_FALSE(passage.Imprime);
+    EXPECT_EQ(passage.Lignes, 0u);
+    EXPECT_TRUE(resteOuverte);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant"));
+    messages.clear();
+}
+
 // A connected teacher prints his own services only, whichever source.
 class ImpressionTableauxNotesEnseignant : public ImpressionTableauxNotesDemo {
 public:
@@ -367,16 +413,6 @@ TEST_F(ImpressionTableauxNotesEnseignant, SeulsSesServices) {
             EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
         }
     }
-}
-
-// The page with that control of the panel's tabs shown.
-void MontrerOngletTN(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* onglets = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr)) {
-            onglets->setCurrentWidget(p);
-            essai_coquille::TournerJusquAOisivete();
-            return;
-        }
 }
 
 // The form's options: filling with empty columns and widening exclude each other; blank tables
