@@ -84,6 +84,21 @@ struct PoliceINS {
     }
 };
 
+// The period captions' and the date's font gaps below the report's size.
+std::pair<int, int> EcartsPoliceINS(int taille) {
+    switch (taille) {
+    case 6: case 7: return {3, 2};
+    case 8: case 9: return {4, 2};
+    case 10: return {5, 2};
+    case 11: case 12: return {5, 3};
+    case 13: case 14: return {6, 3};
+    case 15: return {7, 4};
+    case 16: return {8, 4};
+    case 17: case 18: return {8, 3};
+    default: return {0, 0};
+    }
+}
+
 Service LireServiceINS(uint32_t numero) {
     Service s{};
     SurEnregistrement(UniteServices(), numero, [&] { s = ServiceCourant(); });
@@ -158,13 +173,13 @@ TFicheImpNotesSaisieParRessource::TFicheImpNotesSaisieParRessource(QWidget* owne
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
 
     GroupBoxOptionDeListe = vcl::Child<QGroupBox>(this, "GroupBoxOptionDeListe");
-    GroupBoxOptionDeListe->resize(440, 150);
-    CheckBoxAlternerCouleurFond = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxAlternerCouleurFond").Bounds(10, 18, 400, 20);
-    LabelGestionColonnes = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelGestionColonnes").Bounds(10, 42, 400, 18);
-    LabelNbMaxColParPage = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelNbMaxColParPage").Bounds(20, 64, 300, 20);
-    ComboBoxNbMaxColParPage = vcl::Child<QComboBox>(GroupBoxOptionDeListe, "ComboBoxNbMaxColParPage").Bounds(330, 62, 60, 22);
-    CheckBoxCompleterColVides = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxCompleterColVides").Bounds(20, 90, 400, 20);
-    CheckBoxElargirColonnes = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxElargirColonnes").Bounds(20, 114, 400, 20);
+    GroupBoxOptionDeListe->resize(440, 110);
+    CheckBoxAlternerCouleurFond = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxAlternerCouleurFond").Bounds(10, 14, 400, 18);
+    LabelGestionColonnes = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelGestionColonnes").Bounds(10, 32, 400, 16);
+    LabelNbMaxColParPage = vcl::Child<QLabel>(GroupBoxOptionDeListe, "LabelNbMaxColParPage").Bounds(20, 50, 300, 20);
+    ComboBoxNbMaxColParPage = vcl::Child<QComboBox>(GroupBoxOptionDeListe, "ComboBoxNbMaxColParPage").Bounds(330, 49, 60, 22);
+    CheckBoxCompleterColVides = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxCompleterColVides").Bounds(20, 72, 400, 18);
+    CheckBoxElargirColonnes = vcl::Child<QCheckBox>(GroupBoxOptionDeListe, "CheckBoxElargirColonnes").Bounds(20, 90, 400, 18);
 
     GroupBoxTitreDevoir = vcl::Child<QGroupBox>(this, "GroupBoxTitreDevoir");
     GroupBoxTitreDevoir->resize(440, 140);
@@ -303,13 +318,17 @@ void TFicheImpNotesSaisieParRessource::FormShow() {
     LabelGestionColonnes->setText(AnsiToQString(TraduireCle("EcnImpNotesSaisieLblUneColParDevoir")));
     LabelNbMaxColParPage->setText(AnsiToQString(TraduireCle("EcnImpNotesSaisieLblNbMaxColParPage")));
     QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxOptionDeListe);
+    // the table's options at the top of the options page, the test titles under them
     QRVCLImprimante1->AjouterControleOptions(GroupBoxOptionDuTableau);
     QRVCLImprimante1->AjouterControleOptions(GroupBoxTitreDevoir);
+    GroupBoxOptionDuTableau->move(0, 0);
+    GroupBoxTitreDevoir->move(0, GroupBoxOptionDuTableau->height() + 4);
     QRVCLImprimante1->DefinirLibelleOptions("");
     QRVCLImprimante1->DefinirLibelleSelection(TraduireCle("EcnImpNotesSaisieServicesSelect"));
     QRVCLImprimante1->DefinirLibelleExtraction(TraduireCle("EcnImpNotesSaisieParMatiereServiceSelect"));
     QRVCLImprimante1->DefinirLibelleTout(TraduireCle("EcnServiceTousLesServices"));
-    QRVCLImprimante1->PlacerRessources(270, 0, 300);
+    // the three radios one under the other, wide enough for their captions and counts
+    QRVCLImprimante1->EmpilerRessources(270, 300, 270);
     // the count beside each radio is the number of services that source prints
     QRVCLImprimante1->DefinirNombreSelection(int32_t(ServicesAImprimer(TRessourceImpression::Selection).size()), true);
     QRVCLImprimante1->DefinirNombreExtraction(int32_t(ServicesAImprimer(TRessourceImpression::Extraction).size()), true);
@@ -565,9 +584,38 @@ void TFicheImpNotesSaisieParRessource::DessinerFixe(const ColonneFixeTableauNote
         const size_t i = size_t(colonne.Indice);
         const std::string t = i < l.NombreSousMoyennes ? l.SousMoyennes[i].Texte() : std::string();
         if (l.Genre == tnTitre) {
-            // the group's label, then its coefficient after the "@"
+            b.RemplirFondCellule(c, rect, TColor(l.CouleurEntete), false);
+            const int32_t hauteur = rect.Height();
+            if (i == 0) {
+                // one slanted bar over the groups' columns, under its caption
+                int32_t premiere = 1;
+                for (size_t k = 0; k < page.Geometrie.Fixes.size(); ++k)
+                    if (page.Geometrie.Fixes[k].Genre == ColonneFixeNotes::SousMoyenne) {
+                        premiere = int32_t(k) + 1;
+                        break;
+                    }
+                b.DessinerBarre3D(c, rect, kProfondeurINS, kAngleINS, premiere, int32_t(page.SousMoyennes), false, ligne, true,
+                                  kProfondeurINS, clWhite);
+                std::string legende = TraduireCle("EcnAffNoteMoySousService");
+                b.DefinirPoliceCellule(c, clBlue, fsBold);
+                TRect r = rect;
+                r.Left -= c.TextHeight("T") / 4;
+                TQRVCLBande::TronquerTexte(legende, c, r, ".", int32_t(std::floor(6.2 * hauteur)));
+                TQRVCLBande::EcrireTexteVertical(c, r, legende, 90 - kAngleINS, 0);
+            }
+            // the group's label, then its coefficient after the "@", each a third further right
             const size_t a = t.rfind('@');
-            titre(a == std::string::npos ? t : t.substr(0, a) + " " + t.substr(a + 1), clWhite);
+            std::string nomGroupe = a == std::string::npos ? t : t.substr(0, a);
+            std::string coefficient = a == std::string::npos ? std::string() : t.substr(a + 1);
+            TRect r = rect;
+            r.Left += rect.Width() / 3;
+            b.DefinirPoliceCellule(c, clBlue, 0);
+            TQRVCLBande::TronquerTexte(nomGroupe, c, r, ".", int32_t(std::floor(6.5 * hauteur)));
+            TQRVCLBande::EcrireTexteVertical(c, r, nomGroupe, 90 - kAngleINS, 0);
+            PoliceINS petite(c, -1);
+            r.Left += rect.Width() / 3 - c.TextHeight("T") / 8;
+            b.DefinirPoliceCellule(c, clBlue, 0);
+            TQRVCLBande::EcrireTexteVertical(c, r, coefficient, 90 - kAngleINS, 0);
         } else if (l.Genre == tnEleve) {
             eleve(t, droite);
         } else if (l.Genre == tnMoyenne) {
@@ -592,24 +640,36 @@ void TFicheImpNotesSaisieParRessource::DessinerDevoir(uint32_t indice, TQRVCLBan
     if (!etat.LigneLue || !lignes_.Existe() || indice < 1 || indice > kColonnesDevoirsTableauNotes) return;
     const TypeLigneImpressionNotes& l = lignes_.Courante();
     const size_t i = indice - 1;
+    const int taille = c.Font.Size();
+    const auto [ecartPeriode, ecartDate] = EcartsPoliceINS(taille);
     PoliceINS police(c, -2);
+    // in colour, a black line along the left of the first test column
+    const auto bordGauche = [&] {
+        if (indice == 1 && !noirEtBlanc_) TQRVCLBande::TracerBordsCellule(c, rect, bcGauche, clBlack);
+    };
     const uint16_t droite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE, centre = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     switch (l.Genre) {
     case tnTitre: {
         b.DessinerFaceBarre3D(c, rect, kProfondeurINS, kAngleINS, false, ligne, clWhite);
         const int32_t longueur = int32_t(std::floor(6.5 * rect.Height()));
-        // the three lines side by side, each a third further right
+        // the three lines side by side, each a third further right; with three lines the first
+        // moves left and the others are smaller
         const std::string lignesTitre[3] = {l.Titre1[i].Texte(), l.Titre2[i].Texte(), l.Titre3[i].Texte()};
+        const int nombre = int(!lignesTitre[0].empty()) + int(!lignesTitre[1].empty()) + int(!lignesTitre[2].empty());
+        const int hauteurT = c.TextHeight("T");
         for (int k = 0; k < 3; ++k) {
             std::string t = lignesTitre[k];
             if (t.empty()) continue;
             TRect r = rect;
             r.Left += k * rect.Width() / 3;
+            if (k == 0 && nombre == 3) r.Left -= hauteurT / 4;
+            if (k == 2) r.Left -= hauteurT / 8;
+            PoliceINS petite(c, k > 0 && nombre == 3 ? -1 : 0);
             b.DefinirPoliceCellule(c, clBlack, k == 0 ? fsBold : 0);
             TQRVCLBande::TronquerTexte(t, c, r, ".", longueur);
             TQRVCLBande::EcrireTexteVertical(c, r, t, 90 - kAngleINS, 0);
         }
-        if (indice == 1 && !noirEtBlanc_ && page.Geometrie.Fixes.size() > 1)
+        if (indice == 1 && !noirEtBlanc_ && !page.Vierge && page.Geometrie.Fixes.size() > 1)
             b.TracerAreteOblique(c, rect, kProfondeurINS, kAngleINS, false, ligne, false);
         return;
     }
@@ -640,7 +700,7 @@ void TFicheImpNotesSaisieParRessource::DessinerDevoir(uint32_t indice, TQRVCLBan
                 r.Left = rect.Left + tiers * rect.Width() / 3;
                 r.Right = rect.Left + (tiers + 1) * rect.Width() / 3;
                 r.Top = rect.Top + rect.Height() / 3;
-                PoliceINS petite(c, -2);
+                PoliceINS petite(c, 2 - ecartPeriode);
                 b.DefinirPoliceCellule(c, clBlack, 0);
                 b.EcrireTexteCellule(c, r,
                                      TraduireCle(page.Periodes > 2 ? "TvlImpNotesSaisieAbreviationTrimestre" : "TvlImpNotesSaisieAbreviationSemestre") +
@@ -648,20 +708,23 @@ void TFicheImpNotesSaisieParRessource::DessinerDevoir(uint32_t indice, TQRVCLBan
                                      DT_CENTER | DT_BOTTOM | DT_SINGLELINE, false, "");
             }
         }
+        const bool captions = page.Periodes > 0 && noirEtBlanc_;
+        PoliceINS date(c, captions ? 2 - ecartDate : 0);
         b.DefinirPoliceCellule(c, clBlack, fsBold);
-        b.EcrireTexteCellule(c, rect, l.Titre1[i].Texte(), page.Periodes > 0 && noirEtBlanc_ ? uint16_t(DT_CENTER | DT_TOP | DT_SINGLELINE) : centre,
-                             false, ".");
+        b.EcrireTexteCellule(c, rect, l.Titre1[i].Texte(), captions ? uint16_t(DT_CENTER | DT_TOP | DT_SINGLELINE) : centre, false, ".");
+        bordGauche();
         return;
     }
     case tnEleve: {
         const std::string t = l.Notes[i].Texte();
         b.DessinerCellule(c, rect, t, droite, kTousBordsINS, TColor(l.CouleursCellules[i]), 0,
                           !page.SansDevoirs && !t.empty() && t.front() == '(' ? clGray : clBlack, false);
-        if (indice == 1 && !noirEtBlanc_) TQRVCLBande::TracerBordsCellule(c, rect, bcGauche, clBlack);
+        bordGauche();
         return;
     }
     case tnMoyenne:
         b.DessinerCellule(c, rect, l.Titre1[i].Texte(), droite, kTousBordsINS, clWhite, fsBold, clBlack, false);
+        if (page.MoyennesEleves) bordGauche();
         return;
     default: return;
     }

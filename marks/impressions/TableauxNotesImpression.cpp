@@ -225,6 +225,8 @@ void ConstruireTableauxNotes(DocumentTableauxNotes& doc, const GrilleNotes& gril
         info.SansDevoirs = sansDevoirs;
         info.Chronologique = x.Chronologique;
         info.SurMoyenneClasse = x.SurMoyenneClasse;
+        info.Vierge = o.Vierge;
+        info.MoyennesEleves = o.MoyennesEleves;
         pages.push_back(info);
         // the test of a column of the page, -1 for an empty one
         auto devoir = [&](uint32_t c) { return c < page.Devoirs ? int(page.PremierDevoir + c) : -1; };

@@ -146,6 +146,8 @@ struct PageImprimeeNotes {
     bool SansDevoirs = false;
     bool Chronologique = false;
     bool SurMoyenneClasse = false;
+    bool Vierge = false;
+    bool MoyennesEleves = true;
 };
 
 // The header texts of a service (its class or group line, subject line, teacher line, period).

@@ -441,6 +441,7 @@ void TQRVCLImprimante::HauteurMiseEnPage() {
 void TQRVCLImprimante::HauteurRessources() {
     int h = 0;
     if (ressourcesAffichage_ && mode_ != 1) h = detailRessources_ ? 60 : 40;
+    if (ressourcesEmpilees_[0] > 0) h *= 2;
     GroupeRessources->setVisible(h > 0);
     GroupeRessources->setFixedHeight(h);
     LabelDetail->setVisible(detailRessources_);
@@ -492,7 +493,11 @@ void TQRVCLImprimante::Disposer() {
     EditTitrePage->resize(std::max(0, BarreBoutons->width() - 130), EditTitrePage->height());
     EditPiedPage->resize(std::max(0, BarreBoutons->width() - 130), EditPiedPage->height());
     BtnConfiguration->move(ZoneImprimante->width() - BtnConfiguration->width() - 5, 25);
-    if (placeRessources_[0] > 0) {
+    if (ressourcesEmpilees_[0] > 0) {
+        RadioSelection->setGeometry(10, 16, ressourcesEmpilees_[0], 18);
+        RadioExtraction->setGeometry(10, 32, ressourcesEmpilees_[1], 18);
+        RadioTout->setGeometry(10, 48, ressourcesEmpilees_[2], 18);
+    } else if (placeRessources_[0] > 0) {
         RadioSelection->setGeometry(10, 16, placeRessources_[0], 18);
         RadioExtraction->setGeometry(placeRessources_[1], 16, placeRessources_[2], 18);
         RadioTout->setGeometry(GroupeRessources->width() - 80 - 20, 16, 80, 18);
@@ -745,6 +750,10 @@ void TQRVCLImprimante::DefinirLibelleExtraction(const std::string& texte) {
 void TQRVCLImprimante::PlacerRessources(int largeurSelection, int gaucheExtraction, int largeurExtraction) {
     placeRessources_ = {largeurSelection, gaucheExtraction, largeurExtraction};
     Disposer();
+}
+void TQRVCLImprimante::EmpilerRessources(int largeurSelection, int largeurExtraction, int largeurTout) {
+    ressourcesEmpilees_ = {largeurSelection, largeurExtraction, largeurTout};
+    HauteurRessources();
 }
 void TQRVCLImprimante::DefinirLibelleTout(const std::string& texte) {
     libellesRessources_[2] = texte;

@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -20,7 +22,9 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "ServiceImpressionEssai.h"
+#include "admin/MotDePasse.h"
 #include "controls/Ecran.h"
+#include "marks/ConnexionNotes.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclListeTriee.h"
 #include "marks/impressions/EcnImpNotesSaisieParRessource.h"
@@ -38,6 +42,8 @@
 #include "print/panel/VclQrImprimante.h"
 #include "tables/notes/ListeServices.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlService.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 namespace {
@@ -145,6 +151,16 @@ public:
         return Utf8TN(TraduireCle("TvlConstMatiere") + " : " + matiere);
     }
 };
+
+// The page with that control of the panel's tabs shown.
+void MontrerOngletTN(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr)) {
+            onglets->setCurrentWidget(p);
+            essai_coquille::TournerJusquAOisivete();
+            return;
+        }
+}
 
 // Three services selected (the marks tab's chooser takes one by the mouse; the two others are
 // added to its selection): the three are printed, in the list's order, the count beside the radio
@@ -289,6 +305,168 @@ TEST_F(ImpressionTableauxNotesDemo, TableauxViergesEnNoirEtBlanc) {
     EXPECT_TRUE(p->LireBooleen("BTableauVierge", false));
     EXPECT_FALSE(p->LireBooleen("BMoyennesEleves", true));
     EXPECT_FALSE(p->LireBooleen("BServicesSansDevoir", true));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A group's service: the header names the group, each pupil's line his class; the grid's class
+// column and its average row's caption.
+TEST_F(ImpressionTableauxNotesDemo, ServiceDeGroupe) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    SelectionnerOnglet(kOngletNotes, 3, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageNote, nullptr);
+    TFicheListeRessources* groupes = FicheListeGroupes();
+    ASSERT_NE(groupes, nullptr);
+    std::vector<int32_t> lignes;
+    for (int k = 0; k < groupes->Liste->count() && lignes.empty(); ++k) {
+        QTest::mouseClick(groupes->Liste->viewport(), Qt::LeftButton, {}, groupes->Liste->visualItemRect(groupes->Liste->item(k)).center());
+        essai_coquille::TournerJusquAOisivete();
+        lignes.clear();
+        for (int32_t l : LignesAvecDevoirsTN())
+            if (const auto s = LireEnregistrement<Service>(ListeServices().Lignes[size_t(l)].Service); s && s->Groupe && !s->Classe)
+                lignes.push_back(l);
+    }
+    ASSERT_FALSE(lignes.empty()) << "a group service with tests";
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    const GrilleNotes& g = FicheAffichageNote->Grille;
+    ASSERT_TRUE(g.ColonneClasse);
+    ASSERT_FALSE(g.Lignes.empty());
+    const LigneEleveGrille& premier = g.Lignes[g.Ordre[0]];
+    const ImpressionTN r = ImprimerTN(TRessourceImpression::Selection, false, false);
+    ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+    EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+    EXPECT_NE(r.Texte.find(Utf8TN(TraduireCle("TvlConstGroupe") + " : ")), std::string::npos);
+    EXPECT_EQ(r.Texte.find(Utf8TN(TraduireCle("TvlConstClasse") + " : ")), std::string::npos);
+    EXPECT_NE(r.Texte.find(Utf8TN(TraduireCle("EcnAffNoteMoyenneGroupe"))), std::string::npos);
+    const std::string ligne = test::LigneDe(r.Texte, Utf8TN(TexteNomEleveLigne(premier)));
+    EXPECT_TRUE(test::DansLOrdre(ligne, {Utf8TN(TexteNomEleveLigne(premier)), Utf8TN(TexteClasseLigne(premier))})) << ligne;
+}
+
+// A font so large that the name column, the slanted titles and one test column do not fit: the
+// message that the page has no room, nothing printed, the form left open.
+TEST_F(ImpressionTableauxNotesDemo, PasDePlacePourUneColonne) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    bool ouverte = false, resteOuverte = false;
+    ResultatPassage passage;
+    {
+        test::Repondeur<TFicheImpNotesSaisieParRessource> repondeur([&](TFicheImpNotesSaisieParRessource* fi) {
+            ouverte = true;
+            QComboBox* taille = fi->QRVCLImprimante1->ComboTaille;
+            MontrerOngletTN(taille);
+            // the largest size, chosen with the keyboard
+            taille->setFocus();
+            QTest::keyClick(taille, Qt::Key_End);
+            essai_coquille::TournerJusquAOisivete();
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            resteOuverte = fi->isVisible();
+            fi->Close();
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(ouverte) << EtatCtrlP;
+    EXPECT_FALSE(passage.Imprime);
+    EXPECT_EQ(passage.Lignes, 0u);
+    EXPECT_TRUE(resteOuverte);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant"));
+    messages.clear();
+}
+
+// A connected teacher prints his own services only, whichever source.
+class ImpressionTableauxNotesEnseignant : public ImpressionTableauxNotesDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(ImpressionTableauxNotesEnseignant, SeulsSesServices) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
+    // a teacher of a class service
+    uint32_t professeur = 0;
+    for (uint32_t n : ServicesDansLOrdreDeLIndex())
+        if (const auto s = LireEnregistrement<Service>(n); !professeur && s && s->Principal && s->Classe && s->Professeur >= 2)
+            professeur = s->Professeur;
+    ASSERT_NE(professeur, 0u);
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(professeur));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, false));
+    SelectionnerOnglet(kOngletNotes, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageNote, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GT(classes->Liste->count(), 0);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    for (TRessourceImpression source : {TRessourceImpression::Extraction, TRessourceImpression::Tout}) {
+        SCOPED_TRACE(int(source));
+        const ImpressionTN r = ImprimerTN(source, false, false);
+        ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+        for (uint32_t s : r.Attendus) EXPECT_TRUE(ServiceEstDuProfesseurDe(s, professeur)) << s;
+        if (source == TRessourceImpression::Tout) {
+            EXPECT_FALSE(r.Attendus.empty());
+            EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+        }
+    }
+}
+
+// The form's options: filling with empty columns and widening exclude each other; blank tables
+// turn the two data options off and grey them; each click is the option at once.
+TEST_F(ImpressionTableauxNotesDemo, OptionsDeLaFiche) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    bool ouverte = false;
+    {
+        test::Repondeur<TFicheImpNotesSaisieParRessource> repondeur([&](TFicheImpNotesSaisieParRessource* fi) {
+            ouverte = true;
+            const auto cliquer = [](QAbstractButton* b) {
+                MontrerOngletTN(b);
+                ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+            };
+            MontrerOngletTN(fi->RadioButtonTabNotesVierges);
+            test::SauverImage(fi, "tableaux-notes-fiche-options-superviseur");
+            MontrerOngletTN(fi->CheckBoxCompleterColVides);
+            test::SauverImage(fi, "tableaux-notes-fiche-mise-en-page-superviseur");
+            if (fi->CheckBoxCompleterColVides->isChecked()) cliquer(fi->CheckBoxCompleterColVides);
+            if (fi->CheckBoxElargirColonnes->isChecked()) cliquer(fi->CheckBoxElargirColonnes);
+            cliquer(fi->CheckBoxCompleterColVides);
+            EXPECT_TRUE(fi->Options.BCompleterColVides);
+            cliquer(fi->CheckBoxElargirColonnes);
+            EXPECT_TRUE(fi->Options.BElargirColonnes);
+            EXPECT_FALSE(fi->Options.BCompleterColVides);
+            EXPECT_FALSE(fi->CheckBoxCompleterColVides->isChecked());
+            cliquer(fi->CheckBoxCompleterColVides);
+            EXPECT_FALSE(fi->Options.BElargirColonnes);
+            EXPECT_FALSE(fi->CheckBoxElargirColonnes->isChecked());
+            if (!fi->CheckBoxMoyennesEleves->isChecked()) cliquer(fi->CheckBoxMoyennesEleves);
+            EXPECT_TRUE(fi->Options.BMoyennesEleves);
+            cliquer(fi->RadioButtonTabNotesVierges);
+            EXPECT_FALSE(fi->Options.BMoyennesEleves);
+            EXPECT_FALSE(fi->Options.BServicesSansDevoir);
+            EXPECT_FALSE(fi->CheckBoxMoyennesEleves->isEnabled());
+            cliquer(fi->RadioButtonTabNotesAvecDonnees);
+            EXPECT_TRUE(fi->CheckBoxMoyennesEleves->isEnabled());
+            EXPECT_TRUE(fi->Options.BMoyennesEleves);  // read again from its box
+            fi->Close();
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(ouverte) << EtatCtrlP;
+    // saved at closing under the classes listing's tree
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(NomImpressionNotesSaisie(3));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->LireBooleen("BCompleterColVides", false));
+    EXPECT_FALSE(p->LireBooleen("BElargirColonnes", true));
+    EXPECT_FALSE(p->LireBooleen("BTableauVierge", true));
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
