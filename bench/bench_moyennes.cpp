@@ -10,7 +10,8 @@
 // tables of the 40 classes (the year with its periods deployed) and their comparison, measured once
 // beside SQLite's GROUP BY with the period rows. And the averages table's screen of one class of
 // 35 with its 12 services (a school of that class alone), the year with its periods deployed, built
-// and painted, beside the same GROUP BY over that class's marks.
+// and painted, beside the same GROUP BY over that class's marks. Last, the class averages printout
+// of the 40 classes to PDF, beside the same GROUP BY and a plain PDF writer loop.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -28,17 +29,25 @@
 
 #include "Application.h"
 #include "Essai.h"
+#include "ImprimantePdf.h"
 #include "Mesure.h"
+#include "PlancherPdf.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ModulesControls.h"
+#include "controls/VclDialogue.h"
+#include "platform/windows/CodePages.h"
+#include "print/ModulesPrint.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "foundation/ModulesFondation.h"
 #include "marks/ModulesMarks.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "results/core/EcnAffResultatGroupeClasseMoyenne.h"
+#include "results/core/FicheResultats.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
@@ -119,7 +128,7 @@ EcoleMoy RemplirEcole(uint32_t eleves, uint32_t classes = kClassesMoy) {
         profs.push_back(NumeroCourant(UniteProfesseurs()));
     }
     for (uint32_t i = 0; i < classes; ++i) {
-        char nom[8];
+        char nom[16];
         std::snprintf(nom, sizeof nom, "C%02u", i);
         CreerClasse(nom);
         const uint32_t classe = NumeroCourant(UniteClasses());
@@ -629,6 +638,105 @@ void BM_EcranTableauMoyennes(benchmark::State& etat) {
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{});
 }
 
+// The class averages printout of the 40 classes (the year, 12 services), per class, "Tout", to PDF:
+// each class's table built for the printout and laid out, every page drawn into the PDF. Beside it,
+// measured once each: SQLite's GROUP BY giving the same figures, and the plain QPdfWriter loop
+// writing the printed pupils' texts (name, general average and the 12 service cells) at the same
+// rows. The control: the first pupil's year average, the same on the three sides.
+void BM_ImpressionMoyennesClasses(benchmark::State& etat) {
+    PreparerMoyennes();
+    static const bool impression = [] {
+        InitialiserModules({ModulesPrint()});
+        return true;
+    }();
+    (void)impression;
+    ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+    };
+    const std::string pdf = bench::FichierPdfBanc("bench_impression_moyennes.pdf");
+    bench::InstallerImprimantePdf(pdf);
+    VyxPrinter().SetPrinterIndex(0);
+    EcoleMoy e;
+    const double miseEnPlace = Mesurer([&] { e = RemplirEcole(bench::Taille(1000u, 80u)); });
+    BaseSqlMoy b;
+    ChargerSql(b, e);
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+    const int vue = VueRessourceCourante;
+    VueRessourceCourante = kVueRessourceClasses;
+    PageResultatsCourante = 2;
+    // the screen: its table of the first class, as the docked view holds it
+    TEtatTableauMoyennes ecran;
+    EtatTableauMoyennesCourant = &ecran;
+    EtatTableauResultatsCourant = &ecran.Colonnes;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{e.Classes.front()});
+    TableauMoyennesConstruire(3, {e.Classes.front()}, true);
+    double controle = 0;
+    if (const std::vector<LigneMoyennesLue> l = LignesTableauMoyennes(kIndexMoyennesLibelle); !l.empty()) controle = NoteEnReel(l.front().Ligne.Moyenne);
+    for (auto _ : etat) {
+        ResultatPassage passage;
+        uint32_t lignesParPage = 0;
+        // from nothing kept, as the other tables' measures
+        OublierMoyennesGardees();
+        const double nous = Mesurer([&] {
+            TFicheImpResultatClasseMoyenne f;
+            f.FormShow();
+            f.QRVCLImprimante1->CocherRessourceTout(true);
+            f.Imprimer(false);
+            passage = f.DernierPassage;
+            lignesParPage = passage.LignesParPage;
+        });
+        double controleSql = 0;
+        const double sql = Mesurer([&] { CalculSql(b, true, controleSql, true); });
+        if (passage.Pages <= 0) {
+            etat.SkipWithError("aucune page écrite");
+            break;
+        }
+        // the floor: the pupils' rows of every class, their texts as printed, at the same rows a page
+        std::vector<std::vector<QString>> textes;
+        for (uint32_t classe : e.Classes) {
+            TableauMoyennesConstruire(3, {classe}, true);
+            const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+            for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage)) {
+                if (l.Ligne.Periode != 0) continue;
+                std::vector<QString> t{win::ToQString(l.Ligne.Libelle.Texte()), win::ToQString(NoteDuTableauEnTexte(l.Ligne.Moyenne))};
+                for (size_t j = 0; j < colonnes.size(); ++j) t.push_back(win::ToQString(TexteCelluleMoyenne(j, l.Listes, colonnes[j])));
+                textes.push_back(std::move(t));
+            }
+        }
+        TableauMoyennesConstruire(3, {e.Classes.front()}, true);
+        bench::PagePlancher page;
+        page.Titre = QStringLiteral("Moyenne g\u00e9n\u00e9rale");
+        page.LignesParPage = std::max(1u, lignesParPage > 8 ? lignesParPage - 8 : 1u);
+        page.HauteurLigne = 40;
+        page.HautCorps = 300;
+        page.Largeurs.assign(1, 315);
+        page.Largeurs.resize(2 + kServicesMoy, 90);
+        int pagesPlancher = 0;
+        const QString plancher = QString::fromStdString(bench::FichierPdfBanc("bench_impression_moyennes_plancher.pdf"));
+        const double plat = Mesurer([&] {
+            pagesPlancher = bench::EcrirePlancherPdf(plancher, page, uint32_t(textes.size()),
+                                                     [&](uint32_t i, size_t c) { return c < textes[i - 1].size() ? textes[i - 1][c] : QString(); });
+        });
+        std::printf("\n%u élèves, %zu notes, mise en place %.0f ms ; une mesure de chaque\n", e.Eleves, e.Lignes.size(), miseEnPlace);
+        std::printf("| impression des moyennes des classes (par classe, Tout) | notre code (ms) | SQLite (ms) | QPdfWriter (ms) | pages (nous, plancher) |"
+                    " contrôle (nous, SQLite) |\n|---|---:|---:|---:|---|---|\n");
+        std::printf("| %zu classes, %u lignes imprimées | %.1f | %.1f | %.1f | %d, %d | %.2f, %.2f |\n", e.Classes.size(), passage.Lignes, nous, sql,
+                    plat, passage.Pages, pagesPlancher, controle, controleSql);
+        etat.counters["nous_ms"] = nous;
+        etat.counters["sqlite_ms"] = sql;
+        etat.counters["plancher_ms"] = plat;
+        etat.counters["pages"] = passage.Pages;
+    }
+    TableauMoyennesLiberer();
+    EtatTableauMoyennesCourant = nullptr;
+    EtatTableauResultatsCourant = nullptr;
+    VueRessourceCourante = vue;
+    PageResultatsCourante = 0;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{});
+}
+
 void ResumeMoyennes(benchmark::State& etat) {
     for (auto _ : etat) {
     }
@@ -655,3 +763,4 @@ BENCHMARK(BM_Moyennes)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillise
 BENCHMARK(ResumeMoyennes)->Iterations(1);
 BENCHMARK(BM_TableauxResultats)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EcranTableauMoyennes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImpressionMoyennesClasses)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -22,6 +22,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/results/OutilsImpResultats.h"
 #include "results/core/CombosImpressionMoyennes.h"
 #include "results/core/OptionsTableauMoyennes.h"
 #include "tables/notes/MoyennesEleves.h"
@@ -56,16 +57,6 @@ TFicheImpResultatMoyennes* OuverteImpMoyennes = nullptr;
 // Les genres de colonne d'une bande.
 enum : int { kColLibelleImpMoy = 1, kColRangImpMoy = 2, kColClasseImpMoy = 3, kColMoyenneImpMoy = 4, kColMatiereImpMoy = 5 };
 
-struct PoliceImpMoyennes {
-    TCanvas& c;
-    const int32_t taille;
-    PoliceImpMoyennes(TCanvas& canvas, int32_t nouvelle) : c(canvas), taille(canvas.Font.Size()) { c.Font.SetSize(std::max(1, nouvelle)); }
-    ~PoliceImpMoyennes() {
-        c.Font.SetSize(taille);
-        c.Font.SetStyle(0);
-        c.Font.SetColor(clBlack);
-    }
-};
 
 TFontStyles StyleImpMoyennes(uint8_t style) {
     TFontStyles s = 0;
@@ -268,21 +259,7 @@ void TFicheImpResultatMoyennes::Synchroniser() {
     RemplirComboNombres(ComboBoxNbMaxColParPage, Options.IndexNombreColonnes);
 }
 
-// "Sélection" demande une ressource choisie, deux pour le comparatif.
-void TFicheImpResultatMoyennes::ActiverSelection() {
-    const size_t choisies = Demande.Selection.size();
-    const bool tropPeu = Comparatif ? choisies < 2 : choisies == 0;
-    if (!tropPeu) {
-        QRVCLImprimante1->ActiverRessourceSelection(true);
-        return;
-    }
-    const bool cochee = QRVCLImprimante1->RessourceSelection();
-    QRVCLImprimante1->ActiverRessourceSelection(false);
-    if (cochee) {
-        QRVCLImprimante1->CocherRessourceSelection(false);
-        QRVCLImprimante1->CocherRessourceExtraction(true);
-    }
-}
+void TFicheImpResultatMoyennes::ActiverSelection() { ActiverSelectionImp(*QRVCLImprimante1, Demande.Selection.size(), Comparatif); }
 
 void TFicheImpResultatMoyennes::FormShow() {
     const int hauteur = Demande.Groupes ? 560 : 577;
@@ -470,7 +447,7 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
     const int32_t moins = genre == kColLibelleImpMoy && (l.Genre == kLigneImpRegroupement || l.Genre == kLigneImpEnTete) ? 1
                           : genre == kColLibelleImpMoy && l.Genre == kLigneImpAsterisque                            ? 3
                                                                                                                     : 2;
-    PoliceImpMoyennes police(c, taille - moins);
+    PoliceCelluleImp police(c, taille - moins);
     const uint16_t gauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE, milieu = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                    droite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
     const auto fond = [this](uint32_t couleur) { return TColor(noirEtBlanc_ && couleur != kArgentImpMoyennes ? 0x00FFFFFF : couleur); };
@@ -566,7 +543,7 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
         case kLigneImpEnTete: {
             enTeteOblique(rect, t, fond(l.FondsCellules[i]), couleur, style, 6.3);
             if (!Comparatif && Options.NomsProfesseurs) {
-                PoliceImpMoyennes petite(c, taille - 3);
+                PoliceCelluleImp petite(c, taille - 3);
                 for (int k = 0; k < 2; ++k) {
                     std::string nom = k == 0 ? l.CellulesProfesseur[i].Texte() : l.CellulesProfesseur2[i].Texte();
                     if (nom.empty()) continue;

@@ -24,6 +24,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/results/OutilsImpResultats.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/ResultatsProfesseurs.h"
 #include "tables/notes/TableauMoyennes.h"
@@ -50,19 +51,6 @@ constexpr uint8_t kTousBordsImpResultatProfesseur = bcGauche | bcBas | bcDroite 
 
 TFicheImpResultatProfesseurMoyenne* OuverteImpResultatProfesseur = nullptr;
 
-// Les changements de police d'une cellule, défaits après elle.
-struct PoliceImpResultatProfesseur {
-    TCanvas& c;
-    const int32_t taille;
-    PoliceImpResultatProfesseur(TCanvas& canvas, int32_t nouvelle) : c(canvas), taille(canvas.Font.Size()) {
-        c.Font.SetSize(std::max(1, nouvelle));
-    }
-    ~PoliceImpResultatProfesseur() {
-        c.Font.SetSize(taille);
-        c.Font.SetStyle(0);
-        c.Font.SetColor(clBlack);
-    }
-};
 
 } // namespace
 
@@ -283,20 +271,7 @@ void TFicheImpResultatProfesseurMoyenne::AppliquerOptionsResultatProfesseur() {
 }
 
 // "Sélection" n'a de sens qu'avec un professeur choisi, deux pour le comparatif.
-void TFicheImpResultatProfesseurMoyenne::ActiverSelection() {
-    const size_t choisis = Demande.Selection.size();
-    const bool trop_peu = Comparatif ? choisis < 2 : choisis == 0;
-    if (!trop_peu) {
-        QRVCLImprimante1->ActiverRessourceSelection(true);
-        return;
-    }
-    const bool cochee = QRVCLImprimante1->RessourceSelection();
-    QRVCLImprimante1->ActiverRessourceSelection(false);
-    if (cochee) {
-        QRVCLImprimante1->CocherRessourceSelection(false);
-        QRVCLImprimante1->CocherRessourceExtraction(true);
-    }
-}
+void TFicheImpResultatProfesseurMoyenne::ActiverSelection() { ActiverSelectionImp(*QRVCLImprimante1, Demande.Selection.size(), Comparatif); }
 
 void TFicheImpResultatProfesseurMoyenne::SauverOptionsResultatProfesseur() {
     if (TProprietes* arbre = ObtenirProprietesImpression().ObtenirProprietes(kOptionsImpResultatProfesseur)) {
@@ -348,14 +323,7 @@ bool TFicheImpResultatProfesseurMoyenne::Imprimer(bool apercu) {
         return false;
     }
     TQRVCLReport& r = QRVCLReport1;
-    // le rapport en police du panneau + 2 le temps du passage, rendue sur tous les chemins
-    struct Police {
-        TQRVCLReport& r;
-        const int32_t taille = r.Font.Size();
-        ~Police() { r.Font.SetSize(taille); }
-    } police{r};
-    r.ProportionFontBande = -2;
-    r.Font.SetSize(police.taille + 2);
+    const PoliceRapportImp police(r);
     noirEtBlanc_ = QRVCLImprimante1->ImprimerNoirEtBlanc();
     PassageImpression p;
     p.TitreDocument = "TAVELIN - " + TraduireCle(kTitreImpResultatProfesseur);
@@ -436,7 +404,7 @@ void TFicheImpResultatProfesseurMoyenne::Peindre(int k, TQRVCLBande& b, int32_t 
     };
     // les cellules à la taille du panneau : le rapport a la sienne + 2 le temps du passage
     const int32_t taille = QRVCLReport1.Font.Size() - 2;
-    PoliceImpResultatProfesseur base(c, taille);
+    PoliceCelluleImp base(c, taille);
     const uint16_t milieu = DT_CENTER | DT_VCENTER | DT_SINGLELINE, droite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
                    gauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
     // les lignes qui alternent : les rangs pairs de la bande
@@ -469,7 +437,7 @@ void TFicheImpResultatProfesseurMoyenne::Peindre(int k, TQRVCLBande& b, int32_t 
         std::string t = k == 2 ? l.TexteB.Texte() : texte;
         if (t.empty()) return;
         auto ecrire = [&](TRect ancre, int32_t corps, TFontStyles style, TColor encre) {
-            PoliceImpResultatProfesseur police(c, corps);
+            PoliceCelluleImp police(c, corps);
             b.DefinirPoliceCellule(c, encre, style);
             TQRVCLBande::TronquerTexte(t, c, ancre, ".", int32_t(std::lround(std::sqrt(45.0) * h)));
             TQRVCLBande::EcrireTexteVertical(c, ancre, t, 63, 0);

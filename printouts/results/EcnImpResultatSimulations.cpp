@@ -21,6 +21,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "printouts/results/OutilsImpResultats.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -44,16 +45,6 @@ constexpr uint8_t kTousBordsImpSim = bcGauche | bcBas | bcDroite | bcHaut;
 
 TFicheImpResultatSimulations* OuverteImpSimulations = nullptr;
 
-struct PoliceImpSim {
-    TCanvas& c;
-    const int32_t taille;
-    PoliceImpSim(TCanvas& canvas, int32_t nouvelle) : c(canvas), taille(canvas.Font.Size()) { c.Font.SetSize(std::max(1, nouvelle)); }
-    ~PoliceImpSim() {
-        c.Font.SetSize(taille);
-        c.Font.SetStyle(0);
-        c.Font.SetColor(clBlack);
-    }
-};
 
 } // namespace
 
@@ -275,14 +266,7 @@ uint32_t TFicheImpResultatSimulations::Colonnes() const {
 bool TFicheImpResultatSimulations::Imprimer(bool apercu) {
     DernierPassage = {};
     TQRVCLReport& r = QRVCLReport1;
-    // le rapport en police du panneau + 2 le temps du passage, rendue sur tous les chemins
-    struct Police {
-        TQRVCLReport& r;
-        const int32_t taille = r.Font.Size();
-        ~Police() { r.Font.SetSize(taille); }
-    } police{r};
-    r.ProportionFontBande = -2;
-    r.Font.SetSize(police.taille + 2);
+    const PoliceRapportImp police(r);
     noirEtBlanc_ = QRVCLImprimante1->ImprimerNoirEtBlanc();
     PassageImpression p;
     p.TitreDocument = "Tavelin - " + TraduireCle(kTitreImpSimulations);
@@ -370,7 +354,7 @@ void TFicheImpResultatSimulations::Peindre(int colonne, TQRVCLBande& b, int32_t 
     const TLigneSimulationImp& l = lignes_.Courante();
     if (l.Genre == kSimImpVide) return;
     const int32_t taille = QRVCLReport1.Font.Size() - 2;
-    PoliceImpSim base(c, taille);
+    PoliceCelluleImp base(c, taille);
     auto region = [&b, ligne](int premiere, int derniere, int lignes) {
         TRect r{};
         b.CalculerPositionColonnes(r, premiere, derniere);
@@ -423,7 +407,7 @@ void TFicheImpResultatSimulations::Peindre(int colonne, TQRVCLBande& b, int32_t 
         TQRVCLBande::EcrireTexteVertical(c, r, texte, 63, 0);
         std::string second = l.SecondsTextes[i].Texte();
         if (!second.empty()) {
-            PoliceImpSim petite(c, taille - 3);
+            PoliceCelluleImp petite(c, taille - 3);
             TRect milieuCellule = r;
             milieuCellule.Left += r.Width() / 2;
             b.DefinirPoliceCellule(c, clBlack, fsItalic);

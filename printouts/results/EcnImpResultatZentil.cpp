@@ -12,6 +12,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
+#include "printouts/results/OutilsImpResultats.h"
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/notes/TableauResultats.h"
 
@@ -27,16 +28,6 @@ constexpr uint32_t kArgentImpZentil = 0x00C0C0C0;
 
 enum : int { kColLibelleZentil = 1, kColMoyenneZentil = 2, kColMatiereZentil = 3 };
 
-struct PoliceImpZentil {
-    TCanvas& c;
-    const int32_t taille;
-    PoliceImpZentil(TCanvas& canvas, int32_t nouvelle) : c(canvas), taille(canvas.Font.Size()) { c.Font.SetSize(std::max(1, nouvelle)); }
-    ~PoliceImpZentil() {
-        c.Font.SetSize(taille);
-        c.Font.SetStyle(0);
-        c.Font.SetColor(clBlack);
-    }
-};
 
 DemandeImpMoyennes DemandeZentilEcran() {
     DemandeImpMoyennes d = DemandeMoyennesEcran(false);
@@ -119,7 +110,7 @@ void TFicheImpResultatZentil::PeindreZentil(int genre, int32_t indice, TQRVCLBan
     const TLigneTableauZentil& l = lignesZentil_.Courante();
     if (l.Genre == kZentilVide) return;
     const int32_t taille = QRVCLReport1.Font.Size();
-    PoliceImpZentil police(c, taille - (genre == kColLibelleZentil && l.Genre <= kZentilPeriode ? 1 : 2));
+    PoliceCelluleImp police(c, taille - (genre == kColLibelleZentil && l.Genre <= kZentilPeriode ? 1 : 2));
     const uint16_t gauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE, milieu = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                    droite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
     const auto encre = [this](uint32_t x) { return TColor(noirEtBlanc_ ? 0 : x); };
@@ -183,7 +174,7 @@ void TFicheImpResultatZentil::PeindreZentil(int genre, int32_t indice, TQRVCLBan
             oblique(rect, t, fond(l.CouleursFondCellules[i]), couleur, style, 6.3);
             std::string nom = l.Professeurs[i].Texte();
             if (!Comparatif && !nom.empty()) {
-                PoliceImpZentil petite(c, taille - 3);
+                PoliceCelluleImp petite(c, taille - 3);
                 TRect r = rect;
                 r.Left += r.Width() / 3;
                 b.DefinirPoliceCellule(c, clBlack, 0);

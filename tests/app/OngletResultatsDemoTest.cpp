@@ -127,11 +127,11 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     EXPECT_TRUE(RegistreCoquille().Active("CmdResultatsZentil"));
     EXPECT_TRUE(RegistreCoquille().Active("CmdResultatsClassesMoyennes")) << "the averages view is registered";
 
-    // no printout of the tab registered: the print command answers nothing on the classes page
+    // the classes page's averages view: the print command answers with the class averages printout
     FicheMenus()->ExecuterCommande("CmdResultatsClassesMoyennes", 0);
     SelectionnerOnglet(kOngletResultats, kPageResultatsClasses, true);
     essai_coquille::TournerJusquAOisivete();
-    EXPECT_FALSE(EditionsEcrans.LancerImpressionEcranCourant(true));
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
 }
 
 // Classes page, groups page, classes page: the container docks the averages table (view 1), the
