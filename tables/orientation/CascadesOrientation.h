@@ -4,7 +4,11 @@
 
 namespace tvl {
 
-// The current orientation with its level links.
+// The current orientation with its level links and its establishment links.
 void OrientationsSupprimer();
+// The current receiving establishment with its orientation and language links.
+void EtablissementsAccueilSupprimer();
+// The current language with its establishment links.
+void LV1sSupprimer();
 
 } // namespace tvl

@@ -105,6 +105,10 @@
 #include "tables/orientation/TvlNature.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlLV1.h"
+#include "tables/orientation/TvlRelationsEtablissementAccueil.h"
+#include "tables/orientation/TvlZone.h"
 
 using namespace tvl;
 
@@ -1194,6 +1198,44 @@ void DoublonModeleOrientation(int i, void* m) {
     static_cast<ModeleOrientation*>(m)->Nom.Affecter("MOD " + N(i));
 }
 
+void EchantillonZone(int i, void* m) {
+    auto& r = *static_cast<Zone*>(m);
+    r.Libelle.Affecter("zone " + N(i));
+    r.Rang = uint32_t(i);
+}
+void DoublonZone(int i, void* m) {
+    EchantillonZone(i, m);
+    static_cast<Zone*>(m)->Libelle.Affecter("ZONE " + N(i));
+}
+void EchantillonLV1(int i, void* m) { static_cast<LV1*>(m)->Libelle.Affecter("lv " + N(i)); }
+void DoublonLV1(int i, void* m) { static_cast<LV1*>(m)->Libelle.Affecter("LV " + N(i)); }
+void EchantillonEtablissementAccueil(int i, void* m) {
+    auto& r = *static_cast<EtablissementAccueil*>(m);
+    r.Code.Affecter("069000" + N(i));
+    r.Nom.Affecter("lycee " + N(i));
+    r.Departement.Affecter("69");
+    r.Ville.Affecter("ville " + N(i));
+}
+void EchantillonLienEtablissementLV1(int i, void* m) {
+    auto& r = *static_cast<RelationEtablissementAccueilLV1*>(m);
+    r.EtablissementAccueil = uint32_t(i);
+    r.LV1 = 1;
+}
+void EchantillonLienOrientationEtablissement(int i, void* m) {
+    auto& r = *static_cast<RelationOrientationEtablissementAccueil*>(m);
+    r.Orientation = 1;
+    r.EtablissementAccueil = uint32_t(i);
+}
+// The establishments, the language and the orientation the links name.
+void PreparerLiensEtablissements() {
+    EtablissementsAccueilDefinirTable();
+    LV1sDefinirTable();
+    OrientationsDefinirTable();
+    for (int i = 1; i <= 6; ++i) EtablissementsAccueilCreer("069000" + N(i), "lycee " + N(i), "69", "Lyon");
+    LV1sCreer("ANG");
+    OrientationsCreer("2GT", 2);
+}
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -1269,6 +1311,11 @@ const Profil kProfils[] = {
     {".NAT", EchantillonNatureOrientation, DoublonNatureOrientation},
     {".RON", EchantillonLienOrientationNiveau, EchantillonLienOrientationNiveau, PreparerLiensOrientationNiveau},
     {".MOO", EchantillonModeleOrientation, DoublonModeleOrientation},
+    {".ZON", EchantillonZone, DoublonZone},
+    {".LV1", EchantillonLV1, DoublonLV1},
+    {".ETC", EchantillonEtablissementAccueil, nullptr},
+    {".REL", EchantillonLienEtablissementLV1, EchantillonLienEtablissementLV1, PreparerLiensEtablissements},
+    {".ROE", EchantillonLienOrientationEtablissement, EchantillonLienOrientationEtablissement, PreparerLiensEtablissements},
     {".RPC", EchantillonLienPeriodeClasse, EchantillonLienPeriodeClasse, PreparerLiensPeriodeClasse},
     {".RPS", EchantillonLienPeriodeService, EchantillonLienPeriodeService, PreparerLiensPeriodeService},
     {".RES", EchantillonBonus, EchantillonBonus, PreparerBonus, nullptr, false, true},
