@@ -24,6 +24,19 @@ namespace tvl {
 
 using RappelLienOrientation = bool (*)(void* donnees);
 
+// The current record of a unit's table; 0 without a table or a current record.
+inline uint32_t NumeroCourantOrientation(TUniteTable& (*unite)()) {
+    TTableStockage* t = unite().Table();
+    return t ? StockageNumeroRecordCourant(t) : 0;
+}
+
+// A walk's callback that deletes the record it is on and goes on.
+template <void (*Supprimer)()>
+bool SupprimerCourantOrientation(void*) {
+    Supprimer();
+    return false;
+}
+
 template <class R>
 struct DefinitionLienOrientation {
     const char* Tag;

@@ -20,34 +20,34 @@ constexpr int kNumeroTableEtablissementAccueil = 81;
 constexpr int kEmplacementCompteurEtablissementAccueil = 83;
 constexpr uint32_t kIndexCodeNom = 2, kIndexDepartementNom = 3, kIndexNomDepartement = 4, kIndexCleEtablissement = 5;
 
-std::unique_ptr<TUniteTable> UniteEtablissement;
-TableVoisine Zones_;
+std::unique_ptr<TUniteTable> UniteEtablissementAccueil_;
+TableVoisine ZonesEtablissement_;
 
-TTableStockage* T_Etablissement() { return UniteEtablissement ? UniteEtablissement->Table() : nullptr; }
-EtablissementAccueil& C_Etablissement() { return Courant<EtablissementAccueil>(*UniteEtablissement); }
+TTableStockage* T_Etablissement() { return UniteEtablissementAccueil_ ? UniteEtablissementAccueil_->Table() : nullptr; }
+EtablissementAccueil& C_Etablissement() { return Courant<EtablissementAccueil>(*UniteEtablissementAccueil_); }
 
-bool DecoderEtablissement(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderEtablissementAccueil(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<EtablissementAccueil*>(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
     r.Nom.Lire(d + 13);
     r.Departement.Lire(d + 44);
     r.Ville.Lire(d + 47);
-    r.Zone = NumeroDepuisIdentLu(Zones_, LireU32(d + 68));
+    r.Zone = NumeroDepuisIdentLu(ZonesEtablissement_, LireU32(d + 68));
     return true;
 }
 
-void CoderEtablissement(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderEtablissementAccueil(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const EtablissementAccueil*>(m);
     EcrireU32(r.Ident, d);
     r.Code.Ecrire(d + 4);
     r.Nom.Ecrire(d + 13);
     r.Departement.Ecrire(d + 44);
     r.Ville.Ecrire(d + 47);
-    EcrireU32(IdentPourDisque(Zones_, r.Zone), d + 68);
+    EcrireU32(IdentPourDisque(ZonesEtablissement_, r.Zone), d + 68);
 }
 
-void DefinirIndexEtablissement(TTableStockage* t) {
+void DefinirIndexEtablissementAccueil(TTableStockage* t) {
     const auto& b = EnregistrementCourant<EtablissementAccueil>(t);
     StockageDefinirIndex(t, kIndexCodeNom, 2, false);
     StockageDefinirPartieCle(t, kIndexCodeNom, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
@@ -84,17 +84,17 @@ DescriptionTable DescriptionEtablissementsAccueil() {
     d.EmplacementCompteur = kEmplacementCompteurEtablissementAccueil;
     d.OctetCommande = 0x54;
     d.TailleDisque = kTailleEtablissementAccueilDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleEtablissementAccueilDisque, DecoderEtablissement}};
-    d.Coder = CoderEtablissement;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleEtablissementAccueilDisque, DecoderEtablissementAccueil}};
+    d.Coder = CoderEtablissementAccueil;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndexEtablissement;
+    d.DefinirIndex = DefinirIndexEtablissementAccueil;
     d.IndexNom = kIndexCodeNom;
     d.IndexCleFichier = kIndexCleEtablissement;
     d.InsererLu = InsererLuEtablissement;
     return d;
 }
 
-TVL_DEFINIR_UNITE(EtablissementAccueil, EtablissementsAccueil, EtablissementAccueilCourant, *UniteEtablissement)
+TVL_DEFINIR_UNITE(EtablissementAccueil, EtablissementsAccueil, EtablissementAccueilCourant, *UniteEtablissementAccueil_)
 
 bool EtablissementsAccueilCreer(const std::string& code, const std::string& nom, const std::string& departement,
                                 const std::string& ville) {
@@ -105,11 +105,11 @@ bool EtablissementsAccueilCreer(const std::string& code, const std::string& nom,
     r.Nom.Affecter(nom);
     r.Departement.Affecter(departement);
     r.Ville.Affecter(ville);
-    return UniteEtablissement->Creer(&r, CM_CREER_ETABLISSEMENTACCUEIL);
+    return UniteEtablissementAccueil_->Creer(&r, CM_CREER_ETABLISSEMENTACCUEIL);
 }
 
 bool EtablissementsAccueilModifier(const EtablissementAccueil& r) {
-    return T_Etablissement() && UniteEtablissement->Modifier(&r, CM_MODIFIER_ETABLISSEMENTACCUEIL);
+    return T_Etablissement() && UniteEtablissementAccueil_->Modifier(&r, CM_MODIFIER_ETABLISSEMENTACCUEIL);
 }
 
 bool EtablissementsAccueilTrouverCodeNom(const std::string& code, const std::string& nom) {
@@ -143,17 +143,17 @@ bool ZonesEstUtilisee() {
 }
 
 void InitialiserEtablissementsAccueil() {
-    ConstruireUnite(UniteEtablissement, DescriptionEtablissementsAccueil());
-    Zones_ = VoisineParTag(".ZON");
+    ConstruireUnite(UniteEtablissementAccueil_, DescriptionEtablissementsAccueil());
+    ZonesEtablissement_ = VoisineParTag(".ZON");
     // Another base's establishment overwrites the first of the same code and name, or is made anew.
     DeclarationImport import;
     import.IndexCle = kIndexCodeNom;
-    DeclarerImport(*UniteEtablissement, import);
+    DeclarerImport(*UniteEtablissementAccueil_, import);
 }
 
 void FinaliserEtablissementsAccueil() {
-    if (UniteEtablissement) RetirerImport(*UniteEtablissement);
-    UniteEtablissement.reset();
+    if (UniteEtablissementAccueil_) RetirerImport(*UniteEtablissementAccueil_);
+    UniteEtablissementAccueil_.reset();
 }
 
 } // namespace tvl

@@ -17,10 +17,6 @@ constexpr DefinitionLienOrientation<RelationOrientationEtablissementAccueil> kDe
     ".ROE", 85, 87, 0x58, &RelationOrientationEtablissementAccueil::Orientation, ".ORI",
     &RelationOrientationEtablissementAccueil::EtablissementAccueil, ".ETC"};
 
-uint32_t Courant(TUniteTable& (*unite)()) {
-    TTableStockage* t = unite().Table();
-    return t ? StockageNumeroRecordCourant(t) : 0;
-}
 
 uint32_t SupprimerLiens(const std::vector<uint32_t>& liens, TTableStockage* t, void (*supprimer)()) {
     uint32_t n = 0;
@@ -47,7 +43,7 @@ bool RelationsEtablissementAccueilLV1Creer(uint32_t etablissement, uint32_t lang
     return LiensLV1::Instance().Creer(etablissement, langue);
 }
 bool RelationsEtablissementAccueilLV1CreerEntreCourants() {
-    return RelationsEtablissementAccueilLV1Creer(Courant(UniteEtablissementsAccueil), Courant(UniteLV1s));
+    return RelationsEtablissementAccueilLV1Creer(NumeroCourantOrientation(UniteEtablissementsAccueil), NumeroCourantOrientation(UniteLV1s));
 }
 bool RelationsEtablissementAccueilLV1Modifier(const RelationEtablissementAccueilLV1& r) { return LiensLV1::Instance().Modifier(r); }
 void RelationsEtablissementAccueilLV1Supprimer() { LiensLV1::Instance().Supprimer(); }
@@ -56,16 +52,16 @@ bool RelationsEtablissementAccueilLV1Parcourir(RappelLienOrientation rappel, voi
     return LiensLV1::Instance().Parcourir(rappel, donnees);
 }
 bool EtablissementAccueilParcourirLV1s(RappelLienOrientation rappel, void* donnees) {
-    return LiensLV1::Instance().ParcourirDeA(Courant(UniteEtablissementsAccueil), rappel, donnees);
+    return LiensLV1::Instance().ParcourirDeA(NumeroCourantOrientation(UniteEtablissementsAccueil), rappel, donnees);
 }
 bool LV1ParcourirEtablissementsAccueil(RappelLienOrientation rappel, void* donnees) {
-    return LiensLV1::Instance().ParcourirDeB(Courant(UniteLV1s), rappel, donnees);
+    return LiensLV1::Instance().ParcourirDeB(NumeroCourantOrientation(UniteLV1s), rappel, donnees);
 }
 bool EtablissementAccueilTrouverLV1(uint32_t langue) {
     LiensLV1& l = LiensLV1::Instance();
     if (!l.Table()) return false;
     const uint32_t avant = l.NumeroCourant();
-    if (l.Trouver(Courant(UniteEtablissementsAccueil), langue)) return true;
+    if (l.Trouver(NumeroCourantOrientation(UniteEtablissementsAccueil), langue)) return true;
     if (avant) StockageAllerAuRecord(l.Table(), avant);
     return false;
 }
@@ -90,28 +86,24 @@ bool RelationsOrientationEtablissementAccueilCreer(uint32_t orientation, uint32_
     return LiensOrientations::Instance().Creer(orientation, etablissement);
 }
 bool RelationsOrientationEtablissementAccueilCreerEntreCourants() {
-    return RelationsOrientationEtablissementAccueilCreer(Courant(UniteOrientations), Courant(UniteEtablissementsAccueil));
+    return RelationsOrientationEtablissementAccueilCreer(NumeroCourantOrientation(UniteOrientations), NumeroCourantOrientation(UniteEtablissementsAccueil));
 }
-void RelationsOrientationEtablissementAccueilSupprimer() { LiensOrientations::Instance().Supprimer(); }
+void RelationsOrientationEtablissementAccueilSupprimerApres(const std::function<void()>& avant) {
+    LiensOrientations::Instance().Supprimer(avant);
+}
 bool RelationsOrientationEtablissementAccueilEstUtilisee() { return false; }
 bool RelationsOrientationEtablissementAccueilParcourir(RappelLienOrientation rappel, void* donnees) {
     return LiensOrientations::Instance().Parcourir(rappel, donnees);
 }
 bool EtablissementAccueilParcourirOrientations(RappelLienOrientation rappel, void* donnees) {
-    return LiensOrientations::Instance().ParcourirDeB(Courant(UniteEtablissementsAccueil), rappel, donnees);
+    return LiensOrientations::Instance().ParcourirDeB(NumeroCourantOrientation(UniteEtablissementsAccueil), rappel, donnees);
 }
 bool OrientationParcourirEtablissementsAccueil(RappelLienOrientation rappel, void* donnees) {
-    return LiensOrientations::Instance().ParcourirDeA(Courant(UniteOrientations), rappel, donnees);
+    return LiensOrientations::Instance().ParcourirDeA(NumeroCourantOrientation(UniteOrientations), rappel, donnees);
 }
 bool OrientationTrouverEtablissementAccueil(uint32_t etablissement) {
-    return LiensOrientations::Instance().Trouver(Courant(UniteOrientations), etablissement);
+    return LiensOrientations::Instance().Trouver(NumeroCourantOrientation(UniteOrientations), etablissement);
 }
-uint32_t RelationsOrientationEtablissementAccueilReparer() {
-    LiensOrientations& l = LiensOrientations::Instance();
-    return SupprimerLiens(l.Retenir([](const RelationOrientationEtablissementAccueil& r) { return r.EtablissementAccueil == 0; }),
-                          l.Table(), RelationsOrientationEtablissementAccueilSupprimer);
-}
-
 void InitialiserRelationsEtablissementAccueilLV1() { LiensLV1::Instance().Initialiser(kDefinitionLV1); }
 void FinaliserRelationsEtablissementAccueilLV1() { LiensLV1::Instance().Finaliser(); }
 void InitialiserRelationsOrientationEtablissementAccueil() { LiensOrientations::Instance().Initialiser(kDefinitionOrientation); }

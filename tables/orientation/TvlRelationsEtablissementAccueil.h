@@ -2,6 +2,7 @@
 // What a receiving establishment is linked to: the languages it teaches and the orientations it
 // offers.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tables/UniteTable.h"
@@ -47,14 +48,13 @@ uint32_t RelationsEtablissementAccueilLV1Reparer();
 // Orientation-establishment links.
 bool RelationsOrientationEtablissementAccueilCreer(uint32_t orientation, uint32_t etablissement);
 bool RelationsOrientationEtablissementAccueilCreerEntreCourants();
-// The current link, on the current orientation and establishment.
-void RelationsOrientationEtablissementAccueilSupprimer();
 bool RelationsOrientationEtablissementAccueilEstUtilisee();
 bool RelationsOrientationEtablissementAccueilParcourir(RappelLienOrientation rappel, void* donnees);
 bool EtablissementAccueilParcourirOrientations(RappelLienOrientation rappel, void* donnees);
 bool OrientationParcourirEtablissementsAccueil(RappelLienOrientation rappel, void* donnees);
 bool OrientationTrouverEtablissementAccueil(uint32_t etablissement);
-// Links without an establishment go.
-uint32_t RelationsOrientationEtablissementAccueilReparer();
+// The current link, once `avant` has taken what hangs on it inside the link's bracket (the deletion
+// itself: CascadesOrientation.h).
+void RelationsOrientationEtablissementAccueilSupprimerApres(const std::function<void()>& avant);
 
 } // namespace tvl
