@@ -77,6 +77,7 @@ enum class EtapeChargement {
     AppreciationsVerifier,
     ResponsablesReparer,
     OrientationsReparer,
+    ReferencesOrientationReparer,
     // Compteurs
     CompteurProfMetaMatiere,
     // Ouverture

@@ -70,7 +70,7 @@ const std::vector<PasseChargement>& PassesChargement() {
     static const std::vector<PasseChargement> toutes = [] {
         std::vector<PasseChargement> v;
         for (ListePasses l : {PassesUtilisateurs(), PassesWeb(), PassesStructure(), PassesPersonnes(), PassesServices(),
-                              PassesVieScolaire(), PassesEmploiDuTemps(), PassesNotes(), PassesCommunicationTables()})
+                              PassesVieScolaire(), PassesEmploiDuTemps(), PassesNotes(), PassesOrientation(), PassesCommunicationTables()})
             v.insert(v.end(), l.begin(), l.end());
         std::stable_sort(v.begin(), v.end(), [](const PasseChargement& a, const PasseChargement& b) { return a.Rang < b.Rang; });
         return v;

@@ -1,5 +1,6 @@
 #include "tables/orientation/LectureOrientation.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -49,6 +50,17 @@ void InsererLuOrientation(const RegleLectureOrientation& regle, void* memoire, u
 uint32_t IdentLuTraduit(const std::string& tag, uint32_t ident) {
     if (ident == 0 || !FichierBaseDonnees.CorrespondanceIdentExiste()) return ident;
     return FichierBaseDonnees.TraduireIdentImporte(tag, ident) ? ident : 0;
+}
+
+uint32_t RangSuivantOrientation(TUniteTable& unite, uint32_t decalageRang) {
+    uint32_t rang = 0;
+    ParcourirNumeros(unite.Table(), [&] {
+        uint32_t r;
+        std::memcpy(&r, unite.Tampon() + decalageRang, 4);
+        rang = std::max(rang, r);
+        return false;
+    });
+    return rang + 1;
 }
 
 } // namespace tvl

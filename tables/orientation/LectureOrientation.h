@@ -27,4 +27,8 @@ void InsererLuOrientation(const RegleLectureOrientation& regle, void* memoire, u
 // no mapping); the ident itself outside an import.
 uint32_t IdentLuTraduit(const std::string& tag, uint32_t ident);
 
+// The rank after the highest one of the table, whose ranks lie at that offset of the memory record:
+// the record count would repeat a rank once a record is deleted.
+uint32_t RangSuivantOrientation(TUniteTable& unite, uint32_t decalageRang);
+
 } // namespace tvl

@@ -2,37 +2,83 @@
 
 #include <string>
 
+#include "tables/EtatBase.h"
 #include "tables/OrientationPourDonnees.h"
+#include "tables/orientation/CascadesOrientation.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlOption.h"
+#include "tables/orientation/TvlRelationsSpecialite.h"
+#include "tables/orientation/TvlSecteurDActivite.h"
+#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlLV1.h"
 #include "tables/orientation/TvlModeleOrientation.h"
 #include "tables/orientation/TvlNature.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/orientation/TvlRelationsEtablissementAccueil.h"
+#include "tables/orientation/TvlZone.h"
 
 namespace tvl {
 
-// What the wishes and the report cards read of the orientations.
+// What the wishes and the report cards read of the orientations and specialities.
 void InstallerOrientationDonnees() {
     OrientationDonnees.LibelleOrientation = [](uint32_t orientation) {
         std::string code;
         OrientationCodeDe(orientation, code);
         return code;
     };
+    OrientationDonnees.LibelleSpecialite = [](uint32_t specialite) {
+        const auto s = LireEnregistrement<Specialite>(specialite);
+        return s ? s->Libelle.Texte() : std::string();
+    };
 }
 
 namespace {
 
-void RetirerOrientationDonnees() { OrientationDonnees.LibelleOrientation = OrientationPourDonnees().LibelleOrientation; }
+void RetirerOrientationDonnees() {
+    const OrientationPourDonnees defauts;
+    OrientationDonnees.LibelleOrientation = defauts.LibelleOrientation;
+    OrientationDonnees.LibelleSpecialite = defauts.LibelleSpecialite;
+}
 
 constexpr Module kModulesOrientation[] = {
     {"Orientations", InitialiserOrientations, FinaliserOrientations},
     {"Natures", InitialiserNatures, FinaliserNatures},
     {"RelationsOrientationNiveau", InitialiserRelationsOrientationNiveau, FinaliserRelationsOrientationNiveau},
     {"ModelesOrientation", InitialiserModelesOrientation, FinaliserModelesOrientation},
+    {"SecteursDActivite", InitialiserSecteursDActivite, FinaliserSecteursDActivite},
+    {"Specialites", InitialiserSpecialites, FinaliserSpecialites},
+    {"Options", InitialiserOptions, FinaliserOptions},
+    {"Zones", InitialiserZones, FinaliserZones},
+    {"LV1s", InitialiserLV1s, FinaliserLV1s},
+    {"EtablissementsAccueil", InitialiserEtablissementsAccueil, FinaliserEtablissementsAccueil},
+    {"RelationsEtablissementAccueilLV1", InitialiserRelationsEtablissementAccueilLV1, FinaliserRelationsEtablissementAccueilLV1},
+    {"RelationsOrientationEtablissementAccueil", InitialiserRelationsOrientationEtablissementAccueil,
+     FinaliserRelationsOrientationEtablissementAccueil},
+    {"RelationsSpecialiteEtablissementAccueil", InitialiserRelationsSpecialiteEtablissementAccueil,
+     FinaliserRelationsSpecialiteEtablissementAccueil},
+    {"RelationsSpecialiteOption", InitialiserRelationsSpecialiteOption, FinaliserRelationsSpecialiteOption},
+    {"RelationsOptionEtablissementAccueil", InitialiserRelationsOptionEtablissementAccueil, FinaliserRelationsOptionEtablissementAccueil},
     {"OrientationDonnees", InstallerOrientationDonnees, RetirerOrientationDonnees},
+};
+
+// The links whose end a load left at 0 go, each through its table's deletion: the languages'
+// links on a base older than 8.0.0.12 or when the repairs are asked, the orientations' and the
+// specialities' option links when they are asked.
+constexpr PasseChargement kPassesOrientation[] = {
+    {MomentChargement::Verification, EtapeChargement::ReferencesOrientationReparer, [](const ContexteChargement& contexte) {
+         if (contexte.AutreBase) return;
+         if (EstVersionFichierAnterieure(8, 0, 0, 12) || contexte.Reparation) RelationsEtablissementAccueilLV1Reparer();
+         if (!contexte.Reparation) return;
+         RelationsOrientationEtablissementAccueilReparer();
+         RelationsSpecialiteOptionReparer();
+     }},
 };
 
 } // namespace
 
 ListeModules ModulesOrientation() { return kModulesOrientation; }
+
+ListePasses PassesOrientation() { return kPassesOrientation; }
 
 } // namespace tvl

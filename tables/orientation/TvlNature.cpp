@@ -1,6 +1,6 @@
 #include "tables/orientation/TvlNature.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -65,15 +65,6 @@ const RegleLectureOrientation kLectureNature{UniteNatures, RecreerNature, kIndex
 
 void InsererLuNature(void* memoire, uint32_t identLu) { InsererLuOrientation(kLectureNature, memoire, identLu); }
 
-uint32_t RangMaximal() {
-    uint32_t rang = 0;
-    ParcourirNumeros(T_Nature(), [&] {
-        rang = std::max(rang, C_Nature().Rang);
-        return false;
-    });
-    return rang;
-}
-
 constexpr const char* kNaturesParDefaut[] = {"TvlNatureApprentissage", "TvlNaturePassage", "TvlNatureRedoublement",
                                              "TvlNatureReorientation", "TvlNatureVieActive"};
 
@@ -113,7 +104,7 @@ bool NaturesCreer(const std::string& libelle) {
     Nature r;
     std::memset(&r, 0, sizeof r);
     r.Libelle.Affecter(libelle);
-    r.Rang = RangMaximal() + 1;
+    r.Rang = RangSuivantOrientation(*UniteNature, offsetof(Nature, Rang));
     return UniteNature->Creer(&r, CM_CREER_NATURE);
 }
 

@@ -28,35 +28,35 @@ constexpr uint32_t kIndexNiveauOrientation = 2, kIndexOrientationNiveau = 3, kIn
 constexpr const char* kAbonneRelationsOrientationNiveau = "RelationsOrientationNiveau";
 
 std::unique_ptr<TUniteTable> UniteRelationOrientationNiveau;
-TableVoisine Niveaux_, Orientations_, Natures_;
+TableVoisine NiveauxLienOrientation_, OrientationsLienNiveau_, NaturesLienNiveau_;
 
-TTableStockage* T_Relation() { return UniteRelationOrientationNiveau ? UniteRelationOrientationNiveau->Table() : nullptr; }
-RelationOrientationNiveau& C_Relation() { return Courant<RelationOrientationNiveau>(*UniteRelationOrientationNiveau); }
+TTableStockage* T_RelationOrientationNiveau() { return UniteRelationOrientationNiveau ? UniteRelationOrientationNiveau->Table() : nullptr; }
+RelationOrientationNiveau& C_RelationOrientationNiveau() { return Courant<RelationOrientationNiveau>(*UniteRelationOrientationNiveau); }
 
 // The idents of the ends of the last record read, as the import translates them: a link whose end
 // was 0 in the file is not kept, one whose end is missing here is kept with 0.
 uint32_t NiveauLu_ = 0, OrientationLu_ = 0;
 
-bool DecoderRelation(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationOrientationNiveau(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationOrientationNiveau*>(m);
     r.Ident = LireU32(d);
     NiveauLu_ = IdentLuTraduit(".NIV", LireU32(d + 4));
     OrientationLu_ = IdentLuTraduit(".ORI", LireU32(d + 8));
-    r.Niveau = NumeroDepuisIdentLu(Niveaux_, LireU32(d + 4));
-    r.Orientation = NumeroDepuisIdentLu(Orientations_, LireU32(d + 8));
-    r.Nature = NumeroDepuisIdentLu(Natures_, LireU32(d + 12));
+    r.Niveau = NumeroDepuisIdentLu(NiveauxLienOrientation_, LireU32(d + 4));
+    r.Orientation = NumeroDepuisIdentLu(OrientationsLienNiveau_, LireU32(d + 8));
+    r.Nature = NumeroDepuisIdentLu(NaturesLienNiveau_, LireU32(d + 12));
     return true;
 }
 
-void CoderRelation(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationOrientationNiveau(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationOrientationNiveau*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Niveaux_, r.Niveau), d + 4);
-    EcrireU32(IdentPourDisque(Orientations_, r.Orientation), d + 8);
-    EcrireU32(IdentPourDisque(Natures_, r.Nature), d + 12);
+    EcrireU32(IdentPourDisque(NiveauxLienOrientation_, r.Niveau), d + 4);
+    EcrireU32(IdentPourDisque(OrientationsLienNiveau_, r.Orientation), d + 8);
+    EcrireU32(IdentPourDisque(NaturesLienNiveau_, r.Nature), d + 12);
 }
 
-void DefinirIndexRelation(TTableStockage* t) {
+void DefinirIndexRelationOrientationNiveau(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationOrientationNiveau>(t);
     StockageDefinirIndex(t, kIndexNiveauOrientation, 2, true);
     StockageDefinirPartieCle(t, kIndexNiveauOrientation, 1, &b.Niveau, 4, ComparerCardinal);
@@ -66,32 +66,32 @@ void DefinirIndexRelation(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexOrientationNiveau, 2, &b.Niveau, 4, ComparerCardinal);
 }
 
-bool RecreerRelation(const void* lu) {
+bool RecreerRelationOrientationNiveau(const void* lu) {
     const auto& r = *static_cast<const RelationOrientationNiveau*>(lu);
     return RelationsOrientationNiveauCreer(r.Orientation, r.Niveau, r.Nature);
 }
 
-bool InserableRelation(const void*) { return NiveauLu_ != 0 && OrientationLu_ != 0; }
+bool InserableRelationOrientationNiveau(const void*) { return NiveauLu_ != 0 && OrientationLu_ != 0; }
 
-const RegleLectureOrientation kLectureRelation{UniteRelationsOrientationNiveau, RecreerRelation, 0, InserableRelation};
+const RegleLectureOrientation kLectureRelationOrientationNiveau{UniteRelationsOrientationNiveau, RecreerRelationOrientationNiveau, 0, InserableRelationOrientationNiveau};
 
-void InsererLuRelation(void* memoire, uint32_t identLu) { InsererLuOrientation(kLectureRelation, memoire, identLu); }
+void InsererLuRelationOrientationNiveau(void* memoire, uint32_t identLu) { InsererLuOrientation(kLectureRelationOrientationNiveau, memoire, identLu); }
 
 // Walks the links that one end holds, in the order of the index that begins with it, positioning
 // the other end's table on each link's other end.
 bool ParcourirExtremite(uint32_t index, uint32_t RelationOrientationNiveau::*extremite, uint32_t valeur,
                         uint32_t RelationOrientationNiveau::*autre, TUniteTable& (*uniteAutre)(), RappelRelationOrientationNiveau rappel,
                         void* donnees) {
-    TTableStockage* t = T_Relation();
+    TTableStockage* t = T_RelationOrientationNiveau();
     if (!t || valeur == 0) return false;
     TTableStockage* a = uniteAutre().Table();
     TPositionSauvee positionAutre(a);
-    std::memset(&C_Relation(), 0, sizeof(RelationOrientationNiveau));
-    C_Relation().*extremite = valeur;
+    std::memset(&C_RelationOrientationNiveau(), 0, sizeof(RelationOrientationNiveau));
+    C_RelationOrientationNiveau().*extremite = valeur;
     return ParcourirIndex(
-        t, index, true, false, [&] { return C_Relation().*extremite == valeur; }, [] { return true; },
+        t, index, true, false, [&] { return C_RelationOrientationNiveau().*extremite == valeur; }, [] { return true; },
         [&] {
-            if (a) StockageAllerAuRecord(a, C_Relation().*autre);
+            if (a) StockageAllerAuRecord(a, C_RelationOrientationNiveau().*autre);
             return rappel(donnees);
         });
 }
@@ -100,13 +100,13 @@ uint32_t NiveauCourantNumero() { return UniteNiveaux().Table() ? StockageNumeroR
 
 void SupprimerLiensDuNiveau(uint32_t niveau) {
     std::vector<uint32_t> liens;
-    ParcourirNumeros(T_Relation(), [&] {
-        if (C_Relation().Niveau == niveau) liens.push_back(StockageNumeroRecordCourant(T_Relation()));
+    ParcourirNumeros(T_RelationOrientationNiveau(), [&] {
+        if (C_RelationOrientationNiveau().Niveau == niveau) liens.push_back(StockageNumeroRecordCourant(T_RelationOrientationNiveau()));
         return false;
     });
-    TPositionSauvee position(T_Relation());
+    TPositionSauvee position(T_RelationOrientationNiveau());
     for (uint32_t lien : liens)
-        if (StockageAllerAuRecord(T_Relation(), lien)) RelationsOrientationNiveauSupprimer();
+        if (StockageAllerAuRecord(T_RelationOrientationNiveau(), lien)) RelationsOrientationNiveauSupprimer();
 }
 
 } // namespace
@@ -119,12 +119,12 @@ DescriptionTable DescriptionRelationsOrientationNiveau() {
     d.EmplacementCompteur = kEmplacementCompteurRelationOrientationNiveau;
     d.OctetCommande = 0x4E;
     d.TailleDisque = kTailleRelationOrientationNiveauDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationOrientationNiveauDisque, DecoderRelation}};
-    d.Coder = CoderRelation;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationOrientationNiveauDisque, DecoderRelationOrientationNiveau}};
+    d.Coder = CoderRelationOrientationNiveau;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndexRelation;
+    d.DefinirIndex = DefinirIndexRelationOrientationNiveau;
     d.IndexCleFichier = kIndexCleRelationOrientationNiveau;
-    d.InsererLu = InsererLuRelation;
+    d.InsererLu = InsererLuRelationOrientationNiveau;
     return d;
 }
 
@@ -132,7 +132,7 @@ TVL_DEFINIR_UNITE(RelationOrientationNiveau, RelationsOrientationNiveau, Relatio
                   *UniteRelationOrientationNiveau)
 
 bool RelationsOrientationNiveauCreer(uint32_t orientation, uint32_t niveau, uint32_t nature) {
-    if (!T_Relation()) return false;
+    if (!T_RelationOrientationNiveau()) return false;
     RelationOrientationNiveau r;
     std::memset(&r, 0, sizeof r);
     r.Niveau = niveau;
@@ -147,7 +147,7 @@ bool RelationsOrientationNiveauCreer(uint32_t orientation, uint32_t niveau, uint
 void RelationsOrientationNiveauAffecter(uint32_t orientation, uint32_t niveau, uint32_t nature) {
     bool fait;
     if (RelationsOrientationNiveauTrouver(orientation, niveau)) {
-        RelationOrientationNiveau r = C_Relation();
+        RelationOrientationNiveau r = C_RelationOrientationNiveau();
         r.Nature = nature;
         fait = RelationsOrientationNiveauModifier(r);
     } else {
@@ -157,19 +157,19 @@ void RelationsOrientationNiveauAffecter(uint32_t orientation, uint32_t niveau, u
 }
 
 bool RelationsOrientationNiveauModifier(const RelationOrientationNiveau& r) {
-    return T_Relation() && UniteRelationOrientationNiveau->Modifier(&r, CM_MODIFIER_RELATIONORIENTATIONNIVEAU);
+    return T_RelationOrientationNiveau() && UniteRelationOrientationNiveau->Modifier(&r, CM_MODIFIER_RELATIONORIENTATIONNIVEAU);
 }
 
 void RelationsOrientationNiveauSupprimer() {
-    if (T_Relation() && StockageNumeroRecordCourant(T_Relation()) != 0)
+    if (T_RelationOrientationNiveau() && StockageNumeroRecordCourant(T_RelationOrientationNiveau()) != 0)
         UniteRelationOrientationNiveau->Supprimer(CM_SUPPRIMER_RELATIONORIENTATIONNIVEAU);
 }
 
 bool RelationsOrientationNiveauTrouver(uint32_t orientation, uint32_t niveau) {
-    if (!T_Relation()) return false;
-    std::memset(&C_Relation(), 0, sizeof(RelationOrientationNiveau));
-    C_Relation().Niveau = niveau;
-    C_Relation().Orientation = orientation;
+    if (!T_RelationOrientationNiveau()) return false;
+    std::memset(&C_RelationOrientationNiveau(), 0, sizeof(RelationOrientationNiveau));
+    C_RelationOrientationNiveau().Niveau = niveau;
+    C_RelationOrientationNiveau().Orientation = orientation;
     return UniteRelationOrientationNiveau->Chercher(kIndexNiveauOrientation);
 }
 
@@ -192,29 +192,29 @@ bool OrientationParcourirNiveaux(RappelRelationOrientationNiveau rappel, void* d
 
 bool NiveauAllerAOrientation(uint32_t n) {
     const uint32_t niveau = NiveauCourantNumero();
-    if (!T_Relation() || niveau == 0 || n == 0) return false;
-    std::memset(&C_Relation(), 0, sizeof(RelationOrientationNiveau));
-    C_Relation().Niveau = niveau;
-    StockageChercherCle(T_Relation(), kIndexNiveauOrientation);
-    bool ok = StockageStatut > 0 && StockageNumeroRecordCourant(T_Relation()) != 0;
-    for (uint32_t i = 1; ok && i < n; ++i) ok = StockageAllerAuSuivant(T_Relation(), kIndexNiveauOrientation);
-    if (!ok || C_Relation().Niveau != niveau) return false;
-    if (TTableStockage* o = UniteOrientations().Table()) StockageAllerAuRecord(o, C_Relation().Orientation);
+    if (!T_RelationOrientationNiveau() || niveau == 0 || n == 0) return false;
+    std::memset(&C_RelationOrientationNiveau(), 0, sizeof(RelationOrientationNiveau));
+    C_RelationOrientationNiveau().Niveau = niveau;
+    StockageChercherCle(T_RelationOrientationNiveau(), kIndexNiveauOrientation);
+    bool ok = StockageStatut > 0 && StockageNumeroRecordCourant(T_RelationOrientationNiveau()) != 0;
+    for (uint32_t i = 1; ok && i < n; ++i) ok = StockageAllerAuSuivant(T_RelationOrientationNiveau(), kIndexNiveauOrientation);
+    if (!ok || C_RelationOrientationNiveau().Niveau != niveau) return false;
+    if (TTableStockage* o = UniteOrientations().Table()) StockageAllerAuRecord(o, C_RelationOrientationNiveau().Orientation);
     return true;
 }
 
 void NiveauDeplacerOrientations(uint32_t niveau) {
     const uint32_t courant = NiveauCourantNumero();
-    if (!T_Relation() || courant == 0) return;
+    if (!T_RelationOrientationNiveau() || courant == 0) return;
     std::vector<uint32_t> liens;
-    ParcourirNumeros(T_Relation(), [&] {
-        if (C_Relation().Niveau == courant) liens.push_back(StockageNumeroRecordCourant(T_Relation()));
+    ParcourirNumeros(T_RelationOrientationNiveau(), [&] {
+        if (C_RelationOrientationNiveau().Niveau == courant) liens.push_back(StockageNumeroRecordCourant(T_RelationOrientationNiveau()));
         return false;
     });
-    TPositionSauvee position(T_Relation());
+    TPositionSauvee position(T_RelationOrientationNiveau());
     for (uint32_t lien : liens) {
-        if (!StockageAllerAuRecord(T_Relation(), lien)) continue;
-        RelationOrientationNiveau r = C_Relation();
+        if (!StockageAllerAuRecord(T_RelationOrientationNiveau(), lien)) continue;
+        RelationOrientationNiveau r = C_RelationOrientationNiveau();
         r.Niveau = niveau;
         RelationsOrientationNiveauModifier(r);
     }
@@ -222,20 +222,20 @@ void NiveauDeplacerOrientations(uint32_t niveau) {
 
 void RelationsOrientationNiveauLibelleNature(uint32_t orientation, uint32_t niveau, std::string& texte) {
     texte.clear();
-    if (!T_Relation()) return;
-    TPositionSauvee position(T_Relation());
+    if (!T_RelationOrientationNiveau()) return;
+    TPositionSauvee position(T_RelationOrientationNiveau());
     if (RelationsOrientationNiveauTrouver(orientation, niveau)) {
-        if (const auto n = LireEnregistrement<Nature>(C_Relation().Nature)) texte = n->Libelle.Texte();
+        if (const auto n = LireEnregistrement<Nature>(C_RelationOrientationNiveau().Nature)) texte = n->Libelle.Texte();
     }
 }
 
 bool RelationsOrientationNiveauEstUtilisee() {
     const uint32_t niveau = NiveauCourantNumero();
-    if (!T_Relation() || niveau == 0 || StockageNumeroRecordCourant(T_Relation()) == 0) return false;
+    if (!T_RelationOrientationNiveau() || niveau == 0 || StockageNumeroRecordCourant(T_RelationOrientationNiveau()) == 0) return false;
     struct Recherche {
         uint32_t Orientation;
         double Debut, Fin;
-    } recherche{C_Relation().Orientation, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364};
+    } recherche{C_RelationOrientationNiveau().Orientation, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364};
     return NiveauParcourirClasses(
         niveau,
         [](void* p) {
@@ -250,7 +250,7 @@ bool RelationsOrientationNiveauEstUtilisee() {
 }
 
 bool RelationsOrientationNiveauParcourir(RappelRelationOrientationNiveau rappel, void* donnees) {
-    return ParcourirNumeros(T_Relation(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_RelationOrientationNiveau(), [&] { return rappel(donnees); });
 }
 
 bool NaturesEstUtilisee() {
@@ -263,9 +263,9 @@ bool NaturesEstUtilisee() {
 
 void InitialiserRelationsOrientationNiveau() {
     ConstruireUnite(UniteRelationOrientationNiveau, DescriptionRelationsOrientationNiveau());
-    Niveaux_ = VoisineParTag(".NIV");
-    Orientations_ = VoisineParTag(".ORI");
-    Natures_ = VoisineParTag(".NAT");
+    NiveauxLienOrientation_ = VoisineParTag(".NIV");
+    OrientationsLienNiveau_ = VoisineParTag(".ORI");
+    NaturesLienNiveau_ = VoisineParTag(".NAT");
     // Another base's links are made anew between the ends paired before them.
     DeclarationImport import;
     import.Extremites = {offsetof(RelationOrientationNiveau, Niveau), offsetof(RelationOrientationNiveau, Orientation)};

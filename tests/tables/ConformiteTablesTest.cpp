@@ -105,6 +105,14 @@
 #include "tables/orientation/TvlNature.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlLV1.h"
+#include "tables/orientation/TvlRelationsEtablissementAccueil.h"
+#include "tables/orientation/TvlZone.h"
+#include "tables/orientation/TvlOption.h"
+#include "tables/orientation/TvlRelationsSpecialite.h"
+#include "tables/orientation/TvlSecteurDActivite.h"
+#include "tables/orientation/TvlSpecialite.h"
 
 using namespace tvl;
 
@@ -1194,6 +1202,112 @@ void DoublonModeleOrientation(int i, void* m) {
     static_cast<ModeleOrientation*>(m)->Nom.Affecter("MOD " + N(i));
 }
 
+void EchantillonZone(int i, void* m) {
+    auto& r = *static_cast<Zone*>(m);
+    r.Libelle.Affecter("zone " + N(i));
+    r.Rang = uint32_t(i);
+}
+void DoublonZone(int i, void* m) {
+    EchantillonZone(i, m);
+    static_cast<Zone*>(m)->Libelle.Affecter("ZONE " + N(i));
+}
+void EchantillonLV1(int i, void* m) { static_cast<LV1*>(m)->Libelle.Affecter("lv " + N(i)); }
+void DoublonLV1(int i, void* m) { static_cast<LV1*>(m)->Libelle.Affecter("LV " + N(i)); }
+void EchantillonEtablissementAccueil(int i, void* m) {
+    auto& r = *static_cast<EtablissementAccueil*>(m);
+    r.Code.Affecter("069000" + N(i));
+    r.Nom.Affecter("lycee " + N(i));
+    r.Departement.Affecter("69");
+    r.Ville.Affecter("ville " + N(i));
+}
+void EchantillonLienEtablissementLV1(int i, void* m) {
+    auto& r = *static_cast<RelationEtablissementAccueilLV1*>(m);
+    r.EtablissementAccueil = uint32_t(i);
+    r.LV1 = 1;
+}
+void EchantillonLienOrientationEtablissement(int i, void* m) {
+    auto& r = *static_cast<RelationOrientationEtablissementAccueil*>(m);
+    r.Orientation = 1;
+    r.EtablissementAccueil = uint32_t(i);
+}
+// The establishments, the language and the orientation the links name.
+void PreparerLiensEtablissements() {
+    EtablissementsAccueilDefinirTable();
+    LV1sDefinirTable();
+    OrientationsDefinirTable();
+    for (int i = 1; i <= 6; ++i) EtablissementsAccueilCreer("069000" + N(i), "lycee " + N(i), "69", "Lyon");
+    LV1sCreer("ANG");
+    OrientationsCreer("2GT", 2);
+}
+
+void EchantillonSecteur(int i, void* m) {
+    auto& r = *static_cast<SecteurDActivite*>(m);
+    r.Libelle.Affecter("secteur " + N(i));
+    r.Rang = uint32_t(i);
+}
+void DoublonSecteur(int i, void* m) {
+    EchantillonSecteur(i, m);
+    static_cast<SecteurDActivite*>(m)->Libelle.Affecter("SECTEUR " + N(i));
+}
+void EchantillonSpecialite(int i, void* m) {
+    auto& r = *static_cast<Specialite*>(m);
+    r.Libelle.Affecter("spe " + N(i));
+    r.Orientation = 1;
+    r.Secteur = uint32_t(i % 2);
+    r.Code.Affecter("C" + N(i));
+}
+void DoublonSpecialite(int i, void* m) {
+    EchantillonSpecialite(i, m);
+    static_cast<Specialite*>(m)->Libelle.Affecter("SPE " + N(i));
+}
+// The orientation and the sector the specialities name.
+void PreparerSpecialites() {
+    OrientationsDefinirTable();
+    SecteursDActiviteDefinirTable();
+    OrientationsCreer("2GT", 2);
+    SecteursDActiviteCreer("Agricole");
+}
+void EchantillonOptionOrientation(int i, void* m) {
+    auto& r = *static_cast<OptionOrientation*>(m);
+    r.Libelle1.Affecter("opt " + N(i));
+    r.Libelle2.Affecter("b");
+    r.Libelle3.Affecter(N(i));
+}
+void DoublonOptionOrientation(int i, void* m) {
+    EchantillonOptionOrientation(i, m);
+    static_cast<OptionOrientation*>(m)->Libelle1.Affecter("OPT " + N(i));
+}
+void EchantillonLienSpecialiteOption(int i, void* m) {
+    auto& r = *static_cast<RelationSpecialiteOption*>(m);
+    r.Specialite = 1;
+    r.Option = uint32_t(i);
+}
+void EchantillonLienSpecialiteEtablissement(int i, void* m) {
+    auto& r = *static_cast<RelationSpecialiteEtablissementAccueil*>(m);
+    r.Specialite = 1;
+    r.EtablissementAccueil = uint32_t(i);
+}
+void EchantillonOffreOption(int i, void* m) {
+    auto& r = *static_cast<RelationOptionEtablissementAccueil*>(m);
+    r.RelationSpecialiteOption = 1;
+    r.EtablissementAccueil = uint32_t(i);
+}
+// A speciality, options and the establishments the links name.
+void PreparerLiensSpecialites() {
+    PreparerSpecialites();
+    PreparerLiensEtablissements();
+    SpecialitesDefinirTable();
+    OptionsDefinirTable();
+    SpecialitesCreer("Sciences", 1);
+    for (int i = 1; i <= 6; ++i) OptionsCreer("opt " + N(i), "", "");
+}
+// The same with the speciality-option link the establishments offer.
+void PreparerOffresOptions() {
+    PreparerLiensSpecialites();
+    RelationsSpecialiteOptionDefinirTable();
+    RelationsSpecialiteOptionCreer(1, 1);
+}
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -1269,6 +1383,17 @@ const Profil kProfils[] = {
     {".NAT", EchantillonNatureOrientation, DoublonNatureOrientation},
     {".RON", EchantillonLienOrientationNiveau, EchantillonLienOrientationNiveau, PreparerLiensOrientationNiveau},
     {".MOO", EchantillonModeleOrientation, DoublonModeleOrientation},
+    {".ZON", EchantillonZone, DoublonZone},
+    {".LV1", EchantillonLV1, DoublonLV1},
+    {".ETC", EchantillonEtablissementAccueil, nullptr},
+    {".REL", EchantillonLienEtablissementLV1, EchantillonLienEtablissementLV1, PreparerLiensEtablissements},
+    {".ROE", EchantillonLienOrientationEtablissement, EchantillonLienOrientationEtablissement, PreparerLiensEtablissements},
+    {".SAC", EchantillonSecteur, DoublonSecteur},
+    {".SPE", EchantillonSpecialite, DoublonSpecialite, PreparerSpecialites},
+    {".OPT", EchantillonOptionOrientation, DoublonOptionOrientation},
+    {".RSO", EchantillonLienSpecialiteOption, EchantillonLienSpecialiteOption, PreparerLiensSpecialites},
+    {".RSE", EchantillonLienSpecialiteEtablissement, EchantillonLienSpecialiteEtablissement, PreparerLiensSpecialites},
+    {".ROA", EchantillonOffreOption, EchantillonOffreOption, PreparerOffresOptions},
     {".RPC", EchantillonLienPeriodeClasse, EchantillonLienPeriodeClasse, PreparerLiensPeriodeClasse},
     {".RPS", EchantillonLienPeriodeService, EchantillonLienPeriodeService, PreparerLiensPeriodeService},
     {".RES", EchantillonBonus, EchantillonBonus, PreparerBonus, nullptr, false, true},
