@@ -28,14 +28,14 @@ constexpr Module kModules[] = {
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
-    {"RecapBrevet", InitialiserRecapBrevet, FinaliserRecapBrevet},
     // the brevet page before its sub-screens, which register in it
     {"EcransFicheBrevet", InitialiserEcransFicheBrevet, FinaliserEcransFicheBrevet},
+    {"RecapBrevet", InitialiserRecapBrevet, FinaliserRecapBrevet},
     {"AppreciationBrevet", InitialiserAppreciationBrevet, FinaliserAppreciationBrevet},
+    {"FicheBrevet2008", InitialiserFicheBrevet2008, FinaliserFicheBrevet2008},
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
-    {"FicheBrevet2008", InitialiserFicheBrevet2008, FinaliserFicheBrevet2008},
 };
 
 } // namespace

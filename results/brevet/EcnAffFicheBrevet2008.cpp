@@ -1,4 +1,5 @@
 #include "results/brevet/EcnAffFicheBrevet2008.h"
+#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -809,15 +810,19 @@ TVueCoquille VueFicheBrevet() {
 }
 
 void InitialiserFicheBrevet2008() {
-    ResultatsEcrans.ActualiserSaisieFicheBrevet = [] {
-        if (!FicheFB()) return;
+    // the page's own refresh stays for its other screens
+    ResultatsEcrans.ActualiserSaisieFicheBrevet = [page = ResultatsEcrans.ActualiserSaisieFicheBrevet] {
+        if (!FicheFB()) {
+            if (page) page();
+            return;
+        }
         DerniereSerieEcnAffFicheBrevet = 0;
         ActualiserFicheBrevet(0);
     };
     InscrireSuiviEleveCourant(SuiviEleve::FicheBrevet, [] { ActualiserFicheBrevet(0); });
     InscrireEcranFicheEleve(kFicheBrevet, VueFicheBrevet());
-    // the national-exam page shows the sheet until a host of its sub-screens registers there
-    if (!PageResultatsInscrite(kPageResultatsFicheBrevet)) InscrirePageResultats(kPageResultatsFicheBrevet, VueFicheBrevet());
+    // the first screen of the national-exam page
+    InscrireEcranFicheBrevet(kEcranFicheBrevetFiche, VueFicheBrevet());
 }
 
 void FinaliserFicheBrevet2008() {

@@ -1,4 +1,5 @@
 #include "results/brevet/EcnAffRecapBrevet.h"
+#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 
 #include "results/brevet/DemandeRecapBrevet.h"
 
@@ -568,10 +569,9 @@ void AjouterCommandeRecapBrevet(const char* id, const char* libelle, const char*
 
 void InitialiserRecapBrevet() {
     FicheAffRecapBrevet = nullptr;
-    // Until the national-exam tab host of the page comes, the recap is the page's screen.
-    if (!PageResultatsInscrite(kPageResultatsFicheBrevet))
-        InscrirePageResultats(kPageResultatsFicheBrevet, VueEcran(AfficherRecapBrevet, MasquerRecapBrevet, [](int32_t) { RafraichirRecapBrevet(); },
-                                                                  DisposerRecapBrevet));
+    // the third screen of the national-exam page
+    InscrireEcranFicheBrevet(kEcranFicheBrevetRecap, VueEcran(AfficherRecapBrevet, MasquerRecapBrevet, [](int32_t) { RafraichirRecapBrevet(); },
+                                                              DisposerRecapBrevet));
     ResultatsEcrans.MarqueurCalculRecapBrevet = [] {
         const EtatRecapBrevet& e = RecapBrevetEtat();
         // the rows' points stand as computed only when asked and not interrupted
