@@ -50,7 +50,7 @@ bool AppreciationBrevetEditable(const LigneAppreciationBrevet& l, uint32_t class
     return a.AutoriseSaisieAppreciationsBrevet();
 }
 
-uint32_t AppreciationBrevetDecouperTexte(LigneEcranAppreciationBrevet& l, uint32_t minimum, DecoupageAppreciationBrevet decouper) {
+uint32_t AppreciationBrevetDecouperTexte(LigneEcranAppreciationBrevet& l, uint32_t minimum, DecoupageListeAppreciationBrevet decouper) {
     l.Lignes.clear();
     if (l.Editable && l.Donnees.AvecAppreciation && !l.Donnees.Texte.empty()) {
         if (decouper) l.Lignes = decouper(l.Donnees.Texte);
@@ -77,7 +77,7 @@ void AppreciationBrevetAppliquerTri() {
     });
 }
 
-void ConstruireListeAppreciationBrevet(uint32_t classe, uint32_t discipline, DecoupageAppreciationBrevet decouper) {
+void ConstruireListeAppreciationBrevet(uint32_t classe, uint32_t discipline, DecoupageListeAppreciationBrevet decouper) {
     if (!ContexteAppreciationBrevetEnVigueur) return;
     AppreciationBrevetCreerLignes();
     ContexteAppreciationBrevet& c = ContexteAppreciationsBrevet;

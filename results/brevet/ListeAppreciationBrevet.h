@@ -36,18 +36,18 @@ extern bool ContexteAppreciationBrevetEnVigueur;
 // The sort column (1 pupil, 2 series, 3 average); 1 at start.
 extern uint32_t ColonneTriAppreciationBrevet;
 // How a screen cuts a text into the lines of its appraisal column; none: one line.
-using DecoupageAppreciationBrevet = std::vector<std::string> (*)(const std::string& texte);
+using DecoupageListeAppreciationBrevet = std::vector<std::string> (*)(const std::string& texte);
 
 void AppreciationBrevetDefinirContexte();
 void AppreciationBrevetEffacerContexte();
 void AppreciationBrevetLibererLignes();
 void AppreciationBrevetCreerLignes();
 // The rows of (class, discipline); nothing outside the context.
-void ConstruireListeAppreciationBrevet(uint32_t classe, uint32_t discipline, DecoupageAppreciationBrevet decouper = nullptr);
+void ConstruireListeAppreciationBrevet(uint32_t classe, uint32_t discipline, DecoupageListeAppreciationBrevet decouper = nullptr);
 // The user may write that pupil's appraisal (the teacher connected, his rights).
 bool AppreciationBrevetEditable(const LigneAppreciationBrevet& l, uint32_t classe);
 // The row's lines from its text; the line count, at least the minimum.
-uint32_t AppreciationBrevetDecouperTexte(LigneEcranAppreciationBrevet& l, uint32_t minimum, DecoupageAppreciationBrevet decouper = nullptr);
+uint32_t AppreciationBrevetDecouperTexte(LigneEcranAppreciationBrevet& l, uint32_t minimum, DecoupageListeAppreciationBrevet decouper = nullptr);
 uint32_t AppreciationBrevetCleTri(const LigneEcranAppreciationBrevet& l);
 void AppreciationBrevetAppliquerTri();
 uint32_t AppreciationBrevetNombreLignes();
