@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QLabel>
 #include <QTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
+#include "objectdb/Traduction.h"
 #include "tables/viescolaire/TvlSMSType.h"
 
 namespace tvl::essai_demo {
