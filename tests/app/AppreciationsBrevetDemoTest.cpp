@@ -37,7 +37,9 @@
 #include "people/ListeMetaMatiere.h"
 #include "people/ListesRessources.h"
 #include "results/brevet/EcnAffAppreciationBrevet.h"
+#include "results/brevet/EcnAffRecapBrevet.h"
 #include "results/brevet/EcnAffSaisieFicheBrevet.h"
+#include "tables/notes/TvlAffFicheBrevet2008.h"
 #include "results/brevet/ListeAppreciationBrevet.h"
 #include "tables/notes/AppreciationsBrevet.h"
 #include "tables/notes/TvlExamenScolaire.h"
@@ -192,7 +194,7 @@ public:
     }
 };
 
-// The supervisor: the page's three buttons, the sheet's and the recap's "not yet", the titles of
+// The supervisor: the page's three buttons, the sheet and the recap in it, the titles of
 // every selection, appraisals typed, cut and emptied, the rows sorted; the base saved and reopened.
 TEST_F(AppreciationsBrevetDemo, AdministrateurSaisitTrieEtRetrouve) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
@@ -203,10 +205,13 @@ TEST_F(AppreciationsBrevetDemo, AdministrateurSaisitTrieEtRetrouve) {
     ASSERT_NE(page, nullptr);
     for (TVyxSpeedButton* b : {page->BtnAffFicheBrevet, page->BtnAffListe, page->BtnAffRecap}) EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(EcranFicheBrevetCourant(), kEcranFicheBrevetFiche) << "the sheet first, for an administrator";
-    EXPECT_TRUE(page->LabelPasEncore->isVisible()) << "the sheet is still to come";
+    EXPECT_FALSE(page->LabelPasEncore->isVisible()) << "the sheet registered in the page";
+    EXPECT_NE(FicheBrevetCourante, nullptr) << "the sheet shown";
     Cliquer(page->BtnAffRecap);
     EXPECT_EQ(EcranFicheBrevetCourant(), kEcranFicheBrevetRecap);
-    EXPECT_TRUE(page->LabelPasEncore->isVisible());
+    EXPECT_FALSE(page->LabelPasEncore->isVisible());
+    ASSERT_NE(FicheAffRecapBrevet, nullptr);
+    EXPECT_TRUE(FicheAffRecapBrevet->PanelRecapBrevet->isVisible()) << "the recap shown";
     EXPECT_FALSE(page->PanelListesFicheBrevet->isVisible()) << "the recap takes the whole page";
     Cliquer(page->BtnAffListe);
     ASSERT_EQ(EcranFicheBrevetCourant(), kEcranFicheBrevetAppreciations);

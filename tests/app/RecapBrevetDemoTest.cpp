@@ -22,6 +22,7 @@
 #include "controls/Ecran.h"
 #include "dialogs/FicheSelection.h"
 #include "results/brevet/EcnAffRecapBrevet.h"
+#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 #include "results/core/FicheResultats.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/MoyennesClasses.h"
@@ -46,6 +47,12 @@ public:
     void AtteindreRecap() {
         ASSERT_TRUE(CliquerOnglet(kOngletResultats));
         ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsFicheBrevet));
+        // the page's third button
+        TFicheAffichageSaisieFicheBrevet* page = FicheAffichageSaisieFicheBrevet();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->BtnAffRecap->isVisible());
+        QTest::mouseClick(page->BtnAffRecap, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
         ASSERT_NE(FicheAffRecapBrevet, nullptr);
         ASSERT_TRUE(FicheAffRecapBrevet->PanelRecapBrevet->isVisible());
     }
