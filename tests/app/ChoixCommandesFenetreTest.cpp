@@ -165,12 +165,27 @@ TEST_F(ChoixCommandesFenetre, EntrepriseEtResponsablesChoisisPuisRelusDeLaBase) 
     TournerJusquAOisivete();
     ASSERT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{eleve});
 
-    // without the school exams the exam command is there, greyed
+    // the exam command offers the series chooser: the first exam under its heading chosen
     QMenu* m = OuvrirMenu(kMenuEleves);
     ASSERT_NE(m, nullptr);
     ASSERT_NE(FicheMenus()->Action("CmdAffecterExamenScolaireAEleve"), nullptr);
-    EXPECT_FALSE(FicheMenus()->Action("CmdAffecterExamenScolaireAEleve")->isEnabled());
+    EXPECT_TRUE(FicheMenus()->Action("CmdAffecterExamenScolaireAEleve")->isEnabled());
     m->close();
+    uint32_t serie = 0;
+    {
+        int ouvertures = 0;
+        test::Repondeur<TFicheSelection> script{[&](TFicheSelection* d) {
+            ++ouvertures;
+            // 1 none, 2 the first heading, 3 its first exam
+            if (!AllerALigneSelection(3) || !LigneSel().Rattachee) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+            serie = LigneSel().Element;
+            QTest::mouseClick(d->ListeSelection->Liste->Client(), Qt::LeftButton, {}, CentreLigne(d, 3));
+            test::SauverImage(d, "choix-serie-brevet");
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+        }};
+        Commande(kMenuEleves, "CmdAffecterExamenScolaireAEleve");
+        EXPECT_EQ(ouvertures, 1);
+    }
 
     struct Cas {
         const char* commande;
@@ -202,6 +217,7 @@ TEST_F(ChoixCommandesFenetre, EntrepriseEtResponsablesChoisisPuisRelusDeLaBase) 
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
     EXPECT_EQ(EleveCourant().Entreprise, acme);
     EXPECT_EQ(EleveCourant().Responsables, durand);
+    EXPECT_EQ(EleveCourant().ExamenScolaire, serie);
 }
 
 // ---- Services ----------------------------------------------------------------------------------

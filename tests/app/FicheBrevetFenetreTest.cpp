@@ -172,6 +172,7 @@ public:
         TournerJusquAOisivete();
     }
     static TFicheAffichageFicheBrevet2008* F() { return FicheAffichageFicheBrevet2008; }
+    static const TypeFicheBrevet& ContexteFicheBrevetCourant() { return *FicheBrevetCourante; }
     std::string Appreciation(uint32_t eleve, uint32_t meta) {
         std::string texte;
         SurEnregistrement(UniteEleves(), eleve, [&] {
@@ -253,6 +254,31 @@ TEST_F(FicheBrevetFenetre, LeSuperviseurRemplitLaFicheEtLaRetrouve) {
     ASSERT_NO_FATAL_FAILURE(OuvrirFiche(0));
     EXPECT_TRUE(F()->RBPointSuperieur->isChecked());
     EXPECT_EQ(F()->CasesB2I[0]->checkState(), Qt::Checked);
+}
+
+// The teachers, logged in by the teacher's entry: the head teacher of 3A writes the appraisal of the
+// French he teaches and no other, MARTIN that of the maths he teaches; neither has the parameters.
+TEST_F(FicheBrevetFenetre, ChaqueProfesseurEcritSaMatiere) {
+    struct Cas {
+        uint32_t FicheBrevetFenetre::*Professeur;
+        const char* Nom;
+        uint8_t Francais, Maths;
+    } cas[] = {{&FicheBrevetFenetre::principal, "professeur-principal", 2, 0},
+               {&FicheBrevetFenetre::autreProfesseur, "autre-professeur", 0, 2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_NO_FATAL_FAILURE(ReouvrirProfesseur(this->*c.Professeur));
+        ASSERT_TRUE(PageResultatsVisible(kPageResultatsFicheBrevet));
+        ASSERT_NO_FATAL_FAILURE(OuvrirFiche(0));
+        ASSERT_NE(F(), nullptr);
+        ASSERT_TRUE(F()->PanelFenetreFicheBrevet->isVisible()) << F()->LabelTitreFicheBrevet->Caption();
+        ASSERT_EQ(ContexteFicheBrevetCourant().Lignes.size(), 3u);
+        EXPECT_EQ(ContexteFicheBrevetCourant().NiveauModifiable, 2);
+        EXPECT_EQ(ContexteFicheBrevetCourant().Lignes[0].Modifiable, c.Francais);
+        EXPECT_EQ(ContexteFicheBrevetCourant().Lignes[1].Modifiable, c.Maths);
+        EXPECT_FALSE(F()->GroupBoxParametresBrevet->isVisible());
+        test::SauverImage(F()->PanelAffichageFicheBrevet, std::string("fiche-brevet-") + c.Nom);
+    }
 }
 
 // The consultation user sees the sheet and may change nothing of it.
