@@ -9,6 +9,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
@@ -278,6 +279,16 @@ void TFicheAffRecapBrevet::DeclarerListe() {
     l->SurRestaurerPointeurs = [this](vcl::TObject*) {
         position_ = positionSauvee_;
         courante_ = couranteSauvee_;
+    };
+    l->Liste->ShowHint = true;
+    // a cell's full text as its hint when it does not fit
+    l->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState etat, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeRecapBrevet, etat, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeRecapBrevet->LireNomColonneAffichee(colonne);
+            const uint32_t c = NumeroTriRecapBrevet(nom);
+            const std::optional<RecapBrevetEleve> r = ligne > 0 ? RecapBrevetLigne(kIndexRecapBrevetAffiches, uint32_t(ligne)) : std::nullopt;
+            ListeRecapBrevet->Liste->SetHint(r && c > 0 ? r->Textes[c - 1].Texte() : std::string());
+        });
     };
     l->SurSelection = [this](vcl::TObject*) { TitreSelection->SetCaption(std::to_string(ListeRecapBrevet->NombreLignesSelectionnees())); };
     for (uint32_t colonne = 0; colonne < kColonnesRecapBrevet; ++colonne) {

@@ -1,10 +1,10 @@
 // The national-exam recap in the real program on the demonstration base, reached by an administrator
 // made on the users screen on the results tab's page: its rows, the points computed with the
-// button, a pupil's A2 level left as it was by a cancelled dialog, then changed on his cell with the
-// mouse and the selection dialog, the extraction of the pupils without A2 from the edit menu, the
-// change found in the base saved and opened again; the print command answered while it is shown; a
-// head teacher of both final-year classes with an entry for each; and, the level "3EME" gone, the
-// empty recap's message. Pictures name the user.
+// button, a cell's full text as its hint, a pupil's A2 level left as it was by a cancelled dialog,
+// then changed on his cell with the mouse and the selection dialog, the extraction of the pupils
+// without A2 from the edit menu, the change found in the base saved and opened again; the print
+// command answered while it is shown; a head teacher of both final-year classes with an entry for
+// each; and, the level "3EME" gone, the empty recap's message. Pictures name the user.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -109,6 +109,10 @@ TEST_F(RecapBrevetDemo, AdministrateurPointsA2EtExtraction) {
         EXPECT_EQ(l.Points, attendus) << p;
     }
     EXPECT_EQ(calcules, 3u) << "the pupils with an exam";
+    // the series cell's full text as its hint, the mouse over it
+    QTest::mouseMove(Liste()->Client(), QPoint(1, 1));
+    QTest::mouseMove(Liste()->Client(), Cellule(kRecapBrevetSerie, 1));
+    EXPECT_EQ(Liste()->Hint(), RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Textes[kRecapBrevetSerie].Texte());
     test::SauverImage(f, "recap-brevet-points-administrateur");
 
     // the first row's A2 level: the dialog cancelled changes nothing
