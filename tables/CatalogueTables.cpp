@@ -95,7 +95,7 @@ constexpr EntreeCatalogue kOrdre[] = {
     {77, ".RON", 77, "orientation / level links"},
     {78, ".SAC", 78, "activity sectors"},
     {79, ".SPE", 79, "specialities"},
-    {80, ".COM", 80, "pupils' guidance comments"},
+    {80, ".CMT", 80, "pupils' guidance comments"},
     {81, ".OPT", 81, "options"},
     {82, ".ZON", 82, "zones"},
     {83, ".ETC", 83, "receiving establishments"},

@@ -347,7 +347,7 @@ void InitialiserOrientationsEleve() {
     Specialites_ = VoisineParTag(".SPE");
     Etablissements_ = VoisineParTag(".ETC");
     Options_ = VoisineParTag(".OPT");
-    Commentaires_ = VoisineParTag(".COM");
+    Commentaires_ = VoisineParTag(".CMT");
     Zones_ = VoisineParTag(".ZON");
     AbonnerSuppressionEleve(kAbonneOrientationsEleve, CascadeEleve::Orientations, SupprimerOrientationsDeLEleve);
     // Every orientation of the pupil counts, whatever the dates asked.

@@ -5,6 +5,7 @@
 #include "tables/EtatBase.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/orientation/CascadesOrientation.h"
+#include "tables/orientation/TvlCommentaireOrientation.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlOption.h"
 #include "tables/orientation/TvlRelationsSpecialite.h"
@@ -20,7 +21,7 @@
 
 namespace tvl {
 
-// What the wishes and the report cards read of the orientations and specialities.
+// What the wishes and the report cards read of the orientations, specialities and comments.
 void InstallerOrientationDonnees() {
     OrientationDonnees.LibelleOrientation = [](uint32_t orientation) {
         std::string code;
@@ -31,6 +32,20 @@ void InstallerOrientationDonnees() {
         const auto s = LireEnregistrement<Specialite>(specialite);
         return s ? s->Libelle.Texte() : std::string();
     };
+    OrientationDonnees.SupprimerCommentaire = [](uint32_t commentaire) { CommentairesOrientationSupprimerRecord(commentaire); };
+    OrientationDonnees.EleveDuCommentaire = [](uint32_t commentaire) {
+        const auto c = LireEnregistrement<CommentaireOrientation>(commentaire);
+        return c ? c->Eleve : 0u;
+    };
+    // A report card prints the comment on its line.
+    OrientationDonnees.TexteCommentaire = [](uint32_t commentaire) {
+        std::string texte;
+        TTableStockage* t = UniteCommentairesOrientation().Table();
+        if (!t) return texte;
+        TPositionSauvee position(t);
+        if (StockageAllerAuRecord(t, commentaire)) CommentaireOrientationTexte(false, texte);
+        return texte;
+    };
 }
 
 namespace {
@@ -39,6 +54,9 @@ void RetirerOrientationDonnees() {
     const OrientationPourDonnees defauts;
     OrientationDonnees.LibelleOrientation = defauts.LibelleOrientation;
     OrientationDonnees.LibelleSpecialite = defauts.LibelleSpecialite;
+    OrientationDonnees.SupprimerCommentaire = defauts.SupprimerCommentaire;
+    OrientationDonnees.EleveDuCommentaire = defauts.EleveDuCommentaire;
+    OrientationDonnees.TexteCommentaire = defauts.TexteCommentaire;
 }
 
 constexpr Module kModulesOrientation[] = {
@@ -49,6 +67,7 @@ constexpr Module kModulesOrientation[] = {
     {"SecteursDActivite", InitialiserSecteursDActivite, FinaliserSecteursDActivite},
     {"Specialites", InitialiserSpecialites, FinaliserSpecialites},
     {"Options", InitialiserOptions, FinaliserOptions},
+    {"CommentairesOrientation", InitialiserCommentairesOrientation, FinaliserCommentairesOrientation},
     {"Zones", InitialiserZones, FinaliserZones},
     {"LV1s", InitialiserLV1s, FinaliserLV1s},
     {"EtablissementsAccueil", InitialiserEtablissementsAccueil, FinaliserEtablissementsAccueil},

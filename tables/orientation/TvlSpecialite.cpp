@@ -61,8 +61,20 @@ void DefinirIndexSpecialite(TTableStockage* t) {
 
 bool InserableSpecialite(const void*) { return OrientationLue_ != 0; }
 
-// A partial import inserts the specialities as read.
-const RegleLectureOrientation kLectureSpecialite{UniteSpecialites, nullptr, kIndexOrientationLibelle, InserableSpecialite};
+// A partial import makes the speciality anew under this base's counter, with the sector and code
+// read: inserted with the other base's ident, it could take an ident this base already gives, and
+// its links would find nothing it stands for.
+bool RecreerSpecialite(const void* lu) {
+    const auto& r = *static_cast<const Specialite*>(lu);
+    if (r.Orientation == 0 || !SpecialitesCreer(r.Libelle.Texte(), r.Orientation)) return false;
+    Specialite cree = C_Specialite();
+    cree.Secteur = r.Secteur;
+    cree.Code = r.Code;
+    SpecialitesModifier(cree);
+    return true;
+}
+
+const RegleLectureOrientation kLectureSpecialite{UniteSpecialites, RecreerSpecialite, kIndexOrientationLibelle, InserableSpecialite};
 
 void InsererLuSpecialite(void* memoire, uint32_t identLu) { InsererLuOrientation(kLectureSpecialite, memoire, identLu); }
 

@@ -109,6 +109,7 @@
 #include "tables/orientation/TvlLV1.h"
 #include "tables/orientation/TvlRelationsEtablissementAccueil.h"
 #include "tables/orientation/TvlZone.h"
+#include "tables/orientation/TvlCommentaireOrientation.h"
 #include "tables/orientation/TvlOption.h"
 #include "tables/orientation/TvlRelationsSpecialite.h"
 #include "tables/orientation/TvlSecteurDActivite.h"
@@ -1308,6 +1309,12 @@ void PreparerOffresOptions() {
     RelationsSpecialiteOptionCreer(1, 1);
 }
 
+void EchantillonCommentaireOrientation(int i, void* m) {
+    auto& r = *static_cast<CommentaireOrientation*>(m);
+    r.Texte.Affecter("avis\r\n" + std::string(size_t(i) * 80, char('a' + i)));
+    r.Eleve = uint32_t(i);
+}
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -1389,6 +1396,7 @@ const Profil kProfils[] = {
     {".REL", EchantillonLienEtablissementLV1, EchantillonLienEtablissementLV1, PreparerLiensEtablissements},
     {".ROE", EchantillonLienOrientationEtablissement, EchantillonLienOrientationEtablissement, PreparerLiensEtablissements},
     {".SAC", EchantillonSecteur, DoublonSecteur},
+    {".CMT", EchantillonCommentaireOrientation, nullptr, PreparerEleves},
     {".SPE", EchantillonSpecialite, DoublonSpecialite, PreparerSpecialites},
     {".OPT", EchantillonOptionOrientation, DoublonOptionOrientation},
     {".RSO", EchantillonLienSpecialiteOption, EchantillonLienSpecialiteOption, PreparerLiensSpecialites},

@@ -19,7 +19,7 @@ using namespace tvl;
 
 namespace {
 
-const char* const kReferentiels[] = {".ORI", ".SPE", ".ETC", ".OPT", ".COM", ".ZON"};
+const char* const kReferentiels[] = {".ORI", ".SPE", ".ETC", ".OPT", ".CMT", ".ZON"};
 
 class OrientationsEleve : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
         for (int i = 0; i < kNombreCompteursIdents; ++i) CompteursIdents[0][i] = 0;
         UniteOrientationsEleve().DefinirTable();
         UniteEleves().DefinirTable();
-        // Record 1 of each guidance table (still a placeholder) has the Ident 1.
+        // Record 1 of each guidance table has the Ident 1.
         for (const char* tag : kReferentiels) {
             TUniteTable* u = UniteParTag(tag);
             u->DefinirTable();

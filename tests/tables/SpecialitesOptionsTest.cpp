@@ -8,6 +8,7 @@
 
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
@@ -251,6 +252,27 @@ TEST_F(SpecialitesOptions, OrientationRetireeDUnEtablissement) {
         },
         &offertes);
     EXPECT_EQ(offertes, std::vector<uint32_t>{latin});
+}
+
+// A partial import that chose the specialities makes them anew under this base's counter (the
+// file's idents would take this base's own), pairs the idents, and maps a twin on the base's.
+TEST_F(SpecialitesOptions, ImportPartielDesSpecialites) {
+    const uint32_t gt = Nouveau(OrientationsCreer("2GT", 2), UniteOrientations);
+    const uint32_t sciences = Nouveau(SpecialitesCreer("Sciences", gt), UniteSpecialites); // ident 1
+    const uint32_t io = Ident(UniteOrientations(), gt);
+    std::vector<std::vector<uint32_t>> correspondances;
+    essai::GardeCrochet<FichierBasePourDonnees> fichier{FichierBaseDonnees};
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { correspondances.push_back({uint32_t(t), lu, base}); };
+    FichierBaseDonnees.EstTableSelectionnee = [](int t) { return t == 77; };
+    Lire(UniteSpecialites(),
+         Joindre({Disque(64).U32(0, 1).Chaine(4, "Arts").U32(48, io).Chaine(56, "AR"),
+                  Disque(64).U32(0, 2).Chaine(4, "SCIENCES").U32(48, io)}),
+         2);
+    EXPECT_EQ(SpecialitesCompter(), 2u);
+    EXPECT_EQ(correspondances, (std::vector<std::vector<uint32_t>>{{77, 1, 2}, {77, 2, 1}}));
+    ASSERT_TRUE(SpecialitesTrouverParIdent(2));
+    EXPECT_EQ(SpecialiteCourante().Code.Texte(), "AR");
+    EXPECT_EQ(LireEnregistrement<Specialite>(sciences)->Libelle.Texte(), "Sciences");
 }
 
 } // namespace
