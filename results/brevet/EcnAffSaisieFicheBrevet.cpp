@@ -1,4 +1,5 @@
 #include "results/brevet/EcnAffSaisieFicheBrevet.h"
+#include "tables/structure/TvlClasses.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -37,9 +38,9 @@ constexpr int kHautBoutonsBrevet = 25;
 constexpr std::array<int, 3> kLargeursListesBrevet = {170, 200, 230};
 
 bool BoutonBrevetVisible(int ecranSaisieBrevet) {
-    // the sheet and the recap are a head teacher's or the office's
+    // the sheet and the recap are the office's or a final-year class's head teacher's
     if (ecranSaisieBrevet == kEcranFicheBrevetAppreciations) return true;
-    return ProfesseurConnecte == 0 || ProfesseurConnecteEstProfPrincipal;
+    return ProfesseurConnecte == 0 || ProfesseurConnecteEstProfPrincipalTroisieme;
 }
 
 // A sub-screen still to come shows that it is.

@@ -29,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "recordstore/Stockage.h"
+#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 #include "results/brevet/EcnAffFicheBrevet2008.h"
 #include "results/core/FicheResultats.h"
 #include "tables/NumerosTables.h"
@@ -152,6 +153,12 @@ public:
         SelectionnerOnglet(kOngletResultats, kPageResultatsFicheBrevet, true);
         TournerJusquAOisivete();
         ASSERT_EQ(PageResultatsCourante, kPageResultatsFicheBrevet + 1);
+        // the page's first button: it reopens on the screen shown last
+        TFicheAffichageSaisieFicheBrevet* page = FicheAffichageSaisieFicheBrevet();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->BtnAffFicheBrevet->isVisible());
+        QTest::mouseClick(page->BtnAffFicheBrevet, Qt::LeftButton);
+        TournerJusquAOisivete();
         ASSERT_NE(FicheAffichageFicheBrevet2008, nullptr);
         ASSERT_NE(FicheListeClasses(), nullptr);
         QListWidget* classes = FicheListeClasses()->Liste;
