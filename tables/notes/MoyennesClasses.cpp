@@ -395,8 +395,8 @@ void CumulerPointsExamen(const std::vector<MatiereExamen>& matieres, TNoteCumul&
 
 NotesMatiereExamenEleve NotesMatiereExamen(uint32_t metaMatiere, uint32_t classe) {
     NotesMatiereExamenEleve n;
-    n.Moyenne = MoyenneAnneeEleveMetaMatiere(metaMatiere, classe);
-    NoteArrondir(n.Moyenne, RecupererArrondiPeriodeClasse(classe, 0));
+    n.Moyenne = MoyenneExamenEleveMetaMatiere(metaMatiere, classe);
+    // rounded as NoteExamenEleveMetaMatiere rounds, the average computed once
     n.Points = n.Moyenne;
     NoteArrondir(n.Points, GenreArrondiPointsExamen());
     return n;

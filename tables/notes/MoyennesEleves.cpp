@@ -1030,8 +1030,16 @@ TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe) {
     return CalculerMetaMatieresAnnee(ContexteCalculAffiche(), MoyEleveCourant(), {metaMatiere}, 0, classe).Ponderee;
 }
 
+TNote MoyenneExamenEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe) {
+    TNote moyenne = MoyenneAnneeEleveMetaMatiere(metaMatiere, classe);
+    NoteArrondir(moyenne, RecupererArrondiPeriodeClasse(classe, 0));
+    return moyenne;
+}
+
 void NoteExamenEleveMetaMatiere(uint32_t metaMatiere, TNote& valeur, uint32_t classe) {
-    valeur = MoyenneAnneeEleveMetaMatiere(metaMatiere, classe);
+    // the class's rounding first, as the exam points and the sheet round: the ministry's file adds
+    // the same marks
+    valeur = MoyenneExamenEleveMetaMatiere(metaMatiere, classe);
     NoteArrondir(valeur, GenreArrondiPointsExamen());
 }
 

@@ -139,9 +139,11 @@ void CalculerMoyenneGeneraleAnnee(const ContexteCalcul& contexte, uint32_t profe
 void CalculerMoyennesServiceEleves(const ContexteCalcul& contexte, uint32_t professeur, uint32_t classe,
                                    bool avecSousServices, bool avecRattaches, TNote& brute, TNote& ponderee,
                                    TNote& troisieme);
-// The current pupil's weighted year average in the reference subject, and that average rounded
-// with the exam points' rounding kind.
+// The current pupil's weighted year average in the reference subject; that average rounded with the
+// class's general rounding of the year, as his exam reads it; and that one rounded again with the
+// exam points' rounding kind, the mark his exam points add.
 TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe);
+TNote MoyenneExamenEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe);
 void NoteExamenEleveMetaMatiere(uint32_t metaMatiere, TNote& valeur, uint32_t classe);
 
 // ---- The same for a pupil given by record number (the pupils' cursor kept).

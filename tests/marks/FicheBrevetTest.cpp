@@ -24,6 +24,8 @@
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/notes/MoyennesEleves.h"
 
 using namespace tvl;
 using essai::EmN;
@@ -128,6 +130,25 @@ TEST_F(FicheBrevetEcole, GenresDArrondi) {
         Points(A, points, maximum);
         EXPECT_EQ(fiche.Points, points) << int(c.Genre);
     }
+}
+
+// The class rounds its year averages to the nearest point: maths 12.33 becomes 12.00 before the
+// exam's half point, and adds 2.00. The sheet, the exam points and the marks the ministry's file
+// writes (NoteExamenEleveMetaMatiere) round alike.
+TEST_F(FicheBrevetEcole, ArrondiDeLaClasseAvantCeluiDeLExamen) {
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 0));
+    ASSERT_TRUE(ModifierArrondiRelationPeriodeClasse(5));
+    ConstruireFicheBrevet(0, A, false);
+    ASSERT_TRUE(FicheBrevetAllerALaPosition(2));
+    EXPECT_EQ(FicheBrevetTexteMoyenneEleve(fiche), FbTexte("12,00"));
+    EXPECT_EQ(FicheBrevetTexteBonus(fiche, true), FbTexte("(+ 2,00)"));
+    EXPECT_EQ(FicheBrevetTexteTotal(fiche), FbTexte("28/60"));
+    TNoteCumul points = 0, maximum = 0;
+    Points(A, points, maximum);
+    EXPECT_EQ(fiche.Points, points);
+    TNote fichier = 0;
+    SurEnregistrement(UniteEleves(), A, [&] { NoteExamenEleveMetaMatiere(metaMA, fichier, classe); });
+    EXPECT_EQ(fichier, fiche.Lignes[1].NotePoints) << "the file's mark is the sheet's";
 }
 
 // A switch from A to B, of the same exam, gives B's sheet as a full build does, whatever his level;
