@@ -3,13 +3,15 @@
 // reached with the mouse, the sheet's and the recap's buttons saying that their screens are still to
 // come, the title following the classes and disciplines chosen, appraisals typed in place (a "|"
 // kept as a blank, a long text cut to 150), emptied, sorted, the base saved and opened again. The
-// supervisor writes them; a user of a consultation opening only reads.
+// administrator writes them, the printout prints them, the spell check corrects them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QRadioButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,8 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListe.h"
@@ -370,6 +374,46 @@ TEST_F(AppreciationsBrevetDemo, ImpressionDUneClasseSurDeuxPages) {
         ++titres;
     EXPECT_GE(titres, 2u) << texte;
     EXPECT_EQ(AppreciationBrevetNombreLignes(), eleves.size()) << "the screen keeps its rows after the run";
+}
+
+// The main menu's spell check over the appraisals: the first row's mistake replaced in the checker
+// and stored, a row without mistake left as it was.
+TEST_F(AppreciationsBrevetDemo, CorrecteurSurLesAppreciations) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(PreparerSerie());
+    ASSERT_NO_FATAL_FAILURE(AllerSurAppreciations());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasses({"3A"}));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDiscipline(disciplines[0]));
+    ASSERT_NO_FATAL_FAILURE(ArreterAssistant());
+    spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
+    if (!correcteur || !correcteur->Charge()) GTEST_SKIP() << "no French dictionary for the shared checker";
+    {
+        RepondeurCelluleBrevet r({"Un travial soigne", "Un bon travail"});
+        EditerLigne(1);
+    }
+    const uint32_t premier = AppreciationBrevetLigne(1)->Donnees.Eleve, second = AppreciationBrevetLigne(2)->Donnees.Eleve;
+    const uint32_t discipline = disciplines[0];
+    ASSERT_EQ(AppreciationBrevetEleve(premier, niveau, discipline), std::string("Un travial soigne"));
+    ASSERT_EQ(AppreciationBrevetEleve(second, niveau, discipline), std::string("Un bon travail")) << "Return goes on to the next row";
+    int dialogues = 0;
+    {
+        test::Repondeur<TDialogueCorrection> rep([&](TDialogueCorrection* d) {
+            ++dialogues;
+            if (d->MotInconnu->text() != "travial") {
+                QTest::mouseClick(d->BoutonFermer, Qt::LeftButton);
+                return;
+            }
+            d->Remplacement->selectAll();
+            QTest::keyClicks(d->Remplacement, "travail");
+            QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+        });
+        ASSERT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_GE(dialogues, 1);
+    EXPECT_EQ(AppreciationBrevetEleve(premier, niveau, discipline), std::string("Un travail soigne"));
+    EXPECT_EQ(AppreciationBrevetEleve(second, niveau, discipline), std::string("Un bon travail"));
+    ::test::SauverImage(f, "appreciations-brevet-correcteur-administrateur");
 }
 
 } // namespace
