@@ -26,6 +26,7 @@
 #include <dlfcn.h>
 #include <string>
 
+#include "GardeCrochet.h"
 #include "print/device/VyxPrinter.h"
 
 namespace essai {
@@ -170,6 +171,17 @@ private:
     std::string raison_;
     QByteArray ancien_;
     bool avaitAncien_ = false;
+};
+
+// The program's own printers, those of the print service a test starts, and a printer object made
+// anew; what was there before put back after the test.
+struct ImprimantesDuSystemeEssai {
+    ImprimantesDuSystemeEssai() {
+        tvl::ReinitialiserSystemeImprimante();
+        tvl::LibererVyxPrinter();
+    }
+    ~ImprimantesDuSystemeEssai() { tvl::LibererVyxPrinter(); }
+    GardeCrochet<tvl::OperationsImprimantesSysteme> systeme_{tvl::SystemeImprimante};
 };
 
 } // namespace essai

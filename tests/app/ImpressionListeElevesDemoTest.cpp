@@ -419,24 +419,13 @@ TEST_F(ListeElevesDemo, NomTapeEnPlaceSansValiderEstImprime) {
     EXPECT_EQ(LireEnregistrement<Eleve>(eleve)->Nom.Texte(), "ZEPHYRIN");
 }
 
-// The program's own printers, those of the print service the test starts, and a printer object
-// made anew; what was there before put back after the test.
-struct ImprimantesDuSystemeListe {
-    ImprimantesDuSystemeListe() {
-        ReinitialiserSystemeImprimante();
-        LibererVyxPrinter();
-    }
-    ~ImprimantesDuSystemeListe() { LibererVyxPrinter(); }
-    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
-};
-
 // The pupils list printed on a queue of a real print service (a private cupsd): Ctrl+P, Tout, the
 // panel's "Imprimer" on that queue; the job the queue received read back, the list's rows in order.
 TEST_F(ListeElevesDemo, ImprimeSurUneFileDuServiceDImpression) {
     essai::ServiceImpressionEssai cups;
     if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
     ASSERT_TRUE(cups.Pret()) << cups.Raison();
-    ImprimantesDuSystemeListe systeme;
+    essai::ImprimantesDuSystemeEssai systeme;
     ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
     TVyxSortedStringList* l = ListeParClasseEtNom();

@@ -470,24 +470,13 @@ TEST_F(ImpressionTableauxNotesDemo, OptionsDeLaFiche) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
-// The program's own printers, those of the print service the test starts, and a printer object
-// made anew; what was there before put back after the test.
-struct ImprimantesDuSystemeTN {
-    ImprimantesDuSystemeTN() {
-        ReinitialiserSystemeImprimante();
-        LibererVyxPrinter();
-    }
-    ~ImprimantesDuSystemeTN() { LibererVyxPrinter(); }
-    ::essai::GardeCrochet<OperationsImprimantesSysteme> systeme_{SystemeImprimante};
-};
-
 // The shown service's table printed on a queue of a real print service (a private cupsd): the
 // job the queue received read back, the table's pupils in the grid's order.
 TEST_F(ImpressionTableauxNotesDemo, ImprimeSurUneFileDuServiceDImpression) {
     essai::ServiceImpressionEssai cups;
     if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
     ASSERT_TRUE(cups.Pret()) << cups.Raison();
-    ImprimantesDuSystemeTN systeme;
+    essai::ImprimantesDuSystemeEssai systeme;
     ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
     ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
