@@ -9,6 +9,7 @@
 #include "ComptesEssai.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EssaiOrientation.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
 #include "tables/OctetsHex.h"
@@ -27,26 +28,14 @@ using namespace tvl;
 namespace {
 
 using essai::Disque;
+using essai::Joindre;
 
-std::vector<uint8_t> Joindre(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> o;
-    for (const auto& p : parts) o.insert(o.end(), p.begin(), p.end());
-    return o;
-}
-
-class CommentairesOrientation_ : public ::testing::Test {
+class CommentairesOrientation_ : public essai::BaseOrientation {
 protected:
     void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        VersionFichierLu = {9, 0, 1, 6};
+        BaseOrientation::SetUp();
         eleve = Eleve("MARTIN");
         autre = Eleve("PETIT");
-    }
-    void TearDown() override {
-        ModeTransfert = false;
-        VersionFichierLu = {9, 0, 1, 6};
-        essai::RendreBase();
     }
     static uint32_t Eleve(const std::string& nom) {
         tvl::Eleve e;
@@ -55,16 +44,8 @@ protected:
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         return StockageNumeroRecordCourant(UniteEleves().Table());
     }
-    static std::vector<uint8_t> Ecrire() {
-        FluxBaseMemoire sortie;
-        CommentairesOrientationEnregistrer(sortie, nullptr);
-        return sortie.Octets();
-    }
-    static void Lire(const std::vector<uint8_t>& octets, uint32_t nombre) {
-        FluxBaseMemoire flux(octets);
-        CommentairesOrientationCharger(flux, nombre);
-        EXPECT_EQ(flux.Position(), octets.size());
-    }
+    static std::vector<uint8_t> Ecrire() { return BaseOrientation::Ecrire(UniteCommentairesOrientation()); }
+    static void Lire(const std::vector<uint8_t>& octets, uint32_t nombre) { BaseOrientation::Lire(UniteCommentairesOrientation(), octets, nombre); }
     static std::string Texte(uint32_t ident) {
         if (!CommentairesOrientationTrouverParIdent(ident)) return "<absent>";
         std::string t;

@@ -11,6 +11,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
+#include "tables/EssaiOrientation.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
 #include "tables/OctetsHex.h"
@@ -29,34 +30,12 @@ using namespace tvl;
 namespace {
 
 using essai::Disque;
+using essai::Joindre;
+using essai::JournalCommandesCourantes;
+using essai::LigneJournal;
 
-std::vector<uint8_t> Joindre(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> o;
-    for (const auto& p : parts) o.insert(o.end(), p.begin(), p.end());
-    return o;
-}
-
-class EtablissementsAccueil_ : public ::testing::Test {
+class EtablissementsAccueil_ : public essai::BaseOrientation {
 protected:
-    void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        VersionFichierLu = {9, 0, 1, 6};
-    }
-    void TearDown() override {
-        VersionFichierLu = {9, 0, 1, 6};
-        essai::RendreBase();
-    }
-    static std::vector<uint8_t> Ecrire(TUniteTable& u) {
-        FluxBaseMemoire sortie;
-        u.Enregistrer(sortie, nullptr);
-        return sortie.Octets();
-    }
-    static void Lire(TUniteTable& u, const std::vector<uint8_t>& octets, uint32_t nombre) {
-        FluxBaseMemoire flux(octets);
-        u.Charger(flux, nombre);
-        EXPECT_EQ(flux.Position(), octets.size());
-    }
     static uint32_t Etablissement(const std::string& code, const std::string& nom) {
         EXPECT_TRUE(EtablissementsAccueilCreer(code, nom, "69", "Lyon"));
         return NumeroCourant(UniteEtablissementsAccueil());
@@ -69,27 +48,7 @@ protected:
         EXPECT_TRUE(OrientationsCreer(code, 2));
         return NumeroCourant(UniteOrientations());
     }
-    static uint32_t Ident(TUniteTable& u, uint32_t numero) {
-        TPositionSauvee p(u.Table());
-        return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
-    }
 };
-
-class JournalCommandes {
-public:
-    JournalCommandes() {
-        ReseauTables.Signaler = [this](uint8_t op, int32_t, uint32_t) {
-            lignes_.push_back(NomCommandeEmpilee(ProfondeurPileCommandes()) + "/" + std::to_string(op));
-        };
-    }
-    const std::vector<std::string>& Lignes() const { return lignes_; }
-
-private:
-    essai::GardeCrochet<OperationsReseauTables> reseau_{ReseauTables};
-    std::vector<std::string> lignes_;
-};
-
-std::string Commande(uint32_t code, uint8_t op) { return NomDeCommande(code) + "/" + std::to_string(op); }
 
 TEST_F(EtablissementsAccueil_, OctetsDesZonesLanguesEtEtablissements) {
     // The base file keeps the zone's rank before its label; the per-table file has no rank.
@@ -236,8 +195,8 @@ TEST_F(EtablissementsAccueil_, CascadesDansLeJournal) {
     for (uint32_t e : {e1, e2})
         for (uint32_t o : {gt, pro}) ASSERT_TRUE(RelationsOrientationEtablissementAccueilCreer(o, e));
     ASSERT_TRUE(RelationsOrientationNiveauCreer(gt, seconde, 0));
-    const std::string lienLangue = Commande(CM_SUPPRIMER_RELATIONETABLISSEMENTACCUEILLV1, 2);
-    const std::string lienOrientation = Commande(CM_SUPPRIMER_RELATIONORIENTATIONETABLISSEMENTACCUEIL, 2);
+    const std::string lienLangue = LigneJournal(CM_SUPPRIMER_RELATIONETABLISSEMENTACCUEILLV1, 2);
+    const std::string lienOrientation = LigneJournal(CM_SUPPRIMER_RELATIONORIENTATIONETABLISSEMENTACCUEIL, 2);
     const struct Cas {
         const char* Nom;
         TUniteTable& (*Unite)();
@@ -247,14 +206,14 @@ TEST_F(EtablissementsAccueil_, CascadesDansLeJournal) {
         uint32_t LiensLangues, LiensOrientations;
     } cas[] = {
         {"etablissement", UniteEtablissementsAccueil, e1, EtablissementsAccueilSupprimer,
-         {lienOrientation, lienOrientation, lienLangue, lienLangue, Commande(CM_SUPPRIMER_ETABLISSEMENTACCUEIL, 2)}, 2, 2},
-        {"langue", UniteLV1s, ang, LV1sSupprimer, {lienLangue, Commande(CM_SUPPRIMER_LV1, 2)}, 1, 2},
+         {lienOrientation, lienOrientation, lienLangue, lienLangue, LigneJournal(CM_SUPPRIMER_ETABLISSEMENTACCUEIL, 2)}, 2, 2},
+        {"langue", UniteLV1s, ang, LV1sSupprimer, {lienLangue, LigneJournal(CM_SUPPRIMER_LV1, 2)}, 1, 2},
         {"orientation", UniteOrientations, gt, OrientationsSupprimer,
-         {Commande(CM_SUPPRIMER_RELATIONORIENTATIONNIVEAU, 2), lienOrientation, Commande(CM_SUPPRIMER_ORIENTATION, 2)}, 1, 1},
+         {LigneJournal(CM_SUPPRIMER_RELATIONORIENTATIONNIVEAU, 2), lienOrientation, LigneJournal(CM_SUPPRIMER_ORIENTATION, 2)}, 1, 1},
     };
     for (const Cas& c : cas) {
         ASSERT_TRUE(StockageAllerAuRecord(c.Unite().Table(), c.Numero)) << c.Nom;
-        JournalCommandes journal;
+        JournalCommandesCourantes journal;
         c.Supprimer();
         EXPECT_EQ(journal.Lignes(), c.Journal) << c.Nom;
         EXPECT_EQ(RelationsEtablissementAccueilLV1Compter(), c.LiensLangues) << c.Nom;

@@ -11,6 +11,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EssaiOrientation.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
 #include "tables/OctetsHex.h"
@@ -28,34 +29,15 @@ using namespace tvl;
 namespace {
 
 using essai::Disque;
+using essai::Joindre;
+using essai::JournalCommandesCourantes;
+using essai::LigneJournal;
 
-std::vector<uint8_t> Joindre(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> o;
-    for (const auto& p : parts) o.insert(o.end(), p.begin(), p.end());
-    return o;
-}
-
-class OrientationsReference : public ::testing::Test {
+class OrientationsReference : public essai::BaseOrientation {
 protected:
-    void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        VersionFichierLu = {9, 0, 1, 6};
-    }
-    void TearDown() override {
-        VersionFichierLu = {9, 0, 1, 6};
-        essai::RendreBase();
-    }
-    static std::vector<uint8_t> Ecrire(TUniteTable& u) {
-        FluxBaseMemoire sortie;
-        u.Enregistrer(sortie, nullptr);
-        return sortie.Octets();
-    }
     static void Lire(TUniteTable& u, const std::vector<uint8_t>& octets, uint32_t nombre, VersionFichier version) {
         VersionFichierLu = version;
-        FluxBaseMemoire flux(octets);
-        u.Charger(flux, nombre);
-        EXPECT_EQ(flux.Position(), octets.size());
+        BaseOrientation::Lire(u, octets, nombre);
         VersionFichierLu = {9, 0, 1, 6};
     }
     static uint32_t CreerNiveau(const std::string& nom) {
@@ -71,23 +53,6 @@ protected:
         return NumeroCourant(UniteNatures());
     }
 };
-
-// The journal's calls with the command running at each: one line per record written or deleted.
-class JournalCommandes {
-public:
-    JournalCommandes() {
-        ReseauTables.Signaler = [this](uint8_t op, int32_t, uint32_t) {
-            lignes_.push_back(NomCommandeEmpilee(ProfondeurPileCommandes()) + "/" + std::to_string(op));
-        };
-    }
-    const std::vector<std::string>& Lignes() const { return lignes_; }
-
-private:
-    essai::GardeCrochet<OperationsReseauTables> reseau_{ReseauTables};
-    std::vector<std::string> lignes_;
-};
-
-std::string Commande(uint32_t code, uint8_t op) { return NomDeCommande(code) + "/" + std::to_string(op); }
 
 // A model's 692-byte record with order codes, flags and widths that tell every rubrique apart.
 Disque ModeleDisque(size_t taille, uint32_t ident, const std::string& nom, int rubriques, size_t visibles, size_t largeurs) {
@@ -232,7 +197,7 @@ TEST_F(OrientationsReference, RangsApresUneSuppression) {
     ASSERT_TRUE(NaturesCreer("D"));
     EXPECT_EQ(NatureCourante().Rang, 4u) << "after the ranks 2 and 3 left, not the record count again";
     // The rank setter neither journals nor takes a command.
-    JournalCommandes journal;
+    JournalCommandesCourantes journal;
     ASSERT_TRUE(NaturesTrouverParLibelle("B"));
     ASSERT_TRUE(NaturesDefinirRang(9));
     EXPECT_TRUE(journal.Lignes().empty());
@@ -286,25 +251,25 @@ TEST_F(OrientationsReference, CascadesDansLeJournal) {
         std::vector<std::string> Journal;
         uint32_t LiensRestants;
     };
-    const std::string lien = Commande(CM_SUPPRIMER_RELATIONORIENTATIONNIVEAU, 2);
+    const std::string lien = LigneJournal(CM_SUPPRIMER_RELATIONORIENTATIONNIVEAU, 2);
     const Cas cas[] = {
         {"orientation",
          [](uint32_t o, uint32_t, uint32_t) {
              ASSERT_TRUE(StockageAllerAuRecord(UniteOrientations().Table(), o));
              OrientationsSupprimer();
          },
-         {lien, lien, Commande(CM_SUPPRIMER_ORIENTATION, 2)},
+         {lien, lien, LigneJournal(CM_SUPPRIMER_ORIENTATION, 2)},
          1},
         {"niveau",
          [](uint32_t, uint32_t, uint32_t t) {
              ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), t));
              NiveauSupprimer();
          },
-         {lien, Commande(CM_SUPPRIMER_NIVEAU, 2)},
+         {lien, LigneJournal(CM_SUPPRIMER_NIVEAU, 2)},
          0},
     };
     for (const Cas& c : cas) {
-        JournalCommandes journal;
+        JournalCommandesCourantes journal;
         c.Supprimer(gt, seconde, troisieme);
         EXPECT_EQ(journal.Lignes(), c.Journal) << c.Nom;
         EXPECT_EQ(RelationsOrientationNiveauCompter(), c.LiensRestants) << c.Nom;

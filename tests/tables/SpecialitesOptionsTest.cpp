@@ -10,6 +10,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EssaiOrientation.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
 #include "tables/OctetsHex.h"
@@ -28,56 +29,18 @@ using namespace tvl;
 namespace {
 
 using essai::Disque;
+using essai::Joindre;
+using essai::JournalCommandesCourantes;
 
-std::vector<uint8_t> Joindre(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> o;
-    for (const auto& p : parts) o.insert(o.end(), p.begin(), p.end());
-    return o;
-}
-
-class SpecialitesOptions : public ::testing::Test {
+class SpecialitesOptions : public essai::BaseOrientation {
 protected:
-    void SetUp() override {
-        essai::PreparerBase();
-        DefinirTables();
-        VersionFichierLu = {9, 0, 1, 6};
-    }
-    void TearDown() override { essai::RendreBase(); }
-    static std::vector<uint8_t> Ecrire(TUniteTable& u) {
-        FluxBaseMemoire sortie;
-        u.Enregistrer(sortie, nullptr);
-        return sortie.Octets();
-    }
-    static void Lire(TUniteTable& u, const std::vector<uint8_t>& octets, uint32_t nombre) {
-        FluxBaseMemoire flux(octets);
-        u.Charger(flux, nombre);
-        EXPECT_EQ(flux.Position(), octets.size());
-    }
     static uint32_t Nouveau(bool cree, TUniteTable& (*unite)()) {
         EXPECT_TRUE(cree);
         return NumeroCourant(unite());
     }
-    static uint32_t Ident(TUniteTable& u, uint32_t numero) {
-        TPositionSauvee p(u.Table());
-        return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
-    }
 };
 
-class JournalCommandes {
-public:
-    JournalCommandes() {
-        ReseauTables.Signaler = [this](uint8_t op, int32_t, uint32_t) {
-            lignes_.push_back(NomCommandeEmpilee(ProfondeurPileCommandes()) + "/" + std::to_string(op));
-        };
-    }
-    const std::vector<std::string>& Lignes() const { return lignes_; }
-
-private:
-    essai::GardeCrochet<OperationsReseauTables> reseau_{ReseauTables};
-    std::vector<std::string> lignes_;
-};
-
-std::string Supprime(uint32_t code) { return NomDeCommande(code) + "/2"; }
+std::string Supprime(uint32_t code) { return essai::LigneJournal(code, 2); }
 
 TEST_F(SpecialitesOptions, OctetsDesSpecialitesSecteursEtOptions) {
     const uint32_t gt = Nouveau(OrientationsCreer("2GT", 2), UniteOrientations);
@@ -161,7 +124,7 @@ TEST_F(SpecialitesOptions, LibellesDUneOption) {
     LongSet vide{};
     OptionsSupprimerListe(vide);
     EXPECT_EQ(OptionsCompter(), 4u);
-    JournalCommandes journal;
+    JournalCommandesCourantes journal;
     OptionsSupprimerInutilisees();
     EXPECT_EQ(OptionsCompter(), 0u) << "no wish names any";
 }
@@ -207,7 +170,7 @@ TEST_F(SpecialitesOptions, CascadesDansLeJournal) {
     };
     for (const Cas& c : cas) {
         ASSERT_TRUE(StockageAllerAuRecord(c.Unite().Table(), c.Numero)) << c.Nom;
-        JournalCommandes journal;
+        JournalCommandesCourantes journal;
         c.Supprimer();
         EXPECT_EQ(journal.Lignes(), c.Journal) << c.Nom;
         EXPECT_EQ(RelationsOptionEtablissementAccueilCompter(), c.Offres) << c.Nom;
@@ -216,7 +179,7 @@ TEST_F(SpecialitesOptions, CascadesDansLeJournal) {
     }
     // The orientation takes its last speciality and that one's option link.
     ASSERT_TRUE(StockageAllerAuRecord(UniteOrientations().Table(), gt));
-    JournalCommandes journal;
+    JournalCommandesCourantes journal;
     OrientationsSupprimer();
     EXPECT_EQ(journal.Lignes(), (std::vector<std::string>{rso, Supprime(CM_SUPPRIMER_SPECIALITE), Supprime(CM_SUPPRIMER_ORIENTATION)}));
     EXPECT_EQ(SpecialitesCompter(), 0u);
