@@ -106,7 +106,6 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"results: Zentil on the classes", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 5, e.Vue = kVueRessourceClasses; }), "impResultatZentil"},
         {"results: Zentil without the classes", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 5; }), nullptr},
         {"results: simulations", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 4; }), "impResultatSimulations"},
-        {"results: simulations (their responder)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 4; }), nullptr},
         {"results: brevet sheet", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 8, e.EcranFicheBrevet = 1; }), "impResultatBrevet"},
         {"results: brevet appraisals", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 8, e.EcranFicheBrevet = 2; }), "impResultatBrevetProf"},
         {"results: brevet recap", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 8, e.EcranFicheBrevet = 3; }), "impResultatBrevetRecap"},
