@@ -67,8 +67,8 @@ constexpr int kValeursB2IFB = 4, kValeursA2FB = 3, kValeursAvisFB = 2;
 std::string CleFB(const char* cle) { return TraduireCle(cle); }
 
 bool EnModificationFB() { return AdministrationEcrans.AccesModification(); }
-// The head's appraisal and opinion: in modification mode, an administrator outside teacher mode.
-bool AvisBrevetFB() { return EnModificationFB() && !ModeEnseignant() && AdministrationEcrans.EstAdministrateur(); }
+// The head's appraisal and opinion: the administration's right, in modification mode.
+bool AvisBrevetFB() { return EnModificationFB() && AdministrationEcrans.AutoriseAvisBrevet(); }
 bool ModifBrevetFB() { return AdministrationEcrans.AutoriseModifFichesBrevets(); }
 
 DroitsFicheBrevet DroitsEcranFB() {
@@ -495,7 +495,10 @@ void TFicheAffichageFicheBrevet2008::DeclarerColonnes() {
     const bool modification = EnModificationFB();
     for (TVyxStringList* l : {ListeBrevet1, ListeBrevet2}) {
         const bool titres = l == ListeBrevet1;
-        const bool editable = modification && (titres ? ModifBrevetFB() : AdministrationEcrans.EstAdministrateurEnModification());
+        // the for-information subjects: an administrator, or a final-year head teacher
+        const bool editable = modification && (titres ? ModifBrevetFB()
+                                                      : AdministrationEcrans.EstAdministrateurEnModification() ||
+                                                            AdministrationEcrans.AutoriseIndicatifsBrevetEnseignant());
         l->SupprimerColonnes();
         static const char* const titresCles[] = {"EcnAffFicheBrevetDiscipline", "EcnAffFicheBrevetClasse", "EcnAffFicheBrevetEleve",
                                                  "EcnAffFicheBrevetAppProf", "EcnAffFicheBrevetNoteGlobale"};

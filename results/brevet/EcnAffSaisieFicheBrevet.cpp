@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/RegistreCoquille.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatEcransImpression.h"
@@ -265,6 +266,13 @@ void InitialiserEcransFicheBrevet() {
     InscrirePageResultats(kPageResultatsFicheBrevet,
                           VueEcran(AfficherSaisieFicheBrevet, MasquerSaisieFicheBrevet, ActualiserSaisieFicheBrevet, DisposerSaisieFicheBrevet));
     ResultatsEcrans.ActualiserSaisieFicheBrevet = [] { ActualiserSaisieFicheBrevet(0); };
+    // the base gone, the next one opens the page afresh, as the tab pages are
+    RegistreCoquille().AjouterFermetureVues([] {
+        MasquerSaisieFicheBrevet();
+        ecranBrevetCourant = kEcranFicheBrevetAucun;
+        ecranBrevetMemorise = kEcranFicheBrevetFiche;
+        argumentEcranBrevet = 0;
+    });
     InscrireLecteurEtatEcrans("resultsbrevet", [](EtatEcransImpression& e) { e.EcranFicheBrevet = saisieBrevetAffichee ? ecranBrevetCourant : 0; });
 }
 

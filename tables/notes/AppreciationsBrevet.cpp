@@ -53,8 +53,8 @@ bool TrouverAppreciationEleveCourant(uint32_t niveau, uint32_t discipline) {
 
 } // namespace
 
-std::string TexteAppreciationBrevetGarde(const std::string& texte) {
-    std::string t = texte.substr(0, kLongueurAppreciationBrevet);
+std::string TexteAppreciationBrevetGarde(const std::string& texte, size_t longueur) {
+    std::string t = texte.substr(0, longueur);
     std::replace(t.begin(), t.end(), '|', ' ');
     return t;
 }
@@ -78,13 +78,13 @@ std::optional<std::string> AppreciationBrevetEleve(uint32_t eleve, uint32_t nive
 }
 
 EcritureAppreciationBrevet EcrireAppreciationBrevet(uint32_t eleve, uint32_t niveau, uint32_t discipline, uint32_t service,
-                                                    const std::string& texte) {
+                                                    const std::string& texte, size_t longueur) {
     TTableStockage* te = UniteEleves().Table();
     TTableStockage* ta = UniteAppreciationsAnnuelles().Table();
-    if (!te || !ta || eleve == 0 || niveau == 0 || discipline == 0) return EcritureAppreciationBrevet::Refusee;
+    if (!te || !ta || eleve == 0 || niveau == 0) return EcritureAppreciationBrevet::Refusee;
     TPositionSauvee gardeEleves(te), gardeAppreciations(ta);
     if (!StockageAllerAuRecord(te, eleve)) return EcritureAppreciationBrevet::Refusee;
-    const std::string garde = TexteAppreciationBrevetGarde(texte);
+    const std::string garde = TexteAppreciationBrevetGarde(texte, longueur);
     EcritureAppreciationBrevet r = EcritureAppreciationBrevet::Inchangee;
     if (TrouverAppreciationEleveCourant(niveau, discipline)) {
         if (garde.empty()) {
@@ -94,8 +94,9 @@ EcritureAppreciationBrevet EcrireAppreciationBrevet(uint32_t eleve, uint32_t niv
             r = AppreciationAnnuelleModifierTexte(garde) ? EcritureAppreciationBrevet::Ecrite : EcritureAppreciationBrevet::Refusee;
         }
     } else if (!garde.empty()) {
-        r = AppreciationsAnnuellesCreer(eleve, discipline, niveau, service, garde) ? EcritureAppreciationBrevet::Ecrite
-                                                                                   : EcritureAppreciationBrevet::Refusee;
+        r = (discipline == 0 || service != 0) && AppreciationsAnnuellesCreer(eleve, discipline, niveau, service, garde)
+                ? EcritureAppreciationBrevet::Ecrite
+                : EcritureAppreciationBrevet::Refusee;
     }
     if (r == EcritureAppreciationBrevet::Ecrite || r == EcritureAppreciationBrevet::Supprimee) FichierBaseDonnees.MarquerBaseModifiee();
     return r;

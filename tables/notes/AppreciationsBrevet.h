@@ -48,15 +48,16 @@ uint32_t ServiceDisciplineBrevetEleve(uint32_t eleve, uint32_t classe, uint32_t 
 // The stored appraisal of (pupil, level, discipline), or none.
 std::optional<std::string> AppreciationBrevetEleve(uint32_t eleve, uint32_t niveau, uint32_t discipline);
 
-// The text as it is kept: its first 150 characters, a "|" (the export files' separator) written as
-// a blank.
-std::string TexteAppreciationBrevetGarde(const std::string& texte);
+// The text as it is kept: its first 150 characters (or `longueur`), a "|" (the export files'
+// separator) written as a blank.
+std::string TexteAppreciationBrevetGarde(const std::string& texte, size_t longueur = kLongueurAppreciationBrevet);
 
 enum class EcritureAppreciationBrevet : uint8_t { Inchangee, Ecrite, Supprimee, Refusee };
 // An existing appraisal is replaced by a non-empty text and deleted by an empty one; a missing one
-// is created for a non-empty text with the service given. Refusee: no pupil, level or discipline,
-// or a creation refused. The base is marked modified when something was written.
+// is created for a non-empty text with the service given. Discipline 0 is the head's appraisal,
+// which has no service. Refusee: no pupil or level, a discipline's appraisal to create without its
+// service, or a creation refused. The base is marked modified when something was written.
 EcritureAppreciationBrevet EcrireAppreciationBrevet(uint32_t eleve, uint32_t niveau, uint32_t discipline, uint32_t service,
-                                                    const std::string& texte);
+                                                    const std::string& texte, size_t longueur = kLongueurAppreciationBrevet);
 
 } // namespace tvl

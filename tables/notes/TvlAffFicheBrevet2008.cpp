@@ -1,4 +1,5 @@
 #include "tables/notes/TvlAffFicheBrevet2008.h"
+#include "tables/notes/AppreciationsBrevet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -450,22 +451,8 @@ namespace {
 // The pupil's appraisal of level "3EME" in the subject (0: the general one) brought to the text,
 // the pupil current.
 bool EcrireAppreciationFicheBrevet(uint32_t metaMatiere, uint32_t service, const std::string& texte, size_t longueur) {
-    TTableStockage* t = UniteAppreciationsAnnuelles().Table();
-    const uint32_t niveau = NiveauDeQuatriemeOuTroisieme(1);
-    const uint32_t eleve = NumeroCourant(UniteEleves());
-    if (!t || niveau == 0 || eleve == 0) return false;
-    const std::string coupe = texte.substr(0, longueur);
-    TPositionSauvee position(t);
-    if (AppreciationAnnuelleTrouver(metaMatiere, niveau)) {
-        if (coupe.empty()) {
-            AppreciationAnnuelleSupprimer();
-            return true;
-        }
-        return AppreciationAnnuelleModifierTexte(coupe);
-    }
-    if (coupe.empty()) return true;
-    if (metaMatiere != 0 && service == 0) return false;
-    return AppreciationsAnnuellesCreer(eleve, metaMatiere, niveau, service, coupe);
+    return EcrireAppreciationBrevet(NumeroCourant(UniteEleves()), NiveauDeQuatriemeOuTroisieme(1), metaMatiere, service, texte, longueur) !=
+           EcritureAppreciationBrevet::Refusee;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "../marks/ConnexionNotes.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "app/FenetrePrincipale.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -264,28 +265,33 @@ TEST_F(FicheBrevetFenetre, LeSuperviseurRemplitLaFicheEtLaRetrouve) {
 }
 
 // The teachers, logged in by the teacher's entry: the head teacher of 3A writes the appraisal of the
-// French he teaches and no other, MARTIN that of the maths he teaches; neither has the parameters.
+// French he teaches and no other, and has not the parameters; MARTIN, who heads no final-year class,
+// finds the page on its appraisals, the sheet's button hidden: the sheet is the office's and the
+// final-year head teachers'.
 TEST_F(FicheBrevetFenetre, ChaqueProfesseurEcritSaMatiere) {
-    struct Cas {
-        uint32_t FicheBrevetFenetre::*Professeur;
-        const char* Nom;
-        uint8_t Francais, Maths;
-    } cas[] = {{&FicheBrevetFenetre::principal, "professeur-principal", 2, 0},
-               {&FicheBrevetFenetre::autreProfesseur, "autre-professeur", 0, 2}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.Nom);
-        ASSERT_NO_FATAL_FAILURE(ReouvrirProfesseur(this->*c.Professeur));
-        ASSERT_TRUE(PageResultatsVisible(kPageResultatsFicheBrevet));
-        ASSERT_NO_FATAL_FAILURE(OuvrirFiche(0));
-        ASSERT_NE(F(), nullptr);
-        ASSERT_TRUE(F()->PanelFenetreFicheBrevet->isVisible()) << F()->LabelTitreFicheBrevet->Caption();
-        ASSERT_EQ(ContexteFicheBrevetCourant().Lignes.size(), 3u);
-        EXPECT_EQ(ContexteFicheBrevetCourant().NiveauModifiable, 2);
-        EXPECT_EQ(ContexteFicheBrevetCourant().Lignes[0].Modifiable, c.Francais);
-        EXPECT_EQ(ContexteFicheBrevetCourant().Lignes[1].Modifiable, c.Maths);
-        EXPECT_FALSE(F()->GroupBoxParametresBrevet->isVisible());
-        test::SauverImage(F()->PanelAffichageFicheBrevet, std::string("fiche-brevet-") + c.Nom);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReouvrirProfesseur(principal));
+    ASSERT_TRUE(PageResultatsVisible(kPageResultatsFicheBrevet));
+    ASSERT_NO_FATAL_FAILURE(OuvrirFiche(0));
+    ASSERT_NE(F(), nullptr);
+    ASSERT_TRUE(F()->PanelFenetreFicheBrevet->isVisible()) << F()->LabelTitreFicheBrevet->Caption();
+    ASSERT_EQ(ContexteFicheBrevetCourant().Lignes.size(), 3u);
+    EXPECT_EQ(ContexteFicheBrevetCourant().NiveauModifiable, 2);
+    EXPECT_EQ(ContexteFicheBrevetCourant().Lignes[0].Modifiable, 2) << "his French";
+    EXPECT_EQ(ContexteFicheBrevetCourant().Lignes[1].Modifiable, 0) << "the maths he does not teach";
+    EXPECT_FALSE(F()->GroupBoxParametresBrevet->isVisible());
+    test::SauverImage(F()->PanelAffichageFicheBrevet, "fiche-brevet-professeur-principal");
+
+    ASSERT_NO_FATAL_FAILURE(ReouvrirProfesseur(autreProfesseur));
+    ASSERT_TRUE(PageResultatsVisible(kPageResultatsFicheBrevet));
+    SelectionnerOnglet(kOngletResultats, kPageResultatsFicheBrevet, true);
+    TournerJusquAOisivete();
+    TFicheAffichageSaisieFicheBrevet* page = FicheAffichageSaisieFicheBrevet();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->BtnAffFicheBrevet->isVisible());
+    EXPECT_FALSE(page->BtnAffRecap->isVisible());
+    EXPECT_TRUE(page->BtnAffListe->isVisible());
+    EXPECT_EQ(EcranFicheBrevetCourant(), kEcranFicheBrevetAppreciations);
+    test::SauverImage(EcranPrincipal(), "fiche-brevet-autre-professeur");
 }
 
 // The consultation user sees the sheet and may change nothing of it.
