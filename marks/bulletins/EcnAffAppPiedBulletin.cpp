@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/LignesTexteColonne.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/RegistreCoquille.h"
@@ -78,22 +79,7 @@ std::vector<std::string> Envelopper(const std::string& texte) {
     }
     const int largeur = std::max(20, f->ListeAppPiedBulletin->LireLargeurColonneNommee("2") - 8);
     const QFontMetrics m(f->ListeAppPiedBulletin->PoliceCanevas().ToQFont());
-    const QString q = vcl::AnsiToQString(texte);
-    for (const QString& paragraphe : q.split(QRegularExpression("\r\n|\n|\r"))) {
-        QString ligne;
-        for (const QString& mot : paragraphe.split(' ')) {
-            const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
-            if (!ligne.isEmpty() && m.horizontalAdvance(essai) > largeur) {
-                lignes.push_back(vcl::QStringToAnsi(ligne));
-                ligne = mot;
-            } else {
-                ligne = essai;
-            }
-        }
-        lignes.push_back(vcl::QStringToAnsi(ligne));
-    }
-    while (!lignes.empty() && lignes.back().empty()) lignes.pop_back();
-    return lignes;
+    return CouperTexteEnLignesColonne(m, largeur, texte);
 }
 
 // The user may type that heading of the pupil's card: the council's under its own right too; this

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "controls/LignesTexteColonne.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EcranAncre.h"
@@ -87,21 +88,7 @@ std::vector<std::string> EnvelopperBrevet(const std::string& texte) {
     if (!f) return texte.empty() ? lignes : std::vector<std::string>{texte};
     const int largeur = std::max(20, f->ListeAppreciationBrevet->LireLargeurColonneNommee("4") - 8);
     const QFontMetrics m(f->ListeAppreciationBrevet->Liste->PoliceCanevas().ToQFont());
-    for (const QString& paragraphe : vcl::AnsiToQString(texte).split(QRegularExpression("\r\n|\n|\r"))) {
-        QString ligne;
-        for (const QString& mot : paragraphe.split(' ')) {
-            const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
-            if (!ligne.isEmpty() && m.horizontalAdvance(essai) > largeur) {
-                lignes.push_back(vcl::QStringToAnsi(ligne));
-                ligne = mot;
-            } else {
-                ligne = essai;
-            }
-        }
-        lignes.push_back(vcl::QStringToAnsi(ligne));
-    }
-    while (!lignes.empty() && lignes.back().empty()) lignes.pop_back();
-    return lignes;
+    return CouperTexteEnLignesColonne(m, largeur, texte);
 }
 
 // The row's stored text read again, and its lines.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/LignesTexteColonne.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatEcransImpression.h"
@@ -176,26 +177,7 @@ void DessinerLigneFB(TVyxCustomList* liste, int col, int row, TRect& r) {
 
 // The lines of a text wrapped at a width in the list's font, on blanks where it can.
 std::vector<std::string> EnvelopperFB(const QFont& police, int largeur, const std::string& texte) {
-    std::vector<std::string> lignes;
-    const QFontMetrics m(police);
-    const auto largeurDe = [&](const std::string& s) { return m.horizontalAdvance(vcl::AnsiToQString(s)); };
-    std::string ligne;
-    size_t i = 0;
-    while (i < texte.size()) {
-        size_t fin = texte.find(' ', i);
-        if (fin == std::string::npos) fin = texte.size();
-        const std::string mot = texte.substr(i, fin - i);
-        const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
-        if (!ligne.empty() && largeurDe(essai) > largeur) {
-            lignes.push_back(ligne);
-            ligne = mot;
-        } else {
-            ligne = essai;
-        }
-        i = fin + 1;
-    }
-    if (!ligne.empty()) lignes.push_back(ligne);
-    return lignes;
+    return CouperTexteEnLignesColonne(QFontMetrics(police), largeur, texte);
 }
 
 void MessageTitreFB(TFicheAffichageFicheBrevet2008& f, const std::string& texte, bool rouge) {
