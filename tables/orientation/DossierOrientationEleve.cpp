@@ -159,8 +159,10 @@ void SauverPositionEtapes() {
     Sauver(UniteOrientations().Table());
 }
 
+// Detached, nothing was saved: popping the two tables here would take a position another caller saved.
 void RestaurerPositionEtapes() {
-    if (dossier && !pileEtapes.empty()) {
+    if (!dossier) return;
+    if (!pileEtapes.empty()) {
         dossier->EtapeCourante = pileEtapes.back();
         pileEtapes.pop_back();
     }

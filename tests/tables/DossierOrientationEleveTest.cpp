@@ -182,6 +182,21 @@ TEST_F(DossierOrientation, PositionDesEtapesEmpileeEtRendue) {
     // An empty stack leaves the step where it is.
     RestaurerPositionEtapes();
     EXPECT_EQ(d->EtapeCourante->Genre, 2);
+
+    // Detached, the pair touches no table: a position the caller saved is still his to restore.
+    ASSERT_TRUE(OrientationsCreer("2GT", 1));
+    const uint32_t premiere = Courant(UniteOrientations());
+    ASSERT_TRUE(OrientationsCreer("CAP", 1));
+    const uint32_t seconde = Courant(UniteOrientations());
+    DetacherDossierOrientationEleve();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteOrientations().Table(), premiere));
+    StockageSauverPosition(UniteOrientations().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteOrientations().Table(), seconde));
+    SauverPositionEtapes();
+    RestaurerPositionEtapes();
+    EXPECT_TRUE(StockageRestaurerPosition(UniteOrientations().Table()));
+    EXPECT_EQ(Courant(UniteOrientations()), premiere);
+    AttacherDossierOrientationEleve();
 }
 
 struct CasLV1 {
