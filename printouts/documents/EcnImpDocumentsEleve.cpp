@@ -27,6 +27,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/results/EcnImpFicheBrevet2008.h"
 #include "printouts/sheets/EcnImpRessourceEleveIdentVS.h"
 #include "schoollife/discipline/ImpRecapPunitionSanction.h"
 #include "schoollife/followup/ImpSuivisParEleve.h"
@@ -34,6 +35,7 @@
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
@@ -128,6 +130,18 @@ std::unique_ptr<TDocumentLot> CreerReleve(QWidget* owner, TDemandeLot lot) {
     return d;
 }
 
+// La fiche brevet reçoit les deux listes du lot ; depuis l'écran des élèves, son extraction est sa
+// sélection.
+std::unique_ptr<TDocumentLot> CreerFicheBrevet(QWidget* owner, TDemandeLot lot) {
+    auto d = std::make_unique<DocumentFiche<TFicheImpResultatFicheBrevet>>(owner, uint8_t(1), [lot] {
+        const DemandeFicheEleve x = lot();
+        return DemandeImpFicheBrevet{x.Selection, x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction};
+    });
+    d->Selection = [](TFicheImpResultatFicheBrevet& f, bool s) { f.ImprimerSelection = s; };
+    d->Lancer = [](TFicheImpResultatFicheBrevet& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
+    return d;
+}
+
 std::unique_ptr<TDocumentLot> CreerBulletin(QWidget*, TDemandeLot) { return std::make_unique<DocumentBulletin>(); }
 
 std::unique_ptr<TDocumentLot> CreerRecapitulatifAbsence(QWidget* owner, TDemandeLot lot) {
@@ -175,8 +189,8 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
          [] { return AdministrationEcrans.AutoriseImpressionBulletin() && !PeriodeAnneeComplete(); }, CreerBulletin},
         {kDocSuiviPluriannuel, "SuiviPluriannuel", "EcnImpDocumentsEleveSuiviPluriannuel", false, false,
          [] { return AdministrationEcrans.AutoriseAccesSuiviPluriannuel(); }, nullptr},
-        {kDocBrevet, "Brevet", "EcnImpDocumentsEleveBrevet", false, false, [] { return AdministrationEcrans.AutoriseImpressionNotanet(); },
-         nullptr},
+        {kDocBrevet, "Brevet", "EcnImpDocumentsEleveBrevet", false, false,
+         [] { return AdministrationEcrans.AutoriseImpressionNotanet() && ClassesExistentEnTroisieme(); }, CreerFicheBrevet},
         {kDocOrientation, "Orientation", "EcnImpDocumentsEleveOrientation", false, false,
          [] { return AdministrationEcrans.AutoriseAccesOrientation(); }, nullptr},
         {kDocVieScolaire, "VieScolaire", "EcnImpDocumentsEleveVieScolaire", false, true,
