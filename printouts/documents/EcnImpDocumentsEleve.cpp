@@ -106,12 +106,13 @@ template <class Fiche> std::unique_ptr<TDocumentLot> CreerFicheEleve(QWidget* ow
     return d;
 }
 
-// Le cumul et le récapitulatif des sanctions reçoivent les deux listes du lot ; depuis l'écran des
-// élèves, son extraction est sa sélection.
-template <class Fiche> std::unique_ptr<TDocumentLot> CreerFicheElevesLot(QWidget* owner, TDemandeLot lot) {
+// Le cumul, le récapitulatif des sanctions et la fiche brevet reçoivent les deux listes du lot ;
+// depuis l'écran des élèves, son extraction est sa sélection.
+template <class Fiche, class Listes = ElevesLotImpression>
+std::unique_ptr<TDocumentLot> CreerFicheElevesLot(QWidget* owner, TDemandeLot lot) {
     auto d = std::make_unique<DocumentFiche<Fiche>>(owner, uint8_t(1), [lot] {
         const DemandeFicheEleve x = lot();
-        return ElevesLotImpression{x.Selection, x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction};
+        return Listes{x.Selection, x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction};
     });
     d->Selection = [](Fiche& f, bool s) { f.ImprimerSelection = s; };
     d->Lancer = [](Fiche& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
@@ -127,18 +128,6 @@ std::unique_ptr<TDocumentLot> CreerReleve(QWidget* owner, TDemandeLot lot) {
         f.SelectionRadio = true;
         return f.LancerImpressionReleve(b, false, e, nullptr, false);
     };
-    return d;
-}
-
-// La fiche brevet reçoit les deux listes du lot ; depuis l'écran des élèves, son extraction est sa
-// sélection.
-std::unique_ptr<TDocumentLot> CreerFicheBrevet(QWidget* owner, TDemandeLot lot) {
-    auto d = std::make_unique<DocumentFiche<TFicheImpResultatFicheBrevet>>(owner, uint8_t(1), [lot] {
-        const DemandeFicheEleve x = lot();
-        return DemandeImpFicheBrevet{x.Selection, x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction};
-    });
-    d->Selection = [](TFicheImpResultatFicheBrevet& f, bool s) { f.ImprimerSelection = s; };
-    d->Lancer = [](TFicheImpResultatFicheBrevet& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
     return d;
 }
 
@@ -190,7 +179,8 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
         {kDocSuiviPluriannuel, "SuiviPluriannuel", "EcnImpDocumentsEleveSuiviPluriannuel", false, false,
          [] { return AdministrationEcrans.AutoriseAccesSuiviPluriannuel(); }, nullptr},
         {kDocBrevet, "Brevet", "EcnImpDocumentsEleveBrevet", false, false,
-         [] { return AdministrationEcrans.AutoriseImpressionNotanet() && ClassesExistentEnTroisieme(); }, CreerFicheBrevet},
+         [] { return AdministrationEcrans.AutoriseImpressionNotanet() && ClassesExistentEnTroisieme(); },
+         CreerFicheElevesLot<TFicheImpResultatFicheBrevet, DemandeImpFicheBrevet>},
         {kDocOrientation, "Orientation", "EcnImpDocumentsEleveOrientation", false, false,
          [] { return AdministrationEcrans.AutoriseAccesOrientation(); }, nullptr},
         {kDocVieScolaire, "VieScolaire", "EcnImpDocumentsEleveVieScolaire", false, true,
