@@ -27,6 +27,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "printouts/results/EcnImpFicheBrevet2008.h"
 #include "printouts/sheets/EcnImpRessourceEleveIdentVS.h"
 #include "schoollife/discipline/ImpRecapPunitionSanction.h"
 #include "schoollife/followup/ImpSuivisParEleve.h"
@@ -34,6 +35,7 @@
 #include "schoollife/pupil/ImpRecapAbsRetListe.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
@@ -104,12 +106,13 @@ template <class Fiche> std::unique_ptr<TDocumentLot> CreerFicheEleve(QWidget* ow
     return d;
 }
 
-// Le cumul et le récapitulatif des sanctions reçoivent les deux listes du lot ; depuis l'écran des
-// élèves, son extraction est sa sélection.
-template <class Fiche> std::unique_ptr<TDocumentLot> CreerFicheElevesLot(QWidget* owner, TDemandeLot lot) {
+// Le cumul, le récapitulatif des sanctions et la fiche brevet reçoivent les deux listes du lot ;
+// depuis l'écran des élèves, son extraction est sa sélection.
+template <class Fiche, class Listes = ElevesLotImpression>
+std::unique_ptr<TDocumentLot> CreerFicheElevesLot(QWidget* owner, TDemandeLot lot) {
     auto d = std::make_unique<DocumentFiche<Fiche>>(owner, uint8_t(1), [lot] {
         const DemandeFicheEleve x = lot();
-        return ElevesLotImpression{x.Selection, x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction};
+        return Listes{x.Selection, x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction};
     });
     d->Selection = [](Fiche& f, bool s) { f.ImprimerSelection = s; };
     d->Lancer = [](Fiche& f, uint32_t b, uint32_t e) { return f.Imprimer(b, e); };
@@ -175,8 +178,9 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
          [] { return AdministrationEcrans.AutoriseImpressionBulletin() && !PeriodeAnneeComplete(); }, CreerBulletin},
         {kDocSuiviPluriannuel, "SuiviPluriannuel", "EcnImpDocumentsEleveSuiviPluriannuel", false, false,
          [] { return AdministrationEcrans.AutoriseAccesSuiviPluriannuel(); }, nullptr},
-        {kDocBrevet, "Brevet", "EcnImpDocumentsEleveBrevet", false, false, [] { return AdministrationEcrans.AutoriseImpressionNotanet(); },
-         nullptr},
+        {kDocBrevet, "Brevet", "EcnImpDocumentsEleveBrevet", false, false,
+         [] { return AdministrationEcrans.AutoriseImpressionNotanet() && ClassesExistentEnTroisieme(); },
+         CreerFicheElevesLot<TFicheImpResultatFicheBrevet, DemandeImpFicheBrevet>},
         {kDocOrientation, "Orientation", "EcnImpDocumentsEleveOrientation", false, false,
          [] { return AdministrationEcrans.AutoriseAccesOrientation(); }, nullptr},
         {kDocVieScolaire, "VieScolaire", "EcnImpDocumentsEleveVieScolaire", false, true,

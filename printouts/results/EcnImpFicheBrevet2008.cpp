@@ -118,6 +118,21 @@ std::vector<LignePageBrevet> PlanPagesBrevet(const TOptionsFicheBrevet& o, const
 
 TFicheImpResultatFicheBrevet::TFicheImpResultatFicheBrevet(DemandeImpFicheBrevet demande, QWidget* owner)
     : TForm(owner), Demande(std::move(demande)) {
+    Construire();
+    Listes = ConstruireListesElevesBrevet(Demande, 0);
+    if (Listes.Selection.empty() && Demande.Extraction.empty()) Erreur = TraduireCle("EcnImpResultatBrevetAucunEleve");
+}
+
+TFicheImpResultatFicheBrevet::TFicheImpResultatFicheBrevet(QWidget* owner, uint8_t mode, std::function<DemandeImpFicheBrevet()> lot)
+    : TForm(owner), lot_(std::move(lot)) {
+    Construire();
+    QRVCLImprimante1->DefinirModeImpression(mode);
+    QRVCLReport1.ModeImpression = mode;
+    if (lot_) Demande = lot_();
+    Listes = ConstruireListesElevesBrevet(Demande, 0);
+}
+
+void TFicheImpResultatFicheBrevet::Construire() {
     setObjectName("FicheImpResultatFicheBrevet");
     QRVCLReport1.LignesFixes = 0;
     QRVCLReport1.CoeffHauteurLigne = 1;
@@ -189,11 +204,13 @@ TFicheImpResultatFicheBrevet::TFicheImpResultatFicheBrevet(DemandeImpFicheBrevet
     };
     paire(RBPourTousA2, RBSansA2);
     paire(RBPourTousB2i, RBSansB2i);
-    QObject::connect(CBLV, &QCheckBox::clicked, this, [this] { DisposerOptions(); });
-    QObject::connect(CBB2i, &QCheckBox::clicked, this, [this] { DisposerOptions(); });
+    // la case reprise dans les options avant que les contrôles les remontrent
+    for (QCheckBox* c : {CBLV, CBB2i})
+        QObject::connect(c, &QCheckBox::clicked, this, [this] {
+            LireControles();
+            DisposerOptions();
+        });
     Options.FormulationAlternative = 0;
-    Listes = ConstruireListesElevesBrevet(Demande, 0);
-    if (Listes.Selection.empty() && Demande.Extraction.empty()) Erreur = TraduireCle("EcnImpResultatBrevetAucunEleve");
     OuverteEcnImpFicheBrevet = this;
 }
 
@@ -202,8 +219,32 @@ TFicheImpResultatFicheBrevet::~TFicheImpResultatFicheBrevet() {
 }
 
 void TFicheImpResultatFicheBrevet::FormShow() {
+    const bool integre = QRVCLReport1.ModeImpression == 1;
     OuvrirPanneauImpression(*this, *QRVCLImprimante1, 530, 557, TraduireCle("EcnImpResultatBrevetTitreFenetre"));
     ChargerPanneauImpression(*QRVCLImprimante1, kOptionsFicheBrevet);
+    ChargerOptions();
+    // intégré au lot : la fiche scolaire seule, sans le choix du document
+    if (integre) Options.Choix = 1;
+    QRVCLImprimante1->AjouterControleMiseEnPage(ComboChoix);
+    QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxContenu);
+    QRVCLImprimante1->AjouterControleMiseEnPage(GBAnnexes);
+    QRVCLImprimante1->AjouterControleMiseEnPage(GBTitre);
+    hautOptions_ = ComboChoix->y();
+    GroupBoxContenu->setTitle(QImpFicheBrevet(" " + CleImpFicheBrevet("TvlRepImpressionContenu") + " "));
+    CheckBoxAppreciation->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpAppreciationsProfs")));
+    CheckBoxNoteGlobale->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpNoteGlobale")));
+    CBLogo->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpLogo")));
+    GBAnnexes->setTitle(QImpFicheBrevet(" " + CleImpFicheBrevet("EcnImpResultatBrevetDocumentsJoints") + " "));
+    CBLV->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetChoixLV")));
+    CBB2i->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetChoixB2i")));
+    for (QRadioButton* r : {RBPourTousA2, RBPourTousB2i}) r->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetPourTous")));
+    for (QRadioButton* r : {RBSansA2, RBSansB2i}) r->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetPourCeuxSans")));
+    ComboChoix->setVisible(!integre);
+    DisposerOptions();
+}
+
+// Les options enregistrées ; celles qui manquent gardent leur valeur.
+void TFicheImpResultatFicheBrevet::ChargerOptions() {
     if (const TProprietes* a = ObtenirProprietesImpression().ObtenirProprietes(kOptionsFicheBrevet)) {
         TOptionsFicheBrevet& o = Options;
         o.Choix = uint8_t(std::clamp(a->LireEntier("ChoixImpression", 1), 1, 4));
@@ -231,20 +272,6 @@ void TFicheImpResultatFicheBrevet::FormShow() {
         o.TousB2iPourB2iExtraction = a->LireBooleen("B2i.TousB2iAnnexePourB2iExtraction", o.TousB2iPourB2iExtraction != 0);
         o.TousB2iPourFiche = a->LireBooleen("FicheScolaire.TousB2iAnnexePourFiche", o.TousB2iPourFiche != 0);
     }
-    QRVCLImprimante1->AjouterControleMiseEnPage(ComboChoix);
-    QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxContenu);
-    QRVCLImprimante1->AjouterControleMiseEnPage(GBAnnexes);
-    QRVCLImprimante1->AjouterControleMiseEnPage(GBTitre);
-    GroupBoxContenu->setTitle(QImpFicheBrevet(" " + CleImpFicheBrevet("TvlRepImpressionContenu") + " "));
-    CheckBoxAppreciation->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpAppreciationsProfs")));
-    CheckBoxNoteGlobale->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpNoteGlobale")));
-    CBLogo->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpLogo")));
-    GBAnnexes->setTitle(QImpFicheBrevet(" " + CleImpFicheBrevet("EcnImpResultatBrevetDocumentsJoints") + " "));
-    CBLV->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetChoixLV")));
-    CBB2i->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetChoixB2i")));
-    for (QRadioButton* r : {RBPourTousA2, RBPourTousB2i}) r->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetPourTous")));
-    for (QRadioButton* r : {RBSansA2, RBSansB2i}) r->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetPourCeuxSans")));
-    DisposerOptions();
 }
 
 // Les contrôles montrent les options du document choisi.
@@ -285,6 +312,16 @@ void TFicheImpResultatFicheBrevet::DisposerOptions() {
     for (QRadioButton* r : {RBPourTousA2, RBSansA2}) r->setEnabled(!fiche || Options.AnnexeLV);
     for (QRadioButton* r : {RBPourTousB2i, RBSansB2i}) r->setEnabled(!fiche || Options.AnnexeB2i);
     AfficherNombres();
+    // les groupes l'un sous l'autre : le choix, le titre, le contenu, les documents joints
+    if (hautOptions_ < 0) return;
+    int y = hautOptions_;
+    GroupBoxContenu->resize(GroupBoxContenu->width(), fiche ? 84 : 46);
+    for (QWidget* w : {static_cast<QWidget*>(ComboChoix), static_cast<QWidget*>(GBTitre), static_cast<QWidget*>(GroupBoxContenu),
+                       static_cast<QWidget*>(GBAnnexes)}) {
+        if (w->isHidden() && w != GBTitre && w != GroupBoxContenu) continue;
+        w->move(8, y);
+        y += w->height() + 4;
+    }
 }
 
 // Les octets « pour tous » que montrent les deux paires de boutons pour le document choisi.
@@ -405,17 +442,37 @@ void TFicheImpResultatFicheBrevet::QRVCLImprimante1ClickButton(uint32_t bouton) 
 
 bool TFicheImpResultatFicheBrevet::Imprimer(bool apercu) { return ImprimerFicheBrevet(apercu, 0); }
 
+bool TFicheImpResultatFicheBrevet::Imprimer(uint32_t bouton, uint32_t eleve) {
+    if (QRVCLReport1.ModeImpression != 0) {
+        if (lot_) Demande = lot_();
+        // en silence, les options que ses réglages ont enregistrées
+        if (QRVCLReport1.ModeImpression == 2) ChargerOptions();
+        Options.Choix = 1;
+        // jamais montrée, la fiche n'a pas reçu ses réglages de page : chaque document remplit la sienne
+        QRVCLImprimante1InitialiserLesParametres();
+        QRVCLImprimante1->SetRessourceSelection(ImprimerSelection);
+        QRVCLImprimante1->SetRessourceExtraction(!ImprimerSelection);
+    }
+    if (bouton == 3) {
+        Close();
+        return false;
+    }
+    return ImprimerFicheBrevet(bouton == 1, eleve);
+}
+
 bool TFicheImpResultatFicheBrevet::ImprimerFicheBrevet(bool apercu, uint32_t eleve) {
-    LireControles();
+    const bool lot = QRVCLReport1.ModeImpression != 0;
+    // hors du mode normal, les contrôles jamais montrés n'ont pas les options
+    if (!lot) LireControles();
     eleve_ = eleve;
-    if (eleve) Listes = ConstruireListesElevesBrevet(Demande, eleve);
+    if (eleve || lot) Listes = ConstruireListesElevesBrevet(Demande, eleve);
     Options.Portrait = QRVCLImprimante1->SelectionPortrait() ? 1 : 0;
     // La fiche que l'écran montrait, pour la lui rendre après l'impression.
     const uint32_t classeEcran = FicheBrevetCourante ? FicheBrevetCourante->Classe : 0;
     const uint32_t eleveEcran = FicheBrevetCourante ? FicheBrevetCourante->Eleve : 0;
     const bool ficheEcran = FicheBrevetCourante && FicheBrevetCourante->TableConstruite;
     PassageImpression p;
-    std::string titre = TraduireCle("EcnImpResultatBrevetTitreDocument");
+    std::string titre = "Tavelin - " + TraduireCle("EcnImpResultatBrevetTitreDocument");
     if (eleve) {
         std::string nom;
         FormaterNomEleve(eleve, 2, nom);

@@ -6,6 +6,7 @@
 // document par ligne du rapport, complétée de lignes vides jusqu'à la page suivante. La fiche de
 // l'écran partage son contexte avec l'impression : l'impression faite, l'écran reconstruit la sienne.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,9 @@ std::vector<LignePageBrevet> PlanPagesBrevet(const TOptionsFicheBrevet& options,
 class TFicheImpResultatFicheBrevet : public vcl::TForm {
 public:
     explicit TFicheImpResultatFicheBrevet(DemandeImpFicheBrevet demande, QWidget* owner = nullptr);
+    // Le constructeur du lot de documents par élève : mode 1 intégré (ses options seules), 2
+    // silencieux ; `lot` donne les élèves à chaque passage. La ressource est la sélection.
+    TFicheImpResultatFicheBrevet(QWidget* owner, uint8_t mode, std::function<DemandeImpFicheBrevet()> lot);
     ~TFicheImpResultatFicheBrevet() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
@@ -83,6 +87,8 @@ public:
     ListesElevesBrevet Listes;
     std::string Erreur;
     ResultatPassage DernierPassage;
+    // Hors du mode normal : vrai imprime la sélection, faux l'extraction ; le lot le règle.
+    bool ImprimerSelection = true;
 
     void FormShow();
     void FormClose();
@@ -94,8 +100,12 @@ public:
     bool Imprimer(bool apercu);
     // Le passage pour un élève donné (0 : les listes), sans fenêtre d'attente pour un élève.
     bool ImprimerFicheBrevet(bool apercu, uint32_t eleve);
+    // Le passage du lot : 1 aperçu, 2 impression, 3 ferme ; vrai quand des pages ont été produites.
+    bool Imprimer(uint32_t bouton, uint32_t eleve);
 
 private:
+    void Construire();
+    void ChargerOptions();
     void DisposerOptions();
     std::pair<uint8_t*, uint8_t*> PourTous();
     void AfficherNombres();
@@ -105,6 +115,8 @@ private:
     TLignesImpression<LignePageBrevet> lignes_;
     uint32_t eleve_ = 0;
     uint32_t parPage_ = 0;
+    int hautOptions_ = -1; // le haut de la zone des options sous ceux du panneau
+    std::function<DemandeImpFicheBrevet()> lot_;
 };
 
 bool LancerImpResultatBrevet(bool requeteSeule);

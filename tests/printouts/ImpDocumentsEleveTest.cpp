@@ -2,7 +2,8 @@
 // legend as tables; the slots of the offered documents for the supervisor and for an office user
 // without the pupil-file right; a ticked document that is not offered never runs; an empty mask says
 // there is nothing to print; without a printer one PDF for the run, read back page by page in the
-// pupil-then-document order, the totals and the sanctions recap of three pupils too; their settings
+// pupil-then-document order, the totals and the sanctions recap of three pupils too, the
+// national-exam sheets of two final-year pupils with the screen's sheet given back; their settings
 // buttons show their own forms embedded; a stop on the first pupil leaves no file; a PDF that cannot
 // be written leaves none either.
 #include <gtest/gtest.h>
@@ -33,9 +34,18 @@
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
 #include "printouts/documents/EcnImpDocumentsEleve.h"
+#include "printouts/results/EcnImpFicheBrevet2008.h"
 #include "schoollife/discipline/ImpRecapPunitionSanction.h"
 #include "schoollife/pupil/ImpEleveAbsenceRetardCumul.h"
 #include "tables/UniteTable.h"
+#include "tables/notes/TvlAffFicheBrevet2008.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/notes/TvlInfosBrevetEleve.h"
+#include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -161,8 +171,8 @@ protected:
 };
 
 // The slots: the sheet always in slot 0, the others by the number of visible documents up to them;
-// the three documents not built yet never shown. Without the pupil-file
-// right the sheet's slot stays empty and the transcript takes slot 1.
+// the two documents not built yet never shown, nor the national-exam sheet without a class of
+// "3EME". Without the pupil-file right the sheet's slot stays empty and the transcript takes slot 1.
 TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     struct Cas {
         const char* qui;
@@ -327,6 +337,131 @@ TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
     }
     for (size_t e = 0; e < 30; ++e) EXPECT_EQ(suites[e], e % 3 == 0 ? "FVR" : "FR") << "pupil " << e + 1;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+}
+
+// Two final-year pupils with the national-exam sheet ticked, alone (the sheet's printout goes
+// through the selection itself) and with the identity sheet (pupil after pupil): one PDF each run,
+// each pupil's school sheet followed by his B2i annex (the language annex unticked in the sheet's
+// embedded settings), each on a page of its own; the sheet the screen showed is its own pupil's
+// again after each run.
+TEST_F(ImpDocumentsEleve, FicheBrevetDeDeuxElevesDeTroisiemeDansUnPdf) {
+    test::ImprimantesEssai imprimantes({}, "");
+    if (!NiveauTrouverParLibelle("3EME")) {
+        ASSERT_TRUE(NiveauxCreer("3EME", true));
+    }
+    ASSERT_TRUE(NiveauTrouverParLibelle("3EME"));
+    const uint32_t troisieme = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ModifierNiveauClasse(troisieme);
+    ASSERT_TRUE(ClasseEstDeNiveauBrevet(classe));
+    ASSERT_TRUE(CreerExamenScolaire("BREVET", "COL", "Brevet des colleges", ""));
+    const uint32_t examen = StockageNumeroRecordCourant(UniteExamensScolaires().Table());
+    ASSERT_TRUE(MetaMatieresCreer("FRANCAIS", "FRANCAIS", 1));
+    const uint32_t meta = StockageNumeroRecordCourant(UniteMetaMatieres().Table());
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(meta, examen, 1, "101", TNote(256), false, false));
+    ASSERT_TRUE(CreerMatiere("FRANCAIS", "101", meta, 0, false));
+    const uint32_t francais = StockageNumeroRecordCourant(UniteMatieres().Table());
+    std::vector<uint32_t> troisiemes;
+    for (const char* nom : {"ARNAUD", "BLANC"}) {
+        ASSERT_TRUE(CreerEleve(nom, "Eva", classe, EncoderDate(2011, 5, 1)));
+        const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen));
+        ASSERT_TRUE(CreerInfosBrevetEleve(e, francais));
+        troisiemes.push_back(e);
+    }
+    // the screen shows BLANC's sheet
+    TypeFicheBrevet ecran;
+    // the sheet's options, as this test leaves them, not kept for the next test
+    ObtenirProprietesImpression().ObtenirProprietes("impResultatBrevet")->Vider();
+    struct Rendre {
+        ~Rendre() {
+            FicheBrevetLibererTable();
+            FicheBrevetCourante = nullptr;
+            ObtenirProprietesImpression().ObtenirProprietes("impResultatBrevet")->Vider();
+        }
+    } rendre;
+    FicheBrevetCourante = &ecran;
+    ConstruireFicheBrevet(classe, troisiemes[1], false);
+    ASSERT_EQ(ecran.Eleve, troisiemes[1]);
+    const std::string titreFiche = Utf8(TraduireCle("EcnImpFicheBrevet2008TitreFiche"));
+    const std::string titreLV = Utf8(TraduireCle("EcnImpFicheBrevet2008TitreLV"));
+    const std::string titreB2i = Utf8(TraduireCle("EcnImpFicheBrevet2008TitreB2i"));
+    const std::string identite = Utf8(TraduireCle("EcnImpRessourceClasseIdentIdentite"));
+    struct Cas {
+        const char* quoi;
+        uint16_t masque;
+        int32_t compteur;
+        const char* suite;
+    };
+    const Cas cas[] = {
+        {"the national-exam sheet alone", kDocBrevet, 1, "SB"},
+        {"the identity sheet and the national-exam sheet", uint16_t(kDocFiche | kDocBrevet), 4, "FSB"},
+    };
+    // its settings, embedded: the school sheet's options without the document chooser; the
+    // language annex unticked there is kept for the silent runs
+    {
+        TFicheImpDocumentsEleve f(nullptr, Selection(troisiemes));
+        f.show();
+        const size_t rang = size_t(RangDocumentEleve(kDocBrevet));
+        int vus = 0;
+        {
+            test::Repondeur<vcl::TForm> r([&](vcl::TForm* w) {
+                auto* b = dynamic_cast<TFicheImpResultatFicheBrevet*>(w);
+                if (!b) return;
+                ++vus;
+                EXPECT_FALSE(b->ComboChoix->isVisible());
+                EXPECT_TRUE(b->CBLV->isChecked());
+                QTest::mouseClick(b->CBLV, Qt::LeftButton, {}, QPoint(4, b->CBLV->height() / 2));
+                EXPECT_FALSE(b->CBLV->isChecked());
+                test::SauverImage(b, "documents-eleve-brevet-reglages-superviseur");
+                w->SetModalResult(vcl::mrCancel);
+            });
+            QTest::mouseClick(f.Button[rang], Qt::LeftButton);
+        }
+        EXPECT_EQ(vus, 1);
+        EXPECT_EQ(f.Compteur, 0);
+        f.Close();
+    }
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        TFicheImpDocumentsEleve f(nullptr, Selection(troisiemes));
+        f.show();
+        const int rang = RangDocumentEleve(kDocBrevet);
+        ASSERT_TRUE(f.Offert(size_t(rang))) << "a 3EME class: the sheet is offered to the supervisor";
+        ASSERT_TRUE(f.CheckBox[size_t(rang)]->isVisible());
+        Cocher(f, c.masque);
+        test::SauverImage(&f, std::string("documents-eleve-brevet-superviseur-") + std::to_string(c.masque));
+        const std::string pdf = Pdf(std::string("documents-eleve-brevet-") + std::to_string(c.masque));
+        {
+            test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf)); });
+            QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+        }
+        EXPECT_EQ(f.Compteur, c.compteur);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(FicheBrevetCourante, &ecran);
+        EXPECT_EQ(ecran.Eleve, troisiemes[1]) << "the screen's sheet is its own pupil's again";
+        const std::vector<std::string> pages =
+            ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+        // each page's kind, under the pupil it names (a page that names none follows the last one)
+        std::vector<std::string> suites(2);
+        size_t eleve = 0;
+        for (const std::string& page : pages) {
+            if (page.find("ARNAUD") != std::string::npos) eleve = 0;
+            if (page.find("BLANC") != std::string::npos) eleve = 1;
+            const char genre = page.find(titreFiche) != std::string::npos ? 'S'
+                               : page.find(titreLV) != std::string::npos  ? 'L'
+                               : page.find(titreB2i) != std::string::npos ? 'B'
+                               : page.find(identite) != std::string::npos ? 'F'
+                                                                          : '?';
+            suites[eleve] += genre;
+            if (genre != 'F') {
+                EXPECT_EQ(page.find("Page :"), std::string::npos) << "a sheet fills its page, no page number\n" << page;
+            }
+        }
+        EXPECT_EQ(suites[0], c.suite) << "ARNAUD";
+        EXPECT_EQ(suites[1], c.suite) << "BLANC";
+    }
 }
 
 // The totals and the sanctions recap for three pupils without a printer: one PDF, pupil after pupil
