@@ -100,16 +100,32 @@ public:
         return v;
     }
     static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+    // The first term's averages of 5A shown, clicked in the docked list. Call under ASSERT_NO_FATAL_FAILURE.
+    void MontrerCinqAAuPremierTrimestre() {
+        ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+        ActualiserPanelResultatGroupeClasse(0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+        ASSERT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
+    }
+    // Each pupil of the view's rows printed on a line of his own that holds his general average as
+    // the view shows it.
+    static void LignesDesEleves(const std::string& texte, const std::vector<std::vector<std::string>>& ecran) {
+        for (const std::vector<std::string>& r : ecran) {
+            if (r.size() < 2 || r[0].empty()) continue;
+            const std::string ligne = test::LigneDe(texte, Utf8(r[0]));
+            ASSERT_FALSE(ligne.empty()) << r[0] << "\n" << texte;
+            if (!r[1].empty()) {
+                EXPECT_NE(ligne.find(r[1]), std::string::npos) << r[0] << ": " << r[1] << "\n" << ligne;
+            }
+        }
+    }
 };
 
 TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
     test::ImprimantesEssai imprimantes;
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
-    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
-    ActualiserPanelResultatGroupeClasse(0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
-    ASSERT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
+    ASSERT_NO_FATAL_FAILURE(MontrerCinqAAuPremierTrimestre());
     const std::vector<std::vector<std::string>> avant = CellulesEcran();
     ASSERT_FALSE(avant.empty()) << "5A's pupils";
     test::SauverImage(f, "moyennes-classes-impression-ecran-administrateur");
@@ -149,15 +165,7 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
         LireNomClasse(c, nom);
         EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : " + nom)), std::string::npos) << nom;
     }
-    // 5A's pupils: each printed row holds the pupil's name and his general average as the view shows it
-    for (const std::vector<std::string>& r : avant) {
-        if (r.size() < 2 || r[0].empty()) continue;
-        const std::string ligne = test::LigneDe(texte, Utf8(r[0]));
-        ASSERT_FALSE(ligne.empty()) << r[0];
-        if (!r[1].empty()) {
-            EXPECT_NE(ligne.find(r[1]), std::string::npos) << r[0] << ": " << r[1] << "\n" << ligne;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(LignesDesEleves(texte, avant));
     EXPECT_EQ(CellulesEcran(), avant) << "the view's table is the same after the run";
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
 }
@@ -360,10 +368,7 @@ TEST_F(ImpResultatsMoyennesDemo, ImprimeSurUneFileDuServiceDImpression) {
     essai::ImprimantesDuSystemeEssai systeme;
     ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
-    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
-    ActualiserPanelResultatGroupeClasse(0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+    ASSERT_NO_FATAL_FAILURE(MontrerCinqAAuPremierTrimestre());
     const std::vector<std::vector<std::string>> avant = CellulesEcran();
     ASSERT_FALSE(avant.empty()) << "5A's pupils";
     int formes = 0;
@@ -390,14 +395,7 @@ TEST_F(ImpResultatsMoyennesDemo, ImprimeSurUneFileDuServiceDImpression) {
     ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
     const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(travail), "-"});
     EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : 5A")), std::string::npos) << texte;
-    for (const std::vector<std::string>& r : avant) {
-        if (r.size() < 2 || r[0].empty()) continue;
-        const std::string ligne = test::LigneDe(texte, Utf8(r[0]));
-        ASSERT_FALSE(ligne.empty()) << r[0] << "\n" << texte;
-        if (!r[1].empty()) {
-            EXPECT_NE(ligne.find(r[1]), std::string::npos) << r[0] << ": " << r[1] << "\n" << ligne;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(LignesDesEleves(texte, avant));
 }
 
 } // namespace imp_resultats_moyennes_demo

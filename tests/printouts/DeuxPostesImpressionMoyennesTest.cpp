@@ -13,7 +13,7 @@
 
 #include "marks/ConnexionNotes.h"
 #include "marks/DeuxPostesEssai.h"
-#include "marks/PetiteClasseEssai.h"
+#include "marks/NoteLaBasEssai.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "print/PagesDessineesEssai.h"
@@ -27,11 +27,8 @@
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/notes/TableauResultats.h"
-#include "tables/notes/TvlDevoir.h"
-#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 namespace {
@@ -49,11 +46,7 @@ TEST(DeuxPostesImpressionMoyennes, NoteTapeeLaBasDansLesMoyennesImprimeesIci) {
 
     // A class of two pupils, one service, one test of the first trimester with a mark.
     ::essai::PetiteClasse petite;
-    ASSERT_NO_FATAL_FAILURE(::essai::CreerPetiteClasse(petite));
-    const uint32_t service = petite.service;
-    ASSERT_TRUE(CreerDevoir(service, kNoteUn, false, 45950, false, false, "", kNoteVingt, false, {{service, 1, 0}}));
-    const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
-    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), petite.eleves[0], devoir, true));
+    ASSERT_NO_FATAL_FAILURE(::essai::CreerClasseNoteeDouze(petite));
 
     // Here, the class's averages view of the first trimester, built on the 12.
     EcrireCalendrier(petite.calendrier);
@@ -72,13 +65,7 @@ TEST(DeuxPostesImpressionMoyennes, NoteTapeeLaBasDansLesMoyennesImprimeesIci) {
     InitialiserImpResultatClasseMoyenne();
 
     // There, the secretary types 15 over the 12.
-    ASSERT_EQ(autre.Demander("actualiser"), "ok");
-    FermerFichierProfils();
-    ASSERT_EQ(autre.Demander("connecter " + CheminFichierProfils + " " + ::essai::kSecretaire.Login + " " +
-                             ::essai::kSecretaire.MotDePasse),
-              "ok");
-    ASSERT_EQ(autre.Demander("grille"), "lignes=2 colonnes=1");
-    ASSERT_EQ(autre.Demander("taper ARNAUD 15"), "ouvert [15,00]");
+    ASSERT_NO_FATAL_FAILURE(::essai::TaperQuinzeLaBas(autre));
 
     // Here, at once: the selected class's averages table printed; the PDF holds the 15.
     VyxPrinter().SetPrinterIndex(0);
