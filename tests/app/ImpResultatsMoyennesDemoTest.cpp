@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,14 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
+#include "ProfesseursEssai.h"
+#include "ServiceImpressionEssai.h"
 #include "admin/MotDePasse.h"
+#include "controls/Ecran.h"
+#include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/ConnexionNotes.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
 #include "marks/examens/TvlAffResultatSimulationVisualisation.h"
 #include "objectdb/Traduction.h"
@@ -39,6 +45,8 @@
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/notes/TableauResultats.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 
@@ -92,16 +100,32 @@ public:
         return v;
     }
     static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+    // The first term's averages of 5A shown, clicked in the docked list. Call under ASSERT_NO_FATAL_FAILURE.
+    void MontrerCinqAAuPremierTrimestre() {
+        ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+        ActualiserPanelResultatGroupeClasse(0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+        ASSERT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
+    }
+    // Each pupil of the view's rows printed on a line of his own that holds his general average as
+    // the view shows it.
+    static void LignesDesEleves(const std::string& texte, const std::vector<std::vector<std::string>>& ecran) {
+        for (const std::vector<std::string>& r : ecran) {
+            if (r.size() < 2 || r[0].empty()) continue;
+            const std::string ligne = test::LigneDe(texte, Utf8(r[0]));
+            ASSERT_FALSE(ligne.empty()) << r[0] << "\n" << texte;
+            if (!r[1].empty()) {
+                EXPECT_NE(ligne.find(r[1]), std::string::npos) << r[0] << ": " << r[1] << "\n" << ligne;
+            }
+        }
+    }
 };
 
 TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
     test::ImprimantesEssai imprimantes;
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
-    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
-    ActualiserPanelResultatGroupeClasse(0);
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
-    ASSERT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
+    ASSERT_NO_FATAL_FAILURE(MontrerCinqAAuPremierTrimestre());
     const std::vector<std::vector<std::string>> avant = CellulesEcran();
     ASSERT_FALSE(avant.empty()) << "5A's pupils";
     test::SauverImage(f, "moyennes-classes-impression-ecran-administrateur");
@@ -141,15 +165,7 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
         LireNomClasse(c, nom);
         EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : " + nom)), std::string::npos) << nom;
     }
-    // 5A's pupils: each printed row holds the pupil's name and his general average as the view shows it
-    for (const std::vector<std::string>& r : avant) {
-        if (r.size() < 2 || r[0].empty()) continue;
-        const std::string ligne = test::LigneDe(texte, Utf8(r[0]));
-        ASSERT_FALSE(ligne.empty()) << r[0];
-        if (!r[1].empty()) {
-            EXPECT_NE(ligne.find(r[1]), std::string::npos) << r[0] << ": " << r[1] << "\n" << ligne;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(LignesDesEleves(texte, avant));
     EXPECT_EQ(CellulesEcran(), avant) << "the view's table is the same after the run";
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
 }
@@ -257,6 +273,129 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPStatistiquesZentil) {
         ASSERT_FALSE(ligne.empty()) << nom << "\n" << texte;
         EXPECT_NE(ligne.find(moyenne), std::string::npos) << nom << " " << moyenne << "\n" << ligne;
     }
+}
+
+// A teacher given on the profiles screen a profile of the teacher's entry alone (no right to the
+// other teachers' services), head teacher of 5A, logs in through the teacher's entry: Ctrl+P on the
+// Classes page, "Tout" counts and prints his classes only, the others' titles absent from the PDF.
+TEST_F(ImpResultatsMoyennesDemo, UnProfesseurNImprimeQueSesClasses) {
+    test::ImprimantesEssai imprimantes;
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    constexpr uint32_t kProfesseur = 2;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kProfesseur));
+    }
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+    const uint32_t profil = ::essai::CreerProfilALEcran("Moyennes de ses classes");
+    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(kProfesseur, profil));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
+    ASSERT_TRUE(ModeEnseignant());
+
+    // his classes: those he heads; the others of the base he may not print
+    std::vector<std::string> siennes, autres;
+    for (uint32_t c : ClassesParNom()) {
+        std::string nom;
+        LireNomClasse(c, nom);
+        (ProfesseurEstProfPrincipalDeClasse(kProfesseur, c) ? siennes : autres).push_back(nom);
+    }
+    ASSERT_FALSE(siennes.empty());
+    ASSERT_FALSE(autres.empty());
+
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the teacher reaches the results";
+    QTabWidget* o = OngletsResultats();
+    ASSERT_NE(o, nullptr);
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsClasses).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+    test::SauverImage(f, "moyennes-classes-impression-ecran-enseignant");
+
+    const std::string pdf = test::DossierArtefacts() + "/moyennes-classes-tout-enseignant.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    uint32_t compte = 0;
+    std::string radio;
+    {
+        test::Repondeur<TFicheImpResultatClasseMoyenne> repondeur([&](TFicheImpResultatClasseMoyenne* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(p->RadioTout->isChecked());
+            compte = fi->NombreChoisi();
+            radio = p->RadioTout->text().toStdString();
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/moyennes-classes-tout-apercu-enseignant", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the class averages printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(compte, siennes.size()) << "Tout counts his classes";
+    EXPECT_NE(radio.find("(" + std::to_string(siennes.size()) + ")"), std::string::npos) << radio;
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    const std::string titre = Utf8(TraduireCle("TvlConstClasse") + " : ");
+    // a class's title, not the start of a longer name's
+    const auto imprimee = [&](const std::string& nom) {
+        const std::string t = titre + Utf8(nom);
+        for (size_t p = texte.find(t); p != std::string::npos; p = texte.find(t, p + 1))
+            if (p + t.size() == texte.size() || !std::isalnum(static_cast<unsigned char>(texte[p + t.size()]))) return true;
+        return false;
+    };
+    for (const std::string& nom : siennes) EXPECT_TRUE(imprimee(nom)) << nom << "\n" << texte;
+    for (const std::string& nom : autres) EXPECT_FALSE(imprimee(nom)) << nom << " is not his";
+}
+
+// 5A's averages table printed on a queue of a real print service (a private cupsd): the job the
+// queue received read back, each pupil's row with his general average as the view shows it.
+TEST_F(ImpResultatsMoyennesDemo, ImprimeSurUneFileDuServiceDImpression) {
+    essai::ServiceImpressionEssai cups;
+    if (!cups.Installe()) GTEST_SKIP() << cups.Raison();
+    ASSERT_TRUE(cups.Pret()) << cups.Raison();
+    essai::ImprimantesDuSystemeEssai systeme;
+    ASSERT_EQ(SystemeImprimante.ParDefaut(), cups.File());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(MontrerCinqAAuPremierTrimestre());
+    const std::vector<std::vector<std::string>> avant = CellulesEcran();
+    ASSERT_FALSE(avant.empty()) << "5A's pupils";
+    int formes = 0;
+    std::string imprimante;
+    bool imprime = false;
+    {
+        test::Repondeur<TFicheImpResultatClasseMoyenne> repondeur([&](TFicheImpResultatClasseMoyenne* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            imprimante = p->LabelNomImprimante->text().toStdString();
+            QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(p->RadioSelection->isChecked());
+            QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+            imprime = fi->DernierPassage.Imprime;
+            if (fi->isVisible()) fi->Close();
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(imprime);
+    EXPECT_NE(imprimante.find(cups.File()), std::string::npos) << imprimante;
+    const std::string travail = cups.AttendreTravail();
+    ASSERT_FALSE(travail.empty()) << cups.Journal().toStdString();
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(travail), "-"});
+    EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : 5A")), std::string::npos) << texte;
+    ASSERT_NO_FATAL_FAILURE(LignesDesEleves(texte, avant));
 }
 
 } // namespace imp_resultats_moyennes_demo

@@ -10,6 +10,7 @@
 
 #include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
+#include "NoteLaBasEssai.h"
 #include "PetiteClasseEssai.h"
 #include "controls/Ecran.h"
 #include "marks/impressions/EcnImpNotesSaisieParRessource.h"
@@ -21,11 +22,8 @@
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/notes/MoyennesEleves.h"
-#include "tables/notes/TvlDevoir.h"
-#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/SelectionPeriodes.h"
-#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 namespace {
@@ -43,11 +41,7 @@ TEST(DeuxPostesImpressionNotes, NoteTapeeLaBasDansLeTableauImprimeIci) {
 
     // A class of two pupils, one service, one test of the first trimester with a mark.
     ::essai::PetiteClasse petite;
-    ASSERT_NO_FATAL_FAILURE(::essai::CreerPetiteClasse(petite));
-    const uint32_t service = petite.service;
-    ASSERT_TRUE(CreerDevoir(service, kNoteUn, false, 45950, false, false, "", kNoteVingt, false, {{service, 1, 0}}));
-    const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
-    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), petite.eleves[0], devoir, true));
+    ASSERT_NO_FATAL_FAILURE(::essai::CreerClasseNoteeDouze(petite));
 
     // Here, the marks screen on the service.
     EcrireCalendrier(petite.calendrier);
@@ -57,19 +51,13 @@ TEST(DeuxPostesImpressionNotes, NoteTapeeLaBasDansLeTableauImprimeIci) {
     hote.resize(1000, 560);
     hote.show();
     AfficherNotesDansPanneau(&hote);
-    SelectionServices.Services = {service};
+    SelectionServices.Services = {petite.service};
     ActualiserAffichageNotes();
     ASSERT_TRUE(FicheAffichageNote);
     ASSERT_EQ(FicheAffichageNote->Grille.Lignes.size(), 2u);
 
     // There, the secretary types 15 over the 12.
-    ASSERT_EQ(autre.Demander("actualiser"), "ok");
-    FermerFichierProfils();
-    ASSERT_EQ(autre.Demander("connecter " + CheminFichierProfils + " " + ::essai::kSecretaire.Login + " " +
-                             ::essai::kSecretaire.MotDePasse),
-              "ok");
-    ASSERT_EQ(autre.Demander("grille"), "lignes=2 colonnes=1");
-    ASSERT_EQ(autre.Demander("taper ARNAUD 15"), "ouvert [15,00]");
+    ASSERT_NO_FATAL_FAILURE(::essai::TaperQuinzeLaBas(autre));
 
     // Here, at once: the marks tables of every service printed; the PDF holds the 15.
     VyxPrinter().SetPrinterIndex(0);
