@@ -170,6 +170,62 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
 }
 
+// The Groupes page: the Latin group's averages clicked in the docked list; Ctrl+P opens the groups'
+// printout, "Tout" counts the named groups and the preview holds every pupil of the group shown with
+// his general average as the view shows it; the view's table is the same after the run.
+TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesGroupes) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    QTabWidget* o = OngletsResultats();
+    ASSERT_TRUE(o->isTabVisible(kPageResultatsGroupes));
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsGroupes).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsGroupes + 1);
+    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+    ActualiserPanelResultatGroupeClasse(0);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheListeRessources* liste = FicheListeGroupes();
+    ASSERT_NE(liste, nullptr);
+    auto* l = qobject_cast<QListWidget*>(liste->Liste);
+    ASSERT_NE(l, nullptr);
+    const QList<QListWidgetItem*> items = l->findItems("Latin 5e", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.front()).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageResultatGroupeClasseMoyenne, nullptr);
+    const std::vector<std::vector<std::string>> avant = CellulesEcran();
+    ASSERT_FALSE(avant.empty()) << "the Latin group's pupils";
+    test::SauverImage(f, "moyennes-groupes-impression-ecran-administrateur");
+
+    const std::string pdf = test::DossierArtefacts() + "/moyennes-groupes-tout-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    uint32_t compte = 0;
+    {
+        test::Repondeur<TFicheImpResultatGroupeMoyenne> repondeur([&](TFicheImpResultatGroupeMoyenne* fi) {
+            ++formes;
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(p->RadioTout->isChecked());
+            compte = fi->NombreChoisi();
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/moyennes-groupes-tout-apercu-administrateur", 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the group averages printout; " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(compte, GroupesParNom().size()) << "Tout counts the named groups";
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_NO_FATAL_FAILURE(LignesDesEleves(texte, avant));
+    EXPECT_EQ(CellulesEcran(), avant) << "the view's table is the same after the run";
+}
+
 // The simulations page: the first class clicked builds its results; Ctrl+P opens the simulations
 // printout, "Sélection" previewed to PDF holds every pupil's row with his first simulated average
 // and the class line, as the sheet writes them; the sheet's results are the same after the run.
