@@ -10,8 +10,8 @@
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/orientation/TvlRelationsEtablissementAccueil.h"
-#include "tables/orientation/TvlRelationsSpecialite.h"
-#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlRelationsFormation.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 
 namespace tvl {
 

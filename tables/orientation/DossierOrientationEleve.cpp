@@ -7,7 +7,7 @@
 #include "tables/orientation/TvlLV1.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
-#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"

@@ -111,9 +111,9 @@
 #include "tables/orientation/TvlZone.h"
 #include "tables/orientation/TvlCommentaireOrientation.h"
 #include "tables/orientation/TvlOption.h"
-#include "tables/orientation/TvlRelationsSpecialite.h"
+#include "tables/orientation/TvlRelationsFormation.h"
 #include "tables/orientation/TvlSecteurDActivite.h"
-#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 
 using namespace tvl;
 

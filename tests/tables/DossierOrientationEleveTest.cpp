@@ -15,7 +15,7 @@
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/orientation/TvlSecteurDActivite.h"
-#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlZone.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"

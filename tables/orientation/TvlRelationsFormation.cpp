@@ -1,8 +1,8 @@
-#include "tables/orientation/TvlRelationsSpecialite.h"
+#include "tables/orientation/TvlRelationsFormation.h"
 
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlOption.h"
-#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 
 namespace tvl {
 

@@ -20,9 +20,9 @@
 #include "tables/orientation/TvlOption.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationsEtablissementAccueil.h"
-#include "tables/orientation/TvlRelationsSpecialite.h"
+#include "tables/orientation/TvlRelationsFormation.h"
 #include "tables/orientation/TvlSecteurDActivite.h"
-#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 
 using namespace tvl;
 
@@ -32,7 +32,7 @@ using essai::Disque;
 using essai::Joindre;
 using essai::JournalCommandesCourantes;
 
-class SpecialitesOptions : public essai::BaseOrientation {
+class FormationsOptions : public essai::BaseOrientation {
 protected:
     static uint32_t Nouveau(bool cree, TUniteTable& (*unite)()) {
         EXPECT_TRUE(cree);
@@ -42,7 +42,7 @@ protected:
 
 std::string Supprime(uint32_t code) { return essai::LigneJournal(code, 2); }
 
-TEST_F(SpecialitesOptions, OctetsDesSpecialitesSecteursEtOptions) {
+TEST_F(FormationsOptions, OctetsDesFormationsSecteursEtOptions) {
     const uint32_t gt = Nouveau(OrientationsCreer("2GT", 2), UniteOrientations);
     const uint32_t io = Ident(UniteOrientations(), gt);
     const std::vector<uint8_t> secteurs = Disque(40).U32(0, 3).Chaine(4, std::string(30, 's')).U32(36, 4);
@@ -70,7 +70,7 @@ TEST_F(SpecialitesOptions, OctetsDesSpecialitesSecteursEtOptions) {
     EXPECT_EQ(Ecrire(UniteRelationsSpecialiteOption()), std::vector<uint8_t>(Disque(12).U32(0, 1).U32(4, 5).U32(8, 2)));
 }
 
-TEST_F(SpecialitesOptions, SecteursDUneBaseNeuve) {
+TEST_F(FormationsOptions, SecteursDUneBaseNeuve) {
     SecteursDActiviteCreerParDefaut();
     SecteursDActiviteCreerParDefaut();
     const char* cles[] = {"TvlSecteurDActiviteEnsAgricole", "TvlSecteurDActiviteEnsGeneral", "TvlSecteurDActiviteEnsTechHotelier",
@@ -85,7 +85,7 @@ TEST_F(SpecialitesOptions, SecteursDUneBaseNeuve) {
     EXPECT_EQ(OptionsCompter(), 0u);
 }
 
-TEST_F(SpecialitesOptions, SpecialitesParOrientation) {
+TEST_F(FormationsOptions, FormationsParOrientation) {
     const uint32_t gt = Nouveau(OrientationsCreer("2GT", 2), UniteOrientations);
     const uint32_t pro = Nouveau(OrientationsCreer("2PRO", 1), UniteOrientations);
     EXPECT_TRUE(SpecialitesCreer("Sciences", gt));
@@ -101,7 +101,7 @@ TEST_F(SpecialitesOptions, SpecialitesParOrientation) {
     EXPECT_FALSE(SpecialiteAllerAOption(1)) << "a speciality without options";
 }
 
-TEST_F(SpecialitesOptions, LibellesDUneOption) {
+TEST_F(FormationsOptions, LibellesDUneOption) {
     const struct {
         const char* L1;
         const char* L2;
@@ -129,7 +129,7 @@ TEST_F(SpecialitesOptions, LibellesDUneOption) {
     EXPECT_EQ(OptionsCompter(), 0u) << "no wish names any";
 }
 
-TEST_F(SpecialitesOptions, CascadesDansLeJournal) {
+TEST_F(FormationsOptions, CascadesDansLeJournal) {
     const uint32_t gt = Nouveau(OrientationsCreer("2GT", 2), UniteOrientations);
     const uint32_t sciences = Nouveau(SpecialitesCreer("Sciences", gt), UniteSpecialites);
     const uint32_t arts = Nouveau(SpecialitesCreer("Arts", gt), UniteSpecialites);
@@ -187,7 +187,7 @@ TEST_F(SpecialitesOptions, CascadesDansLeJournal) {
 }
 
 // An orientation withdrawn from an establishment withdraws its specialities there, and their options.
-TEST_F(SpecialitesOptions, OrientationRetireeDUnEtablissement) {
+TEST_F(FormationsOptions, OrientationRetireeDUnEtablissement) {
     const uint32_t gt = Nouveau(OrientationsCreer("2GT", 2), UniteOrientations);
     const uint32_t sciences = Nouveau(SpecialitesCreer("Sciences", gt), UniteSpecialites);
     const uint32_t latin = Nouveau(OptionsCreer("LATIN", "", ""), UniteOptions);
@@ -219,7 +219,7 @@ TEST_F(SpecialitesOptions, OrientationRetireeDUnEtablissement) {
 
 // A partial import that chose the specialities makes them anew under this base's counter (the
 // file's idents would take this base's own), pairs the idents, and maps a twin on the base's.
-TEST_F(SpecialitesOptions, ImportPartielDesSpecialites) {
+TEST_F(FormationsOptions, ImportPartielDesFormations) {
     const uint32_t gt = Nouveau(OrientationsCreer("2GT", 2), UniteOrientations);
     const uint32_t sciences = Nouveau(SpecialitesCreer("Sciences", gt), UniteSpecialites); // ident 1
     const uint32_t io = Ident(UniteOrientations(), gt);

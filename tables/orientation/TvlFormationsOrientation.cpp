@@ -1,4 +1,4 @@
-#include "tables/orientation/TvlSpecialite.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 
 #include <cstring>
 #include <memory>
