@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,40 @@ public:
         ASSERT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
         ASSERT_NE(FicheAffichageResultatGroupeClasseMoyenne, nullptr);
     }
+    // Ctrl+P with the printout form F answering: `regler` on the form (a radio clicked, what it shows
+    // read), its preview written to <pdf>.pdf under the artefacts and pictured as `image`, `apres` on
+    // the form once previewed, the form closed. The forms that opened; `texte` the PDF's text.
+    template <class F>
+    int CtrlPVersPdf(const std::string& nomPdf, const std::string& image,
+                     const std::function<void(F*)>& regler, const std::function<void(F*)>& apres,
+                     std::string& texte) {
+        const std::string pdf = test::DossierArtefacts() + "/" + nomPdf + ".pdf";
+        QFile::remove(QString::fromStdString(pdf));
+        int formes = 0;
+        {
+            test::Repondeur<F> repondeur([&](F* fi) {
+                ++formes;
+                if (regler) regler(fi);
+                fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                    EXPECT_TRUE(r.ExportPdf(pdf));
+                    r.ExportPng(test::DossierArtefacts() + "/" + image, 60);
+                };
+                QTest::mouseClick(fi->QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+                if (apres) apres(fi);
+                QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+            });
+            CtrlP();
+        }
+        texte = QFile::exists(QString::fromStdString(pdf))
+                    ? test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"})
+                    : "";
+        return formes;
+    }
+    template <class F>
+    int CtrlPVersPdf(const std::string& nomPdf, const std::string& image,
+                     const std::function<void(F*)>& regler, std::string& texte) {
+        return CtrlPVersPdf<F>(nomPdf, image, regler, {}, texte);
+    }
     static void CliquerClasse(const char* nom) {
         TFicheListeRessources* liste = FicheListeClasses();
         ASSERT_NE(liste, nullptr);
@@ -130,36 +165,25 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesClasses) {
     ASSERT_FALSE(avant.empty()) << "5A's pupils";
     test::SauverImage(f, "moyennes-classes-impression-ecran-administrateur");
 
-    const std::string pdf = test::DossierArtefacts() + "/moyennes-classes-tout-administrateur.pdf";
-    QFile::remove(QString::fromStdString(pdf));
-    int formes = 0;
     uint32_t compte = 0;
     ResultatPassage passage;
-    {
-        test::Repondeur<TFicheImpResultatClasseMoyenne> repondeur([&](TFicheImpResultatClasseMoyenne* fi) {
-            ++formes;
+    std::string texte;
+    const int formes = CtrlPVersPdf<TFicheImpResultatClasseMoyenne>(
+        "moyennes-classes-tout-administrateur", "moyennes-classes-tout-apercu-administrateur",
+        [&](TFicheImpResultatClasseMoyenne* fi) {
             TQRVCLImprimante* p = fi->QRVCLImprimante1;
             QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
             EXPECT_TRUE(p->RadioTout->isChecked());
             compte = fi->NombreChoisi();
-            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-                EXPECT_TRUE(r.ExportPdf(pdf));
-                r.ExportPng(test::DossierArtefacts() + "/moyennes-classes-tout-apercu-administrateur", 60);
-            };
-            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-            passage = fi->DernierPassage;
-            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
-        });
-        CtrlP();
-    }
+        },
+        [&](TFicheImpResultatClasseMoyenne* fi) { passage = fi->DernierPassage; }, texte);
     ASSERT_EQ(formes, 1) << "Ctrl+P opens the class averages printout; " << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
     const std::vector<uint32_t> actives = ClassesParNom();
     EXPECT_EQ(compte, ClassesCompterActives()) << "Tout counts the active classes";
     EXPECT_EQ(compte, actives.size()) << "and prints those it counts";
     EXPECT_GT(passage.Pages, 0);
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_FALSE(texte.empty()) << "the preview written to PDF";
     for (uint32_t c : actives) {
         std::string nom;
         LireNomClasse(c, nom);
@@ -197,31 +221,21 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPToutDesGroupes) {
     ASSERT_FALSE(avant.empty()) << "the Latin group's pupils";
     test::SauverImage(f, "moyennes-groupes-impression-ecran-administrateur");
 
-    const std::string pdf = test::DossierArtefacts() + "/moyennes-groupes-tout-administrateur.pdf";
-    QFile::remove(QString::fromStdString(pdf));
-    int formes = 0;
     uint32_t compte = 0;
-    {
-        test::Repondeur<TFicheImpResultatGroupeMoyenne> repondeur([&](TFicheImpResultatGroupeMoyenne* fi) {
-            ++formes;
+    std::string texte;
+    const int formes = CtrlPVersPdf<TFicheImpResultatGroupeMoyenne>(
+        "moyennes-groupes-tout-administrateur", "moyennes-groupes-tout-apercu-administrateur",
+        [&](TFicheImpResultatGroupeMoyenne* fi) {
             TQRVCLImprimante* p = fi->QRVCLImprimante1;
             QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
             EXPECT_TRUE(p->RadioTout->isChecked());
             compte = fi->NombreChoisi();
-            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-                EXPECT_TRUE(r.ExportPdf(pdf));
-                r.ExportPng(test::DossierArtefacts() + "/moyennes-groupes-tout-apercu-administrateur", 60);
-            };
-            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
-        });
-        CtrlP();
-    }
+        },
+        texte);
     ASSERT_EQ(formes, 1) << "Ctrl+P opens the group averages printout; " << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(compte, GroupesParNom().size()) << "Tout counts the named groups";
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_FALSE(texte.empty()) << "the preview written to PDF";
     ASSERT_NO_FATAL_FAILURE(LignesDesEleves(texte, avant));
     EXPECT_EQ(CellulesEcran(), avant) << "the view's table is the same after the run";
 }
@@ -250,27 +264,17 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPSimulationsDUneClasse) {
     ASSERT_FALSE(avant.Eleves.empty());
     ASSERT_FALSE(avant.Simulations.empty());
 
-    const std::string pdf = test::DossierArtefacts() + "/simulations-selection-administrateur.pdf";
-    QFile::remove(QString::fromStdString(pdf));
-    int formes = 0;
-    {
-        test::Repondeur<TFicheImpResultatSimulations> repondeur([&](TFicheImpResultatSimulations* fi) {
-            ++formes;
+    std::string texte;
+    const int formes = CtrlPVersPdf<TFicheImpResultatSimulations>(
+        "simulations-selection-administrateur", "simulations-selection-apercu-administrateur",
+        [&](TFicheImpResultatSimulations* fi) {
             TQRVCLImprimante* p = fi->QRVCLImprimante1;
             EXPECT_TRUE(p->RadioSelection->isChecked());
-            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-                EXPECT_TRUE(r.ExportPdf(pdf));
-                r.ExportPng(test::DossierArtefacts() + "/simulations-selection-apercu-administrateur", 60);
-            };
-            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
-        });
-        CtrlP();
-    }
+        },
+        texte);
     ASSERT_EQ(formes, 1) << "Ctrl+P opens the simulations printout; " << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_FALSE(texte.empty()) << "the preview written to PDF";
     for (const LigneEleveSimulation& e : avant.Eleves) {
         const std::string ligne = test::LigneDe(texte, Utf8(e.Nom));
         ASSERT_FALSE(ligne.empty()) << e.Nom << "\n" << texte;
@@ -303,27 +307,17 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPStatistiquesZentil) {
         if (l.Ligne.Periode == 0) eleves.emplace_back(l.Ligne.Libelle.Texte(), NoteDuTableauEnTexte(l.Ligne.Moyenne));
     ASSERT_FALSE(eleves.empty());
 
-    const std::string pdf = test::DossierArtefacts() + "/statistiques-zentil-selection-administrateur.pdf";
-    QFile::remove(QString::fromStdString(pdf));
-    int formes = 0;
-    {
-        test::Repondeur<TFicheImpResultatZentil> repondeur([&](TFicheImpResultatZentil* fi) {
-            ++formes;
+    std::string texte;
+    const int formes = CtrlPVersPdf<TFicheImpResultatZentil>(
+        "statistiques-zentil-selection-administrateur", "statistiques-zentil-selection-apercu-administrateur",
+        [&](TFicheImpResultatZentil* fi) {
             TQRVCLImprimante* p = fi->QRVCLImprimante1;
             QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
-            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-                EXPECT_TRUE(r.ExportPdf(pdf));
-                r.ExportPng(test::DossierArtefacts() + "/statistiques-zentil-selection-apercu-administrateur", 60);
-            };
-            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
-        });
-        CtrlP();
-    }
+        },
+        texte);
     ASSERT_EQ(formes, 1) << "Ctrl+P opens the grade-statistics printout; " << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_FALSE(texte.empty()) << "the preview written to PDF";
     for (const auto& [nom, moyenne] : eleves) {
         const std::string ligne = test::LigneDe(texte, Utf8(nom));
         ASSERT_FALSE(ligne.empty()) << nom << "\n" << texte;
@@ -375,34 +369,24 @@ TEST_F(ImpResultatsMoyennesDemo, UnProfesseurNImprimeQueSesClasses) {
     ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
     test::SauverImage(f, "moyennes-classes-impression-ecran-enseignant");
 
-    const std::string pdf = test::DossierArtefacts() + "/moyennes-classes-tout-enseignant.pdf";
-    QFile::remove(QString::fromStdString(pdf));
-    int formes = 0;
     uint32_t compte = 0;
     std::string radio;
-    {
-        test::Repondeur<TFicheImpResultatClasseMoyenne> repondeur([&](TFicheImpResultatClasseMoyenne* fi) {
-            ++formes;
+    std::string texte;
+    const int formes = CtrlPVersPdf<TFicheImpResultatClasseMoyenne>(
+        "moyennes-classes-tout-enseignant", "moyennes-classes-tout-apercu-enseignant",
+        [&](TFicheImpResultatClasseMoyenne* fi) {
             TQRVCLImprimante* p = fi->QRVCLImprimante1;
             QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
             EXPECT_TRUE(p->RadioTout->isChecked());
             compte = fi->NombreChoisi();
             radio = p->RadioTout->text().toStdString();
-            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
-                EXPECT_TRUE(r.ExportPdf(pdf));
-                r.ExportPng(test::DossierArtefacts() + "/moyennes-classes-tout-apercu-enseignant", 60);
-            };
-            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
-        });
-        CtrlP();
-    }
+        },
+        texte);
     ASSERT_EQ(formes, 1) << "Ctrl+P opens the class averages printout; " << EtatCtrlP;
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(compte, siennes.size()) << "Tout counts his classes";
     EXPECT_NE(radio.find("(" + std::to_string(siennes.size()) + ")"), std::string::npos) << radio;
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_FALSE(texte.empty()) << "the preview written to PDF";
     const std::string titre = Utf8(TraduireCle("TvlConstClasse") + " : ");
     // a class's title, not the start of a longer name's
     const auto imprimee = [&](const std::string& nom) {
