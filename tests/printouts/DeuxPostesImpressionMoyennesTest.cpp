@@ -18,6 +18,7 @@
 #include "controls/LiensCoquille.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "results/core/CalculResultats.h"
@@ -67,7 +68,9 @@ TEST(DeuxPostesImpressionMoyennes, NoteTapeeLaBasDansLesMoyennesImprimeesIci) {
     // There, the secretary types 15 over the 12.
     ASSERT_NO_FATAL_FAILURE(::essai::TaperQuinzeLaBas(autre));
 
-    // Here, at once: the selected class's averages table printed; the PDF holds the 15.
+    // Here, at once: the selected class's averages table printed, from the printout's own defaults;
+    // the PDF holds the 15.
+    if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impResultatClasseMoyenne")) p->Vider();
     VyxPrinter().SetPrinterIndex(0);
     const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
     std::remove(pdf.c_str());

@@ -120,6 +120,9 @@ protected:
         std::remove(Pdf().c_str());
     }
     void TearDown() override {
+        // the modes and options this test chose are not the next test's
+        for (const char* cle : {"impResultatClasseMoyenne", "impResultatGroupeMoyenne", "impResultatZentil"})
+            if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(cle)) p->Vider();
         FinaliserImpResultatClasseMoyenne();
         FinaliserImpResultatZentil();
         ZentilAffiche = false;
