@@ -16,6 +16,8 @@ struct ImportsPourDonnees {
         AjouterCorrespondanceSequence = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
     std::function<bool(const std::string& code)> CodeSequenceCorrespondant = [](const std::string&) { return false; };
     std::function<void(const std::string& code)> RetirerSequenceImportee = [](const std::string&) {};
+    // One more record of a teacher's file merged into the base (or refused), for the merge's report.
+    std::function<void()> CompterFusion = [] {};
 };
 extern ImportsPourDonnees ImportsDonnees;
 

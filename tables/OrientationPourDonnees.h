@@ -13,13 +13,12 @@ struct OrientationPourDonnees {
     std::function<uint32_t(uint32_t commentaire)> EleveDuCommentaire = [](uint32_t) { return 0u; };
     // The connected teacher may enter the guidance of the pupil of that Ident in a merge.
     std::function<bool(uint32_t identEleve)> ProfesseurPeutSaisir = [](uint32_t) { return false; };
-    // The merge counter of the base loader.
-    std::function<void()> CompterFusion = [] {};
     // The first and last dates of the guidance settings; unset, both 0: the wishes of the pupils of
     // a class changing level are not taken away.
     std::function<void(double& debut, double& fin)> DatesOrientation = [](double&, double&) {};
-    // The guidance data of a level follow a repair of the classes' levels by name; nothing by default.
-    std::function<void(uint32_t niveau)> MettreAJourOrientationsNiveau = [](uint32_t) {};
+    // The guidance data of a level (record numbers) go to another in a repair of the classes' levels
+    // by name; nothing by default.
+    std::function<void(uint32_t ancien, uint32_t nouveau)> MettreAJourOrientationsNiveau = [](uint32_t, uint32_t) {};
     // The labels of a guidance and of a speciality, and the text of a guidance comment (record
     // numbers) that a report card prints; empty while guidance is not there.
     std::function<std::string(uint32_t orientation)> LibelleOrientation = [](uint32_t) { return std::string(); };

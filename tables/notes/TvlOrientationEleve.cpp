@@ -8,6 +8,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
+#include "tables/ImportsPourDonnees.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -108,7 +109,7 @@ void InsererLuOrientationEleve(void* memoire, uint32_t identLu) {
     }
     const uint32_t identEleve = IdentPourDisque(ElevesOrientationEleve_, image.Eleve);
     if (!h.ProfesseurPeutSaisir || !h.ProfesseurPeutSaisir(identEleve)) {
-        if (h.CompterFusion) h.CompterFusion();
+        ImportsDonnees.CompterFusion();
         return;
     }
     const bool trouve = ChercherEntree(image.Eleve, image.TypeOrientation, image.Rang);
@@ -124,12 +125,12 @@ void InsererLuOrientationEleve(void* memoire, uint32_t identLu) {
         copie.MarqueSuppression = 0;
         ModifierOrientationEleve(copie);
         Correspondance(identLu, C_OrientationEleve().Ident);
-        if (h.CompterFusion) h.CompterFusion();
+        ImportsDonnees.CompterFusion();
     } else if (image.MarqueSuppression == 0) {
         if (CreerOrientationEleve(image.Eleve, image.TypeOrientation, image.Rang, 2)) {
             ModifierOrientationEleve(image);
             Correspondance(identLu, C_OrientationEleve().Ident);
-            if (h.CompterFusion) h.CompterFusion();
+            ImportsDonnees.CompterFusion();
         }
         StockageStatut = 1;
         VerifierChargementBase(".ORE");

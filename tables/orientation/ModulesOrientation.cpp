@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tables/EtatBase.h"
+#include "tables/NumerosTables.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/orientation/CascadesOrientation.h"
 #include "tables/orientation/TvlCommentaireOrientation.h"
@@ -18,10 +19,14 @@
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/orientation/TvlRelationsEtablissementAccueil.h"
 #include "tables/orientation/TvlZone.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 namespace tvl {
 
-// What the wishes and the report cards read of the orientations, specialities and comments.
+// What the wishes, the classes and the report cards ask of the orientations, specialities and
+// comments.
 void InstallerOrientationDonnees() {
     OrientationDonnees.LibelleOrientation = [](uint32_t orientation) {
         std::string code;
@@ -46,6 +51,13 @@ void InstallerOrientationDonnees() {
         if (StockageAllerAuRecord(t, commentaire)) CommentaireOrientationTexte(false, texte);
         return texte;
     };
+    OrientationDonnees.ProfesseurPeutSaisir = [](uint32_t identEleve) {
+        return ProfesseurPrincipalAutoriseSurEleve(ProfesseurConnecte, identEleve);
+    };
+    // The links follow the level from the former one, the levels' cursor given back.
+    OrientationDonnees.MettreAJourOrientationsNiveau = [](uint32_t ancien, uint32_t nouveau) {
+        SurEnregistrement(UniteNiveaux(), ancien, [nouveau] { NiveauDeplacerOrientations(nouveau); });
+    };
 }
 
 namespace {
@@ -57,6 +69,8 @@ void RetirerOrientationDonnees() {
     OrientationDonnees.SupprimerCommentaire = defauts.SupprimerCommentaire;
     OrientationDonnees.EleveDuCommentaire = defauts.EleveDuCommentaire;
     OrientationDonnees.TexteCommentaire = defauts.TexteCommentaire;
+    OrientationDonnees.ProfesseurPeutSaisir = defauts.ProfesseurPeutSaisir;
+    OrientationDonnees.MettreAJourOrientationsNiveau = defauts.MettreAJourOrientationsNiveau;
 }
 
 constexpr Module kModulesOrientation[] = {

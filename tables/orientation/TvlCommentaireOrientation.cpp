@@ -12,6 +12,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 namespace tvl {
 
@@ -77,8 +78,8 @@ void Correspondance(uint32_t identLu, uint32_t identBase) {
     FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableCommentaire, identLu, identBase);
 }
 
-// A teacher's file brings only the comments of the pupils she is head teacher of, the pupil known
-// in this base. A comment of the same ident stands for the school's only when it is about the same
+// A teacher's file brings only the comments of the pupils she is head teacher of and may bring the
+// guidance of, the pupil known in this base. A comment of the same ident stands for the school's only when it is about the same
 // pupil: the two copies' idents come from separate counters, so another pupil's comment of that
 // ident is a new comment, never a reason to overwrite or delete the school's.
 void InsererLuCommentaire(void* memoire, uint32_t identLu) {
@@ -89,7 +90,7 @@ void InsererLuCommentaire(void* memoire, uint32_t identLu) {
         VerifierChargementBase(".CMT");
         return;
     }
-    if (lu.Eleve == 0 || !ProfesseurEstProfPrincipalDeLEleveParHandle(ProfesseurConnecte, lu.Eleve)) return;
+    if (lu.Eleve == 0 || !ProfesseurPrincipalAutoriseSurEleve(ProfesseurConnecte, EleveIdentParHandle(lu.Eleve))) return;
     if (UniteCommentaire->TrouverParIdent(lu.Ident) && C_Commentaire().Eleve == lu.Eleve) {
         VerifierChargementBase(".CMT");
         if (lu.MarqueSuppression != 0) {

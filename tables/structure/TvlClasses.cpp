@@ -729,7 +729,7 @@ void ClassesTerminerChargement() {
             LibelleNiveauStandard(c, standard);
             const uint32_t trouve = standard.empty() ? 0 : NiveauDeLibelle(standard.c_str());
             if (trouve == 0) continue;
-            OrientationDonnees.MettreAJourOrientationsNiveau(trouve);
+            OrientationDonnees.MettreAJourOrientationsNiveau(ancien, trouve);
             for (uint32_t autre : toutes)
                 if (AllerAClasses(autre) && C_Classes().Niveau == ancien) ModifierNiveauClasse(trouve);
         }

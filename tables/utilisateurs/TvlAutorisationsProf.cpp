@@ -393,6 +393,16 @@ int32_t AutorisationProfModifierAppreciationsEleve(uint32_t p, uint32_t identEle
     SurEleveParIdent(identEleve, [&] { droit = AutorisationProfModifierAppreciationsAutresProfsDeLEleve(p, false); });
     return droit;
 }
+// A teacher's file brings guidance only from the head teacher of the pupil whose profile opens
+// guidance to the offline application; outside a merge the teacher-mode access stands for it.
+bool ProfesseurPrincipalAutoriseSurEleve(uint32_t p, uint32_t identEleve) {
+    bool autorise = false;
+    SurEleveParIdent(identEleve, [&] {
+        const int32_t droit = ModeTransfert ? Droit(p, kHorsLigne, 2) : AutorisationProfAccesOrientations(p);
+        autorise = droit != 0 && ProfesseurEstProfPrincipalDeLEleve(p);
+    });
+    return autorise;
+}
 int32_t AutorisationProfImporterFichierNotes(uint32_t p) { return Droit(p, kProf, 48); }
 int32_t AutorisationProfConsulterSuiviPluriannuel(uint32_t p) { return DroitTransfert(p, 3, false, 7); }
 int32_t AutorisationProfConsulterNotesBulletins(uint32_t p, bool web) { return DroitColonne(p, web, 8); }

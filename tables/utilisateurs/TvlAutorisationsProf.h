@@ -85,6 +85,10 @@ int32_t AutorisationProfConsulterOrientations(uint32_t professeur, bool web);
 int32_t AutorisationProfModifierAppreciationsAutresProfs(uint32_t professeur, bool web);
 int32_t AutorisationProfModifierAppreciationsAutresProfsDeLEleve(uint32_t professeur, bool web);
 int32_t AutorisationProfModifierAppreciationsEleve(uint32_t professeur, uint32_t identEleve);
+// The teacher may bring or enter the guidance of the pupil of that ident: the pupil exists, the
+// profile grants guidance (its offline column while a teacher's file is merged) and the teacher
+// is head teacher of the pupil's class over the year.
+bool ProfesseurPrincipalAutoriseSurEleve(uint32_t professeur, uint32_t identEleve);
 int32_t AutorisationProfImporterFichierNotes(uint32_t professeur);
 int32_t AutorisationProfConsulterSuiviPluriannuel(uint32_t professeur);
 int32_t AutorisationProfConsulterNotesBulletins(uint32_t professeur, bool web);

@@ -108,6 +108,12 @@ TEST_F(CommentairesOrientation_, FichierDUnProfesseurPrincipal) {
     CreerAutorisationsProfParDefaut();
     ASSERT_TRUE(CreerProfesseur("DUMAS", "Eve"));
     const uint32_t dumas = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    // her profile opens guidance to the offline application
+    uint8_t horsLigne[kTailleBlocHorsLigne] = {1, 0, 1}, enseignant[kTailleBlocProf] = {1}, web[kTailleBlocProf] = {};
+    ASSERT_TRUE(CreerAutorisationProfesseur("Orientation hors ligne", horsLigne, enseignant, web));
+    const uint32_t profil = StockageNumeroRecordCourant(UniteAutorisationsProf().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), dumas));
+    ASSERT_TRUE(ModifierAutorisationProfesseur(profil));
     ASSERT_TRUE(CreerClasse("3A"));
     ModifierProfsPrincipauxClasse(dumas, 0);
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/ImportsPourDonnees.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlOrientationEleve.h"
@@ -207,7 +209,8 @@ TEST_F(OrientationsEleve, FusionDUnFichierEnseignant) {
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     uint32_t fusions = 0;
     OrientationDonnees.SupprimerCommentaire = [&](uint32_t c) { commentaires.push_back(c); };
-    OrientationDonnees.CompterFusion = [&] { ++fusions; };
+    essai::GardeCrochet<ImportsPourDonnees> imports{ImportsDonnees};
+    ImportsDonnees.CompterFusion = [&] { ++fusions; };
     const uint32_t identAutre = IdentEleve(autre);
     OrientationDonnees.ProfesseurPeutSaisir = [identAutre](uint32_t ident) { return ident != identAutre; };
     FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {

@@ -22,6 +22,7 @@
 #include "tables/orientation/TvlNature.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
 
 using namespace tvl;
@@ -308,6 +309,27 @@ TEST_F(OrientationsReference, ParcoursEtDeplacementDesLiens) {
     EXPECT_TRUE(RelationsOrientationNiveauTrouver(b, premiere));
     ASSERT_TRUE(StockageAllerAuRecord(UniteNatures().Table(), passage));
     EXPECT_TRUE(NaturesEstUtilisee());
+}
+
+// An old base's classes whose names give another standard level take their level's orientation
+// links with them, through what the orientation tables give the classes; the levels' cursor stays.
+TEST_F(OrientationsReference, ReparationDesNiveauxDesClassesEmporteLesLiens) {
+    essai::GardeCrochet<OrientationPourDonnees> port{OrientationDonnees};
+    InstallerOrientationDonnees();
+    const uint32_t cinq = CreerNiveau("5EME"), six = CreerNiveau(TraduireCle("TvlNiveau6EME")), autre = CreerNiveau("4EME");
+    const uint32_t a = NouvelleOrientation("A"), b = NouvelleOrientation("B");
+    RelationsOrientationNiveauAffecter(a, cinq, 0);
+    RelationsOrientationNiveauAffecter(b, autre, 0);
+    ASSERT_TRUE(CreerClasse("6A"));
+    ModifierNiveauClasse(cinq);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), autre));
+    VersionFichierLu = {3, 5, 0, 0};
+    ClassesTerminerChargement();
+    VersionFichierLu = {9, 0, 1, 6};
+    EXPECT_TRUE(RelationsOrientationNiveauTrouver(a, six)) << "the former level's link follows the classes";
+    EXPECT_FALSE(RelationsOrientationNiveauTrouver(a, cinq));
+    EXPECT_TRUE(RelationsOrientationNiveauTrouver(b, autre)) << "another level's link stays";
+    EXPECT_EQ(NumeroCourant(UniteNiveaux()), autre);
 }
 
 TEST_F(OrientationsReference, CyclesEtLibellesFixes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ComptesEssai.h"
@@ -395,15 +396,15 @@ TEST_F(Classes, NiveauxReparesParLeNomAvantQuatre) {
         Aller(k);
         ModifierNiveauClasse(cinq);
     }
-    std::vector<uint32_t> orientations;
-    OrientationDonnees.MettreAJourOrientationsNiveau = [&](uint32_t n) { orientations.push_back(n); };
+    std::vector<std::pair<uint32_t, uint32_t>> orientations;
+    OrientationDonnees.MettreAJourOrientationsNiveau = [&](uint32_t ancien, uint32_t n) { orientations.emplace_back(ancien, n); };
     VersionFichierLu = {3, 5, 0, 0};
     ClassesTerminerChargement();
     VersionFichierLu = VersionFichier{};
     EXPECT_EQ(Aller(a).Niveau, sixieme);
     EXPECT_EQ(Aller(b).Niveau, sixieme);
     EXPECT_EQ(Aller(c).Niveau, sixieme) << "every class of the former level moves";
-    EXPECT_EQ(orientations, std::vector<uint32_t>{sixieme});
+    EXPECT_EQ(orientations, (std::vector<std::pair<uint32_t, uint32_t>>{{cinq, sixieme}})) << "from the former level";
 }
 
 // ---------------------------------------------------------------- creation and field changes
