@@ -842,23 +842,26 @@ void DessinerMoyennesGenerales(int32_t y) {
 
 // Writes a text from left + u2 at the footer line, in the block or the compact mode; returns the
 // printed lines.
+// `decalage`: how far under its footer line the text starts, for a text beside a label set lower.
 int32_t EcrireTexteMultiLigne(const std::string& texte, int32_t gauche, int32_t largeur, int32_t ligne, bool compact = false,
-                              bool avecReste = false) {
+                              bool avecReste = false, int32_t decalage = 0) {
     const MetriquesBulletin& m = gMetriques;
     BulPolice(m.U2);
     const int32_t place = std::max(1, largeur - m.U2);
     const std::vector<std::string> lignes = compact ? LignesTexteCompact(texte, place, avecReste, BulLargeur)
                                                     : BulDecouper(texte, place);
     const int32_t hW = BulHauteurTexte();
-    const int32_t y0 = gZones.Yf1 + ligne * m.U2;
+    const int32_t y0 = gZones.Yf1 + ligne * m.U2 + decalage;
     for (size_t i = 0; i < lignes.size(); ++i) BulTexte(gauche + m.U2, y0 + int32_t(i) * hW, lignes[i]);
     // the lines are counted in remark units
     return std::max<int32_t>(1, (int32_t(lignes.size()) * hW + m.U2 - 1) / m.U2);
 }
 
-// No heading text on the card (the guidance has no entry in the report-card data yet).
+// No heading text and no guidance entry on the card.
 bool PiedVide() {
     const TDonneesBulletin& d = DonneesCopie();
+    for (const OrientationBulletin& o : d.Orientations)
+        if (o.Record) return false;
     for (size_t i = 0; i < d.AppreciationsGenerales.size(); ++i)
         for (int32_t j = 0; j < d.AppreciationsGenerales[i].Hauteur; ++j)
             if (!LireLigneAppreciationGenerale(DonneesCopie(), int32_t(i), j).empty()) return false;
@@ -945,30 +948,69 @@ int32_t BlocVieScolaire(int32_t gauche, int32_t droite, int32_t ligne) {
     return ligne - debut + 1;
 }
 
+// A guidance entry's text: its rank among the family's several requests, the orientation and its
+// speciality, the comment, the council's opinion on a request; empty when the pupil has none.
+std::string TexteEntreeOrientation(const TDonneesBulletin& d, size_t i, bool numerote) {
+    const OrientationBulletin& o = d.Orientations[i];
+    if (!o.Record) return {};
+    const int32_t rang = int32_t(i);
+    std::string texte = LireLibelleOrientation(d, rang);
+    const std::string specialite = LireLibelleSpecialite(d, rang);
+    if (!specialite.empty()) texte += " " + specialite;
+    if (o.Genre <= 3 && !o.TexteCommentaire.empty()) texte += "   (" + o.TexteCommentaire + ")";
+    if (o.Genre <= 2) {
+        const std::string avis = LireAvisOrientation(d, rang, true);
+        if (!avis.empty() && avis != TraduireCle("TvlOrientationEleveAucun"))
+            texte += " - " + TraduireCle("TvlPrBulOrientationAvis") + " " + avis;
+    }
+    if (texte.empty()) return texte;
+    return numerote ? std::to_string(o.Rang) + ". " + texte : texte;
+}
+
 // The guidance block across the table, framed: the kinds in their two pairs (1 and 3, 2 and 4),
-// each shown kind's label in bold, the second of a pair under the first's entries. The entries
-// wait for the guidance: each kind keeps its label's line. Returns the lines used.
+// each shown kind's label in bold and its entries after the pair's wider label, the second of a
+// pair under the first's entries. Returns the lines used.
 int32_t BlocOrientation() {
     const TDonneesBulletin& d = DonneesCopie();
     const MetriquesBulletin& m = gMetriques;
     const ZonesBulletin& z = gZones;
     if (gCopie.Classe) return 0;
+    const auto libelle = [&d](int genre) {
+        const RubriqueDonneesBulletin& r = d.RubriquesOrientation[size_t(genre)];
+        return r.Titre.empty() ? std::string() : r.Titre + " : ";
+    };
     int32_t ligne = 0, basDernier = -1;
     for (const auto& [premier, second] : {std::pair{1, 3}, std::pair{2, 4}}) {
-        const RubriqueDonneesBulletin& r1 = d.RubriquesOrientation[size_t(premier)];
-        const RubriqueDonneesBulletin& r2 = d.RubriquesOrientation[size_t(second)];
+        const bool montres[2] = {d.RubriquesOrientation[size_t(premier)].Affichee != 0,
+                                 d.RubriquesOrientation[size_t(second)].Affichee != 0};
+        if (!montres[0] && !montres[1]) continue;
         BulPolice(m.U2, vcl::fsBold);
-        if (r1.Affichee) {
-            const int32_t y = z.Yf1 + ligne * m.U2 + m.U2 / 4;
-            BulTexte(m.U2 / 4, y, r1.Titre.empty() ? std::string() : r1.Titre + " : ");
-            basDernier = y + m.U2;
-            ++ligne;
-        }
-        if (r2.Affichee) {
-            const int32_t y = z.Yf1 + ligne * m.U2 + (r1.Affichee ? m.U2 / 2 : m.U2 / 4);
-            BulTexte(m.U2 / 4, y, r2.Titre.empty() ? std::string() : r2.Titre + " : ");
-            basDernier = y + m.U2;
-            ++ligne;
+        const int32_t largeurLibelles = std::max(montres[0] ? BulLargeur(libelle(premier)) : 0,
+                                                 montres[1] ? BulLargeur(libelle(second)) : 0);
+        bool numerote = false;
+        for (int k = 0; k < 2; ++k) {
+            if (!montres[k]) continue;
+            const int genre = k == 0 ? premier : second;
+            // the second kind's label, a little lower under the first's entries
+            const int32_t decalage = k == 1 && montres[0] ? m.U2 / 2 : m.U2 / 4;
+            const int32_t y = z.Yf1 + ligne * m.U2 + decalage;
+            BulPolice(m.U2, vcl::fsBold);
+            BulTexte(m.U2 / 4, y, libelle(genre));
+            // the council's entries stand under the numbers of the requests above them
+            BulPolice(m.U2);
+            const int32_t retrait = k == 1 && numerote ? BulLargeur("1. ") : 0;
+            const int32_t gauche = m.U2 / 4 + largeurLibelles + retrait - m.U2;
+            int32_t lignes = 0;
+            for (size_t i = 0; i < d.Orientations.size(); ++i) {
+                if (d.Orientations[i].Genre != genre) continue;
+                const std::string texte = TexteEntreeOrientation(d, i, genre <= 2);
+                if (texte.empty()) continue;
+                lignes += EcrireTexteMultiLigne(texte, gauche, z.Xr - gauche, ligne + lignes, true, false, decalage);
+                if (genre <= 2) numerote = true;
+            }
+            lignes = std::max<int32_t>(1, lignes);
+            basDernier = z.Yf1 + (ligne + lignes - 1) * m.U2 + decalage + m.U2;
+            ligne += lignes;
         }
     }
     if (basDernier < 0) return 0;

@@ -34,8 +34,15 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/DonneesBulletin.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/OrientationPourDonnees.h"
+#include "tables/orientation/ModulesOrientation.h"
+#include "tables/orientation/TvlCommentaireOrientation.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlOrientation.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/structure/TvlClasses.h"
@@ -785,6 +792,63 @@ TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
     EXPECT_EQ(images(), 1);
     IbImages(Pdf(), "bulletins-pied-complet", 100);
     Periode(1);
+}
+
+// T2's guidance block read back from the PDF: the family's two requests numbered, each with the
+// orientation's code and its speciality's label, the first with its comment on one line and the
+// council's opinion on it, then the council's opinion under them; no entry for the other pupils.
+TEST_F(ImpressionBulletinsEcole, OrientationsImprimeesAvecLeursLibelles) {
+    essai::GardeCrochet<OrientationPourDonnees> port{OrientationDonnees};
+    InstallerOrientationDonnees();
+    ASSERT_TRUE(OrientationsCreer("2GT", 2));
+    const uint32_t gt = NumeroCourant(UniteOrientations());
+    ASSERT_TRUE(OrientationsCreer("1CAP", 1));
+    const uint32_t cap = NumeroCourant(UniteOrientations());
+    ASSERT_TRUE(SpecialitesCreer("Sciences de laboratoire", gt));
+    const uint32_t labo = NumeroCourant(UniteSpecialites());
+    ASSERT_TRUE(SpecialitesCreer("Cuisine", cap));
+    const uint32_t cuisine = NumeroCourant(UniteSpecialites());
+    ASSERT_TRUE(CommentairesOrientationCreer("Projet muri\r\nen famille", A));
+    const uint32_t commentaire = NumeroCourant(UniteCommentairesOrientation());
+    const auto voeu = [&](uint8_t genre, uint32_t rang, uint32_t orientation, uint32_t specialite, uint32_t texte, uint8_t avis) {
+        ASSERT_TRUE(CreerOrientationEleve(A, genre, rang, 2));
+        OrientationEleve e = OrientationEleveCourante();
+        e.Orientation = orientation;
+        e.Specialite = specialite;
+        e.Commentaire = texte;
+        e.Avis = avis;
+        ASSERT_TRUE(ModifierOrientationEleve(e));
+    };
+    voeu(1, 1, gt, labo, commentaire, 1);
+    voeu(1, 2, cap, cuisine, 0, 0);
+    voeu(3, 1, cap, 0, 0, 0);
+    demande_.Selection.Eleves = {A, B};
+    demande_.ChoixEleves = 0;
+    Periode(2);
+    ExecuterImpressionBulletins(demande_);
+    Periode(1);
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    const auto uneLigne = [](std::string t) {
+        std::string o;
+        for (char c : t)
+            if (!(c == ' ' && !o.empty() && o.back() == ' ')) o += c == '\n' ? ' ' : c;
+        return o;
+    };
+    std::string avis;
+    TexteAvisOrientation(1, avis);
+    const std::string page = uneLigne(test::PageImprimee(1));
+    const std::string premier = "1. 2GT Sciences de laboratoire (Projet muri en famille) - Avis " +
+                                win::ToQString(avis).toStdString();
+    EXPECT_NE(page.find(premier), std::string::npos) << premier << "\n" << page;
+    EXPECT_NE(page.find("2. 1CAP Cuisine"), std::string::npos) << page;
+    EXPECT_EQ(page.find("2. 1CAP Cuisine - "), std::string::npos) << "no opinion, no dash";
+    const size_t conseil = page.find("Avis du conseil de classe : 1CAP");
+    EXPECT_NE(conseil, std::string::npos) << page;
+    EXPECT_GT(conseil, page.find("2. 1CAP")) << "the council's opinion under the requests";
+    const std::string pageB = test::PageImprimee(2);
+    EXPECT_NE(pageB.find("Demande de la famille"), std::string::npos) << pageB;
+    EXPECT_EQ(pageB.find("2GT"), std::string::npos) << "B has no guidance entry\n" << pageB;
+    IbImages(Pdf(), "bulletin-orientations-t2", 100);
 }
 
 // The footer's absence count rounds to the nearest, a half to the even neighbour: 0.4 half-day is
