@@ -49,6 +49,11 @@
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/orientation/CascadesOrientation.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlOrientation.h"
+#include "tables/orientation/TvlRelationsFormation.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -923,6 +928,49 @@ int main() {
             std::string libelle;
             in >> libelle;
             reponse = tvl::CreerMotifAbsenceProfesseur(Espaces(libelle), 0x0000FF, tvl::kGenreMotifAdministratif) ? "ok" : "ko";
+        } else if (cmd == "formation_orientation") {
+            // an orientation of that code and a speciality of that label under it
+            std::string code, libelle;
+            in >> code >> libelle;
+            const bool ok = tvl::OrientationsCreer(code, 1) &&
+                            tvl::SpecialitesCreer(Espaces(libelle), tvl::NumeroCourant(tvl::UniteOrientations()));
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "etablissement_accueil") {
+            std::string code, nom;
+            in >> code >> nom;
+            reponse = tvl::EtablissementsAccueilCreer(code, Espaces(nom), "", "") ? "ok" : "ko";
+        } else if (cmd == "supprimer_etablissement_accueil") {
+            std::string code, nom;
+            in >> code >> nom;
+            const bool ok = tvl::EtablissementsAccueilTrouverCodeNom(code, Espaces(nom));
+            if (ok) tvl::EtablissementsAccueilSupprimer();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "offrir_formation") {
+            // the speciality of that orientation and label offered by the establishment of that code and
+            // name, both as this station sees them
+            std::string orientation, libelle, code, nom;
+            in >> orientation >> libelle >> code >> nom;
+            bool ok = tvl::OrientationsTrouverParCode(orientation) &&
+                      tvl::SpecialitesTrouverParLibelle(tvl::NumeroCourant(tvl::UniteOrientations()), Espaces(libelle));
+            const uint32_t specialite = ok ? tvl::NumeroCourant(tvl::UniteSpecialites()) : 0;
+            ok = ok && tvl::EtablissementsAccueilTrouverCodeNom(code, Espaces(nom));
+            ok = ok && tvl::RelationsSpecialiteEtablissementAccueilCreer(specialite, tvl::NumeroCourant(tvl::UniteEtablissementsAccueil()));
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "offres_formations") {
+            // "n speciality:establishment ..." by the link's Ident, each end by its Ident (0 when it is missing)
+            auto ident = [](tvl::TUniteTable& u, uint32_t numero) -> uint32_t {
+                tvl::TPositionSauvee p(u.Table());
+                return numero && tvl::StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
+            };
+            std::ostringstream o;
+            o << tvl::UniteRelationsSpecialiteEtablissementAccueil().Compter();
+            tvl::UniteRelationsSpecialiteEtablissementAccueil().Parcourir(1, [&] {
+                const tvl::RelationSpecialiteEtablissementAccueil r = tvl::RelationSpecialiteEtablissementAccueilCourante();
+                o << ' ' << ident(tvl::UniteSpecialites(), r.Specialite) << ':'
+                  << ident(tvl::UniteEtablissementsAccueil(), r.EtablissementAccueil);
+                return false;
+            });
+            reponse = o.str() + " etablissements " + std::to_string(tvl::UniteEtablissementsAccueil().Compter());
         } else if (cmd == "synchro") {
             essai::PrendreChangementsStations();
             reponse = "ok";

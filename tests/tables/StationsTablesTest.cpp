@@ -411,6 +411,28 @@ TEST_F(DeuxStations, InscriptionsEntreDeuxStations) {
     EXPECT_EQ(c.Demander("inscriptions"), apres);
 }
 
+// A receiving establishment deleted on one station while the other, which has not taken that change
+// yet, offers a speciality at it: the offer is refused or goes with the establishment, on both
+// stations and on a station that opens the base afterwards; none is left pointing at nothing, and
+// the speciality stays.
+TEST_F(DeuxStations, EtablissementAccueilSupprimePendantUneOffreDeFormation) {
+    ASSERT_EQ(a.Demander("formation_orientation 2GT Sciences_de_laboratoire"), "ok");
+    ASSERT_EQ(a.Demander("etablissement_accueil 0750001A Lycee_Velmar"), "ok");
+    ASSERT_EQ(a.Demander("etablissement_accueil 0750002B Lycee_Rabelais"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    ASSERT_EQ(a.Demander("supprimer_etablissement_accueil 0750001A Lycee_Velmar"), "ok");
+    const std::string offre = b.Demander("offrir_formation 2GT Sciences_de_laboratoire 0750001A Lycee_Velmar");
+    // the other establishment takes the offer: the speciality is still there
+    ASSERT_EQ(b.Demander("offrir_formation 2GT Sciences_de_laboratoire 0750002B Lycee_Rabelais"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string attendu = "1 1:2 etablissements 1";
+    EXPECT_EQ(a.Demander("offres_formations"), attendu) << "the offer at the deleted one answered " << offre;
+    EXPECT_EQ(b.Demander("offres_formations"), attendu) << "the offer at the deleted one answered " << offre;
+    ASSERT_EQ(b.Demander("recharger"), "ok");
+    EXPECT_EQ(b.Demander("offres_formations"), attendu);
+}
+
 } // namespace
 
 namespace {
