@@ -76,30 +76,7 @@ AutorisationProfesseur Profil(uint32_t profil) {
     }
     if (!orientation)
         return ::testing::AssertionSuccess();
-    const DescriptionLigneAutorisation* d = DescriptionLigneDeGenre(kGenreConsulterOrientations);
-    if (!d)
-        return ::testing::AssertionFailure() << "no guidance row";
-    const auto rang = [e](int genre, bool titre) {
-        for (size_t k = 0; k < e->Affichees.size(); ++k) {
-            const LigneAutorisation& g = e->Lignes.Lignes()[size_t(e->Affichees[k])];
-            if (g.Titre == titre && (titre ? g.Rubrique : g.Genre) == genre)
-                return int(k) + e->ListeAutorisation->FixedRows();
-        }
-        return -1;
-    };
-    const auto cliquer = [e](int row, const char* colonne) {
-        const std::optional<QPoint> p = ::essai::CentreCelluleMontree(e->ListeAutorisation, colonne, row);
-        if (!p)
-            return false;
-        QTest::mouseClick(e->ListeAutorisation->Client(), Qt::LeftButton, {}, *p);
-        QApplication::processEvents();
-        return true;
-    };
-    if (rang(d->Genre, false) < 0 && !cliquer(rang(d->Rubrique, true), "ColAutorisation"))
-        return ::testing::AssertionFailure() << "the guidance topic not unfolded";
-    if (!cliquer(rang(d->Genre, false), "ColAutDravo"))
-        return ::testing::AssertionFailure() << "the guidance row not shown";
-    return ::testing::AssertionSuccess();
+    return ::essai::CliquerCaseProfilALEcran(kGenreConsulterOrientations, "ColAutDravo");
 }
 
 // A pupil in a class over the year, of another class than `sauf`; 0 when none.

@@ -118,6 +118,34 @@ inline bool CaseDeDroit(const tvl::DescriptionLigneAutorisation& d) {
     return d.Octet[tvl::kColAutProf] != tvl::kSansOctet && !d.Negation && !d.Numerique;
 }
 
+// On the profiles screen shown, the box of a row kind in that column clicked, its topic unfolded
+// first by a click on its title when folded away.
+inline ::testing::AssertionResult CliquerCaseProfilALEcran(int genre, const char* colonne) {
+    using namespace tvl;
+    TFicheAffichageAutorisationProf* e = FicheAutorisationsProfesseurs();
+    const DescriptionLigneAutorisation* d = DescriptionLigneDeGenre(genre);
+    if (!e || !d) return ::testing::AssertionFailure() << "no profiles screen or no row " << genre;
+    // the row shown for a row kind or a topic's title, -1 when folded away
+    const auto rang = [e](int g, bool titre) {
+        for (size_t k = 0; k < e->Affichees.size(); ++k) {
+            const LigneAutorisation& l = e->Lignes.Lignes()[size_t(e->Affichees[k])];
+            if (l.Titre == titre && (titre ? l.Rubrique : l.Genre) == g) return int(k) + e->ListeAutorisation->FixedRows();
+        }
+        return -1;
+    };
+    const auto cliquer = [e](int row, const char* nom) {
+        const std::optional<QPoint> p = CentreCelluleMontree(e->ListeAutorisation, nom, row);
+        if (!p) return false;
+        QTest::mouseClick(e->ListeAutorisation->Client(), Qt::LeftButton, {}, *p);
+        QApplication::processEvents();
+        return true;
+    };
+    if (rang(genre, false) < 0 && !cliquer(rang(d->Rubrique, true), "ColAutorisation"))
+        return ::testing::AssertionFailure() << "topic of row " << genre << " not unfolded";
+    if (!cliquer(rang(genre, false), colonne)) return ::testing::AssertionFailure() << "row " << genre << " not shown";
+    return ::testing::AssertionSuccess();
+}
+
 // On the profiles screen, for the profile it shows: the teacher-mode boxes of those rows left
 // ticked and every other one that grants a right cleared, each by a click on its cell (a folded
 // topic unfolded first by a click on its title), and the offline entry cleared by its box: the
@@ -132,21 +160,6 @@ inline ::testing::AssertionResult GarderSeulsDroitsALEcran(const std::vector<int
         StockageAllerAuRecord(UniteAutorisationsProf().Table(), profil);
         return AutorisationProfCourante();
     };
-    // the row shown for a row kind or a topic's title, -1 when folded away
-    const auto rang = [e](int genre, bool titre) {
-        for (size_t k = 0; k < e->Affichees.size(); ++k) {
-            const LigneAutorisation& g = e->Lignes.Lignes()[size_t(e->Affichees[k])];
-            if (g.Titre == titre && (titre ? g.Rubrique : g.Genre) == genre) return int(k) + e->ListeAutorisation->FixedRows();
-        }
-        return -1;
-    };
-    const auto cliquer = [e](int row, const char* colonne) {
-        const std::optional<QPoint> p = CentreCelluleMontree(e->ListeAutorisation, colonne, row);
-        if (!p) return false;
-        QTest::mouseClick(e->ListeAutorisation->Client(), Qt::LeftButton, {}, *p);
-        QApplication::processEvents();
-        return true;
-    };
     if (e->CBAutorisationDravo->isChecked()) {
         QTest::mouseClick(e->CBAutorisationDravo, Qt::LeftButton);
         QApplication::processEvents();
@@ -160,10 +173,8 @@ inline ::testing::AssertionResult GarderSeulsDroitsALEcran(const std::vector<int
         const bool voulu = std::find(genres.begin(), genres.end(), d.Genre) != genres.end();
         // a click may move another box of the topic: each row read again after the clicks before it
         if (ValeurAffichee(lire(), d.Genre, kColAutProf) == voulu) continue;
-        if (rang(d.Genre, false) < 0 && !cliquer(rang(d.Rubrique, true), "ColAutorisation"))
-            return ::testing::AssertionFailure() << "topic of row " << d.Genre << " not unfolded";
-        if (!cliquer(rang(d.Genre, false), "ColAutModeEnsTavelin"))
-            return ::testing::AssertionFailure() << "row " << d.Genre << " not shown";
+        const ::testing::AssertionResult clic = CliquerCaseProfilALEcran(d.Genre, "ColAutModeEnsTavelin");
+        if (!clic) return clic;
     }
     const AutorisationProfesseur p = lire();
     for (const DescriptionLigneAutorisation& d : LignesAutorisationsDeclarees()) {
