@@ -412,16 +412,17 @@ TEST_F(DeuxStations, InscriptionsEntreDeuxStations) {
 }
 
 // A receiving establishment deleted on one station while the other, which has not taken that change
-// yet, offers a speciality at it: the offer is refused or goes with the establishment, on both
-// stations and on a station that opens the base afterwards; none is left pointing at nothing, and
-// the speciality stays.
+// yet, offers a speciality at it: the offer is refused, on both stations and on a station that opens
+// the base afterwards none is left pointing at nothing, and the speciality stays.
 TEST_F(DeuxStations, EtablissementAccueilSupprimePendantUneOffreDeFormation) {
     ASSERT_EQ(a.Demander("formation_orientation 2GT Sciences_de_laboratoire"), "ok");
     ASSERT_EQ(a.Demander("etablissement_accueil 0750001A Lycee_Velmar"), "ok");
     ASSERT_EQ(a.Demander("etablissement_accueil 0750002B Lycee_Rabelais"), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
     ASSERT_EQ(a.Demander("supprimer_etablissement_accueil 0750001A Lycee_Velmar"), "ok");
+    ASSERT_EQ(b.Demander("offres_formations"), "0 etablissements 2") << "B has not taken the deletion yet";
     const std::string offre = b.Demander("offrir_formation 2GT Sciences_de_laboratoire 0750001A Lycee_Velmar");
+    EXPECT_EQ(offre, "ko") << "the offer meets the deletion and is refused";
     // the other establishment takes the offer: the speciality is still there
     ASSERT_EQ(b.Demander("offrir_formation 2GT Sciences_de_laboratoire 0750002B Lycee_Rabelais"), "ok");
     ASSERT_EQ(a.Demander("synchro"), "ok");
