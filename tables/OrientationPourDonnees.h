@@ -19,10 +19,11 @@ struct OrientationPourDonnees {
     // The guidance data of a level (record numbers) go to another in a repair of the classes' levels
     // by name; nothing by default.
     std::function<void(uint32_t ancien, uint32_t nouveau)> MettreAJourOrientationsNiveau = [](uint32_t, uint32_t) {};
-    // The labels of a guidance and of a speciality, and the text of a guidance comment (record
-    // numbers) that a report card prints; empty while guidance is not there.
+    // The labels of a guidance, of a speciality and of an option, and the text of a guidance comment
+    // (record numbers) that a report card prints; empty while guidance is not there.
     std::function<std::string(uint32_t orientation)> LibelleOrientation = [](uint32_t) { return std::string(); };
     std::function<std::string(uint32_t specialite)> LibelleSpecialite = [](uint32_t) { return std::string(); };
+    std::function<std::string(uint32_t option)> LibelleOption = [](uint32_t) { return std::string(); };
     std::function<std::string(uint32_t commentaire)> TexteCommentaire = [](uint32_t) { return std::string(); };
 };
 extern OrientationPourDonnees OrientationDonnees;

@@ -30,6 +30,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/notes/DonneesBulletin.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
@@ -948,8 +949,9 @@ int32_t BlocVieScolaire(int32_t gauche, int32_t droite, int32_t ligne) {
     return ligne - debut + 1;
 }
 
-// A guidance entry's text: its rank among the family's several requests, the orientation and its
-// speciality, the comment, the council's opinion on a request; empty when the pupil has none.
+// A guidance entry's text: its rank among the family's several requests, the orientation, its
+// speciality and option, the comment, the council's opinion on a request; empty when the pupil has
+// none.
 std::string TexteEntreeOrientation(const TDonneesBulletin& d, size_t i, bool numerote) {
     const OrientationBulletin& o = d.Orientations[i];
     if (!o.Record) return {};
@@ -957,6 +959,8 @@ std::string TexteEntreeOrientation(const TDonneesBulletin& d, size_t i, bool num
     std::string texte = LireLibelleOrientation(d, rang);
     const std::string specialite = LireLibelleSpecialite(d, rang);
     if (!specialite.empty()) texte += " " + specialite;
+    const std::string option = o.Option ? OrientationDonnees.LibelleOption(o.Option) : std::string();
+    if (!option.empty()) texte += " " + TraduireCle("TvlAffBulletinOptionsAbrege") + " " + option;
     if (o.Genre <= 3 && !o.TexteCommentaire.empty()) texte += "   (" + o.TexteCommentaire + ")";
     if (o.Genre <= 2) {
         const std::string avis = LireAvisOrientation(d, rang, true);
@@ -1000,14 +1004,19 @@ int32_t BlocOrientation() {
             BulPolice(m.U2);
             const int32_t retrait = k == 1 && numerote ? BulLargeur("1. ") : 0;
             const int32_t gauche = m.U2 / 4 + largeurLibelles + retrait - m.U2;
+            // a request is numbered when the family made several
+            size_t entrees = 0;
+            for (size_t i = 0; i < d.Orientations.size(); ++i)
+                if (d.Orientations[i].Genre == genre && !TexteEntreeOrientation(d, i, false).empty()) ++entrees;
+            const bool numeroter = genre <= 2 && entrees > 1;
             int32_t lignes = 0;
             for (size_t i = 0; i < d.Orientations.size(); ++i) {
                 if (d.Orientations[i].Genre != genre) continue;
-                const std::string texte = TexteEntreeOrientation(d, i, genre <= 2);
+                const std::string texte = TexteEntreeOrientation(d, i, numeroter);
                 if (texte.empty()) continue;
                 lignes += EcrireTexteMultiLigne(texte, gauche, z.Xr - gauche, ligne + lignes, true, false, decalage);
-                if (genre <= 2) numerote = true;
             }
+            if (numeroter) numerote = true;
             lignes = std::max<int32_t>(1, lignes);
             basDernier = z.Yf1 + (ligne + lignes - 1) * m.U2 + decalage + m.U2;
             ligne += lignes;

@@ -620,6 +620,7 @@ void ConstruireLignesOrientation(TDonneesBulletin& d) {
                 o.Record = NumeroCourant(UniteOrientationsEleve());
                 o.Orientation = e.Orientation;
                 o.Specialite = e.Specialite;
+                o.Option = e.Option;
                 o.Commentaire = e.Commentaire;
                 o.Avis = e.Avis;
                 if (e.Commentaire) o.TexteCommentaire = OrientationDonnees.TexteCommentaire(e.Commentaire);

@@ -78,7 +78,7 @@ struct OrientationBulletin {
     uint8_t Genre = 0;
     int32_t Rang = 0;
     uint32_t Record = 0;                   // the entry in the pupils' guidance table, 0 none
-    uint32_t Orientation = 0, Specialite = 0, Commentaire = 0;
+    uint32_t Orientation = 0, Specialite = 0, Option = 0, Commentaire = 0;
     uint8_t Avis = 0;
     std::string TexteCommentaire;
     std::vector<std::string> Lignes;       // the comment, wrapped

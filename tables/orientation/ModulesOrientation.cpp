@@ -37,6 +37,11 @@ void InstallerOrientationDonnees() {
         const auto s = LireEnregistrement<Specialite>(specialite);
         return s ? s->Libelle.Texte() : std::string();
     };
+    OrientationDonnees.LibelleOption = [](uint32_t option) {
+        std::string texte;
+        OptionLibelleCompletDe(option, texte);
+        return texte;
+    };
     OrientationDonnees.SupprimerCommentaire = [](uint32_t commentaire) { CommentairesOrientationSupprimerRecord(commentaire); };
     OrientationDonnees.EleveDuCommentaire = [](uint32_t commentaire) {
         const auto c = LireEnregistrement<CommentaireOrientation>(commentaire);
@@ -66,6 +71,7 @@ void RetirerOrientationDonnees() {
     const OrientationPourDonnees defauts;
     OrientationDonnees.LibelleOrientation = defauts.LibelleOrientation;
     OrientationDonnees.LibelleSpecialite = defauts.LibelleSpecialite;
+    OrientationDonnees.LibelleOption = defauts.LibelleOption;
     OrientationDonnees.SupprimerCommentaire = defauts.SupprimerCommentaire;
     OrientationDonnees.EleveDuCommentaire = defauts.EleveDuCommentaire;
     OrientationDonnees.TexteCommentaire = defauts.TexteCommentaire;

@@ -42,6 +42,7 @@
 #include "tables/orientation/ModulesOrientation.h"
 #include "tables/orientation/TvlCommentaireOrientation.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlOption.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"
@@ -795,8 +796,9 @@ TEST_F(ImpressionBulletinsEcole, ElementsDuPiedLusDansLePdf) {
 }
 
 // T2's guidance block read back from the PDF: the family's two requests numbered, each with the
-// orientation's code and its speciality's label, the first with its comment on one line and the
-// council's opinion on it, then the council's opinion under them; no entry for the other pupils.
+// orientation's code and its speciality's label, the first with its option, its comment on one line
+// and the council's opinion on it, then the council's opinion under them; no entry for a pupil
+// without guidance, and no number for a family's single request.
 TEST_F(ImpressionBulletinsEcole, OrientationsImprimeesAvecLeursLibelles) {
     essai::GardeCrochet<OrientationPourDonnees> port{OrientationDonnees};
     InstallerOrientationDonnees();
@@ -808,21 +810,29 @@ TEST_F(ImpressionBulletinsEcole, OrientationsImprimeesAvecLeursLibelles) {
     const uint32_t labo = NumeroCourant(UniteSpecialites());
     ASSERT_TRUE(SpecialitesCreer("Cuisine", cap));
     const uint32_t cuisine = NumeroCourant(UniteSpecialites());
+    ASSERT_TRUE(OptionsCreer("LV2", "ESP", ""));
+    const uint32_t espagnol = NumeroCourant(UniteOptions());
+    std::string option;
+    OptionLibelleCompletDe(espagnol, option);
+    ASSERT_FALSE(option.empty());
     ASSERT_TRUE(CommentairesOrientationCreer("Projet muri\r\nen famille", A));
     const uint32_t commentaire = NumeroCourant(UniteCommentairesOrientation());
-    const auto voeu = [&](uint8_t genre, uint32_t rang, uint32_t orientation, uint32_t specialite, uint32_t texte, uint8_t avis) {
-        ASSERT_TRUE(CreerOrientationEleve(A, genre, rang, 2));
+    const auto voeu = [&](uint32_t eleve, uint8_t genre, uint32_t rang, uint32_t orientation, uint32_t specialite, uint32_t choix, uint32_t texte,
+                          uint8_t avis) {
+        ASSERT_TRUE(CreerOrientationEleve(eleve, genre, rang, 2));
         OrientationEleve e = OrientationEleveCourante();
         e.Orientation = orientation;
         e.Specialite = specialite;
+        e.Option = choix;
         e.Commentaire = texte;
         e.Avis = avis;
         ASSERT_TRUE(ModifierOrientationEleve(e));
     };
-    voeu(1, 1, gt, labo, commentaire, 1);
-    voeu(1, 2, cap, cuisine, 0, 0);
-    voeu(3, 1, cap, 0, 0, 0);
-    demande_.Selection.Eleves = {A, B};
+    voeu(A, 1, 1, gt, labo, espagnol, commentaire, 1);
+    voeu(A, 1, 2, cap, cuisine, 0, 0, 0);
+    voeu(A, 3, 1, cap, 0, 0, 0, 0);
+    voeu(C, 1, 1, cap, cuisine, 0, 0, 0);
+    demande_.Selection.Eleves = {A, B, C};
     demande_.ChoixEleves = 0;
     Periode(2);
     ExecuterImpressionBulletins(demande_);
@@ -830,15 +840,17 @@ TEST_F(ImpressionBulletinsEcole, OrientationsImprimeesAvecLeursLibelles) {
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     const auto uneLigne = [](std::string t) {
         std::string o;
-        for (char c : t)
-            if (!(c == ' ' && !o.empty() && o.back() == ' ')) o += c == '\n' ? ' ' : c;
+        for (char c : t) {
+            if (c == '\n') c = ' ';
+            if (!(c == ' ' && !o.empty() && o.back() == ' ')) o += c;
+        }
         return o;
     };
     std::string avis;
     TexteAvisOrientation(1, avis);
     const std::string page = uneLigne(test::PageImprimee(1));
-    const std::string premier = "1. 2GT Sciences de laboratoire (Projet muri en famille) - Avis " +
-                                win::ToQString(avis).toStdString();
+    const std::string premier = uneLigne("1. 2GT Sciences de laboratoire Opt. " + option + " (Projet muri en famille) - Avis " +
+                                         win::ToQString(avis).toStdString());
     EXPECT_NE(page.find(premier), std::string::npos) << premier << "\n" << page;
     EXPECT_NE(page.find("2. 1CAP Cuisine"), std::string::npos) << page;
     EXPECT_EQ(page.find("2. 1CAP Cuisine - "), std::string::npos) << "no opinion, no dash";
@@ -848,6 +860,8 @@ TEST_F(ImpressionBulletinsEcole, OrientationsImprimeesAvecLeursLibelles) {
     const std::string pageB = test::PageImprimee(2);
     EXPECT_NE(pageB.find("Demande de la famille"), std::string::npos) << pageB;
     EXPECT_EQ(pageB.find("2GT"), std::string::npos) << "B has no guidance entry\n" << pageB;
+    const std::string pageC = uneLigne(test::PageImprimee(3));
+    EXPECT_NE(pageC.find("Demande de la famille : 1CAP Cuisine"), std::string::npos) << "one request, no number\n" << pageC;
     IbImages(Pdf(), "bulletin-orientations-t2", 100);
 }
 
