@@ -2,16 +2,23 @@
 // guidance settings. Each registers with the screen that hosts it.
 #include "guidance/ModulesGuidance.h"
 
+#include "guidance/AffichageSaisieOrientation.h"
+#include "guidance/ChoixVueOrientation.h"
+
 namespace tvl {
 
 namespace {
 
 constexpr Module kModulesGuidance[] = {
-    {"Orientation", [] {}, [] {}},
+    {"ChoixVueOrientation", InitialiserChoixVueOrientation, FinaliserChoixVueOrientation},
+    {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
+     FinaliserAffichageSaisieOrientation},
 };
 
 } // namespace
 
-ListeModules ModulesGuidance() { return kModulesGuidance; }
+ListeModules ModulesGuidance() {
+    return kModulesGuidance;
+}
 
 } // namespace tvl

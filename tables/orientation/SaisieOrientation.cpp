@@ -11,6 +11,7 @@
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -562,6 +563,20 @@ uint32_t ReporterDemandesEleves(const std::vector<uint32_t>& eleves) {
         }
         return change;
     });
+}
+
+bool DroitSurEleveOrientation(uint32_t eleve, const std::function<bool()>& droit) {
+    TTableStockage* t = UniteEleves().Table();
+    if (!t || eleve == 0 || !droit) return false;
+    TPositionSauvee position(t);
+    return StockageAllerAuRecord(t, eleve) && droit();
+}
+
+bool DonnerNiveauClasseOrientation(uint32_t classe, uint32_t niveau) {
+    TTableStockage* t = UniteClasses().Table();
+    if (!t || classe == 0) return false;
+    TPositionSauvee position(t);
+    return StockageAllerAuRecord(t, classe) && ModifierNiveauClasse(niveau);
 }
 
 } // namespace tvl

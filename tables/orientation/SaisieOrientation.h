@@ -111,6 +111,12 @@ uint32_t DefinirAppelEleves(const std::vector<uint32_t>& eleves, bool appel);
 // comment of its own.
 uint32_t ReporterDemandesEleves(const std::vector<uint32_t>& eleves);
 
+// A right that reads the current pupil, asked for the given one (the pupils' cursor kept); False for
+// a pupil that does not exist.
+bool DroitSurEleveOrientation(uint32_t eleve, const std::function<bool()>& droit);
+// The class takes the level; False when refused.
+bool DonnerNiveauClasseOrientation(uint32_t classe, uint32_t niveau);
+
 // The first favourable (or very favourable) wish of the pupil's kind, 0 none.
 uint32_t PremierVoeuFavorable(uint32_t eleve, uint8_t genre);
 
