@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +25,9 @@
 #include "guidance/ChoixVueOrientation.h"
 #include "objectdb/Traduction.h"
 #include "people/LignesRessources.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "platform/windows/CodePages.h"
 #include "tables/UniteTable.h"
 #include "tables/orientation/DossierOrientationEleve.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
@@ -64,56 +68,56 @@ const std::array<DeclarationListe, kNombreListesOrientation>& Declarations() {
         {"ListeDemandeFamilleT2",
          1,
          4,
-         {{"DF1Libelle", 90, R::Orientation},
-          {"DF1Nature", 90, R::Nature},
-          {"DF1Specialite", 160, R::Specialite},
-          {"DF1Option", 160, R::Option},
-          {"DF1Commentaire", 320, R::Commentaire}}},
+         {{"DF1Libelle", 60, R::Orientation},
+          {"DF1Nature", 60, R::Nature},
+          {"DF1Specialite", 110, R::Specialite},
+          {"DF1Option", 90, R::Option},
+          {"DF1Commentaire", 150, R::Commentaire}}},
         {"ListeReponseT2", 1, 4, {{"DF1AvisDuConseil", 35, R::Reponse}}},
         {"ListeDemandeFamilleT3",
          2,
          4,
-         {{"DF2Libelle", 90, R::Orientation},
-          {"DF2Nature", 90, R::Nature},
-          {"DF2Specialite", 160, R::Specialite},
-          {"DF2Option", 160, R::Option},
-          {"DF2Commentaire", 320, R::Commentaire}}},
+         {{"DF2Libelle", 60, R::Orientation},
+          {"DF2Nature", 60, R::Nature},
+          {"DF2Specialite", 110, R::Specialite},
+          {"DF2Option", 90, R::Option},
+          {"DF2Commentaire", 150, R::Commentaire}}},
         {"ListeReponseT3", 2, 4, {{"DF2AvisDuConseil", 35, R::Reponse}}},
         {"ListeAvisConseil",
          3,
          1,
-         {{"0", 90, R::Orientation},
-          {"1", 90, R::Nature},
-          {"2", 160, R::Specialite},
-          {"3", 100, R::Option},
-          {"3_1", 100, R::Commentaire}}},
+         {{"0", 60, R::Orientation},
+          {"1", 60, R::Nature},
+          {"2", 110, R::Specialite},
+          {"3", 90, R::Option},
+          {"3_1", 150, R::Commentaire}}},
         {"ListeDecisionConseil",
          4,
          1,
-         {{"DC0", 90, R::Orientation},
-          {"DC1", 90, R::Nature},
-          {"DC2", 160, R::Specialite},
-          {"DC3", 100, R::Option},
-          {"DC5", 160, R::Etablissement},
-          {"DC6", 100, R::Zone}}},
+         {{"DC0", 60, R::Orientation},
+          {"DC1", 60, R::Nature},
+          {"DC2", 110, R::Specialite},
+          {"DC3", 90, R::Option},
+          {"DC5", 110, R::Etablissement},
+          {"DC6", 80, R::Zone}}},
         {"ListeDecisionDefinitive",
          5,
          1,
-         {{"DD0", 90, R::Orientation},
-          {"DD1", 90, R::Nature},
-          {"DD2", 160, R::Specialite},
-          {"DD3", 100, R::Option},
-          {"DD5", 160, R::Etablissement},
-          {"DD6", 100, R::Zone}}},
+         {{"DD0", 60, R::Orientation},
+          {"DD1", 60, R::Nature},
+          {"DD2", 110, R::Specialite},
+          {"DD3", 90, R::Option},
+          {"DD5", 110, R::Etablissement},
+          {"DD6", 80, R::Zone}}},
         {"ListeOrientationEffective",
          6,
          1,
-         {{"OE0", 90, R::Orientation},
-          {"OE1", 90, R::Nature},
-          {"OE2", 160, R::Specialite},
-          {"OE3", 100, R::Option},
-          {"OE5", 160, R::Etablissement},
-          {"OE6", 100, R::Zone}}},
+         {{"OE0", 60, R::Orientation},
+          {"OE1", 60, R::Nature},
+          {"OE2", 110, R::Specialite},
+          {"OE3", 90, R::Option},
+          {"OE5", 110, R::Etablissement},
+          {"OE6", 80, R::Zone}}},
     }};
     return d;
 }
@@ -143,8 +147,12 @@ int ListeJumelle(int liste) {
 std::string Texte(const char* cle) {
     return TraduireCle(cle);
 }
+// The base's and the language module's texts are in the Windows code page.
+QString QDonnee(const std::string& texte) {
+    return win::ToQString(texte);
+}
 QString QTexte(const char* cle) {
-    return QString::fromStdString(TraduireCle(cle));
+    return QDonnee(TraduireCle(cle));
 }
 
 std::string CodeOrientation(uint32_t o) {
@@ -165,6 +173,7 @@ std::string QuestionSuppression(uint8_t genre) {
 
 bool saisieAffichee = false;
 bool dansFicheEleve = false;
+QMetaObject::Connection suiviClasses;
 
 } // namespace
 
@@ -191,17 +200,23 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
     LabelOptions = label("LabelOptions");
     LabelAbsence = label("LabelAbsence");
 
+    ScrollBox1 = new QScrollArea(PanelFenetreOrientation);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    PanelListes = new QWidget;
+    PanelListes->setObjectName("PanelListes");
+    ScrollBox1->setWidget(PanelListes);
     const auto groupe = [&](const char* nom) {
-        auto* g = new QGroupBox(PanelFenetreOrientation);
+        auto* g = new QGroupBox(PanelListes);
         g->setObjectName(nom);
         return g;
     };
     GroupBoxT2 = groupe("GroupBoxT2");
     GroupBoxT3 = groupe("GroupBoxT3");
     GroupBoxAppel = groupe("GroupBoxAppel");
-    PanelOrientationEffective = new QWidget(PanelFenetreOrientation);
+    PanelOrientationEffective = new QWidget(PanelListes);
     PanelOrientationEffective->setObjectName("PanelOrientationEffective");
-    PanelReport = new QWidget(PanelFenetreOrientation);
+    PanelReport = new QWidget(PanelListes);
     PanelReport->setObjectName("PanelReport");
     BtnReport = new QPushButton(PanelReport);
     BtnReport->setObjectName("BtnReport");
@@ -266,6 +281,48 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
             return e ? CodeOrientation(e->Entree.Orientation) : std::string();
         };
         Listes[size_t(i)] = l;
+    }
+    // the captions over the columns, and left of each list
+    static const std::pair<const char*, const char*> kTitres[] = {
+        {"DF1Libelle", "EcnAffOrientationTitreOrientation"},
+        {"DF1Specialite", "EcnAffOrientationTitreSpecialite"},
+        {"DF1Option", "EcnAffOrientationTitreOptions"},
+        {"DF1Commentaire", "EcnAffOrientationTitreCommentaire"},
+        {"DF1AvisDuConseil", "EcnAffOrientationTitreReponse"},
+        {"DF2Libelle", "EcnAffOrientationTitreOrientation"},
+        {"DF2Specialite", "EcnAffOrientationTitreSpecialite"},
+        {"DF2Option", "EcnAffOrientationTitreOptions"},
+        {"DF2Commentaire", "EcnAffOrientationTitreCommentaire"},
+        {"DF2AvisDuConseil", "EcnAffOrientationTitreReponse"},
+        {"0", "EcnAffOrientationTitreOrientation"},
+        {"2", "EcnAffOrientationTitreSpecialite"},
+        {"3", "EcnAffOrientationTitreOptions"},
+        {"3_1", "EcnAffOrientationTitreCommentaire"},
+        {"DC0", "EcnAffOrientationTitreOrientation"},
+        {"DC2", "EcnAffOrientationTitreSpecialite"},
+        {"DC3", "EcnAffOrientationTitreOptions"},
+        {"DC5", "EcnAffOrientationTitreEtablissement"},
+        {"DC6", "EcnAffOrientationTitreZone"},
+    };
+    for (const auto& [colonne, cle] : kTitres)
+        for (int i = 0; i < kNombreListesOrientation; ++i)
+            for (const ColonneOrientation& c : Declarations()[size_t(i)].Colonnes)
+                if (colonne == std::string(c.Nom)) {
+                    auto* titre = new QLabel(QTexte(cle), Listes[size_t(i)]->parentWidget());
+                    TitresColonnes.push_back({titre, i, colonne});
+                }
+    static const std::pair<int, const char*> kGauche[] = {
+        {kListeDemandeFamilleT2, "EcnAffOrientationDemandesFamille"},
+        {kListeAvisConseil, "EcnAffOrientationAvisConseil"},
+        {kListeDemandeFamilleT3, "EcnAffOrientationDemandesFamille"},
+        {kListeDecisionConseil, "EcnAffOrientationDecisionConseil"},
+        {kListeDecisionDefinitive, "EcnAffOrientationDecisionDefinitive"},
+        {kListeOrientationEffective, "EcnAffOrientationOrientationEffective"},
+    };
+    for (const auto& [liste, cle] : kGauche) {
+        auto* titre = new QLabel(QTexte(cle), Listes[size_t(liste)]->parentWidget());
+        titre->setWordWrap(true);
+        TitresListes.push_back({titre, liste});
     }
 }
 
@@ -408,13 +465,11 @@ void TFicheAffichageSaisieOrientation::Remplir() {
         const std::optional<tvl::Classe> c = LireEnregistrement<tvl::Classe>(NumeroClasse);
         std::string options;
         LireOptionsEleve(0, options);
-        LabelClasseAP->setText(QTexte("EcnAffOrientationClasse") + " " +
-                               QString::fromStdString(ap ? ap->Nom.Texte() : ""));
-        LabelOptionsAP->setText(QTexte("EcnAffOrientationOptions") + " " + QString::fromStdString(options));
+        LabelClasseAP->setText(QTexte("EcnAffOrientationClasse") + " " + QDonnee(ap ? ap->Nom.Texte() : ""));
+        LabelOptionsAP->setText(QTexte("EcnAffOrientationOptions") + " " + QDonnee(options));
         LireOptionsEleve(1, options);
-        LabelClasse->setText(QTexte("EcnAffOrientationClasse") + " " +
-                             QString::fromStdString(c ? c->Nom.Texte() : ""));
-        LabelOptions->setText(QTexte("EcnAffOrientationOptions") + " " + QString::fromStdString(options));
+        LabelClasse->setText(QTexte("EcnAffOrientationClasse") + " " + QDonnee(c ? c->Nom.Texte() : ""));
+        LabelOptions->setText(QTexte("EcnAffOrientationOptions") + " " + QDonnee(options));
         QString absences;
         if (!(d->NombreAbsences > 0))
             absences = QTexte("EcnAffOrientationAucune");
@@ -484,8 +539,8 @@ void TFicheAffichageSaisieOrientation::Disposer() {
     PanelAffichageOrientation->setGeometry(0, 0, largeur, hauteur);
     PanelTitreOrientation->setGeometry(0, 0, largeur, 24);
     PanelFenetreOrientation->setGeometry(0, 26, largeur, std::max(0, hauteur - 26));
-    int y = 0;
-    if (PanelsInfosEleve->isVisible()) {
+    int haut = 0;
+    if (!PanelsInfosEleve->isHidden()) {
         PanelsInfosEleve->setGeometry(0, 0, largeur, 100);
         const int moitie = largeur / 2 - 2;
         LabelClasseAP->setGeometry(4, 2, moitie - 8, 20);
@@ -493,37 +548,52 @@ void TFicheAffichageSaisieOrientation::Disposer() {
         LabelClasse->setGeometry(moitie + 4, 2, moitie - 8, 20);
         LabelAbsence->setGeometry(moitie + 4, 24, moitie - 8, 20);
         LabelOptions->setGeometry(moitie + 4, 46, moitie - 8, 50);
-        y = 102;
+        haut = 102;
     }
+    ScrollBox1->setGeometry(0, haut, largeur, std::max(0, PanelFenetreOrientation->height() - haut));
+    int y = 0, large = 0;
     const auto placerGroupe = [&](QWidget* g, int hauteurGroupe, std::initializer_list<int> listes) {
-        if (!g->isVisible())
+        if (g->isHidden())
             return;
-        g->setGeometry(0, y, largeur, hauteurGroupe);
-        int x = 60, haut = 26;
+        int x = 60, droite = 0;
         for (int i : listes) {
             TVyxSortedStringList* l = Listes[size_t(i)];
             if (LignesListe(i) == 1) {
                 l->move(60, hauteurGroupe - l->height() - 5);
-                continue;
+            } else {
+                l->move(x, 26);
+                x += l->width();
             }
-            l->move(x, haut);
-            x += l->width();
+            droite = std::max(droite, l->x() + l->width());
         }
+        g->setGeometry(0, y, std::max(largeur - 20, droite + 5), hauteurGroupe);
+        large = std::max(large, g->width());
         y += hauteurGroupe;
     };
     placerGroupe(GroupBoxT2, 160, {kListeDemandeFamilleT2, kListeReponseT2, kListeAvisConseil});
     placerGroupe(GroupBoxT3, 160, {kListeDemandeFamilleT3, kListeReponseT3, kListeDecisionConseil});
-    if (PanelReport->isVisible()) {
+    if (!PanelReport->isHidden()) {
         PanelReport->setGeometry(0, y, largeur, 30);
-        BtnReport->setGeometry(60, 2, 260, 26);
+        BtnReport->setGeometry(60, 2, 300, 26);
         y += 30;
     }
-    GroupBoxAppel->setGeometry(0, y, largeur, 70);
-    CBAppel->setGeometry(8, 18, 50, 20);
-    Listes[kListeDecisionDefinitive]->move(60, 70 - Listes[kListeDecisionDefinitive]->height() - 5);
-    y += 70;
-    PanelOrientationEffective->setGeometry(0, y, largeur, 70);
-    Listes[kListeOrientationEffective]->move(60, 70 - Listes[kListeOrientationEffective]->height() - 5);
+    CBAppel->setGeometry(8, 18, 60, 20);
+    placerGroupe(GroupBoxAppel, 70, {kListeDecisionDefinitive});
+    placerGroupe(PanelOrientationEffective, 70, {kListeOrientationEffective});
+    // the captions over their columns, the list's name left of its rows
+    for (const TitreColonne& c : TitresColonnes) {
+        TVyxSortedStringList* l = Listes[size_t(c.Liste)];
+        c.Libelle->setGeometry(l->x() + l->LireAbscisseColonneNommee(c.Colonne), l->y() - 16,
+                               std::max(20, l->LireLargeurColonneNommee(c.Colonne)), 16);
+    }
+    for (const auto& [libelle, liste] : TitresListes) {
+        TVyxSortedStringList* l = Listes[size_t(liste)];
+        libelle->setGeometry(2, l->y() - (liste == kListeDecisionDefinitive ? 0 : 2), 56,
+                             std::max(l->height(), 30));
+    }
+    PanelListes->resize(std::max(large, largeur - 20), y);
+    if (!dansFicheEleve && PanelElevesSelectionAffiche)
+        DimensionnerPanelElevesSelection();
 }
 
 void TFicheAffichageSaisieOrientation::Editer(int liste, R role, int rangee) {
@@ -545,16 +615,21 @@ void TFicheAffichageSaisieOrientation::Editer(int liste, R role, int rangee) {
             return;
         if (c->Niveau == 0) {
             if (ModeEnseignant()) {
-                AfficherMessage(true, Texte("EcnAffOrientationSaisieImpossible"), "", gmInformation, mbOK);
-                return;
+                // a teacher goes on without a level unless his personal-data flag says otherwise
+                if (AdministrationEcrans.DrapeauProfesseurConnecte()) {
+                    AfficherMessage(true, Texte("EcnAffOrientationSaisieImpossible"), "", gmInformation,
+                                    mbOK);
+                    return;
+                }
+            } else {
+                if (!SelectionnerNiveau())
+                    return;
+                const std::vector<uint32_t> niveaux = ElementsChoisis();
+                if (niveaux.size() != 1 || niveaux.front() == 0 ||
+                    !DonnerNiveauClasseOrientation(NumeroClasse, niveaux.front()))
+                    return;
+                Niveau = niveaux.front();
             }
-            if (!SelectionnerNiveau())
-                return;
-            const std::vector<uint32_t> niveaux = ElementsChoisis();
-            if (niveaux.size() != 1 || niveaux.front() == 0 ||
-                !DonnerNiveauClasseOrientation(NumeroClasse, niveaux.front()))
-                return;
-            Niveau = niveaux.front();
         }
         uint32_t orientation = 0;
         if (!SelectionnerOrientation(ancre, Niveau != 0 ? Niveau : c->Niveau, orientation))
@@ -680,6 +755,13 @@ void ActiverSaisieOrientation(QWidget* hote, int32_t argument) {
     if (!dansFicheEleve) {
         if (QWidget* listes = HoteListesChoixVueOrientation()) {
             SelectionnerVueRessource(kVueRessourceClasses, listes, 1);
+            // the pupils follow the classes chosen, and the screen the pupils
+            if (TFicheListeRessources* classes = FicheListeClasses())
+                suiviClasses = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, f, [] {
+                    if (PanelElevesSelectionAffiche)
+                        ActualiserPanelElevesSelection(true);
+                    ActualiserSaisieOrientation();
+                });
             AfficherPanelElevesSelection(listes);
             ActualiserPanelElevesSelection(true);
         }
@@ -694,6 +776,7 @@ void DesactiverSaisieOrientation() {
         return;
     TFicheAffichageSaisieOrientation* f = FicheAffichageSaisieOrientation;
     DetacherDossierOrientationEleve();
+    QObject::disconnect(suiviClasses);
     if (!dansFicheEleve) {
         if (PanelElevesSelectionAffiche)
             RetirerPanelElevesSelection();
@@ -761,9 +844,9 @@ void ActualiserSaisieOrientation() {
         const std::optional<Eleve> e = LireEnregistrement<Eleve>(f->Eleves.front());
         if (e) {
             titre = QTexte("EcnAffOrientationEtape") + " " +
-                    QString::fromStdString(e->Prenom.Texte() + " " + e->Nom.Texte()) + " " +
+                    QDonnee(e->Prenom.Texte() + " " + e->Nom.Texte()) + " " +
                     QTexte(e->Sexe ? "EcnAffOrientationNeeLE" : "EcnAffOrientationNeLE") + " " +
-                    QString::fromStdString(DateEnTexteCourt(e->DateNaissance)) + ")";
+                    QDonnee(DateEnTexteCourt(e->DateNaissance)) + ")";
         }
         f->PanelsInfosEleve->show();
     } else {
@@ -775,6 +858,9 @@ void ActualiserSaisieOrientation() {
     if (donnees) {
         f->Recharger();
         f->Remplir();
+        // the report only for who may change these pupils' guidance
+        if (f->SaisieInterdite())
+            f->PanelReport->hide();
     }
     f->PanelTitreOrientation->setStyleSheet(rouge ? "color: red;" : "color: black;");
     f->PanelTitreOrientation->setText("  " + titre);

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/VclListeTriee.h"
@@ -18,6 +20,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace tvl {
 
@@ -59,6 +62,16 @@ public:
     QLabel* LabelClasse;
     QLabel* LabelOptions;
     QLabel* LabelAbsence;
+    QScrollArea* ScrollBox1;
+    QWidget* PanelListes;
+    // The labels over the columns and left of the lists.
+    struct TitreColonne {
+        QLabel* Libelle;
+        int Liste;
+        std::string Colonne;
+    };
+    std::vector<TitreColonne> TitresColonnes;
+    std::vector<std::pair<QLabel*, int>> TitresListes;
     QGroupBox* GroupBoxT2;
     QGroupBox* GroupBoxT3;
     QGroupBox* GroupBoxAppel;
