@@ -37,6 +37,13 @@ template <class R, class F> void PourChaque(TUniteTable& u, F f) {
     });
 }
 
+// Some link of the unit answers the test.
+template <class R, class F> bool UnLien(TUniteTable& u, F test) {
+    bool oui = false;
+    PourChaque<R>(u, [&](uint32_t, const R& l) { oui = oui || test(l); });
+    return oui;
+}
+
 } // namespace
 
 std::vector<ElementChoixOrientation> OrientationsProposeesAuNiveau(uint32_t niveau) {
@@ -94,30 +101,20 @@ std::vector<ElementChoixOrientation> EtablissementsProposes(uint32_t orientation
                                                      lienOption = n;
                                              });
     const auto offreOption = [&](uint32_t etab) {
-        bool oui = false;
-        PourChaque<RelationOptionEtablissementAccueil>(
-            UniteRelationsOptionEtablissementAccueil(),
-            [&](uint32_t, const RelationOptionEtablissementAccueil& l) {
-                oui = oui || (l.RelationSpecialiteOption == lienOption && l.EtablissementAccueil == etab);
+        return UnLien<RelationOptionEtablissementAccueil>(
+            UniteRelationsOptionEtablissementAccueil(), [&](const auto& l) {
+                return l.RelationSpecialiteOption == lienOption && l.EtablissementAccueil == etab;
             });
-        return oui;
     };
     const auto offreSpecialite = [&](uint32_t etab) {
-        bool oui = false;
-        PourChaque<RelationSpecialiteEtablissementAccueil>(
+        return UnLien<RelationSpecialiteEtablissementAccueil>(
             UniteRelationsSpecialiteEtablissementAccueil(),
-            [&](uint32_t, const RelationSpecialiteEtablissementAccueil& l) {
-                oui = oui || (l.Specialite == specialite && l.EtablissementAccueil == etab);
-            });
-        return oui;
+            [&](const auto& l) { return l.Specialite == specialite && l.EtablissementAccueil == etab; });
     };
     const auto enseigne = [&](uint32_t etab) {
-        bool oui = false;
-        PourChaque<RelationEtablissementAccueilLV1>(
-            UniteRelationsEtablissementAccueilLV1(), [&](uint32_t, const RelationEtablissementAccueilLV1& l) {
-                oui = oui || (l.EtablissementAccueil == etab && l.LV1 == lv1);
-            });
-        return oui;
+        return UnLien<RelationEtablissementAccueilLV1>(
+            UniteRelationsEtablissementAccueilLV1(),
+            [&](const auto& l) { return l.EtablissementAccueil == etab && l.LV1 == lv1; });
     };
     std::vector<std::pair<std::tuple<std::string, std::string>, ElementChoixOrientation>> v;
     PourChaque<RelationOrientationEtablissementAccueil>(

@@ -11,13 +11,20 @@
 #include "recordstore/Stockage.h"
 #include "tables/EssaiOrientation.h"
 #include "tables/notes/TvlOrientationEleve.h"
+#include "tables/orientation/ChoixOrientation.h"
 #include "tables/orientation/SaisieOrientation.h"
 #include "tables/orientation/TvlCommentaireOrientation.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlLV1.h"
+#include "tables/orientation/TvlOption.h"
 #include "tables/orientation/TvlOrientation.h"
+#include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/orientation/TvlRelationsEtablissementAccueil.h"
+#include "tables/orientation/TvlRelationsFormation.h"
 #include "tables/orientation/TvlZone.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlNiveau.h"
 
 using namespace tvl;
 
@@ -330,6 +337,65 @@ TEST_F(SaisieOrientation, TrenteElevesDansUnSeulCrochetEtUnEleveSupprimeEstSaute
     }
     // the favourable answer gave each pupil his opinion, in the same bracket
     EXPECT_NE(Lue(LireImageOrientationEleve(eleves[29]), 3, 1), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The pickers' rows: the establishments of an orientation kept by speciality or option, shown by
+// first foreign language; the orientations of a level in code order.
+TEST_F(SaisieOrientation, LignesDesChoixDeLOrientation) {
+    ASSERT_TRUE(OptionsCreer("LATIN", "", ""));
+    const uint32_t option = Courant(UniteOptions());
+    ASSERT_TRUE(RelationsSpecialiteOptionCreer(option, s1));
+    const uint32_t lienOption = Courant(UniteRelationsSpecialiteOption());
+    ASSERT_TRUE(LV1sCreer("ANGLAIS"));
+    const uint32_t anglais = Courant(UniteLV1s());
+    std::vector<uint32_t> etab;
+    for (const char* nom : {"D", "C", "B", "A", "Ailleurs"}) {
+        ASSERT_TRUE(EtablissementsAccueilCreer(std::string(1, nom[0]), nom, "75", "Paris"));
+        etab.push_back(Courant(UniteEtablissementsAccueil()));
+    }
+    for (size_t i = 0; i < 4; ++i)
+        ASSERT_TRUE(RelationsOrientationEtablissementAccueilCreer(o1, etab[i]));
+    ASSERT_TRUE(RelationsSpecialiteEtablissementAccueilCreer(s1, etab[0]));
+    ASSERT_TRUE(RelationsOptionEtablissementAccueilCreer(lienOption, etab[1]));
+    ASSERT_TRUE(RelationsEtablissementAccueilLV1Creer(etab[2], anglais));
+    // the rows, in order, an establishment hidden in brackets
+    const auto lignes = [&](uint32_t specialite, uint32_t opt, bool restreindre, uint32_t lv1) {
+        std::vector<std::string> r;
+        for (const ElementChoixOrientation& e :
+             EtablissementsProposes(o1, specialite, opt, restreindre, lv1)) {
+            const std::string nom = LireEnregistrement<EtablissementAccueil>(e.Element)->Nom.Texte();
+            r.push_back(e.Affiche ? nom : "(" + nom + ")");
+        }
+        return r;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(lignes(0, 0, false, 0), (V{"A", "B", "C", "D"}))
+        << "every establishment of the orientation, by name";
+    EXPECT_EQ(lignes(s1, 0, false, 0), (V{"D"})) << "those offering the speciality";
+    EXPECT_EQ(lignes(s1, option, false, 0), (V{"C"})) << "those offering that option of the speciality";
+    EXPECT_EQ(lignes(0, option, false, 0), (V{})) << "an option without its speciality keeps none";
+    EXPECT_EQ(lignes(0, 0, true, anglais), (V{"(A)", "B", "(C)", "(D)"}))
+        << "restricted to the pupil's language";
+    EXPECT_EQ(lignes(0, 0, true, 0), (V{"(A)", "(B)", "(C)", "(D)"}))
+        << "restricted, a pupil without language sees none";
+    EXPECT_EQ(TexteLanguesEtablissement(etab[2]), "ANGLAIS");
+    ASSERT_EQ(OptionsProposees(s1).size(), 1u);
+    EXPECT_EQ(OptionsProposees(s1).front().Element, option);
+    EXPECT_EQ(SpecialitesProposees(o1).size(), 1u);
+    EXPECT_TRUE(SpecialitesProposees(o2).empty());
+
+    const uint32_t niveau = CreerNiveauModifiable("3EME");
+    ASSERT_TRUE(RelationsOrientationNiveauCreer(o1, niveau, 0));
+    ASSERT_TRUE(RelationsOrientationNiveauCreer(o2, niveau, 0));
+    const std::vector<ElementChoixOrientation> orientations = OrientationsProposeesAuNiveau(niveau);
+    ASSERT_EQ(orientations.size(), 2u);
+    EXPECT_EQ(orientations[0].Element, o1) << "2GT before CAP";
+    EXPECT_LT(orientations[0].Ordre, orientations[1].Ordre);
+    EXPECT_TRUE(OrientationsProposeesAuNiveau(0).empty());
 }
 
 } // namespace
