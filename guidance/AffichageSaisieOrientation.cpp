@@ -795,7 +795,15 @@ void ActualiserSaisieOrientation() {
     TFicheAffichageSaisieOrientation* f = FicheAffichageSaisieOrientation;
     if (!saisieAffichee || !f)
         return;
-    const uint8_t genrePeriodes = GenrePeriodesClasses();
+    f->Eleves = ElevesCourants();
+    const std::vector<uint32_t> classes = ClassesSelectionnees();
+    f->NumeroClasse = !classes.empty() ? classes.front()
+                      : !f->Eleves.empty()
+                          ? ClasseEleveDuPanneau(f->Eleves.front(), double(int64_t(Maintenant())))
+                          : 0;
+    // in the pupil file, the scheme of the pupil's class
+    const std::optional<Classe> classe = LireEnregistrement<Classe>(f->NumeroClasse);
+    const uint8_t genrePeriodes = dansFicheEleve && classe ? classe->GenreNotation : GenrePeriodesClasses();
     const bool modification = ModeAccesEnModificationNonVerrouille();
     f->GroupBoxT2->setVisible(genrePeriodes != 3);
     switch (genrePeriodes) {
@@ -820,12 +828,6 @@ void ActualiserSaisieOrientation() {
         f->GroupBoxT3->setTitle(QTexte("EcnAffOrientationP2"));
         f->BtnReport->setText(QTexte("TvlMenusEcnAffOrientationReportPeriode"));
     }
-    f->Eleves = ElevesCourants();
-    const std::vector<uint32_t> classes = ClassesSelectionnees();
-    f->NumeroClasse = !classes.empty() ? classes.front()
-                      : !f->Eleves.empty()
-                          ? ClasseEleveDuPanneau(f->Eleves.front(), double(int64_t(Maintenant())))
-                          : 0;
     QString titre;
     bool rouge = false, donnees = true;
     if (!dansFicheEleve && classes.empty()) {

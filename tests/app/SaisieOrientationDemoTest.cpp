@@ -16,6 +16,7 @@
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
+#include "FicheEleveDemoEssai.h"
 #include "GardeCrochet.h"
 #include "app/FicheMenus.h"
 #include "controls/Ecran.h"
@@ -28,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "tables/orientation/SaisieOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
@@ -265,6 +267,65 @@ TEST_F(SaisieOrientationDemo, DecocherLAppelDemandeEtNonLaisseLaCaseCochee) {
     EXPECT_EQ(LireImageOrientationEleve(eleves[1]).Entree(kGenreDecisionDefinitive, 1), nullptr);
     for (uint32_t e : eleves)
         EXPECT_EQ(LireImageOrientationEleve(e).Appel, 0);
+}
+
+// The Delete key on a family request asks; No keeps it, Yes deletes it and the requests after it
+// move up a rank.
+TEST_F(SaisieOrientationDemo, LaToucheSupprimerDemandeEtRenumerote) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t o = LierOrientationsAuNiveau();
+    ASSERT_TRUE(OrientationsCreer("CAP", 1));
+    const uint32_t cap = StockageNumeroRecordCourant(UniteOrientations().Table());
+    for (uint32_t voeu : {1u, 2u, 3u})
+        ASSERT_EQ(ModifierOrientationEtapes({eleve}, 1, voeu, voeu == 3 ? cap : o, {}), 1u);
+    ActualiserSaisieOrientation();
+    std::vector<std::string> questions;
+    int reponse = vcl::mrNo;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*,
+                              bool) {
+        questions.push_back(texte);
+        return reponse;
+    };
+    TVyxStringList* l = Ecran()->Listes[kListeDemandeFamilleT2]->Liste;
+    const auto supprimerLigne2 = [&] {
+        vcl::TRect r;
+        l->RectangleCellule(0, 1 + l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        QTest::keyClick(l->Client(), Qt::Key_Delete);
+        essai_coquille::TournerJusquAOisivete();
+    };
+    supprimerLigne2();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(LireImageOrientationEleve(eleve).Entree(1, 3), nullptr) << "No keeps the requests";
+    reponse = vcl::mrYes;
+    supprimerLigne2();
+    ASSERT_EQ(questions.size(), 2u);
+    const ImageOrientationEleve i = LireImageOrientationEleve(eleve);
+    ASSERT_NE(i.Entree(1, 2), nullptr);
+    EXPECT_EQ(i.Entree(1, 2)->Entree.Orientation, cap) << "wish 3 became wish 2";
+    EXPECT_EQ(i.Entree(1, 3), nullptr);
+}
+
+// The pupil file's guidance page docks the entry screen for the file's pupil.
+TEST_F(SaisieOrientationDemo, PageOrientationDeLaFicheEleve) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    uint32_t eleve = 0;
+    TFicheAffichageInfosEleve* fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_NE(eleve, 0u);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheOrientation));
+    essai_demo::CliquerOngletFiche(fiche, kFicheOrientation);
+    ASSERT_NE(Ecran(), nullptr) << "the entry screen in the file's page";
+    EXPECT_EQ(Ecran()->Eleves, std::vector<uint32_t>{eleve});
+    EXPECT_TRUE(Ecran()->PanelFenetreOrientation->isVisibleTo(fiche));
+    test::SauverImage(f, "orientation-fiche-eleve-administrateur");
+    essai_demo::QuitterFicheEleve(fiche);
+    EXPECT_EQ(Ecran(), nullptr) << "the page left, the screen goes";
 }
 
 enum class QuiSaisieOrientation { SansDroit, Consultation };
