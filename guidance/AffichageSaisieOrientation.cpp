@@ -13,6 +13,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VclDessin.h"
@@ -280,6 +281,17 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
                 Images.empty() ? nullptr : Images.front().Entree(GenreListe(i), uint32_t(rangee));
             return e ? CodeOrientation(e->Entree.Orientation) : std::string();
         };
+        if (i == kListeDemandeFamilleT2 || i == kListeDemandeFamilleT3 || i == kListeAvisConseil)
+            l->Liste->ShowHint = true;
+        if (i == kListeDemandeFamilleT2 || i == kListeDemandeFamilleT3 || i == kListeAvisConseil)
+            l->Liste->OnMouseMove = [this, i](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+                TVyxSortedStringList* liste = Listes[size_t(i)];
+                AfficherInfoFantomeListeTriee(liste, shift, x, y,
+                                              [this, i, liste](int colonne, int ligne, std::string& nom) {
+                                                  nom = liste->LireNomColonneAffichee(colonne);
+                                                  liste->Liste->SetHint(BulleCellule(i, nom, ligne - 1));
+                                              });
+            };
         Listes[size_t(i)] = l;
     }
     // the captions over the columns, and left of each list
@@ -350,6 +362,32 @@ void TFicheAffichageSaisieOrientation::Recharger() {
     ChargerOrientationEleve(Eleves.empty() ? 0 : Eleves.front(), NumeroClasse);
     const std::optional<tvl::Classe> c = LireEnregistrement<tvl::Classe>(NumeroClasse);
     Niveau = c ? c->Niveau : 0;
+    OrientationDiffere = NatureDiffere = SpecialiteDiffere = OptionDiffere = false;
+    const EntreeOrientationLue* voeu =
+        Images.empty() ? nullptr : Images.front().Entree(kGenreDemandeEtape2, 1);
+    const EntreeOrientationLue* avis =
+        Images.size() == 1 ? Images.front().Entree(kGenreAvisConseil, 1) : nullptr;
+    if (voeu && avis) {
+        OrientationDiffere = voeu->Entree.Orientation != avis->Entree.Orientation;
+        NatureDiffere = NatureOrientationAuNiveau(Niveau, voeu->Entree.Orientation) !=
+                        NatureOrientationAuNiveau(Niveau, avis->Entree.Orientation);
+        SpecialiteDiffere = voeu->Entree.Specialite != avis->Entree.Specialite;
+        OptionDiffere = voeu->Entree.Option != avis->Entree.Option;
+    }
+}
+
+std::string TFicheAffichageSaisieOrientation::BulleCellule(int liste, const std::string& colonne,
+                                                           int rangee) const {
+    if (Images.empty())
+        return std::string();
+    if (colonne == "DF1Commentaire" || colonne == "3_1" || colonne == "DF2Commentaire") {
+        const EntreeOrientationLue* e = Images.front().Entree(GenreListe(liste), uint32_t(rangee + 1));
+        return e ? e->Commentaire : std::string();
+    }
+    const bool differe =
+        (colonne == "DF2Libelle" && OrientationDiffere) || (colonne == "DF2Nature" && NatureDiffere) ||
+        (colonne == "DF2Specialite" && SpecialiteDiffere) || (colonne == "DF2Option" && OptionDiffere);
+    return rangee == 0 && differe ? Texte("EcnAffOrientationOrientationDiffere") : std::string();
 }
 
 void TFicheAffichageSaisieOrientation::Invalider() {
@@ -495,6 +533,13 @@ void TFicheAffichageSaisieOrientation::Remplir() {
                     canvas.Brush.Color = kGris;
                 canvas.FillRect(r);
                 canvas.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+                const int rangee = row - liste->FixedRows();
+                const bool rouge =
+                    i == kListeDemandeFamilleT3 && rangee == 0 &&
+                    ((role == R::Orientation && OrientationDiffere) || (role == R::Nature && NatureDiffere) ||
+                     (role == R::Specialite && SpecialiteDiffere) || (role == R::Option && OptionDiffere));
+                if (rouge)
+                    canvas.Font.SetColor(vcl::clRed);
                 DessinerTexteCellule(canvas, r, 2, 0, t, kFormatCellule);
             };
             TEditionColonne edition;

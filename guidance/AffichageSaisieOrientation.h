@@ -88,6 +88,11 @@ public:
     uint32_t NumeroClasse = 0;
     uint32_t Niveau = 0;
     bool Remplissage = false;
+    // One pupil: his second-step wish 1 differs from his council opinion in its orientation, nature,
+    // speciality or option.
+    bool OrientationDiffere = false, NatureDiffere = false, SpecialiteDiffere = false, OptionDiffere = false;
+    // The hint of a cell: a comment's whole text, or the difference for row 0 of the second step.
+    std::string BulleCellule(int liste, const std::string& colonne, int rangee) const;
 
     // The kind of a list and the wish of its row (from 0).
     static uint8_t GenreListe(int liste);

@@ -31,6 +31,7 @@
 #include "people/OngletsNotesOrientation.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "tables/orientation/SaisieOrientation.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/structure/TvlClasses.h"
@@ -309,6 +310,39 @@ TEST_F(SaisieOrientationDemo, LaToucheSupprimerDemandeEtRenumerote) {
     ASSERT_NE(i.Entree(1, 2), nullptr);
     EXPECT_EQ(i.Entree(1, 2)->Entree.Orientation, cap) << "wish 3 became wish 2";
     EXPECT_EQ(i.Entree(1, 3), nullptr);
+}
+
+// One pupil whose second-step wish 1 and council opinion name the same orientation with different
+// specialities: only the speciality cell of that row is red, its hint the difference; a comment's
+// cell hints its whole text.
+TEST_F(SaisieOrientationDemo, DifferenceAvecLAvisDuConseilEnRouge) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t o = LierOrientationsAuNiveau();
+    ASSERT_TRUE(SpecialitesCreer("Vente", o));
+    const uint32_t vente = StockageNumeroRecordCourant(UniteSpecialites().Table());
+    ASSERT_EQ(ModifierOrientationEtapes({eleve}, kGenreDemandeEtape2, 1, o, {}), 1u);
+    ASSERT_EQ(ModifierSpecialiteEtapes({eleve}, kGenreDemandeEtape2, 1, vente), 1u);
+    ASSERT_EQ(ModifierOrientationEtapes({eleve}, kGenreAvisConseil, 1, o, {}), 1u);
+    ASSERT_EQ(
+        ModifierCommentaireEtapes({eleve}, kGenreAvisConseil, 1, "Un long commentaire\r\nsur deux lignes"),
+        1u);
+    ActualiserSaisieOrientation();
+    EXPECT_FALSE(Ecran()->OrientationDiffere);
+    EXPECT_FALSE(Ecran()->NatureDiffere);
+    EXPECT_TRUE(Ecran()->SpecialiteDiffere);
+    EXPECT_FALSE(Ecran()->OptionDiffere);
+    EXPECT_EQ(Ecran()->BulleCellule(kListeDemandeFamilleT3, "DF2Specialite", 0),
+              TraduireCle("EcnAffOrientationOrientationDiffere"));
+    EXPECT_EQ(Ecran()->BulleCellule(kListeDemandeFamilleT3, "DF2Libelle", 0), "");
+    EXPECT_EQ(Ecran()->BulleCellule(kListeDemandeFamilleT3, "DF2Specialite", 1), "");
+    EXPECT_EQ(Ecran()->BulleCellule(kListeAvisConseil, "3_1", 0), "Un long commentaire\r\nsur deux lignes");
+    bool grise = false;
+    EXPECT_EQ(Ecran()->TexteCellule(kListeAvisConseil, RoleColonneOrientation::Commentaire, 0, grise),
+              "Un long commentaire sur deux lignes");
+    test::SauverImage(f, "orientation-difference-avis-administrateur");
 }
 
 // The pupil file's guidance page docks the entry screen for the file's pupil.
