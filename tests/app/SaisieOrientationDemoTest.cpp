@@ -18,7 +18,9 @@
 #include "FenetreDemoEssai.h"
 #include "FicheEleveDemoEssai.h"
 #include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ElevesPanel.h"
@@ -26,6 +28,7 @@
 #include "dialogs/PanelEleves.h"
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
@@ -360,6 +363,52 @@ TEST_F(SaisieOrientationDemo, PageOrientationDeLaFicheEleve) {
     test::SauverImage(f, "orientation-fiche-eleve-administrateur");
     essai_demo::QuitterFicheEleve(fiche);
     EXPECT_EQ(Ecran(), nullptr) << "the page left, the screen goes";
+}
+
+// The head teacher of the first class, logged in through the teacher's entry: the tab, his class,
+// a request entered for one of its pupils, made by a teacher.
+// The teacher's login lives as long as the fixture: the base is closed before it is put back.
+class SaisieOrientationEnseignantDemo : public SaisieOrientationDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant},
+        motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(SaisieOrientationEnseignantDemo, LeProfesseurPrincipalSaisitPourSesEleves) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    ASSERT_FALSE(FicheListeClasses()->Lignes.empty());
+    const uint32_t classe = FicheListeClasses()->Lignes.front();
+    // the class's head teacher, as the classes' page names him
+    constexpr uint32_t kPrincipal = 2;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
+    }
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, false));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    ASSERT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{classe});
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    ActualiserSaisieOrientation();
+    EXPECT_TRUE(Ecran()->CBAppel->isEnabled()) << "the head teacher may enter his pupils' guidance";
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(orientation, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 1);
+    const ImageOrientationEleve i = LireImageOrientationEleve(eleve);
+    ASSERT_NE(i.Entree(1, 1), nullptr);
+    EXPECT_EQ(i.Entree(1, 1)->Entree.Origine, 3) << "entered in teacher mode";
+    test::SauverImage(f, "orientation-saisie-professeur-principal");
 }
 
 enum class QuiSaisieOrientation { SansDroit, Consultation };
