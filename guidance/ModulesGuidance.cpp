@@ -1,0 +1,24 @@
+// The guidance screens: the tab's chooser, the entry screen, the list, the averages dialog and the
+// guidance settings. Each registers with the screen that hosts it.
+#include "guidance/ModulesGuidance.h"
+
+#include "guidance/AffichageSaisieOrientation.h"
+#include "guidance/ChoixVueOrientation.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr Module kModulesGuidance[] = {
+    {"ChoixVueOrientation", InitialiserChoixVueOrientation, FinaliserChoixVueOrientation},
+    {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
+     FinaliserAffichageSaisieOrientation},
+};
+
+} // namespace
+
+ListeModules ModulesGuidance() {
+    return kModulesGuidance;
+}
+
+} // namespace tvl

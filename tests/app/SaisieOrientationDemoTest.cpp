@@ -1,0 +1,449 @@
+// The guidance tab in the real program on the demonstration base, reached by the mouse through the
+// tab's button: a class chosen in the classes list, its pupils in the pupils panel, then the entry
+// screen of the pupils chosen. The administrator enters a request for one pupil with the orientation
+// picker, then answers favourable for the whole class (each pupil's opinion made from his own wish);
+// the appeal box asks before deleting decisions; a user without the guidance-entry right and a
+// consulting user see the lists they may not change. The base saved and opened again keeps what was
+// entered. A picture of the screen for each user, 1024 × 700.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "FicheEleveDemoEssai.h"
+#include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ElevesPanel.h"
+#include "dialogs/FicheSelection.h"
+#include "dialogs/PanelEleves.h"
+#include "guidance/AffichageSaisieOrientation.h"
+#include "guidance/ChoixVueOrientation.h"
+#include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "tables/orientation/SaisieOrientation.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlOrientation.h"
+#include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/structure/TvlClasses.h"
+
+namespace tvl {
+namespace {
+
+class SaisieOrientationDemo : public essai_demo::FenetreSurDemo {
+public:
+    // The first class of the classes list clicked, then its pupils from the first to the n-th (all
+    // with 0), the first alone, the last with Shift.
+    void ChoisirClasseEtEleves(int nombre) {
+        TFicheListeRessources* liste = FicheListeClasses();
+        ASSERT_NE(liste, nullptr) << "the classes list beside the guidance screen";
+        QListWidget* l = liste->Liste;
+        ASSERT_GE(l->count(), 1);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NE(FicheListeElevesSelection, nullptr);
+        TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
+        const int lignes = eleves->Liste->RowCount() - eleves->Liste->FixedRows();
+        ASSERT_GT(lignes, 0);
+        const int dernier = nombre == 0 ? lignes : std::min(nombre, lignes);
+        const auto cliquer = [&](int rang, Qt::KeyboardModifiers m) {
+            vcl::TRect r;
+            eleves->RectangleCellule(0, eleves->Liste->FixedRows() + rang, r);
+            eleves->EcrirePremiereLigneVisible(
+                std::max(eleves->Liste->FixedRows(), eleves->Liste->FixedRows() + rang - 2));
+            eleves->RectangleCellule(0, eleves->Liste->FixedRows() + rang, r);
+            QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, m,
+                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            essai_coquille::TournerJusquAOisivete();
+        };
+        cliquer(0, {});
+        if (dernier > 1)
+            cliquer(dernier - 1, Qt::ShiftModifier);
+    }
+    // Every orientation of the base offered after the level of the first class.
+    static uint32_t LierOrientationsAuNiveau() {
+        const std::vector<uint32_t> classes = ClassesSelectionnees();
+        const std::optional<Classe> c =
+            classes.empty() ? std::nullopt : LireEnregistrement<Classe>(classes.front());
+        EXPECT_TRUE(c && c->Niveau != 0) << classes.size() << " class(es) chosen";
+        if (!c || c->Niveau == 0)
+            return 0;
+        // the reference tables the settings would fill: one orientation at least
+        if (StockageNombreRecords(UniteOrientations().Table()) == 0) {
+            EXPECT_TRUE(OrientationsCreer("2GT", 2));
+        }
+        uint32_t premiere = 0;
+        ParcourirNumeros(UniteOrientations().Table(), [&] {
+            const uint32_t o = StockageNumeroRecordCourant(UniteOrientations().Table());
+            if (premiere == 0)
+                premiere = o;
+            RelationsOrientationNiveauCreer(o, c->Niveau, 0);
+            return false;
+        });
+        return premiere;
+    }
+    static TFicheAffichageSaisieOrientation* Ecran() { return FicheAffichageSaisieOrientation; }
+    // The cell of a list double-clicked after a click, as a user opens its edit.
+    static void EditerCellule(int liste, const std::string& colonne, int rangee) {
+        TVyxStringList* l = Ecran()->Listes[size_t(liste)]->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1,
+                            rangee + l->FixedRows(), r);
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The selection dialog's row of that element clicked, then Valider.
+    static std::function<void(TFicheSelection*)> Choisir(uint32_t element, int& ouvertures) {
+        return [element, &ouvertures](TFicheSelection* d) {
+            ++ouvertures;
+            int position = 0;
+            for (int p = 1; AllerALigneSelection(p); ++p)
+                if (LigneSel().Affichee && LigneSel().Element == element)
+                    position = p;
+            if (position == 0)
+                return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+            TVyxStringList* l = d->ListeSelection->Liste;
+            vcl::TRect r;
+            l->RectangleCellule(0, position - 1 + l->FixedRows(), r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {},
+                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+        };
+    }
+    void AtteindreSaisie() {
+        ASSERT_TRUE(CliquerOnglet(kOngletOrientation));
+        ASSERT_TRUE(ChoixVueOrientationAffiche());
+        ASSERT_EQ(VueOrientationCourante(), kVueOrientationSaisie);
+        ASSERT_NE(Ecran(), nullptr);
+    }
+};
+
+TEST_F(SaisieOrientationDemo, UnEleveParLeChoixDesOrientationsPuisToutLaClasseFavorable) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u) << "the demonstration class has a level and the base orientations";
+    const std::vector<uint32_t> un = ElevesCourants();
+    ASSERT_EQ(un.size(), 1u);
+    ActualiserSaisieOrientation();
+    EXPECT_TRUE(Ecran()->PanelFenetreOrientation->isVisible());
+    EXPECT_TRUE(Ecran()->PanelsInfosEleve->isVisible()) << "one pupil: his information panel";
+
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(orientation, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 1) << "the orientations picker";
+    ASSERT_NE(LireImageOrientationEleve(un.front()).Entree(1, 1), nullptr) << "the request entered";
+    EXPECT_EQ(LireImageOrientationEleve(un.front()).Entree(1, 1)->Entree.Orientation, orientation);
+    test::SauverImage(f, "orientation-saisie-un-eleve-administrateur");
+
+    // row 3 lies beyond the next free wish: no picker
+    ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(orientation, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 2));
+    }
+    EXPECT_EQ(ouvertures, 0) << "P1 refuses silently";
+
+    // the whole class, the answer favourable to wish 1: the pupils without it get nothing (P2)
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(0));
+    const std::vector<uint32_t> classe = ElevesCourants();
+    ASSERT_GT(classe.size(), 1u);
+    ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(kAvisFavorable, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeReponseT2, "DF1AvisDuConseil", 0));
+    }
+    EXPECT_EQ(ouvertures, 0) << "some pupils lack wish 1";
+    // the request for the whole class, then the answer
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(orientation, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(kAvisFavorable, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeReponseT2, "DF1AvisDuConseil", 0));
+    }
+    EXPECT_EQ(ouvertures, 2);
+    for (uint32_t eleve : classe) {
+        const ImageOrientationEleve i = LireImageOrientationEleve(eleve);
+        ASSERT_NE(i.Entree(1, 1), nullptr) << eleve;
+        EXPECT_EQ(i.Entree(1, 1)->Entree.Avis, kAvisFavorable) << eleve;
+        ASSERT_NE(i.Entree(3, 1), nullptr) << "the opinion made for " << eleve;
+        EXPECT_EQ(i.Entree(3, 1)->Entree.Orientation, orientation);
+    }
+    test::SauverImage(f, "orientation-saisie-classe-administrateur");
+    // the cells the pupils share show their value, the others the placeholder
+    bool grise = false;
+    std::string code;
+    OrientationCodeDe(orientation, code);
+    EXPECT_EQ(Ecran()->TexteCellule(kListeDemandeFamilleT2, RoleColonneOrientation::Orientation, 0, grise),
+              code);
+    ASSERT_TRUE(OrientationsCreer("CAP", 1));
+    const uint32_t autre = StockageNumeroRecordCourant(UniteOrientations().Table());
+    ASSERT_EQ(ModifierOrientationEtapes({classe.back()}, 1, 2, autre, {}), 1u);
+    ActualiserSaisieOrientation();
+    EXPECT_EQ(Ecran()->TexteCellule(kListeDemandeFamilleT2, RoleColonneOrientation::Orientation, 0, grise),
+              code);
+    // wish 2: every pupil has wish 1, so the row is open; one pupil's wish 2 differs from the others' none
+    EXPECT_EQ(Ecran()->TexteCellule(kListeDemandeFamilleT2, RoleColonneOrientation::Orientation, 1, grise),
+              TraduireCle("EcnAffOrientationxxxx"));
+    EXPECT_FALSE(grise);
+    // wish 3: the others lack wish 2
+    EXPECT_EQ(Ecran()->TexteCellule(kListeDemandeFamilleT2, RoleColonneOrientation::Orientation, 2, grise),
+              "");
+    EXPECT_TRUE(grise);
+    ASSERT_EQ(ModifierOrientationEtapes({classe.front()}, 1, 1, autre, {}), 1u);
+    ActualiserSaisieOrientation();
+    EXPECT_EQ(Ecran()->TexteCellule(kListeDemandeFamilleT2, RoleColonneOrientation::Orientation, 0, grise),
+              TraduireCle("EcnAffOrientationxxxx"));
+    std::string favorable;
+    TexteAvisOrientationCourt(kAvisFavorable, favorable);
+    EXPECT_EQ(Ecran()->TexteCellule(kListeReponseT2, RoleColonneOrientation::Reponse, 0, grise), favorable)
+        << "the answers stay shared";
+
+    // saved, closed and opened again
+    std::vector<uint32_t> avant;
+    for (uint32_t eleve : classe)
+        avant.push_back(LireImageOrientationEleve(eleve).Entree(1, 1)->Entree.Orientation);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    for (size_t n = 0; n < classe.size(); ++n) {
+        const ImageOrientationEleve i = LireImageOrientationEleve(classe[n]);
+        ASSERT_NE(i.Entree(3, 1), nullptr) << classe[n];
+        EXPECT_EQ(i.Entree(1, 1)->Entree.Orientation, avant[n]);
+    }
+    EXPECT_EQ(avant.front(), autre);
+    EXPECT_EQ(avant.back(), orientation);
+}
+
+TEST_F(SaisieOrientationDemo, DecocherLAppelDemandeEtNonLaisseLaCaseCochee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(3));
+    const std::vector<uint32_t> eleves = ElevesCourants();
+    ASSERT_EQ(eleves.size(), 3u);
+    ASSERT_EQ(DefinirAppelEleves(eleves, true), 3u);
+    ASSERT_EQ(
+        ModifierOrientationEtapes({eleves[1]}, kGenreDecisionDefinitive, 1, LierOrientationsAuNiveau(), {}),
+        1u);
+    ActualiserSaisieOrientation();
+    QCheckBox* appel = Ecran()->CBAppel;
+    ASSERT_TRUE(appel->isEnabled());
+    ASSERT_TRUE(appel->isChecked());
+    std::vector<std::string> questions;
+    int reponse = vcl::mrNo;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*,
+                              bool) {
+        questions.push_back(texte);
+        return reponse;
+    };
+    QTest::mouseClick(appel, Qt::LeftButton, {}, QPoint(6, appel->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(questions.size(), 1u) << "one question for the decision that would go";
+    EXPECT_TRUE(appel->isChecked()) << "No leaves the box ticked";
+    EXPECT_NE(LireImageOrientationEleve(eleves[1]).Entree(kGenreDecisionDefinitive, 1), nullptr);
+    reponse = vcl::mrYes;
+    QTest::mouseClick(appel, Qt::LeftButton, {}, QPoint(6, appel->height() / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(appel->isChecked());
+    EXPECT_EQ(LireImageOrientationEleve(eleves[1]).Entree(kGenreDecisionDefinitive, 1), nullptr);
+    for (uint32_t e : eleves)
+        EXPECT_EQ(LireImageOrientationEleve(e).Appel, 0);
+}
+
+// The Delete key on a family request asks; No keeps it, Yes deletes it and the requests after it
+// move up a rank.
+TEST_F(SaisieOrientationDemo, LaToucheSupprimerDemandeEtRenumerote) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t o = LierOrientationsAuNiveau();
+    ASSERT_TRUE(OrientationsCreer("CAP", 1));
+    const uint32_t cap = StockageNumeroRecordCourant(UniteOrientations().Table());
+    for (uint32_t voeu : {1u, 2u, 3u})
+        ASSERT_EQ(ModifierOrientationEtapes({eleve}, 1, voeu, voeu == 3 ? cap : o, {}), 1u);
+    ActualiserSaisieOrientation();
+    std::vector<std::string> questions;
+    int reponse = vcl::mrNo;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*,
+                              bool) {
+        questions.push_back(texte);
+        return reponse;
+    };
+    TVyxStringList* l = Ecran()->Listes[kListeDemandeFamilleT2]->Liste;
+    const auto supprimerLigne2 = [&] {
+        vcl::TRect r;
+        l->RectangleCellule(0, 1 + l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        QTest::keyClick(l->Client(), Qt::Key_Delete);
+        essai_coquille::TournerJusquAOisivete();
+    };
+    supprimerLigne2();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(LireImageOrientationEleve(eleve).Entree(1, 3), nullptr) << "No keeps the requests";
+    reponse = vcl::mrYes;
+    supprimerLigne2();
+    ASSERT_EQ(questions.size(), 2u);
+    const ImageOrientationEleve i = LireImageOrientationEleve(eleve);
+    ASSERT_NE(i.Entree(1, 2), nullptr);
+    EXPECT_EQ(i.Entree(1, 2)->Entree.Orientation, cap) << "wish 3 became wish 2";
+    EXPECT_EQ(i.Entree(1, 3), nullptr);
+}
+
+// One pupil whose second-step wish 1 and council opinion name the same orientation with different
+// specialities: only the speciality cell of that row is red, its hint the difference; a comment's
+// cell hints its whole text.
+TEST_F(SaisieOrientationDemo, DifferenceAvecLAvisDuConseilEnRouge) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t o = LierOrientationsAuNiveau();
+    ASSERT_TRUE(SpecialitesCreer("Vente", o));
+    const uint32_t vente = StockageNumeroRecordCourant(UniteSpecialites().Table());
+    ASSERT_EQ(ModifierOrientationEtapes({eleve}, kGenreDemandeEtape2, 1, o, {}), 1u);
+    ASSERT_EQ(ModifierSpecialiteEtapes({eleve}, kGenreDemandeEtape2, 1, vente), 1u);
+    ASSERT_EQ(ModifierOrientationEtapes({eleve}, kGenreAvisConseil, 1, o, {}), 1u);
+    ASSERT_EQ(
+        ModifierCommentaireEtapes({eleve}, kGenreAvisConseil, 1, "Un long commentaire\r\nsur deux lignes"),
+        1u);
+    ActualiserSaisieOrientation();
+    EXPECT_FALSE(Ecran()->OrientationDiffere);
+    EXPECT_FALSE(Ecran()->NatureDiffere);
+    EXPECT_TRUE(Ecran()->SpecialiteDiffere);
+    EXPECT_FALSE(Ecran()->OptionDiffere);
+    EXPECT_EQ(Ecran()->BulleCellule(kListeDemandeFamilleT3, "DF2Specialite", 0),
+              TraduireCle("EcnAffOrientationOrientationDiffere"));
+    EXPECT_EQ(Ecran()->BulleCellule(kListeDemandeFamilleT3, "DF2Libelle", 0), "");
+    EXPECT_EQ(Ecran()->BulleCellule(kListeDemandeFamilleT3, "DF2Specialite", 1), "");
+    EXPECT_EQ(Ecran()->BulleCellule(kListeAvisConseil, "3_1", 0), "Un long commentaire\r\nsur deux lignes");
+    bool grise = false;
+    EXPECT_EQ(Ecran()->TexteCellule(kListeAvisConseil, RoleColonneOrientation::Commentaire, 0, grise),
+              "Un long commentaire sur deux lignes");
+    test::SauverImage(f, "orientation-difference-avis-administrateur");
+}
+
+// The pupil file's guidance page docks the entry screen for the file's pupil.
+TEST_F(SaisieOrientationDemo, PageOrientationDeLaFicheEleve) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    uint32_t eleve = 0;
+    TFicheAffichageInfosEleve* fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_NE(eleve, 0u);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheOrientation));
+    essai_demo::CliquerOngletFiche(fiche, kFicheOrientation);
+    ASSERT_NE(Ecran(), nullptr) << "the entry screen in the file's page";
+    EXPECT_EQ(Ecran()->Eleves, std::vector<uint32_t>{eleve});
+    EXPECT_TRUE(Ecran()->PanelFenetreOrientation->isVisibleTo(fiche));
+    test::SauverImage(f, "orientation-fiche-eleve-administrateur");
+    essai_demo::QuitterFicheEleve(fiche);
+    EXPECT_EQ(Ecran(), nullptr) << "the page left, the screen goes";
+}
+
+// The head teacher of the first class, logged in through the teacher's entry: the tab, his class,
+// a request entered for one of its pupils, made by a teacher.
+// The teacher's login lives as long as the fixture: the base is closed before it is put back.
+class SaisieOrientationEnseignantDemo : public SaisieOrientationDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant},
+        motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(SaisieOrientationEnseignantDemo, LeProfesseurPrincipalSaisitPourSesEleves) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    ASSERT_FALSE(FicheListeClasses()->Lignes.empty());
+    const uint32_t classe = FicheListeClasses()->Lignes.front();
+    // the class's head teacher, as the classes' page names him
+    constexpr uint32_t kPrincipal = 2;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
+    }
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, false));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    ASSERT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{classe});
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    ActualiserSaisieOrientation();
+    EXPECT_TRUE(Ecran()->CBAppel->isEnabled()) << "the head teacher may enter his pupils' guidance";
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(orientation, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 1);
+    const ImageOrientationEleve i = LireImageOrientationEleve(eleve);
+    ASSERT_NE(i.Entree(1, 1), nullptr);
+    EXPECT_EQ(i.Entree(1, 1)->Entree.Origine, 3) << "entered in teacher mode";
+    test::SauverImage(f, "orientation-saisie-professeur-principal");
+}
+
+enum class QuiSaisieOrientation { SansDroit, Consultation };
+
+class SaisieOrientationLectureDemo : public SaisieOrientationDemo,
+                                     public ::testing::WithParamInterface<QuiSaisieOrientation> {};
+
+TEST_P(SaisieOrientationLectureDemo, ListesEnLectureSeule) {
+    const bool consultation = GetParam() == QuiSaisieOrientation::Consultation;
+    if (consultation) {
+        connexion_.emplace();
+        ASSERT_TRUE(connexion_->Connecter(::essai::kConsultation));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesOrientation}, 1024, 700));
+    }
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    EXPECT_FALSE(Ecran()->CBAppel->isEnabled());
+    EXPECT_EQ(Ecran()->Listes[kListeDemandeFamilleT2]->cursor().shape(), Qt::ForbiddenCursor);
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(0, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 0);
+    EXPECT_EQ(LireImageOrientationEleve(eleve).Entree(1, 1), nullptr);
+    test::SauverImage(f, std::string("orientation-saisie-") + (consultation ? "consultation" : "sans-droit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Utilisateurs, SaisieOrientationLectureDemo,
+                         ::testing::Values(QuiSaisieOrientation::SansDroit,
+                                           QuiSaisieOrientation::Consultation));
+
+} // namespace
+} // namespace tvl
