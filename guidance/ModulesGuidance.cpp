@@ -1,0 +1,17 @@
+// The guidance screens: the tab's chooser, the entry screen, the list, the averages dialog and the
+// guidance settings. Each registers with the screen that hosts it.
+#include "guidance/ModulesGuidance.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr Module kModulesGuidance[] = {
+    {"Orientation", [] {}, [] {}},
+};
+
+} // namespace
+
+ListeModules ModulesGuidance() { return kModulesGuidance; }
+
+} // namespace tvl
