@@ -2,12 +2,15 @@
 // guidance settings. Each registers with the screen that hosts it.
 #include "guidance/ModulesGuidance.h"
 
+#include "guidance/ListeOrientation.h"
+
 namespace tvl {
 
 namespace {
 
 constexpr Module kModulesGuidance[] = {
     {"Orientation", [] {}, [] {}},
+    {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 
@@ -22,7 +23,8 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexNomsEleves = 2, kIndexClassesListe = 3, kIndexCodesOrientations = 2;
+constexpr uint32_t kIndexNomsEleves = 2, kIndexNomsNiveaux = 2, kIndexClassesListe = 3,
+                   kIndexCodesOrientations = 2;
 constexpr uint32_t kDernier = std::numeric_limits<uint32_t>::max();
 
 // The orientation's position in the code order; none (or gone) sorts as asked.
@@ -146,6 +148,24 @@ ContexteCalcul ContexteCalculDuGenre(uint8_t genre) {
         e.PeriodeAffichee = RecupererPremierePeriodeDuGenre(genre);
     RecalculerSelection(e);
     return c;
+}
+
+std::vector<NiveauListeOrientation> NiveauxListeOrientation() {
+    std::vector<NiveauListeOrientation> niveaux;
+    TTableStockage* t = UniteNiveaux().Table();
+    if (!t)
+        return niveaux;
+    TPositionSauvee position(t);
+    const uint32_t nombre = StockageNombreRecords(t);
+    for (uint32_t p = 2; p <= nombre; ++p) {
+        if (!StockageAllerALaPosition(t, kIndexNomsNiveaux, p))
+            break;
+        NiveauListeOrientation n;
+        n.Niveau = StockageNumeroRecordCourant(t);
+        NiveauDonnerLibelle(true, n.Libelle);
+        niveaux.push_back(std::move(n));
+    }
+    return niveaux;
 }
 
 std::vector<uint32_t> ClassesListeOrientation(uint32_t niveau, uint32_t professeur) {

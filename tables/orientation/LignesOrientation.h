@@ -56,6 +56,13 @@ struct LigneOrientation {
 // year), as the period chooser would take it, without touching the chooser or the screens' context.
 ContexteCalcul ContexteCalculDuGenre(uint8_t genre);
 
+// The levels the list offers, in the levels' name order but the first, each with its label and rank.
+struct NiveauListeOrientation {
+    uint32_t Niveau = 0;
+    std::string Libelle;
+};
+std::vector<NiveauListeOrientation> NiveauxListeOrientation();
+
 // The classes of a level that the list offers, in the classes' order, extracted and active; a
 // teacher (record number) whose profile does not show the guidance of every class sees only those
 // he is a head teacher of.
