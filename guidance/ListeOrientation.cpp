@@ -74,7 +74,7 @@ uint32_t NumeroColonneListeOrientation(const std::string& nom) {
 
 // The chooser's buttons, and where they stood before the list took them.
 QPointer<QWidget> boutonsChoix, parentBoutonsChoix;
-QWidget* BoutonsChoixVueOrientation() {
+QWidget* BoutonsPrisListeOrientation() {
     return boutonsChoix.data();
 }
 
@@ -83,11 +83,13 @@ TEcranAncre<TFicheListeOrientation> ecranListeOrientation = [] {
     TEcranAncre<F> e(&FicheListeOrientation);
     e.Panneaux = {&F::PanelAffichageListeOrientation};
     e.SuivreTailleHote = true;
+    // the guidance entries, the orientations and the pupils, whoever changes them (another station too)
+    e.TablesSuivies = {".ORE", ".ORI", ".ELE"};
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         DeselectionnerVueRessource();
         f.PanelAffichageListeOrientation->show();
         f.Actualiser();
-        if (QWidget* boutons = BoutonsChoixVueOrientation()) {
+        if (QWidget* boutons = BoutonsPrisListeOrientation()) {
             parentBoutonsChoix = boutons->parentWidget();
             boutons->setParent(f.PanelBoutons);
             boutons->move(0, 0);
@@ -431,7 +433,7 @@ void TFicheListeOrientation::Redimensionner() {
     PanelAffichageListeOrientation->SetBounds(0, 0, w, h);
     const int hautTitre = 26;
     PanelTitrePeriodeBoutons->SetBounds(0, 0, w, hautTitre);
-    QWidget* boutons = BoutonsChoixVueOrientation();
+    QWidget* boutons = BoutonsPrisListeOrientation();
     const int largeurBoutons = boutons && boutons->parentWidget() == PanelBoutons ? boutons->width() : 0;
     PanelBoutons->SetBounds(0, 0, largeurBoutons, hautTitre);
     PanelTitrePeriode->SetBounds(largeurBoutons, 0, std::max(0, w - largeurBoutons), hautTitre);
@@ -514,7 +516,7 @@ void ActiverListeOrientation(QWidget* hote, int32_t argument) {
 
 void DesactiverListeOrientation() {
     if (TFicheListeOrientation* f = ecranListeOrientation.FicheAffichee())
-        if (QWidget* boutons = BoutonsChoixVueOrientation();
+        if (QWidget* boutons = BoutonsPrisListeOrientation();
             boutons && boutons->parentWidget() == f->PanelBoutons) {
             const bool montres = boutons->isVisible();
             boutons->setParent(parentBoutonsChoix.data());

@@ -13,6 +13,7 @@
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
+#include "controls/VueCoquille.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tables/orientation/LignesOrientation.h"
@@ -74,6 +75,8 @@ void DesactiverListeOrientation();
 void ActualiserListeOrientation(int32_t argument = 0);
 void RedimensionnerListeOrientation();
 bool ListeOrientationAffichee();
+// The four routines above, as the chooser registers its views.
+TVueCoquille VueListeOrientation();
 
 // The chooser's button panel, which the list holds in its own title bar while it is shown and gives
 // back where it stood when it leaves; the chooser names it while it is shown (null: none).

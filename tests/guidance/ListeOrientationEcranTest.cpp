@@ -151,6 +151,12 @@ TEST_F(ListeOrientationEcran, ClassePuisClicsDesCellules) {
     QApplication::processEvents();
     test::SauverImage(hote_.get(), "liste-orientation-tri-decision-definitive-ecran-seul");
 
+    // a change of the guidance entries, made elsewhere, refreshes the list on its own
+    Entree(B, 4, 1, cap, 0);
+    QApplication::processEvents();
+    ASSERT_GE(f->RangDeLEleve(B), 0);
+    EXPECT_EQ(f->Lignes[size_t(f->RangDeLEleve(B))].Codes[kLigneDecision], "CAP");
+
     // the whole level: one class here, the same rows; the view leaves and comes back on its sort
     f->ComboClasse->setCurrentIndex(0);
     f->ComboClasseChange(0);

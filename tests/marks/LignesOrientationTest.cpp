@@ -16,6 +16,7 @@
 #include "tables/orientation/MoyennesEleveOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 using namespace tvl;
 
@@ -309,6 +310,47 @@ TEST_F(ListeOrientationEcole, ClassesDuNiveauEtDemandesDUneEtape) {
     EXPECT_FALSE(demandes[3].AvecOrientation);
     EXPECT_FALSE(DemandesEtapeEleve(B, 2)[0].AvecOrientation);
     EXPECT_FALSE(DemandesEtapeEleve(A, 3)[0].AvecOrientation);
+}
+
+} // namespace
+
+namespace {
+
+// A teacher whose profile does not show the guidance of every class sees the classes he is a head
+// teacher of; with the right, every class of the level.
+TEST_F(ListeOrientationEcole, ClassesDuProfesseurSelonSonProfil) {
+    ASSERT_TRUE(CreerClasse("3E"));
+    const uint32_t autre = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+    TTableStockage* t = UniteAutorisationsProf().Table();
+    ASSERT_NE(t, nullptr);
+    if (StockageNombreRecords(t) == 0)
+        CreerAutorisationsProfParDefaut();
+    ASSERT_TRUE(StockageAllerAuPremier(t, 0));
+    const uint32_t profil = StockageNumeroRecordCourant(t);
+    for (uint32_t p : {p1, p2}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p));
+        ASSERT_TRUE(ModifierAutorisationProfesseur(profil));
+    }
+    struct Cas {
+        uint8_t Droit;
+        uint32_t Professeur;
+        std::vector<uint32_t> Classes;
+    };
+    const Cas cas[] = {
+        {0, p1, {classe}},       {0, p2, {}}, {1, p1, {classe, autre}}, {1, p2, {classe, autre}},
+        {0, 0, {classe, autre}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Droit) + " " + std::to_string(c.Professeur));
+        ASSERT_TRUE(StockageAllerAuRecord(t, profil));
+        AutorisationProfesseur r = AutorisationProfCourante();
+        r.ModeEnseignant[4] = c.Droit;
+        ASSERT_TRUE(ModifierAutorisationProfesseur(r));
+        EXPECT_EQ(ClassesListeOrientation(niveau, c.Professeur), c.Classes);
+    }
 }
 
 } // namespace
