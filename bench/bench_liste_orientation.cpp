@@ -68,16 +68,19 @@ struct EcoleLo {
 void PreparerListeOrientation() {
     static bool pret = [] {
         tvl::bench::ApplicationBanc("bench_liste_orientation");
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
-                            ModulesBasefile(), ModulesControls(), ModulesMarks()});
-        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
+                            ModulesTables(), ModulesBasefile(), ModulesControls(), ModulesMarks()});
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) {
+            p();
+        };
         return true;
     }();
     (void)pret;
 }
 
 void EntreeLo(uint32_t eleve, uint8_t genre, uint32_t voeu, uint32_t orientation, uint8_t avis) {
-    if (!CreerOrientationEleve(eleve, genre, voeu, 2)) return;
+    if (!CreerOrientationEleve(eleve, genre, voeu, 2))
+        return;
     OrientationEleve r = OrientationEleveCourante();
     r.Orientation = orientation;
     r.Avis = avis;
@@ -116,7 +119,8 @@ EcoleLo RemplirEcoleLo(uint32_t eleves) {
         std::snprintf(nom, sizeof nom, "3O%02d", k);
         CreerClasse(nom);
         const uint32_t classe = NumeroCourant(UniteClasses());
-        if (ClasseCourante().Niveau != e.Niveau) ModifierNiveauClasse(e.Niveau);
+        if (ClasseCourante().Niveau != e.Niveau)
+            ModifierNiveauClasse(e.Niveau);
         ModifierGenreNotationClasseParHandle(classe, 1);
         CreerRelationsPeriodeClassePourClasse(classe);
         e.Classes.push_back(classe);
@@ -134,13 +138,15 @@ EcoleLo RemplirEcoleLo(uint32_t eleves) {
         char nom[16];
         std::snprintf(nom, sizeof nom, "NOM%05u", i);
         const size_t k = i % kClassesLo;
-        if (!CreerEleve(nom, "Prenom", e.Classes[k], 40000)) continue;
+        if (!CreerEleve(nom, "Prenom", e.Classes[k], 40000))
+            continue;
         const uint32_t eleve = NumeroCourant(UniteEleves());
         CreerRelationClasseEleve(e.Classes[k], eleve, 45900, 46200);
         e.Eleves[k].push_back(eleve);
         const auto o = [&](uint32_t j) { return orientations[(i + j) % orientations.size()]; };
         EntreeLo(eleve, 1, 1, o(0), uint8_t(i % 5));
-        if (i % 2) EntreeLo(eleve, 1, 3, o(1), 1);
+        if (i % 2)
+            EntreeLo(eleve, 1, 3, o(1), 1);
         EntreeLo(eleve, 2, 1, o(2), uint8_t((i + 1) % 5));
         EntreeLo(eleve, 3, 1, o(0), 0);
         EntreeLo(eleve, 4, 1, o(1), 0);
@@ -151,13 +157,14 @@ EcoleLo RemplirEcoleLo(uint32_t eleves) {
             for (uint32_t p = 1; p <= 3; ++p)
                 for (int d = 0; d < kDevoirsLo; ++d) {
                     const uint32_t service = services[k][size_t(s)];
-                    if (!CreerDevoir(service, kNoteUn, false, kDatesLo[p - 1] + d, false, false, "", kNoteVingt, false,
-                                     {{service, p, 0}}))
+                    if (!CreerDevoir(service, kNoteUn, false, kDatesLo[p - 1] + d, false, false, "",
+                                     kNoteVingt, false, {{service, p, 0}}))
                         continue;
                     const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
                     for (uint32_t eleve : e.Eleves[k]) {
                         const uint32_t unites = (eleve * 7 + uint32_t(s) * 3 + p * 2 + uint32_t(d)) % 17 + 3;
-                        if (NoteDEleveCreer(TNote(unites << 8 | ((eleve + uint32_t(d)) % 4) * 25), eleve, devoir, false))
+                        if (NoteDEleveCreer(TNote(unites << 8 | ((eleve + uint32_t(d)) % 4) * 25), eleve,
+                                            devoir, false))
                             ++e.Notes;
                     }
                 }
@@ -189,7 +196,8 @@ void BM_ListeOrientationNiveau(benchmark::State& state) {
             hote.grab();
         });
         std::map<uint32_t, TNote> liste;
-        for (const LigneOrientation& l : f->Lignes) liste[l.Eleve] = l.Moyenne;
+        for (const LigneOrientation& l : f->Lignes)
+            liste[l.Eleve] = l.Moyenne;
         DesactiverListeOrientation();
         OublierMoyennesGardees();
         std::map<uint32_t, TNote> seules;
@@ -197,11 +205,14 @@ void BM_ListeOrientationNiveau(benchmark::State& state) {
             GardeMoyennesEleves garde;
             const ContexteCalcul k = ContexteCalculDuGenre(1);
             for (size_t c = 0; c < e.Classes.size(); ++c)
-                for (uint32_t eleve : e.Eleves[c]) seules[eleve] = MoyenneGeneraleEleveAnnee(k, eleve, 0, e.Classes[c]).Ponderee;
+                for (uint32_t eleve : e.Eleves[c])
+                    seules[eleve] = MoyenneGeneraleEleveAnnee(k, eleve, 0, e.Classes[c]).Ponderee;
         });
         state.SetIterationTime(tListe / 1000.0);
         if (liste != seules || liste.size() != eleves) {
-            state.SkipWithError(("rows or averages that differ from the averages alone: " + std::to_string(liste.size())).c_str());
+            state.SkipWithError(
+                ("rows or averages that differ from the averages alone: " + std::to_string(liste.size()))
+                    .c_str());
             break;
         }
         state.counters["eleves"] = double(liste.size());
