@@ -20,24 +20,13 @@ namespace {
 
 constexpr uint32_t kIndexLibellesMatieres = 2;
 
-std::vector<uint32_t> PeriodesDuGenre(uint8_t genre) {
-    switch (genre) {
-    case 1:
-        return {kPeriodeT1, kPeriodeT2, kPeriodeT3};
-    case 2:
-        return {kPeriodeS1, kPeriodeS2};
-    default:
-        return {kPeriodeAnnee};
-    }
-}
-
 } // namespace
 
 MoyennesEleveOrientation CalculerMoyennesEleveOrientation(uint32_t eleve, uint32_t classe) {
     MoyennesEleveOrientation m;
     const uint8_t genre = LireGenreNotationClasse(classe);
     m.Genre = genre == 1 || genre == 2 ? genre : 3;
-    const std::vector<uint32_t> periodes = PeriodesDuGenre(m.Genre);
+    const std::vector<uint32_t> periodes = PeriodesStandardDuGenre(m.Genre);
     m.NombrePeriodes = uint32_t(periodes.size());
     m.Generale.CleTri = std::numeric_limits<uint32_t>::max();
     if (eleve == 0 || !UniteEleves().Table() || !LireEnregistrement<Eleve>(eleve))
