@@ -156,10 +156,11 @@ std::vector<NiveauListeOrientation> NiveauxListeOrientation() {
     if (!t)
         return niveaux;
     TPositionSauvee position(t);
-    const uint32_t nombre = StockageNombreRecords(t);
-    for (uint32_t p = 2; p <= nombre; ++p) {
-        if (!StockageAllerALaPosition(t, kIndexNomsNiveaux, p))
-            break;
+    for (bool ok = StockageAllerAuPremier(t, kIndexNomsNiveaux); ok;
+         ok = StockageAllerAuSuivant(t, kIndexNomsNiveaux)) {
+        // the level without a name that a new base begins with is none
+        if (NiveauCourant().Nom.Texte().empty())
+            continue;
         NiveauListeOrientation n;
         n.Niveau = StockageNumeroRecordCourant(t);
         NiveauDonnerLibelle(true, n.Libelle);

@@ -56,7 +56,8 @@ struct LigneOrientation {
 // year), as the period chooser would take it, without touching the chooser or the screens' context.
 ContexteCalcul ContexteCalculDuGenre(uint8_t genre);
 
-// The levels the list offers, in the levels' name order but the first, each with its label and rank.
+// The levels the list offers, in the levels' name order, the unnamed one left out, each with its
+// label and rank.
 struct NiveauListeOrientation {
     uint32_t Niveau = 0;
     std::string Libelle;
