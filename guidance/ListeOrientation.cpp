@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "basefile/FichiersAnnexes.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -95,7 +96,8 @@ TEcranAncre<TFicheListeOrientation> ecranListeOrientation = [] {
             boutons->move(0, 0);
             boutons->show();
         }
-        const int rang = f.RangDeLEleve(SelectionRessources[kVueRessourceEleves].Element());
+        const int rang =
+            RangEleveOuSuivantOrientation(f.Lignes, SelectionRessources[kVueRessourceEleves].Element());
         if (rang >= 0) {
             f.ListeOrientation->ViderSelection();
             f.ListeOrientation->SelectionnerLigne(rang + 1);
@@ -475,6 +477,14 @@ void TFicheListeOrientation::Cliquer(int x, int y) {
     }
     if (colonne == 12 && !ligne->MoyenneAnnuelle.empty()) {
         const uint32_t eleve = ligne->Eleve, classe = ligne->Classe;
+        // the menus are not refreshed under the modal dialog; put back however it ends
+        struct GardeRafraichissement {
+            std::function<void()> Avant = CoquilleEcrans.RafraichissementMenus;
+            GardeRafraichissement() {
+                CoquilleEcrans.RafraichissementMenus = [] {};
+            }
+            ~GardeRafraichissement() { CoquilleEcrans.RafraichissementMenus = Avant; }
+        } garde;
         AfficherMoyennesEleve(eleve, classe);
     }
 }

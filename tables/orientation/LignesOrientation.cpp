@@ -1,5 +1,6 @@
 #include "tables/orientation/LignesOrientation.h"
 
+#include <QString>
 #include <algorithm>
 #include <limits>
 
@@ -205,6 +206,43 @@ std::vector<LigneOrientation> ConstruireLignesOrientation(const std::vector<uint
         ClasseParcourirEleves(AjouterLigneOrientation, &e, false, debut, fin);
     }
     return lignes;
+}
+
+bool CleNomEleveOrientation(uint32_t eleve, std::string& prenom, uint32_t& position) {
+    return SurEnregistrement(UniteEleves(), eleve, [&] {
+        LirePrenomNormaliseEleveCourant(prenom);
+        position = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomsEleves);
+    });
+}
+
+int RangEleveOuSuivantOrientation(const std::vector<LigneOrientation>& lignes, uint32_t eleve) {
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].Eleve == eleve)
+            return int(i);
+    std::string prenom;
+    uint32_t position = 0;
+    if (!CleNomEleveOrientation(eleve, prenom, position))
+        return -1;
+    const auto avant = [](const std::string& p1, uint32_t n1, const std::string& p2, uint32_t n2) {
+        const int c = QString::fromStdString(p1).localeAwareCompare(QString::fromStdString(p2));
+        return c != 0 ? c < 0 : n1 < n2;
+    };
+    // the rows' keys read again: a pupil added or deleted since the build moves the positions
+    int suivant = -1;
+    std::string prenomSuivant;
+    uint32_t positionSuivante = 0;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        std::string p;
+        uint32_t n = 0;
+        if (!CleNomEleveOrientation(lignes[i].Eleve, p, n) || !avant(prenom, position, p, n))
+            continue;
+        if (suivant < 0 || avant(p, n, prenomSuivant, positionSuivante)) {
+            suivant = int(i);
+            prenomSuivant = p;
+            positionSuivante = n;
+        }
+    }
+    return suivant;
 }
 
 uint32_t CleTriLigneOrientation(const LigneOrientation& l, uint32_t colonne) {

@@ -74,6 +74,12 @@ std::vector<uint32_t> ClassesListeOrientation(uint32_t niveau, uint32_t professe
 std::vector<LigneOrientation> ConstruireLignesOrientation(const std::vector<uint32_t>& classes, double debut,
                                                           double fin);
 
+// Where a pupil (record number) stands in the rows' second order, first name then name: his
+// normalised first name and his position in the pupils' name index. False when he is gone.
+bool CleNomEleveOrientation(uint32_t eleve, std::string& prenom, uint32_t& position);
+// The row of the pupil, else the first row after him in that order, else none (-1).
+int RangEleveOuSuivantOrientation(const std::vector<LigneOrientation>& lignes, uint32_t eleve);
+
 // A row's key for a column (1 to 12, as the list numbers them); any other column sorts by name.
 uint32_t CleTriLigneOrientation(const LigneOrientation& ligne, uint32_t colonne);
 // Ascending by the column's key, ties in name order.

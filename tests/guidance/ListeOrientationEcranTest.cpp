@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "GardeCrochet.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/OrientationPourEcrans.h"
@@ -119,10 +121,15 @@ TEST_F(ListeOrientationEcran, ClassePuisClicsDesCellules) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
         CalculerMoyenneGeneraleAnnee(ContexteCalculDuGenre(1), 0, classe, nullptr, b, generale, t);
     }
-    int dialogues = 0;
+    int dialogues = 0, rafraichissements = 0;
+    essai::GardeCrochet<CoquillePourEcrans> coquille(CoquilleEcrans);
+    CoquilleEcrans.RafraichissementMenus = [&] { ++rafraichissements; };
     {
         test::Repondeur<TFicheMoyenneEleve> utilisateur([&](TFicheMoyenneEleve* d) {
             ++dialogues;
+            // the menus' refresh does nothing while the dialog is open
+            CoquilleEcrans.RafraichissementMenus();
+            EXPECT_EQ(rafraichissements, 0);
             EXPECT_EQ(d->Moyennes.Generale.Annee, generale);
             EXPECT_EQ(d->Moyennes.NombrePeriodes, 3u);
             EXPECT_FALSE(d->Moyennes.Services.empty());
@@ -132,6 +139,8 @@ TEST_F(ListeOrientationEcran, ClassePuisClicsDesCellules) {
         QTest::mouseClick(f->ListeOrientation->Liste->Client(), Qt::LeftButton, {}, Cellule(f, "13", rangA));
     }
     EXPECT_EQ(dialogues, 1);
+    CoquilleEcrans.RafraichissementMenus();
+    EXPECT_EQ(rafraichissements, 1);
 
     // a row clicked: its pupil becomes the pupils' selection
     QTest::mouseClick(f->ListeOrientation->Liste->Client(), Qt::LeftButton, {},

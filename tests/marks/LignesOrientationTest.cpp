@@ -354,3 +354,26 @@ TEST_F(ListeOrientationEcole, ClassesDuProfesseurSelonSonProfil) {
 }
 
 } // namespace
+
+namespace {
+
+// The pupil current when the list shows: his row, else the first row after him by first name then
+// name; none after the last.
+TEST_F(ListeOrientationEcole, RangDeLEleveOuDuSuivant) {
+    std::vector<LigneOrientation> lignes = Lignes();
+    TrierLignesOrientation(lignes, 8);
+    const auto eleveDeRang = [&](int rang) { return rang < 0 ? 0u : lignes[size_t(rang)].Eleve; };
+    EXPECT_EQ(eleveDeRang(RangEleveOuSuivantOrientation(lignes, C)), C);
+    const auto nouveau = [](const char* nom) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        return NumeroCourant(UniteEleves());
+    };
+    EXPECT_EQ(eleveDeRang(RangEleveOuSuivantOrientation(lignes, nouveau("BB"))), C);
+    EXPECT_EQ(RangEleveOuSuivantOrientation(lignes, nouveau("ZZ")), -1);
+    EXPECT_EQ(RangEleveOuSuivantOrientation(lignes, 0), -1);
+}
+
+} // namespace
