@@ -74,9 +74,9 @@ uint32_t NumeroColonneListeOrientation(const std::string& nom) {
 }
 
 // The chooser's buttons, and where they stood before the list took them.
-QPointer<QWidget> boutonsChoix, parentBoutonsChoix;
+QPointer<QWidget> boutonsChoixListeOrientation, parentBoutonsChoixListeOrientation;
 QWidget* BoutonsPrisListeOrientation() {
-    return boutonsChoix.data();
+    return boutonsChoixListeOrientation.data();
 }
 
 TEcranAncre<TFicheListeOrientation> ecranListeOrientation = [] {
@@ -91,7 +91,7 @@ TEcranAncre<TFicheListeOrientation> ecranListeOrientation = [] {
         f.PanelAffichageListeOrientation->show();
         f.Actualiser();
         if (QWidget* boutons = BoutonsPrisListeOrientation()) {
-            parentBoutonsChoix = boutons->parentWidget();
+            parentBoutonsChoixListeOrientation = boutons->parentWidget();
             boutons->setParent(f.PanelBoutons);
             boutons->move(0, 0);
             boutons->show();
@@ -121,7 +121,8 @@ std::string NomClasseListeOrientation(uint32_t classe) {
 
 // The lines of a requests or answers cell, one per wish of the step; beyond the first only when
 // every request is shown.
-std::vector<std::string> LignesCellule(const LigneOrientation& l, uint32_t colonne, bool tout) {
+std::vector<std::string> LignesCelluleListeOrientation(const LigneOrientation& l, uint32_t colonne,
+                                                       bool tout) {
     std::vector<std::string> lignes;
     const size_t etape = colonne <= 5 ? 0 : 1;
     const bool reponses = colonne == 4 || colonne == 7;
@@ -133,7 +134,7 @@ std::vector<std::string> LignesCellule(const LigneOrientation& l, uint32_t colon
     return lignes;
 }
 
-std::string TexteCellule(const LigneOrientation& l, uint32_t colonne) {
+std::string TexteCelluleListeOrientation(const LigneOrientation& l, uint32_t colonne) {
     switch (colonne) {
     case 1:
         return l.Nom;
@@ -351,7 +352,8 @@ void TFicheListeOrientation::DeclarerListe() {
                 if (colonne == 3 || colonne == 4 || colonne == 6 || colonne == 7) {
                     const int pas = kHauteurLigneListeOrientation + 1;
                     int haut = r.Top;
-                    for (const std::string& texte : LignesCellule(*l, colonne, CBAfficherTout->isChecked())) {
+                    for (const std::string& texte :
+                         LignesCelluleListeOrientation(*l, colonne, CBAfficherTout->isChecked())) {
                         vcl::TRect ligne = r;
                         ligne.Top = haut;
                         ligne.Bottom = std::min<int>(r.Bottom, haut + pas);
@@ -370,7 +372,7 @@ void TFicheListeOrientation::DeclarerListe() {
                     return;
                 }
                 const bool droite = colonne == 2 || colonne == 12;
-                DessinerTexteCellule(c, r, 2, 0, TexteCellule(*l, colonne),
+                DessinerTexteCellule(c, r, 2, 0, TexteCelluleListeOrientation(*l, colonne),
                                      (droite ? vcl::DT_RIGHT : vcl::DT_LEFT) | kFormatListeOrientation);
             },
             nullptr, "");
@@ -517,7 +519,7 @@ void TFicheListeOrientation::Selectionner() {
 }
 
 void DefinirBoutonsListeOrientation(QWidget* boutons) {
-    boutonsChoix = boutons;
+    boutonsChoixListeOrientation = boutons;
 }
 
 void ActiverListeOrientation(QWidget* hote, int32_t argument) {
@@ -529,7 +531,7 @@ void DesactiverListeOrientation() {
         if (QWidget* boutons = BoutonsPrisListeOrientation();
             boutons && boutons->parentWidget() == f->PanelBoutons) {
             const bool montres = boutons->isVisible();
-            boutons->setParent(parentBoutonsChoix.data());
+            boutons->setParent(parentBoutonsChoixListeOrientation.data());
             boutons->setVisible(montres);
         }
     ecranListeOrientation.Retirer();
@@ -558,7 +560,7 @@ void InitialiserListeOrientation() {
 void FinaliserListeOrientation() {
     ecranListeOrientation.Finaliser();
     OrientationEcrans.DemandesOrientation = OrientationPourEcrans{}.DemandesOrientation;
-    boutonsChoix = nullptr;
+    boutonsChoixListeOrientation = nullptr;
 }
 
 } // namespace tvl

@@ -43,7 +43,7 @@ std::vector<std::string> TitresMoyennesEleve(uint8_t genre) {
     }
 }
 
-TFicheMoyenneEleve* FicheMoyenneEleve = nullptr;
+TFicheMoyenneEleve* FicheMoyenneEleveOuverte = nullptr;
 
 } // namespace
 
@@ -74,8 +74,8 @@ TFicheMoyenneEleve::TFicheMoyenneEleve(uint32_t eleve, uint32_t classe, QWidget*
 }
 
 TFicheMoyenneEleve::~TFicheMoyenneEleve() {
-    if (FicheMoyenneEleve == this)
-        FicheMoyenneEleve = nullptr;
+    if (FicheMoyenneEleveOuverte == this)
+        FicheMoyenneEleveOuverte = nullptr;
 }
 
 void TFicheMoyenneEleve::DeclarerListe(TVyxSortedStringList* l, bool totaux) {
@@ -184,18 +184,18 @@ void TFicheMoyenneEleve::Dimensionner() {
 }
 
 int AfficherMoyennesEleve(uint32_t eleve, uint32_t classe) {
-    if (FicheMoyenneEleve) {
-        DesinscrireFicheOuverte(FicheMoyenneEleve);
-        delete FicheMoyenneEleve;
-        FicheMoyenneEleve = nullptr;
+    if (FicheMoyenneEleveOuverte) {
+        DesinscrireFicheOuverte(FicheMoyenneEleveOuverte);
+        delete FicheMoyenneEleveOuverte;
+        FicheMoyenneEleveOuverte = nullptr;
     }
     auto* f = new TFicheMoyenneEleve(eleve, classe, nullptr);
-    FicheMoyenneEleve = f;
+    FicheMoyenneEleveOuverte = f;
     const int resultat = f->ShowModal();
-    if (FicheMoyenneEleve == f)
+    if (FicheMoyenneEleveOuverte == f)
         InscrireFicheOuverte(f, [f] {
-            if (FicheMoyenneEleve == f)
-                FicheMoyenneEleve = nullptr;
+            if (FicheMoyenneEleveOuverte == f)
+                FicheMoyenneEleveOuverte = nullptr;
         });
     return resultat;
 }

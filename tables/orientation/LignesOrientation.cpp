@@ -24,20 +24,20 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexNomsEleves = 2, kIndexNomsNiveaux = 2, kIndexClassesListe = 3,
-                   kIndexCodesOrientations = 2;
-constexpr uint32_t kDernier = std::numeric_limits<uint32_t>::max();
+constexpr uint32_t kIndexNomsElevesLo = 2, kIndexNomsNiveauxLo = 2, kIndexClassesLo = 3,
+                   kIndexCodesOrientationsLo = 2;
+constexpr uint32_t kDerniereLigneOrientation = std::numeric_limits<uint32_t>::max();
 
 // The orientation's position in the code order; none (or gone) sorts as asked.
-uint32_t PositionOrientation(uint32_t orientation, uint32_t sansOrientation) {
+uint32_t PositionOrientationListe(uint32_t orientation, uint32_t sansOrientation) {
     TTableStockage* t = UniteOrientations().Table();
     if (orientation == 0 || !t)
         return sansOrientation;
-    const uint32_t p = StockagePositionDuRecord(t, orientation, kIndexCodesOrientations);
+    const uint32_t p = StockagePositionDuRecord(t, orientation, kIndexCodesOrientationsLo);
     return p ? p : sansOrientation;
 }
 
-std::string CodeOrientation(uint32_t orientation) {
+std::string CodeOrientationListe(uint32_t orientation) {
     std::string code;
     if (orientation)
         OrientationCodeDe(orientation, code);
@@ -45,7 +45,8 @@ std::string CodeOrientation(uint32_t orientation) {
 }
 
 // The pupil's entry of that kind and wish, copied; none without one.
-bool LireEntree(uint32_t eleve, uint8_t genre, uint32_t voeu, OrientationEleve& entree, uint32_t& numero) {
+bool LireEntreeListeOrientation(uint32_t eleve, uint8_t genre, uint32_t voeu, OrientationEleve& entree,
+                                uint32_t& numero) {
     TTableStockage* t = UniteOrientationsEleve().Table();
     if (!t)
         return false;
@@ -57,7 +58,7 @@ bool LireEntree(uint32_t eleve, uint8_t genre, uint32_t voeu, OrientationEleve& 
     return true;
 }
 
-struct EtatConstruction {
+struct EtatConstructionListeOrientation {
     uint32_t Classe = 0;
     uint32_t PositionClasse = 0;
     std::string NomClasse;
@@ -65,12 +66,12 @@ struct EtatConstruction {
     ContexteCalcul Contexte;
 };
 
-LigneOrientation LigneDeLEleve(uint32_t eleve, const EtatConstruction& e) {
+LigneOrientation LigneOrientationDeLEleve(uint32_t eleve, const EtatConstructionListeOrientation& e) {
     LigneOrientation l;
     const Eleve& courant = EleveCourant();
     l.Eleve = eleve;
     l.Classe = e.Classe;
-    l.PositionEleve = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomsEleves);
+    l.PositionEleve = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomsElevesLo);
     l.CleTri = l.PositionEleve;
     l.PositionClasse = e.PositionClasse;
     l.NomClasse = e.NomClasse;
@@ -81,24 +82,24 @@ LigneOrientation LigneDeLEleve(uint32_t eleve, const EtatConstruction& e) {
         for (uint32_t voeu = 1; voeu <= 4; ++voeu) {
             OrientationEleve o{};
             uint32_t numero = 0;
-            if (!LireEntree(eleve, etape, voeu, o, numero))
+            if (!LireEntreeListeOrientation(eleve, etape, voeu, o, numero))
                 continue;
             DemandeLigneOrientation d;
             d.Entree = numero;
             d.Voeu = voeu;
             d.Orientation = o.Orientation;
             d.Avis = o.Avis & 0x7F;
-            d.Code = CodeOrientation(o.Orientation);
+            d.Code = CodeOrientationListe(o.Orientation);
             TexteAvisOrientationCourt(o.Avis, d.Reponse);
             l.Demandes[etape - 1].push_back(std::move(d));
         }
     for (uint8_t genre = 3; genre <= 6; ++genre) {
         OrientationEleve o{};
         uint32_t numero = 0;
-        if (!LireEntree(eleve, genre, 1, o, numero))
+        if (!LireEntreeListeOrientation(eleve, genre, 1, o, numero))
             continue;
         l.Orientations[genre - 3u] = o.Orientation;
-        l.Codes[genre - 3u] = CodeOrientation(o.Orientation);
+        l.Codes[genre - 3u] = CodeOrientationListe(o.Orientation);
     }
     l.NombreLignes = uint32_t(std::max<size_t>({l.Demandes[0].size(), l.Demandes[1].size(), size_t(1)}));
     l.Moyenne = MoyenneGeneraleEleveAnnee(e.Contexte, eleve, 0, e.Classe).Ponderee;
@@ -107,23 +108,23 @@ LigneOrientation LigneDeLEleve(uint32_t eleve, const EtatConstruction& e) {
 }
 
 bool AjouterLigneOrientation(void* donnees) {
-    auto& e = *static_cast<EtatConstruction*>(donnees);
+    auto& e = *static_cast<EtatConstructionListeOrientation*>(donnees);
     const uint32_t eleve = NumeroCourant(UniteEleves());
     if (eleve == 0)
         return false;
     TPositionSauvee classes(UniteClasses().Table());
-    e.Lignes->push_back(LigneDeLEleve(eleve, e));
+    e.Lignes->push_back(LigneOrientationDeLEleve(eleve, e));
     return false;
 }
 
-struct EtatClassesListe {
+struct EtatClassesListeOrientation {
     uint32_t Professeur = 0;
     bool SeulementPrincipal = false;
     std::vector<uint32_t>* Classes = nullptr;
 };
 
-bool AjouterClasseListe(void* donnees) {
-    auto& e = *static_cast<EtatClassesListe*>(donnees);
+bool AjouterClasseListeOrientation(void* donnees) {
+    auto& e = *static_cast<EtatClassesListeOrientation*>(donnees);
     const Classe& c = ClasseCourante();
     if (!c.Extraite || !c.Active)
         return false;
@@ -157,8 +158,8 @@ std::vector<NiveauListeOrientation> NiveauxListeOrientation() {
     if (!t)
         return niveaux;
     TPositionSauvee position(t);
-    for (bool ok = StockageAllerAuPremier(t, kIndexNomsNiveaux); ok;
-         ok = StockageAllerAuSuivant(t, kIndexNomsNiveaux)) {
+    for (bool ok = StockageAllerAuPremier(t, kIndexNomsNiveauxLo); ok;
+         ok = StockageAllerAuSuivant(t, kIndexNomsNiveauxLo)) {
         // the level without a name that a new base begins with is none
         if (NiveauCourant().Nom.Texte().empty())
             continue;
@@ -174,11 +175,11 @@ std::vector<uint32_t> ClassesListeOrientation(uint32_t niveau, uint32_t professe
     std::vector<uint32_t> classes;
     if (niveau == 0 || !UniteClasses().Table())
         return classes;
-    EtatClassesListe e;
+    EtatClassesListeOrientation e;
     e.Professeur = professeur;
     e.SeulementPrincipal = professeur != 0 && AutorisationProfConsulterOrientations(professeur, false) == 0;
     e.Classes = &classes;
-    NiveauParcourirClasses(niveau, AjouterClasseListe, &e);
+    NiveauParcourirClasses(niveau, AjouterClasseListeOrientation, &e);
     return classes;
 }
 
@@ -197,9 +198,9 @@ std::vector<LigneOrientation> ConstruireLignesOrientation(const std::vector<uint
     for (uint32_t classe : classes) {
         if (!StockageAllerAuRecord(tc, classe))
             continue;
-        EtatConstruction e;
+        EtatConstructionListeOrientation e;
         e.Classe = classe;
-        e.PositionClasse = StockagePositionDuRecord(tc, classe, kIndexClassesListe);
+        e.PositionClasse = StockagePositionDuRecord(tc, classe, kIndexClassesLo);
         e.NomClasse = ClasseCourante().Nom.Texte();
         e.Lignes = &lignes;
         e.Contexte = ContexteCalculDuGenre(ClasseCourante().GenreNotation);
@@ -211,7 +212,7 @@ std::vector<LigneOrientation> ConstruireLignesOrientation(const std::vector<uint
 bool CleNomEleveOrientation(uint32_t eleve, std::string& prenom, uint32_t& position) {
     return SurEnregistrement(UniteEleves(), eleve, [&] {
         LirePrenomNormaliseEleveCourant(prenom);
-        position = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomsEleves);
+        position = StockagePositionDuRecord(UniteEleves().Table(), eleve, kIndexNomsElevesLo);
     });
 }
 
@@ -255,7 +256,8 @@ uint32_t CleTriLigneOrientation(const LigneOrientation& l, uint32_t colonne) {
     case 3:
     case 6: {
         const DemandeLigneOrientation* d = premiere(colonne == 3 ? 0 : 1);
-        return d ? PositionOrientation(d->Orientation, kDernier) : kDernier;
+        return d ? PositionOrientationListe(d->Orientation, kDerniereLigneOrientation)
+                 : kDerniereLigneOrientation;
     }
     case 4:
     case 7: {
@@ -263,18 +265,18 @@ uint32_t CleTriLigneOrientation(const LigneOrientation& l, uint32_t colonne) {
         return d ? d->Avis : 0;
     }
     case 5:
-        return PositionOrientation(l.Orientations[kLigneAvisConseil], kDernier);
+        return PositionOrientationListe(l.Orientations[kLigneAvisConseil], kDerniereLigneOrientation);
     case 8:
-        return PositionOrientation(l.Orientations[kLigneDecision], kDernier);
+        return PositionOrientationListe(l.Orientations[kLigneDecision], kDerniereLigneOrientation);
     case 9:
         return l.Appel ? 1 : 0;
     case 10:
-        return PositionOrientation(l.Orientations[kLigneDecisionDefinitive], 0);
+        return PositionOrientationListe(l.Orientations[kLigneDecisionDefinitive], 0);
     case 11:
-        return PositionOrientation(l.Orientations[kLigneOrientationEffective], 0);
+        return PositionOrientationListe(l.Orientations[kLigneOrientationEffective], 0);
     case 12:
         // the highest averages first, then the special marks (absent, exempt...), the empty last
-        return l.MoyenneAnnuelle.empty() ? kDernier : NoteCleTriDecroissante(l.Moyenne);
+        return l.MoyenneAnnuelle.empty() ? kDerniereLigneOrientation : NoteCleTriDecroissante(l.Moyenne);
     default:
         return l.PositionEleve;
     }
@@ -313,9 +315,9 @@ std::array<DemandeEtapeOrientation, 4> DemandesEtapeEleve(uint32_t eleve, int et
     for (uint32_t voeu = 1; voeu <= 4; ++voeu) {
         OrientationEleve o{};
         uint32_t numero = 0;
-        if (!LireEntree(eleve, uint8_t(etape), voeu, o, numero) || o.Orientation == 0)
+        if (!LireEntreeListeOrientation(eleve, uint8_t(etape), voeu, o, numero) || o.Orientation == 0)
             continue;
-        const std::string code = CodeOrientation(o.Orientation);
+        const std::string code = CodeOrientationListe(o.Orientation);
         // an orientation deleted meanwhile has no code: the request shows as missing
         if (code.empty())
             continue;

@@ -18,7 +18,7 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexLibellesMatieres = 2;
+constexpr uint32_t kIndexLibellesMatieresLo = 2;
 
 } // namespace
 
@@ -48,7 +48,7 @@ MoyennesEleveOrientation CalculerMoyennesEleveOrientation(uint32_t eleve, uint32
         l.Matiere = s.Matiere;
         if (const auto matiere = LireEnregistrement<Matiere>(s.Matiere))
             l.Libelle = matiere->Libelle.Texte();
-        l.PositionMatiere = tm ? StockagePositionDuRecord(tm, s.Matiere, kIndexLibellesMatieres) : 0;
+        l.PositionMatiere = tm ? StockagePositionDuRecord(tm, s.Matiere, kIndexLibellesMatieresLo) : 0;
         l.CleTri = l.PositionMatiere;
         // a period average is one period's, whatever the screens' calculation mode
         for (size_t i = 0; i < periodes.size(); ++i)
