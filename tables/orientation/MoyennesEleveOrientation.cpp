@@ -41,7 +41,8 @@ MoyennesEleveOrientation CalculerMoyennesEleveOrientation(uint32_t eleve, uint32
     }
     TTableStockage* tm = UniteMatieres().Table();
     for (const LigneService& s : liste.Lignes) {
-        if (!s.Gardee)
+        // a sub-service's row would repeat its subject's label: its service's row stands for it
+        if (!s.Gardee || s.SousService)
             continue;
         LigneMoyennesEleve l;
         l.Service = s.Service;

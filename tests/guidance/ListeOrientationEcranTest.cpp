@@ -220,4 +220,31 @@ TEST_F(ListeOrientationEcran, ClassesSelonLUtilisateurConnecte) {
     test::SauverImage(hote_.get(), "liste-orientation-professeur-principal");
 }
 
+// The averages dialog's period columns follow the class's scheme: all three for trimesters, two for
+// semesters, one for the whole year; the year's column always.
+TEST_F(ListeOrientationEcran, ColonnesDesMoyennesSelonLeGenre) {
+    struct Cas {
+        uint8_t Genre;
+        bool Deuxieme, Troisieme;
+        const char* Image;
+    };
+    for (const Cas& c : {Cas{1, true, true, "moyennes-eleve-trimestres-ecran-seul"},
+                         Cas{2, true, false, "moyennes-eleve-semestres-ecran-seul"},
+                         Cas{3, false, false, "moyennes-eleve-annee-ecran-seul"}}) {
+        SCOPED_TRACE(int(c.Genre));
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, c.Genre));
+        TFicheMoyenneEleve d(A, classe);
+        for (TVyxSortedStringList* l : {d.ListeMoyennes, d.ListeMoyennesTotales}) {
+            EXPECT_TRUE(l->EstColonneNommeeAffichee("1"));
+            EXPECT_TRUE(l->EstColonneNommeeAffichee("2"));
+            EXPECT_EQ(l->EstColonneNommeeAffichee("3"), c.Deuxieme);
+            EXPECT_EQ(l->EstColonneNommeeAffichee("4"), c.Troisieme);
+            EXPECT_TRUE(l->EstColonneNommeeAffichee("5"));
+        }
+        d.show();
+        QApplication::processEvents();
+        test::SauverImage(&d, c.Image);
+    }
+}
+
 } // namespace

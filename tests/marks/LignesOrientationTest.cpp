@@ -169,9 +169,11 @@ TEST_F(ListeOrientationEcole, MoyennesDeLEleveCommeLesMoyennesAnnuelles) {
     std::vector<uint32_t> services;
     for (const LigneMoyennesEleve& l : m.Services)
         services.push_back(l.Service);
-    // A follows French, maths (with its two sub-services) and Latin
-    for (uint32_t s : {FR, MA, LAT})
-        EXPECT_NE(std::find(services.begin(), services.end(), s), services.end());
+    // A follows French, maths and Latin; maths' sub-services have no row of their own
+    std::sort(services.begin(), services.end());
+    std::vector<uint32_t> attendus{FR, MA, LAT};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(services, attendus);
     bool uneDifference = false;
     for (const LigneMoyennesEleve& l : m.Services) {
         SCOPED_TRACE(l.Libelle);
