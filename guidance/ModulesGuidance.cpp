@@ -4,6 +4,7 @@
 
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/ListeOrientation.h"
 
 namespace tvl {
 
@@ -13,6 +14,7 @@ constexpr Module kModulesGuidance[] = {
     {"ChoixVueOrientation", InitialiserChoixVueOrientation, FinaliserChoixVueOrientation},
     {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
      FinaliserAffichageSaisieOrientation},
+    {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
 };
 
 } // namespace

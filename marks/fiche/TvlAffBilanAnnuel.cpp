@@ -54,14 +54,7 @@ ContexteBilanAnnuelT& CtxAffBilanAnnuel() { return ContexteBilanAnnuel; }
 
 // The period codes of the class's notation kind; the annual column follows them.
 std::vector<uint32_t> CodesPeriodes(uint32_t classe) {
-    switch (LireGenreNotationClasse(classe)) {
-    case 1:
-        return {kPeriodeT1, kPeriodeT2, kPeriodeT3};
-    case 2:
-        return {kPeriodeS1, kPeriodeS2};
-    default:
-        return {kPeriodeAnnee};
-    }
+    return PeriodesStandardDuGenre(LireGenreNotationClasse(classe));
 }
 
 double DebutAnnee() { return LireCalendrier().PremierJour; }

@@ -29,6 +29,12 @@ static_assert(sizeof(Periode) == 48 && offsetof(Periode, Nom) == 8 && offsetof(P
               offsetof(Periode, Rang) == 30 && offsetof(Periode, Libre) == 31 && offsetof(Periode, DateDebut) == 32);
 
 constexpr uint32_t kPeriodeT1 = 1, kPeriodeT2 = 2, kPeriodeT3 = 3, kPeriodeS1 = 4, kPeriodeS2 = 5, kPeriodeAnnee = 6;
+// The standard periods of a scheme in order: 1 the trimesters, 2 the semesters, any other the year.
+inline std::vector<uint32_t> PeriodesStandardDuGenre(uint8_t genre) {
+    if (genre == 1) return {kPeriodeT1, kPeriodeT2, kPeriodeT3};
+    if (genre == 2) return {kPeriodeS1, kPeriodeS2};
+    return {kPeriodeAnnee};
+}
 
 inline uint16_t MotGenre(uint8_t genre, uint8_t rang) { return static_cast<uint16_t>(genre | rang << 8); }
 inline uint8_t GenreDuMot(uint16_t mot) { return static_cast<uint8_t>(mot & 0xFF); }
