@@ -2,12 +2,15 @@
 // guidance settings. Each registers with the screen that hosts it.
 #include "guidance/ModulesGuidance.h"
 
+#include "guidance/settings/ModulesParametresOrientation.h"
+
 namespace tvl {
 
 namespace {
 
 constexpr Module kModulesGuidance[] = {
     {"Orientation", [] {}, [] {}},
+    {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
 
 } // namespace
