@@ -75,7 +75,7 @@ TFicheEtablissementAccueil::TFicheEtablissementAccueil(QWidget* owner) : vcl::TF
     Modifiable = AdministrationEcrans.AutoriseModifListesOrientation() && !ModeEnseignant();
     PanelEtablissementAccueil = vcl::Child<TVyxPanel>(this, "PanelEtablissementAccueil");
     PanelEtablissementAccueil->SetBevelOuter(TBevelCut::bvNone);
-    PanelEtablissementAccueil->setMinimumSize(740, 440);
+    PanelEtablissementAccueil->setMinimumSize(740, 410);
     TVyxPanel* p = PanelEtablissementAccueil;
     TitreEtab = TitreEcranEta(p, "TitreEtab", "EcnEtablissementAccueilTitreEtab");
     ListeEtablissementAccueil = vcl::Child<TVyxSortedStringList>(p, "ListeEtablissementAccueil");
@@ -97,17 +97,17 @@ TFicheEtablissementAccueil::TFicheEtablissementAccueil(QWidget* owner) : vcl::TF
     BtnSupprimerLangue->OnClick = [this](vcl::TObject*) { SupprimerLangue(true); };
 
     TitreEtab->SetBounds(4, 4, 190, 20);
-    ListeEtablissementAccueil->SetBounds(4, 24, 190, 376);
-    BtnSupprimerEtablissement->SetBounds(4, 406, 190, 26);
+    ListeEtablissementAccueil->SetBounds(4, 24, 190, 350);
+    BtnSupprimerEtablissement->SetBounds(4, 380, 190, 26);
     TitreLV1->SetBounds(200, 4, 190, 20);
-    ListeLV1->SetBounds(200, 24, 190, 150);
-    BtnSupprimerLangue->SetBounds(200, 178, 190, 24);
-    TitreOrientation->SetBounds(200, 208, 190, 20);
-    ListeOrientation->SetBounds(200, 228, 190, 204);
+    ListeLV1->SetBounds(200, 24, 190, 140);
+    BtnSupprimerLangue->SetBounds(200, 168, 190, 24);
+    TitreOrientation->SetBounds(200, 196, 190, 20);
+    ListeOrientation->SetBounds(200, 216, 190, 190);
     TitreSpecialite->SetBounds(396, 4, 340, 20);
-    ListeSpecialite->SetBounds(396, 24, 340, 200);
-    PanelOption->SetBounds(396, 230, 340, 20);
-    ListeOptions->SetBounds(396, 250, 340, 182);
+    ListeSpecialite->SetBounds(396, 24, 340, 180);
+    PanelOption->SetBounds(396, 210, 340, 20);
+    ListeOptions->SetBounds(396, 230, 340, 176);
 
     DeclarerListes();
     ReconstruireTables();

@@ -89,7 +89,7 @@ TFicheFamilleOrientation::TFicheFamilleOrientation(QWidget* owner) : vcl::TForm(
     Modifiable = AdministrationEcrans.AutoriseModifListesOrientation() && !ModeEnseignant();
     PanelFamilleOrientation = vcl::Child<TVyxPanel>(this, "PanelFamilleOrientation");
     PanelFamilleOrientation->SetBevelOuter(TBevelCut::bvNone);
-    PanelFamilleOrientation->setMinimumSize(740, 440);
+    PanelFamilleOrientation->setMinimumSize(740, 410);
     TVyxPanel* p = PanelFamilleOrientation;
     auto titre = [](QWidget* parent, const char* nom, const char* cle) {
         TVyxPanel* t = vcl::Child<TVyxPanel>(parent, nom);
@@ -135,10 +135,10 @@ TFicheFamilleOrientation::TFicheFamilleOrientation(QWidget* owner) : vcl::TForm(
     BtnAjouter->SetBounds(306, 110, 38, 26);
     BtnEnlever->SetBounds(306, 150, 38, 26);
     ListeDestination->SetBounds(350, 0, 226, 300);
-    GroupBoxClasseAffectee->setGeometry(4, 332, 500, 100);
+    GroupBoxClasseAffectee->setGeometry(4, 330, 500, 76);
     LabelClassesAffectees->setGeometry(8, 18, 484, 16);
-    LabelListeClasse->setGeometry(8, 36, 484, 58);
-    ButtonSuppressionSelection->SetBounds(536, 332, 200, 26);
+    LabelListeClasse->setGeometry(8, 36, 484, 36);
+    ButtonSuppressionSelection->SetBounds(536, 330, 200, 26);
     // with a teacher connected the academy's list is covered
     const bool enseignant = ModeEnseignant();
     PanelCache->SetBounds(350, 0, enseignant ? 226 : 0, 300);

@@ -58,7 +58,7 @@ TFicheSpecialiteOrientation::TFicheSpecialiteOrientation(QWidget* owner) : vcl::
     Modifiable = AdministrationEcrans.AutoriseModifListesOrientation() && !ModeEnseignant();
     PanelSpecialites = vcl::Child<TVyxPanel>(this, "PanelSpecialites");
     PanelSpecialites->SetBevelOuter(TBevelCut::bvNone);
-    PanelSpecialites->setMinimumSize(740, 440);
+    PanelSpecialites->setMinimumSize(740, 410);
     TVyxPanel* p = PanelSpecialites;
     auto titre = [](QWidget* parent, const char* nom) {
         TVyxPanel* t = vcl::Child<TVyxPanel>(parent, nom);
@@ -93,14 +93,14 @@ TFicheSpecialiteOrientation::TFicheSpecialiteOrientation(QWidget* owner) : vcl::
     ButtonSuppressionSpecialite->setEnabled(false);
 
     VyxPanel2->SetBounds(4, 4, 150, 20);
-    ListeOrientation->SetBounds(4, 24, 150, 408);
+    ListeOrientation->SetBounds(4, 24, 150, 382);
     PanelSpecialite->SetBounds(160, 4, 330, 20);
-    ListeSpecialite->SetBounds(160, 24, 330, 344);
-    BtnMultiSelection->SetBounds(160, 374, 330, 26);
-    ButtonSuppressionSpecialite->SetBounds(160, 406, 330, 26);
+    ListeSpecialite->SetBounds(160, 24, 330, 320);
+    BtnMultiSelection->SetBounds(160, 350, 330, 26);
+    ButtonSuppressionSpecialite->SetBounds(160, 380, 330, 26);
     PanelOption->SetBounds(496, 4, 240, 20);
     LabelOption->setGeometry(4, 2, 232, 16);
-    ListeOption->SetBounds(496, 24, 240, 408);
+    ListeOption->SetBounds(496, 24, 240, 382);
 
     DeclarerListes();
     // over the first row of the options, below their header
