@@ -233,20 +233,16 @@ void TFicheFamilleOrientation::DeclarerListes() {
     ListeFamille->Liste->SetFixedRows(fixesNiveaux);
 
     // the level's orientations: code and cycle on grey, the link's nature chosen
-    ListeOrigine->AjouterColonne(
-        "1", 131, TitreCelluleOrientation("EcnLstSelectionLibelleOr"), nullptr,
-        [this](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-            FondCelluleOrientation(l->Canvas(), r, etat, kGrisLienNiveau);
-            TexteCelluleOrientation(l->Canvas(), r, CodeFam(DeLigneFam(Origine, l, row)));
-        },
-        nullptr, "");
-    ListeOrigine->AjouterColonne(
-        "2", 66, TitreCelluleOrientation("EcnLstSelectionCycleOr"), nullptr,
-        [this](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-            FondCelluleOrientation(l->Canvas(), r, etat, kGrisLienNiveau);
-            TexteCelluleOrientation(l->Canvas(), r, CycleFam(DeLigneFam(Origine, l, row)));
-        },
-        nullptr, "");
+    for (const bool code : {true, false})
+        ListeOrigine->AjouterColonne(
+            code ? "1" : "2", code ? 131 : 66,
+            TitreCelluleOrientation(code ? "EcnLstSelectionLibelleOr" : "EcnLstSelectionCycleOr"), nullptr,
+            [this, code](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+                FondCelluleOrientation(l->Canvas(), r, etat, kGrisLienNiveau);
+                const uint32_t o = DeLigneFam(Origine, l, row);
+                TexteCelluleOrientation(l->Canvas(), r, code ? CodeFam(o) : CycleFam(o));
+            },
+            nullptr, "");
     ListeOrigine->AjouterColonne(
         "3", 95, TitreCelluleOrientation("EcnLstSelectionNatureOr"), nullptr,
         [this](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {

@@ -93,22 +93,7 @@ TFicheListeEdition::TFicheListeEdition(QWidget* owner) : vcl::TForm(owner) {
     Font().SetName("Arial");
     Font().SetHeight(-11);
     ListeEdition = vcl::Child<TVyxSortedStringList>(this, "ListeEdition");
-    PanelBoutonsUpDown = vcl::Child<TVyxPanel>(this, "PanelBoutonsUpDown");
-    PanelBoutonsUpDown->SetBevelOuter(TBevelCut::bvNone);
-    PanelUpDown = vcl::Child<TVyxPanel>(PanelBoutonsUpDown, "PanelUpDown");
-    PanelUpDown->SetBevelOuter(TBevelCut::bvNone);
-    auto fleche = [this](const char* image, const char* nom, int haut) {
-        auto* b = new TVyxSpeedButton(PanelUpDown);
-        b->SetName(nom);
-        b->SetGlyph(vcl::LoadResource(image, vcl::TResourceType::Bitmap));
-        b->SetNumGlyphs(2);
-        b->Layout = TPlaceBouton::pbCentre;
-        b->SetBounds(2, haut, 25, 22);
-        b->Show();
-        return b;
-    };
-    BtnUp = fleche("FLECHEHAUTSELEC", "BtnUp", 0);
-    BtnDown = fleche("FLECHEBASSELEC", "BtnDown", 24);
+    CreerFlechesEdition(this, PanelBoutonsUpDown, PanelUpDown, BtnUp, BtnDown);
     BtnUp->OnClick = [this](vcl::TObject*) { Deplacer(-1); };
     BtnDown->OnClick = [this](vcl::TObject*) { Deplacer(1); };
     auto bouton = [this](const char* panneau, const char* nom, TVyxPanel*& p) {

@@ -579,22 +579,7 @@ TFicheSecondeEdition::TFicheSecondeEdition(QWidget* owner) : vcl::TForm(owner) {
     Font().SetName("Arial");
     Font().SetHeight(-11);
     ListeEdition = vcl::Child<TVyxSortedStringList>(this, "ListeEdition");
-    PanelBoutonsUpDown = vcl::Child<TVyxPanel>(this, "PanelBoutonsUpDown");
-    PanelBoutonsUpDown->SetBevelOuter(TBevelCut::bvNone);
-    PanelUpDown = vcl::Child<TVyxPanel>(PanelBoutonsUpDown, "PanelUpDown");
-    PanelUpDown->SetBevelOuter(TBevelCut::bvNone);
-    auto fleche = [this](const char* image, const char* nom, int haut) {
-        auto* b = new TVyxSpeedButton(PanelUpDown);
-        b->SetName(nom);
-        b->SetGlyph(vcl::LoadResource(image, vcl::TResourceType::Bitmap));
-        b->SetNumGlyphs(2);
-        b->Layout = TPlaceBouton::pbCentre;
-        b->SetBounds(2, haut, 25, 22);
-        b->Show();
-        return b;
-    };
-    BtnUp = fleche("FLECHEHAUTSELEC", "BtnUp", 0);
-    BtnDown = fleche("FLECHEBASSELEC", "BtnDown", 24);
+    CreerFlechesEdition(this, PanelBoutonsUpDown, PanelUpDown, BtnUp, BtnDown);
     BtnUp->OnClick = [this](vcl::TObject*) { Deplacer(-1); };
     BtnDown->OnClick = [this](vcl::TObject*) { Deplacer(1); };
     PanelQuitter = vcl::Child<TVyxPanel>(this, "PanelQuitter");
@@ -745,6 +730,26 @@ bool TFicheSecondeEdition::event(QEvent* e) {
             SetModalResult(vcl::mrCancel);
     }
     return vcl::TForm::event(e);
+}
+
+void CreerFlechesEdition(QWidget* fiche, TVyxPanel*& panneau, TVyxPanel*& upDown, TVyxSpeedButton*& haut,
+                         TVyxSpeedButton*& bas) {
+    panneau = vcl::Child<TVyxPanel>(fiche, "PanelBoutonsUpDown");
+    panneau->SetBevelOuter(TBevelCut::bvNone);
+    upDown = vcl::Child<TVyxPanel>(panneau, "PanelUpDown");
+    upDown->SetBevelOuter(TBevelCut::bvNone);
+    auto fleche = [upDown](const char* image, const char* nom, int y) {
+        auto* b = new TVyxSpeedButton(upDown);
+        b->SetName(nom);
+        b->SetGlyph(vcl::LoadResource(image, vcl::TResourceType::Bitmap));
+        b->SetNumGlyphs(2);
+        b->Layout = TPlaceBouton::pbCentre;
+        b->SetBounds(2, y, 25, 22);
+        b->Show();
+        return b;
+    };
+    haut = fleche("FLECHEHAUTSELEC", "BtnUp", 0);
+    bas = fleche("FLECHEBASSELEC", "BtnDown", 24);
 }
 
 void InitialiserSecondeSelection() {}

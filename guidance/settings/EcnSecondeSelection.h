@@ -148,6 +148,10 @@ private:
 
 extern TFicheSecondeEdition* FicheSecondeEdition;
 
+// The right-hand panel of the editors with its two arrows, "BtnUp" over "BtnDown".
+void CreerFlechesEdition(QWidget* fiche, TVyxPanel*& panneau, TVyxPanel*& upDown, TVyxSpeedButton*& haut,
+                         TVyxSpeedButton*& bas);
+
 bool EditerSecteursDActivite();
 bool EditerZones();
 bool EditerNatures();

@@ -6,6 +6,7 @@
 // typed; the base saved and reopened; every list read-only in consultation.
 #include "Artefacts.h"
 #include "ParametresFenetreEssai.h"
+#include "SaisiesEnPlaceEssai.h"
 
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -85,27 +86,8 @@ public:
         QTest::keyClick(l->Liste, Qt::Key_Delete);
         TournerJusquAOisivete();
     }
-    // Each in-place field that opens during the gesture gets the next text and Enter; then Escape.
     static int Repondre(std::deque<std::string> textes, const std::function<void()>& geste) {
-        int ouverts = 0;
-        QTimer minuteur;
-        QObject::connect(&minuteur, &QTimer::timeout, [&] {
-            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
-            if (!champ || !champ->isVisible() || champ->property("essaiRepondu").toBool())
-                return;
-            champ->setProperty("essaiRepondu", true);
-            ++ouverts;
-            if (textes.empty())
-                return QTest::keyClick(champ, Qt::Key_Escape);
-            champ->selectAll();
-            QTest::keyClicks(champ, QString::fromUtf8(textes.front().c_str()));
-            textes.pop_front();
-            QTest::keyClick(champ, Qt::Key_Return);
-        });
-        minuteur.start(5);
-        geste();
-        EXPECT_TRUE(textes.empty());
-        return ouverts;
+        return ::essai::RepondreSaisies(std::move(textes), geste);
     }
     static int LigneDe(const std::vector<uint32_t>& v, uint32_t n) {
         for (size_t i = 0; i < v.size(); ++i)

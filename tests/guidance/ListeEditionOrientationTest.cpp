@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "SaisiesEnPlaceEssai.h"
 #include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
@@ -94,27 +95,8 @@ protected:
         QTest::mouseDClick(f->ListeEdition->Liste->Client(), Qt::LeftButton, {}, Cellule(f, colonne, ligne));
         QApplication::processEvents();
     }
-    // Each in-place field that opens during the gesture gets the next text and Enter; then Escape.
     static int Repondre(std::deque<std::string> textes, const std::function<void()>& geste) {
-        int ouverts = 0;
-        QTimer minuteur;
-        QObject::connect(&minuteur, &QTimer::timeout, [&] {
-            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
-            if (!champ || !champ->isVisible() || champ->property("essaiRepondu").toBool())
-                return;
-            champ->setProperty("essaiRepondu", true);
-            ++ouverts;
-            if (textes.empty())
-                return QTest::keyClick(champ, Qt::Key_Escape);
-            champ->selectAll();
-            QTest::keyClicks(champ, QString::fromUtf8(textes.front().c_str()));
-            textes.pop_front();
-            QTest::keyClick(champ, Qt::Key_Return);
-        });
-        minuteur.start(5);
-        geste();
-        EXPECT_TRUE(textes.empty());
-        return ouverts;
+        return ::essai::RepondreSaisies(std::move(textes), geste);
     }
     static int LigneDe(TFicheListeEdition* f, uint32_t numero) {
         for (size_t i = 0; i < f->Lignes.size(); ++i)
