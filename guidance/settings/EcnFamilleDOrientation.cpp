@@ -393,6 +393,12 @@ void TFicheFamilleOrientation::ActualiserSelectionOrientation() {
         Origine.push_back(l.Orientation);
     ListeOrigine->DefinirNombreLignes(int(Origine.size()), 2, 0);
     ListeDestination->DefinirNombreLignes(int(Destination.size()), 2, 0);
+    // narrower columns leave room for the scrollbar once the rows pass the list's height
+    TVyxStringList* d = ListeDestination->Liste;
+    const bool tiennent =
+        (int(Destination.size()) + d->FixedRows() + 1) * d->DefaultRowHeight() < d->height();
+    ListeDestination->EcrireLargeurColonneNommee("1", tiennent ? 131 : 124);
+    ListeDestination->EcrireLargeurColonneNommee("2", tiennent ? 66 : 59);
     ListeOrigine->Invalidate();
     ListeDestination->Invalidate();
 }

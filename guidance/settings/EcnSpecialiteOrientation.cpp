@@ -259,6 +259,9 @@ void TFicheSpecialiteOrientation::DeclarerListes() {
         },
         nullptr, "");
     ListeOption->Liste->SetVyxOptions(m ? AvecCreation : SansSelection);
+    // nothing to drop on the options without the right
+    if (!m)
+        ListeOption->Liste->Client()->setCursor(Qt::ForbiddenCursor);
     const int fixesOptions = m ? 1 : 0;
     if (ListeOption->Liste->RowCount() <= fixesOptions)
         ListeOption->Liste->SetRowCount(fixesOptions + 1);

@@ -30,6 +30,11 @@
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlZone.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/structure/TvlClasses.h"
 
 using namespace tvl;
 
@@ -174,6 +179,58 @@ TEST_F(ChoixReferencesOrientationEssai, AClickValidatesItsRow) {
         QWidget ancre;
         EXPECT_EQ(OrientationEcrans.ChoisirGenreFiliere(&ancre, QRect(0, 0, 50, 16), 0), 0)
             << "Escape chooses nothing";
+    }
+}
+
+// The guardians through the screens' port: "Autre" and the first guardian, the second once he has a
+// name; any row validated gives its row and its text.
+TEST_F(ChoixReferencesOrientationEssai, TheGuardiansOfAPupil) {
+    ASSERT_TRUE(CreerClasse("4B"));
+    ASSERT_TRUE(CreerEleve("PETIT", "JULES", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    Responsables r;
+    ResponsablesInitialiserEnregistrement(r);
+    r.R[0].Nom.Affecter("PETIT");
+    r.R[0].Prenoms.Affecter("MARC");
+    ASSERT_TRUE(CreerResponsables(r));
+    const uint32_t responsables = StockageNumeroRecordCourant(UniteResponsables().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    ASSERT_TRUE(ModifierResponsablesEleve(responsables, false));
+    const struct {
+        const char* nom;
+        const char* second;
+        int ligne;
+        size_t lignes;
+    } cas[] = {{"one guardian, the free row", nullptr, 1, 2},
+               {"one guardian, him", nullptr, 2, 2},
+               {"two, the second", "DURAND", 3, 3}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.second) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), responsables));
+            Responsables m = ResponsablesCourant();
+            m.R[1].Nom.Affecter(c.second);
+            ASSERT_TRUE(ModifierResponsables(m));
+        }
+        std::vector<std::string> textes;
+        std::string texte = "intact";
+        int rangee = -1;
+        {
+            test::Repondeur<TFicheSecondeSelection> rep([&](TFicheSecondeSelection* f) {
+                textes = f->Textes;
+                Cliquer(f, c.ligne);
+            });
+            QWidget ancre;
+            rangee = OrientationEcrans.ChoisirResponsableSuivi(&ancre, eleve, texte);
+        }
+        ASSERT_EQ(textes.size(), c.lignes);
+        EXPECT_EQ(textes[0], TraduireCle("EcnSecondeSelectionAutre"));
+        EXPECT_EQ(rangee, c.ligne);
+        EXPECT_EQ(texte, textes[size_t(c.ligne - 1)]);
+        EXPECT_NE(textes[1].find("PETIT"), std::string::npos);
+        if (c.second) {
+            EXPECT_NE(textes[2].find(c.second), std::string::npos);
+        }
     }
 }
 
