@@ -12,6 +12,7 @@
 #include "admin/settings/AnneeScolaire.h"
 #include "admin/settings/OngletAbsences.h"
 #include "admin/settings/OngletDossiers.h"
+#include "admin/settings/OngletOrientations.h"
 #include "admin/settings/OngletInternet.h"
 #include "admin/settings/Etablissement.h"
 #include "admin/settings/Familles.h"
@@ -109,6 +110,7 @@ void InitialiserDroits() {
     e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;
     e.AutoriseStatOrientation = AutoriseStatistiquesOrientation;
+    e.AutoriseModifListesOrientation = AutoriseModifListesOrientation;
     e.BaseAvecCours = [] { return CompterCours() > 0; };
     e.AutoriseAccesPhotoEleve = AutoriseAccesPhotoEleve;
     e.AutoriseAffichagePhotoEleve = AutoriseAffichagePhotoEleve;
@@ -245,6 +247,7 @@ constexpr Module kModules[] = {
     {"OngletFamilles", InitialiserOngletFamilles, FinaliserOngletFamilles},
     {"OngletAbsences", InitialiserOngletAbsences, FinaliserOngletAbsences},
     {"OngletDossiers", InitialiserOngletDossiers, FinaliserOngletDossiers},
+    {"OngletOrientations", InitialiserOngletOrientations, FinaliserOngletOrientations},
     {"OngletInternet", InitialiserOngletInternet, FinaliserOngletInternet},
 };
 

@@ -71,6 +71,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutorisationProfReleve = [] { return false; };
     std::function<bool()> AutoriseSaisieOrientation = [] { return false; };
     std::function<bool()> AutoriseStatOrientation = [] { return false; };
+    // The guidance settings and reference lists changed: modification mode, the right, no teacher.
+    std::function<bool()> AutoriseModifListesOrientation = [] { return false; };
     // The base has courses (timetable).
     std::function<bool()> BaseAvecCours = [] { return false; };
 

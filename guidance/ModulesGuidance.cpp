@@ -5,6 +5,7 @@
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/ListeOrientation.h"
+#include "guidance/settings/ModulesParametresOrientation.h"
 
 namespace tvl {
 
@@ -15,6 +16,7 @@ constexpr Module kModulesGuidance[] = {
     {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
      FinaliserAffichageSaisieOrientation},
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
+    {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
 
 } // namespace

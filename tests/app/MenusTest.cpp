@@ -301,7 +301,7 @@ TEST_F(Menus, ChaqueMenuDeLaBarreAUnTitreTraduit) {
 }
 
 // The edit menu parts its commands of different kinds, never two separators in a row; the settings
-// menu offers no tab that no folder builds (guidance would open blank).
+// menu offers the tabs the folders build.
 TEST_F(Menus, LesMenusNOffrentQueCeQuiExisteEtSeparentLeurParties) {
     NouvelleBase();
     QMenu* edition = Ouvrir("MenuEdition");
@@ -327,15 +327,12 @@ TEST_F(Menus, LesMenusNOffrentQueCeQuiExisteEtSeparentLeurParties) {
         EXPECT_TRUE(separes("BtnCorrecteur", "BtnPublipostage"));
     }
 
-    // the page a folder builds is offered; the others are not in the menu at all
+    // the page a folder builds is offered, guidance's with its sub-menu's entries
     TournerJusquAOisivete();
-    for (const char* id : {"CmdParametresAnneeScolaire", "CmdParametresSanctions", "CmdParametresInternet"}) {
+    for (const char* id : {"CmdParametresAnneeScolaire", "CmdParametresSanctions", "CmdParametresInternet", "CmdParametresOrientations",
+                           "CmdParametresOrientationNiveaux", "CmdParametresOrientationEtablissements"}) {
         ASSERT_NE(Action(id), nullptr) << id;
         EXPECT_TRUE(Action(id)->isVisible()) << id;
-    }
-    for (const char* id : {"CmdParametresOrientations"}) {
-        ASSERT_NE(Action(id), nullptr) << id;
-        EXPECT_FALSE(Action(id)->isVisible()) << id;
     }
 }
 

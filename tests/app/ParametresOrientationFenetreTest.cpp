@@ -1,0 +1,356 @@
+// The guidance page of the settings dialog in the real main window, the supervisor logged in through
+// the login window, driven with the mouse and the keys: the "ORIENTATION" sub-menu opening its inner
+// page, the inner pages made anew and parked; levels and orientations created, the standard levels
+// kept, a cancelled cycle creating nothing, an orientation linked to a level and unlinked; an
+// establishment's offers ticked with their cascade, a language deleted only once asked; a speciality
+// typed; the base saved and reopened; every list read-only in consultation.
+#include "Artefacts.h"
+#include "ParametresFenetreEssai.h"
+#include "SaisiesEnPlaceEssai.h"
+
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "admin/settings/ParametresGeneraux.h"
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
+#include "guidance/settings/EcnEtablissementAccueil.h"
+#include "guidance/settings/EcnFamilleDOrientation.h"
+#include "guidance/settings/EcnParametreOrientation.h"
+#include "guidance/settings/EcnSecondeSelection.h"
+#include "guidance/settings/EcnSpecialiteOrientation.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/orientation/ListesParametresOrientation.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlOrientation.h"
+
+namespace tvl {
+namespace {
+
+using essai_coquille::TournerJusquAOisivete;
+
+class ParametresOrientationFenetre : public essai_coquille::ParametresFenetreEssai {
+public:
+    QTemporaryDir dossier;
+    std::string Chemin() const { return dossier.filePath("Orientations.TVL").toStdString(); }
+
+    // The settings dialog on the guidance page, at that inner page, through the sub-menu's command.
+    void OuvrirPage(int page, const std::function<void(TFicheParamGeneraux*)>& pendant) {
+        static const char* kCommandes[] = {"CmdParametresOrientationNiveaux",
+                                           "CmdParametresOrientationSpecialites",
+                                           "CmdParametresOrientationEtablissements"};
+        QAction* a = FicheMenus()->Action(kCommandes[page]);
+        ASSERT_TRUE(a && a->isEnabled()) << kCommandes[page];
+        DansLaFenetre([a] { a->trigger(); },
+                      [&](TFicheParamGeneraux* d) {
+                          ASSERT_NE(FicheParametreOrientation, nullptr);
+                          ASSERT_EQ(FicheParametreOrientation->PageOrientation->currentIndex(), page);
+                          pendant(d);
+                      });
+    }
+    static void CliquerOnglet(int index) {
+        QTabBar* barre = FicheParametreOrientation->PageOrientation->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(index).center());
+        TournerJusquAOisivete();
+    }
+    static QPoint Cellule(TVyxSortedStringList* l, const std::string& colonne, int ligne) {
+        int col = -1;
+        for (int i = 0; i < l->LireNombreColonnes(); ++i)
+            if (l->LireNomColonneAffichee(i + 1) == colonne)
+                col = i;
+        EXPECT_GE(col, 0) << colonne;
+        vcl::TRect r;
+        l->RectangleCellule(col, l->Liste->FixedRows() + ligne - 1, r);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    static void Cliquer(TVyxSortedStringList* l, const std::string& colonne, int ligne,
+                        Qt::KeyboardModifiers m = {}) {
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, m, Cellule(l, colonne, ligne));
+        TournerJusquAOisivete();
+    }
+    static void DoubleCliquer(TVyxSortedStringList* l, const std::string& colonne, int ligne) {
+        QTest::mouseDClick(l->Liste->Client(), Qt::LeftButton, {}, Cellule(l, colonne, ligne));
+        TournerJusquAOisivete();
+    }
+    static void Supprimer(TVyxSortedStringList* l, const std::string& colonne, int ligne) {
+        Cliquer(l, colonne, ligne);
+        QTest::keyClick(l->Liste, Qt::Key_Delete);
+        TournerJusquAOisivete();
+    }
+    static int Repondre(std::deque<std::string> textes, const std::function<void()>& geste) {
+        return ::essai::RepondreSaisies(std::move(textes), geste);
+    }
+    static int LigneDe(const std::vector<uint32_t>& v, uint32_t n) {
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i] == n)
+                return int(i) + 1;
+        return 0;
+    }
+    static void Photo(TFicheParamGeneraux* d, const char* nom) {
+        QTest::qWait(20);
+        d->grab().save(::essai::DossierArtefacts() + "/" + nom, "PNG");
+    }
+    static uint32_t OrientationNommee(const std::string& code) {
+        for (const OrientationEditee& o : OrientationsParCode())
+            if (o.Code == code)
+                return o.Numero;
+        return 0;
+    }
+    static uint32_t NiveauNomme(const std::string& nom) {
+        for (const NiveauEdite& n : NiveauxParNom())
+            if (n.Libelle.rfind(nom, 0) == 0)
+                return n.Numero;
+        return 0;
+    }
+    static bool Parquee(QWidget* fiche, QWidget* panneau) {
+        return fiche && panneau && panneau->parentWidget() == fiche;
+    }
+};
+
+// The sub-menu opens inner page 2; a click on inner page 0 parks the establishments screen and
+// makes the levels screen; closing the dialog parks all four forms.
+TEST_F(ParametresOrientationFenetre, LesTroisSousPages) {
+    QAction* sousMenu = nullptr;
+    for (const char* id : {"CmdParametresOrientationNiveaux", "CmdParametresOrientationSpecialites",
+                           "CmdParametresOrientationEtablissements"}) {
+        QAction* a = FicheMenus()->Action(id);
+        ASSERT_NE(a, nullptr) << id;
+        sousMenu = a;
+    }
+    ASSERT_TRUE(sousMenu->isEnabled());
+    OuvrirPage(2, [&](TFicheParamGeneraux* d) {
+        ASSERT_NE(FicheEtablissementAccueil, nullptr);
+        EXPECT_EQ(FicheFamilleOrientation, nullptr);
+        Photo(d, "parametres-orientation-etablissements-administrateur.png");
+        TFicheEtablissementAccueil* etablissements = FicheEtablissementAccueil;
+        CliquerOnglet(0);
+        ASSERT_EQ(FicheParametreOrientation->PageOrientation->currentIndex(), 0);
+        ASSERT_NE(FicheFamilleOrientation, nullptr);
+        EXPECT_EQ(FicheFamilleOrientation->PanelFamilleOrientation->parentWidget(),
+                  FicheParametreOrientation->TabFamilleOrientation);
+        if (FicheEtablissementAccueil == etablissements) {
+            EXPECT_TRUE(
+                Parquee(FicheEtablissementAccueil, FicheEtablissementAccueil->PanelEtablissementAccueil));
+        }
+        Photo(d, "parametres-orientation-niveaux-administrateur.png");
+        CliquerOnglet(1);
+        ASSERT_NE(FicheSpecialiteOrientation, nullptr);
+        Photo(d, "parametres-orientation-specialites-administrateur.png");
+        EXPECT_EQ(PageParametreOrientationRetenue, 1);
+    });
+    // the dialog hidden: every form of the page parked
+    if (FicheParametreOrientation) {
+        EXPECT_TRUE(Parquee(FicheParametreOrientation, FicheParametreOrientation->PanelOrientations));
+    }
+    if (FicheSpecialiteOrientation) {
+        EXPECT_TRUE(Parquee(FicheSpecialiteOrientation, FicheSpecialiteOrientation->PanelSpecialites));
+    }
+    if (FicheFamilleOrientation) {
+        EXPECT_TRUE(Parquee(FicheFamilleOrientation, FicheFamilleOrientation->PanelFamilleOrientation));
+    }
+}
+
+// The standard levels listed and kept; a level created; an orientation typed whose cycle is first
+// cancelled (nothing made) then chosen; linked to the level with "<<" and unlinked with ">>".
+TEST_F(ParametresOrientationFenetre, NiveauxEtOrientations) {
+    const size_t niveaux = NiveauxParNom().size();
+    ASSERT_EQ(niveaux, 7u) << "the seven standard levels";
+    const size_t orientations = OrientationsParCode().size();
+    int choixCycle = 0;
+    test::Repondeur<TFicheSecondeSelection> cycle([&](TFicheSecondeSelection* f) {
+        ++choixCycle;
+        if (choixCycle == 1)
+            return QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+        vcl::TRect r;
+        f->ListeSecondeSelection->RectangleCellule(0, 2, r);
+        QTest::mouseClick(f->ListeSecondeSelection->Client(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    });
+    OuvrirPage(0, [&](TFicheParamGeneraux* d) {
+        TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+        EXPECT_EQ(f.ListeFamille->Liste->FixedRows(), 1);
+        EXPECT_EQ(f.Niveaux.size(), niveaux);
+        EXPECT_EQ(f.LabelOrientation->text().toStdString(),
+                  TraduireCle("EcnFamilleDOrientationOrientationsDuNiveau"));
+        // a standard level: no renaming, no deletion
+        messages.clear();
+        EXPECT_EQ(Repondre({}, [&] { DoubleCliquer(f.ListeFamille, "0", 1); }), 0);
+        Supprimer(f.ListeFamille, "0", 1);
+        EXPECT_EQ(messages,
+                  (std::vector<std::string>{TraduireCle("EcnFamilleDOrientationNiveauNonModifiable"),
+                                            TraduireCle("EcnFamilleDOrientationuNonSupprimable")}));
+        // a new level
+        messages.clear();
+        Repondre({"PREPA"}, [&] { Cliquer(f.ListeFamille, "0", 0); });
+        const uint32_t prepa = NiveauNomme("PREPA");
+        ASSERT_NE(prepa, 0u);
+        EXPECT_EQ(f.Niveaux.size(), niveaux + 1);
+        // an orientation: its code, then its cycle; cancelled, nothing is made
+        Repondre({"BTSX"}, [&] { Cliquer(f.ListeDestination, "1", 0); });
+        EXPECT_EQ(OrientationNommee("BTSX"), 0u);
+        Repondre({"BTSX"}, [&] { Cliquer(f.ListeDestination, "1", 0); });
+        const uint32_t bts = OrientationNommee("BTSX");
+        ASSERT_NE(bts, 0u);
+        EXPECT_EQ(LireEnregistrement<Orientation>(bts)->Cycle, 2);
+        EXPECT_EQ(OrientationsParCode().size(), orientations + 1);
+        // linked to PREPA with "<<", unlinked with ">>"
+        Cliquer(f.ListeFamille, "0", LigneDe(f.Niveaux, prepa));
+        EXPECT_EQ(f.NiveauChoisi, prepa);
+        Cliquer(f.ListeDestination, "1", LigneDe(f.Destination, bts));
+        QTest::mouseClick(f.BtnEnlever, Qt::LeftButton);
+        TournerJusquAOisivete();
+        EXPECT_EQ(f.Origine, std::vector<uint32_t>{bts});
+        Photo(d, "parametres-orientation-niveau-lie-administrateur.png");
+        Cliquer(f.ListeOrigine, "1", 1);
+        QTest::mouseClick(f.BtnAjouter, Qt::LeftButton);
+        TournerJusquAOisivete();
+        EXPECT_TRUE(f.Origine.empty());
+        // linked again, kept for the reopening
+        Cliquer(f.ListeDestination, "1", LigneDe(f.Destination, bts));
+        QTest::mouseClick(f.BtnEnlever, Qt::LeftButton);
+        TournerJusquAOisivete();
+    });
+    EXPECT_EQ(choixCycle, 2);
+    EnregistrerFermerRouvrir(Chemin());
+    const uint32_t prepa = NiveauNomme("PREPA"), bts = OrientationNommee("BTSX");
+    ASSERT_NE(prepa, 0u);
+    ASSERT_NE(bts, 0u);
+    const auto liens = OrientationsDuNiveau(prepa);
+    ASSERT_EQ(liens.size(), 1u);
+    EXPECT_EQ(liens[0].Orientation, bts);
+}
+
+// An option ticked for an establishment that offers neither its speciality nor its orientation
+// ticks both; the orientation unticked withdraws the speciality; a language ticked, then deleted:
+// "Non" keeps it, "Oui" deletes it with its offer.
+TEST_F(ParametresOrientationFenetre, LesOffresDUnEtablissement) {
+    ASSERT_TRUE(OrientationsCreer("2GTX", 2));
+    const uint32_t orientation = OrientationNommee("2GTX");
+    const uint32_t specialite = CreerSpecialiteOrientation(orientation, "GENERALE");
+    ASSERT_NE(specialite, 0u);
+    ASSERT_TRUE(CreerOptionOrientation("LATIN", "", ""));
+    const uint32_t option = OptionsParLibelles().front().Numero;
+    ASSERT_TRUE(BasculerOptionSpecialites({specialite}, option));
+    ASSERT_TRUE(CreerEtablissementAccueil("59", "LYCEE FAIDHERBE", "LILLE"));
+    const uint32_t etablissement = EtablissementsParDepartement().front().Numero;
+    const uint32_t lien = OptionsDeLaSpecialite(specialite).front().Lien;
+    OuvrirPage(2, [&](TFicheParamGeneraux* d) {
+        TFicheEtablissementAccueil& f = *FicheEtablissementAccueil;
+        EXPECT_TRUE(f.BtnSupprimerLangue->isVisibleTo(&f));
+        Cliquer(f.ListeEtablissementAccueil, "0", 1);
+        EXPECT_EQ(f.EtablissementChoisi, etablissement);
+        Cliquer(f.ListeOrientation, "4", LigneDe(f.Orientations, orientation));
+        Cliquer(f.ListeSpecialite, "7", LigneDe(f.Specialites, specialite));
+        ASSERT_EQ(f.Options, std::vector<uint32_t>{lien});
+        DoubleCliquer(f.ListeOptions, "8", 1);
+        EXPECT_TRUE(EtablissementOffre(OffreEtablissement::Option, etablissement, lien));
+        EXPECT_TRUE(EtablissementOffre(OffreEtablissement::Specialite, etablissement, specialite));
+        EXPECT_TRUE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, orientation));
+        Photo(d, "parametres-orientation-offres-administrateur.png");
+        DoubleCliquer(f.ListeOrientation, "3", LigneDe(f.Orientations, orientation));
+        EXPECT_FALSE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, orientation));
+        EXPECT_FALSE(EtablissementOffre(OffreEtablissement::Specialite, etablissement, specialite));
+        EXPECT_FALSE(EtablissementOffre(OffreEtablissement::Option, etablissement, lien));
+        // a language typed, ticked, then deleted once asked
+        Repondre({"ANGLAIS"}, [&] { Cliquer(f.ListeLV1, "2", 0); });
+        ASSERT_EQ(LanguesParLibelle().size(), 1u);
+        const uint32_t langue = LanguesParLibelle().front().Numero;
+        DoubleCliquer(f.ListeLV1, "1", LigneDe(f.Langues, langue));
+        EXPECT_TRUE(EtablissementOffre(OffreEtablissement::Langue, etablissement, langue));
+        for (int reponse : {int(vcl::mrNo), int(vcl::mrYes)}) {
+            SCOPED_TRACE(reponse);
+            messages.clear();
+            reponses = {reponse};
+            Supprimer(f.ListeLV1, "2", LigneDe(f.Langues, langue));
+            EXPECT_EQ(messages, std::vector<std::string>{
+                                    TraduireCle("EcnEtablissementAccueilConfirmerSuppressionLangue")});
+            EXPECT_EQ(LanguesParLibelle().size(), reponse == vcl::mrNo ? 1u : 0u);
+        }
+        // a second language and the option offered again, kept for the reopening
+        Repondre({"ESPAGNOL"}, [&] { Cliquer(f.ListeLV1, "2", 0); });
+        DoubleCliquer(f.ListeLV1, "1", 1);
+        DoubleCliquer(f.ListeOptions, "8", 1);
+        EXPECT_TRUE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, orientation));
+    });
+    EnregistrerFermerRouvrir(Chemin());
+    ASSERT_EQ(LanguesParLibelle().size(), 1u);
+    EXPECT_TRUE(EtablissementOffre(OffreEtablissement::Langue, EtablissementsParDepartement().front().Numero,
+                                   LanguesParLibelle().front().Numero));
+    EXPECT_TRUE(
+        EtablissementOffre(OffreEtablissement::Option, EtablissementsParDepartement().front().Numero, lien));
+}
+
+// A speciality typed on the creation row is made at once, its sector then offered: cancelled, it
+// has none. The delete button with two chosen deletes the first alone.
+TEST_F(ParametresOrientationFenetre, LesSpecialites) {
+    ASSERT_TRUE(OrientationsCreer("1STX", 2));
+    const uint32_t orientation = OrientationNommee("1STX");
+    ASSERT_NE(CreerSpecialiteOrientation(orientation, "AAA"), 0u);
+    int secteurs = 0;
+    test::Repondeur<TFicheSecondeSelection> secteur([&](TFicheSecondeSelection* f) {
+        ++secteurs;
+        QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+    });
+    OuvrirPage(1, [&](TFicheParamGeneraux* d) {
+        TFicheSpecialiteOrientation& f = *FicheSpecialiteOrientation;
+        Cliquer(f.ListeOrientation, "0", LigneDe(f.Orientations, orientation));
+        ASSERT_EQ(f.OrientationChoisie, orientation);
+        Repondre({"STMG"}, [&] { Cliquer(f.ListeSpecialite, "1", 0); });
+        const auto specialites = SpecialitesEditees(orientation);
+        ASSERT_EQ(specialites.size(), 2u);
+        EXPECT_EQ(specialites[1].Libelle, "STMG");
+        EXPECT_EQ(specialites[1].Secteur, 0u);
+        Cliquer(f.ListeSpecialite, "1", 1);
+        Cliquer(f.ListeSpecialite, "1", 2, Qt::ControlModifier);
+        Photo(d, "parametres-orientation-specialites-choisies-administrateur.png");
+        QTest::mouseClick(f.ButtonSuppressionSpecialite, Qt::LeftButton);
+        TournerJusquAOisivete();
+        const auto restent = SpecialitesEditees(orientation);
+        ASSERT_EQ(restent.size(), 1u);
+        EXPECT_EQ(restent[0].Libelle, "STMG");
+        EXPECT_FALSE(f.ButtonSuppressionSpecialite->isEnabled());
+    });
+    EXPECT_EQ(secteurs, 1);
+}
+
+// In consultation the three pages show no creation row and no delete button, and nothing changes.
+TEST_F(ParametresOrientationFenetre, LectureSeuleEnConsultation) {
+    ASSERT_TRUE(CreerEtablissementAccueil("62", "LYCEE ARRAS", "ARRAS"));
+    EnregistrerFermerRouvrir(Chemin());
+    ASSERT_TRUE(connexion_.Connecter(::essai::kConsultation));
+    DansLaFenetre(
+        [] { OuvrirParametresGeneraux(opOrientations, 0); },
+        [&](TFicheParamGeneraux* d) {
+            ASSERT_NE(FicheFamilleOrientation, nullptr);
+            EXPECT_EQ(FicheFamilleOrientation->ListeFamille->Liste->FixedRows(), 0);
+            EXPECT_FALSE(
+                FicheFamilleOrientation->ButtonSuppressionSelection->isVisibleTo(FicheFamilleOrientation));
+            EXPECT_EQ(Repondre({}, [&] { DoubleCliquer(FicheFamilleOrientation->ListeFamille, "0", 1); }), 0);
+            Photo(d, "parametres-orientation-niveaux-consultation.png");
+            CliquerOnglet(2);
+            ASSERT_NE(FicheEtablissementAccueil, nullptr);
+            EXPECT_EQ(FicheEtablissementAccueil->ListeEtablissementAccueil->Liste->FixedRows(), 0);
+            EXPECT_EQ(FicheEtablissementAccueil->ListeLV1->Liste->FixedRows(), 0);
+            EXPECT_FALSE(
+                FicheEtablissementAccueil->BtnSupprimerEtablissement->isVisibleTo(FicheEtablissementAccueil));
+            Supprimer(FicheEtablissementAccueil->ListeEtablissementAccueil, "0", 1);
+            Photo(d, "parametres-orientation-etablissements-consultation.png");
+            CliquerOnglet(1);
+            ASSERT_NE(FicheSpecialiteOrientation, nullptr);
+            EXPECT_FALSE(FicheSpecialiteOrientation->PanelModifier->isVisibleTo(FicheSpecialiteOrientation));
+        });
+    EXPECT_EQ(EtablissementsParDepartement().size(), 1u);
+    EXPECT_FALSE(BaseModifiee());
+}
+
+} // namespace
+} // namespace tvl
