@@ -301,6 +301,32 @@ TEST_F(ImportFichierOrientations, EtablissementsDesLignes) {
     EXPECT_EQ(UniteRelationsEtablissementAccueilLV1().Compter(), 3u);
 }
 
+// Every record a row makes is a creation under its table's own command, journalled as it is made,
+// in the order of the row's steps; the speciality's code is set by a modification of it.
+TEST_F(ImportFichierOrientations, ChaqueCreationSousSaCommande) {
+    ASSERT_TRUE(NiveauxTrouverParNom("3EME") || NiveauxCreer("3EME", false));
+    ASSERT_TRUE(LignesOrientationCreer());
+    Ligne("3EME", "0750001A", "LYCEE A", "2GT", "SECONDE", "ALL", "ANG");
+    essai::JournalCommandesCourantes journal;
+    Integrer();
+    using essai::LigneJournal;
+    EXPECT_EQ(journal.Lignes(), (std::vector<std::string>{
+                                    LigneJournal(CM_CREER_ETABLISSEMENTACCUEIL, 0),
+                                    LigneJournal(CM_CREER_ORIENTATION, 0),
+                                    LigneJournal(CM_CREER_NATURE, 0),
+                                    LigneJournal(CM_CREER_RELATIONORIENTATIONNIVEAU, 0),
+                                    LigneJournal(0x80580100, 0),
+                                    LigneJournal(CM_CREER_LV1, 0),
+                                    LigneJournal(0x80570100, 0),
+                                    LigneJournal(CM_CREER_SPECIALITE, 0),
+                                    LigneJournal(CM_MODIFIER_SPECIALITE, 1),
+                                    LigneJournal(0x80590100, 0),
+                                    LigneJournal(CM_CREER_OPTION, 0),
+                                    LigneJournal(0x805A0100, 0),
+                                    LigneJournal(0x805B0100, 0),
+                                }));
+}
+
 // A creation refused (here the orientations' and the specialities' counters behind an ident they
 // already gave, as a base whose counters lag behind its records has them) stops the row's steps
 // that need its record, with a trace line: nothing is hung on the record another row left current.
