@@ -4,6 +4,7 @@
 // row's ident read back) over tables with the same unique indexes, in one transaction in memory.
 // Counters: milliseconds of each, ours divided by SQLite's, and the records each one made, which
 // must agree.
+#include "BaseFichiersBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
 #include <benchmark/benchmark.h>
@@ -19,16 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "basefile/FamillesTables.h"
 #include "basefile/ModulesBasefile.h"
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/ControlesPourDonnees.h"
-#include "recordstore/NetBases.h"
-#include "recordstore/NetConnexion.h"
-#include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
@@ -102,20 +99,11 @@ bool OuvrirBaseVide() {
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     const std::string base = dossier + "/Orientations.TVL";
-    DeclarerToutesLesTables();
-    if (!EcrireFichiersTables(base, false)) return false;
-    ReseauLibererRegistre();
-    LibererTables();
-    DefinirTables();
-    DeclarerTables();
-    ModeFichiersParTable = true;
-    return ReseauPreparerFichiersBase(base, 0, true) && ReseauConnecter([](bool*) {}, "") && ReseauJournalActif();
+    return bench::OuvrirEnFichiersParTable(base);
 }
 
 void FermerBaseVide() {
-    ReseauDeconnecter(nullptr);
-    ModeFichiersParTable = false;
-    ReseauLibererRegistre();
+    bench::FermerFichiersParTable();
 }
 
 double Nous(const std::vector<LigneOrientation>& lignes, uint64_t& records, bool disque) {
