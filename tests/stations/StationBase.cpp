@@ -2,7 +2,8 @@
 // run, from its arguments:
 //   creer CHEMIN            a new base filled with the first generation of records, saved
 //   nouvelle CHEMIN         a new base with its defaults, as the new-base command makes it, saved
-//   orientations CHEMIN     opens the base and prints one line per orientation: its code, its cycle,
+//   orientations CHEMIN [COPIE]   opens the base (an older one converted, as an administrator, into
+//                           the base COPIE) and prints one line per orientation: its code, its cycle,
 //                           then each "level=nature" of its level links and each "/speciality"
 //   sauver CHEMIN ETAPE N   opens the base, adds a generation of records in memory only, and saves
 //                           it, dying (SIGKILL) at the Nth passage of the save's step ETAPE
@@ -46,6 +47,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
 #include "tables/NumerosTables.h"
@@ -132,7 +134,16 @@ int main(int argc, char** argv) {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         std::cout << tvl::ParametresBaseCourante().LibelleAnnee.Texte() << std::endl;
     } else if (cmd == "orientations") {
-        if (!tvl::OuvrirBase(chemin, false)) return 1;
+        // an older base is converted as it opens, which only an administrator may do
+        tvl::TablesDonnees.EstAdministrateur = [] { return true; };
+        if (argc >= 4)
+            tvl::CoquilleDonnees.ChoisirFichierEnregistrement =
+                [copie = std::string(argv[3])](const std::string&, const std::string&, const std::string&) {
+                    return std::optional<std::string>(copie);
+                };
+        // a base of the old single-file format is converted and saved as COPIE, which stays open
+        if (!tvl::OuvrirBase(chemin, false) && !tvl::BaseChargee())
+            return 1;
         tvl::ParcourirNumeros(tvl::UniteOrientations().Table(), [] {
             const tvl::Orientation o = tvl::OrientationCourante();
             const uint32_t numero = tvl::NumeroCourant(tvl::UniteOrientations());
