@@ -368,6 +368,19 @@ TEST_F(ImportFichierOrientations, CreationRefuseeArreteLaLigne) {
     EXPECT_TRUE(LiensOptions().empty());
 }
 
+// A row without an orientation code makes no speciality: its label would otherwise go under the
+// orientation of the row before it; its options exist and belong to none.
+TEST_F(ImportFichierOrientations, LigneSansOrientation) {
+    ASSERT_TRUE(LignesOrientationCreer());
+    Ligne("3EME", "", "", "2GT", "SECONDE GENERALE");
+    Ligne("3EME", "", "", "", "SANS ORIENTATION", "OPT");
+    Integrer();
+    EXPECT_EQ(UniteSpecialites().Compter(), 1u);
+    EXPECT_EQ(OrientationCompterSpecialites(NumeroOrientation("2GT")), 1u);
+    EXPECT_NE(NumeroOption("OPT"), 0u);
+    EXPECT_TRUE(LiensOptions().empty());
+}
+
 // Rows without a level key come first in the index: they take no level, and a row's orientation
 // is linked with its own level only.
 TEST_F(ImportFichierOrientations, LigneSansNiveau) {
