@@ -26,6 +26,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
+#include "tables/orientation/ImportFichierOrientations.h"
 
 namespace tvl {
 
@@ -218,7 +219,7 @@ std::optional<std::string> ChoisirCibleNouvelleBase(TVerrouFichier& reserve, boo
     return cible;
 }
 
-bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouFichier& reserve, bool avecPreparation) {
+bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouFichier& reserve, bool avecPreparation, bool avecDefauts) {
     // the reservation passes to the lock of the open base
     reserve.Liberer();
     SupprimerVerrouBase({});
@@ -233,6 +234,8 @@ bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouF
     ApresChargementSuspendu = false;
     const bool ok = CreerFichiersNouvelleBase(cible, avecPreparation);
     if (ok) {
+        // the guidance reference delivered beside the program
+        if (avecDefauts) ImporterFichierOrientations();
         CoquilleDonnees.MemoriserBaseRecente(cible);
         AjouterInformationBase(0, "0", HorlogeBase.Maintenant());
         // what the creation wrote is the base as made: nothing of the user's yet to save
@@ -244,11 +247,10 @@ bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouF
 }
 
 bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
-    (void)avecDefauts; // the reference data of a new base come with their own import
     TVerrouFichier reserve;
     bool existait = false;
     const auto cible = ChoisirCibleNouvelleBase(reserve, existait);
-    return cible && CreerNouvelleBaseReservee(*cible, existait, reserve, avecPreparation);
+    return cible && CreerNouvelleBaseReservee(*cible, existait, reserve, avecPreparation, avecDefauts);
 }
 
 void CreerBaseVide() {

@@ -17,9 +17,10 @@ bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation);
 // The two halves of it, for a base open meanwhile: the file asked and its target accepted (a folder
 // that is not there made, the target's lock held in reserve, replacing a base asked) while the open
 // base stays as it was; nothing when cancelled or refused. Then, once that base is closed, the new
-// base made there.
+// base made there; with the defaults, it gets the guidance reference delivered beside the program.
 std::optional<std::string> ChoisirCibleNouvelleBase(TVerrouFichier& reserve, bool& existait);
-bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouFichier& reserve, bool avecPreparation);
+bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouFichier& reserve, bool avecPreparation,
+                               bool avecDefauts = true);
 bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation);
 void CreerBaseVide();
 // A new base's identity: a new random identifier, no recorded file name; its year is kept.

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Application.h"
+#include "BaseFichiersBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
 #include <QTemporaryDir>
@@ -90,20 +91,11 @@ bool BaseParTables(const std::string& nom) {
     const std::string dossier = Dossier() + "/" + nom;
     std::filesystem::create_directories(dossier);
     const std::string base = dossier + "/Ecole.TVL";
-    DeclarerToutesLesTables();
-    if (!EcrireFichiersTables(base, false)) return false;
-    ReseauLibererRegistre();
-    LibererTables();
-    DefinirTables();
-    DeclarerTables();
-    ModeFichiersParTable = true;
-    return ReseauPreparerFichiersBase(base, 0, true) && ReseauConnecter([](bool*) {}, "") && ReseauJournalActif();
+    return bench::OuvrirEnFichiersParTable(base);
 }
 
 void FermerParTables() {
-    ReseauDeconnecter(nullptr);
-    ModeFichiersParTable = false;
-    ReseauLibererRegistre();
+    bench::FermerFichiersParTable();
 }
 
 // The peer: the final periods computed in memory, then one creation each.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BaseFichiersBanc.h"
 #include "Essai.h"
 #include "Mesure.h"
 #include "basefile/FamillesTables.h"
@@ -113,20 +114,11 @@ bool OuvrirEcole() {
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     const std::string base = dossier + "/Ecole.TVL";
-    DeclarerToutesLesTables();
-    if (!EcrireFichiersTables(base, false)) return false;
-    ReseauLibererRegistre();
-    LibererTables();
-    DefinirTables();
-    DeclarerTables();
-    ModeFichiersParTable = true;
-    return ReseauPreparerFichiersBase(base, 0, true) && ReseauConnecter([](bool*) {}, "") && ReseauJournalActif();
+    return bench::OuvrirEnFichiersParTable(base);
 }
 
 void FermerEcole() {
-    ReseauDeconnecter(nullptr);
-    ModeFichiersParTable = false;
-    ReseauLibererRegistre();
+    bench::FermerFichiersParTable();
 }
 
 std::vector<uint32_t> Notes() {

@@ -60,6 +60,9 @@ enum class EtapeChargement {
     EvenementsAnciens,
     // The letter templates' categories and protection of older bases.
     LettresTypes,
+    // Bases older than 3.0.1: the guidance reference delivered beside the program, once their
+    // levels are converted.
+    ReferenceOrientations,
     // Verification
     MatieresVerifier,
     ClassesVerifier,

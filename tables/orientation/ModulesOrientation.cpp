@@ -6,6 +6,7 @@
 #include "tables/NumerosTables.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/orientation/CascadesOrientation.h"
+#include "tables/orientation/ImportFichierOrientations.h"
 #include "tables/orientation/TvlCommentaireOrientation.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlOption.h"
@@ -105,6 +106,9 @@ constexpr Module kModulesOrientation[] = {
 // links on a base older than 8.0.0.12 or when the repairs are asked, the orientations' and the
 // specialities' option links when they are asked.
 constexpr PasseChargement kPassesOrientation[] = {
+    {MomentChargement::Apres, EtapeChargement::ReferenceOrientations, [](const ContexteChargement& contexte) {
+         if (!contexte.AutreBase && !contexte.FichierProfesseur && EstVersionFichierAnterieure(3, 0, 1, 0)) ImporterFichierOrientations();
+     }},
     {MomentChargement::Verification, EtapeChargement::ReferencesOrientationReparer, [](const ContexteChargement& contexte) {
          if (contexte.AutreBase) return;
          if (EstVersionFichierAnterieure(8, 0, 0, 12) || contexte.Reparation) RelationsEtablissementAccueilLV1Reparer();

@@ -1,6 +1,10 @@
 // A program holding a base on disk, for the crash tests of the base-file layer. One command per
 // run, from its arguments:
 //   creer CHEMIN            a new base filled with the first generation of records, saved
+//   nouvelle CHEMIN         a new base with its defaults, as the new-base command makes it, saved
+//   orientations CHEMIN [COPIE]   opens the base (an older one converted, as an administrator, into
+//                           the base COPIE) and prints one line per orientation: its code, its cycle,
+//                           then each "level=nature" of its level links and each "/speciality"
 //   sauver CHEMIN ETAPE N   opens the base, adds a generation of records in memory only, and saves
 //                           it, dying (SIGKILL) at the Nth passage of the save's step ETAPE
 //   copier CHEMIN CIBLE ETAPE N   the same, writing a copy of the base at CIBLE
@@ -43,9 +47,16 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlNature.h"
+#include "tables/orientation/TvlOrientation.h"
+#include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/structure/TvlNiveau.h"
 
 namespace {
 
@@ -77,6 +88,10 @@ int main(int argc, char** argv) {
     if (cmd == "creer") {
         if (!tvl::EnregistrerNouvelleBaseSous(false, true)) return 1;
         essai_base::Remplir(1);
+        tvl::EnregistrerBase(0);
+        code = tvl::BaseModifiee() ? 1 : 0;
+    } else if (cmd == "nouvelle") {
+        if (!tvl::EnregistrerNouvelleBaseSous(true, true)) return 1;
         tvl::EnregistrerBase(0);
         code = tvl::BaseModifiee() ? 1 : 0;
     } else if (cmd == "tenir") {
@@ -118,6 +133,36 @@ int main(int argc, char** argv) {
     } else if (cmd == "annee") {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         std::cout << tvl::ParametresBaseCourante().LibelleAnnee.Texte() << std::endl;
+    } else if (cmd == "orientations") {
+        // an older base is converted as it opens, which only an administrator may do
+        tvl::TablesDonnees.EstAdministrateur = [] { return true; };
+        if (argc >= 4)
+            tvl::CoquilleDonnees.ChoisirFichierEnregistrement =
+                [copie = std::string(argv[3])](const std::string&, const std::string&, const std::string&) {
+                    return std::optional<std::string>(copie);
+                };
+        // a base of the old single-file format is converted and saved as COPIE, which stays open
+        if (!tvl::OuvrirBase(chemin, false) && !tvl::BaseChargee())
+            return 1;
+        tvl::ParcourirNumeros(tvl::UniteOrientations().Table(), [] {
+            const tvl::Orientation o = tvl::OrientationCourante();
+            const uint32_t numero = tvl::NumeroCourant(tvl::UniteOrientations());
+            std::string ligne = o.Code.Texte() + " " + std::to_string(o.Cycle);
+            tvl::ParcourirNumeros(tvl::UniteRelationsOrientationNiveau().Table(), [&] {
+                const tvl::RelationOrientationNiveau r = tvl::RelationOrientationNiveauCourante();
+                const auto n = tvl::LireEnregistrement<tvl::Niveau>(r.Niveau);
+                const auto nature = tvl::LireEnregistrement<tvl::Nature>(r.Nature);
+                if (r.Orientation == numero)
+                    ligne += " " + (n ? n->Nom.Texte() : "?") + "=" + (nature ? nature->Libelle.Texte() : "");
+                return false;
+            });
+            tvl::ParcourirNumeros(tvl::UniteSpecialites().Table(), [&] {
+                if (tvl::SpecialiteCourante().Orientation == numero) ligne += " /" + tvl::SpecialiteCourante().Libelle.Texte();
+                return false;
+            });
+            std::cout << ligne << std::endl;
+            return false;
+        });
     } else if (cmd == "lire") {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         std::cout << essai_base::Contenu();
