@@ -525,6 +525,7 @@ TEST_F(LignesImpressionEcole, ModeComparatif) {
     EXPECT_EQ(classes[0], classe);  // "3A" < "C1" < "C2"
     EXPECT_LT(PositionDansIndex(UniteClasses(), classes[1], 2), PositionDansIndex(UniteClasses(), classes[2], 2));
     ConteneurResultatsAffiche = PeriodesMoyennesAffichees = true;
+    ModifierCouleurDeMetaMatiere(metaFR, 0x00336699);
     Construire(1, kPeriodeAnnee, false, classes);
     DemandeLignesMoyennes d;
     d.Selection = classes;
@@ -543,6 +544,16 @@ TEST_F(LignesImpressionEcole, ModeComparatif) {
     }
     EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyenne)[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeClasseMoyenneDesClasses"));
     EXPECT_EQ(ImpDuGenre(lignes, kLigneImpCoefficients)[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeclasseMoyenneNomClasse"));
+    // a reference subject has no coefficient: its cell empty on its colour, as the screen leaves it,
+    // never a "0,00"
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+    ASSERT_FALSE(colonnes.empty());
+    const TLigneImpressionMoyennes& k = ImpDuGenre(lignes, kLigneImpCoefficients).at(0);
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(k.Cellules[i].Texte(), "");
+        EXPECT_EQ(k.FondsCellules[i], CouleurDeMetaMatiere(colonnes[i].MetaMatiere));
+    }
 }
 
 // Cell styles and colours: an optional column's value at most 10 in parentheses and grey, the
