@@ -446,9 +446,12 @@ void TFicheImpResultatMoyennes::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) 
         if (Demande.Groupes) bande->AjouterColonne(0, 255, largeur(), peintre(kColClasseImpMoy, 0));
         if (Demande.Classement) bande->AjouterColonne(0, 255, largeur(), peintre(kColRangImpMoy, 0));
     }
+    premiereMoyenne_ = bande->NombreColonnes + 1;
+    colonnesMoyenne_ = 0;
     if (MoyenneGeneraleImprimee()) {
         bande->AjouterColonne(0, 255, largeur(), peintre(kColMoyenneImpMoy, 1));
         if (!Comparatif && ContexteCalculAffiche().Mode == 1) bande->AjouterColonne(0, 255, largeur(), peintre(kColMoyenneImpMoy, 2));
+        colonnesMoyenne_ = bande->NombreColonnes + 1 - premiereMoyenne_;
     }
     premiereMatiere_ = bande->NombreColonnes + 1;
     for (size_t i = 0; i < info->Colonnes.size(); ++i) bande->AjouterColonne(0, 255, info->LargeurValeur, peintre(kColMatiereImpMoy, int32_t(i)));
@@ -525,9 +528,23 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
         const TColor couleurValeur = encre(indice == 1 ? l.CouleurValeur1 : l.CouleurValeur2);
         switch (l.Genre) {
         case kLigneImpEnTete: {
-            std::string titre = TraduireCle("EcnAffResultatGroupeClasseMoyenneMoyGen");
-            if (indice == 1) enTeteOblique(rect, titre, clSilver, encre(0x00FF0000), 0, 6.9);
-            else b.DessinerFaceBarre3D(c, rect, 6, angle, false, ligne, clSilver);
+            if (indice == 1) {
+                // une barre sur les colonnes de la moyenne générale ; partielle hors de l'année quand une
+                // colonne n'y compte pas et que la page n'a pas de regroupement
+                const TypeInfosColonnes* info = infoPage_;
+                const bool groupes =
+                    info && std::any_of(info->Regroupements.begin(), info->Regroupements.end(),
+                                        [](const TypeRegroupement& g) { return g.SurMatiere > 0; });
+                const bool partielle = info && !info->MoyenneGeneraleComplete && !groupes &&
+                                       ContexteCalculAffiche().Periodes.Selection.Genre != 1;
+                std::string titre = TraduireCle(partielle ? "EcnAffResultatGroupeClasseMoyenneMoyPartielle"
+                                                          : "EcnAffResultatGroupeClasseMoyenneMoyGen");
+                b.DessinerBarre3D(c, rect, 6, angle, premiereMoyenne_, std::max(1, colonnesMoyenne_), false,
+                                  ligne, false, 6, clSilver);
+                b.DefinirPoliceCellule(c, encre(0x00FF0000), 0);
+                TQRVCLBande::TronquerTexte(titre, c, rect, ".", int32_t(std::floor(6.9 * h)));
+                TQRVCLBande::EcrireTexteVertical(c, rect, titre, 63, 0);
+            }
             if (!v.empty()) {
                 TRect r = rect;
                 r.Left += r.Width() / 2;

@@ -136,6 +136,8 @@ private:
     // sa première matière.
     const TypeInfosColonnes* infoPage_ = nullptr;
     int32_t premiereMatiere_ = 1;
+    int32_t premiereMoyenne_ = 0;
+    int32_t colonnesMoyenne_ = 0;
 };
 
 class TFicheImpResultatClasseMoyenne : public TFicheImpResultatMoyennes {

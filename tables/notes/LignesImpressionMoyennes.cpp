@@ -609,6 +609,7 @@ void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, Ty
     if (info.ColonnesParPage == 0) info.ColonnesParPage = kColonnesImpressionMoyennes;
     const uint32_t parPage = std::min(info.ColonnesParPage, kColonnesImpressionMoyennes);
     pages.ColonnesDisponibles = parPage;
+    info.MoyenneGeneraleComplete = MoyenneEstGenerale();
     info.NombrePeriodesMoinsUn = b.Deploye ? int32_t(TableauMoyennesLignesParEleve(*e, ImpMoyClasse(*e))) - 2 : -1;
 
     // the year rows in the screen's order, each pupil's period rows found beside them

@@ -77,6 +77,8 @@ struct TypeInfosColonnes {
     // bar in the slanted headings, and whether it is such a sub-column.
     std::vector<uint32_t> SousColonnes;
     std::vector<uint8_t> EstSousColonne;
+    // Every column of the table counts in its general average (MoyenneEstGenerale).
+    bool MoyenneGeneraleComplete = true;
 };
 
 // Page information: the columns available, the lines per page, the column count of each column

@@ -486,6 +486,45 @@ TEST_F(ImpResultatMoyennesEcole, SurMatiereEtSousServicesDessines) {
     Png("moyennes-classes-sur-matiere-sous-services-secretaire", 1);
 }
 
+// The year from its terms, one class: the two general averages under one slanted bar with its title,
+// each with its own title (the class's scheme, then the services); every pupil's figures as the
+// view shows them.
+TEST_F(ImpResultatMoyennesEcole, AnneeDeployeeDeuxMoyennesSousUneBarre) {
+    ConteneurResultatsAffiche = true;
+    Choisir({classe});
+    Construire(1, kPeriodeAnnee, false, {classe});
+    TableauMoyennesCalculerClesTri();
+    const RangsEcranImp ecran = RangsEcranImpMoyennes();
+    Classes([&](TFicheImpResultatClasseMoyenne& f) {
+        NoirEtBlanc(f, false);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_GE(Pages(), 1);
+    const std::string un = Page(1);
+    std::string suite;
+    for (const tvl::test::MotPdf& m : tvl::test::MotsPdf(Pdf()))
+        if (m.page == 1)
+            suite += m.texte;
+    // the slanted texts side by side come out of the PDF interleaved: each in order, spaces aside
+    const auto dans = [&suite](std::string mot) {
+        mot.erase(std::remove(mot.begin(), mot.end(), ' '), mot.end());
+        size_t p = 0;
+        for (char ch : mot) {
+            p = suite.find(ch, p);
+            if (p == std::string::npos)
+                return false;
+            ++p;
+        }
+        return true;
+    };
+    for (const char* cle : {"EcnAffResultatGroupeClasseMoyenneMoyGen", "TvlImpResultatMoyenneTrimestres",
+                            "EcnAffResultatGroupeClasseMoyenneServices"})
+        EXPECT_TRUE(dans(Utf8(TraduireCle(cle)))) << cle << "\n" << suite;
+    ExpectRangsDeLEcran(un, ecran);
+    Png("moyennes-classes-annee-deux-moyennes-secretaire", 1);
+}
+
 // The room check: a page too short for the titles and the summary lines builds nothing and says why.
 TEST_F(ImpResultatMoyennesEcole, PageTropCourte) {
     Choisir({classe});

@@ -556,6 +556,27 @@ TEST_F(LignesImpressionEcole, ModeComparatif) {
     }
 }
 
+// A column hidden at the class's level counts in no general average: the table's average is then
+// partial and its pages say so; with every column counted it is whole.
+TEST_F(LignesImpressionEcole, MoyenneGeneraleCompleteOuPartielle) {
+    Construire(2, 1, false);
+    Imprimer(30);
+    ASSERT_FALSE(pages_.InfosColonnesPages.empty());
+    EXPECT_TRUE(pages_.InfosColonnesPages[0].MoyenneGeneraleComplete);
+    std::vector<uint32_t> numeros;
+    const std::vector<TLigneTableauResultats> c = ColonnesTableauResultats(kIndexColonnesAffichage, &numeros);
+    ASSERT_FALSE(c.empty());
+    TLigneTableauResultats x = c.back();
+    x.Affichee = 0;
+    ASSERT_TRUE(StockageAllerAuRecord(etat_.Colonnes.Table, numeros.back()));
+    EnregistrementCourant<TLigneTableauResultats>(etat_.Colonnes.Table) = x;
+    ASSERT_TRUE(StockageModifierRecord(etat_.Colonnes.Table));
+    Imprimer(30);
+    ASSERT_FALSE(pages_.InfosColonnesPages.empty());
+    for (const TypeInfosColonnes& i : pages_.InfosColonnesPages)
+        EXPECT_FALSE(i.MoyenneGeneraleComplete);
+}
+
 // Cell styles and colours: an optional column's value at most 10 in parentheses and grey, the
 // sub-services italic in pupil lines and bold italic in summary lines, the general columns bold in
 // summary lines while the sub-services button is on; alternate lines on their colour, silver in
