@@ -127,6 +127,25 @@ public:
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.front()).center());
         essai_coquille::TournerJusquAOisivete();
     }
+    // The supervisor logged in and the window open; the teacher made head teacher of 5A and given on
+    // the profiles screen a profile of the teacher's entry alone (no right to the other teachers'
+    // services). Call under ASSERT_NO_FATAL_FAILURE.
+    void ProfesseurSansDroitsPrincipalDeCinqA(::essai::ConnexionNotes& connexion, uint32_t professeur) {
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        {
+            TPositionSauvee position(UniteClasses().Table());
+            ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
+            ASSERT_TRUE(ModifierProfPrincipalClasse(professeur));
+        }
+        ASSERT_TRUE(AtteindrePageProfesseurs());
+        ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+        const uint32_t profil = ::essai::CreerProfilALEcran("Moyennes de ses classes");
+        ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+        ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
+        ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+        ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(professeur, profil));
+    }
     // Every cell the averages view draws, line by line.
     static std::vector<std::vector<std::string>> CellulesEcran() {
         std::vector<std::vector<std::string>> v;
@@ -335,21 +354,8 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPStatistiquesZentil) {
 TEST_F(ImpResultatsMoyennesDemo, UnProfesseurNImprimeQueSesClasses) {
     test::ImprimantesEssai imprimantes;
     ::essai::ConnexionNotes connexion;
-    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
-    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     constexpr uint32_t kProfesseur = 2;
-    {
-        TPositionSauvee position(UniteClasses().Table());
-        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
-        ASSERT_TRUE(ModifierProfPrincipalClasse(kProfesseur));
-    }
-    ASSERT_TRUE(AtteindrePageProfesseurs());
-    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
-    const uint32_t profil = ::essai::CreerProfilALEcran("Moyennes de ses classes");
-    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
-    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
-    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
-    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(kProfesseur, profil));
+    ASSERT_NO_FATAL_FAILURE(ProfesseurSansDroitsPrincipalDeCinqA(connexion, kProfesseur));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
     ASSERT_TRUE(ModeEnseignant());
@@ -410,21 +416,8 @@ TEST_F(ImpResultatsMoyennesDemo, UnProfesseurNImprimeQueSesClasses) {
 TEST_F(ImpResultatsMoyennesDemo, UnProfesseurSaSelectionSesGroupesEtSansMoyenneGenerale) {
     test::ImprimantesEssai imprimantes;
     ::essai::ConnexionNotes connexion;
-    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
-    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     constexpr uint32_t kProfesseur = 2;
-    {
-        TPositionSauvee position(UniteClasses().Table());
-        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
-        ASSERT_TRUE(ModifierProfPrincipalClasse(kProfesseur));
-    }
-    ASSERT_TRUE(AtteindrePageProfesseurs());
-    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
-    const uint32_t profil = ::essai::CreerProfilALEcran("Moyennes de ses classes");
-    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
-    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
-    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
-    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(kProfesseur, profil));
+    ASSERT_NO_FATAL_FAILURE(ProfesseurSansDroitsPrincipalDeCinqA(connexion, kProfesseur));
     ASSERT_TRUE(AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee());
     essai_coquille::ParametresFenetreEssai::ChoisirParametresDansLeMenu(
         "CmdParametresPreferences", [](TFicheParamGeneraux*) {

@@ -159,6 +159,14 @@ protected:
         TableauMoyennesCalculerClesTri();
     }
     static std::string Pdf() { return tvl::test::ImprimantesEssai::Fichier("Bureau"); }
+    // A page's words one after the other, in drawing order: the slanted texts come out in pieces.
+    static std::string MotsDeLaPage(int page) {
+        std::string suite;
+        for (const tvl::test::MotPdf& m : tvl::test::MotsPdf(Pdf()))
+            if (m.page == page)
+                suite += m.texte;
+        return suite;
+    }
     static int Pages() { return tvl::test::PagesImprimees(); }
     static std::string Page(int n) { return tvl::test::PageImprimee(n); }
     static std::string Utf8(const std::string& ansi) { return tvl::win::ToQString(ansi).toStdString(); }
@@ -373,10 +381,7 @@ TEST_F(ImpResultatMoyennesEcole, GroupeASesServicesLesCellulesDeLEcran) {
               std::string::npos)
         << un;
     ExpectRangsDeLEcran(un, ecran);
-    std::string suite;
-    for (const tvl::test::MotPdf& m : tvl::test::MotsPdf(Pdf()))
-        if (m.page == 1)
-            suite += m.texte;
+    const std::string suite = MotsDeLaPage(1);
     EXPECT_NE(suite.find("FRA"), std::string::npos) << suite;
     EXPECT_NE(suite.find("GRE"), std::string::npos) << suite;
     Png("moyennes-groupes-services-du-groupe-secretaire", 1);
@@ -502,10 +507,7 @@ TEST_F(ImpResultatMoyennesEcole, AnneeDeployeeDeuxMoyennesSousUneBarre) {
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
     ASSERT_GE(Pages(), 1);
     const std::string un = Page(1);
-    std::string suite;
-    for (const tvl::test::MotPdf& m : tvl::test::MotsPdf(Pdf()))
-        if (m.page == 1)
-            suite += m.texte;
+    const std::string suite = MotsDeLaPage(1);
     // the slanted texts side by side come out of the PDF interleaved: each in order, spaces aside
     const auto dans = [&suite](std::string mot) {
         mot.erase(std::remove(mot.begin(), mot.end(), ' '), mot.end());
