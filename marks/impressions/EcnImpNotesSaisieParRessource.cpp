@@ -99,6 +99,26 @@ std::pair<int, int> EcartsPoliceINS(int taille) {
     }
 }
 
+// The caption of period k (from 1) in its third of a cell, from a third of its height down, the
+// second semester in the last third; at the report's font size less the table's d.
+void DessinerLibellePeriodeINS(const TQRVCLBande& b, TCanvas& c, const TRect& rect, bool trimestres,
+                               int32_t tailleRapport, int k) {
+    const int tiers = trimestres || k == 1 ? k - 1 : 2;
+    TRect r = rect;
+    r.Left = rect.Left + tiers * rect.Width() / 3;
+    r.Right = rect.Left + (tiers + 1) * rect.Width() / 3;
+    r.Top = rect.Top + rect.Height() / 3;
+    const int32_t avant = c.Font.Size();
+    c.Font.SetSize(std::max(1, tailleRapport - EcartsPoliceINS(tailleRapport).first));
+    b.DefinirPoliceCellule(c, clBlack, 0);
+    b.EcrireTexteCellule(c, r,
+                         TraduireCle(trimestres ? "TvlImpNotesSaisieAbreviationTrimestre"
+                                                : "TvlImpNotesSaisieAbreviationSemestre") +
+                             std::to_string(k),
+                         DT_CENTER | DT_BOTTOM | DT_SINGLELINE, false, "");
+    c.Font.SetSize(avant);
+}
+
 Service LireServiceINS(uint32_t numero) {
     Service s{};
     SurEnregistrement(UniteServices(), numero, [&] { s = ServiceCourant(); });
@@ -627,6 +647,8 @@ void TFicheImpNotesSaisieParRessource::DessinerFixe(const ColonneFixeTableauNote
         const int k = colonne.Indice;
         const std::string t = k >= 1 && k <= 3 ? l.MoyennesPeriodes[size_t(k - 1)].Texte() : std::string();
         if (l.Genre == tnTitre) titre(periodeTitre(k), noirEtBlanc_ ? clWhite : CouleurPeriodeNotes(k));
+        else if (l.Genre == tnDates && noirEtBlanc_ && page.Periodes > 0 && k >= 1 && k <= page.Periodes)
+            DessinerLibellePeriodeINS(b, c, rect, page.Periodes > 2, QRVCLReport1.Font.Size(), k);
         else if (l.Genre == tnEleve) eleve(t, droite);
         else if (l.Genre == tnMoyenne) moyenne(t, rose);
         return;
@@ -693,20 +715,9 @@ void TFicheImpNotesSaisieParRessource::DessinerDevoir(uint32_t indice, TQRVCLBan
             TQRVCLBande::TracerBordsCellule(c, rect, kTousBordsINS, clBlack);
         } else if (page.Periodes > 0 && noirEtBlanc_) {
             // the captions of the test's periods in their thirds
-            for (int k = 0; k < 3; ++k) {
-                if (!l.Periodes[i][size_t(k)]) continue;
-                const int tiers = page.Periodes > 2 ? k : (k == 1 ? 2 : k);
-                TRect r = rect;
-                r.Left = rect.Left + tiers * rect.Width() / 3;
-                r.Right = rect.Left + (tiers + 1) * rect.Width() / 3;
-                r.Top = rect.Top + rect.Height() / 3;
-                PoliceINS petite(c, 2 - ecartPeriode);
-                b.DefinirPoliceCellule(c, clBlack, 0);
-                b.EcrireTexteCellule(c, r,
-                                     TraduireCle(page.Periodes > 2 ? "TvlImpNotesSaisieAbreviationTrimestre" : "TvlImpNotesSaisieAbreviationSemestre") +
-                                         std::to_string(k + 1),
-                                     DT_CENTER | DT_BOTTOM | DT_SINGLELINE, false, "");
-            }
+            for (int k = 0; k < 3; ++k)
+                if (l.Periodes[i][size_t(k)])
+                    DessinerLibellePeriodeINS(b, c, rect, page.Periodes > 2, taille, k + 1);
         }
         const bool captions = page.Periodes > 0 && noirEtBlanc_;
         PoliceINS date(c, captions ? 2 - ecartDate : 0);

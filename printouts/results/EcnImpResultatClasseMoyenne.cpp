@@ -28,6 +28,7 @@
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/notes/TableauResultats.h"
+#include "tables/services/ServicesParcours.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -77,6 +78,20 @@ void GarderClassesDuProfesseur(std::vector<uint32_t>& classes) {
     std::erase_if(classes, [](uint32_t c) { return !AdministrationEcrans.AutoriseProfVoirClasse(ProfesseurConnecte, c); });
 }
 
+// Et les groupes où il enseigne : ceux d'un de ses services.
+void GarderGroupesDuProfesseur(std::vector<uint32_t>& groupes) {
+    if (!ProfesseurIndividuelConnecte())
+        return;
+    std::erase_if(groupes, [](uint32_t g) { return !ProfesseurEnseigneDansGroupe(ProfesseurConnecte, g); });
+}
+
+void GarderRessourcesDuProfesseur(std::vector<uint32_t>& ressources, bool groupes) {
+    if (groupes)
+        GarderGroupesDuProfesseur(ressources);
+    else
+        GarderClassesDuProfesseur(ressources);
+}
+
 // Les réglages de l'écran que les lignes suivent le temps d'un passage, remis ensuite.
 struct GardeEtatImpMoyennes {
     TEtatTableauMoyennes* moyennes = EtatTableauMoyennesCourant;
@@ -106,7 +121,7 @@ DemandeImpMoyennes DemandeMoyennesEcran(bool groupes) {
     DemandeImpMoyennes d;
     d.Groupes = groupes;
     d.Selection = SelectionMoyennesEcran(groupes);
-    if (!groupes) GarderClassesDuProfesseur(d.Selection);
+    GarderRessourcesDuProfesseur(d.Selection, groupes);
     const OptionsTableauMoyennes& o = OptionsTableauMoyennesCourantes;
     d.Classement = o.AfficherClassement;
     d.Options.Mediane = o.AfficherNoteMediane;
@@ -130,7 +145,7 @@ std::vector<uint32_t> RessourcesMoyennesAImprimer(const DemandeImpMoyennes& d, T
     // ce que le bouton compte : jamais la classe ni le groupe par défaut
     case TRessourceImpression::Tout: v = d.Groupes ? GroupesParNom() : ClassesParNom(); break;
     }
-    if (!d.Groupes) GarderClassesDuProfesseur(v);
+    GarderRessourcesDuProfesseur(v, d.Groupes);
     TrierSelectionParNom(v, d.Groupes);
     return v;
 }
@@ -413,10 +428,12 @@ void TFicheImpResultatMoyennes::Remplir(uint32_t R) {
 
 void TFicheImpResultatMoyennes::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
     bande->LibererColonnes();
+    infoPage_ = nullptr;
     const uint32_t page = QRVCLReport1.PageEnCours;
     if (page == 0) return;
     const TypeInfosColonnes* info = InfosColonnesDeLaPage(Plan, page);
     if (!info) return;
+    infoPage_ = info;
     auto peintre = [this](int genre, int32_t indice) {
         return [this, genre, indice](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
             if (etat.LigneLue && lignes_.Existe()) Peindre(genre, indice, b, ligne, canvas, rect);
@@ -429,10 +446,14 @@ void TFicheImpResultatMoyennes::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) 
         if (Demande.Groupes) bande->AjouterColonne(0, 255, largeur(), peintre(kColClasseImpMoy, 0));
         if (Demande.Classement) bande->AjouterColonne(0, 255, largeur(), peintre(kColRangImpMoy, 0));
     }
+    premiereMoyenne_ = bande->NombreColonnes + 1;
+    colonnesMoyenne_ = 0;
     if (MoyenneGeneraleImprimee()) {
         bande->AjouterColonne(0, 255, largeur(), peintre(kColMoyenneImpMoy, 1));
         if (!Comparatif && ContexteCalculAffiche().Mode == 1) bande->AjouterColonne(0, 255, largeur(), peintre(kColMoyenneImpMoy, 2));
+        colonnesMoyenne_ = bande->NombreColonnes + 1 - premiereMoyenne_;
     }
+    premiereMatiere_ = bande->NombreColonnes + 1;
     for (size_t i = 0; i < info->Colonnes.size(); ++i) bande->AjouterColonne(0, 255, info->LargeurValeur, peintre(kColMatiereImpMoy, int32_t(i)));
     if (ColonnesDeclarees.size() < page) ColonnesDeclarees.resize(page, 0);
     ColonnesDeclarees[page - 1] = uint32_t(info->Colonnes.size());
@@ -507,9 +528,23 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
         const TColor couleurValeur = encre(indice == 1 ? l.CouleurValeur1 : l.CouleurValeur2);
         switch (l.Genre) {
         case kLigneImpEnTete: {
-            std::string titre = TraduireCle("EcnAffResultatGroupeClasseMoyenneMoyGen");
-            if (indice == 1) enTeteOblique(rect, titre, clSilver, encre(0x00FF0000), 0, 6.9);
-            else b.DessinerFaceBarre3D(c, rect, 6, angle, false, ligne, clSilver);
+            if (indice == 1) {
+                // une barre sur les colonnes de la moyenne générale ; partielle hors de l'année quand une
+                // colonne n'y compte pas et que la page n'a pas de regroupement
+                const TypeInfosColonnes* info = infoPage_;
+                const bool groupes =
+                    info && std::any_of(info->Regroupements.begin(), info->Regroupements.end(),
+                                        [](const TypeRegroupement& g) { return g.SurMatiere > 0; });
+                const bool partielle = info && !info->MoyenneGeneraleComplete && !groupes &&
+                                       ContexteCalculAffiche().Periodes.Selection.Genre != 1;
+                std::string titre = TraduireCle(partielle ? "EcnAffResultatGroupeClasseMoyenneMoyPartielle"
+                                                          : "EcnAffResultatGroupeClasseMoyenneMoyGen");
+                b.DessinerBarre3D(c, rect, 6, angle, premiereMoyenne_, std::max(1, colonnesMoyenne_), false,
+                                  ligne, false, 6, clSilver);
+                b.DefinirPoliceCellule(c, encre(0x00FF0000), 0);
+                TQRVCLBande::TronquerTexte(titre, c, rect, ".", int32_t(std::floor(6.9 * h)));
+                TQRVCLBande::EcrireTexteVertical(c, rect, titre, 63, 0);
+            }
             if (!v.empty()) {
                 TRect r = rect;
                 r.Left += r.Width() / 2;
@@ -539,18 +574,84 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
         const std::string t = l.Cellules[i].Texte();
         const TFontStyles style = StyleImpMoyennes(l.StylesCellules[i]);
         const TColor couleur = encre(l.CouleursCellules[i]);
+        const TypeInfosColonnes* info = infoPage_;
+        const bool sousServices = Demande.SousServices && !Comparatif && info &&
+                                  i < info->EstSousColonne.size() && i < info->SousColonnes.size();
+        const bool sousColonne = sousServices && info->EstSousColonne[i];
+        const uint32_t sousColonnes = sousServices ? info->SousColonnes[i] : 0;
+        // une sous-colonne sous la barre de son service, quand il est sur la page
+        const bool sousLaBarre = [&] {
+            if (!sousColonne)
+                return false;
+            for (size_t j = i; j-- > 0;) {
+                if (info->SousColonnes[j] > 0)
+                    return j + info->SousColonnes[j] >= i;
+                if (!info->EstSousColonne[j])
+                    return false;
+            }
+            return false;
+        }();
+        // un service et ses sous-colonnes ouvrent un groupe, la colonne qui les suit aussi
+        const bool ouvreGroupe =
+            sousColonnes > 0 || (sousServices && i > 0 && info->EstSousColonne[i - 1] && !sousColonne);
+        const int32_t colonneBande = premiereMatiere_ + int32_t(i);
         switch (l.Genre) {
+        // le bandeau de la ligne des regroupements est dessiné avec les titres
+        case kLigneImpRegroupement:
+            return;
         case kLigneImpEnTete: {
-            enTeteOblique(rect, t, fond(l.FondsCellules[i]), couleur, style, 6.3);
+            if (sousColonnes > 0) {
+                // une barre sur la colonne du service et ses sous-colonnes, des arêtes plus courtes entre
+                // elles
+                b.DessinerBarre3D(c, rect, 6, angle, colonneBande, int32_t(sousColonnes) + 1, false, ligne,
+                                  true, 5, fond(l.FondsCellules[i]));
+                b.DefinirPoliceCellule(c, couleur, style);
+                std::string titre = TraduireCle("EcnImpResultatClasseMoyenneAbrevMoy") + " " + t;
+                TQRVCLBande::TronquerTexte(titre, c, rect, ".", int32_t(std::floor(6.3 * h)));
+                TQRVCLBande::EcrireTexteVertical(c, rect, titre, 63, 0);
+            } else if (sousLaBarre) {
+                b.DefinirPoliceCellule(c, couleur, style);
+                std::string titre = t;
+                TQRVCLBande::TronquerTexte(titre, c, rect, ".", int32_t(std::floor(5.3 * h)));
+                TQRVCLBande::EcrireTexteVertical(c, rect, titre, 63, 0);
+            } else {
+                enTeteOblique(rect, t, fond(l.FondsCellules[i]), couleur, style, sousColonne ? 5.3 : 6.3);
+            }
+            // le nom de la sur-matière sur un bandeau gris le long du haut des titres de son groupe,
+            // dessiné avec le dernier titre du groupe pour qu'aucune face ne le couvre
+            if (info && i < info->Regroupements.size())
+                for (size_t j = i + 1; j-- > 0;) {
+                    const TypeRegroupement& g = info->Regroupements[j];
+                    if (g.SurMatiere <= 0)
+                        continue;
+                    if (j + std::max<uint32_t>(1, g.NombreColonnes) - 1 != i)
+                        break;
+                    TRect bandeau = rect;
+                    b.CalculerPositionColonnes(bandeau, premiereMatiere_ + int32_t(j), colonneBande);
+                    const double pente = std::tan(angle * M_PI / 180.0);
+                    bandeau.Top = rect.Bottom - int32_t(std::ceil(6 * h));
+                    bandeau.Bottom = bandeau.Top + int32_t(h);
+                    const int32_t haut = int32_t(std::ceil(pente * 6 * h)),
+                                  bas = int32_t(std::ceil(pente * h));
+                    TQRVCLBande::DessinerParallelogramme(
+                        c, bandeau, vcl::TPoint{bandeau.Left + haut, bandeau.Top}, angle, clSilver);
+                    TRect texte = bandeau;
+                    texte.Left += haut - bas / 2, texte.Right += haut - bas / 2;
+                    c.Brush.Style = TBrushStyle::bsClear;
+                    b.DefinirPoliceCellule(c, clBlack, fsBold);
+                    b.EcrireTexteCellule(c, texte, g.Nom, milieu, true, ".");
+                    break;
+                }
             if (!Comparatif && Options.NomsProfesseurs) {
                 PoliceCelluleImp petite(c, taille - 3);
+                const double d = sousColonne ? 1 : 0;
                 for (int k = 0; k < 2; ++k) {
                     std::string nom = k == 0 ? l.CellulesProfesseur[i].Texte() : l.CellulesProfesseur2[i].Texte();
                     if (nom.empty()) continue;
                     TRect r = rect;
                     r.Left += (k + 1) * r.Width() / 3;
                     b.DefinirPoliceCellule(c, clBlack, 0);
-                    TQRVCLBande::TronquerTexte(nom, c, r, ".", int32_t(std::floor(6.25 * h)));
+                    TQRVCLBande::TronquerTexte(nom, c, r, ".", int32_t(std::floor((6.25 - d) * h)));
                     TQRVCLBande::EcrireTexteVertical(c, r, nom, 63, 0);
                 }
             }
@@ -561,13 +662,17 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
                 b.DessinerCellule(c, rect, t, milieu, kTousBordsImpMoyennes, clWhite, style, clBlack, true);
                 return;
             }
-            b.DessinerCellule(c, rect, "", milieu, kTousBordsImpMoyennes, clSilver, 0, clBlack, false);
+            // une sous-colonne à l'envers : le dehors de la couleur de la matière, le dedans blanc
+            b.DessinerCellule(c, rect, "", milieu, kTousBordsImpMoyennes,
+                              sousColonne ? TColor(l.FondsCellules[i]) : clSilver, 0, clBlack, false);
             TRect dedans = rect;
             const int32_t marge = int32_t(h / 7);
             dedans.Left += marge, dedans.Right -= marge, dedans.Top += marge, dedans.Bottom -= marge;
-            b.DessinerCellule(c, dedans, t, milieu, 0, TColor(l.FondsCellules[i]), style, couleur, true);
-            if (indice == 0) b.TracerAreteOblique(c, rect, 6, angle, false, ligne, false);
-            return;
+            b.DessinerCellule(c, dedans, t, milieu, 0, sousColonne ? clWhite : TColor(l.FondsCellules[i]),
+                              style, sousColonne ? clBlack : couleur, true);
+            if (indice == 0 || (!Demande.Groupes && ouvreGroupe))
+                b.TracerAreteOblique(c, rect, 6, angle, false, ligne, false);
+            break;
         }
         case kLigneImpDonnee:
             b.DessinerCellule(c, rect, t, t == "-" ? milieu : droite, kTousBordsImpMoyennes, fond(l.FondsCellules[i]), style,
@@ -575,11 +680,19 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
             break;
         case kLigneImpPeriodeEleve: b.DessinerCellule(c, rect, t, droite, 0, clWhite, style, clBlack, true); break;
         case kLigneImpMoyennePeriode: b.DessinerCellule(c, rect, t, droite, 0, clWhite, 0, couleur, true); break;
+        // la note de bas de page court sur toute la largeur : rien par-dessus
+        case kLigneImpAsterisque:
+            break;
         default: b.DessinerCellule(c, rect, t, t == "-" ? milieu : droite, kTousBordsImpMoyennes, fond(l.FondsCellules[i]), style, couleur, true); break;
         }
-        // la première colonne de matière ouvre le tableau d'un trait
-        const bool trait = Demande.Groupes ? l.Genre == kLigneImpDonnee : l.Genre != kLigneImpMoyenneGroupes;
-        if (indice == 0 && trait && !noirEtBlanc_) TQRVCLBande::TracerTraitVertical(c, rect);
+        if (noirEtBlanc_)
+            return;
+        // un trait ouvre le tableau et chaque groupe ; pour les groupes, sur les titres et les élèves seuls
+        const bool trait =
+            Demande.Groupes ? indice == 0 && (l.Genre == kLigneImpDonnee || l.Genre == kLigneImpCoefficients)
+                            : (indice == 0 && l.Genre != kLigneImpMoyenneGroupes) || ouvreGroupe;
+        if (trait)
+            TQRVCLBande::TracerTraitVertical(c, rect);
         return;
     }
     default: return;

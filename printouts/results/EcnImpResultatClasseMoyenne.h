@@ -132,6 +132,12 @@ private:
     void Peindre(int genre, int32_t indice, TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c, const vcl::TRect& rect);
 
     TDocumentLignesMoyennes lignes_;
+    // Les colonnes de la page que la bande dessine, et la colonne de la bande (à partir de 1) qui porte
+    // sa première matière.
+    const TypeInfosColonnes* infoPage_ = nullptr;
+    int32_t premiereMatiere_ = 1;
+    int32_t premiereMoyenne_ = 0;
+    int32_t colonnesMoyenne_ = 0;
 };
 
 class TFicheImpResultatClasseMoyenne : public TFicheImpResultatMoyennes {

@@ -143,6 +143,29 @@ std::string ImpMoyTitrePeriode(const ContexteCalcul& k) {
 // The super-subject at that position of the names order.
 std::string ImpMoyNomSurMatiere(uint32_t position) { return NomSurMatiereColonne(position); }
 
+// A main service's column and the sub-columns of its sub-services right after it on the page.
+void ImpMoyMarquerSousColonnes(TypeInfosColonnes& info, const std::vector<TLigneTableauResultats>& colonnes,
+                               bool marquer) {
+    const size_t n = info.Colonnes.size();
+    info.SousColonnes.assign(n, 0);
+    info.EstSousColonne.assign(n, 0);
+    if (!marquer)
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        const TLigneTableauResultats& c = colonnes[info.Colonnes[i]];
+        info.EstSousColonne[i] = !c.Principale && !c.EnTete;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const TLigneTableauResultats& c = colonnes[info.Colonnes[i]];
+        if (!c.Principale || c.EnTete)
+            continue;
+        size_t j = i + 1;
+        while (j < n && info.EstSousColonne[j] && colonnes[info.Colonnes[j]].ServiceReference == c.Service)
+            ++j;
+        info.SousColonnes[i] = uint32_t(j - i - 1);
+    }
+}
+
 std::string ImpMoyPrefixeCoefficient(const TEtatTableauMoyennes& e, uint32_t p) {
     return e.CoefficientsDifferents ? "(" + ImpMoyCoefficient(e.CoefficientsPeriodes[p - 1]) + ") " : std::string();
 }
@@ -263,13 +286,19 @@ struct ImpMoyConstruction {
                 l.Cellules[i].Affecter(ImpMoyNomSurMatiere(col.OrdreSurMatiere));
                 continue;
             }
-            if (!D.Comparatif)
-                SurEnregistrement(UniteServices(), col.Service, [&] {
-                    std::string nom;
-                    uint32_t couleur = kImpMoyBlanc;
-                    ServiceDonnerNomEtCouleur(nom, couleur);
-                    l.FondsCellules[i] = couleur;
-                });
+            if (D.Comparatif) {
+                // a reference subject has no coefficient of its own: the screen leaves its cell
+                // empty on its colour
+                l.FondsCellules[i] = CouleurDeMetaMatiere(col.MetaMatiere);
+                l.CouleursCellules[i] = CouleurTexteContrastee(l.FondsCellules[i]);
+                continue;
+            }
+            SurEnregistrement(UniteServices(), col.Service, [&] {
+                std::string nom;
+                uint32_t couleur = kImpMoyBlanc;
+                ServiceDonnerNomEtCouleur(nom, couleur);
+                l.FondsCellules[i] = couleur;
+            });
             l.CouleursCellules[i] = CouleurTexteContrastee(l.FondsCellules[i]);
             if (col.Principale) {
                 l.Cellules[i].Affecter(ImpMoyCoefficient(col.CoefficientGeneral));
@@ -580,6 +609,7 @@ void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, Ty
     if (info.ColonnesParPage == 0) info.ColonnesParPage = kColonnesImpressionMoyennes;
     const uint32_t parPage = std::min(info.ColonnesParPage, kColonnesImpressionMoyennes);
     pages.ColonnesDisponibles = parPage;
+    info.MoyenneGeneraleComplete = MoyenneEstGenerale();
     info.NombrePeriodesMoinsUn = b.Deploye ? int32_t(TableauMoyennesLignesParEleve(*e, ImpMoyClasse(*e))) - 2 : -1;
 
     // the year rows in the screen's order, each pupil's period rows found beside them
@@ -603,6 +633,8 @@ void ConstruireLignesImpressionMoyennes(const DemandeLignesMoyennes& demande, Ty
         info.Page = c + 1;
         info.Colonnes.clear();
         for (uint32_t j = c * parPage; j < std::min(total, (c + 1) * parPage); ++j) info.Colonnes.push_back(j);
+        ImpMoyMarquerSousColonnes(info, b.Colonnes,
+                                  demande.Options.SousServices && !demande.Comparatif && !b.Groupes);
         if (demande.RepartirColonnes && c + 1 == pagesColonnes && info.Colonnes.size() < parPage && !info.Colonnes.empty())
             RepartirColonnesImpression(demande.Mesures, info, uint32_t(info.Colonnes.size()));
         const uint32_t debut = StockageNombreRecords(table);

@@ -73,6 +73,12 @@ struct TypeInfosColonnes {
     std::vector<int32_t> LargeursFixes; // the first one for the names
     std::vector<uint32_t> Colonnes;     // 0-based positions in the shown columns
     std::vector<TypeRegroupement> Regroupements;
+    // With the sub-services shown, per column of the page: the sub-columns after it that share its
+    // bar in the slanted headings, and whether it is such a sub-column.
+    std::vector<uint32_t> SousColonnes;
+    std::vector<uint8_t> EstSousColonne;
+    // Every column of the table counts in its general average (MoyenneEstGenerale).
+    bool MoyenneGeneraleComplete = true;
 };
 
 // Page information: the columns available, the lines per page, the column count of each column

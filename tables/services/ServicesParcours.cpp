@@ -353,6 +353,15 @@ bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur, uint32_t pe
 bool ServiceEstEnseignePar(uint32_t service, uint32_t professeur) { return ServiceEstDuProfesseurDe(service, professeur); }
 bool ProfesseurEnseigneService(uint32_t professeur, uint32_t service) { return ServiceEstDuProfesseurDe(service, professeur); }
 
+bool ProfesseurEnseigneDansGroupe(uint32_t professeur, uint32_t groupe) {
+    if (groupe == 0)
+        return false;
+    const std::vector<uint32_t> services =
+        ListerServicesParcours([groupe](const Service& s) { return s.Groupe == groupe; });
+    return std::any_of(services.begin(), services.end(),
+                       [professeur](uint32_t s) { return ServiceEstDuProfesseurDe(s, professeur); });
+}
+
 bool ServiceEstFacultatif() { return NumServicesParcours() != 0 && C_ServicesParcours().Principal && C_ServicesParcours().Rattachement == 0 && C_ServicesParcours().Facultatif; }
 
 bool ServiceEstPrincipalAutonome() {

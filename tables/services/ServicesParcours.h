@@ -91,6 +91,8 @@ bool ServiceEstDuProfesseur(uint32_t professeur, uint32_t periode = 0);
 bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur, uint32_t periode = 0);
 bool ServiceEstEnseignePar(uint32_t service, uint32_t professeur);
 bool ProfesseurEnseigneService(uint32_t professeur, uint32_t service);
+// The teacher teaches one of the group's services (as ServiceEstDuProfesseurDe tells). Cursor kept.
+bool ProfesseurEnseigneDansGroupe(uint32_t professeur, uint32_t groupe);
 // A main unattached service's optional flag, else False.
 bool ServiceEstFacultatif();
 // A main service, except a group service attached to another.

@@ -22,9 +22,11 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
+#include "ParametresFenetreEssai.h"
 #include "ProfesseursEssai.h"
 #include "ServiceImpressionEssai.h"
 #include "admin/MotDePasse.h"
+#include "admin/settings/Preferences.h"
 #include "controls/Ecran.h"
 #include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
@@ -45,11 +47,13 @@
 #include "results/core/FicheResultats.h"
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/notes/TableauResultats.h"
-#include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlProfesseur.h"
-#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/services/TvlService.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -122,6 +126,25 @@ public:
         ASSERT_EQ(items.size(), 1) << nom;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.front()).center());
         essai_coquille::TournerJusquAOisivete();
+    }
+    // The supervisor logged in and the window open; the teacher made head teacher of 5A and given on
+    // the profiles screen a profile of the teacher's entry alone (no right to the other teachers'
+    // services). Call under ASSERT_NO_FATAL_FAILURE.
+    void ProfesseurSansDroitsPrincipalDeCinqA(::essai::ConnexionNotes& connexion, uint32_t professeur) {
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        {
+            TPositionSauvee position(UniteClasses().Table());
+            ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
+            ASSERT_TRUE(ModifierProfPrincipalClasse(professeur));
+        }
+        ASSERT_TRUE(AtteindrePageProfesseurs());
+        ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+        const uint32_t profil = ::essai::CreerProfilALEcran("Moyennes de ses classes");
+        ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+        ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
+        ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+        ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(professeur, profil));
     }
     // Every cell the averages view draws, line by line.
     static std::vector<std::vector<std::string>> CellulesEcran() {
@@ -331,21 +354,8 @@ TEST_F(ImpResultatsMoyennesDemo, CtrlPStatistiquesZentil) {
 TEST_F(ImpResultatsMoyennesDemo, UnProfesseurNImprimeQueSesClasses) {
     test::ImprimantesEssai imprimantes;
     ::essai::ConnexionNotes connexion;
-    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
-    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     constexpr uint32_t kProfesseur = 2;
-    {
-        TPositionSauvee position(UniteClasses().Table());
-        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
-        ASSERT_TRUE(ModifierProfPrincipalClasse(kProfesseur));
-    }
-    ASSERT_TRUE(AtteindrePageProfesseurs());
-    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
-    const uint32_t profil = ::essai::CreerProfilALEcran("Moyennes de ses classes");
-    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
-    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
-    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
-    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(kProfesseur, profil));
+    ASSERT_NO_FATAL_FAILURE(ProfesseurSansDroitsPrincipalDeCinqA(connexion, kProfesseur));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
     ASSERT_TRUE(ModeEnseignant());
@@ -397,6 +407,134 @@ TEST_F(ImpResultatsMoyennesDemo, UnProfesseurNImprimeQueSesClasses) {
     };
     for (const std::string& nom : siennes) EXPECT_TRUE(imprimee(nom)) << nom << "\n" << texte;
     for (const std::string& nom : autres) EXPECT_FALSE(imprimee(nom)) << nom << " is not his";
+}
+
+// The same teacher, the base's preferences set by the supervisor not to print the general average:
+// a class he does not head clicked on the Classes page, his "Sélection" counts and prints nothing;
+// 5A clicked, its table prints without the general-average column, whose box is hidden; on the
+// Groupes page "Tout" counts and prints only the groups where he teaches a service.
+TEST_F(ImpResultatsMoyennesDemo, UnProfesseurSaSelectionSesGroupesEtSansMoyenneGenerale) {
+    test::ImprimantesEssai imprimantes;
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kProfesseur = 2;
+    ASSERT_NO_FATAL_FAILURE(ProfesseurSansDroitsPrincipalDeCinqA(connexion, kProfesseur));
+    ASSERT_TRUE(AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee());
+    essai_coquille::ParametresFenetreEssai::ChoisirParametresDansLeMenu(
+        "CmdParametresPreferences", [](TFicheParamGeneraux*) {
+            TFichePreference* p = FichePreference;
+            ASSERT_NE(p, nullptr);
+            QTabBar* onglets = p->OngletPreference->tabBar();
+            QTest::mouseClick(onglets, Qt::LeftButton, {},
+                              onglets->tabRect(p->OngletPreference->indexOf(p->TabResultats)).center());
+            QCheckBox* b = p->CheckBoxImprimerMoyenneGenerale;
+            ASSERT_FALSE(b->isChecked());
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+            EXPECT_TRUE(b->isChecked());
+        });
+    EXPECT_FALSE(AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee())
+        << "the preference not to print it";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kProfesseur, true));
+    ASSERT_TRUE(ModeEnseignant());
+    EXPECT_FALSE(AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee()) << "kept in the base";
+
+    // a class of the base he does not head, and the groups where he teaches
+    std::string autre;
+    for (uint32_t c : ClassesParNom()) {
+        std::string nom;
+        LireNomClasse(c, nom);
+        if (autre.empty() && !ProfesseurEstProfPrincipalDeClasse(kProfesseur, c))
+            autre = nom;
+    }
+    ASSERT_FALSE(autre.empty());
+    std::vector<std::string> siens, autres;
+    for (uint32_t g : GroupesParNom()) {
+        bool enseigne = false;
+        TPositionSauvee position(UniteServices().Table());
+        for (bool ok = StockageAllerAuPremier(UniteServices().Table(), 1); ok;
+             ok = StockageAllerAuSuivant(UniteServices().Table(), 1))
+            enseigne =
+                enseigne || (ServiceCourant().Groupe == g && ServiceCourant().Professeur == kProfesseur);
+        std::string nom;
+        SurEnregistrement(UniteGroupes(), g, [&] { nom = GroupeCourant().Nom.Texte(); });
+        (enseigne ? siens : autres).push_back(nom);
+    }
+    ASSERT_FALSE(siens.empty());
+    ASSERT_FALSE(autres.empty());
+
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the teacher reaches the results";
+    QTabWidget* o = OngletsResultats();
+    ASSERT_NE(o, nullptr);
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsClasses).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsClasses + 1);
+    ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+    ActualiserPanelResultatGroupeClasse(0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse(autre.c_str()));
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(),
+              std::vector<uint32_t>{essai_demo::ClasseDeNom(autre.c_str())});
+    uint32_t compte = 99;
+    bool selection = true;
+    std::string radio, texte;
+    int formes = CtrlPVersPdf<TFicheImpResultatClasseMoyenne>(
+        "moyennes-classes-selection-autre-enseignant", "moyennes-classes-selection-autre-apercu-enseignant",
+        [&](TFicheImpResultatClasseMoyenne* fi) {
+            QRadioButton* r = fi->QRVCLImprimante1->RadioSelection;
+            QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(5, 5));
+            selection = r->isChecked();
+            radio = r->text().toStdString();
+            compte =
+                uint32_t(RessourcesMoyennesAImprimer(fi->Demande, TRessourceImpression::Selection).size());
+        },
+        texte);
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
+    EXPECT_EQ(compte, 0u) << autre << " is not his";
+    EXPECT_NE(radio.find("(0)"), std::string::npos) << radio;
+    EXPECT_FALSE(selection) << "nothing to choose under Sélection";
+    EXPECT_EQ(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : " + autre)), std::string::npos) << texte;
+    messages.clear();
+
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse("5A"));
+    bool caseVisible = true, moyenneOption = true;
+    formes = CtrlPVersPdf<TFicheImpResultatClasseMoyenne>(
+        "moyennes-classes-sans-moyenne-generale-enseignant",
+        "moyennes-classes-sans-moyenne-generale-apercu-enseignant",
+        [&](TFicheImpResultatClasseMoyenne* fi) {
+            QTest::mouseClick(fi->QRVCLImprimante1->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            compte = fi->NombreChoisi();
+            caseVisible = fi->CheckBoxImprimerMoyGenerale && fi->CheckBoxImprimerMoyGenerale->isVisible();
+            moyenneOption = fi->Options.MoyenneGenerale;
+        },
+        texte);
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(compte, 1u);
+    EXPECT_FALSE(caseVisible) << "no general-average box without the base's leave";
+    EXPECT_FALSE(moyenneOption);
+    EXPECT_NE(texte.find(Utf8(TraduireCle("TvlConstClasse") + " : 5A")), std::string::npos) << texte;
+    EXPECT_EQ(texte.find(Utf8(TraduireCle("EcnAffResultatGroupeClasseMoyenneMoyGen"))),
+              texte.rfind(Utf8(TraduireCle("EcnAffResultatGroupeClasseMoyenneMoyGen"))))
+        << "the page title alone, no column\n"
+        << texte;
+
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageResultatsGroupes).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageResultatsCourante, kPageResultatsGroupes + 1);
+    formes = CtrlPVersPdf<TFicheImpResultatGroupeMoyenne>(
+        "moyennes-groupes-tout-enseignant", "moyennes-groupes-tout-apercu-enseignant",
+        [&](TFicheImpResultatGroupeMoyenne* fi) {
+            QTest::mouseClick(fi->QRVCLImprimante1->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            compte = fi->NombreChoisi();
+        },
+        texte);
+    ASSERT_EQ(formes, 1) << EtatCtrlP;
+    EXPECT_EQ(compte, siens.size()) << "Tout counts the groups he teaches";
+    const std::string titre = Utf8(TraduireCle("EcnAffResultatGroupeClasseMoyenneGroupe") + " : ");
+    for (const std::string& nom : siens)
+        EXPECT_NE(texte.find(titre + Utf8(nom)), std::string::npos) << nom << "\n" << texte;
+    for (const std::string& nom : autres)
+        EXPECT_EQ(texte.find(titre + Utf8(nom) + "\n"), std::string::npos) << nom << " is not his";
 }
 
 // 5A's averages table printed on a queue of a real print service (a private cupsd): the job the

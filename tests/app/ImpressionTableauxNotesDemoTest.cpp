@@ -24,9 +24,9 @@
 #include "ServiceImpressionEssai.h"
 #include "admin/MotDePasse.h"
 #include "controls/Ecran.h"
-#include "marks/ConnexionNotes.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclListeTriee.h"
+#include "marks/ConnexionNotes.h"
 #include "marks/impressions/EcnImpNotesSaisieParRessource.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/saisie/EcnLstService.h"
@@ -41,8 +41,12 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/notes/ListeServices.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -305,6 +309,128 @@ TEST_F(ImpressionTableauxNotesDemo, TableauxViergesEnNoirEtBlanc) {
     EXPECT_TRUE(p->LireBooleen("BTableauVierge", false));
     EXPECT_FALSE(p->LireBooleen("BMoyennesEleves", true));
     EXPECT_FALSE(p->LireBooleen("BServicesSansDevoir", true));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A service given two sub-services averaged by sub-subject, each with a test of the first term
+// marked for every pupil: its table carries one column per sub-service under the caption of the
+// sub-averages, each titled with its sub-subject and coefficient, each pupil's sub-averages as the
+// grid writes them. Over the year of its terms, in black and white, the dates row holds each term's
+// caption under its period column beside the captions of the tests' terms.
+TEST_F(ImpressionTableauxNotesDemo, SousServicesEtLibellesDesPeriodes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(MontrerGrilleTN());
+    const std::vector<int32_t> lignes = LignesAvecDevoirsTN();
+    ASSERT_FALSE(lignes.empty());
+    const uint32_t service = ListeServices().Lignes[size_t(lignes[0])].Service;
+    essai_demo::ChoisirPeriodeCommeLeChoix(2, kPeriodeT1);
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    ASSERT_FALSE(FicheAffichageNote->Grille.Colonnes.empty()) << "a test of the first term";
+    const double date = FicheAffichageNote->Grille.Colonnes.front().Date;
+    std::vector<uint32_t> eleves;
+    for (const LigneEleveGrille& l : FicheAffichageNote->Grille.Lignes)
+        eleves.push_back(l.Eleve);
+    {
+        TPositionSauvee position(UniteServices().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+        const uint32_t matiere = ServiceCourant().Matiere;
+        const std::pair<const char*, TNote> sous[] = {{"Ecrit", TNote(2 * 256)}, {"Oral", kNoteUn}};
+        for (size_t k = 0; k < 2; ++k) {
+            ASSERT_TRUE(CreerSousMatiere(matiere, sous[k].first));
+            ASSERT_TRUE(CreerSousService(service, NumeroCourant(UniteSousMatieres()), sous[k].second));
+            const uint32_t sousService = NumeroCourant(UniteServices());
+            ASSERT_TRUE(CreerDevoir(sousService, kNoteUn, false, date, false, false, "", kNoteVingt, false,
+                                    {{sousService, kPeriodeT1, 0}}));
+            const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+            for (size_t e = 0; e < eleves.size(); ++e)
+                ASSERT_TRUE(NoteDEleveCreer(TNote((8 + (e + 3 * k) % 10) * 256), eleves[e], devoir, true));
+        }
+        for (uint32_t p : {kPeriodeT1, kPeriodeT2, kPeriodeT3}) {
+            ASSERT_TRUE(ChercherRelationPeriodeService(p, service)) << p;
+            ASSERT_TRUE(ModifierMoyenneParSousMatiereRelationPeriodeService(true));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    GrilleNotes& g = FicheAffichageNote->Grille;
+    ASSERT_EQ(FicheAffichageNote->Service, service);
+    ASSERT_EQ(g.SousServices.size(), 2u) << "the two coefficient groups";
+    // each pupil's sub-averages as the grid writes them
+    std::vector<std::pair<std::string, std::vector<std::string>>> attendues;
+    const size_t courante = g.LigneCourante;
+    for (size_t i : g.Ordre) {
+        g.LigneCourante = i;
+        std::vector<std::string> t;
+        for (size_t k = 0; k < g.SousServices.size(); ++k)
+            t.push_back(Utf8TN(TexteMoyenneSousServiceLigne(k, g)));
+        attendues.push_back({Utf8TN(TexteNomEleveLigne(g.Lignes[i])), t});
+    }
+    g.LigneCourante = courante;
+    ImpressionTN r = ImprimerTN(TRessourceImpression::Selection, false, false);
+    ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+    EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+    std::string suite;
+    for (const test::MotPdf& m : test::MotsPdf(test::ImprimantesEssai::Fichier("Bureau")))
+        suite += m.texte;
+    std::string legende = Utf8TN(TraduireCle("EcnAffNoteMoySousService"));
+    // the slanted caption comes out in pieces, the sub-subjects' between them: its first words
+    legende.erase(std::remove(legende.begin(), legende.end(), ' '), legende.end());
+    legende = legende.substr(0, legende.find('-'));
+    EXPECT_NE(suite.find(legende), std::string::npos) << "the bar's caption\n" << suite;
+    for (const char* nom : {"Ecrit", "Oral"})
+        EXPECT_NE(suite.find(nom), std::string::npos) << nom << "\n" << suite;
+    for (const auto& [nom, textes] : attendues) {
+        const std::string ligne = test::LigneDe(r.Texte, nom);
+        ASSERT_FALSE(ligne.empty()) << nom << "\n" << r.Texte;
+        for (const std::string& t : textes)
+            if (!t.empty()) {
+                EXPECT_NE(ligne.find(t), std::string::npos) << nom << ": " << t << "\n" << ligne;
+            }
+    }
+    const QString png = ::essai::DossierArtefacts() + "/tableaux-notes-sous-services-superviseur";
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile",
+                               QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), png});
+    EXPECT_TRUE(QFile::exists(png + ".png"));
+
+    // the year of the terms, in black and white: each test's terms captioned under its date, and each
+    // period column's own term under it
+    essai_demo::ChoisirPeriodeCommeLeChoix(1, kPeriodeAnnee);
+    ASSERT_NO_FATAL_FAILURE(CliquerServiceTN(lignes[0], {}));
+    ASSERT_TRUE(FicheAffichageNote->Grille.ModeAnnee) << "the period-averages mode";
+    r = ImprimerTN(TRessourceImpression::Selection, true, false);
+    ASSERT_TRUE(r.Ouverte) << EtatCtrlP;
+    EXPECT_TRUE(r.Passage.Imprime) << essai_coquille::MessagesVus(messages);
+    // on the first page: the tests' dates, the terms' captions; left of the first date, the period
+    // columns' own, one for each term
+    const std::string abrege = Utf8TN(TraduireCle("TvlImpNotesSaisieAbreviationTrimestre"));
+    std::vector<test::MotPdf> dates, libelles;
+    for (const test::MotPdf& m : test::MotsPdf(test::ImprimantesEssai::Fichier("Bureau"))) {
+        if (m.page != 1)
+            continue;
+        if (m.texte.size() == 5 && m.texte[2] == '/')
+            dates.push_back(m);
+        if (m.texte.size() == abrege.size() + 1 && m.texte.compare(0, abrege.size(), abrege) == 0)
+            libelles.push_back(m);
+    }
+    ASSERT_FALSE(dates.empty()) << r.Texte;
+    double gauche = dates.front().xMin;
+    for (const test::MotPdf& d : dates)
+        gauche = std::min(gauche, d.xMin);
+    std::vector<std::string> periodes;
+    size_t desDevoirs = 0;
+    for (const test::MotPdf& l : libelles) {
+        if (l.xMax <= gauche)
+            periodes.push_back(l.texte);
+        else
+            ++desDevoirs;
+    }
+    std::sort(periodes.begin(), periodes.end());
+    EXPECT_EQ(periodes, (std::vector<std::string>{abrege + "1", abrege + "2", abrege + "3"}))
+        << "under the period columns";
+    EXPECT_EQ(desDevoirs, dates.size()) << "each test's term under its date";
+    const QString annee = ::essai::DossierArtefacts() + "/tableaux-notes-annee-noir-et-blanc-superviseur";
+    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile",
+                               QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), annee});
+    EXPECT_TRUE(QFile::exists(annee + ".png"));
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

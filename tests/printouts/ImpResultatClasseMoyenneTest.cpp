@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "GardeCrochet.h"
 #include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/options/Proprietes.h"
@@ -30,8 +33,7 @@
 #include "results/EcoleTableauMoyennes.h"
 #include "results/core/FicheResultats.h"
 #include "results/core/OptionsTableauMoyennes.h"
-#include "objectdb/Traduction.h"
-#include "platform/windows/CodePages.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/notes/LignesImpressionMoyennes.h"
 
 namespace essai {
@@ -74,6 +76,23 @@ RangsEcranImp RangsEcranImpMoyennes() {
 
 class ImpResultatMoyennesEcole : public TableauMoyennesEcole {
 protected:
+    // Every pupil row of the page holds the screen's texts for that pupil, cell by cell, in order.
+    static void ExpectRangsDeLEcran(const std::string& page, const RangsEcranImp& ecran) {
+        for (const std::vector<std::string>& r : ecran) {
+            SCOPED_TRACE(r[0]);
+            const std::string ligne = LigneOuvertePar(page, r[0]);
+            ASSERT_FALSE(ligne.empty()) << page;
+            size_t depuis = ligne.find(r[0]) + r[0].size();
+            for (size_t k = 1; k < r.size(); ++k) {
+                if (r[k].empty())
+                    continue;
+                const size_t p = ligne.find(r[k], depuis);
+                ASSERT_NE(p, std::string::npos) << "cell " << k << " '" << r[k] << "'\n" << ligne;
+                depuis = p + r[k].size();
+            }
+        }
+    }
+
     tvl::test::ImprimantesEssai imprimantes_;
     tvl::test::MessagesScriptes messages_;
     ConnexionNotes connexion_;
@@ -131,14 +150,23 @@ protected:
         TableauMoyennesEcole::TearDown();
     }
     // The classes (or groups) chosen beside the view and the view's table built for them.
-    void Choisir(const std::vector<uint32_t>& ressources, bool groupes = false) {
+    void Choisir(const std::vector<uint32_t>& ressources, bool groupes = false, bool sousServices = false,
+                 uint32_t periode = 1) {
         VueRessourceCourante = groupes ? kVueRessourceGroupes : kVueRessourceClasses;
         PageResultatsCourante = uint8_t((groupes ? kPageResultatsGroupes : kPageResultatsClasses) + 1);
         SelectionRessources[groupes ? kVueRessourceGroupes : kVueRessourceClasses].Definir(ressources);
-        Construire(2, 1, false, ressources);
+        Construire(2, periode, sousServices, ressources);
         TableauMoyennesCalculerClesTri();
     }
     static std::string Pdf() { return tvl::test::ImprimantesEssai::Fichier("Bureau"); }
+    // A page's words one after the other, in drawing order: the slanted texts come out in pieces.
+    static std::string MotsDeLaPage(int page) {
+        std::string suite;
+        for (const tvl::test::MotPdf& m : tvl::test::MotsPdf(Pdf()))
+            if (m.page == page)
+                suite += m.texte;
+        return suite;
+    }
     static int Pages() { return tvl::test::PagesImprimees(); }
     static std::string Page(int n) { return tvl::test::PageImprimee(n); }
     static std::string Utf8(const std::string& ansi) { return tvl::win::ToQString(ansi).toStdString(); }
@@ -219,18 +247,7 @@ TEST_F(ImpResultatMoyennesEcole, ToutImprimeCeQuilCompteEtLEcranResteLeMeme) {
     const std::string un = Page(1), deux = Page(2);
     EXPECT_NE(un.find(Utf8(TraduireCle("TvlConstClasse")) + " : 3A"), std::string::npos) << un;
     EXPECT_NE(deux.find(Utf8(TraduireCle("TvlConstClasse")) + " : 3B"), std::string::npos) << deux;
-    for (const std::vector<std::string>& r : ecran3A) {
-        SCOPED_TRACE(r[0]);
-        const std::string ligne = LigneOuvertePar(un, r[0]);
-        ASSERT_FALSE(ligne.empty()) << un;
-        size_t depuis = ligne.find(r[0]) + r[0].size();
-        for (size_t k = 1; k < r.size(); ++k) {
-            if (r[k].empty()) continue;
-            const size_t p = ligne.find(r[k], depuis);
-            ASSERT_NE(p, std::string::npos) << "cell " << k << " '" << r[k] << "'\n" << ligne;
-            depuis = p + r[k].size();
-        }
-    }
+    ExpectRangsDeLEcran(un, ecran3A);
     const std::string e = LigneOuvertePar(deux, "E");
     EXPECT_NE(e.find("11,00"), std::string::npos) << e << "\n" << deux;
     Png("moyennes-classes-tout-couleur-secretaire", 1);
@@ -327,6 +344,50 @@ TEST_F(ImpResultatMoyennesEcole, GroupesToutSansLeGroupeParDefaut) {
     EXPECT_EQ(Ecran(), avant);
 }
 
+// A group with services of its own (French and Greek taught to LATIN alone, marked): its table's
+// subject columns are the view's, each pupil row holds his class, then the view's text of each cell,
+// in the view's order; the column headings are the services' codes.
+TEST_F(ImpResultatMoyennesEcole, GroupeASesServicesLesCellulesDeLEcran) {
+    ASSERT_TRUE(CreerMatiere("Grec", "GRE", metaLAT, 0, false));
+    const uint32_t grec = NumeroCourant(UniteMatieres());
+    const uint32_t frG = NouveauService(francais, 0, groupe, p1), grG = NouveauService(grec, 0, groupe, p2);
+    Noter(Test(frG, 1, kEmT1), {EmN(13, 50), EmN(7)});
+    Noter(Test(grG, 1, kEmT1), {kEmAB, EmN(16)});
+    Noter(Test(grG, 1, kEmT1, EmN(2)), {EmN(11), EmN(9, 25)});
+    // over the year: a group's own service follows no class's scheme of terms
+    Choisir({groupe}, true, false, kPeriodeAnnee);
+    std::vector<uint32_t> services;
+    for (const TLigneTableauResultats& c : ColonnesAfficheesTableauResultats())
+        services.push_back(c.Service);
+    ASSERT_EQ(services.size(), 2u);
+    EXPECT_NE(std::find(services.begin(), services.end(), frG), services.end());
+    EXPECT_NE(std::find(services.begin(), services.end(), grG), services.end());
+    RangsEcranImp ecran = RangsEcranImpMoyennes();
+    ASSERT_EQ(ecran.size(), 2u) << "A and B";
+    // the second column holds the pupil's class, the group printout has no general average
+    for (std::vector<std::string>& r : ecran)
+        r[1] = "3A";
+    EXPECT_FALSE(ecran[0][2].empty());
+    const auto avant = Ecran();
+    Groupes([&](TFicheImpResultatGroupeMoyenne& f) {
+        Clic(f.QRVCLImprimante1->RadioSelection);
+        NoirEtBlanc(f, false);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(Pages(), 1);
+    const std::string un = Page(1);
+    EXPECT_NE(un.find(Utf8(TraduireCle("EcnAffResultatGroupeClasseMoyenneGroupe")) + " : LATIN"),
+              std::string::npos)
+        << un;
+    ExpectRangsDeLEcran(un, ecran);
+    const std::string suite = MotsDeLaPage(1);
+    EXPECT_NE(suite.find("FRA"), std::string::npos) << suite;
+    EXPECT_NE(suite.find("GRE"), std::string::npos) << suite;
+    Png("moyennes-groupes-services-du-groupe-secretaire", 1);
+    EXPECT_EQ(Ecran(), avant);
+}
+
 // The grade-statistics table, "Tout" per class: 3A and 3B on pages of their own, each pupil's general,
 // simulated and Zentil averages as the view writes them, the subtitle of the page's computation; the
 // class printout's key is not answered on that page, the Zentil one is.
@@ -371,6 +432,99 @@ TEST_F(ImpResultatMoyennesEcole, StatistiquesZentilTout) {
     }
     Png("statistiques-zentil-tout-couleur-secretaire", 1);
     EXPECT_EQ(Ecran(), avant);
+}
+
+// The super-subject band and the sub-service bars: Maths and French grouped under "Sciences" as
+// the report card groups them, Maths shown with its two sub-services. The band's label stands once,
+// over the group's columns at the top of the slanted headings; Maths' own column is titled "Moy."
+// and its name, its sub-subjects under the same bar; each pupil row holds the screen's texts.
+TEST_F(ImpResultatMoyennesEcole, SurMatiereEtSousServicesDessines) {
+    GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    AdministrationDonnees.ResultatsSelonBulletin = [] { return true; };
+    GrouperSciences(false);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+    Service s = ServiceCourant();
+    s.AfficherSousServices = 1;
+    ASSERT_TRUE(ModifierService(s));
+    Choisir({classe}, false, true);
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+    std::vector<uint32_t> services;
+    for (const TLigneTableauResultats& c : colonnes)
+        services.push_back(c.EnTete ? 0 : c.Service);
+    const RangsEcranImp ecran = RangsEcranImpMoyennes();
+    Classes([&](TFicheImpResultatClasseMoyenne& f) {
+        NoirEtBlanc(f, false);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(Pages(), 1);
+    const std::string un = Page(1);
+    // Maths and its sub-services follow one another; Latin stands between French and Maths
+    ASSERT_EQ(services, (std::vector<uint32_t>{FR, LAT, MA, MAE, MAO}));
+    // the slanted texts come out of the PDF in pieces, in drawing order
+    std::string suite;
+    double yClasse = -1, ySciences = -1, xMoy = -1, xSciences = -1;
+    int sciences = 0;
+    for (const tvl::test::MotPdf& m : tvl::test::MotsPdf(Pdf())) {
+        if (m.page != 1)
+            continue;
+        suite += m.texte;
+        if (m.texte == "Classe")
+            yClasse = m.yMin;
+        if (m.texte == "Mo" && xMoy < 0)
+            xMoy = m.xMin;
+        if (m.texte.rfind("Scienc", 0) == 0) {
+            ++sciences;
+            if (m.texte == "Sciences")
+                ySciences = m.yMin, xSciences = m.xMin;
+        }
+    }
+    EXPECT_NE(suite.find(Utf8(TraduireCle("EcnImpResultatClasseMoyenneAbrevMoy")) + "MAT"), std::string::npos)
+        << suite;
+    EXPECT_NE(suite.find("Ecrit"), std::string::npos) << suite;
+    EXPECT_NE(suite.find("Oral"), std::string::npos) << suite;
+    EXPECT_EQ(sciences, 2) << "one band over French, one over Maths and its sub-services\n" << suite;
+    ASSERT_GE(ySciences, 0) << un;
+    EXPECT_NEAR(ySciences, yClasse, 3) << "the band on the title line, at the top of the headings";
+    EXPECT_GT(xSciences, xMoy) << "over Maths' columns, right of its own column's heading";
+    ExpectRangsDeLEcran(un, ecran);
+    Png("moyennes-classes-sur-matiere-sous-services-secretaire", 1);
+}
+
+// The year from its terms, one class: the two general averages under one slanted bar with its title,
+// each with its own title (the class's scheme, then the services); every pupil's figures as the
+// view shows them.
+TEST_F(ImpResultatMoyennesEcole, AnneeDeployeeDeuxMoyennesSousUneBarre) {
+    ConteneurResultatsAffiche = true;
+    Choisir({classe});
+    Construire(1, kPeriodeAnnee, false, {classe});
+    TableauMoyennesCalculerClesTri();
+    const RangsEcranImp ecran = RangsEcranImpMoyennes();
+    Classes([&](TFicheImpResultatClasseMoyenne& f) {
+        NoirEtBlanc(f, false);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_GE(Pages(), 1);
+    const std::string un = Page(1);
+    const std::string suite = MotsDeLaPage(1);
+    // the slanted texts side by side come out of the PDF interleaved: each in order, spaces aside
+    const auto dans = [&suite](std::string mot) {
+        mot.erase(std::remove(mot.begin(), mot.end(), ' '), mot.end());
+        size_t p = 0;
+        for (char ch : mot) {
+            p = suite.find(ch, p);
+            if (p == std::string::npos)
+                return false;
+            ++p;
+        }
+        return true;
+    };
+    for (const char* cle : {"EcnAffResultatGroupeClasseMoyenneMoyGen", "TvlImpResultatMoyenneTrimestres",
+                            "EcnAffResultatGroupeClasseMoyenneServices"})
+        EXPECT_TRUE(dans(Utf8(TraduireCle(cle)))) << cle << "\n" << suite;
+    ExpectRangsDeLEcran(un, ecran);
+    Png("moyennes-classes-annee-deux-moyennes-secretaire", 1);
 }
 
 // The room check: a page too short for the titles and the summary lines builds nothing and says why.

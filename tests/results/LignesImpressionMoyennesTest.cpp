@@ -525,6 +525,7 @@ TEST_F(LignesImpressionEcole, ModeComparatif) {
     EXPECT_EQ(classes[0], classe);  // "3A" < "C1" < "C2"
     EXPECT_LT(PositionDansIndex(UniteClasses(), classes[1], 2), PositionDansIndex(UniteClasses(), classes[2], 2));
     ConteneurResultatsAffiche = PeriodesMoyennesAffichees = true;
+    ModifierCouleurDeMetaMatiere(metaFR, 0x00336699);
     Construire(1, kPeriodeAnnee, false, classes);
     DemandeLignesMoyennes d;
     d.Selection = classes;
@@ -543,6 +544,37 @@ TEST_F(LignesImpressionEcole, ModeComparatif) {
     }
     EXPECT_EQ(ImpDuGenre(lignes, kLigneImpMoyenne)[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeClasseMoyenneDesClasses"));
     EXPECT_EQ(ImpDuGenre(lignes, kLigneImpCoefficients)[0].Libelle.Texte(), TraduireCle("EcnAffResultatGroupeclasseMoyenneNomClasse"));
+    // a reference subject has no coefficient: its cell empty on its colour, as the screen leaves it,
+    // never a "0,00"
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+    ASSERT_FALSE(colonnes.empty());
+    const TLigneImpressionMoyennes& k = ImpDuGenre(lignes, kLigneImpCoefficients).at(0);
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(k.Cellules[i].Texte(), "");
+        EXPECT_EQ(k.FondsCellules[i], CouleurDeMetaMatiere(colonnes[i].MetaMatiere));
+    }
+}
+
+// A column hidden at the class's level counts in no general average: the table's average is then
+// partial and its pages say so; with every column counted it is whole.
+TEST_F(LignesImpressionEcole, MoyenneGeneraleCompleteOuPartielle) {
+    Construire(2, 1, false);
+    Imprimer(30);
+    ASSERT_FALSE(pages_.InfosColonnesPages.empty());
+    EXPECT_TRUE(pages_.InfosColonnesPages[0].MoyenneGeneraleComplete);
+    std::vector<uint32_t> numeros;
+    const std::vector<TLigneTableauResultats> c = ColonnesTableauResultats(kIndexColonnesAffichage, &numeros);
+    ASSERT_FALSE(c.empty());
+    TLigneTableauResultats x = c.back();
+    x.Affichee = 0;
+    ASSERT_TRUE(StockageAllerAuRecord(etat_.Colonnes.Table, numeros.back()));
+    EnregistrementCourant<TLigneTableauResultats>(etat_.Colonnes.Table) = x;
+    ASSERT_TRUE(StockageModifierRecord(etat_.Colonnes.Table));
+    Imprimer(30);
+    ASSERT_FALSE(pages_.InfosColonnesPages.empty());
+    for (const TypeInfosColonnes& i : pages_.InfosColonnesPages)
+        EXPECT_FALSE(i.MoyenneGeneraleComplete);
 }
 
 // Cell styles and colours: an optional column's value at most 10 in parentheses and grey, the
