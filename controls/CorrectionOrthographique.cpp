@@ -145,4 +145,20 @@ int CorrigerZoneTexte(QTextEdit* zone) {
     return d.Corrections();
 }
 
+bool CorrigerTexteDuParcours(QTextEdit* zone, spell::TCorrecteurOrthographique& correcteur, bool fin,
+                             QWidget* parent) {
+    if (correcteur.Fautes(zone->toPlainText()).empty()) {
+        if (fin)
+            AfficherMessage(true, Texte("CorAucuneFaute"), Texte("CorTitre"), gmInformation, mbOK);
+        return true;
+    }
+    TDialogueCorrection d(zone, correcteur, parent);
+    if (d.Suivante())
+        d.exec();
+    const bool fini = d.result() == QDialog::Accepted;
+    if (fini && fin)
+        AfficherMessage(true, Texte("CorTerminee"), Texte("CorTitre"), gmInformation, mbOK);
+    return fini;
+}
+
 } // namespace tvl

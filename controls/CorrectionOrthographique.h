@@ -50,4 +50,10 @@ private:
 // without a checker, it says so and changes nothing.
 int CorrigerZoneTexte(QTextEdit* zone);
 
+// One text of a walk over a screen's texts, the edit placed over it: the dialog over its mistakes.
+// A text without mistake is passed over; the walk's last (fin) is told it had none, or that its
+// check is over. False when the user closed the dialog: the walk stops there.
+bool CorrigerTexteDuParcours(QTextEdit* zone, spell::TCorrecteurOrthographique& correcteur, bool fin,
+                             QWidget* parent);
+
 } // namespace tvl

@@ -450,14 +450,8 @@ void TFicheAffichageAppreciationBrevet::LancerLeCorrecteur() {
         AddictRichEditCorrecteur->setGeometry(r.Left, r.Top, l->LireLargeurColonneNommee("4"), 200);
         AddictRichEditCorrecteur->show();
         AddictRichEditCorrecteur->raise();
-        bool annule = false;
-        if (faute) {
-            TDialogueCorrection d(AddictRichEditCorrecteur, *correcteur, this);
-            if (d.Suivante()) d.exec();
-            annule = d.result() != QDialog::Accepted;
-        } else {
-            CorrigerZoneTexte(AddictRichEditCorrecteur);
-        }
+        const bool annule =
+            !CorrigerTexteDuParcours(AddictRichEditCorrecteur, *correcteur, i == derniere, this);
         const std::string apres = vcl::QStringToAnsi(AddictRichEditCorrecteur->toPlainText());
         AddictRichEditCorrecteur->hide();
         if (stocke && apres != texte) EcrireLigneBrevet(x, apres);

@@ -4,21 +4,26 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTextEdit>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "controls/LignesTexteColonne.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/LignesTexteColonne.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
+#include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -26,6 +31,8 @@
 #include "dialogs/ElevesPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/LongSet.h"
+#include "marks/appreciations/EcnAppreciation.h"
+#include "marks/examens/EcnAffectationMatiereBrevet.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
@@ -35,6 +42,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/UniteTable.h"
 #include "tables/notes/TvlAffFicheBrevet2008.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
 #include "tables/notes/TvlExamenScolaire.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -57,8 +65,36 @@ TypeFicheBrevet ContexteEcnAffFicheBrevet;
 uint32_t DerniereSerieEcnAffFicheBrevet = 0;
 bool AfficheeEcnAffFicheBrevet = false;
 
-constexpr int kLargeurNomFB = 170, kLargeurMoyenneFB = 50, kLargeurAppreciationFB = 330, kLargeurPointsFB = 70;
-constexpr int kLargeurAvisFB = 520, kHauteurLigneFB = 15, kHautTitreFB = 24;
+// Widths by the main window's width class (1 to 6); the lists take the lists' font of the class.
+struct MesuresFB {
+    int Nom, Moyenne, Appreciation, Points, Avis, PoliceTotal;
+};
+constexpr std::array<MesuresFB, 6> kMesuresFB = {{{40, 46, 150, 50, 260, 9},
+                                                  {50, 50, 180, 55, 300, 9},
+                                                  {60, 56, 210, 60, 340, 10},
+                                                  {70, 60, 250, 65, 400, 11},
+                                                  {80, 66, 290, 70, 460, 12},
+                                                  {100, 70, 350, 75, 520, 12}}};
+constexpr int kLargeurDeclareeFB = 90, kHautTitreFB = 24, kBordFB = 2;
+// The height of a line of the lists' font, set by the layout.
+int gHauteurLigneFB = 15;
+// The assistant's slot of the annual appraisals.
+constexpr int32_t kEmplacementAssistantFB = 11;
+constexpr vcl::TColor kJauneFB = 0x00FFFF;
+// The program's cursor over the cells an administrator may change.
+constexpr vcl::TCursor kCurseurCelluleFB = 1;
+// The cell the assistant is filling, drawn yellow.
+struct CelluleAssistantFB {
+    const TVyxCustomList* Liste = nullptr;
+    int Ligne = -1;
+} gCelluleAssistantFB;
+
+int ClasseLargeurFB() {
+    return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6);
+}
+const MesuresFB& MesuresEcranFB() {
+    return kMesuresFB[size_t(ClasseLargeurFB() - 1)];
+}
 constexpr vcl::TColor kGrisFB = 0xE2E2E2, kRoseFB = 0xF0E1FF, kRougeFB = 0x0000FF;
 constexpr uint32_t kItemPublicationFicheBrevet = 34;
 constexpr uint8_t kEspaceParentsFB = 2, kEspaceElevesFB = 3;
@@ -152,11 +188,13 @@ void DessinerLigneFB(TVyxCustomList* liste, int col, int row, TRect& r) {
         break;
     case 3: {
         const bool blanc = fiche.NiveauModifiable == 2 && l->Modifiable == 2 && !l->SansService;
-        c.Brush.Color = blanc ? vcl::clWhite : kGrisFB;
+        const bool assistant = gCelluleAssistantFB.Liste == liste && gCelluleAssistantFB.Ligne == row;
+        c.Brush.Color = assistant ? kJauneFB : blanc ? vcl::clWhite : kGrisFB;
         c.FillRect(r);
         for (size_t i = 0; i < l->LignesAppreciation.size(); ++i) {
-            const int haut = r.Top + 2 + int(i) * kHauteurLigneFB;
-            TexteCelluleFB(c, TRect{r.Left, haut, r.Right, haut + kHauteurLigneFB}, l->LignesAppreciation[i], kGaucheFB);
+            const int haut = r.Top + 2 + int(i) * gHauteurLigneFB;
+            TexteCelluleFB(c, TRect{r.Left, haut, r.Right, haut + gHauteurLigneFB}, l->LignesAppreciation[i],
+                           kGaucheFB);
         }
         break;
     }
@@ -257,7 +295,11 @@ void PlusieursElevesFB(TFicheAffichageFicheBrevet2008& f, uint32_t classe, const
 void ActualiserSelonSelectionFB(TFicheAffichageFicheBrevet2008& f) {
     const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     const bool dansDonnees = OngletCourant == kOngletDonnees;
-    const std::vector<uint32_t> eleves = ElevesCourants();
+    // the pupils panel's pupils; in the data tab's pupils view, which shows no panel, the list's
+    const bool listeEleves =
+        dansDonnees && VueRessourceCourante == kVueRessourceEleves && !PanelElevesSelectionAffiche;
+    const std::vector<uint32_t> eleves =
+        listeEleves ? SelectionRessources[kVueRessourceEleves].OrdreSelection() : ElevesCourants();
     if (dansDonnees && VueRessourceCourante == kVueRessourceGroupes && SelectionRessources[kVueRessourceGroupes].Nombre() == 0) {
         CacherFeuilleFB(f);
         return MessageTitreFB(f, CleFB("EcnAffFicheBrevetSelectionnezGroupe"), true);
@@ -387,7 +429,7 @@ TFicheAffichageFicheBrevet2008::TFicheAffichageFicheBrevet2008(QWidget* owner) :
 
     const auto liste = [this](const char* nom, int tag) {
         auto* l = vcl::Child<TVyxStringList>(PanelFenetreFicheBrevet, nom).Tag(tag).Get();
-        l->SetDefaultRowHeight(2 * kHauteurLigneFB + 4);
+        l->SetDefaultRowHeight(2 * gHauteurLigneFB + 4);
         l->SetVyxOptions(0);
         l->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
         return l;
@@ -454,6 +496,19 @@ TFicheAffichageFicheBrevet2008::TFicheAffichageFicheBrevet2008(QWidget* owner) :
     QObject::connect(CBEspaceEleves, &QCheckBox::clicked, this, [this] { PublicationClick(CBEspaceEleves, kEspaceElevesFB); });
     LabelMessageBrevet = vcl::Child<vcl::TLabel>(PanelFenetreFicheBrevet, "LabelMessageBrevet").Caption(CleFB("EcnAffFicheBrevetAucunServiceDeCetteMetaMatiere"));
     LabelMessageBrevet->Font().SetColor(kRougeFB);
+    AddictRichEditCorrecteur = vcl::Child<QTextEdit>(PanelFenetreFicheBrevet, "AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur->setAcceptRichText(false);
+    AddictRichEditCorrecteur->hide();
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique())
+        AttacherCorrecteur(AddictRichEditCorrecteur);
+    for (TVyxStringList* l : {ListeBrevet1, ListeBrevet2})
+        l->OnMouseMove = [l](vcl::TObject*, vcl::TShiftState, int x, int y) {
+            const TListCoord c = l->CelluleSousSouris(x, y);
+            const bool cellule =
+                c.X >= 0 && c.X < l->ColCount() && c.Y >= l->FixedRows() && c.Y < l->RowCount();
+            l->SetCursor(cellule && AdministrationEcrans.EstAdministrateurEnModification() ? kCurseurCelluleFB
+                                                                                           : vcl::crDefault);
+        };
 
     for (auto* c : CasesB2I) c->setEnabled(ModifBrevetFB());
     for (auto* c : CasesA2) c->setEnabled(ModifBrevetFB());
@@ -468,9 +523,9 @@ TFicheAffichageFicheBrevet2008::~TFicheAffichageFicheBrevet2008() {
 }
 
 std::vector<std::string> TFicheAffichageFicheBrevet2008::Decouper(const std::string& texte, bool avis) const {
-    const QFont police = ListeBrevet1->font();
+    const vcl::TFont& police = ListeBrevet1->Font();
     const int largeur = avis ? std::max(40, ListeBrevet3->LireLargeurColonne(1) - 6) : std::max(40, ListeBrevet1->LireLargeurColonne(4) - 6);
-    return EnvelopperFB(police, largeur, texte);
+    return EnvelopperFB(police.ToQFont(), largeur, texte);
 }
 
 void TFicheAffichageFicheBrevet2008::DeclarerColonnes() {
@@ -482,39 +537,47 @@ void TFicheAffichageFicheBrevet2008::DeclarerColonnes() {
                                                       : AdministrationEcrans.EstAdministrateurEnModification() ||
                                                             AdministrationEcrans.AutoriseIndicatifsBrevetEnseignant());
         l->SupprimerColonnes();
-        static const char* const titresCles[] = {"EcnAffFicheBrevetDiscipline", "EcnAffFicheBrevetClasse", "EcnAffFicheBrevetEleve",
-                                                 "EcnAffFicheBrevetAppProf", "EcnAffFicheBrevetNoteGlobale"};
-        static const int largeurs[] = {kLargeurNomFB, kLargeurMoyenneFB, kLargeurMoyenneFB, kLargeurAppreciationFB, kLargeurPointsFB};
+        static const char* const titresCles[] = {"EcnAffFicheBrevetDiscipline", "EcnAffFicheBrevetClasse",
+                                                 "EcnAffFicheBrevetEleve", "EcnAffFicheBrevetAppProf",
+                                                 "EcnAffFicheBrevetNoteGlobale"};
         for (int c = 0; c < 5; ++c) {
             TEditionColonne edition;
-            if (c == 3 && editable)
-                edition = [this, l](TVyxCustomList*, int col, int row, TypeToucheDeValidation&, bool& continuer) {
-                    EditerAppreciation(l, col, row, continuer);
+            if (c == 0 && editable)
+                edition = [this, l](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
+                    EditerMatiere(l, row, continuer);
                 };
-            l->AjouterColonne(std::to_string(c + 1), largeurs[c], titres ? TitreColonneFB(titresCles[c]) : TDessinColonne(), nullptr,
-                              [c](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) { DessinerLigneFB(liste, c, row, r); },
-                              edition, "");
+            if (c == 3 && editable)
+                edition = [this, l](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche,
+                                    bool& continuer) { EditerAppreciation(l, col, row, touche, continuer); };
+            l->AjouterColonne(
+                std::to_string(c + 1), kLargeurDeclareeFB,
+                titres ? TitreColonneFB(titresCles[c]) : TDessinColonne(), nullptr,
+                [c](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+                    DessinerLigneFB(liste, c, row, r);
+                },
+                edition, "");
         }
         if (editable) l->SetVyxOptions(AvecModification);
     }
     ListeBrevet3->SupprimerColonnes();
     TEditionColonne avis;
     if (AvisBrevetFB()) avis = [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation&, bool& continuer) { EditerAvisChef(col, row, continuer); };
-    ListeBrevet3->AjouterColonne("1", kLargeurAvisFB, TDessinColonne(), nullptr,
-                                 [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-                                     auto& c = liste->Canvas();
-                                     const bool blanc = ContexteEcnAffFicheBrevet.NiveauModifiable == 2 && AvisBrevetFB();
-                                     c.Brush.Color = blanc ? vcl::clWhite : kGrisFB;
-                                     c.FillRect(r);
-                                     c.Font.SetStyle(0);
-                                     c.Font.SetColor(vcl::clBlack);
-                                     for (int i = 1; i <= ContexteEcnAffFicheBrevet.NombreLignesAvis; ++i) {
-                                         const int haut = r.Top + 2 + (i - 1) * kHauteurLigneFB;
-                                         TexteCelluleFB(c, TRect{r.Left, haut, r.Right, haut + kHauteurLigneFB},
-                                                        FicheBrevetTexteAvisChef(ContexteEcnAffFicheBrevet, i), kGaucheFB);
-                                     }
-                                 },
-                                 avis, "");
+    ListeBrevet3->AjouterColonne(
+        "1", kLargeurDeclareeFB, TDessinColonne(), nullptr,
+        [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            const bool blanc = ContexteEcnAffFicheBrevet.NiveauModifiable == 2 && AvisBrevetFB();
+            c.Brush.Color = blanc ? vcl::clWhite : kGrisFB;
+            c.FillRect(r);
+            c.Font.SetStyle(0);
+            c.Font.SetColor(vcl::clBlack);
+            for (int i = 1; i <= ContexteEcnAffFicheBrevet.NombreLignesAvis; ++i) {
+                const int haut = r.Top + 2 + (i - 1) * gHauteurLigneFB;
+                TexteCelluleFB(c, TRect{r.Left, haut, r.Right, haut + gHauteurLigneFB},
+                               FicheBrevetTexteAvisChef(ContexteEcnAffFicheBrevet, i), kGaucheFB);
+            }
+        },
+        avis, "");
     if (avis) ListeBrevet3->SetVyxOptions(AvecModification);
     ListeBrevet3->SetRowCount(1);
 }
@@ -525,21 +588,48 @@ void TFicheAffichageFicheBrevet2008::ActualiserListes() {
     const int indicatifs = FicheBrevetNombreIndicatifs();
     const int comptees = FicheBrevetNombreLignes() - indicatifs;
     ListeBrevet1->SetRowCount(1 + comptees);
-    ListeBrevet1->EcrireHauteurLigne(0, int(2.5 * kHauteurLigneFB));
-    for (int i = 1; i <= comptees; ++i)
-        if (FicheBrevetAllerALaPosition(i)) ListeBrevet1->EcrireHauteurLigne(i, FicheBrevetLigneCourante()->NombreLignes * kHauteurLigneFB + 4);
     ListeBrevet2->setVisible(indicatifs > 0);
     LabelATitreIndicatif->setVisible(indicatifs > 0);
     ListeBrevet2->SetRowCount(std::max(indicatifs, 1));
-    for (int i = 1; i <= indicatifs; ++i)
-        if (FicheBrevetAllerALIndicatif(i)) ListeBrevet2->EcrireHauteurLigne(i - 1, FicheBrevetLigneCourante()->NombreLignes * kHauteurLigneFB + 4);
-    ListeBrevet3->EcrireHauteurLigne(0, fiche.NombreLignesAvis * kHauteurLigneFB + 4);
+    AppliquerHauteurs();
     PanelNoteGlobale->SetCaption(FicheBrevetTexteTotal(fiche));
     LabelMessageBrevet->setVisible(fiche.MatiereSansService != 0);
     ActualiserCompetences();
     Remplissage = false;
     for (TVyxStringList* l : {ListeBrevet1, ListeBrevet2, ListeBrevet3}) l->Invalidate();
     Disposer();
+}
+
+void TFicheAffichageFicheBrevet2008::AppliquerHauteurs() {
+    const int indicatifs = FicheBrevetNombreIndicatifs();
+    const int comptees = FicheBrevetNombreLignes() - indicatifs;
+    ListeBrevet1->EcrireHauteurLigne(0, int(2.5 * gHauteurLigneFB));
+    for (int i = 1; i <= comptees; ++i)
+        if (FicheBrevetAllerALaPosition(i))
+            ListeBrevet1->EcrireHauteurLigne(i,
+                                             FicheBrevetLigneCourante()->NombreLignes * gHauteurLigneFB + 4);
+    for (int i = 1; i <= indicatifs; ++i)
+        if (FicheBrevetAllerALIndicatif(i))
+            ListeBrevet2->EcrireHauteurLigne(i - 1,
+                                             FicheBrevetLigneCourante()->NombreLignes * gHauteurLigneFB + 4);
+    ListeBrevet3->EcrireHauteurLigne(0, ContexteEcnAffFicheBrevet.NombreLignesAvis * gHauteurLigneFB + 4);
+}
+
+void TFicheAffichageFicheBrevet2008::Redecouper() {
+    TypeFicheBrevet& fiche = ContexteEcnAffFicheBrevet;
+    if (!fiche.TableConstruite)
+        return;
+    const auto lignes = [this](const std::string& texte, bool avis) {
+        return texte.empty() ? std::vector<std::string>() : Decouper(texte, avis);
+    };
+    for (int32_t i = 1; FicheBrevetAllerALaPosition(i); ++i) {
+        LigneFicheBrevet* l = FicheBrevetLigneCourante();
+        l->LignesAppreciation = lignes(FicheBrevetTexteAppreciation(fiche, 0), false);
+        l->NombreLignes = std::max<int32_t>(2, int32_t(l->LignesAppreciation.size()));
+    }
+    fiche.LignesAvis = lignes(FicheBrevetTexteAvisChef(fiche, 0), true);
+    fiche.NombreLignesAvis = std::max<int32_t>(3, int32_t(fiche.LignesAvis.size()));
+    AppliquerHauteurs();
 }
 
 void TFicheAffichageFicheBrevet2008::ActualiserCompetences() {
@@ -621,12 +711,41 @@ void TFicheAffichageFicheBrevet2008::Disposer() {
     LabelTitreFicheBrevet->SetBounds(4, 4, std::max(0, w - gauche - 8), 18);
     PanelFenetreFicheBrevet->setGeometry(gauche, kHautTitreFB, std::max(0, w - gauche), std::max(0, h - kHautTitreFB));
     const int W = PanelFenetreFicheBrevet->width(), H = PanelFenetreFicheBrevet->height();
-    const int largeurListe = kLargeurNomFB + 2 * kLargeurMoyenneFB + kLargeurAppreciationFB + kLargeurPointsFB + 8;
+    // the font and widths of the width class; in the pupil file the appraisals take what is left
+    const MesuresFB& m = MesuresEcranFB();
+    const bool donnees = OngletCourant == kOngletDonnees;
+    const int police = TaillePoliceListe(ClasseLargeurFB());
+    for (TVyxStringList* l : {ListeBrevet1, ListeBrevet2, ListeBrevet3})
+        l->Font().SetSize(police);
+    gHauteurLigneFB = QFontMetrics(ListeBrevet1->Font().ToQFont()).height();
+    const int trait = ListeBrevet1->ListLineWidth();
+    const int nom = m.Nom + (donnees ? 1 : 2) * m.Moyenne;
+    const int appreciation =
+        donnees ? std::max(m.Moyenne * 2, W - nom - 2 * m.Moyenne - m.Points - 4 * trait - 2 * kBordFB - 25)
+                : m.Appreciation;
+    for (TVyxStringList* l : {ListeBrevet1, ListeBrevet2}) {
+        l->EcrireLargeurColonne(1, nom);
+        l->EcrireLargeurColonne(2, m.Moyenne);
+        l->EcrireLargeurColonne(3, m.Moyenne);
+        l->EcrireLargeurColonne(4, appreciation);
+        l->EcrireLargeurColonne(5, m.Points);
+    }
+    const int largeurListe = ListeBrevet1->CalculerLargeurTotale() + 5 * trait + 2 * kBordFB;
+    const int avis = donnees ? m.Avis * 3 / 4 : m.Avis;
+    ListeBrevet3->EcrireLargeurColonne(1, avis);
+    if (appreciation != largeurAppreciation_ || avis != largeurAvis_) {
+        largeurAppreciation_ = appreciation;
+        largeurAvis_ = avis;
+        Redecouper();
+    }
     const TypeFicheBrevet& fiche = ContexteEcnAffFicheBrevet;
     const bool indicatifs = FicheBrevetNombreIndicatifs() > 0;
     int hauteur2 = 0;
     if (indicatifs)
         for (int i = 0; i < ListeBrevet2->RowCount(); ++i) hauteur2 += ListeBrevet2->LireHauteurLigne(i);
+    // a list wider than the sheet shows its scroll bar below its rows
+    if (indicatifs && largeurListe > W - 4)
+        hauteur2 += ListeBrevet2->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const bool parametres = !ModeEnseignant();
     const int competences = LabelLegende->isVisible() ? 90 : 70;
     const int reste = competences + (indicatifs ? 18 + hauteur2 + 4 : 0) + 22 + 18 + 18 + 50 + 8 + (parametres ? 40 : 0) +
@@ -635,10 +754,17 @@ void TFicheAffichageFicheBrevet2008::Disposer() {
     int y = 2;
     ListeBrevet1->setGeometry(2, y, std::min(W - 4, largeurListe), hauteur1);
     y += hauteur1 + 2;
-    const int xPoints = 2 + std::min(W - 4, largeurListe) - kLargeurPointsFB - 4;
+    const int xPoints = 2 + std::min(W - 4, largeurListe) - m.Points - trait - kBordFB;
     LabelTotalPoints->SetBounds(std::max(0, xPoints - 160), y + 4, 156, 16);
     LabelTotalPoints->Alignment = vcl::TAlignment::taRightJustify;
-    PanelNoteGlobale->setGeometry(xPoints, y, kLargeurPointsFB, 22);
+    PanelNoteGlobale->setGeometry(xPoints, y, m.Points, 22);
+    // the total's font of the class, 8 points when the text would not fit
+    vcl::TFont& total = PanelNoteGlobale->Font();
+    total.SetSize(m.PoliceTotal);
+    if (QFontMetrics(total.ToQFont()).horizontalAdvance(vcl::AnsiToQString(PanelNoteGlobale->Caption())) >
+        m.Points - 4)
+        total.SetSize(8);
+    PanelNoteGlobale->Invalidate();
     y += 24;
     LabelATitreIndicatif->SetBounds(2, y, 300, 16);
     if (indicatifs) {
@@ -652,11 +778,11 @@ void TFicheAffichageFicheBrevet2008::Disposer() {
     y += competences + 2;
     LabelAvisDuChefDEtablissement->SetBounds(2, y, 300, 16);
     y += 18;
-    PanelAvisDuChef->setGeometry(2, y, std::min(W - 4, largeurListe), 50 + kHauteurLigneFB);
-    const int largeurAvis = std::min(kLargeurAvisFB + 4, std::max(0, PanelAvisDuChef->width() - 184));
-    ListeBrevet3->setGeometry(180, 2, largeurAvis, fiche.NombreLignesAvis * kHauteurLigneFB + 8);
-    ListeBrevet3->EcrireLargeurColonne(1, std::max(40, largeurAvis - 4));
-    y += 50 + kHauteurLigneFB + 8;
+    PanelAvisDuChef->setGeometry(2, y, std::min(W - 4, largeurListe), 50 + gHauteurLigneFB);
+    const int largeurAvis = std::min(avis + 2 * kBordFB + trait, std::max(0, PanelAvisDuChef->width() - 184));
+    ListeBrevet3->setGeometry(180, 2, largeurAvis,
+                              fiche.NombreLignesAvis * gHauteurLigneFB + 4 + 3 * trait + 2 * kBordFB);
+    y += 50 + gHauteurLigneFB + 8;
     GroupBoxParametresBrevet->setGeometry(2, y, std::min(W - 4, 920), parametres ? 40 : 0);
     y += parametres ? 42 : 0;
     LabelMessageBrevet->SetBounds(2, y, 600, fiche.MatiereSansService ? 26 : 0);
@@ -731,19 +857,67 @@ void TFicheAffichageFicheBrevet2008::PublicationClick(vcl::TCheckBox* caseEspace
 
 // ---------------------------------------------------------------- the appraisals
 
-void TFicheAffichageFicheBrevet2008::EditerAppreciation(TVyxStringList* liste, int col, int row, bool& continuer) {
+void TFicheAffichageFicheBrevet2008::EditerAppreciation(TVyxStringList* liste, int col, int row,
+                                                        TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     const TypeFicheBrevet& fiche = ContexteEcnAffFicheBrevet;
     if (!EnModificationFB() || fiche.NiveauModifiable != 2 || !AllerLigneFB(liste, row)) return;
     const LigneFicheBrevet* l = FicheBrevetLigneCourante();
     if (!l || l->Modifiable != 2 || l->SansService) return;
     std::string texte = FicheBrevetTexteAppreciation(fiche, 0);
-    TypeToucheDeValidation touche = tvAucune;
-    const bool valide = SaisirTexteRicheDansCelluleListe(*liste, col, row, int(kLongueurAppreciationBrevet), false, false, true,
-                                                         TesterToucheEntree, touche, texte);
+    bool valide = false, parAssistant = false;
+    TFinSaisie fin = 0;
+    if (AdministrationEcrans.EstAssistantAppreciationActif()) {
+        gCelluleAssistantFB = {liste, row};
+        liste->PeindreCelluleEditee = true;
+        liste->InvaliderLigne(row);
+        bool passer = false, accepte = false;
+        OuvrirAssistantAppreciation(passer, accepte, kEmplacementAssistantFB, false, 0);
+        gCelluleAssistantFB = {};
+        // the screen may have gone while the assistant was up
+        if (FicheFB() != this)
+            return;
+        liste->PeindreCelluleEditee = false;
+        liste->InvaliderLigne(row);
+        if (passer) {
+            valide = SaisirTexteDansCelluleListe(*liste, col, row, int(kLongueurAppreciationBrevet), false,
+                                                 false, true, TesterToucheEntree, touche, texte);
+            fin = FinSaisie;
+        } else {
+            parAssistant = true;
+            valide = accepte;
+            if (accepte)
+                texte = AppreciationGeneriqueCourante().Texte.Texte();
+        }
+    } else {
+        valide = SaisirTexteRicheDansCelluleListe(*liste, col, row, int(kLongueurAppreciationBrevet), false,
+                                                  false, true, TesterToucheEntree, touche, texte);
+        fin = FinSaisie;
+    }
+    if (FicheFB() != this)
+        return;
     if (valide && AllerLigneFB(liste, row) && FicheBrevetEcrireAppreciation(texte)) FichierBaseDonnees.MarquerBaseModifiee();
     ActualiserListes();
-    continuer = !(FinSaisie & (fsAbandonnee | fsSortie));
+    continuer = parAssistant ? valide : !(fin & (fsAbandonnee | fsSortie));
+}
+
+void TFicheAffichageFicheBrevet2008::EditerMatiere(TVyxStringList* liste, int row, bool& continuer) {
+    continuer = false;
+    if (!EnModificationFB() || !AllerLigneFB(liste, row))
+        return;
+    const uint32_t discipline = FicheBrevetLigneCourante()->MetaMatiere;
+    if (discipline == 0 || ContexteEcnAffFicheBrevet.Eleve == 0)
+        return;
+    // the dialog lists the subjects of the views' current pupil and class: the sheet's while it is up
+    TSelectionRessource& eleves = SelectionRessources[kVueRessourceEleves];
+    TSelectionRessource& classes = SelectionRessources[kVueRessourceClasses];
+    const uint32_t eleve = eleves.Courant, classe = classes.Courant;
+    eleves.Courant = ContexteEcnAffFicheBrevet.Eleve;
+    classes.Courant = ContexteEcnAffFicheBrevet.Classe;
+    // a validation that changed something asks the sheet to be built again
+    OuvrirAffectationMatiereBrevet(discipline, 0);
+    eleves.Courant = eleve;
+    classes.Courant = classe;
 }
 
 void TFicheAffichageFicheBrevet2008::EditerAvisChef(int col, int row, bool& continuer) {
@@ -755,6 +929,91 @@ void TFicheAffichageFicheBrevet2008::EditerAvisChef(int col, int row, bool& cont
                                                          TesterToucheEntree, touche, texte);
     if (valide && FicheBrevetEcrireAvisChef(texte)) FichierBaseDonnees.MarquerBaseModifiee();
     ActualiserListes();
+}
+
+// ---------------------------------------------------------------- the spell check
+
+void TFicheAffichageFicheBrevet2008::PlacerCorrecteur(TVyxStringList* liste, int row, int colonne,
+                                                      int hauteur) {
+    vcl::TRect r{};
+    // one row at a time, until the cell shows with the edit's room below its top
+    for (;;) {
+        r = vcl::TRect{};
+        liste->RectangleCellule(colonne, row, r);
+        const bool visible = r.Bottom > r.Top;
+        if ((visible && r.Top + hauteur <= liste->HauteurClient()) || liste->TopRow() >= row)
+            break;
+        const int haut = liste->TopRow();
+        liste->EcrirePremiereLigneVisible(haut + 1);
+        if (liste->TopRow() == haut)
+            break;
+    }
+    r = vcl::TRect{};
+    liste->RectangleCellule(colonne, row, r);
+    const QPoint p = liste->Client()->mapTo(PanelFenetreFicheBrevet, QPoint(r.Left, r.Top));
+    AddictRichEditCorrecteur->setFont(liste->Font().ToQFont());
+    AddictRichEditCorrecteur->setGeometry(p.x(), p.y(), liste->LireLargeurColonne(colonne + 1), hauteur);
+    AddictRichEditCorrecteur->show();
+    AddictRichEditCorrecteur->raise();
+}
+
+void TFicheAffichageFicheBrevet2008::LancerLeCorrecteur() {
+    if (TerminerSaisieEnCours(false))
+        return;
+    spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
+    if (!correcteur || !correcteur->Charge()) {
+        CorrigerZoneTexte(nullptr);
+        return;
+    }
+    TypeFicheBrevet& fiche = ContexteEcnAffFicheBrevet;
+    if (!fiche.TableConstruite || fiche.Eleve == 0 || PlusieursEleves)
+        return;
+    // only what the user may write
+    const bool modifiable = EnModificationFB() && fiche.NiveauModifiable == 2;
+    QTextEdit* zone = AddictRichEditCorrecteur;
+    const auto charger = [zone](const std::string& texte) {
+        zone->setPlainText(vcl::AnsiToQString(texte.substr(0, 255)));
+        return vcl::QStringToAnsi(zone->toPlainText());
+    };
+    const int indicatifs = FicheBrevetNombreIndicatifs();
+    const int comptees = FicheBrevetNombreLignes() - indicatifs;
+    bool suite = true;
+    for (TVyxStringList* liste : {ListeBrevet1, ListeBrevet2}) {
+        const int nombre = liste == ListeBrevet1 ? comptees : indicatifs;
+        if (nombre > 0)
+            liste->EcrirePremiereLigneVisible(liste->FixedRows());
+        for (int i = 1; i <= nombre && suite && modifiable; ++i) {
+            const int row = liste->FixedRows() + i - 1;
+            if (!AllerLigneFB(liste, row))
+                continue;
+            const LigneFicheBrevet* l = FicheBrevetLigneCourante();
+            if (l->Modifiable != 2 || l->SansService)
+                continue;
+            const std::string avant = charger(FicheBrevetTexteAppreciation(fiche, 0));
+            // a text without mistake opens nothing, but the list's last row ends its check
+            const bool fin = i == nombre;
+            if (!fin && correcteur->Fautes(zone->toPlainText()).empty())
+                continue;
+            PlacerCorrecteur(liste, row, 3, liste == ListeBrevet1 ? 200 : liste->height());
+            suite = CorrigerTexteDuParcours(zone, *correcteur, fin, this);
+            const std::string apres = vcl::QStringToAnsi(zone->toPlainText());
+            zone->hide();
+            if (apres != avant && AllerLigneFB(liste, row) && FicheBrevetLigneCourante()->Appreciation != 0 &&
+                FicheBrevetEcrireAppreciation(apres))
+                FichierBaseDonnees.MarquerBaseModifiee();
+        }
+    }
+    if (suite && modifiable && AvisBrevetFB()) {
+        const std::string avant = charger(FicheBrevetTexteAvisChef(fiche, 0));
+        PlacerCorrecteur(ListeBrevet3, 0, 0, std::max(ListeBrevet3->height(), 3 * gHauteurLigneFB));
+        CorrigerTexteDuParcours(zone, *correcteur, true, this);
+        const std::string apres = vcl::QStringToAnsi(zone->toPlainText());
+        zone->hide();
+        if (apres != avant && fiche.AppreciationAvis != 0 && FicheBrevetEcrireAvisChef(apres))
+            FichierBaseDonnees.MarquerBaseModifiee();
+    }
+    zone->hide();
+    ActualiserFicheBrevet(0);
 }
 
 // ---------------------------------------------------------------- the unit's routines
@@ -808,6 +1067,12 @@ void InitialiserFicheBrevet2008() {
     InscrireEcranFicheEleve(kFicheBrevet, VueFicheBrevet());
     // the first screen of the national-exam page
     InscrireEcranFicheBrevet(kEcranFicheBrevetFiche, VueFicheBrevet());
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur",
+                                        {"FicheBrevet", [] { return FicheFB() != nullptr; },
+                                         [](int32_t) {
+                                             if (TFicheAffichageFicheBrevet2008* f = FicheFB())
+                                                 f->LancerLeCorrecteur();
+                                         }});
 }
 
 void FinaliserFicheBrevet2008() {

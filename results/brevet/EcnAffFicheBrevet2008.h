@@ -16,10 +16,13 @@
 
 #include "controls/VclListe.h"
 #include "controls/VclPanel.h"
+#include "controls/VclSaisie.h"
 #include "controls/VueCoquille.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+
+class QTextEdit;
 
 namespace tvl {
 
@@ -58,6 +61,8 @@ public:
     vcl::TCheckBox* CBEspaceParents;
     vcl::TCheckBox* CBEspaceEleves;
     vcl::TLabel* LabelMessageBrevet;
+    // Hidden; the spell check's walk places it over the cell of the text it checks.
+    QTextEdit* AddictRichEditCorrecteur;
 
     // Set while the screen sets its boxes: their handlers then do nothing.
     bool Remplissage = false;
@@ -77,14 +82,26 @@ public:
     void LangueChoisieChange();
     void ArrondiClick(uint8_t genre);
     void PublicationClick(vcl::TCheckBox* caseEspace, uint8_t espace);
-    void EditerAppreciation(TVyxStringList* liste, int col, int row, bool& continuer);
+    void EditerAppreciation(TVyxStringList* liste, int col, int row, TypeToucheDeValidation& touche,
+                            bool& continuer);
     void EditerAvisChef(int col, int row, bool& continuer);
+    // The dialog of the subjects that count for the row's discipline.
+    void EditerMatiere(TVyxStringList* liste, int row, bool& continuer);
+    // The main menu's spell check: the counted rows, those for information, then the head's
+    // appraisal, each the user may write.
+    void LancerLeCorrecteur();
 
     // An appraisal cut into the lines of its column.
     std::vector<std::string> Decouper(const std::string& texte, bool avis) const;
 
 private:
     void DeclarerColonnes();
+    void AppliquerHauteurs();
+    // The texts cut again for the appraisal and opinion columns' widths.
+    void Redecouper();
+    // The rich edit over the row's appraisal cell, the list scrolled until it has room below.
+    void PlacerCorrecteur(TVyxStringList* liste, int row, int colonne, int hauteur);
+    int largeurAppreciation_ = 0, largeurAvis_ = 0;
 };
 
 // The form while the screen is shown, else null.

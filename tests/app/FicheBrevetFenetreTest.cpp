@@ -13,27 +13,31 @@
 #include <string>
 #include <vector>
 
+#include "../controls/Ecran.h"
+#include "../marks/ConnexionNotes.h"
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreEssai.h"
 #include "ScenarioEssai.h"
 #include "UtilisateursEssai.h"
-#include "controls/VclSaisie.h"
-#include "../marks/ConnexionNotes.h"
+#include "app/FenetrePrincipale.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
-#include "app/FenetrePrincipale.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/appreciations/EcnAppreciation.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "recordstore/Stockage.h"
-#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 #include "results/brevet/EcnAffFicheBrevet2008.h"
+#include "results/brevet/EcnAffSaisieFicheBrevet.h"
 #include "results/core/FicheResultats.h"
 #include "tables/NumerosTables.h"
+#include "tables/UniteTable.h"
 #include "tables/notes/TvlAffFicheBrevet2008.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
 #include "tables/notes/TvlExamenScolaire.h"
@@ -47,7 +51,6 @@
 #include "tables/services/TvlService.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
-#include "tables/UniteTable.h"
 
 namespace tvl {
 namespace {
@@ -217,27 +220,41 @@ TEST_F(FicheBrevetFenetre, LeSuperviseurRemplitLaFicheEtLaRetrouve) {
     EXPECT_FALSE(F()->PanelPublication->isVisible()) << "no web publication";
     test::SauverImage(F()->PanelAffichageFicheBrevet, "fiche-brevet-superviseur");
 
-    // the appraisal of French: its cell double-clicked, the text typed, Enter; the entry goes on to
-    // the maths row's, left with Escape
+    // the appraisal of French: its cell double-clicked; the appraisal assistant, on for him, told
+    // not to come again and to let him type; the text typed in the cell, Enter; the entry goes on
+    // to the maths row's, in the rich editor now, left with Escape
     TVyxStringList* l = F()->ListeBrevet1;
     vcl::TRect r;
     l->RectangleCellule(3, 1, r);
-    bool ouverte = false;
-    essai::Scenario scenario({{[] { return TesterChampSaisieActif() && ChampSaisieTexteRiche; },
-                               [&ouverte] {
-                                   ouverte = true;
-                                   QWidget* champ = ChampSaisieTexteRiche.data();
-                                   champ->setFocus();
-                                   QTest::keyClicks(champ, "Bon trimestre");
-                                   test::SauverImage(FicheAffichageFicheBrevet2008->PanelAffichageFicheBrevet, "fiche-brevet-superviseur-saisie");
-                                   QTest::keyClick(champ, Qt::Key_Return);
-                               }},
-                              {[] { return TesterChampSaisieActif() && ChampSaisieTexteRiche; },
-                               [] { QTest::keyClick(ChampSaisieTexteRiche.data(), Qt::Key_Escape); }}});
+    bool ouverte = false, assistant = false;
+    test::Repondeur<TFicheAppreciation> sansAssistant([&assistant](TFicheAppreciation* a) {
+        assistant = true;
+        if (a->CBAffichageAssistant->isVisible() && !a->CBAffichageAssistant->isChecked())
+            QTest::mouseClick(a->CBAffichageAssistant, Qt::LeftButton, {},
+                              QPoint(7, a->CBAffichageAssistant->height() / 2));
+        QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
+    });
+    essai::Scenario scenario(
+        {{[] { return TesterChampSaisieActif() && (ChampSaisieTexteRiche || ChampSaisieTexte); },
+          [&ouverte] {
+              ouverte = true;
+              QWidget* champ = ChampSaisieTexteRiche ? static_cast<QWidget*>(ChampSaisieTexteRiche.data())
+                                                     : static_cast<QWidget*>(ChampSaisieTexte.data());
+              champ->setFocus();
+              QTest::keyClicks(champ, "Bon trimestre");
+              test::SauverImage(FicheAffichageFicheBrevet2008->PanelAffichageFicheBrevet,
+                                "fiche-brevet-superviseur-saisie");
+              QTest::keyClick(champ, Qt::Key_Return);
+          }},
+         {[] { return TesterChampSaisieActif() && ChampSaisieTexteRiche; },
+          [] { QTest::keyClick(ChampSaisieTexteRiche.data(), Qt::Key_Escape); }}});
     QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     EXPECT_TRUE(QTest::qWaitFor([&] { return scenario.Joue() && !TesterChampSaisieActif(); }, 3000));
     TournerJusquAOisivete();
     ASSERT_TRUE(ouverte) << "an editor over the cell";
+    EXPECT_EQ(assistant, AdministrationEcrans.AutoriseAssistantAppreciation())
+        << "the assistant comes first when it is on";
+    EXPECT_FALSE(AdministrationEcrans.EstAssistantAppreciationActif());
     EXPECT_EQ(Appreciation(eleves[0], metaFrancais), "Bon trimestre");
 
     // each box clicked on its square
