@@ -44,10 +44,10 @@ std::string Numero(const char* prefixe, int n, int largeur) {
     return prefixe + std::string(largeur > int(s.size()) ? largeur - int(s.size()) : 0, '0') + s;
 }
 
-std::vector<LigneOrientation> Lignes(int nombre, int etablissements) {
-    std::vector<LigneOrientation> lignes;
+std::vector<LigneImportOrientations> Lignes(int nombre, int etablissements) {
+    std::vector<LigneImportOrientations> lignes;
     for (int i = 0; i < nombre; ++i) {
-        LigneOrientation l;
+        LigneImportOrientations l;
         std::memset(&l, 0, sizeof l);
         const int e = i % etablissements, o = (i * 7) % kOrientations;
         l.CleNiveau.Affecter(kNiveaux[o % 4]);
@@ -106,7 +106,7 @@ void FermerBaseVide() {
     bench::FermerFichiersParTable();
 }
 
-double Nous(const std::vector<LigneOrientation>& lignes, uint64_t& records, bool disque) {
+double Nous(const std::vector<LigneImportOrientations>& lignes, uint64_t& records, bool disque) {
     if (disque) {
         ReseauInactif = false;
         if (!OuvrirBaseVide()) return -1;
@@ -120,7 +120,7 @@ double Nous(const std::vector<LigneOrientation>& lignes, uint64_t& records, bool
         LignesOrientationCreer();
         {
             TCrochetTable crochet;
-            for (const LigneOrientation& l : lignes) AjouterLigneOrientation(l);
+            for (const LigneImportOrientations& l : lignes) AjouterLigneOrientation(l);
             IntegrerLignesOrientation();
         }
         LignesOrientationLiberer();
@@ -196,7 +196,7 @@ struct Sqlite {
 };
 
 // The same steps, row after row in the same order: find, else create, then the links.
-double Pair(const std::vector<LigneOrientation>& lignes, uint64_t& records, const std::string& chemin) {
+double Pair(const std::vector<LigneImportOrientations>& lignes, uint64_t& records, const std::string& chemin) {
     Sqlite q(chemin);
     for (const char* n : kNiveaux) {
         sqlite3_stmt* s = q.Preparer("INSERT INTO niveau(nom) VALUES (?)");
@@ -229,18 +229,18 @@ double Pair(const std::vector<LigneOrientation>& lignes, uint64_t& records, cons
     sqlite3_stmt* rsoId = q.Preparer("SELECT id FROM rso WHERE s = ? AND o = ?");
     sqlite3_stmt* roa = q.Preparer("INSERT OR IGNORE INTO roa(r, e) VALUES (?, ?)");
     // the rows in the staging index's order: level, then establishment code
-    std::vector<const LigneOrientation*> ordre;
-    for (const LigneOrientation& l : lignes)
+    std::vector<const LigneImportOrientations*> ordre;
+    for (const LigneImportOrientations& l : lignes)
         ordre.push_back(&l);
     const double ms = bench::Mesurer([&] {
         std::stable_sort(
-            ordre.begin(), ordre.end(), [](const LigneOrientation* a, const LigneOrientation* b) {
+            ordre.begin(), ordre.end(), [](const LigneImportOrientations* a, const LigneImportOrientations* b) {
                 const std::string na = a->CleNiveau.Texte(), nb = b->CleNiveau.Texte();
                 return na != nb ? na < nb : a->CodeEtablissement.Texte() < b->CodeEtablissement.Texte();
             });
         sqlite3_exec(q.db, "BEGIN", nullptr, nullptr, nullptr);
-        for (const LigneOrientation* p : ordre) {
-            const LigneOrientation& l = *p;
+        for (const LigneImportOrientations* p : ordre) {
+            const LigneImportOrientations& l = *p;
             Sqlite::Lier(niveau, 1, l.CleNiveau.Texte());
             const int64_t n = Sqlite::Executer(niveau);
             Sqlite::Lier(etab, 1, l.CodeEtablissement.Texte());
@@ -309,7 +309,7 @@ void Integrer(benchmark::State& state, bool disque) {
         return true;
     }();
     (void)pret;
-    const std::vector<LigneOrientation> lignes = Lignes(bench::Taille(kLignes, 100), bench::Taille(kEtablissements, 10));
+    const std::vector<LigneImportOrientations> lignes = Lignes(bench::Taille(kLignes, 100), bench::Taille(kEtablissements, 10));
     double nous = 0, pair = 0;
     uint64_t recordsNous = 0, recordsPair = 0;
     for (auto _ : state) {

@@ -79,7 +79,7 @@ uint32_t IntegrerNiveauOrientation(const std::string& cle, uint32_t ligne) {
 // A row without an establishment name has none. With a code, the first establishment of exactly
 // that code serves; without one, only the establishment of an empty code and exactly that name,
 // so that the rows of one such establishment do not each make another.
-uint32_t IntegrerEtablissementOrientation(const LigneOrientation& l, uint32_t ligne) {
+uint32_t IntegrerEtablissementOrientation(const LigneImportOrientations& l, uint32_t ligne) {
     if (l.NomEtablissement.Longueur == 0)
         return 0;
     TTableStockage* t = UniteEtablissementsAccueil().Table();
@@ -104,7 +104,7 @@ uint32_t IntegrerEtablissementOrientation(const LigneOrientation& l, uint32_t li
     return 0;
 }
 
-void IntegrerOrientation(const LigneOrientation& l, EtatLigneOrientation& e, uint32_t ligne) {
+void IntegrerOrientation(const LigneImportOrientations& l, EtatLigneOrientation& e, uint32_t ligne) {
     e.Orientation = 0;
     const std::string code = l.CodeOrientation.Texte();
     if (code.empty())
@@ -124,7 +124,7 @@ void IntegrerOrientation(const LigneOrientation& l, EtatLigneOrientation& e, uin
         RelationsOrientationEtablissementAccueilCreer(e.Orientation, e.Etablissement);
 }
 
-void IntegrerLanguesOrientation(const LigneOrientation& l, const EtatLigneOrientation& e, uint32_t ligne) {
+void IntegrerLanguesOrientation(const LigneImportOrientations& l, const EtatLigneOrientation& e, uint32_t ligne) {
     for (const auto& code : l.Langues) {
         if (code.Longueur == 0)
             break;
@@ -137,7 +137,7 @@ void IntegrerLanguesOrientation(const LigneOrientation& l, const EtatLigneOrient
     }
 }
 
-void IntegrerSpecialite(const LigneOrientation& l, EtatLigneOrientation& e, uint32_t ligne) {
+void IntegrerSpecialite(const LigneImportOrientations& l, EtatLigneOrientation& e, uint32_t ligne) {
     e.Specialite = 0;
     const std::string libelle = l.Specialite.Texte();
     if (libelle.empty() || e.Orientation == 0)
@@ -159,7 +159,7 @@ void IntegrerSpecialite(const LigneOrientation& l, EtatLigneOrientation& e, uint
         RelationsSpecialiteEtablissementAccueilCreer(e.Specialite, e.Etablissement);
 }
 
-void IntegrerOptionsSpecialite(const LigneOrientation& l, const EtatLigneOrientation& e, uint32_t ligne) {
+void IntegrerOptionsSpecialite(const LigneImportOrientations& l, const EtatLigneOrientation& e, uint32_t ligne) {
     if (l.Option1.Longueur == 0)
         return;
     const std::string o1 = l.Option1.Texte(), o2 = l.Option2.Texte(), o3 = l.Option3.Texte();
@@ -185,9 +185,9 @@ void IntegrerOptionsSpecialite(const LigneOrientation& l, const EtatLigneOrienta
 
 bool LignesOrientationCreer() {
     LignesOrientationLiberer();
-    if (!StockageCreerTable(LignesOrientation, 0, sizeof(LigneOrientation), 1))
+    if (!StockageCreerTable(LignesOrientation, 0, sizeof(LigneImportOrientations), 1))
         return false;
-    auto& b = EnregistrementCourant<LigneOrientation>(LignesOrientation);
+    auto& b = EnregistrementCourant<LigneImportOrientations>(LignesOrientation);
     const bool ok =
         StockageDefinirIndex(LignesOrientation, kIndexLignesOrientationNiveau, 2, false) &&
         StockageDefinirPartieCle(LignesOrientation, kIndexLignesOrientationNiveau, 1, &b.CleNiveau,
@@ -204,15 +204,15 @@ void LignesOrientationLiberer() {
     LignesOrientation = nullptr;
 }
 
-bool AjouterLigneOrientation(const LigneOrientation& ligne) {
+bool AjouterLigneOrientation(const LigneImportOrientations& ligne) {
     if (!LignesOrientation)
         return false;
-    EnregistrementCourant<LigneOrientation>(LignesOrientation) = ligne;
+    EnregistrementCourant<LigneImportOrientations>(LignesOrientation) = ligne;
     return StockageAjouterRecord(LignesOrientation);
 }
 
 bool LireLigneOrientations(const FichierDBase& fichier) {
-    LigneOrientation l;
+    LigneImportOrientations l;
     std::memset(&l, 0, sizeof l);
     l.CleNiveau.Affecter(fichier.LireChaine("NIV"));
     l.CodeOrientation.Affecter(fichier.LireChaine("ORT"));
@@ -236,7 +236,7 @@ void IntegrerLignesOrientation() {
     uint32_t rang = 0;
     for (bool ok = StockageAllerAuPremier(LignesOrientation, kIndexLignesOrientationNiveau); ok;
          ok = StockageAllerAuSuivant(LignesOrientation, kIndexLignesOrientationNiveau)) {
-        const LigneOrientation l = EnregistrementCourant<LigneOrientation>(LignesOrientation);
+        const LigneImportOrientations l = EnregistrementCourant<LigneImportOrientations>(LignesOrientation);
         ++rang;
         const std::string cle = l.CleNiveau.Texte();
         if (cle != clePrecedente)

@@ -14,7 +14,7 @@ namespace tvl {
 class FichierDBase;
 
 // One staged row; an absent value is empty or 0. The first empty language ends the list.
-struct LigneOrientation {
+struct LigneImportOrientations {
     ShortString<12> CleNiveau;
     ShortString<20> Nature;
     uint8_t Cycle;
@@ -30,7 +30,7 @@ struct LigneOrientation {
     ShortString<40> Specialite;
     ShortString<5> Langues[5];
 };
-static_assert(std::is_standard_layout_v<LigneOrientation> && std::is_trivially_copyable_v<LigneOrientation>);
+static_assert(std::is_standard_layout_v<LigneImportOrientations> && std::is_trivially_copyable_v<LigneImportOrientations>);
 
 // The staging table, null outside an import. Index 1 (not unique): level key, then establishment
 // code, both without regard to case.
@@ -41,7 +41,7 @@ constexpr uint32_t kIndexLignesOrientationNiveau = 1;
 bool LignesOrientationCreer();
 void LignesOrientationLiberer();
 // One row added to the staging table.
-bool AjouterLigneOrientation(const LigneOrientation& ligne);
+bool AjouterLigneOrientation(const LigneImportOrientations& ligne);
 
 // The reader of one record of "Orientations.dbf": stages its row and answers False (read on).
 bool LireLigneOrientations(const FichierDBase& fichier);

@@ -106,7 +106,7 @@ protected:
     static void Ligne(const std::string& niveau, const std::string& etablissement, const std::string& nom,
                       const std::string& orientation, const std::string& specialite,
                       const std::string& option = "", const std::string& langue = "") {
-        LigneOrientation l;
+        LigneImportOrientations l;
         std::memset(&l, 0, sizeof l);
         l.CleNiveau.Affecter(niveau);
         l.CodeEtablissement.Affecter(etablissement);
