@@ -192,20 +192,20 @@ TEST_F(ImportFichierOrientations, FichierDuProgramme) {
 TEST_F(ImportFichierOrientations, SecondImportNeCreeRien) {
     Poser("Orientations.dbf", dbfOctets(kChampsOrientations, kLignesOrientations));
     ASSERT_TRUE(Importer());
-    std::vector<uint32_t> avant;
-    for (TUniteTable* u :
-         {&UniteNiveaux(), &UniteOrientations(), &UniteNatures(), &UniteRelationsOrientationNiveau(),
-          &UniteSpecialites(), &UniteOptions(), &UniteRelationsSpecialiteOption()})
-        avant.push_back(u->Compter());
+    auto comptes = [] {
+        std::vector<uint32_t> n;
+        for (TUniteTable* u :
+             {&UniteNiveaux(), &UniteOrientations(), &UniteNatures(), &UniteRelationsOrientationNiveau(),
+              &UniteSpecialites(), &UniteOptions(), &UniteRelationsSpecialiteOption()})
+            n.push_back(u->Compter());
+        return n;
+    };
+    const std::vector<uint32_t> avant = comptes();
     auto lignes = kLignesOrientations;
     lignes[2][6] = "Passage";
     Poser("Orientations.dbf", dbfOctets(kChampsOrientations, lignes));
     ASSERT_TRUE(Importer());
-    std::vector<uint32_t> apres;
-    for (TUniteTable* u :
-         {&UniteNiveaux(), &UniteOrientations(), &UniteNatures(), &UniteRelationsOrientationNiveau(),
-          &UniteSpecialites(), &UniteOptions(), &UniteRelationsSpecialiteOption()})
-        apres.push_back(u->Compter());
+    const std::vector<uint32_t> apres = comptes();
     EXPECT_EQ(apres, avant);
     EXPECT_EQ(NatureDuLien(NumeroOrientation("CAP"), NumeroNiveau("3EME")), "Passage");
 }
