@@ -148,9 +148,7 @@ void TFicheEtablissementAccueil::DeclarerListes() {
                 return;
             EditerEtablissementsAccueil(l->Controle());
             const uint32_t avant = EtablissementChoisi;
-            Etablissements.clear();
-            for (const EtablissementEdite& e : EtablissementsParDepartement())
-                Etablissements.push_back(e.Numero);
+            RemplirEtablissements();
             // the choice kept on its establishment, which may have moved or gone
             ListeEtablissementAccueil->ViderSelection();
             const auto it = std::find(Etablissements.begin(), Etablissements.end(), avant);
@@ -247,10 +245,7 @@ void TFicheEtablissementAccueil::DeclarerListes() {
                 AfficherMessage(true, " " + TraduireCle("EcnParametreOrientationLibelleAttribue"), "",
                                 gmSimple, mbOK);
             }
-            Langues.clear();
-            for (const ElementListeOrientation& e : LanguesParLibelle())
-                Langues.push_back(e.Numero);
-            Langues = OffertsDAbord(Langues, OffreEtablissement::Langue, EtablissementChoisi);
+            RemplirLangues();
             Actualiser();
         },
         "");
@@ -337,26 +332,42 @@ void TFicheEtablissementAccueil::DeclarerListes() {
         l->Liste->SetFixedRows(0);
 }
 
-void TFicheEtablissementAccueil::ReconstruireTables() {
+void TFicheEtablissementAccueil::RemplirEtablissements() {
     Etablissements.clear();
     for (const EtablissementEdite& e : EtablissementsParDepartement())
         Etablissements.push_back(e.Numero);
+}
+
+void TFicheEtablissementAccueil::RemplirLangues() {
     Langues.clear();
     for (const ElementListeOrientation& e : LanguesParLibelle())
         Langues.push_back(e.Numero);
     Langues = OffertsDAbord(Langues, OffreEtablissement::Langue, EtablissementChoisi);
-    Orientations.clear();
-    for (const OrientationEditee& o : OrientationsParCode())
-        Orientations.push_back(o.Numero);
-    Orientations = OffertsDAbord(Orientations, OffreEtablissement::Orientation, EtablissementChoisi);
+}
+
+void TFicheEtablissementAccueil::RemplirSpecialites() {
     Specialites.clear();
     for (const ElementListeOrientation& s : SpecialitesDeLOrientation(OrientationChoisie))
         Specialites.push_back(s.Numero);
     Specialites = OffertsDAbord(Specialites, OffreEtablissement::Specialite, EtablissementChoisi);
+}
+
+void TFicheEtablissementAccueil::RemplirOptions() {
     Options.clear();
     for (const OptionDeSpecialite& o : OptionsDeLaSpecialite(SpecialiteChoisie))
         Options.push_back(o.Lien);
     Options = OffertsDAbord(Options, OffreEtablissement::Option, EtablissementChoisi);
+}
+
+void TFicheEtablissementAccueil::ReconstruireTables() {
+    RemplirEtablissements();
+    RemplirLangues();
+    Orientations.clear();
+    for (const OrientationEditee& o : OrientationsParCode())
+        Orientations.push_back(o.Numero);
+    Orientations = OffertsDAbord(Orientations, OffreEtablissement::Orientation, EtablissementChoisi);
+    RemplirSpecialites();
+    RemplirOptions();
 }
 
 void TFicheEtablissementAccueil::Actualiser() {
@@ -398,10 +409,7 @@ void TFicheEtablissementAccueil::ChoisirOrientation(int ligne) {
     SpecialiteChoisie = 0;
     ListeSpecialite->ViderSelection();
     ListeOptions->ViderSelection();
-    Specialites.clear();
-    for (const ElementListeOrientation& s : SpecialitesDeLOrientation(OrientationChoisie))
-        Specialites.push_back(s.Numero);
-    Specialites = OffertsDAbord(Specialites, OffreEtablissement::Specialite, EtablissementChoisi);
+    RemplirSpecialites();
     Options.clear();
     MettreAJourTitreOptions();
     Actualiser();
@@ -409,10 +417,7 @@ void TFicheEtablissementAccueil::ChoisirOrientation(int ligne) {
 
 void TFicheEtablissementAccueil::ChoisirSpecialite(int ligne) {
     SpecialiteChoisie = ligne > 0 && size_t(ligne) <= Specialites.size() ? Specialites[size_t(ligne - 1)] : 0;
-    Options.clear();
-    for (const OptionDeSpecialite& o : OptionsDeLaSpecialite(SpecialiteChoisie))
-        Options.push_back(o.Lien);
-    Options = OffertsDAbord(Options, OffreEtablissement::Option, EtablissementChoisi);
+    RemplirOptions();
     MettreAJourTitreOptions();
     ListeOptions->ViderSelection();
     Actualiser();
@@ -451,10 +456,7 @@ void TFicheEtablissementAccueil::SupprimerLangue(bool viderSelection) {
         MarquerEta();
     if (viderSelection)
         ListeLV1->ViderSelection();
-    Langues.clear();
-    for (const ElementListeOrientation& e : LanguesParLibelle())
-        Langues.push_back(e.Numero);
-    Langues = OffertsDAbord(Langues, OffreEtablissement::Langue, EtablissementChoisi);
+    RemplirLangues();
     Actualiser();
 }
 

@@ -49,6 +49,11 @@ public:
 
 private:
     void DeclarerListes();
+    // One list's rows, the establishment's items first.
+    void RemplirEtablissements();
+    void RemplirLangues();
+    void RemplirSpecialites();
+    void RemplirOptions();
 };
 
 extern TFicheEtablissementAccueil* FicheEtablissementAccueil;

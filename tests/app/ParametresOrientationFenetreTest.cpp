@@ -3,7 +3,9 @@
 // page, the inner pages made anew and parked; levels and orientations created, the standard levels
 // kept, a cancelled cycle creating nothing, an orientation linked to a level and unlinked; an
 // establishment's offers ticked with their cascade, a language deleted only once asked; a speciality
-// typed; the base saved and reopened; every list read-only in consultation.
+// typed; an inner page kept while an entry is open; what a pupil's wish names never deleted; taken
+// labels refused and the offered items first; the base saved and reopened; every list read-only in
+// consultation.
 #include "Artefacts.h"
 #include "ParametresFenetreEssai.h"
 #include "SaisiesEnPlaceEssai.h"
@@ -32,6 +34,10 @@
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace tvl {
 namespace {
@@ -320,6 +326,307 @@ TEST_F(ParametresOrientationFenetre, LesSpecialites) {
         EXPECT_FALSE(f.ButtonSuppressionSpecialite->isEnabled());
     });
     EXPECT_EQ(secteurs, 1);
+}
+
+// A nature chosen for the level's link in the natures picker; then "<<" with that orientation and a
+// new one chosen together: both linked, the first link kept with its nature cleared.
+TEST_F(ParametresOrientationFenetre, UneNatureEtPlusieursOrientationsLiees) {
+    ASSERT_TRUE(CreerReferenceRangee(ReferenceRangee::Nature, "PASSERELLE"));
+    const auto natures = ReferencesRangees(ReferenceRangee::Nature);
+    uint32_t passerelle = 0;
+    for (const ElementListeOrientation& n : natures)
+        if (n.Libelle == "PASSERELLE")
+            passerelle = n.Numero;
+    ASSERT_NE(passerelle, 0u);
+    ASSERT_TRUE(CreerNiveauOrientation("PREPA"));
+    ASSERT_TRUE(OrientationsCreer("CPGE1", 2));
+    ASSERT_TRUE(OrientationsCreer("CPGE2", 2));
+    EnregistrerFermerRouvrir(Chemin());
+    const uint32_t prepa = NiveauNomme("PREPA"), c1 = OrientationNommee("CPGE1"),
+                   c2 = OrientationNommee("CPGE2");
+    ASSERT_TRUE(prepa && c1 && c2);
+    std::vector<std::string> vues;
+    test::Repondeur<TFicheSecondeSelection> nature([&](TFicheSecondeSelection* f) {
+        vues = f->Textes;
+        for (size_t i = 0; i < f->Textes.size(); ++i)
+            if (f->Textes[i] == "PASSERELLE") {
+                vcl::TRect r;
+                f->ListeSecondeSelection->RectangleCellule(0, int(i), r);
+                return QTest::mouseClick(f->ListeSecondeSelection->Client(), Qt::LeftButton, {},
+                                         QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            }
+        QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+    });
+    OuvrirPage(0, [&](TFicheParamGeneraux* d) {
+        TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+        Cliquer(f.ListeFamille, "0", LigneDe(f.Niveaux, prepa));
+        Cliquer(f.ListeDestination, "1", LigneDe(f.Destination, c1));
+        QTest::mouseClick(f.BtnEnlever, Qt::LeftButton);
+        TournerJusquAOisivete();
+        ASSERT_EQ(f.Origine, std::vector<uint32_t>{c1});
+        DoubleCliquer(f.ListeOrigine, "3", 1);
+        auto liens = OrientationsDuNiveau(prepa);
+        ASSERT_EQ(liens.size(), 1u);
+        EXPECT_EQ(liens[0].Nature, passerelle);
+        Photo(d, "parametres-orientation-nature-administrateur.png");
+        Cliquer(f.ListeDestination, "1", LigneDe(f.Destination, c1));
+        Cliquer(f.ListeDestination, "1", LigneDe(f.Destination, c2), Qt::ControlModifier);
+        QTest::mouseClick(f.BtnEnlever, Qt::LeftButton);
+        TournerJusquAOisivete();
+        EXPECT_EQ(f.Origine, (std::vector<uint32_t>{c1, c2}));
+    });
+    EXPECT_EQ(vues.size(), natures.size());
+    EnregistrerFermerRouvrir(Chemin());
+    const auto liens = OrientationsDuNiveau(NiveauNomme("PREPA"));
+    ASSERT_EQ(liens.size(), 2u);
+    for (const LienNiveauEdite& l : liens)
+        EXPECT_EQ(l.Nature, 0u) << OrientationNommee("CPGE1") << " " << l.Orientation;
+}
+
+// A click on another inner page while a level is being typed: the entry is kept, the page stays;
+// the next click changes it.
+TEST_F(ParametresOrientationFenetre, UneSaisieOuverteGardeLaPage) {
+    const size_t niveaux = NiveauxParNom().size();
+    OuvrirPage(0, [&](TFicheParamGeneraux*) {
+        TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+        int ouverts = 0;
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("essaiOnglet").toBool())
+                return;
+            champ->setProperty("essaiOnglet", true);
+            if (++ouverts > 1)
+                return QTest::keyClick(champ, Qt::Key_Escape);
+            QTest::keyClicks(champ, "SUP");
+            CliquerOnglet(1);
+        });
+        minuteur.start(5);
+        Cliquer(f.ListeFamille, "0", 0);
+        minuteur.stop();
+        EXPECT_EQ(ouverts, 1);
+        EXPECT_EQ(FicheParametreOrientation->PageOrientation->currentIndex(), 0);
+        EXPECT_EQ(FicheFamilleOrientation, &f);
+        EXPECT_NE(NiveauNomme("SUP"), 0u);
+        EXPECT_EQ(NiveauxParNom().size(), niveaux + 1);
+        CliquerOnglet(1);
+        EXPECT_EQ(FicheParametreOrientation->PageOrientation->currentIndex(), 1);
+        EXPECT_NE(FicheSpecialiteOrientation, nullptr);
+    });
+}
+
+// A pupil of a class of the level wishes an orientation, a speciality and an establishment: none of
+// them, nor the level, nor the level's link, is deleted by any of the pages' gestures, and each
+// refusal says why.
+TEST_F(ParametresOrientationFenetre, CeQuUnVoeuNommeResteEnPlace) {
+    ASSERT_TRUE(CreerNiveauOrientation("PREPA"));
+    uint32_t prepa = NiveauNomme("PREPA");
+    ASSERT_TRUE(OrientationsCreer("BTSY", 2));
+    uint32_t bts = OrientationNommee("BTSY");
+    ASSERT_TRUE(LierOrientationNiveau(bts, prepa));
+    uint32_t specialite = CreerSpecialiteOrientation(bts, "COMPTA");
+    ASSERT_NE(specialite, 0u);
+    ASSERT_TRUE(CreerEtablissementAccueil("80", "LYCEE DE LA SOMME", "AMIENS"));
+    uint32_t etablissement = EtablissementsParDepartement().front().Numero;
+    ASSERT_TRUE(CreerClasse("PA"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(ModifierNiveauClasse(prepa));
+    ASSERT_TRUE(CreerEleve("MARTIN", "ZOE", classe, 38000));
+    ASSERT_TRUE(CreerOrientationEleve(StockageNumeroRecordCourant(UniteEleves().Table()), 1, 1, 2));
+    OrientationEleve voeu = OrientationEleveCourante();
+    voeu.Orientation = bts;
+    voeu.Specialite = specialite;
+    voeu.EtablissementAccueil = etablissement;
+    ASSERT_TRUE(ModifierOrientationEleve(voeu));
+    EnregistrerFermerRouvrir(Chemin());
+    prepa = NiveauNomme("PREPA");
+    bts = OrientationNommee("BTSY");
+    ASSERT_EQ(SpecialitesEditees(bts).size(), 1u);
+    specialite = SpecialitesEditees(bts).front().Numero;
+    etablissement = EtablissementsParDepartement().front().Numero;
+
+    const std::string refus = TraduireCle("EcnFamilleDOrientationSuppressionDe") + " BTSY " +
+                              TraduireCle("EcnFamilleDOrientationImpossible") + "\r\n";
+    const struct {
+        const char* nom;
+        int page;
+        std::function<void()> geste;
+        std::string message;
+    } cas[] = {
+        {"\">>\" on the level's orientation", 0,
+         [&] {
+             TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+             Cliquer(f.ListeFamille, "0", LigneDe(f.Niveaux, prepa));
+             Cliquer(f.ListeOrigine, "1", LigneDe(f.Origine, bts));
+             QTest::mouseClick(f.BtnAjouter, Qt::LeftButton);
+             TournerJusquAOisivete();
+         },
+         refus + TraduireCle("EcnFamilleDOrientationCetteOrientation")},
+        {"Delete on the level's orientation", 0,
+         [&] {
+             TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+             Cliquer(f.ListeFamille, "0", LigneDe(f.Niveaux, prepa));
+             Supprimer(f.ListeOrigine, "1", LigneDe(f.Origine, bts));
+         },
+         refus + TraduireCle("EcnFamilleDOrientationCetteOrientation")},
+        {"Delete on the academy's orientation", 0,
+         [&] {
+             TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+             Supprimer(f.ListeDestination, "1", LigneDe(f.Destination, bts));
+         },
+         refus + TraduireCle("EcnFamilleDOrientationOrientationUtilisee")},
+        {"the delete button on the academy's orientation", 0,
+         [&] {
+             TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+             Cliquer(f.ListeDestination, "1", LigneDe(f.Destination, bts));
+             QTest::mouseClick(f.ButtonSuppressionSelection, Qt::LeftButton);
+             TournerJusquAOisivete();
+         },
+         refus + TraduireCle("EcnFamilleDOrientationOrientationUtilisee")},
+        {"Delete on the level", 0,
+         [&] {
+             TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+             Supprimer(f.ListeFamille, "0", LigneDe(f.Niveaux, prepa));
+         },
+         TraduireCle("EcnParametreOrientationSupprImpossible") + "\r" +
+             TraduireCle("EcnFamilleDOrientationNiveauUtilise")},
+        {"the speciality's delete button", 1,
+         [&] {
+             TFicheSpecialiteOrientation& f = *FicheSpecialiteOrientation;
+             Cliquer(f.ListeOrientation, "0", LigneDe(f.Orientations, bts));
+             Cliquer(f.ListeSpecialite, "1", LigneDe(f.Specialites, specialite));
+             QTest::mouseClick(f.ButtonSuppressionSpecialite, Qt::LeftButton);
+             TournerJusquAOisivete();
+         },
+         TraduireCle("EcnSpecialiteOrientationSuppressionDe") + " COMPTA " +
+             TraduireCle("EcnSpecialiteOrientationImpossible") + "\r\n" +
+             TraduireCle("EcnSpecialiteOrientationUtilisee")},
+        {"the establishment's delete button", 2,
+         [&] {
+             TFicheEtablissementAccueil& f = *FicheEtablissementAccueil;
+             Cliquer(f.ListeEtablissementAccueil, "0", LigneDe(f.Etablissements, etablissement));
+             QTest::mouseClick(f.BtnSupprimerEtablissement, Qt::LeftButton);
+             TournerJusquAOisivete();
+         },
+         TraduireCle("EcnParametreOrientationSupprImpossible")},
+        {"Delete on the establishment", 2,
+         [&] {
+             TFicheEtablissementAccueil& f = *FicheEtablissementAccueil;
+             Supprimer(f.ListeEtablissementAccueil, "0", LigneDe(f.Etablissements, etablissement));
+         },
+         TraduireCle("EcnParametreOrientationSupprImpossible")},
+    };
+    OuvrirPage(0, [&](TFicheParamGeneraux* d) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.nom);
+            if (FicheParametreOrientation->PageOrientation->currentIndex() != c.page)
+                CliquerOnglet(c.page);
+            ASSERT_EQ(FicheParametreOrientation->PageOrientation->currentIndex(), c.page);
+            messages.clear();
+            reponses = {int(vcl::mrYes)};
+            c.geste();
+            EXPECT_EQ(messages, std::vector<std::string>{c.message});
+            EXPECT_NE(NiveauNomme("PREPA"), 0u);
+            EXPECT_EQ(OrientationNommee("BTSY"), bts);
+            EXPECT_EQ(OrientationsDuNiveau(prepa).size(), 1u);
+            EXPECT_EQ(SpecialitesEditees(bts).size(), 1u);
+            EXPECT_EQ(EtablissementsParDepartement().size(), 1u);
+        }
+        Photo(d, "parametres-orientation-etablissement-utilise-administrateur.png");
+    });
+    EXPECT_FALSE(BaseModifiee());
+}
+
+// Taken labels refused with their page's message, the entry kept open and nothing changed; a
+// speciality of 40 characters kept whole, the options title cut at 51; an establishment chosen puts
+// the languages and orientations it offers first, each part in its own order.
+TEST_F(ParametresOrientationFenetre, LibellesPrisEtOffresDAbord) {
+    for (const char* l : {"ALLEMAND", "ANGLAIS", "ESPAGNOL"})
+        ASSERT_TRUE(CreerLangue(l));
+    ASSERT_TRUE(OrientationsCreer("BTSA", 2));
+    ASSERT_TRUE(OrientationsCreer("BTSB", 2));
+    const uint32_t btsa = OrientationNommee("BTSA"), btsb = OrientationNommee("BTSB");
+    ASSERT_NE(CreerSpecialiteOrientation(btsa, "AAA"), 0u);
+    ASSERT_TRUE(CreerEtablissementAccueil("02", "LYCEE DE L'AISNE", "LAON"));
+    const uint32_t etablissement = EtablissementsParDepartement().front().Numero;
+    uint32_t espagnol = 0;
+    for (const ElementListeOrientation& e : LanguesParLibelle())
+        if (e.Libelle == "ESPAGNOL")
+            espagnol = e.Numero;
+    ASSERT_TRUE(BasculerOffreEtablissement(OffreEtablissement::Langue, etablissement, espagnol));
+    ASSERT_TRUE(BasculerOffreEtablissement(OffreEtablissement::Orientation, etablissement, btsb));
+    const size_t orientations = OrientationsParCode().size();
+    const std::string quarante(40, 'S');
+
+    OuvrirPage(0, [&](TFicheParamGeneraux*) {
+        TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+        messages.clear();
+        // a taken level name: refused, asked again, then left
+        EXPECT_EQ(Repondre({"6EME"}, [&] { Cliquer(f.ListeFamille, "0", 0); }), 2);
+        // a taken code on an existing orientation: refused with the typed text kept
+        EXPECT_EQ(Repondre({"BTSB"}, [&] { DoubleCliquer(f.ListeDestination, "1", LigneDe(f.Destination, btsa)); }),
+                  2);
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnParametreLibelleDejaDansListe"),
+                                                      TraduireCle("EcnLstSelectionLibelleDejaDansListe")}));
+        EXPECT_EQ(OrientationNommee("BTSA"), btsa);
+        EXPECT_EQ(OrientationsParCode().size(), orientations);
+    });
+    OuvrirPage(1, [&](TFicheParamGeneraux* d) {
+        TFicheSpecialiteOrientation& f = *FicheSpecialiteOrientation;
+        Cliquer(f.ListeOrientation, "0", LigneDe(f.Orientations, btsa));
+        messages.clear();
+        test::Repondeur<TFicheSecondeSelection> secteur(
+            [](TFicheSecondeSelection* s) { QTest::mouseClick(s->BoutonAnnuler, Qt::LeftButton); });
+        EXPECT_EQ(Repondre({"AAA"}, [&] { Cliquer(f.ListeSpecialite, "1", 0); }), 2);
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{" " + TraduireCle("EcnParametreOrientationLibelleAttribue")});
+        EXPECT_EQ(SpecialitesEditees(btsa).size(), 1u);
+        Repondre({quarante}, [&] { Cliquer(f.ListeSpecialite, "1", 0); });
+        const auto specialites = SpecialitesEditees(btsa);
+        ASSERT_EQ(specialites.size(), 2u);
+        EXPECT_EQ(specialites[1].Libelle, quarante);
+        Cliquer(f.ListeSpecialite, "1", LigneDe(f.Specialites, specialites[1].Numero));
+        const std::string titre = win::FromQString(f.LabelOption->text());
+        EXPECT_EQ(titre, TraduireCle("EcnSpecialiteOrientationOptionsDe") + " " + quarante);
+        EXPECT_LE(titre.size(), 51u);
+        Photo(d, "parametres-orientation-specialite-longue-administrateur.png");
+    });
+    OuvrirPage(2, [&](TFicheParamGeneraux* d) {
+        TFicheEtablissementAccueil& f = *FicheEtablissementAccueil;
+        std::vector<uint32_t> langues, codes;
+        for (const ElementListeOrientation& e : LanguesParLibelle())
+            langues.push_back(e.Numero);
+        for (const OrientationEditee& o : OrientationsParCode())
+            codes.push_back(o.Numero);
+        EXPECT_EQ(f.Langues, langues) << "no establishment chosen: the labels' order";
+        EXPECT_EQ(f.Orientations, codes);
+        Cliquer(f.ListeEtablissementAccueil, "0", 1);
+        ASSERT_EQ(f.EtablissementChoisi, etablissement);
+        std::vector<uint32_t> attendu = {espagnol};
+        for (uint32_t n : langues)
+            if (n != espagnol)
+                attendu.push_back(n);
+        EXPECT_EQ(f.Langues, attendu);
+        attendu = {btsb};
+        for (uint32_t n : codes)
+            if (n != btsb)
+                attendu.push_back(n);
+        EXPECT_EQ(f.Orientations, attendu);
+        Photo(d, "parametres-orientation-offres-d-abord-administrateur.png");
+        // a taken language label
+        messages.clear();
+        EXPECT_EQ(Repondre({"ANGLAIS"}, [&] { Cliquer(f.ListeLV1, "2", 0); }), 2);
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{" " + TraduireCle("EcnParametreOrientationLibelleAttribue")});
+        EXPECT_EQ(LanguesParLibelle().size(), 3u);
+    });
+    EnregistrerFermerRouvrir(Chemin());
+    const uint32_t apres = OrientationNommee("BTSA");
+    ASSERT_NE(apres, 0u);
+    const auto specialites = SpecialitesEditees(apres);
+    ASSERT_EQ(specialites.size(), 2u);
+    EXPECT_EQ(specialites[1].Libelle, quarante);
+    EXPECT_EQ(LanguesParLibelle().size(), 3u);
 }
 
 // In consultation the three pages show no creation row and no delete button, and nothing changes.

@@ -3,7 +3,7 @@
 // refusing edits and deletion, a free one deleted after Yes, moved up by exchange); the options of
 // two specialities (the partial mark, a double click linking to both then unlinking from both, an option of
 // its first label alone, three deleted of which one a wish names); a receiving establishment typed
-// column by column.
+// column by column, its zone chosen (Cancel first), Delete doing nothing there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -238,8 +238,30 @@ TEST_F(ListeEditionOrientationEssai, TheOptionsOfTwoSpecialities) {
 }
 
 TEST_F(ListeEditionOrientationEssai, AnEstablishmentTypedColumnByColumn) {
+    const auto zones = ReferencesRangees(ReferenceRangee::Zone);
+    ASSERT_GE(zones.size(), 2u);
+    std::vector<std::string> zonesVues;
     test::Repondeur<TFicheListeEdition> r([&](TFicheListeEdition* f) {
         EXPECT_EQ(Repondre({"59", "LYCEE PASTEUR", "LILLE"}, [&] { Cliquer(f, "1", 0); }), 3);
+        ASSERT_EQ(f->Lignes.size(), 1u);
+        // its zone chosen in the zones picker: Cancel first, then the second zone
+        for (bool annuler : {true, false}) {
+            test::Repondeur<TFicheSecondeSelection> choix([&](TFicheSecondeSelection* s) {
+                zonesVues = s->Textes;
+                if (annuler)
+                    return QTest::mouseClick(s->BoutonAnnuler, Qt::LeftButton);
+                vcl::TRect c;
+                s->ListeSecondeSelection->RectangleCellule(0, 1, c);
+                QTest::mouseClick(s->ListeSecondeSelection->Client(), Qt::LeftButton, {},
+                                  QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+            });
+            DoubleCliquer(f, "4", 1);
+            EXPECT_EQ(EtablissementsParDepartement().front().Zone, annuler ? 0u : zones[1].Numero);
+        }
+        // no deletion in this kind
+        Cliquer(f, "2", 1);
+        QTest::keyClick(f->ListeEdition->Liste, Qt::Key_Delete);
+        QApplication::processEvents();
         test::SauverImage(f, "edition-etablissements-superviseur");
         QTest::mouseClick(f->BtnQuitter, Qt::LeftButton);
     });
@@ -249,6 +271,9 @@ TEST_F(ListeEditionOrientationEssai, AnEstablishmentTypedColumnByColumn) {
     EXPECT_EQ(v[0].Departement, "59");
     EXPECT_EQ(v[0].Nom, "LYCEE PASTEUR");
     EXPECT_EQ(v[0].Ville, "LILLE");
+    EXPECT_EQ(v[0].Zone, zones[1].Numero);
+    EXPECT_EQ(zonesVues.size(), zones.size());
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace
