@@ -658,6 +658,12 @@ void TFicheImpResultatMoyennes::Peindre(int genre, int32_t indice, TQRVCLBande& 
             return;
         }
         case kLigneImpCoefficients: {
+            if (info && i < info->EnTetes.size() && info->EnTetes[i]) {
+                // la colonne de la moyenne d'un groupe : blanche, sans texte, ouverte en haut
+                b.DessinerCellule(c, rect, "", milieu, bcGauche | bcBas | bcDroite, clWhite, 0, clBlack,
+                                  false);
+                break;
+            }
             if (noirEtBlanc_) {
                 b.DessinerCellule(c, rect, t, milieu, kTousBordsImpMoyennes, clWhite, style, clBlack, true);
                 return;

@@ -143,12 +143,16 @@ std::string ImpMoyTitrePeriode(const ContexteCalcul& k) {
 // The super-subject at that position of the names order.
 std::string ImpMoyNomSurMatiere(uint32_t position) { return NomSurMatiereColonne(position); }
 
-// A main service's column and the sub-columns of its sub-services right after it on the page.
+// A main service's column and the sub-columns of its sub-services right after it on the page; the
+// page's headings.
 void ImpMoyMarquerSousColonnes(TypeInfosColonnes& info, const std::vector<TLigneTableauResultats>& colonnes,
                                bool marquer) {
     const size_t n = info.Colonnes.size();
     info.SousColonnes.assign(n, 0);
     info.EstSousColonne.assign(n, 0);
+    info.EnTetes.assign(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        info.EnTetes[i] = colonnes[info.Colonnes[i]].EnTete;
     if (!marquer)
         return;
     for (size_t i = 0; i < n; ++i) {
@@ -237,6 +241,13 @@ struct ImpMoyConstruction {
                 l.CouleursCellules[i] = CouleurTexteContrastee(l.FondsCellules[i]);
                 continue;
             }
+            // a heading's column is the average of its super-subject's group, titled so
+            if (col.EnTete) {
+                l.Cellules[i].Affecter(TraduireCle("EcnImpResultatClasseMoyenneAbrevMoy") + " " +
+                                       ImpMoyNomSurMatiere(col.OrdreSurMatiere));
+                l.StylesCellules[i] = kStyleGras;
+                continue;
+            }
             SurEnregistrement(UniteServices(), col.Service, [&] {
                 std::string nom;
                 uint32_t couleur = 0;
@@ -280,10 +291,10 @@ struct ImpMoyConstruction {
         }
         for (size_t i = 0; i < info.Colonnes.size(); ++i) {
             const TLigneTableauResultats& col = Colonnes[info.Colonnes[i]];
+            // a heading has no coefficient: its cell stays white and empty, its name in its title
             if (col.EnTete) {
                 l.FondsCellules[i] = kImpMoyBlanc;
                 l.CouleursCellules[i] = 0;
-                l.Cellules[i].Affecter(ImpMoyNomSurMatiere(col.OrdreSurMatiere));
                 continue;
             }
             if (D.Comparatif) {

@@ -77,6 +77,8 @@ struct TypeInfosColonnes {
     // bar in the slanted headings, and whether it is such a sub-column.
     std::vector<uint32_t> SousColonnes;
     std::vector<uint8_t> EstSousColonne;
+    // Per column of the page: a heading, the average of its super-subject's group.
+    std::vector<uint8_t> EnTetes;
     // Every column of the table counts in its general average (MoyenneEstGenerale).
     bool MoyenneGeneraleComplete = true;
 };

@@ -8,10 +8,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -344,6 +347,59 @@ TEST_F(ImpResultatMoyennesEcole, GroupesToutSansLeGroupeParDefaut) {
     EXPECT_EQ(Ecran(), avant);
 }
 
+// The groups' comparative table: one group extracted gives the groups' message and the form stays
+// open; the two groups selected print one table whose rows are the groups in name order, each its
+// label then the subjects' cells, without a class or rank column.
+TEST_F(ImpResultatMoyennesEcole, ComparatifDesGroupesSonMessageEtSesLignes) {
+    for (uint32_t g : {groupe, groupeB}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), g));
+        GroupeMettreExtrait(g == groupe);
+    }
+    ASSERT_EQ(GroupesExtraits(), std::vector<uint32_t>{groupe});
+    Choisir({groupe}, true);
+    bool ouverte = false, selection = true;
+    Groupes([&](TFicheImpResultatGroupeMoyenne& f) {
+        Mode(f, 1);
+        selection = f.QRVCLImprimante1->EstActiveRessourceSelection();
+        EXPECT_TRUE(f.QRVCLImprimante1->RadioExtraction->isChecked());
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        ouverte = f.isVisible();
+    });
+    EXPECT_FALSE(selection) << "one group: no comparative Sélection";
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpResultatGroupeMoyenneComparatifDeuxGroupes"));
+    EXPECT_TRUE(ouverte) << "the form stays open";
+    EXPECT_EQ(Pages(), 0);
+
+    messages_.Textes.clear();
+    Choisir({groupe, groupeB}, true);
+    const auto avant = Ecran();
+    Groupes([&](TFicheImpResultatGroupeMoyenne& f) {
+        EXPECT_TRUE(f.Comparatif) << "the mode kept from the last run";
+        Clic(f.QRVCLImprimante1->RadioSelection);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(Pages(), 1);
+    const std::string t = Page(1);
+    EXPECT_NE(t.find(Utf8(TraduireCle("EcnImpResultatClasseMoyenneDesGroupes"))), std::string::npos) << t;
+    const std::string grb = LigneOuvertePar(t, "GRB"), latin = LigneOuvertePar(t, "LATIN");
+    ASSERT_FALSE(grb.empty()) << t;
+    ASSERT_FALSE(latin.empty()) << t;
+    EXPECT_LT(t.find(grb), t.find(latin)) << "name order\n" << t;
+    for (const std::string& ligne : {grb, latin}) {
+        SCOPED_TRACE(ligne);
+        EXPECT_EQ(ligne.find("3A"), std::string::npos) << "no class column";
+        EXPECT_EQ(ligne.find("3B"), std::string::npos) << "no class column";
+    }
+    Png("moyennes-groupes-comparatif-secretaire", 1);
+    TProprietes* arbre = ObtenirProprietesImpression().ObtenirProprietes("impResultatGroupeMoyenne");
+    ASSERT_NE(arbre, nullptr);
+    EXPECT_FALSE(arbre->LireBooleen("EstTableauParGroupe", true));
+    EXPECT_TRUE(arbre->Existe("ComparatifDesGroupes.BAlternerCouleurFond"));
+    EXPECT_EQ(Ecran(), avant);
+}
+
 // A group with services of its own (French and Greek taught to LATIN alone, marked): its table's
 // subject columns are the view's, each pupil row holds his class, then the view's text of each cell,
 // in the view's order; the column headings are the services' codes.
@@ -489,6 +545,95 @@ TEST_F(ImpResultatMoyennesEcole, SurMatiereEtSousServicesDessines) {
     EXPECT_GT(xSciences, xMoy) << "over Maths' columns, right of its own column's heading";
     ExpectRangsDeLEcran(un, ecran);
     Png("moyennes-classes-sur-matiere-sous-services-secretaire", 1);
+}
+
+// A super-subject's heading with its own average (maths flagged as the group's on the report card):
+// its column titled "Moy." and the super-subject; its cell on the coefficients line white, without
+// text (it has no coefficient), while the services beside it keep their coefficient on their colour. Positions from the PDF's words, the
+// pixels from the page drawn at the same place.
+TEST_F(ImpResultatMoyennesEcole, EnTeteDeGroupeBlancSansCoefficient) {
+    GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    AdministrationDonnees.ResultatsSelonBulletin = [] { return true; };
+    GrouperSciences(false);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+    Service s = ServiceCourant();
+    s.EstRegroupe = 1;
+    ASSERT_TRUE(ModifierService(s));
+    Choisir({classe});
+    const std::vector<TLigneTableauResultats> colonnes = ColonnesAfficheesTableauResultats();
+    size_t enTete = colonnes.size();
+    for (size_t j = 0; j < colonnes.size(); ++j)
+        if (colonnes[j].EnTete && enTete == colonnes.size()) enTete = j;
+    ASSERT_LT(enTete + 1, colonnes.size()) << "the fixture: a heading, then its group's first service";
+    const RangsEcranImp ecran = RangsEcranImpMoyennes();
+    Classes([&](TFicheImpResultatClasseMoyenne& f) {
+        NoirEtBlanc(f, false);
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(Pages(), 1);
+    ExpectRangsDeLEcran(Page(1), ecran);
+    // the first pupil's words: his label, then one per cell, the columns last, left to right
+    const std::vector<tvl::test::MotPdf> mots = tvl::test::MotsPdf(Pdf());
+    std::string premier = ecran.front().front();
+    premier.erase(premier.find_last_not_of(' ') + 1);
+    const std::string eleves = Utf8(TraduireCle("TvlConstEleves"));
+    const tvl::test::MotPdf* libelle = nullptr;
+    const tvl::test::MotPdf* coefficients = nullptr;
+    for (const tvl::test::MotPdf& m : mots) {
+        if (m.page != 1) continue;
+        if (m.texte == premier && (!libelle || m.xMin < libelle->xMin)) libelle = &m;
+        if (m.texte == eleves) coefficients = &m;
+    }
+    ASSERT_TRUE(libelle && coefficients) << Page(1);
+    std::vector<tvl::test::MotPdf> rang;
+    for (const tvl::test::MotPdf& m : mots)
+        if (m.page == 1 && std::abs(m.yMin - libelle->yMin) < 2) rang.push_back(m);
+    std::sort(rang.begin(), rang.end(), [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+    for (size_t j = 0; j < colonnes.size(); ++j) ASSERT_FALSE(ecran.front()[2 + j].empty()) << "every cell has its text";
+    ASSERT_GE(rang.size(), colonnes.size() + 1);
+    const size_t k = rang.size() - colonnes.size() + enTete;
+    const tvl::test::MotPdf tete = rang[k], service = rang[k + 1];
+    EXPECT_EQ(tete.texte, ecran.front()[2 + enTete]);
+    // on the coefficients line, no word stands in the heading's column; the service has its
+    // coefficient. A cell runs from the word before to just right of its own, right-aligned, word.
+    int dansTete = 0, dansService = 0;
+    for (const tvl::test::MotPdf& m : mots) {
+        if (m.page != 1 || std::abs(m.yMin - coefficients->yMin) >= 2) continue;
+        const double x = (m.xMin + m.xMax) / 2;
+        dansTete += x > rang[k - 1].xMax + 1 && x < tete.xMax + 3;
+        dansService += x > tete.xMax + 3 && x < service.xMax + 3;
+    }
+    EXPECT_EQ(dansTete, 0) << Page(1);
+    EXPECT_EQ(dansService, 1) << Page(1);
+    // the heading's slanted title: the group's average and its super-subject, the view's "MOY" over it
+    const std::string suite = MotsDeLaPage(1);
+    EXPECT_NE(suite.find(Utf8(TraduireCle("EcnImpResultatClasseMoyenneAbrevMoy")) + "Sciences"), std::string::npos)
+        << suite;
+    constexpr int kDpi = 150;
+    const QString png = DossierArtefacts() + "/moyennes-classes-en-tete-de-groupe-secretaire";
+    tvl::test::Poppler("pdftoppm", {"-png", "-r", QString::number(kDpi), "-f", "1", "-l", "1", "-singlefile",
+                                    QString::fromStdString(Pdf()), png});
+    const QImage image(png + ".png");
+    ASSERT_FALSE(image.isNull());
+    const auto px = [](double pt) { return int(pt * kDpi / 72.0); };
+    // the middle half of a word's width, over the coefficients line's height: light and dark pixels
+    const auto compter = [&](const tvl::test::MotPdf& colonne) {
+        const int quart = px(colonne.xMax - colonne.xMin) / 4;
+        int clairs = 0, sombres = 0;
+        for (int y = px(coefficients->yMin); y <= px(coefficients->yMax) && y < image.height(); ++y)
+            for (int x = px(colonne.xMin) + quart; x <= px(colonne.xMax) - quart && x < image.width(); ++x) {
+                const int l = image.pixelColor(x, y).lightness();
+                clairs += l > 240;
+                sombres += l < 200;
+            }
+        return std::make_pair(clairs, sombres);
+    };
+    const auto [clairsTete, sombresTete] = compter(tete);
+    const auto [clairsService, sombresService] = compter(service);
+    EXPECT_GT(clairsTete, 0);
+    EXPECT_EQ(sombresTete, 0) << "the heading's coefficient cell is white";
+    EXPECT_GT(sombresService, clairsService) << "the service's cell is on its colour";
 }
 
 // The year from its terms, one class: the two general averages under one slanted bar with its title,
