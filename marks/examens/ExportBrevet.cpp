@@ -112,7 +112,9 @@ struct ContexteExportBrevet {
     uint32_t Classe = 0;
     uint32_t Examen = 0;
     std::string Identifiant;
-    TListeNotes Notes;
+    // The counted lines' points summed whole, as the sheet and the recap sum them: a line above
+    // 255.99 points is not cut to a mark's limit.
+    TNoteCumul Points = 0;
 };
 ContexteExportBrevet CtxExportBrevet;
 
@@ -172,11 +174,10 @@ bool AjouterLigneExportBrevet(void*) {
         if (l.Manquante && EstHistoireGeo(code) && OptionExportHistoireGeo() == 2) return false;
     }
     const bool horsTotal = R_ExportBrevet().HorsTotal != 0;
-    const bool facultative = R_ExportBrevet().Facultative != 0;
     const uint32_t valeur = l.Valeur;
-    if (StockageAjouterRecord(LignesExportBrevet) && !horsTotal)
-        ListeNotesAjouter(TNote(valeur > 0xFFFF ? kNoteMaximum : valeur), kNoteUn, false, false, facultative, kNoteVingt,
-                          false, CtxExportBrevet.Notes);
+    const bool points = valeur > 0xFFFF || NoteEstNumerique(TNote(valeur));
+    if (StockageAjouterRecord(LignesExportBrevet) && !horsTotal && points)
+        CtxExportBrevet.Points = NoteCumulAdditionner(CtxExportBrevet.Points, valeur);
     return false;
 }
 
@@ -195,7 +196,7 @@ void AjouterTotalExportBrevet() {
     l.Affichee = 1;
     l.Manquante = trouvee;
     l.Exclue = trouvee;
-    l.Valeur = ListeNotesSommePonderee(CtxExportBrevet.Notes, true);
+    l.Valeur = CtxExportBrevet.Points;
     StockageAjouterRecord(LignesExportBrevet);
     if (!trouvee) return;
     // A missing row: the pupil's whole sheet stays out of the file.
@@ -288,7 +289,7 @@ void ConstruireFiche() {
     CtxExportBrevet.Classe = NumeroCourant(UniteClasses());
     CtxExportBrevet.Examen = e.ExamenScolaire;
     CtxExportBrevet.Identifiant = e.NumeroNational.Texte();
-    ListeNotesInitialiser(CtxExportBrevet.Notes);
+    CtxExportBrevet.Points = 0;
     bool exportable = true;
     if (CtxExportBrevet.Identifiant.empty() || CtxExportBrevet.Examen == 0) {
         AjouterTete();
@@ -303,7 +304,6 @@ void ConstruireFiche() {
                 AjouterLignesExportees();
         }
     }
-    ListeNotesLiberer(CtxExportBrevet.Notes);
 }
 
 bool ConstruireEleve(void*) {
@@ -343,8 +343,10 @@ std::string TexteValeurExportBrevet(const LigneExportBrevet& l) {
         texte = CodeEvaluationB2I(l.EvaluationB2I);
     else if (code == "115")
         texte = CodeEvaluationA2(l.EvaluationA2);
+    else if (l.Valeur > 0xFFFF)
+        texte = TexteTotal(l.Valeur);
     else
-        texte = NoteEnTexte(TNote(l.Valeur > 0xFFFF ? kNoteMaximum : l.Valeur), true, true).substr(0, 5);
+        texte = NoteEnTexte(TNote(l.Valeur), true, true).substr(0, 5);
     const size_t virgule = texte.find(',');
     if (virgule != std::string::npos) texte[virgule] = '.';
     return texte;
@@ -422,7 +424,7 @@ void RecalculerFicheApresSerie() {
     TPositionSauvee pe(TE_ExportBrevet()), pc(UniteClasses().Table()), px(UniteExamensScolaires().Table()), pf(Fiches);
     if (!AllerAuxDonneesDeLaTete(tete) || CtxExportBrevet.Examen == 0) return;
     if (!StockageAllerAuRecord(UniteExamensScolaires().Table(), CtxExportBrevet.Examen)) return;
-    ListeNotesInitialiser(CtxExportBrevet.Notes);
+    CtxExportBrevet.Points = 0;
     if (ExamenScolaireParcourirMetaMatieres(RelationBrevetManquante, nullptr)) {
         ExamenScolaireParcourirMetaMatieres(AjouterLigneFicheIncomplete, nullptr);
     } else if (tete.Identifiant.Longueur != 0) {
@@ -430,7 +432,6 @@ void RecalculerFicheApresSerie() {
         LongSetAjouter(numeroTete, Corrigees);
         AjouterLignesExportees();
     }
-    ListeNotesLiberer(CtxExportBrevet.Notes);
 }
 
 void RecalculerFicheApresIdentifiant() {
@@ -443,9 +444,8 @@ void RecalculerFicheApresIdentifiant() {
     CtxExportBrevet.Examen = tete.Examen;
     if (!StockageAllerAuRecord(UniteExamensScolaires().Table(), CtxExportBrevet.Examen)) return;
     StockageAllerAuRecord(UniteClasses().Table(), tete.Classe);
-    ListeNotesInitialiser(CtxExportBrevet.Notes);
+    CtxExportBrevet.Points = 0;
     AjouterLignesExportees();
-    ListeNotesLiberer(CtxExportBrevet.Notes);
 }
 
 void BasculerDetailFicheIncomplete() {

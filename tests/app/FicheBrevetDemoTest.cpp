@@ -2,17 +2,21 @@
 // given a series of two counted disciplines and one for information, by an administrator made on
 // the users screen: the pupil file's national-exam tab, an appraisal taken from the appraisal
 // assistant then emptied, the main menu's spell check over the sheet's appraisals, the discipline's
-// cell opening the subjects' dialog, a refused publication, and the columns following the window's
-// width. Pictures name the user whose window they show.
+// cell opening the subjects' dialog, a refused publication, the columns following the window's
+// width, and six final-year pupils whose sheet totals are the exam points and the ministry file's.
+// Pictures name the user whose window they show.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +36,10 @@
 #include "controls/WebPourEcrans.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
+#include "foundation/DateHeure.h"
 #include "marks/appreciations/EcnAppreciation.h"
 #include "marks/examens/EcnAffectationMatiereBrevet.h"
+#include "marks/examens/ExportBrevet.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
@@ -41,16 +47,24 @@
 #include "results/brevet/EcnAffFicheBrevet2008.h"
 #include "results/brevet/EcnAffSaisieFicheBrevet.h"
 #include "tables/notes/AppreciationsBrevet.h"
+#include "tables/notes/ExamensScolairesStandard.h"
+#include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/TvlAffFicheBrevet2008.h"
 #include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlExamenScolaire.h"
 #include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/notes/TvlInfosBrevetEleve.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
+#include "tables/services/TvlService.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/temps/CalendrierAnnee.h"
 
 namespace tvl::essai_demo {
@@ -64,10 +78,10 @@ public:
     // two counted disciplines, then one for information
     std::vector<uint32_t> disciplines, eleves;
 
-    void OuvrirAdministrateur() {
+    void OuvrirAdministrateur(bool serie = true) {
         ASSERT_NO_FATAL_FAILURE(OngletResultatsSurDemo::OuvrirAdministrateur(kAdministrateurFicheBrevetDemo,
                                                                              "Administrateur des fiches"));
-        ASSERT_NO_FATAL_FAILURE(DonnerSerie());
+        if (serie) { ASSERT_NO_FATAL_FAILURE(DonnerSerie()); }
     }
     // The pupils of 3A over the year given a series over three of the reference subjects all of
     // them follow, the third given for information.
@@ -419,6 +433,213 @@ TEST_F(FicheBrevetDemo, LesColonnesSuiventLaLargeurDeLaFenetre) {
     detail.clear();
     EXPECT_TRUE(tiennent(detail)) << "the appraisal cut again: " << detail;
     ::test::SauverImage(F()->PanelAffichageFicheBrevet, "fiche-brevet-etroite-administrateur");
+}
+
+// The six final-year pupils of the national-exam file: one without B2I (no line in the file), one of
+// the physical sciences series, the optional subject at 9.50 (nothing) and at 14.00 (4 points), a
+// counted subject of coefficient 25 that takes the totals above 255.99, and a pupil who changed
+// class. For each, the total the sheet shows is the exam points' (the recap's) and the TOT line of
+// the ministry's file, with the rounding to the half point and then to the point chosen on the sheet.
+TEST_F(FicheBrevetDemo, SixElevesLaFicheLeRecapEtLeFichier) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(false));
+    classe = ClasseDeNom("3A");
+    const uint32_t classe3B = ClasseDeNom("3B");
+    ASSERT_NE(classe, 0u);
+    ASSERT_NE(classe3B, 0u);
+    niveau = LireNiveauClasse(classe);
+    const double debut = LireCalendrier().PremierJour;
+    std::vector<uint32_t> troisieme = ElevesDeClasseEntreDates(classe, debut, debut + 364);
+    ASSERT_GE(troisieme.size(), 5u);
+    troisieme.resize(5);
+    // two disciplines the five follow, their 3A services
+    std::vector<uint32_t> services;
+    ParcourirNumeros(UniteMetaMatieres().Table(), [&] {
+        const uint32_t m = StockageNumeroRecordCourant(UniteMetaMatieres().Table());
+        TPositionSauvee garde(UniteMetaMatieres().Table());
+        bool tous = true;
+        for (uint32_t e : troisieme) tous = tous && ServiceDisciplineBrevetEleve(e, classe, m) != 0;
+        if (tous) {
+            disciplines.push_back(m);
+            services.push_back(ServiceDisciplineBrevetEleve(troisieme[0], classe, m));
+        }
+        return disciplines.size() == 2;
+    });
+    ASSERT_EQ(disciplines.size(), 2u);
+    // the optional subject: one test, 9.50 and 14.00
+    ASSERT_TRUE(MetaMatieresCreer("OPTFB", "Option de la fiche", 1));
+    const uint32_t option = NumeroCourant(UniteMetaMatieres());
+    ASSERT_TRUE(CreerMatiere("Option FB", "OFB", option, 0, false));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = NumeroCourant(UniteMatieres());
+    s.Classe = classe;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t serviceOption = NumeroCourant(UniteServices());
+    const auto devoir = [&](uint32_t service, double date = 14, uint32_t periode = kPeriodeT1) {
+        EXPECT_TRUE(CreerDevoir(service, kNoteUn, false, debut + date, false, false, "fiche", kNoteVingt, false, {{service, periode, 0}}));
+        return NumeroCourant(UniteTableDevoirs());
+    };
+    const uint32_t devoirOption = devoir(serviceOption);
+    ASSERT_TRUE(NoteDEleveCreer(TNote(9 * 256 + 50), troisieme[0], devoirOption, true));
+    ASSERT_TRUE(NoteDEleveCreer(TNote(14 * 256), troisieme[3], devoirOption, true));
+    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), troisieme[1], devoirOption, true));
+    ASSERT_TRUE(NoteDEleveCreer(TNote(19 * 256), troisieme[4], devoirOption, true));
+    // the skills, out of the total, under reference subjects of their own
+    std::vector<uint32_t> competences;
+    for (const char* code : {"114", "115"}) {
+        ASSERT_TRUE(MetaMatieresCreer(std::string("CFB") + code, code, 1));
+        competences.push_back(NumeroCourant(UniteMetaMatieres()));
+    }
+    const auto& standard = ExamensScolairesStandard();
+    std::vector<uint32_t> examens;
+    for (size_t e : {size_t(0), size_t(6)}) {
+        // the base has the standard series: these differ by their short name, their long name kept
+        ASSERT_TRUE(CreerExamenScolaire("FB" + std::to_string(e), standard[e].Serie, standard[e].NomLong, standard[e].LibelleOption));
+        examens.push_back(NumeroCourant(UniteExamensScolaires()));
+    }
+    ASSERT_TRUE(ExamenScolaireEstSciencesPhysiques(examens[1]));
+    for (uint32_t x : examens) {
+        const bool sp = x == examens[1];
+        uint32_t ordre = 0;
+        ASSERT_TRUE(CreerRelationExamenMetaMatiere(disciplines[0], x, ++ordre, "101", TNote(25 * 256), false, false));
+        ASSERT_TRUE(CreerRelationExamenMetaMatiere(disciplines[1], x, ++ordre, "102", TNote(2 * 256), false, false));
+        if (!sp) { ASSERT_TRUE(CreerRelationExamenMetaMatiere(option, x, ++ordre, "110", kNoteUn, false, true)); }
+        ASSERT_TRUE(CreerRelationExamenMetaMatiere(competences[0], x, ++ordre, "114", kNoteUn, true, false));
+        if (!sp) { ASSERT_TRUE(CreerRelationExamenMetaMatiere(competences[1], x, ++ordre, "115", kNoteUn, true, false)); }
+    }
+    for (uint32_t c : {classe, classe3B}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), c));
+        ASSERT_TRUE(ModifierExamenScolaireClasse(examens[0]));
+    }
+    // the sixth, in 3A for the first ten days and in 3B after, marked in 3B's disciplines and option in
+    // the first term, the one the screens show
+    Eleve nouveau;
+    ElevesInitialiserEnregistrement(nouveau);
+    nouveau.Nom.Affecter("AAFAURE");
+    nouveau.Prenom.Affecter("Luc");
+    ASSERT_TRUE(UniteEleves().Creer(&nouveau, CM_CREER_ELEVE));
+    const uint32_t faure = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, faure, debut, debut + 10));
+    ASSERT_TRUE(CreerRelationClasseEleve(classe3B, faure, debut + 11, debut + 364));
+    const std::vector<uint32_t> de3B = ElevesDeClasseEntreDates(classe3B, debut, debut + 364);
+    ASSERT_FALSE(de3B.empty());
+    s.Classe = classe3B;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t option3B = NumeroCourant(UniteServices());
+    const TNote notesFaure[] = {TNote(16 * 256), TNote(13 * 256 + 50), TNote(10 * 256)};
+    const uint32_t services3B[] = {ServiceDisciplineBrevetEleve(de3B[0], classe3B, disciplines[0]),
+                                   ServiceDisciplineBrevetEleve(de3B[0], classe3B, disciplines[1]), option3B};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(services3B[i], 0u) << "3B has the disciplines too";
+        ASSERT_TRUE(NoteDEleveCreer(notesFaure[i], faure, devoir(services3B[i], 14, kPeriodeT1), true));
+    }
+    eleves = troisieme;
+    eleves.push_back(faure);
+    // series, B2I, A2 and identifier of each: BLANC (the second) has no B2I, COLIN (the third) is of
+    // the physical sciences
+    const uint8_t b2i[] = {1, 0, 4, 2, 3, 1}, a2[] = {2, 1, 0, 1, 3, 1};
+    for (size_t i = 0; i < eleves.size(); ++i) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[i]));
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examens[i == 2 ? 1 : 0]));
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::NumeroNational, std::to_string(1111111111 * (i + 1) % 9999999999) + "X"));
+        if (b2i[i]) { ASSERT_TRUE(AffecterEvaluationB2IEleveCourant(b2i[i])); }
+        if (a2[i]) { ASSERT_TRUE(AffecterEvaluationA2EleveCourant(a2[i])); }
+    }
+
+    // the lines of the ministry's file, by identifier and code
+    QTemporaryDir sortie;
+    const auto fichier = [&] {
+        std::map<std::string, std::string> valeurs;
+        const std::string chemin = sortie.filePath("NOTANET.Txt").toStdString();
+        ConstruireExportBrevet();
+        EXPECT_GE(ExporterBrevetVersFichier(chemin), 0) << essai_coquille::MessagesVus(messages);
+        QFile f(QString::fromStdString(chemin));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& ligne : f.readAll().split('\n')) {
+            const QList<QByteArray> champs = ligne.trimmed().split('|');
+            if (champs.size() >= 3) valeurs[champs[0].toStdString() + "|" + champs[1].toStdString()] = champs[2].toStdString();
+        }
+        return valeurs;
+    };
+    const auto identifiant = [](uint32_t e) { return LireEnregistrement<Eleve>(e)->NumeroNational.Texte(); };
+    // the points as the file writes them, "83.50"
+    const auto commeLeFichier = [](TNoteCumul p) {
+        const uint32_t c = NoteCumulCentiemes(p);
+        return (NoteCumulUnites(p) < 10 ? "0" : "") + std::to_string(NoteCumulUnites(p)) + "." + (c < 10 ? "0" : "") + std::to_string(c);
+    };
+    // each pupil clicked in the panel of his class (3A, else 3B)
+    const auto choisir = [&](uint32_t eleve) {
+        for (uint32_t c : {classe, classe3B}) {
+            QListWidget* l = FicheListeClasses()->Liste;
+            const std::vector<uint32_t> lignes = FicheListeClasses()->Lignes;
+            const auto i = std::find(lignes.begin(), lignes.end(), c);
+            if (i == lignes.end()) continue;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(i - lignes.begin()))).center());
+            essai_coquille::TournerJusquAOisivete();
+            TVyxStringList* p = FicheListeElevesSelection->ListeElevesSelection->Liste;
+            for (int row = p->FixedRows(); row < p->RowCount(); ++row) {
+                p->EcrirePremiereLigneVisible(row);
+                vcl::TRect r;
+                p->RectangleCellule(0, row, r);
+                QTest::mouseClick(p->Client(), Qt::LeftButton, {}, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+                essai_coquille::TournerJusquAOisivete();
+                if (EleveFiche() == eleve) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsFicheBrevet));
+    Cliquer(FicheAffichageSaisieFicheBrevet()->BtnAffFicheBrevet);
+    ASSERT_NE(F(), nullptr);
+    for (uint8_t genre : {uint8_t(1), uint8_t(2)}) {
+        SCOPED_TRACE(int(genre));
+        if (genre == 2) {
+            QTest::mouseClick(F()->RBPointSuperieur, Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        }
+        ASSERT_EQ(GenreArrondiPointsExamen(), genre);
+        std::map<std::string, std::string> tot = fichier();
+        bool au255 = false;
+        for (size_t i = 0; i < eleves.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(choisir(eleves[i]));
+            ASSERT_TRUE(F()->PanelFenetreFicheBrevet->isVisible()) << F()->LabelTitreFicheBrevet->Caption();
+            TypeFicheBrevet points;
+            points.TableConstruite = true;
+            SurEnregistrement(UniteEleves(), eleves[i], [&] { CalculerPointsExamenEleve(points.Points, points.Maximum); });
+            EXPECT_EQ(F()->PanelNoteGlobale->Caption(), FicheBrevetTexteTotal(points)) << "the sheet's total is the recap's";
+            au255 = au255 || NoteCumulUnites(points.Points) > 255;
+            const auto ligne = tot.find(identifiant(eleves[i]) + "|TOT");
+            if (i == 1) {
+                EXPECT_EQ(ligne, tot.end()) << "no B2I: not in the file";
+                continue;
+            }
+            // the pupil who changed class has his averages under his last class, 3B, where his
+            // marks are: his sheet is whole, and in the file
+            std::string vides;
+            for (int32_t n = 1; FicheBrevetAllerALaPosition(n); ++n) {
+                const LigneFicheBrevet& r = *FicheBrevetLigneCourante();
+                if (!r.Indicatif && FicheBrevetTextePoints(*FicheBrevetCourante).empty())
+                    vides += " " + std::to_string(r.MetaMatiere) + (r.SansService ? " without service;" : ";");
+            }
+            EXPECT_EQ(vides, "") << "rows without points";
+            ASSERT_NE(ligne, tot.end()) << essai_coquille::MessagesVus(messages);
+            EXPECT_EQ(ligne->second, commeLeFichier(points.Points)) << "the file's total is the sheet's";
+            if (i == 5) {
+                // 16.00 at coefficient 25, whole; 13.50 at coefficient 2 rounded as the sheet rounds
+                EXPECT_EQ(tot[identifiant(eleves[i]) + "|101"], "400.00");
+                EXPECT_EQ(tot[identifiant(eleves[i]) + "|102"], genre == 1 ? "27.00" : "28.00");
+            }
+            if (i == 0 || i == 3) {
+                ASSERT_TRUE(FicheBrevetAllerALaPosition(3));
+                EXPECT_EQ(FicheBrevetLigneCourante()->MetaMatiere, option);
+                EXPECT_EQ(FicheBrevetTexteBonus(*FicheBrevetCourante, true), i == 0 ? "(+ 0)" : "(+ 4" + std::string(1, Reglages().SeparateurDecimal) + "00)");
+            }
+        }
+        EXPECT_TRUE(au255) << "a total above 255.99";
+        ::test::SauverImage(F()->PanelAffichageFicheBrevet, "fiche-brevet-six-eleves-arrondi-" + std::to_string(genre) + "-administrateur");
+    }
 }
 
 } // namespace
