@@ -47,6 +47,7 @@ struct EtatEcransImpression {
     int VueResultatGroupeClasse = 0; // the view of its classes and groups pages, 0 none
     int EcranFicheBrevet = 0;    // the brevet page's sub-screen (1 sheet, 2 appraisals, 3 recap), 0 none
     int PageFicheEleve = 0;      // the pupil file's page shown last (0 identity to 11 sanctions)
+    bool ExamenPourSelection = true; // the pupils, classes or groups chosen hold a final-year class
     int AffichageAbsencesVS = 0; // the school-life absence view's display, 0 until it is first shown
 };
 

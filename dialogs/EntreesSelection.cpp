@@ -310,8 +310,9 @@ std::vector<uint32_t> ElementsCoches() {
 
 // ---- Personnes ----------------------------------------------------------------------------------
 
-bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
-    if (!CommencerEntreesSelection(5, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
+namespace {
+// Les colonnes d'un choix de matières : leur couleur, leur code, leur libellé.
+void ColonnesMatieresSelection() {
     ColonneEntreesSelection("1", 30, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 auto& c = liste->Canvas();
                 const Matiere& m = RecEntreesSelection<Matiere>(UniteMatieres());
@@ -329,9 +330,22 @@ bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
                 if (m.Ident == 1) return TexteAucun(liste, r, "TvlConstAucune");
                 TexteEntreesSelection(liste, r, m.Libelle.Texte());
             }));
+}
+} // namespace
+
+bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
+    if (!CommencerEntreesSelection(5, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
+    ColonnesMatieresSelection();
     multiple ? ChoixMultiple() : ChoixSimple();
     LignesEntreesSelection();
     return ExecuterEntreesSelection(CompterLignesAffichees());
+}
+
+bool SelectionnerLangueA2(QWidget*) {
+    if (!CommencerEntreesSelection(kGenreSelectionLanguesA2, TraduireCle("EcnSelectionLangueA2")))
+        return false;
+    ColonnesMatieresSelection();
+    return ChoisirEntreesSelection();
 }
 
 bool SelectionnerDisciplines(QWidget*, bool multiple) {

@@ -96,6 +96,8 @@ bool SelectionnerFiliere();
 // Une série de brevet sous l'en-tête de son nom, après la ligne « aucune » : True et l'examen choisi
 // (0 pour aucune) sur Valider.
 bool SelectionnerSerieBrevet(uint32_t& serie);
+// La langue choisie du brevet : une des matières de langue vivante ; la ligne choisie est la matière.
+bool SelectionnerLangueA2(QWidget* ancre);
 
 // La correspondance d'un élément importé de l'emploi du temps (genre 0 matière, 1 professeur, 2 classe,
 // 3 groupe) : la ligne « aucun » d'abord, puis les éléments de la base ; la ligne de l'enregistrement que

@@ -181,6 +181,14 @@ void RemplirMatieres() {
     });
 }
 
+// Les matières de langue vivante, que le brevet retient comme langue choisie.
+void RemplirLanguesA2() {
+    auto& u = UniteMatieres();
+    Parcourir(
+        u, kOrdreRecords, true, [] { return MatiereCouranteEstLangueVivante(); },
+        [&] { return Valide(kGenreSelectionLanguesA2, PositionGenresSelection(u, kIndexLibelleMatiere)); });
+}
+
 void RemplirGroupes() {
     auto& u = UniteGroupes();
     const bool extraits = OptionsSelection[GenreCourantGenresSelection()].Extrait;
@@ -872,6 +880,7 @@ void InitialiserGenresSelection() {
     InscrireGenreSelection(2, {RemplirExamensScolaires, nullptr});
     InscrireGenreSelection(3, {RemplirFilieres, nullptr});
     InscrireGenreSelection(5, {RemplirMatieres, RechercherMatiere});
+    InscrireGenreSelection(kGenreSelectionLanguesA2, {RemplirLanguesA2, RechercherMatiere});
     InscrireGenreSelection(6, {RemplirMetaMatieres, [](const std::string& s) {
                                    return RechercherPosition(UniteMetaMatieres(), kIndexNomMetaMatiere, &MetaMatiere::Nom, s, 0);
                                }});

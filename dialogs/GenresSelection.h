@@ -9,6 +9,9 @@
 
 namespace tvl {
 
+// Le genre des matières de langue vivante, la langue choisie du brevet.
+constexpr uint8_t kGenreSelectionLanguesA2 = 63;
+
 // Le service courant des remplissages : celui que montre la fiche service quand son panneau est
 // ancré dans un écran hôte, sinon celui du curseur des services (0 aucun).
 uint32_t ServiceCourantSelection();

@@ -68,6 +68,7 @@ void LireVuesPersonnes(EtatEcransImpression& e) {
     e.SousVueEleve = SousVueDonneeEleveCourante;
     e.VueResponsable = VueDonneeResponsableCourante();
     e.PageFicheEleve = OngletFichesEleveCourant;
+    e.ExamenPourSelection = OngletBrevetPourSelection();
     e.GenreServices = FicheServices() ? FicheServices()->Genre() : 0;
 }
 

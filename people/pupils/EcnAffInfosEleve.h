@@ -82,8 +82,8 @@ void LibellerOngletsFichesEleve(TFicheAffichageInfosEleve* fiche, int classe);
 // La largeur de la fiche pour une classe de largeur 1 à 10.
 int LargeurFichesEleve(int classe);
 
-// Les routines internes, publiques pour les essais : l'onglet brevet a-t-il lieu d'être pour la
-// sélection courante.
+// L'examen a-t-il lieu d'être pour la sélection courante : l'onglet brevet de la fiche, et la fiche
+// brevet des documents par élève (par l'état des écrans).
 bool OngletBrevetPourSelection();
 
 void InscrireFichesEleve();

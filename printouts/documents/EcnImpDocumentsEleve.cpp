@@ -179,7 +179,11 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
         {kDocSuiviPluriannuel, "SuiviPluriannuel", "EcnImpDocumentsEleveSuiviPluriannuel", false, false,
          [] { return AdministrationEcrans.AutoriseAccesSuiviPluriannuel(); }, nullptr},
         {kDocBrevet, "Brevet", "EcnImpDocumentsEleveBrevet", false, false,
-         [] { return AdministrationEcrans.AutoriseImpressionNotanet() && ClassesExistentEnTroisieme(); },
+         // le test de l'onglet brevet de la fiche : une classe de 3EME parmi celles choisies
+         [] {
+             return AdministrationEcrans.AutoriseImpressionNotanet() && ClassesExistentEnTroisieme() &&
+                    LireEtatEcransImpression().ExamenPourSelection;
+         },
          CreerFicheElevesLot<TFicheImpResultatFicheBrevet, DemandeImpFicheBrevet>},
         {kDocOrientation, "Orientation", "EcnImpDocumentsEleveOrientation", false, false,
          [] { return AdministrationEcrans.AutoriseAccesOrientation(); }, nullptr},

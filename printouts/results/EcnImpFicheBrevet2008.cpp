@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -154,42 +156,71 @@ void TFicheImpResultatFicheBrevet::Construire() {
     CBLogo->setGeometry(10, 58, 300, 20);
     GBAnnexes = new QGroupBox(this);
     GBAnnexes->setObjectName("GBAnnexes");
-    GBAnnexes->setGeometry(8, 128, 500, 110);
-    CBLV = new QCheckBox(GBAnnexes);
-    CBLV->setObjectName("CBLV");
-    CBLV->setGeometry(10, 18, 200, 20);
-    RBPourTousA2 = new QRadioButton(GBAnnexes);
-    RBPourTousA2->setObjectName("RBPourTousA2");
-    RBPourTousA2->setGeometry(25, 38, 150, 20);
-    RBSansA2 = new QRadioButton(GBAnnexes);
-    RBSansA2->setObjectName("RBSansA2");
-    RBSansA2->setGeometry(180, 38, 250, 20);
+    GBAnnexes->setGeometry(8, 128, 500, 118);
     CBB2i = new QCheckBox(GBAnnexes);
     CBB2i->setObjectName("CBB2i");
-    CBB2i->setGeometry(10, 62, 200, 20);
-    RBPourTousB2i = new QRadioButton(GBAnnexes);
+    CBB2i->setGeometry(10, 12, 200, 20);
+    CBLV = new QCheckBox(GBAnnexes);
+    CBLV->setObjectName("CBLV");
+    CBLV->setGeometry(10, 69, 200, 20);
+    // une paire « pour tous » / « pour ceux qui ne l'ont pas », chacun suivi de son compte
+    const auto paireChoix = [this](const char* nom, QRadioButton*& tous, QLabel*& nbTous, QRadioButton*& sans, QLabel*& nbSans) {
+        auto* p = new QWidget(GBAnnexes);
+        p->setObjectName(nom);
+        p->setGeometry(25, 0, 460, 20);
+        tous = new QRadioButton(p);
+        tous->setGeometry(0, 0, 90, 20);
+        nbTous = new QLabel(QStringLiteral("(0/0)"), p);
+        nbTous->setGeometry(92, 0, 60, 20);
+        sans = new QRadioButton(p);
+        sans->setGeometry(160, 0, 200, 20);
+        nbSans = new QLabel(QStringLiteral("(0/0)"), p);
+        nbSans->setGeometry(362, 0, 90, 20);
+        return p;
+    };
+    PanelChoixA2 = paireChoix("PanelChoixA2", RBPourTousA2, LabelNbSelec, RBSansA2, LabelNbLV);
+    PanelChoixB2i = paireChoix("PanelChoixB2i", RBPourTousB2i, LabelNbExtrac, RBSansB2i, LabelNbB2i);
+    RBPourTousA2->setObjectName("RBPourTousA2");
+    RBSansA2->setObjectName("RBSansA2");
     RBPourTousB2i->setObjectName("RBPourTousB2i");
-    RBPourTousB2i->setGeometry(25, 82, 150, 20);
-    RBSansB2i = new QRadioButton(GBAnnexes);
     RBSansB2i->setObjectName("RBSansB2i");
-    RBSansB2i->setGeometry(180, 82, 250, 20);
+    LabelNbLV->setObjectName("LabelNbLV");
+    LabelNbSelec->setObjectName("LabelNbSelec");
+    LabelNbB2i->setObjectName("LabelNbB2i");
+    LabelNbExtrac->setObjectName("LabelNbExtrac");
     // deux groupes de boutons radio : ceux de la langue, ceux du B2i
     for (QRadioButton* r : {RBPourTousA2, RBSansA2, RBPourTousB2i, RBSansB2i}) r->setAutoExclusive(false);
+    // le panneau ne montre pas sa mise en page : l'orientation se choisit ici
+    GBOrientation = new QGroupBox(this);
+    GBOrientation->setObjectName("GBOrientation");
+    GBOrientation->setGeometry(8, 237, 100, 80);
+    BtnPortrait = new QToolButton(GBOrientation);
+    BtnPortrait->setObjectName("BtnPortrait");
+    BtnPaysage = new QToolButton(GBOrientation);
+    BtnPaysage->setObjectName("BtnPaysage");
+    for (auto [b, y] : {std::pair{BtnPortrait, 18}, std::pair{BtnPaysage, 46}}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setGeometry(8, y, 84, 24);
+    }
+    QObject::connect(BtnPortrait, &QToolButton::clicked, this, [this] { QRVCLImprimante1->SetSelectionPortrait(true); });
+    QObject::connect(BtnPaysage, &QToolButton::clicked, this, [this] { QRVCLImprimante1->SetSelectionPortrait(false); });
     GBTitre = new QGroupBox(this);
     GBTitre->setObjectName("GBTitre");
-    GBTitre->setGeometry(8, 242, 500, 70);
+    GBTitre->setGeometry(113, 242, 395, 70);
     CBTitre = new QCheckBox(GBTitre);
     CBTitre->setObjectName("CBTitre");
     CBTitre->setGeometry(10, 16, 120, 20);
     EditTitre = new QLineEdit(GBTitre);
     EditTitre->setObjectName("EditTitre");
-    EditTitre->setGeometry(135, 16, 350, 20);
+    EditTitre->setGeometry(135, 16, 250, 20);
     CBPiedSousTitre = new QCheckBox(GBTitre);
     CBPiedSousTitre->setObjectName("CBPiedSousTitre");
     CBPiedSousTitre->setGeometry(10, 42, 120, 20);
     EditPiedSousTitre = new QLineEdit(GBTitre);
     EditPiedSousTitre->setObjectName("EditPiedSousTitre");
-    EditPiedSousTitre->setGeometry(135, 42, 350, 20);
+    EditPiedSousTitre->setGeometry(135, 42, 250, 20);
     RelierFicheImpression<TFicheImpResultatFicheBrevet>(this);
     QObject::connect(ComboChoix, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboChoixChange(); });
     const auto paire = [this](QRadioButton* oui, QRadioButton* non) {
@@ -210,6 +241,11 @@ void TFicheImpResultatFicheBrevet::Construire() {
             LireControles();
             DisposerOptions();
         });
+    // changer de ressource change les comptes et, pour les fiches de langue et B2i, la paire active
+    QRVCLImprimante1->OnChkSelectionClick = QRVCLImprimante1->OnChkExtractionClick = [this](QObject*) {
+        AfficherNombres();
+        ActiverChoixRessources();
+    };
     Options.FormulationAlternative = 0;
     OuverteEcnImpFicheBrevet = this;
 }
@@ -229,7 +265,12 @@ void TFicheImpResultatFicheBrevet::FormShow() {
     QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxContenu);
     QRVCLImprimante1->AjouterControleMiseEnPage(GBAnnexes);
     QRVCLImprimante1->AjouterControleMiseEnPage(GBTitre);
+    QRVCLImprimante1->AjouterControleMiseEnPage(GBOrientation);
     hautOptions_ = ComboChoix->y();
+    GBOrientation->setTitle(QImpFicheBrevet(" " + CleImpFicheBrevet("VclQrImprimanteOrientation") + " "));
+    BtnPortrait->setText(QImpFicheBrevet(CleImpFicheBrevet("VclQrImprimantePortrait")));
+    BtnPaysage->setText(QImpFicheBrevet(CleImpFicheBrevet("VclQrImprimantePaysage")));
+    (QRVCLImprimante1->SelectionPortrait() ? BtnPortrait : BtnPaysage)->setChecked(true);
     GroupBoxContenu->setTitle(QImpFicheBrevet(" " + CleImpFicheBrevet("TvlRepImpressionContenu") + " "));
     CheckBoxAppreciation->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpAppreciationsProfs")));
     CheckBoxNoteGlobale->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetImpNoteGlobale")));
@@ -240,6 +281,16 @@ void TFicheImpResultatFicheBrevet::FormShow() {
     for (QRadioButton* r : {RBPourTousA2, RBPourTousB2i}) r->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetPourTous")));
     for (QRadioButton* r : {RBSansA2, RBSansB2i}) r->setText(QImpFicheBrevet(CleImpFicheBrevet("EcnImpResultatBrevetPourCeuxSans")));
     ComboChoix->setVisible(!integre);
+    if (QRVCLReport1.ModeImpression == 0) {
+        // la sélection ou l'extraction, leurs libellés longs l'un sous l'autre ; pas de « tout »
+        TQRVCLImprimante& p = *QRVCLImprimante1;
+        if (p.RessourceTout()) {
+            p.SetRessourceTout(false);
+            p.SetRessourceExtraction(true);
+        }
+        p.AfficherRessourceTout(false);
+        p.EmpilerRessources(300, 400, 0);
+    }
     DisposerOptions();
 }
 
@@ -283,13 +334,15 @@ void TFicheImpResultatFicheBrevet::DisposerOptions() {
         ComboChoix->addItem(QImpFicheBrevet(CleImpFicheBrevet(cle)));
     ComboChoix->setCurrentIndex(Options.Choix - 1);
     ComboChoix->blockSignals(false);
+    const bool normal = QRVCLReport1.ModeImpression == 0;
     const bool fiche = Options.Choix == 1;
     const bool feuilles = Options.Choix == 2 || Options.Choix == 3;
-    // Fiche scolaire : les annexes et leur « pour tous ». Fiches de langue et B2i : les deux
-    // paires de boutons disent « pour tous » du côté de la sélection et de celui de l'extraction.
-    GBAnnexes->setVisible(fiche || feuilles);
-    CBLV->setVisible(fiche);
-    CBB2i->setVisible(fiche);
+    if (normal) AfficherNombres();
+    // Fiche scolaire : les annexes et leur « pour tous ». Fiches de langue et B2i : la paire de la
+    // langue dit « pour tous » du côté de la sélection, celle du B2i du côté de l'extraction.
+    GBAnnexes->setVisible(fiche);
+    LabelNbSelec->setVisible(feuilles);
+    LabelNbExtrac->setVisible(feuilles);
     CheckBoxAppreciation->setVisible(fiche);
     CheckBoxNoteGlobale->setVisible(fiche);
     CheckBoxAppreciation->setChecked(Options.AvecAppreciation);
@@ -309,19 +362,59 @@ void TFicheImpResultatFicheBrevet::DisposerOptions() {
     RBSansA2->setChecked(!*tousA2);
     RBPourTousB2i->setChecked(*tousB2i);
     RBSansB2i->setChecked(!*tousB2i);
-    for (QRadioButton* r : {RBPourTousA2, RBSansA2}) r->setEnabled(!fiche || Options.AnnexeLV);
-    for (QRadioButton* r : {RBPourTousB2i, RBSansB2i}) r->setEnabled(!fiche || Options.AnnexeB2i);
-    AfficherNombres();
-    // les groupes l'un sous l'autre : le choix, le titre, le contenu, les documents joints
+    GroupBoxContenu->resize(GroupBoxContenu->width(), fiche ? 84 : 46);
+    // seul dans le contenu des autres documents, le logo en prend la première ligne
+    CBLogo->move(10, fiche ? 58 : 18);
+    const bool sousLeContenu = feuilles && normal;
+    QWidget* hote = sousLeContenu ? GroupBoxContenu->parentWidget() : GBAnnexes;
+    for (QWidget* p : {PanelChoixA2, PanelChoixB2i})
+        if (p->parentWidget() != hote) p->setParent(hote);
+    if (fiche) {
+        PanelChoixB2i->move(25, 31);
+        PanelChoixA2->move(25, 88);
+    }
+    PanelChoixA2->setVisible(fiche || sousLeContenu);
+    PanelChoixB2i->setVisible(fiche || sousLeContenu);
+    ActiverChoixRessources();
+    // de haut en bas : le choix, l'orientation et le titre côte à côte, le contenu, puis les documents
+    // joints de la fiche scolaire ou les deux paires des fiches de langue et B2i
     if (hautOptions_ < 0) return;
     int y = hautOptions_;
-    GroupBoxContenu->resize(GroupBoxContenu->width(), fiche ? 84 : 46);
-    for (QWidget* w : {static_cast<QWidget*>(ComboChoix), static_cast<QWidget*>(GBTitre), static_cast<QWidget*>(GroupBoxContenu),
-                       static_cast<QWidget*>(GBAnnexes)}) {
-        if (w->isHidden() && w != GBTitre && w != GroupBoxContenu) continue;
-        w->move(8, y);
-        y += w->height() + 4;
+    if (!ComboChoix->isHidden()) y += ComboChoix->height() + 8;
+    GBOrientation->move(8, y);
+    GBTitre->move(GBOrientation->x() + GBOrientation->width() + 5, y + 5);
+    y = std::max(GBOrientation->y() + GBOrientation->height(), GBTitre->y() + GBTitre->height()) + 4;
+    GroupBoxContenu->move(8, y);
+    y += GroupBoxContenu->height() + 4;
+    if (fiche) GBAnnexes->move(8, y);
+    if (sousLeContenu) {
+        PanelChoixA2->move(35, y + 4);
+        PanelChoixB2i->move(35, y + 28);
     }
+    // la fenêtre s'allonge jusqu'à ce que les options tiennent dans l'onglet
+    QWidget* onglet = GroupBoxContenu->parentWidget();
+    int bas = 0;
+    for (QWidget* w : {static_cast<QWidget*>(GBOrientation), static_cast<QWidget*>(GBTitre), static_cast<QWidget*>(GroupBoxContenu),
+                       static_cast<QWidget*>(GBAnnexes), PanelChoixA2, PanelChoixB2i})
+        if (w->parentWidget() == onglet && !w->isHidden()) bas = std::max(bas, w->geometry().bottom());
+    const int manque = bas + 8 - onglet->height();
+    if (manque > 0) {
+        resize(width(), height() + manque);
+        QRVCLImprimante1->resize(QRVCLImprimante1->width(), QRVCLImprimante1->height() + manque);
+    }
+}
+
+// Les paires actives : celles des annexes cochées pour la fiche scolaire ; pour les fiches de langue
+// et B2i, celle du côté de la ressource choisie.
+void TFicheImpResultatFicheBrevet::ActiverChoixRessources() {
+    if (Options.Choix == 1) {
+        PanelChoixA2->setEnabled(Options.AnnexeLV);
+        PanelChoixB2i->setEnabled(Options.AnnexeB2i);
+        return;
+    }
+    const TRessourceImpression r = RessourceCochee(*QRVCLImprimante1);
+    PanelChoixA2->setEnabled(r == TRessourceImpression::Selection);
+    PanelChoixB2i->setEnabled(r == TRessourceImpression::Extraction);
 }
 
 // Les octets « pour tous » que montrent les deux paires de boutons pour le document choisi.
@@ -353,6 +446,20 @@ void TFicheImpResultatFicheBrevet::AfficherNombres() {
     QRVCLImprimante1->DefinirLibelleExtraction(extraction);
     QRVCLImprimante1->DefinirNombreSelection(int32_t(Listes.Selection.size()), Options.Choix == 1);
     QRVCLImprimante1->DefinirNombreExtraction(int32_t(Listes.Extraction.size()), Options.Choix == 1);
+    const auto compte = [](size_t n, size_t sur) { return QStringLiteral("(%1/%2)").arg(n).arg(sur); };
+    if (Options.Choix == 1) {
+        // les élèves de la ressource choisie qui n'ont pas le B2i, pas le niveau A2
+        const bool sel = RessourceCochee(*QRVCLImprimante1) == TRessourceImpression::Selection;
+        const std::vector<uint32_t>& liste = sel ? Listes.Selection : Listes.Extraction;
+        LabelNbB2i->setText(compte((sel ? Listes.SelectionSansB2i : Listes.ExtractionSansB2i).size(), liste.size()));
+        LabelNbLV->setText(compte((sel ? Listes.SelectionSansA2 : Listes.ExtractionSansA2).size(), liste.size()));
+        return;
+    }
+    const bool langue = Options.Choix == 2;
+    LabelNbLV->setText(compte((langue ? Listes.SelectionSansA2 : Listes.SelectionSansB2i).size(), Listes.Selection.size()));
+    LabelNbSelec->setText(compte(Listes.Selection.size(), Listes.Selection.size()));
+    LabelNbB2i->setText(compte((langue ? Listes.ExtractionSansA2 : Listes.ExtractionSansB2i).size(), Listes.Extraction.size()));
+    LabelNbExtrac->setText(compte(Listes.Extraction.size(), Listes.Extraction.size()));
 }
 
 // Les options reprises des contrôles du document montré.
@@ -436,6 +543,9 @@ void TFicheImpResultatFicheBrevet::QRVCLImprimante1InitialiserLesParametres() {
     QRVCLImprimante1->SetDateAffichage(false);
     QRVCLImprimante1->SetNumeroPageAffichage(false);
     QRVCLImprimante1->SetMiseEnPageAffichage(false);
+    // les marges sont celles de chaque document, la police celle de ses pages
+    QRVCLImprimante1->SetMargesAffichage(false);
+    QRVCLImprimante1->SetPoliceAffichage(false);
 }
 
 void TFicheImpResultatFicheBrevet::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
@@ -482,6 +592,11 @@ bool TFicheImpResultatFicheBrevet::ImprimerFicheBrevet(bool apercu, uint32_t ele
     p.LignesFixes = 0;
     p.SansPatience = eleve != 0;
     p.Remplir = [this](uint32_t parPage) { Remplir(parPage); };
+    // chaque document est dessiné pour une page aux marges de 10 mm, quelles que soient celles du panneau
+    QRVCLReport1.SetTopMargin(10);
+    QRVCLReport1.SetBottomMargin(10);
+    QRVCLReport1.SetLeftMargin(10);
+    QRVCLReport1.SetRightMargin(10);
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
     if (ficheEcran) ConstruireFicheBrevet(classeEcran, eleveEcran, false);
     return DernierPassage.Imprime;

@@ -19,8 +19,10 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QToolButton;
 
 namespace tvl {
 
@@ -76,6 +78,17 @@ public:
     QRadioButton* RBSansA2 = nullptr;
     QRadioButton* RBPourTousB2i = nullptr;
     QRadioButton* RBSansB2i = nullptr;
+    // Les deux paires « pour tous » avec leurs comptes : dans les documents joints pour la fiche
+    // scolaire, sous le contenu pour les fiches de langue (côté sélection) et B2i (côté extraction).
+    QWidget* PanelChoixA2 = nullptr;
+    QWidget* PanelChoixB2i = nullptr;
+    QLabel* LabelNbLV = nullptr;
+    QLabel* LabelNbSelec = nullptr;
+    QLabel* LabelNbB2i = nullptr;
+    QLabel* LabelNbExtrac = nullptr;
+    QGroupBox* GBOrientation = nullptr;
+    QToolButton* BtnPortrait = nullptr;
+    QToolButton* BtnPaysage = nullptr;
     QGroupBox* GBTitre = nullptr;
     QCheckBox* CBTitre = nullptr;
     QLineEdit* EditTitre = nullptr;
@@ -109,6 +122,7 @@ private:
     void DisposerOptions();
     std::pair<uint8_t*, uint8_t*> PourTous();
     void AfficherNombres();
+    void ActiverChoixRessources();
     void LireControles();
     void Remplir(uint32_t parPage);
     void DessinerCellule(TQRVCLBande& bande, int32_t ligne, const TEtatLigne& etat, vcl::TCanvas& canvas, vcl::TRect& rect);

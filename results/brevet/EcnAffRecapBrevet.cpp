@@ -4,11 +4,16 @@
 #include "results/brevet/DemandeRecapBrevet.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -31,6 +36,9 @@ namespace {
 
 constexpr int kLargeurColonneRecapBrevet = 120, kHauteurLigneRecapBrevet = 18, kLignesTitreRecapBrevet = 2;
 constexpr int kDecalageTitreA2 = 80;
+// The columns' widths by the main window's width class (1 to 6): the names', the others'.
+constexpr std::array<int, 6> kLargeursNomRecapBrevet = {120, 130, 140, 160, 180, 200};
+constexpr std::array<int, 6> kLargeursColonnesRecapBrevet = {95, 100, 105, 110, 115, 120};
 // RGB(0, 204, 51), RGB(225, 225, 225)
 constexpr vcl::TColor kVertTitreRecapBrevet = vcl::TColor(0x0033CC00), kGrisRecapBrevet = vcl::TColor(0x00E1E1E1);
 constexpr vcl::TColor kBleuJaugeRecapBrevet = vcl::TColor(0x00FF0000);
@@ -68,6 +76,27 @@ uint32_t NumeroTriRecapBrevet(const std::string& nom) {
 bool SaisieSerieRecapBrevet() { return !ModeEnseignant() && AdministrationEcrans.AutoriseModifFichesBrevets(); }
 bool ModifBrevetRecapBrevet() { return AdministrationEcrans.AutoriseSaisieB2i(); }
 bool SaisieAvisRecapBrevet() { return AdministrationEcrans.AutoriseSaisieAppreciationBulletin(); }
+
+int ClasseLargeurRecapBrevet() {
+    return DispositionFenetrePrincipale ? std::clamp(DispositionFenetrePrincipale->ClasseLargeur, 1, 6) : 5;
+}
+
+int LargeurColonneRecapBrevet(uint32_t colonne, int classe) {
+    const size_t i = size_t(classe - 1);
+    return colonne == kRecapBrevetNom ? kLargeursNomRecapBrevet[i] : kLargeursColonnesRecapBrevet[i];
+}
+
+// The automatic assignments' pictogram: a gauge partly filled.
+QImage DessinerJaugeRecapBrevet() {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 4, 13, 7);
+    p.fillRect(2, 5, 7, 6, QColor(0, 0, 255));
+    return image;
+}
 bool ColonneModifiableRecapBrevet(uint32_t colonne) {
     switch (colonne) {
     case kRecapBrevetSerie: return SaisieSerieRecapBrevet();
@@ -172,8 +201,13 @@ TFicheAffRecapBrevet::TFicheAffRecapBrevet(QWidget* owner) : vcl::TForm(owner) {
     bouton(PanelAffectationAutomatique, BtnAffectationAutomatique, "PanelAffectationAutomatique", "BtnAffectationAutomatique");
     bouton(PanelAffectationAutoAvis, BtnAffectationAutoAvis, "PanelAffectationAutoAvis", "BtnAffectationAutoAvis");
     bouton(PanelCalculPoints, BtnCalculPoints, "PanelCalculPoints", "BtnCalculPoints");
-    BtnAffectationAutomatique->setText(vcl::AnsiToQString(TraduireCle("EcnAffRecapBrevetCaptionAffAuto")));
-    BtnAffectationAutoAvis->setText(vcl::AnsiToQString(TraduireCle("EcnAffRecapBrevetCaptionAffAuto")));
+    const QImage jauge = vcl::LoadResource("Jauge", vcl::TResourceType::Bitmap);
+    for (QPushButton* b : {BtnAffectationAutomatique, BtnAffectationAutoAvis}) {
+        if (jauge.isNull())
+            b->setText(vcl::AnsiToQString(TraduireCle("EcnAffRecapBrevetCaptionAffAuto")));
+        else
+            b->setIcon(QIcon(QPixmap::fromImage(jauge)));
+    }
     BtnAffectationAutomatique->setToolTip(vcl::AnsiToQString(TraduireCle("EcnAffRecapBrevetHintAffAutoA2")));
     BtnAffectationAutoAvis->setToolTip(vcl::AnsiToQString(TraduireCle("EcnAffRecapBrevetHintAffAutoAvis")));
     const bool deja = RecapBrevetEtat().PointsDemandes;
@@ -386,37 +420,52 @@ void TFicheAffRecapBrevet::Disposer() {
     ComboClasse->setGeometry(75, 1, 260, 22);
     LabelPasDEleves->setGeometry(10, hautTitre + 40, std::max(0, w - 20), 22);
     auto* liste = ListeRecapBrevet;
+    // the list's and the title's fonts, the rows' height and the columns' widths of the window's size class
+    const int classe = ClasseLargeurRecapBrevet();
+    const int ligne = HauteurLigneListe(classe);
+    vcl::TFont police = liste->Liste->Font();
+    police.SetSize(TaillePoliceListe(classe));
+    liste->Liste->SetFont(police);
+    liste->Liste->Canvas().Font.Assign(police);
+    liste->Liste->SetDefaultRowHeight(ligne);
+    QFont policeTitre = LabelTitre->font();
+    policeTitre.setPointSize(TaillePoliceListe(classe) + 2);
+    LabelTitre->setFont(policeTitre);
+    for (uint32_t c = 0; c < kColonnesRecapBrevet; ++c)
+        liste->EcrireLargeurColonneNommee(NomColonneRecapBrevet(c), LargeurColonneRecapBrevet(c, classe));
     const int largeur = liste->CalculerLargeurTotale() + 4;
     const int rangees = int(RecapBrevetCompterAffiches()) + kLignesTitreRecapBrevet;
     const int disponible = std::max(60, h - hautTitre - 115);
-    const int hauteur = std::min(rangees * (kHauteurLigneRecapBrevet + 1) + 10 + 25, disponible);
+    const int hauteur = std::min(rangees * (ligne + 1) + 10 + 25, disponible);
     const int haut = hautTitre + 25;
     PanelFondListe->SetBounds(3, haut, std::min(w - 6, largeur), hauteur);
     liste->SetBounds(0, 0, std::min(w - 6, largeur), hauteur);
     const auto gauche = [&](uint32_t colonne) { return 3 + liste->LireAbscisseColonneNommee(NomColonneRecapBrevet(colonne)); };
-    const int largeurColonne = kLargeurColonneRecapBrevet;
+    const int largeurColonne = LargeurColonneRecapBrevet(kRecapBrevetPoints, classe);
     // the buttons in the second title row
     const vcl::TRect titre = liste->Liste->CalculerRectangleCellule(0, 1);
     const int hautBoutons = liste->Liste->Client()->mapTo(PanelRecapBrevet, QPoint(0, titre.Top)).y() + 1;
-    PanelAffectationAutomatique->SetBounds(gauche(kRecapBrevetA2) + 2, hautBoutons, kDecalageTitreA2 - 4, kHauteurLigneRecapBrevet);
-    BtnAffectationAutomatique->setGeometry(0, 0, kDecalageTitreA2 - 4, kHauteurLigneRecapBrevet);
+    PanelAffectationAutomatique->SetBounds(gauche(kRecapBrevetA2) + 2, hautBoutons, kDecalageTitreA2 - 4,
+                                           ligne);
+    BtnAffectationAutomatique->setGeometry(0, 0, kDecalageTitreA2 - 4, ligne);
     const int decalageAvis = largeurColonne > 80 ? (largeurColonne - 80) / 2 : 0;
-    PanelAffectationAutoAvis->SetBounds(gauche(kRecapBrevetAvis) + decalageAvis, hautBoutons, 80, kHauteurLigneRecapBrevet);
-    BtnAffectationAutoAvis->setGeometry(0, 0, 80, kHauteurLigneRecapBrevet);
-    PanelCalculPoints->SetBounds(gauche(kRecapBrevetPoints) + 3, hautBoutons, largeurColonne - 2, kHauteurLigneRecapBrevet);
-    BtnCalculPoints->setGeometry(0, 0, largeurColonne - 2, kHauteurLigneRecapBrevet);
+    PanelAffectationAutoAvis->SetBounds(gauche(kRecapBrevetAvis) + decalageAvis, hautBoutons, 80, ligne);
+    BtnAffectationAutoAvis->setGeometry(0, 0, 80, ligne);
+    PanelCalculPoints->SetBounds(gauche(kRecapBrevetPoints) + 3, hautBoutons, largeurColonne - 2, ligne);
+    BtnCalculPoints->setGeometry(0, 0, largeurColonne - 2, ligne);
     for (QWidget* p : {static_cast<QWidget*>(PanelAffectationAutomatique), static_cast<QWidget*>(PanelAffectationAutoAvis),
                        static_cast<QWidget*>(PanelCalculPoints)})
         p->raise();
     const int bas = haut + hauteur + 4;
-    PanelBas->SetBounds(0, bas, w, 4 * kHauteurLigneRecapBrevet + 8);
+    PanelBas->SetBounds(0, bas, w, 4 * ligne + 8);
     for (int i = 0; i < 4; ++i) {
-        const int y = i * (kHauteurLigneRecapBrevet - 1);
-        LabelsCompteurs[size_t(i)]->setGeometry(std::max(0, gauche(kRecapBrevetMoyenne) - 20 - 100), y, 100, kHauteurLigneRecapBrevet);
-        Compteurs[0][size_t(i)]->SetBounds(gauche(kRecapBrevetA2), y, largeurColonne, kHauteurLigneRecapBrevet);
-        Compteurs[1][size_t(i)]->SetBounds(gauche(kRecapBrevetB2I), y, largeurColonne, kHauteurLigneRecapBrevet);
+        const int y = i * (ligne - 1);
+        LabelsCompteurs[size_t(i)]->setGeometry(std::max(0, gauche(kRecapBrevetMoyenne) - 20 - 100), y, 100,
+                                                ligne);
+        Compteurs[0][size_t(i)]->SetBounds(gauche(kRecapBrevetA2), y, largeurColonne, ligne);
+        Compteurs[1][size_t(i)]->SetBounds(gauche(kRecapBrevetB2I), y, largeurColonne, ligne);
     }
-    PanelFond->SetBounds(0, std::min(h - 4, bas + 4 * kHauteurLigneRecapBrevet + 8), w, 4);
+    PanelFond->SetBounds(0, std::min(h - 4, bas + 4 * ligne + 8), w, 4);
 }
 
 void TFicheAffRecapBrevet::TrierColonnes() {
@@ -447,7 +496,9 @@ std::optional<uint32_t> ChoisirValeurRecapBrevet(uint32_t colonne, QWidget* ancr
         if (!ResultatsEcrans.SelectionnerSerieBrevet(serie)) return std::nullopt;
         return serie;
     }
-    case kRecapBrevetLangue: choisi = SelectionnerMatieres(ancre, false, false); break;
+    case kRecapBrevetLangue:
+        choisi = SelectionnerLangueA2(ancre);
+        break;
     case kRecapBrevetA2: choisi = SelectionnerEvaluationNiveauA2(ancre); break;
     case kRecapBrevetB2I: choisi = SelectionnerEvaluationB2I(ancre); break;
     case kRecapBrevetAvis: choisi = SelectionnerAvisBrevet(ancre); break;
@@ -580,6 +631,8 @@ void AjouterCommandeRecapBrevet(const char* id, const char* libelle, const char*
 
 void InitialiserRecapBrevet() {
     FicheAffRecapBrevet = nullptr;
+    if (vcl::LoadResource("Jauge", vcl::TResourceType::Bitmap).isNull())
+        vcl::RegisterResource("Jauge", vcl::TResourceType::Bitmap, DessinerJaugeRecapBrevet);
     // the third screen of the national-exam page
     InscrireEcranFicheBrevet(kEcranFicheBrevetRecap, VueEcran(AfficherRecapBrevet, MasquerRecapBrevet, [](int32_t) { RafraichirRecapBrevet(); },
                                                               DisposerRecapBrevet));

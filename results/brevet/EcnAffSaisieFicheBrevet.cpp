@@ -2,6 +2,7 @@
 #include "tables/structure/TvlClasses.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 
@@ -42,6 +43,21 @@ bool BoutonBrevetVisible(int ecranSaisieBrevet) {
     // the sheet and the recap are the office's or a final-year class's head teacher's
     if (ecranSaisieBrevet == kEcranFicheBrevetAppreciations) return true;
     return ProfesseurConnecte == 0 || ProfesseurConnecteEstProfPrincipalTroisieme;
+}
+
+// The recap's pictogram, a small table, for a program that has no picture of its own for it.
+QImage DessinerTableauBrevet() {
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.fillRect(2, 3, 16, 4, QColor(0, 0, 128));
+    p.setPen(QColor(0, 0, 128));
+    p.drawRect(2, 3, 15, 14);
+    for (int y : {10, 13})
+        p.drawLine(2, y, 17, y);
+    for (int x : {7, 12})
+        p.drawLine(x, 7, x, 17);
+    return image;
 }
 
 // A sub-screen still to come shows that it is.
@@ -107,6 +123,46 @@ TEcranAncre<TFicheAffichageSaisieFicheBrevet> ecranSaisieBrevet = [] {
     e.SurRedimensionner = [](F&, QWidget*) { DisposerSaisieFicheBrevet(); };
     return e;
 }();
+
+// The display menu: each sub-screen from any tab, the brevet page opened first when it is not shown.
+void InscrireCommandesEcransBrevet() {
+    struct Commande {
+        const char* Id;
+        const char* Libelle;
+        int Ecran;
+    };
+    for (const Commande& m :
+         {Commande{"CmdFicheBrevetFiche", "EcnSaisieFicheBrevetMenuFiche", kEcranFicheBrevetFiche},
+          Commande{"CmdFicheBrevetAppreciations", "EcnSaisieFicheBrevetMenuAppreciations",
+                   kEcranFicheBrevetAppreciations},
+          Commande{"CmdFicheBrevetRecap", "EcnSaisieFicheBrevetMenuRecap", kEcranFicheBrevetRecap}}) {
+        TCommandeCoquille c;
+        c.Id = m.Id;
+        c.Libelle = m.Libelle;
+        c.Menu = "MenuAffichage";
+        // right after the page's own entry
+        c.Ordre = 510;
+        c.Tag = 570 + m.Ecran;
+        c.Onglets = 1u << kOngletResultats;
+        const int ecran = m.Ecran;
+        c.Executer = [ecran](int32_t) {
+            if (PageResultatsCourante != kPageResultatsFicheBrevet + 1)
+                SelectionnerOnglet(kOngletResultats, kPageResultatsFicheBrevet, true);
+            if (!saisieBrevetAffichee || !BoutonBrevetVisible(ecran))
+                return;
+            ChoisirEcranFicheBrevet(ecran);
+        };
+        c.Active = [ecran] {
+            if (!RegistreCoquille().OngletAutorise(kOngletResultats) ||
+                !PageResultatsVisible(kPageResultatsFicheBrevet))
+                return false;
+            if (!BoutonBrevetVisible(ecran) || !ecransFicheBrevet.Inscrite(ecran))
+                return false;
+            return !(saisieBrevetAffichee && ecranBrevetCourant == ecran);
+        };
+        RegistreCoquille().AjouterCommande(std::move(c));
+    }
+}
 
 } // namespace
 
@@ -258,6 +314,8 @@ QWidget* HoteClassesFicheBrevet() {
 }
 
 void InitialiserEcransFicheBrevet() {
+    if (vcl::LoadResource("AffichageTableau", vcl::TResourceType::Bitmap).isNull())
+        vcl::RegisterResource("AffichageTableau", vcl::TResourceType::Bitmap, DessinerTableauBrevet);
     ecranBrevetCourant = kEcranFicheBrevetAucun;
     ecranBrevetMemorise = kEcranFicheBrevetFiche;
     argumentEcranBrevet = 0;
@@ -273,6 +331,7 @@ void InitialiserEcransFicheBrevet() {
         ecranBrevetMemorise = kEcranFicheBrevetFiche;
         argumentEcranBrevet = 0;
     });
+    InscrireCommandesEcransBrevet();
     InscrireLecteurEtatEcrans("resultsbrevet", [](EtatEcransImpression& e) { e.EcranFicheBrevet = saisieBrevetAffichee ? ecranBrevetCourant : 0; });
 }
 

@@ -524,10 +524,22 @@ bool MatiereAvecMetaMatiere(uint32_t metaMatiere) {
 bool MatiereEstLangueVivante1(uint32_t matiere) { return EstCodeLangue(matiere, "LV1"); }
 bool MatiereEstLangueVivante2(uint32_t matiere) { return EstCodeLangue(matiere, "LV2"); }
 bool MatiereEstLangueVivante3(uint32_t matiere) { return EstCodeLangue(matiere, "LV3"); }
+namespace {
+bool EstCodeLangueVivante(const std::string& code) {
+    return code == "LV1" || code == "LV2" || code == "LV3";
+}
+} // namespace
+
 bool MatiereEstLangueVivante(uint32_t matiere) {
     std::string code;
     LireCodeMetaMatiereMatiere(matiere, code);
-    return code == "LV1" || code == "LV2" || code == "LV3";
+    return EstCodeLangueVivante(code);
+}
+
+bool MatiereCouranteEstLangueVivante() {
+    std::string code;
+    LireCodeMetaMatiereMatiereCourante(code);
+    return EstCodeLangueVivante(code);
 }
 
 // ---------------------------------------------------------------- changes

@@ -128,6 +128,7 @@ bool MatiereEstLangueVivante1(uint32_t matiere);
 bool MatiereEstLangueVivante2(uint32_t matiere);
 bool MatiereEstLangueVivante3(uint32_t matiere);
 bool MatiereEstLangueVivante(uint32_t matiere);
+bool MatiereCouranteEstLangueVivante();
 
 // Changes and deletion.
 bool ModifierCodeMatiere(const std::string& code);

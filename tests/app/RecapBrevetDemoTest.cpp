@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "dialogs/FicheSelection.h"
 #include "results/brevet/EcnAffRecapBrevet.h"
 #include "results/brevet/EcnAffSaisieFicheBrevet.h"
@@ -31,6 +33,7 @@
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
 
@@ -217,6 +220,108 @@ TEST_F(RecapBrevetDemo, ProfesseurPrincipalDeDeuxTroisiemes) {
     for (uint32_t p = 1; p <= RecapBrevetNombreLignes(); ++p)
         EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetTri, p)->Textes[kRecapBrevetClasse].Texte(), classe);
     test::SauverImage(f, "recap-brevet-professeur-principal");
+}
+
+// The chosen language's cell of the first row: the dialog offers the base's foreign languages'
+// subjects alone; cancelled, it changes nothing; a language clicked and validated becomes the pupil's
+// and its label the cell's, kept after the base is saved and opened again.
+TEST_F(RecapBrevetDemo, LangueChoisieParmiLesLanguesVivantes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(AtteindreRecap());
+    ASSERT_GT(RecapBrevetNombreLignes(), 0u);
+    std::vector<uint32_t> langues;
+    ParcourirNumeros(UniteMatieres().Table(), [&] {
+        const uint32_t m = StockageNumeroRecordCourant(UniteMatieres().Table());
+        if (m > 1 && MatiereEstLangueVivante(m))
+            langues.push_back(m);
+        return false;
+    });
+    ASSERT_FALSE(langues.empty()) << "the demonstration base teaches a foreign language";
+    const uint32_t eleve = RecapBrevetEleveDeLigne(*RecapBrevetLigne(kIndexRecapBrevetAffiches, 1));
+    uint32_t avant = 0;
+    SurEnregistrement(UniteEleves(), eleve, [&] {
+        avant = LireMatiereA2EleveCourant();
+        return true;
+    });
+    // each row of the dialog clicked, its element read; then the dialog cancelled
+    std::vector<uint32_t> offertes;
+    {
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            TVyxStringList* l = d->ListeSelection->Liste;
+            for (int row = l->FixedRows(); row < l->RowCount(); ++row) {
+                vcl::TRect r;
+                l->RectangleCellule(0, row, r);
+                QTest::mouseClick(l->Client(), Qt::LeftButton, {},
+                                  QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+                for (uint32_t e : ElementsChoisis())
+                    if (std::find(offertes.begin(), offertes.end(), e) == offertes.end())
+                        offertes.push_back(e);
+            }
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(kRecapBrevetLangue, 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    std::sort(offertes.begin(), offertes.end());
+    EXPECT_EQ(offertes, langues) << "the foreign languages alone";
+    uint32_t apres = 0;
+    SurEnregistrement(UniteEleves(), eleve, [&] {
+        apres = LireMatiereA2EleveCourant();
+        return true;
+    });
+    EXPECT_EQ(apres, avant) << "cancelled: unchanged";
+    // a language chosen: the first offered
+    const uint32_t voulue = langues.front();
+    {
+        test::Repondeur<TFicheSelection> selection(
+            [&](TFicheSelection* d) { ::essai::ChoisirDansLaSelection(d, voulue); });
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Cellule(kRecapBrevetLangue, 1));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const auto matiere = LireEnregistrement<Matiere>(voulue);
+    ASSERT_TRUE(matiere);
+    EXPECT_EQ(RecapBrevetLigne(kIndexRecapBrevetAffiches, 1)->Textes[kRecapBrevetLangue].Texte(),
+              matiere->Libelle.Texte());
+    test::SauverImage(f, "recap-brevet-langue-administrateur");
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false));
+    essai_coquille::TournerJusquAOisivete();
+    SurEnregistrement(UniteEleves(), eleve, [&] {
+        apres = LireMatiereA2EleveCourant();
+        return true;
+    });
+    EXPECT_EQ(apres, voulue);
+}
+
+// The recap laid out for the window's size: the list's font that of the width class, the columns
+// wider in a wider window, the automatic assignments' buttons showing the gauge's pictogram.
+TEST_F(RecapBrevetDemo, DispositionSelonLaLargeurDeLaFenetre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(AtteindreRecap());
+    ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+    EXPECT_FALSE(FicheAffRecapBrevet->BtnAffectationAutomatique->icon().isNull()) << "the gauge";
+    EXPECT_FALSE(FicheAffRecapBrevet->BtnAffectationAutoAvis->icon().isNull());
+    const auto mesurer = [] {
+        return std::pair{FicheAffRecapBrevet->ListeRecapBrevet->LireLargeurColonneNommee("0"),
+                         FicheAffRecapBrevet->ListeRecapBrevet->LireLargeurColonneNommee("7")};
+    };
+    const int petite = DispositionFenetrePrincipale->ClasseLargeur;
+    EXPECT_EQ(FicheAffRecapBrevet->ListeRecapBrevet->Liste->Font().Size(), TaillePoliceListe(petite));
+    const auto avant = mesurer();
+    test::SauverImage(f, "recap-brevet-1280-administrateur");
+    f->SetBounds(0, 0, 1900, 1000);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_GT(DispositionFenetrePrincipale->ClasseLargeur, petite) << "a wider class";
+    EXPECT_EQ(FicheAffRecapBrevet->ListeRecapBrevet->Liste->Font().Size(),
+              TaillePoliceListe(DispositionFenetrePrincipale->ClasseLargeur));
+    const auto apres = mesurer();
+    EXPECT_GT(apres.first, avant.first) << "the names' column";
+    EXPECT_GE(apres.second, avant.second) << "the points' column";
+    EXPECT_EQ(FicheAffRecapBrevet->BtnCalculPoints->width(), apres.second - 2)
+        << "the points' button fills its column";
+    test::SauverImage(f, "recap-brevet-1900-administrateur");
 }
 
 } // namespace

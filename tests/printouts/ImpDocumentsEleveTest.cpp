@@ -45,6 +45,7 @@
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
+#include "controls/EtatFenetre.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -113,7 +114,7 @@ protected:
     ::essai::ConnexionEssai connexion_{{{kBureau, "Bureau", ngModification, ::essai::SansDroits({Droit::SBAccesFicheEleve})}}};
     std::vector<std::string> messages;
     std::vector<uint32_t> eleves;
-    uint32_t objet = 0;
+    uint32_t objet = 0, classe6A = 0;
 
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -133,6 +134,7 @@ protected:
         EcrireCalendrier(c);
         ASSERT_TRUE(CreerClasse("6A"));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        classe6A = classe;
         ObjetDossier o;
         ObjetDossierVider(o);
         o.Libelle.Affecter("BAGARRE");
@@ -337,6 +339,62 @@ TEST_F(ImpDocumentsEleve, TroisDocumentsPourTrenteElevesDansUnPdf) {
     }
     for (size_t e = 0; e < 30; ++e) EXPECT_EQ(suites[e], e % 3 == 0 ? "FVR" : "FR") << "pupil " << e + 1;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+}
+
+// The national-exam sheet follows the choice as the pupil file's national-exam tab does: offered for
+// a final-year class chosen in the classes view or for its pupil chosen in the pupils view, not for
+// a class of another level nor its pupil; with nothing chosen, the level alone decides.
+TEST_F(ImpDocumentsEleve, FicheBrevetSelonLesClassesChoisies) {
+    if (!NiveauTrouverParLibelle("3EME")) {
+        ASSERT_TRUE(NiveauxCreer("3EME", true));
+    }
+    ASSERT_TRUE(NiveauTrouverParLibelle("3EME"));
+    const uint32_t troisieme = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    ASSERT_TRUE(CreerClasse("3C"));
+    const uint32_t classe3C = StockageNumeroRecordCourant(UniteClasses().Table());
+    ModifierNiveauClasse(troisieme);
+    ASSERT_TRUE(ClasseEstDeNiveauBrevet(classe3C));
+    ASSERT_FALSE(ClasseEstDeNiveauBrevet(classe6A));
+    ASSERT_TRUE(CreerEleve("CARON", "Luc", classe3C, EncoderDate(2011, 3, 1)));
+    const uint32_t eleve3C = StockageNumeroRecordCourant(UniteEleves().Table());
+    const int vueAvant = SelectionRessources.Genre;
+    const std::vector<uint32_t> classesAvant = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+    const std::vector<uint32_t> elevesAvant = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    struct Remettre {
+        int vue;
+        std::vector<uint32_t> classes, eleves;
+        ~Remettre() {
+            SelectionRessources.Genre = vue;
+            SelectionRessources[kVueRessourceClasses].Definir(classes);
+            SelectionRessources[kVueRessourceEleves].Definir(eleves);
+        }
+    } remettre{vueAvant, classesAvant, elevesAvant};
+    struct Cas {
+        const char* quoi;
+        int vue;
+        std::vector<uint32_t> classes, eleves;
+        bool offert;
+    };
+    const Cas cas[] = {
+        {"the final-year class chosen", kVueRessourceClasses, {classe3C}, {}, true},
+        {"another level's class", kVueRessourceClasses, {classe6A}, {}, false},
+        {"both classes", kVueRessourceClasses, {classe6A, classe3C}, {}, true},
+        {"the final-year pupil", kVueRessourceEleves, {}, {eleve3C}, true},
+        {"a pupil of 6A", kVueRessourceEleves, {}, {eleves[0]}, false},
+        {"nothing chosen", kVueRessourceClasses, {}, {}, true},
+    };
+    const size_t rang = size_t(RangDocumentEleve(kDocBrevet));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SelectionRessources.Genre = c.vue;
+        SelectionRessources[kVueRessourceClasses].Definir(c.classes);
+        SelectionRessources[kVueRessourceEleves].Definir(c.eleves);
+        TFicheImpDocumentsEleve f(nullptr, Selection(c.eleves.empty() ? eleves : c.eleves));
+        f.show();
+        EXPECT_EQ(f.Offert(rang), c.offert);
+        EXPECT_EQ(f.CheckBox[rang]->isVisible(), c.offert);
+        f.Close();
+    }
 }
 
 // Two final-year pupils with the national-exam sheet ticked, alone (the sheet's printout goes

@@ -5,14 +5,28 @@
 // the options kept from one opening to the next.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "controls/Ecran.h"
 #include "marks/EcoleMoyennes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "print/ImpressionEssai.h"
+#include "print/MargesEssai.h"
 #include "print/PagesDessineesEssai.h"
+#include "print/options/Proprietes.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/results/EcnImpFicheBrevet2008.h"
 #include "tables/notes/TvlAffFicheBrevet2008.h"
@@ -40,6 +54,7 @@ protected:
         ASSERT_TRUE(ModifierEvaluationB2IInfosBrevet(1));
     }
     void TearDown() override {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impResultatBrevet")) p->Vider();
         FicheBrevetLibererTable();
         FicheBrevetCourante = nullptr;
         essai::EcoleDesMoyennes::TearDown();
@@ -130,6 +145,123 @@ TEST_F(ImpFicheBrevet, ApercuEnPdfEtFicheDeLEcran) {
         << encore.QRVCLImprimante1->RadioSelection->text().toStdString();
     EXPECT_FALSE(encore.CheckBoxNoteGlobale->isVisible()) << "the sheet's own options hidden";
     encore.close();
+}
+
+// The options follow the document chosen, with the mouse and the keyboard. The school sheet: the
+// attached documents, each pair of buttons with the count of the resource's pupils who lack the item.
+// The language sheet: no attached documents; the language pair counts the selection's side, the B2i
+// pair the extraction's, the pair of the resource not chosen greyed; "for all" on the selection's
+// side prints B's sheet too. The certificate: neither pair. Pictures of the school sheet's and the
+// language sheet's options.
+TEST_F(ImpFicheBrevet, OptionsSelonLeDocumentEtLaRessource) {
+    test::ImprimantesEssai imprimantes;
+    TFicheImpResultatFicheBrevet fiche(DemandeImpFicheBrevet{{A, B}, {A, B, C}});
+    fiche.show();
+    TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+    const auto radio = [](QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(5, r->height() / 2)); };
+    radio(p->RadioSelection);
+    fiche.ComboChoix->setFocus();
+    QTest::keyClick(fiche.ComboChoix, Qt::Key_Home);
+    ASSERT_EQ(fiche.Options.Choix, 1);
+    EXPECT_TRUE(fiche.GBAnnexes->isVisible());
+    EXPECT_TRUE(fiche.GBAnnexes->isAncestorOf(fiche.PanelChoixA2));
+    EXPECT_TRUE(fiche.GBAnnexes->isAncestorOf(fiche.PanelChoixB2i));
+    EXPECT_FALSE(fiche.LabelNbSelec->isVisible());
+    EXPECT_EQ(fiche.LabelNbLV->text(), "(1/2)") << "A lacks the A2 level among A and B";
+    EXPECT_EQ(fiche.LabelNbB2i->text(), "(1/2)");
+    EXPECT_GT(fiche.GBAnnexes->y(), fiche.GroupBoxContenu->y()) << "under the content";
+    EXPECT_EQ(fiche.GBTitre->x(), fiche.GBOrientation->x() + fiche.GBOrientation->width() + 5) << "beside the orientation";
+    test::SauverImage(&fiche, "fiche-brevet-options-fiche-administrateur");
+    radio(p->RadioExtraction);
+    EXPECT_EQ(fiche.LabelNbLV->text(), "(1/3)") << "C, without exam information, is not counted as lacking";
+
+    QTest::keyClick(fiche.ComboChoix, Qt::Key_Down);
+    ASSERT_EQ(fiche.Options.Choix, 2);
+    EXPECT_FALSE(fiche.GBAnnexes->isVisible());
+    EXPECT_TRUE(fiche.PanelChoixA2->isVisible());
+    EXPECT_TRUE(fiche.PanelChoixB2i->isVisible());
+    EXPECT_FALSE(fiche.CheckBoxNoteGlobale->isVisible());
+    EXPECT_EQ(fiche.LabelNbLV->text(), "(1/2)");
+    EXPECT_EQ(fiche.LabelNbSelec->text(), "(2/2)");
+    EXPECT_EQ(fiche.LabelNbB2i->text(), "(1/3)");
+    EXPECT_EQ(fiche.LabelNbExtrac->text(), "(3/3)");
+    EXPECT_FALSE(fiche.PanelChoixA2->isEnabled()) << "the extraction is chosen";
+    EXPECT_TRUE(fiche.PanelChoixB2i->isEnabled());
+    radio(p->RadioSelection);
+    EXPECT_TRUE(fiche.PanelChoixA2->isEnabled());
+    EXPECT_FALSE(fiche.PanelChoixB2i->isEnabled());
+    radio(fiche.RBPourTousA2);
+    EXPECT_FALSE(fiche.RBSansA2->isChecked());
+    test::SauverImage(&fiche, "fiche-brevet-options-langue-administrateur");
+    const std::string pdf = test::DossierArtefacts() + "/fiche-brevet-langue-pour-tous-administrateur.pdf";
+    fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+    QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+    EXPECT_EQ(fiche.Options.TousLVPourLV, 1);
+    EXPECT_EQ(fiche.Options.TousLVPourLVExtraction, 0) << "the extraction's side untouched";
+    const std::vector<std::string> pages = ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    ASSERT_EQ(pages.size(), 2u) << "A's and B's language sheets";
+    for (const std::string& page : pages) EXPECT_NE(page.find(Utf8(TraduireCle("EcnImpFicheBrevet2008TitreLV"))), std::string::npos) << page;
+
+    QTest::keyClick(fiche.ComboChoix, Qt::Key_End);
+    ASSERT_EQ(fiche.Options.Choix, 4);
+    EXPECT_FALSE(fiche.PanelChoixA2->isVisible());
+    EXPECT_FALSE(fiche.PanelChoixB2i->isVisible());
+    EXPECT_FALSE(fiche.GBAnnexes->isVisible());
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+}
+
+// Whatever margins the panel keeps (2 cm at the bottom in portrait, at the right in landscape),
+// each document is drawn inside 10 mm margins on every side; the orientation chosen with the form's
+// own buttons gives landscape pages; the panels' shared margins are left as they were.
+TEST_F(ImpFicheBrevet, MargesDeDixMillimetresEtOrientation) {
+    test::ImprimantesEssai imprimantes;
+    test::GardeMarges garde;
+    const std::array<std::string, 8> partagees = TQRVCLImprimante::TextesMarges();
+    struct Cas {
+        const char* quoi;
+        bool paysage;
+    };
+    for (const Cas c : {Cas{"portrait", false}, Cas{"landscape", true}}) {
+        SCOPED_TRACE(c.quoi);
+        TFicheImpResultatFicheBrevet fiche(DemandeImpFicheBrevet{{B}, {}});
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        QTest::mouseClick(p->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+        fiche.ComboChoix->setFocus();
+        QTest::keyClick(fiche.ComboChoix, Qt::Key_Home);
+        ASSERT_TRUE(fiche.GBOrientation->isVisible());
+        QToolButton* b = c.paysage ? fiche.BtnPaysage : fiche.BtnPortrait;
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(p->SelectionPortrait(), !c.paysage);
+        const std::string pdf = test::DossierArtefacts() + "/fiche-brevet-marges-" + c.quoi + "-administrateur.pdf";
+        const std::array<double, 4> avant = {fiche.QRVCLReport1.TopMargin(), fiche.QRVCLReport1.BottomMargin(),
+                                             fiche.QRVCLReport1.LeftMargin(), fiche.QRVCLReport1.RightMargin()};
+        EXPECT_NE(avant, (std::array<double, 4>{10, 10, 10, 10})) << "the panel's own margins differ";
+        std::array<double, 4> marges{};
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+            marges = {r.TopMargin(), r.BottomMargin(), r.LeftMargin(), r.RightMargin()};
+            EXPECT_TRUE(r.ExportPdf(pdf));
+        };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        EXPECT_EQ(marges, (std::array<double, 4>{10, 10, 10, 10}));
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        const std::string boites = test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(boites, m, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"")));
+        EXPECT_EQ(std::stod(m[1]) > std::stod(m[2]), c.paysage) << m[0];
+        const std::vector<test::MotPdf> mots = test::MotsPdf(pdf);
+        ASSERT_FALSE(mots.empty());
+        double gauche = 1e9, haut = 1e9;
+        for (const test::MotPdf& w : mots) {
+            gauche = std::min(gauche, w.xMin);
+            haut = std::min(haut, w.yMin);
+        }
+        // 10 mm is 28.35 points
+        EXPECT_GT(gauche, 26.0);
+        EXPECT_LT(gauche, 40.0);
+        EXPECT_LT(haut, 45.0);
+        EXPECT_EQ(TQRVCLImprimante::TextesMarges(), partagees);
+    }
 }
 
 } // namespace imp_fiche_brevet
