@@ -176,6 +176,7 @@ struct VuPersonnel {
     std::vector<std::string> Ecrans;
     std::vector<std::string> Bilan;
     std::map<int, std::vector<std::string>> Correspondances;
+    std::string Impression; // the report's printout as text
 };
 
 class ImportPersonnelFenetre : public essai_demo::FenetreSurDemo {
@@ -247,6 +248,8 @@ public:
             for (const LigneBilanImprimee& l : fi->Lignes()) vu.Bilan.push_back(win::Cp1252ToUtf8(l.Texte + (l.Source.empty() ? "" : " | " + l.Source)));
             const std::string pdf = ::essai::DossierArtefacts().toStdString() + "/import-personnel-bilan-" + (image.empty() ? "x" : image) + ".pdf";
             essai_demo::ApercuEnPdfPuisFermer(fi, pdf);
+            if (QFile::exists(QString::fromStdString(pdf)))
+                vu.Impression = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
             if (!image.empty() && QFile::exists(QString::fromStdString(pdf)))
                 test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf),
                                            ::essai::DossierArtefacts() + "/import-personnel-bilan-" + QString::fromStdString(image)});
@@ -317,6 +320,7 @@ TEST_F(ImportPersonnelFenetre, DansLaBaseOuvertePuisUneSecondeFois) {
     const std::string rapport = Lignes(vu.Bilan);
     for (const char* attendu : {"LEGRAND Anne n'est pas un enseignant", "PRINCIPAL Jean n'est pas un enseignant", "Personnels.xml, ligne"})
         EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+    EXPECT_NE(vu.Impression.find("Compte rendu de l'importation des personnels et des structures"), std::string::npos) << vu.Impression;
     // the establishment's name from its category and complement, the academy and the year
     EXPECT_EQ(NomEtablissement(), "CLG DES ESSAIS");
     EXPECT_EQ(AcademieEtablissement(), "ESSAI");
