@@ -429,6 +429,35 @@ TErreurStatut* TransfererGroupe(TArticleDbXMLStsWeb& a) {
     return Lier(a, numero());
 }
 
+// The places the file gives each service record (subject, class, group, teacher), its services of
+// the same key added: a found service is written once, with that sum.
+void CalculerVolumesStsWeb(TBaseDbXMLStsWebTVL& b) {
+    using S = TArticleDbStsWebSTSEDTService;
+    using E = TArticleDbStsWebSTSEDTEnseignant;
+    b.VolumesCalcules = true;
+    TTable* enseignants = b.TableDeClasse(E::Classe());
+    if (!enseignants) return;
+    for (uint32_t i = 1; i <= enseignants->NombreArticles; ++i) {
+        TArticle* e = enseignants->ArticleDeNumero(i, true);
+        if (!e) continue;
+        TBaseDbXMLStsWebTVL::CleService cle{};
+        int32_t places = 0;
+        {
+            RefStsWeb service(*e, E::kService);
+            RefStsWeb individu(*e, E::kIndividu);
+            if (service && individu.Lien()) {
+                RefStsWeb matiere(*service.operator->(), S::kMatiere);
+                RefStsWeb structure(*service.operator->(), S::kStructure);
+                const bool groupe = service->GetBooleen(S::kEstGroupe);
+                cle = {matiere.Lien(), groupe ? 0 : structure.Lien(), groupe ? structure.Lien() : 0, individu.Lien()};
+                places = PlacesDeDuree(service->GetDouble(S::kHeure), GrilleHoraireBase.PlacesParHeure);
+            }
+        }
+        e->Relacher();
+        if (cle[0] && (cle[1] || cle[2])) b.VolumesDuFichier[cle] += places;
+    }
+}
+
 TErreurStatut* TransfererService(TArticleDbXMLStsWeb& a) {
     const PasStsWeb pas{a};
     using S = TArticleDbStsWebSTSEDTService;
@@ -472,11 +501,20 @@ TErreurStatut* TransfererService(TArticleDbXMLStsWeb& a) {
         (groupe ? r.Groupe : r.Classe) = structure.Lien();
         r.Professeur = professeur;
         r.VolumeHoraire = static_cast<uint32_t>(places);
+        if (b) {
+            if (!b->VolumesCalcules) CalculerVolumesStsWeb(*b);
+            const auto v = b->VolumesDuFichier.find({r.Matiere, r.Classe, r.Groupe, r.Professeur});
+            if (v != b->VolumesDuFichier.end()) r.VolumeHoraire = static_cast<uint32_t>(v->second);
+        }
         if (ServicesTrouver(true, r.Matiere, r.Classe, r.Groupe, r.Professeur)) {
             const uint32_t n = NumeroCourant(UniteServices());
-            // hours add up within one import only: a service the base had takes the file's
-            const bool deCetImport = b && b->ServicesDeCetImport.count(n);
-            const uint32_t volume = deCetImport ? ServiceCourant().VolumeHoraire + r.VolumeHoraire : r.VolumeHoraire;
+            // hours add up within the file only: a service the base had takes the file's sum, written
+            // once, and an equal one is not written again
+            if (b && b->ServicesDeCetImport.count(n)) {
+                if (TErreurStatut* s = Lier(a, n)) return s;
+                continue;
+            }
+            const uint32_t volume = r.VolumeHoraire;
             if (volume != ServiceCourant().VolumeHoraire) {
                 if (!ModifierVolumeHoraireService(volume)) return Echec(a, TraduireCle("StsWebRaisonModificationRefusee"));
                 Compter(a, "StsWebGenreServices", &TBilanImportStsWeb::Compte::MisAJour);
@@ -745,6 +783,8 @@ void TBaseDbXMLStsWebTVL::Importer(bool& abandon) {
     Bilan = {};
     Etablissement = {};
     ServicesDeCetImport.clear();
+    VolumesDuFichier.clear();
+    VolumesCalcules = false;
     ArticlesDesLignes.clear();
     {
         // the bracket of an import into the open base; a construction's new base is dropped whole

@@ -4,6 +4,7 @@
 // from it. One import is one change: every table comes back as it was on an error, an abandon or an
 // exception, and nothing is journalled then. A construction reads and checks its file before the
 // open base is closed; when it fails, the new base is dropped unwritten and the closed one reopened.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,9 +65,12 @@ public:
     TBilanImportStsWeb Bilan;
     // What the extract gives of the establishment, written once the transfer has gone well.
     EtablissementExtraitPersonnel Etablissement;
-    // The service records this import created or changed: a second service of theirs in the file adds
-    // its places; a service the base had takes the file's.
+    // The service records this import created or wrote: they hold the file's sum already.
     std::set<uint32_t> ServicesDeCetImport;
+    // The file's places per service record (subject, class, group, teacher), its services added.
+    using CleService = std::array<uint32_t, 4>;
+    std::map<CleService, int32_t> VolumesDuFichier;
+    bool VolumesCalcules = false;
     // The staging rows' articles, by row (ident 1 first), per store.
     std::map<const void*, std::vector<uint32_t>> ArticlesDesLignes;
     const std::string& MotifAbandon() const { return motifAbandon_; }

@@ -347,6 +347,8 @@ TEST_F(ImportPersonnelFenetre, DansLaBaseOuvertePuisUneSecondeFois) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(Lignes(encore.Ecrans), Lignes({"dialogue", "bilan"})) << essai_coquille::MessagesVus(messages);
     EXPECT_EQ(Lignes(ContenuPersonnel()), Lignes(contenu)) << "a second import doubles no service";
+    // each service record found with the file's volume: none written again
+    EXPECT_NE(Lignes(encore.Bilan).find("Services : 0 créés, 5 trouvés, 0 mis à jour, 0 écartés"), std::string::npos) << Lignes(encore.Bilan);
     EXPECT_EQ(EntreesPersonnel(HistoriquePersonnel(), "1"), EntreesPersonnel(avant, "1") + 2);
 }
 
