@@ -3,6 +3,7 @@
 // layers; each default keeps the base's own rule.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tables/EnsembleDroits.h"
@@ -32,6 +33,11 @@ struct AjustementGrilleHoraire {
 // The establishment's identity as an import's file gives it (the timetable product's).
 struct IdentiteEtablissementImport {
     std::string Nom, Adresse, Numero, CodePostal, Ville, Academie, Departement, TelSecretariat, TelScolarite, Fax;
+};
+
+// What the staff extract gives of the establishment: only the fields it holds are written.
+struct EtablissementExtraitPersonnel {
+    std::optional<std::string> NomInfos, Nom, Adresse, CodePostal, Ville, TelSecretariat, Numero, Academie, AnneeScolaire;
 };
 
 // Without administration, the automatic import's problem word lives in memory only.
@@ -118,6 +124,9 @@ struct AdministrationPourDonnees {
     // Writes an imported establishment identity into the current base's parameters, each field by
     // its journalled setter. Unset: nothing is written.
     std::function<void(const IdentiteEtablissementImport& identite)> EcrireIdentiteEtablissement = [](const IdentiteEtablissementImport&) {};
+    // Writes the fields the staff extract holds, each by its journalled setter, a field equal to the
+    // stored one left alone. Unset: nothing is written.
+    std::function<void(const EtablissementExtraitPersonnel& e)> EcrireEtablissementExtraitPersonnel = [](const EtablissementExtraitPersonnel&) {};
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

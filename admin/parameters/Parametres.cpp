@@ -588,6 +588,21 @@ void InitialiserBlocsParametres() {
         parametres::ModifierTelScolarite(e.TelScolarite);
         parametres::ModifierFaxEtablissement(e.Fax);
     };
+    // chaque modificateur laisse une valeur égale à celle de la base
+    AdministrationDonnees.EcrireEtablissementExtraitPersonnel = [](const EtablissementExtraitPersonnel& e) {
+        const auto ecrire = [](const std::optional<std::string>& v, bool (*modifier)(const std::string&)) {
+            if (v) modifier(*v);
+        };
+        ecrire(e.NomInfos, parametres::ModifierNomInfosEtablissement);
+        ecrire(e.Nom, parametres::ModifierNomEtablissement);
+        ecrire(e.Adresse, parametres::ModifierAdresseEtablissement);
+        ecrire(e.CodePostal, parametres::ModifierCPEtablissement);
+        ecrire(e.Ville, parametres::ModifierVilleEtablissement);
+        ecrire(e.TelSecretariat, parametres::ModifierTelSecretariat);
+        ecrire(e.Numero, parametres::ModifierNumeroEtablissement);
+        ecrire(e.Academie, parametres::ModifierAcademieEtablissement);
+        ecrire(e.AnneeScolaire, parametres::ModifierAnneeScolaire);
+    };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }

@@ -39,8 +39,8 @@ std::vector<LigneBilanImprimee> LignesImprimeesBilanImportSconet(std::vector<Lig
     return rapport;
 }
 
-TFicheImpBilanImportSconet::TFicheImpBilanImportSconet(std::vector<LigneBilanImprimee> lignes, QWidget* owner)
-    : TForm(owner), lignes_(std::move(lignes)) {
+TFicheImpBilanImportSconet::TFicheImpBilanImportSconet(std::vector<LigneBilanImprimee> lignes, QWidget* owner, const char* cleTitre)
+    : TForm(owner), lignes_(std::move(lignes)), cleTitre_(cleTitre ? cleTitre : kTitreImpBilanImportSconet) {
     setObjectName("FicheImpBilanImportSconet");
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {});
     RelierFicheImpression(this);
@@ -53,22 +53,22 @@ TFicheImpBilanImportSconet::~TFicheImpBilanImportSconet() {
 void TFicheImpBilanImportSconet::FormShow() {
     TQRVCLImprimante& p = *QRVCLImprimante1;
     // the panel built first: building it puts its defaults back, over settings loaded before
-    OuvrirPanneauImpression(*this, p, 498, 382, TraduireCle(kTitreImpBilanImportSconet));
+    OuvrirPanneauImpression(*this, p, 498, 382, TraduireCle(cleTitre_));
     ChargerPanneauImpression(p, kOptionsImpBilanImportSconet);
-    p.SetA_Titre(TraduireCle(kTitreImpBilanImportSconet));
+    p.SetA_Titre(TraduireCle(cleTitre_));
 }
 
 void TFicheImpBilanImportSconet::FormClose() { SauverPanneauImpression(*QRVCLImprimante1, kOptionsImpBilanImportSconet); }
 
 void TFicheImpBilanImportSconet::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle(kTitreImpBilanImportSconet));
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle(cleTitre_));
 }
 
 void TFicheImpBilanImportSconet::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 bool TFicheImpBilanImportSconet::Imprimer(bool apercu) {
     PassageImpression p;
-    p.TitreDocument = "Tavelin - " + TraduireCle(kTitreImpBilanImportSconet);
+    p.TitreDocument = "Tavelin - " + TraduireCle(cleTitre_);
     p.LignesFixes = 1;
     p.Remplir = [this](uint32_t) {
         if (!document_.Existe()) return;
@@ -123,10 +123,10 @@ void TFicheImpBilanImportSconet::DessinerCellule(TQRVCLBande& b, int colonne, co
     b.DessinerCellule(c, rect, texte, DT_LEFT | DT_VCENTER, kQuatreBordsImpBilanImportSconet, clWhite, 0, clBlack, true);
 }
 
-void ImprimerBilanImportSconet(std::vector<LigneBilanImprimee> lignes) {
+void ImprimerBilanImportSconet(std::vector<LigneBilanImprimee> lignes, const char* cleTitre) {
     if (FicheImpBilanImportSconet && DesinscrireFicheOuverte(FicheImpBilanImportSconet)) delete FicheImpBilanImportSconet;
     FicheImpBilanImportSconet = nullptr;
-    auto* f = FicheImpBilanImportSconet = new TFicheImpBilanImportSconet(std::move(lignes));
+    auto* f = FicheImpBilanImportSconet = new TFicheImpBilanImportSconet(std::move(lignes), nullptr, cleTitre);
     f->ShowModal();
     InscrireFicheOuverte(f, &FicheImpBilanImportSconet);
 }

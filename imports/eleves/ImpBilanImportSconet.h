@@ -42,7 +42,8 @@ std::vector<LigneBilanImprimee> LignesImprimeesBilanImportSconet(std::vector<Lig
 
 class TFicheImpBilanImportSconet : public vcl::TForm {
 public:
-    explicit TFicheImpBilanImportSconet(std::vector<LigneBilanImprimee> lignes, QWidget* owner = nullptr);
+    // The title's key: the pupils import's when none is given.
+    explicit TFicheImpBilanImportSconet(std::vector<LigneBilanImprimee> lignes, QWidget* owner = nullptr, const char* cleTitre = nullptr);
     ~TFicheImpBilanImportSconet() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
@@ -65,6 +66,7 @@ private:
     void DessinerCellule(TQRVCLBande& b, int colonne, const TEtatLigne& etat, vcl::TCanvas& c, vcl::TRect& rect);
 
     std::vector<LigneBilanImprimee> lignes_;
+    const char* cleTitre_;
     TLignesImpBilanImportSconet document_;
 };
 
@@ -72,6 +74,6 @@ extern TFicheImpBilanImportSconet* FicheImpBilanImportSconet;
 
 // The printout shown modally over these rows; the previous opening's instance, still among the open
 // forms, is freed first and the new one registered after its run.
-void ImprimerBilanImportSconet(std::vector<LigneBilanImprimee> lignes);
+void ImprimerBilanImportSconet(std::vector<LigneBilanImprimee> lignes, const char* cleTitre = nullptr);
 
 } // namespace tvl
