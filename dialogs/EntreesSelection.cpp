@@ -54,6 +54,13 @@
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/orientation/ChoixOrientation.h"
+#include "tables/orientation/SaisieOrientation.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlNature.h"
+#include "tables/orientation/TvlOption.h"
+#include "tables/orientation/TvlOrientation.h"
 
 namespace tvl {
 
@@ -829,6 +836,124 @@ bool SelectionnerReponseConseil() {
                             TexteAvisOrientation(uint8_t(v), t);
                             return t;
                         });
+}
+
+namespace {
+// Les lignes des choix de l'orientation : « aucune » d'abord, choisissable, puis les éléments lus.
+void RemplirChoixOrientation(uint8_t genre, const std::vector<ElementChoixOrientation>& elements) {
+    NouvelleLigne aucune;
+    aucune.Genre = genre;
+    aucune.Selectionnable = aucune.Rattachee = true;
+    AjouterLigneSelection(aucune);
+    for (const ElementChoixOrientation& e : elements) {
+        NouvelleLigne l;
+        l.Genre = genre;
+        l.Element = e.Element;
+        l.Ordre = e.Ordre;
+        l.Rattachee = true;
+        l.Affichee = e.Affiche;
+        AjouterLigneSelection(l);
+    }
+}
+
+// Une colonne d'un choix de l'orientation : le texte de l'élément de la ligne, « aucune » pour la
+// première.
+TDessinColonne CelluleChoixOrientation(const char* cleAucun, std::function<std::string(uint32_t element)> texte) {
+    return [cleAucun, texte](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCelluleEntreesSelection(liste, r, etat);
+        if (!AllerALigneEntreesSelection(liste, row)) return;
+        const uint32_t element = LigneSel().Element;
+        if (element == 0) {
+            if (cleAucun) TexteAucun(liste, r, cleAucun);
+            return;
+        }
+        TexteEntreesSelection(liste, r, texte(element));
+    };
+}
+
+bool ElementChoisi(uint32_t& element) {
+    const std::vector<uint32_t> choisis = ElementsChoisis();
+    if (choisis.size() != 1) return false;
+    element = choisis.front();
+    return true;
+}
+} // namespace
+
+bool SelectionnerOrientation(QWidget*, uint32_t niveau, uint32_t& orientation) {
+    if (!Prendre()) return false;
+    InscrireGenreSelection(32, {[niveau] { RemplirChoixOrientation(32, OrientationsProposeesAuNiveau(niveau)); }, nullptr});
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(32, ActionNouveau(5, 0), false, NouveauPossible() && SansProfesseurConnecte());
+    F_EntreesSelection()->SetCaption("Orientations");
+    ColonneEntreesSelection("1", 100, CelluleChoixOrientation("TvlConstAucune", [](uint32_t o) {
+                                std::string t;
+                                OrientationCodeDe(o, t);
+                                return t;
+                            }), true);
+    ColonneEntreesSelection("2", 70, CelluleChoixOrientation(nullptr, [](uint32_t o) {
+                                const std::optional<Orientation> r = LireEnregistrement<Orientation>(o);
+                                std::string t;
+                                if (r) OrientationLibelleCycle(r->Cycle, t);
+                                return t;
+                            }), true);
+    ColonneEntreesSelection("3", 88, CelluleChoixOrientation(nullptr, [niveau](uint32_t o) {
+                                const std::optional<Nature> n = LireEnregistrement<Nature>(NatureOrientationAuNiveau(niveau, o));
+                                return n ? n->Libelle.Texte() : std::string();
+                            }), true);
+    return ChoisirDepuisLaPremiere() && ElementChoisi(orientation);
+}
+
+bool SelectionnerSpecialite(uint32_t orientation, uint32_t& specialite) {
+    if (!Prendre()) return false;
+    InscrireGenreSelection(35, {[orientation] { RemplirChoixOrientation(35, SpecialitesProposees(orientation)); }, nullptr});
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(35, ActionNouveau(5, 1), false, NouveauPossible() && SansProfesseurConnecte());
+    F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionTitreSpecialites"));
+    ColonneEntreesSelection("1", 300, CelluleChoixOrientation("TvlConstAucune", [](uint32_t s) {
+                                const std::optional<Specialite> r = LireEnregistrement<Specialite>(s);
+                                return r ? r->Libelle.Texte() : std::string();
+                            }), true);
+    return ChoisirDepuisLaPremiere() && ElementChoisi(specialite);
+}
+
+bool SelectionnerOption(QWidget*, uint32_t specialite, uint32_t& option) {
+    if (!Prendre()) return false;
+    InscrireGenreSelection(36, {[specialite] { RemplirChoixOrientation(36, OptionsProposees(specialite)); }, nullptr});
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(36, nullptr, false, false);
+    F_EntreesSelection()->SetCaption("Options");
+    ColonneEntreesSelection("1", 200, CelluleChoixOrientation("TvlConstAucune", [](uint32_t o) {
+                                std::string t;
+                                OptionLibelleCompletDe(o, t);
+                                return t;
+                            }), true);
+    // Rien de choisi d'avance ; toutes les lignes de la table de travail sont montrées.
+    ChoixSimple();
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(CompterLignesAffichees()) && ElementChoisi(option);
+}
+
+bool SelectionnerEtablissement(QWidget*, uint32_t orientation, uint32_t specialite, uint32_t option, bool unSeulEleve,
+                               uint32_t lv1, uint32_t& etablissement) {
+    if (!Prendre()) return false;
+    OptionsSelection[41].ExtraitVisible = unSeulEleve;
+    OptionsSelection[41].Extrait = false;
+    InscrireGenreSelection(41, {[orientation, specialite, option, lv1] {
+                                    RemplirChoixOrientation(41, EtablissementsProposes(orientation, specialite, option,
+                                                                                       OptionsSelection[41].Extrait, lv1));
+                                }, nullptr});
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(41, ActionNouveau(5, 2), false, NouveauPossible() && SansProfesseurConnecte());
+    F_EntreesSelection()->SetCaption("Etablissements");
+    ColonneEntreesSelection("1", 173, CelluleChoixOrientation("TvlConstAucun", [](uint32_t e) {
+                                const std::optional<EtablissementAccueil> r = LireEnregistrement<EtablissementAccueil>(e);
+                                if (!r) return std::string();
+                                return ("(" + r->Code.Texte().substr(0, 3) + ") " + r->Nom.Texte()).substr(0, 35);
+                            }), true);
+    ColonneEntreesSelection("2", 173, CelluleChoixOrientation(nullptr, TexteLanguesEtablissement), true);
+    ChoixSimple();
+    LignesCroisees();
+    return ExecuterEntreesSelection(CompterLignesAffichees()) && ElementChoisi(etablissement);
 }
 
 bool SelectionnerSerieBrevet(uint32_t& serie) {

@@ -82,6 +82,16 @@ bool SelectionnerEvaluationNiveauA2(QWidget* ancre);
 bool SelectionnerEvaluationB2I(QWidget* ancre);
 bool SelectionnerAvisBrevet(QWidget* ancre);
 bool SelectionnerReponseConseil();
+// Les choix de l'orientation, dans leurs listes de référence ; chacun rend l'élément choisi (0 pour la
+// ligne « aucune ») sur Valider. Les orientations liées au niveau, les spécialités de l'orientation, les
+// options de la spécialité, les établissements d'accueil de l'orientation qui donnent la spécialité (ou
+// son option) ; avec un seul élève, la case de la fenêtre restreint ceux-ci aux établissements qui
+// enseignent sa LV1.
+bool SelectionnerOrientation(QWidget* ancre, uint32_t niveau, uint32_t& orientation);
+bool SelectionnerSpecialite(uint32_t orientation, uint32_t& specialite);
+bool SelectionnerOption(QWidget* ancre, uint32_t specialite, uint32_t& option);
+bool SelectionnerEtablissement(QWidget* ancre, uint32_t orientation, uint32_t specialite, uint32_t option, bool unSeulEleve,
+                               uint32_t lv1, uint32_t& etablissement);
 bool SelectionnerFiliere();
 // Une série de brevet sous l'en-tête de son nom, après la ligne « aucune » : True et l'examen choisi
 // (0 pour aucune) sur Valider.

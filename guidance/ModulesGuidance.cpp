@@ -2,6 +2,8 @@
 // guidance settings. Each registers with the screen that hosts it.
 #include "guidance/ModulesGuidance.h"
 
+#include "guidance/AffichageSaisieOrientation.h"
+#include "guidance/ChoixVueOrientation.h"
 #include "guidance/ListeOrientation.h"
 
 namespace tvl {
@@ -9,12 +11,16 @@ namespace tvl {
 namespace {
 
 constexpr Module kModulesGuidance[] = {
-    {"Orientation", [] {}, [] {}},
+    {"ChoixVueOrientation", InitialiserChoixVueOrientation, FinaliserChoixVueOrientation},
+    {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
+     FinaliserAffichageSaisieOrientation},
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
 };
 
 } // namespace
 
-ListeModules ModulesGuidance() { return kModulesGuidance; }
+ListeModules ModulesGuidance() {
+    return kModulesGuidance;
+}
 
 } // namespace tvl

@@ -1,0 +1,106 @@
+#pragma once
+// The guidance entry screen: for the pupils of the current selection, the family requests of both
+// steps with the council's answer to each, the council opinion and decision, the definitive decision
+// after an appeal and the effective orientation, in eight lists. With several pupils a cell shows a
+// value only when all of them share it. View 1 of the guidance area's chooser, and the page
+// "Fiche Orientation" of the pupil file, for the file's pupil.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+#include "tables/orientation/SaisieOrientation.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tvl {
+
+// The eight lists, in this order.
+enum ListeOrientation : int {
+    kListeDemandeFamilleT2,
+    kListeReponseT2,
+    kListeDemandeFamilleT3,
+    kListeReponseT3,
+    kListeAvisConseil,
+    kListeDecisionConseil,
+    kListeDecisionDefinitive,
+    kListeOrientationEffective,
+    kNombreListesOrientation
+};
+// The role of a column.
+enum class RoleColonneOrientation {
+    Orientation,
+    Nature,
+    Specialite,
+    Option,
+    Commentaire,
+    Etablissement,
+    Zone,
+    Reponse
+};
+
+class TFicheAffichageSaisieOrientation : public vcl::TForm {
+public:
+    explicit TFicheAffichageSaisieOrientation(QWidget* owner = nullptr);
+    ~TFicheAffichageSaisieOrientation() override;
+
+    TVyxPanel* PanelAffichageOrientation;
+    QLabel* PanelTitreOrientation;
+    QWidget* PanelFenetreOrientation;
+    QWidget* PanelsInfosEleve;
+    QLabel* LabelClasseAP;
+    QLabel* LabelOptionsAP;
+    QLabel* LabelClasse;
+    QLabel* LabelOptions;
+    QLabel* LabelAbsence;
+    QGroupBox* GroupBoxT2;
+    QGroupBox* GroupBoxT3;
+    QGroupBox* GroupBoxAppel;
+    QWidget* PanelOrientationEffective;
+    QWidget* PanelReport;
+    QCheckBox* CBAppel;
+    QPushButton* BtnReport;
+    std::array<TVyxSortedStringList*, kNombreListesOrientation> Listes{};
+
+    // What the lists show: the selected pupils (the first one loaded in the working record) and the
+    // level of the first selected class.
+    std::vector<uint32_t> Eleves;
+    std::vector<ImageOrientationEleve> Images;
+    uint32_t NumeroClasse = 0;
+    uint32_t Niveau = 0;
+    bool Remplissage = false;
+
+    // The kind of a list and the wish of its row (from 0).
+    static uint8_t GenreListe(int liste);
+    static int LignesListe(int liste);
+    void Recharger();
+    void Remplir();
+    void Invalider();
+    bool SaisieInterdite() const;
+    // The text a cell shows, with whether it is greyed; what the lists draw.
+    std::string TexteCellule(int liste, RoleColonneOrientation role, int rangee, bool& grise) const;
+    // The edit of a cell: the preconditions, its picker, the change for every pupil.
+    void Editer(int liste, RoleColonneOrientation role, int rangee);
+    void SupprimerRangee(int liste, int rangee);
+    void CocherAppel();
+    void Reporter();
+    void Disposer();
+};
+
+extern TFicheAffichageSaisieOrientation* FicheAffichageSaisieOrientation;
+
+void ActiverSaisieOrientation(QWidget* hote, int32_t argument);
+void DesactiverSaisieOrientation();
+void ActualiserSaisieOrientation();
+void RedimensionnerSaisieOrientation();
+
+void InitialiserAffichageSaisieOrientation();
+void FinaliserAffichageSaisieOrientation();
+
+} // namespace tvl
