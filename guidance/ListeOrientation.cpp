@@ -13,6 +13,7 @@
 #include "controls/Patience.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
+#include "guidance/ChoixVueOrientation.h"
 #include "guidance/MoyennesEleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -382,7 +383,8 @@ void TFicheListeOrientation::DeclarerListe() {
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     l->DefinirColonneTri(1, MemoireListeOrient().Tri);
     l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
-        MemoireListeOrient().Tri = ListeOrientation->LireColonneTri(1);
+        const std::string colonne = ListeOrientation->LireColonneTri(1);
+        MemoireListeOrient().Tri = colonne.empty() ? "1" : colonne;
         Trier();
         DefinirHauteursLignes();
         ListeOrientation->Invalidate();
@@ -440,6 +442,8 @@ void TFicheListeOrientation::Redimensionner() {
     QWidget* boutons = BoutonsPrisListeOrientation();
     const int largeurBoutons = boutons && boutons->parentWidget() == PanelBoutons ? boutons->width() : 0;
     PanelBoutons->SetBounds(0, 0, largeurBoutons, hautTitre);
+    if (largeurBoutons > 0)
+        boutons->move(0, std::max(0, (hautTitre - boutons->height()) / 2));
     PanelTitrePeriode->SetBounds(largeurBoutons, 0, std::max(0, w - largeurBoutons), hautTitre);
     LabelTitre->SetBounds(4, 5, 220, 16);
     PanelNiveau->SetBounds(230, 1, 230, hautTitre - 2);
@@ -547,7 +551,20 @@ bool ListeOrientationAffichee() {
     return ecranListeOrientation.Affichee();
 }
 
+TVueCoquille VueListeOrientation() {
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t argument) {
+        DefinirBoutonsListeOrientation(BoutonsChoixVueOrientation());
+        ActiverListeOrientation(hote, argument);
+    };
+    v.Desactiver = DesactiverListeOrientation;
+    v.Actualiser = ActualiserListeOrientation;
+    v.Redimensionner = RedimensionnerListeOrientation;
+    return v;
+}
+
 void InitialiserListeOrientation() {
+    InscrireVueOrientation(kVueOrientationListe, VueListeOrientation());
     OrientationEcrans.DemandesOrientation = [](uint32_t eleve, int etape) {
         DemandesOrientationEcran demandes{};
         const auto lues = DemandesEtapeEleve(eleve, etape);
