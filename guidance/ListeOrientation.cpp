@@ -445,13 +445,22 @@ void TFicheListeOrientation::Redimensionner() {
     if (largeurBoutons > 0)
         boutons->move(0, std::max(0, (hautTitre - boutons->height()) / 2));
     PanelTitrePeriode->SetBounds(largeurBoutons, 0, std::max(0, w - largeurBoutons), hautTitre);
-    LabelTitre->SetBounds(4, 5, 220, 16);
-    PanelNiveau->SetBounds(230, 1, 230, hautTitre - 2);
-    LAbelTitreComboNiveau->SetBounds(0, 5, 50, 16);
-    ComboNiveau->setGeometry(52, 1, 170, 22);
-    LabelTitreComboClasse->SetBounds(0, 5, 50, 16);
-    ComboClasse->setGeometry(52, 1, 200, 22);
-    PanelClasse->SetBounds(470, 1, 52 + 200 + 15, hautTitre - 2);
+    // the title, then each chooser right of its label, the labels as wide as their texts: the
+    // title bar is the host's width less the chooser's buttons
+    const auto largeurTexte = [](vcl::TLabel* l) {
+        l->AdjustBounds();
+        return l->width() + 6;
+    };
+    const int largeurTitre = largeurTexte(LabelTitre);
+    LabelTitre->move(4, 5);
+    const int etiquetteNiveau = largeurTexte(LAbelTitreComboNiveau);
+    LAbelTitreComboNiveau->move(0, 5);
+    ComboNiveau->setGeometry(etiquetteNiveau, 1, 150, 22);
+    PanelNiveau->SetBounds(4 + largeurTitre + 10, 1, etiquetteNiveau + 150 + 15, hautTitre - 2);
+    const int etiquetteClasse = largeurTexte(LabelTitreComboClasse);
+    LabelTitreComboClasse->move(0, 5);
+    ComboClasse->setGeometry(etiquetteClasse, 1, 170, 22);
+    PanelClasse->SetBounds(PanelNiveau->x() + PanelNiveau->width(), 1, etiquetteClasse + 170 + 15, hautTitre - 2);
     auto* liste = ListeOrientation;
     const int largeur = std::min(w - 6, liste->CalculerLargeurTotale() + 22);
     const int hauteur = std::max(60, h - hautTitre - 4 - 22 - 5);
