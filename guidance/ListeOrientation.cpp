@@ -13,6 +13,7 @@
 #include "controls/Patience.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
+#include "guidance/ChoixVueOrientation.h"
 #include "guidance/MoyennesEleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -382,7 +383,8 @@ void TFicheListeOrientation::DeclarerListe() {
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     l->DefinirColonneTri(1, MemoireListeOrient().Tri);
     l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
-        MemoireListeOrient().Tri = ListeOrientation->LireColonneTri(1);
+        const std::string colonne = ListeOrientation->LireColonneTri(1);
+        MemoireListeOrient().Tri = colonne.empty() ? "1" : colonne;
         Trier();
         DefinirHauteursLignes();
         ListeOrientation->Invalidate();
@@ -440,14 +442,25 @@ void TFicheListeOrientation::Redimensionner() {
     QWidget* boutons = BoutonsPrisListeOrientation();
     const int largeurBoutons = boutons && boutons->parentWidget() == PanelBoutons ? boutons->width() : 0;
     PanelBoutons->SetBounds(0, 0, largeurBoutons, hautTitre);
+    if (largeurBoutons > 0)
+        boutons->move(0, std::max(0, (hautTitre - boutons->height()) / 2));
     PanelTitrePeriode->SetBounds(largeurBoutons, 0, std::max(0, w - largeurBoutons), hautTitre);
-    LabelTitre->SetBounds(4, 5, 220, 16);
-    PanelNiveau->SetBounds(230, 1, 230, hautTitre - 2);
-    LAbelTitreComboNiveau->SetBounds(0, 5, 50, 16);
-    ComboNiveau->setGeometry(52, 1, 170, 22);
-    LabelTitreComboClasse->SetBounds(0, 5, 50, 16);
-    ComboClasse->setGeometry(52, 1, 200, 22);
-    PanelClasse->SetBounds(470, 1, 52 + 200 + 15, hautTitre - 2);
+    // the title, then each chooser right of its label, the labels as wide as their texts: the
+    // title bar is the host's width less the chooser's buttons
+    const auto largeurTexte = [](vcl::TLabel* l) {
+        l->AdjustBounds();
+        return l->width() + 6;
+    };
+    const int largeurTitre = largeurTexte(LabelTitre);
+    LabelTitre->move(4, 5);
+    const int etiquetteNiveau = largeurTexte(LAbelTitreComboNiveau);
+    LAbelTitreComboNiveau->move(0, 5);
+    ComboNiveau->setGeometry(etiquetteNiveau, 1, 150, 22);
+    PanelNiveau->SetBounds(4 + largeurTitre + 10, 1, etiquetteNiveau + 150 + 15, hautTitre - 2);
+    const int etiquetteClasse = largeurTexte(LabelTitreComboClasse);
+    LabelTitreComboClasse->move(0, 5);
+    ComboClasse->setGeometry(etiquetteClasse, 1, 170, 22);
+    PanelClasse->SetBounds(PanelNiveau->x() + PanelNiveau->width(), 1, etiquetteClasse + 170 + 15, hautTitre - 2);
     auto* liste = ListeOrientation;
     const int largeur = std::min(w - 6, liste->CalculerLargeurTotale() + 22);
     const int hauteur = std::max(60, h - hautTitre - 4 - 22 - 5);
@@ -547,7 +560,20 @@ bool ListeOrientationAffichee() {
     return ecranListeOrientation.Affichee();
 }
 
+TVueCoquille VueListeOrientation() {
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t argument) {
+        DefinirBoutonsListeOrientation(BoutonsChoixVueOrientation());
+        ActiverListeOrientation(hote, argument);
+    };
+    v.Desactiver = DesactiverListeOrientation;
+    v.Actualiser = ActualiserListeOrientation;
+    v.Redimensionner = RedimensionnerListeOrientation;
+    return v;
+}
+
 void InitialiserListeOrientation() {
+    InscrireVueOrientation(kVueOrientationListe, VueListeOrientation());
     OrientationEcrans.DemandesOrientation = [](uint32_t eleve, int etape) {
         DemandesOrientationEcran demandes{};
         const auto lues = DemandesEtapeEleve(eleve, etape);

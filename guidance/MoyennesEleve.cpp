@@ -88,7 +88,7 @@ void TFicheMoyenneEleve::DeclarerListe(TVyxSortedStringList* l, bool totaux) {
                                    : TVyxOptions(AvecModification | SansSelection));
     l->SupprimerColonnes();
     if (totaux) {
-        l->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) { return c.Y == 0; };
+        l->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) { return c.Y == 0; };
         l->SurAvancer = [](vcl::TObject*, TListCoord) { return false; };
     } else {
         l->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
@@ -102,7 +102,6 @@ void TFicheMoyenneEleve::DeclarerListe(TVyxSortedStringList* l, bool totaux) {
         l->SurSauverPointeurs = [this](vcl::TObject*) { sauvee_ = courante_; };
         l->SurRestaurerPointeurs = [this](vcl::TObject*) { courante_ = sauvee_; };
     }
-    const std::vector<std::string> titres = TitresMoyennesEleve(Moyennes.Genre);
     for (int colonne = 1; colonne <= 5; ++colonne) {
         const std::string nom = std::to_string(colonne);
         l->AjouterColonne(
@@ -152,12 +151,12 @@ void TFicheMoyenneEleve::DeclarerListe(TVyxSortedStringList* l, bool totaux) {
         l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
         l->DefinirColonneTri(1, TriMoyennesEleve());
         l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
-            TriMoyennesEleve() = ListeMoyennes->LireColonneTri(1);
+            const std::string colonne = ListeMoyennes->LireColonneTri(1);
+            TriMoyennesEleve() = colonne.empty() ? "1" : colonne;
             Trier();
             ListeMoyennes->Invalidate();
         };
     }
-    (void)titres;
 }
 
 void TFicheMoyenneEleve::Trier() {

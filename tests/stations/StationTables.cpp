@@ -95,7 +95,7 @@
 #include "tables/personnes/TvlFamilles.h"
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/notes/TvlNotesDEleve.h"
-#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/orientation/SaisieOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlRelationDevoirService.h"
@@ -651,24 +651,19 @@ int main() {
             });
             reponse = s.str();
         } else if (cmd == "decision_orientation") {
-            // "decision_orientation code name...": each named pupil's council decision on that
-            // orientation, all in one bracket.
+            // "decision_orientation code name...": the named pupils' council decision on that
+            // orientation, as the entry screen makes it for the pupils selected: in one bracket.
             std::string code, nom;
             in >> code;
-            std::vector<std::string> noms;
-            while (in >> nom) noms.push_back(nom);
+            std::vector<uint32_t> eleves;
             bool ok = tvl::OrientationsTrouverParCode(code);
             const uint32_t orientation = ok ? tvl::NumeroCourant(tvl::UniteOrientations()) : 0;
-            tvl::TCrochetTable crochet;
-            for (const std::string& n : noms) {
-                ok = ok && tvl::ElevesTrouverParNomSeul(n) && tvl::EleveCourant().Nom.Texte() == n;
-                const uint32_t eleve = ok ? tvl::NumeroCourant(tvl::UniteEleves()) : 0;
-                if (ok && !tvl::OrientationsEleveTrouver(eleve, 1, 4)) ok = tvl::CreerOrientationEleve(eleve, 4, 1, 2);
-                if (!ok) break;
-                tvl::OrientationEleve r = tvl::OrientationEleveCourante();
-                r.Orientation = orientation;
-                ok = tvl::ModifierOrientationEleve(r);
+            while (ok && in >> nom) {
+                ok = tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
+                if (ok) eleves.push_back(tvl::NumeroCourant(tvl::UniteEleves()));
             }
+            ok = ok && tvl::ModifierOrientationEtapes(eleves, tvl::kGenreDecisionConseil, 1, orientation, {}) ==
+                           eleves.size();
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "inscrire") {
             // A pupil created in a class for the year.
