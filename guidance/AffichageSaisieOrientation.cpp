@@ -456,10 +456,10 @@ std::string TFicheAffichageSaisieOrientation::TexteCellule(int liste, R role, in
     case R::Option: {
         if (!MemeOptionPourTous(Images, genre))
             return xxxx;
+        // shared or not is wish 1's; the text is the row's own entry's
         std::string t;
-        const EntreeOrientationLue* e1 = premier.Entree(genre, 1);
-        if (e1)
-            OptionLibelleCompletDe(e1->Entree.Option, t);
+        if (e)
+            OptionLibelleCompletDe(e->Entree.Option, t);
         return t;
     }
     case R::Commentaire: {

@@ -85,8 +85,13 @@ bool CreerEntree(uint32_t eleve, uint8_t genre, uint32_t voeu, uint8_t origine) 
     return AllerAEntree(eleve, genre, voeu);
 }
 
+// The comment is deleted here, in the same room as its table, not through the wishes' port.
 void SupprimerEntreeCourante(bool avecCommentaire) {
-    SupprimerOrientationEleve(&avecCommentaire);
+    const uint32_t commentaire = avecCommentaire ? OrientationEleveCourante().Commentaire : 0;
+    const bool sans = false;
+    SupprimerOrientationEleve(&sans);
+    if (commentaire != 0)
+        CommentairesOrientationSupprimerRecord(commentaire);
 }
 
 // A new comment record for the pupil, 0 when refused.

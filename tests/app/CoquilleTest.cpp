@@ -46,7 +46,7 @@ void InitialiserModuleEssai() {
     TVueCoquille vue;
     vue.Activer = [](QWidget*, int32_t a) { appels.push_back("activer " + std::to_string(a)); };
     vue.Desactiver = [] { appels.push_back("desactiver"); };
-    r.AjouterVueOnglet(12, 0x00CCFF, vue);
+    r.AjouterVueOnglet(10, 0x00CCFF, vue);
     r.AjouterVueRessource(9, vue);
     r.AjouterCommande({"CmdEssai", "EssaiLibelle", "Edition", 2, 0, -1, 0, [](int32_t t) { appels.push_back("essai " + std::to_string(t)); }, {}});
     r.AjouterCommande({"CmdEssaiPartagee", "ToutSelectionner", "Edition", 1, 0, -1, 0, {}, {}});
@@ -94,15 +94,15 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     s.Initialiser({kModuleEssai});
     TRegistreCoquille& r = RegistreCoquille();
 
-    EXPECT_TRUE(r.OngletEnregistre(12));
-    EXPECT_EQ(r.CouleurOnglet(12), 0x00CCFFu);
-    r.VueOnglet(12).Activer(nullptr, 3);
+    EXPECT_TRUE(r.OngletEnregistre(10));
+    EXPECT_EQ(r.CouleurOnglet(10), 0x00CCFFu);
+    r.VueOnglet(10).Activer(nullptr, 3);
     EXPECT_FALSE(r.OngletEnregistre(9));
     EXPECT_EQ(&r.VueOnglet(9), &VueNeutre());
     EXPECT_EQ(&r.VueRessource(12), &VueNeutre());
     EXPECT_TRUE(r.VueRessourceEnregistree(9));
     // a number taken, tab 0 and numbers out of range are refused
-    EXPECT_FALSE(r.AjouterVueOnglet(12, 0, {}));
+    EXPECT_FALSE(r.AjouterVueOnglet(10, 0, {}));
     EXPECT_FALSE(r.AjouterVueOnglet(0, 0, {}));
     EXPECT_FALSE(r.AjouterVueOnglet(13, 0, {}));
     EXPECT_FALSE(r.AjouterVueRessource(10, {}));
@@ -154,7 +154,7 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     EXPECT_EQ(appels, (std::vector<std::string>{"activer 3", "essai 5", "B", "A", "C", "defauts", "supprime 9"}));
     s.Finaliser();
     r.Vider();
-    EXPECT_FALSE(r.OngletEnregistre(12));
+    EXPECT_FALSE(r.OngletEnregistre(10));
 }
 
 TEST(RegistreCoquille, UneSousVueRemplaceeRendCelleQuElleTenaitEtUnOngletGardeSaCouleur) {

@@ -21,6 +21,7 @@
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
 #include "communication/archive/ConteneurCommunication.h"
+#include "people/OngletsNotesOrientation.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/Ecran.h"
 #include "homework/CahierDeTexte.h"
@@ -212,6 +213,9 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         EXPECT_EQ(ongletsAttendus.erase(kOngletCahierDeTexte), 1u);
         // and the communication tab, never a teacher's
         EXPECT_EQ(ongletsAttendus.erase(kOngletCommunication), 1u);
+        // and the guidance tab, which his profile, without guidance consultation, keeps closed to a
+        // teacher who heads no class
+        EXPECT_EQ(ongletsAttendus.erase(kOngletOrientation), 1u);
         EXPECT_EQ(professeur.Boutons, ongletsAttendus);
         EXPECT_FALSE(professeur.PagesDonnees.empty());
         EXPECT_LT(professeur.PagesDonnees.size(), superviseur.PagesDonnees.size());
