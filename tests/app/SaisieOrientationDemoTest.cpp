@@ -44,14 +44,14 @@ namespace {
 
 class SaisieOrientationDemo : public essai_demo::FenetreSurDemo {
 public:
-    // The first class of the classes list clicked, then its pupils from the first to the n-th (all
-    // with 0), the first alone, the last with Shift.
-    void ChoisirClasseEtEleves(int nombre) {
+    // A class of the classes list clicked (the first by default), then its pupils from the first to
+    // the n-th (all with 0), the first alone, the last with Shift.
+    void ChoisirClasseEtEleves(int nombre, int rangClasse = 0) {
         TFicheListeRessources* liste = FicheListeClasses();
         ASSERT_NE(liste, nullptr) << "the classes list beside the guidance screen";
         QListWidget* l = liste->Liste;
-        ASSERT_GE(l->count(), 1);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        ASSERT_GT(l->count(), rangClasse);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rangClasse)).center());
         essai_coquille::TournerJusquAOisivete();
         ASSERT_NE(FicheListeElevesSelection, nullptr);
         TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
@@ -409,6 +409,44 @@ TEST_F(SaisieOrientationEnseignantDemo, LeProfesseurPrincipalSaisitPourSesEleves
     ASSERT_NE(i.Entree(1, 1), nullptr);
     EXPECT_EQ(i.Entree(1, 1)->Entree.Origine, 3) << "entered in teacher mode";
     test::SauverImage(f, "orientation-saisie-professeur-principal");
+}
+
+// The same head teacher with a pupil of a class he does not head: the tab lets him look, the lists
+// refuse every change.
+TEST_F(SaisieOrientationEnseignantDemo, LeProfesseurPrincipalNeChangePasLesElevesDUneAutreClasse) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    ASSERT_GE(FicheListeClasses()->Lignes.size(), 2u);
+    const uint32_t sienne = FicheListeClasses()->Lignes.front();
+    constexpr uint32_t kPrincipal = 2;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), sienne));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
+    }
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, false));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1, 1));
+    const std::vector<uint32_t> classes = ClassesSelectionnees();
+    ASSERT_EQ(classes.size(), 1u);
+    ASSERT_NE(classes.front(), sienne);
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    ActualiserSaisieOrientation();
+    EXPECT_FALSE(Ecran()->CBAppel->isEnabled());
+    EXPECT_EQ(Ecran()->Listes[kListeDemandeFamilleT2]->cursor().shape(), Qt::ForbiddenCursor);
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(orientation, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 0);
+    EXPECT_EQ(LireImageOrientationEleve(eleve).Entree(1, 1), nullptr);
+    test::SauverImage(f, "orientation-saisie-professeur-autre-classe");
 }
 
 enum class QuiSaisieOrientation { SansDroit, Consultation };
