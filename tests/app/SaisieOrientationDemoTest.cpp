@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,16 @@
 #include "dialogs/PanelEleves.h"
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "platform/windows/CodePages.h"
 #include "tables/orientation/SaisieOrientation.h"
+#include "tables/personnes/TvlEtablissement.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
@@ -44,15 +50,20 @@ namespace {
 
 class SaisieOrientationDemo : public essai_demo::FenetreSurDemo {
 public:
-    // A class of the classes list clicked (the first by default), then its pupils from the first to
-    // the n-th (all with 0), the first alone, the last with Shift.
-    void ChoisirClasseEtEleves(int nombre, int rangClasse = 0) {
+    // A class of the classes list clicked (the first by default), another one with Ctrl when asked,
+    // then their pupils from the first to the n-th (all with 0), the first alone, the last with Shift.
+    void ChoisirClasseEtEleves(int nombre, int rangClasse = 0, int rangAutreClasse = -1) {
         TFicheListeRessources* liste = FicheListeClasses();
         ASSERT_NE(liste, nullptr) << "the classes list beside the guidance screen";
         QListWidget* l = liste->Liste;
-        ASSERT_GT(l->count(), rangClasse);
+        ASSERT_GT(l->count(), std::max(rangClasse, rangAutreClasse));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rangClasse)).center());
         essai_coquille::TournerJusquAOisivete();
+        if (rangAutreClasse >= 0) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              l->visualItemRect(l->item(rangAutreClasse)).center());
+            essai_coquille::TournerJusquAOisivete();
+        }
         ASSERT_NE(FicheListeElevesSelection, nullptr);
         TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
         const int lignes = eleves->Liste->RowCount() - eleves->Liste->FixedRows();
@@ -143,6 +154,24 @@ TEST_F(SaisieOrientationDemo, UnEleveParLeChoixDesOrientationsPuisToutLaClasseFa
     ActualiserSaisieOrientation();
     EXPECT_TRUE(Ecran()->PanelFenetreOrientation->isVisible());
     EXPECT_TRUE(Ecran()->PanelsInfosEleve->isVisible()) << "one pupil: his information panel";
+    EXPECT_EQ(Ecran()->LabelTitreAP->text(), win::ToQString(TraduireCle("EcnAffOrientationTitreAP")));
+    EXPECT_TRUE(Ecran()->LabelFormation->text().startsWith(win::ToQString(TraduireCle("EcnAffOrientationFormation"))));
+    // the previous year's establishment shows only when it is another one than this year's
+    {
+        const std::optional<Eleve> e = LireEnregistrement<Eleve>(un.front());
+        ASSERT_TRUE(e);
+        EXPECT_EQ(Ecran()->LabelEtab->isVisibleTo(Ecran()->PanelsInfosEleve),
+                  e->AnneePrecedente.Etablissement != 0 &&
+                      e->AnneePrecedente.Etablissement != e->AnneeCourante.Etablissement);
+        ASSERT_TRUE(CreerEtablissement("0750001A", "LYC", "Lycee Voltaire", "Paris"));
+        const uint32_t voltaire = StockageNumeroRecordCourant(UniteEtablissements().Table());
+        TPositionSauvee position(UniteEleves().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), un.front()));
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::EtablissementAnneePrecedente, voltaire));
+    }
+    ActualiserSaisieOrientation();
+    EXPECT_TRUE(Ecran()->LabelEtab->isVisibleTo(Ecran()->PanelsInfosEleve));
+    EXPECT_EQ(Ecran()->LabelEtab->text(), "Lycee Voltaire");
 
     int ouvertures = 0;
     {
@@ -346,6 +375,69 @@ TEST_F(SaisieOrientationDemo, DifferenceAvecLAvisDuConseilEnRouge) {
     EXPECT_EQ(Ecran()->TexteCellule(kListeAvisConseil, RoleColonneOrientation::Commentaire, 0, grise),
               "Un long commentaire sur deux lignes");
     test::SauverImage(f, "orientation-difference-avis-administrateur");
+}
+
+// The title's photo button shows the first selected pupil's photo in the guidance slot and hides it
+// again; the answer and establishment captions carry their hints, and the chooser's buttons theirs,
+// accents read right.
+TEST_F(SaisieOrientationDemo, BoutonPhotoEtBullesDesTitres) {
+    // the user's photo settings put back after the test
+    ::essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> garde{EmplacementsPhoto};
+    EmplacementsPhoto = {};
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    QToolButton* photo = Ecran()->BtnPhoto;
+    ASSERT_TRUE(photo->isVisible());
+    ASSERT_TRUE(photo->isEnabled());
+    EXPECT_EQ(photo->toolTip(), win::ToQString(TraduireCle("EcnAffOrientationPhotoEleve")));
+    ASSERT_NE(FenetrePhoto(), nullptr);
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    QTest::mouseClick(photo, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(EmplacementsPhoto[9].Affichee);
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 9);
+    test::SauverImage(f, "orientation-photo-administrateur");
+    QTest::mouseClick(photo, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(EmplacementsPhoto[9].Affichee);
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    int reponses = 0, etablissements = 0;
+    for (const auto& t : Ecran()->TitresColonnes) {
+        const QString bulle = t.Libelle->toolTip();
+        if (t.Colonne == "DF1AvisDuConseil" || t.Colonne == "DF2AvisDuConseil")
+            reponses += bulle == win::ToQString(TraduireCle("EcnAffOrientationHintReponse"));
+        else if (t.Colonne == "DC5")
+            etablissements += bulle == win::ToQString(TraduireCle("EcnAffOrientationHintEtab"));
+        else
+            EXPECT_TRUE(bulle.isEmpty()) << t.Colonne;
+    }
+    EXPECT_EQ(reponses, 2);
+    EXPECT_EQ(etablissements, 1);
+    EXPECT_EQ(BoutonVueOrientation(kVueOrientationSaisie)->toolTip(),
+              QString::fromUtf8("Saisie de l'orientation par élève"));
+    EXPECT_EQ(BoutonVueOrientation(kVueOrientationListe)->toolTip(), QString::fromUtf8("Récapitulatif en liste"));
+}
+
+// Pupils of two classes of different levels: no list, the title says why; those of one class again
+// show their entries.
+TEST_F(SaisieOrientationDemo, DeuxClassesDeNiveauxDifferents) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    // 3A and 4A in the demonstration base
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(0, 0, 2));
+    const std::vector<uint32_t> classes = ClassesSelectionnees();
+    ASSERT_EQ(classes.size(), 2u);
+    const std::optional<Classe> a = LireEnregistrement<Classe>(classes[0]), b = LireEnregistrement<Classe>(classes[1]);
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->Niveau, b->Niveau);
+    ASSERT_GE(ElevesCourants().size(), 2u);
+    EXPECT_FALSE(Ecran()->PanelFenetreOrientation->isVisible());
+    EXPECT_EQ(Ecran()->PanelTitreOrientation->text(), "  " + win::ToQString(TraduireCle("EcnAffOrientationPasLeMemeNiveau")));
+    test::SauverImage(f, "orientation-niveaux-differents-administrateur");
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(0));
+    EXPECT_TRUE(Ecran()->PanelFenetreOrientation->isVisible());
 }
 
 // The pupil file's guidance page docks the entry screen for the file's pupil.
