@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "dialogs/SaisieMemo.h"
 #include "foundation/DateHeure.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
 #include "people/LignesRessources.h"
 #include "people/ListesRessources.h"
@@ -38,6 +41,8 @@
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlZone.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEtablissement.h"
+#include "tables/structure/TvlMEF.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
@@ -172,6 +177,8 @@ std::string QuestionSuppression(uint8_t genre) {
     return Texte("EcnAffOrientationVoulezVousSupprimer") + " " + libelle + " ?";
 }
 
+// The photo window's slot of the guidance entry.
+constexpr int kEmplacementPhotoOrientation = 9;
 bool saisieAffichee = false;
 bool dansFicheEleve = false;
 QMetaObject::Connection suiviClasses;
@@ -184,6 +191,13 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
     PanelAffichageOrientation->setObjectName("PanelAffichageOrientation");
     PanelTitreOrientation = new QLabel(PanelAffichageOrientation);
     PanelTitreOrientation->setObjectName("PanelTitreOrientation");
+    BtnPhoto = new QToolButton(PanelTitreOrientation);
+    BtnPhoto->setObjectName("BtnPhoto");
+    BtnPhoto->setCheckable(true);
+    // the glyph the transcript's photo button shows
+    BtnPhoto->setIcon(BtnPhoto->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    BtnPhoto->setToolTip(QTexte("EcnAffOrientationPhotoEleve"));
+    QObject::connect(BtnPhoto, &QToolButton::clicked, this, [this] { BtnPhotoClick(); });
     PanelFenetreOrientation = new QWidget(PanelAffichageOrientation);
     PanelFenetreOrientation->setObjectName("PanelFenetreOrientation");
 
@@ -195,8 +209,20 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
         l->setWordWrap(true);
         return l;
     };
+    LabelTitreAP = label("LabelTitreAP");
+    LabelTitreAP->setText(QTexte("EcnAffOrientationTitreAP"));
     LabelClasseAP = label("LabelClasseAP");
+    LabelFormationAP = label("LabelFormationAP");
     LabelOptionsAP = label("LabelOptionsAP");
+    LabelEtab = label("LabelEtab");
+    LabelTitre = label("LabelTitre");
+    LabelTitre->setText(QTexte("EcnAffOrientationTitre"));
+    LabelFormation = label("LabelFormation");
+    for (QLabel* titre : {LabelTitreAP, LabelTitre}) {
+        QFont gras = titre->font();
+        gras.setBold(true);
+        titre->setFont(gras);
+    }
     LabelClasse = label("LabelClasse");
     LabelOptions = label("LabelOptions");
     LabelAbsence = label("LabelAbsence");
@@ -321,6 +347,10 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
             for (const ColonneOrientation& c : Declarations()[size_t(i)].Colonnes)
                 if (colonne == std::string(c.Nom)) {
                     auto* titre = new QLabel(QTexte(cle), Listes[size_t(i)]->parentWidget());
+                    if (colonne == std::string("DF1AvisDuConseil") || colonne == std::string("DF2AvisDuConseil"))
+                        titre->setToolTip(QTexte("EcnAffOrientationHintReponse"));
+                    else if (colonne == std::string("DC5"))
+                        titre->setToolTip(QTexte("EcnAffOrientationHintEtab"));
                     TitresColonnes.push_back({titre, i, colonne});
                 }
     static const std::pair<int, const char*> kGauche[] = {
@@ -456,10 +486,10 @@ std::string TFicheAffichageSaisieOrientation::TexteCellule(int liste, R role, in
     case R::Option: {
         if (!MemeOptionPourTous(Images, genre))
             return xxxx;
+        // shared or not is wish 1's; the text is the row's own entry's
         std::string t;
-        const EntreeOrientationLue* e1 = premier.Entree(genre, 1);
-        if (e1)
-            OptionLibelleCompletDe(e1->Entree.Option, t);
+        if (e)
+            OptionLibelleCompletDe(e->Entree.Option, t);
         return t;
     }
     case R::Commentaire: {
@@ -505,6 +535,12 @@ void TFicheAffichageSaisieOrientation::Remplir() {
         LireOptionsEleve(0, options);
         LabelClasseAP->setText(QTexte("EcnAffOrientationClasse") + " " + QDonnee(ap ? ap->Nom.Texte() : ""));
         LabelOptionsAP->setText(QTexte("EcnAffOrientationOptions") + " " + QDonnee(options));
+        const auto formation = [](uint32_t mef) {
+            const std::optional<Mef> m = LireEnregistrement<Mef>(mef);
+            return QTexte("EcnAffOrientationFormation") + " " + QDonnee(m ? m->Libelle.Texte() : "");
+        };
+        LabelFormationAP->setText(formation(d->Mef[0]));
+        LabelFormation->setText(formation(d->Mef[1]));
         LireOptionsEleve(1, options);
         LabelClasse->setText(QTexte("EcnAffOrientationClasse") + " " + QDonnee(c ? c->Nom.Texte() : ""));
         LabelOptions->setText(QTexte("EcnAffOrientationOptions") + " " + QDonnee(options));
@@ -583,16 +619,22 @@ void TFicheAffichageSaisieOrientation::Disposer() {
     const int hauteur = hote ? hote->height() : height();
     PanelAffichageOrientation->setGeometry(0, 0, largeur, hauteur);
     PanelTitreOrientation->setGeometry(0, 0, largeur, 24);
+    BtnPhoto->setGeometry(std::max(0, largeur - 26), 1, 22, 22);
     PanelFenetreOrientation->setGeometry(0, 26, largeur, std::max(0, hauteur - 26));
     int haut = 0;
     if (!PanelsInfosEleve->isHidden()) {
         PanelsInfosEleve->setGeometry(0, 0, largeur, 100);
         const int moitie = largeur / 2 - 2;
-        LabelClasseAP->setGeometry(4, 2, moitie - 8, 20);
-        LabelOptionsAP->setGeometry(4, 24, moitie - 8, 70);
-        LabelClasse->setGeometry(moitie + 4, 2, moitie - 8, 20);
-        LabelAbsence->setGeometry(moitie + 4, 24, moitie - 8, 20);
-        LabelOptions->setGeometry(moitie + 4, 46, moitie - 8, 50);
+        LabelTitreAP->setGeometry(4, 0, moitie - 8, 18);
+        LabelClasseAP->setGeometry(4, 18, moitie - 8, 18);
+        LabelFormationAP->setGeometry(4, 36, moitie - 8, 18);
+        LabelOptionsAP->setGeometry(4, 54, moitie - 8, LabelEtab->isHidden() ? 46 : 28);
+        LabelEtab->setGeometry(4, 82, moitie - 8, 18);
+        LabelTitre->setGeometry(moitie + 4, 0, moitie - 8, 18);
+        LabelClasse->setGeometry(moitie + 4, 18, moitie - 8, 18);
+        LabelFormation->setGeometry(moitie + 4, 36, moitie - 8, 18);
+        LabelAbsence->setGeometry(moitie + 4, 54, moitie - 8, 18);
+        LabelOptions->setGeometry(moitie + 4, 72, moitie - 8, 28);
         haut = 102;
     }
     ScrollBox1->setGeometry(0, haut, largeur, std::max(0, PanelFenetreOrientation->height() - haut));
@@ -787,6 +829,11 @@ void TFicheAffichageSaisieOrientation::Reporter() {
     Invalider();
 }
 
+void TFicheAffichageSaisieOrientation::BtnPhotoClick() {
+    EmplacementsPhoto[size_t(kEmplacementPhotoOrientation)].Affichee = BtnPhoto->isChecked();
+    AfficherPhotoEleve(Eleves.empty() ? 0 : Eleves.front(), kEmplacementPhotoOrientation);
+}
+
 void ActiverSaisieOrientation(QWidget* hote, int32_t argument) {
     if (saisieAffichee || !hote)
         return;
@@ -797,6 +844,8 @@ void ActiverSaisieOrientation(QWidget* hote, int32_t argument) {
     TFicheAffichageSaisieOrientation* f = FicheAffichageSaisieOrientation;
     f->PanelAffichageOrientation->setParent(hote);
     AttacherDossierOrientationEleve();
+    CreerFenetrePhoto();
+    InscrireBoutonPhoto(f->BtnPhoto);
     if (!dansFicheEleve) {
         if (QWidget* listes = HoteListesChoixVueOrientation()) {
             SelectionnerVueRessource(kVueRessourceClasses, listes, 1);
@@ -821,6 +870,9 @@ void DesactiverSaisieOrientation() {
         return;
     TFicheAffichageSaisieOrientation* f = FicheAffichageSaisieOrientation;
     DetacherDossierOrientationEleve();
+    if (f)
+        DesinscrireBoutonPhoto(f->BtnPhoto);
+    LibererFenetrePhoto();
     QObject::disconnect(suiviClasses);
     if (!dansFicheEleve) {
         if (PanelElevesSelectionAffiche)
@@ -895,6 +947,12 @@ void ActualiserSaisieOrientation() {
                     QTexte(e->Sexe ? "EcnAffOrientationNeeLE" : "EcnAffOrientationNeLE") + " " +
                     QDonnee(DateEnTexteCourt(e->DateNaissance)) + ")";
         }
+        // the previous year's establishment, only when the pupil came from another one
+        const std::optional<Etablissement> avant =
+            e ? LireEnregistrement<Etablissement>(e->AnneePrecedente.Etablissement) : std::nullopt;
+        const bool autre = e && avant && e->AnneePrecedente.Etablissement != e->AnneeCourante.Etablissement;
+        f->LabelEtab->setText(autre ? QDonnee(avant->Nom.Texte()) : QString());
+        f->LabelEtab->setVisible(autre);
         f->PanelsInfosEleve->show();
     } else {
         titre = QTexte("EcnAffOrientationEtapeOrientation") + " " + QString::number(f->Eleves.size()) + " " +
@@ -909,6 +967,8 @@ void ActualiserSaisieOrientation() {
         if (f->SaisieInterdite())
             f->PanelReport->hide();
     }
+    f->BtnPhoto->setEnabled(AdministrationEcrans.AutoriseAffichagePhotoEleve());
+    AfficherPhotoEleve(f->Eleves.empty() ? 0 : f->Eleves.front(), kEmplacementPhotoOrientation);
     f->PanelTitreOrientation->setStyleSheet(rouge ? "color: red;" : "color: black;");
     f->PanelTitreOrientation->setText("  " + titre);
     RedimensionnerSaisieOrientation();

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 
 namespace tvl {
 
@@ -55,10 +56,18 @@ public:
 
     TVyxPanel* PanelAffichageOrientation;
     QLabel* PanelTitreOrientation;
+    // In the title, right: the floating photo of the first selected pupil shown or hidden.
+    QToolButton* BtnPhoto;
     QWidget* PanelFenetreOrientation;
     QWidget* PanelsInfosEleve;
+    QLabel* LabelTitreAP;
     QLabel* LabelClasseAP;
+    QLabel* LabelFormationAP;
     QLabel* LabelOptionsAP;
+    // The previous year's establishment, hidden when it is this year's.
+    QLabel* LabelEtab;
+    QLabel* LabelTitre;
+    QLabel* LabelFormation;
     QLabel* LabelClasse;
     QLabel* LabelOptions;
     QLabel* LabelAbsence;
@@ -108,6 +117,7 @@ public:
     void SupprimerRangee(int liste, int rangee);
     void CocherAppel();
     void Reporter();
+    void BtnPhotoClick();
     void Disposer();
 };
 

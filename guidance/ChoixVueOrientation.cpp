@@ -13,6 +13,7 @@
 #include "objectdb/Traduction.h"
 #include "people/LignesRessources.h"
 #include "people/OngletsNotesOrientation.h"
+#include "platform/windows/CodePages.h"
 #include "tables/UniteTable.h"
 #include "tables/structure/TvlClasses.h"
 
@@ -58,7 +59,7 @@ void Construire() {
         auto* b = new QToolButton(panneauBoutons);
         b->setObjectName(kNoms[v]);
         b->setCheckable(true);
-        b->setText(QString::fromStdString(TraduireCle(kTextes[v])));
+        b->setText(win::ToQString(TraduireCle(kTextes[v])));
         QObject::connect(b, &QToolButton::clicked, b, [v] {
             // a click while a grid cell is being edited only ends the edit
             if (TerminerSaisieEnCours(false))
@@ -68,12 +69,12 @@ void Construire() {
         l->addWidget(b);
         boutons[size_t(v)] = b;
     }
-    boutons[1]->setToolTip(QString::fromStdString(TraduireCle(ModeAccesEnModificationNonVerrouille()
+    boutons[1]->setToolTip(win::ToQString(TraduireCle(ModeAccesEnModificationNonVerrouille()
                                                                   ? "EcnAffOrientationEleveSaisieParEleve"
                                                                   : "EcnAffOrientationEleveVisuParEleve")));
-    boutons[2]->setToolTip(QString::fromStdString(TraduireCle("EcnAffOrientationEleveRecapitulatifEnListe")));
+    boutons[2]->setToolTip(win::ToQString(TraduireCle("EcnAffOrientationEleveRecapitulatifEnListe")));
     boutons[3]->setToolTip(
-        QString::fromStdString(TraduireCle("EcnAffOrientationEleveMoyenneAnnuelleParMatiere")));
+        win::ToQString(TraduireCle("EcnAffOrientationEleveMoyenneAnnuelleParMatiere")));
 }
 
 } // namespace

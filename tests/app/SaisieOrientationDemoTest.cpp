@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,16 @@
 #include "dialogs/PanelEleves.h"
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "platform/windows/CodePages.h"
 #include "tables/orientation/SaisieOrientation.h"
+#include "tables/personnes/TvlEtablissement.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
@@ -44,15 +50,20 @@ namespace {
 
 class SaisieOrientationDemo : public essai_demo::FenetreSurDemo {
 public:
-    // The first class of the classes list clicked, then its pupils from the first to the n-th (all
-    // with 0), the first alone, the last with Shift.
-    void ChoisirClasseEtEleves(int nombre) {
+    // A class of the classes list clicked (the first by default), another one with Ctrl when asked,
+    // then their pupils from the first to the n-th (all with 0), the first alone, the last with Shift.
+    void ChoisirClasseEtEleves(int nombre, int rangClasse = 0, int rangAutreClasse = -1) {
         TFicheListeRessources* liste = FicheListeClasses();
         ASSERT_NE(liste, nullptr) << "the classes list beside the guidance screen";
         QListWidget* l = liste->Liste;
-        ASSERT_GE(l->count(), 1);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        ASSERT_GT(l->count(), std::max(rangClasse, rangAutreClasse));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rangClasse)).center());
         essai_coquille::TournerJusquAOisivete();
+        if (rangAutreClasse >= 0) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              l->visualItemRect(l->item(rangAutreClasse)).center());
+            essai_coquille::TournerJusquAOisivete();
+        }
         ASSERT_NE(FicheListeElevesSelection, nullptr);
         TVyxSortedStringList* eleves = FicheListeElevesSelection->ListeElevesSelection;
         const int lignes = eleves->Liste->RowCount() - eleves->Liste->FixedRows();
@@ -143,6 +154,24 @@ TEST_F(SaisieOrientationDemo, UnEleveParLeChoixDesOrientationsPuisToutLaClasseFa
     ActualiserSaisieOrientation();
     EXPECT_TRUE(Ecran()->PanelFenetreOrientation->isVisible());
     EXPECT_TRUE(Ecran()->PanelsInfosEleve->isVisible()) << "one pupil: his information panel";
+    EXPECT_EQ(Ecran()->LabelTitreAP->text(), win::ToQString(TraduireCle("EcnAffOrientationTitreAP")));
+    EXPECT_TRUE(Ecran()->LabelFormation->text().startsWith(win::ToQString(TraduireCle("EcnAffOrientationFormation"))));
+    // the previous year's establishment shows only when it is another one than this year's
+    {
+        const std::optional<Eleve> e = LireEnregistrement<Eleve>(un.front());
+        ASSERT_TRUE(e);
+        EXPECT_EQ(Ecran()->LabelEtab->isVisibleTo(Ecran()->PanelsInfosEleve),
+                  e->AnneePrecedente.Etablissement != 0 &&
+                      e->AnneePrecedente.Etablissement != e->AnneeCourante.Etablissement);
+        ASSERT_TRUE(CreerEtablissement("0750001A", "LYC", "Lycee Voltaire", "Paris"));
+        const uint32_t voltaire = StockageNumeroRecordCourant(UniteEtablissements().Table());
+        TPositionSauvee position(UniteEleves().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), un.front()));
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::EtablissementAnneePrecedente, voltaire));
+    }
+    ActualiserSaisieOrientation();
+    EXPECT_TRUE(Ecran()->LabelEtab->isVisibleTo(Ecran()->PanelsInfosEleve));
+    EXPECT_EQ(Ecran()->LabelEtab->text(), "Lycee Voltaire");
 
     int ouvertures = 0;
     {
@@ -348,6 +377,69 @@ TEST_F(SaisieOrientationDemo, DifferenceAvecLAvisDuConseilEnRouge) {
     test::SauverImage(f, "orientation-difference-avis-administrateur");
 }
 
+// The title's photo button shows the first selected pupil's photo in the guidance slot and hides it
+// again; the answer and establishment captions carry their hints, and the chooser's buttons theirs,
+// accents read right.
+TEST_F(SaisieOrientationDemo, BoutonPhotoEtBullesDesTitres) {
+    // the user's photo settings put back after the test
+    ::essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> garde{EmplacementsPhoto};
+    EmplacementsPhoto = {};
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    QToolButton* photo = Ecran()->BtnPhoto;
+    ASSERT_TRUE(photo->isVisible());
+    ASSERT_TRUE(photo->isEnabled());
+    EXPECT_EQ(photo->toolTip(), win::ToQString(TraduireCle("EcnAffOrientationPhotoEleve")));
+    ASSERT_NE(FenetrePhoto(), nullptr);
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    QTest::mouseClick(photo, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(EmplacementsPhoto[9].Affichee);
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 9);
+    test::SauverImage(f, "orientation-photo-administrateur");
+    QTest::mouseClick(photo, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(EmplacementsPhoto[9].Affichee);
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    int reponses = 0, etablissements = 0;
+    for (const auto& t : Ecran()->TitresColonnes) {
+        const QString bulle = t.Libelle->toolTip();
+        if (t.Colonne == "DF1AvisDuConseil" || t.Colonne == "DF2AvisDuConseil")
+            reponses += bulle == win::ToQString(TraduireCle("EcnAffOrientationHintReponse"));
+        else if (t.Colonne == "DC5")
+            etablissements += bulle == win::ToQString(TraduireCle("EcnAffOrientationHintEtab"));
+        else
+            EXPECT_TRUE(bulle.isEmpty()) << t.Colonne;
+    }
+    EXPECT_EQ(reponses, 2);
+    EXPECT_EQ(etablissements, 1);
+    EXPECT_EQ(BoutonVueOrientation(kVueOrientationSaisie)->toolTip(),
+              QString::fromUtf8("Saisie de l'orientation par élève"));
+    EXPECT_EQ(BoutonVueOrientation(kVueOrientationListe)->toolTip(), QString::fromUtf8("Récapitulatif en liste"));
+}
+
+// Pupils of two classes of different levels: no list, the title says why; those of one class again
+// show their entries.
+TEST_F(SaisieOrientationDemo, DeuxClassesDeNiveauxDifferents) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    // 3A and 4A in the demonstration base
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(0, 0, 2));
+    const std::vector<uint32_t> classes = ClassesSelectionnees();
+    ASSERT_EQ(classes.size(), 2u);
+    const std::optional<Classe> a = LireEnregistrement<Classe>(classes[0]), b = LireEnregistrement<Classe>(classes[1]);
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->Niveau, b->Niveau);
+    ASSERT_GE(ElevesCourants().size(), 2u);
+    EXPECT_FALSE(Ecran()->PanelFenetreOrientation->isVisible());
+    EXPECT_EQ(Ecran()->PanelTitreOrientation->text(), "  " + win::ToQString(TraduireCle("EcnAffOrientationPasLeMemeNiveau")));
+    test::SauverImage(f, "orientation-niveaux-differents-administrateur");
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(0));
+    EXPECT_TRUE(Ecran()->PanelFenetreOrientation->isVisible());
+}
+
 // The pupil file's guidance page docks the entry screen for the file's pupil.
 TEST_F(SaisieOrientationDemo, PageOrientationDeLaFicheEleve) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
@@ -409,6 +501,44 @@ TEST_F(SaisieOrientationEnseignantDemo, LeProfesseurPrincipalSaisitPourSesEleves
     ASSERT_NE(i.Entree(1, 1), nullptr);
     EXPECT_EQ(i.Entree(1, 1)->Entree.Origine, 3) << "entered in teacher mode";
     test::SauverImage(f, "orientation-saisie-professeur-principal");
+}
+
+// The same head teacher with a pupil of a class he does not head: the tab lets him look, the lists
+// refuse every change.
+TEST_F(SaisieOrientationEnseignantDemo, LeProfesseurPrincipalNeChangePasLesElevesDUneAutreClasse) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    ASSERT_GE(FicheListeClasses()->Lignes.size(), 2u);
+    const uint32_t sienne = FicheListeClasses()->Lignes.front();
+    constexpr uint32_t kPrincipal = 2;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), sienne));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
+    }
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, false));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1, 1));
+    const std::vector<uint32_t> classes = ClassesSelectionnees();
+    ASSERT_EQ(classes.size(), 1u);
+    ASSERT_NE(classes.front(), sienne);
+    const uint32_t eleve = ElevesCourants().front();
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    ActualiserSaisieOrientation();
+    EXPECT_FALSE(Ecran()->CBAppel->isEnabled());
+    EXPECT_EQ(Ecran()->Listes[kListeDemandeFamilleT2]->cursor().shape(), Qt::ForbiddenCursor);
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{Choisir(orientation, ouvertures)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 0);
+    EXPECT_EQ(LireImageOrientationEleve(eleve).Entree(1, 1), nullptr);
+    test::SauverImage(f, "orientation-saisie-professeur-autre-classe");
 }
 
 enum class QuiSaisieOrientation { SansDroit, Consultation };

@@ -108,6 +108,8 @@
 #include "recordstore/NetFile.h"
 #include "tables/emploidutemps/TvlCahierDeTexte.h"
 #include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/orientation/SaisieOrientation.h"
+#include "tables/orientation/TvlOrientation.h"
 
 namespace {
 
@@ -988,6 +990,29 @@ int main() {
                 return false;
             });
             reponse = o.str() + " etablissements " + std::to_string(tvl::UniteEtablissementsAccueil().Compter());
+
+        } else if (cmd == "decisions") {
+            // "decisions n": the council decision "2GT" for the first n pupils in record order, in
+            // one change of the set, as the guidance entry screen makes it; the pupils changed.
+            size_t n = 0;
+            in >> n;
+            if (!tvl::OrientationsTrouverParCode("2GT")) tvl::OrientationsCreer("2GT", 2);
+            const uint32_t orientation = tvl::OrientationsTrouverParCode("2GT") ? tvl::StockageNumeroRecordCourant(tvl::UniteOrientations().Table()) : 0;
+            std::vector<uint32_t> eleves;
+            tvl::ParcourirNumeros(tvl::UniteEleves().Table(), [&] {
+                eleves.push_back(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()));
+                return eleves.size() >= n;
+            });
+            reponse = std::to_string(tvl::ModifierOrientationEtapes(eleves, tvl::kGenreDecisionConseil, 1, orientation, {}));
+        } else if (cmd == "decisionscomptees") {
+            // the pupils that have a council decision
+            size_t n = 0;
+            tvl::ParcourirNumeros(tvl::UniteEleves().Table(), [&] {
+                n += tvl::LireImageOrientationEleve(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()))
+                         .Entree(tvl::kGenreDecisionConseil, 1) != nullptr;
+                return false;
+            });
+            reponse = std::to_string(n);
         } else if (cmd == "synchro") {
             essai::PrendreChangementsStations();
             reponse = "ok";

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 #include "stations/ProcessusStation.h"
 
@@ -618,4 +619,27 @@ TEST_F(DeuxStations, PassagesInfirmerie) {
     EXPECT_EQ(a.Demander("passages DURAND"), "aucun");
     ASSERT_EQ(b.Demander("synchro"), "ok");
     EXPECT_EQ(b.Demander("passages DURAND"), "aucun");
+}
+
+// A council decision entered for ten pupils at once on one station: the other, reading the base
+// again and again while it is written, finds the decision for all ten pupils or for none.
+TEST_F(DeuxStations, DecisionPourDixElevesToutOuRien) {
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(a.Demander("eleve ELEVE" + std::to_string(i) + " Prenom"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("decisionscomptees"), "0");
+    a.Envoyer("decisions 10");
+    std::string fait = a.Lire(0);
+    std::vector<std::string> vus;
+    while (fait == "(délai)") {
+        ASSERT_EQ(b.Demander("synchro"), "ok");
+        vus.push_back(b.Demander("decisionscomptees"));
+        fait = a.Lire(0);
+    }
+    EXPECT_EQ(fait, "10");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    vus.push_back(b.Demander("decisionscomptees"));
+    for (const std::string& v : vus)
+        EXPECT_TRUE(v == "0" || v == "10") << v;
+    EXPECT_EQ(vus.back(), "10");
 }
