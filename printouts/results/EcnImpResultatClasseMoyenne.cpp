@@ -400,8 +400,10 @@ void TFicheImpResultatMoyennes::Remplir(uint32_t R) {
     // la place : les lignes de titre et de pied d'un tableau
     {
         GardeEtatImpMoyennes garde;
-        const uint32_t pied = d.Zentil ? 0 : NombreLignesPied(Comparatif, d.Options);
-        if (R < 8 || (d.ResultatsConstruits && !d.Zentil ? R < pied + 8 : R < 13)) return;
+        // the grade-statistics table has no footer rows: with its results built, 8 rows a page do
+        const bool court = d.Zentil ? !d.ResultatsConstruits && R < 13
+                                    : d.ResultatsConstruits ? R < NombreLignesPied(Comparatif, d.Options) + 8 : R < 13;
+        if (R < 8 || court) return;
     }
     if (!ColonnesTiennent()) return;
     const std::vector<uint32_t> ensemble = RessourcesMoyennesAImprimer(d, RessourceCochee(*QRVCLImprimante1));

@@ -7,6 +7,7 @@
 #include "objectdb/Traduction.h"
 #include "results/core/EcartZentil.h"
 #include "tables/UniteTable.h"
+#include "tables/notes/LectureTableauMoyennes.h"
 #include "tables/notes/LignesImpressionMoyennes.h"
 #include "tables/notes/TableauMoyennes.h"
 #include "tables/notes/TableauResultats.h"
@@ -211,9 +212,8 @@ void ZentilConstruireTableau(PlanZentil& plan, const InfosColonnesZentil& infos,
                 l.MoyenneSimulee.Affecter(NoteDuTableauEnTexte(r.Ligne.MoyenneZentil));
                 l.MoyenneZentil.Affecter(NoteDuTableauEnTexte(r.Ligne.MoyenneTroisieme));
                 l.CouleurMoyenneGenerale = CouleurEcartZentil(r.Ligne.Moyenne, r.Ligne.MoyenneTroisieme);
-                std::string nom = r.Ligne.Libelle.Texte();
-                if (!o.Comparatif && o.PageZentilOuverte && ChoixTitreMoyennes == 1) nom = r.Ligne.NumeroNational.Texte();
-                l.Libelle.Affecter(nom);
+                // the name, the other label or the pupil's number, as chosen for the averages
+                l.Libelle.Affecter(TexteTitreEleve(r.Ligne, !o.Comparatif && o.PageZentilOuverte));
                 // le premier, le troisième... élève du bloc sur la couleur alternée
                 const bool alterne = o.Alterner && k % 2 == 0;
                 const uint32_t fond = o.NoirEtBlanc ? kArgentZentilImp : o.CouleurAlternee;

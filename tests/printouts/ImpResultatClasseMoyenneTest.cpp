@@ -687,5 +687,29 @@ TEST_F(ImpResultatMoyennesEcole, PageTropCourte) {
     EXPECT_FALSE(messages_.Textes.empty());
 }
 
+// The grade-statistics table over built results needs only its 7 header rows and one more: a page
+// of 8 to 12 rows still prints it, each page whole.
+TEST_F(ImpResultatMoyennesEcole, StatistiquesZentilPageCourte) {
+    ZentilAffiche = true;
+    Choisir({classe});
+    ResultatPassage passage;
+    Zentils([&](TFicheImpResultatZentil& f) {
+        TQRVCLReport& r = f.QRVCLReport1;
+        for (double bas = r.PageLength() - r.TopMargin() - 5; bas > 0; bas -= 1) {
+            r.SetBottomMargin(bas);
+            r.CalculerMiseEnPage();
+            if (r.LignesParPage >= 10) break;
+        }
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        passage = f.DernierPassage;
+    });
+    ASSERT_GE(passage.LignesParPage, 8u);
+    ASSERT_LT(passage.LignesParPage, 13u);
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_GT(passage.Lignes, 0u);
+    EXPECT_EQ(passage.Lignes % passage.LignesParPage, 0u) << "every page whole";
+    EXPECT_GT(Pages(), 1);
+}
+
 } // namespace
 } // namespace essai

@@ -4,6 +4,7 @@
 // averages view's own text for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,64 @@ TEST_F(ImpResultatZentilEcole, PagesEtCellules) {
             EXPECT_TRUE(page[7].Cellules[0].Texte().empty()) << "its subject cells blank";
         }
     }
+}
+
+// The names column follows the averages' title choice, as the class printout's: the name, the
+// national number, the pupil's position by average; the comparative table keeps the row's name.
+TEST_F(ImpResultatZentilEcole, TitreDesElevesSelonLeChoix) {
+    std::vector<uint32_t> tous;
+    ParcourirNumeros(UniteEleves().Table(), [&] {
+        tous.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        return false;
+    });
+    for (uint32_t e : tous) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
+        Eleve x = EleveCourant();
+        x.NumeroNational.Affecter("INE" + std::to_string(e));
+        ASSERT_TRUE(UniteEleves().Modifier(&x, CM_MODIFIER_ELEVE));
+    }
+    ZentilAffiche = true;
+    Construire(2, 1, false);
+    std::vector<LigneMoyennesLue> parMoyenne, eleves;
+    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesMoyenne))
+        if (l.Ligne.Periode == 0) parMoyenne.push_back(l);
+    for (const LigneMoyennesLue& l : LignesTableauMoyennes(kIndexMoyennesAffichage))
+        if (l.Ligne.Periode == 0) eleves.push_back(l);
+    ASSERT_EQ(eleves.size(), 3u);
+    const uint8_t choix = ChoixTitreMoyennes;
+    for (const bool comparatif : {false, true}) {
+        for (uint8_t c : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(comparatif ? "comparative, " : "per class, ") + std::to_string(c));
+            ChoixTitreMoyennes = c;
+            PlanZentil plan;
+            plan.LignesParPage = 40;
+            plan.IndexMaxColonnes = 19;
+            InfosColonnesZentil infos;
+            bool tient = true;
+            const MesuresZentil mesures{190, 15, 40};
+            ZentilCalculerInfosColonnes(mesures, infos, true, tient);
+            OptionsZentil o;
+            o.Classe = "3A";
+            o.Comparatif = comparatif;
+            std::vector<TLigneTableauZentil> lignes;
+            ZentilConstruireTableau(plan, infos, mesures, o, lignes);
+            std::vector<std::string> noms;
+            for (const TLigneTableauZentil& l : lignes)
+                if (l.Genre == kZentilEleve) noms.push_back(l.Libelle.Texte());
+            ASSERT_EQ(noms.size(), eleves.size());
+            for (size_t i = 0; i < noms.size(); ++i) {
+                const TLigneTableauMoyennes& r = eleves[i].Ligne;
+                const size_t position = size_t(std::find_if(parMoyenne.begin(), parMoyenne.end(),
+                                                            [&](const LigneMoyennesLue& x) { return x.Ligne.Ressource == r.Ressource; }) -
+                                               parMoyenne.begin()) + 1;
+                const std::string attendu = comparatif || c == 0 ? r.Libelle.Texte()
+                                            : c == 1             ? "INE" + std::to_string(r.Ressource)
+                                                                 : std::to_string(position);
+                EXPECT_EQ(noms[i], attendu);
+            }
+        }
+    }
+    ChoixTitreMoyennes = choix;
 }
 
 } // namespace
