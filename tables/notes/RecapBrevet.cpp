@@ -327,6 +327,15 @@ void RecapBrevetConstruire(const std::vector<uint32_t>& classes, uint32_t entree
     }
     suiviRecapBrevet = avant;
     if (etat.PointsDemandes && SuiviMontreRecapBrevet(suivi) && !suivi->Interrompu()) etat.Reprise = 0;
+    // The build walks class by class, the resume in name order: it starts at the first pupil left
+    // at "-" in that order, or a pupil of a later class named before the interrupted one keeps it.
+    if (etat.Reprise != 0) {
+        ParcourirNumeros(tableRecapBrevet, [&] {
+            const RecapBrevetEleve& r = LigneCouranteRecapBrevet();
+            if (r.Eleve < etat.Reprise && r.Textes[kRecapBrevetPoints].Texte() == "-") etat.Reprise = r.Eleve;
+            return false;
+        });
+    }
     pc.reset();
     pe.reset();
     RecapBrevetAppliquerTri();

@@ -198,6 +198,49 @@ TEST_F(RecapBrevet_, InterruptLeavesDashesAndResumeFinishes) {
     EXPECT_EQ(RecapBrevetEtat().Reprise, 0u);
 }
 
+// Two classes: the build walks 3A then 3B, the resume goes in name order. A pupil of 3B named
+// before the pupil where the interruption was noticed is left at "-" too, and the resume reaches him.
+TEST_F(RecapBrevet_, ResumeReachesAPupilOfALaterClassNamedBefore) {
+    ExamenPourTous();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe3B = NumeroCourant(UniteClasses());
+    if (ClasseCourante().Niveau != NiveauParLibelle("3EME")) {
+        ASSERT_TRUE(ModifierNiveauClasse(NiveauParLibelle("3EME")));
+    }
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("AA");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t AA = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen));
+    ASSERT_TRUE(CreerRelationClasseEleve(classe3B, AA, 45900, 46200));
+
+    RecapBrevetEtat().PointsDemandes = true;
+    FenetreRecapEssai f;
+    f.InterrompreApres = 2;
+    const SuiviRecapBrevet s = f.Suivi();
+    RecapBrevetConstruire({classe, classe3B}, 0, &s);
+    // name order: A, AA, B, C, D
+    ASSERT_EQ(RecapBrevetNombreLignes(), 5u);
+    std::vector<std::string> points = Colonne(kRecapBrevetPoints, kIndexRecapBrevetEleve);
+    EXPECT_EQ(points[0], PointsAttendus(A));
+    EXPECT_EQ(points[1], "-");
+    EXPECT_EQ(points[2], PointsAttendus(B));
+    EXPECT_EQ(points[3], "-");
+    EXPECT_EQ(points[4], "-");
+    EXPECT_EQ(RecapBrevetEtat().Reprise, RecapBrevetLigne(kIndexRecapBrevetEleve, 2)->Eleve);
+
+    f.Demande = false;
+    f.InterrompreApres = 0;
+    RecapBrevetReprendreCalculPoints(&s);
+    points = Colonne(kRecapBrevetPoints, kIndexRecapBrevetEleve);
+    EXPECT_EQ(points[1], PointsAttendus(AA));
+    EXPECT_EQ(points[2], PointsAttendus(B));
+    EXPECT_EQ(points[3], PointsAttendus(C));
+    EXPECT_EQ(points[4], PointsAttendus(D));
+    EXPECT_EQ(RecapBrevetEtat().Reprise, 0u);
+}
+
 TEST_F(RecapBrevet_, FiltersCountersAndSorts) {
     RecapBrevetConstruire({classe}, 0);
     // B acquired, C not acquired; D's B2I absent
