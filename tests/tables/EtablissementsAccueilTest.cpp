@@ -164,6 +164,18 @@ TEST_F(EtablissementsAccueil_, JumeauxDeCodeEtDeNom) {
     EXPECT_EQ(correspondances, (std::vector<std::vector<uint32_t>>{{81, 50, 1}, {81, 51, 3}}));
 }
 
+// The code and name index compares without regard to case: a case-variant twin made first, the
+// establishment of exactly that code and name is still found, behind it.
+TEST_F(EtablissementsAccueil_, JumeauExactDerriereUneVarianteDeCasse) {
+    const uint32_t variante = Etablissement("0690001a", "Ampere");
+    const uint32_t exact = Etablissement("0690001A", "Ampere");
+    ASSERT_TRUE(EtablissementsAccueilTrouverCodeNom("0690001A", "Ampere"));
+    EXPECT_EQ(NumeroCourant(UniteEtablissementsAccueil()), exact);
+    ASSERT_TRUE(EtablissementsAccueilTrouverCodeNom("0690001a", "Ampere"));
+    EXPECT_EQ(NumeroCourant(UniteEtablissementsAccueil()), variante);
+    EXPECT_FALSE(EtablissementsAccueilTrouverCodeNom("0690001A", "AMPERE"));
+}
+
 TEST_F(EtablissementsAccueil_, LanguesDUnEtablissement) {
     const uint32_t e = Etablissement("0690001A", "Ampere");
     std::string texte = "x";
