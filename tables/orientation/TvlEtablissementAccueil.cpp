@@ -160,9 +160,14 @@ bool ZonesEstUtilisee() {
 void InitialiserEtablissementsAccueil() {
     ConstruireUnite(UniteEtablissementAccueil_, DescriptionEtablissementsAccueil());
     ZonesEtablissement_ = VoisineParTag(".ZON");
-    // Another base's establishment overwrites the first of the same code and name, or is made anew.
+    // Another base's establishment overwrites the first of exactly the same code and name (case
+    // counts), or is made anew.
     DeclarationImport import;
     import.IndexCle = kIndexCodeNom;
+    import.Trouver = [](const void* lu) {
+        const auto& r = *static_cast<const EtablissementAccueil*>(lu);
+        return EtablissementsAccueilTrouverCodeNom(r.Code.Texte(), r.Nom.Texte());
+    };
     DeclarerImport(*UniteEtablissementAccueil_, import);
 }
 
