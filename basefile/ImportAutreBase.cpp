@@ -511,7 +511,9 @@ void AppliquerTable(TUniteTable& u, const DeclarationImport& declaration, int so
         if (declaration.Ignorer && declaration.Ignorer(lu.data())) continue;
         if (!ExtremitesVenues(declaration, lu)) continue;
         bool trouve = false;
-        if (declaration.IndexCle) {
+        if (declaration.Trouver) {
+            trouve = declaration.Trouver(lu.data());
+        } else if (declaration.IndexCle) {
             std::memcpy(u.Tampon(), lu.data(), d.TailleMemoire);
             trouve = u.Chercher(declaration.IndexCle);
         }

@@ -16,6 +16,9 @@ class TUniteTable;
 struct DeclarationImport {
     // Index of the key a record is matched on; 0: never matched, every record is added.
     uint32_t IndexCle = 0;
+    // Finds the record that stands for the one read and leaves the table on it, where a search of
+    // IndexCle alone would match too widely (a comparison where case counts); unset: that search.
+    bool (*Trouver)(const void* lu) = nullptr;
     // A record with no match is created (with a new ident of this base).
     bool CreerSiAbsent = true;
     // A matched record takes the content read, keeping its own ident.

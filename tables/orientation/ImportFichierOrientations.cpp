@@ -77,8 +77,8 @@ uint32_t IntegrerNiveauOrientation(const std::string& cle, uint32_t ligne) {
 }
 
 // A row without an establishment name has none. With a code, the first establishment of exactly
-// that code serves; without one, only the establishment of an empty code and exactly that name,
-// so that the rows of one such establishment do not each make another.
+// that code serves, past its case-variants; without one, only the establishment of an empty code
+// and exactly that name, so that the rows of one such establishment do not each make another.
 uint32_t IntegrerEtablissementOrientation(const LigneImportOrientations& l, uint32_t ligne) {
     if (l.NomEtablissement.Longueur == 0)
         return 0;
@@ -86,16 +86,7 @@ uint32_t IntegrerEtablissementOrientation(const LigneImportOrientations& l, uint
     if (!t)
         return 0;
     const std::string code = l.CodeEtablissement.Texte(), nom = l.NomEtablissement.Texte();
-    bool trouve;
-    if (code.empty()) {
-        trouve = EtablissementsAccueilTrouverCodeNom(code, nom);
-    } else {
-        std::memset(&EtablissementAccueilCourant(), 0, sizeof(EtablissementAccueil));
-        EtablissementAccueilCourant().Code.Affecter(code);
-        StockageChercherCle(t, 2);
-        trouve = StockageStatut > 0 && StockageNumeroRecordCourant(t) != 0 &&
-                 EtablissementAccueilCourant().Code.Texte() == code;
-    }
+    const bool trouve = code.empty() ? EtablissementsAccueilTrouverCodeNom(code, nom) : EtablissementsAccueilTrouverCode(code);
     if (trouve)
         return StockageNumeroRecordCourant(t);
     if (EtablissementsAccueilCreer(code, nom, l.Departement.Texte(), l.VilleEtablissement.Texte()))

@@ -74,6 +74,27 @@ const RegleLectureOrientation kLectureEtablissement{UniteEtablissementsAccueil, 
 
 void InsererLuEtablissement(void* memoire, uint32_t identLu) { InsererLuOrientation(kLectureEtablissement, memoire, identLu); }
 
+// The index compares without regard to case, so a search lands on the first of the case-variants
+// of that code (and name): the exact one may come after them. Without a name, the run of the code.
+bool TrouverEtablissementExact(const std::string& code, const std::string* nom) {
+    TTableStockage* t = T_Etablissement();
+    if (!t) return false;
+    EtablissementAccueil cle;
+    std::memset(&cle, 0, sizeof cle);
+    cle.Code.Affecter(code);
+    if (nom) cle.Nom.Affecter(*nom);
+    C_Etablissement() = cle;
+    StockageChercherCle(t, kIndexCodeNom);
+    if (StockageStatut <= 0) return false;
+    for (bool sur = StockageNumeroRecordCourant(t) != 0; sur; sur = StockageAllerAuSuivant(t, kIndexCodeNom)) {
+        const EtablissementAccueil& r = C_Etablissement();
+        if (ComparerChaineCourte(&r.Code, &cle.Code, sizeof cle.Code) != 0) return false;
+        if (nom && ComparerChaineCourte(&r.Nom, &cle.Nom, sizeof cle.Nom) != 0) return false;
+        if (r.Code.Texte() == cle.Code.Texte() && (!nom || r.Nom.Texte() == cle.Nom.Texte())) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 DescriptionTable DescriptionEtablissementsAccueil() {
@@ -113,16 +134,10 @@ bool EtablissementsAccueilModifier(const EtablissementAccueil& r) {
 }
 
 bool EtablissementsAccueilTrouverCodeNom(const std::string& code, const std::string& nom) {
-    if (!T_Etablissement()) return false;
-    EtablissementAccueil cle;
-    std::memset(&cle, 0, sizeof cle);
-    cle.Code.Affecter(code);
-    cle.Nom.Affecter(nom);
-    C_Etablissement() = cle;
-    StockageChercherCle(T_Etablissement(), kIndexCodeNom);
-    if (StockageStatut <= 0 || StockageNumeroRecordCourant(T_Etablissement()) == 0) return false;
-    return C_Etablissement().Code.Texte() == cle.Code.Texte() && C_Etablissement().Nom.Texte() == cle.Nom.Texte();
+    return TrouverEtablissementExact(code, &nom);
 }
+
+bool EtablissementsAccueilTrouverCode(const std::string& code) { return TrouverEtablissementExact(code, nullptr); }
 
 bool EtablissementsAccueilParcourir(RappelEtablissementAccueil rappel, void* donnees) {
     return ParcourirNumeros(T_Etablissement(), [&] { return rappel(donnees); });
@@ -145,9 +160,14 @@ bool ZonesEstUtilisee() {
 void InitialiserEtablissementsAccueil() {
     ConstruireUnite(UniteEtablissementAccueil_, DescriptionEtablissementsAccueil());
     ZonesEtablissement_ = VoisineParTag(".ZON");
-    // Another base's establishment overwrites the first of the same code and name, or is made anew.
+    // Another base's establishment overwrites the first of exactly the same code and name (case
+    // counts), or is made anew.
     DeclarationImport import;
     import.IndexCle = kIndexCodeNom;
+    import.Trouver = [](const void* lu) {
+        const auto& r = *static_cast<const EtablissementAccueil*>(lu);
+        return EtablissementsAccueilTrouverCodeNom(r.Code.Texte(), r.Nom.Texte());
+    };
     DeclarerImport(*UniteEtablissementAccueil_, import);
 }
 

@@ -34,9 +34,11 @@ using RappelEtablissementAccueil = bool (*)(void* donnees);
 bool EtablissementsAccueilCreer(const std::string& code, const std::string& nom, const std::string& departement,
                                 const std::string& ville);
 bool EtablissementsAccueilModifier(const EtablissementAccueil& r);
-// The first establishment of the code and name index from that code and name; true only when the
-// record it reaches has exactly both (case counts).
+// The first establishment of exactly that code and name (case counts), past the case-variants the
+// index puts before it; the table stays on it.
 bool EtablissementsAccueilTrouverCodeNom(const std::string& code, const std::string& nom);
+// The same for the code alone, whatever the name.
+bool EtablissementsAccueilTrouverCode(const std::string& code);
 bool EtablissementsAccueilParcourir(RappelEtablissementAccueil rappel, void* donnees);
 // A pupil's guidance wish names the current establishment.
 bool EtablissementsAccueilEstUtilise();

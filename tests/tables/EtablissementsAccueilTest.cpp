@@ -3,6 +3,7 @@
 // and name, the cascades as the journal sees them and the repairs of links read without an end.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/DeclarationsImport.h"
 #include "tables/ChargementTables.h"
 #include "tables/EssaiOrientation.h"
 #include "tables/EssaiTables.h"
@@ -162,6 +164,40 @@ TEST_F(EtablissementsAccueil_, JumeauxDeCodeEtDeNom) {
     EXPECT_EQ(LireEnregistrement<EtablissementAccueil>(premier)->Ville.Texte(), "Bourg");
     EXPECT_EQ(LireEnregistrement<EtablissementAccueil>(second)->Ville.Texte(), "Lyon");
     EXPECT_EQ(correspondances, (std::vector<std::vector<uint32_t>>{{81, 50, 1}, {81, 51, 3}}));
+}
+
+// The code and name index compares without regard to case: a case-variant twin made first, the
+// establishment of exactly that code and name is still found, behind it.
+TEST_F(EtablissementsAccueil_, JumeauExactDerriereUneVarianteDeCasse) {
+    const uint32_t variante = Etablissement("0690001a", "Ampere");
+    const uint32_t exact = Etablissement("0690001A", "Ampere");
+    ASSERT_TRUE(EtablissementsAccueilTrouverCodeNom("0690001A", "Ampere"));
+    EXPECT_EQ(NumeroCourant(UniteEtablissementsAccueil()), exact);
+    ASSERT_TRUE(EtablissementsAccueilTrouverCodeNom("0690001a", "Ampere"));
+    EXPECT_EQ(NumeroCourant(UniteEtablissementsAccueil()), variante);
+    EXPECT_FALSE(EtablissementsAccueilTrouverCodeNom("0690001A", "AMPERE"));
+}
+
+// Another base's establishment stands for this base's only with exactly its code and name: a
+// case-variant is another establishment, made anew rather than overwritten.
+TEST_F(EtablissementsAccueil_, ImportDAutreBaseSurCodeEtNomExacts) {
+    TUniteTable* unite = nullptr;
+    const DeclarationImport* d = ImportDeclare(81, &unite);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(unite, &UniteEtablissementsAccueil());
+    ASSERT_NE(d->Trouver, nullptr);
+    const uint32_t variante = Etablissement("0690001a", "Ampere");
+    EtablissementAccueil lu;
+    std::memset(&lu, 0, sizeof lu);
+    lu.Code.Affecter("0690001A");
+    lu.Nom.Affecter("Ampere");
+    EXPECT_FALSE(d->Trouver(&lu));
+    const uint32_t exact = Etablissement("0690001A", "Ampere");
+    ASSERT_TRUE(d->Trouver(&lu));
+    EXPECT_EQ(NumeroCourant(UniteEtablissementsAccueil()), exact);
+    lu.Code.Affecter("0690001a");
+    ASSERT_TRUE(d->Trouver(&lu));
+    EXPECT_EQ(NumeroCourant(UniteEtablissementsAccueil()), variante);
 }
 
 TEST_F(EtablissementsAccueil_, LanguesDUnEtablissement) {

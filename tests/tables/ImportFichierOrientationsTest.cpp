@@ -301,6 +301,25 @@ TEST_F(ImportFichierOrientations, EtablissementsDesLignes) {
     EXPECT_EQ(UniteRelationsEtablissementAccueilLV1().Compter(), 3u);
 }
 
+// An establishment typed with its code in lower case does not stand for the rows' code in capitals:
+// the first row makes that one, and the following rows find it rather than each making another.
+TEST_F(ImportFichierOrientations, CodeDEtablissementDUneAutreCasse) {
+    ASSERT_TRUE(EtablissementsAccueilCreer("0750001a", "ANNEXE", "75", "PARIS"));
+    ASSERT_TRUE(LignesOrientationCreer());
+    Ligne("3EME", "0750001A", "LYCEE A", "2GT", "SECONDE GENERALE", "ALL");
+    Ligne("3EME", "0750001A", "LYCEE A", "CAP", "CUISINE", "CUIS");
+    Ligne("3EME", "0750001A", "LYCEE A", "1S", "PREMIERE S");
+    Integrer();
+    EXPECT_EQ(UniteEtablissementsAccueil().Compter(), 2u);
+    ASSERT_TRUE(EtablissementsAccueilTrouverCodeNom("0750001A", "LYCEE A"));
+    const uint32_t a = NumeroCourant(UniteEtablissementsAccueil());
+    for (const char* o : {"2GT", "CAP", "1S"}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEtablissementsAccueil().Table(), a));
+        EXPECT_TRUE(OrientationsTrouverParCode(o));
+        EXPECT_TRUE(OrientationTrouverEtablissementAccueil(a)) << o;
+    }
+}
+
 // Every record a row makes is a creation under its table's own command, journalled as it is made,
 // in the order of the row's steps; the speciality's code is set by a modification of it.
 TEST_F(ImportFichierOrientations, ChaqueCreationSousSaCommande) {
