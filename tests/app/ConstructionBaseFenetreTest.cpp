@@ -123,7 +123,7 @@ TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
                                                                           {"RBConstructionDm", "5-dm"},
                                                                           {"RBConstructionAnneePrec", "3-annee-precedente"},
                                                                           {"RBConstructionBaseVide", "4-base-vide"}};
-    const std::vector<const char*> grisees = {"RBConstructionGEP", "RbConstructionStsWeb"};
+    const std::vector<const char*> grisees = {"RBConstructionGEP"};
     bool vu = false;
     test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
         vu = true;

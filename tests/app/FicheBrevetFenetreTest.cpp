@@ -68,6 +68,14 @@ public:
     uint32_t principal = 0, autreProfesseur = 0, classe3A = 0, metaFrancais = 0, examen = 0;
     std::vector<std::string> messages;
 
+    // the assistant's switch is the session's, not the base's: a test that turns it off as the user
+    // does gives the next one the session as it found it
+    const bool assistantActif_ = AdministrationEcrans.AssistantAppreciationActif();
+    void TearDown() override {
+        AdministrationEcrans.ActiverAssistantAppreciation(assistantActif_);
+        essai_coquille::FenetreEssai::TearDown();
+    }
+
     void SetUp() override {
         ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
         OuvrirFenetre(1280, 800);
