@@ -73,6 +73,17 @@ namespace {
 constexpr ::essai::CompteEssai kAdministrateurFicheBrevetDemo{"AF", "FICHES"};
 
 class FicheBrevetDemo : public OngletResultatsSurDemo {
+    // the assistant's switch is the session's: other windows' tests may leave it off, this one starts
+    // from the program's default and gives the session back as it found it
+    const bool assistantActif_ = AdministrationEcrans.AssistantAppreciationActif();
+    void SetUp() override {
+        AdministrationEcrans.ActiverAssistantAppreciation(true);
+        OngletResultatsSurDemo::SetUp();
+    }
+    void TearDown() override {
+        OngletResultatsSurDemo::TearDown();
+        AdministrationEcrans.ActiverAssistantAppreciation(assistantActif_);
+    }
 public:
     uint32_t classe = 0, niveau = 0;
     // two counted disciplines, then one for information

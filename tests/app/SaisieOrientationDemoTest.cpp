@@ -138,6 +138,14 @@ public:
     void AtteindreSaisie() {
         ASSERT_TRUE(CliquerOnglet(kOngletOrientation));
         ASSERT_TRUE(ChoixVueOrientationAffiche());
+        // the tab comes back on the view last chosen in the session: the entry's button clicked
+        if (VueOrientationCourante() != kVueOrientationSaisie) {
+            QToolButton* b = BoutonVueOrientation(kVueOrientationSaisie);
+            ASSERT_NE(b, nullptr);
+            ASSERT_TRUE(b->isVisible() && b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+            TournerJusquAOisivete();
+        }
         ASSERT_EQ(VueOrientationCourante(), kVueOrientationSaisie);
         ASSERT_NE(Ecran(), nullptr);
     }
