@@ -649,15 +649,7 @@ void TFicheListeEdition::Deplacer(int sens) {
 }
 
 bool TFicheListeEdition::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && isVisible())
-        actif_ = true;
-    // a click elsewhere closes it, as cancelled; never while one of its own boxes or pickers is up
-    if (e->type() == QEvent::WindowDeactivate && actif_ && isVisible() && RoutinesEditionListesEnCours == 0 &&
-        !QApplication::activeModalWidget()) {
-        actif_ = false;
-        if (ModalResult() == vcl::mrNone)
-            SetModalResult(vcl::mrCancel);
-    }
+    AnnulerEditeurDesactive(*this, e, actif_);
     return vcl::TForm::event(e);
 }
 

@@ -720,15 +720,19 @@ void TFicheSecondeEdition::Deplacer(int sens) {
     ListeEdition->Invalidate();
 }
 
-bool TFicheSecondeEdition::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && isVisible())
-        actif_ = true;
-    if (e->type() == QEvent::WindowDeactivate && actif_ && isVisible() && RoutinesEditionListesEnCours == 0 &&
+void AnnulerEditeurDesactive(vcl::TForm& fiche, QEvent* e, bool& actif) {
+    if (e->type() == QEvent::WindowActivate && fiche.isVisible())
+        actif = true;
+    if (e->type() == QEvent::WindowDeactivate && actif && fiche.isVisible() && RoutinesEditionListesEnCours == 0 &&
         !QApplication::activeModalWidget()) {
-        actif_ = false;
-        if (ModalResult() == vcl::mrNone)
-            SetModalResult(vcl::mrCancel);
+        actif = false;
+        if (fiche.ModalResult() == vcl::mrNone)
+            fiche.SetModalResult(vcl::mrCancel);
     }
+}
+
+bool TFicheSecondeEdition::event(QEvent* e) {
+    AnnulerEditeurDesactive(*this, e, actif_);
     return vcl::TForm::event(e);
 }
 

@@ -148,6 +148,10 @@ private:
 
 extern TFicheSecondeEdition* FicheSecondeEdition;
 
+// An editor loses the window as if cancelled (a click elsewhere), never while one of its own boxes
+// or pickers is up; `actif` says it has been the active window since it was shown.
+void AnnulerEditeurDesactive(vcl::TForm& fiche, QEvent* e, bool& actif);
+
 // The right-hand panel of the editors with its two arrows, "BtnUp" over "BtnDown".
 void CreerFlechesEdition(QWidget* fiche, TVyxPanel*& panneau, TVyxPanel*& upDown, TVyxSpeedButton*& haut,
                          TVyxSpeedButton*& bas);
