@@ -7,7 +7,7 @@
 #include "dialogs/FicheSelection.h"
 #include "guidance/settings/EcnEtablissementAccueil.h"
 #include "guidance/settings/EcnFamilleDOrientation.h"
-#include "guidance/settings/EcnSpecialiteOrientation.h"
+#include "guidance/settings/EcnFormationsOrientation.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"

@@ -27,7 +27,7 @@
 #include "guidance/settings/EcnFamilleDOrientation.h"
 #include "guidance/settings/EcnParametreOrientation.h"
 #include "guidance/settings/EcnSecondeSelection.h"
-#include "guidance/settings/EcnSpecialiteOrientation.h"
+#include "guidance/settings/EcnFormationsOrientation.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/orientation/ListesParametresOrientation.h"

@@ -1,4 +1,4 @@
-#include "guidance/settings/EcnSpecialiteOrientation.h"
+#include "guidance/settings/EcnFormationsOrientation.h"
 
 #include <QApplication>
 #include <algorithm>
