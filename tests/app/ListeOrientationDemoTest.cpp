@@ -165,6 +165,42 @@ TEST_F(ListeOrientationDemo, LeSuperviseurVoitLesDecisionsDUneClasse) {
     EXPECT_TRUE(BoutonsChoixVueOrientation()->isVisible());
 }
 
+// At 1024 x 700 the list takes the whole guidance page: the classes list's place goes to it, its
+// yearly averages show without scrolling; back on the entry view the classes list comes back.
+TEST_F(ListeOrientationDemo, LaListePrendTouteLaPage) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreListe());
+    QWidget* classes = HoteListesChoixVueOrientation();
+    ASSERT_NE(classes, nullptr);
+    EXPECT_FALSE(classes->isVisible());
+    TFicheListeOrientation* l = FicheListeOrientation;
+    // a level with pupils, chosen with the keyboard
+    l->ComboNiveau->setFocus();
+    while (l->Lignes.empty() && l->ComboNiveau->currentIndex() + 1 < l->ComboNiveau->count()) {
+        QTest::keyClick(l->ComboNiveau, Qt::Key_Down);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_FALSE(l->Lignes.empty());
+    QWidget* page = classes->parentWidget();
+    ASSERT_NE(page, nullptr);
+    const QPoint coin = l->PanelAffichageListeOrientation->mapTo(page, QPoint(0, 0));
+    EXPECT_EQ(coin, QPoint(5, 0));
+    EXPECT_EQ(l->PanelAffichageListeOrientation->width(), page->width() - 15);
+    TVyxSortedStringList* liste = l->ListeOrientation;
+    ASSERT_GT(liste->LireLargeurColonneNommee("13"), 0);
+    EXPECT_LE(liste->LireAbscisseColonneNommee("13") + liste->LireLargeurColonneNommee("13"),
+              liste->Liste->Client()->width())
+        << "the yearly averages' column out of sight";
+    EXPECT_LE(liste->mapTo(f, QPoint(liste->width(), 0)).x(), f->width());
+    test::SauverImage(f, "liste-orientation-programme-pleine-page-superviseur");
+
+    QTest::mouseClick(BoutonVueOrientation(kVueOrientationSaisie), Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(VueOrientationCourante(), kVueOrientationSaisie);
+    EXPECT_TRUE(HoteListesChoixVueOrientation()->isVisible());
+    EXPECT_GT(HoteListesChoixVueOrientation()->width(), 0);
+}
+
 // The teacher's login lives as long as the fixture: the base is closed before it is put back.
 class ListeOrientationEnseignantDemo : public ListeOrientationDemo {
 public:
