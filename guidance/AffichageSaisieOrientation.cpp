@@ -26,6 +26,7 @@
 #include "dialogs/SaisieMemo.h"
 #include "foundation/DateHeure.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/settings/EcnSecondeSelection.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
 #include "people/LignesRessources.h"
@@ -782,9 +783,18 @@ void TFicheAffichageSaisieOrientation::Editer(int liste, R role, int rangee) {
         change = ModifierEtablissementEtapes(Eleves, genre, etablissement) > 0;
         break;
     }
-    case R::Zone:
-        // the zones' picker belongs to the guidance settings' editors
-        return;
+    case R::Zone: {
+        // the zone is written into each entry's establishment too: every pupil needs one
+        if (!TousOntLEntree(Images, genre, 1) || EtablissementManquant(Images, genre, 1))
+            return;
+        if (ChoisirZone(ancre)) {
+            const uint32_t zone = ElementSecondeSelectionChoisi();
+            if (zone != 0)
+                change = ModifierZoneEtapes(Eleves, genre, zone) > 0;
+        }
+        LibererTableSecondeSelection();
+        break;
+    }
     case R::Nature:
         return;
     }

@@ -30,6 +30,10 @@
 #include "dialogs/PanelEleves.h"
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/settings/EcnSecondeSelection.h"
+#include "tables/orientation/ListesParametresOrientation.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlZone.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -264,6 +268,85 @@ TEST_F(SaisieOrientationDemo, UnEleveParLeChoixDesOrientationsPuisToutLaClasseFa
     }
     EXPECT_EQ(avant.front(), autre);
     EXPECT_EQ(avant.back(), orientation);
+}
+
+// The zone of a council decision, chosen in the zones picker: refused while a pupil's decision
+// names no establishment; then given to both pupils and to the establishment itself; a cancelled
+// picker changes nothing; saved and opened again.
+TEST_F(SaisieOrientationDemo, LaZoneDUneDecisionVaAussiASonEtablissement) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(2));
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    const std::vector<uint32_t> eleves = ElevesCourants();
+    ASSERT_EQ(eleves.size(), 2u);
+    ASSERT_EQ(ModifierOrientationEtapes(eleves, kGenreDecisionConseil, 1, orientation, {}), 2u);
+    if (ReferencesRangees(ReferenceRangee::Zone).size() < 2) {
+        ASSERT_TRUE(ZonesCreer("Zone A"));
+        ASSERT_TRUE(ZonesCreer("Zone B"));
+    }
+    const auto zones = ReferencesRangees(ReferenceRangee::Zone);
+    ASSERT_GE(zones.size(), 2u);
+    ASSERT_TRUE(EtablissementsAccueilCreer("0750002B", "Lycee Hugo", "75", "Paris"));
+    const uint32_t etablissement = NumeroCourant(UniteEtablissementsAccueil());
+    ASSERT_EQ(ModifierEtablissementEtapes({eleves.front()}, kGenreDecisionConseil, etablissement), 1u);
+    ActualiserSaisieOrientation();
+    const auto zoneDe = [](uint32_t eleve) {
+        const EntreeOrientationLue* e = LireImageOrientationEleve(eleve).Entree(kGenreDecisionConseil, 1);
+        return e ? e->Entree.Zone : ~0u;
+    };
+    const auto zoneEtablissement = [etablissement] {
+        const std::optional<EtablissementAccueil> e = LireEnregistrement<EtablissementAccueil>(etablissement);
+        return e ? e->Zone : ~0u;
+    };
+    int ouvertures = 0;
+    const auto cliquerZone = [&](int ligne) {
+        return [&, ligne](TFicheSecondeSelection* d) {
+            ++ouvertures;
+            if (ligne == 0)
+                return QTest::keyClick(d, Qt::Key_Escape);
+            vcl::TRect r;
+            TVyxStringList* l = d->ListeSecondeSelection;
+            l->RectangleCellule(0, ligne + l->FixedRows() - 1, r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        };
+    };
+    {
+        test::Repondeur<TFicheSecondeSelection> script{cliquerZone(2)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDecisionConseil, "DC6", 0));
+    }
+    EXPECT_EQ(ouvertures, 0) << "the second pupil's decision names no establishment";
+
+    ASSERT_EQ(ModifierEtablissementEtapes(eleves, kGenreDecisionConseil, etablissement), 2u);
+    ActualiserSaisieOrientation();
+    const uint32_t avant = zoneDe(eleves.front());
+    {
+        test::Repondeur<TFicheSecondeSelection> script{cliquerZone(0)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDecisionConseil, "DC6", 0));
+    }
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(zoneDe(eleves.front()), avant) << "cancelled";
+    {
+        test::Repondeur<TFicheSecondeSelection> script{cliquerZone(2)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDecisionConseil, "DC6", 0));
+    }
+    EXPECT_EQ(ouvertures, 2);
+    for (uint32_t eleve : eleves)
+        EXPECT_EQ(zoneDe(eleve), zones[1].Numero) << eleve;
+    EXPECT_EQ(zoneEtablissement(), zones[1].Numero);
+    bool grise = false;
+    EXPECT_EQ(Ecran()->TexteCellule(kListeDecisionConseil, RoleColonneOrientation::Zone, 0, grise), zones[1].Libelle);
+    test::SauverImage(f, "orientation-saisie-zone-decision-administrateur");
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    for (uint32_t eleve : eleves)
+        EXPECT_EQ(zoneDe(eleve), zones[1].Numero) << eleve;
+    EXPECT_EQ(zoneEtablissement(), zones[1].Numero);
 }
 
 TEST_F(SaisieOrientationDemo, DecocherLAppelDemandeEtNonLaisseLaCaseCochee) {
