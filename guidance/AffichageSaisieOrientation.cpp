@@ -276,6 +276,10 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
             const int rangee = Listes[size_t(i)]->NombreLignesSelectionnees() > 0
                                    ? Listes[size_t(i)]->LigneSelectionnee(1)
                                    : 0;
+            if (rangee > 0) {
+                ListeCourante = i;
+                VoeuCourant = uint32_t(rangee);
+            }
             for (int j = 0; j < kNombreListesOrientation; ++j) {
                 if (j == i)
                     continue;
@@ -689,6 +693,8 @@ void TFicheAffichageSaisieOrientation::Editer(int liste, R role, int rangee) {
         return;
     const uint8_t genre = GenreListe(liste);
     const uint32_t voeu = uint32_t(rangee + 1);
+    ListeCourante = liste;
+    VoeuCourant = voeu;
     Images = LireImagesOrientation(Eleves);
     const EntreeOrientationLue* e = Images.front().Entree(genre, voeu);
     QWidget* ancre = Listes[size_t(liste)];
@@ -988,6 +994,30 @@ void ActualiserSaisieOrientation() {
 void RedimensionnerSaisieOrientation() {
     if (saisieAffichee && FicheAffichageSaisieOrientation)
         FicheAffichageSaisieOrientation->Disposer();
+}
+
+bool SaisieOrientationAffichee() {
+    return saisieAffichee && FicheAffichageSaisieOrientation;
+}
+
+uint32_t NiveauSaisieOrientation() {
+    if (!SaisieOrientationAffichee())
+        return 0;
+    const std::optional<Classe> c = LireEnregistrement<Classe>(FicheAffichageSaisieOrientation->NumeroClasse);
+    return c ? c->Niveau : 0;
+}
+
+uint32_t OrientationCouranteSaisieOrientation() {
+    if (!SaisieOrientationAffichee())
+        return 0;
+    const TFicheAffichageSaisieOrientation* f = FicheAffichageSaisieOrientation;
+    if (f->ListeCourante < 0 || f->VoeuCourant == 0 || f->Eleves.empty())
+        return 0;
+    // read again: the row may have changed since it was drawn
+    const ImageOrientationEleve image = LireImageOrientationEleve(f->Eleves.front());
+    const EntreeOrientationLue* e =
+        image.Entree(TFicheAffichageSaisieOrientation::GenreListe(f->ListeCourante), f->VoeuCourant);
+    return e ? e->Entree.Orientation : 0;
 }
 
 void InitialiserAffichageSaisieOrientation() {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <string>
@@ -30,7 +31,10 @@
 #include "dialogs/PanelEleves.h"
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/settings/EcnFamilleDOrientation.h"
 #include "guidance/settings/EcnSecondeSelection.h"
+#include "guidance/settings/EcnSpecialiteOrientation.h"
+#include "admin/settings/ParametresGeneraux.h"
 #include "tables/orientation/ListesParametresOrientation.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlZone.h"
@@ -347,6 +351,69 @@ TEST_F(SaisieOrientationDemo, LaZoneDUneDecisionVaAussiASonEtablissement) {
     for (uint32_t eleve : eleves)
         EXPECT_EQ(zoneDe(eleve), zones[1].Numero) << eleve;
     EXPECT_EQ(zoneEtablissement(), zones[1].Numero);
+}
+
+// The settings' pages opened from the menu while the entry screen shows: the levels page on the
+// level of the screen's class with the orientation of the row last clicked chosen, the specialities
+// page on that orientation.
+TEST_F(SaisieOrientationDemo, LesParametresSOuvrentSurLOrientationCourante) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    const std::vector<uint32_t> un = ElevesCourants();
+    ASSERT_EQ(ModifierOrientationEtapes(un, kGenreDemandeEtape1, 1, orientation, {}), 1u);
+    ActualiserSaisieOrientation();
+    // the request's row clicked
+    {
+        TVyxStringList* l = Ecran()->Listes[kListeDemandeFamilleT2]->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(OrientationCouranteSaisieOrientation(), orientation);
+    const std::optional<Classe> classe = LireEnregistrement<Classe>(ClassesSelectionnees().front());
+    ASSERT_TRUE(classe && classe->Niveau > 1);
+
+    const auto dansLaFenetre = [](const char* commande, const std::function<void()>& pendant) {
+        QAction* a = FicheMenus()->Action(commande);
+        ASSERT_TRUE(a && a->isEnabled()) << commande;
+        bool vu = false;
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible())
+                return;
+            vu = true;
+            attente.stop();
+            pendant();
+            if (FicheParamGeneraux->isVisible())
+                QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+        });
+        attente.start(5);
+        a->trigger();
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(vu) << commande;
+    };
+    dansLaFenetre("CmdParametresOrientationNiveaux", [&] {
+        ASSERT_NE(FicheFamilleOrientation, nullptr);
+        TFicheFamilleOrientation& p = *FicheFamilleOrientation;
+        EXPECT_EQ(p.NiveauChoisi, classe->Niveau);
+        ASSERT_EQ(p.ListeFamille->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.Niveaux[size_t(p.ListeFamille->LigneSelectionnee(1) - 1)], classe->Niveau);
+        ASSERT_EQ(p.ListeDestination->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.Destination[size_t(p.ListeDestination->LigneSelectionnee(1) - 1)], orientation);
+        test::SauverImage(FicheParamGeneraux, "parametres-orientation-niveau-de-la-saisie-administrateur");
+    });
+    dansLaFenetre("CmdParametresOrientationSpecialites", [&] {
+        ASSERT_NE(FicheSpecialiteOrientation, nullptr);
+        TFicheSpecialiteOrientation& p = *FicheSpecialiteOrientation;
+        EXPECT_EQ(p.OrientationChoisie, orientation);
+        ASSERT_EQ(p.ListeOrientation->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.Orientations[size_t(p.ListeOrientation->LigneSelectionnee(1) - 1)], orientation);
+        test::SauverImage(FicheParamGeneraux, "parametres-orientation-specialites-de-la-saisie-administrateur");
+    });
 }
 
 TEST_F(SaisieOrientationDemo, DecocherLAppelDemandeEtNonLaisseLaCaseCochee) {
