@@ -146,6 +146,12 @@ public:
     void AtteindreSaisie() {
         ASSERT_TRUE(CliquerOnglet(kOngletOrientation));
         ASSERT_TRUE(ChoixVueOrientationAffiche());
+        // the chooser comes back on the view last shown in the program: the entry's button clicked
+        if (VueOrientationCourante() != kVueOrientationSaisie) {
+            ASSERT_NE(BoutonVueOrientation(kVueOrientationSaisie), nullptr);
+            QTest::mouseClick(BoutonVueOrientation(kVueOrientationSaisie), Qt::LeftButton);
+            essai_coquille::TournerJusquAOisivete();
+        }
         ASSERT_EQ(VueOrientationCourante(), kVueOrientationSaisie);
         ASSERT_NE(Ecran(), nullptr);
     }
