@@ -26,6 +26,7 @@
 #include "dialogs/SaisieMemo.h"
 #include "foundation/DateHeure.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/settings/EcnSecondeSelection.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
 #include "people/LignesRessources.h"
@@ -275,6 +276,10 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
             const int rangee = Listes[size_t(i)]->NombreLignesSelectionnees() > 0
                                    ? Listes[size_t(i)]->LigneSelectionnee(1)
                                    : 0;
+            if (rangee > 0) {
+                ListeCourante = i;
+                VoeuCourant = uint32_t(rangee);
+            }
             for (int j = 0; j < kNombreListesOrientation; ++j) {
                 if (j == i)
                     continue;
@@ -688,6 +693,8 @@ void TFicheAffichageSaisieOrientation::Editer(int liste, R role, int rangee) {
         return;
     const uint8_t genre = GenreListe(liste);
     const uint32_t voeu = uint32_t(rangee + 1);
+    ListeCourante = liste;
+    VoeuCourant = voeu;
     Images = LireImagesOrientation(Eleves);
     const EntreeOrientationLue* e = Images.front().Entree(genre, voeu);
     QWidget* ancre = Listes[size_t(liste)];
@@ -782,9 +789,18 @@ void TFicheAffichageSaisieOrientation::Editer(int liste, R role, int rangee) {
         change = ModifierEtablissementEtapes(Eleves, genre, etablissement) > 0;
         break;
     }
-    case R::Zone:
-        // the zones' picker belongs to the guidance settings' editors
-        return;
+    case R::Zone: {
+        // the zone is written into each entry's establishment too: every pupil needs one
+        if (!TousOntLEntree(Images, genre, 1) || EtablissementManquant(Images, genre, 1))
+            return;
+        if (ChoisirZone(ancre)) {
+            const uint32_t zone = ElementSecondeSelectionChoisi();
+            if (zone != 0)
+                change = ModifierZoneEtapes(Eleves, genre, zone) > 0;
+        }
+        LibererTableSecondeSelection();
+        break;
+    }
     case R::Nature:
         return;
     }
@@ -978,6 +994,30 @@ void ActualiserSaisieOrientation() {
 void RedimensionnerSaisieOrientation() {
     if (saisieAffichee && FicheAffichageSaisieOrientation)
         FicheAffichageSaisieOrientation->Disposer();
+}
+
+bool SaisieOrientationAffichee() {
+    return saisieAffichee && FicheAffichageSaisieOrientation;
+}
+
+uint32_t NiveauSaisieOrientation() {
+    if (!SaisieOrientationAffichee())
+        return 0;
+    const std::optional<Classe> c = LireEnregistrement<Classe>(FicheAffichageSaisieOrientation->NumeroClasse);
+    return c ? c->Niveau : 0;
+}
+
+uint32_t OrientationCouranteSaisieOrientation() {
+    if (!SaisieOrientationAffichee())
+        return 0;
+    const TFicheAffichageSaisieOrientation* f = FicheAffichageSaisieOrientation;
+    if (f->ListeCourante < 0 || f->VoeuCourant == 0 || f->Eleves.empty())
+        return 0;
+    // read again: the row may have changed since it was drawn
+    const ImageOrientationEleve image = LireImageOrientationEleve(f->Eleves.front());
+    const EntreeOrientationLue* e =
+        image.Entree(TFicheAffichageSaisieOrientation::GenreListe(f->ListeCourante), f->VoeuCourant);
+    return e ? e->Entree.Orientation : 0;
 }
 
 void InitialiserAffichageSaisieOrientation() {

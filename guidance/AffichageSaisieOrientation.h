@@ -97,6 +97,9 @@ public:
     uint32_t NumeroClasse = 0;
     uint32_t Niveau = 0;
     bool Remplissage = false;
+    // The row last selected or edited (list, wish from 1): its orientation is the screen's current one.
+    int ListeCourante = -1;
+    uint32_t VoeuCourant = 0;
     // One pupil: his second-step wish 1 differs from his council opinion in its orientation, nature,
     // speciality or option.
     bool OrientationDiffere = false, NatureDiffere = false, SpecialiteDiffere = false, OptionDiffere = false;
@@ -127,6 +130,11 @@ void ActiverSaisieOrientation(QWidget* hote, int32_t argument);
 void DesactiverSaisieOrientation();
 void ActualiserSaisieOrientation();
 void RedimensionnerSaisieOrientation();
+// What the guidance settings pages preselect when they open beside a shown entry screen: the level of
+// its class, and the orientation of its current row (the first selected pupil's); 0 without.
+bool SaisieOrientationAffichee();
+uint32_t NiveauSaisieOrientation();
+uint32_t OrientationCouranteSaisieOrientation();
 
 void InitialiserAffichageSaisieOrientation();
 void FinaliserAffichageSaisieOrientation();

@@ -1,6 +1,7 @@
 #include "guidance/ChoixVueOrientation.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -114,6 +115,13 @@ void SelectionnerVueOrientation(int vue, int32_t argument) {
         if (v != vue && vues[size_t(v)].Routines.Desactiver)
             vues[size_t(v)].Routines.Desactiver();
     vueCourante = vue;
+    // the list and the averages take the whole page: the classes list's place is given back to them
+    if (QWidget* listes = HoteListesChoixVueOrientation()) {
+        listes->setVisible(vue <= kVueOrientationSaisie);
+        // at once, so that the views are laid out in the page's new width
+        if (QLayout* page = listes->parentWidget() ? listes->parentWidget()->layout() : nullptr)
+            page->activate();
+    }
     if (vue == kVueOrientationAucune)
         return;
     vues[size_t(vue)].Argument = argument;
@@ -176,7 +184,7 @@ void RedimensionnerChoixVueOrientation() {
     panneauBoutons->adjustSize();
     if (vueCourante >= kVueOrientationListe) {
         panneauBoutons->move(0, 5);
-        panneauVues->setGeometry(5, 30, std::max(0, largeur - 10), std::max(0, hauteur - 30));
+        panneauVues->setGeometry(5, 0, std::max(0, largeur - 15), hauteur);
         if (vues[size_t(vueCourante)].Routines.Redimensionner)
             vues[size_t(vueCourante)].Routines.Redimensionner();
     } else {

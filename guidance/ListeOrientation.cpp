@@ -462,6 +462,11 @@ void TFicheListeOrientation::Redimensionner() {
     ComboClasse->setGeometry(etiquetteClasse, 1, 170, 22);
     PanelClasse->SetBounds(PanelNiveau->x() + PanelNiveau->width(), 1, etiquetteClasse + 170 + 15, hautTitre - 2);
     auto* liste = ListeOrientation;
+    // in the narrowest windows the pupils' names give up to 40 pixels so that the averages show
+    liste->EcrireLargeurColonneNommee("1", kColonnesListeOrientation[0].Largeur);
+    const int manque = liste->CalculerLargeurTotale() + 22 - (w - 6);
+    if (manque > 0)
+        liste->EcrireLargeurColonneNommee("1", kColonnesListeOrientation[0].Largeur - std::min(manque, 40));
     const int largeur = std::min(w - 6, liste->CalculerLargeurTotale() + 22);
     const int hauteur = std::max(60, h - hautTitre - 4 - 22 - 5);
     liste->SetBounds(3, hautTitre + 4, std::max(0, largeur), hauteur);

@@ -7,6 +7,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/settings/DessinParametresOrientation.h"
 #include "guidance/settings/EcnSecondeSelection.h"
 #include "objectdb/Traduction.h"
@@ -150,6 +151,25 @@ TFicheFamilleOrientation::TFicheFamilleOrientation(QWidget* owner) : vcl::TForm(
     ActualiserListeFamille();
     ActualiserSelectionOrientation();
     ActualiserLibellesNiveau();
+    PreselectionnerDepuisSaisie();
+}
+
+// Opened beside the entry screen: its class's level, and its current orientation when that level has it.
+void TFicheFamilleOrientation::PreselectionnerDepuisSaisie() {
+    if (!SaisieOrientationAffichee())
+        return;
+    const uint32_t niveau = NiveauSaisieOrientation();
+    const auto n = std::find(Niveaux.begin(), Niveaux.end(), niveau);
+    if (niveau <= 1 || n == Niveaux.end())
+        return;
+    const int ligne = int(n - Niveaux.begin()) + 1;
+    ListeFamille->SelectionnerLigne(ligne);
+    ChoisirNiveau(ligne);
+    const uint32_t orientation = OrientationCouranteSaisieOrientation();
+    const auto d = std::find(Destination.begin(), Destination.end(), orientation);
+    if (orientation != 0 && d != Destination.end() &&
+        std::find(Origine.begin(), Origine.end(), orientation) != Origine.end())
+        ListeDestination->SelectionnerLigne(int(d - Destination.begin()) + 1);
 }
 
 TFicheFamilleOrientation::~TFicheFamilleOrientation() {

@@ -58,6 +58,7 @@ public:
     void Delier();
     bool PassagePermis(bool versNiveau) const;
     void SupprimerLienCourant();
+    void PreselectionnerDepuisSaisie();
     void SupprimerOrientationCourante();
 
 private:

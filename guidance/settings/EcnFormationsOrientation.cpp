@@ -7,6 +7,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/FicheSelection.h"
+#include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/settings/DessinParametresOrientation.h"
 #include "guidance/settings/EcnLstEdition.h"
 #include "guidance/settings/EcnSecondeSelection.h"
@@ -119,6 +120,14 @@ TFicheSpecialiteOrientation::TFicheSpecialiteOrientation(QWidget* owner) : vcl::
     MettreAJourTitres();
     ActualiserSpecialites();
     ActualiserOptions();
+    // opened beside the entry screen: its current orientation
+    const uint32_t courante = OrientationCouranteSaisieOrientation();
+    const auto o = std::find(Orientations.begin(), Orientations.end(), courante);
+    if (courante != 0 && o != Orientations.end()) {
+        const int ligne = int(o - Orientations.begin()) + 1;
+        ListeOrientation->SelectionnerLigne(ligne);
+        ChoisirOrientation(ligne);
+    }
 }
 
 TFicheSpecialiteOrientation::~TFicheSpecialiteOrientation() {

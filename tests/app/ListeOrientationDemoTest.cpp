@@ -22,6 +22,7 @@
 #include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
+#include "controls/EtatEcransImpression.h"
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/ListeOrientation.h"
 #include "guidance/MoyennesEleve.h"
@@ -64,6 +65,21 @@ public:
             QTest::keyClick(l->ComboClasse, Qt::Key_Down);
             essai_coquille::TournerJusquAOisivete();
             ASSERT_GT(l->ComboClasse->currentIndex(), avant);
+        }
+    }
+    // The level chooser moved with the keyboard until that level.
+    static void ChoisirNiveauAuClavier(uint32_t niveau) {
+        TFicheListeOrientation* l = FicheListeOrientation;
+        const auto n = std::find(l->Niveaux.begin(), l->Niveaux.end(), niveau);
+        ASSERT_NE(n, l->Niveaux.end());
+        const int cible = int(n - l->Niveaux.begin());
+        l->ComboNiveau->setFocus();
+        while (l->ComboNiveau->currentIndex() != cible) {
+            const int avant = l->ComboNiveau->currentIndex();
+            QTest::keyClick(l->ComboNiveau, avant < cible ? Qt::Key_Down : Qt::Key_Up);
+            essai_coquille::TournerJusquAOisivete();
+            l = FicheListeOrientation;
+            ASSERT_NE(l->ComboNiveau->currentIndex(), avant);
         }
     }
     static uint32_t OrientationDeDemo() {
@@ -165,6 +181,42 @@ TEST_F(ListeOrientationDemo, LeSuperviseurVoitLesDecisionsDUneClasse) {
     EXPECT_TRUE(BoutonsChoixVueOrientation()->isVisible());
 }
 
+// At 1024 x 700 the list takes the whole guidance page: the classes list's place goes to it, its
+// yearly averages show without scrolling; back on the entry view the classes list comes back.
+TEST_F(ListeOrientationDemo, LaListePrendTouteLaPage) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreListe());
+    QWidget* classes = HoteListesChoixVueOrientation();
+    ASSERT_NE(classes, nullptr);
+    EXPECT_FALSE(classes->isVisible());
+    TFicheListeOrientation* l = FicheListeOrientation;
+    // a level with pupils, chosen with the keyboard
+    l->ComboNiveau->setFocus();
+    while (l->Lignes.empty() && l->ComboNiveau->currentIndex() + 1 < l->ComboNiveau->count()) {
+        QTest::keyClick(l->ComboNiveau, Qt::Key_Down);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_FALSE(l->Lignes.empty());
+    QWidget* page = classes->parentWidget();
+    ASSERT_NE(page, nullptr);
+    const QPoint coin = l->PanelAffichageListeOrientation->mapTo(page, QPoint(0, 0));
+    EXPECT_EQ(coin, QPoint(5, 0));
+    EXPECT_EQ(l->PanelAffichageListeOrientation->width(), page->width() - 15);
+    TVyxSortedStringList* liste = l->ListeOrientation;
+    ASSERT_GT(liste->LireLargeurColonneNommee("13"), 0);
+    EXPECT_LE(liste->LireAbscisseColonneNommee("13") + liste->LireLargeurColonneNommee("13"),
+              liste->Liste->Client()->width())
+        << "the yearly averages' column out of sight";
+    EXPECT_LE(liste->mapTo(f, QPoint(liste->width(), 0)).x(), f->width());
+    test::SauverImage(f, "liste-orientation-programme-pleine-page-superviseur");
+
+    QTest::mouseClick(BoutonVueOrientation(kVueOrientationSaisie), Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(VueOrientationCourante(), kVueOrientationSaisie);
+    EXPECT_TRUE(HoteListesChoixVueOrientation()->isVisible());
+    EXPECT_GT(HoteListesChoixVueOrientation()->width(), 0);
+}
+
 // The teacher's login lives as long as the fixture: the base is closed before it is put back.
 class ListeOrientationEnseignantDemo : public ListeOrientationDemo {
 public:
@@ -174,7 +226,7 @@ public:
 };
 
 TEST_F(ListeOrientationEnseignantDemo, LeProfesseurPrincipalNeVoitQueSaClasse) {
-    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
     ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
     ASSERT_NE(FicheListeClasses(), nullptr);
@@ -187,9 +239,12 @@ TEST_F(ListeOrientationEnseignantDemo, LeProfesseurPrincipalNeVoitQueSaClasse) {
         niveau = ClasseCourante().Niveau;
     }
     ASSERT_NE(niveau, 0u);
-    // a teacher of the base head of that class only, whose profile opens the teacher's entry alone
+    // a teacher of the base head of that class only
     constexpr uint32_t kPrincipal = 2;
+    std::vector<uint32_t> classesDuNiveau;
     ParcourirNumeros(UniteClasses().Table(), [&] {
+        if (ClasseCourante().Niveau == niveau)
+            classesDuNiveau.push_back(NumeroCourant(UniteClasses()));
         if (NumeroCourant(UniteClasses()) == classe)
             return false;
         if (ClasseCourante().ProfPrincipal == kPrincipal) {
@@ -205,27 +260,42 @@ TEST_F(ListeOrientationEnseignantDemo, LeProfesseurPrincipalNeVoitQueSaClasse) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
         ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
     }
-    ASSERT_TRUE(::essai::DonnerProfilProfesseur(kPrincipal, "Principal seul", {}));
+
+    // the supervisor is offered every class of the level, and sees the class's pupils
+    ASSERT_NO_FATAL_FAILURE(AtteindreListe());
+    ASSERT_NO_FATAL_FAILURE(ChoisirNiveauAuClavier(niveau));
+    TFicheListeOrientation* l = FicheListeOrientation;
+    std::vector<uint32_t> offertes = l->Classes;
+    std::sort(offertes.begin(), offertes.end());
+    std::sort(classesDuNiveau.begin(), classesDuNiveau.end());
+    EXPECT_EQ(offertes, classesDuNiveau);
+    EXPECT_EQ(l->ComboClasse->count(), int(classesDuNiveau.size()) + 1);
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseAuClavier(classe));
+    const std::vector<uint32_t> elevesDeLaClasse = ElevesDesLignes();
+    ASSERT_FALSE(elevesDeLaClasse.empty());
+
+    // on the profiles screen, a profile that opens the teacher's entry alone, given to him in the list
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+    const uint32_t profil = ::essai::CreerProfilALEcran("Principal seul");
+    ASSERT_NE(profil, 0u);
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
+    test::SauverImage(f, "profils-principal-seul-superviseur");
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(kPrincipal, profil));
     ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, false));
     ASSERT_NO_FATAL_FAILURE(AtteindreListe());
-    TFicheListeOrientation* l = FicheListeOrientation;
-    const auto n = std::find(l->Niveaux.begin(), l->Niveaux.end(), niveau);
-    ASSERT_NE(n, l->Niveaux.end());
-    if (l->ComboNiveau->currentIndex() != int(n - l->Niveaux.begin())) {
-        l->ComboNiveau->setFocus();
-        while (l->ComboNiveau->currentIndex() != int(n - l->Niveaux.begin())) {
-            const int avant = l->ComboNiveau->currentIndex();
-            QTest::keyClick(l->ComboNiveau,
-                            avant < int(n - l->Niveaux.begin()) ? Qt::Key_Down : Qt::Key_Up);
-            essai_coquille::TournerJusquAOisivete();
-            ASSERT_NE(l->ComboNiveau->currentIndex(), avant);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ChoisirNiveauAuClavier(niveau));
+    l = FicheListeOrientation;
     EXPECT_EQ(l->Classes, std::vector<uint32_t>{classe}) << "his class alone";
     EXPECT_EQ(l->ComboClasse->count(), 2);
     ASSERT_FALSE(l->Lignes.empty());
     for (const LigneOrientation& ligne : l->Lignes)
         EXPECT_EQ(ligne.Classe, classe);
+    std::vector<uint32_t> vus = ElevesDesLignes(), attendus = elevesDeLaClasse;
+    std::sort(vus.begin(), vus.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(vus, attendus) << "his class's pupils, all of them";
     test::SauverImage(f, "liste-orientation-programme-professeur-principal");
 }
 

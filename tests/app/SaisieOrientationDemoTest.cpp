@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <string>
@@ -30,6 +31,13 @@
 #include "dialogs/PanelEleves.h"
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/settings/EcnFamilleDOrientation.h"
+#include "guidance/settings/EcnSecondeSelection.h"
+#include "guidance/settings/EcnSpecialiteOrientation.h"
+#include "admin/settings/ParametresGeneraux.h"
+#include "tables/orientation/ListesParametresOrientation.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlZone.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -272,6 +280,148 @@ TEST_F(SaisieOrientationDemo, UnEleveParLeChoixDesOrientationsPuisToutLaClasseFa
     }
     EXPECT_EQ(avant.front(), autre);
     EXPECT_EQ(avant.back(), orientation);
+}
+
+// The zone of a council decision, chosen in the zones picker: refused while a pupil's decision
+// names no establishment; then given to both pupils and to the establishment itself; a cancelled
+// picker changes nothing; saved and opened again.
+TEST_F(SaisieOrientationDemo, LaZoneDUneDecisionVaAussiASonEtablissement) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(2));
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    const std::vector<uint32_t> eleves = ElevesCourants();
+    ASSERT_EQ(eleves.size(), 2u);
+    ASSERT_EQ(ModifierOrientationEtapes(eleves, kGenreDecisionConseil, 1, orientation, {}), 2u);
+    if (ReferencesRangees(ReferenceRangee::Zone).size() < 2) {
+        ASSERT_TRUE(ZonesCreer("Zone A"));
+        ASSERT_TRUE(ZonesCreer("Zone B"));
+    }
+    const auto zones = ReferencesRangees(ReferenceRangee::Zone);
+    ASSERT_GE(zones.size(), 2u);
+    ASSERT_TRUE(EtablissementsAccueilCreer("0750002B", "Lycee Hugo", "75", "Paris"));
+    const uint32_t etablissement = NumeroCourant(UniteEtablissementsAccueil());
+    ASSERT_EQ(ModifierEtablissementEtapes({eleves.front()}, kGenreDecisionConseil, etablissement), 1u);
+    ActualiserSaisieOrientation();
+    const auto zoneDe = [](uint32_t eleve) {
+        const EntreeOrientationLue* e = LireImageOrientationEleve(eleve).Entree(kGenreDecisionConseil, 1);
+        return e ? e->Entree.Zone : ~0u;
+    };
+    const auto zoneEtablissement = [etablissement] {
+        const std::optional<EtablissementAccueil> e = LireEnregistrement<EtablissementAccueil>(etablissement);
+        return e ? e->Zone : ~0u;
+    };
+    int ouvertures = 0;
+    const auto cliquerZone = [&](int ligne) {
+        return [&, ligne](TFicheSecondeSelection* d) {
+            ++ouvertures;
+            if (ligne == 0)
+                return QTest::keyClick(d, Qt::Key_Escape);
+            vcl::TRect r;
+            TVyxStringList* l = d->ListeSecondeSelection;
+            l->RectangleCellule(0, ligne + l->FixedRows() - 1, r);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        };
+    };
+    {
+        test::Repondeur<TFicheSecondeSelection> script{cliquerZone(2)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDecisionConseil, "DC6", 0));
+    }
+    EXPECT_EQ(ouvertures, 0) << "the second pupil's decision names no establishment";
+
+    ASSERT_EQ(ModifierEtablissementEtapes(eleves, kGenreDecisionConseil, etablissement), 2u);
+    ActualiserSaisieOrientation();
+    const uint32_t avant = zoneDe(eleves.front());
+    {
+        test::Repondeur<TFicheSecondeSelection> script{cliquerZone(0)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDecisionConseil, "DC6", 0));
+    }
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(zoneDe(eleves.front()), avant) << "cancelled";
+    {
+        test::Repondeur<TFicheSecondeSelection> script{cliquerZone(2)};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDecisionConseil, "DC6", 0));
+    }
+    EXPECT_EQ(ouvertures, 2);
+    for (uint32_t eleve : eleves)
+        EXPECT_EQ(zoneDe(eleve), zones[1].Numero) << eleve;
+    EXPECT_EQ(zoneEtablissement(), zones[1].Numero);
+    bool grise = false;
+    EXPECT_EQ(Ecran()->TexteCellule(kListeDecisionConseil, RoleColonneOrientation::Zone, 0, grise), zones[1].Libelle);
+    test::SauverImage(f, "orientation-saisie-zone-decision-administrateur");
+
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    for (uint32_t eleve : eleves)
+        EXPECT_EQ(zoneDe(eleve), zones[1].Numero) << eleve;
+    EXPECT_EQ(zoneEtablissement(), zones[1].Numero);
+}
+
+// The settings' pages opened from the menu while the entry screen shows: the levels page on the
+// level of the screen's class with the orientation of the row last clicked chosen, the specialities
+// page on that orientation.
+TEST_F(SaisieOrientationDemo, LesParametresSOuvrentSurLOrientationCourante) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    const std::vector<uint32_t> un = ElevesCourants();
+    ASSERT_EQ(ModifierOrientationEtapes(un, kGenreDemandeEtape1, 1, orientation, {}), 1u);
+    ActualiserSaisieOrientation();
+    // the request's row clicked
+    {
+        TVyxStringList* l = Ecran()->Listes[kListeDemandeFamilleT2]->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(0, l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(OrientationCouranteSaisieOrientation(), orientation);
+    const std::optional<Classe> classe = LireEnregistrement<Classe>(ClassesSelectionnees().front());
+    ASSERT_TRUE(classe && classe->Niveau > 1);
+
+    const auto dansLaFenetre = [](const char* commande, const std::function<void()>& pendant) {
+        QAction* a = FicheMenus()->Action(commande);
+        ASSERT_TRUE(a && a->isEnabled()) << commande;
+        bool vu = false;
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible())
+                return;
+            vu = true;
+            attente.stop();
+            pendant();
+            if (FicheParamGeneraux->isVisible())
+                QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+        });
+        attente.start(5);
+        a->trigger();
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(vu) << commande;
+    };
+    dansLaFenetre("CmdParametresOrientationNiveaux", [&] {
+        ASSERT_NE(FicheFamilleOrientation, nullptr);
+        TFicheFamilleOrientation& p = *FicheFamilleOrientation;
+        EXPECT_EQ(p.NiveauChoisi, classe->Niveau);
+        ASSERT_EQ(p.ListeFamille->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.Niveaux[size_t(p.ListeFamille->LigneSelectionnee(1) - 1)], classe->Niveau);
+        ASSERT_EQ(p.ListeDestination->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.Destination[size_t(p.ListeDestination->LigneSelectionnee(1) - 1)], orientation);
+        test::SauverImage(FicheParamGeneraux, "parametres-orientation-niveau-de-la-saisie-administrateur");
+    });
+    dansLaFenetre("CmdParametresOrientationSpecialites", [&] {
+        ASSERT_NE(FicheSpecialiteOrientation, nullptr);
+        TFicheSpecialiteOrientation& p = *FicheSpecialiteOrientation;
+        EXPECT_EQ(p.OrientationChoisie, orientation);
+        ASSERT_EQ(p.ListeOrientation->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(p.Orientations[size_t(p.ListeOrientation->LigneSelectionnee(1) - 1)], orientation);
+        test::SauverImage(FicheParamGeneraux, "parametres-orientation-specialites-de-la-saisie-administrateur");
+    });
 }
 
 TEST_F(SaisieOrientationDemo, DecocherLAppelDemandeEtNonLaisseLaCaseCochee) {

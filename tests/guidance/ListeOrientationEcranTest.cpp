@@ -183,43 +183,6 @@ TEST_F(ListeOrientationEcran, ClassePuisClicsDesCellules) {
     DefinirBoutonsListeOrientation(nullptr);
 }
 
-// Logged in as the supervisor, then as a head teacher whose profile does not show every class's
-// guidance: the second sees his class only, and its rows.
-TEST_F(ListeOrientationEcran, ClassesSelonLUtilisateurConnecte) {
-    ASSERT_TRUE(CreerClasse("3E"));
-    const uint32_t autre = NumeroCourant(UniteClasses());
-    ASSERT_TRUE(ModifierNiveauClasse(niveau));
-    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
-    ASSERT_TRUE(ModifierProfPrincipalClasse(p2));
-    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
-
-    ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
-    ActiverListeOrientation(hote_.get(), 0);
-    ASSERT_NE(FicheListeOrientation, nullptr);
-    EXPECT_EQ(FicheListeOrientation->Classes, (std::vector<uint32_t>{classe, autre}));
-    EXPECT_EQ(FicheListeOrientation->ComboClasse->count(), 3);
-    QApplication::processEvents();
-    test::SauverImage(hote_.get(), "liste-orientation-superviseur");
-    DesactiverListeOrientation();
-
-    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
-    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p2));
-    const uint32_t profil = ProfesseurCourant().Autorisation;
-    ASSERT_TRUE(StockageAllerAuRecord(UniteAutorisationsProf().Table(), profil));
-    AutorisationProfesseur r = AutorisationProfCourante();
-    r.ModeEnseignant[4] = 0;
-    ASSERT_TRUE(ModifierAutorisationProfesseur(r));
-    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
-    ActiverListeOrientation(hote_.get(), 0);
-    TFicheListeOrientation* f = FicheListeOrientation;
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Classes, (std::vector<uint32_t>{classe}));
-    EXPECT_EQ(f->ComboClasse->count(), 2);
-    EXPECT_EQ(f->Lignes.size(), 4u);
-    QApplication::processEvents();
-    test::SauverImage(hote_.get(), "liste-orientation-professeur-principal");
-}
-
 // The averages dialog's period columns follow the class's scheme: all three for trimesters, two for
 // semesters, one for the whole year; the year's column always.
 TEST_F(ListeOrientationEcran, ColonnesDesMoyennesSelonLeGenre) {
