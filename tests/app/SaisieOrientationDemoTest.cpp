@@ -33,7 +33,7 @@
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/settings/EcnFamilleDOrientation.h"
 #include "guidance/settings/EcnSecondeSelection.h"
-#include "guidance/settings/EcnSpecialiteOrientation.h"
+#include "guidance/settings/EcnFormationsOrientation.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "tables/orientation/ListesParametresOrientation.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
