@@ -20,6 +20,7 @@
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/TvlAffFicheBrevet2008.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
@@ -246,7 +247,8 @@ void TFicheImpResultatFicheBrevet::Construire() {
         AfficherNombres();
         ActiverChoixRessources();
     };
-    Options.FormulationAlternative = 0;
+    // les sigles des compétences sont ceux que la base a choisis, comme à l'écran
+    Options.FormulationAlternative = AdministrationDonnees.NomenclatureNotanet() ? 1 : 0;
     OuverteEcnImpFicheBrevet = this;
 }
 

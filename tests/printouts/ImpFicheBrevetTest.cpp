@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "controls/Ecran.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "marks/EcoleMoyennes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -145,6 +147,31 @@ TEST_F(ImpFicheBrevet, ApercuEnPdfEtFicheDeLEcran) {
         << encore.QRVCLImprimante1->RadioSelection->text().toStdString();
     EXPECT_FALSE(encore.CheckBoxNoteGlobale->isVisible()) << "the sheet's own options hidden";
     encore.close();
+}
+
+// A base that names the competences MS, ME, AB, MN (its setting, read through the data port) gets them on the printed sheet too, with their
+// legend, as the screen shows them; the other base keeps "acquired / not acquired".
+TEST_F(ImpFicheBrevet, LesSiglesDesCompetencesSuiventLaBase) {
+    test::ImprimantesEssai imprimantes;
+    essai::GardeCrochet<AdministrationPourDonnees> garde(AdministrationDonnees);
+    for (const bool sigles : {true, false}) {
+        AdministrationDonnees.NomenclatureNotanet = [sigles] { return sigles; };
+        const std::string pdf = test::DossierArtefacts() + "/fiche-brevet-sigles-" + (sigles ? "ms" : "acquis") + ".pdf";
+        {
+            TFicheImpResultatFicheBrevet fiche(DemandeImpFicheBrevet{{A}, {}});
+            ASSERT_TRUE(fiche.Erreur.empty()) << fiche.Erreur;
+            EXPECT_EQ(fiche.Options.FormulationAlternative, sigles ? 1 : 0);
+            fiche.show();
+            QTest::mouseClick(fiche.QRVCLImprimante1->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+            QTest::mouseClick(fiche.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        }
+        const std::vector<std::string> pages = ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+        ASSERT_FALSE(pages.empty());
+        const std::string legende = Utf8(TraduireCle("EcnImpFicheBrevet2008Legende1"));
+        EXPECT_EQ(pages[0].find(legende) != std::string::npos, sigles) << pages[0];
+    }
 }
 
 // The options follow the document chosen, with the mouse and the keyboard. The school sheet: the
