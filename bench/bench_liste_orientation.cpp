@@ -17,6 +17,7 @@
 
 #include "Application.h"
 #include "Essai.h"
+#include "EcoleNotesBanc.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/EtatFenetre.h"
@@ -91,12 +92,7 @@ EcoleLo RemplirEcoleLo(uint32_t eleves) {
     EcoleLo e;
     LibererTables();
     DefinirTables();
-    CalendrierBase c;
-    c.PremierJour = 45900;
-    c.DernierJour = 46200;
-    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-    EcrireCalendrier(c);
-    PeriodesCreerParDefaut();
+    bench::EcrireAnneeNotesBanc();
     e.Niveau = CreerNiveauModifiable("ORIENTLO");
     std::vector<uint32_t> orientations;
     for (const char* code : {"2GT", "CAP", "BEP", "REDOUB", "1ERE", "APPRENT"}) {
@@ -104,14 +100,7 @@ EcoleLo RemplirEcoleLo(uint32_t eleves) {
         orientations.push_back(NumeroCourant(UniteOrientations()));
     }
     std::vector<uint32_t> matieres, profs;
-    for (int i = 0; i < kServicesLo; ++i) {
-        const std::string n = "M" + std::to_string(i);
-        MetaMatieresCreer(n, n, 1);
-        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
-        matieres.push_back(NumeroCourant(UniteMatieres()));
-        CreerProfesseur("PROF" + std::to_string(i), "P");
-        profs.push_back(NumeroCourant(UniteProfesseurs()));
-    }
+    bench::CreerMatieresProfesseursBanc(kServicesLo, matieres, profs);
     e.Eleves.resize(kClassesLo);
     std::vector<std::vector<uint32_t>> services(kClassesLo);
     for (int k = 0; k < kClassesLo; ++k) {
@@ -124,15 +113,7 @@ EcoleLo RemplirEcoleLo(uint32_t eleves) {
         ModifierGenreNotationClasseParHandle(classe, 1);
         CreerRelationsPeriodeClassePourClasse(classe);
         e.Classes.push_back(classe);
-        for (int s = 0; s < kServicesLo; ++s) {
-            Service r;
-            ServicesInitialiserEnregistrement(r);
-            r.Matiere = matieres[size_t(s)];
-            r.Classe = classe;
-            r.Professeur = profs[size_t(s)];
-            ServicesCreer(r, nullptr, true);
-            services[size_t(k)].push_back(NumeroCourant(UniteServices()));
-        }
+        services[size_t(k)] = bench::CreerServicesClasseBanc(classe, matieres, profs);
     }
     for (uint32_t i = 0; i < eleves; ++i) {
         char nom[16];

@@ -29,6 +29,7 @@
 
 #include "Application.h"
 #include "Essai.h"
+#include "EcoleNotesBanc.h"
 #include "ImprimantePdf.h"
 #include "Mesure.h"
 #include "PlancherPdf.h"
@@ -112,21 +113,9 @@ EcoleMoy RemplirEcole(uint32_t eleves, uint32_t classes = kClassesMoy) {
     EcoleMoy e;
     LibererTables();
     DefinirTables();
-    CalendrierBase c;
-    c.PremierJour = 45900;
-    c.DernierJour = 46200;
-    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-    EcrireCalendrier(c);
-    PeriodesCreerParDefaut();
+    tvl::bench::EcrireAnneeNotesBanc();
     std::vector<uint32_t> matieres, profs;
-    for (int i = 0; i < kServicesMoy; ++i) {
-        const std::string n = "M" + std::to_string(i);
-        MetaMatieresCreer(n, n, 1);
-        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
-        matieres.push_back(NumeroCourant(UniteMatieres()));
-        CreerProfesseur("PROF" + std::to_string(i), "P");
-        profs.push_back(NumeroCourant(UniteProfesseurs()));
-    }
+    tvl::bench::CreerMatieresProfesseursBanc(kServicesMoy, matieres, profs);
     for (uint32_t i = 0; i < classes; ++i) {
         char nom[16];
         std::snprintf(nom, sizeof nom, "C%02u", i);
@@ -136,16 +125,7 @@ EcoleMoy RemplirEcole(uint32_t eleves, uint32_t classes = kClassesMoy) {
         CreerRelationsPeriodeClassePourClasse(classe);
         if (RelationsPeriodeClasseTrouver(classe, 3)) ModifierCoefficientRelationPeriodeClasse(0x200);
         e.Classes.push_back(classe);
-        e.Services.emplace_back();
-        for (int s = 0; s < kServicesMoy; ++s) {
-            Service r;
-            ServicesInitialiserEnregistrement(r);
-            r.Matiere = matieres[size_t(s)];
-            r.Classe = classe;
-            r.Professeur = profs[size_t(s)];
-            ServicesCreer(r, nullptr, true);
-            e.Services.back().push_back(NumeroCourant(UniteServices()));
-        }
+        e.Services.push_back(tvl::bench::CreerServicesClasseBanc(classe, matieres, profs));
     }
     std::vector<std::vector<uint32_t>> elevesClasse(classes);
     for (uint32_t i = 0; i < eleves; ++i) {

@@ -18,6 +18,7 @@
 
 #include "Application.h"
 #include "Essai.h"
+#include "EcoleNotesBanc.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/ModulesControls.h"
@@ -91,12 +92,7 @@ EcoleRb RemplirEcoleRb(uint32_t eleves) {
     EcoleRb e;
     LibererTables();
     DefinirTables();
-    CalendrierBase c;
-    c.PremierJour = 45900;
-    c.DernierJour = 46200;
-    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-    EcrireCalendrier(c);
-    PeriodesCreerParDefaut();
+    bench::EcrireAnneeNotesBanc();
     if (NiveauParLibelle("3EME") == 0) NiveauxCreer("3EME", true);
     const uint32_t niveau = NiveauParLibelle("3EME");
     CreerExamenScolaire("BREVET", "COL", "Brevet des colleges", "");
@@ -123,15 +119,7 @@ EcoleRb RemplirEcoleRb(uint32_t eleves) {
         ModifierGenreNotationClasseParHandle(classe, 1);
         CreerRelationsPeriodeClassePourClasse(classe);
         e.Classes.push_back(classe);
-        for (int s = 0; s < kMatieresRb; ++s) {
-            Service r;
-            ServicesInitialiserEnregistrement(r);
-            r.Matiere = matieres[size_t(s)];
-            r.Classe = classe;
-            r.Professeur = profs[size_t(s)];
-            ServicesCreer(r, nullptr, true);
-            services[size_t(k)].push_back(NumeroCourant(UniteServices()));
-        }
+        services[size_t(k)] = bench::CreerServicesClasseBanc(classe, matieres, profs);
     }
     std::vector<std::vector<uint32_t>> elevesClasse(kClassesRb);
     for (uint32_t i = 0; i < eleves; ++i) {
