@@ -4,6 +4,7 @@
 
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/HoteStatOrientation.h"
 #include "guidance/ListeOrientation.h"
 #include "guidance/settings/ModulesParametresOrientation.h"
 
@@ -16,6 +17,7 @@ constexpr Module kModulesGuidance[] = {
     {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
      FinaliserAffichageSaisieOrientation},
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
+    {"HoteStatOrientation", InitialiserHoteStatOrientation, FinaliserHoteStatOrientation},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
 
