@@ -3,6 +3,8 @@
 #include "guidance/ModulesGuidance.h"
 
 #include "guidance/AffichageSaisieOrientation.h"
+#include "guidance/AffichageStatOrientationClasse.h"
+#include "guidance/ChoixEtapesOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/HoteStatOrientation.h"
 #include "guidance/ListeOrientation.h"
@@ -18,6 +20,9 @@ constexpr Module kModulesGuidance[] = {
      FinaliserAffichageSaisieOrientation},
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
     {"HoteStatOrientation", InitialiserHoteStatOrientation, FinaliserHoteStatOrientation},
+    {"ChoixEtapesOrientation", InitialiserChoixEtapes, FinaliserChoixEtapes},
+    {"AffichageStatOrientationClasse", InitialiserAffichageStatOrientationClasse,
+     FinaliserAffichageStatOrientationClasse},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
 
