@@ -68,6 +68,7 @@ TEcranAncre<TFicheAffichageStatOrientationClasse> ecranStatOrientationClasse = [
         f.Actualiser();
     };
     e.SurRetirer = [](F& f) {
+        QObject::disconnect(f.suiviClasses_);
         f.PanelAffichageStatOrientationClasse->hide();
         StatOrientationLiberer();
         StatOrientationCourante = nullptr;
@@ -257,11 +258,13 @@ void TFicheAffichageStatOrientationClasse::MontrerRessources() {
     DeselectionnerVueRessource();
     SelectionnerVueRessource(MemoireStat().ModeListe == 1 ? kVueRessourceProfesseurs : kVueRessourceClasses,
                              PanelRessources, 1);
+    QObject::disconnect(suiviClasses_);
+    // the step chooser follows the classes chosen (its rows depend on their period scheme), and
+    // recomputes the statistics
     if (MemoireStat().ModeListe == 0)
         if (TFicheListeRessources* classes = FicheListeClasses())
-            QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, this, [] {
-                ActualiserChoixEtapes();
-            }, Qt::UniqueConnection);
+            suiviClasses_ = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, this,
+                                             [] { ActualiserChoixEtapes(); });
 }
 
 void TFicheAffichageStatOrientationClasse::CBChoixListeChange(int index) {
@@ -314,6 +317,7 @@ void TFicheAffichageStatOrientationClasse::DeclarerColonnes(PanneauEtapeStatOrie
     l->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1));
     l->SetScrollBars(TScrollStyle::ssHorizontal);
     l->SetVyxOptions(TVyxOptions(0));
+    l->SetOptions(l->Options() | goColSizing);
     const auto acceder = [etape](vcl::TObject*, TListCoord c) {
         return StatOrientationAllerALaLigne(uint32_t(c.Y), etape);
     };
@@ -499,6 +503,8 @@ void TFicheAffichageStatOrientationClasse::Calculer() {
         modele = *m;
     StatOrientationConstruire(eleves, haute, basse, modele);
     LongSetLiberer(eleves);
+    Stat.LibelleEtapeHaute = LibelleEtape(haute, true, GenrePeriodesClasses());
+    Stat.NomModele = m ? m->Nom.Texte() : std::string();
     bool visible = false;
     if (m)
         for (int r = 0; r < kNombreRubriquesOrientation; ++r)

@@ -73,7 +73,8 @@ private:
     void Cliquer(PanneauEtapeStatOrientation& p, uint8_t etape, int x, int y);
     void PlacerBoutonsNiveaux();
     void DisposerPanneau(PanneauEtapeStatOrientation& p, int x, int y, int w, int h, bool haut);
-    int sauvee_ = 0;
+public:
+    QMetaObject::Connection suiviClasses_;
 };
 
 extern TFicheAffichageStatOrientationClasse* FicheAffichageStatOrientationClasse;

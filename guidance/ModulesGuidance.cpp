@@ -8,6 +8,7 @@
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/HoteStatOrientation.h"
 #include "guidance/ListeOrientation.h"
+#include "guidance/impressions/ImpOrientationStatistique.h"
 #include "guidance/settings/ModulesParametresOrientation.h"
 
 namespace tvl {
@@ -23,6 +24,7 @@ constexpr Module kModulesGuidance[] = {
     {"ChoixEtapesOrientation", InitialiserChoixEtapes, FinaliserChoixEtapes},
     {"AffichageStatOrientationClasse", InitialiserAffichageStatOrientationClasse,
      FinaliserAffichageStatOrientationClasse},
+    {"ImpOrientationStatistique", InitialiserImpOrientationStatistique, FinaliserImpOrientationStatistique},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
 

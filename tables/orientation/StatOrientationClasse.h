@@ -62,6 +62,8 @@ struct TypeStatOrientation {
     int Courante = -1; // index in Lignes, -1 none
     std::vector<uint32_t> Pile;
     ModeleOrientation Modele{};
+    // What the printout titles with, set by the screen: the upper step's long label, the model's name.
+    std::string LibelleEtapeHaute, NomModele;
 };
 
 // The work set the screen shows; null while none is open.
