@@ -6,6 +6,8 @@
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/HoteStatOrientation.h"
 #include "guidance/ListeOrientation.h"
+#include "guidance/MoyenneOrientation.h"
+#include "guidance/impressions/ImpMoyenneOrientation.h"
 #include "guidance/settings/ModulesParametresOrientation.h"
 
 namespace tvl {
@@ -17,6 +19,8 @@ constexpr Module kModulesGuidance[] = {
     {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
      FinaliserAffichageSaisieOrientation},
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
+    {"MoyenneOrientation", InitialiserMoyenneOrientation, FinaliserMoyenneOrientation},
+    {"ImpMoyenneOrientation", InitialiserImpMoyenneOrientation, FinaliserImpMoyenneOrientation},
     {"HoteStatOrientation", InitialiserHoteStatOrientation, FinaliserHoteStatOrientation},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
