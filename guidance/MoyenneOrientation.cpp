@@ -391,6 +391,9 @@ void TFicheMoyenneOrientation::Actualiser() {
         if (colonne > 4)
             l->Liste->FusionnerCellule(nom, 1, 0);
     }
+    // the general average's upper title cell is a group of its own: the pupil, class and
+    // orientation titles then span both rows whether the level has subjects or not
+    l->Liste->FusionnerCellule("ColMoyenne", 2, 0);
     l->AfficherColonneNommee("ColClasse", Donnees.ModeNiveau);
     l->Liste->SetFixedCols(matieres > 0 ? ColonnesFixes() : 0);
     if (NumeroColonneMoyennesOrientation(TriMoyOrientEcran(), matieres) == 0 && TriMoyOrientEcran() != "ColEleve")
