@@ -152,6 +152,10 @@ TFicheMoyenneOrientation::TFicheMoyenneOrientation(QWidget* owner) : vcl::TForm(
     LabelVide->SetCaption(TraduireCle("EcnAffMoyenneOrientationPasDeDonnees"));
     LabelVide->Font().SetStyle(vcl::fsBold);
     PanelVide->hide();
+    LabelAucuneNote = vcl::Child<vcl::TLabel>(PanelAffichageMoyenneOrientation, "LabelAucuneNote");
+    LabelAucuneNote->SetCaption(TraduireCle("EcnAffStatMoyenneOrientationAucuneNoteSaisie"));
+    LabelAucuneNote->Font().SetStyle(vcl::fsBold);
+    LabelAucuneNote->hide();
 
     // the level and the class of the current class when it is a real one, else the first level
     {
@@ -402,8 +406,6 @@ void TFicheMoyenneOrientation::Actualiser() {
         l->DefinirColonneTri(1, TriMoyOrientEcran());
     Trier();
     l->DefinirNombreLignes(int(Donnees.Lignes.size()), kLignesTitreMoyOrientEcran, 0);
-    LabelVide->SetCaption(TraduireCle(Donnees.Lignes.empty() ? "EcnAffMoyenneOrientationPasDeDonnees"
-                                                              : "EcnAffStatMoyenneOrientationAucuneNoteSaisie"));
     Redimensionner();
     l->Invalidate();
 }
@@ -451,11 +453,16 @@ void TFicheMoyenneOrientation::Redimensionner() {
     const int hauteur = std::min((kHauteurLigneMoyOrientEcran + 1) * lignes + 23, hautListe);
     const int largeur = std::min(w - 6, liste->CalculerLargeurTotale() + 22);
     liste->SetBounds(3, hautTitre + 4, std::max(0, largeur), std::max(0, hauteur));
-    const bool vide = Donnees.Lignes.empty() || SansNoteMoyOrientEcran(Donnees);
+    // no row: the empty panel in the list's place; rows without any mark: the list, and under it
+    // the reason its averages are empty
+    const bool vide = Donnees.Lignes.empty();
     PanelVide->SetBounds(3, hautTitre + 4, std::max(0, w - 6), hautListe);
     LabelVide->move(10, 10);
     PanelVide->setVisible(vide);
     liste->setVisible(!vide);
+    LabelAucuneNote->AdjustBounds();
+    LabelAucuneNote->move(6, liste->y() + liste->height() + 4);
+    LabelAucuneNote->setVisible(!vide && SansNoteMoyOrientEcran(Donnees));
 }
 
 bool CopierMoyennesOrientation() {

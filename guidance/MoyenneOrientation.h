@@ -50,6 +50,8 @@ public:
     QCheckBox* CheckBoxArrondiPointProche;
     TVyxPanel* PanelVide;
     vcl::TLabel* LabelVide;
+    // Under the rows when none of them has a mark.
+    vcl::TLabel* LabelAucuneNote;
 
     // The levels of the level chooser and the classes of the class chooser's class items, in order.
     std::vector<uint32_t> Niveaux;

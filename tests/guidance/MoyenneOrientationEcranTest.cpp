@@ -263,10 +263,47 @@ TEST_F(MoyenneOrientationEcran, ImpressionDeVingtCinqMatieres) {
     EXPECT_EQ(p->LireEntier("NbMaxColonnes", 0), 20);
 }
 
-// No pupil: the print command says there is nothing to print instead of opening the form.
-TEST_F(MoyenneOrientationEcran, RienAImprimer) {
+// A class of the level whose pupil has no mark: his row, and under it that no mark was entered; a
+// class without pupils: nothing to show. No pupil: the print command says there is
+// nothing to print instead of opening the form.
+TEST_F(MoyenneOrientationEcran, SansNoteEtRienAImprimer) {
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t b3 = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    ASSERT_TRUE(CreerClasse("3C"));
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    ASSERT_TRUE(CreerRelationClasseEleve(b3, NumeroCourant(UniteEleves()), 45900, 46200));
     AfficherMoyennesOrientation(hote_.get(), 0);
-    ASSERT_NE(FicheMoyenneOrientation, nullptr);
+    TFicheMoyenneOrientation* f = FicheMoyenneOrientation;
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Classes.size(), 3u);
+    f->ComboClasse->setCurrentIndex(2);
+    f->ComboClasseChange(2);
+    ASSERT_EQ(f->Donnees.Lignes.size(), 1u);
+    EXPECT_TRUE(f->ListeMoyenneOrientation->isVisible());
+    EXPECT_FALSE(f->PanelVide->isVisible());
+    EXPECT_TRUE(f->LabelAucuneNote->isVisible());
+    EXPECT_EQ(f->LabelAucuneNote->Caption(), TraduireCle("EcnAffStatMoyenneOrientationAucuneNoteSaisie"));
+    QApplication::processEvents();
+    test::SauverImage(hote_.get(), "moyennes-orientation-sans-note-ecran-seul");
+    f->ComboClasse->setCurrentIndex(3);
+    f->ComboClasseChange(3);
+    EXPECT_TRUE(f->Donnees.Lignes.empty());
+    EXPECT_TRUE(f->PanelVide->isVisible());
+    EXPECT_FALSE(f->ListeMoyenneOrientation->isVisible());
+    EXPECT_FALSE(f->LabelAucuneNote->isVisible());
+    EXPECT_EQ(f->LabelVide->Caption(), TraduireCle("EcnAffMoyenneOrientationPasDeDonnees"));
+    QApplication::processEvents();
+    test::SauverImage(hote_.get(), "moyennes-orientation-sans-eleve-ecran-seul");
+    f->ComboClasse->setCurrentIndex(1);
+    f->ComboClasseChange(1);
+    EXPECT_FALSE(f->PanelVide->isVisible());
+    EXPECT_TRUE(f->ListeMoyenneOrientation->isVisible());
+    EXPECT_FALSE(f->LabelAucuneNote->isVisible());
     TFicheImpMoyenneOrientation vide([] { return SourceImpMoyenneOrientation{}; });
     EXPECT_EQ(vide.Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
     messages.clear();
