@@ -8,6 +8,8 @@
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/HoteStatOrientation.h"
 #include "guidance/ListeOrientation.h"
+#include "guidance/MoyenneOrientation.h"
+#include "guidance/impressions/ImpMoyenneOrientation.h"
 #include "guidance/impressions/ImpOrientationStatistique.h"
 #include "guidance/settings/ModulesParametresOrientation.h"
 
@@ -20,6 +22,8 @@ constexpr Module kModulesGuidance[] = {
     {"AffichageSaisieOrientation", InitialiserAffichageSaisieOrientation,
      FinaliserAffichageSaisieOrientation},
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
+    {"MoyenneOrientation", InitialiserMoyenneOrientation, FinaliserMoyenneOrientation},
+    {"ImpMoyenneOrientation", InitialiserImpMoyenneOrientation, FinaliserImpMoyenneOrientation},
     {"HoteStatOrientation", InitialiserHoteStatOrientation, FinaliserHoteStatOrientation},
     {"ChoixEtapesOrientation", InitialiserChoixEtapes, FinaliserChoixEtapes},
     {"AffichageStatOrientationClasse", InitialiserAffichageStatOrientationClasse,
