@@ -4,7 +4,9 @@
 
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/EcnAffStatMoyenneOrientation.h"
 #include "guidance/HoteStatOrientation.h"
+#include "guidance/impressions/EcnImpStatMoyenneOrientation.h"
 #include "guidance/ListeOrientation.h"
 #include "guidance/settings/ModulesParametresOrientation.h"
 
@@ -18,6 +20,8 @@ constexpr Module kModulesGuidance[] = {
      FinaliserAffichageSaisieOrientation},
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
     {"HoteStatOrientation", InitialiserHoteStatOrientation, FinaliserHoteStatOrientation},
+    {"StatMoyenneOrientation", InitialiserStatMoyenneOrientation, FinaliserStatMoyenneOrientation},
+    {"ImpStatMoyenneOrientation", InitialiserImpStatMoyenneOrientation, FinaliserImpStatMoyenneOrientation},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
 
