@@ -6,7 +6,9 @@
 #include "guidance/AffichageStatOrientationClasse.h"
 #include "guidance/ChoixEtapesOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/EcnAffStatMoyenneOrientation.h"
 #include "guidance/HoteStatOrientation.h"
+#include "guidance/impressions/EcnImpStatMoyenneOrientation.h"
 #include "guidance/ListeOrientation.h"
 #include "guidance/MoyenneOrientation.h"
 #include "guidance/impressions/ImpMoyenneOrientation.h"
@@ -29,6 +31,8 @@ constexpr Module kModulesGuidance[] = {
     {"AffichageStatOrientationClasse", InitialiserAffichageStatOrientationClasse,
      FinaliserAffichageStatOrientationClasse},
     {"ImpOrientationStatistique", InitialiserImpOrientationStatistique, FinaliserImpOrientationStatistique},
+    {"StatMoyenneOrientation", InitialiserStatMoyenneOrientation, FinaliserStatMoyenneOrientation},
+    {"ImpStatMoyenneOrientation", InitialiserImpStatMoyenneOrientation, FinaliserImpStatMoyenneOrientation},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
 };
 
