@@ -6,6 +6,7 @@
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/HoteStatOrientation.h"
 #include "guidance/ListeOrientation.h"
+#include "guidance/impressions/CommandesImpressionOrientation.h"
 #include "guidance/settings/ModulesParametresOrientation.h"
 
 namespace tvl {
@@ -19,6 +20,8 @@ constexpr Module kModulesGuidance[] = {
     {"ListeOrientation", InitialiserListeOrientation, FinaliserListeOrientation},
     {"HoteStatOrientation", InitialiserHoteStatOrientation, FinaliserHoteStatOrientation},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
+    {"CommandesImpressionOrientation", InitialiserCommandesImpressionOrientation,
+     FinaliserCommandesImpressionOrientation},
 };
 
 } // namespace
