@@ -13,6 +13,7 @@
 #include "guidance/MoyenneOrientation.h"
 #include "guidance/impressions/ImpMoyenneOrientation.h"
 #include "guidance/impressions/ImpOrientationStatistique.h"
+#include "guidance/impressions/CommandesImpressionOrientation.h"
 #include "guidance/settings/ModulesParametresOrientation.h"
 
 namespace tvl {
@@ -34,6 +35,8 @@ constexpr Module kModulesGuidance[] = {
     {"StatMoyenneOrientation", InitialiserStatMoyenneOrientation, FinaliserStatMoyenneOrientation},
     {"ImpStatMoyenneOrientation", InitialiserImpStatMoyenneOrientation, FinaliserImpStatMoyenneOrientation},
     {"ParametresOrientation", InitialiserParametresOrientation, FinaliserParametresOrientation},
+    {"CommandesImpressionOrientation", InitialiserCommandesImpressionOrientation,
+     FinaliserCommandesImpressionOrientation},
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclPanel.h"
 #include "dialogs/ElevesPanel.h"
+#include "guidance/impressions/ImpSaisieOrientation.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "objectdb/Traduction.h"
 #include "people/LignesRessources.h"
@@ -159,6 +160,19 @@ std::unique_ptr<TDocumentLot> CreerSuiviAbsence(QWidget* owner, TDemandeLot lot)
     return d;
 }
 
+// La fiche d'orientation reçoit les deux listes du lot et se mène élève par élève.
+std::unique_ptr<TDocumentLot> CreerOrientation(QWidget* owner, TDemandeLot lot) {
+    using Fiche = TFicheImpOrientationSaisieOrientation;
+    auto d = std::make_unique<DocumentFiche<Fiche>>(owner, uint8_t(1), [lot] {
+        const DemandeFicheEleve x = lot();
+        const bool eleves = x.DeQuelEcran == DemandeFicheEleve::Eleves;
+        return DemandeImpSaisieOrientation{x.Selection, eleves ? x.Selection : x.Extraction, eleves};
+    });
+    d->Selection = [](Fiche& f, bool s) { f.ImprimerSelection = s; };
+    d->Lancer = [](Fiche& f, uint32_t b, uint32_t e) { return f.ImprimerOrientation(b, e); };
+    return d;
+}
+
 bool Droit(const std::function<bool()>& d) { return d && d(); }
 
 // Le choix de période ancré couvre l'année complète.
@@ -186,7 +200,7 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
          },
          CreerFicheElevesLot<TFicheImpResultatFicheBrevet, DemandeImpFicheBrevet>},
         {kDocOrientation, "Orientation", "EcnImpDocumentsEleveOrientation", false, false,
-         [] { return AdministrationEcrans.AutoriseAccesOrientation(); }, nullptr},
+         [] { return AdministrationEcrans.AutoriseAccesOrientation(); }, CreerOrientation},
         {kDocVieScolaire, "VieScolaire", "EcnImpDocumentsEleveVieScolaire", false, true,
          [] { return AdministrationEcrans.AutoriseAccesSuiviAdministratif(); },
          CreerFicheEleve<TFicheImpRessourceEleveIdentVS>},

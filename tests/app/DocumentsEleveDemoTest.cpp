@@ -227,7 +227,7 @@ TEST_F(DocumentsEleveDemo, ProfesseurSurLesClasses) {
                        {kDocSanction, a.AutoriseAccesPunition() || a.AutoriseAccesSanction()},
                        {kDocSuiviPluriannuel, false},
                        {kDocBrevet, false},
-                       {kDocOrientation, false}};
+                       {kDocOrientation, a.AutoriseAccesOrientation()}};
     for (const Cas& c : cas) EXPECT_EQ(visibles[size_t(RangDocumentEleve(c.bit))], c.offert) << DocumentsEleve()[size_t(RangDocumentEleve(c.bit))].Mot;
 }
 

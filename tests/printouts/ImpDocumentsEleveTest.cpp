@@ -173,8 +173,7 @@ protected:
 };
 
 // The slots: the sheet always in slot 0, the others by the number of visible documents up to them;
-// the two documents not built yet never shown, nor the national-exam sheet without a class of
-// "3EME". Without the pupil-file right the sheet's slot stays empty and the transcript takes slot 1.
+// the document not built yet never shown, nor the national-exam sheet without a class of "3EME". Without the pupil-file right the sheet's slot stays empty and the transcript takes slot 1.
 TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     struct Cas {
         const char* qui;
@@ -183,11 +182,11 @@ TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     };
     const Cas cas[] = {
         {"supervisor", ::essai::kSuperviseur,
-         {{kDocFiche, 0}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, -1}, {kDocBrevet, -1}, {kDocOrientation, -1},
-          {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5}, {kDocCumulAbsence, 6}, {kDocSanction, 7}}},
+         {{kDocFiche, 0}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, -1}, {kDocBrevet, -1}, {kDocOrientation, 3},
+          {kDocVieScolaire, 4}, {kDocRecapitulatifAbsence, 5}, {kDocSuiviAbsence, 6}, {kDocCumulAbsence, 7}, {kDocSanction, 8}}},
         {"office user without the pupil file", kBureau,
-         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocVieScolaire, 3}, {kDocRecapitulatifAbsence, 4}, {kDocSuiviAbsence, 5},
-          {kDocCumulAbsence, 6}, {kDocSanction, 7}}},
+         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocOrientation, 3}, {kDocVieScolaire, 4}, {kDocRecapitulatifAbsence, 5},
+          {kDocSuiviAbsence, 6}, {kDocCumulAbsence, 7}, {kDocSanction, 8}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.qui);
@@ -253,11 +252,11 @@ TEST_F(ImpDocumentsEleve, MasqueVideRienAImprimer) {
 }
 
 // Ticked documents that are not offered (a default or saved bit) never run: with the sheet, the
-// guidance and the multi-year follow-up ticked, only the sheet runs, and alone, without a wait window,
+// national-exam sheet (no class of "3EME") and the multi-year follow-up ticked, only the sheet runs, and alone, without a wait window,
 // for the three selected pupils in one PDF, one page each.
 TEST_F(ImpDocumentsEleve, UnSeulDocumentOffertSansFenetreDAttente) {
     test::ImprimantesEssai imprimantes({}, "");
-    const uint16_t masque = kDocFiche | kDocOrientation | kDocSuiviPluriannuel;
+    const uint16_t masque = kDocFiche | kDocBrevet | kDocSuiviPluriannuel;
     const uint8_t octets[2] = {uint8_t(masque), uint8_t(masque >> 8)};
     ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->AjouterEnregistrement("DocumentsCoches", octets, 2);
     TFicheImpDocumentsEleve f(nullptr, Selection({eleves[2], eleves[0], eleves[1]}));
@@ -284,6 +283,39 @@ TEST_F(ImpDocumentsEleve, UnSeulDocumentOffertSansFenetreDAttente) {
     const char* noms[] = {"ELEVE03", "ELEVE01", "ELEVE02"};
     for (size_t i = 0; i < 3; ++i) EXPECT_NE(pages[i].find(noms[i]), std::string::npos) << "the selection's order\n" << pages[i];
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".partiel")));
+}
+
+// The guidance document: each selected pupil's complete sheet on a page of his own, in the
+// selection's order, one run for the set, in one PDF, with the signatory its options saved (the
+// batch runs it silent).
+TEST_F(ImpDocumentsEleve, OrientationDeChaqueEleve) {
+    test::ImprimantesEssai imprimantes({}, "");
+    const uint8_t octets[2] = {uint8_t(kDocOrientation), 0};
+    ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->AjouterEnregistrement("DocumentsCoches", octets, 2);
+    TProprietes* options = ObtenirProprietesImpression().ObtenirProprietes("impOrientationSaisieOrientation");
+    TValeur v;
+    ConstruireValeurChaine("Le principal adjoint", v);
+    options->Ajouter("TextEditSignataire", v);
+    TFicheImpDocumentsEleve f(nullptr, Selection({eleves[1], eleves[0]}));
+    f.show();
+    ASSERT_EQ(f.DocumentsDuPassage(), std::vector<size_t>{size_t(RangDocumentEleve(kDocOrientation))});
+    const std::string pdf = Pdf("documents-eleve-orientation");
+    {
+        test::Repondeur<QFileDialog> fichier([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(pdf)); });
+        QTest::mouseClick(f.ButtonImprimerDocCoche, Qt::LeftButton);
+    }
+    options->Vider();
+    EXPECT_EQ(f.Compteur, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::vector<std::string> pages =
+        ::essai::PagesTextePdf(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string titre = Utf8(TraduireCle("EcnImpOrientationSaisieOrientationOrientationDe"));
+    const char* noms[] = {"ELEVE02", "ELEVE01"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(pages[i].find(titre + " " + noms[i]), std::string::npos) << "the selection's order\n" << pages[i];
+        EXPECT_NE(pages[i].find("Le principal adjoint"), std::string::npos) << "the saved signatory\n" << pages[i];
+    }
 }
 
 // Three documents for 30 pupils without a printer: one file asked, one PDF written, pupil after
@@ -646,7 +678,8 @@ TEST_F(ImpDocumentsEleve, PdfNonEcrit) {
 }
 
 // "Imprimer le document courant" by the pupil file's page: on the identity page the sheet of the
-// selected pupil goes to the run's PDF and the form closes; on the timetable page, or the absences
+// selected pupil goes to the run's PDF and the form closes, on the guidance page his guidance sheet;
+// on the timetable page, or the absences
 // page before its view was shown, nothing runs and the box says so, the form open.
 TEST_F(ImpDocumentsEleve, DocumentCourantSelonLaPage) {
     test::ImprimantesEssai imprimantes({}, "");
@@ -664,6 +697,7 @@ TEST_F(ImpDocumentsEleve, DocumentCourantSelonLaPage) {
         {"absences page showing the recap", 10, 1, true},
         {"absences page showing the totals", 10, 3, true},
         {"discipline page: the sanctions recap", 11, 0, true},
+        {"guidance page: the guidance sheet", 8, 0, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
