@@ -2,8 +2,8 @@
 // orientations while this one shows the levels page of the guidance settings. An orientation it makes
 // shows here once the changes are in and the page is visited again. From rows this station did not
 // refresh: an orientation the other deleted is linked to no level; a cycle chosen for one the other
-// renamed is refused with the table's own message, the renaming kept, and written when chosen again.
-// Closed and reopened, the base holds the same.
+// renamed is refused with the table's own message, the renaming kept, and written when chosen again;
+// an establishment the other deleted is offered nothing. Closed and reopened, the base holds the same.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "guidance/settings/EcnEtablissementAccueil.h"
 #include "guidance/settings/EcnFamilleDOrientation.h"
 #include "guidance/settings/EcnParametreOrientation.h"
 #include "guidance/settings/EcnSecondeSelection.h"
@@ -28,6 +29,7 @@
 #include "stations/ProcessusStation.h"
 #include "tables/UniteTable.h"
 #include "tables/orientation/ListesParametresOrientation.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/structure/TvlNiveau.h"
@@ -127,7 +129,7 @@ TEST_F(DeuxPostesParametresOrientation, LesOrientationsDeLAutrePosteSurLaPageDes
     const uint32_t btsq = Orientation("BTSQ"), btsx = Orientation("BTSX");
     ASSERT_NE(btsq, 0u);
     EXPECT_NE(LigneDe(FicheFamilleOrientation->Destination, btsq), 0) << "the page lists it";
-    test::SauverImage(hote.get(), "deux-postes-parametres-orientation-superviseur");
+    test::SauverImage(hote.get(), "deux-postes-parametres-orientation-secretaire");
 
     // the other deletes BTSX; this station's rows still show it, and it is linked to the level from
     // them: no link is made
@@ -195,6 +197,43 @@ TEST_F(DeuxPostesParametresOrientation, LesOrientationsDeLAutrePosteSurLaPageDes
     EXPECT_EQ(Orientation("BTSX"), 0u);
     EXPECT_EQ(LiensDe(btsx), 0u);
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The establishments page: an establishment the other station made shows once taken in; the other
+// deletes it while this page has it chosen, and an orientation ticked for it from the stale rows
+// offers nothing: no link to an establishment that is gone.
+TEST_F(DeuxPostesParametresOrientation, UnEtablissementSupprimeAilleursNOffreRien) {
+    ASSERT_TRUE(OrientationsCreer("BTSQ", 1));
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    ASSERT_EQ(autre.Demander("etablissement_accueil 0750001A Lycee_Velmar"), "ok");
+    PrendreChangements();
+    AfficherParametreOrientation(hote.get(), ppoEtablissements);
+    ASSERT_NE(FicheEtablissementAccueil, nullptr);
+    TFicheEtablissementAccueil& f = *FicheEtablissementAccueil;
+    ASSERT_TRUE(f.Modifiable);
+    ASSERT_EQ(f.Etablissements.size(), 1u) << "the other station's establishment";
+    const uint32_t etablissement = f.Etablissements.front(), btsq = Orientation("BTSQ");
+    Cliquer(f.ListeEtablissementAccueil, 0, 1);
+    ASSERT_EQ(f.EtablissementChoisi, etablissement);
+    // the gesture offers and withdraws while the establishment is there
+    Cliquer(f.ListeOrientation, 0, LigneDe(f.Orientations, btsq), true);
+    ASSERT_TRUE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, btsq));
+    test::SauverImage(hote.get(), "deux-postes-parametres-etablissements-secretaire");
+    Cliquer(f.ListeOrientation, 0, LigneDe(f.Orientations, btsq), true);
+    ASSERT_FALSE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, btsq));
+
+    ASSERT_EQ(autre.Demander("supprimer_etablissement_accueil 0750001A Lycee_Velmar"), "ok");
+    ASSERT_NE(LigneDe(f.Orientations, btsq), 0);
+    Cliquer(f.ListeOrientation, 0, LigneDe(f.Orientations, btsq), true);
+    PrendreChangements();
+    EXPECT_FALSE(LireEnregistrement<EtablissementAccueil>(etablissement)) << "the other's deletion stands";
+    EXPECT_FALSE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, btsq));
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    FinaliserParametreOrientation();
+    poste.Fermer();
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    EXPECT_TRUE(EtablissementsParDepartement().empty());
+    EXPECT_FALSE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, Orientation("BTSQ")));
 }
 
 } // namespace
