@@ -3,8 +3,10 @@
 // screen of the pupils chosen. The administrator enters a request for one pupil with the orientation
 // picker, then answers favourable for the whole class (each pupil's opinion made from his own wish);
 // the appeal box asks before deleting decisions; a user without the guidance-entry right and a
-// consulting user see the lists they may not change. The base saved and opened again keeps what was
-// entered. A picture of the screen for each user, 1024 × 700.
+// consulting user see the lists they may not change; a class without level asks the administrator
+// for one and takes a head teacher, whose profile the supervisor made on the profiles screen, straight
+// to the orientations, and he sees the settings' guidance pages read-only. The base saved and opened
+// again keeps what was entered. A picture of the screen for each user, 1024 × 700.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
