@@ -79,7 +79,7 @@ void MarquerFam() {
 // changed meanwhile on another station is refused with the table's own message).
 bool CodePrisFam(const std::string& code, uint32_t sauf) {
     for (const OrientationEditee& o : OrientationsParCode())
-        if (o.Numero != sauf && o.Code == code)
+        if (o.Numero != sauf && win::ToQString(o.Code).compare(win::ToQString(code), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -3,7 +3,8 @@
 // shows here once the changes are in and the page is visited again. From rows this station did not
 // refresh: an orientation the other deleted is linked to no level; a cycle chosen for one the other
 // renamed is refused with the table's own message, the renaming kept, and written when chosen again;
-// an establishment the other deleted is offered nothing. Closed and reopened, the base holds the same.
+// an establishment the other deleted is offered nothing; a speciality relabelled here after the other
+// relabelled it is refused once, then written. Closed and reopened, the base holds the same.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,9 +20,11 @@
 #include "UtilisateursEssai.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
+#include "SaisiesEnPlaceEssai.h"
 #include "objectdb/Traduction.h"
 #include "guidance/settings/EcnEtablissementAccueil.h"
 #include "guidance/settings/EcnFamilleDOrientation.h"
+#include "guidance/settings/EcnFormationsOrientation.h"
 #include "guidance/settings/EcnParametreOrientation.h"
 #include "guidance/settings/EcnSecondeSelection.h"
 #include "recordstore/NetBases.h"
@@ -234,6 +237,44 @@ TEST_F(DeuxPostesParametresOrientation, UnEtablissementSupprimeAilleursNOffreRie
     ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
     EXPECT_TRUE(EtablissementsParDepartement().empty());
     EXPECT_FALSE(EtablissementOffre(OffreEtablissement::Orientation, etablissement, Orientation("BTSQ")));
+}
+
+// The specialities page: the other station relabels a speciality this page shows; relabelled here
+// from the stale row, the entry is refused with the table's own message alone, the other's label
+// kept; relabelled again from the row now refreshed, it is written.
+TEST_F(DeuxPostesParametresOrientation, UneSpecialiteRenommeeAilleurs) {
+    ASSERT_EQ(autre.Demander("formation_orientation BTSQ Vente"), "ok");
+    PrendreChangements();
+    AfficherParametreOrientation(hote.get(), ppoSpecialites);
+    ASSERT_NE(FicheSpecialiteOrientation, nullptr);
+    TFicheSpecialiteOrientation& f = *FicheSpecialiteOrientation;
+    ASSERT_TRUE(f.Modifiable);
+    const uint32_t btsq = Orientation("BTSQ");
+    Cliquer(f.ListeOrientation, 0, LigneDe(f.Orientations, btsq));
+    ASSERT_EQ(f.OrientationChoisie, btsq);
+    ASSERT_EQ(f.Specialites.size(), 1u);
+    const uint32_t vente = f.Specialites.front();
+
+    ASSERT_EQ(autre.Demander("renommer_specialite BTSQ Vente Commerce"), "ok");
+    EXPECT_EQ(::essai::RepondreSaisies({"Negoce"}, [&] { Cliquer(f.ListeSpecialite, 0, 1, true); }), 1)
+        << "refused, the entry not opened again";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front(), " " + TraduireCle("EcnParametreOrientationLibelleAttribue"));
+    EXPECT_EQ(SpecialitesEditees(btsq).front().Libelle, "Commerce") << "the other's label kept";
+    messages.clear();
+    EXPECT_EQ(::essai::RepondreSaisies({"Negoce"}, [&] { Cliquer(f.ListeSpecialite, 0, 1, true); }), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(SpecialitesEditees(btsq).front().Libelle, "Negoce");
+    EXPECT_EQ(f.LabelOption->text(), QString::fromStdString(TraduireCle("EcnSpecialiteOrientationOptionsDe") + " Negoce"));
+    test::SauverImage(hote.get(), "deux-postes-parametres-specialites-secretaire");
+
+    FinaliserParametreOrientation();
+    poste.Fermer();
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    const auto specialites = SpecialitesEditees(Orientation("BTSQ"));
+    ASSERT_EQ(specialites.size(), 1u);
+    EXPECT_EQ(specialites.front().Numero, vente);
+    EXPECT_EQ(specialites.front().Libelle, "Negoce");
 }
 
 } // namespace

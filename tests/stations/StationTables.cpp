@@ -964,6 +964,14 @@ int main() {
                             tvl::ModifierOrientationReference(tvl::NumeroCourant(tvl::UniteOrientations()), nouveau,
                                                               tvl::OrientationCourante().Cycle);
             reponse = ok ? "ok" : "ko";
+        } else if (cmd == "renommer_specialite") {
+            // the speciality of that orientation and label given another label, as its page writes it
+            std::string code, libelle, nouveau;
+            in >> code >> libelle >> nouveau;
+            const bool ok = tvl::OrientationsTrouverParCode(code) &&
+                            tvl::SpecialitesTrouverParLibelle(tvl::NumeroCourant(tvl::UniteOrientations()), Espaces(libelle)) &&
+                            tvl::RenommerSpecialiteOrientation(tvl::NumeroCourant(tvl::UniteSpecialites()), Espaces(nouveau));
+            reponse = ok ? "ok" : "ko";
         } else if (cmd == "supprimer_orientation") {
             std::string code;
             in >> code;
