@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
@@ -57,6 +58,9 @@ using R = RoleColonneOrientation;
 constexpr vcl::TColor kGris = 0xE2E2E2;
 constexpr uint32_t kFormatCellule = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr int kHauteurLigne = 19;
+// The lists' left edge, and the panels of the rows' numbers between the lists' captions and the family
+// lists: a caption keeps the width its longest word takes in our fonts.
+constexpr int kGaucheListes = 76, kGaucheNumeros = 58;
 
 struct ColonneOrientation {
     const char* Nom;
@@ -79,7 +83,7 @@ const std::array<DeclarationListe, kNombreListesOrientation>& Declarations() {
           {"DF1Nature", 60, R::Nature},
           {"DF1Specialite", 110, R::Specialite},
           {"DF1Option", 90, R::Option},
-          {"DF1Commentaire", 150, R::Commentaire}}},
+          {"DF1Commentaire", 124, R::Commentaire}}},
         {"ListeReponseT2", 1, 4, {{"DF1AvisDuConseil", 35, R::Reponse}}},
         {"ListeDemandeFamilleT3",
          2,
@@ -88,7 +92,7 @@ const std::array<DeclarationListe, kNombreListesOrientation>& Declarations() {
           {"DF2Nature", 60, R::Nature},
           {"DF2Specialite", 110, R::Specialite},
           {"DF2Option", 90, R::Option},
-          {"DF2Commentaire", 150, R::Commentaire}}},
+          {"DF2Commentaire", 124, R::Commentaire}}},
         {"ListeReponseT3", 2, 4, {{"DF2AvisDuConseil", 35, R::Reponse}}},
         {"ListeAvisConseil",
          3,
@@ -371,6 +375,14 @@ TFicheAffichageSaisieOrientation::TFicheAffichageSaisieOrientation(QWidget* owne
         titre->setWordWrap(true);
         TitresListes.push_back({titre, liste});
     }
+    for (size_t k = 0; k < NumerosRangees.size(); ++k)
+        for (size_t r = 0; r < NumerosRangees[k].size(); ++r) {
+            auto* numero = new QLabel(QString::number(r + 1), k == 0 ? GroupBoxT2 : GroupBoxT3);
+            numero->setObjectName(QString("PanelNumeroT%1_%2").arg(k + 2).arg(r + 1));
+            numero->setAlignment(Qt::AlignCenter);
+            numero->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            NumerosRangees[k][r] = numero;
+        }
 }
 
 TFicheAffichageSaisieOrientation::~TFicheAffichageSaisieOrientation() {
@@ -647,11 +659,11 @@ void TFicheAffichageSaisieOrientation::Disposer() {
     const auto placerGroupe = [&](QWidget* g, int hauteurGroupe, std::initializer_list<int> listes) {
         if (g->isHidden())
             return;
-        int x = 60, droite = 0;
+        int x = kGaucheListes, droite = 0;
         for (int i : listes) {
             TVyxSortedStringList* l = Listes[size_t(i)];
             if (LignesListe(i) == 1) {
-                l->move(60, hauteurGroupe - l->height() - 5);
+                l->move(kGaucheListes, hauteurGroupe - l->height() - 5);
             } else {
                 l->move(x, 26);
                 x += l->width();
@@ -666,7 +678,7 @@ void TFicheAffichageSaisieOrientation::Disposer() {
     placerGroupe(GroupBoxT3, 160, {kListeDemandeFamilleT3, kListeReponseT3, kListeDecisionConseil});
     if (!PanelReport->isHidden()) {
         PanelReport->setGeometry(0, y, largeur, 30);
-        BtnReport->setGeometry(60, 2, 300, 26);
+        BtnReport->setGeometry(kGaucheListes, 2, 300, 26);
         y += 30;
     }
     CBAppel->setGeometry(8, 18, 60, 20);
@@ -680,8 +692,14 @@ void TFicheAffichageSaisieOrientation::Disposer() {
     }
     for (const auto& [libelle, liste] : TitresListes) {
         TVyxSortedStringList* l = Listes[size_t(liste)];
-        libelle->setGeometry(2, l->y() - (liste == kListeDecisionDefinitive ? 0 : 2), 56,
+        libelle->setGeometry(2, l->y() - (liste == kListeDecisionDefinitive ? 0 : 2), kGaucheNumeros - 4,
                              std::max(l->height(), 30));
+    }
+    for (size_t k = 0; k < NumerosRangees.size(); ++k) {
+        const TVyxSortedStringList* l = Listes[k == 0 ? kListeDemandeFamilleT2 : kListeDemandeFamilleT3];
+        for (size_t r = 0; r < NumerosRangees[k].size(); ++r)
+            NumerosRangees[k][r]->setGeometry(kGaucheNumeros, l->y() + 2 + int(r) * kHauteurLigne,
+                                              l->x() - kGaucheNumeros - 2, kHauteurLigne - 1);
     }
     PanelListes->resize(std::max(large, largeur - 20), y);
     if (!dansFicheEleve && PanelElevesSelectionAffiche)
@@ -943,7 +961,14 @@ void ActualiserSaisieOrientation() {
     }
     QString titre;
     bool rouge = false, donnees = true;
-    if (!dansFicheEleve && classes.empty()) {
+    // the data tab's groups page, no group chosen; the pupil file, elsewhere, is for its own pupil
+    if (OngletCourant == kOngletDonnees && VueRessourceCourante == kVueRessourceGroupes &&
+        GroupesSelectionnes().empty()) {
+        titre = QTexte("EcnAffBulletinSelectionnezGroupe");
+        rouge = true;
+        donnees = false;
+    } else if (!dansFicheEleve && classes.empty() && VueRessourceCourante != kVueRessourceGroupes &&
+               VueRessourceCourante != kVueRessourceEleves) {
         titre = QTexte("EcnAffBulletinSelectionnezClasse");
         rouge = true;
         donnees = false;

@@ -81,6 +81,8 @@ public:
     };
     std::vector<TitreColonne> TitresColonnes;
     std::vector<std::pair<QLabel*, int>> TitresListes;
+    // The panels "1" to "4" left of the rows of each family list, by list (first step, second step).
+    std::array<std::array<QLabel*, 4>, 2> NumerosRangees{};
     QGroupBox* GroupBoxT2;
     QGroupBox* GroupBoxT3;
     QGroupBox* GroupBoxAppel;

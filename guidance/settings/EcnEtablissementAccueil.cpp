@@ -13,6 +13,7 @@
 #include "guidance/settings/DessinParametresOrientation.h"
 #include "guidance/settings/EcnLstEdition.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/orientation/ListesParametresOrientation.h"
@@ -31,6 +32,14 @@ TFicheEtablissementAccueil* FicheEtablissementAccueil = nullptr;
 namespace {
 
 constexpr int kLongueurLangue = 12;
+
+// Another language than `sauf` has that label: the refusal the page explains itself.
+bool LanguePriseEta(const std::string& libelle, uint32_t sauf) {
+    for (const ElementListeOrientation& e : LanguesParLibelle())
+        if (e.Numero != sauf && win::ToQString(e.Libelle).compare(win::ToQString(libelle), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 int LigneChoisieEta(TVyxSortedStringList* l) {
     return l->NombreLignesSelectionnees() ? l->LigneSelectionnee(1) : 0;
@@ -241,6 +250,9 @@ void TFicheEtablissementAccueil::DeclarerListes() {
                     MarquerEta();
                     break;
                 }
+                // a language changed meanwhile on another station: the table has said so
+                if (!creation && !LanguePriseEta(t, n))
+                    break;
                 QApplication::beep();
                 AfficherMessage(true, " " + TraduireCle("EcnParametreOrientationLibelleAttribue"), "",
                                 gmSimple, mbOK);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/IdentiteLignes.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "guidance/AffichageSaisieOrientation.h"
@@ -72,6 +73,15 @@ bool ConfirmerFam(const std::string& texte) {
 }
 void MarquerFam() {
     FichierBaseDonnees.MarquerBaseModifiee();
+}
+
+// Another orientation than `sauf` holds that code: the one refusal the page explains itself (a record
+// changed meanwhile on another station is refused with the table's own message).
+bool CodePrisFam(const std::string& code, uint32_t sauf) {
+    for (const OrientationEditee& o : OrientationsParCode())
+        if (o.Numero != sauf && win::ToQString(o.Code).compare(win::ToQString(code), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 // "Suppression de <code> impossible", a line break, and why.
@@ -173,6 +183,7 @@ void TFicheFamilleOrientation::PreselectionnerDepuisSaisie() {
 }
 
 TFicheFamilleOrientation::~TFicheFamilleOrientation() {
+    DefinirIdentiteLignes(*ListeFamille->Liste, {});
     for (TVyxSortedStringList* l : {ListeFamille, ListeOrigine, ListeDestination}) {
         l->SurSelection = nullptr;
         l->SurSuppression = nullptr;
@@ -212,13 +223,20 @@ void TFicheFamilleOrientation::DeclarerListes() {
                 if (const auto e = LireEnregistrement<Niveau>(n))
                     texte = e->Nom.Texte();
             }
+            bool validee = false;
             for (;;) {
                 if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, kLongueurNomNiveau,
-                                            !creation, false, TesterToucheNavigation, touche, texte))
+                                            !creation, false, TesterToucheNavigation, touche, texte)) {
+                    validee = false;
                     break;
+                }
                 texte = win::FromQString(win::ToQString(texte).trimmed());
-                if (texte.empty())
+                if (texte.empty()) {
+                    // nothing typed on the creation row: no level, and no new row after it
+                    validee = !creation;
                     break;
+                }
+                validee = true;
                 if (!creation) {
                     // a name taken leaves the level as it was, silently
                     if (RenommerNiveauOrientation(n, texte))
@@ -234,8 +252,14 @@ void TFicheFamilleOrientation::DeclarerListes() {
             }
             ActualiserListeFamille();
             ActualiserLibellesNiveau();
+            // validated: on to the next cell, unless the entry was abandoned or ended from outside
+            continuer = validee && !(FinSaisie & (fsAbandonnee | fsSortie));
         },
         "");
+    // a renamed level that the name order moves ends the chain of entries
+    DefinirIdentiteLignes(*ListeFamille->Liste, [this](int ligne) -> uint64_t {
+        return ligne >= 1 && size_t(ligne) <= Niveaux.size() ? Niveaux[size_t(ligne - 1)] : 0;
+    });
     ListeFamille->SurAccederInfoFantome = [this](vcl::TObject*, int, int row) {
         const auto n = LireEnregistrement<Niveau>(DeLigneFam(Niveaux, ListeFamille->Liste, row));
         return n ? n->Nom.Texte() : std::string();
@@ -340,6 +364,10 @@ void TFicheFamilleOrientation::DeclarerListes() {
                 const auto r = LireEnregistrement<Orientation>(o);
                 if (r && ModifierOrientationReference(o, texte, r->Cycle))
                     break;
+                if (!CodePrisFam(texte, o)) {
+                    ActualiserSelectionOrientation();
+                    return;
+                }
                 QApplication::beep();
                 MessageFam(TraduireCle("EcnLstSelectionLibelleDejaDansListe"));
             }
@@ -371,7 +399,7 @@ void TFicheFamilleOrientation::DeclarerListes() {
                 }
                 if (ok)
                     MarquerFam();
-                else
+                else if (creation || CodePrisFam(LireEnregistrement<Orientation>(o) ? CodeFam(o) : "", o))
                     MessageFam(TraduireCle("EcnLstSelectionLibelleDejaDansListe"));
             }
             CodeEnAttente.clear();
@@ -401,6 +429,12 @@ void TFicheFamilleOrientation::ActualiserListeFamille() {
     for (const NiveauEdite& n : NiveauxParNom())
         Niveaux.push_back(n.Numero);
     ListeFamille->DefinirNombreLignes(int(Niveaux.size()), 2, 0);
+    // a level renamed moves in the name order: its row stays the chosen one
+    if (const auto n = std::find(Niveaux.begin(), Niveaux.end(), NiveauChoisi);
+        NiveauChoisi != 0 && n != Niveaux.end()) {
+        ListeFamille->ViderSelection();
+        ListeFamille->SelectionnerLigne(int(n - Niveaux.begin()) + 1);
+    }
     ListeFamille->Invalidate();
 }
 

@@ -44,6 +44,15 @@ void MarquerSpe() {
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
+// Another speciality of the orientation than `sauf` has that label: the refusal the page explains (a
+// record changed meanwhile on another station is refused with the table's own message).
+bool LibellePrisSpe(uint32_t orientation, const std::string& libelle, uint32_t sauf) {
+    for (const SpecialiteEditee& e : SpecialitesEditees(orientation))
+        if (e.Numero != sauf && win::ToQString(e.Libelle).compare(win::ToQString(libelle), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 void RefusLibelleSpe() {
     QApplication::beep();
     AfficherMessage(true, " " + TraduireCle("EcnParametreOrientationLibelleAttribue"), "", gmSimple, mbOK);
@@ -204,9 +213,13 @@ void TFicheSpecialiteOrientation::DeclarerListes() {
                         LibererTableSecondeSelection();
                     break;
                 }
+                if (!creation && !LibellePrisSpe(OrientationChoisie, texte, s))
+                    break;
                 RefusLibelleSpe();
             }
             ActualiserSpecialites();
+            // the options' title names the chosen speciality as it is now called
+            MettreAJourTitres();
         },
         "");
     ListeSpecialite->AjouterColonne(

@@ -383,6 +383,57 @@ TEST_F(ParametresOrientationFenetre, UneNatureEtPlusieursOrientationsLiees) {
         EXPECT_EQ(l.Nature, 0u) << OrientationNommee("CPGE1") << " " << l.Orientation;
 }
 
+// A level validated goes on to the next cell: after a creation the creation row opens again, after a
+// renaming the next level's name; Escape, or a renaming that the name order moves, ends the chain.
+TEST_F(ParametresOrientationFenetre, UnNiveauValideOuvreLaCelluleSuivante) {
+    ASSERT_TRUE(CreerNiveauOrientation("ZA"));
+    ASSERT_TRUE(CreerNiveauOrientation("ZB"));
+    const size_t niveaux = NiveauxParNom().size();
+    OuvrirPage(0, [&](TFicheParamGeneraux* d) {
+        TFicheFamilleOrientation& f = *FicheFamilleOrientation;
+        const uint32_t za = NiveauNomme("ZA"), zb = NiveauNomme("ZB");
+        ASSERT_TRUE(za && zb);
+        ASSERT_EQ(LigneDe(f.Niveaux, zb), LigneDe(f.Niveaux, za) + 1) << "ZB right after ZA";
+        ASSERT_EQ(size_t(LigneDe(f.Niveaux, zb)), f.Niveaux.size()) << "the last two";
+        struct Cas {
+            const char* nom;
+            std::function<void()> geste;
+            std::deque<std::string> textes;
+            int ouvertes;
+        };
+        const Cas cas[] = {
+            // the third entry, on the creation row again, is left with Escape
+            {"two levels typed on the creation row", [&] { Cliquer(f.ListeFamille, "0", 0); }, {"PREPA", "SUP"}, 3},
+            // ZA1 stays before ZB: on to ZB; ZB1 has no row after it
+            {"ZA renamed, then ZB", [&] { DoubleCliquer(f.ListeFamille, "0", LigneDe(f.Niveaux, za)); },
+             {"ZA1", "ZB1"}, 2},
+            {"Escape at once", [&] { DoubleCliquer(f.ListeFamille, "0", LigneDe(f.Niveaux, za)); }, {}, 1},
+            // ZZZ goes after ZB1: the row now stands for another level
+            {"ZA1 renamed past ZB1", [&] { DoubleCliquer(f.ListeFamille, "0", LigneDe(f.Niveaux, za)); },
+             {"ZZZ"}, 1},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
+            EXPECT_EQ(Repondre(c.textes, c.geste), c.ouvertes);
+        }
+        EXPECT_NE(NiveauNomme("PREPA"), 0u);
+        EXPECT_NE(NiveauNomme("SUP"), 0u);
+        EXPECT_EQ(NiveauNomme("ZA"), 0u);
+        EXPECT_EQ(NiveauNomme("ZZZ"), za);
+        EXPECT_EQ(NiveauNomme("ZB1"), zb);
+        EXPECT_EQ(f.Niveaux.size(), niveaux + 2);
+        // the level renamed last moved down the list: its row is still the one chosen
+        ASSERT_EQ(f.ListeFamille->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(f.Niveaux[size_t(f.ListeFamille->LigneSelectionnee(1) - 1)], za);
+        EXPECT_EQ(f.NiveauChoisi, za);
+        Photo(d, "parametres-orientation-niveaux-suivants-administrateur.png");
+    });
+    EnregistrerFermerRouvrir(Chemin());
+    EXPECT_EQ(NiveauxParNom().size(), niveaux + 2);
+    EXPECT_NE(NiveauNomme("ZZZ"), 0u);
+    EXPECT_NE(NiveauNomme("ZB1"), 0u);
+}
+
 // A click on another inner page while a level is being typed: the entry is kept, the page stays;
 // the next click changes it.
 TEST_F(ParametresOrientationFenetre, UneSaisieOuverteGardeLaPage) {

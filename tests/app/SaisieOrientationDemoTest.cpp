@@ -3,11 +3,14 @@
 // screen of the pupils chosen. The administrator enters a request for one pupil with the orientation
 // picker, then answers favourable for the whole class (each pupil's opinion made from his own wish);
 // the appeal box asks before deleting decisions; a user without the guidance-entry right and a
-// consulting user see the lists they may not change. The base saved and opened again keeps what was
-// entered. A picture of the screen for each user, 1024 × 700.
+// consulting user see the lists they may not change; a class without level asks the administrator
+// for one and takes a head teacher, whose profile the supervisor made on the profiles screen, straight
+// to the orientations, and he sees the settings' guidance pages read-only. The base saved and opened
+// again keeps what was entered. A picture of the screen for each user, 1024 × 700.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,8 @@
 #include "FenetreDemoEssai.h"
 #include "FicheEleveDemoEssai.h"
 #include "GardeCrochet.h"
+#include "ProfesseursEssai.h"
+#include "SaisiesEnPlaceEssai.h"
 #include "admin/MotDePasse.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -31,7 +36,9 @@
 #include "dialogs/PanelEleves.h"
 #include "guidance/AffichageSaisieOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/settings/EcnEtablissementAccueil.h"
 #include "guidance/settings/EcnFamilleDOrientation.h"
+#include "guidance/settings/EcnParametreOrientation.h"
 #include "guidance/settings/EcnSecondeSelection.h"
 #include "guidance/settings/EcnFormationsOrientation.h"
 #include "admin/settings/ParametresGeneraux.h"
@@ -615,6 +622,130 @@ TEST_F(SaisieOrientationDemo, PageOrientationDeLaFicheEleve) {
     EXPECT_EQ(Ecran(), nullptr) << "the page left, the screen goes";
 }
 
+// The panels "1" to "4" stand left of the four rows of each step's family requests, each beside its
+// row, clear of the list's caption.
+TEST_F(SaisieOrientationDemo, LesNumerosDesRangeesDeDemandes) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    ASSERT_TRUE(Ecran()->PanelFenetreOrientation->isVisible());
+    for (int k = 0; k < 2; ++k) {
+        const int liste = k == 0 ? kListeDemandeFamilleT2 : kListeDemandeFamilleT3;
+        TVyxSortedStringList* l = Ecran()->Listes[size_t(liste)];
+        QLabel* titre = nullptr;
+        for (const auto& [libelle, de] : Ecran()->TitresListes)
+            if (de == liste)
+                titre = libelle;
+        ASSERT_NE(titre, nullptr);
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE("step " + std::to_string(k + 1) + ", row " + std::to_string(r + 1));
+            QLabel* n = Ecran()->NumerosRangees[size_t(k)][size_t(r)];
+            ASSERT_NE(n, nullptr);
+            EXPECT_TRUE(n->isVisible());
+            EXPECT_EQ(n->text(), QString::number(r + 1));
+            ASSERT_EQ(n->parentWidget(), l->parentWidget());
+            EXPECT_LE(n->geometry().right(), l->x()) << "left of the list";
+            EXPECT_FALSE(n->geometry().intersects(titre->geometry())) << "clear of the caption";
+            vcl::TRect c;
+            l->Liste->RectangleCellule(0, r + l->Liste->FixedRows(), c);
+            const QPoint haut = l->Liste->Client()->mapTo(l->parentWidget(), QPoint(c.Left, c.Top));
+            const int milieu = n->geometry().center().y();
+            EXPECT_GE(milieu, haut.y()) << "beside its row";
+            EXPECT_LT(milieu, haut.y() + (c.Bottom - c.Top));
+        }
+    }
+    // every caption left of a list keeps its words whole
+    for (const auto& [titre, liste] : Ecran()->TitresListes)
+        for (const QString& mot : titre->text().split(' ', Qt::SkipEmptyParts))
+            EXPECT_LE(titre->fontMetrics().horizontalAdvance(mot), titre->width())
+                << "list " << liste << ": " << mot.toStdString();
+    test::SauverImage(f, "orientation-numeros-rangees-administrateur");
+}
+
+// A class without level, outside teacher mode: the orientation cell asks for the class's level
+// first. Cancelled, nothing changes; a level chosen is given to the class, then the orientations
+// picker makes the request.
+TEST_F(SaisieOrientationDemo, UneClasseSansNiveauDemandeSonNiveau) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    const uint32_t orientation = LierOrientationsAuNiveau();
+    ASSERT_NE(orientation, 0u);
+    const uint32_t classe = ClassesSelectionnees().front(), eleve = ElevesCourants().front();
+    const uint32_t niveau = LireEnregistrement<Classe>(classe)->Niveau;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierNiveauClasse(0));
+    }
+    ActualiserSaisieOrientation();
+    std::vector<std::string> titres;
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{[&](TFicheSelection* d) {
+            titres.push_back(d->Caption());
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        }};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    ASSERT_EQ(titres.size(), 1u) << "the levels picker alone";
+    EXPECT_EQ(LireEnregistrement<Classe>(classe)->Niveau, 0u) << "cancelled: no level";
+    EXPECT_EQ(LireImageOrientationEleve(eleve).Entree(1, 1), nullptr);
+    {
+        const auto niveauPuisOrientation = Choisir(niveau, ouvertures), orientationChoisie = Choisir(orientation, ouvertures);
+        test::Repondeur<TFicheSelection> script{[&](TFicheSelection* d) {
+            titres.push_back(d->Caption());
+            (ouvertures == 0 ? niveauPuisOrientation : orientationChoisie)(d);
+        }};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 2) << "the levels, then the orientations";
+    ASSERT_EQ(titres.size(), 3u);
+    EXPECT_EQ(titres[0], titres[1]) << "the same levels picker";
+    EXPECT_EQ(titres[2], "Orientations");
+    EXPECT_EQ(LireEnregistrement<Classe>(classe)->Niveau, niveau) << "the level given to the class";
+    ASSERT_NE(LireImageOrientationEleve(eleve).Entree(1, 1), nullptr);
+    EXPECT_EQ(LireImageOrientationEleve(eleve).Entree(1, 1)->Entree.Orientation, orientation);
+    test::SauverImage(f, "orientation-niveau-donne-a-la-classe-administrateur");
+}
+
+// The pupil file's guidance page on the groups page of the data tab: the group clicked off, no group
+// is chosen, the lists go and the title asks for a group in red; clicked on again, the title no
+// longer does.
+TEST_F(SaisieOrientationDemo, LaPageDesGroupesSansGroupeDemandeUnGroupe) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    uint32_t eleve = 0;
+    TFicheAffichageInfosEleve* fiche = essai_demo::FicheDuPremierLatiniste(*this, eleve);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheOrientation));
+    essai_demo::CliquerOngletFiche(fiche, kFicheOrientation);
+    ASSERT_NE(Ecran(), nullptr);
+    ASSERT_TRUE(Ecran()->PanelFenetreOrientation->isVisibleTo(fiche));
+    const QString groupe = "  " + win::ToQString(TraduireCle("EcnAffBulletinSelectionnezGroupe"));
+    ASSERT_NE(Ecran()->PanelTitreOrientation->text(), groupe);
+    QListWidget* groupes = FicheListeGroupes()->Liste;
+    ASSERT_EQ(GroupesSelectionnes().size(), 1u);
+    QListWidgetItem* latin = groupes->selectedItems().value(0);
+    ASSERT_NE(latin, nullptr);
+    const auto basculer = [&] {
+        QTest::mouseClick(groupes->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          groupes->visualItemRect(latin).center());
+        essai_coquille::TournerJusquAOisivete();
+    };
+    basculer();
+    ASSERT_TRUE(GroupesSelectionnes().empty());
+    ASSERT_NE(Ecran(), nullptr) << "the file's page keeps the screen";
+    EXPECT_FALSE(Ecran()->PanelFenetreOrientation->isVisibleTo(fiche));
+    EXPECT_EQ(Ecran()->PanelTitreOrientation->text(), groupe);
+    EXPECT_TRUE(Ecran()->PanelTitreOrientation->styleSheet().contains("red"));
+    test::SauverImage(f, "orientation-fiche-sans-groupe-administrateur");
+    basculer();
+    ASSERT_EQ(GroupesSelectionnes().size(), 1u);
+    ASSERT_NE(Ecran(), nullptr);
+    EXPECT_NE(Ecran()->PanelTitreOrientation->text(), groupe);
+    essai_demo::QuitterFicheEleve(fiche);
+}
+
 // The head teacher of the first class, logged in through the teacher's entry: the tab, his class,
 // a request entered for one of its pupils, made by a teacher.
 // The teacher's login lives as long as the fixture: the base is closed before it is put back.
@@ -697,6 +828,170 @@ TEST_F(SaisieOrientationEnseignantDemo, LeProfesseurPrincipalNeChangePasLesEleve
     EXPECT_EQ(ouvertures, 0);
     EXPECT_EQ(LireImageOrientationEleve(eleve).Entree(1, 1), nullptr);
     test::SauverImage(f, "orientation-saisie-professeur-autre-classe");
+}
+
+// The supervisor makes a teachers' profile on the profiles screen that leaves the teacher's entry
+// alone, gives it to a teacher in the teachers' list and makes him head teacher of the first class;
+// the base saved, the teacher logs in through the teacher's entry. What guidance he may touch comes
+// from heading the class alone.
+class SaisieOrientationProfilALEcranDemo : public SaisieOrientationEnseignantDemo {
+public:
+    static constexpr uint32_t kPrincipalALEcran = 2;
+    uint32_t classe = 0;
+    void ConnecterPrincipal(bool classeSansNiveau) {
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
+        ASSERT_TRUE(AtteindrePageProfesseurs());
+        ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+        const uint32_t profil = ::essai::CreerProfilALEcran("Principal orientation");
+        ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+        ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
+        test::SauverImage(f, "profil-principal-orientation-superviseur");
+        ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+        ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(kPrincipalALEcran, profil));
+        ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+        ASSERT_NE(FicheListeClasses(), nullptr);
+        ASSERT_FALSE(FicheListeClasses()->Lignes.empty());
+        classe = FicheListeClasses()->Lignes.front();
+        {
+            TPositionSauvee position(UniteClasses().Table());
+            ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+            ModifierProfsPrincipauxClasse(kPrincipalALEcran, 0);
+            if (classeSansNiveau) {
+                ASSERT_TRUE(ModifierNiveauClasse(0));
+            }
+        }
+        // what the settings pages show him: an orientation of the class's level with a speciality,
+        // a receiving establishment
+        if (!classeSansNiveau) {
+            ASSERT_TRUE(OrientationsCreer("2GTP", 2));
+            const uint32_t o = NumeroCourant(UniteOrientations());
+            ASSERT_TRUE(LierOrientationNiveau(o, LireEnregistrement<Classe>(classe)->Niveau));
+            ASSERT_NE(CreerSpecialiteOrientation(o, "GENERALE"), 0u);
+            ASSERT_TRUE(CreerEtablissementAccueil("59", "LYCEE FAIDHERBE", "LILLE"));
+        }
+        ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipalALEcran, true));
+    }
+};
+
+// A class without level: the head teacher is not asked for one, he goes on to the orientations
+// picker (his teacher's flag stays down: the program reads none at his login); the picker cancelled
+// makes nothing, and the class keeps no level.
+TEST_F(SaisieOrientationProfilALEcranDemo, UneClasseSansNiveauMeneLeProfesseurAuxOrientations) {
+    ASSERT_NO_FATAL_FAILURE(ConnecterPrincipal(true));
+    ASSERT_NO_FATAL_FAILURE(AtteindreSaisie());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasseEtEleves(1));
+    ASSERT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{classe});
+    ASSERT_EQ(LireEnregistrement<Classe>(classe)->Niveau, 0u);
+    const uint32_t eleve = ElevesCourants().front();
+    ASSERT_FALSE(Ecran()->SaisieInterdite()) << "the head teacher may enter his pupils' guidance";
+    messages.clear();
+    std::string titre;
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheSelection> script{[&](TFicheSelection* d) {
+            ++ouvertures;
+            titre = d->Caption();
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        }};
+        ASSERT_NO_FATAL_FAILURE(EditerCellule(kListeDemandeFamilleT2, "DF1Libelle", 0));
+    }
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(titre, "Orientations") << "the orientations picker, not the levels one";
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(LireImageOrientationEleve(eleve).Entree(1, 1), nullptr) << "nothing made";
+    EXPECT_EQ(LireEnregistrement<Classe>(classe)->Niveau, 0u);
+    test::SauverImage(f, "orientation-classe-sans-niveau-professeur-principal");
+}
+
+// The settings' guidance pages opened by the head teacher from the "ORIENTATION" sub-menu: the
+// academy's orientations covered, no creation row nor delete button on any page, no "Modifier" panel
+// over the specialities' options; his gestures change nothing.
+TEST_F(SaisieOrientationProfilALEcranDemo, LeProfesseurVoitLesParametresSansLesChanger) {
+    ASSERT_NO_FATAL_FAILURE(ConnecterPrincipal(false));
+    ASSERT_TRUE(ModeEnseignant());
+    const size_t niveaux = NiveauxParNom().size(), etablissements = EtablissementsParDepartement().size();
+    const auto dansLaFenetre = [](const char* commande, const std::function<void()>& pendant) {
+        QAction* a = FicheMenus()->Action(commande);
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled()) << commande;
+        bool vu = false;
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible())
+                return;
+            vu = true;
+            attente.stop();
+            pendant();
+            if (FicheParamGeneraux->isVisible())
+                QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+        });
+        attente.start(5);
+        a->trigger();
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(vu) << commande;
+    };
+    const auto doubleCliquer = [](TVyxSortedStringList* l, int ligne) {
+        vcl::TRect r;
+        l->RectangleCellule(0, l->Liste->FixedRows() + ligne - 1, r);
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(l->Liste->Client(), Qt::LeftButton, {}, p);
+        essai_coquille::TournerJusquAOisivete();
+        QTest::keyClick(l->Liste->Client(), Qt::Key_Delete);
+        essai_coquille::TournerJusquAOisivete();
+    };
+    messages.clear();
+    dansLaFenetre("CmdParametresOrientationNiveaux", [&] {
+        ASSERT_NE(FicheFamilleOrientation, nullptr);
+        TFicheFamilleOrientation& p = *FicheFamilleOrientation;
+        EXPECT_FALSE(p.Modifiable);
+        EXPECT_TRUE(p.PanelCache->isVisibleTo(&p));
+        EXPECT_TRUE(p.PanelCache->geometry().contains(p.ListeDestination->geometry()))
+            << "the academy's list covered";
+        EXPECT_FALSE(p.PanelToutesLesOrientations->isVisibleTo(&p));
+        EXPECT_EQ(p.ListeFamille->Liste->FixedRows(), 0) << "no creation row";
+        EXPECT_FALSE(p.ButtonSuppressionSelection->isVisibleTo(&p));
+        EXPECT_EQ(::essai::RepondreSaisies({}, [&] { doubleCliquer(p.ListeFamille, niveaux); }), 0);
+        // his class's level shows its orientation, which he may not unlink
+        const uint32_t niveau = LireEnregistrement<Classe>(classe)->Niveau;
+        const auto n = std::find(p.Niveaux.begin(), p.Niveaux.end(), niveau);
+        ASSERT_NE(n, p.Niveaux.end());
+        doubleCliquer(p.ListeFamille, int(n - p.Niveaux.begin()) + 1);
+        ASSERT_EQ(p.Origine.size(), 1u);
+        EXPECT_EQ(p.ListeOrigine->Liste->VyxOptions(), SansSelection);
+        QTest::mouseClick(p.BtnAjouter, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(OrientationsDuNiveau(niveau).size(), 1u);
+        test::SauverImage(FicheParamGeneraux, "parametres-orientation-niveaux-professeur-principal");
+    });
+    dansLaFenetre("CmdParametresOrientationSpecialites", [&] {
+        ASSERT_NE(FicheSpecialiteOrientation, nullptr);
+        TFicheSpecialiteOrientation& p = *FicheSpecialiteOrientation;
+        EXPECT_FALSE(p.Modifiable);
+        EXPECT_FALSE(p.PanelModifier->isVisibleTo(&p)) << "no Modifier panel";
+        ASSERT_EQ(p.Orientations.size(), 1u);
+        doubleCliquer(p.ListeOrientation, 1);
+        ASSERT_EQ(p.Specialites.size(), 1u);
+        EXPECT_EQ(p.ListeSpecialite->Liste->FixedRows(), 1) << "the titles, no creation row";
+        EXPECT_EQ(::essai::RepondreSaisies({}, [&] { doubleCliquer(p.ListeSpecialite, 1); }), 0);
+        EXPECT_EQ(SpecialitesEditees(p.Orientations.front()).size(), 1u);
+        test::SauverImage(FicheParamGeneraux, "parametres-orientation-specialites-professeur-principal");
+    });
+    dansLaFenetre("CmdParametresOrientationEtablissements", [&] {
+        ASSERT_NE(FicheEtablissementAccueil, nullptr);
+        TFicheEtablissementAccueil& p = *FicheEtablissementAccueil;
+        EXPECT_FALSE(p.Modifiable);
+        EXPECT_EQ(p.ListeEtablissementAccueil->Liste->FixedRows(), 0);
+        EXPECT_FALSE(p.BtnSupprimerEtablissement->isVisibleTo(&p));
+        EXPECT_FALSE(p.BtnSupprimerLangue->isVisibleTo(&p));
+        ASSERT_EQ(etablissements, 1u);
+        EXPECT_EQ(::essai::RepondreSaisies({}, [&] { doubleCliquer(p.ListeEtablissementAccueil, 1); }), 0);
+        test::SauverImage(FicheParamGeneraux, "parametres-orientation-etablissements-professeur-principal");
+    });
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(NiveauxParNom().size(), niveaux);
+    EXPECT_EQ(EtablissementsParDepartement().size(), etablissements);
+    EXPECT_FALSE(BaseModifiee());
 }
 
 enum class QuiSaisieOrientation { SansDroit, Consultation };

@@ -50,6 +50,8 @@
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/orientation/CascadesOrientation.h"
+#include "tables/orientation/ListesParametresOrientation.h"
+#include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
@@ -954,6 +956,44 @@ int main() {
             const bool ok = tvl::OrientationsCreer(code, 1) &&
                             tvl::SpecialitesCreer(Espaces(libelle), tvl::NumeroCourant(tvl::UniteOrientations()));
             reponse = ok ? "ok" : "ko";
+        } else if (cmd == "renommer_orientation") {
+            // the orientation of that code given another, as the levels page writes it
+            std::string code, nouveau;
+            in >> code >> nouveau;
+            const bool ok = tvl::OrientationsTrouverParCode(code) &&
+                            tvl::ModifierOrientationReference(tvl::NumeroCourant(tvl::UniteOrientations()), nouveau,
+                                                              tvl::OrientationCourante().Cycle);
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "renommer_specialite") {
+            // the speciality of that orientation and label given another label, as its page writes it
+            std::string code, libelle, nouveau;
+            in >> code >> libelle >> nouveau;
+            const bool ok = tvl::OrientationsTrouverParCode(code) &&
+                            tvl::SpecialitesTrouverParLibelle(tvl::NumeroCourant(tvl::UniteOrientations()), Espaces(libelle)) &&
+                            tvl::RenommerSpecialiteOrientation(tvl::NumeroCourant(tvl::UniteSpecialites()), Espaces(nouveau));
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "supprimer_orientation") {
+            std::string code;
+            in >> code;
+            reponse = tvl::OrientationsTrouverParCode(code) &&
+                              tvl::SupprimerOrientationReference(tvl::NumeroCourant(tvl::UniteOrientations()))
+                          ? "ok"
+                          : "ko";
+        } else if (cmd == "orientation") {
+            // "orientation CODE": "cycle=<n> niveaux=<links>" as this station reads it, "inconnu" without
+            std::string code;
+            in >> code;
+            if (!tvl::OrientationsTrouverParCode(code)) {
+                reponse = "inconnu";
+            } else {
+                const uint32_t o = tvl::NumeroCourant(tvl::UniteOrientations());
+                int liens = 0;
+                tvl::ParcourirNumeros(tvl::UniteRelationsOrientationNiveau().Table(), [&] {
+                    liens += tvl::RelationOrientationNiveauCourante().Orientation == o;
+                    return false;
+                });
+                reponse = "cycle=" + std::to_string(tvl::OrientationCourante().Cycle) + " niveaux=" + std::to_string(liens);
+            }
         } else if (cmd == "etablissement_accueil") {
             std::string code, nom;
             in >> code >> nom;
