@@ -331,7 +331,9 @@ void TFicheImpMoyenneOrientation::DessinerCellule(int colonne, int32_t indice, T
             TRect r = rect;
             b.CalculerPositionColonnes(r, 1, ModeNiveauMoyenneOrientation ? 3 : 2);
             b.CalculerPositionLignes(r, ligne, ligne + 2);
-            b.DessinerCellule(c, r, l.Eleve.Texte(), DT_LEFT | DT_WORDBREAK, 0, clWhite, fsBold, clBlack, false);
+            // several lines, neither shortened nor filled nor framed
+            b.DefinirPoliceCellule(c, clBlack, fsBold);
+            b.EcrireTexteCellule(c, r, l.Eleve.Texte(), DT_LEFT | DT_WORDBREAK, false, "");
         } else if (l.Genre == kTitresColonnesImpMoyOrient) {
             const size_t eleves = source_.Eleves.size();
             titre(eleves > 0 ? std::to_string(eleves) + " " + TraduireCle("EcnAffListeOrientationEleves")
