@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -174,6 +175,19 @@ TEST_F(MoyenneOrientationEcran, ChoixArrondisTriEtCopie) {
     ASSERT_TRUE(RegistreCoquille().Executer("CmdCopierMoyennesAnnuellesPressePapier"));
     const std::string copie = vcl::QStringToAnsi(QApplication::clipboard()->text());
     EXPECT_EQ(copie, TexteCopieMoyennesOrientation(f->Donnees, "ORIENTATIO"));
+    // byte for byte, with the user's decimal separator: the rows in the Latin order, every field
+    // followed by a tab, the class written although the whole level is shown
+    const std::string un = NoteEnTexte(essai::EmN(1, 50), false, false);
+    const auto n = [&un](std::string t) {
+        std::replace(t.begin(), t.end(), '.', un.size() > 1 ? un[1] : '.');
+        return t + "\t";
+    };
+    const std::string attendu = "ORIENTATIO\r\xC9l\xE8ve\tClasse\tOrientation\tMoy. g\xE9n.\tM0\tM1\tM2\t\r"
+                                "A\t3A\t2GT\t" + n("14.77") + n("12.96") + n("12.33") + n("14.25") + "\r"
+                                "B\t3A\t\t" + n("13.16") + n("12.40") + n("12.17") + n("11.50") + "\r"
+                                "C\t3A\tCAP\t" + n("11.34") + n("14.50") + n("10.42") + "\t\r"
+                                "D\t3A\t2GT\t" + n("12.33") + "\t\t\t\r";
+    EXPECT_EQ(copie, attendu);
     EXPECT_EQ(copie.substr(0, 11), "ORIENTATIO\r") << "the level's name (ten characters) without its rank";
     EXPECT_EQ(copie.find('\n'), std::string::npos);
     EXPECT_EQ(std::count(copie.begin(), copie.end(), '\r'), 2 + 4);
