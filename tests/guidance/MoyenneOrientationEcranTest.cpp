@@ -219,6 +219,12 @@ TEST_F(MoyenneOrientationEcran, ImpressionDeVingtCinqMatieres) {
     AfficherMoyennesOrientation(hote_.get(), 0);
     ASSERT_NE(FicheMoyenneOrientation, nullptr);
     ASSERT_EQ(FicheMoyenneOrientation->Donnees.Matieres.size(), 25u);
+    // wider than the host: the subjects scroll beside the three fixed columns
+    TVyxSortedStringList* liste = FicheMoyenneOrientation->ListeMoyenneOrientation;
+    EXPECT_EQ(liste->Liste->FixedCols(), 3);
+    EXPECT_LE(liste->width(), hote_->width());
+    QApplication::processEvents();
+    test::SauverImage(hote_.get(), "moyennes-orientation-vingt-cinq-matieres-ecran-seul");
     ASSERT_TRUE(LancerImpMoyenneOrientation(true));
     struct Cas {
         bool NoirEtBlanc;
