@@ -100,7 +100,8 @@ bool CalculerColonnesMoyenneOrientation(double largeur, double hauteurLigne, dou
     p.Moyenne = 7 * c / 10;
     p.Debord = std::tan(kAngleImpMoyOrient * M_PI / 180) * hauteurLigne * kProfondeurImpMoyOrient / 10;
     p.Libre = largeur - p.Nom - p.Voeu - p.Classe - p.Moyenne - p.Debord;
-    if (p.Moyenne > p.Libre)
+    // without subject columns the fixed ones alone must fit
+    if (matieres > 0 ? p.Moyenne > p.Libre : p.Libre < 0)
         return false;
     // the whole columns that fit: a rounded count would let half a column run past the margin
     const uint32_t tiennent = uint32_t(std::floor(p.Libre / p.Moyenne));
