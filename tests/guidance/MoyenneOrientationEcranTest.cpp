@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -333,6 +335,55 @@ TEST_F(MoyenneOrientationEcran, SansNoteEtRienAImprimer) {
     EXPECT_EQ(messages[0], TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
     QApplication::processEvents();
     test::SauverImage(hote_.get(), "moyennes-orientation-niveau-ecran-seul");
+}
+
+} // namespace
+
+namespace {
+
+// Margins typed so that a page holds fewer rows than its six header rows and one pupil: the
+// no-room message under the impossible-print title, nothing printed (a page of headers alone would
+// never end).
+TEST_F(MoyenneOrientationEcran, PlaceInsuffisante) {
+    AfficherMoyennesOrientation(hote_.get(), 0);
+    ASSERT_NE(FicheMoyenneOrientation, nullptr);
+    std::vector<std::string> titres;
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string& titre, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(t);
+        titres.push_back(titre);
+        return int(vcl::mrOk);
+    };
+    bool ouvert = false;
+    ResultatPassage passage;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fi = dynamic_cast<TFicheImpMoyenneOrientation*>(w); fi && fi->isVisible()) {
+                ouvert = true;
+                TQRVCLImprimante* p = fi->QRVCLImprimante1;
+                if (!p->BtnPaysage->isChecked())
+                    QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
+                const char* marges[] = {"999", "780"};
+                for (size_t k : {size_t(0), size_t(1)}) {
+                    QLineEdit* e = p->EditsMarges[k];
+                    QTest::mouseClick(e, Qt::LeftButton);
+                    QTest::keyClick(e, Qt::Key_Home);
+                    QTest::keyClicks(e, marges[k]);
+                    QTest::keyClick(e, Qt::Key_Return);
+                }
+                QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+                passage = fi->DernierPassage;
+                if (fi->isVisible())
+                    fi->Close();
+                return;
+            }
+    });
+    ASSERT_TRUE(LancerImpMoyenneOrientation(false));
+    ASSERT_TRUE(ouvert);
+    EXPECT_LT(passage.LignesParPage, kLignesEnteteImpMoyOrient + 1) << "the margins leave room for a pupil";
+    EXPECT_EQ(passage.Lignes, 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(titres, std::vector<std::string>{TraduireCle("TvlRepImpressionImpressionImpossible")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
 }
 
 } // namespace
