@@ -333,6 +333,11 @@ void TFicheMoyenneOrientation::Actualiser() {
                         titre = TraduireCle("EcnAffMoyenneOrientationGenerale");
                 } else if (row == 0) {
                     sl->EtendreCelluleFusionnee(nom, col + 1, 0, t);
+                    // the band's text centred on its visible part, beside the fixed columns
+                    TInfosDessin infos;
+                    liste->CalculerInfosDessin(infos);
+                    t.Left = std::max<int>(t.Left, infos.LimiteFixeX);
+                    t.Right = std::min<int>(t.Right, infos.EtendueX);
                     uneLigne = true;
                     titre = TraduireCle("EcnAffMoyenneOrientationMoyennesAnnuelles");
                 } else {
@@ -450,8 +455,10 @@ void TFicheMoyenneOrientation::Redimensionner() {
     auto* liste = ListeMoyenneOrientation;
     const int hautListe = std::max(40, GroupBoxArrondi->y() - hautTitre - 8);
     const int lignes = int(Donnees.Lignes.size()) + kLignesTitreMoyOrientEcran;
-    const int hauteur = std::min((kHauteurLigneMoyOrientEcran + 1) * lignes + 23, hautListe);
     const int largeur = std::min(w - 6, liste->CalculerLargeurTotale() + 22);
+    // a list wider than the room scrolls its subjects: its bar below the rows
+    const int barre = liste->CalculerLargeurTotale() + 22 > w - 6 ? 18 : 0;
+    const int hauteur = std::min((kHauteurLigneMoyOrientEcran + 1) * lignes + 23 + barre, hautListe);
     liste->SetBounds(3, hautTitre + 4, std::max(0, largeur), std::max(0, hauteur));
     // no row: the empty panel in the list's place; rows without any mark: the list, and under it
     // the reason its averages are empty

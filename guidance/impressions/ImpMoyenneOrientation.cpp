@@ -100,7 +100,8 @@ bool CalculerColonnesMoyenneOrientation(double largeur, double hauteurLigne, dou
     p.Moyenne = 7 * c / 10;
     p.Debord = std::tan(kAngleImpMoyOrient * M_PI / 180) * hauteurLigne * kProfondeurImpMoyOrient / 10;
     p.Libre = largeur - p.Nom - p.Voeu - p.Classe - p.Moyenne - p.Debord;
-    if (p.Moyenne > p.Libre)
+    // without subject columns the fixed ones alone must fit
+    if (matieres > 0 ? p.Moyenne > p.Libre : p.Libre < 0)
         return false;
     // the whole columns that fit: a rounded count would let half a column run past the margin
     const uint32_t tiennent = uint32_t(std::floor(p.Libre / p.Moyenne));
@@ -331,7 +332,9 @@ void TFicheImpMoyenneOrientation::DessinerCellule(int colonne, int32_t indice, T
             TRect r = rect;
             b.CalculerPositionColonnes(r, 1, ModeNiveauMoyenneOrientation ? 3 : 2);
             b.CalculerPositionLignes(r, ligne, ligne + 2);
-            b.DessinerCellule(c, r, l.Eleve.Texte(), DT_LEFT | DT_WORDBREAK, 0, clWhite, fsBold, clBlack, false);
+            // several lines, neither shortened nor filled nor framed
+            b.DefinirPoliceCellule(c, clBlack, fsBold);
+            b.EcrireTexteCellule(c, r, l.Eleve.Texte(), DT_LEFT | DT_WORDBREAK, false, "");
         } else if (l.Genre == kTitresColonnesImpMoyOrient) {
             const size_t eleves = source_.Eleves.size();
             titre(eleves > 0 ? std::to_string(eleves) + " " + TraduireCle("EcnAffListeOrientationEleves")

@@ -3,6 +3,8 @@
 // averages button, a level with pupils chosen with the keyboard; the edit menu's command puts the
 // rows on Qt's clipboard; Ctrl+P opens the printout, printed to the office printer and read back
 // against the screen's rows; File > Imprimer previews it into a PDF, the tool bar's button prints it.
+// The head teacher of a class, logged in through the teacher's entry with a profile the supervisor
+// made on the profiles screen that does not show every class's guidance, is offered his class alone.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,6 +25,13 @@
 #include "ApercuPdfEssai.h"
 #include "Boucle.h"
 #include "ComptesALEcran.h"
+#include "GardeCrochet.h"
+#include "ProfesseursEssai.h"
+#include "admin/MotDePasse.h"
+#include "basefile/OuvertureBase.h"
+#include "marks/ConnexionNotes.h"
+#include "people/ListesRessources.h"
+#include "tables/structure/TvlClasses.h"
 #include "FenetreDemoEssai.h"
 #include "MenusEssai.h"
 #include "app/FicheMenus.h"
@@ -200,6 +209,77 @@ TEST_F(MoyennesOrientationDemo, CopieEtImpressionDesMoyennes) {
     EXPECT_FALSE(MoyennesOrientationAffichees());
     EXPECT_FALSE(RegistreCoquille().Active("CmdCopierMoyennesAnnuellesPressePapier"));
     EXPECT_FALSE(LancerImpMoyenneOrientation(true));
+}
+
+// The teacher's login lives as long as the fixture: the base is closed before it is put back.
+class MoyennesOrientationEnseignantDemo : public MoyennesOrientationDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant},
+        motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(MoyennesOrientationEnseignantDemo, LeProfesseurPrincipalNeVoitQueSaClasse) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1024, 700));
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    ASSERT_FALSE(FicheListeClasses()->Lignes.empty());
+    const uint32_t classe = FicheListeClasses()->Lignes.front();
+    const uint32_t niveau = LireNiveauClasse(classe);
+    ASSERT_NE(niveau, 0u);
+    // a teacher of the base head of that class only
+    constexpr uint32_t kPrincipal = 2;
+    ParcourirNumeros(UniteClasses().Table(), [&] {
+        if (NumeroCourant(UniteClasses()) == classe)
+            return false;
+        if (ClasseCourante().ProfPrincipal == kPrincipal) {
+            EXPECT_TRUE(ModifierProfPrincipalClasse(0));
+        }
+        if (ClasseCourante().ProfPrincipal2 == kPrincipal) {
+            EXPECT_TRUE(ModifierProfPrincipal2Classe(0));
+        }
+        return false;
+    });
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
+    }
+    // on the profiles screen, a profile that opens the teacher's entry alone, given to him in the list
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+    const uint32_t profil = ::essai::CreerProfilALEcran("Principal moyennes");
+    ASSERT_NE(profil, 0u);
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({}));
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(kPrincipal, profil));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, false));
+
+    ASSERT_TRUE(CliquerOnglet(kOngletOrientation));
+    QToolButton* bouton = BoutonVueOrientation(kVueOrientationMoyennes);
+    ASSERT_NE(bouton, nullptr);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheMoyenneOrientation* m = FicheMoyenneOrientation;
+    ASSERT_NE(m, nullptr);
+    // his level chosen with the keyboard: his class alone under "every class of the level"
+    const auto n = std::find(m->Niveaux.begin(), m->Niveaux.end(), niveau);
+    ASSERT_NE(n, m->Niveaux.end());
+    const int cible = int(n - m->Niveaux.begin());
+    m->ComboNiveau->setFocus();
+    while (m->ComboNiveau->currentIndex() != cible) {
+        const int avant = m->ComboNiveau->currentIndex();
+        QTest::keyClick(m->ComboNiveau, avant < cible ? Qt::Key_Down : Qt::Key_Up);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NE(m->ComboNiveau->currentIndex(), avant);
+    }
+    EXPECT_EQ(m->Classes, std::vector<uint32_t>{classe}) << "his class alone";
+    EXPECT_EQ(m->ComboClasse->count(), 2);
+    ASSERT_FALSE(m->Donnees.Lignes.empty());
+    for (const LigneMoyennesOrientation& l : m->Donnees.Lignes)
+        EXPECT_EQ(l.Classe, classe);
+    test::SauverImage(f, "moyennes-orientation-programme-professeur-principal");
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -174,6 +177,19 @@ TEST_F(MoyenneOrientationEcran, ChoixArrondisTriEtCopie) {
     ASSERT_TRUE(RegistreCoquille().Executer("CmdCopierMoyennesAnnuellesPressePapier"));
     const std::string copie = vcl::QStringToAnsi(QApplication::clipboard()->text());
     EXPECT_EQ(copie, TexteCopieMoyennesOrientation(f->Donnees, "ORIENTATIO"));
+    // byte for byte, with the user's decimal separator: the rows in the Latin order, every field
+    // followed by a tab, the class written although the whole level is shown
+    const std::string un = NoteEnTexte(essai::EmN(1, 50), false, false);
+    const auto n = [&un](std::string t) {
+        std::replace(t.begin(), t.end(), '.', un.size() > 1 ? un[1] : '.');
+        return t + "\t";
+    };
+    const std::string attendu = "ORIENTATIO\r\xC9l\xE8ve\tClasse\tOrientation\tMoy. g\xE9n.\tM0\tM1\tM2\t\r"
+                                "A\t3A\t2GT\t" + n("14.77") + n("12.96") + n("12.33") + n("14.25") + "\r"
+                                "B\t3A\t\t" + n("13.16") + n("12.40") + n("12.17") + n("11.50") + "\r"
+                                "C\t3A\tCAP\t" + n("11.34") + n("14.50") + n("10.42") + "\t\r"
+                                "D\t3A\t2GT\t" + n("12.33") + "\t\t\t\r";
+    EXPECT_EQ(copie, attendu);
     EXPECT_EQ(copie.substr(0, 11), "ORIENTATIO\r") << "the level's name (ten characters) without its rank";
     EXPECT_EQ(copie.find('\n'), std::string::npos);
     EXPECT_EQ(std::count(copie.begin(), copie.end(), '\r'), 2 + 4);
@@ -205,6 +221,12 @@ TEST_F(MoyenneOrientationEcran, ImpressionDeVingtCinqMatieres) {
     AfficherMoyennesOrientation(hote_.get(), 0);
     ASSERT_NE(FicheMoyenneOrientation, nullptr);
     ASSERT_EQ(FicheMoyenneOrientation->Donnees.Matieres.size(), 25u);
+    // wider than the host: the subjects scroll beside the three fixed columns
+    TVyxSortedStringList* liste = FicheMoyenneOrientation->ListeMoyenneOrientation;
+    EXPECT_EQ(liste->Liste->FixedCols(), 3);
+    EXPECT_LE(liste->width(), hote_->width());
+    QApplication::processEvents();
+    test::SauverImage(hote_.get(), "moyennes-orientation-vingt-cinq-matieres-ecran-seul");
     ASSERT_TRUE(LancerImpMoyenneOrientation(true));
     struct Cas {
         bool NoirEtBlanc;
@@ -313,6 +335,55 @@ TEST_F(MoyenneOrientationEcran, SansNoteEtRienAImprimer) {
     EXPECT_EQ(messages[0], TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
     QApplication::processEvents();
     test::SauverImage(hote_.get(), "moyennes-orientation-niveau-ecran-seul");
+}
+
+} // namespace
+
+namespace {
+
+// Margins typed so that a page holds fewer rows than its six header rows and one pupil: the
+// no-room message under the impossible-print title, nothing printed (a page of headers alone would
+// never end).
+TEST_F(MoyenneOrientationEcran, PlaceInsuffisante) {
+    AfficherMoyennesOrientation(hote_.get(), 0);
+    ASSERT_NE(FicheMoyenneOrientation, nullptr);
+    std::vector<std::string> titres;
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string& titre, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(t);
+        titres.push_back(titre);
+        return int(vcl::mrOk);
+    };
+    bool ouvert = false;
+    ResultatPassage passage;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fi = dynamic_cast<TFicheImpMoyenneOrientation*>(w); fi && fi->isVisible()) {
+                ouvert = true;
+                TQRVCLImprimante* p = fi->QRVCLImprimante1;
+                if (!p->BtnPaysage->isChecked())
+                    QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
+                const char* marges[] = {"999", "780"};
+                for (size_t k : {size_t(0), size_t(1)}) {
+                    QLineEdit* e = p->EditsMarges[k];
+                    QTest::mouseClick(e, Qt::LeftButton);
+                    QTest::keyClick(e, Qt::Key_Home);
+                    QTest::keyClicks(e, marges[k]);
+                    QTest::keyClick(e, Qt::Key_Return);
+                }
+                QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+                passage = fi->DernierPassage;
+                if (fi->isVisible())
+                    fi->Close();
+                return;
+            }
+    });
+    ASSERT_TRUE(LancerImpMoyenneOrientation(false));
+    ASSERT_TRUE(ouvert);
+    EXPECT_LT(passage.LignesParPage, kLignesEnteteImpMoyOrient + 1) << "the margins leave room for a pupil";
+    EXPECT_EQ(passage.Lignes, 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
+    EXPECT_EQ(titres, std::vector<std::string>{TraduireCle("TvlRepImpressionImpressionImpossible")});
+    EXPECT_EQ(test::PagesImprimees(), 0);
 }
 
 } // namespace

@@ -255,6 +255,9 @@ TEST(ImpMoyenneOrientationPlan, ColonnesQuiTiennent) {
         {"fewer subjects than fit", 203, true, 2, 20, false, true, 2},
         {"no subject: the fixed columns alone", 203, true, 0, 20, true, true, 0},
         {"a page too narrow for one column", 40, true, 25, 20, false, false, 0},
+        // F = 52.2 x 0.5917 - 26.23 = 4.66: the fixed columns fit, not one subject
+        {"no subject, room for the fixed columns alone", 52.2, true, 0, 20, false, true, 0},
+        {"one subject, the same page", 52.2, true, 1, 20, false, false, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
