@@ -1,4 +1,4 @@
-// The guidance printouts on the guidance list's school: the sheet printout in its three modes for a
+// The guidance printouts on the guidance list's school, the supervisor logged in: the sheet printout in its three modes for a
 // trimester class and a year-long class, previewed to PDF through its form and read back; its list
 // of orientations (spans, codes over several rows, the establishments' list continued on a new
 // page); the silent run of the documents per pupil with the saved options; the recap printout of
@@ -17,6 +17,7 @@
 #include "controls/VclDialogue.h"
 #include "guidance/impressions/ImpRecapOrientation.h"
 #include "guidance/impressions/ImpSaisieOrientation.h"
+#include "marks/ConnexionNotes.h"
 #include "marks/EcoleListeOrientation.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -65,6 +66,7 @@ class ImpressionsOrientation : public essai::EcoleListeOrientation {
 protected:
     void SetUp() override {
         essai::EcoleListeOrientation::SetUp();
+        ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
         ASSERT_TRUE(CreerClasse("3Z"));
         annee = NumeroCourant(UniteClasses());
         ASSERT_TRUE(ModifierGenreNotationClasseParHandle(annee, 3));
@@ -120,14 +122,14 @@ protected:
 
     // The form previewed to PDF after the user's choices; its pages as pdftotext reads them.
     template <class Choix> std::vector<std::string> Pdf(const DemandeImpSaisieOrientation& demande, const std::string& nom, Choix choisir) {
-        const std::string pdf = test::DossierArtefacts() + "/" + nom + "-administrateur.pdf";
+        const std::string pdf = test::DossierArtefacts() + "/" + nom + "-superviseur.pdf";
         QFile::remove(QString::fromStdString(pdf));
         TFicheImpOrientationSaisieOrientation fiche(demande);
         fiche.show();
         choisir(fiche);
         fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
             EXPECT_TRUE(r.ExportPdf(pdf));
-            r.ExportPng(test::DossierArtefacts() + "/" + nom + "-administrateur", 50);
+            r.ExportPng(test::DossierArtefacts() + "/" + nom + "-superviseur", 50);
         };
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
         dernier = fiche.DernierPassage;
@@ -140,6 +142,7 @@ protected:
         emit f.ComboBoxModeImpression->activated(mode);
     }
 
+    essai::ConnexionNotes connexion_;
     test::ImprimantesEssai imprimantes;
     test::GardeMarges marges;
     uint32_t annee = 0, E = 0, generale = 0, latinGrec = 0, ses = 0, hugo = 0, diderot = 0;
@@ -307,7 +310,7 @@ TEST_F(ImpressionsOrientation, LotSilencieuxAvecOptionsEnregistrees) {
         QTest::mouseClick(fiche.DeuxiemeDemande, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
     }
-    const std::string pdf = test::DossierArtefacts() + "/orientation-lot-silencieux-administrateur.pdf";
+    const std::string pdf = test::DossierArtefacts() + "/orientation-lot-silencieux-superviseur.pdf";
     QFile::remove(QString::fromStdString(pdf));
     TFicheImpOrientationSaisieOrientation lot(nullptr, 2, [&] { return DemandeImpSaisieOrientation{{A, C}, {A, B, C}}; });
     lot.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
@@ -361,7 +364,7 @@ TEST_F(ImpressionsOrientation, RecapitulatifTroisDemandes) {
 
     d.AfficherTout = true;
     d.Selection = {rangC};
-    const std::string pdf = test::DossierArtefacts() + "/orientation-recapitulatif-administrateur.pdf";
+    const std::string pdf = test::DossierArtefacts() + "/orientation-recapitulatif-superviseur.pdf";
     {
         TFicheImpOrientationSaisieRecap fiche(d);
         ASSERT_TRUE(fiche.Erreur.empty());
@@ -369,7 +372,7 @@ TEST_F(ImpressionsOrientation, RecapitulatifTroisDemandes) {
         QTest::mouseClick(fiche.QRVCLImprimante1->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
         fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
             EXPECT_TRUE(r.ExportPdf(pdf));
-            r.ExportPng(test::DossierArtefacts() + "/orientation-recapitulatif-administrateur", 50);
+            r.ExportPng(test::DossierArtefacts() + "/orientation-recapitulatif-superviseur", 50);
         };
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
