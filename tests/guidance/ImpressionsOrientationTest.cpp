@@ -283,6 +283,55 @@ TEST_F(ImpressionsOrientation, LignesDeLaListe) {
     EXPECT_EQ(etablissements, 14u) << "HUGO once though it offers two options";
 }
 
+// The sheet's rows for a few choices: the appeal's box crossed for A alone; the signatory row only
+// with the box ticked and a text; with the list interleaved it follows each request form on a new
+// page, and each pupil starts on a page of his own.
+TEST_F(ImpressionsOrientation, LignesDeLaFiche) {
+    using G = GenreLigneImpOrientation;
+    const auto lignes = [](const OptionsImpSaisieOrientation& o, const std::vector<uint32_t>& eleves) {
+        ConstructeurImpSaisieOrientation c(o, 200);
+        for (const uint32_t e : eleves) c.AjouterEleve(LireEleveImpOrientation(e));
+        return c.Lignes();
+    };
+    const auto compter = [](const std::vector<LigneImpSaisieOrientation>& v, G genre) {
+        return std::count_if(v.begin(), v.end(), [genre](const LigneImpSaisieOrientation& l) { return l.Genre == genre; });
+    };
+    struct Cas {
+        const char* quoi;
+        bool signataire;
+        std::string texte;
+        long signatures;
+    };
+    for (const Cas& c : {Cas{"ticked with a text", true, "Le principal", 1}, Cas{"ticked, empty text", true, "", 0},
+                         Cas{"not ticked", false, "Le principal", 0}}) {
+        OptionsImpSaisieOrientation o;
+        o.Signataire = c.signataire;
+        o.TexteSignataire = c.texte;
+        const std::vector<LigneImpSaisieOrientation> v = lignes(o, {A});
+        EXPECT_EQ(compter(v, G::Signature), c.signatures) << c.quoi;
+    }
+    OptionsImpSaisieOrientation o;
+    o.TexteSignataire = "Le principal";
+    const std::vector<LigneImpSaisieOrientation> deux = lignes(o, {A, B});
+    ASSERT_EQ(deux.size(), 400u) << "each pupil on a page of his own";
+    std::vector<int> appels;
+    for (const auto& l : deux)
+        if (l.Genre == G::TitreAppel) appels.push_back(l.Marque);
+    EXPECT_EQ(appels, (std::vector<int>{1, 0})) << "A appealed, B did not";
+    EXPECT_EQ(deux[200].Genre, G::TitreImpression);
+
+    o.Mode = 1;
+    o.ListeIntercalee = true;
+    const std::vector<LigneImpSaisieOrientation> v = lignes(o, {A, E});
+    const std::string titreListe = TraduireCle("EcnImpOrientationSaisieOrientationListeorientation");
+    std::vector<size_t> listes;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].Genre == G::TitreDemande && v[i].Cellule(1).rfind(titreListe, 0) == 0) listes.push_back(i);
+    ASSERT_EQ(listes.size(), 1u) << "A's form and its list; nothing for E's year-long class";
+    EXPECT_EQ(listes[0] % 200, 0u) << "the list on a new page";
+    EXPECT_EQ(v.size() % 200, 0u);
+}
+
 // A page too small for one row: the no-room message, nothing printed.
 TEST_F(ImpressionsOrientation, SansPlace) {
     essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
@@ -379,10 +428,31 @@ TEST_F(ImpressionsOrientation, RecapitulatifTroisDemandes) {
     }
     const std::vector<std::string> texte = PagesPdf(pdf);
     ASSERT_EQ(texte.size(), 1u);
+    EXPECT_FALSE(Contient(texte[0], " V ")) << "in colour the appeal is a picture";
     EXPECT_TRUE(Contient(texte[0], Utf8(TraduireCle("EcnImpOrientationSaisieRecapTitrePage")))) << texte[0];
     EXPECT_TRUE(Contient(texte[0], "Trimestre 2")) << texte[0];
     EXPECT_TRUE(Contient(texte[0], "ORIENTATION")) << texte[0];
     for (const char* nom : {"A", "B", "C", "D"}) EXPECT_TRUE(Contient(texte[0], std::string("\n") + nom + " ") || Contient(texte[0], std::string(" ") + nom + " ")) << nom;
+    // in black and white the appeal is a "V", on A's and D's lines
+    const std::string noir = test::DossierArtefacts() + "/orientation-recapitulatif-noir-et-blanc-superviseur.pdf";
+    {
+        TFicheImpOrientationSaisieRecap fiche(d);
+        fiche.show();
+        QTest::mouseClick(fiche.QRVCLImprimante1->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(fiche.QRVCLImprimante1->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+            EXPECT_TRUE(r.ExportPdf(noir));
+            r.ExportPng(test::DossierArtefacts() + "/orientation-recapitulatif-noir-et-blanc-superviseur", 50);
+        };
+        QTest::mouseClick(fiche.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+        QTest::mouseClick(fiche.QRVCLImprimante1->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+    }
+    const std::vector<std::string> nb = PagesPdf(noir);
+    ASSERT_EQ(nb.size(), 1u);
+    int v = 0;
+    for (size_t p = nb[0].find(" V "); p != std::string::npos; p = nb[0].find(" V ", p + 1)) ++v;
+    EXPECT_EQ(v, 2) << nb[0];
     // an empty list: the form says so and is not shown
     EXPECT_EQ(TFicheImpOrientationSaisieRecap(DemandeImpRecapOrientation{}).Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
 }
