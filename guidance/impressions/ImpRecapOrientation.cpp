@@ -90,6 +90,7 @@ TFicheImpOrientationSaisieRecap::TFicheImpOrientationSaisieRecap(DemandeImpRecap
     : TForm(owner), Demande(std::move(demande)) {
     setObjectName("FicheImpOrientationSaisieRecap");
     QRVCLReport1.LignesFixes = 3;
+    QRVCLReport1.CoeffHauteurLigne = 1.2;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
     RelierFicheImpression(this);
     if (Demande.Lignes.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
