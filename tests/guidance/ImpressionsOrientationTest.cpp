@@ -183,7 +183,8 @@ TEST_F(ImpressionsOrientation, FicheCompleteTrimestresEtAnnee) {
 }
 
 // The request forms: the first step prints nothing for E's year-long class (alone, nothing to
-// print); the second recalls A's first step with its council opinion, no comment of a wish.
+// print); the second recalls A's first step with its council opinion, no comment of a wish, and
+// gives E the family's request without a recall.
 TEST_F(ImpressionsOrientation, DemandesDesFamilles) {
     essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
     std::vector<std::string> messages;
@@ -203,11 +204,16 @@ TEST_F(ImpressionsOrientation, DemandesDesFamilles) {
     EXPECT_TRUE(Contient(p1[0], Cle("Quatdemande"))) << p1[0];
     EXPECT_TRUE(Contient(p1[0], Cle("Signature"))) << p1[0];
 
-    const std::vector<std::string> p2 = Pdf({{A}, {}}, "orientation-demande2", [](auto& f) {
+    const std::vector<std::string> p2 = Pdf({{A, E}, {}}, "orientation-demande2", [](auto& f) {
         Mode(f, 1);
         QTest::mouseClick(f.DeuxiemeDemande, Qt::LeftButton, {}, QPoint(5, 5));
     });
-    ASSERT_FALSE(p2.empty());
+    ASSERT_EQ(p2.size(), 2u);
+    // E's year-long class: the family's request without a period, no recall
+    EXPECT_TRUE(Contient(p2[1], Cle("OrientationDe") + " E")) << p2[1];
+    EXPECT_TRUE(Contient(p2[1], Cle("DemandeFamille"))) << p2[1];
+    EXPECT_FALSE(Contient(p2[1], Cle("RecapTrim2"))) << p2[1];
+    EXPECT_TRUE(Contient(p2[1], Cle("Premdemande"))) << p2[1];
     EXPECT_TRUE(Contient(p2[0], Cle("Demande2FamilleTrim"))) << p2[0];
     EXPECT_TRUE(Contient(p2[0], Cle("RecapTrim2"))) << p2[0];
     EXPECT_FALSE(Contient(p2[0], "Projet murement")) << "no comment of a wish on a request form";
