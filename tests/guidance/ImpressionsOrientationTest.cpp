@@ -289,7 +289,8 @@ TEST_F(ImpressionsOrientation, LignesDeLaListe) {
     EXPECT_EQ(etablissements, 14u) << "HUGO once though it offers two options";
 }
 
-// The sheet's rows for a few choices: the appeal's box crossed for A alone; the signatory row only
+// The sheet's rows for a few choices: the blocks' titles for trimesters, semesters and the year; the
+// appeal's box crossed for A alone; the signatory row only
 // with the box ticked and a text; with the list interleaved it follows each request form on a new
 // page, and each pupil starts on a page of his own.
 TEST_F(ImpressionsOrientation, LignesDeLaFiche) {
@@ -316,6 +317,24 @@ TEST_F(ImpressionsOrientation, LignesDeLaFiche) {
         const std::vector<LigneImpSaisieOrientation> v = lignes(o, {A});
         EXPECT_EQ(compter(v, G::Signature), c.signatures) << c.quoi;
     }
+    // the blocks' period titles by the class's period scheme
+    struct Periodes {
+        uint8_t genre;
+        std::vector<std::string> titres;
+    };
+    const std::string effective = TraduireCle("EcnImpOrientationSaisieOrientationOrientationEffective");
+    for (const Periodes& p : {Periodes{1, {"Trim2", "Trim3"}}, Periodes{2, {"Sem1", "Sem2"}}, Periodes{3, {""}}}) {
+        EleveImpOrientation e = LireEleveImpOrientation(A);
+        e.GenrePeriodes = p.genre;
+        ConstructeurImpSaisieOrientation c(OptionsImpSaisieOrientation{}, 200);
+        c.AjouterEleve(e);
+        std::vector<std::string> titres, attendus;
+        for (const auto& l : c.Lignes())
+            if (l.Genre == G::TitreRecapitulatif && l.Cellule(3) != effective) titres.push_back(l.Cellule(3));
+        for (const std::string& t : p.titres) attendus.push_back(t.empty() ? t : TraduireCle("EcnImpOrientationSaisieOrientation" + t));
+        EXPECT_EQ(titres, attendus) << int(p.genre);
+    }
+
     OptionsImpSaisieOrientation o;
     o.TexteSignataire = "Le principal";
     const std::vector<LigneImpSaisieOrientation> deux = lignes(o, {A, B});
