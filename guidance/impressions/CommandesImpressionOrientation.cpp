@@ -6,6 +6,7 @@
 #include "controls/RegistreCoquille.h"
 #include "dialogs/ElevesPanel.h"
 #include "guidance/AffichageSaisieOrientation.h"
+#include "guidance/ChoixVueOrientation.h"
 #include "guidance/ListeOrientation.h"
 #include "platform/windows/CodePages.h"
 #include "print/panel/LiaisonFicheImpression.h"
@@ -40,7 +41,9 @@ DemandeImpRecapOrientation DemandeRecapOrientationEcran() {
 }
 
 bool LancerImpSaisieOrientation(bool requeteSeule) {
-    if (!SaisieOrientationAffichee()) return false;
+    // the entry screen of the guidance tab; in the pupil file the documents per pupil print its page
+    if (!SaisieOrientationAffichee() || !ChoixVueOrientationAffiche() || VueOrientationCourante() != kVueOrientationSaisie)
+        return false;
     if (requeteSeule) return true;
     return OuvrirFicheImpression<TFicheImpOrientationSaisieOrientation>(DemandeSaisieOrientationEcran());
 }

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "basefile/EnteteBase.h"
@@ -13,7 +14,9 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "tables/UniteTable.h"
 #include "tables/notes/TvlOrientationEleve.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/orientation/TvlOrientation.h"
 
 namespace tvl {
@@ -58,7 +61,9 @@ std::vector<LigneImpRecapOrientation> LignesImpRecapOrientation(const DemandeImp
             l.NombreLignes = n;
             l.GenreLigne = i == 0 ? 1 : 2;
             if (i == 0) {
-                l.Nom.Affecter(o.Nom);
+                // the list's name column holds name and first name; the printout has a column for each
+                const std::optional<Eleve> e = LireEnregistrement<Eleve>(o.Eleve);
+                l.Nom.Affecter(e ? e->Nom.Texte() : o.Nom);
                 l.Prenom.Affecter(o.Prenom);
                 l.Classe.Affecter(o.NomClasse);
                 l.AvisConseil.Affecter(LibelleImpRecapOrientation(o.Orientations[kLigneAvisConseil]));
@@ -85,6 +90,7 @@ TFicheImpOrientationSaisieRecap::TFicheImpOrientationSaisieRecap(DemandeImpRecap
     : TForm(owner), Demande(std::move(demande)) {
     setObjectName("FicheImpOrientationSaisieRecap");
     QRVCLReport1.LignesFixes = 3;
+    QRVCLReport1.CoeffHauteurLigne = 1.2;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
     RelierFicheImpression(this);
     if (Demande.Lignes.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");

@@ -156,6 +156,7 @@ void TFicheImpOrientationSaisieOrientation::FormShow() {
                        static_cast<QWidget*>(ComboBoxModeImpression), static_cast<QWidget*>(GroupBoxSignataire),
                        static_cast<QWidget*>(GroupBoxOption)})
         QRVCLImprimante1->AjouterControleMiseEnPage(w);
+    hautOptions_ = RessourceAImprimer->y();
     RessourceAImprimer->setTitle(QImpSaisieOrientation(" " + TraduireCle("EcnImpRessourceClasseIdentRessourcesAImprimer") + " "));
     SelectionEleves->setText(QImpSaisieOrientation(TraduireCle("EcnImpRessourceClasseIdentSelectionEleve")));
     SelectionClasse->setText(QImpSaisieOrientation(TraduireCle("EcnImpRessourceClasseIdentSelectionClasse")));
@@ -186,6 +187,28 @@ void TFicheImpOrientationSaisieOrientation::MontrerOptions() {
     GroupBoxOption->setVisible(Options.Mode == 1);
     GroupBoxSignataire->setVisible(Options.Mode == 0);
     RessourceAImprimer->setVisible(Options.Mode != 2 && !integre);
+    if (hautOptions_ < 0) return;
+    // from top to bottom on the layout tab: the pupils, the mode, then the mode's own group
+    int y = hautOptions_;
+    if (!RessourceAImprimer->isHidden()) {
+        RessourceAImprimer->move(8, y);
+        y += RessourceAImprimer->height() + 4;
+    }
+    LabelModeImpression->move(8, y + 3);
+    ComboBoxModeImpression->move(150, y);
+    y += ComboBoxModeImpression->height() + 6;
+    GroupBoxOption->move(8, y);
+    GroupBoxSignataire->move(8, y);
+    int bas = y;
+    for (QWidget* w : {static_cast<QWidget*>(GroupBoxOption), static_cast<QWidget*>(GroupBoxSignataire)})
+        if (!w->isHidden()) bas = std::max(bas, w->geometry().bottom());
+    // the window grows until the options hold in the tab
+    QWidget* onglet = ComboBoxModeImpression->parentWidget();
+    const int manque = bas + 8 - onglet->height();
+    if (manque > 0) {
+        resize(width(), height() + manque);
+        QRVCLImprimante1->resize(QRVCLImprimante1->width(), QRVCLImprimante1->height() + manque);
+    }
 }
 
 void TFicheImpOrientationSaisieOrientation::ComboBoxModeImpressionChange() {

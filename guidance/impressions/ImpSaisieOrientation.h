@@ -88,6 +88,7 @@ private:
     void Dessiner(TQRVCLBande& b, int32_t ligne, vcl::TCanvas& c);
     TLignesImpression<LigneImpSaisieOrientation> lignes_;
     uint32_t eleve_ = 0;
+    int hautOptions_ = -1; // the top of the form's options on the panel's layout tab
     std::function<DemandeImpSaisieOrientation()> lot_;
 };
 

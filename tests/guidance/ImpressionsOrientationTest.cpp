@@ -1,4 +1,4 @@
-// The guidance printouts on the guidance list's school: the sheet printout in its three modes for a
+// The guidance printouts on the guidance list's school, the supervisor logged in: the sheet printout in its three modes for a
 // trimester class and a year-long class, previewed to PDF through its form and read back; its list
 // of orientations (spans, codes over several rows, the establishments' list continued on a new
 // page); the silent run of the documents per pupil with the saved options; the recap printout of
@@ -17,6 +17,7 @@
 #include "controls/VclDialogue.h"
 #include "guidance/impressions/ImpRecapOrientation.h"
 #include "guidance/impressions/ImpSaisieOrientation.h"
+#include "marks/ConnexionNotes.h"
 #include "marks/EcoleListeOrientation.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -65,6 +66,7 @@ class ImpressionsOrientation : public essai::EcoleListeOrientation {
 protected:
     void SetUp() override {
         essai::EcoleListeOrientation::SetUp();
+        ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
         ASSERT_TRUE(CreerClasse("3Z"));
         annee = NumeroCourant(UniteClasses());
         ASSERT_TRUE(ModifierGenreNotationClasseParHandle(annee, 3));
@@ -120,14 +122,14 @@ protected:
 
     // The form previewed to PDF after the user's choices; its pages as pdftotext reads them.
     template <class Choix> std::vector<std::string> Pdf(const DemandeImpSaisieOrientation& demande, const std::string& nom, Choix choisir) {
-        const std::string pdf = test::DossierArtefacts() + "/" + nom + "-administrateur.pdf";
+        const std::string pdf = test::DossierArtefacts() + "/" + nom + "-superviseur.pdf";
         QFile::remove(QString::fromStdString(pdf));
         TFicheImpOrientationSaisieOrientation fiche(demande);
         fiche.show();
         choisir(fiche);
         fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
             EXPECT_TRUE(r.ExportPdf(pdf));
-            r.ExportPng(test::DossierArtefacts() + "/" + nom + "-administrateur", 50);
+            r.ExportPng(test::DossierArtefacts() + "/" + nom + "-superviseur", 50);
         };
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
         dernier = fiche.DernierPassage;
@@ -140,6 +142,7 @@ protected:
         emit f.ComboBoxModeImpression->activated(mode);
     }
 
+    essai::ConnexionNotes connexion_;
     test::ImprimantesEssai imprimantes;
     test::GardeMarges marges;
     uint32_t annee = 0, E = 0, generale = 0, latinGrec = 0, ses = 0, hugo = 0, diderot = 0;
@@ -180,7 +183,8 @@ TEST_F(ImpressionsOrientation, FicheCompleteTrimestresEtAnnee) {
 }
 
 // The request forms: the first step prints nothing for E's year-long class (alone, nothing to
-// print); the second recalls A's first step with its council opinion, no comment of a wish.
+// print); the second recalls A's first step with its council opinion, no comment of a wish, and
+// gives E the family's request without a recall.
 TEST_F(ImpressionsOrientation, DemandesDesFamilles) {
     essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
     std::vector<std::string> messages;
@@ -200,11 +204,16 @@ TEST_F(ImpressionsOrientation, DemandesDesFamilles) {
     EXPECT_TRUE(Contient(p1[0], Cle("Quatdemande"))) << p1[0];
     EXPECT_TRUE(Contient(p1[0], Cle("Signature"))) << p1[0];
 
-    const std::vector<std::string> p2 = Pdf({{A}, {}}, "orientation-demande2", [](auto& f) {
+    const std::vector<std::string> p2 = Pdf({{A, E}, {}}, "orientation-demande2", [](auto& f) {
         Mode(f, 1);
         QTest::mouseClick(f.DeuxiemeDemande, Qt::LeftButton, {}, QPoint(5, 5));
     });
-    ASSERT_FALSE(p2.empty());
+    ASSERT_EQ(p2.size(), 2u);
+    // E's year-long class: the family's request without a period, no recall
+    EXPECT_TRUE(Contient(p2[1], Cle("OrientationDe") + " E")) << p2[1];
+    EXPECT_TRUE(Contient(p2[1], Cle("DemandeFamille"))) << p2[1];
+    EXPECT_FALSE(Contient(p2[1], Cle("RecapTrim2"))) << p2[1];
+    EXPECT_TRUE(Contient(p2[1], Cle("Premdemande"))) << p2[1];
     EXPECT_TRUE(Contient(p2[0], Cle("Demande2FamilleTrim"))) << p2[0];
     EXPECT_TRUE(Contient(p2[0], Cle("RecapTrim2"))) << p2[0];
     EXPECT_FALSE(Contient(p2[0], "Projet murement")) << "no comment of a wish on a request form";
@@ -280,6 +289,74 @@ TEST_F(ImpressionsOrientation, LignesDeLaListe) {
     EXPECT_EQ(etablissements, 14u) << "HUGO once though it offers two options";
 }
 
+// The sheet's rows for a few choices: the blocks' titles for trimesters, semesters and the year; the
+// appeal's box crossed for A alone; the signatory row only
+// with the box ticked and a text; with the list interleaved it follows each request form on a new
+// page, and each pupil starts on a page of his own.
+TEST_F(ImpressionsOrientation, LignesDeLaFiche) {
+    using G = GenreLigneImpOrientation;
+    const auto lignes = [](const OptionsImpSaisieOrientation& o, const std::vector<uint32_t>& eleves) {
+        ConstructeurImpSaisieOrientation c(o, 200);
+        for (const uint32_t e : eleves) c.AjouterEleve(LireEleveImpOrientation(e));
+        return c.Lignes();
+    };
+    const auto compter = [](const std::vector<LigneImpSaisieOrientation>& v, G genre) {
+        return std::count_if(v.begin(), v.end(), [genre](const LigneImpSaisieOrientation& l) { return l.Genre == genre; });
+    };
+    struct Cas {
+        const char* quoi;
+        bool signataire;
+        std::string texte;
+        long signatures;
+    };
+    for (const Cas& c : {Cas{"ticked with a text", true, "Le principal", 1}, Cas{"ticked, empty text", true, "", 0},
+                         Cas{"not ticked", false, "Le principal", 0}}) {
+        OptionsImpSaisieOrientation o;
+        o.Signataire = c.signataire;
+        o.TexteSignataire = c.texte;
+        const std::vector<LigneImpSaisieOrientation> v = lignes(o, {A});
+        EXPECT_EQ(compter(v, G::Signature), c.signatures) << c.quoi;
+    }
+    // the blocks' period titles by the class's period scheme
+    struct Periodes {
+        uint8_t genre;
+        std::vector<std::string> titres;
+    };
+    const std::string effective = TraduireCle("EcnImpOrientationSaisieOrientationOrientationEffective");
+    for (const Periodes& p : {Periodes{1, {"Trim2", "Trim3"}}, Periodes{2, {"Sem1", "Sem2"}}, Periodes{3, {""}}}) {
+        EleveImpOrientation e = LireEleveImpOrientation(A);
+        e.GenrePeriodes = p.genre;
+        ConstructeurImpSaisieOrientation c(OptionsImpSaisieOrientation{}, 200);
+        c.AjouterEleve(e);
+        std::vector<std::string> titres, attendus;
+        for (const auto& l : c.Lignes())
+            if (l.Genre == G::TitreRecapitulatif && l.Cellule(3) != effective) titres.push_back(l.Cellule(3));
+        for (const std::string& t : p.titres) attendus.push_back(t.empty() ? t : TraduireCle("EcnImpOrientationSaisieOrientation" + t));
+        EXPECT_EQ(titres, attendus) << int(p.genre);
+    }
+
+    OptionsImpSaisieOrientation o;
+    o.TexteSignataire = "Le principal";
+    const std::vector<LigneImpSaisieOrientation> deux = lignes(o, {A, B});
+    ASSERT_EQ(deux.size(), 400u) << "each pupil on a page of his own";
+    std::vector<int> appels;
+    for (const auto& l : deux)
+        if (l.Genre == G::TitreAppel) appels.push_back(l.Marque);
+    EXPECT_EQ(appels, (std::vector<int>{1, 0})) << "A appealed, B did not";
+    EXPECT_EQ(deux[200].Genre, G::TitreImpression);
+
+    o.Mode = 1;
+    o.ListeIntercalee = true;
+    const std::vector<LigneImpSaisieOrientation> v = lignes(o, {A, E});
+    const std::string titreListe = TraduireCle("EcnImpOrientationSaisieOrientationListeorientation");
+    std::vector<size_t> listes;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].Genre == G::TitreDemande && v[i].Cellule(1).rfind(titreListe, 0) == 0) listes.push_back(i);
+    ASSERT_EQ(listes.size(), 1u) << "A's form and its list; nothing for E's year-long class";
+    EXPECT_EQ(listes[0] % 200, 0u) << "the list on a new page";
+    EXPECT_EQ(v.size() % 200, 0u);
+}
+
 // A page too small for one row: the no-room message, nothing printed.
 TEST_F(ImpressionsOrientation, SansPlace) {
     essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
@@ -307,7 +384,7 @@ TEST_F(ImpressionsOrientation, LotSilencieuxAvecOptionsEnregistrees) {
         QTest::mouseClick(fiche.DeuxiemeDemande, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
     }
-    const std::string pdf = test::DossierArtefacts() + "/orientation-lot-silencieux-administrateur.pdf";
+    const std::string pdf = test::DossierArtefacts() + "/orientation-lot-silencieux-superviseur.pdf";
     QFile::remove(QString::fromStdString(pdf));
     TFicheImpOrientationSaisieOrientation lot(nullptr, 2, [&] { return DemandeImpSaisieOrientation{{A, C}, {A, B, C}}; });
     lot.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
@@ -361,7 +438,7 @@ TEST_F(ImpressionsOrientation, RecapitulatifTroisDemandes) {
 
     d.AfficherTout = true;
     d.Selection = {rangC};
-    const std::string pdf = test::DossierArtefacts() + "/orientation-recapitulatif-administrateur.pdf";
+    const std::string pdf = test::DossierArtefacts() + "/orientation-recapitulatif-superviseur.pdf";
     {
         TFicheImpOrientationSaisieRecap fiche(d);
         ASSERT_TRUE(fiche.Erreur.empty());
@@ -369,17 +446,38 @@ TEST_F(ImpressionsOrientation, RecapitulatifTroisDemandes) {
         QTest::mouseClick(fiche.QRVCLImprimante1->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
         fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
             EXPECT_TRUE(r.ExportPdf(pdf));
-            r.ExportPng(test::DossierArtefacts() + "/orientation-recapitulatif-administrateur", 50);
+            r.ExportPng(test::DossierArtefacts() + "/orientation-recapitulatif-superviseur", 50);
         };
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
         QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
     }
     const std::vector<std::string> texte = PagesPdf(pdf);
     ASSERT_EQ(texte.size(), 1u);
+    EXPECT_FALSE(Contient(texte[0], " V ")) << "in colour the appeal is a picture";
     EXPECT_TRUE(Contient(texte[0], Utf8(TraduireCle("EcnImpOrientationSaisieRecapTitrePage")))) << texte[0];
     EXPECT_TRUE(Contient(texte[0], "Trimestre 2")) << texte[0];
     EXPECT_TRUE(Contient(texte[0], "ORIENTATION")) << texte[0];
     for (const char* nom : {"A", "B", "C", "D"}) EXPECT_TRUE(Contient(texte[0], std::string("\n") + nom + " ") || Contient(texte[0], std::string(" ") + nom + " ")) << nom;
+    // in black and white the appeal is a "V", on A's and D's lines
+    const std::string noir = test::DossierArtefacts() + "/orientation-recapitulatif-noir-et-blanc-superviseur.pdf";
+    {
+        TFicheImpOrientationSaisieRecap fiche(d);
+        fiche.show();
+        QTest::mouseClick(fiche.QRVCLImprimante1->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(fiche.QRVCLImprimante1->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+            EXPECT_TRUE(r.ExportPdf(noir));
+            r.ExportPng(test::DossierArtefacts() + "/orientation-recapitulatif-noir-et-blanc-superviseur", 50);
+        };
+        QTest::mouseClick(fiche.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+        QTest::mouseClick(fiche.QRVCLImprimante1->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(fiche.QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+    }
+    const std::vector<std::string> nb = PagesPdf(noir);
+    ASSERT_EQ(nb.size(), 1u);
+    int v = 0;
+    for (size_t p = nb[0].find(" V "); p != std::string::npos; p = nb[0].find(" V ", p + 1)) ++v;
+    EXPECT_EQ(v, 2) << nb[0];
     // an empty list: the form says so and is not shown
     EXPECT_EQ(TFicheImpOrientationSaisieRecap(DemandeImpRecapOrientation{}).Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
 }
