@@ -36,6 +36,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/TablesModifiees.h"
 #include "tables/UniteTable.h"
@@ -50,6 +51,17 @@ class StatOrientationDemo : public essai_demo::FenetreSurDemo {
 public:
     test::ImprimantesEssai imprimantes;
     uint32_t classe = 0, gt = 0, cap = 0;
+
+    // the printout's options saved when its form closes go with the test
+    void SetUp() override { ViderOptionsSO(); }
+    void TearDown() override {
+        essai_demo::FenetreSurDemo::TearDown();
+        ViderOptionsSO();
+    }
+    static void ViderOptionsSO() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impOrientationStatistique"))
+            p->Vider();
+    }
     std::vector<uint32_t> eleves, enGT;
 
     static uint32_t OrientationSO(const std::string& code) {
