@@ -51,6 +51,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/orientation/CascadesOrientation.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlModeleOrientation.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationsFormation.h"
@@ -667,6 +668,21 @@ int main() {
             ok = ok && tvl::ModifierOrientationEtapes(eleves, tvl::kGenreDecisionConseil, 1, orientation, {}) ==
                            eleves.size();
             reponse = ok ? "ok" : "ko";
+        } else if (cmd == "modele_orientation") {
+            // "modele_orientation name": the statistics model's order code and shown flag of each
+            // rubrique, "code+" or "code-", after taking in the other stations' changes.
+            std::string nom;
+            in >> nom;
+            essai::PrendreChangementsStations();
+            if (tvl::ModelesOrientationTrouverParNom(nom)) {
+                const tvl::ModeleOrientation& m = tvl::ModeleOrientationCourant();
+                std::ostringstream o;
+                for (int r = 0; r < tvl::kNombreRubriquesOrientation; ++r)
+                    o << (r ? " " : "") << m.Ordres[r] << (m.Visibles[r] ? "+" : "-");
+                reponse = o.str();
+            } else {
+                reponse = "ko";
+            }
         } else if (cmd == "inscrire") {
             // A pupil created in a class for the year.
             std::string nom, classe;
