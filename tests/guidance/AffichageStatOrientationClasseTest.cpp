@@ -19,6 +19,11 @@
 #include "guidance/ChoixEtapesOrientation.h"
 #include "guidance/ChoixVueOrientation.h"
 #include "guidance/PersonnalisationStatOrientation.h"
+#include "guidance/impressions/ImpOrientationStatistique.h"
+#include "GardeCrochet.h"
+#include "controls/VclDialogue.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/options/ProprietesImpression.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/TablesModifiees.h"
 
@@ -217,6 +222,31 @@ TEST_F(AffichageStatOrientation, PersonnalisationUneEcritureParChangement) {
     ASSERT_TRUE(StatOrientationAllerALaLigne(1, 0));
     EXPECT_EQ(StatOrientationTexte(kRubStatOrientation), "2GT");
     EXPECT_EQ(StatOrientationTexte(kRubStatClasse), "");
+}
+
+TEST_F(AffichageStatOrientation, ImprimerSansLigneRefuse) {
+    // shown but no step chosen: the print command answers, the printout finds nothing to print
+    test::ImprimantesEssai imprimantes;
+    essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
+    std::vector<std::string> messages;
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(t);
+        return int(vcl::mrOk);
+    };
+    ASSERT_NE(Ouvrir(), nullptr);
+    EXPECT_TRUE(LancerImpOrientationStatistique(true));
+    {
+        TFicheImpOrientationStatistique fiche;
+        EXPECT_FALSE(fiche.Imprimer(false));
+        EXPECT_EQ(fiche.DernierPassage.Lignes, 0u);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
+    // closed: the command no longer asks this printout
+    FermerStatOrientationClasse();
+    EXPECT_FALSE(LancerImpOrientationStatistique(true));
+    if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impOrientationStatistique"))
+        p->Vider();
 }
 
 } // namespace
