@@ -147,6 +147,16 @@ vcl::TColor FondPourcentageStat(int genre) {
     }
 }
 
+// The font and row height of the main window's width class.
+void PoliceListeStat(TVyxStringList* liste) {
+    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
+    vcl::TFont police = liste->Font();
+    police.SetSize(TaillePoliceListe(classe));
+    liste->SetFont(police);
+    liste->Canvas().Font.Assign(police);
+    liste->SetDefaultRowHeight(HauteurLigneListe(classe));
+}
+
 } // namespace
 
 namespace {
@@ -539,8 +549,11 @@ void TFicheAffichageStatOrientationClasse::Calculer() {
         p->Pourcentages->setVisible(visible);
         p->Message->SetCaption(visible ? std::string() : TraduireCle("EcnAffStatOrientationClassePasDeRubrique"));
         p->Message->setVisible(!visible);
-        if (visible)
+        if (visible) {
+            PoliceListeStat(p->Liste);
+            PoliceListeStat(p->Pourcentages);
             AppliquerModele(p->Liste);
+        }
     }
     if (visible)
         RemettreNombresLignes();

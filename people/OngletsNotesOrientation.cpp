@@ -166,6 +166,8 @@ void ChangerPageOrientation() {
 QWidget* ConstruireOrientation() {
     QWidget* f = Construire(orientation, "FicheOrientation", "OngletOrientation",
                {{"TabOrientation1", "PanelOrientation1"}, {"TabOrientation2", "PanelOrientation3"}});
+    // the statistics page's views dock their resource list in their own left panel
+    orientation.Listes[1]->hide();
     QTabWidget* o = orientation.Onglets;
     o->setTabText(0, Texte(AdministrationEcrans.AutoriseSaisieOrientation() ? "EcnMenusAfficherSaisieOrientation"
                                                                               : "EcnMenusAfficherOrientations"));
