@@ -2,7 +2,8 @@
 // decision of six pupils while this one shows the orientation rates of their class: once this
 // station takes the changes in, the statistics count them. Then this station moves a column down
 // in the columns dialog; the other station, taking the change in, reads the model with the two
-// codes exchanged, and so does this one after the base is closed and reopened.
+// codes exchanged. The other station then widens a column: this one, without taking that in, is
+// refused its next move; taken in, the move is made, and both changes are in the reopened base.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "UtilisateursEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/VclDialogue.h"
 #include "controls/VclSelec.h"
 #include "guidance/AffichageStatOrientationClasse.h"
 #include "guidance/ChoixEtapesOrientation.h"
@@ -144,13 +146,50 @@ TEST_F(DeuxPostesStatOrientation, DecisionsDeLAutrePosteEtModeleEcritIci) {
     // rubrique 1 (Classe) now second, rubrique 3 (Orientation) first, both shown
     EXPECT_EQ(lu.substr(0, lu.find(' ', lu.find(' ', lu.find(' ', lu.find(' ') + 1) + 1) + 1)), "3- 2+ 4- 1+") << lu;
 
-    // closed and reopened from the base's files: the model keeps the order
+    // the other station widens a column of the model; this one, without taking that in, moves
+    // Orientation down again: the model's record changed elsewhere, the move is refused with a
+    // message and the other station's width stays. Taken in, the same move is made.
+    ASSERT_EQ(autre.Demander("largeur_modele_orientation DP 0 0 77"), "ok");
+    std::vector<std::string> messages;
+    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(t);
+        return int(vcl::mrOk);
+    };
+    const auto descendre = [] {
+        uint32_t ecritures = 0;
+        test::Repondeur<TFicheParamOrientation> utilisateur([&](TFicheParamOrientation* d) {
+            TVyxStringList* dest = d->VyxSelectionColonnes->ListeDestination;
+            vcl::TRect r;
+            dest->RectangleCellule(0, dest->FixedRows(), r);
+            QTest::mouseClick(dest->Client(), Qt::LeftButton, {}, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+            QApplication::processEvents();
+            d->VyxSelectionColonnes->BtnBas->Click();
+            QApplication::processEvents();
+            ecritures = d->Ecritures;
+            QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+        });
+        QTest::mouseClick(FicheAffichageStatOrientationClasse->SButtonParamOrientation, Qt::LeftButton);
+        QApplication::processEvents();
+        return ecritures;
+    };
+    EXPECT_EQ(descendre(), 0u);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(autre.Demander("modele_orientation DP").substr(0, 11), "3- 2+ 4- 1+");
+    PrendreChangements();
+    EXPECT_EQ(descendre(), 1u);
+    EXPECT_EQ(messages.size(), 1u);
+    const std::string relu = autre.Demander("modele_orientation DP");
+    EXPECT_EQ(relu.substr(0, 11), "3- 1+ 4- 2+") << relu;
+
+    // closed and reopened from the base's files: the order set here and the other station's width
     FermerStatOrientationClasse();
     poste.Fermer();
     ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
     ASSERT_TRUE(ModelesOrientationTrouverParNom("DP"));
-    EXPECT_EQ(ModeleOrientationCourant().Ordres[kRubStatOrientation], 1u);
-    EXPECT_EQ(ModeleOrientationCourant().Ordres[kRubStatClasse], 2u);
+    EXPECT_EQ(ModeleOrientationCourant().Ordres[kRubStatClasse], 1u);
+    EXPECT_EQ(ModeleOrientationCourant().Ordres[kRubStatOrientation], 2u);
+    EXPECT_EQ(ModeleOrientationCourant().Largeurs[0][0], 77u);
 }
 
 } // namespace

@@ -683,6 +683,21 @@ int main() {
             } else {
                 reponse = "ko";
             }
+        } else if (cmd == "largeur_modele_orientation") {
+            // "largeur_modele_orientation name rubrique size width": one width of the statistics
+            // model written, as the statistics screen writes a widened column.
+            std::string nom;
+            int rubrique = -1, taille = -1;
+            uint32_t largeur = 0;
+            in >> nom >> rubrique >> taille >> largeur;
+            bool ok = tvl::ModelesOrientationTrouverParNom(nom) && rubrique >= 0 &&
+                      rubrique < tvl::kNombreRubriquesOrientation && taille >= 0 && taille < tvl::kNombreLargeursRubrique;
+            if (ok) {
+                tvl::ModeleOrientation m = tvl::ModeleOrientationCourant();
+                m.Largeurs[rubrique][taille] = largeur;
+                ok = tvl::ModelesOrientationModifier(m);
+            }
+            reponse = ok ? "ok" : "ko";
         } else if (cmd == "inscrire") {
             // A pupil created in a class for the year.
             std::string nom, classe;
