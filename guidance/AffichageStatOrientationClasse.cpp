@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
@@ -35,7 +36,9 @@ constexpr uint32_t kFormatCelluleStat = vcl::DT_SINGLELINE | vcl::DT_VCENTER | v
 struct MemoireStatOrientation {
     int ModeListe = 0;
     uint32_t Modele = 1;
-    bool ModeleDefini = false;
+    // the chosen model's ident once read: a record number taken again by a model made after the
+    // chosen one was deleted is not the chosen model
+    uint32_t IdentModele = 0;
     // widths changed on the screen without being written: model -> rubrique x display size
     std::map<uint32_t, std::map<std::pair<int, int>, uint32_t>> Largeurs;
 };
@@ -144,6 +147,38 @@ vcl::TColor FondPourcentageStat(int genre) {
     }
 }
 
+// The font and row height of the main window's width class.
+void PoliceListeStat(TVyxStringList* liste) {
+    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
+    vcl::TFont police = liste->Font();
+    police.SetSize(TaillePoliceListe(classe));
+    liste->SetFont(police);
+    liste->Canvas().Font.Assign(police);
+    liste->SetDefaultRowHeight(HauteurLigneListe(classe));
+}
+
+} // namespace
+
+namespace {
+
+std::optional<ModeleOrientation> ModeleChoisiStat() {
+    MemoireStatOrientation& memoire = MemoireStat();
+    const auto m = LireModeleStatOrientation(memoire.Modele);
+    if (!m)
+        return std::nullopt;
+    if (memoire.IdentModele == 0)
+        memoire.IdentModele = m->Ident;
+    else if (m->Ident != memoire.IdentModele)
+        return std::nullopt;
+    return m;
+}
+
+void ChoisirModeleStat(uint32_t modele) {
+    MemoireStat().Modele = modele;
+    MemoireStat().IdentModele = 0;
+    ModeleChoisiStat();
+}
+
 } // namespace
 
 int ModeListeStatOrientation() {
@@ -153,7 +188,7 @@ uint32_t ModeleChoisiStatOrientation() {
     return MemoireStat().Modele;
 }
 void DefinirModeleChoisiStatOrientation(uint32_t modele) {
-    MemoireStat().Modele = modele;
+    ChoisirModeleStat(modele);
 }
 
 int TailleAffichageStatOrientation() {
@@ -248,7 +283,7 @@ void TFicheAffichageStatOrientationClasse::RemplirModeles() {
     int courant = -1;
     for (size_t i = 0; i < Modeles.size(); ++i) {
         CBModeleOrientation->addItem(win::ToQString(NomModeleStatOrientation(Modeles[i])));
-        if (Modeles[i] == MemoireStat().Modele)
+        if (Modeles[i] == MemoireStat().Modele && ModeleChoisiStat())
             courant = int(i);
     }
     CBModeleOrientation->setCurrentIndex(courant);
@@ -278,7 +313,7 @@ void TFicheAffichageStatOrientationClasse::CBChoixListeChange(int index) {
 }
 
 void TFicheAffichageStatOrientationClasse::CBModeleOrientationChange(int index) {
-    MemoireStat().Modele = index >= 0 && size_t(index) < Modeles.size() ? Modeles[size_t(index)] : 0;
+    ChoisirModeleStat(index >= 0 && size_t(index) < Modeles.size() ? Modeles[size_t(index)] : 0);
     RecalculerStatOrientationClasse();
 }
 
@@ -288,7 +323,7 @@ void TFicheAffichageStatOrientationClasse::BtnLieuNaissanceClick() {
                                      ? NumeroCourant(*TablesEditeursListe.ModelesOrientation.Unite())
                                      : 0;
         if (courant)
-            MemoireStat().Modele = courant;
+            ChoisirModeleStat(courant);
     }
     RemplirModeles();
     RecalculerStatOrientationClasse();
@@ -301,7 +336,7 @@ void TFicheAffichageStatOrientationClasse::BtnStatNivClick(int niveau) {
 
 void TFicheAffichageStatOrientationClasse::SButtonParamOrientationClick() {
     const uint32_t modele = MemoireStat().Modele;
-    if (!LireModeleStatOrientation(modele))
+    if (!ModeleChoisiStat())
         return;
     OuvrirPersonnalisationStatOrientation(modele, nullptr);
     ActualiserVueCourante(false, 0);
@@ -424,7 +459,7 @@ void TFicheAffichageStatOrientationClasse::RemettreNombresLignes() {
 }
 
 void TFicheAffichageStatOrientationClasse::AppliquerModele(TVyxStringList* liste) {
-    const auto m = LireModeleStatOrientation(MemoireStat().Modele);
+    const auto m = ModeleChoisiStat();
     liste->hide();
     if (!m)
         return;
@@ -449,7 +484,7 @@ void TFicheAffichageStatOrientationClasse::ColonnesRetaillees() {
     if (Construction)
         return;
     const uint32_t modele = MemoireStat().Modele;
-    auto m = LireModeleStatOrientation(modele);
+    auto m = ModeleChoisiStat();
     if (!m)
         return;
     const int taille = TailleAffichageStatOrientation();
@@ -497,7 +532,7 @@ void TFicheAffichageStatOrientationClasse::Calculer() {
         ElevesStatOrientationClasses(SelectionRessources[kVueRessourceClasses].OrdreSelection(), eleves);
     else
         ElevesStatOrientationProfesseurs(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(), eleves);
-    const auto m = LireModeleStatOrientation(MemoireStat().Modele);
+    const auto m = ModeleChoisiStat();
     ModeleOrientation modele{};
     if (m)
         modele = *m;
@@ -514,8 +549,11 @@ void TFicheAffichageStatOrientationClasse::Calculer() {
         p->Pourcentages->setVisible(visible);
         p->Message->SetCaption(visible ? std::string() : TraduireCle("EcnAffStatOrientationClassePasDeRubrique"));
         p->Message->setVisible(!visible);
-        if (visible)
+        if (visible) {
+            PoliceListeStat(p->Liste);
+            PoliceListeStat(p->Pourcentages);
             AppliquerModele(p->Liste);
+        }
     }
     if (visible)
         RemettreNombresLignes();

@@ -87,13 +87,16 @@ TFicheParamOrientation::~TFicheParamOrientation() {
 
 void TFicheParamOrientation::RemplirPersonnalisationStatOrientation() {
     TVyxSelection* s = VyxSelectionColonnes;
+    // emptied first: emptying the control also drops its lists' columns
+    s->Reinitialiser();
     for (bool origine : {true, false}) {
         TVyxStringList* l = origine ? s->ListeOrigine : s->ListeDestination;
         l->SupprimerColonnes();
         l->SetFixedRows(0);
         l->SetScrollBars(TScrollStyle::ssVertical);
         l->AjouterColonne(
-            origine ? "1" : "2", 140, nullptr, nullptr,
+            origine ? "1" : "2", 140,
+            nullptr, nullptr,
             [s, origine](TVyxCustomList* liste, int, int row, vcl::TRect& rect, TListVyxDrawState etat) {
                 vcl::TCanvas& c = liste->Canvas();
                 const TypeTableauIndices& e = origine ? s->ElementsOrigine : s->ElementsDestination;
@@ -109,7 +112,6 @@ void TFicheParamOrientation::RemplirPersonnalisationStatOrientation() {
             },
             nullptr, "");
     }
-    s->Reinitialiser();
     const auto m = LireModeleStatOrientation(Modele);
     if (!m)
         return;

@@ -166,6 +166,9 @@ void ChangerPageOrientation() {
 QWidget* ConstruireOrientation() {
     QWidget* f = Construire(orientation, "FicheOrientation", "OngletOrientation",
                {{"TabOrientation1", "PanelOrientation1"}, {"TabOrientation2", "PanelOrientation3"}});
+    // Les vues de la page des statistiques posent leur liste de ressources dans leur propre panneau
+    // de gauche : la page leur laisse toute sa largeur.
+    orientation.Listes[1]->hide();
     QTabWidget* o = orientation.Onglets;
     o->setTabText(0, Texte(AdministrationEcrans.AutoriseSaisieOrientation() ? "EcnMenusAfficherSaisieOrientation"
                                                                               : "EcnMenusAfficherOrientations"));

@@ -41,24 +41,25 @@ constexpr uint32_t kIndexNomsStatOrientation = 2;
 struct RubriqueStat {
     const char* Nom;
     const char* Titre;
+    const char* Libelle;
 };
 // The column names are ASCII identifiers; the names the user reads are in lang/.
 constexpr RubriqueStat kRubriquesStat[kNombreRubriquesOrientation] = {
-    {"Niveau", "EcnAffStatOrientationClasseNiveau"},
-    {"Classe", "EcnAffStatOrientationClasseClasse"},
-    {"Nature", "EcnAffStatOrientationClasseNature"},
-    {"Orientation", "EcnAffStatOrientationClasseOrientation"},
-    {"Specialite", "EcnAffStatOrientationClasseSpecialite"},
-    {"Eleve", "EcnAffStatOrientationClasseEleve"},
-    {"Sexe", "EcnAffStatOrientationClasseSexe"},
-    {"DernierEtabFreq", "EcnAffStatOrientationClasseEtOrigine"},
-    {"Zone", "EcnAffStatOrientationClasseZone"},
-    {"SecteurActivite", "EcnAffStatOrientationClasseSecteur"},
-    {"CSP", "EcnAffStatOrientationClasseCSP"},
-    {"Options", "EcnAffStatOrientationClasseOptions"},
-    {"Cycle", "EcnAffStatOrientationClasseCycle"},
-    {"EtabAccueil", "EcnAffStatOrientationClasseEtab"},
-    {"Origine", "EcnAffStatOrientationClasseOrigine"},
+    {"Niveau", "EcnAffStatOrientationClasseNiveau", "EcnStatOrientationRubrique0"},
+    {"Classe", "EcnAffStatOrientationClasseClasse", "EcnStatOrientationRubrique1"},
+    {"Nature", "EcnAffStatOrientationClasseNature", "EcnStatOrientationRubrique2"},
+    {"Orientation", "EcnAffStatOrientationClasseOrientation", "EcnStatOrientationRubrique3"},
+    {"Specialite", "EcnAffStatOrientationClasseSpecialite", "EcnStatOrientationRubrique4"},
+    {"Eleve", "EcnAffStatOrientationClasseEleve", "EcnStatOrientationRubrique5"},
+    {"Sexe", "EcnAffStatOrientationClasseSexe", "EcnStatOrientationRubrique6"},
+    {"DernierEtabFreq", "EcnAffStatOrientationClasseEtOrigine", "EcnStatOrientationRubrique7"},
+    {"Zone", "EcnAffStatOrientationClasseZone", "EcnStatOrientationRubrique8"},
+    {"SecteurActivite", "EcnAffStatOrientationClasseSecteur", "EcnStatOrientationRubrique9"},
+    {"CSP", "EcnAffStatOrientationClasseCSP", "EcnStatOrientationRubrique10"},
+    {"Options", "EcnAffStatOrientationClasseOptions", "EcnStatOrientationRubrique11"},
+    {"Cycle", "EcnAffStatOrientationClasseCycle", "EcnStatOrientationRubrique12"},
+    {"EtabAccueil", "EcnAffStatOrientationClasseEtab", "EcnStatOrientationRubrique13"},
+    {"Origine", "EcnAffStatOrientationClasseOrigine", "EcnStatOrientationRubrique14"},
 };
 
 uint32_t PositionStatOrientation(const TUniteTable& unite, uint32_t numero) {
@@ -271,7 +272,7 @@ const char* NomRubriqueStatOrientation(int rubrique) {
 }
 std::string LibelleRubriqueStatOrientation(int rubrique) {
     return rubrique >= 0 && rubrique < kNombreRubriquesOrientation
-               ? TraduireCle("EcnStatOrientationRubrique" + std::to_string(rubrique))
+               ? TraduireCle(kRubriquesStat[rubrique].Libelle)
                : std::string();
 }
 const char* CleTitreRubriqueStatOrientation(int rubrique) {

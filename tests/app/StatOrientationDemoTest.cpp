@@ -36,6 +36,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/TablesModifiees.h"
 #include "tables/UniteTable.h"
@@ -50,6 +51,17 @@ class StatOrientationDemo : public essai_demo::FenetreSurDemo {
 public:
     test::ImprimantesEssai imprimantes;
     uint32_t classe = 0, gt = 0, cap = 0;
+
+    // the printout's options saved when its form closes go with the test
+    void SetUp() override { ViderOptionsSO(); }
+    void TearDown() override {
+        essai_demo::FenetreSurDemo::TearDown();
+        ViderOptionsSO();
+    }
+    static void ViderOptionsSO() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impOrientationStatistique"))
+            p->Vider();
+    }
     std::vector<uint32_t> eleves, enGT;
 
     static uint32_t OrientationSO(const std::string& code) {
@@ -182,6 +194,22 @@ public:
         r.Texte = test::ToutLePdf();
         return r;
     }
+    // Ctrl+P, then Preview: the preview's pages written as PDF and as a picture.
+    ResultatPassage ApercuSO(const std::string& pdf) {
+        ResultatPassage passage;
+        test::Repondeur<TFicheImpOrientationStatistique> repondeur([&](TFicheImpOrientationStatistique* fi) {
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng((essai::DossierArtefacts() + "/stat-orientation-apercu-bureau").toStdString(), 60);
+            };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+        return passage;
+    }
     static void ImagePdfSO(const std::string& nom) {
         const QString sortie = essai::DossierArtefacts() + "/" + QString::fromStdString(nom);
         QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile",
@@ -290,6 +318,12 @@ TEST_F(StatOrientationDemo, LeBureauCompteImprimeEtNEcritPasLeModele) {
         if (niveau == 4)
             ImagePdfSO("stat-orientation-impression-couleur-bureau");
     }
+    // the preview of level 4, exported as the preview shows it
+    const std::string apercu = (essai::DossierArtefacts() + "/stat-orientation-apercu-bureau.pdf").toStdString();
+    std::remove(apercu.c_str());
+    const ResultatPassage vu = ApercuSO(apercu);
+    EXPECT_GT(vu.Pages, 0);
+    EXPECT_NE(test::Poppler("pdftotext", {"-layout", QString::fromStdString(apercu), "-"}).find("2GT"), std::string::npos);
     const ImpressionSO nb = ImprimerSO(true);
     EXPECT_TRUE(nb.Passage.Imprime);
     ImagePdfSO("stat-orientation-impression-noir-et-blanc-bureau");

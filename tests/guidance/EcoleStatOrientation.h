@@ -17,6 +17,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/notes/TvlOrientationEleve.h"
 #include "tables/orientation/StatOrientationClasse.h"

@@ -10,6 +10,8 @@
 
 #include "EcoleStatOrientation.h"
 #include "foundation/LongSet.h"
+#include "guidance/impressions/ImpOrientationStatistique.h"
+#include "tables/orientation/CascadesOrientation.h"
 #include "tables/orientation/StatOrientationClasse.h"
 
 using namespace tvl;
@@ -363,6 +365,56 @@ TEST(PersonnalisationStatOrientation, RenumerotationParDeplacements) {
         EXPECT_TRUE(std::is_sorted(cacheesRouvertes.begin(), cacheesRouvertes.end()));
         EXPECT_EQ(rouvertes.size() + cacheesRouvertes.size(), 15u);
     }
+}
+
+TEST_F(StatOrientationClasse, EnregistrementDisparuValeurVideClasseeEnDernier) {
+    // CAP deleted meanwhile: the entries that name it have an empty orientation, grouped after 2GT
+    ASSERT_TRUE(StockageAllerAuRecord(UniteOrientations().Table(), cap));
+    OrientationsSupprimer();
+    NiveauDetailStatOrientation = 2;
+    Construire(4, 0, Modele());
+    std::vector<std::string> groupes;
+    StatOrientationParcourir(
+        [&](const LigneStatOrientation& l) {
+            groupes.push_back(TexteRubriqueStatOrientation(l, kRubStatClasse) + "/" +
+                              TexteRubriqueStatOrientation(l, kRubStatOrientation) + ":" + std::to_string(l.Nombre));
+            if (TexteRubriqueStatOrientation(l, kRubStatOrientation).empty()) {
+                EXPECT_EQ(l.Cles[1], kCleStatOrientationSansValeur);
+            }
+            return false;
+        },
+        0, true, 2);
+    EXPECT_EQ(groupes, (std::vector<std::string>{"3A/2GT:1", "3A/:1", "3B/2GT:1", "3B/:1"}));
+}
+
+TEST(ImpressionStatOrientation, ColonnesEtLargeurs) {
+    ModeleOrientation m{};
+    ModelesOrientationInitialiserValeurs(m);
+    for (int r = 0; r < kNombreRubriquesOrientation; ++r)
+        m.Visibles[r] = 0;
+    m.Visibles[kRubStatClasse] = m.Visibles[kRubStatOrientation] = 1;
+    std::swap(m.Ordres[kRubStatClasse], m.Ordres[kRubStatOrientation]);
+    double k = 0;
+    // in order-code order, then the percentage; together the printable width
+    std::vector<ColonneImpOrientationStatistique> c = ColonnesImpOrientationStatistique(m, 2670, k);
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].Rubrique, int(kRubStatOrientation));
+    EXPECT_EQ(c[1].Rubrique, int(kRubStatClasse));
+    EXPECT_EQ(c[2].Rubrique, -1);
+    EXPECT_DOUBLE_EQ(k, 2670.0 / (120 + 80 + 70));
+    EXPECT_DOUBLE_EQ(c[0].Largeur + c[1].Largeur + c[2].Largeur, 2670.0);
+    // the origin shown prints no column but counts: a strip is left on the right
+    m.Visibles[kRubStatOrigine] = 1;
+    c = ColonnesImpOrientationStatistique(m, 2670, k);
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_DOUBLE_EQ(k, 2670.0 / (120 + 80 + 60 + 70));
+    EXPECT_LT(c[0].Largeur + c[1].Largeur + c[2].Largeur, 2670.0);
+    // nothing shown: the percentage alone, the whole width
+    for (int r = 0; r < kNombreRubriquesOrientation; ++r)
+        m.Visibles[r] = 0;
+    c = ColonnesImpOrientationStatistique(m, 2670, k);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_DOUBLE_EQ(c[0].Largeur, 2670.0);
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include "tables/orientation/ListesParametresOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
 #include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlModeleOrientation.h"
 #include "tables/orientation/TvlFormationsOrientation.h"
 #include "tables/orientation/TvlOrientation.h"
 #include "tables/orientation/TvlRelationsFormation.h"
@@ -668,6 +669,36 @@ int main() {
             }
             ok = ok && tvl::ModifierOrientationEtapes(eleves, tvl::kGenreDecisionConseil, 1, orientation, {}) ==
                            eleves.size();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "modele_orientation") {
+            // "modele_orientation name": the statistics model's order code and shown flag of each
+            // rubrique, "code+" or "code-", after taking in the other stations' changes.
+            std::string nom;
+            in >> nom;
+            essai::PrendreChangementsStations();
+            if (tvl::ModelesOrientationTrouverParNom(nom)) {
+                const tvl::ModeleOrientation& m = tvl::ModeleOrientationCourant();
+                std::ostringstream o;
+                for (int r = 0; r < tvl::kNombreRubriquesOrientation; ++r)
+                    o << (r ? " " : "") << m.Ordres[r] << (m.Visibles[r] ? "+" : "-");
+                reponse = o.str();
+            } else {
+                reponse = "ko";
+            }
+        } else if (cmd == "largeur_modele_orientation") {
+            // "largeur_modele_orientation name rubrique size width": one width of the statistics
+            // model written, as the statistics screen writes a widened column.
+            std::string nom;
+            int rubrique = -1, taille = -1;
+            uint32_t largeur = 0;
+            in >> nom >> rubrique >> taille >> largeur;
+            bool ok = tvl::ModelesOrientationTrouverParNom(nom) && rubrique >= 0 &&
+                      rubrique < tvl::kNombreRubriquesOrientation && taille >= 0 && taille < tvl::kNombreLargeursRubrique;
+            if (ok) {
+                tvl::ModeleOrientation m = tvl::ModeleOrientationCourant();
+                m.Largeurs[rubrique][taille] = largeur;
+                ok = tvl::ModelesOrientationModifier(m);
+            }
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "inscrire") {
             // A pupil created in a class for the year.
