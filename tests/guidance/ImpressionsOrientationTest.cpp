@@ -481,6 +481,15 @@ TEST_F(ImpressionsOrientation, RecapitulatifTroisDemandes) {
     }
     const std::vector<std::string> texte = PagesPdf(pdf);
     ASSERT_EQ(texte.size(), 1u);
+    // the answers' titles, 100 of the 2,350 parts of 190 mm: shortened to their column, both read
+    const double colonneReponse = 100.0 / 2350 * 190 * 72 / 25.4;
+    int reponses = 0;
+    for (const test::MotPdf& m : test::MotsPdf(pdf))
+        if (m.texte.rfind(Utf8("R\xe9p"), 0) == 0) {
+            ++reponses;
+            EXPECT_LE(m.xMax - m.xMin, colonneReponse) << m.texte;
+        }
+    EXPECT_EQ(reponses, 2);
     EXPECT_FALSE(Contient(texte[0], " V ")) << "in colour the appeal is a picture";
     EXPECT_TRUE(Contient(texte[0], Utf8(TraduireCle("EcnImpOrientationSaisieRecapTitrePage")))) << texte[0];
     EXPECT_TRUE(Contient(texte[0], "Trimestre 2")) << texte[0];
