@@ -195,7 +195,9 @@ void TFicheImpOrientationSaisieRecap::Dessiner(int k, TQRVCLBande& b, int32_t li
                                                 "EcnAffListeOrientationReponse", "EcnAffListeOrientationDecision",
                                                 nullptr, "EcnAffListeOrientationDecDef"};
             const char* cle = kSous[k - 3];
-            titre(k, k, 2, 2, cle ? TraduireCle(cle) : std::string("A"));
+            // one row, one line: a title wider than its column is shortened, not cut on both sides
+            b.DessinerCellule(c, zone(k, k, 2, 2), cle ? TraduireCle(cle) : std::string("A"),
+                              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, kTous, clSilver, fsBold, clBlack, true);
         }
         return;
     }

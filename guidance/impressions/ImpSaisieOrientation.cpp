@@ -446,7 +446,20 @@ void TFicheImpOrientationSaisieOrientation::Dessiner(TQRVCLBande& b, int32_t lig
         c.Pen.Style = TPenStyle::psSolid;
         break;
     }
-    case G::Signature: texte(zone(8, 8), l.Cellule(9), gauche, 0, fsBold); break;
+    case G::Signature: {
+        // a signatory wider than its column runs leftward, never past the margin
+        TRect r = zone(8, 8);
+        const std::string signataire = l.Cellule(9);
+        int largeur = 0;
+        {
+            PoliceImpSaisieOrientation police(c, 0, fsBold);
+            largeur = c.TextWidth(signataire) + 2 * c.TextWidth("i");
+        }
+        const bool large = largeur > r.Width();
+        if (large) r.Left = std::max(zone(1, 8).Left, r.Right - largeur);
+        texte(r, signataire, large ? droite : gauche, 0, fsBold);
+        break;
+    }
     case G::TitreColonne:
         cellule(zone(1, 3), l.Cellule(1), centre | DT_SINGLELINE, clSilver, fsBold);
         cellule(zone(4, 6), l.Cellule(4), centre | DT_SINGLELINE, clSilver, fsBold);

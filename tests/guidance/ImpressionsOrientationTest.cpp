@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,33 @@ TEST_F(ImpressionsOrientation, FicheCompleteTrimestresEtAnnee) {
     EXPECT_FALSE(Contient(*e, Cle("Trim3"))) << *e;
     EXPECT_TRUE(Contient(*e, Cle("DecisionDefinitive"))) << *e;
     EXPECT_TRUE(Contient(*e, "3Z")) << *e;
+}
+
+// The signatory by default is wider than the last column it is written in: it ends at the right
+// margin, as the pupil's options do, instead of running past it.
+TEST_F(ImpressionsOrientation, SignataireDansLaMarge) {
+    const std::vector<std::string> pages = Pdf({{A}, {}}, "orientation-signataire", [](auto& f) { Mode(f, 0); });
+    ASSERT_FALSE(pages.empty());
+    const std::vector<test::MotPdf> mots = test::MotsPdf(test::DossierArtefacts() + "/orientation-signataire-superviseur.pdf");
+    // the right end of the line holding a word, on page 1: the highest such line
+    const auto finDeLigne = [&](const std::string& mot) {
+        const test::MotPdf* premier = nullptr;
+        for (const test::MotPdf& m : mots)
+            if (m.page == 1 && m.texte == mot && (!premier || m.yMin < premier->yMin)) premier = &m;
+        double fin = -1;
+        if (premier)
+            for (const test::MotPdf& m : mots)
+                if (m.page == 1 && std::abs(m.yMin - premier->yMin) < 1) fin = std::max(fin, m.xMax);
+        return fin;
+    };
+    const double options = finDeLigne("Options"), signataire = finDeLigne("conseiller");
+    ASSERT_GT(options, 0);
+    ASSERT_GT(signataire, 0) << "the signatory printed";
+    // A4, 595 points wide, and its right margin of 10 mm
+    const double marge = 595.0 - 10 * 72 / 25.4;
+    EXPECT_LT(options, marge);
+    EXPECT_LE(signataire, marge + 0.5) << "nothing past the margin";
+    EXPECT_GT(signataire, options - 3) << "its end at the margin, where the options end";
 }
 
 // The request forms: the first step prints nothing for E's year-long class (alone, nothing to
@@ -453,6 +481,15 @@ TEST_F(ImpressionsOrientation, RecapitulatifTroisDemandes) {
     }
     const std::vector<std::string> texte = PagesPdf(pdf);
     ASSERT_EQ(texte.size(), 1u);
+    // the answers' titles, 100 of the 2,350 parts of 190 mm: shortened to their column, both read
+    const double colonneReponse = 100.0 / 2350 * 190 * 72 / 25.4;
+    int reponses = 0;
+    for (const test::MotPdf& m : test::MotsPdf(pdf))
+        if (m.texte.rfind(Utf8("R\xe9p"), 0) == 0) {
+            ++reponses;
+            EXPECT_LE(m.xMax - m.xMin, colonneReponse) << m.texte;
+        }
+    EXPECT_EQ(reponses, 2);
     EXPECT_FALSE(Contient(texte[0], " V ")) << "in colour the appeal is a picture";
     EXPECT_TRUE(Contient(texte[0], Utf8(TraduireCle("EcnImpOrientationSaisieRecapTitrePage")))) << texte[0];
     EXPECT_TRUE(Contient(texte[0], "Trimestre 2")) << texte[0];
