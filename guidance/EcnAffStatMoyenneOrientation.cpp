@@ -317,11 +317,11 @@ void TFicheStatMoyenneOrientation::AfficherResultats() {
     const char* cle = "EcnAffStatMoyenneOrientationAucuneNoteSaisie";
     if (Stat.Orientations.empty()) {
         switch (GenreCourant()) {
-        case kEtapeStatDemandes1:
-        case kEtapeStatDemandes2: cle = "EcnAffStatMoyenneOrientationPasDeDemandeFamille"; break;
-        case kEtapeStatAvisConseil: cle = "EcnAffStatMoyenneOrientationPasDAvisDuConseil"; break;
-        case kEtapeStatDecision: cle = "EcnAffStatMoyenneOrientationPasDeDecision"; break;
-        case kEtapeStatDecisionDefinitive: cle = "EcnAffStatMoyenneOrientationPasDeDecisionDefinitive"; break;
+        case kGenreDemandeEtape1:
+        case kGenreDemandeEtape2: cle = "EcnAffStatMoyenneOrientationPasDeDemandeFamille"; break;
+        case kGenreAvisConseil: cle = "EcnAffStatMoyenneOrientationPasDAvisDuConseil"; break;
+        case kGenreDecisionConseil: cle = "EcnAffStatMoyenneOrientationPasDeDecision"; break;
+        case kGenreDecisionDefinitive: cle = "EcnAffStatMoyenneOrientationPasDeDecisionDefinitive"; break;
         default: cle = "EcnAffStatMoyenneOrientationPasDOrientationEffective"; break;
         }
     }
@@ -469,7 +469,7 @@ void TFicheStatMoyenneOrientation::Redimensionner() {
     PanelMoyenne->SetBounds(gauche, hautTitre + 3, std::max(0, w - gauche - 3), 22);
     const int hautListes = std::max(60, h - hautTitre - 30);
     const int besoin = std::max(ListeMoyennes->CalculerLargeurTotale(), ListeMoyenneGenerale->CalculerLargeurTotale()) + 22;
-    const int largeur = ListeMoyennes->isVisible() ? std::min(besoin, std::abs(w - gauche - 10)) : 500;
+    const int largeur = Stat.Lignes.empty() ? 500 : std::min(besoin, std::abs(w - gauche - 10));
     PanelListes->SetBounds(gauche, hautTitre + 28, std::max(0, largeur), hautListes);
     LabelListes->SetBounds(5, 5, std::max(0, largeur - 10), 60);
     const int rangee = kHauteurLigneStatMoy + 1;
