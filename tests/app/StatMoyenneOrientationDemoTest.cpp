@@ -293,6 +293,19 @@ TEST_F(StatMoyenneOrientationDemo, ParClasseAuClavier) {
     EXPECT_LE(v->Stat.Lignes.size(), classes.size());
     for (const LigneStatMoyennes& l : v->Stat.Lignes) EXPECT_EQ(l.Moyenne.size(), 8u) << l.Nom;
     test::SauverImage(f, "stat-moyennes-orientation-par-classe-administrateur");
+    // the view has no resource list: the page's list panel gives its place while it shows, and has
+    // it back when the first view's button is clicked
+    QWidget* liste = f->findChild<QWidget*>("PanelOrientation3Liste");
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isHidden());
+    EXPECT_GT(v->PanelAffichageStatMoyenneOrientation->width(), f->width() * 9 / 10);
+    QToolButton* premier = BoutonVueStatOrientation(kVueStatOrientationClasse);
+    ASSERT_NE(premier, nullptr);
+    QTest::mouseClick(premier, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(VueStatOrientationCourante(), kVueStatOrientationClasse);
+    EXPECT_FALSE(StatMoyennesOrientationAffichee());
+    EXPECT_FALSE(liste->isHidden());
 }
 
 // Fewer rows a page than the header block and a subject row: refused, nothing printed; one more:
