@@ -1,6 +1,7 @@
 // The averages observed by orientation docked in a host of the main window's size, driven with the
 // keyboard and the mouse: the council's decision chosen, one row per subject; Maths, then Latin
-// unticked in the subjects' check list: their rows go and the count says so; another level whose
+// unticked in the subjects' check list: their rows go and the count says so, and stay gone when the
+// view leaves and comes back; another level whose
 // one decided pupil has no mark: the text of no mark, and its steps nobody has: each step's message;
 // back on the first level every subject again; by class, one row per class; the hints of the cells,
 // as the texts join them.
@@ -136,6 +137,17 @@ TEST_F(StatMoyenneOrientationEcran, MatieresNiveauxEtMessages) {
     Decocher({"Latin"});
     EXPECT_EQ(Noms(), (std::vector<std::string>{"Francais"}));
     EXPECT_EQ(f->LabelMatieresChoisies->Caption(), "(1/3)");
+    // the view left and shown again: the same level, step, row mode and subjects
+    const int genre = f->ComboGenreOrientation->currentIndex();
+    FermerStatMoyennesOrientation();
+    ASSERT_FALSE(StatMoyennesOrientationAffichee());
+    AfficherStatMoyennesOrientation(hote_.get());
+    f = FicheStatMoyenneOrientation;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->NiveauCourant(), niveau);
+    EXPECT_EQ(f->ComboGenreOrientation->currentIndex(), genre);
+    EXPECT_FALSE(f->ParClasse());
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Francais"}));
 
     // another level: its whole-year class offers four steps; its one decided pupil has no mark
     Choisir(f->ComboNiveau, int(std::find(f->Niveaux.begin(), f->Niveaux.end(), autre) - f->Niveaux.begin()));
