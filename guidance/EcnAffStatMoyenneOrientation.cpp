@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 
 #include "controls/EcranAncre.h"
@@ -202,7 +203,17 @@ TFicheStatMoyenneOrientation::TFicheStatMoyenneOrientation(QWidget* owner) : vcl
         l->Liste->SetDefaultRowHeight(kHauteurLigneStatMoy);
         l->Liste->SetScrollBars(generale ? TScrollStyle::ssHorizontal : TScrollStyle::ssVertical);
         l->Liste->SetVyxOptions(TVyxOptions(SansSelection));
-        l->OnVyxHint = [this, generale](vcl::TObject*, int col, int row) { return Bulle(generale, col, row); };
+        // a value cell's hint shows at once under the mouse
+        l->Liste->OnMouseMove = [this, l, generale](vcl::TObject*, vcl::TShiftState, int x, int y) {
+            TInfosDessin infos;
+            l->Liste->CalculerInfosDessin(infos);
+            const TListCoord c = l->Liste->CalculerCelluleDuPoint(x, y, infos);
+            const std::string texte = c.X < 0 || c.Y < 0 ? std::string() : Bulle(generale, c.X, c.Y);
+            if (texte.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(l->Liste->Client()->mapToGlobal(QPoint(x, y + 16)), vcl::AnsiToQString(texte), l->Liste->Client());
+        };
     }
     ListeMoyennes->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
         courante_ = c.Y - kLignesTitreStatMoy;

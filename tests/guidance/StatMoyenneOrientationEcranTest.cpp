@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "guidance/HoteStatOrientation.h"
 #include "marks/EcoleListeOrientation.h"
 #include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
 
 using namespace tvl;
 
@@ -196,6 +198,20 @@ TEST_F(StatMoyenneOrientationEcran, ParClasseEtBulles) {
     EXPECT_EQ(f->Bulle(false, 1, 4), t("EcnAffStatMoyenneOrientationMoyenneFaibleEn") + maths + t("EcnAffStatMoyenneOrientationParmiEleves") + "2GT");
     EXPECT_EQ(f->Bulle(false, 6, 4), t("EcnAffStatMoyenneOrientationMoyenneForteEn") + maths + t("EcnAffStatMoyenneOrientationParmiEleves") + "CAP");
     EXPECT_EQ(f->Bulle(true, 8, 0), t("EcnAffStatMoyenneOrientationMoyDesMoyEleves") + "REDOUB" + t("EcnAffStatMoyenneOrientationCalculeeParPeriode"));
+    // the mouse over Maths' lowest for 2GT: its hint at once
+    {
+        TVyxStringList* l = f->ListeMoyennes->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(1, 4, r);
+        QTest::mouseMove(l->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(QToolTip::text(), vcl::AnsiToQString(f->Bulle(false, 1, 4)));
+        l->RectangleCellule(0, 4, r);
+        QTest::mouseMove(l->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        // the tip goes after its short fade
+        for (int attente = 0; attente < 40 && !QToolTip::text().isEmpty(); ++attente) QTest::qWait(50);
+        EXPECT_TRUE(QToolTip::text().isEmpty()) << "none over the subject's name";
+    }
     EXPECT_EQ(f->Bulle(false, 0, 3), "") << "no hint on the first column";
     EXPECT_EQ(f->Bulle(false, 2, 1), "") << "nor on the title rows";
 
