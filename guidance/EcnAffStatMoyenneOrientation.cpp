@@ -112,7 +112,7 @@ TEcranAncre<TFicheStatMoyenneOrientation> ecranStatMoyenneOrientation = [] {
     e.SuivreTailleHote = true;
     e.Masquer = true;
     // the guidance entries, the orientations, the marks and the pupils, whoever changes them
-    e.TablesSuivies = {".ORE", ".ORI", ".ELE", ".NOT", ".DEV"};
+    e.TablesSuivies = {".ORE", ".ORI", ".ELE", ".NOE", ".DEV"};
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         DefinirVueStatOrientationCourante(kVueStatOrientationMoyennes);
         DeselectionnerVueRessource();
