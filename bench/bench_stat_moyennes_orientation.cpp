@@ -64,7 +64,7 @@ struct EcoleSmo {
     uint32_t Notes = 0;
 };
 
-void PreparerListeOrientation() {
+void PreparerStatMoyennesOrientation() {
     static bool pret = [] {
         tvl::bench::ApplicationBanc("bench_stat_moyennes_orientation");
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
@@ -152,7 +152,7 @@ EcoleSmo RemplirEcoleSmo(uint32_t eleves) {
 }
 
 void BM_StatMoyennesOrientationParMatiere(benchmark::State& state) {
-    PreparerListeOrientation();
+    PreparerStatMoyennesOrientation();
     const uint32_t eleves = tvl::bench::Taille<uint32_t>(uint32_t(state.range(0)), 24);
     const EcoleSmo e = RemplirEcoleSmo(eleves);
     for (auto _ : state) {

@@ -1,6 +1,9 @@
 #include "guidance/EcnAffStatMoyenneOrientation.h"
 
+#include <QLayout>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 
 #include "controls/EcranAncre.h"
@@ -75,6 +78,33 @@ void LigneDroiteStatMoy(vcl::TCanvas& c, const vcl::TRect& r) {
     c.LineTo(r.Right - 1, r.Bottom);
 }
 
+// The list panel beside the page that docks the host: the view has no resource list, and gives its
+// place back while it is shown.
+QPointer<QWidget> listePageStatMoy;
+bool listePageStatMoyVisible = false;
+
+void LibererListePageStatMoy(bool liberer) {
+    if (liberer) {
+        QWidget* hote = PanneauHoteStatOrientation();
+        QWidget* page = hote && hote->parentWidget() ? hote->parentWidget()->parentWidget() : nullptr;
+        QWidget* onglet = page ? page->parentWidget() : nullptr;
+        listePageStatMoy = onglet ? onglet->findChild<QWidget*>(page->objectName() + "Liste", Qt::FindDirectChildrenOnly) : nullptr;
+        if (!listePageStatMoy)
+            return;
+        listePageStatMoyVisible = !listePageStatMoy->isHidden();
+        listePageStatMoy->hide();
+    } else if (listePageStatMoy) {
+        listePageStatMoy->setVisible(listePageStatMoyVisible);
+    } else {
+        return;
+    }
+    // at once, so that the view is laid out in the page's new width
+    if (QWidget* onglet = listePageStatMoy->parentWidget(); onglet && onglet->layout())
+        onglet->layout()->activate();
+    if (!liberer)
+        listePageStatMoy = nullptr;
+}
+
 TEcranAncre<TFicheStatMoyenneOrientation> ecranStatMoyenneOrientation = [] {
     using F = TFicheStatMoyenneOrientation;
     TEcranAncre<F> e(&FicheStatMoyenneOrientation);
@@ -82,10 +112,11 @@ TEcranAncre<TFicheStatMoyenneOrientation> ecranStatMoyenneOrientation = [] {
     e.SuivreTailleHote = true;
     e.Masquer = true;
     // the guidance entries, the orientations, the marks and the pupils, whoever changes them
-    e.TablesSuivies = {".ORE", ".ORI", ".ELE", ".NOT", ".DEV"};
+    e.TablesSuivies = {".ORE", ".ORI", ".ELE", ".NOE", ".DEV"};
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         DefinirVueStatOrientationCourante(kVueStatOrientationMoyennes);
         DeselectionnerVueRessource();
+        LibererListePageStatMoy(true);
         f.Actualiser();
         if (QWidget* boutons = BoutonsHoteStatOrientation()) {
             boutons->setParent(f.PanelBoutons);
@@ -95,6 +126,7 @@ TEcranAncre<TFicheStatMoyenneOrientation> ecranStatMoyenneOrientation = [] {
     };
     e.SurRetirer = [](F&) { RendreBoutonsHoteStatOrientation(); };
     e.SurRendre = [](F&) {
+        LibererListePageStatMoy(false);
         if (VueStatOrientationCourante() == kVueStatOrientationMoyennes)
             DefinirVueStatOrientationCourante(kVueStatOrientationAucune);
     };
@@ -171,7 +203,17 @@ TFicheStatMoyenneOrientation::TFicheStatMoyenneOrientation(QWidget* owner) : vcl
         l->Liste->SetDefaultRowHeight(kHauteurLigneStatMoy);
         l->Liste->SetScrollBars(generale ? TScrollStyle::ssHorizontal : TScrollStyle::ssVertical);
         l->Liste->SetVyxOptions(TVyxOptions(SansSelection));
-        l->OnVyxHint = [this, generale](vcl::TObject*, int col, int row) { return Bulle(generale, col, row); };
+        // a value cell's hint shows at once under the mouse
+        l->Liste->OnMouseMove = [this, l, generale](vcl::TObject*, vcl::TShiftState, int x, int y) {
+            TInfosDessin infos;
+            l->Liste->CalculerInfosDessin(infos);
+            const TListCoord c = l->Liste->CalculerCelluleDuPoint(x, y, infos);
+            const std::string texte = c.X < 0 || c.Y < 0 ? std::string() : Bulle(generale, c.X, c.Y);
+            if (texte.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(l->Liste->Client()->mapToGlobal(QPoint(x, y + 16)), vcl::AnsiToQString(texte), l->Liste->Client());
+        };
     }
     ListeMoyennes->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
         courante_ = c.Y - kLignesTitreStatMoy;
@@ -317,11 +359,11 @@ void TFicheStatMoyenneOrientation::AfficherResultats() {
     const char* cle = "EcnAffStatMoyenneOrientationAucuneNoteSaisie";
     if (Stat.Orientations.empty()) {
         switch (GenreCourant()) {
-        case kEtapeStatDemandes1:
-        case kEtapeStatDemandes2: cle = "EcnAffStatMoyenneOrientationPasDeDemandeFamille"; break;
-        case kEtapeStatAvisConseil: cle = "EcnAffStatMoyenneOrientationPasDAvisDuConseil"; break;
-        case kEtapeStatDecision: cle = "EcnAffStatMoyenneOrientationPasDeDecision"; break;
-        case kEtapeStatDecisionDefinitive: cle = "EcnAffStatMoyenneOrientationPasDeDecisionDefinitive"; break;
+        case kGenreDemandeEtape1:
+        case kGenreDemandeEtape2: cle = "EcnAffStatMoyenneOrientationPasDeDemandeFamille"; break;
+        case kGenreAvisConseil: cle = "EcnAffStatMoyenneOrientationPasDAvisDuConseil"; break;
+        case kGenreDecisionConseil: cle = "EcnAffStatMoyenneOrientationPasDeDecision"; break;
+        case kGenreDecisionDefinitive: cle = "EcnAffStatMoyenneOrientationPasDeDecisionDefinitive"; break;
         default: cle = "EcnAffStatMoyenneOrientationPasDOrientationEffective"; break;
         }
     }
@@ -469,7 +511,7 @@ void TFicheStatMoyenneOrientation::Redimensionner() {
     PanelMoyenne->SetBounds(gauche, hautTitre + 3, std::max(0, w - gauche - 3), 22);
     const int hautListes = std::max(60, h - hautTitre - 30);
     const int besoin = std::max(ListeMoyennes->CalculerLargeurTotale(), ListeMoyenneGenerale->CalculerLargeurTotale()) + 22;
-    const int largeur = ListeMoyennes->isVisible() ? std::min(besoin, std::abs(w - gauche - 10)) : 500;
+    const int largeur = Stat.Lignes.empty() ? 500 : std::min(besoin, std::abs(w - gauche - 10));
     PanelListes->SetBounds(gauche, hautTitre + 28, std::max(0, largeur), hautListes);
     LabelListes->SetBounds(5, 5, std::max(0, largeur - 10), 60);
     const int rangee = kHauteurLigneStatMoy + 1;

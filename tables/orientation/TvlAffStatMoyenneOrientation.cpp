@@ -66,7 +66,7 @@ TNote MoyenneListeSmo(const TListeNotes& l, int arrondi = 0) {
 }
 
 bool PremiereEtapeSmo(uint8_t genre) {
-    return genre == kEtapeStatDemandes1 || genre == kEtapeStatAvisConseil;
+    return genre == kGenreDemandeEtape1 || genre == kGenreAvisConseil;
 }
 
 std::vector<uint32_t> ClassesDuNiveauSmo(uint32_t niveau) {
@@ -205,9 +205,9 @@ uint8_t GenrePeriodesNiveau(uint32_t niveau) {
 
 std::vector<uint8_t> GenresEtapesStatMoyennes(uint8_t genrePeriodes) {
     if (genrePeriodes == 3)
-        return {kEtapeStatDemandes2, kEtapeStatDecision, kEtapeStatDecisionDefinitive, kEtapeStatOrientationEffective};
-    return {kEtapeStatDemandes1, kEtapeStatAvisConseil,        kEtapeStatDemandes2,
-            kEtapeStatDecision,  kEtapeStatDecisionDefinitive, kEtapeStatOrientationEffective};
+        return {kGenreDemandeEtape2, kGenreDecisionConseil, kGenreDecisionDefinitive, kGenreOrientationEffective};
+    return {kGenreDemandeEtape1, kGenreAvisConseil,        kGenreDemandeEtape2,
+            kGenreDecisionConseil,  kGenreDecisionDefinitive, kGenreOrientationEffective};
 }
 
 bool OrientationEleveEtapeStat(uint32_t eleve, uint8_t genre, uint32_t& orientation) {
@@ -215,10 +215,10 @@ bool OrientationEleveEtapeStat(uint32_t eleve, uint8_t genre, uint32_t& orientat
     if (eleve == 0 || !UniteOrientationsEleve().Table())
         return false;
     std::vector<uint8_t> genres{genre};
-    if (genre == kEtapeStatDecisionDefinitive)
-        genres.push_back(kEtapeStatDecision);
-    else if (genre == kEtapeStatOrientationEffective)
-        genres.insert(genres.end(), {kEtapeStatDecisionDefinitive, kEtapeStatDecision});
+    if (genre == kGenreDecisionDefinitive)
+        genres.push_back(kGenreDecisionConseil);
+    else if (genre == kGenreOrientationEffective)
+        genres.insert(genres.end(), {kGenreDecisionDefinitive, kGenreDecisionConseil});
     TPositionSauvee position(UniteOrientationsEleve().Table());
     for (uint8_t g : genres)
         if (OrientationsEleveTrouver(eleve, 1, g)) {

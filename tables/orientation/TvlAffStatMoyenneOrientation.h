@@ -13,12 +13,9 @@
 #include <vector>
 
 #include "foundation/ValeursNotes.h"
+#include "tables/orientation/SaisieOrientation.h"
 
 namespace tvl {
-
-// The kinds of a step as the chooser offers them (GenreEtapeOrientation 1 to 6).
-constexpr uint8_t kEtapeStatDemandes1 = 1, kEtapeStatDemandes2 = 2, kEtapeStatAvisConseil = 3,
-                  kEtapeStatDecision = 4, kEtapeStatDecisionDefinitive = 5, kEtapeStatOrientationEffective = 6;
 
 // The period scheme (1 trimesters, 2 semesters, 3 the year) every class of the level shares; 4 when
 // they differ or the level has none.
@@ -39,7 +36,7 @@ double FinPeriodeStatMoyennes(uint32_t classe, uint8_t genre);
 
 struct DemandeStatMoyennes {
     uint32_t Niveau = 0;
-    uint8_t Genre = kEtapeStatDecision;
+    uint8_t Genre = kGenreDecisionConseil;
     bool ParClasse = false; // false: by subject
     std::set<uint32_t> MatieresExclues;
 };

@@ -9,7 +9,10 @@
 // Pictures of the screen, of the form and of the first page.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -136,8 +139,8 @@ public:
         }
     }
 
-    // Ctrl+P, the form printed in landscape; false when no form came.
-    bool Imprimer(ResultatPassage& passage, const std::string& image) {
+    // Ctrl+P, the form printed in landscape, in colour or in black and white; false when no form came.
+    bool Imprimer(ResultatPassage& passage, const std::string& image, bool noirEtBlanc = false) {
         std::remove(Pdf().c_str());
         bool ouvert = false;
         {
@@ -145,6 +148,9 @@ public:
                 ouvert = true;
                 EXPECT_EQ(fi->windowTitle().toStdString(), U(TraduireCle("EcnImpStatMoyenneOrientationImpressionMoyenneParOrientation")));
                 TQRVCLImprimante* p = fi->QRVCLImprimante1;
+                QCheckBox* nb = p->CheckNoirEtBlanc;
+                if (nb->isChecked() != noirEtBlanc) QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(6, nb->height() / 2));
+                EXPECT_EQ(p->ImprimerNoirEtBlanc(), noirEtBlanc);
                 for (int i = 0; i < p->Onglets->count(); ++i)
                     if (p->Onglets->widget(i)->isAncestorOf(p->BtnPaysage)) p->Onglets->setCurrentIndex(i);
                 QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
@@ -156,6 +162,24 @@ public:
             CtrlP();
         }
         return ouvert;
+    }
+
+    // A printed page as a picture, and how many of its pixels are the general row's pink or the
+    // headers' silver.
+    static std::pair<int, int> PixelsRoseEtArgent(const std::string& nom, int page) {
+        const QString png = ::essai::DossierArtefacts() + "/" + QString::fromStdString(nom);
+        const QString n = QString::number(page);
+        test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", n, "-l", n, "-singlefile", QString::fromStdString(Pdf()), png});
+        const QImage image(png + ".png");
+        EXPECT_FALSE(image.isNull()) << nom;
+        int roses = 0, argents = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - 255) < 6 && std::abs(c.green() - 191) < 6 && std::abs(c.blue() - 223) < 6) ++roses;
+                if (std::abs(c.red() - 192) < 4 && std::abs(c.green() - 192) < 4 && std::abs(c.blue() - 192) < 4) ++argents;
+            }
+        return {roses, argents};
     }
 
     // The words of the n-th PDF line that starts with `debut`, after it.
@@ -237,8 +261,22 @@ TEST_F(StatMoyenneOrientationDemo, HuitOrientationsALEcranEtSurDeuxPagesDOrienta
     const std::string generale = U(TraduireCle("EcnAffStatMoyenneOrientationMoyenneGenerale"));
     EXPECT_EQ(MotsApres(tout, generale, 1), Valeurs(v->Stat.Generale, 0, 6)) << tout;
     EXPECT_EQ(MotsApres(tout, generale, 2), Valeurs(v->Stat.Generale, 6, 8));
-    test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()),
-                               ::essai::DossierArtefacts() + "/impression-stat-moyennes-orientation-page1-administrateur"});
+    const auto [roses, argents] = PixelsRoseEtArgent("impression-stat-moyennes-orientation-page1-administrateur", 1);
+    EXPECT_GT(roses, 100) << "the general row pink";
+    EXPECT_GT(argents, 100) << "the headers and names silver";
+
+    // black and white: the same texts, the pink gone, the silver grey as it was
+    ASSERT_TRUE(Imprimer(passage, "impression-stat-moyennes-orientation-fiche-nb-administrateur", true));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const std::string toutNb = test::ToutLePdf();
+    for (const LigneStatMoyennes& l : v->Stat.Lignes) {
+        EXPECT_EQ(MotsApres(toutNb, U(l.Nom), 1), Valeurs(l, 0, 6)) << l.Nom;
+        EXPECT_EQ(MotsApres(toutNb, U(l.Nom), 2), Valeurs(l, 6, 8)) << l.Nom;
+    }
+    EXPECT_EQ(MotsApres(toutNb, generale, 1), Valeurs(v->Stat.Generale, 0, 6));
+    const auto [rosesNb, argentsNb] = PixelsRoseEtArgent("impression-stat-moyennes-orientation-page1-nb-administrateur", 1);
+    EXPECT_EQ(rosesNb, 0);
+    EXPECT_GT(argentsNb, 100);
     // the screen as it was
     EXPECT_EQ(FicheStatMoyenneOrientation->CodesOrientations(), codes);
 }
@@ -255,6 +293,19 @@ TEST_F(StatMoyenneOrientationDemo, ParClasseAuClavier) {
     EXPECT_LE(v->Stat.Lignes.size(), classes.size());
     for (const LigneStatMoyennes& l : v->Stat.Lignes) EXPECT_EQ(l.Moyenne.size(), 8u) << l.Nom;
     test::SauverImage(f, "stat-moyennes-orientation-par-classe-administrateur");
+    // the view has no resource list: the page's list panel gives its place while it shows, and has
+    // it back when the first view's button is clicked
+    QWidget* liste = f->findChild<QWidget*>("PanelOrientation3Liste");
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isHidden());
+    EXPECT_GT(v->PanelAffichageStatMoyenneOrientation->width(), f->width() * 9 / 10);
+    QToolButton* premier = BoutonVueStatOrientation(kVueStatOrientationClasse);
+    ASSERT_NE(premier, nullptr);
+    QTest::mouseClick(premier, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(VueStatOrientationCourante(), kVueStatOrientationClasse);
+    EXPECT_FALSE(StatMoyennesOrientationAffichee());
+    EXPECT_FALSE(liste->isHidden());
 }
 
 // Fewer rows a page than the header block and a subject row: refused, nothing printed; one more:

@@ -17,25 +17,25 @@ using namespace tvl;
 
 namespace {
 
-TNote N(uint32_t unites, uint32_t centiemes = 0) { return TNote(unites * 256 + centiemes); }
+TNote NoteImpSmo(uint32_t unites, uint32_t centiemes = 0) { return TNote(unites * 256 + centiemes); }
 
-SourceImpStatMoyenneOrientation Source(size_t orientations, size_t lignes) {
+SourceImpStatMoyenneOrientation SourceImpSmo(size_t orientations, size_t lignes) {
     SourceImpStatMoyenneOrientation s;
     for (size_t o = 0; o < orientations; ++o) s.Orientations.push_back("OR" + std::to_string(o + 1));
     for (size_t i = 0; i < lignes; ++i) {
         LigneStatMoyennes l;
         l.Nom = "Ligne " + std::to_string(i + 1);
         for (size_t o = 0; o < orientations; ++o) {
-            l.Basse.push_back(N(uint32_t(o + 1)));
-            l.Moyenne.push_back(o == 1 ? kNoteSansValeur : N(uint32_t(o + 5), 50));
-            l.Haute.push_back(N(uint32_t(o + 10)));
+            l.Basse.push_back(NoteImpSmo(uint32_t(o + 1)));
+            l.Moyenne.push_back(o == 1 ? kNoteSansValeur : NoteImpSmo(uint32_t(o + 5), 50));
+            l.Haute.push_back(NoteImpSmo(uint32_t(o + 10)));
         }
         s.Lignes.push_back(l);
     }
     for (size_t o = 0; o < orientations; ++o) {
         s.Generale.Basse.push_back(0);
-        s.Generale.Moyenne.push_back(N(12, 25));
-        s.Generale.Haute.push_back(N(20));
+        s.Generale.Moyenne.push_back(NoteImpSmo(12, 25));
+        s.Generale.Haute.push_back(NoteImpSmo(20));
     }
     s.Ordonnee = 0;
     s.TexteOrdonnee = "Matières";
@@ -46,19 +46,19 @@ SourceImpStatMoyenneOrientation Source(size_t orientations, size_t lignes) {
 
 // One letter a row: T title, E step, N level, O orientations, M "-, M, +", L a note row, G the
 // general row, . a blank one.
-std::string Genres(const std::vector<LigneImpStatMoyenneOrientation>& v) {
+std::string GenresImpSmo(const std::vector<LigneImpStatMoyenneOrientation>& v) {
     std::string g;
     for (const LigneImpStatMoyenneOrientation& l : v) g += ".TENOMLG"[l.Genre];
     return g;
 }
 
-const std::string kEntete = "T.E.N.O.M.";
+const std::string kEnteteImpSmo = "T.E.N.O.M.";
 
 TEST(ImpStatMoyenneOrientation, HuitOrientationsSurDeuxPagesDOrientations) {
-    const auto v = LignesImpStatMoyenneOrientation(Source(8, 3), 40);
-    const std::string bloc = kEntete + "L.L.L.G.";
-    ASSERT_EQ(Genres(v), bloc + std::string(40 - bloc.size(), '.') + bloc);
-    ASSERT_EQ(kEntete.size(), kLignesEnteteImpStatMoy);
+    const auto v = LignesImpStatMoyenneOrientation(SourceImpSmo(8, 3), 40);
+    const std::string bloc = kEnteteImpSmo + "L.L.L.G.";
+    ASSERT_EQ(GenresImpSmo(v), bloc + std::string(40 - bloc.size(), '.') + bloc);
+    ASSERT_EQ(kEnteteImpSmo.size(), kLignesEnteteImpStatMoy);
     for (size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i].ColonnesUtilisees, i < 40 ? 19u : 7u) << i;
     // the orientations' codes over their three columns, the level and the step
     const LigneImpStatMoyenneOrientation &o1 = v[6], &o2 = v[46];
@@ -77,18 +77,18 @@ TEST(ImpStatMoyenneOrientation, HuitOrientationsSurDeuxPagesDOrientations) {
     // the values of the page's orientations; an empty one prints nothing
     const LigneImpStatMoyenneOrientation& l = v[10];
     EXPECT_EQ(l.Libelle.Texte(), "Ligne 1");
-    EXPECT_EQ(l.Cellules[0].Texte(), NoteEnTexte(N(1), false, false));
-    EXPECT_EQ(l.Cellules[1].Texte(), NoteEnTexte(N(5, 50), false, false));
-    EXPECT_EQ(l.Cellules[2].Texte(), NoteEnTexte(N(10), false, false));
+    EXPECT_EQ(l.Cellules[0].Texte(), NoteEnTexte(NoteImpSmo(1), false, false));
+    EXPECT_EQ(l.Cellules[1].Texte(), NoteEnTexte(NoteImpSmo(5, 50), false, false));
+    EXPECT_EQ(l.Cellules[2].Texte(), NoteEnTexte(NoteImpSmo(10), false, false));
     EXPECT_EQ(l.Cellules[4].Texte(), "");
-    EXPECT_EQ(v[50].Cellules[0].Texte(), NoteEnTexte(N(7), false, false));
-    EXPECT_EQ(v[50].Cellules[4].Texte(), NoteEnTexte(N(12, 50), false, false));
+    EXPECT_EQ(v[50].Cellules[0].Texte(), NoteEnTexte(NoteImpSmo(7), false, false));
+    EXPECT_EQ(v[50].Cellules[4].Texte(), NoteEnTexte(NoteImpSmo(12, 50), false, false));
     const LigneImpStatMoyenneOrientation& g = v[16];
     EXPECT_EQ(g.Libelle.Texte(), TraduireCle("EcnAffStatMoyenneOrientationMoyenneGenerale"));
     EXPECT_EQ(g.Cellules[0].Texte(), NoteEnTexte(0, false, false));
-    EXPECT_EQ(g.Cellules[2].Texte(), NoteEnTexte(N(20), false, false));
+    EXPECT_EQ(g.Cellules[2].Texte(), NoteEnTexte(NoteImpSmo(20), false, false));
     // the class mode's title
-    SourceImpStatMoyenneOrientation parClasse = Source(2, 1);
+    SourceImpStatMoyenneOrientation parClasse = SourceImpSmo(2, 1);
     parClasse.Ordonnee = 1;
     EXPECT_EQ(LignesImpStatMoyenneOrientation(parClasse, 40)[0].Libelle.Texte(),
               TraduireCle("EcnAffStatMoyenneOrientationMoyenneParClasse"));
@@ -102,11 +102,11 @@ TEST(ImpStatMoyenneOrientation, UneLigneNeCommenceJamaisAQuatreLignesDuBas) {
     };
     const Cas cas[] = {
         // pages of 20: three subject rows after the headers, the fourth on a new page under them
-        {2, 5, 20, kEntete + "L.L.L." + "...." + kEntete + "L.L.G."},
+        {2, 5, 20, kEnteteImpSmo + "L.L.L." + "...." + kEnteteImpSmo + "L.L.G."},
         // the fewest rows a page may hold: one subject row a page
-        {2, 3, 15, kEntete + "L." + "..." + kEntete + "L." + "..." + kEntete + "L.G."},
+        {2, 3, 15, kEnteteImpSmo + "L." + "..." + kEnteteImpSmo + "L." + "..." + kEnteteImpSmo + "L.G."},
         // no subject row: the headers and the general row
-        {3, 0, 15, kEntete + "G."},
+        {3, 0, 15, kEnteteImpSmo + "G."},
         // no orientation: nothing at all
         {0, 3, 40, ""},
         // no room for the headers and a subject row: nothing, instead of headers without end
@@ -115,7 +115,7 @@ TEST(ImpStatMoyenneOrientation, UneLigneNeCommenceJamaisAQuatreLignesDuBas) {
         {2, 3, 0, ""},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(Genres(LignesImpStatMoyenneOrientation(Source(c.orientations, c.lignes), c.parPage)), c.genres)
+        EXPECT_EQ(GenresImpSmo(LignesImpStatMoyenneOrientation(SourceImpSmo(c.orientations, c.lignes), c.parPage)), c.genres)
             << c.orientations << " orientations, " << c.lignes << " rows, " << c.parPage << " a page";
     }
 
@@ -124,7 +124,7 @@ TEST(ImpStatMoyenneOrientation, UneLigneNeCommenceJamaisAQuatreLignesDuBas) {
     for (uint32_t parPage = kLignesParPageMinImpStatMoy; parPage <= 40; ++parPage)
         for (size_t lignes : {0u, 1u, 2u, 7u, 13u})
             for (size_t orientations : {1u, 6u, 8u, 13u}) {
-                const auto v = LignesImpStatMoyenneOrientation(Source(orientations, lignes), parPage);
+                const auto v = LignesImpStatMoyenneOrientation(SourceImpSmo(orientations, lignes), parPage);
                 SCOPED_TRACE(std::to_string(parPage) + " a page, " + std::to_string(lignes) + " rows, " +
                              std::to_string(orientations) + " orientations");
                 size_t titres = 0;

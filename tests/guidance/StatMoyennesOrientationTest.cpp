@@ -78,7 +78,7 @@ TEST_F(StatMoyennesOrientation_, ParMatiereLesDecisionsSurLAnnee) {
     Entree(B, 4, 1, gt, 0);
     const EtatAffichagePeriodes avant = AffichagePeriodes;
     const uint8_t mode = ModeCalculMoyennes;
-    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kEtapeStatDecision, false));
+    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kGenreDecisionConseil, false));
     // the screens' context as it was
     EXPECT_EQ(AffichagePeriodes.GenreAffiche, avant.GenreAffiche);
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, avant.PeriodeAffichee);
@@ -122,7 +122,7 @@ TEST_F(StatMoyennesOrientation_, ParMatiereLesDecisionsSurLAnnee) {
 // The council's opinion: trimesters 1 and 2 only, as computed alone; the effective orientation
 // falls back to the definitive decision, then to the council's decision.
 TEST_F(StatMoyennesOrientation_, AvisDuConseilSurLesDeuxPremiersTrimestres) {
-    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kEtapeStatAvisConseil, false));
+    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kGenreAvisConseil, false));
     // A's opinion CAP, C's 2GT; D has none
     ASSERT_EQ(s.Orientations, (std::vector<uint32_t>{gt, cap}));
     for (const auto& [matiere, service] : {std::pair{"Francais", FR}, std::pair{"Maths", MA}}) {
@@ -133,8 +133,8 @@ TEST_F(StatMoyennesOrientation_, AvisDuConseilSurLesDeuxPremiersTrimestres) {
         EXPECT_EQ(EmTexte(l->Moyenne[Rang(s, gt)]), EmTexte(DeuxTrimestres(C, service)));
         EXPECT_NE(DeuxTrimestres(A, service), Annee(A, service)) << "the third trimester would change it";
     }
-    EXPECT_EQ(FinPeriodeStatMoyennes(classe, kEtapeStatAvisConseil), 46080.0);
-    EXPECT_EQ(FinPeriodeStatMoyennes(classe, kEtapeStatDecision), PremiereDateAnneeRelations() + 364);
+    EXPECT_EQ(FinPeriodeStatMoyennes(classe, kGenreAvisConseil), 46080.0);
+    EXPECT_EQ(FinPeriodeStatMoyennes(classe, kGenreDecisionConseil), PremiereDateAnneeRelations() + 364);
 
     struct Cas {
         uint32_t eleve;
@@ -142,10 +142,10 @@ TEST_F(StatMoyennesOrientation_, AvisDuConseilSurLesDeuxPremiersTrimestres) {
         bool trouve;
         uint32_t orientation;
     };
-    for (const Cas& c : {Cas{A, kEtapeStatOrientationEffective, true, gt}, Cas{D, kEtapeStatOrientationEffective, true, gt},
-                         Cas{D, kEtapeStatDecisionDefinitive, true, gt}, Cas{C, kEtapeStatDecisionDefinitive, true, cap},
-                         Cas{B, kEtapeStatOrientationEffective, false, 0}, Cas{D, kEtapeStatAvisConseil, false, 0},
-                         Cas{C, kEtapeStatDemandes1, false, 0}, Cas{A, kEtapeStatDemandes1, true, cap}}) {
+    for (const Cas& c : {Cas{A, kGenreOrientationEffective, true, gt}, Cas{D, kGenreOrientationEffective, true, gt},
+                         Cas{D, kGenreDecisionDefinitive, true, gt}, Cas{C, kGenreDecisionDefinitive, true, cap},
+                         Cas{B, kGenreOrientationEffective, false, 0}, Cas{D, kGenreAvisConseil, false, 0},
+                         Cas{C, kGenreDemandeEtape1, false, 0}, Cas{A, kGenreDemandeEtape1, true, cap}}) {
         uint32_t o = 99;
         EXPECT_EQ(OrientationEleveEtapeStat(c.eleve, c.genre, o), c.trouve) << c.eleve << " kind " << int(c.genre);
         EXPECT_EQ(o, c.orientation) << c.eleve << " kind " << int(c.genre);
@@ -160,7 +160,7 @@ TEST_F(StatMoyennesOrientation_, ParClasseLesMoyennesGeneralesParPeriode) {
         uint32_t orientationA;
         double poidsT3;
     };
-    for (const Cas& c : {Cas{kEtapeStatDecision, gt, 4}, Cas{kEtapeStatAvisConseil, cap, 0}}) {
+    for (const Cas& c : {Cas{kGenreDecisionConseil, gt, 4}, Cas{kGenreAvisConseil, cap, 0}}) {
         SCOPED_TRACE(int(c.genre));
         DemandeStatMoyennes d = Demande(c.genre, true);
         for (const MatiereStatMoyennes& m : MatieresStatMoyennes(niveau))
@@ -181,8 +181,15 @@ TEST_F(StatMoyennesOrientation_, ParClasseLesMoyennesGeneralesParPeriode) {
         EXPECT_EQ(s.Generale.Moyenne[o], s.Lignes[0].Moyenne[o]);
         EXPECT_EQ(s.Generale.Haute[o], s.Lignes[0].Haute[o]);
     }
+    // a subject taught to a group alone (a service without class) gives no row
+    ASSERT_TRUE(CreerMatiere("Chorale", "CHO", metaLAT, 0, false));
+    const uint32_t chorale = NouveauService(NumeroCourant(UniteMatieres()), 0, groupe, p2);
+    Noter(Test(chorale, 1, kEmT1), {EmN(15), EmN(16)});
+    const StatMoyennesOrientation parMatiere = CalculerStatMoyennesOrientation(Demande(kGenreDecisionConseil, false));
+    EXPECT_EQ(Ligne(parMatiere, "Chorale"), nullptr);
+    EXPECT_NE(Ligne(parMatiere, "Maths"), nullptr);
     // every subject excluded by subject: no row, the orientations stay
-    DemandeStatMoyennes d = Demande(kEtapeStatDecision, false);
+    DemandeStatMoyennes d = Demande(kGenreDecisionConseil, false);
     for (const MatiereStatMoyennes& m : MatieresStatMoyennes(niveau)) d.MatieresExclues.insert(m.Matiere);
     const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(d);
     EXPECT_TRUE(s.Lignes.empty());
@@ -209,7 +216,7 @@ TEST_F(StatMoyennesOrientation_, ChangementDeClasseAvantLeTroisiemeTrimestre) {
     const uint32_t t3B = Test(fr3B, 2, kEmT2);
     ASSERT_TRUE(NoteDEleveCreer(EmN(7), E, t3B, true));
     ASSERT_TRUE(NoteDEleveCreer(EmN(13), F, t3B, true));
-    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kEtapeStatAvisConseil, true));
+    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kGenreAvisConseil, true));
     // his orientation is a column, empty everywhere
     const size_t oe = Rang(s, zone);
     ASSERT_LT(oe, s.Orientations.size());
@@ -220,7 +227,7 @@ TEST_F(StatMoyennesOrientation_, ChangementDeClasseAvantLeTroisiemeTrimestre) {
     EXPECT_EQ(EmTexte(b->Moyenne[Rang(s, gt)]), EmTexte(EmN(13))) << "F alone under 2GT in 3B";
     const LigneStatMoyennes* a = Ligne(s, "3A");
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(EmTexte(a->Moyenne[Rang(s, gt)]), EmTexte(MoyenneGeneraleEleveEtape(C, classe, Demande(kEtapeStatAvisConseil, true))))
+    EXPECT_EQ(EmTexte(a->Moyenne[Rang(s, gt)]), EmTexte(MoyenneGeneraleEleveEtape(C, classe, Demande(kGenreAvisConseil, true))))
         << "C alone under 2GT in 3A";
 }
 
@@ -238,7 +245,7 @@ TEST_F(StatMoyennesOrientation_, UnVraiZeroResteZero) {
     }
     for (bool parClasse : {false, true}) {
         SCOPED_TRACE(parClasse ? "by class" : "by subject");
-        const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kEtapeStatDecision, parClasse));
+        const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kGenreDecisionConseil, parClasse));
         const size_t o = Rang(s, zero);
         ASSERT_LT(o, s.Orientations.size());
         const LigneStatMoyennes* l = Ligne(s, parClasse ? "3A" : "Dessin");
@@ -266,7 +273,7 @@ TEST_F(StatMoyennesOrientation_, GenreDuNiveauEtEtapesOffertes) {
     EXPECT_EQ(GenrePeriodesNiveau(niveau), 4);
     EXPECT_EQ(GenrePeriodesNiveau(CreerNiveauModifiable("VIDE")), 4);
     // the whole year: the decisions over the year's period alone
-    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kEtapeStatDecision, false));
+    const StatMoyennesOrientation s = CalculerStatMoyennesOrientation(Demande(kGenreDecisionConseil, false));
     const LigneStatMoyennes* l = Ligne(s, "Francais");
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(EmTexte(l->Moyenne[Rang(s, gt)]),
