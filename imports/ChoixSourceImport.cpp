@@ -161,7 +161,9 @@ std::string ExecuterPlanGep(const char* cleAttente) {
         try {
             GepExecuterImport();
         } catch (const EchecImportGep& e) {
-            echec = FormaterTexte(TraduireCle("GepAbandonSource_SD"), {e.Fichier, int64_t{e.Enregistrement}}) + "\n" + e.Raison;
+            echec = (e.Enregistrement > 0 ? FormaterTexte(TraduireCle("GepAbandonSource_SD"), {e.Fichier, int64_t{e.Enregistrement}})
+                                          : FormaterTexte(TraduireCle("GepAbandonFichier_S"), {e.Fichier})) +
+                    "\n" + e.Raison;
         } catch (const std::exception& e) {
             echec = TraduireCle("GepImportInterrompu") + "\n" + e.what();
         } catch (...) {
