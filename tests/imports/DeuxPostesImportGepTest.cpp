@@ -2,7 +2,8 @@
 // teachers of the older administrative database's folder while the other station creates a class.
 // The import holds the base's bracket from start to end: the other station's change waits for it,
 // lands afterwards, and that station then sees the teachers and the history entry. An import
-// refused in its middle shows the other station nothing new and leaves every table file as it was.
+// refused in its middle, or a station killed in it, shows the other station nothing new and leaves
+// every table file as it was.
 #if defined(TVL_STATION_IMPORT_GEP) && defined(TVL_BASE_DEMO) && defined(TVL_DONNEES_GEP)
 #include <gtest/gtest.h>
 
@@ -103,6 +104,32 @@ TEST_F(DeuxPostesImportGep, UnImportRefuseAuMilieuNeLaisseRienVoirALAutrePoste) 
     EXPECT_EQ(b.Demander("historique"), historique);
     EXPECT_EQ(a.Demander("fermer"), "ok");
     EXPECT_EQ(b.Demander("fermer"), "ok");
+    EXPECT_TRUE(FichiersTablesGep(base) == tables);
+}
+
+// Killed at the staff file, its teachers made: the other station goes on and finds the base as it
+// was; a station that opens it later too, every table file unchanged.
+TEST_F(DeuxPostesImportGep, UnPosteTueAuMilieuLaisseChaqueFichierDeTableCommeAvant) {
+    const auto tables = FichiersTablesGep(base);
+    std::string historique;
+    {
+        PosteImportGep a, b;
+        ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+        ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kSecretariatGep, base, "POSTEB"));
+        historique = b.Demander("historique");
+        a.Envoyer(std::string("importer ") + TVL_DONNEES_GEP + "/ecole/annee bloquer");
+        const std::string verrou = a.Lire();
+        ASSERT_EQ(verrou.substr(0, 7), "verrou ") << verrou;
+        a.Tuer();
+        EXPECT_EQ(b.Demander("changements"), "ok");
+        EXPECT_EQ(b.Demander("professeur? DURAND Eve"), "ko");
+        EXPECT_EQ(b.Demander("fermer"), "ok");
+    }
+    PosteImportGep c;
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kSecretariatGep, base, "POSTEC"));
+    EXPECT_EQ(c.Demander("professeur? DURAND Eve"), "ko");
+    EXPECT_EQ(c.Demander("historique"), historique);
+    EXPECT_EQ(c.Demander("fermer"), "ok");
     EXPECT_TRUE(FichiersTablesGep(base) == tables);
 }
 

@@ -481,5 +481,46 @@ TEST_F(ChoixGepFenetre, ARunRefusedInItsMiddleLeavesTheBaseAsItWas) {
     EXPECT_TRUE(FichiersBase() == fichiers);
 }
 
+// An exception out of a reader after the first teacher was made, and the chooser cancelled: the
+// base is as it was, the history too, and only the exception is said.
+TEST_F(ChoixGepFenetre, AnExceptionOrTheChooserCancelledLeavesTheBaseAsItWas) {
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(EnregistrerBase(0));
+    const auto fichiers = FichiersBase();
+    const auto structures = Structures();
+    const size_t historique = Historique().size();
+    static LecteurGep programme = nullptr;
+    programme = LecteurGepDeNom("GepLirePersonnel");
+    struct Remettre {
+        ~Remettre() { EnregistrerLecteurGep("GepLirePersonnel", programme); }
+    } remettre;
+    EnregistrerLecteurGep("GepLirePersonnel", [](const FichierDBase&) -> bool { throw std::logic_error("lecteur en panne"); });
+    struct Cas {
+        const char* Nom;
+        bool Annuler;
+        const char* Message; // none when null
+    };
+    const Cas cas[] = {{"an exception", false, "L'import s'est interrompu sur une erreur inattendue."}, {"cancelled", true, nullptr}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        messages_.clear();
+        auto f = Ouvrir(kAnnee, {5});
+        ASSERT_TRUE(f->BoutonCharger->isEnabled());
+        QPushButton* b = c.Annuler ? f->BtnAnnuler : f->BoutonCharger;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        if (c.Message) {
+            ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
+            EXPECT_NE(messages_[0].find("Import abandonné : la base n'a pas été modifiée."), std::string::npos) << messages_[0];
+            EXPECT_NE(messages_[0].find(c.Message), std::string::npos) << messages_[0];
+        } else {
+            EXPECT_TRUE(messages_.empty()) << Lignes(messages_);
+        }
+        EXPECT_TRUE(bilan_.empty());
+        EXPECT_EQ(Lignes(Structures()), Lignes(structures));
+        EXPECT_EQ(Historique().size(), historique);
+        EXPECT_TRUE(FichiersBase() == fichiers);
+    }
+}
+
 } // namespace
 } // namespace tvl

@@ -8,7 +8,8 @@
 //   "importer DOSSIER COMMENT"  the chooser of the exchanges menu's command on DOSSIER, "Importer les
 //      nouveaux professeurs" ticked, Valider clicked ("refuse" when the command's rule keeps the user
 //      out); COMMENT "valider" runs through, "retenir" answers "verrou <depth>" when the staff file
-//      is reached and waits for the line "continuer"; then "fin <depth>|<last message>"
+//      is reached and waits for the line "continuer", "bloquer" answers the same and then waits for
+//      standard input to close (the test kills the station there); then "fin <depth>|<last message>"
 //   "classe NOM"             creates that class ("ok"/"ko")
 //   "classe? NOM"            "ok" when the base holds that class, else "ko"
 //   "professeur? NOM PRENOM" "ok" when the base holds that teacher, else "ko"
@@ -68,7 +69,7 @@ bool AttendreSuite() {
     return false;
 }
 
-bool retenir = false;
+bool retenir = false, bloquer = false;
 tvl::LecteurGep personnelProgramme = nullptr;
 
 // The staff file's reader, held once at its first record while the import holds the base.
@@ -76,6 +77,11 @@ bool PersonnelRetenu(const tvl::FichierDBase& f) {
     if (retenir) {
         retenir = false;
         Dire("verrou " + std::to_string(tvl::ProfondeurVerrou));
+        if (bloquer) {
+            for (std::string l; std::getline(std::cin, l);) {
+            }
+            std::_Exit(3);
+        }
         AttendreSuite();
     }
     return personnelProgramme(f);
@@ -91,7 +97,8 @@ std::string Importer(const std::string& dossier, const std::string& comment) {
         ~Remettre() { tvl::EnregistrerLecteurGep("GepLirePersonnel", personnelProgramme); }
     } remettre;
     tvl::EnregistrerLecteurGep("GepLirePersonnel", PersonnelRetenu);
-    retenir = comment == "retenir";
+    retenir = comment == "retenir" || comment == "bloquer";
+    bloquer = comment == "bloquer";
     dernierMessage.clear();
     tvl::TFicheBasesGEP1 f(4);
     f.show();
