@@ -352,6 +352,23 @@ TEST_F(ImportGepBase, StructuresOfTheFolder) {
     EXPECT_EQ(rapport.find("PRINCIPAL"), std::string::npos) << "a director is staged, never made a teacher\n" << rapport;
 }
 
+// The subject of a code as the later readers look it up: trimmed, and a code ending in "O" also
+// without it, when the staged subjects and the base hold it.
+TEST_F(ImportGepBase, SubjectsOfACodeForTheOtherReaders) {
+    ASSERT_NO_FATAL_FAILURE(Executer(kGepConstruction, kAnnee));
+    struct Cas {
+        const char* Code;
+        const char* Trouve; // the subject's code, none when null
+    };
+    const Cas cas[] = {{"ANG", "ANG"}, {"ANGO", "ANG"}, {" MATHS ", "MATHS"}, {"MATHSO", "MATHS"}, {"LATIN", nullptr}, {"O", nullptr}, {"", nullptr}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(GepChercherMatiere(c.Code), c.Trouve != nullptr) << c.Code;
+        if (c.Trouve) {
+            EXPECT_EQ(Texte(MatiereCourante().Code), c.Trouve) << c.Code;
+        }
+    }
+}
+
 // The teachers' imports of the same folder into the base built from it: every teacher is found,
 // nothing is journalled and the tables stay as they were, twice over.
 TEST_F(ImportGepBase, TheSameFolderAgainWritesNothing) {
