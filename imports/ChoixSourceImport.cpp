@@ -730,7 +730,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
         MarquerCrochetBase();
         echec = ExecuterPlanGep("EcnBaseGEP1LectureFichiers");
         if (echec.empty()) {
-            if (f & (kGepMAJEleves | kGepNouveauxEleves)) EcransImportGep.MettreAJourElevesApresImportGEP();
+            if (f & kGepNouveauxEleves) EcransImportGep.MettreAJourElevesApresImportGEP();
             if (f & kGepAbsences) EcransImportGep.MettreEnCorrespondanceSequences();
             static constexpr std::pair<uint8_t, const char*> kHistorique[] = {{kGepOrientations, "5"}, {kGepAbsences, "4"},
                                                                              {kGepNouveauxEleves, "1"}, {kGepMAJEleves, "2"},
