@@ -1,9 +1,10 @@
 // The older administrative database's import in the running program, with the mouse: Échanges >
 // "Importer des données depuis GEP..." is offered to the supervisor (an administrator in
 // modification mode) and neither to consultation nor to an office user without the administrator's
-// rights; the supervisor picks the folder in the chooser's tree, ticks "Importer les nouveaux
+// rights; an administrator picks the folder in the chooser's tree, ticks "Importer les nouveaux
 // professeurs" and validates: the teachers are there after a save and a new opening, and the same
-// folder a second time adds none.
+// folder a second time adds none. Each user is made on the users screen and logged in through the
+// login window.
 #include <gtest/gtest.h>
 
 #include <QFileSystemModel>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "MenusEssai.h"
 #include "controls/Ecran.h"
@@ -31,12 +33,28 @@ namespace {
 
 const std::string kDossierGep = TVL_DONNEES_GEP "/ecole/annee";
 const std::vector<std::string> kProfesseursGep = {"DUPONT Marie", "DURAND Eve", "LEROY Anne", "MARTIN Paul"};
+constexpr ::essai::CompteEssai kAdministrateurGep{"AG", "ADMIN"};
+constexpr ::essai::CompteEssai kBureauGep{"BG", "BUREAU"};
+constexpr ::essai::CompteEssai kLecteurGep{"LG", "LIRE"};
 
 class ImportGepFenetre : public essai_demo::FenetreSurDemo {
 protected:
     ::essai::GardeCrochet<EcransPourImportGep> ecrans_{EcransImportGep};
     std::string sessionAvant_ = LireParametreSession(kSessionBaseGEP);
     ~ImportGepFenetre() override { EcrireParametreSession(kSessionBaseGEP, sessionAvant_); }
+
+    // The three users made on the users screen: an administrator, an office user in a modification
+    // group of his own and a reader in a consultation group; then that one logged in through the
+    // login window and the window opened.
+    void OuvrirCompte(const ::essai::CompteEssai& compte, int largeur, int hauteur) {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurGep, "Administrateur"},
+                                                                 {kBureauGep, "Bureau", "Bureau"},
+                                                                 {kLecteurGep, "Lecteur", "Lecture", {}, {}, true}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(compte, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
+    }
 
     static bool Offerte(const char* id) {
         QMenu* m = nullptr;
@@ -96,31 +114,37 @@ protected:
 
 } // namespace
 
-// The supervisor is offered the import; consultation is not.
+// The administrator in modification is offered the import; the reader of a consultation group is
+// not.
 TEST_F(ImportGepFenetre, OfferteALAdministrateurEnModificationSeulement) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
-    EXPECT_TRUE(Offerte("CmdImporterDonneesGEP")) << "the supervisor";
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1024, 700));
+    ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
+    EXPECT_TRUE(Offerte("CmdImporterDonneesGEP")) << "the administrator";
     ASSERT_TRUE(FermerBaseApresConfirmation());
-    connexion_.emplace();
-    ASSERT_TRUE(connexion_->Connecter(::essai::kConsultation));
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion_->Connecter(kLecteurGep, [] { return ConnecterEtChoisirModeAcces({}); }));
     ASSERT_TRUE(OuvrirBase(Base(), false));
     essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(AdministrationEcrans.AccesConsultation());
     EXPECT_FALSE(Offerte("CmdImporterDonneesGEP")) << "in consultation";
 }
 
-// An office user in modification mode, whose group holds no right, is not an administrator: the
-// import is not offered.
+// An office user in modification mode, in a group of his own with the rights the screen gives a new
+// group, is not an administrator: the import is not offered.
 TEST_F(ImportGepFenetre, PasOfferteAUnUtilisateurDuBureau) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({}, 1024, 700));
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kBureauGep, 1024, 700));
+    ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+    ASSERT_FALSE(AdministrationEcrans.AccesConsultation()) << "in modification";
     EXPECT_FALSE(Offerte("CmdImporterDonneesGEP")) << CodeUtilisateurCourant;
 }
 
-// The new teachers of the folder come in through the chooser, one history entry "6"; saved and
+// The new teachers of the folder come in, for the administrator, through the chooser, one history entry "6"; saved and
 // opened again they are there; the same folder again adds no teacher.
 TEST_F(ImportGepFenetre, NouveauxProfesseursParLeMenuPuisUneSecondeFois) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1280, 800));
     ASSERT_EQ(ProfesseursDuDossier(), 0);
-    const std::vector<std::string> bilan = ImporterParLeMenu("superviseur");
+    const std::vector<std::string> bilan = ImporterParLeMenu("administrateur");
     if (HasFatalFailure()) return;
     EXPECT_EQ(ProfesseursDuDossier(), 4) << essai_coquille::MessagesVus(messages);
     std::string rapport;
