@@ -3,7 +3,9 @@
 // The import holds the base's bracket from start to end: the other station's change waits for it,
 // lands afterwards, and that station then sees the teachers and the history entry. An import
 // refused in its middle, or a station killed in it, shows the other station nothing new and leaves
-// every table file as it was.
+// every table file as it was. Both users are made on the users screen, the administrator in the
+// administrators' group and the office user in a modification group, and log in through the login
+// window of their stations.
 #if defined(TVL_STATION_IMPORT_GEP) && defined(TVL_BASE_DEMO) && defined(TVL_DONNEES_GEP)
 #include <gtest/gtest.h>
 
@@ -13,15 +15,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "ComptesEssai.h"
+#include "ComptesALEcran.h"
 #include "stations/ProcessusStation.h"
 
 namespace {
 
-constexpr essai::CompteEssai kAdministrateurGep{"ADM", "GERER"};
-constexpr essai::CompteEssai kSecretariatGep{"BUR", "SAISIR"};
+constexpr essai::CompteEssai kAdministrateurGep{"AD", "GERER"};
+constexpr essai::CompteEssai kSecretariatGep{"BU", "SAISIR"};
 
 class PosteImportGep : public tvl::test::ProcessusStation {
 public:
@@ -53,10 +56,14 @@ std::map<std::string, QByteArray> FichiersTablesGep(const std::string& base) {
 
 class DeuxPostesImportGep : public ::testing::Test {
 protected:
-    ::essai::ConnexionDonnees profils{std::vector<::essai::GroupeEssai>{{kAdministrateurGep, "Direction", tvl::ngAdministration},
-                                                                         {kSecretariatGep, "Bureau", tvl::ngModification}}};
     QTemporaryDir dossier;
     const std::string base = tvl::test::CopierBaseDemo(dossier);
+    std::optional<::essai::ConnexionDonnees> profils;
+    void SetUp() override {
+        const std::string chemin = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(chemin, {{kAdministrateurGep, "Direction"}, {kSecretariatGep, "Secretariat", "Bureau"}}));
+        profils.emplace(::essai::ConnexionDonnees::FichierExistant{chemin});
+    }
 };
 
 TEST_F(DeuxPostesImportGep, UnChangementPendantLImportAttendPuisArriveApresEtVoitLesProfesseurs) {
