@@ -90,6 +90,7 @@ void InitialiserDroits() {
     e.AutoriseModifListePersonnel = AutoriseModifListePersonnel;
     e.AutoriseImportFichierNotes = AutoriseImportFichiersNotes;
     e.AutoriseImportAdministratif = AutoriseImportAdministratif;
+    e.AutoriseImportGEP = AutoriseImportGEP;
     e.AutoriseGenerationFichierNotes = AutoriseGenerationFichiersNotes;
     e.AutoriseModifProfilProfesseur = AutoriseModifProfilsProfesseurs;
     e.AutoriseAccesFicheProfesseur = AutoriseAccesFicheProfesseur;

@@ -44,6 +44,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseImportFichierNotes = [] { return false; };
     // The imports of the administrative files (the ministry's pupils extract); by default not.
     std::function<bool()> AutoriseImportAdministratif = [] { return false; };
+    // The import of chosen data of the older administrative database; by default not.
+    std::function<bool()> AutoriseImportGEP = [] { return false; };
     std::function<bool()> AutoriseGenerationFichierNotes = [] { return false; };
     std::function<bool()> AutoriseModifProfilProfesseur = [] { return false; };
     std::function<bool()> AutoriseAccesFicheProfesseur = [] { return false; };

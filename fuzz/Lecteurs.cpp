@@ -91,6 +91,8 @@
 #include "tables/ModulesTables.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "imports/administratif/GepStructures.h"
+#include "imports/administratif/TvlGep.h"
 
 namespace tvl::fuzz {
 
@@ -1295,6 +1297,63 @@ void LireReferencesEdt(const uint8_t* d, size_t n) {
     LibererTables();
     InitialiserEnteteBase();
 }
+
+// ---- the older administrative database's folder: the input in the place of each of its files in
+// turn, a construction's run into a fresh base; a file refused stops the run with its reason, and
+// no agent's teacher is left waiting once a run goes to its end
+
+const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf",
+                                    "f_mef.dbf", "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf"};
+
+std::string DossierGep() {
+    const std::string dossier = Dossier("gep");
+    static bool copie = false;
+    if (!copie) {
+        copie = true;
+        for (const char* f : kFichiersGep) {
+            const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + f);
+            EcrireFichier(dossier + "/" + f, o.data(), o.size());
+        }
+    }
+    return dossier;
+}
+
+std::vector<Octets> GrainesGep() {
+    std::vector<Octets> g;
+    for (const char* f : kFichiersGep) g.push_back(LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + f));
+    return g;
+}
+
+void LireDossierGep(const uint8_t* d, size_t n) {
+    const std::string dossier = DossierGep();
+    ReseauInactif = true;
+    LibererTables();
+    InitialiserEnteteBase();
+    DefinirTables();
+    InitialiserGepStructures();
+    const uint8_t choix = ChoixImportGep();
+    for (const char* nom : kFichiersGep) {
+        EcrireFichier(dossier + "/" + nom, d, n);
+        ChoixImportGep() = kGepConstruction;
+        GepPreparerPlan(dossier, false);
+        Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
+        ReinitialiserEtatGep();
+        bool fini = true;
+        try {
+            GepExecuterImport();
+        } catch (const EchecImportGep&) {
+            fini = false; // the chooser comes back to its mark
+        }
+        Verifier(!fini || EtatGep().ProfesseursEnAttente.empty(), "ancienne base administrative : professeurs laiss\xE9s en attente");
+        StockagesGepLiberer();
+        const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + nom);
+        EcrireFichier(dossier + "/" + nom, o.data(), o.size());
+    }
+    ChoixImportGep() = choix;
+    ReinitialiserEtatGep();
+    LibererTables();
+    InitialiserEnteteBase();
+}
 } // namespace
 
 void Preparer(int& argc, char** argv) {
@@ -1356,6 +1415,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"edt_cours", GrainesCoursEdt, LireCoursEdt, 100},
         {"edt_references", GrainesReferencesEdt, LireReferencesEdt, 150},
         {"texte_riche", GrainesTexteRiche, LireTexteRiche, 3000},
+        {"dossier_administratif", GrainesGep, LireDossierGep, 150},
     };
     return l;
 }

@@ -27,12 +27,18 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "imports/ListePlanImport.h"
+#include "imports/administratif/TvlGep.h"
+#include "imports/eleves/ImpBilanImportSconet.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "controls/VclDialogue.h"
+#include "recordstore/NetQa.h"
 #include "tables/EcnDonnee.h"
+#include "tables/EtatBase.h"
+#include "tables/UniteTable.h"
 #include "tables/ElementsImport.h"
 #include "tables/LectureDBase.h"
 #include "tables/TvlInformationBase.h"
@@ -47,6 +53,7 @@
 namespace tvl {
 
 TFicheBasesGEP1* FicheBasesGEP1 = nullptr;
+EcransPourImportGep EcransImportGep;
 
 namespace {
 
@@ -64,6 +71,10 @@ struct ModeChoixSource {
 };
 
 constexpr ModeChoixSource kModesChoixSource[] = {
+    {1, "EcnBaseGEP1ConstruireBase", "EcnBaseGEP1Construire", "EcnBaseGEP1ChoixDonnees", "EcnBaseGEP1FichiersManquants",
+     "EcnBaseGEP1BaseGEP", "EcnBaseGEP1TrouverBase", kSessionBaseGEP},
+    {4, "EcnBaseGEP1ImporterDonneesGEP", "EcnBaseGEP1Valider", "EcnBaseGEP1ChoixDonnees", "EcnBaseGEP1FichiersManquants",
+     "EcnBaseGEP1BaseGEP", "EcnBaseGEP1TrouverBase", kSessionBaseGEP},
     {2, "EcnBaseGEP1ConstruireBaseVyx", "EcnBaseGEP1Construire", "EcnBaseGEP1ChoixDonneesVyxDBase",
      "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseVyxDBase", "EcnBaseGEP1TrouveBaseVyxDBase", kSessionBaseVyx},
     {3, "EcnBaseGEP1ConstruireUneBaseDepuisDm", "EcnBaseGEP1Construire", "EcnBaseGEP1ChoixDonneesVyxDBase",
@@ -91,6 +102,99 @@ QDate QDateDeDateHeure(double d) {
 double DateHeureDeQDate(const QDate& d) { return EncoderDate(d.year(), d.month(), d.day()); }
 
 bool ModeVyxChoixSource(uint8_t mode) { return mode == 2 || mode == 3 || mode == 5 || mode == 6; }
+bool ModeGepChoixSource(uint8_t mode) { return mode == 1 || mode == 4; }
+
+// The older administrative database's boxes by tag (1 to 6): label key and control name.
+struct BoiteChoixGep {
+    const char* Libelle;
+    const char* Nom;
+};
+constexpr BoiteChoixGep kBoitesGep[7] = {{nullptr, nullptr},
+                                         {"EcnBaseGEP1CBAbsenceGEP", "CBAbsenceGEP"},
+                                         {"EcnBaseGEP1CBEleveGEP", "CBEleveGEP"},
+                                         {"EcnBaseGEP1CBMAJEleveGEP", "CBMAJEleveGEP"},
+                                         {"EcnBaseGEP1CBOrientationGEP", "CBOrientationGEP"},
+                                         {"EcnBaseGEP1CBProfesseurGEP", "CBProfesseurGEP"},
+                                         {"EcnBaseGEP1CBMAJProfesseurGEP", "CBMAJProfesseurGEP"}};
+
+// The chooser's reading of the older administrative database's plan: a heading's heading
+// prerequisite is there when it is complete; a file found outside the folder shows its full path.
+PlanImport PlanChoixDepuisGep() {
+    PlanImport p;
+    const PlanGep& g = PlanImportGep();
+    p.FichiersTrouves = g.FichiersTrouves;
+    for (size_t i = 0; i < g.Etapes.size(); ++i) {
+        const EtapeGep& e = g.Etapes[i];
+        if (e.Genre != 0) continue;
+        RubriquePlan r;
+        r.Nom = e.Nom;
+        r.Categorie = e.Categorie;
+        r.Choisie = e.Present;
+        r.Depliee = e.Depliee;
+        r.Requise = GepAUnLienObligatoire(i);
+        r.Element = uint32_t(i);
+        for (const auto& [pr, obligatoire] : GepPrerequis(i)) {
+            const EtapeGep& q = g.Etapes[pr];
+            ComposantPlan c;
+            c.Nom = q.Nom;
+            c.Fichier = q.Genre == 1;
+            c.Present = c.Fichier ? q.Present : !GepEtapeIncomplete(pr);
+            c.Description = c.Fichier && q.HorsDossier ? q.Chemin : q.Description;
+            (obligatoire ? r.Obligatoires : r.Optionnels).push_back(c);
+        }
+        p.Rubriques.push_back(std::move(r));
+    }
+    return p;
+}
+
+// The import of the older administrative database run on its plan, into the base open now, behind
+// the wait window: the reason it stopped, empty when it went through.
+std::string ExecuterPlanGep(const char* cleAttente) {
+    struct StockagesGepTemporaires {
+        bool Crees = StockagesGepCreer();
+        ~StockagesGepTemporaires() { StockagesGepLiberer(); }
+    } stockages;
+    if (!stockages.Crees) return TraduireCle("GepImportInterrompu");
+    ReinitialiserEtatGep();
+    std::string echec;
+    PatienterPendantProcedure(TraduireCle(cleAttente), [&echec] {
+        try {
+            GepExecuterImport();
+        } catch (const EchecImportGep& e) {
+            echec = (e.Enregistrement > 0 ? FormaterTexte(TraduireCle("GepAbandonSource_SD"), {e.Fichier, int64_t{e.Enregistrement}})
+                                          : FormaterTexte(TraduireCle("GepAbandonFichier_S"), {e.Fichier})) +
+                    "\n" + e.Raison;
+        } catch (const std::exception& e) {
+            echec = TraduireCle("GepImportInterrompu") + "\n" + e.what();
+        } catch (...) {
+            echec = TraduireCle("GepImportInterrompu");
+        }
+    });
+    return echec;
+}
+
+void DireAbandonGep(const std::string& echec) {
+    AfficherMessage(true, TraduireCle("GepImportAbandonne") + "\n" + echec, "", gmInformation, mbOK);
+}
+
+// The end report of a run that went through: its counts, then each record left out.
+std::vector<LigneBilanImprimee> LignesBilanGep() {
+    const BilanImportGep& b = EtatGep().Bilan;
+    std::vector<LigneBilanImprimee> lignes;
+    lignes.push_back({TraduireCle("GepBilanComptes"), {}, true});
+    for (const auto& [genre, c] : b.Comptes)
+        lignes.push_back({FormaterTexte(TraduireCle("StsWebBilanCompte_SDDDD"),
+                                        {TraduireCle(genre.c_str()), int64_t{c.Crees}, int64_t{c.Trouves}, int64_t{c.MisAJour}, int64_t{c.Ecartes}}),
+                          {}, false});
+    lignes.push_back({TraduireCle("GepBilanDetails"), {}, true});
+    if (b.Details.empty()) lignes.push_back({TraduireCle("StsWebBilanAucunDetail"), {}, false});
+    for (const BilanImportGep::Detail& d : b.Details) lignes.push_back({d.Texte, d.Source, false});
+    return lignes;
+}
+
+void AfficherBilanGep() {
+    EcransImportGep.AfficherBilan(LignesBilanGep());
+}
 
 // Light and distinct, one per category; the frames of the plan list are drawn in them too.
 constexpr uint32_t kCouleursCategoriesPlan[7] = {0xC8E6FF, 0xC8FFC8, 0xFFF0B4, 0xFFD2E6, 0xE6D2FF, 0xFFDCC8, 0xD2F0F0};
@@ -185,12 +289,36 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     PanelFondCBVyx->hide();
     droite->addWidget(PanelFondCBVyx);
 
+    PanelFondCBGEP = new QWidget(this);
+    PanelFondCBGEP->setObjectName("PanelFondCBGEP");
+    auto* boitesGep = new QGridLayout(PanelFondCBGEP);
+    boitesGep->setContentsMargins(0, 0, 0, 0);
+    for (int tag = 1; tag <= 6; ++tag) {
+        LabelColorCBGEP[tag] = new QLabel("    ", PanelFondCBGEP);
+        LabelColorCBGEP[tag]->setObjectName(QString("LabelColor") + kBoitesGep[tag].Nom);
+        LabelColorCBGEP[tag]->setAutoFillBackground(true);
+        LabelColorCBGEP[tag]->setFixedWidth(24);
+        QPalette pal = LabelColorCBGEP[tag]->palette();
+        pal.setColor(QPalette::Window, CouleurQtCategoriePlanGep(uint8_t(tag)));
+        LabelColorCBGEP[tag]->setPalette(pal);
+        CBGEP[tag] = new QCheckBox(TChoixSource(kBoitesGep[tag].Libelle), PanelFondCBGEP);
+        CBGEP[tag]->setObjectName(kBoitesGep[tag].Nom);
+        boitesGep->addWidget(LabelColorCBGEP[tag], (tag - 1) % 3, ((tag - 1) / 3) * 2);
+        boitesGep->addWidget(CBGEP[tag], (tag - 1) % 3, ((tag - 1) / 3) * 2 + 1);
+        QObject::connect(CBGEP[tag], &QCheckBox::clicked, this, [this, tag](bool coche) { CBChoixTypeImportGEPClick(tag, coche); });
+    }
+    boitesGep->setColumnStretch(1, 1);
+    boitesGep->setColumnStretch(3, 1);
+    PanelFondCBGEP->hide();
+    droite->addWidget(PanelFondCBGEP);
+
     ListFichiers = new TListePlanImport(this);
     ListFichiers->Plan = &plan_;
     ListFichiers->Cadres = mode != 7;
     ListFichiers->SurChoisir = [this](size_t i) { ChoisirRubrique(i); };
     ListFichiers->SurDeplier = [this](size_t i) {
         plan_.Rubriques[i].Depliee = !plan_.Rubriques[i].Depliee;
+        if (ModeGepChoixSource(mode_)) PlanImportGep().Etapes[plan_.Rubriques[i].Element].Depliee = plan_.Rubriques[i].Depliee;
         ActualiserListeDesFichier();
     };
     ListFichiers->setMinimumWidth(ListFichiers->LargeurTotale());
@@ -203,6 +331,14 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     LabelFichiersManquants = new QLabel(m ? TChoixSource(m->FichiersManquants) : QString(), this);
     LabelFichiersManquants->setObjectName("LabelFichiersManquants");
     LabelFichiersManquants->hide();
+    CBImportGroupesGEP = new QCheckBox(TChoixSource("EcnBaseGEP1ImportGroupesGEP"), this);
+    CBImportGroupesGEP->setObjectName("CBImportGroupesGEP");
+    CBImportGroupesGEP->hide();
+    QObject::connect(CBImportGroupesGEP, &QCheckBox::clicked, this, [this](bool coche) {
+        MAJOptionImportGroupesGEP(coche);
+        ActualiserListeDesFichier();
+        MettreAJourEtat();
+    });
     LabelBaseTrouvee = new QLabel(TChoixSource("EcnBaseGEP1LabelBaseTrouvee"), this);
     LabelBaseTrouvee->setObjectName("LabelBaseTrouvee");
     LabelBaseTrouvee->setStyleSheet("color: rgb(0, 128, 0); font-weight: bold;");
@@ -218,6 +354,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     BoutonCharger->setEnabled(false);
     bas->addWidget(LabelBaseGep);
     bas->addWidget(LabelFichiersManquants);
+    bas->addWidget(CBImportGroupesGEP);
     bas->addWidget(LabelBaseTrouvee, 1);
     bas->addWidget(LabelBasePartielle, 1);
     bas->addStretch(0);
@@ -234,7 +371,26 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
 
     // The mode's entry: its choice of data and its action.
     ImportVyx().TypeImport = mode;
+    if (ModeGepChoixSource(mode)) {
+        ListFichiers->Largeurs[0] = 20;
+        ListFichiers->Largeurs[1] = 130;
+        ListFichiers->Largeurs[2] = 240;
+        ListFichiers->Largeurs[3] = 240;
+        ListFichiers->Couleur = CouleurQtCategoriePlanGep;
+        ListFichiers->setMinimumWidth(ListFichiers->LargeurTotale());
+    }
     switch (mode) {
+    case 1:
+        ChoixImportGep() = kGepConstruction;
+        action_ = [this] { TransfererDBaseGEP2Tvl(); };
+        break;
+    case 4:
+        ChoixImportGep() = 0;
+        action_ = [this] { ImporterDonneesDBaseGEP2Tvl(); };
+        PanelFondCBGEP->show();
+        // a kind of data whose readers are not all there yet stays out of reach
+        for (int tag = 1; tag <= 6; ++tag) CBGEP[tag]->setEnabled(GepLecteursDuChoixConstruits(uint8_t(1u << tag)));
+        break;
     case 2:
     case 3:
         ImportVyx().DonneesAImporter = kDonneesConstruction;
@@ -329,6 +485,10 @@ void TFicheBasesGEP1::MettreAJourLaFicheSelonRepertoireCourant() {
         BoutonCharger->setEnabled(trouve && !constantes);
         return;
     }
+    if (ModeGepChoixSource(mode_)) {
+        LirePlanGep();
+        return;
+    }
     if (!ModeVyxChoixSource(mode_)) {
         plan_ = PlanImport();
         return;
@@ -356,13 +516,49 @@ void TFicheBasesGEP1::MettreAJourLaFicheSelonRepertoireCourant() {
     plan_ = LirePlanElementsImport();
 }
 
+void TFicheBasesGEP1::LirePlanGep() {
+    GepPreparerPlan(RepertoireSelectionne(), mode_ == 1);
+    // new pupils alone: a folder change leaves the groups out until their option is ticked again
+    if (ChoixImportGep() == kGepNouveauxEleves) {
+        CBImportGroupesGEP->setChecked(false);
+        MAJOptionImportGroupesGEP(false);
+    }
+    plan_ = PlanChoixDepuisGep();
+}
+
+void TFicheBasesGEP1::CBChoixTypeImportGEPClick(int tag, bool coche) {
+    const uint8_t bit = uint8_t(1u << tag);
+    uint8_t& choix = ChoixImportGep();
+    choix = coche ? uint8_t(choix | bit) : uint8_t(choix & ~bit);
+    CBImportGroupesGEP->setVisible((choix & kGepNouveauxEleves) != 0);
+    MettreAJourLaFicheSelonRepertoireCourant();
+    ActualiserListeDesFichier();
+    MettreAJourEtat();
+}
+
+void TFicheBasesGEP1::MAJOptionImportGroupesGEP(bool choisi) {
+    if (!(ChoixImportGep() & kGepNouveauxEleves)) return;
+    PlanGep& g = PlanImportGep();
+    for (EtapeGep& e : g.Etapes)
+        if (e.Genre == 0 && e.Categorie == 2 && (e.Nom == TraduireCle("GepRubriqueGroupes") || e.Nom == TraduireCle("GepRubriqueLiensGroupeEleves")))
+            e.Present = choisi;
+    plan_ = PlanChoixDepuisGep();
+}
+
 void TFicheBasesGEP1::ActualiserListeDesFichier() {
     ListFichiers->setMinimumSize(ListFichiers->LargeurTotale(), ListFichiers->HauteurTotale());
     ListFichiers->update();
 }
 
 void TFicheBasesGEP1::MettreAJourEtat() {
-    const EtatChoixSource e = JugerPlanImport(plan_, mode_, mode_ == 7 ? 0 : uint8_t(ImportVyx().DonneesAImporter));
+    const uint8_t choix = mode_ == 7 ? 0 : ModeGepChoixSource(mode_) ? ChoixImportGep() : uint8_t(ImportVyx().DonneesAImporter);
+    EtatChoixSource e = JugerPlanImport(plan_, mode_, choix);
+    if (ModeGepChoixSource(mode_)) {
+        // a chosen heading that misses a mandatory file, or whose readers are not all there, keeps
+        // the import from starting
+        for (const RubriquePlan& r : plan_.Rubriques)
+            if (r.Choisie && ((r.Incomplete() && r.LienObligatoire()) || !GepLecteursConstruits(r.Element))) e.BoutonActif = false;
+    }
     if (!e.ClePartielle.empty()) LabelBasePartielle->setText(TChoixSource(e.ClePartielle.c_str()));
     if (!e.CleTrouvee.empty()) LabelBaseTrouvee->setText(TChoixSource(e.CleTrouvee.c_str()));
     LabelBasePartielle->setVisible(e.PartielleVisible);
@@ -398,6 +594,16 @@ void TFicheBasesGEP1::CBChoixTypeImport(int tag, bool coche) {
 
 void TFicheBasesGEP1::ChoisirRubrique(size_t i) {
     RubriquePlan& r = plan_.Rubriques[i];
+    if (ModeGepChoixSource(mode_)) {
+        // a base is never built without its pupils
+        if (mode_ == 1 && r.Nom == TraduireCle("GepRubriqueEleves")) return;
+        EtapeGep& e = PlanImportGep().Etapes[r.Element];
+        e.Present = !e.Present;
+        plan_ = PlanChoixDepuisGep();
+        ListFichiers->update();
+        MettreAJourEtat();
+        return;
+    }
     // the module's constants are never left out
     if (mode_ == 7 && r.Nom == TraduireCle("ImpPlanModuleConstantes")) return;
     r.Choisie = !r.Choisie;
@@ -487,6 +693,64 @@ void TFicheBasesGEP1::ImporterDonneesDBaseVyx2Tvl() {
     ActualiserVueCourante(false, 0);
 }
 
+// A construction checks its files before the open base is closed; when the run stops, the new base
+// goes unwritten and the base it closed comes back.
+void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
+    const std::string dossier = RepertoireSelectionne();
+    if (GepVerifierFichiers()) return;
+    const std::string fermee = BaseChargee() ? CheminBase : std::string();
+    if (BaseChargee() && !FermerBaseApresConfirmation()) return;
+    CreerBaseVide();
+    ChoixImportGep() = kGepConstruction;
+    EcrireParametreSession(kSessionBaseGEP, dossier);
+    const std::string echec = ExecuterPlanGep("EcnBaseGEP1LectureFichier");
+    if (!echec.empty()) {
+        FermerBase();
+        if (!fermee.empty()) OuvrirBase(fermee, false);
+        ActualiserVueCourante(false, 0);
+        DireAbandonGep(echec);
+        return;
+    }
+    AjouterInformationBase(1, "0", double(Maintenant()));
+    FichierBaseDonnees.MarquerBaseModifiee();
+    AfficherBilanGep();
+    EnregistrerBaseSous({});
+    ActualiserVueCourante(false, 0);
+}
+
+// One change of the open base: under its bracket and mark, a run that stops brings every table
+// back and writes nothing, no history either.
+void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
+    SauverInfosRepertoire();
+    if (GepVerifierFichiers()) return;
+    const uint8_t f = ChoixImportGep();
+    std::string echec;
+    {
+        const TCrochetTable crochet;
+        MarquerCrochetBase();
+        echec = ExecuterPlanGep("EcnBaseGEP1LectureFichiers");
+        if (echec.empty()) {
+            if (f & kGepNouveauxEleves) EcransImportGep.MettreAJourElevesApresImportGEP();
+            if (f & kGepAbsences) EcransImportGep.MettreEnCorrespondanceSequences();
+            static constexpr std::pair<uint8_t, const char*> kHistorique[] = {{kGepOrientations, "5"}, {kGepAbsences, "4"},
+                                                                             {kGepNouveauxEleves, "1"}, {kGepMAJEleves, "2"},
+                                                                             {kGepNouveauxProfesseurs, "6"}, {kGepMAJProfesseurs, "3"}};
+            for (const auto& [bit, texte] : kHistorique)
+                if (f & bit) AjouterInformationBase(1, texte, double(Maintenant()));
+            OublierCrochetBaseMarque();
+        } else {
+            RevenirAuCrochetBaseMarque();
+        }
+    }
+    ActualiserVueCourante(false, 0);
+    if (!echec.empty()) {
+        DireAbandonGep(echec);
+        return;
+    }
+    FichierBaseDonnees.MarquerBaseModifiee();
+    AfficherBilanGep();
+}
+
 void TFicheBasesGEP1::ImporterAbsenceTVL() {
     SauverInfosRepertoire();
     const std::string dossier = win::NativePath(RepertoireSelectionne());
@@ -517,6 +781,16 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 }
 
 void InitialiserChoixSourceImport() {
+    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "GepBilanTitre"); };
+    // a build needs no open base: the construction assistant runs it; its way stays grey until
+    // every reader of the construction's plan is built
+    if (GepLecteursDuChoixConstruits(kGepConstruction))
+        RegistreCoquille().AjouterCommande({"CmdConstruireBaseGEP", "ImpCmdConstruireBaseGEP", kMenuEchanges, 68, 0, -1, 0,
+                                            [](int32_t) { OuvrirChoixSourceImport(1, QApplication::activeWindow()); },
+                                            [] { return AdministrationEcrans.EstAdministrateurEnModification(); }});
+    RegistreCoquille().AjouterCommande({"CmdImporterDonneesGEP", "ImpCmdImporterDonneesGEP", kMenuEchanges, 69, 0, -1, 0,
+                                        [](int32_t) { OuvrirChoixSourceImport(4, QApplication::activeWindow()); },
+                                        [] { return BaseChargee() && AdministrationEcrans.AutoriseImportGEP(); }});
     // the timetable products' modes are the notice's commands (imports/FicheMessageConstruireBaseVyx)
     RegistreCoquille().AjouterCommande({"CmdImporterAbsencesModule", "ImpCmdImporterAbsencesModule", kMenuEchanges, 74, 0, -1, 0,
                                         [](int32_t) { OuvrirChoixSourceImport(7, QApplication::activeWindow()); },
@@ -524,6 +798,7 @@ void InitialiserChoixSourceImport() {
 }
 
 void FinaliserChoixSourceImport() {
+    EcransImportGep = EcransPourImportGep();
     ImportVyx().TypeImport = kImportAucun;
     ImportVyx().DonneesAImporter = 0;
 }

@@ -3,14 +3,15 @@
 // picks the source folder in a tree of folders; the dialog draws the plan of the chosen mode (the
 // kinds of data, the files each needs, found or missing), judges whether the import can start and,
 // in mode 7, runs the former absence module's import and records it in the base's history.
-// Modes served: 2 and 3 (build a base from the timetable or planning product's files), 5 and 6
-// (import their data into the open base), 7 (the former absence module's files). The modes of the
-// ministry's older administrative database (1, 4) and of the external absence program (8) have no
-// command yet.
+// Modes served: 1 and 4 (build a base from the ministry's older administrative database, import
+// chosen data of it into the open base), 2 and 3 (build a base from the timetable or planning
+// product's files), 5 and 6 (import their data into the open base), 7 (the former absence module's
+// files). The external absence program's mode (8) has no command yet.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "imports/PlanImport.h"
 
@@ -25,6 +26,7 @@ class QWidget;
 namespace tvl {
 
 class TListePlanImport;
+struct LigneBilanImprimee;
 
 // The mode is the running import's kind (timetable/ImportVyx.h, TypeImport), set by the menu
 // command before the dialog opens and back to none once it is closed; the timetable modes' choice
@@ -56,6 +58,12 @@ public:
     QLabel* LabelColorCBVyx[6];
     // Mode 5 with a product that dates its export: the first day the timetable is imported into.
     QDateEdit* DateImportVYX;
+    // Mode 4: the data of the older administrative database, by tag 1 to 6 (slot 0 unused), each
+    // with its colour label; and the option that brings its groups with the new pupils.
+    QWidget* PanelFondCBGEP;
+    QCheckBox* CBGEP[7] = {};
+    QLabel* LabelColorCBGEP[7] = {};
+    QCheckBox* CBImportGroupesGEP;
     TListePlanImport* ListFichiers;
     QPushButton *BtnAnnuler, *BoutonCharger;
 
@@ -72,6 +80,11 @@ private:
     void ImporterAbsenceTVL();
     void TransfererDBaseVyx2Tvl();
     void ImporterDonneesDBaseVyx2Tvl();
+    void CBChoixTypeImportGEPClick(int tag, bool coche);
+    void MAJOptionImportGroupesGEP(bool choisi);
+    void LirePlanGep();
+    void TransfererDBaseGEP2Tvl();
+    void ImporterDonneesDBaseGEP2Tvl();
 
     uint8_t mode_;
     QFileSystemModel* modele_;
@@ -79,6 +92,16 @@ private:
     bool positionnement_ = false;
     std::function<void()> action_;
 };
+
+// The screens an import of the older administrative database reaches after its run, each a safe
+// "nothing to do" until the screen is built: the hour-sequence matching of its absences, the new
+// pupils and the pupils it no longer holds; and its end report.
+struct EcransPourImportGep {
+    std::function<void()> MettreEnCorrespondanceSequences = [] {};
+    std::function<void()> MettreAJourElevesApresImportGEP = [] {};
+    std::function<void(const std::vector<LigneBilanImprimee>& lignes)> AfficherBilan = [](const std::vector<LigneBilanImprimee>&) {};
+};
+extern EcransPourImportGep EcransImportGep;
 
 // The dialog of the last opening, kept in the open forms once closed, freed by the next opening.
 extern TFicheBasesGEP1* FicheBasesGEP1;

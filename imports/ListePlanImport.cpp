@@ -36,6 +36,13 @@ QColor CouleurQtCategoriePlan(uint8_t categorie) {
     return QColor(int(v >> 16) & 0xFF, int(v >> 8) & 0xFF, int(v) & 0xFF);
 }
 
+QColor CouleurQtCategoriePlanGep(uint8_t categorie) {
+    // light and distinct, apart from the other plans' own
+    static constexpr uint32_t kCouleurs[7] = {0xDCE6F0, 0xFFE0C0, 0xD0F0D0, 0xF0E0F8, 0xFFFAC8, 0xC8F0F0, 0xF8D8D8};
+    const uint32_t v = kCouleurs[categorie % 7];
+    return QColor(int(v >> 16) & 0xFF, int(v >> 8) & 0xFF, int(v) & 0xFF);
+}
+
 TListePlanImport::TListePlanImport(QWidget* parent) : QWidget(parent) { setObjectName("ListFichiers"); }
 
 int TListePlanImport::LargeurTotale() const { return Largeurs[0] + Largeurs[1] + Largeurs[2] + Largeurs[3] + 2; }
@@ -131,7 +138,7 @@ void TListePlanImport::DessinerFichiers(QPainter& p, const RubriquePlan& r, cons
 void TListePlanImport::DessinerRubrique(QPainter& p, size_t i) {
     const RubriquePlan& r = Plan->Rubriques[i];
     const QRect c0 = Cellule(i, 0), c1 = Cellule(i, 1), c3 = Cellule(i, 3);
-    p.fillRect(c0, CouleurQtCategoriePlan(r.Categorie));
+    p.fillRect(c0, Couleur(r.Categorie));
     if (r.Choisie) DessinerCocheListePlan(p, c0);
     p.fillRect(c1, Qt::white);
     p.setFont(font());
@@ -143,7 +150,7 @@ void TListePlanImport::DessinerRubrique(QPainter& p, size_t i) {
     p.drawLine(c0.left(), c0.bottom(), c3.right(), c0.bottom());
     if (!Cadres) return;
     // the rows of one category are framed in its colour
-    const QColor cadre = CouleurQtCategoriePlan(r.Categorie);
+    const QColor cadre = Couleur(r.Categorie);
     const int gauche = c0.left(), droite = c3.right(), haut = c0.top(), bas = c0.bottom();
     p.fillRect(QRect(gauche, haut, 3, c0.height()), cadre);
     p.fillRect(QRect(droite - 2, haut, 3, c0.height()), cadre);

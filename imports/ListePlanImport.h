@@ -13,6 +13,11 @@ class QPainter;
 
 namespace tvl {
 
+// The colour of a category of the plans (not the older administrative database's).
+QColor CouleurQtCategoriePlan(uint8_t categorie);
+// The colour of a category of the older administrative database's plan.
+QColor CouleurQtCategoriePlanGep(uint8_t categorie);
+
 class TListePlanImport : public QWidget {
 public:
     static constexpr int kTitre = 20;
@@ -23,6 +28,8 @@ public:
     std::function<void(size_t rubrique)> SurChoisir;
     std::function<void(size_t rubrique)> SurDeplier;
     int Largeurs[4] = {22, 175, 240, 190};
+    // The colour of a category's rows and frames.
+    QColor (*Couleur)(uint8_t categorie) = CouleurQtCategoriePlan;
 
     int LargeurTotale() const;
     int HauteurTotale() const;
@@ -39,8 +46,5 @@ private:
     void DessinerFichiers(QPainter& p, const RubriquePlan& r, const std::vector<ComposantPlan>& l, QRect zone);
     void DessinerRubrique(QPainter& p, size_t i);
 };
-
-// The colour of a category of the plans (not the older administrative database's).
-QColor CouleurQtCategoriePlan(uint8_t categorie);
 
 } // namespace tvl

@@ -202,6 +202,11 @@ class Description:
         return bytes(sortie)
 
 
+def est_description(nom):
+    # the ministry's older database writes its names in either case: the file keeps the case given
+    return nom.lower().endswith('.dbf.txt')
+
+
 def descriptions(source, vus=()):
     """The case's descriptions by file name, each with the field changes of its rows: its own, over
     those of the cases it inherits from."""
@@ -209,7 +214,7 @@ def descriptions(source, vus=()):
         raise Erreur(f'{source}: héritage circulaire')
     noms = {}
     cas = os.path.join(source, 'cas.txt')
-    propres = {nom[:-4]: (os.path.join(source, nom), []) for nom in os.listdir(source) if nom.endswith('.DBF.txt')}
+    propres = {nom[:-4]: (os.path.join(source, nom), []) for nom in os.listdir(source) if est_description(nom)}
     if os.path.exists(cas):
         for n, ligne in enumerate(open(cas, encoding='utf-8'), 1):
             mots = shlex.split(ligne, comments=True)
@@ -233,7 +238,7 @@ def ecrire_cas(source, dest, echelle):
     os.makedirs(dest, exist_ok=True)
     attendus = descriptions(source)
     for nom in os.listdir(dest):
-        if nom.endswith('.DBF') and nom not in attendus:
+        if nom.lower().endswith('.dbf') and nom not in attendus:
             os.remove(os.path.join(dest, nom))
     for nom, (description, changements) in sorted(attendus.items()):
         d = Description(description, changements)
@@ -260,7 +265,7 @@ def main(args):
     try:
         for base, dossiers, noms in os.walk(source):
             dossiers.sort()
-            if any(n.endswith('.DBF.txt') or n == 'cas.txt' for n in noms):
+            if any(est_description(n) or n == 'cas.txt' for n in noms):
                 ecrire_cas(base, os.path.join(dest, os.path.relpath(base, source)), echelle)
     except Erreur as e:
         print(f'ecrire-dbf: {e}', file=sys.stderr)

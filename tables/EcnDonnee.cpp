@@ -36,6 +36,12 @@ TTableStockage* ImportAbsencesProfesseurs = nullptr;
 TTableStockage* ImportPays = nullptr;
 TTableStockage* ImportDisciplines = nullptr;
 
+TTableStockage* GepProfesseurs = nullptr;
+TTableStockage* GepDivisions = nullptr;
+TTableStockage* GepGroupes = nullptr;
+TTableStockage* GepMatieres = nullptr;
+TTableStockage* GepFonctionsAgents = nullptr;
+
 namespace {
 
 struct PartieCleImport {
@@ -167,6 +173,28 @@ const std::vector<DescriptionStockageImport>& DescriptionsStockagesImport() {
     return tous;
 }
 
+template <typename Ligne, size_t N>
+PartieCleImport CleTexte(ShortString<N> Ligne::*champ) {
+    return CleImport(champ, ComparerChaineCourte);
+}
+
+// The older administrative database's stores, in their creation order.
+const std::vector<DescriptionStockageImport>& DescriptionsStockagesGep() {
+    using P = LigneGepProfesseur;
+    using DV = LigneGepDivision;
+    using G = LigneGepGroupe;
+    using M = LigneGepMatiere;
+    using F = LigneGepFonctionAgent;
+    static const std::vector<DescriptionStockageImport> tous = {
+        StockageImportDe<P>(GepProfesseurs, {IndexUnique({CleTexte(&P::Numind)})}),
+        StockageImportDe<DV>(GepDivisions, {IndexUnique({CleTexte(&DV::Code)})}),
+        StockageImportDe<G>(GepGroupes, {IndexUnique({CleTexte(&G::Code)})}),
+        StockageImportDe<M>(GepMatieres, {IndexUnique({CleTexte(&M::Code)})}),
+        StockageImportDe<F>(GepFonctionsAgents, {IndexUnique({CleTexte(&F::Numind)})}),
+    };
+    return tous;
+}
+
 bool CreerStockageImport(const DescriptionStockageImport& d) {
     TTableStockage*& t = *d.Variable;
     if (!StockageCreerTable(t, 0, d.TailleRecord, uint32_t(d.Index.size()))) return false;
@@ -204,7 +232,30 @@ void StockagesImportLiberer() {
 
 bool StockagesImportExistent() { return ImportCivilites != nullptr; }
 
+bool StockagesGepCreer() {
+    StockagesGepLiberer();
+    for (const DescriptionStockageImport& d : DescriptionsStockagesGep()) {
+        if (!CreerStockageImport(d)) {
+            StockagesGepLiberer();
+            return false;
+        }
+    }
+    return true;
+}
+
+void StockagesGepLiberer() {
+    for (const DescriptionStockageImport& d : DescriptionsStockagesGep()) {
+        StockageLibererTable(*d.Variable);
+        *d.Variable = nullptr;
+    }
+}
+
+bool StockagesGepExistent() { return GepProfesseurs != nullptr; }
+
 void InitialiserStockagesImport() {}
-void FinaliserStockagesImport() { StockagesImportLiberer(); }
+void FinaliserStockagesImport() {
+    StockagesImportLiberer();
+    StockagesGepLiberer();
+}
 
 } // namespace tvl

@@ -339,6 +339,76 @@ bool AjouterLigneImport(TTableStockage* store, const Ligne& ligne) {
     return StockageAjouterRecord(store);
 }
 
+// ---- The stores of the ministry's older administrative database (its F_*.DBF files), created
+// and freed as a family of their own. Texts are short strings; keys compare them without case.
+// The store keeps records of an even size: each row is padded to one.
+
+struct LigneGepProfesseur { // agents of F_IND
+    ShortString<30> Nom;
+    ShortString<30> Prenom;
+    ShortString<10> Numind;
+    uint8_t Utilise; // 1 once known to teach or to belong to the staff
+};
+
+struct LigneGepFonctionAgent { // F_AGT
+    ShortString<10> Numind;
+    ShortString<3> Fonction;
+    uint8_t Remplissage;
+};
+
+struct LigneGepMatiere { // F_TMT
+    ShortString<16> Code;
+    ShortString<30> Libelle;
+};
+
+struct LigneGepDivision { // F_DIV
+    ShortString<30> Code;
+    uint8_t Remplissage;
+};
+
+struct LigneGepGroupe { // F_GRO
+    ShortString<16> Code;
+    uint8_t Remplissage;
+};
+
+static_assert(sizeof(LigneGepProfesseur) % 2 == 0 && sizeof(LigneGepFonctionAgent) % 2 == 0 && sizeof(LigneGepMatiere) % 2 == 0 &&
+              sizeof(LigneGepDivision) % 2 == 0 && sizeof(LigneGepGroupe) % 2 == 0);
+
+extern TTableStockage* GepProfesseurs;
+extern TTableStockage* GepDivisions;
+extern TTableStockage* GepGroupes;
+extern TTableStockage* GepMatieres;
+extern TTableStockage* GepFonctionsAgents;
+
+constexpr uint32_t kIndexGepCle = 1;        // the unique key of each store
+constexpr uint32_t kIndexGepOrdreLecture = 0; // the rows in the order they were read
+
+// Frees the family, then creates its stores empty. False, with every store freed, when the record
+// store refuses one.
+bool StockagesGepCreer();
+void StockagesGepLiberer();
+bool StockagesGepExistent();
+
+// The row of the store whose key (set in `cle`, the other fields ignored) is there, copied into
+// `trouvee` and made current; false when none.
+template <typename Ligne>
+bool ChercherLigneImport(TTableStockage* store, uint32_t index, const Ligne& cle, Ligne& trouvee) {
+    if (!store || StockageTailleRecord(store) != sizeof(Ligne)) return false;
+    EnregistrementCourant<Ligne>(store) = cle;
+    StockageChercherCle(store, index);
+    if (StockageStatut != 1) return false;
+    trouvee = EnregistrementCourant<Ligne>(store);
+    return true;
+}
+
+// The current row of the store rewritten with these values.
+template <typename Ligne>
+bool ModifierLigneImportCourante(TTableStockage* store, const Ligne& ligne) {
+    if (!store || StockageTailleRecord(store) != sizeof(Ligne)) return false;
+    EnregistrementCourant<Ligne>(store) = ligne;
+    return StockageModifierRecord(store);
+}
+
 // Module start and end (the end frees what an import left).
 void InitialiserStockagesImport();
 void FinaliserStockagesImport();

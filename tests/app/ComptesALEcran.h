@@ -35,14 +35,16 @@ struct DroitDecoche {
 };
 
 // A user typed on the screen; with no group name he goes to the administrators' group, else to a
-// new modification group of that name, whose boxes given are clicked (each must leave its right off)
-// while the rights in `gardes` stay on.
+// new modification group of that name (a consultation group, made by the lower list's button, when
+// `Consultation`), whose boxes given are clicked (each must leave its right off) while the rights in
+// `gardes` stay on.
 struct CompteALEcran {
     ::essai::CompteEssai Compte;
     const char* Nom;
     const char* Groupe = nullptr;
     std::vector<DroitDecoche> Decoches = {};
     std::vector<tvl::Droit> Gardes = {};
+    bool Consultation = false;
 };
 
 // Each of those users read back from the profiles file as the login reads it: under his code, with
@@ -82,8 +84,7 @@ inline bool ComptesFaitsALEcran(const std::string& chemin, const std::vector<Com
     EnregistrerFichierProfils();
     bool fait = false;
     test::Repondeur<TFicheAdministrationUtilisateurs> ecran([&](TFicheAdministrationUtilisateurs* f) {
-        auto* l = f->ListeGroupesModif;
-        const auto cliquer = [l](int colonne, int ligne) {
+        const auto cliquer = [](int colonne, int ligne, TListeGroupesAdministration* l) {
             vcl::TRect r;
             l->RectangleCellule(colonne, ligne + l->FixedRows() - 1, r);
             QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
@@ -100,17 +101,17 @@ inline bool ComptesFaitsALEcran(const std::string& chemin, const std::vector<Com
             uint32_t groupe = administrateurs;
             if (c.Groupe) {
                 test::RepondeurSaisie s({c.Groupe});
-                QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton);
+                QTest::mouseClick(c.Consultation ? f->BtnGroupesConsult : f->BtnGroupesModif, Qt::LeftButton);
                 groupe = f->Selection.NumeroGroupe;
             }
             {
                 test::RepondeurSaisie s({QString::fromLatin1(c.Compte.Login).toLower().toStdString(), c.Nom,
                                          QString::fromLatin1(c.Compte.MotDePasse).toLower().toStdString()});
-                cliquer(0, f->LigneDuGroupe(groupe));
+                cliquer(0, f->LigneDuGroupe(groupe), f->ListeDuGroupe(groupe));
             }
             if (c.Decoches.empty()) continue;
             // the group's row chosen, then each page among the categories and its box
-            cliquer(1, f->LigneDuGroupe(groupe));
+            cliquer(1, f->LigneDuGroupe(groupe), f->ListeDuGroupe(groupe));
             TPanelAutorisations* droits = f->PanelAutorisations;
             TVyxStringList* categories = droits->ListeCategories();
             for (const DroitDecoche& d : c.Decoches) {

@@ -1,0 +1,144 @@
+// Two real stations of one copy of the demonstration base: an administrator's imports the new
+// teachers of the older administrative database's folder while the other station creates a class.
+// The import holds the base's bracket from start to end: the other station's change waits for it,
+// lands afterwards, and that station then sees the teachers and the history entry. An import
+// refused in its middle, or a station killed in it, shows the other station nothing new and leaves
+// every table file as it was. Both users are made on the users screen, the administrator in the
+// administrators' group and the office user in a modification group, and log in through the login
+// window of their stations.
+#if defined(TVL_STATION_IMPORT_GEP) && defined(TVL_BASE_DEMO) && defined(TVL_DONNEES_GEP)
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ComptesALEcran.h"
+#include "stations/ProcessusStation.h"
+
+namespace {
+
+constexpr essai::CompteEssai kAdministrateurGep{"AD", "GERER"};
+constexpr essai::CompteEssai kSecretariatGep{"BU", "SAISIR"};
+
+class PosteImportGep : public tvl::test::ProcessusStation {
+public:
+    PosteImportGep() : ProcessusStation(TVL_STATION_IMPORT_GEP) {}
+    void Ouvrir(const essai::CompteEssai& compte, const std::string& base, const std::string& nom) {
+        ASSERT_EQ(Demander(::essai::OrdreConnexionStation(compte)), "ok");
+        ASSERT_EQ(Demander("ouvrir " + base + " " + nom), "ok");
+    }
+    void Rejoindre(const essai::CompteEssai& compte, const std::string& base, const std::string& nom) {
+        ASSERT_EQ(Demander(::essai::OrdreConnexionStation(compte)), "ok");
+        ASSERT_EQ(Demander("rejoindre " + base + " " + nom), "ok");
+    }
+};
+
+// The table files of the base, without those that hold who is connected, the notices, the journal
+// and the lock.
+std::map<std::string, QByteArray> FichiersTablesGep(const std::string& base) {
+    std::map<std::string, QByteArray> m;
+    const QFileInfo principal(QString::fromStdString(base));
+    for (const QFileInfo& fi : principal.dir().entryInfoList({principal.completeBaseName() + ".*"}, QDir::Files)) {
+        const QString ext = fi.suffix().toUpper();
+        if (ext == "TVL" || ext == "USR" || ext == "CMP" || ext == "CMF" || ext == "PST" || ext == "JRN" || ext == "SEM") continue;
+        QFile f(fi.absoluteFilePath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fi.fileName().toStdString();
+        m[fi.fileName().toStdString()] = f.readAll();
+    }
+    return m;
+}
+
+class DeuxPostesImportGep : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    const std::string base = tvl::test::CopierBaseDemo(dossier);
+    std::optional<::essai::ConnexionDonnees> profils;
+    void SetUp() override {
+        const std::string chemin = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(chemin, {{kAdministrateurGep, "Direction"}, {kSecretariatGep, "Secretariat", "Bureau"}}));
+        profils.emplace(::essai::ConnexionDonnees::FichierExistant{chemin});
+    }
+};
+
+TEST_F(DeuxPostesImportGep, UnChangementPendantLImportAttendPuisArriveApresEtVoitLesProfesseurs) {
+    PosteImportGep a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+    ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kSecretariatGep, base, "POSTEB"));
+    const int historique = std::stoi(b.Demander("historique"));
+    ASSERT_EQ(b.Demander("professeur? DURAND Eve"), "ko");
+
+    a.Envoyer(std::string("importer ") + TVL_DONNEES_GEP + "/ecole/annee retenir");
+    const std::string verrou = a.Lire();
+    ASSERT_EQ(verrou.substr(0, 7), "verrou ") << verrou;
+    EXPECT_GE(std::stoi(verrou.substr(7)), 1) << "the import holds the bracket";
+    b.Envoyer("classe 5Z");
+    EXPECT_EQ(b.Lire(1500), "(délai)") << "the change did not wait for the import";
+    a.Envoyer("continuer");
+    const std::string fin = a.Lire();
+    EXPECT_EQ(fin, "fin 0|") << fin;
+    EXPECT_EQ(b.Lire(), "ok") << "the change lands once the import is over";
+
+    EXPECT_EQ(b.Demander("professeur? DURAND Eve"), "ok");
+    EXPECT_EQ(b.Demander("professeur? DUPONT Marie"), "ok");
+    EXPECT_EQ(b.Demander("changements"), "ok");
+    EXPECT_EQ(std::stoi(b.Demander("historique")), historique + 1);
+    EXPECT_EQ(a.Demander("changements"), "ok");
+    EXPECT_EQ(a.Demander("classe? 5Z"), "ok");
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    PosteImportGep c;
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kSecretariatGep, base, "POSTEC"));
+    EXPECT_EQ(c.Demander("professeur? DURAND Eve"), "ok");
+    EXPECT_EQ(c.Demander("classe? 5Z"), "ok");
+}
+
+TEST_F(DeuxPostesImportGep, UnImportRefuseAuMilieuNeLaisseRienVoirALAutrePoste) {
+    const auto tables = FichiersTablesGep(base);
+    PosteImportGep a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+    ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kSecretariatGep, base, "POSTEB"));
+    const std::string historique = b.Demander("historique");
+    const std::string fin = a.Demander(std::string("importer ") + TVL_DONNEES_GEP + "/abime valider");
+    EXPECT_EQ(fin.rfind("fin 0|Import abandonné : la base n'a pas été modifiée. / Fichier F_WIND.DBF :", 0), 0u) << fin;
+    EXPECT_EQ(b.Demander("changements"), "ok");
+    EXPECT_EQ(b.Demander("professeur? DUPONT Marie"), "ko");
+    EXPECT_EQ(b.Demander("historique"), historique);
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    EXPECT_TRUE(FichiersTablesGep(base) == tables);
+}
+
+// Killed at the staff file, its teachers made: the other station goes on and finds the base as it
+// was; a station that opens it later too, every table file unchanged.
+TEST_F(DeuxPostesImportGep, UnPosteTueAuMilieuLaisseChaqueFichierDeTableCommeAvant) {
+    const auto tables = FichiersTablesGep(base);
+    std::string historique;
+    {
+        PosteImportGep a, b;
+        ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+        ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kSecretariatGep, base, "POSTEB"));
+        historique = b.Demander("historique");
+        a.Envoyer(std::string("importer ") + TVL_DONNEES_GEP + "/ecole/annee bloquer");
+        const std::string verrou = a.Lire();
+        ASSERT_EQ(verrou.substr(0, 7), "verrou ") << verrou;
+        a.Tuer();
+        EXPECT_EQ(b.Demander("changements"), "ok");
+        EXPECT_EQ(b.Demander("professeur? DURAND Eve"), "ko");
+        EXPECT_EQ(b.Demander("fermer"), "ok");
+    }
+    PosteImportGep c;
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kSecretariatGep, base, "POSTEC"));
+    EXPECT_EQ(c.Demander("professeur? DURAND Eve"), "ko");
+    EXPECT_EQ(c.Demander("historique"), historique);
+    EXPECT_EQ(c.Demander("fermer"), "ok");
+    EXPECT_TRUE(FichiersTablesGep(base) == tables);
+}
+
+} // namespace
+#endif

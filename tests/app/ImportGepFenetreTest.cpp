@@ -1,0 +1,173 @@
+// The older administrative database's import in the running program, with the mouse: Échanges >
+// "Importer des données depuis GEP..." is offered to the supervisor (an administrator in
+// modification mode) and neither to consultation nor to an office user without the administrator's
+// rights; an administrator picks the folder in the chooser's tree, ticks "Importer les nouveaux
+// professeurs" and validates: the teachers are there after a save and a new opening, and the same
+// folder a second time adds none. Each user is made on the users screen and logged in through the
+// login window.
+#include <gtest/gtest.h>
+
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "MenusEssai.h"
+#include "controls/Ecran.h"
+#include "controls/ParametresSession.h"
+#include "dialogs/Attente.h"
+#include "imports/ChoixSourceImport.h"
+#include "imports/administratif/TvlGep.h"
+#include "imports/eleves/ImpBilanImportSconet.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/TvlInformationBase.h"
+
+namespace tvl {
+namespace {
+
+const std::string kDossierGep = TVL_DONNEES_GEP "/ecole/annee";
+const std::vector<std::string> kProfesseursGep = {"DUPONT Marie", "DURAND Eve", "LEROY Anne", "MARTIN Paul"};
+constexpr ::essai::CompteEssai kAdministrateurGep{"AG", "ADMIN"};
+constexpr ::essai::CompteEssai kBureauGep{"BG", "BUREAU"};
+constexpr ::essai::CompteEssai kLecteurGep{"LG", "LIRE"};
+
+class ImportGepFenetre : public essai_demo::FenetreSurDemo {
+protected:
+    ::essai::GardeCrochet<EcransPourImportGep> ecrans_{EcransImportGep};
+    std::string sessionAvant_ = LireParametreSession(kSessionBaseGEP);
+    ~ImportGepFenetre() override { EcrireParametreSession(kSessionBaseGEP, sessionAvant_); }
+
+    // The three users made on the users screen: an administrator, an office user in a modification
+    // group of his own and a reader in a consultation group; then that one logged in through the
+    // login window and the window opened.
+    void OuvrirCompte(const ::essai::CompteEssai& compte, int largeur, int hauteur) {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurGep, "Administrateur"},
+                                                                 {kBureauGep, "Bureau", "Bureau"},
+                                                                 {kLecteurGep, "Lecteur", "Lecture", {}, {}, true}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(compte, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
+    }
+
+    static bool Offerte(const char* id) {
+        QMenu* m = nullptr;
+        QAction* a = ::essai_demo::OuvrirMenuDeCommande(kMenuEchanges, id, &m);
+        essai_coquille::TournerJusquAOisivete();
+        const bool offerte = m && m->isVisible() && a && a->isVisible() && a->isEnabled();
+        if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        essai_coquille::TournerJusquAOisivete();
+        return offerte;
+    }
+
+    // How many teachers of the folder the base holds, each by name and first name.
+    static int ProfesseursDuDossier() {
+        int n = 0;
+        UniteProfesseurs().Parcourir(0, [&] {
+            const std::string nom = ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte();
+            n += int(std::count(kProfesseursGep.begin(), kProfesseursGep.end(), nom));
+            return false;
+        });
+        return n;
+    }
+
+    // The chooser opened from the menu: the folder clicked in its tree, the box of the new teachers
+    // ticked, its picture kept, Valider clicked; the report's rows.
+    std::vector<std::string> ImporterParLeMenu(const std::string& image) {
+        std::vector<std::string> bilan;
+        EcransImportGep.AfficherBilan = [&](const std::vector<LigneBilanImprimee>& lignes) {
+            for (const LigneBilanImprimee& l : lignes) bilan.push_back(win::Cp1252ToUtf8(l.Texte));
+        };
+        bool vu = false;
+        test::Repondeur<TFicheBasesGEP1> r([&](TFicheBasesGEP1* f) {
+            if (vu) return;
+            vu = true;
+            EXPECT_EQ(f->Mode(), 4);
+            auto* modele = static_cast<QFileSystemModel*>(f->ShellTreeView1->model());
+            const QModelIndex i = modele->index(QString::fromStdString(kDossierGep));
+            ASSERT_TRUE(i.isValid());
+            f->ShellTreeView1->expand(i.parent());
+            f->ShellTreeView1->scrollTo(i);
+            TVL_ATTENDRE_QUE(f->ShellTreeView1->visualRect(i).isValid());
+            QTest::mouseClick(f->ShellTreeView1->viewport(), Qt::LeftButton, {}, f->ShellTreeView1->visualRect(i).center());
+            TVL_ATTENDRE_QUE(f->RepertoireSelectionne() == kDossierGep);
+            QCheckBox* b = f->CBGEP[5];
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+            EXPECT_TRUE(b->isChecked());
+            EXPECT_TRUE(f->BoutonCharger->isEnabled());
+            if (!image.empty()) test::SauverImage(f, "import-gep-menu-" + image);
+            QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+        });
+        EXPECT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, "CmdImporterDonneesGEP"));
+        essai_coquille::TournerJusquAOisivete();
+        TVL_ATTENDRE_QUE(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
+        EXPECT_TRUE(vu);
+        return bilan;
+    }
+};
+
+} // namespace
+
+// The administrator in modification is offered the import; the reader of a consultation group is
+// not.
+TEST_F(ImportGepFenetre, OfferteALAdministrateurEnModificationSeulement) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1024, 700));
+    ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
+    EXPECT_TRUE(Offerte("CmdImporterDonneesGEP")) << "the administrator";
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion_->Connecter(kLecteurGep, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_TRUE(OuvrirBase(Base(), false));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(AdministrationEcrans.AccesConsultation());
+    EXPECT_FALSE(Offerte("CmdImporterDonneesGEP")) << "in consultation";
+}
+
+// An office user in modification mode, in a group of his own with the rights the screen gives a new
+// group, is not an administrator: the import is not offered.
+TEST_F(ImportGepFenetre, PasOfferteAUnUtilisateurDuBureau) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kBureauGep, 1024, 700));
+    ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+    ASSERT_FALSE(AdministrationEcrans.AccesConsultation()) << "in modification";
+    EXPECT_FALSE(Offerte("CmdImporterDonneesGEP")) << CodeUtilisateurCourant;
+}
+
+// The new teachers of the folder come in, for the administrator, through the chooser, one history entry "6"; saved and
+// opened again they are there; the same folder again adds no teacher.
+TEST_F(ImportGepFenetre, NouveauxProfesseursParLeMenuPuisUneSecondeFois) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1280, 800));
+    ASSERT_EQ(ProfesseursDuDossier(), 0);
+    const std::vector<std::string> bilan = ImporterParLeMenu("administrateur");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ProfesseursDuDossier(), 4) << essai_coquille::MessagesVus(messages);
+    std::string rapport;
+    for (const auto& l : bilan) rapport += l + "\n";
+    EXPECT_NE(rapport.find("Professeurs : "), std::string::npos) << rapport;
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdEnregistrer"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ProfesseursDuDossier(), 4);
+    int entrees = 0;
+    InformationsBaseParcourir(
+        [](void* d) {
+            const InformationBase& i = InformationBaseCourante();
+            *static_cast<int*>(d) += i.Genre == 1 && i.Texte.Texte() == "6";
+            return false;
+        },
+        &entrees);
+    EXPECT_EQ(entrees, 1);
+    ImporterParLeMenu("");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ProfesseursDuDossier(), 4) << "a second import adds no teacher";
+}
+
+} // namespace tvl
