@@ -68,10 +68,12 @@ TFicheMAJElevesPostImportGEP::TFicheMAJElevesPostImportGEP(std::vector<NouvelEle
     const int gauche = 12, droite = gauche + largeurGauche + 24;
     SetBounds(0, 0, droite + largeurDroite + 12, 600);
     TLabel** labels[5] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+    const char* clesLabels[5] = {"EcnMAJElevesPostImportGEPLabel1", "EcnMAJElevesPostImportGEPLabel2", "EcnMAJElevesPostImportGEPLabel3",
+                                 "EcnMAJElevesPostImportGEPLabel4", "EcnMAJElevesPostImportGEPLabel5"};
     for (int i = 0; i < 5; ++i) {
         *labels[i] = vcl::Child<TLabel>(this, ("Label" + std::to_string(i + 1)).c_str()).Bounds(gauche, 8 + 18 * i, Width() - 24, 18);
         (*labels[i])->SetAutoSize(false);
-        (*labels[i])->SetCaption(TraduireCle("EcnMAJElevesPostImportGEPLabel" + std::to_string(i + 1)));
+        (*labels[i])->SetCaption(TraduireCle(clesLabels[i]));
     }
     TitreNouveaux = vcl::Child<TLabel>(this, "TitreNouveaux").Bounds(gauche, 106, largeurGauche, 18);
     TitreAnciens = vcl::Child<TLabel>(this, "TitreAnciens").Bounds(droite, 106, largeurDroite, 18);
