@@ -72,13 +72,39 @@ TFicheCorrespondanceEleve::TFicheCorrespondanceEleve(ModeCorrespondanceEleves mo
     });
     BtnValider = vcl::Child<TButton>(this, "BtnValider").Bounds(640, 426, 168, 28);
     QObject::connect(BtnValider, &QPushButton::clicked, [this] { BtnValiderClick(); });
-    SetCaption(TraduireCle("EcnCorrespondanceEleveTitreMAJ"));
-    PanelTitre->SetCaption(TraduireCle("EcnCorrespondanceEleveTitreSconet"));
-    LabelIdentite->SetCaption(TraduireCle("EcnCorrespondanceEleveIdentiteSCONET"));
-    Label1->SetCaption(TraduireCle("EcnCorrespondanceEleveLabelEleves1Sco"));
-    Label2->SetCaption(TraduireCle("EcnCorrespondanceEleveLabelEleves2Sco"));
-    Label3->SetCaption(TraduireCle("EcnCorrespondanceEleveLabelEleves3Sco"));
-    Label4->SetCaption(TraduireCle("EcnCorrespondanceEleveLabelEleves4Sco"));
+    // les textes suivent l'importation, et pour l'ancienne base administrative ses options en cours
+    struct TextesMode {
+        const char *Titre, *Panel, *Identite, *L1, *L2, *L3, *L4;
+    };
+    static constexpr TextesMode kSconet{"EcnCorrespondanceEleveTitreMAJ", "EcnCorrespondanceEleveTitreSconet",
+                                        "EcnCorrespondanceEleveIdentiteSCONET", "EcnCorrespondanceEleveLabelEleves1Sco",
+                                        "EcnCorrespondanceEleveLabelEleves2Sco", "EcnCorrespondanceEleveLabelEleves3Sco",
+                                        "EcnCorrespondanceEleveLabelEleves4Sco"};
+    static constexpr TextesMode kGepLesDeux{"EcnCorrespondanceEleveTitreImportEtMAJ", "EcnCorrespondanceEleveTitreGEP",
+                                            "EcnCorrespondanceEleveIdentiteGEP", "EcnCorrespondanceEleveLabelElevesImportEtMAJEleveGEP1",
+                                            "EcnCorrespondanceEleveLabelEleves2", "EcnCorrespondanceEleveLabelImportEtMAJEleve3VYX3",
+                                            "EcnCorrespondanceEleveLabelImportEtMAJEleve3VYX4"};
+    static constexpr TextesMode kGepNouveaux{"EcnCorrespondanceEleveTitreImport", "EcnCorrespondanceEleveTitreGEP",
+                                             "EcnCorrespondanceEleveIdentiteGEP", "EcnCorrespondanceEleveLabelImportEleve1",
+                                             "EcnCorrespondanceEleveLabelImportEleve2", "EcnCorrespondanceEleveLabelImportEleve3",
+                                             "EcnCorrespondanceEleveLabelImportEleve4"};
+    static constexpr TextesMode kGepMiseAJour{"EcnCorrespondanceEleveTitreMAJ", "EcnCorrespondanceEleveTitreGEP",
+                                              "EcnCorrespondanceEleveIdentiteGEP", "EcnCorrespondanceEleveLabelEleves1",
+                                              "EcnCorrespondanceEleveLabelEleves2", "EcnCorrespondanceEleveLabelEleves3",
+                                              "EcnCorrespondanceEleveLabelEleves4"};
+    const bool nouveaux = mode == ModeCorrespondanceEleves::Gep && ImportGEPEnCours && ImportGEPEnCours->NouveauxEleves;
+    const bool miseAJour = mode == ModeCorrespondanceEleves::Gep && ImportGEPEnCours && ImportGEPEnCours->MiseAJourEleves;
+    const TextesMode& textes = mode != ModeCorrespondanceEleves::Gep ? kSconet
+                               : nouveaux && miseAJour               ? kGepLesDeux
+                               : nouveaux                            ? kGepNouveaux
+                                                                     : kGepMiseAJour;
+    SetCaption(TraduireCle(textes.Titre));
+    PanelTitre->SetCaption(TraduireCle(textes.Panel));
+    LabelIdentite->SetCaption(TraduireCle(textes.Identite));
+    Label1->SetCaption(TraduireCle(textes.L1));
+    Label2->SetCaption(TraduireCle(textes.L2));
+    Label3->SetCaption(TraduireCle(textes.L3));
+    Label4->SetCaption(TraduireCle(textes.L4));
     BtnValider->SetCaption(TraduireCle("EcnCorrespondanceEleveTerminerImport"));
     Remplir();
     FicheCorrespondanceEleve = this;

@@ -44,6 +44,7 @@
 #include "foundation/ModulesFondation.h"
 #include "imports/eleves/ArchiveSconet.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
+#include "imports/structures/ArticlesStsWeb.h"
 #include "foundation/Serialisation.h"
 #include "objectdb/ChangementDeLangue.h"
 #include "objectdb/ModulesObjectdb.h"
@@ -622,8 +623,33 @@ std::vector<Octets> GrainesSax() {
                    "<b:ELEVE ELEVE_ID=\"12\"><NOM>\xC3\xA9l\xC3\xA8ve</NOM><!-- c --><![CDATA[x<y]]></b:ELEVE>\n</BEE_ELEVES>\n"),
             octets("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><A a=\"\xA4\">\xBC<?pi d?></A>"),
             octets("<?xml version=\"1.0\" encoding=\"windows-1252\"?><A>\x80&amp;&#233;</A>"),
-            octets(std::string("\xFF\xFE<\0A\0>\0\xE9\0<\0/\0A\0>\0", 18))};
+            octets(std::string("\xFF\xFE<\0A\0>\0\xE9\0<\0/\0A\0>\0", 18)),
+            LireFichier(std::string(TVL_SOURCE_DIR) + "/tests/data/personnels/Personnels.xml")};
 }
+
+// The base the extracts' readers keep open (below, with the pupils extract).
+extern std::map<std::string, Octets> gBaseOuverteExtrait;
+void OuvrirBaseExtrait();
+
+// The staff extract's import base reading the file it is handed, as its file dialog hands it.
+class TBaseStsWebFuzz : public TBaseDbXMLStsWeb {
+public:
+    explicit TBaseStsWebFuzz(std::string chemin) : chemin_(std::move(chemin)) {
+        InitialiserArticlesStsWeb();
+        AvecTraces = true;
+        CreerFichiersEtTables();
+    }
+    void LireDossier(std::string& dossier) override { dossier.clear(); }
+    void EcrireDossier(const std::string&) override {}
+    bool ChoisirFichierExtrait(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string&) override {
+        fichiers.front()->Chemin = chemin_;
+        fichiers.front()->Selectionne = true;
+        return true;
+    }
+
+private:
+    std::string chemin_;
+};
 
 // A refusal names its reason and place; what is handed out keeps within the limits.
 void LireSax(const uint8_t* d, size_t n) {
@@ -642,6 +668,18 @@ void LireSax(const uint8_t* d, size_t n) {
     lecteur.SetContentHandler(&bornes);
     if (!lecteur.Parse(chemin))
         Verifier(lecteur.LastError().Code != SaxErrorCode::None && lecteur.LastError().Line >= 1, "SAX : refus sans raison ni place");
+    // the same bytes as the staff extract, read into its staging tables beside the open base, no
+    // transfer: a refusal says why, and neither the base nor the file is touched
+    OuvrirBaseExtrait();
+    {
+        TBaseStsWebFuzz base(chemin);
+        Verifier(base.ChoisirFichiers(base.Fichiers, ""), "extrait du personnel : choix refus\xE9");
+        bool abandon = false;
+        std::unique_ptr<TErreurStatut> statut(base.LireFichiers(abandon));
+        Verifier(!statut || !statut->GetMessage().empty(), "extrait du personnel refus\xE9 sans message");
+    }
+    Verifier(Empreinte(Dossier("tables")) == gBaseOuverteExtrait, "extrait du personnel lu mais base ouverte chang\xE9" "e");
+    Verifier(LireFichier(chemin) == Octets(d, d + n), "extrait du personnel modifi\xE9 par sa lecture");
 }
 
 // Every field of every record read by every reader, its own type or not: a number read is finite,

@@ -7,6 +7,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/temps/CalendrierAnnee.h"
@@ -24,6 +25,7 @@ TTableStockage* ResponsablesImport = nullptr;
 TTableStockage* ClassesImages = nullptr;
 
 std::string CodeEtablissementGEPEnCours;
+ImportGEPPourCorrespondances* ImportGEPEnCours = nullptr;
 
 namespace {
 
@@ -125,6 +127,84 @@ void AppliquerGroupesImport(uint32_t image, uint32_t eleve) {
         const uint32_t groupe = EnregistrementCourant<LigneImportGroupe>(ImportGroupes).Groupe;
         if (groupe != 0 && EnregistrementExiste(UniteGroupes(), groupe)) GroupeAjouterEleve(eleve, groupe, c.PremierJour, c.DernierJour);
     }
+}
+
+
+// The phones and options of the stores whose owner is `proprietaire`, created for the pupil.
+void AppliquerTelephonesImportGep(uint32_t proprietaire, uint32_t eleve) {
+    if (!TelephonesImport) return;
+    std::vector<TelephoneEleve> v;
+    {
+        TPositionSauvee position(TelephonesImport);
+        for (bool ok = StockageAllerAuPremier(TelephonesImport, 0); ok; ok = StockageAllerAuSuivant(TelephonesImport, 0))
+            if (EnregistrementCourant<TelephoneEleve>(TelephonesImport).Eleve == proprietaire)
+                v.push_back(EnregistrementCourant<TelephoneEleve>(TelephonesImport));
+    }
+    for (const TelephoneEleve& t : v) CreerTelephoneEleve(eleve, t.Numero, t.Nom.Texte(), t.Domicile.Texte(), t.Bureau.Texte());
+}
+
+void AppliquerOptionsImportGep(uint32_t proprietaire, uint32_t eleve) {
+    if (!OptionsImport) return;
+    std::vector<LigneOptionImport> v;
+    {
+        TPositionSauvee position(OptionsImport);
+        for (bool ok = StockageAllerAuPremier(OptionsImport, 0); ok; ok = StockageAllerAuSuivant(OptionsImport, 0))
+            if (EnregistrementCourant<LigneOptionImport>(OptionsImport).Proprietaire == proprietaire)
+                v.push_back(EnregistrementCourant<LigneOptionImport>(OptionsImport));
+    }
+    for (const LigneOptionImport& o : v) CreerRelationMatiereEleve(o.Matiere, eleve, o.Rang, true, o.Genre);
+}
+
+// The group links of GroupesImport owned by the image, each from its first to its last date.
+void AppliquerGroupesImageGep(uint32_t image, uint32_t eleve) {
+    if (!GroupesImport) return;
+    std::vector<LigneGroupeImport> v;
+    {
+        TPositionSauvee position(GroupesImport);
+        for (bool ok = StockageAllerAuPremier(GroupesImport, 0); ok; ok = StockageAllerAuSuivant(GroupesImport, 0))
+            if (EnregistrementCourant<LigneGroupeImport>(GroupesImport).Proprietaire == image)
+                v.push_back(EnregistrementCourant<LigneGroupeImport>(GroupesImport));
+    }
+    for (const LigneGroupeImport& g : v)
+        if (EnregistrementExiste(UniteGroupes(), g.Groupe)) GroupeAjouterEleve(eleve, g.Groupe, g.Debut, g.Fin);
+}
+
+// The current pupil's phones, and his options of both years, deleted.
+void SupprimerTelephonesEleveGep() {
+    std::vector<int32_t> numeros;
+    EleveParcourirTelephones([](void* d) {
+        static_cast<std::vector<int32_t>*>(d)->push_back(TelephoneCourant().Numero);
+        return false;
+    }, &numeros);
+    for (int32_t n : numeros)
+        if (ChercherTelephoneEleve(n)) TelephoneSupprimer();
+}
+
+// An accepted row of the older database's import, the pupils table on the base pupil: false when
+// the update's rewrite was refused.
+bool AccepterLigneGep(const ImportGEPPourCorrespondances& gep, const LigneCorrespondanceEleve& ligne, const Eleve& image) {
+    bool ecrit = true;
+    TTableStockage* t = TableElevesCorrespondances();
+    if (gep.MiseAJourEleves && StockageAllerAuRecord(t, ligne.Eleve)) {
+        Eleve e = image;
+        e.CleFichier = EleveCourant().CleFichier;
+        e.Ident = EleveCourant().Ident;
+        ecrit = ModifierEleve(e, true);
+        if (gep.Responsables && StockageAllerAuRecord(t, ligne.Eleve)) {
+            SupprimerTelephonesEleveGep();
+            AppliquerTelephonesImportGep(ligne.Eleve, ligne.Eleve);
+        }
+        if (gep.Scolarite && StockageAllerAuRecord(t, ligne.Eleve)) {
+            SupprimerOptionsEleve(1);
+            SupprimerOptionsEleve(0);
+            AppliquerOptionsImportGep(ligne.Eleve, ligne.Eleve);
+        }
+    }
+    if (gep.NouveauxEleves) {
+        if (gep.ElevesHorsGEP) LongSetSupprimer(EleveIdentParHandle(ligne.Eleve), *gep.ElevesHorsGEP);
+        gep.RetirerNouvelEleve(ligne.Nom.Texte(), ligne.Prenom.Texte());
+    }
+    return ecrit;
 }
 
 } // namespace
@@ -280,12 +360,15 @@ void FusionnerImageEleveSconet(const Eleve& image, Eleve& e) {
     if (e.Portable.Longueur) e.SmsAutorise = image.SmsAutorise;
 }
 
-std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorrespondanceEleves /*mode*/) {
+std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorrespondanceEleves mode) {
     std::vector<IssueCorrespondanceEleve> issues;
     if (!CorrespondancesEleves || !ImagesEleves || StockageNombreRecords(ImagesEleves) == 0) return issues;
     StatutSauve statut;
     TTableStockage* t = TableElevesCorrespondances();
     TPositionSauvee position(t);
+    // the flags of an import that is not running count as empty
+    const ImportGEPPourCorrespondances gep = mode == ModeCorrespondanceEleves::Gep && ImportGEPEnCours ? *ImportGEPEnCours
+                                                                                                         : ImportGEPPourCorrespondances{};
     // Rows and images paired by their record order.
     std::vector<uint32_t> lignes, images;
     for (bool ok = StockageAllerAuPremier(CorrespondancesEleves, 0); ok; ok = StockageAllerAuSuivant(CorrespondancesEleves, 0))
@@ -301,9 +384,13 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
         if (issue.Acceptee) {
             bool ecrit = false;
             if (StockageAllerAuRecord(t, ligne.Eleve)) {
-                Eleve e = EleveCourant();
-                FusionnerImageEleveSconet(image, e);
-                ecrit = ModifierEleve(e, true);
+                if (mode == ModeCorrespondanceEleves::Gep) {
+                    ecrit = AccepterLigneGep(gep, ligne, image);
+                } else {
+                    Eleve e = EleveCourant();
+                    FusionnerImageEleveSconet(image, e);
+                    ecrit = ModifierEleve(e, true);
+                }
                 if (StockageAllerAuRecord(t, ligne.Eleve)) {
                     if (EleveCourant().Nom.Texte() != ligne.Nom.Texte()) ecrit = ModifierNomEleve(ligne.Nom.Texte()) && ecrit;
                     if (EleveCourant().Prenom.Texte() != ligne.Prenom.Texte()) ecrit = ModifierPrenomEleve(ligne.Prenom.Texte()) && ecrit;
@@ -317,6 +404,23 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
             if (!ecrit)
                 Signaler(MotifSignalementCorrespondance::MiseAJourRefusee, ligne.Nom.Texte(), ligne.Prenom.Texte(), ligne.DateNaissance,
                          ligne.Eleve);
+        } else if (mode == ModeCorrespondanceEleves::Gep) {
+            // the update's line first: the proposed pupil goes back among those the files lack
+            if (gep.MiseAJourEleves && gep.ResponsablesLus && gep.ElevesHorsGEPMAJ)
+                LongSetAjouter(EleveIdentParHandle(ligne.Eleve), *gep.ElevesHorsGEPMAJ);
+            uint32_t classe = 0;
+            if (gep.NouveauxEleves && gep.ClasseNouvelEleve(ligne.Nom.Texte(), ligne.Prenom.Texte(), classe)) {
+                Eleve copie = image;
+                if (CreerEleveDepuisEnregistrement(copie, classe)) {
+                    issue.EleveRetenu = StockageNumeroRecordCourant(t);
+                    AppliquerTelephonesImportGep(images[i], issue.EleveRetenu);
+                    AppliquerOptionsImportGep(images[i], issue.EleveRetenu);
+                    AppliquerGroupesImageGep(images[i], issue.EleveRetenu);
+                } else {
+                    Signaler(MotifSignalementCorrespondance::CreationRefusee, ligne.Nom.Texte(), ligne.Prenom.Texte(), ligne.DateNaissance,
+                             ligne.Eleve);
+                }
+            }
         } else {
             uint32_t classe = 0;
             EnregistrementCourant<LigneClasseImage>(ClassesImages).Image = images[i];

@@ -12,9 +12,11 @@
 // (two pupils of the source with the same name, first name and birth date), and a refused
 // proposal whose pupil cannot be created, are listed for the importer to report.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
 
@@ -117,8 +119,33 @@ bool AjouterImageEleve(const Eleve& image, uint32_t classe);
 // The reports gathered since the correspondence table was created.
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves();
 
-// The importer that ran the matching; the texts and the effects of validation follow it.
-enum class ModeCorrespondanceEleves { Sconet };
+// The importer that ran the matching; the texts and the effects of validation follow it. Gep: the
+// import of the older administrative database, whose running choice flags (ImportGEPEnCours) say
+// which of its two modes apply.
+enum class ModeCorrespondanceEleves { Sconet, Gep };
+
+// What the running import of the older administrative database gives the matching; nullptr outside
+// such an import, when its choice flags count as empty. Its run sets it before its first proposal
+// and clears it after the screen. Owners of the stores' phones and options: the base pupil's record
+// number in the update mode, the image's in the new-pupils mode; group links are the image's.
+struct ImportGEPPourCorrespondances {
+    bool NouveauxEleves = false;  // the new-pupils option
+    bool MiseAJourEleves = false; // the pupil-update option
+    bool Responsables = false;    // the plan's heading "Responsables" chosen
+    bool Scolarite = false;       // the plan's heading "Scolarité" chosen
+    // Its set of base pupils (Idents) not met in its files, and the update run's one.
+    LongSet* ElevesHorsGEP = nullptr;
+    LongSet* ElevesHorsGEPMAJ = nullptr;
+    // Its staging store of guardians holds a record.
+    bool ResponsablesLus = false;
+    // Its staging row of new pupils of that name and first name (the first in that store's first
+    // index): true with the row's class (a record number of the base); the row deleted.
+    std::function<bool(const std::string& nom, const std::string& prenom, uint32_t& classe)> ClasseNouvelEleve =
+        [](const std::string&, const std::string&, uint32_t&) { return false; };
+    std::function<void(const std::string& nom, const std::string& prenom)> RetirerNouvelEleve = [](const std::string&,
+                                                                                                   const std::string&) {};
+};
+extern ImportGEPPourCorrespondances* ImportGEPEnCours;
 
 // How one row was settled: the pupil the import's data now belongs to (0 when his creation failed),
 // for the importer to relink what it kept of the row's pupil (previous year, options, guardians).
@@ -136,7 +163,8 @@ void FusionnerImageEleveSconet(const Eleve& image, Eleve& eleve);
 
 // Validation: rows and images walked together in record order; nothing when there is no image. A
 // refused row's failed creation, and an accepted row's refused rewrite (another pupil holds the
-// identity), are reported and the walk goes on.
+// identity), are reported and the walk goes on. In the Gep mode, with both options the update's
+// effect comes first, then the new pupils'.
 std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorrespondanceEleves mode);
 
 void InitialiserCorrespondancesEleves();

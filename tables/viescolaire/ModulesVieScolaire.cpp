@@ -43,6 +43,7 @@
 #include "tables/viescolaire/TvlSMSType.h"
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/viescolaire/TvlSequences.h"
+#include "tables/viescolaire/TvlSequencesNonComprises.h"
 #include "tables/viescolaire/TvlSuivis.h"
 #include "tables/viescolaire/TvlTypeEvenement.h"
 
@@ -72,6 +73,7 @@ constexpr Module kModulesVieScolaire[] = {
     {"LibellesHeures", InitialiserLibellesHeures, FinaliserLibellesHeures},
     {"VieScolaire", InitialiserVieScolaire, FinaliserVieScolaire},
     {"Sequences", InitialiserSequences, FinaliserSequences},
+    {"SequencesNonComprises", InitialiserSequencesNonComprises, FinaliserSequencesNonComprises},
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Retards", InitialiserRetards, FinaliserRetards},

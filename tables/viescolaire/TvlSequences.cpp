@@ -10,7 +10,6 @@
 #include "recordstore/Commandes.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/ImportsPourDonnees.h"
 #include "tables/temps/LibellesHeures.h"
 #include "tables/temps/TvlJoursFeries.h"
 
@@ -192,28 +191,6 @@ bool SequencesTrouverParCode(const std::string& code) {
     return UniteSeq->Chercher(kIndexCodeSequences);
 }
 
-void DefinirSequenceDeLibelles(const std::string& code, const std::string& debut, const std::string& fin,
-                               const std::string& texte) {
-    std::string d, f;
-    NormaliserLibelleHeure(debut, d);
-    NormaliserLibelleHeure(fin, f);
-    const int32_t pd = ChercherPlaceDeLibelle(d), pf = ChercherPlaceDeLibelle(f);
-    if (pd >= 0 && pf >= 0 && pd != pf) {
-        CreerSequence(code, pd, pf - pd);
-        return;
-    }
-    auto signaler = [&] {
-        ImportsDonnees.AjouterCorrespondanceSequence(code, debut, fin, texte);
-    };
-    TPositionSauvee position(UniteSeq->Table());
-    if (!SequencesTrouverParCode(code)) {
-        CreerSequence(code, 0, 0);
-        signaler();
-    } else if (SequenceCourante().NombrePlaces <= 0) {
-        signaler();
-    }
-}
-
 int32_t PremierePlaceSequence(const std::string& code) {
     TPositionSauvee position(UniteSeq->Table());
     if (!SequencesTrouverParCode(code) || SequenceCourante().NombrePlaces < 1) return -1;
@@ -224,16 +201,6 @@ int32_t DernierePlaceSequence(const std::string& code) {
     TPositionSauvee position(UniteSeq->Table());
     if (!SequencesTrouverParCode(code) || SequenceCourante().NombrePlaces < 1) return -1;
     return SequenceCourante().PremierePlace + SequenceCourante().NombrePlaces - 1;
-}
-
-void NettoyerSequences() {
-    ParcourirNumeros(UniteSeq->Table(), [] {
-        const std::string code = SequenceCourante().Code.Texte();
-        if (ImportsDonnees.CodeSequenceCorrespondant(code)) return false;
-        SupprimerSequence();
-        ImportsDonnees.RetirerSequenceImportee(code);
-        return false;
-    });
 }
 
 void ViderSequencesAnciennes() {

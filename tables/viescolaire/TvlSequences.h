@@ -2,7 +2,8 @@
 // Two tables of runs of the school day: the sequences, two-character codes of the administrative
 // database's absence files each standing for a run of places of the hour grid; and the absence
 // sequences, named hour slots of the day (M1-M5 in the morning, S0-S4 in the afternoon by default)
-// with their times, which the absence tables and imports use.
+// with their times, which the absence tables and imports use. The sequences' import from the older
+// administrative database is in tables/viescolaire/TvlSequencesNonComprises.h.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,11 +48,8 @@ bool CreerSequence(const std::string& code, int32_t premierePlace, int32_t nombr
 bool ModifierSequence(const Sequence& r);
 void SupprimerSequence();
 bool SequencesTrouverParCode(const std::string& code);
-void DefinirSequenceDeLibelles(const std::string& code, const std::string& debut, const std::string& fin,
-                               const std::string& texte);
 int32_t PremierePlaceSequence(const std::string& code);
 int32_t DernierePlaceSequence(const std::string& code);
-void NettoyerSequences();
 void ViderSequencesAnciennes();
 
 TUniteTable& UniteSequencesAbsence();

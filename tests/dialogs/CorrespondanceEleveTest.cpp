@@ -162,3 +162,39 @@ TEST_F(CorrespondanceEleve, AccepterUnRefuserUnEtValider) {
 }
 
 } // namespace
+
+namespace {
+
+// During an import of the older administrative database, the texts follow its running choice flags;
+// outside one (no import running) its flags count as empty and the update's texts show.
+TEST_F(CorrespondanceEleve, TextesDeLImportDeLAncienneBaseSelonSesOptions) {
+    struct Cas {
+        bool enCours, nouveaux, miseAJour;
+        const char *titre, *label1, *label3;
+    };
+    const Cas cas[] = {
+        {true, true, true, "EcnCorrespondanceEleveTitreImportEtMAJ", "EcnCorrespondanceEleveLabelElevesImportEtMAJEleveGEP1",
+         "EcnCorrespondanceEleveLabelImportEtMAJEleve3VYX3"},
+        {true, true, false, "EcnCorrespondanceEleveTitreImport", "EcnCorrespondanceEleveLabelImportEleve1",
+         "EcnCorrespondanceEleveLabelImportEleve3"},
+        {true, false, true, "EcnCorrespondanceEleveTitreMAJ", "EcnCorrespondanceEleveLabelEleves1", "EcnCorrespondanceEleveLabelEleves3"},
+        {false, true, true, "EcnCorrespondanceEleveTitreMAJ", "EcnCorrespondanceEleveLabelEleves1", "EcnCorrespondanceEleveLabelEleves3"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titre);
+        ImportGEPPourCorrespondances gep;
+        gep.NouveauxEleves = c.nouveaux;
+        gep.MiseAJourEleves = c.miseAJour;
+        essai::GardeCrochet<ImportGEPPourCorrespondances*> garde{ImportGEPEnCours};
+        ImportGEPEnCours = c.enCours ? &gep : nullptr;
+        TFicheCorrespondanceEleve f(ModeCorrespondanceEleves::Gep);
+        EXPECT_EQ(vcl::QStringToAnsi(f.windowTitle()), TraduireCle(c.titre));
+        EXPECT_EQ(f.PanelTitre->Caption(), TraduireCle("EcnCorrespondanceEleveTitreGEP"));
+        EXPECT_EQ(f.LabelIdentite->Caption(), TraduireCle("EcnCorrespondanceEleveIdentiteGEP"));
+        EXPECT_EQ(f.Label1->Caption(), TraduireCle(c.label1));
+        EXPECT_EQ(f.Label3->Caption(), TraduireCle(c.label3));
+        EXPECT_NE(f.Label1->Caption(), c.label1) << "the key has its text";
+    }
+}
+
+} // namespace

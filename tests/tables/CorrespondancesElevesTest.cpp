@@ -24,6 +24,7 @@
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
+#include "tables/services/TvlCorrespondanceMetaMatiere.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
@@ -273,6 +274,128 @@ TEST_F(CorrespondancesElevesTest, ValidationEtSignalements) {
     EXPECT_TRUE(SignalementsCorrespondancesEleves().empty());
     LibererDonneesImportEleves();
     EXPECT_TRUE(AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::Sconet).empty());
+}
+
+// The older administrative database's import: its running choice flags decide what each row does.
+// Row 1 (DURAND, by national number) accepted, row 2 (MARTIN, by GEP number) refused.
+TEST_F(CorrespondancesElevesTest, ValidationDeLImportDeLAncienneBaseSelonSesOptions) {
+    UniteCorrespondancesMetaMatiere().DefinirTable();
+    ASSERT_TRUE(GroupesCreer("Grec"));
+    const uint32_t grec = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(CreerMatiere("ALLEMAND", "ALL", 0, 0xFFFF, false));
+    const uint32_t allemand = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerMatiere("ESPAGNOL", "ESP", 0, 0xFFFF, false));
+    const uint32_t espagnol = StockageNumeroRecordCourant(UniteMatieres().Table());
+    struct Cas {
+        const char* quoi;
+        bool enCours, nouveaux, miseAJour, rubriques;
+        bool remplace, retireDuLot, cree, renduALaMiseAJour;
+    };
+    const std::vector<Cas> cas = {
+        {"no import running: the flags count as empty", false, true, true, true, false, false, false, false},
+        {"new pupils", true, true, false, true, false, true, true, false},
+        {"pupil update", true, false, true, true, true, false, false, true},
+        {"both, without the plan's headings", true, true, true, false, true, true, true, true},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ++n;
+        // DURAND's phones and options as the base had them before each import
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), durand));
+        for (int32_t numero : {1, 2})
+            if (ChercherTelephoneEleve(numero)) TelephoneSupprimer();
+        ASSERT_TRUE(CreerTelephoneEleve(durand, 1, "Ancien", "0100000000", ""));
+        ASSERT_TRUE(CreerRelationMatiereEleve(espagnol, durand, 1, false, 1));
+        const std::string portable = "060000000" + std::to_string(n), neuf = "NEUF" + std::string(size_t(n), 'X');
+        LongSet horsGEP{}, horsMAJ{};
+        LongSetInitialiser(horsGEP);
+        LongSetInitialiser(horsMAJ);
+        LongSetAjouter(EleveIdentParHandle(durand), horsGEP);
+        std::vector<std::string> retires;
+        ImportGEPPourCorrespondances gep;
+        gep.NouveauxEleves = c.nouveaux;
+        gep.MiseAJourEleves = c.miseAJour;
+        gep.Responsables = gep.Scolarite = c.rubriques;
+        gep.ElevesHorsGEP = &horsGEP;
+        gep.ElevesHorsGEPMAJ = &horsMAJ;
+        gep.ResponsablesLus = true;
+        gep.ClasseNouvelEleve = [&](const std::string& nom, const std::string&, uint32_t& classe) {
+            classe = c2;
+            return nom == neuf;
+        };
+        gep.RetirerNouvelEleve = [&](const std::string& nom, const std::string& prenom) { retires.push_back(nom + " " + prenom); };
+        ImportGEPEnCours = c.enCours ? &gep : nullptr;
+
+        ASSERT_TRUE(CreerCorrespondancesEleves());
+        ASSERT_TRUE(ProposerEleveParNumero("DURAND", "Paul", 0, "111", 40000));
+        Eleve image = EleveCourant();
+        image.Portable.Affecter(portable);
+        ASSERT_TRUE(AjouterImageEleve(image, 0));
+        ASSERT_TRUE(ProposerEleveParNumero(neuf, "Eva", 55, "", 40600));
+        ASSERT_TRUE(AjouterImageEleve(Image(neuf, "Eva", 40600), 0));
+        // the stores' phones and options: DURAND's by his record number, the new pupil's by her image
+        TelephoneEleve& t = EnregistrementCourant<TelephoneEleve>(TelephonesImport);
+        t = {};
+        t.Eleve = durand;
+        t.Numero = 2;
+        t.Nom.Affecter("Nouveau");
+        t.Domicile.Affecter("0200000000");
+        ASSERT_TRUE(StockageAjouterRecord(TelephonesImport));
+        t.Eleve = 2;
+        t.Nom.Affecter("Mère");
+        ASSERT_TRUE(StockageAjouterRecord(TelephonesImport));
+        EnregistrementCourant<LigneOptionImport>(OptionsImport) = {1, allemand, durand, 1};
+        ASSERT_TRUE(StockageAjouterRecord(OptionsImport));
+        EnregistrementCourant<LigneOptionImport>(OptionsImport) = {1, allemand, 2, 1};
+        ASSERT_TRUE(StockageAjouterRecord(OptionsImport));
+        EnregistrementCourant<LigneGroupeImport>(GroupesImport) = {grec, 2, PAnnee, PAnnee + 100};
+        ASSERT_TRUE(StockageAjouterRecord(GroupesImport));
+        EnregistrementCourant<LigneGroupeImport>(GroupesImport) = {grec, 1, PAnnee, PAnnee + 100};
+        ASSERT_TRUE(StockageAjouterRecord(GroupesImport));
+        Refuser(2);
+        const uint32_t avant = ElevesCompter();
+
+        const std::vector<IssueCorrespondanceEleve> issues = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::Gep);
+        ASSERT_EQ(issues.size(), 2u);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), durand));
+        EXPECT_EQ(EleveCourant().Portable.Texte() == portable, c.remplace) << "the image replaces the pupil";
+        if (c.remplace) {
+            EXPECT_EQ(EleveCourant().NumeroNational.Texte(), "111");
+            EXPECT_EQ(EleveCourant().Nom.Texte(), "DURAND");
+            // the headings chosen: phones and options made again from the stores, else kept
+            EXPECT_EQ(ChercherTelephoneEleve(1), !c.rubriques);
+            EXPECT_EQ(ChercherTelephoneEleve(2), c.rubriques);
+            EXPECT_EQ(EleveAOptionMatiere(allemand, durand), c.rubriques);
+            EXPECT_EQ(EleveAOptionMatiere(espagnol, durand), !c.rubriques);
+        }
+        uint32_t pos = 0;
+        EXPECT_EQ(!LongSetChercher(EleveIdentParHandle(durand), horsGEP, pos), c.retireDuLot);
+        EXPECT_EQ(retires, c.retireDuLot ? std::vector<std::string>{"DURAND Paul"} : std::vector<std::string>{});
+        EXPECT_EQ(LongSetChercher(EleveIdentParHandle(martin1), horsMAJ, pos), c.renduALaMiseAJour);
+        EXPECT_EQ(ElevesCompter(), avant + (c.cree ? 1 : 0));
+        if (c.cree) {
+            const uint32_t cree = issues[1].EleveRetenu;
+            ASSERT_NE(cree, 0u);
+            ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), cree));
+            EXPECT_EQ(EleveCourant().Nom.Texte(), neuf);
+            EXPECT_EQ(LireClasseEleveALaDate(cree, PAnnee + 10), c2) << "in its staging row's class";
+            EXPECT_TRUE(ChercherTelephoneEleve(2)) << "its own phone";
+            EXPECT_EQ(TelephoneCourant().Nom.Texte(), "Mère");
+            EXPECT_TRUE(EleveAOptionMatiere(allemand, cree));
+            EXPECT_TRUE(RelationGroupeEleveTrouver(cree, grec, PAnnee + 10)) << "the group link of its own image";
+            EXPECT_TRUE(SignalementsCorrespondancesEleves().empty());
+        } else {
+            EXPECT_EQ(issues[1].EleveRetenu, 0u);
+        }
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), martin1));
+        EXPECT_EQ(EleveCourant().Nom.Texte(), "MARTIN") << "nothing lands on the refused pupil";
+        ImportGEPEnCours = nullptr;
+        // freed as the screen frees them when it goes
+        LibererDonneesImportEleves();
+        LongSetLiberer(horsGEP);
+        LongSetLiberer(horsMAJ);
+    }
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "foundation/DateHeure.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
-#include "tables/ImportsPourDonnees.h"
 #include "tables/OctetsHex.h"
 #include "tables/temps/LibellesHeures.h"
 #include "tables/structure/TvlClasses.h"
@@ -17,6 +16,7 @@
 #include "tables/structure/TvlRelationGroupeClasse.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/viescolaire/TvlSequences.h"
+#include "tables/viescolaire/TvlSequencesNonComprises.h"
 
 using namespace tvl;
 
@@ -80,11 +80,8 @@ TEST_F(Sequences, OctetsDesSequences) {
 }
 
 TEST_F(Sequences, DefiniesParLeursLibelles) {
-    // The import's correspondence stands in for the imports.
-    essai::GardeCrochet<ImportsPourDonnees> imports(ImportsDonnees);
-    std::vector<std::string> listes;
-    ImportsDonnees.AjouterCorrespondanceSequence = [&](const std::string& code, const std::string& d, const std::string& f,
-                                                const std::string& t) { listes.push_back(code + " " + d + " " + f + " " + t); };
+    // The sequences left without places go to the import's store of sequences not understood.
+    CreerSequencesNonComprises();
     DefinirSequenceDeLibelles("P1", "8h00", "09:00", "premi\xE8re");
     EXPECT_EQ(PremierePlaceSequence("P1"), 0);
     EXPECT_EQ(DernierePlaceSequence("P1"), 1);
@@ -93,14 +90,20 @@ TEST_F(Sequences, DefiniesParLeursLibelles) {
     EXPECT_EQ(SequenceCourante().NombrePlaces, 0);
     EXPECT_EQ(PremierePlaceSequence("P2"), -1);
     DefinirSequenceDeLibelles("P2", "23h00", "23h30", "encore");
-    EXPECT_EQ(listes, (std::vector<std::string>{"P2 10h00 10h00 m\xEAme place", "P2 23h00 23h30 encore"}));
+    DefinirSequenceDeLibelles("P3", "7h30", "23h30", "trop t\xF4t");
+    std::vector<std::string> lignes;
+    for (const SequenceNonComprise& l : LireSequencesNonComprises())
+        lignes.push_back(l.Ligne.Code.Texte() + " " + l.Ligne.DebutGEP.Texte() + " " + l.Ligne.FinGEP.Texte() + " " +
+                         l.Ligne.Libelle.Texte() + "|" + l.Ligne.Debut.Texte());
+    // one row a code: the second P2 is refused; times kept as the sequences table normalised them
+    EXPECT_EQ(lignes, (std::vector<std::string>{"P2 10h00 10h00 m\xEAme place|", "P3 07h30 23h30 trop t\xF4t|"}));
     EXPECT_FALSE(CreerSequence("P1", 4, 1)) << "codes are unique";
-    ImportsDonnees.CodeSequenceCorrespondant = [](const std::string& code) { return code == "P1"; };
-    std::vector<std::string> retirees;
-    ImportsDonnees.RetirerSequenceImportee = [&](const std::string& code) { retirees.push_back(code); };
+    // the cleaning keeps the sequences the store holds and deletes the others
     NettoyerSequences();
-    EXPECT_EQ(SequencesCompter(), 1u);
-    EXPECT_EQ(retirees, std::vector<std::string>{"P2"});
+    EXPECT_EQ(SequencesCompter(), 2u);
+    EXPECT_FALSE(SequencesTrouverParCode("P1"));
+    EXPECT_TRUE(SequencesTrouverParCode("P2"));
+    LibererSequencesNonComprises();
 }
 
 TEST_F(Sequences, OctetsDesSequencesAbsence) {
