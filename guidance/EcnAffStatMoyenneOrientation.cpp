@@ -1,7 +1,5 @@
 #include "guidance/EcnAffStatMoyenneOrientation.h"
 
-#include <QLayout>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <algorithm>
@@ -78,33 +76,6 @@ void LigneDroiteStatMoy(vcl::TCanvas& c, const vcl::TRect& r) {
     c.LineTo(r.Right - 1, r.Bottom);
 }
 
-// The list panel beside the page that docks the host: the view has no resource list, and gives its
-// place back while it is shown.
-QPointer<QWidget> listePageStatMoy;
-bool listePageStatMoyVisible = false;
-
-void LibererListePageStatMoy(bool liberer) {
-    if (liberer) {
-        QWidget* hote = PanneauHoteStatOrientation();
-        QWidget* page = hote && hote->parentWidget() ? hote->parentWidget()->parentWidget() : nullptr;
-        QWidget* onglet = page ? page->parentWidget() : nullptr;
-        listePageStatMoy = onglet ? onglet->findChild<QWidget*>(page->objectName() + "Liste", Qt::FindDirectChildrenOnly) : nullptr;
-        if (!listePageStatMoy)
-            return;
-        listePageStatMoyVisible = !listePageStatMoy->isHidden();
-        listePageStatMoy->hide();
-    } else if (listePageStatMoy) {
-        listePageStatMoy->setVisible(listePageStatMoyVisible);
-    } else {
-        return;
-    }
-    // at once, so that the view is laid out in the page's new width
-    if (QWidget* onglet = listePageStatMoy->parentWidget(); onglet && onglet->layout())
-        onglet->layout()->activate();
-    if (!liberer)
-        listePageStatMoy = nullptr;
-}
-
 TEcranAncre<TFicheStatMoyenneOrientation> ecranStatMoyenneOrientation = [] {
     using F = TFicheStatMoyenneOrientation;
     TEcranAncre<F> e(&FicheStatMoyenneOrientation);
@@ -116,7 +87,6 @@ TEcranAncre<TFicheStatMoyenneOrientation> ecranStatMoyenneOrientation = [] {
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         DefinirVueStatOrientationCourante(kVueStatOrientationMoyennes);
         DeselectionnerVueRessource();
-        LibererListePageStatMoy(true);
         f.Actualiser();
         if (QWidget* boutons = BoutonsHoteStatOrientation()) {
             boutons->setParent(f.PanelBoutons);
@@ -126,7 +96,6 @@ TEcranAncre<TFicheStatMoyenneOrientation> ecranStatMoyenneOrientation = [] {
     };
     e.SurRetirer = [](F&) { RendreBoutonsHoteStatOrientation(); };
     e.SurRendre = [](F&) {
-        LibererListePageStatMoy(false);
         if (VueStatOrientationCourante() == kVueStatOrientationMoyennes)
             DefinirVueStatOrientationCourante(kVueStatOrientationAucune);
     };

@@ -293,8 +293,8 @@ TEST_F(StatMoyenneOrientationDemo, ParClasseAuClavier) {
     EXPECT_LE(v->Stat.Lignes.size(), classes.size());
     for (const LigneStatMoyennes& l : v->Stat.Lignes) EXPECT_EQ(l.Moyenne.size(), 8u) << l.Nom;
     test::SauverImage(f, "stat-moyennes-orientation-par-classe-administrateur");
-    // the view has no resource list: the page's list panel gives its place while it shows, and has
-    // it back when the first view's button is clicked
+    // the page's list panel stays hidden on both views: the view takes the page's width, and the
+    // first view holds its resource list itself
     QWidget* liste = f->findChild<QWidget*>("PanelOrientation3Liste");
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->isHidden());
@@ -305,7 +305,7 @@ TEST_F(StatMoyenneOrientationDemo, ParClasseAuClavier) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(VueStatOrientationCourante(), kVueStatOrientationClasse);
     EXPECT_FALSE(StatMoyennesOrientationAffichee());
-    EXPECT_FALSE(liste->isHidden());
+    EXPECT_TRUE(liste->isHidden());
 }
 
 // Fewer rows a page than the header block and a subject row: refused, nothing printed; one more:
