@@ -1,0 +1,312 @@
+#include "imports/texte/VclImportExport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+
+TVyxFichierImportExport::~TVyxFichierImportExport() = default;
+
+std::string TVyxFichierImportExport::NomFichierCourt() const {
+    const size_t p = nomFichier_.find_last_of("/\\");
+    return p == std::string::npos ? nomFichier_ : nomFichier_.substr(p + 1);
+}
+
+int32_t TVyxFichierImportExport::AjouterColonne(const std::string& nom, int32_t typeValeur, int32_t largeur, int32_t donnee,
+                                               TTraitementColonne traitement) {
+    TColonneImportExport c;
+    c.Numero = NombreColonnes() + 1;
+    c.Nom = nom.substr(0, 255);
+    c.TypeValeur = typeValeur;
+    c.Largeur = largeur;
+    c.Donnee = donnee;
+    c.Traitement = traitement;
+    colonnes_.push_back(std::move(c));
+    return NombreColonnes();
+}
+
+namespace {
+
+int32_t LigneDePositionImport(const std::u16string& texte, size_t fin) {
+    int32_t ligne = 1;
+    for (size_t i = 0; i < fin && i < texte.size(); ++i) {
+        if (texte[i] == u'\n') ++ligne;
+        else if (texte[i] == u'\r' && (i + 1 >= texte.size() || texte[i + 1] != u'\n')) ++ligne;
+    }
+    return ligne;
+}
+
+bool Utf16SansNulImport(const std::u16string& w, std::string& texte, int32_t& ligneNul) {
+    const size_t nul = w.find(u'\0');
+    if (nul != std::u16string::npos) {
+        ligneNul = LigneDePositionImport(w, nul);
+        return false;
+    }
+    texte = win::Utf16ToCp1252(w);
+    return true;
+}
+
+} // namespace
+
+bool DecoderTexteImport(const std::string& octets, std::string& texte, int32_t& ligneNul) {
+    texte.clear();
+    ligneNul = 0;
+    auto commence = [&](std::string_view marque) { return octets.size() >= marque.size() && octets.compare(0, marque.size(), marque) == 0; };
+    if (commence("\xEF\xBB\xBF")) {
+        const std::string_view reste(octets.data() + 3, octets.size() - 3);
+        // A malformed sequence after the mark gives '?' for its bytes rather than a refusal.
+        const QString q = QString::fromUtf8(reste.data(), qsizetype(reste.size()));
+        return Utf16SansNulImport(q.toStdU16String(), texte, ligneNul);
+    }
+    if (commence("\xFF\xFE") || commence("\xFE\xFF")) {
+        const bool grosBout = octets[0] == '\xFE';
+        std::u16string w;
+        w.reserve(octets.size() / 2);
+        // An odd last byte cannot be a character: it is dropped.
+        for (size_t i = 2; i + 1 < octets.size(); i += 2) {
+            const auto a = static_cast<unsigned char>(octets[i]), b = static_cast<unsigned char>(octets[i + 1]);
+            w.push_back(static_cast<char16_t>(grosBout ? (a << 8 | b) : (b << 8 | a)));
+        }
+        return Utf16SansNulImport(w, texte, ligneNul);
+    }
+    const size_t nul = octets.find('\0');
+    if (nul != std::string::npos) {
+        ligneNul = LigneDePositionImport(win::Cp1252ToUtf16(std::string_view(octets).substr(0, nul)), nul);
+        return false;
+    }
+    const bool ascii = std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        // What a spreadsheet writes without a mark: taken as UTF-8 only when every sequence is well formed.
+        if (std::optional<std::string> converti = win::Utf8ToCp1252(octets)) {
+            texte = std::move(*converti);
+            return true;
+        }
+    }
+    texte = octets;
+    return true;
+}
+
+void TVyxFichierImport::Refuser(const char* cle, int32_t ligne) {
+    cleRefus_ = cle;
+    ligneRefus_ = ligne;
+    Erreur = ieContenuRefuse;
+}
+
+std::string TVyxFichierImport::TexteRefus() const {
+    if (cleRefus_.empty()) return {};
+    const std::string source = Source == 1 ? TraduireCle("VclImportExportPressePapiers") : NomFichier();
+    if (ligneRefus_ > 0) return FormaterTexte(TraduireCle(cleRefus_), {source, int64_t(ligneRefus_)});
+    return FormaterTexte(TraduireCle(cleRefus_), {source});
+}
+
+bool TVyxFichierImport::LireSource() {
+    std::string octets;
+    if (Source == 0) {
+        QFile fichier(win::ToQString(NomFichier()));
+        if (NomFichier().empty() || !fichier.exists()) {
+            Erreur = ieSourceAbsente;
+            return false;
+        }
+        if (!fichier.open(QIODevice::ReadOnly)) {
+            Erreur = ieOuvertureImpossible;
+            return false;
+        }
+        // The size is looked at before anything is read: a huge file is never loaded.
+        if (fichier.size() > kTailleMaxSourceImport) {
+            Refuser("VclImportExportRefusTaille", 0);
+            return false;
+        }
+        const QByteArray lus = fichier.readAll();
+        if (fichier.error() != QFileDevice::NoError) {
+            Erreur = ieOuvertureImpossible;
+            return false;
+        }
+        octets.assign(lus.constData(), size_t(lus.size()));
+        int32_t ligneNul = 0;
+        if (!DecoderTexteImport(octets, texte_, ligneNul)) {
+            Refuser("VclImportExportRefusNul", ligneNul);
+            return false;
+        }
+        return true;
+    }
+    QClipboard* pp = QGuiApplication::clipboard();
+    const QString q = pp ? pp->text() : QString();
+    if (q.isEmpty()) {
+        Erreur = ieSourceAbsente;
+        return false;
+    }
+    if (int64_t(q.size()) > kTailleMaxSourceImport) {
+        Refuser("VclImportExportRefusTaille", 0);
+        return false;
+    }
+    int32_t ligneNul = 0;
+    if (!Utf16SansNulImport(q.toStdU16String(), texte_, ligneNul)) {
+        Refuser("VclImportExportRefusNul", ligneNul);
+        return false;
+    }
+    return true;
+}
+
+// Splits the whole text into records before any event, so that a refusal leaves everything untouched.
+// CR LF, CR alone and LF alone each end a line; with a separator, a field opened by a double quote runs
+// to its closing quote and may hold the separator, line ends and "" for one quote.
+bool TVyxFichierImport::Decouper() {
+    lignes_.clear();
+    taille_ = int64_t(texte_.size());
+    const std::string& t = texte_;
+    const size_t n = t.size();
+    const bool avecSeparateur = separateur_.size() == 1;
+    const char sep = avecSeparateur ? separateur_[0] : '\0';
+    size_t i = 0;
+    int32_t ligne = 1;
+    while (i < n) {
+        Enregistrement e;
+        e.Ligne = ligne;
+        const size_t debut = i;
+        std::string champ;
+        bool finLigne = false;
+        while (!finLigne) {
+            champ.clear();
+            bool cite = false;
+            if (avecSeparateur && sep != '"' && i < n && t[i] == '"') {
+                cite = true;
+                ++i;
+            }
+            bool finChamp = false;
+            while (!finChamp) {
+                if (i - debut > size_t(kLongueurMaxLigneImport)) {
+                    Refuser("VclImportExportRefusLigneLongue", e.Ligne);
+                    return false;
+                }
+                if (i >= n) {
+                    finChamp = finLigne = true;
+                    break;
+                }
+                const char c = t[i];
+                if (cite) {
+                    if (c == '"') {
+                        if (i + 1 < n && t[i + 1] == '"') {
+                            champ.push_back('"');
+                            i += 2;
+                        } else {
+                            cite = false;  // what follows the closing quote up to the separator is kept as is
+                            ++i;
+                        }
+                        continue;
+                    }
+                    if (c == '\n' || (c == '\r' && (i + 1 >= n || t[i + 1] != '\n'))) ++ligne;
+                    champ.push_back(c);
+                    ++i;
+                    continue;
+                }
+                if (avecSeparateur && c == sep) {
+                    ++i;
+                    finChamp = true;
+                    break;
+                }
+                if (c == '\r' || c == '\n') {
+                    i += (c == '\r' && i + 1 < n && t[i + 1] == '\n') ? 2 : 1;
+                    ++ligne;
+                    finChamp = finLigne = true;
+                    break;
+                }
+                champ.push_back(c);
+                ++i;
+            }
+            e.Champs.push_back(champ);
+            // A separator that ends the text still opens a last, empty field.
+            if (!finLigne && i >= n) {
+                e.Champs.emplace_back();
+                finLigne = true;
+            }
+            if (int32_t(e.Champs.size()) > kNombreMaxChampsImport) {
+                Refuser("VclImportExportRefusChamps", e.Ligne);
+                return false;
+            }
+        }
+        const bool vide = t[debut] == '\r' || t[debut] == '\n';
+        // An empty line in the middle is a line of no field; an empty last line is no line.
+        if (vide && i >= n) break;
+        e.NombreChamps = vide ? 0 : int32_t(e.Champs.size());
+        e.Fin = int64_t(i);
+        lignes_.push_back(std::move(e));
+    }
+    return true;
+}
+
+bool TVyxFichierImport::VerifierNombreChamps(const Enregistrement& e, bool& continuer) {
+    NombreChampsLigne = e.NombreChamps;
+    if (NombreChampsLigne != NombreColonnes() && !Visualisation && SurErreurNombreDeColonnes) SurErreurNombreDeColonnes(*this, continuer);
+    return continuer;
+}
+
+void TVyxFichierImport::Importer(int32_t limite) {
+    texte_.clear();
+    lignes_.clear();
+    cleRefus_.clear();
+    ligneRefus_ = 0;
+    position_ = 0;
+    taille_ = 0;
+    ligneSource_ = 0;
+    LignesLues = 0;
+    NombreChampsLigne = 0;
+    Erreur = ieTermine;
+    bool garder = true;
+    NombreMaxLignes = limite == 0 ? 2147483647 : limite;
+    if (!LireSource() || !Decouper()) {
+        texte_.clear();
+        lignes_.clear();
+        return;
+    }
+    if (SurDebutImport) SurDebutImport(*this);
+    bool continuer = true;
+    size_t suivante = 0;
+    auto lire = [&]() -> const Enregistrement* {
+        ++LignesLues;
+        if (suivante >= lignes_.size()) return nullptr;
+        const Enregistrement* e = &lignes_[suivante++];
+        position_ = e->Fin;
+        ligneSource_ = e->Ligne;
+        return e;
+    };
+    if (avecEntete_) {
+        if (const Enregistrement* e = lire()) VerifierNombreChamps(*e, continuer);
+    }
+    while (continuer && LignesLues <= NombreMaxLignes) {
+        const Enregistrement* e = lire();
+        if (!e) break;
+        if (!VerifierNombreChamps(*e, continuer)) {
+            Erreur = ieNombreDeChamps;
+            break;
+        }
+        if (SurDebutDeLigne) SurDebutDeLigne(*this);
+        for (size_t k = 0; k < e->Champs.size() && continuer; ++k) {
+            const int32_t numero = int32_t(k) + 1;
+            std::string texte = e->Champs[k];
+            if (numero > NombreColonnes()) {
+                if (SurColonneNonDefinie) SurColonneNonDefinie(*this, numero, continuer, texte);
+                // the event may have declared the column
+                if (numero > NombreColonnes()) continue;
+            }
+            TColonneImportExport& c = colonnes_[size_t(numero - 1)];
+            if (c.Traitement) c.Traitement(*this, numero, c.TypeValeur, c.Largeur, c.Donnee, continuer, texte, garder);
+        }
+        if (!continuer) {
+            Erreur = ieArreteParTraitement;
+            break;
+        }
+        if (SurFinDeLigne) SurFinDeLigne(*this);
+    }
+    if (SurFinImport) SurFinImport(*this);
+    texte_.clear();
+    lignes_.clear();
+}
+
+} // namespace tvl
