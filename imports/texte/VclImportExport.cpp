@@ -9,6 +9,7 @@
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "tables/EcritureDBase.h"
 
 namespace tvl {
 
@@ -30,6 +31,21 @@ int32_t TVyxFichierImportExport::AjouterColonne(const std::string& nom, int32_t 
     c.Traitement = traitement;
     colonnes_.push_back(std::move(c));
     return NombreColonnes();
+}
+
+void TVyxFichierImportExport::JoindreValeurs(const std::vector<std::string>& valeurs, const std::vector<int32_t>& largeurs,
+                                             std::string& resultat) const {
+    if (valeurs.empty() || valeurs.size() != largeurs.size()) return;
+    for (size_t i = 0; i < valeurs.size(); ++i) {
+        if (!separateur_.empty()) {
+            resultat += valeurs[i] + separateur_;
+            continue;
+        }
+        const size_t l = size_t(std::clamp(largeurs[i], 0, kZoneValeurExport));
+        std::string v = valeurs[i].substr(0, l);
+        v.resize(l, ' ');
+        resultat += v;
+    }
 }
 
 namespace {
@@ -307,6 +323,161 @@ void TVyxFichierImport::Importer(int32_t limite) {
     if (SurFinImport) SurFinImport(*this);
     texte_.clear();
     lignes_.clear();
+}
+
+// ---- export
+
+namespace {
+// The running export, for the dBase record provider: one export at a time.
+TVyxFichierExport* gExportCourant = nullptr;
+
+struct GardeExportCourant {
+    explicit GardeExportCourant(TVyxFichierExport* e) { gExportCourant = e; }
+    ~GardeExportCourant() { gExportCourant = nullptr; }
+};
+
+TypeChampDBase TypeDBaseExport(int32_t typeValeur) {
+    switch (typeValeur) {
+    case 2: case 3: case 4: case 5: case 17: return TypeChampDBase::Nombre;
+    case 7: return TypeChampDBase::Date;
+    case 11: return TypeChampDBase::Logique;
+    default: return TypeChampDBase::Chaine;
+    }
+}
+} // namespace
+
+std::string TVyxFichierExport::ConstruireEntete() const {
+    std::string e;
+    for (size_t k = 0; k < colonnes_.size(); ++k) {
+        const TColonneImportExport& c = colonnes_[k];
+        if (!separateur_.empty()) {
+            if (k > 0) e += separateur_;
+            e += c.Nom;
+            continue;
+        }
+        const size_t l = size_t(std::clamp(c.Largeur, 0, kZoneValeurExport));
+        std::string nom = c.Nom.substr(0, l);
+        // at most 256 spaces added to a name
+        nom.append(std::min<size_t>(l - nom.size(), 256), ' ');
+        e += nom;
+    }
+    return e;
+}
+
+bool TVyxFichierExport::EnregistrementSuivant(bool& premierDemande) {
+    if (premier_) {
+        premier_ = false;
+        premierDemande = true;
+        if (SurSauverPointeurs) SurSauverPointeurs(*this);
+        return SurAccederAuPremier ? SurAccederAuPremier(*this) : false;
+    }
+    return SurAvancer ? SurAvancer(*this) : false;
+}
+
+std::string TVyxFichierExport::ConstruireLigne() {
+    std::string ligne;
+    bool continuer = true, garder = true;
+    for (size_t k = 0; k < colonnes_.size() && continuer; ++k) {
+        TColonneImportExport& c = colonnes_[k];
+        if (k > 0 && !separateur_.empty() && garder) ligne += separateur_;
+        if (!separateur_.empty()) c.Largeur = 3000;
+        std::string zone;
+        if (c.Traitement) {
+            garder = true;
+            std::string texte;
+            c.Traitement(*this, c.Numero, c.TypeValeur, c.Largeur, c.Donnee, continuer, texte, garder);
+            zone = texte.substr(0, size_t(kZoneValeurExport));
+        }
+        zone.resize(size_t(kZoneValeurExport), ' ');
+        if (!garder) continue;
+        const size_t l = size_t(std::clamp(c.Largeur, 0, kZoneValeurExport));
+        std::string valeur = zone.substr(0, l);
+        if (!separateur_.empty())
+            while (!valeur.empty() && static_cast<unsigned char>(valeur.back()) < 33) valeur.pop_back();
+        ligne += valeur;
+    }
+    return ligne;
+}
+
+void TVyxFichierExport::ExporterDBase() {
+    bool premierDemande = false;
+    try {
+        EcritureDBase table(NomFichier());
+        for (const TColonneImportExport& c : colonnes_)
+            table.AjouterChamp(c.Nom, TypeDBaseExport(c.TypeValeur), uint8_t(std::clamp(c.Largeur, 0, 255)), uint8_t(c.Donnee & 0xFF));
+        table.Ecrire([&](EcritureDBase& t) {
+            TVyxFichierExport& e = *gExportCourant;
+            if (!e.EnregistrementSuivant(premierDemande)) return true;
+            bool continuer = true, garder = true;
+            for (size_t k = 0; k < e.colonnes_.size() && continuer; ++k) {
+                TColonneImportExport& c = e.colonnes_[k];
+                std::string texte;
+                if (c.Traitement) c.Traitement(e, c.Numero, c.TypeValeur, c.Largeur, c.Donnee, continuer, texte, garder);
+                if (c.TypeValeur == 4 || c.TypeValeur == 5) std::replace(texte.begin(), texte.end(), ',', '.');
+                // by the name the writer kept (cut to 10 characters)
+                if (continuer) t.EcrireTexte(t.Champs()[k].Nom, texte);
+            }
+            return false;
+        });
+    } catch (...) {
+        Erreur = ieOuvertureImpossible;
+        return;
+    }
+    if (premierDemande && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
+    if (SurFinExport) SurFinExport(*this);
+}
+
+void TVyxFichierExport::Exporter(uint8_t mode, int32_t limite) {
+    Erreur = ieTermine;
+    if (colonnes_.empty()) return;
+    GardeExportCourant garde(this);
+    premier_ = true;
+    lignesEcrites_ = 0;
+    NombreMaxLignes = limite == 0 ? 2147483647 : limite;
+    if (TypeFichier == 1) {
+        ExporterDBase();
+        return;
+    }
+    if (SurDebutExport) SurDebutExport(*this);
+    QFile fichier(win::ToQString(NomFichier()));
+    std::string memoire;
+    if (Destination == 0) {
+        bool ouvert = false;
+        if (mode == 1) {
+            ouvert = fichier.open(QIODevice::ReadWrite) && fichier.seek(fichier.size());
+            if (!ouvert) fichier.close();
+        }
+        if (!ouvert && !fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            Erreur = ieOuvertureImpossible;
+            return;
+        }
+    } else if (Destination == 1) {
+        entete_ = ConstruireEntete();
+    }
+    auto ecrire = [&](const std::string& t) {
+        if (Destination == 0) {
+            if (fichier.write(t.data(), qint64(t.size())) != qint64(t.size())) Erreur = ieOuvertureImpossible;
+        } else {
+            memoire += t;
+        }
+    };
+    if ((Destination == 0 || Destination == 2) && avecEntete_) {
+        ecrire(ConstruireEntete() + "\r\n");
+        ++lignesEcrites_;
+    }
+    bool premierDemande = false;
+    while (EnregistrementSuivant(premierDemande) && lignesEcrites_ < NombreMaxLignes) {
+        const std::string ligne = ConstruireLigne();
+        if (Destination == 1) ligneCourante_ = ligne;
+        else ecrire(ligne + "\r\n");
+        ++lignesEcrites_;
+    }
+    if (premierDemande && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
+    if (Destination == 2) {
+        if (QClipboard* pp = QGuiApplication::clipboard()) pp->setText(win::ToQString(memoire));
+    }
+    if (Destination == 0) fichier.close();
+    if (SurFinExport) SurFinExport(*this);
 }
 
 } // namespace tvl

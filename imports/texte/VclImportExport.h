@@ -56,6 +56,9 @@ public:
     const TColonneImportExport& Colonne(int32_t numero) const { return colonnes_[size_t(numero - 1)]; }
     int32_t AjouterColonne(const std::string& nom, int32_t typeValeur, int32_t largeur, int32_t donnee, TTraitementColonne traitement);
     void ViderColonnes() { colonnes_.clear(); }
+    // Each value followed by the separator, or cut or padded to its width without one; nothing when
+    // the two lists differ in length or are empty.
+    void JoindreValeurs(const std::vector<std::string>& valeurs, const std::vector<int32_t>& largeurs, std::string& resultat) const;
 
 protected:
     std::string nomFichier_;
@@ -120,6 +123,37 @@ private:
     std::string cleRefus_;
     int32_t ligneRefus_ = 0;
 };
+
+// The export: one line per record that the owner makes current, to a file, to two strings or to the
+// clipboard, or one dBase record per record. Values are written as they come (no quoting).
+class TVyxFichierExport : public TVyxFichierImportExport {
+public:
+    using TLigneEvent = std::function<void(TVyxFichierExport&)>;
+    using TRequeteEvent = std::function<bool(TVyxFichierExport&)>;
+
+    uint8_t Destination = 1;  // 0 the file, 1 LigneCourante and Entete, 2 the clipboard
+    const std::string& LigneCourante() const { return ligneCourante_; }
+    const std::string& Entete() const { return entete_; }
+
+    TLigneEvent SurDebutExport, SurFinExport, SurSauverPointeurs, SurRestaurerPointeurs;
+    TRequeteEvent SurAccederAuPremier, SurAvancer;
+
+    // mode 0 creates the file (replacing it), 1 appends to it; limit 0 means none.
+    void Exporter(uint8_t mode, int32_t limite);
+    std::string ConstruireEntete() const;
+
+private:
+    bool EnregistrementSuivant(bool& premierDemande);
+    std::string ConstruireLigne();
+    void ExporterDBase();
+
+    bool premier_ = true;
+    int32_t lignesEcrites_ = 0;
+    std::string ligneCourante_, entete_;
+};
+
+// The work area of one exported value: fixed widths beyond it are cut to it.
+constexpr int32_t kZoneValeurExport = 3001;
 
 // Decoding of the bytes of a text file into the program's 1252: UTF-8 (with or without its mark) and
 // UTF-16 (by its mark) are converted, anything else is taken as 1252. A NUL character gives false and
