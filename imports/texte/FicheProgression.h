@@ -16,7 +16,8 @@ public:
     // The caption's width plus 16 pixels, when wider than the window: a window never shrinks.
     void Elargir();
     void ChangerTitre(const std::string& titre);
-    int32_t LargeurAtteinte = 0;
+    // as designed: 315 pixels wide before any caption widens it
+    int32_t LargeurAtteinte = 315;
     QPointer<QWidget> Proprietaire;
 };
 

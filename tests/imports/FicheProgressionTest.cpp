@@ -38,6 +38,7 @@ TEST(FicheProgression, OuverteUneFoisBarreBorneeLargeurQuiNeDiminueJamais) {
     EXPECT_EQ(FicheProgressionOuverte(), f);
     EXPECT_EQ(f->Caption(), "Chargement en cours...");
 
+    EXPECT_EQ(f->ClientWidth(), 315);
     AvancerFicheProgression(nullptr, 250, 100, false);
     EXPECT_EQ(f->Gauge->Position(), 100);
     AvancerFicheProgression(nullptr, 30, 120, false);
