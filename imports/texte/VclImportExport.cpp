@@ -139,9 +139,14 @@ bool TVyxFichierImport::LireSource() {
             Refuser("VclImportExportRefusTaille", 0);
             return false;
         }
-        const QByteArray lus = fichier.readAll();
+        // read with a bound too: a device or a file still growing has no size to trust
+        const QByteArray lus = fichier.read(kTailleMaxSourceImport + 1);
         if (fichier.error() != QFileDevice::NoError) {
             Erreur = ieOuvertureImpossible;
+            return false;
+        }
+        if (int64_t(lus.size()) > kTailleMaxSourceImport) {
+            Refuser("VclImportExportRefusTaille", 0);
             return false;
         }
         octets.assign(lus.constData(), size_t(lus.size()));

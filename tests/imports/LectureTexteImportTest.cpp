@@ -92,6 +92,7 @@ TEST_F(LectureTexteImport, LignesChampsEtEncodages) {
         {"guillemets doubles", "\"dit \"\"Jo\"\"\";x", ";", 2, {{"dit \"Jo\"", "x"}}, {2}},
         {"champ cite vide", "\"\";x", ";", 2, {{"", "x"}}, {2}},
         {"guillemet au milieu d'un champ", "ab\"c;d", ";", 2, {{"ab\"c", "d"}}, {2}},
+        {"guillemet jamais ferme", "\"abc;d\ne;f", ";", 2, {{"abc;d\ne;f"}}, {1}},
         {"tabulation", "a\tb", "\t", 2, {{"a", "b"}}, {2}},
         {"sans separateur la ligne est un champ", "a;\"b\"", "", 1, {{"a;\"b\""}}, {1}},
         {"separateur de deux caracteres jamais trouve", "xaby", "ab", 1, {{"xaby"}}, {1}},
@@ -216,6 +217,41 @@ TEST_F(LectureTexteImport, SourcesAbsentesSansAucunEvenement) {
     EXPECT_NE(pp.TexteRefus().find(TraduireCle("VclImportExportPressePapiers")), std::string::npos);
     EXPECT_TRUE(gLecture.Evenements.empty());
     QApplication::clipboard()->clear();
+}
+
+// The limits themselves are read: 64 Kio in a line and 255 fields pass, one more is refused.
+TEST_F(LectureTexteImport, LesLimitesSontLues) {
+    struct Limite {
+        std::string Octets;
+        bool Refuse;
+    };
+    const std::vector<Limite> cas = {
+        {std::string(size_t(kLongueurMaxLigneImport), 'x') + "\r\ny", false},
+        {std::string(size_t(kLongueurMaxLigneImport) + 1, 'x') + "\r\ny", true},
+        {std::string(size_t(kNombreMaxChampsImport) - 1, ';') + "\n", false},
+        {std::string(size_t(kNombreMaxChampsImport), ';') + "\n", true},
+    };
+    for (const Limite& c : cas) {
+        gLecture = {};
+        TVyxFichierImport imp;
+        imp.SetNomFichier(Ecrire("limite.txt", c.Octets));
+        imp.SetSeparateur(";");
+        Brancher(imp, 1);
+        imp.Importer(0);
+        EXPECT_EQ(imp.Erreur, c.Refuse ? ieContenuRefuse : ieTermine) << c.Octets.size();
+        EXPECT_EQ(imp.LigneRefus(), c.Refuse ? 1 : 0);
+    }
+}
+
+// A device has no size to look at beforehand: what is read of it stays bounded.
+TEST_F(LectureTexteImport, UnPeripheriqueSansFinEstRefuse) {
+    TVyxFichierImport imp;
+    imp.SetNomFichier("/dev/zero");
+    Brancher(imp, 1);
+    imp.Importer(0);
+    EXPECT_EQ(imp.Erreur, ieContenuRefuse);
+    EXPECT_EQ(imp.CleRefus(), "VclImportExportRefusTaille");
+    EXPECT_TRUE(gLecture.Evenements.empty());
 }
 
 QByteArray EmpreinteFichier(const QString& chemin) {
