@@ -175,91 +175,98 @@ bool TVyxFichierImport::LireSource() {
     return true;
 }
 
-// Splits the whole text into records before any event, so that a refusal leaves everything untouched.
-// CR LF, CR alone and LF alone each end a line; with a separator, a field opened by a double quote runs
-// to its closing quote and may hold the separator, line ends and "" for one quote.
-bool TVyxFichierImport::Decouper() {
-    lignes_.clear();
-    taille_ = int64_t(texte_.size());
+// One record from position i of the text: CR LF, CR alone and LF alone each end a line; with a
+// separator, a field opened by a double quote runs to its closing quote and may hold the separator,
+// line ends and "" for one quote. False at the end of the text, or with a refusal noted.
+bool TVyxFichierImport::ExtraireEnregistrement(size_t& i, int32_t& ligne, Enregistrement& e) {
     const std::string& t = texte_;
     const size_t n = t.size();
+    e.Champs.clear();
+    e.NombreChamps = 0;
+    if (i >= n) return false;
     const bool avecSeparateur = separateur_.size() == 1;
     const char sep = avecSeparateur ? separateur_[0] : '\0';
-    size_t i = 0;
-    int32_t ligne = 1;
-    while (i < n) {
-        Enregistrement e;
-        e.Ligne = ligne;
-        const size_t debut = i;
-        std::string champ;
-        bool finLigne = false;
-        while (!finLigne) {
-            champ.clear();
-            bool cite = false;
-            if (avecSeparateur && sep != '"' && i < n && t[i] == '"') {
-                cite = true;
-                ++i;
-            }
-            bool finChamp = false;
-            while (!finChamp) {
-                if (i - debut > size_t(kLongueurMaxLigneImport)) {
-                    Refuser("VclImportExportRefusLigneLongue", e.Ligne);
-                    return false;
-                }
-                if (i >= n) {
-                    finChamp = finLigne = true;
-                    break;
-                }
-                const char c = t[i];
-                if (cite) {
-                    if (c == '"') {
-                        if (i + 1 < n && t[i + 1] == '"') {
-                            champ.push_back('"');
-                            i += 2;
-                        } else {
-                            cite = false;  // what follows the closing quote up to the separator is kept as is
-                            ++i;
-                        }
-                        continue;
-                    }
-                    if (c == '\n' || (c == '\r' && (i + 1 >= n || t[i + 1] != '\n'))) ++ligne;
-                    champ.push_back(c);
-                    ++i;
-                    continue;
-                }
-                if (avecSeparateur && c == sep) {
-                    ++i;
-                    finChamp = true;
-                    break;
-                }
-                if (c == '\r' || c == '\n') {
-                    i += (c == '\r' && i + 1 < n && t[i + 1] == '\n') ? 2 : 1;
-                    ++ligne;
-                    finChamp = finLigne = true;
-                    break;
-                }
-                champ.push_back(c);
-                ++i;
-            }
-            e.Champs.push_back(champ);
-            // A separator that ends the text still opens a last, empty field.
-            if (!finLigne && i >= n) {
-                e.Champs.emplace_back();
-                finLigne = true;
-            }
-            if (int32_t(e.Champs.size()) > kNombreMaxChampsImport) {
-                Refuser("VclImportExportRefusChamps", e.Ligne);
+    e.Ligne = ligne;
+    const size_t debut = i;
+    std::string champ;
+    bool finLigne = false;
+    while (!finLigne) {
+        champ.clear();
+        bool cite = false;
+        if (avecSeparateur && sep != '"' && i < n && t[i] == '"') {
+            cite = true;
+            ++i;
+        }
+        bool finChamp = false;
+        while (!finChamp) {
+            if (i - debut > size_t(kLongueurMaxLigneImport)) {
+                Refuser("VclImportExportRefusLigneLongue", e.Ligne);
                 return false;
             }
+            if (i >= n) {
+                finChamp = finLigne = true;
+                break;
+            }
+            const char c = t[i];
+            if (cite) {
+                if (c == '"') {
+                    if (i + 1 < n && t[i + 1] == '"') {
+                        champ.push_back('"');
+                        i += 2;
+                    } else {
+                        cite = false;  // what follows the closing quote up to the separator is kept as is
+                        ++i;
+                    }
+                    continue;
+                }
+                if (c == '\n' || (c == '\r' && (i + 1 >= n || t[i + 1] != '\n'))) ++ligne;
+                champ.push_back(c);
+                ++i;
+                continue;
+            }
+            if (avecSeparateur && c == sep) {
+                ++i;
+                finChamp = true;
+                break;
+            }
+            if (c == '\r' || c == '\n') {
+                i += (c == '\r' && i + 1 < n && t[i + 1] == '\n') ? 2 : 1;
+                ++ligne;
+                finChamp = finLigne = true;
+                break;
+            }
+            champ.push_back(c);
+            ++i;
         }
-        const bool vide = t[debut] == '\r' || t[debut] == '\n';
-        // An empty line in the middle is a line of no field; an empty last line is no line.
-        if (vide && i >= n) break;
-        e.NombreChamps = vide ? 0 : int32_t(e.Champs.size());
-        e.Fin = int64_t(i);
-        lignes_.push_back(std::move(e));
+        e.Champs.push_back(champ);
+        // A separator that ends the text still opens a last, empty field.
+        if (!finLigne && i >= n) {
+            e.Champs.emplace_back();
+            finLigne = true;
+        }
+        if (int32_t(e.Champs.size()) > kNombreMaxChampsImport) {
+            Refuser("VclImportExportRefusChamps", e.Ligne);
+            return false;
+        }
     }
+    const bool vide = t[debut] == '\r' || t[debut] == '\n';
+    // An empty line in the middle is a line of no field; an empty last line is no line.
+    if (vide && i >= n) return false;
+    e.NombreChamps = vide ? 0 : int32_t(e.Champs.size());
+    e.Fin = int64_t(i);
     return true;
+}
+
+// The whole text is gone through once before any event, so that a refusal leaves everything
+// untouched; nothing is kept of it but the verdict (a file of short lines would not fit in memory).
+bool TVyxFichierImport::Decouper() {
+    taille_ = int64_t(texte_.size());
+    size_t i = 0;
+    int32_t ligne = 1;
+    Enregistrement e;
+    while (ExtraireEnregistrement(i, ligne, e)) {
+    }
+    return Erreur != ieContenuRefuse;
 }
 
 bool TVyxFichierImport::VerifierNombreChamps(const Enregistrement& e, bool& continuer) {
@@ -270,7 +277,6 @@ bool TVyxFichierImport::VerifierNombreChamps(const Enregistrement& e, bool& cont
 
 void TVyxFichierImport::Importer(int32_t limite) {
     texte_.clear();
-    lignes_.clear();
     cleRefus_.clear();
     ligneRefus_ = 0;
     position_ = 0;
@@ -283,19 +289,19 @@ void TVyxFichierImport::Importer(int32_t limite) {
     NombreMaxLignes = limite == 0 ? 2147483647 : limite;
     if (!LireSource() || !Decouper()) {
         texte_.clear();
-        lignes_.clear();
         return;
     }
     if (SurDebutImport) SurDebutImport(*this);
     bool continuer = true;
-    size_t suivante = 0;
+    size_t curseur = 0;
+    int32_t ligneCurseur = 1;
+    Enregistrement courant;
     auto lire = [&]() -> const Enregistrement* {
         ++LignesLues;
-        if (suivante >= lignes_.size()) return nullptr;
-        const Enregistrement* e = &lignes_[suivante++];
-        position_ = e->Fin;
-        ligneSource_ = e->Ligne;
-        return e;
+        if (!ExtraireEnregistrement(curseur, ligneCurseur, courant)) return nullptr;
+        position_ = courant.Fin;
+        ligneSource_ = courant.Ligne;
+        return &courant;
     };
     if (avecEntete_) {
         if (const Enregistrement* e = lire()) VerifierNombreChamps(*e, continuer);
@@ -327,7 +333,6 @@ void TVyxFichierImport::Importer(int32_t limite) {
     }
     if (SurFinImport) SurFinImport(*this);
     texte_.clear();
-    lignes_.clear();
 }
 
 // ---- export

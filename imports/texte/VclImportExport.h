@@ -112,11 +112,11 @@ private:
     };
     bool LireSource();
     bool Decouper();
+    bool ExtraireEnregistrement(size_t& i, int32_t& ligne, Enregistrement& e);
     void Refuser(const char* cle, int32_t ligne);
     bool VerifierNombreChamps(const Enregistrement& e, bool& continuer);
 
-    std::string texte_;  // the whole source in 1252
-    std::vector<Enregistrement> lignes_;
+    std::string texte_;  // the whole source in 1252, during a run
     int64_t position_ = 0;
     int64_t taille_ = 0;
     int32_t ligneSource_ = 0;
