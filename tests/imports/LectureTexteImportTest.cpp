@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
+#include <sys/resource.h>
 
 #include "controls/Ecran.h"
 #include "imports/texte/VclImportExport.h"
@@ -252,6 +253,26 @@ TEST_F(LectureTexteImport, UnPeripheriqueSansFinEstRefuse) {
     EXPECT_EQ(imp.Erreur, ieContenuRefuse);
     EXPECT_EQ(imp.CleRefus(), "VclImportExportRefusTaille");
     EXPECT_TRUE(gLecture.Evenements.empty());
+}
+
+long PointeMemoireKo() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+// Ten million empty lines read within a few times the memory of the file itself.
+TEST_F(LectureTexteImport, DesMillionsDeLignesCourtesTiennentEnMemoire) {
+    const std::string chemin = Ecrire("vides.txt", std::string(10 * 1000 * 1000, '\n'));
+    const long avant = PointeMemoireKo();
+    TVyxFichierImport imp;
+    imp.SetNomFichier(chemin);
+    int64_t lignes = 0;
+    imp.SurFinDeLigne = [&](TVyxFichierImport&) { ++lignes; };
+    imp.Importer(0);
+    EXPECT_EQ(imp.Erreur, ieTermine);
+    EXPECT_EQ(lignes, 10 * 1000 * 1000 - 1);  // the last empty line is no line
+    EXPECT_LT(PointeMemoireKo() - avant, 400 * 1024);
 }
 
 QByteArray EmpreinteFichier(const QString& chemin) {
