@@ -1,7 +1,9 @@
 #pragma once
-// The non-visual components that read a flat text file (or the clipboard's text) column by column
-// for the import assistant. They know nothing of the school data: the owner declares the columns and
-// reacts to the events; a run never throws to its owner and ends with a result code.
+// The non-visual components that read a flat text file (or the clipboard's text) and write a text or
+// dBase file column by column for the import and export assistants. They know nothing of the school
+// data: the owner declares the columns and reacts to the events; a run never throws to its owner and
+// ends with a result code. The events get the component, whose position in its source stands for
+// the stream of the run.
 #include <cstdint>
 #include <functional>
 #include <string>
