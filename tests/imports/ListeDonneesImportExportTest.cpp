@@ -1,0 +1,472 @@
+// The field catalogue of the text assistants: its walks and queries on a small hand-made kind, the
+// positions put right when a saved format is read (taken twice, beyond the file, export gaps), the
+// columns declared on a component with their fillers, the general settings of a format, and the
+// program's catalogue as the imports folder's start fills it.
+#include "imports/texte/ListeDonneesImportExport.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <map>
+#include <vector>
+
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+namespace {
+
+// A saved format held in memory: what was written, and what a file would give when read.
+class TIniEssaiCatalogue : public TIniFormatImportExport {
+public:
+    std::map<std::string, std::map<std::string, std::string>> sections;
+
+    int32_t LireEntier(const std::string& s, const std::string& c, int32_t defaut) override {
+        auto v = Valeur(s, c);
+        return v ? std::stoi(*v) : defaut;
+    }
+    void EcrireEntier(const std::string& s, const std::string& c, int32_t v) override { sections[s][c] = std::to_string(v); }
+    bool LireBooleen(const std::string& s, const std::string& c, bool defaut) override {
+        auto v = Valeur(s, c);
+        return v ? *v != "0" : defaut;
+    }
+    void EcrireBooleen(const std::string& s, const std::string& c, bool v) override { sections[s][c] = v ? "1" : "0"; }
+    std::string LireChaine(const std::string& s, const std::string& c, const std::string& defaut) override {
+        auto v = Valeur(s, c);
+        return v ? *v : defaut;
+    }
+    void EcrireChaine(const std::string& s, const std::string& c, const std::string& v) override { sections[s][c] = v; }
+
+private:
+    const std::string* Valeur(const std::string& s, const std::string& c) const {
+        auto i = sections.find(s);
+        if (i == sections.end()) return nullptr;
+        auto j = i->second.find(c);
+        return j == i->second.end() ? nullptr : &j->second;
+    }
+};
+
+void TraitementEssaiChamp(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string&, bool&) {}
+void TraitementEssaiBouche(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string&, bool&) {}
+
+struct TColonneEssaiCatalogue {
+    std::string nom;
+    int32_t type, largeur, donnee;
+    TTraitementColonne traitement;
+};
+
+class TComposantEssaiCatalogue : public TColonnesComposantImportExport {
+public:
+    std::vector<TColonneEssaiCatalogue> colonnes;
+    int32_t vidages = 0;
+    void ViderColonnes() override { colonnes.clear(), ++vidages; }
+    int32_t AjouterColonne(const std::string& nom, int32_t type, int32_t largeur, int32_t donnee,
+                           TTraitementColonne t) override {
+        colonnes.push_back({nom, type, largeur, donnee, t});
+        return static_cast<int32_t>(colonnes.size());
+    }
+};
+
+// Kind 3 "ESSAI" both ways: A (1, mandatory on import), B (2, import only), C (3, export only),
+// D (4, with an empty sub-field list), E (5); kind 7 "EXPORT" export only (F, 1), kind 9 "IMPORT" import
+// only, without fields.
+class CatalogueEssai : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai = liste.AjouterDonnee(3, "ESSAI", "TvlImportExportMatiere", true, true);
+        essai->DeclarerChamp(1, false, "A", "TvlImportExportProfesseur", "TvlImportExportPersonnel",
+                             kTypeValeurChaineImportExport, true, false, TraitementEssaiChamp, nullptr, 12, {1}, {1});
+        essai->DeclarerChampImport(2, false, "B", "TvlImportExportClasse", "TvlImportExportClasse",
+                                   kTypeValeurChaineImportExport, false, TraitementEssaiChamp, {2});
+        essai->DeclarerChampExport(3, false, "C", "TvlImportExportInspecteur", "TvlImportExportInspecteur",
+                                   kTypeValeurChaineImportExport, true, nullptr, 9, {2});
+        essai->DeclarerChamp(4, true, "D", "TvlImportExportSequence", "TvlImportExportSequence",
+                             kTypeValeurChaineImportExport, false, false, TraitementEssaiChamp, nullptr, 21, {3}, {3});
+        essai->DeclarerChamp(5, false, "E", "TvlImportExportRetard", "TvlImportExportRetard",
+                             kTypeValeurChaineImportExport, false, false, TraitementEssaiChamp, nullptr, 21, {4}, {4});
+        liste.AjouterDonnee(7, "EXPORT", "TvlImportExportNotes", false, true)
+            ->DeclarerChampExport(1, false, "F", "TvlImportExportNotes", "TvlImportExportNotes",
+                                  kTypeValeurChaineImportExport, false, nullptr, 5, {1});
+        liste.AjouterDonnee(9, "IMPORT", "TvlImportExportGroupeEleve", true, false);
+    }
+    std::vector<std::string> Noms(const std::function<TChampImportExport*(int32_t)>& nieme) {
+        std::vector<std::string> noms;
+        for (int32_t n = 1; TChampImportExport* c = nieme(n); ++n) noms.push_back(c->Nom);
+        return noms;
+    }
+    TChampImportExport& Champ(const char* nom) { return *essai->ChampParNom(nom); }
+
+    TListeDonneesImportExportTVL liste;
+    TDonneeImportExport* essai = nullptr;
+};
+
+TEST_F(CatalogueEssai, DeclarationsSetDirectionsDefaultsAndStartingPositions) {
+    EXPECT_EQ(Champ("A").Donnee, essai);
+    EXPECT_TRUE(Champ("A").Disponible[kSensImport] && Champ("A").Disponible[kSensExport]);
+    EXPECT_TRUE(Champ("B").Disponible[kSensImport] && !Champ("B").Disponible[kSensExport]);
+    EXPECT_EQ(Champ("B").Largeur, 0) << "an import-only field has no width";
+    EXPECT_EQ(Champ("B").Traitement[kSensExport], nullptr);
+    EXPECT_TRUE(!Champ("C").Disponible[kSensImport] && Champ("C").Disponible[kSensExport]);
+    EXPECT_TRUE(Champ("C").EstObligatoire(kSensExport));
+    EXPECT_FALSE(Champ("C").EstObligatoire(kSensImport));
+    ASSERT_NE(Champ("D").Champs, nullptr);
+    EXPECT_TRUE(Champ("D").Champs->empty());
+    EXPECT_EQ(Champ("E").Champs, nullptr);
+    for (const char* n : {"A", "B", "C", "D", "E"}) {
+        EXPECT_TRUE(Champ(n).Actif[0] && Champ(n).Actif[1]) << n;
+        EXPECT_EQ(Champ(n).Positions, Champ(n).PositionsParDefaut) << n;
+        EXPECT_EQ(Champ(n).Position(kSensImport, 1), 0) << n << ": slots past the array are 0";
+    }
+    EXPECT_EQ(Champ("E").Position(kSensImport, 0), 4);
+    EXPECT_EQ(essai->NombrePositions(kSensImport), 1);
+    EXPECT_EQ(essai->NombrePositions(kSensExport), 1);
+    // labels are the translated keys
+    EXPECT_EQ(Champ("A").LibelleStd, TraduireCle("TvlImportExportProfesseur"));
+    EXPECT_NE(Champ("A").LibelleStd, "TvlImportExportProfesseur");
+}
+
+TEST_F(CatalogueEssai, WalksKeepDeclarationOrderAndTheDirectionsFields) {
+    TChampImportExport* sousChamp = nullptr;
+    {
+        // a sub-field is walked just after its owner
+        auto s = std::make_unique<TChampImportExport>();
+        s->Ident = 40, s->Nom = "D1", s->Disponible = {true, true};
+        sousChamp = s.get();
+        Champ("D").Champs->push_back(std::move(s));
+    }
+    EXPECT_EQ(Noms([&](int32_t n) { return essai->NiemeChamp(kSensImport, n); }),
+              (std::vector<std::string>{"A", "B", "D", "D1", "E"}));
+    EXPECT_EQ(Noms([&](int32_t n) { return essai->NiemeChamp(kSensExport, n); }),
+              (std::vector<std::string>{"A", "C", "D", "D1", "E"}));
+    std::vector<std::string> sansSousChamps;
+    essai->ParcourirChampsSens(kSensImport, true, true, false, [&](TChampImportExport& c) {
+        sansSousChamps.push_back(c.Nom);
+        return false;
+    });
+    EXPECT_EQ(sansSousChamps, (std::vector<std::string>{"A", "B", "D", "E"}));
+
+    Champ("B").SetActif(kSensImport, false);
+    EXPECT_EQ(Noms([&](int32_t n) { return essai->NiemeChamp(kSensImport, n); }).size(), 5u) << "active or not";
+    EXPECT_EQ(Noms([&](int32_t n) { return essai->NiemeChampActif(kSensImport, n); }),
+              (std::vector<std::string>{"A", "D", "D1", "E"}));
+    EXPECT_EQ(essai->NombreChampsActifs(kSensImport), 4);
+    // D1 has no position: it is the only active field not placed
+    EXPECT_EQ(Noms([&](int32_t n) { return essai->NiemeChampNonPlace(kSensImport, 0, n); }),
+              (std::vector<std::string>{"D1"}));
+    EXPECT_EQ(essai->NombreChampsPlaces(kSensImport, 0), 3);
+    EXPECT_EQ(essai->NombreChampsNonPlaces(kSensImport, 0), 1);
+    EXPECT_EQ(essai->PositionMaximale(kSensImport, 0), 4);
+    EXPECT_EQ(essai->ChampALaPosition(kSensImport, 0, 3), &Champ("D"));
+    EXPECT_EQ(essai->ChampALaPosition(kSensImport, 0, 2), nullptr) << "B is switched off";
+    EXPECT_EQ(essai->ChampALaPosition(kSensImport, 0, 0), nullptr) << "0 is no column";
+    EXPECT_EQ(essai->ChampALaPosition(kSensExport, 0, 2), &Champ("C"));
+
+    // a visitor that answers true stops the walk, and the walk says so
+    int32_t vus = 0;
+    EXPECT_TRUE(essai->ParcourirChamps([&](TChampImportExport& c) { return ++vus, c.Nom == "B"; }));
+    EXPECT_EQ(vus, 2);
+    EXPECT_FALSE(essai->ParcourirChamps([](TChampImportExport&) { return false; }));
+    std::vector<std::string> places;
+    essai->ParcourirChampsPlaces(kSensExport, 0, -1, true, false, true, [&](TChampImportExport& c) {
+        places.push_back(c.Nom);
+        return false;
+    });
+    EXPECT_EQ(places, (std::vector<std::string>{"A", "C", "D", "E"}));
+
+    // by name (exact) or ident, whatever the direction, sub-fields included
+    EXPECT_EQ(essai->ChampParNom("D1"), sousChamp);
+    EXPECT_EQ(essai->ChampParNom("d1"), nullptr);
+    EXPECT_EQ(essai->ChampParIdent(3), &Champ("C"));
+    EXPECT_EQ(essai->ChampParIdent(40), sousChamp);
+    EXPECT_EQ(essai->ChampParIdent(6), nullptr);
+    EXPECT_EQ(essai->NiemeChamp(kSensImport, 6), nullptr);
+    EXPECT_EQ(essai->NiemeChamp(kSensImport, 0), nullptr);
+}
+
+TEST_F(CatalogueEssai, SwitchingAFieldOffClearsItsPositionsUntilPlacedAgain) {
+    Champ("E").SetActif(kSensExport, false);
+    EXPECT_EQ(Champ("E").Position(kSensExport, 0), 0);
+    EXPECT_EQ(Champ("E").Position(kSensImport, 0), 4) << "the other direction keeps its place";
+    Champ("E").SetActif(kSensExport, true);
+    EXPECT_TRUE(Champ("E").EstNonPlace(kSensExport, 0));
+    Champ("E").SetPosition(kSensExport, 0, 6);
+    EXPECT_TRUE(Champ("E").EstPlace(kSensExport, 0));
+
+    // a reset puts back the defaults where the field exists, 0 elsewhere
+    Champ("B").SetPosition(kSensExport, 0, 8);
+    Champ("B").SetPosition(kSensImport, 0, 9);
+    liste.ReinitialiserPositionsDonnees(true);
+    EXPECT_EQ(Champ("B").Position(kSensImport, 0), 2);
+    EXPECT_EQ(Champ("B").Position(kSensExport, 0), 0);
+    EXPECT_EQ(Champ("E").Position(kSensExport, 0), 4);
+    essai->ReinitialiserPositionsDonnee(false);
+    EXPECT_EQ(essai->PositionMaximale(kSensImport, 0), 0);
+}
+
+TEST_F(CatalogueEssai, LabelsOfAFieldAndOfAnIgnoredColumn) {
+    struct Cas {
+        const char* champ;
+        int32_t lequel, sens;
+        std::string attendu;
+    } cas[] = {
+        {"A", 0, kSensImport, "A"}, // the name never carries the star
+        {"A", 1, kSensImport, "* " + TraduireCle("TvlImportExportProfesseur")},
+        {"A", 2, kSensImport, "* " + TraduireCle("TvlImportExportPersonnel")},
+        {"A", 1, kSensExport, TraduireCle("TvlImportExportProfesseur")},
+        {"C", 2, kSensExport, "* " + TraduireCle("TvlImportExportInspecteur")},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TListeDonneesImportExport::LibelleChamp(&Champ(c.champ), c.lequel, c.sens), c.attendu)
+            << c.champ << " " << c.lequel << " " << c.sens;
+    const std::string ignore = TListeDonneesImportExport::LibelleChamp(nullptr, 1, kSensImport);
+    EXPECT_EQ(ignore, TraduireCle("VclImportExportChampIgnore"));
+    EXPECT_NE(ignore, "VclImportExportChampIgnore");
+}
+
+TEST_F(CatalogueEssai, KindsOfADirection) {
+    EXPECT_EQ(liste.NombreDonnees(kSensImport), 2);
+    EXPECT_EQ(liste.NombreDonnees(kSensExport), 2);
+    EXPECT_EQ(liste.NiemeDonnee(kSensExport, 2)->Nom, "EXPORT");
+    EXPECT_EQ(liste.NiemeDonnee(kSensImport, 2)->Nom, "IMPORT");
+    EXPECT_EQ(liste.NiemeDonnee(kSensImport, 3), nullptr);
+    EXPECT_EQ(liste.DonneeParIdent(7)->Nom, "EXPORT");
+    EXPECT_EQ(liste.DonneeParIdent(8), nullptr);
+    EXPECT_EQ(liste.IndexDonnee(kSensImport, 9), 1);
+    EXPECT_EQ(liste.IndexDonnee(kSensImport, 7), 1) << "a kind not imported gives the last importable one";
+    EXPECT_EQ(liste.IndexDonnee(kSensExport, 7), 1);
+    liste.DonneeParIdent(3)->SetDisponible(kSensExport, false);
+    liste.DonneeParIdent(7)->SetDisponible(kSensExport, false);
+    EXPECT_EQ(liste.IndexDonnee(kSensExport, 3), -1) << "no kind left for export";
+
+    QComboBox combo;
+    combo.addItem("reste d'avant");
+    liste.RemplirListeDonnees(kSensImport, combo);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(1), win::ToQString(TraduireCle("TvlImportExportGroupeEleve")));
+    EXPECT_EQ(combo.itemData(0).value<void*>(), liste.DonneeParIdent(3));
+
+    TComposantEssaiCatalogue i, e;
+    essai->SetComposantImport(&i);
+    essai->SetComposantExport(&e);
+    EXPECT_EQ(essai->Composant(kSensExport), &e);
+    liste.DetacherComposants();
+    EXPECT_EQ(essai->ComposantImport(), nullptr);
+    EXPECT_EQ(essai->ComposantExport(), nullptr);
+}
+
+TEST_F(CatalogueEssai, PositionsReadFromASavedFormatArePutRight) {
+    // import: a column taken twice stays with the first declared field, gaps stay (skipped columns)
+    TIniEssaiCatalogue ini;
+    ini.sections["Groupe3"] = {{"Col1_0", "3"}, {"Col2_0", "7"}, {"Col4_0", "3"}, {"Col5_0", "0"}};
+    EXPECT_TRUE(liste.LirePositions(*essai, kSensImport, ini));
+    EXPECT_EQ(Champ("A").Position(kSensImport, 0), 3);
+    EXPECT_EQ(Champ("D").Position(kSensImport, 0), 0);
+    EXPECT_EQ(Champ("B").Position(kSensImport, 0), 7);
+    EXPECT_EQ(Champ("E").Position(kSensImport, 0), 0);
+
+    // export: 2, 5 and 9 become 1, 2 and 3 in position order
+    TIniEssaiCatalogue exp;
+    exp.sections["Groupe3"] = {{"Col1_0", "9"}, {"Col3_0", "2"}, {"Col4_0", "0"}, {"Col5_0", "5"}};
+    liste.LirePositions(*essai, kSensExport, exp);
+    EXPECT_EQ(Champ("C").Position(kSensExport, 0), 1);
+    EXPECT_EQ(Champ("E").Position(kSensExport, 0), 2);
+    EXPECT_EQ(Champ("A").Position(kSensExport, 0), 3);
+
+    // what no line can hold is not placed: a hostile format cannot ask for millions of columns
+    TIniEssaiCatalogue hostile;
+    hostile.sections["Groupe3"] = {{"Col1_0", "2147483647"}, {"Col2_0", "-4"}, {"Col4_0", "255"}, {"Col5_0", "256"}};
+    EXPECT_TRUE(liste.LirePositions(*essai, kSensImport, hostile));
+    EXPECT_EQ(Champ("A").Position(kSensImport, 0), 0);
+    EXPECT_EQ(Champ("B").Position(kSensImport, 0), 0);
+    EXPECT_EQ(Champ("D").Position(kSensImport, 0), 255);
+    EXPECT_EQ(Champ("E").Position(kSensImport, 0), 0);
+
+    // a format that places nothing twice reads without correction; missing keys keep the positions
+    liste.ReinitialiserPositionsDonnees(true);
+    TIniEssaiCatalogue sain;
+    sain.sections["Groupe3"] = {{"Col1_0", "6"}};
+    EXPECT_FALSE(liste.LirePositions(*essai, kSensImport, sain));
+    EXPECT_EQ(Champ("A").Position(kSensImport, 0), 6);
+    EXPECT_EQ(Champ("E").Position(kSensImport, 0), 4);
+
+    // a field placed for a direction it does not exist for loses the place
+    Champ("C").SetPosition(kSensImport, 0, 8);
+    EXPECT_TRUE(liste.NormaliserPositions(*essai, kSensImport, 0));
+    EXPECT_EQ(Champ("C").Position(kSensImport, 0), 0);
+}
+
+TEST_F(CatalogueEssai, SwitchedOffFieldsAreNeitherReadNorWritten) {
+    Champ("E").SetActif(kSensImport, false);
+    TIniEssaiCatalogue ecrit;
+    liste.EcrirePositions(*essai, kSensImport, ecrit);
+    EXPECT_EQ(ecrit.sections["Groupe3"],
+              (std::map<std::string, std::string>{{"Col1_0", "1"}, {"Col2_0", "2"}, {"Col4_0", "3"}}));
+    TIniEssaiCatalogue lu;
+    lu.sections["Groupe3"] = {{"Col5_0", "6"}};
+    liste.LirePositions(*essai, kSensImport, lu);
+    EXPECT_EQ(Champ("E").Position(kSensImport, 0), 0);
+}
+
+TEST_F(CatalogueEssai, ColumnsDeclaredOnTheComponentWithFillers) {
+    TComposantEssaiCatalogue composant;
+    composant.colonnes.push_back({"ancienne", 0, 0, 0, nullptr});
+    essai->SetComposantImport(&composant);
+    Champ("B").SetPosition(kSensImport, 0, 4);
+    Champ("D").SetPosition(kSensImport, 0, 0);
+    Champ("E").SetPosition(kSensImport, 0, 0);
+    liste.PreparerColonnes(*essai, kSensImport, 5, 7, TraitementEssaiBouche);
+    EXPECT_EQ(composant.vidages, 1);
+    ASSERT_EQ(composant.colonnes.size(), 5u);
+    struct Cas {
+        std::string nom;
+        int32_t largeur;
+        TTraitementColonne traitement;
+    } attendu[] = {
+        {TraduireCle("TvlImportExportProfesseur"), 12, TraitementEssaiChamp},
+        {"2", 7, TraitementEssaiBouche},
+        {"3", 7, TraitementEssaiBouche},
+        {TraduireCle("TvlImportExportClasse"), 0, TraitementEssaiChamp},
+        {"5", 7, TraitementEssaiBouche},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(composant.colonnes[i].nom, attendu[i].nom) << i;
+        EXPECT_EQ(composant.colonnes[i].largeur, attendu[i].largeur) << i;
+        EXPECT_EQ(composant.colonnes[i].traitement, attendu[i].traitement) << i;
+        EXPECT_EQ(composant.colonnes[i].type, kTypeValeurChaineImportExport) << i;
+        EXPECT_EQ(composant.colonnes[i].donnee, 0) << i;
+    }
+    // a negative count takes the highest position; a count beyond any line is bounded
+    liste.PreparerColonnes(*essai, kSensImport, -1, 7, TraitementEssaiBouche);
+    EXPECT_EQ(composant.colonnes.size(), 4u);
+    liste.PreparerColonnes(*essai, kSensImport, 100000000, 7, TraitementEssaiBouche);
+    EXPECT_EQ(composant.colonnes.size(), static_cast<size_t>(kPositionMaximaleImportExport));
+    // the export side normalises first: no gaps
+    TComposantEssaiCatalogue exp;
+    essai->SetComposantExport(&exp);
+    Champ("A").SetPosition(kSensExport, 0, 7);
+    liste.PreparerColonnes(*essai, kSensExport, -1, 0, nullptr);
+    ASSERT_EQ(exp.colonnes.size(), 4u);
+    EXPECT_EQ(exp.colonnes[3].nom, TraduireCle("TvlImportExportProfesseur"));
+    // no component attached: nothing happens
+    liste.PreparerColonnes(*liste.DonneeParIdent(9), kSensImport, 3, 7, TraitementEssaiBouche);
+}
+
+TEST_F(CatalogueEssai, GeneralSettingsOfAFormat) {
+    EXPECT_FALSE(liste.AvecEntete);
+    EXPECT_EQ(liste.Type, 0);
+    EXPECT_EQ(liste.Separateur, 0);
+    EXPECT_EQ(liste.SeparateurGroupe, 0) << "all 0 until a reset or a format";
+    liste.Reinitialiser();
+    EXPECT_TRUE(liste.AvecEntete);
+    EXPECT_EQ(liste.Type, 2);
+    EXPECT_EQ(liste.Separateur, '\t');
+    EXPECT_EQ(liste.ModeImport, 0);
+    EXPECT_EQ(liste.SeparateurGroupe, ' ');
+
+    liste.Separateur = ';';
+    liste.SeparateurGroupe = ',';
+    liste.ModeImport = 2;
+    liste.AvecEntete = false;
+    TIniEssaiCatalogue ecrit;
+    liste.EcrireFormat(kSensImport, ecrit);
+    EXPECT_EQ(ecrit.sections["General"],
+              (std::map<std::string, std::string>{{"AvecEntete", "0"}, {"Type", "2"}, {"Separateur", "59"},
+                                                  {"ModeImport", "2"}, {"SeparateurGroupe", ","}}));
+    EXPECT_EQ(ecrit.sections.count("Groupe3"), 1u);
+    EXPECT_EQ(ecrit.sections.count("Groupe7"), 0u) << "only the kinds of the direction";
+    TIniEssaiCatalogue export_;
+    liste.EcrireFormat(kSensExport, export_);
+    EXPECT_EQ(export_.sections["Groupe7"], (std::map<std::string, std::string>{{"Col1_0", "1"}}));
+
+    // reading starts from the defaults; integers keep their low byte; a group separator is one character
+    struct Cas {
+        std::map<std::string, std::string> general;
+        bool entete;
+        uint8_t type;
+        char separateur, groupe;
+    } cas[] = {
+        {{}, true, 2, '\t', ' '},
+        {{{"AvecEntete", "0"}, {"Type", "1"}, {"Separateur", "44"}, {"SeparateurGroupe", "/"}}, false, 1, ',', '/'},
+        {{{"Type", "258"}, {"Separateur", "315"}, {"SeparateurGroupe", "ab"}}, true, 2, ';', ' '},
+        {{{"SeparateurGroupe", ""}}, true, 2, '\t', ' '},
+    };
+    for (const Cas& c : cas) {
+        TIniEssaiCatalogue lu;
+        lu.sections["General"] = c.general;
+        liste.Separateur = 'x';
+        liste.LireFormat(kSensImport, lu);
+        EXPECT_EQ(liste.AvecEntete, c.entete);
+        EXPECT_EQ(liste.Type, c.type);
+        EXPECT_EQ(liste.Separateur, c.separateur);
+        EXPECT_EQ(liste.SeparateurGroupe, c.groupe);
+    }
+}
+
+// ---- the program's catalogue
+
+struct TGenreAttendu {
+    int32_t ident;
+    const char* nom;
+    const char* cle;
+    bool import, export_;
+};
+
+TEST(CatalogueProgramme, KindsInDeclarationOrder) {
+    const TGenreAttendu attendus[] = {
+        {0, "MATIERE", "TvlImportExportMatiere", true, true},
+        {1, "PROFESSEUR", "TvlImportExportProfesseur", true, true},
+        {2, "CLASSE", "TvlImportExportClasse", true, true},
+        {3, "GROUPECLASSE", "TvlImportExportGroupeClasse", true, true},
+        {4, "ELEVE", "TvlImportExportEleve", true, true},
+        {10, "GROUPEELEVE", "TvlImportExportGroupeEleve", true, false},
+        {5, "Services", "TvlImportExportServices", true, true},
+        {6, "NOTES", "TvlImportExportNotes", false, true},
+        {7, "ORIENTATIONs", "TvlImportExportOrientations", false, true},
+        {8, "SEQUENCE", "TvlImportExportSequence", false, true},
+        {9, "RESPONSABLES", "TvlImportExportResponsables", false, true},
+        {11, "MAITRESDESTAGE", "TvlImportExportMaitresDeStage", true, true},
+        {12, "ENTREPRISE", "TvlImportExportEntreprises", true, true},
+        {13, "PERSONNEL", "TvlImportExportPersonnel", true, true},
+        {14, "INSPECTEUR", "TvlImportExportInspecteur", true, true},
+        {15, "ABSENCES", "TvlImportExportAbsence", false, true},
+        {17, "RETARDS", "TvlImportExportRetard", false, true},
+        {16, "ABSENCES REPAS", "TvlImportExportAbsenceRepas", false, true},
+        {18, "DISPENSE", "TvlImportExportDispense", false, true},
+        {19, "CahierDeTextes", "TvlImportExportCahierDeTextes", false, true},
+        {20, "Infirmerie", "TvlImportExportInfirmeries", false, true},
+    };
+    TListeDonneesImportExportTVL liste;
+    DeclarerDonnees(liste);
+    ASSERT_EQ(liste.Donnees.size(), std::size(attendus));
+    for (size_t i = 0; i < std::size(attendus); ++i) {
+        const TDonneeImportExport& d = *liste.Donnees[i];
+        const TGenreAttendu& a = attendus[i];
+        EXPECT_EQ(d.Ident, a.ident) << i;
+        EXPECT_EQ(d.Nom, a.nom) << i;
+        EXPECT_EQ(d.CleLibelle, a.cle) << i;
+        EXPECT_EQ(d.Libelle, TraduireCle(a.cle)) << i;
+        EXPECT_NE(d.Libelle, a.cle) << a.cle << " has a French text";
+        EXPECT_EQ(d.Disponible[kSensImport], a.import) << a.nom;
+        EXPECT_EQ(d.Disponible[kSensExport], a.export_) << a.nom;
+        EXPECT_EQ(d.ComposantImport(), nullptr);
+    }
+    // the import assistant opens on the last importable kind for a kind it cannot import
+    EXPECT_EQ(liste.IndexDonnee(kSensImport, 6), 10);
+    EXPECT_EQ(liste.NiemeDonnee(kSensImport, 11)->Nom, "INSPECTEUR");
+    EXPECT_EQ(liste.IndexDonnee(kSensImport, 10), 5);
+    EXPECT_EQ(liste.NombreDonnees(kSensExport), 20) << "every kind but the pupils' groups";
+}
+
+TEST(CatalogueProgramme, MadeAtTheFoldersStartAndFreedAtItsEnd) {
+    // the test executable stops below the imports folder: its start is called here
+    const bool dejaFait = ListeDonneesImportExport() != nullptr;
+    InitialiserListeDonneesImportExport();
+    ASSERT_NE(ListeDonneesImportExport(), nullptr);
+    EXPECT_EQ(ListeDonneesImportExport()->Donnees.size(), 21u);
+    FinaliserListeDonneesImportExport();
+    EXPECT_EQ(ListeDonneesImportExport(), nullptr);
+    if (dejaFait) InitialiserListeDonneesImportExport();
+}
+
+} // namespace
+} // namespace tvl
