@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "objectdb/Traduction.h"
@@ -466,6 +467,191 @@ TEST(CatalogueProgramme, MadeAtTheFoldersStartAndFreedAtItsEnd) {
     FinaliserListeDonneesImportExport();
     EXPECT_EQ(ListeDonneesImportExport(), nullptr);
     if (dejaFait) InitialiserListeDonneesImportExport();
+}
+
+
+// ---- the fields of each kind
+
+// One field as the catalogue must declare it: directions and mandatory directions as "I", "E", "IE"
+// or "".
+struct TChampAttendu {
+    int32_t ident;
+    const char* nom;
+    const char* cleStd;
+    const char* cle;
+    const char* sens;
+    const char* obligatoire;
+    int32_t largeur;
+};
+
+bool ContientSens(const char* s, char d) { return std::string(s).find(d) != std::string::npos; }
+
+// The kind's own fields are exactly the rows, in their order, every one a string column with its
+// translated labels; the default positions run 1, 2, 3... per direction in row order.
+void VerifierChampsGenre(const TListeDonneesImportExportTVL& liste, int32_t ident, std::span<const TChampAttendu> rangs) {
+    const TDonneeImportExport* d = liste.DonneeParIdent(ident);
+    ASSERT_NE(d, nullptr) << ident;
+    ASSERT_EQ(d->Champs->size(), rangs.size()) << d->Nom;
+    int32_t positionImport = 0, positionExport = 0;
+    for (size_t i = 0; i < rangs.size(); ++i) {
+        const TChampImportExport& c = *(*d->Champs)[i];
+        const TChampAttendu& a = rangs[i];
+        SCOPED_TRACE(d->Nom + " " + a.nom);
+        EXPECT_EQ(c.Ident, a.ident);
+        EXPECT_EQ(c.Nom, a.nom);
+        EXPECT_EQ(c.CleLibelleStd, a.cleStd);
+        EXPECT_EQ(c.CleLibelle, a.cle);
+        EXPECT_EQ(c.LibelleStd, TraduireCle(a.cleStd));
+        EXPECT_EQ(c.Libelle, TraduireCle(a.cle));
+        EXPECT_NE(c.LibelleStd, a.cleStd) << "a French text for " << a.cleStd;
+        EXPECT_NE(c.Libelle, a.cle) << "a French text for " << a.cle;
+        EXPECT_EQ(c.Disponible[kSensImport], ContientSens(a.sens, 'I'));
+        EXPECT_EQ(c.Disponible[kSensExport], ContientSens(a.sens, 'E'));
+        EXPECT_EQ(c.Obligatoire[kSensImport], ContientSens(a.obligatoire, 'I'));
+        EXPECT_EQ(c.Obligatoire[kSensExport], ContientSens(a.obligatoire, 'E'));
+        EXPECT_EQ(c.Largeur, a.largeur);
+        EXPECT_EQ(c.TypeValeur, kTypeValeurChaineImportExport);
+        EXPECT_FALSE(c.AvecSousChamps);
+        EXPECT_EQ(c.Champs, nullptr);
+        EXPECT_EQ(c.Donnee, d);
+        const std::array<int32_t, 3> importAttendu{c.Disponible[kSensImport] ? ++positionImport : 0, 0, 0};
+        const std::array<int32_t, 3> exportAttendu{c.Disponible[kSensExport] ? ++positionExport : 0, 0, 0};
+        EXPECT_EQ(c.PositionsParDefaut[kSensImport], importAttendu);
+        EXPECT_EQ(c.PositionsParDefaut[kSensExport], exportAttendu);
+        EXPECT_EQ(c.Positions, c.PositionsParDefaut);
+    }
+    EXPECT_EQ(d->NombrePositions(kSensImport), positionImport > 0 ? 1 : 0);
+    EXPECT_EQ(d->NombrePositions(kSensExport), positionExport > 0 ? 1 : 0);
+}
+
+// ELEVE, in declaration order
+const TChampAttendu kAttendusEleve[] = {
+    {2, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", "IE", "I", 26},
+    {3, "ColElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportElevePrenom", "IE", "I", 26},
+    {4, "ColEleveNaissance", "TvlImportExportNaissanceStd", "TvlImportExportNaisEleve", "IE", "I", 11},
+    {5, "ColEleveClasse", "TvlImportExportClasseEleve", "TvlImportExportClasseEleve", "IE", "", 31},
+    {6, "ColEleveGroupes", "TvlImportExportGroupesEleve", "TvlImportExportGroupesEleve", "IE", "", 255},
+    {7, "ColEleveSexe", "TvlImportExportSexeEleve", "TvlImportExportSexeEleve", "IE", "", 1},
+    {8, "ColEleveLieu", "TvlImportExportLieuEleveStd", "TvlImportExportLieuEleve", "IE", "", 31},
+    {9, "ColEleveNation", "TvlImportExportNationaliteEleveStd", "TvlImportExportNationaliteEleve", "IE", "", 31},
+    {10, "ColEleveMajeur", "TvlImportExportMajeurEleve", "TvlImportExportMajeurEleve", "IE", "", 1},
+    {11, "ColEleveNoNation", "TvlImportExportNNEleveStd", "TvlImportExportNNEleve", "IE", "", 14},
+    {12, "ColEleveDateEntree", "TvlImportExportEntreeEleveStd", "TvlImportExportEntreeEleve", "IE", "", 11},
+    {13, "ColEleveDateSortie", "TvlImportExportSortieEleveStd", "TvlImportExportSortieEleve", "IE", "", 11},
+    {14, "ColEleveDernEtb", "TvlImportExportDernierEtabEleveStd", "TvlImportExportDernierEtabEleve", "IE", "", 31},
+    {16, "ColEleveFormation", "TvlImportExportFormationEleve", "TvlImportExportFormationEleve", "IE", "", 41},
+    {17, "ColEleveRedoubl", "TvlImportExportRedoubleEleveStd", "TvlImportExportRedoubleEleve", "IE", "", 1},
+    {18, "ColEleveOption1", "TvlImportExportOption1EleveStd", "TvlImportExportOption1Eleve", "IE", "", 31},
+    {19, "ColEleveOption2", "TvlImportExportOption2EleveStd", "TvlImportExportOption2Eleve", "IE", "", 31},
+    {20, "ColEleveOption3", "TvlImportExportOption3EleveStd", "TvlImportExportOption3Eleve", "IE", "", 31},
+    {21, "ColEleveOption4", "TvlImportExportOption4EleveStd", "TvlImportExportOption4Eleve", "IE", "", 31},
+    {22, "ColEleveOption5", "TvlImportExportOption5EleveStd", "TvlImportExportOption5Eleve", "IE", "", 31},
+    {23, "ColEleveOption6", "TvlImportExportOption6EleveStd", "TvlImportExportOption6Eleve", "IE", "", 31},
+    {24, "ColEleveQualite", "TvlImportExportQualiteEleveStd", "TvlImportExportQualiteEleve", "IE", "", 36},
+    {25, "ColEleveStatut", "TvlImportExportStatutEleve", "TvlImportExportStatutEleve", "IE", "", 36},
+    {26, "ColEleveDernForma", "TvlImportExportDerForEleveStd", "TvlImportExportDerForEleve", "IE", "", 41},
+    {27, "ColEleveDernClasse", "TvlImportExportDerClasseEleveStd", "TvlImportExportDerClasseEleve", "IE", "", 31},
+    {28, "ColEleveResp1Civil", "TvlImportExportCivResp1Std", "TvlImportExportCivResp1Eleve", "IE", "", 21},
+    {29, "ColEleveResp1Nom", "TvlImportExportNomResp1Std", "TvlImportExportNomResp1Eleve", "IE", "", 26},
+    {30, "ColEleveResp1Prenom", "TvlImportExportResp1PrenomStd", "TvlImportExportResp1PrenomEleve", "IE", "", 26},
+    {31, "ColEleveResp1Adr1", "TvlImportExportResp1Adresse1Std", "TvlImportExportResp1AdresseEleve", "IE", "", 33},
+    {32, "ColEleveResp1Adr2", "TvlImportExportResp1Adresse2Std", "TvlImportExportResp1Adresse2Eleve", "IE", "", 33},
+    {73, "ColEleveResp1Adr3", "TvlImportExportResp1Adresse3Std", "TvlImportExportResp1Adresse3Eleve", "IE", "", 33},
+    {74, "ColEleveResp1Adr4", "TvlImportExportResp1Adresse4Std", "TvlImportExportResp1Adresse4Eleve", "IE", "", 33},
+    {33, "ColEleveResp1CP", "TvlImportExportCPResp1Std", "TvlImportExportCPResp1Eleve", "IE", "", 11},
+    {34, "ColEleveResp1Ville", "TvlImportExportResp1VilleEleveStd", "TvlImportExportResp1VilleEleve", "IE", "", 33},
+    {71, "ColEleveResp1Pays", "TvlImportExportResp1PaysStd", "TvlImportExportResp1PaysEleve", "IE", "", 31},
+    {35, "ColEleveResp1Email", "TvlImportExportResp1EMailStd", "TvlImportExportResp1EMailEleve", "IE", "", 61},
+    {36, "ColEleveResp1TelF", "TvlImportExportResp1FixeStd", "TvlImportExportResp1FixeEleve", "IE", "", 21},
+    {37, "ColEleveResp1TelP", "TvlImportExportResp1PortableStd", "TvlImportExportResp1PortableEleve", "IE", "", 21},
+    {68, "ColEleveResp1TelB", "TvlImportExportResp1BureauStd", "TvlImportExportResp1BureauEleve", "IE", "", 21},
+    {38, "ColEleveResp2Civil", "TvlImportExportCivResp2Std", "TvlImportExportCivResp2Eleve", "IE", "", 21},
+    {39, "ColEleveResp2Nom", "TvlImportExportNomResp2Std", "TvlImportExportNomResp2Eleve", "IE", "", 26},
+    {40, "ColEleveResp2Prenom", "TvlImportExportResp2PrenomStd", "TvlImportExportResp2PrenomEleve", "IE", "", 26},
+    {41, "ColEleveResp2Adr1", "TvlImportExportResp2Adresse1Std", "TvlImportExportResp2Adresse1Eleve", "IE", "", 33},
+    {42, "ColEleveResp2Adr2", "TvlImportExportResp2Adresse2Std", "TvlImportExportResp2Adresse2Eleve", "IE", "", 33},
+    {75, "ColEleveResp2Adr3", "TvlImportExportResp2Adresse3Std", "TvlImportExportResp2Adresse3Eleve", "IE", "", 33},
+    {76, "ColEleveResp2Adr4", "TvlImportExportResp2Adresse4Std", "TvlImportExportResp2Adresse4Eleve", "IE", "", 33},
+    {43, "ColEleveResp2CP", "TvlImportExportCPResp2Std", "TvlImportExportCPResp2Eleve", "IE", "", 11},
+    {44, "ColEleveResp2Ville", "TvlImportExportResp2VilleStd", "TvlImportExportResp2VilleEleve", "IE", "", 33},
+    {72, "ColEleveResp2Pays", "TvlImportExportResp2PaysStd", "TvlImportExportResp2PaysEleve", "IE", "", 31},
+    {45, "ColEleveResp2Email", "TvlImportExportResp2EMailStd", "TvlImportExportResp2EMailEleve", "IE", "", 61},
+    {46, "ColEleveResp2TelF", "TvlImportExportResp2FixeStd", "TvlImportExportResp2FixeEleve", "IE", "", 21},
+    {47, "ColEleveResp2TelP", "TvlImportExportResp2PortableStd", "TvlImportExportResp2PortableEleve", "IE", "", 21},
+    {69, "ColEleveResp2TelB", "TvlImportExportResp2BureauStd", "TvlImportExportResp2BureauEleve", "IE", "", 21},
+    {48, "ColEleveContact1Nom", "TvlImportExportContact1NomStd", "TvlImportExportContact1NomEleve", "IE", "", 46},
+    {49, "ColEleveContact1TelPerso", "TvlImportExportTelPersoContact1Std", "TvlImportExportTelPersoContact1Eleve", "IE", "", 21},
+    {50, "ColEleveContact1TelPro", "TvlImportExportTelProfContact1Std", "TvlImportExportTelProfContact1Eleve", "IE", "", 21},
+    {51, "ColEleveContact2Nom", "TvlImportExportContact2NomStd", "TvlImportExportContact2NomEleve", "IE", "", 46},
+    {52, "ColEleveContact2TelPerso", "TvlImportExportTelPersoContact2Std", "TvlImportExportTelPersoContact2Eleve", "IE", "", 21},
+    {53, "ColEleveContact2TelPro", "TvlImportExportTelProfContact2Std", "TvlImportExportTelProfContact2Eleve", "IE", "", 21},
+    {54, "ColEleveContact3Nom", "TvlImportExportContact3NomStd", "TvlImportExportContact3NomEleve", "IE", "", 46},
+    {55, "ColEleveContact3TelPerso", "TvlImportExportTelPersoContact3Std", "TvlImportExportTelPersoContact3Eleve", "IE", "", 21},
+    {56, "ColEleveContact3TelPro", "TvlImportExportTelProfContact3Std", "TvlImportExportTelProfContact3Eleve", "IE", "", 21},
+    {63, "ColEleveCertifSecurite", "EcnExtractionEleveASSR", "EcnExtractionEleveASSR", "IE", "", 20},
+    {64, "ColEleveBrevetInfoInternet", "EcnExtractionEleveB2I", "EcnExtractionEleveB2I", "IE", "", 20},
+    {70, "ColEleveEntreprise", "EcnExtractionEleveEntreprise", "EcnExtractionEleveEntreprise", "IE", "", 20},
+    {77, "ColElevePrenom2", "TvlImportExportPrenom2Std", "TvlImportExportPrenom2Eleve", "IE", "", 20},
+    {78, "ColElevePrenom3", "TvlImportExportPrenom3Std", "TvlImportExportPrenom3Eleve", "IE", "", 20},
+    {79, "ColEleveAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Eleve", "IE", "", 20},
+    {80, "ColEleveAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Eleve", "IE", "", 20},
+    {81, "ColEleveAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Eleve", "IE", "", 20},
+    {82, "ColEleveAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Eleve", "IE", "", 20},
+    {83, "ColEleveCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCodePostalEleve", "IE", "", 20},
+    {84, "ColEleveVille", "TvlImportExportVilleEleve", "TvlImportExportVilleEleve", "IE", "", 20},
+    {85, "ColElevePays", "TvlImportExportPaysEleve", "TvlImportExportPaysEleve", "IE", "", 20},
+    {86, "ColEleveEmail", "TvlImportExportEmailStd", "TvlImportExportEmailEleve", "IE", "", 20},
+    {87, "ColELeveTelPort", "TvlImportExportPortable", "TvlImportExportTelPortEleve", "IE", "", 20},
+    {90, "ColEleveAFPS", "TvlImportExportAFPSEleve", "TvlImportExportAFPSEleve", "IE", "", 20},
+    {91, "ColEleveMDSNom", "TvlImportExportMaitreDeStageNomStd", "TvlImportExportMaitreDeStageNom", "IE", "", 21},
+    {92, "ColEleveMDSPrenom", "TvlImportExportMaitreDeStagePrenomStd", "TvlImportExportMaitreDeStagePrenom", "IE", "", 26},
+    {93, "ColEleveNumeroGEP", "TvlImportExportNumeroGEP", "TvlImportExportNumeroGEP", "IE", "", 20},
+};
+
+// RESPONSABLES, in declaration order
+const TChampAttendu kAttendusResponsables[] = {
+    {2, "ColResponsableCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "E", "", 21},
+    {3, "ColResponsableNom", "TvlImportExportNom", "TvlImportExportNom", "E", "E", 26},
+    {4, "ColResponsablePrenoms", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", "E", "E", 26},
+    {5, "ColResponsableAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Resp", "E", "", 33},
+    {6, "ColResponsableAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Resp", "E", "", 33},
+    {17, "ColResponsableAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Resp", "E", "", 33},
+    {18, "ColResponsableAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Resp", "E", "", 33},
+    {7, "ColResponsableCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCP", "E", "", 11},
+    {8, "ColResponsableVille", "TvlImportExportVille", "TvlImportExportVille", "E", "", 33},
+    {16, "ColResponsablePays", "TvlImportExportPays", "TvlImportExportPays", "E", "", 31},
+    {9, "ColResponsableEmail", "TvlImportExportEMailStd", "TvlImportExportEMail", "E", "", 61},
+    {11, "ColResponsableFixe", "TvlImportExportFixe", "TvlImportExportFixe", "E", "", 21},
+    {10, "ColResponsablePortable", "TvlImportExportPortable", "TvlImportExportPortable", "E", "", 21},
+    {15, "ColResponsableBureau", "TvlImportExportBureau", "TvlImportExportBureau", "E", "", 21},
+};
+
+TEST(CatalogueProgramme, PupilsAndGuardiansFields) {
+    TListeDonneesImportExportTVL liste;
+    DeclarerDonnees(liste);
+    VerifierChampsGenre(liste, 4, kAttendusEleve);
+    VerifierChampsGenre(liste, 9, kAttendusResponsables);
+
+    // the pupils' idents have holes and are not in declaration order: the default columns follow
+    // the declaration, never the idents
+    const TDonneeImportExport& eleves = *liste.DonneeParIdent(4);
+    for (int32_t absent : {1, 15, 57, 58, 59, 60, 61, 62, 65, 66, 67, 88, 89})
+        EXPECT_EQ(eleves.ChampParIdent(absent), nullptr) << absent;
+    struct Suite {
+        int32_t avant, apres;
+    } suites[] = {{32, 73}, {73, 74}, {34, 71}, {37, 68}, {47, 69}};
+    for (const Suite& s : suites)
+        for (int32_t d : {kSensImport, kSensExport})
+            EXPECT_EQ(eleves.ChampParIdent(s.apres)->Position(d, 0), eleves.ChampParIdent(s.avant)->Position(d, 0) + 1)
+                << s.avant << " then " << s.apres;
+    EXPECT_EQ(eleves.PositionMaximale(kSensImport, 0), 80);
+    EXPECT_EQ(eleves.ChampALaPosition(kSensExport, 0, 80)->Nom, "ColEleveNumeroGEP");
+    EXPECT_EQ(eleves.ChampParNom("ColELeveTelPort")->Ident, 87) << "the name as stored, capital L";
+
+    const TDonneeImportExport& responsables = *liste.DonneeParIdent(9);
+    for (int32_t absent : {1, 12, 13, 14}) EXPECT_EQ(responsables.ChampParIdent(absent), nullptr) << absent;
+    EXPECT_EQ(responsables.NombreChampsActifs(kSensImport), 0) << "the guardians are only exported";
+    EXPECT_EQ(responsables.NombreChampsActifs(kSensExport), 14);
 }
 
 } // namespace
