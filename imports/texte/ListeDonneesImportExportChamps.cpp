@@ -31,6 +31,57 @@ struct TGenreCatalogue {
     std::span<const TLigneChampCatalogue> champs;
 };
 
+// MATIERE: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueMatiere[] = {
+    {1, "ColMatiereCode", "TvlImportExportCodeMatiere", "TvlImportExportCodeMatiere", kChampsCatImport | kChampsCatExport, kChampsCatImport, 17},
+    {2, "ColMatiereLibelle", "TvlImportExportLibelleStd", "TvlImportExportLibelleMatiere", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
+    {3, "ColMatiereLibelleLong", "TvlImportExportLibelleLongMatiereStd", "TvlImportExportLibelleLongMatiere", kChampsCatImport | kChampsCatExport, 0, 66},
+    {4, "ColMatiereEquivalence", "TvlImportExportEquivalenceMatiereStd", "TvlImportExportEquivalenceMatiere", kChampsCatImport | kChampsCatExport, 0, 31},
+};
+
+// PROFESSEUR: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueProfesseur[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentProfesseur", kChampsCatImport | kChampsCatExport, 0, 4},
+    {2, "ColProfCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiviliteProfesseur", kChampsCatImport | kChampsCatExport, 0, 21},
+    {3, "ColProfNom", "TvlImportExportNomProfesseur", "TvlImportExportNomProfesseur", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
+    {4, "ColProfPrenom", "TvlImportExportPrenomStd", "TvlImportExportPrenomProfesseur", kChampsCatImport | kChampsCatExport, kChampsCatImport, 17},
+    {5, "ColProfEMail", "TvlImportExportEMailStd", "TvlImportExportEMailProfesseur", kChampsCatImport | kChampsCatExport, 0, 51},
+    {7, "ColProfMotDePasseInternet", "TvlImportExportMotDePasseStd", "TvlImportExportMotDePasseProfesseur", kChampsCatImport | kChampsCatExport, 0, 13},
+    {8, "ColProfAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresseProfesseur1", kChampsCatImport | kChampsCatExport, 0, 33},
+    {9, "ColProfAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresseProfesseur2", kChampsCatImport | kChampsCatExport, 0, 33},
+    {10, "ColProfAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresseProfesseur3", kChampsCatImport | kChampsCatExport, 0, 33},
+    {11, "ColProfAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresseProfesseur4", kChampsCatImport | kChampsCatExport, 0, 33},
+    {12, "ColProfVille", "TvlImportExportVilleProfesseur", "TvlImportExportVilleProfesseur", kChampsCatImport | kChampsCatExport, 0, 31},
+    {13, "ColProfCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCodePostalProfesseur", kChampsCatImport | kChampsCatExport, 0, 11},
+    {14, "ColProfNumTelFixe", "TvlImportExportFixe", "TvlImportExportTelFixeProfesseur", kChampsCatImport | kChampsCatExport, 0, 21},
+    {15, "ColProfNumTelPort", "TvlImportExportPortable", "TvlImportExportTelPortProfesseur", kChampsCatImport | kChampsCatExport, 0, 21},
+    {16, "ColProfNUMEN", "TvlImportExportNUMENProfesseur", "TvlImportExportNUMENProfesseur", kChampsCatImport | kChampsCatExport, 0, 17},
+    {18, "ColProfDiscipline", "TvlImportExportDisciplineProfesseur", "TvlImportExportDisciplineProfesseur", kChampsCatImport | kChampsCatExport, 0, 16},
+};
+
+// CLASSE: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueClasse[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentClasse", kChampsCatImport | kChampsCatExport, 0, 5},
+    {2, "ColClasseNom", "TvlImportExportNomClasse", "TvlImportExportNomClasse", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
+    {3, "ColClasseEffectif", "TvlImportExportEffectifClasse", "TvlImportExportEffectifClasse", kChampsCatImport | kChampsCatExport, 0, 5},
+    {4, "ColClasseNiveau", "TvlImportExportNiveauClasse", "TvlImportExportNiveauClasse", kChampsCatImport | kChampsCatExport, 0, 11},
+    {5, "ColClasseNotation", "TvlImportExportNotationClasse", "TvlImportExportNotationClasse", kChampsCatImport | kChampsCatExport, 0, 14},
+    {6, "ColClasseProfPrincipal", "TvlImportExportPP1ClasseStd", "TvlImportExportPP1Classe", kChampsCatImport | kChampsCatExport, 0, 31},
+    {7, "ColClasseProfPrincipal2", "TvlImportExportPP2ClasseStd", "TvlImportExportPP2Classe", kChampsCatImport | kChampsCatExport, 0, 31},
+    {8, "ColClasseBulletin", "TvlImportExportBulletinClasse", "TvlImportExportBulletinClasse", kChampsCatImport | kChampsCatExport, 0, 21},
+    {9, "ColClasseMaquetteReleve", "TvlImportExportReleveClasseStd", "TvlImportExportReleveClasse", kChampsCatImport | kChampsCatExport, 0, 17},
+    {10, "ColClasseDateConseil", "TvlImportExportConseilClasse", "TvlImportExportConseilClasse", kChampsCatImport | kChampsCatExport, 0, 21},
+};
+
+// GROUPECLASSE: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueGroupeClasse[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatImport | kChampsCatExport, 0, 4},
+    {2, "ColGroupeNom", "TvlImportExportNomGroupe", "TvlImportExportNomGroupe", kChampsCatImport | kChampsCatExport, kChampsCatImport, 17},
+    {3, "ColGroupeClasse", "TvlImportExportClasseGroupe", "TvlImportExportClasseGroupe", kChampsCatImport | kChampsCatExport, 0, 31},
+    {4, "ColGroupeEffectif", "TvlImportExportEffectifGroupe", "TvlImportExportEffectifGroupe", kChampsCatImport | kChampsCatExport, 0, 8},
+    {5, "ColGroupeNotation", "TvlImportExportNotationGroupe", "TvlImportExportNotationGroupe", kChampsCatImport | kChampsCatExport, 0, 14},
+};
+
 // ELEVE: rows in declaration order, the default column order of each direction
 constexpr TLigneChampCatalogue kChampsCatalogueEleve[] = {
     {2, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", kChampsCatImport | kChampsCatExport, kChampsCatImport, 26},
@@ -115,6 +166,26 @@ constexpr TLigneChampCatalogue kChampsCatalogueEleve[] = {
     {93, "ColEleveNumeroGEP", "TvlImportExportNumeroGEP", "TvlImportExportNumeroGEP", kChampsCatImport | kChampsCatExport, 0, 20},
 };
 
+// GROUPEELEVE: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueGroupeEleve[] = {
+    {1, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", kChampsCatImport, kChampsCatImport, 0},
+    {2, "ColElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportElevePrenom", kChampsCatImport, kChampsCatImport, 0},
+    {3, "ColEleveNaissance", "TvlImportExportNaissanceStd", "TvlImportExportNaisEleve", kChampsCatImport, kChampsCatImport, 0},
+    {4, "ColEleveGroupes", "TvlImportExportGroupesEleve", "TvlImportExportGroupesEleve", kChampsCatImport, kChampsCatImport, 0},
+};
+
+// Services: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueServices[] = {
+    {1, "ColServiceMatiere", "TvlImportExportMatiereStd", "TvlConstMatiere", kChampsCatImport | kChampsCatExport, kChampsCatImport, 30},
+    {2, "ColServiceSousMatiere", "TvlImportExportSousMatiereStd", "EcnDevoirSousMatiere", kChampsCatImport | kChampsCatExport, 0, 20},
+    {3, "ColServiceEleve", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatImport | kChampsCatExport, kChampsCatExport, 31},
+    {4, "ColServiceGroupe", "TvlImportExportGroupe", "TvlImportExportGroupe", kChampsCatImport | kChampsCatExport, kChampsCatExport, 17},
+    {5, "ColServiceProfesseur", "TvlImportExportServiceProf", "TvlImportExportServiceProf", kChampsCatImport | kChampsCatExport, kChampsCatImport | kChampsCatExport, 68},
+    {6, "ColServiceFacultatif", "TvlImportExportServiceFac", "TvlImportExportServiceFac", kChampsCatImport | kChampsCatExport, kChampsCatExport, 4},
+    {7, "ColServiceNombreDevoirs", "TvlImportExportServiceNbrDevoirStd", "TvlImportExportServiceNbrDevoir", kChampsCatImport | kChampsCatExport, kChampsCatExport, 6},
+    {8, "ColServiceCoefficientGeneral", "TvlImportExportServiceCoef", "TvlImportExportServiceCoef", kChampsCatImport | kChampsCatExport, kChampsCatExport, 5},
+};
+
 // RESPONSABLES: rows in declaration order, the default column order of each direction
 constexpr TLigneChampCatalogue kChampsCatalogueResponsables[] = {
     {2, "ColResponsableCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatExport, 0, 21},
@@ -133,22 +204,91 @@ constexpr TLigneChampCatalogue kChampsCatalogueResponsables[] = {
     {15, "ColResponsableBureau", "TvlImportExportBureau", "TvlImportExportBureau", kChampsCatExport, 0, 21},
 };
 
+// MAITRESDESTAGE: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueMaitresDeStage[] = {
+    {2, "ColMaitreDeStageCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatImport | kChampsCatExport, 0, 21},
+    {3, "ColMaitreDeStageNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatImport | kChampsCatExport, kChampsCatImport | kChampsCatExport, 26},
+    {4, "ColMaitreDeStagePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", kChampsCatImport | kChampsCatExport, kChampsCatExport, 26},
+    {5, "ColMaitreDeStageEMail", "TvlImportExportEMailStd", "TvlImportExportEMail", kChampsCatImport | kChampsCatExport, 0, 61},
+    {7, "ColMaitreDeStageTelFixe", "TvlImportExportFixe", "TvlImportExportFixe", kChampsCatImport | kChampsCatExport, 0, 21},
+    {6, "ColMaitreDeStageTelPort", "TvlImportExportPortable", "TvlImportExportPortable", kChampsCatImport | kChampsCatExport, 0, 21},
+    {10, "ColMaitreDeStageRaisonEntrep", "TvlImportExportEntreprise", "TvlImportExportEntreprise", kChampsCatImport | kChampsCatExport, 0, 51},
+    {11, "ColMaitreDeStageAdres1Entrep", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {12, "ColMaitreDeStageAdres2Entrep", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {13, "ColMaitreDeStageAdres3Entrep", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {14, "ColMaitreDeStageAdres4Entrep", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {15, "ColMaitreDeStageCPostalEntrep", "TvlImportExportCodePostalStd", "TvlImportExportCP", kChampsCatImport | kChampsCatExport, 0, 11},
+    {16, "ColMaitreDeStageVilleEntrep", "TvlImportExportVille", "TvlImportExportVille", kChampsCatImport | kChampsCatExport, 0, 33},
+    {17, "ColMaitreDeStageNomEleve", "TvlImportExportNomEleveStd", "TvlImportExportNomEleve", kChampsCatImport, 0, 0},
+    {18, "ColMaitreDeStagePrenomEleve", "TvlImportExportPrenomEleveStd", "TvlImportExportPrenomEleve", kChampsCatImport, 0, 0},
+    {19, "ColMaitreDeStageDateNaissEleve", "TvlImportExportDateNaissEleveStd", "TvlImportExportDateNaissEleve", kChampsCatImport, 0, 0},
+    {20, "ColMaitreDeStageNoNatEleve", "TvlImportExportNoNatEleveStd", "TvlImportExportNoNatEleve", kChampsCatImport, 0, 0},
+};
+
+// ENTREPRISE: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueEntreprise[] = {
+    {2, "ColMaitreDeStageRaisonEntrep", "TvlImportExportEntreprise", "TvlImportExportEntreprise", kChampsCatImport | kChampsCatExport, kChampsCatImport, 51},
+    {3, "ColMaitreDeStageAdres1Entrep", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {4, "ColMaitreDeStageAdres2Entrep", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {5, "ColMaitreDeStageAdres3Entrep", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {6, "ColMaitreDeStageAdres4Entrep", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
+    {7, "ColMaitreDeStageCPostalEntrep", "TvlImportExportCodePostalStd", "TvlImportExportCP", kChampsCatImport | kChampsCatExport, 0, 11},
+    {8, "ColMaitreDeStageVilleEntrep", "TvlImportExportVille", "TvlImportExportVille", kChampsCatImport | kChampsCatExport, 0, 33},
+};
+
+// PERSONNEL: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCataloguePersonnel[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", kChampsCatImport | kChampsCatExport, 0, 4},
+    {2, "ColPersonnelCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatImport | kChampsCatExport, 0, 21},
+    {3, "ColPersonnelNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
+    {4, "ColPersonnelPrenoms", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", kChampsCatImport | kChampsCatExport, kChampsCatImport, 17},
+    {5, "ColPersonnelFonction", "TvlImportExportFonction", "TvlImportExportFonction", kChampsCatImport | kChampsCatExport, 0, 51},
+    {6, "ColPersonnelAutoSanction", "TvlImportExportSanction", "TvlImportExportSanction", kChampsCatImport | kChampsCatExport, 0, 1},
+    {8, "ColPersonnelEmail", "TvlImportExportEMailStd", "TvlImportExportEMail", kChampsCatImport | kChampsCatExport, 0, 51},
+    {11, "ColPersonnelAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {12, "ColPersonnelAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {13, "ColPersonnelAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {14, "ColPersonnelAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {16, "ColPersonnelCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCP", kChampsCatImport | kChampsCatExport, 0, 11},
+    {15, "ColPersonnelVille", "TvlImportExportVille", "TvlImportExportVille", kChampsCatImport | kChampsCatExport, 0, 31},
+    {17, "ColPersonnelFixe", "TvlImportExportFixe", "TvlImportExportFixe", kChampsCatImport | kChampsCatExport, 0, 21},
+    {18, "ColPersonnelPortable", "TvlImportExportPortable", "TvlImportExportPortable", kChampsCatImport | kChampsCatExport, 0, 21},
+};
+
+// INSPECTEUR: rows in declaration order, the default column order of each direction
+constexpr TLigneChampCatalogue kChampsCatalogueInspecteur[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", kChampsCatImport | kChampsCatExport, 0, 4},
+    {2, "ColInspecteurCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatImport | kChampsCatExport, 0, 21},
+    {3, "ColInspecteurNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
+    {4, "ColInspecteurPrenoms", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", kChampsCatImport | kChampsCatExport, kChampsCatImport, 17},
+    {5, "ColInspecteurDiscipline", "TvlImportExportDiscipline", "TvlImportExportDiscipline", kChampsCatExport, 0, 255},
+    {8, "ColInspecteurEmail", "TvlImportExportEMailStd", "TvlImportExportEMail", kChampsCatImport | kChampsCatExport, 0, 51},
+    {11, "ColInspecteurAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {12, "ColInspecteurAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {13, "ColInspecteurAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {14, "ColInspecteurAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Personnel", kChampsCatImport | kChampsCatExport, 0, 33},
+    {16, "ColInspecteurCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCP", kChampsCatImport | kChampsCatExport, 0, 11},
+    {15, "ColInspecteurVille", "TvlImportExportVille", "TvlImportExportVille", kChampsCatImport | kChampsCatExport, 0, 31},
+    {17, "ColInspecteurFixe", "TvlImportExportFixe", "TvlImportExportFixe", kChampsCatImport | kChampsCatExport, 0, 21},
+    {18, "ColInspecteurPortable", "TvlImportExportPortable", "TvlImportExportPortable", kChampsCatImport | kChampsCatExport, 0, 21},
+};
+
 constexpr TGenreCatalogue kGenresCatalogue[] = {
-    {0, "MATIERE", "TvlImportExportMatiere", true, true, {}},
-    {1, "PROFESSEUR", "TvlImportExportProfesseur", true, true, {}},
-    {2, "CLASSE", "TvlImportExportClasse", true, true, {}},
-    {3, "GROUPECLASSE", "TvlImportExportGroupeClasse", true, true, {}},
+    {0, "MATIERE", "TvlImportExportMatiere", true, true, kChampsCatalogueMatiere},
+    {1, "PROFESSEUR", "TvlImportExportProfesseur", true, true, kChampsCatalogueProfesseur},
+    {2, "CLASSE", "TvlImportExportClasse", true, true, kChampsCatalogueClasse},
+    {3, "GROUPECLASSE", "TvlImportExportGroupeClasse", true, true, kChampsCatalogueGroupeClasse},
     {4, "ELEVE", "TvlImportExportEleve", true, true, kChampsCatalogueEleve},
-    {10, "GROUPEELEVE", "TvlImportExportGroupeEleve", true, false, {}},
-    {5, "Services", "TvlImportExportServices", true, true, {}},
+    {10, "GROUPEELEVE", "TvlImportExportGroupeEleve", true, false, kChampsCatalogueGroupeEleve},
+    {5, "Services", "TvlImportExportServices", true, true, kChampsCatalogueServices},
     {6, "NOTES", "TvlImportExportNotes", false, true, {}},
     {7, "ORIENTATIONs", "TvlImportExportOrientations", false, true, {}},
     {8, "SEQUENCE", "TvlImportExportSequence", false, true, {}},
     {9, "RESPONSABLES", "TvlImportExportResponsables", false, true, kChampsCatalogueResponsables},
-    {11, "MAITRESDESTAGE", "TvlImportExportMaitresDeStage", true, true, {}},
-    {12, "ENTREPRISE", "TvlImportExportEntreprises", true, true, {}},
-    {13, "PERSONNEL", "TvlImportExportPersonnel", true, true, {}},
-    {14, "INSPECTEUR", "TvlImportExportInspecteur", true, true, {}},
+    {11, "MAITRESDESTAGE", "TvlImportExportMaitresDeStage", true, true, kChampsCatalogueMaitresDeStage},
+    {12, "ENTREPRISE", "TvlImportExportEntreprises", true, true, kChampsCatalogueEntreprise},
+    {13, "PERSONNEL", "TvlImportExportPersonnel", true, true, kChampsCataloguePersonnel},
+    {14, "INSPECTEUR", "TvlImportExportInspecteur", true, true, kChampsCatalogueInspecteur},
     {15, "ABSENCES", "TvlImportExportAbsence", false, true, {}},
     {17, "RETARDS", "TvlImportExportRetard", false, true, {}},
     {16, "ABSENCES REPAS", "TvlImportExportAbsenceRepas", false, true, {}},
@@ -179,6 +319,10 @@ void DeclarerDonnees(TListeDonneesImportExportTVL& liste) {
                                             {++positionExport});
         }
     }
+    // a password is never shown in clear, not even in the import's preview
+    if (TDonneeImportExport* professeurs = liste.DonneeParIdent(1))
+        if (TChampImportExport* motDePasse = professeurs->ChampParNom("ColProfMotDePasseInternet"))
+            motDePasse->Secret = true;
 }
 
 } // namespace tvl

@@ -654,5 +654,191 @@ TEST(CatalogueProgramme, PupilsAndGuardiansFields) {
     EXPECT_EQ(responsables.NombreChampsActifs(kSensExport), 14);
 }
 
+// MATIERE, in declaration order
+const TChampAttendu kAttendusMatiere[] = {
+    {1, "ColMatiereCode", "TvlImportExportCodeMatiere", "TvlImportExportCodeMatiere", "IE", "I", 17},
+    {2, "ColMatiereLibelle", "TvlImportExportLibelleStd", "TvlImportExportLibelleMatiere", "IE", "I", 31},
+    {3, "ColMatiereLibelleLong", "TvlImportExportLibelleLongMatiereStd", "TvlImportExportLibelleLongMatiere", "IE", "", 66},
+    {4, "ColMatiereEquivalence", "TvlImportExportEquivalenceMatiereStd", "TvlImportExportEquivalenceMatiere", "IE", "", 31},
+};
+
+// PROFESSEUR, in declaration order
+const TChampAttendu kAttendusProfesseur[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentProfesseur", "IE", "", 4},
+    {2, "ColProfCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiviliteProfesseur", "IE", "", 21},
+    {3, "ColProfNom", "TvlImportExportNomProfesseur", "TvlImportExportNomProfesseur", "IE", "I", 31},
+    {4, "ColProfPrenom", "TvlImportExportPrenomStd", "TvlImportExportPrenomProfesseur", "IE", "I", 17},
+    {5, "ColProfEMail", "TvlImportExportEMailStd", "TvlImportExportEMailProfesseur", "IE", "", 51},
+    {7, "ColProfMotDePasseInternet", "TvlImportExportMotDePasseStd", "TvlImportExportMotDePasseProfesseur", "IE", "", 13},
+    {8, "ColProfAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresseProfesseur1", "IE", "", 33},
+    {9, "ColProfAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresseProfesseur2", "IE", "", 33},
+    {10, "ColProfAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresseProfesseur3", "IE", "", 33},
+    {11, "ColProfAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresseProfesseur4", "IE", "", 33},
+    {12, "ColProfVille", "TvlImportExportVilleProfesseur", "TvlImportExportVilleProfesseur", "IE", "", 31},
+    {13, "ColProfCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCodePostalProfesseur", "IE", "", 11},
+    {14, "ColProfNumTelFixe", "TvlImportExportFixe", "TvlImportExportTelFixeProfesseur", "IE", "", 21},
+    {15, "ColProfNumTelPort", "TvlImportExportPortable", "TvlImportExportTelPortProfesseur", "IE", "", 21},
+    {16, "ColProfNUMEN", "TvlImportExportNUMENProfesseur", "TvlImportExportNUMENProfesseur", "IE", "", 17},
+    {18, "ColProfDiscipline", "TvlImportExportDisciplineProfesseur", "TvlImportExportDisciplineProfesseur", "IE", "", 16},
+};
+
+// CLASSE, in declaration order
+const TChampAttendu kAttendusClasse[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentClasse", "IE", "", 5},
+    {2, "ColClasseNom", "TvlImportExportNomClasse", "TvlImportExportNomClasse", "IE", "I", 31},
+    {3, "ColClasseEffectif", "TvlImportExportEffectifClasse", "TvlImportExportEffectifClasse", "IE", "", 5},
+    {4, "ColClasseNiveau", "TvlImportExportNiveauClasse", "TvlImportExportNiveauClasse", "IE", "", 11},
+    {5, "ColClasseNotation", "TvlImportExportNotationClasse", "TvlImportExportNotationClasse", "IE", "", 14},
+    {6, "ColClasseProfPrincipal", "TvlImportExportPP1ClasseStd", "TvlImportExportPP1Classe", "IE", "", 31},
+    {7, "ColClasseProfPrincipal2", "TvlImportExportPP2ClasseStd", "TvlImportExportPP2Classe", "IE", "", 31},
+    {8, "ColClasseBulletin", "TvlImportExportBulletinClasse", "TvlImportExportBulletinClasse", "IE", "", 21},
+    {9, "ColClasseMaquetteReleve", "TvlImportExportReleveClasseStd", "TvlImportExportReleveClasse", "IE", "", 17},
+    {10, "ColClasseDateConseil", "TvlImportExportConseilClasse", "TvlImportExportConseilClasse", "IE", "", 21},
+};
+
+// GROUPECLASSE, in declaration order
+const TChampAttendu kAttendusGroupeclasse[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "IE", "", 4},
+    {2, "ColGroupeNom", "TvlImportExportNomGroupe", "TvlImportExportNomGroupe", "IE", "I", 17},
+    {3, "ColGroupeClasse", "TvlImportExportClasseGroupe", "TvlImportExportClasseGroupe", "IE", "", 31},
+    {4, "ColGroupeEffectif", "TvlImportExportEffectifGroupe", "TvlImportExportEffectifGroupe", "IE", "", 8},
+    {5, "ColGroupeNotation", "TvlImportExportNotationGroupe", "TvlImportExportNotationGroupe", "IE", "", 14},
+};
+
+// GROUPEELEVE, in declaration order
+const TChampAttendu kAttendusGroupeeleve[] = {
+    {1, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", "I", "I", 0},
+    {2, "ColElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportElevePrenom", "I", "I", 0},
+    {3, "ColEleveNaissance", "TvlImportExportNaissanceStd", "TvlImportExportNaisEleve", "I", "I", 0},
+    {4, "ColEleveGroupes", "TvlImportExportGroupesEleve", "TvlImportExportGroupesEleve", "I", "I", 0},
+};
+
+// Services, in declaration order
+const TChampAttendu kAttendusServices[] = {
+    {1, "ColServiceMatiere", "TvlImportExportMatiereStd", "TvlConstMatiere", "IE", "I", 30},
+    {2, "ColServiceSousMatiere", "TvlImportExportSousMatiereStd", "EcnDevoirSousMatiere", "IE", "", 20},
+    {3, "ColServiceEleve", "TvlImportExportClasse", "TvlImportExportClasse", "IE", "E", 31},
+    {4, "ColServiceGroupe", "TvlImportExportGroupe", "TvlImportExportGroupe", "IE", "E", 17},
+    {5, "ColServiceProfesseur", "TvlImportExportServiceProf", "TvlImportExportServiceProf", "IE", "IE", 68},
+    {6, "ColServiceFacultatif", "TvlImportExportServiceFac", "TvlImportExportServiceFac", "IE", "E", 4},
+    {7, "ColServiceNombreDevoirs", "TvlImportExportServiceNbrDevoirStd", "TvlImportExportServiceNbrDevoir", "IE", "E", 6},
+    {8, "ColServiceCoefficientGeneral", "TvlImportExportServiceCoef", "TvlImportExportServiceCoef", "IE", "E", 5},
+};
+
+// MAITRESDESTAGE, in declaration order
+const TChampAttendu kAttendusMaitresdestage[] = {
+    {2, "ColMaitreDeStageCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "IE", "", 21},
+    {3, "ColMaitreDeStageNom", "TvlImportExportNom", "TvlImportExportNom", "IE", "IE", 26},
+    {4, "ColMaitreDeStagePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", "IE", "E", 26},
+    {5, "ColMaitreDeStageEMail", "TvlImportExportEMailStd", "TvlImportExportEMail", "IE", "", 61},
+    {7, "ColMaitreDeStageTelFixe", "TvlImportExportFixe", "TvlImportExportFixe", "IE", "", 21},
+    {6, "ColMaitreDeStageTelPort", "TvlImportExportPortable", "TvlImportExportPortable", "IE", "", 21},
+    {10, "ColMaitreDeStageRaisonEntrep", "TvlImportExportEntreprise", "TvlImportExportEntreprise", "IE", "", 51},
+    {11, "ColMaitreDeStageAdres1Entrep", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Entreprise", "IE", "", 32},
+    {12, "ColMaitreDeStageAdres2Entrep", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Entreprise", "IE", "", 32},
+    {13, "ColMaitreDeStageAdres3Entrep", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Entreprise", "IE", "", 32},
+    {14, "ColMaitreDeStageAdres4Entrep", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Entreprise", "IE", "", 32},
+    {15, "ColMaitreDeStageCPostalEntrep", "TvlImportExportCodePostalStd", "TvlImportExportCP", "IE", "", 11},
+    {16, "ColMaitreDeStageVilleEntrep", "TvlImportExportVille", "TvlImportExportVille", "IE", "", 33},
+    {17, "ColMaitreDeStageNomEleve", "TvlImportExportNomEleveStd", "TvlImportExportNomEleve", "I", "", 0},
+    {18, "ColMaitreDeStagePrenomEleve", "TvlImportExportPrenomEleveStd", "TvlImportExportPrenomEleve", "I", "", 0},
+    {19, "ColMaitreDeStageDateNaissEleve", "TvlImportExportDateNaissEleveStd", "TvlImportExportDateNaissEleve", "I", "", 0},
+    {20, "ColMaitreDeStageNoNatEleve", "TvlImportExportNoNatEleveStd", "TvlImportExportNoNatEleve", "I", "", 0},
+};
+
+// ENTREPRISE, in declaration order
+const TChampAttendu kAttendusEntreprise[] = {
+    {2, "ColMaitreDeStageRaisonEntrep", "TvlImportExportEntreprise", "TvlImportExportEntreprise", "IE", "I", 51},
+    {3, "ColMaitreDeStageAdres1Entrep", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Entreprise", "IE", "", 32},
+    {4, "ColMaitreDeStageAdres2Entrep", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Entreprise", "IE", "", 32},
+    {5, "ColMaitreDeStageAdres3Entrep", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Entreprise", "IE", "", 32},
+    {6, "ColMaitreDeStageAdres4Entrep", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Entreprise", "IE", "", 32},
+    {7, "ColMaitreDeStageCPostalEntrep", "TvlImportExportCodePostalStd", "TvlImportExportCP", "IE", "", 11},
+    {8, "ColMaitreDeStageVilleEntrep", "TvlImportExportVille", "TvlImportExportVille", "IE", "", 33},
+};
+
+// PERSONNEL, in declaration order
+const TChampAttendu kAttendusPersonnel[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", "IE", "", 4},
+    {2, "ColPersonnelCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "IE", "", 21},
+    {3, "ColPersonnelNom", "TvlImportExportNom", "TvlImportExportNom", "IE", "I", 31},
+    {4, "ColPersonnelPrenoms", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", "IE", "I", 17},
+    {5, "ColPersonnelFonction", "TvlImportExportFonction", "TvlImportExportFonction", "IE", "", 51},
+    {6, "ColPersonnelAutoSanction", "TvlImportExportSanction", "TvlImportExportSanction", "IE", "", 1},
+    {8, "ColPersonnelEmail", "TvlImportExportEMailStd", "TvlImportExportEMail", "IE", "", 51},
+    {11, "ColPersonnelAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Personnel", "IE", "", 33},
+    {12, "ColPersonnelAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Personnel", "IE", "", 33},
+    {13, "ColPersonnelAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Personnel", "IE", "", 33},
+    {14, "ColPersonnelAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Personnel", "IE", "", 33},
+    {16, "ColPersonnelCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCP", "IE", "", 11},
+    {15, "ColPersonnelVille", "TvlImportExportVille", "TvlImportExportVille", "IE", "", 31},
+    {17, "ColPersonnelFixe", "TvlImportExportFixe", "TvlImportExportFixe", "IE", "", 21},
+    {18, "ColPersonnelPortable", "TvlImportExportPortable", "TvlImportExportPortable", "IE", "", 21},
+};
+
+// INSPECTEUR, in declaration order
+const TChampAttendu kAttendusInspecteur[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", "IE", "", 4},
+    {2, "ColInspecteurCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "IE", "", 21},
+    {3, "ColInspecteurNom", "TvlImportExportNom", "TvlImportExportNom", "IE", "I", 31},
+    {4, "ColInspecteurPrenoms", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", "IE", "I", 17},
+    {5, "ColInspecteurDiscipline", "TvlImportExportDiscipline", "TvlImportExportDiscipline", "E", "", 255},
+    {8, "ColInspecteurEmail", "TvlImportExportEMailStd", "TvlImportExportEMail", "IE", "", 51},
+    {11, "ColInspecteurAdresse1", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Personnel", "IE", "", 33},
+    {12, "ColInspecteurAdresse2", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Personnel", "IE", "", 33},
+    {13, "ColInspecteurAdresse3", "TvlImportExportAdresse3Std", "TvlImportExportAdresse3Personnel", "IE", "", 33},
+    {14, "ColInspecteurAdresse4", "TvlImportExportAdresse4Std", "TvlImportExportAdresse4Personnel", "IE", "", 33},
+    {16, "ColInspecteurCodePostal", "TvlImportExportCodePostalStd", "TvlImportExportCP", "IE", "", 11},
+    {15, "ColInspecteurVille", "TvlImportExportVille", "TvlImportExportVille", "IE", "", 31},
+    {17, "ColInspecteurFixe", "TvlImportExportFixe", "TvlImportExportFixe", "IE", "", 21},
+    {18, "ColInspecteurPortable", "TvlImportExportPortable", "TvlImportExportPortable", "IE", "", 21},
+};
+
+TEST(CatalogueProgramme, ReferenceDataAndStaffFields) {
+    TListeDonneesImportExportTVL liste;
+    DeclarerDonnees(liste);
+    struct Genre {
+        int32_t ident;
+        std::span<const TChampAttendu> champs;
+    } genres[] = {{0, kAttendusMatiere},       {1, kAttendusProfesseur},     {2, kAttendusClasse},
+                  {3, kAttendusGroupeclasse},  {10, kAttendusGroupeeleve},   {5, kAttendusServices},
+                  {11, kAttendusMaitresdestage}, {12, kAttendusEntreprise}, {13, kAttendusPersonnel},
+                  {14, kAttendusInspecteur}};
+    for (const Genre& g : genres) VerifierChampsGenre(liste, g.ident, g.champs);
+
+    // the pupils' groups are imported only, all four fields mandatory
+    const TDonneeImportExport& groupesEleves = *liste.DonneeParIdent(10);
+    EXPECT_EQ(groupesEleves.NombreChampsActifs(kSensExport), 0);
+    for (int32_t n = 1; n <= 4; ++n) EXPECT_TRUE(groupesEleves.NiemeChamp(kSensImport, n)->EstObligatoire(kSensImport)) << n;
+}
+
+TEST(CatalogueProgramme, TeachersHaveNoField6Or17InASavedFormat) {
+    TListeDonneesImportExportTVL liste;
+    DeclarerDonnees(liste);
+    TDonneeImportExport& professeurs = *liste.DonneeParIdent(1);
+    TIniEssaiCatalogue ecrit;
+    liste.EcrirePositions(professeurs, kSensImport, ecrit);
+    EXPECT_EQ(ecrit.sections["Groupe1"].size(), 16u);
+    EXPECT_EQ(ecrit.sections["Groupe1"].count("Col6_0"), 0u);
+    EXPECT_EQ(ecrit.sections["Groupe1"].count("Col17_0"), 0u);
+    EXPECT_EQ(ecrit.sections["Groupe1"]["Col18_0"], "16");
+    TIniEssaiCatalogue lu;
+    lu.sections["Groupe1"] = {{"Col6_0", "30"}, {"Col17_0", "31"}};
+    EXPECT_FALSE(liste.LirePositions(professeurs, kSensImport, lu));
+    EXPECT_EQ(professeurs.PositionMaximale(kSensImport, 0), 16) << "nothing read for them";
+}
+
+TEST(CatalogueProgramme, OnlyThePasswordIsASecret) {
+    TListeDonneesImportExportTVL liste;
+    DeclarerDonnees(liste);
+    std::vector<std::string> secrets;
+    for (const auto& d : liste.Donnees)
+        d->ParcourirChamps([&](TChampImportExport& c) {
+            if (c.Secret) secrets.push_back(d->Nom + "." + c.Nom);
+            return false;
+        });
+    EXPECT_EQ(secrets, (std::vector<std::string>{"PROFESSEUR.ColProfMotDePasseInternet"}));
+}
+
 } // namespace
 } // namespace tvl
