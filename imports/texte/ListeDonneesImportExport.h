@@ -212,6 +212,12 @@ public:
     void PreparerColonnes(TDonneeImportExport& donnee, int32_t sens, int32_t nombre, int32_t largeurBouche,
                           TTraitementColonne traitementBouche);
 
+    // A saved format file for the direction (imports/texte/ListeDonneesImportExportFormat.h): saving
+    // writes beside and renames, false when the file could not be written (the former one stays);
+    // loading resets the catalogue, then reads the file (a missing file reads as empty), false when
+    // an existing file cannot be read; `corrige` says whether positions read had to be put right.
+    virtual bool SauverFormat(int32_t sens, const std::string& fichier);
+    virtual bool ChargerFormat(int32_t sens, const std::string& fichier, bool* corrige = nullptr);
     // The general settings and the positions of every kind available for the direction. Reading
     // starts from the defaults; true when a position read had to be corrected.
     virtual void EcrireFormat(int32_t sens, TIniFormatImportExport& ini);

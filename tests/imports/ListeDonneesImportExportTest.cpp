@@ -3,10 +3,14 @@
 // columns declared on a component with their fillers, the general settings of a format, and the
 // program's catalogue as the imports folder's start fills it.
 #include "imports/texte/ListeDonneesImportExport.h"
+#include "imports/texte/ListeDonneesImportExportFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
 #include <map>
 #include <span>
 #include <vector>
@@ -401,6 +405,82 @@ TEST_F(CatalogueEssai, GeneralSettingsOfAFormat) {
         EXPECT_EQ(liste.Separateur, c.separateur);
         EXPECT_EQ(liste.SeparateurGroupe, c.groupe);
     }
+}
+
+// ---- saved format files
+
+std::string LireFichierEssaiCatalogue(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST_F(CatalogueEssai, SavedFormatFileRoundTrip) {
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("Defaut.FIM").toStdString();
+    liste.Reinitialiser();
+    liste.Separateur = ';';
+    Champ("E").SetPosition(kSensImport, 0, 9);
+    ASSERT_TRUE(liste.SauverFormat(kSensImport, chemin));
+    EXPECT_EQ(LireFichierEssaiCatalogue(chemin),
+              "[General]\r\nAvecEntete=1\r\nType=2\r\nSeparateur=59\r\nModeImport=0\r\nSeparateurGroupe= \r\n\r\n"
+              "[Groupe3]\r\nCol1_0=1\r\nCol2_0=2\r\nCol4_0=3\r\nCol5_0=9\r\n\r\n");
+    liste.Separateur = 0;
+    Champ("E").SetPosition(kSensImport, 0, 1);
+    bool corrige = true;
+    ASSERT_TRUE(liste.ChargerFormat(kSensImport, chemin, &corrige));
+    EXPECT_FALSE(corrige);
+    EXPECT_EQ(liste.Separateur, ';');
+    EXPECT_EQ(liste.SeparateurGroupe, ' ');
+    EXPECT_EQ(Champ("E").Position(kSensImport, 0), 9);
+    EXPECT_EQ(Champ("A").Position(kSensImport, 0), 1);
+}
+
+TEST_F(CatalogueEssai, SavedFormatFilesFromElsewhere) {
+    QTemporaryDir dossier;
+    struct Cas {
+        const char* texte;
+        bool corrige;
+        int32_t a, d, e;
+    } cas[] = {
+        // another hand's spelling: case, blanks, LF ends, comments, unknown keys
+        {"; fait a la main\n[general]\nseparateur = 44\n[GROUPE3]\ncol1_0=4\nCOL5_0 = 5\nAutre=1\n", false, 4, 3, 5},
+        // the same column twice and columns no line holds
+        {"[Groupe3]\nCol1_0=3\nCol4_0=3\nCol5_0=99999999999\nCol2_0=7\n", true, 3, 0, 4},
+        {"[Groupe3]\nCol1_0=-1\nCol5_0=256\n", true, 0, 3, 0},
+        // what is not a number keeps the declared place
+        {"[Groupe3]\nCol1_0=deux\nCol4_0=3x\n", false, 1, 3, 4},
+        {"", false, 1, 3, 4},
+    };
+    for (const Cas& c : cas) {
+        const std::string chemin = dossier.filePath("Autre.FIM").toStdString();
+        std::ofstream(chemin, std::ios::binary) << c.texte;
+        bool corrige = !c.corrige;
+        EXPECT_TRUE(liste.ChargerFormat(kSensImport, chemin, &corrige));
+        EXPECT_EQ(corrige, c.corrige) << c.texte;
+        EXPECT_EQ(Champ("A").Position(kSensImport, 0), c.a) << c.texte;
+        EXPECT_EQ(Champ("D").Position(kSensImport, 0), c.d) << c.texte;
+        EXPECT_EQ(Champ("E").Position(kSensImport, 0), c.e) << c.texte;
+    }
+    EXPECT_EQ(liste.Separateur, '\t') << "each load starts from the defaults";
+
+    // a missing file reads as empty; a path that cannot be read is said
+    Champ("A").SetPosition(kSensImport, 0, 8);
+    EXPECT_TRUE(liste.ChargerFormat(kSensImport, dossier.filePath("Absent.FIM").toStdString()));
+    EXPECT_EQ(Champ("A").Position(kSensImport, 0), 1);
+    EXPECT_FALSE(liste.ChargerFormat(kSensImport, dossier.path().toStdString()));
+}
+
+TEST_F(CatalogueEssai, AFailedSaveIsSaidAndLeavesTheFormerFile) {
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("Garde.FIM").toStdString();
+    ASSERT_TRUE(liste.SauverFormat(kSensImport, chemin));
+    const std::string avant = LireFichierEssaiCatalogue(chemin);
+    EXPECT_FALSE(liste.SauverFormat(kSensImport, dossier.filePath("absent/Nouveau.FIM").toStdString()));
+    // a folder in the way of the rename: nothing replaces it, nothing is left beside
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("Dossier.FIM"));
+    EXPECT_FALSE(liste.SauverFormat(kSensImport, dossier.filePath("Dossier.FIM").toStdString()));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"Garde.FIM"});
+    EXPECT_EQ(LireFichierEssaiCatalogue(chemin), avant);
 }
 
 // ---- the program's catalogue
