@@ -14,7 +14,7 @@ namespace {
 bool ListeDonneesSensValide(int32_t sens) { return sens == kSensImport || sens == kSensExport; }
 bool ListeDonneesEmplacementValide(int32_t s) { return s >= 0 && s < kNombreEmplacementsPositions; }
 
-bool ParcourirListeChamps(const TListeChamps* champs, int32_t sens, bool actifs, bool inactifs, bool sousChamps,
+bool ListeDonneesParcourir(const TListeChamps* champs, int32_t sens, bool actifs, bool inactifs, bool sousChamps,
                           int32_t place, int32_t nonPlace, bool filtrerSens, const TVisiteurChamp& visiteur) {
     if (!champs) return false;
     for (const auto& c : *champs) {
@@ -25,7 +25,7 @@ bool ParcourirListeChamps(const TListeChamps* champs, int32_t sens, bool actifs,
             if (retenu && nonPlace >= 0) retenu = c->EstNonPlace(sens, nonPlace);
         }
         if (retenu && visiteur(*c)) return true;
-        if (sousChamps && ParcourirListeChamps(c->Champs.get(), sens, actifs, inactifs, sousChamps, place, nonPlace,
+        if (sousChamps && ListeDonneesParcourir(c->Champs.get(), sens, actifs, inactifs, sousChamps, place, nonPlace,
                                                filtrerSens, visiteur))
             return true;
     }
@@ -46,8 +46,8 @@ int32_t ListeDonneesNombreEmplacements(std::initializer_list<int32_t> positions)
     return std::min<int32_t>(static_cast<int32_t>(positions.size()), kNombreEmplacementsPositions);
 }
 
-std::string CleSectionGroupe(int32_t ident) { return "Groupe" + std::to_string(ident); }
-std::string ClePositionChamp(int32_t ident, int32_t s) {
+std::string ListeDonneesSection(int32_t ident) { return "Groupe" + std::to_string(ident); }
+std::string ListeDonneesClePosition(int32_t ident, int32_t s) {
     return "Col" + std::to_string(ident) + "_" + std::to_string(s);
 }
 
@@ -58,13 +58,13 @@ std::unique_ptr<TListeDonneesImportExportTVL> gListeDonneesImportExport;
 // ---- walks
 
 bool TConteneurChamps::ParcourirChamps(const TVisiteurChamp& visiteur) const {
-    return ParcourirListeChamps(Champs.get(), 0, true, true, true, -1, -1, false, visiteur);
+    return ListeDonneesParcourir(Champs.get(), 0, true, true, true, -1, -1, false, visiteur);
 }
 
 bool TConteneurChamps::ParcourirChampsSens(int32_t sens, bool actifs, bool inactifs, bool sousChamps,
                                            const TVisiteurChamp& visiteur) const {
     if (!ListeDonneesSensValide(sens)) return false;
-    return ParcourirListeChamps(Champs.get(), sens, actifs, inactifs, sousChamps, -1, -1, true, visiteur);
+    return ListeDonneesParcourir(Champs.get(), sens, actifs, inactifs, sousChamps, -1, -1, true, visiteur);
 }
 
 bool TConteneurChamps::ParcourirChampsPlaces(int32_t sens, int32_t emplacementPlace, int32_t emplacementNonPlace,
@@ -73,7 +73,7 @@ bool TConteneurChamps::ParcourirChampsPlaces(int32_t sens, int32_t emplacementPl
     if (!ListeDonneesSensValide(sens)) return false;
     if (emplacementPlace >= kNombreEmplacementsPositions || emplacementNonPlace >= kNombreEmplacementsPositions)
         return false;
-    return ParcourirListeChamps(Champs.get(), sens, actifs, inactifs, sousChamps, emplacementPlace,
+    return ListeDonneesParcourir(Champs.get(), sens, actifs, inactifs, sousChamps, emplacementPlace,
                                 emplacementNonPlace, true, visiteur);
 }
 
@@ -405,11 +405,11 @@ bool TListeDonneesImportExport::NormaliserPositions(TDonneeImportExport& donnee,
 
 bool TListeDonneesImportExport::LirePositions(TDonneeImportExport& donnee, int32_t sens, TIniFormatImportExport& ini) {
     if (!ListeDonneesSensValide(sens)) return false;
-    const std::string section = CleSectionGroupe(donnee.Ident);
+    const std::string section = ListeDonneesSection(donnee.Ident);
     const int32_t nombre = donnee.NombrePositions(sens);
     donnee.ParcourirChampsSens(sens, true, false, true, [&](TChampImportExport& c) {
         for (int32_t s = 0; s < nombre; ++s)
-            c.SetPosition(sens, s, ini.LireEntier(section, ClePositionChamp(c.Ident, s), c.Position(sens, s)));
+            c.SetPosition(sens, s, ini.LireEntier(section, ListeDonneesClePosition(c.Ident, s), c.Position(sens, s)));
         return false;
     });
     bool corrige = false;
@@ -419,10 +419,10 @@ bool TListeDonneesImportExport::LirePositions(TDonneeImportExport& donnee, int32
 
 void TListeDonneesImportExport::EcrirePositions(TDonneeImportExport& donnee, int32_t sens, TIniFormatImportExport& ini) {
     if (!ListeDonneesSensValide(sens)) return;
-    const std::string section = CleSectionGroupe(donnee.Ident);
+    const std::string section = ListeDonneesSection(donnee.Ident);
     const int32_t nombre = donnee.NombrePositions(sens);
     donnee.ParcourirChampsSens(sens, true, false, true, [&](TChampImportExport& c) {
-        for (int32_t s = 0; s < nombre; ++s) ini.EcrireEntier(section, ClePositionChamp(c.Ident, s), c.Position(sens, s));
+        for (int32_t s = 0; s < nombre; ++s) ini.EcrireEntier(section, ListeDonneesClePosition(c.Ident, s), c.Position(sens, s));
         return false;
     });
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr uint8_t kChampsCatImport = 1;
 constexpr uint8_t kChampsCatExport = 2;
 
-struct TLigneChampCatalogue {
+struct TChampsCatLigne {
     int32_t ident;
     const char* nom;
     const char* cleLibelleStd;
@@ -22,17 +22,17 @@ struct TLigneChampCatalogue {
     int32_t largeur;
 };
 
-struct TGenreCatalogue {
+struct TChampsCatGenre {
     int32_t ident;
     const char* nom;
     const char* cleLibelle;
     bool import;
     bool export_;
-    std::span<const TLigneChampCatalogue> champs;
+    std::span<const TChampsCatLigne> champs;
 };
 
 // MATIERE: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueMatiere[] = {
+constexpr TChampsCatLigne kChampsCatMatiere[] = {
     {1, "ColMatiereCode", "TvlImportExportCodeMatiere", "TvlImportExportCodeMatiere", kChampsCatImport | kChampsCatExport, kChampsCatImport, 17},
     {2, "ColMatiereLibelle", "TvlImportExportLibelleStd", "TvlImportExportLibelleMatiere", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
     {3, "ColMatiereLibelleLong", "TvlImportExportLibelleLongMatiereStd", "TvlImportExportLibelleLongMatiere", kChampsCatImport | kChampsCatExport, 0, 66},
@@ -40,7 +40,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueMatiere[] = {
 };
 
 // PROFESSEUR: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueProfesseur[] = {
+constexpr TChampsCatLigne kChampsCatProfesseur[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentProfesseur", kChampsCatImport | kChampsCatExport, 0, 4},
     {2, "ColProfCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiviliteProfesseur", kChampsCatImport | kChampsCatExport, 0, 21},
     {3, "ColProfNom", "TvlImportExportNomProfesseur", "TvlImportExportNomProfesseur", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
@@ -60,7 +60,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueProfesseur[] = {
 };
 
 // CLASSE: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueClasse[] = {
+constexpr TChampsCatLigne kChampsCatClasse[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentClasse", kChampsCatImport | kChampsCatExport, 0, 5},
     {2, "ColClasseNom", "TvlImportExportNomClasse", "TvlImportExportNomClasse", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
     {3, "ColClasseEffectif", "TvlImportExportEffectifClasse", "TvlImportExportEffectifClasse", kChampsCatImport | kChampsCatExport, 0, 5},
@@ -74,7 +74,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueClasse[] = {
 };
 
 // GROUPECLASSE: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueGroupeClasse[] = {
+constexpr TChampsCatLigne kChampsCatGroupeClasse[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatImport | kChampsCatExport, 0, 4},
     {2, "ColGroupeNom", "TvlImportExportNomGroupe", "TvlImportExportNomGroupe", kChampsCatImport | kChampsCatExport, kChampsCatImport, 17},
     {3, "ColGroupeClasse", "TvlImportExportClasseGroupe", "TvlImportExportClasseGroupe", kChampsCatImport | kChampsCatExport, 0, 31},
@@ -83,7 +83,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueGroupeClasse[] = {
 };
 
 // ELEVE: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueEleve[] = {
+constexpr TChampsCatLigne kChampsCatEleve[] = {
     {2, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", kChampsCatImport | kChampsCatExport, kChampsCatImport, 26},
     {3, "ColElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportElevePrenom", kChampsCatImport | kChampsCatExport, kChampsCatImport, 26},
     {4, "ColEleveNaissance", "TvlImportExportNaissanceStd", "TvlImportExportNaisEleve", kChampsCatImport | kChampsCatExport, kChampsCatImport, 11},
@@ -167,7 +167,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueEleve[] = {
 };
 
 // GROUPEELEVE: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueGroupeEleve[] = {
+constexpr TChampsCatLigne kChampsCatGroupeEleve[] = {
     {1, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", kChampsCatImport, kChampsCatImport, 0},
     {2, "ColElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportElevePrenom", kChampsCatImport, kChampsCatImport, 0},
     {3, "ColEleveNaissance", "TvlImportExportNaissanceStd", "TvlImportExportNaisEleve", kChampsCatImport, kChampsCatImport, 0},
@@ -175,7 +175,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueGroupeEleve[] = {
 };
 
 // Services: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueServices[] = {
+constexpr TChampsCatLigne kChampsCatServices[] = {
     {1, "ColServiceMatiere", "TvlImportExportMatiereStd", "TvlConstMatiere", kChampsCatImport | kChampsCatExport, kChampsCatImport, 30},
     {2, "ColServiceSousMatiere", "TvlImportExportSousMatiereStd", "EcnDevoirSousMatiere", kChampsCatImport | kChampsCatExport, 0, 20},
     {3, "ColServiceEleve", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatImport | kChampsCatExport, kChampsCatExport, 31},
@@ -187,7 +187,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueServices[] = {
 };
 
 // RESPONSABLES: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueResponsables[] = {
+constexpr TChampsCatLigne kChampsCatResponsables[] = {
     {2, "ColResponsableCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatExport, 0, 21},
     {3, "ColResponsableNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, kChampsCatExport, 26},
     {4, "ColResponsablePrenoms", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", kChampsCatExport, kChampsCatExport, 26},
@@ -205,7 +205,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueResponsables[] = {
 };
 
 // MAITRESDESTAGE: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueMaitresDeStage[] = {
+constexpr TChampsCatLigne kChampsCatMaitresDeStage[] = {
     {2, "ColMaitreDeStageCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatImport | kChampsCatExport, 0, 21},
     {3, "ColMaitreDeStageNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatImport | kChampsCatExport, kChampsCatImport | kChampsCatExport, 26},
     {4, "ColMaitreDeStagePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", kChampsCatImport | kChampsCatExport, kChampsCatExport, 26},
@@ -226,7 +226,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueMaitresDeStage[] = {
 };
 
 // ENTREPRISE: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueEntreprise[] = {
+constexpr TChampsCatLigne kChampsCatEntreprise[] = {
     {2, "ColMaitreDeStageRaisonEntrep", "TvlImportExportEntreprise", "TvlImportExportEntreprise", kChampsCatImport | kChampsCatExport, kChampsCatImport, 51},
     {3, "ColMaitreDeStageAdres1Entrep", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
     {4, "ColMaitreDeStageAdres2Entrep", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Entreprise", kChampsCatImport | kChampsCatExport, 0, 32},
@@ -237,7 +237,7 @@ constexpr TLigneChampCatalogue kChampsCatalogueEntreprise[] = {
 };
 
 // PERSONNEL: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCataloguePersonnel[] = {
+constexpr TChampsCatLigne kChampsCatPersonnel[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", kChampsCatImport | kChampsCatExport, 0, 4},
     {2, "ColPersonnelCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatImport | kChampsCatExport, 0, 21},
     {3, "ColPersonnelNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
@@ -256,7 +256,7 @@ constexpr TLigneChampCatalogue kChampsCataloguePersonnel[] = {
 };
 
 // INSPECTEUR: rows in declaration order, the default column order of each direction
-constexpr TLigneChampCatalogue kChampsCatalogueInspecteur[] = {
+constexpr TChampsCatLigne kChampsCatInspecteur[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", kChampsCatImport | kChampsCatExport, 0, 4},
     {2, "ColInspecteurCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", kChampsCatImport | kChampsCatExport, 0, 21},
     {3, "ColInspecteurNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatImport | kChampsCatExport, kChampsCatImport, 31},
@@ -273,22 +273,22 @@ constexpr TLigneChampCatalogue kChampsCatalogueInspecteur[] = {
     {18, "ColInspecteurPortable", "TvlImportExportPortable", "TvlImportExportPortable", kChampsCatImport | kChampsCatExport, 0, 21},
 };
 
-constexpr TGenreCatalogue kGenresCatalogue[] = {
-    {0, "MATIERE", "TvlImportExportMatiere", true, true, kChampsCatalogueMatiere},
-    {1, "PROFESSEUR", "TvlImportExportProfesseur", true, true, kChampsCatalogueProfesseur},
-    {2, "CLASSE", "TvlImportExportClasse", true, true, kChampsCatalogueClasse},
-    {3, "GROUPECLASSE", "TvlImportExportGroupeClasse", true, true, kChampsCatalogueGroupeClasse},
-    {4, "ELEVE", "TvlImportExportEleve", true, true, kChampsCatalogueEleve},
-    {10, "GROUPEELEVE", "TvlImportExportGroupeEleve", true, false, kChampsCatalogueGroupeEleve},
-    {5, "Services", "TvlImportExportServices", true, true, kChampsCatalogueServices},
+constexpr TChampsCatGenre kChampsCatGenres[] = {
+    {0, "MATIERE", "TvlImportExportMatiere", true, true, kChampsCatMatiere},
+    {1, "PROFESSEUR", "TvlImportExportProfesseur", true, true, kChampsCatProfesseur},
+    {2, "CLASSE", "TvlImportExportClasse", true, true, kChampsCatClasse},
+    {3, "GROUPECLASSE", "TvlImportExportGroupeClasse", true, true, kChampsCatGroupeClasse},
+    {4, "ELEVE", "TvlImportExportEleve", true, true, kChampsCatEleve},
+    {10, "GROUPEELEVE", "TvlImportExportGroupeEleve", true, false, kChampsCatGroupeEleve},
+    {5, "Services", "TvlImportExportServices", true, true, kChampsCatServices},
     {6, "NOTES", "TvlImportExportNotes", false, true, {}},
     {7, "ORIENTATIONs", "TvlImportExportOrientations", false, true, {}},
     {8, "SEQUENCE", "TvlImportExportSequence", false, true, {}},
-    {9, "RESPONSABLES", "TvlImportExportResponsables", false, true, kChampsCatalogueResponsables},
-    {11, "MAITRESDESTAGE", "TvlImportExportMaitresDeStage", true, true, kChampsCatalogueMaitresDeStage},
-    {12, "ENTREPRISE", "TvlImportExportEntreprises", true, true, kChampsCatalogueEntreprise},
-    {13, "PERSONNEL", "TvlImportExportPersonnel", true, true, kChampsCataloguePersonnel},
-    {14, "INSPECTEUR", "TvlImportExportInspecteur", true, true, kChampsCatalogueInspecteur},
+    {9, "RESPONSABLES", "TvlImportExportResponsables", false, true, kChampsCatResponsables},
+    {11, "MAITRESDESTAGE", "TvlImportExportMaitresDeStage", true, true, kChampsCatMaitresDeStage},
+    {12, "ENTREPRISE", "TvlImportExportEntreprises", true, true, kChampsCatEntreprise},
+    {13, "PERSONNEL", "TvlImportExportPersonnel", true, true, kChampsCatPersonnel},
+    {14, "INSPECTEUR", "TvlImportExportInspecteur", true, true, kChampsCatInspecteur},
     {15, "ABSENCES", "TvlImportExportAbsence", false, true, {}},
     {17, "RETARDS", "TvlImportExportRetard", false, true, {}},
     {16, "ABSENCES REPAS", "TvlImportExportAbsenceRepas", false, true, {}},
@@ -300,10 +300,10 @@ constexpr TGenreCatalogue kGenresCatalogue[] = {
 } // namespace
 
 void DeclarerDonnees(TListeDonneesImportExportTVL& liste) {
-    for (const TGenreCatalogue& g : kGenresCatalogue) {
+    for (const TChampsCatGenre& g : kChampsCatGenres) {
         TDonneeImportExport* donnee = liste.AjouterDonnee(g.ident, g.nom, g.cleLibelle, g.import, g.export_);
         int32_t positionImport = 0, positionExport = 0;
-        for (const TLigneChampCatalogue& l : g.champs) {
+        for (const TChampsCatLigne& l : g.champs) {
             const bool imp = l.sens & kChampsCatImport, exp = l.sens & kChampsCatExport;
             const bool oblImp = l.obligatoire & kChampsCatImport, oblExp = l.obligatoire & kChampsCatExport;
             if (imp && exp)

@@ -485,7 +485,7 @@ TEST_F(CatalogueEssai, AFailedSaveIsSaidAndLeavesTheFormerFile) {
 
 // ---- the program's catalogue
 
-struct TGenreAttendu {
+struct TGenreAttenduCatalogue {
     int32_t ident;
     const char* nom;
     const char* cle;
@@ -493,7 +493,7 @@ struct TGenreAttendu {
 };
 
 TEST(CatalogueProgramme, KindsInDeclarationOrder) {
-    const TGenreAttendu attendus[] = {
+    const TGenreAttenduCatalogue attendus[] = {
         {0, "MATIERE", "TvlImportExportMatiere", true, true},
         {1, "PROFESSEUR", "TvlImportExportProfesseur", true, true},
         {2, "CLASSE", "TvlImportExportClasse", true, true},
@@ -521,7 +521,7 @@ TEST(CatalogueProgramme, KindsInDeclarationOrder) {
     ASSERT_EQ(liste.Donnees.size(), std::size(attendus));
     for (size_t i = 0; i < std::size(attendus); ++i) {
         const TDonneeImportExport& d = *liste.Donnees[i];
-        const TGenreAttendu& a = attendus[i];
+        const TGenreAttenduCatalogue& a = attendus[i];
         EXPECT_EQ(d.Ident, a.ident) << i;
         EXPECT_EQ(d.Nom, a.nom) << i;
         EXPECT_EQ(d.CleLibelle, a.cle) << i;
@@ -554,7 +554,7 @@ TEST(CatalogueProgramme, MadeAtTheFoldersStartAndFreedAtItsEnd) {
 
 // One field as the catalogue must declare it: directions and mandatory directions as "I", "E", "IE"
 // or "".
-struct TChampAttendu {
+struct TChampAttenduCatalogue {
     int32_t ident;
     const char* nom;
     const char* cleStd;
@@ -564,18 +564,18 @@ struct TChampAttendu {
     int32_t largeur;
 };
 
-bool ContientSens(const char* s, char d) { return std::string(s).find(d) != std::string::npos; }
+bool CatalogueContientSens(const char* s, char d) { return std::string(s).find(d) != std::string::npos; }
 
 // The kind's own fields are exactly the rows, in their order, every one a string column with its
 // translated labels; the default positions run 1, 2, 3... per direction in row order.
-void VerifierChampsGenre(const TListeDonneesImportExportTVL& liste, int32_t ident, std::span<const TChampAttendu> rangs) {
+void VerifierChampsGenreCatalogue(const TListeDonneesImportExportTVL& liste, int32_t ident, std::span<const TChampAttenduCatalogue> rangs) {
     const TDonneeImportExport* d = liste.DonneeParIdent(ident);
     ASSERT_NE(d, nullptr) << ident;
     ASSERT_EQ(d->Champs->size(), rangs.size()) << d->Nom;
     int32_t positionImport = 0, positionExport = 0;
     for (size_t i = 0; i < rangs.size(); ++i) {
         const TChampImportExport& c = *(*d->Champs)[i];
-        const TChampAttendu& a = rangs[i];
+        const TChampAttenduCatalogue& a = rangs[i];
         SCOPED_TRACE(d->Nom + " " + a.nom);
         EXPECT_EQ(c.Ident, a.ident);
         EXPECT_EQ(c.Nom, a.nom);
@@ -585,10 +585,10 @@ void VerifierChampsGenre(const TListeDonneesImportExportTVL& liste, int32_t iden
         EXPECT_EQ(c.Libelle, TraduireCle(a.cle));
         EXPECT_NE(c.LibelleStd, a.cleStd) << "a French text for " << a.cleStd;
         EXPECT_NE(c.Libelle, a.cle) << "a French text for " << a.cle;
-        EXPECT_EQ(c.Disponible[kSensImport], ContientSens(a.sens, 'I'));
-        EXPECT_EQ(c.Disponible[kSensExport], ContientSens(a.sens, 'E'));
-        EXPECT_EQ(c.Obligatoire[kSensImport], ContientSens(a.obligatoire, 'I'));
-        EXPECT_EQ(c.Obligatoire[kSensExport], ContientSens(a.obligatoire, 'E'));
+        EXPECT_EQ(c.Disponible[kSensImport], CatalogueContientSens(a.sens, 'I'));
+        EXPECT_EQ(c.Disponible[kSensExport], CatalogueContientSens(a.sens, 'E'));
+        EXPECT_EQ(c.Obligatoire[kSensImport], CatalogueContientSens(a.obligatoire, 'I'));
+        EXPECT_EQ(c.Obligatoire[kSensExport], CatalogueContientSens(a.obligatoire, 'E'));
         EXPECT_EQ(c.Largeur, a.largeur);
         EXPECT_EQ(c.TypeValeur, kTypeValeurChaineImportExport);
         EXPECT_FALSE(c.AvecSousChamps);
@@ -605,7 +605,7 @@ void VerifierChampsGenre(const TListeDonneesImportExportTVL& liste, int32_t iden
 }
 
 // ELEVE, in declaration order
-const TChampAttendu kAttendusEleve[] = {
+const TChampAttenduCatalogue kAttendusEleve[] = {
     {2, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", "IE", "I", 26},
     {3, "ColElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportElevePrenom", "IE", "I", 26},
     {4, "ColEleveNaissance", "TvlImportExportNaissanceStd", "TvlImportExportNaisEleve", "IE", "I", 11},
@@ -689,7 +689,7 @@ const TChampAttendu kAttendusEleve[] = {
 };
 
 // RESPONSABLES, in declaration order
-const TChampAttendu kAttendusResponsables[] = {
+const TChampAttenduCatalogue kAttendusResponsables[] = {
     {2, "ColResponsableCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "E", "", 21},
     {3, "ColResponsableNom", "TvlImportExportNom", "TvlImportExportNom", "E", "E", 26},
     {4, "ColResponsablePrenoms", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", "E", "E", 26},
@@ -709,8 +709,8 @@ const TChampAttendu kAttendusResponsables[] = {
 TEST(CatalogueProgramme, PupilsAndGuardiansFields) {
     TListeDonneesImportExportTVL liste;
     DeclarerDonnees(liste);
-    VerifierChampsGenre(liste, 4, kAttendusEleve);
-    VerifierChampsGenre(liste, 9, kAttendusResponsables);
+    VerifierChampsGenreCatalogue(liste, 4, kAttendusEleve);
+    VerifierChampsGenreCatalogue(liste, 9, kAttendusResponsables);
 
     // the pupils' idents have holes and are not in declaration order: the default columns follow
     // the declaration, never the idents
@@ -735,7 +735,7 @@ TEST(CatalogueProgramme, PupilsAndGuardiansFields) {
 }
 
 // MATIERE, in declaration order
-const TChampAttendu kAttendusMatiere[] = {
+const TChampAttenduCatalogue kAttendusMatiere[] = {
     {1, "ColMatiereCode", "TvlImportExportCodeMatiere", "TvlImportExportCodeMatiere", "IE", "I", 17},
     {2, "ColMatiereLibelle", "TvlImportExportLibelleStd", "TvlImportExportLibelleMatiere", "IE", "I", 31},
     {3, "ColMatiereLibelleLong", "TvlImportExportLibelleLongMatiereStd", "TvlImportExportLibelleLongMatiere", "IE", "", 66},
@@ -743,7 +743,7 @@ const TChampAttendu kAttendusMatiere[] = {
 };
 
 // PROFESSEUR, in declaration order
-const TChampAttendu kAttendusProfesseur[] = {
+const TChampAttenduCatalogue kAttendusProfesseur[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentProfesseur", "IE", "", 4},
     {2, "ColProfCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiviliteProfesseur", "IE", "", 21},
     {3, "ColProfNom", "TvlImportExportNomProfesseur", "TvlImportExportNomProfesseur", "IE", "I", 31},
@@ -763,7 +763,7 @@ const TChampAttendu kAttendusProfesseur[] = {
 };
 
 // CLASSE, in declaration order
-const TChampAttendu kAttendusClasse[] = {
+const TChampAttenduCatalogue kAttendusClasse[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentClasse", "IE", "", 5},
     {2, "ColClasseNom", "TvlImportExportNomClasse", "TvlImportExportNomClasse", "IE", "I", 31},
     {3, "ColClasseEffectif", "TvlImportExportEffectifClasse", "TvlImportExportEffectifClasse", "IE", "", 5},
@@ -777,7 +777,7 @@ const TChampAttendu kAttendusClasse[] = {
 };
 
 // GROUPECLASSE, in declaration order
-const TChampAttendu kAttendusGroupeclasse[] = {
+const TChampAttenduCatalogue kAttendusGroupeclasse[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "IE", "", 4},
     {2, "ColGroupeNom", "TvlImportExportNomGroupe", "TvlImportExportNomGroupe", "IE", "I", 17},
     {3, "ColGroupeClasse", "TvlImportExportClasseGroupe", "TvlImportExportClasseGroupe", "IE", "", 31},
@@ -786,7 +786,7 @@ const TChampAttendu kAttendusGroupeclasse[] = {
 };
 
 // GROUPEELEVE, in declaration order
-const TChampAttendu kAttendusGroupeeleve[] = {
+const TChampAttenduCatalogue kAttendusGroupeeleve[] = {
     {1, "ColEleveNom", "TvlImportExportEleveNom", "TvlImportExportEleveNom", "I", "I", 0},
     {2, "ColElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportElevePrenom", "I", "I", 0},
     {3, "ColEleveNaissance", "TvlImportExportNaissanceStd", "TvlImportExportNaisEleve", "I", "I", 0},
@@ -794,7 +794,7 @@ const TChampAttendu kAttendusGroupeeleve[] = {
 };
 
 // Services, in declaration order
-const TChampAttendu kAttendusServices[] = {
+const TChampAttenduCatalogue kAttendusServices[] = {
     {1, "ColServiceMatiere", "TvlImportExportMatiereStd", "TvlConstMatiere", "IE", "I", 30},
     {2, "ColServiceSousMatiere", "TvlImportExportSousMatiereStd", "EcnDevoirSousMatiere", "IE", "", 20},
     {3, "ColServiceEleve", "TvlImportExportClasse", "TvlImportExportClasse", "IE", "E", 31},
@@ -806,7 +806,7 @@ const TChampAttendu kAttendusServices[] = {
 };
 
 // MAITRESDESTAGE, in declaration order
-const TChampAttendu kAttendusMaitresdestage[] = {
+const TChampAttenduCatalogue kAttendusMaitresdestage[] = {
     {2, "ColMaitreDeStageCiv", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "IE", "", 21},
     {3, "ColMaitreDeStageNom", "TvlImportExportNom", "TvlImportExportNom", "IE", "IE", 26},
     {4, "ColMaitreDeStagePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenoms", "IE", "E", 26},
@@ -827,7 +827,7 @@ const TChampAttendu kAttendusMaitresdestage[] = {
 };
 
 // ENTREPRISE, in declaration order
-const TChampAttendu kAttendusEntreprise[] = {
+const TChampAttenduCatalogue kAttendusEntreprise[] = {
     {2, "ColMaitreDeStageRaisonEntrep", "TvlImportExportEntreprise", "TvlImportExportEntreprise", "IE", "I", 51},
     {3, "ColMaitreDeStageAdres1Entrep", "TvlImportExportAdresse1Std", "TvlImportExportAdresse1Entreprise", "IE", "", 32},
     {4, "ColMaitreDeStageAdres2Entrep", "TvlImportExportAdresse2Std", "TvlImportExportAdresse2Entreprise", "IE", "", 32},
@@ -838,7 +838,7 @@ const TChampAttendu kAttendusEntreprise[] = {
 };
 
 // PERSONNEL, in declaration order
-const TChampAttendu kAttendusPersonnel[] = {
+const TChampAttenduCatalogue kAttendusPersonnel[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", "IE", "", 4},
     {2, "ColPersonnelCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "IE", "", 21},
     {3, "ColPersonnelNom", "TvlImportExportNom", "TvlImportExportNom", "IE", "I", 31},
@@ -857,7 +857,7 @@ const TChampAttendu kAttendusPersonnel[] = {
 };
 
 // INSPECTEUR, in declaration order
-const TChampAttendu kAttendusInspecteur[] = {
+const TChampAttenduCatalogue kAttendusInspecteur[] = {
     {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentPersonnel", "IE", "", 4},
     {2, "ColInspecteurCivilite", "TvlImportExportCiviliteStd", "TvlImportExportCiv", "IE", "", 21},
     {3, "ColInspecteurNom", "TvlImportExportNom", "TvlImportExportNom", "IE", "I", 31},
@@ -879,12 +879,12 @@ TEST(CatalogueProgramme, ReferenceDataAndStaffFields) {
     DeclarerDonnees(liste);
     struct Genre {
         int32_t ident;
-        std::span<const TChampAttendu> champs;
+        std::span<const TChampAttenduCatalogue> champs;
     } genres[] = {{0, kAttendusMatiere},       {1, kAttendusProfesseur},     {2, kAttendusClasse},
                   {3, kAttendusGroupeclasse},  {10, kAttendusGroupeeleve},   {5, kAttendusServices},
                   {11, kAttendusMaitresdestage}, {12, kAttendusEntreprise}, {13, kAttendusPersonnel},
                   {14, kAttendusInspecteur}};
-    for (const Genre& g : genres) VerifierChampsGenre(liste, g.ident, g.champs);
+    for (const Genre& g : genres) VerifierChampsGenreCatalogue(liste, g.ident, g.champs);
 
     // the pupils' groups are imported only, all four fields mandatory
     const TDonneeImportExport& groupesEleves = *liste.DonneeParIdent(10);
