@@ -367,17 +367,22 @@ void TListeDonneesImportExport::ReinitialiserPositionsDonnees(bool avecDefauts) 
     for (auto& d : Donnees) d->ReinitialiserPositionsDonnee(avecDefauts);
 }
 
-bool TListeDonneesImportExport::NormaliserPositions(TDonneeImportExport& donnee, int32_t sens, int32_t emplacement) {
+bool TListeDonneesImportExport::NormaliserPositions(TDonneeImportExport& donnee, int32_t sens, int32_t emplacement,
+                                                    std::vector<TCorrectionFormat>* corrections) {
     if (!ListeDonneesSensValide(sens) || !ListeDonneesEmplacementValide(emplacement)) return false;
     bool corrige = false;
+    auto dire = [&](const TChampImportExport& c, int32_t p, bool double_) {
+        if (corrections) corrections->push_back({donnee.Ident, donnee.Nom, c.Ident, p, double_});
+    };
     std::vector<TChampImportExport*> tries; // kept sorted by position
     for (auto& c : *donnee.Champs) {
         int32_t& p = c->Positions[sens][emplacement];
         if (p <= 0) {
-            if (p < 0) p = 0, corrige = true;
+            if (p < 0) dire(*c, p, false), p = 0, corrige = true;
             continue;
         }
         if (!c->Disponible[sens] || p > kPositionMaximaleImportExport) {
+            if (c->Disponible[sens]) dire(*c, p, false);
             p = 0;
             corrige = true;
             continue;
@@ -386,6 +391,7 @@ bool TListeDonneesImportExport::NormaliserPositions(TDonneeImportExport& donnee,
             return a->Positions[sens][emplacement] < v;
         });
         if (it != tries.end() && (*it)->Positions[sens][emplacement] == p) {
+            dire(*c, p, true);
             p = 0; // the first declared keeps the column
             corrige = true;
             continue;
@@ -403,7 +409,8 @@ bool TListeDonneesImportExport::NormaliserPositions(TDonneeImportExport& donnee,
     return corrige;
 }
 
-bool TListeDonneesImportExport::LirePositions(TDonneeImportExport& donnee, int32_t sens, TIniFormatImportExport& ini) {
+bool TListeDonneesImportExport::LirePositions(TDonneeImportExport& donnee, int32_t sens, TIniFormatImportExport& ini,
+                                              std::vector<TCorrectionFormat>* corrections) {
     if (!ListeDonneesSensValide(sens)) return false;
     const std::string section = ListeDonneesSection(donnee.Ident);
     const int32_t nombre = donnee.NombrePositions(sens);
@@ -413,7 +420,7 @@ bool TListeDonneesImportExport::LirePositions(TDonneeImportExport& donnee, int32
         return false;
     });
     bool corrige = false;
-    for (int32_t s = 0; s < nombre; ++s) corrige = NormaliserPositions(donnee, sens, s) || corrige;
+    for (int32_t s = 0; s < nombre; ++s) corrige = NormaliserPositions(donnee, sens, s, corrections) || corrige;
     return corrige;
 }
 
@@ -459,13 +466,14 @@ void TListeDonneesImportExport::EcrireGeneral(TIniFormatImportExport& ini) {
     ini.EcrireEntier("General", "ModeImport", ModeImport);
 }
 
-bool TListeDonneesImportExport::LireFormat(int32_t sens, TIniFormatImportExport& ini) {
+bool TListeDonneesImportExport::LireFormat(int32_t sens, TIniFormatImportExport& ini,
+                                           std::vector<TCorrectionFormat>* corrections) {
     Reinitialiser();
     LireGeneral(ini);
     bool corrige = false;
     if (!ListeDonneesSensValide(sens)) return false;
     for (auto& d : Donnees)
-        if (d->Disponible[sens]) corrige = LirePositions(*d, sens, ini) || corrige;
+        if (d->Disponible[sens]) corrige = LirePositions(*d, sens, ini, corrections) || corrige;
     return corrige;
 }
 

@@ -59,6 +59,15 @@ public:
     virtual void EcrireChaine(const std::string& section, const std::string& cle, const std::string& valeur) = 0;
 };
 
+// One position put aside when a saved format is read.
+struct TCorrectionFormat {
+    int32_t Donnee = 0;
+    std::string Libelle; // names the kind in the message
+    int32_t Champ = 0;
+    int32_t Position = 0;
+    bool Double = false; // else outside the columns 1 to 255
+};
+
 using TListeChamps = std::vector<std::unique_ptr<TChampImportExport>>;
 // A walk's visitor: true stops the walk.
 using TVisiteurChamp = std::function<bool(TChampImportExport&)>;
@@ -201,10 +210,13 @@ public:
     // Positions of one slot of a kind put right: unavailable fields unplaced, a position taken twice
     // kept by the first declared field, positions beyond the last possible column unplaced, export
     // positions renumbered without gaps. True when something was corrected.
-    bool NormaliserPositions(TDonneeImportExport& donnee, int32_t sens, int32_t emplacement);
+    // `corrections`, when given, receives each position taken twice or out of the columns.
+    bool NormaliserPositions(TDonneeImportExport& donnee, int32_t sens, int32_t emplacement,
+                             std::vector<TCorrectionFormat>* corrections = nullptr);
     // Reads the positions of the kind's active fields from a saved format, then normalises them.
     // True when what was read had to be corrected.
-    bool LirePositions(TDonneeImportExport& donnee, int32_t sens, TIniFormatImportExport& ini);
+    bool LirePositions(TDonneeImportExport& donnee, int32_t sens, TIniFormatImportExport& ini,
+                       std::vector<TCorrectionFormat>* corrections = nullptr);
     void EcrirePositions(TDonneeImportExport& donnee, int32_t sens, TIniFormatImportExport& ini);
     // Declares the file's columns on the kind's component for the direction: the field placed at
     // each position up to `nombre` (the highest position when negative), a filler named by its
@@ -215,14 +227,17 @@ public:
     // A saved format file for the direction (imports/texte/ListeDonneesImportExportFormat.h): saving
     // writes beside and renames, false when the file could not be written (the former one stays);
     // loading resets the catalogue, then reads the file (a missing file reads as empty), false when
-    // an existing file cannot be read; `corrige` says whether positions read had to be put right.
-    virtual bool SauverFormat(int32_t sens, const std::string& fichier);
-    virtual bool ChargerFormat(int32_t sens, const std::string& fichier, bool* corrige = nullptr);
+    // an existing file cannot be read; `corrige` says whether positions read had to be put right,
+    // `raison` why a save failed, `corrections` which positions were put aside.
+    virtual bool SauverFormat(int32_t sens, const std::string& fichier, std::string* raison = nullptr);
+    virtual bool ChargerFormat(int32_t sens, const std::string& fichier, bool* corrige = nullptr,
+                               std::vector<TCorrectionFormat>* corrections = nullptr);
     // The general settings and the positions of every kind available for the direction. Reading
     // starts from the defaults; true when a position read had to be corrected.
     virtual void EcrireFormat(int32_t sens, TIniFormatImportExport& ini);
     virtual void EcrireGeneral(TIniFormatImportExport& ini);
-    virtual bool LireFormat(int32_t sens, TIniFormatImportExport& ini);
+    virtual bool LireFormat(int32_t sens, TIniFormatImportExport& ini,
+                            std::vector<TCorrectionFormat>* corrections = nullptr);
     virtual void LireGeneral(TIniFormatImportExport& ini);
     // General defaults, and slot 0 of every field back to its default position.
     virtual void Reinitialiser();

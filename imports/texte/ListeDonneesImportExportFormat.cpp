@@ -1,13 +1,14 @@
 #include "imports/texte/ListeDonneesImportExportFormat.h"
 
+#include <QSaveFile>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -28,19 +29,6 @@ std::string FormatSansBlancs(const std::string& s) {
     while (d < f && static_cast<unsigned char>(s[d]) <= ' ') ++d;
     while (f > d && static_cast<unsigned char>(s[f - 1]) <= ' ') --f;
     return s.substr(d, f - d);
-}
-
-bool FormatEcrireTout(int fd, const std::string& octets) {
-    size_t fait = 0;
-    while (fait < octets.size()) {
-        const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        fait += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -108,17 +96,21 @@ std::string TFichierIniFormat::Texte() const {
     return t;
 }
 
-bool TFichierIniFormat::Enregistrer(const std::string& chemin) const {
-    const std::string natif = win::NativePath(chemin);
-    if (natif.empty()) return false;
-    const std::string provisoire = natif + ".ecriture~";
-    const int fd = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ecrit = FormatEcrireTout(fd, Texte()) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ecrit || ::rename(provisoire.c_str(), natif.c_str()) != 0) {
-        ::unlink(provisoire.c_str());
+bool TFichierIniFormat::Enregistrer(const std::string& chemin, std::string* raison) const {
+    auto echec = [&](const QSaveFile& f) {
+        if (raison) *raison = win::FromQString(f.errorString());
+        return false;
+    };
+    // written beside, flushed to the disk and renamed over the path on commit
+    QSaveFile f(win::ToQString(chemin));
+    if (chemin.empty() || !f.open(QIODevice::WriteOnly)) return echec(f);
+    const std::string texte = Texte();
+    if (f.write(texte.data(), qint64(texte.size())) != qint64(texte.size())) {
+        echec(f);
+        f.cancelWriting();
         return false;
     }
+    if (!f.commit()) return echec(f);
     return true;
 }
 
@@ -138,9 +130,14 @@ int32_t TFichierIniFormat::LireEntier(const std::string& section, const std::str
     int64_t n = 0;
     const char* debut = t.data() + (!t.empty() && t[0] == '+' ? 1 : 0);
     const auto [fin, erreur] = std::from_chars(debut, t.data() + t.size(), n);
-    // a text that is not a whole integer, or one past 32 bits, keeps the default
-    if (erreur != std::errc() || fin != t.data() + t.size() || debut == fin) return defaut;
-    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) return defaut;
+    // a whole integer too long for 32 bits still names a column no line reaches: kept at the bound,
+    // so that the positions put it aside and say so; any other text keeps the default
+    const bool entier = fin == t.data() + t.size() && debut != fin;
+    if (erreur == std::errc::result_out_of_range && entier)
+        return t[0] == '-' ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    if (erreur != std::errc() || !entier) return defaut;
+    if (n < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(n);
 }
 
@@ -175,18 +172,35 @@ void TFichierIniFormat::EcrireChaine(const std::string& section, const std::stri
     cible->valeurs.emplace_back(cle, valeur);
 }
 
-bool TListeDonneesImportExport::SauverFormat(int32_t sens, const std::string& fichier) {
+bool TListeDonneesImportExport::SauverFormat(int32_t sens, const std::string& fichier, std::string* raison) {
     TFichierIniFormat ini;
     EcrireFormat(sens, ini);
-    return ini.Enregistrer(fichier);
+    return ini.Enregistrer(fichier, raison);
 }
 
-bool TListeDonneesImportExport::ChargerFormat(int32_t sens, const std::string& fichier, bool* corrige) {
+bool TListeDonneesImportExport::ChargerFormat(int32_t sens, const std::string& fichier, bool* corrige,
+                                              std::vector<TCorrectionFormat>* corrections) {
+    if (corrections) corrections->clear();
     TFichierIniFormat ini;
     const bool lu = ini.Charger(fichier);
-    const bool c = LireFormat(sens, ini);
+    const bool c = LireFormat(sens, ini, corrections);
     if (corrige) *corrige = c;
     return lu;
+}
+
+std::string TexteEchecSauvegardeFormat(const std::string& fichier, const std::string& raison) {
+    return FormaterTexte(TraduireCle("VclImportExportFormatNonEnregistre"), {fichier, raison});
+}
+
+std::string TexteCorrectionsFormat(const std::string& fichier, const std::vector<TCorrectionFormat>& corrections) {
+    if (corrections.empty()) return {};
+    std::string t = FormaterTexte(TraduireCle("VclImportExportFormatCorrige"), {fichier});
+    for (const TCorrectionFormat& c : corrections) {
+        t += "\r\n";
+        t += FormaterTexte(TraduireCle(c.Double ? "VclImportExportFormatPositionDouble" : "VclImportExportFormatPositionHorsLimites"),
+                           {c.Libelle, int64_t(c.Champ), int64_t(c.Position)});
+    }
+    return t;
 }
 
 } // namespace tvl

@@ -18,9 +18,9 @@ class TFichierIniFormat : public TIniFormatImportExport {
 public:
     // A missing file reads as empty; false when an existing file cannot be read.
     bool Charger(const std::string& chemin);
-    // Written beside, flushed, then renamed over the path; false when any step fails (the path then
-    // holds what it held before).
-    bool Enregistrer(const std::string& chemin) const;
+    // Written beside, flushed, then renamed over the path; false and the reason when any step fails
+    // (the path then holds what it held before).
+    bool Enregistrer(const std::string& chemin, std::string* raison = nullptr) const;
     std::string Texte() const;
     void DefinirTexte(const std::string& texte);
 
@@ -39,5 +39,9 @@ private:
     const std::string* Valeur(const std::string& section, const std::string& cle) const;
     std::vector<Section> sections_;
 };
+
+// The texts shown to the user: a failed save, and the corrections of a load (empty when none).
+std::string TexteEchecSauvegardeFormat(const std::string& fichier, const std::string& raison);
+std::string TexteCorrectionsFormat(const std::string& fichier, const std::vector<TCorrectionFormat>& corrections);
 
 } // namespace tvl

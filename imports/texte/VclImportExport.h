@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "imports/texte/ListeDonneesImportExport.h"
+
 namespace tvl {
-
-class TVyxFichierImportExport;
-
-// Column handler: component, column number, value type (in-out), width, data word, continue (in-out),
-// text (in-out: the field read on import), keep (in-out).
-using TTraitementColonne = void (*)(TVyxFichierImportExport& composant, int32_t colonne, int32_t& typeValeur, int32_t largeur,
-                                    int32_t donnee, bool& continuer, std::string& texte, bool& garder);
 
 struct TColonneImportExport {
     int32_t Numero = 0;
@@ -37,9 +32,9 @@ enum TErreurImportExport : uint8_t {
     ieContenuRefuse = 5,     // refused before the first event: NUL, line or field count or size beyond the limits
 };
 
-class TVyxFichierImportExport {
+class TVyxFichierImportExport : public TColonnesComposantImportExport {
 public:
-    virtual ~TVyxFichierImportExport();
+    ~TVyxFichierImportExport() override;
 
     const std::string& NomFichier() const { return nomFichier_; }
     std::string NomFichierCourt() const;
@@ -56,8 +51,9 @@ public:
     int32_t NombreColonnes() const { return static_cast<int32_t>(colonnes_.size()); }
     // 1-based.
     const TColonneImportExport& Colonne(int32_t numero) const { return colonnes_[size_t(numero - 1)]; }
-    int32_t AjouterColonne(const std::string& nom, int32_t typeValeur, int32_t largeur, int32_t donnee, TTraitementColonne traitement);
-    void ViderColonnes() { colonnes_.clear(); }
+    int32_t AjouterColonne(const std::string& nom, int32_t typeValeur, int32_t largeur, int32_t donnee,
+                           TTraitementColonne traitement) override;
+    void ViderColonnes() override { colonnes_.clear(); }
     // Each value followed by the separator, or cut or padded to its width without one; nothing when
     // the two lists differ in length or are empty.
     void JoindreValeurs(const std::vector<std::string>& valeurs, const std::vector<int32_t>& largeurs, std::string& resultat) const;

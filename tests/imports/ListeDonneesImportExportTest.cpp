@@ -1,9 +1,11 @@
 // The field catalogue of the text assistants: its walks and queries on a small hand-made kind, the
 // positions put right when a saved format is read (taken twice, beyond the file, export gaps), the
-// columns declared on a component with their fillers, the general settings of a format, and the
-// program's catalogue as the imports folder's start fills it.
+// columns declared on a component with their fillers (the real file components read through them),
+// the general settings of a format, saved format files (written beside, failures and corrections said),
+// and the program's catalogue as the imports folder's start fills it.
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/texte/ListeDonneesImportExportFormat.h"
+#include "imports/texte/VclImportExport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sys/stat.h>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "objectdb/Traduction.h"
@@ -356,6 +361,62 @@ TEST_F(CatalogueEssai, ColumnsDeclaredOnTheComponentWithFillers) {
     liste.PreparerColonnes(*liste.DonneeParIdent(9), kSensImport, 3, 7, TraitementEssaiBouche);
 }
 
+// What the file component's run handed to each column handler: (placed field or filler, column, text).
+std::vector<std::tuple<bool, int32_t, std::string>> gAppelsEssaiComposant;
+void TraitementEssaiLuChamp(TVyxFichierImportExport&, int32_t colonne, int32_t&, int32_t, int32_t, bool&,
+                            std::string& texte, bool&) {
+    gAppelsEssaiComposant.emplace_back(true, colonne, texte);
+}
+void TraitementEssaiLuBouche(TVyxFichierImportExport&, int32_t colonne, int32_t&, int32_t, int32_t, bool&,
+                             std::string& texte, bool&) {
+    gAppelsEssaiComposant.emplace_back(false, colonne, texte);
+}
+
+TEST_F(CatalogueEssai, ColumnsPreparedOnTheFileComponentsAndRead) {
+    Champ("A").Traitement[kSensImport] = TraitementEssaiLuChamp;
+    Champ("B").Traitement[kSensImport] = TraitementEssaiLuChamp;
+    Champ("B").SetPosition(kSensImport, 0, 4);
+    Champ("D").SetPosition(kSensImport, 0, 0);
+    Champ("E").SetPosition(kSensImport, 0, 0);
+    TVyxFichierImport import;
+    import.AjouterColonne("ancienne", kTypeValeurChaineImportExport, 0, 0, nullptr);
+    essai->SetComposantImport(&import);
+    liste.PreparerColonnes(*essai, kSensImport, 5, 7, TraitementEssaiLuBouche);
+    ASSERT_EQ(import.NombreColonnes(), 5);
+    const std::vector<std::string> noms{TraduireCle("TvlImportExportProfesseur"), "2", "3",
+                                        TraduireCle("TvlImportExportClasse"), "5"};
+    for (int32_t n = 1; n <= 5; ++n) {
+        EXPECT_EQ(import.Colonne(n).Numero, n);
+        EXPECT_EQ(import.Colonne(n).Nom, noms[size_t(n - 1)]) << n;
+    }
+    EXPECT_EQ(import.Colonne(1).Largeur, 12);
+    EXPECT_EQ(import.Colonne(2).Largeur, 7);
+
+    // a run hands each field of the line to its column's handler, fillers included
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("eleves.txt").toStdString();
+    std::ofstream(chemin, std::ios::binary) << "a;x;y;b;z\r\n";
+    import.SetNomFichier(chemin);
+    import.SetSeparateur(";");
+    import.SetAvecEntete(false);
+    import.Visualisation = false;
+    gAppelsEssaiComposant.clear();
+    import.Importer(0);
+    EXPECT_EQ(import.Erreur, ieTermine);
+    EXPECT_EQ(gAppelsEssaiComposant, (std::vector<std::tuple<bool, int32_t, std::string>>{
+                                         {true, 1, "a"}, {false, 2, "x"}, {false, 3, "y"}, {true, 4, "b"}, {false, 5, "z"}}));
+
+    // the export component gets its columns the same way, without gaps
+    TVyxFichierExport export_;
+    essai->SetComposantExport(&export_);
+    Champ("A").SetPosition(kSensExport, 0, 7);
+    liste.PreparerColonnes(*essai, kSensExport, -1, 0, nullptr);
+    ASSERT_EQ(export_.NombreColonnes(), 4);
+    EXPECT_EQ(export_.Colonne(4).Nom, TraduireCle("TvlImportExportProfesseur"));
+    EXPECT_EQ(export_.Colonne(4).Largeur, 12);
+    liste.DetacherComposants();
+}
+
 TEST_F(CatalogueEssai, GeneralSettingsOfAFormat) {
     EXPECT_FALSE(liste.AvecEntete);
     EXPECT_EQ(liste.Type, 0);
@@ -417,10 +478,19 @@ std::string LireFichierEssaiCatalogue(const std::string& chemin) {
 TEST_F(CatalogueEssai, SavedFormatFileRoundTrip) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.filePath("Defaut.FIM").toStdString();
+    std::ofstream(chemin, std::ios::binary) << "ancien";
+    struct stat avant {};
+    ASSERT_EQ(stat(chemin.c_str(), &avant), 0);
     liste.Reinitialiser();
     liste.Separateur = ';';
     Champ("E").SetPosition(kSensImport, 0, 9);
-    ASSERT_TRUE(liste.SauverFormat(kSensImport, chemin));
+    std::string raison;
+    ASSERT_TRUE(liste.SauverFormat(kSensImport, chemin, &raison)) << raison;
+    // written beside and renamed over: another file now, and nothing left beside it
+    struct stat apres {};
+    ASSERT_EQ(stat(chemin.c_str(), &apres), 0);
+    EXPECT_NE(avant.st_ino, apres.st_ino);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Defaut.FIM"});
     EXPECT_EQ(LireFichierEssaiCatalogue(chemin),
               "[General]\r\nAvecEntete=1\r\nType=2\r\nSeparateur=59\r\nModeImport=0\r\nSeparateurGroupe= \r\n\r\n"
               "[Groupe3]\r\nCol1_0=1\r\nCol2_0=2\r\nCol4_0=3\r\nCol5_0=9\r\n\r\n");
@@ -433,6 +503,19 @@ TEST_F(CatalogueEssai, SavedFormatFileRoundTrip) {
     EXPECT_EQ(liste.SeparateurGroupe, ' ');
     EXPECT_EQ(Champ("E").Position(kSensImport, 0), 9);
     EXPECT_EQ(Champ("A").Position(kSensImport, 0), 1);
+
+    // the other general settings come back as saved
+    liste.AvecEntete = false;
+    liste.ModeImport = 2;
+    liste.SeparateurGroupe = ',';
+    ASSERT_TRUE(liste.SauverFormat(kSensImport, chemin));
+    liste.Reinitialiser();
+    std::vector<TCorrectionFormat> corrections{{}};
+    ASSERT_TRUE(liste.ChargerFormat(kSensImport, chemin, nullptr, &corrections));
+    EXPECT_TRUE(corrections.empty());
+    EXPECT_FALSE(liste.AvecEntete);
+    EXPECT_EQ(liste.ModeImport, 2);
+    EXPECT_EQ(liste.SeparateurGroupe, ',');
 }
 
 TEST_F(CatalogueEssai, SavedFormatFilesFromElsewhere) {
@@ -445,7 +528,7 @@ TEST_F(CatalogueEssai, SavedFormatFilesFromElsewhere) {
         // another hand's spelling: case, blanks, LF ends, comments, unknown keys
         {"; fait a la main\n[general]\nseparateur = 44\n[GROUPE3]\ncol1_0=4\nCOL5_0 = 5\nAutre=1\n", false, 4, 3, 5},
         // the same column twice and columns no line holds
-        {"[Groupe3]\nCol1_0=3\nCol4_0=3\nCol5_0=99999999999\nCol2_0=7\n", true, 3, 0, 4},
+        {"[Groupe3]\nCol1_0=3\nCol4_0=3\nCol5_0=99999999999\nCol2_0=7\n", true, 3, 0, 0},
         {"[Groupe3]\nCol1_0=-1\nCol5_0=256\n", true, 0, 3, 0},
         // what is not a number keeps the declared place
         {"[Groupe3]\nCol1_0=deux\nCol4_0=3x\n", false, 1, 3, 4},
@@ -465,9 +548,58 @@ TEST_F(CatalogueEssai, SavedFormatFilesFromElsewhere) {
 
     // a missing file reads as empty; a path that cannot be read is said
     Champ("A").SetPosition(kSensImport, 0, 8);
-    EXPECT_TRUE(liste.ChargerFormat(kSensImport, dossier.filePath("Absent.FIM").toStdString()));
+    liste.Separateur = ',';
+    std::vector<TCorrectionFormat> corrections{{}};
+    EXPECT_TRUE(liste.ChargerFormat(kSensImport, dossier.filePath("Absent.FIM").toStdString(), nullptr, &corrections));
     EXPECT_EQ(Champ("A").Position(kSensImport, 0), 1);
+    EXPECT_EQ(liste.Separateur, '\t');
+    EXPECT_TRUE(corrections.empty());
     EXPECT_FALSE(liste.ChargerFormat(kSensImport, dossier.path().toStdString()));
+}
+
+TEST_F(CatalogueEssai, HostilePositionsOfASavedFormatAreListedAndSaid) {
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("Hostile.FIM").toStdString();
+    std::ofstream(chemin, std::ios::binary)
+        << "[general]\nType=258\nSeparateur=300\nSeparateurGroupe=ab\n"
+           "[Groupe3]\nCol1_0=3\nCol2_0=3\nCol4_0=2147483647\nCol5_0=99999999999999999999999\n";
+    std::vector<TCorrectionFormat> corrections;
+    bool corrige = false;
+    ASSERT_TRUE(liste.ChargerFormat(kSensImport, chemin, &corrige, &corrections));
+    EXPECT_TRUE(corrige);
+    EXPECT_EQ(liste.Type, 2);          // 258 kept to its low byte
+    EXPECT_EQ(liste.Separateur, 44);   // 300 likewise
+    EXPECT_EQ(liste.SeparateurGroupe, ' ');
+    EXPECT_TRUE(liste.AvecEntete);
+    EXPECT_EQ(Champ("A").Position(kSensImport, 0), 3);
+    for (const char* nom : {"B", "D", "E"}) EXPECT_EQ(Champ(nom).Position(kSensImport, 0), 0) << nom;
+    struct Attendu {
+        int32_t champ, position;
+        bool double_;
+    } attendus[] = {{2, 3, true}, {4, 2147483647, false}, {5, 2147483647, false}};
+    ASSERT_EQ(corrections.size(), std::size(attendus));
+    for (size_t i = 0; i < corrections.size(); ++i) {
+        EXPECT_EQ(corrections[i].Donnee, 3) << i;
+        EXPECT_EQ(corrections[i].Libelle, "ESSAI") << i;
+        EXPECT_EQ(corrections[i].Champ, attendus[i].champ) << i;
+        EXPECT_EQ(corrections[i].Position, attendus[i].position) << i;
+        EXPECT_EQ(corrections[i].Double, attendus[i].double_) << i;
+    }
+    const std::string message = TexteCorrectionsFormat(chemin, corrections);
+    EXPECT_NE(message.find(chemin), std::string::npos) << message;
+    EXPECT_NE(message.find("ESSAI, champ 2"), std::string::npos) << message;
+    EXPECT_NE(message.find("ESSAI, champ 5"), std::string::npos) << message;
+    EXPECT_TRUE(TexteCorrectionsFormat(chemin, {}).empty());
+
+    // a negative position is put aside and listed; what is not a number keeps the declared place
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << "[Groupe3]\nCol1_0=-4\nCol4_0=abc\n";
+    ASSERT_TRUE(liste.ChargerFormat(kSensImport, chemin, &corrige, &corrections));
+    EXPECT_EQ(Champ("A").Position(kSensImport, 0), 0);
+    EXPECT_EQ(Champ("D").Position(kSensImport, 0), 3);
+    ASSERT_EQ(corrections.size(), 1u);
+    EXPECT_EQ(corrections[0].Champ, 1);
+    EXPECT_EQ(corrections[0].Position, -4);
+    EXPECT_FALSE(corrections[0].Double);
 }
 
 TEST_F(CatalogueEssai, AFailedSaveIsSaidAndLeavesTheFormerFile) {
@@ -475,11 +607,22 @@ TEST_F(CatalogueEssai, AFailedSaveIsSaidAndLeavesTheFormerFile) {
     const std::string chemin = dossier.filePath("Garde.FIM").toStdString();
     ASSERT_TRUE(liste.SauverFormat(kSensImport, chemin));
     const std::string avant = LireFichierEssaiCatalogue(chemin);
-    EXPECT_FALSE(liste.SauverFormat(kSensImport, dossier.filePath("absent/Nouveau.FIM").toStdString()));
     // a folder in the way of the rename: nothing replaces it, nothing is left beside
     ASSERT_TRUE(QDir(dossier.path()).mkdir("Dossier.FIM"));
-    EXPECT_FALSE(liste.SauverFormat(kSensImport, dossier.filePath("Dossier.FIM").toStdString()));
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"Garde.FIM"});
+    std::ofstream(dossier.filePath("Dossier.FIM/garde.txt").toStdString(), std::ios::binary) << "garde";
+    for (const std::string& cible : {dossier.filePath("absent/Nouveau.FIM").toStdString(),
+                                     dossier.filePath("Dossier.FIM").toStdString()}) {
+        SCOPED_TRACE(cible);
+        std::string raison;
+        EXPECT_FALSE(liste.SauverFormat(kSensImport, cible, &raison));
+        EXPECT_FALSE(raison.empty());
+        const std::string message = TexteEchecSauvegardeFormat(cible, raison);
+        EXPECT_NE(message.find(cible), std::string::npos) << message;
+        EXPECT_NE(message.find(raison), std::string::npos) << message;
+    }
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"Dossier.FIM", "Garde.FIM"}));
+    EXPECT_EQ(LireFichierEssaiCatalogue(dossier.filePath("Dossier.FIM/garde.txt").toStdString()), "garde");
     EXPECT_EQ(LireFichierEssaiCatalogue(chemin), avant);
 }
 
