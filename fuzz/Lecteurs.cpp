@@ -45,6 +45,7 @@
 #include "imports/eleves/ArchiveSconet.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/structures/ArticlesStsWeb.h"
+#include "imports/texte/VclImportExport.h"
 #include "foundation/Serialisation.h"
 #include "objectdb/ChangementDeLangue.h"
 #include "objectdb/ModulesObjectdb.h"
@@ -826,6 +827,70 @@ void LireImages(const uint8_t* d, size_t n) {
 
 // ---- rich text: the RTF of letter files
 
+// ---- the text import: the first byte chooses a layout (separator, header, preview, column count),
+// the rest is the file.
+
+std::vector<Octets> GrainesImportTexte() {
+    auto graine = [](uint8_t disposition, const std::string& texte) {
+        Octets o{disposition};
+        o.insert(o.end(), texte.begin(), texte.end());
+        return o;
+    };
+    return {
+        graine(0x00, "Nom;Pr\xC3\xA9nom;Classe\r\n\"Le Goff; Anne\";Ana\xC3\xAF" "s;3B\r\nDurand;\"Jo\"\"\";4A\r\n"),
+        graine(0x15, "\xEF\xBB\xBFNom,Adresse\r\n\"Martin\",\"12 rue\nb\xC3\xA2timent 2\"\r\n"),
+        graine(0x22, std::string("\xFF\xFEN\0o\0m\0\t\0x\0\r\0y\0\t\0z\0", 20)),
+        graine(0x37, "a b c\rd e f\re"),
+        graine(0x08, "\xC9l\xE8ve;No\xEBl\n\n;;;\n"),
+    };
+}
+
+std::vector<std::vector<std::string>> gLignesFuzzTexte;
+
+void ChampFuzzTexte(TVyxFichierImportExport&, int32_t colonne, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool&) {
+    Verifier(!gLignesFuzzTexte.empty(), "champ hors d'une ligne");
+    Verifier(colonne == int32_t(gLignesFuzzTexte.back().size()) + 1, "colonnes hors d'ordre");
+    Verifier(texte.size() <= size_t(kLongueurMaxLigneImport), "champ plus long qu'une ligne permise");
+    gLignesFuzzTexte.back().push_back(texte);
+}
+
+void LireImportTexte(const uint8_t* d, size_t n) {
+    if (n == 0) return;
+    static const char* const separateurs[] = {";", ",", "\t", " ", "", "ab", "\"", "\n"};
+    const uint8_t disposition = d[0];
+    const std::string dossier = Dossier("import-texte");
+    const std::string chemin = dossier + "/eleves.csv";
+    EcrireFichier(chemin, d + 1, n - 1);
+    const auto avant = Empreinte(dossier);
+    gLignesFuzzTexte.clear();
+    int debuts = 0, fins = 0, finsDeLigne = 0;
+    TVyxFichierImport imp;
+    imp.SetNomFichier(chemin);
+    imp.SetSeparateur(separateurs[disposition & 7]);
+    imp.SetAvecEntete(disposition & 8);
+    imp.Visualisation = disposition & 16;
+    for (int i = 0; i < (disposition >> 5) * 2; ++i) imp.AjouterColonne(std::to_string(i + 1), 256, 7, 0, ChampFuzzTexte);
+    imp.SurDebutImport = [&](TVyxFichierImport&) { ++debuts; };
+    imp.SurFinImport = [&](TVyxFichierImport&) { ++fins; };
+    imp.SurDebutDeLigne = [&](TVyxFichierImport& c) {
+        Verifier(c.NombreChampsLigne <= kNombreMaxChampsImport, "trop de champs pour une ligne");
+        Verifier(c.PositionSource() <= c.TailleSource(), "position hors de la source");
+        gLignesFuzzTexte.emplace_back();
+    };
+    imp.SurFinDeLigne = [&](TVyxFichierImport&) { ++finsDeLigne; };
+    imp.SurErreurNombreDeColonnes = [](TVyxFichierImport&, bool& continuer) { continuer = false; };
+    imp.Importer(disposition & 1 ? 30 : 0);
+    Verifier(Empreinte(dossier) == avant, "fichier import\xE9 modifi\xE9");
+    if (imp.Erreur == ieContenuRefuse || imp.Erreur == ieSourceAbsente || imp.Erreur == ieOuvertureImpossible) {
+        Verifier(debuts == 0 && fins == 0 && gLignesFuzzTexte.empty(), "source refus\xE9" "e mais lue");
+        Verifier(imp.Erreur != ieContenuRefuse || !imp.TexteRefus().empty(), "refus sans message");
+        return;
+    }
+    Verifier(debuts == 1 && fins == 1, "d\xE9" "but et fin de lecture d\xE9pareill\xE9s");
+    Verifier(finsDeLigne <= int(gLignesFuzzTexte.size()), "fins de ligne sans ligne");
+    if (disposition & 1) Verifier(gLignesFuzzTexte.size() <= 31, "limite de lignes d\xE9pass\xE9" "e");
+}
+
 std::vector<Octets> GrainesTexteRiche() {
     std::vector<Octets> g;
     for (const char* nom : {"traitement-texte.rtf", "tableau-fusions.rtf", "pages-de-code.rtf"})
@@ -1454,6 +1519,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"edt_references", GrainesReferencesEdt, LireReferencesEdt, 150},
         {"texte_riche", GrainesTexteRiche, LireTexteRiche, 3000},
         {"dossier_administratif", GrainesGep, LireDossierGep, 150},
+        {"import_texte", GrainesImportTexte, LireImportTexte, 3000},
     };
     return l;
 }

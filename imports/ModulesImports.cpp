@@ -13,6 +13,7 @@
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
+#include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
 
 namespace tvl {
@@ -21,6 +22,8 @@ namespace {
 void FinaliserBaseDbXMLModules() {}
 
 constexpr Module kModules[] = {
+    // the text assistants' catalogue exists before any screen opens
+    {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
