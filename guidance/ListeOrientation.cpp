@@ -14,6 +14,7 @@
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/ListesOrientationCommunes.h"
 #include "guidance/MoyennesEleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -91,12 +92,8 @@ TEcranAncre<TFicheListeOrientation> ecranListeOrientation = [] {
         DeselectionnerVueRessource();
         f.PanelAffichageListeOrientation->show();
         f.Actualiser();
-        if (QWidget* boutons = BoutonsPrisListeOrientation()) {
-            parentBoutonsChoixListeOrientation = boutons->parentWidget();
-            boutons->setParent(f.PanelBoutons);
-            boutons->move(0, 0);
-            boutons->show();
-        }
+        PrendreBoutonsListesOrientation(BoutonsPrisListeOrientation(), parentBoutonsChoixListeOrientation,
+                                        f.PanelBoutons);
         const int rang =
             RangEleveOuSuivantOrientation(f.Lignes, SelectionRessources[kVueRessourceEleves].Element());
         if (rang >= 0) {
@@ -108,17 +105,6 @@ TEcranAncre<TFicheListeOrientation> ecranListeOrientation = [] {
     e.SurActualiser = [](F& f, int32_t) { f.Actualiser(); };
     return e;
 }();
-
-TVyxPanel* PanneauListeOrientation(QWidget* parent, const char* nom) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    return p;
-}
-
-std::string NomClasseListeOrientation(uint32_t classe) {
-    const auto c = LireEnregistrement<Classe>(classe);
-    return c ? c->Nom.Texte() : std::string();
-}
 
 // The lines of a requests or answers cell, one per wish of the step; beyond the first only when
 // every request is shown.
@@ -160,26 +146,26 @@ std::string TexteCelluleListeOrientation(const LigneOrientation& l, uint32_t col
 
 TFicheListeOrientation::TFicheListeOrientation(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheListeOrientation");
-    PanelAffichageListeOrientation = PanneauListeOrientation(this, "PanelAffichageListeOrientation");
+    PanelAffichageListeOrientation = PanneauListesOrientation(this, "PanelAffichageListeOrientation");
     PanelAffichageListeOrientation->SetColor(vcl::clWhite);
     PanelTitrePeriodeBoutons =
-        PanneauListeOrientation(PanelAffichageListeOrientation, "PanelTitrePeriodeBoutons");
-    PanelTitrePeriode = PanneauListeOrientation(PanelTitrePeriodeBoutons, "PanelTitrePeriode");
+        PanneauListesOrientation(PanelAffichageListeOrientation, "PanelTitrePeriodeBoutons");
+    PanelTitrePeriode = PanneauListesOrientation(PanelTitrePeriodeBoutons, "PanelTitrePeriode");
     PanelTitrePeriode->SetColor(vcl::TColor(CouleurOngletCourant()));
     LabelTitre = vcl::Child<vcl::TLabel>(PanelTitrePeriode, "LabelTitre");
     LabelTitre->SetCaption(" " + TraduireCle("EcnAffListeOrientationRecapitulatifOrientation"));
     LabelTitre->Font().SetStyle(vcl::fsBold);
-    PanelNiveau = PanneauListeOrientation(PanelTitrePeriode, "PanelNiveau");
+    PanelNiveau = PanneauListesOrientation(PanelTitrePeriode, "PanelNiveau");
     LAbelTitreComboNiveau = vcl::Child<vcl::TLabel>(PanelNiveau, "LAbelTitreComboNiveau");
     LAbelTitreComboNiveau->SetCaption(TraduireCle("EcnAffListeOrientationNiveauxDOrientation"));
     ComboNiveau = vcl::Child<QComboBox>(PanelNiveau, "ComboNiveau");
     ComboNiveau->setMaxVisibleItems(16);
-    PanelClasse = PanneauListeOrientation(PanelTitrePeriode, "PanelClasse");
+    PanelClasse = PanneauListesOrientation(PanelTitrePeriode, "PanelClasse");
     LabelTitreComboClasse = vcl::Child<vcl::TLabel>(PanelClasse, "LabelTitreComboClasse");
     LabelTitreComboClasse->SetCaption(TraduireCle("EcnAffListeOrientationClasses"));
     ComboClasse = vcl::Child<QComboBox>(PanelClasse, "ComboClasse");
     ComboClasse->setMaxVisibleItems(16);
-    PanelBoutons = PanneauListeOrientation(PanelTitrePeriodeBoutons, "PanelBoutons");
+    PanelBoutons = PanneauListesOrientation(PanelTitrePeriodeBoutons, "PanelBoutons");
     ListeOrientation = vcl::Child<TVyxSortedStringList>(PanelAffichageListeOrientation, "ListeOrientation");
     CBAfficherTout = vcl::Child<QCheckBox>(PanelAffichageListeOrientation, "CBAfficherTout");
     CBAfficherTout->setText(
@@ -189,27 +175,7 @@ TFicheListeOrientation::TFicheListeOrientation(QWidget* owner) : vcl::TForm(owne
         CBAfficherTout->setChecked(MemoireListeOrient().AfficherTout);
     }
 
-    // the level and the class of the current class when it is a real one, else the first level
-    {
-        const QSignalBlocker bloque(ComboNiveau);
-        for (const NiveauListeOrientation& n : NiveauxListeOrientation()) {
-            Niveaux.push_back(n.Niveau);
-            ComboNiveau->addItem(vcl::AnsiToQString(n.Libelle));
-        }
-        const auto classe = LireEnregistrement<Classe>(SelectionRessources[kVueRessourceClasses].Element());
-        const auto niveau = classe && classe->Extraite && classe->Active && !classe->Nom.Texte().empty()
-                                ? std::find(Niveaux.begin(), Niveaux.end(), classe->Niveau)
-                                : Niveaux.end();
-        ComboNiveau->setCurrentIndex(niveau != Niveaux.end() && classe->Niveau ? int(niveau - Niveaux.begin())
-                                                                               : 0);
-        RemplirComboClasses();
-        if (niveau != Niveaux.end() && classe->Niveau) {
-            const auto c = std::find(Classes.begin(), Classes.end(),
-                                     SelectionRessources[kVueRessourceClasses].Element());
-            const QSignalBlocker bloqueClasses(ComboClasse);
-            ComboClasse->setCurrentIndex(c == Classes.end() ? 0 : int(c - Classes.begin()) + 1);
-        }
-    }
+    ChoisirNiveauClasseListesOrientation(ComboNiveau, ComboClasse, Niveaux, Classes);
     QObject::connect(ComboNiveau, qOverload<int>(&QComboBox::activated), this,
                      [this](int i) { ComboNiveauChange(i); });
     QObject::connect(ComboClasse, qOverload<int>(&QComboBox::activated), this,
@@ -225,17 +191,7 @@ TFicheListeOrientation::~TFicheListeOrientation() {
 }
 
 void TFicheListeOrientation::RemplirComboClasses() {
-    const QSignalBlocker bloque(ComboClasse);
-    ComboClasse->clear();
-    Classes.clear();
-    const int entree = ComboNiveau->currentIndex();
-    if (entree < 0 || size_t(entree) >= Niveaux.size())
-        return;
-    ComboClasse->addItem(vcl::AnsiToQString(TraduireCle("EcnAffListeOrientationClassesDuNiveau")));
-    Classes = ClassesListeOrientation(Niveaux[size_t(entree)], ModeEnseignant() ? ProfesseurConnecte : 0);
-    for (uint32_t c : Classes)
-        ComboClasse->addItem(vcl::AnsiToQString(NomClasseListeOrientation(c)));
-    ComboClasse->setCurrentIndex(0);
+    RemplirClassesListesOrientation(ComboNiveau, ComboClasse, Niveaux, Classes);
 }
 
 void TFicheListeOrientation::ComboNiveauChange(int) {
@@ -277,16 +233,8 @@ void TFicheListeOrientation::DeclarerListe() {
     l->Liste->SetScrollBars(TScrollStyle::ssBoth);
     l->Liste->SetVyxOptions(TVyxOptions(AvecMultiSelec | AvecModification));
     l->SupprimerColonnes();
-    l->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
-        courante_ = c.Y - kLignesTitreListeOrientation;
-        return courante_ >= 0 && size_t(courante_) < Lignes.size();
-    };
-    l->SurAvancer = [this](vcl::TObject*, TListCoord) {
-        ++courante_;
-        return courante_ >= 0 && size_t(courante_) < Lignes.size();
-    };
-    l->SurSauverPointeurs = [this](vcl::TObject*) { sauvee_ = courante_; };
-    l->SurRestaurerPointeurs = [this](vcl::TObject*) { courante_ = sauvee_; };
+    DeclarerParcoursListesOrientation(l, kLignesTitreListeOrientation, courante_, sauvee_,
+                                      [this] { return Lignes.size(); });
     l->SurSelection = [this](vcl::TObject*) { Selectionner(); };
     for (uint32_t colonne = 1; colonne <= kNombreColonnesListeOrientation; ++colonne) {
         const ColonneListeOrientation& d = kColonnesListeOrientation[colonne - 1];
@@ -329,22 +277,8 @@ void TFicheListeOrientation::DeclarerListe() {
                 const bool choisie = etat & gdSelected;
                 const bool fixe = colonne <= 2;
                 const int rang = row - kLignesTitreListeOrientation;
-                vcl::TColor fond = vcl::clWhite, encre = vcl::clBlack;
-                if (fixe) {
-                    fond = choisie ? vcl::clActiveCaption : vcl::clBtnFace;
-                    encre = choisie ? vcl::clWhite : vcl::clBlack;
-                } else if (rang % 2 == 1) {
-                    fond = vcl::TColor(CouleurAlternanceLignes(true, Configuration.CouleurAlternance));
-                }
-                c.Brush.Color = fond;
-                c.FillRect(r);
-                if (choisie && !fixe) {
-                    c.Pen.Color = vcl::clBlack;
-                    c.MoveTo(r.Left, r.Top);
-                    c.LineTo(r.Right, r.Top);
-                    c.MoveTo(r.Left, r.Bottom - 1);
-                    c.LineTo(r.Right, r.Bottom - 1);
-                }
+                const vcl::TColor encre =
+                    PeindreFondCelluleListesOrientation(c, r, choisie, fixe, vcl::clBtnFace, rang);
                 const LigneOrientation* l = LigneALaRangee(row);
                 if (!l)
                     return;
@@ -439,28 +373,11 @@ void TFicheListeOrientation::Redimensionner() {
     PanelAffichageListeOrientation->SetBounds(0, 0, w, h);
     const int hautTitre = 26;
     PanelTitrePeriodeBoutons->SetBounds(0, 0, w, hautTitre);
-    QWidget* boutons = BoutonsPrisListeOrientation();
-    const int largeurBoutons = boutons && boutons->parentWidget() == PanelBoutons ? boutons->width() : 0;
-    PanelBoutons->SetBounds(0, 0, largeurBoutons, hautTitre);
-    if (largeurBoutons > 0)
-        boutons->move(0, std::max(0, (hautTitre - boutons->height()) / 2));
-    PanelTitrePeriode->SetBounds(largeurBoutons, 0, std::max(0, w - largeurBoutons), hautTitre);
-    // the title, then each chooser right of its label, the labels as wide as their texts: the
-    // title bar is the host's width less the chooser's buttons
-    const auto largeurTexte = [](vcl::TLabel* l) {
-        l->AdjustBounds();
-        return l->width() + 6;
-    };
-    const int largeurTitre = largeurTexte(LabelTitre);
-    LabelTitre->move(4, 5);
-    const int etiquetteNiveau = largeurTexte(LAbelTitreComboNiveau);
-    LAbelTitreComboNiveau->move(0, 5);
-    ComboNiveau->setGeometry(etiquetteNiveau, 1, 150, 22);
-    PanelNiveau->SetBounds(4 + largeurTitre + 10, 1, etiquetteNiveau + 150 + 15, hautTitre - 2);
-    const int etiquetteClasse = largeurTexte(LabelTitreComboClasse);
-    LabelTitreComboClasse->move(0, 5);
-    ComboClasse->setGeometry(etiquetteClasse, 1, 170, 22);
-    PanelClasse->SetBounds(PanelNiveau->x() + PanelNiveau->width(), 1, etiquetteClasse + 170 + 15, hautTitre - 2);
+    // the title bar is the host's width less the chooser's buttons
+    DisposerBarreTitreListesOrientation({PanelBoutons, PanelTitrePeriode, LabelTitre, PanelNiveau,
+                                         LAbelTitreComboNiveau, ComboNiveau, PanelClasse, LabelTitreComboClasse,
+                                         ComboClasse},
+                                        BoutonsPrisListeOrientation(), w, hautTitre);
     auto* liste = ListeOrientation;
     // in the narrowest windows the pupils' names give up to 40 pixels so that the averages show
     liste->EcrireLargeurColonneNommee("1", kColonnesListeOrientation[0].Largeur);
@@ -546,12 +463,8 @@ void ActiverListeOrientation(QWidget* hote, int32_t argument) {
 
 void DesactiverListeOrientation() {
     if (TFicheListeOrientation* f = ecranListeOrientation.FicheAffichee())
-        if (QWidget* boutons = BoutonsPrisListeOrientation();
-            boutons && boutons->parentWidget() == f->PanelBoutons) {
-            const bool montres = boutons->isVisible();
-            boutons->setParent(parentBoutonsChoixListeOrientation.data());
-            boutons->setVisible(montres);
-        }
+        RendreBoutonsListesOrientation(BoutonsPrisListeOrientation(), parentBoutonsChoixListeOrientation,
+                                       f->PanelBoutons);
     ecranListeOrientation.Retirer();
 }
 

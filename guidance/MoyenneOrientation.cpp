@@ -17,6 +17,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
 #include "guidance/ChoixVueOrientation.h"
+#include "guidance/ListesOrientationCommunes.h"
 #include "objectdb/Traduction.h"
 #include "people/OngletsNotesOrientation.h"
 #include "platform/vcl/Builder.h"
@@ -58,19 +59,10 @@ TEcranAncre<TFicheMoyenneOrientation> ecranMoyOrient = [] {
         MoyennesOrientationOuvertes = &f.Donnees;
         f.PanelAffichageMoyenneOrientation->show();
         f.Actualiser();
-        if (QWidget* boutons = boutonsChoixMoyOrient.data()) {
-            parentBoutonsChoixMoyOrient = boutons->parentWidget();
-            boutons->setParent(f.PanelBoutons);
-            boutons->move(0, 0);
-            boutons->show();
-        }
+        PrendreBoutonsListesOrientation(boutonsChoixMoyOrient.data(), parentBoutonsChoixMoyOrient, f.PanelBoutons);
     };
     e.SurRetirer = [](F& f) {
-        if (QWidget* boutons = boutonsChoixMoyOrient.data(); boutons && boutons->parentWidget() == f.PanelBoutons) {
-            const bool montres = boutons->isVisible();
-            boutons->setParent(parentBoutonsChoixMoyOrient.data());
-            boutons->setVisible(montres);
-        }
+        RendreBoutonsListesOrientation(boutonsChoixMoyOrient.data(), parentBoutonsChoixMoyOrient, f.PanelBoutons);
         if (MoyennesOrientationOuvertes == &f.Donnees)
             MoyennesOrientationOuvertes = nullptr;
         f.Donnees = TypeMoyennesOrientation{};
@@ -79,17 +71,6 @@ TEcranAncre<TFicheMoyenneOrientation> ecranMoyOrient = [] {
     e.SurActualiser = [](F& f, int32_t) { f.Actualiser(); };
     return e;
 }();
-
-TVyxPanel* PanneauMoyOrientEcran(QWidget* parent, const char* nom) {
-    TVyxPanel* p = vcl::Child<TVyxPanel>(parent, nom);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    return p;
-}
-
-std::string NomClasseMoyOrientEcran(uint32_t classe) {
-    const auto c = LireEnregistrement<Classe>(classe);
-    return c ? c->Nom.Texte() : std::string();
-}
 
 bool SansNoteMoyOrientEcran(const TypeMoyennesOrientation& m) {
     for (const LigneMoyennesOrientation& l : m.Lignes) {
@@ -106,20 +87,20 @@ bool SansNoteMoyOrientEcran(const TypeMoyennesOrientation& m) {
 
 TFicheMoyenneOrientation::TFicheMoyenneOrientation(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheMoyenneOrientation");
-    PanelAffichageMoyenneOrientation = PanneauMoyOrientEcran(this, "PanelAffichageMoyenneOrientation");
+    PanelAffichageMoyenneOrientation = PanneauListesOrientation(this, "PanelAffichageMoyenneOrientation");
     PanelAffichageMoyenneOrientation->SetColor(vcl::clWhite);
-    PanelBoutons = PanneauMoyOrientEcran(PanelAffichageMoyenneOrientation, "PanelBoutons");
-    PanelTitre = PanneauMoyOrientEcran(PanelAffichageMoyenneOrientation, "PanelTitre");
+    PanelBoutons = PanneauListesOrientation(PanelAffichageMoyenneOrientation, "PanelBoutons");
+    PanelTitre = PanneauListesOrientation(PanelAffichageMoyenneOrientation, "PanelTitre");
     PanelTitre->SetColor(vcl::TColor(CouleurOngletCourant()));
     LabelTitre = vcl::Child<vcl::TLabel>(PanelTitre, "LabelTitre");
     LabelTitre->SetCaption(" " + TraduireCle("EcnAffMoyenneOrientationMoyenneAnnuelleParMatiereEquivalence"));
     LabelTitre->Font().SetStyle(vcl::fsBold);
-    PanelNiveau = PanneauMoyOrientEcran(PanelTitre, "PanelNiveau");
+    PanelNiveau = PanneauListesOrientation(PanelTitre, "PanelNiveau");
     LabelNiveau = vcl::Child<vcl::TLabel>(PanelNiveau, "LabelNiveau");
     LabelNiveau->SetCaption(TraduireCle("EcnAffListeOrientationNiveauxDOrientation"));
     ComboNiveau = vcl::Child<QComboBox>(PanelNiveau, "ComboNiveau");
     ComboNiveau->setMaxVisibleItems(16);
-    PanelClasse = PanneauMoyOrientEcran(PanelTitre, "PanelClasse");
+    PanelClasse = PanneauListesOrientation(PanelTitre, "PanelClasse");
     LabelClasse = vcl::Child<vcl::TLabel>(PanelClasse, "LabelClasse");
     LabelClasse->SetCaption(TraduireCle("EcnAffListeOrientationClasses"));
     ComboClasse = vcl::Child<QComboBox>(PanelClasse, "ComboClasse");
@@ -147,7 +128,7 @@ TFicheMoyenneOrientation::TFicheMoyenneOrientation(QWidget* owner) : vcl::TForm(
     CheckBoxArrondiDixiemeProche = boite("CheckBoxArrondiDixiemeProche", 6, "EcnFicheService1/10");
     CheckBoxArrondiDemiProche = boite("CheckBoxArrondiDemiProche", 4, "EcnFicheService1/2");
     CheckBoxArrondiPointProche = boite("CheckBoxArrondiPointProche", 5, "EcnFicheService1point");
-    PanelVide = PanneauMoyOrientEcran(PanelAffichageMoyenneOrientation, "PanelVide");
+    PanelVide = PanneauListesOrientation(PanelAffichageMoyenneOrientation, "PanelVide");
     LabelVide = vcl::Child<vcl::TLabel>(PanelVide, "LabelVide");
     LabelVide->SetCaption(TraduireCle("EcnAffMoyenneOrientationPasDeDonnees"));
     LabelVide->Font().SetStyle(vcl::fsBold);
@@ -157,27 +138,7 @@ TFicheMoyenneOrientation::TFicheMoyenneOrientation(QWidget* owner) : vcl::TForm(
     LabelAucuneNote->Font().SetStyle(vcl::fsBold);
     LabelAucuneNote->hide();
 
-    // the level and the class of the current class when it is a real one, else the first level
-    {
-        const QSignalBlocker bloque(ComboNiveau);
-        for (const NiveauListeOrientation& n : NiveauxListeOrientation()) {
-            Niveaux.push_back(n.Niveau);
-            ComboNiveau->addItem(vcl::AnsiToQString(n.Libelle));
-        }
-        const auto classe = LireEnregistrement<Classe>(SelectionRessources[kVueRessourceClasses].Element());
-        const auto niveau = classe && classe->Extraite && classe->Active && !classe->Nom.Texte().empty()
-                                ? std::find(Niveaux.begin(), Niveaux.end(), classe->Niveau)
-                                : Niveaux.end();
-        const bool connue = niveau != Niveaux.end() && classe->Niveau;
-        ComboNiveau->setCurrentIndex(connue ? int(niveau - Niveaux.begin()) : 0);
-        RemplirComboClasses();
-        if (connue) {
-            const auto c = std::find(Classes.begin(), Classes.end(),
-                                     SelectionRessources[kVueRessourceClasses].Element());
-            const QSignalBlocker bloqueClasses(ComboClasse);
-            ComboClasse->setCurrentIndex(c == Classes.end() ? 0 : int(c - Classes.begin()) + 1);
-        }
-    }
+    ChoisirNiveauClasseListesOrientation(ComboNiveau, ComboClasse, Niveaux, Classes);
     QObject::connect(ComboNiveau, qOverload<int>(&QComboBox::activated), this,
                      [this](int i) { ComboNiveauChange(i); });
     QObject::connect(ComboClasse, qOverload<int>(&QComboBox::activated), this,
@@ -199,17 +160,7 @@ std::array<QCheckBox*, 6> TFicheMoyenneOrientation::Boites() const {
 }
 
 void TFicheMoyenneOrientation::RemplirComboClasses() {
-    const QSignalBlocker bloque(ComboClasse);
-    ComboClasse->clear();
-    Classes.clear();
-    const int entree = ComboNiveau->currentIndex();
-    if (entree < 0 || size_t(entree) >= Niveaux.size())
-        return;
-    ComboClasse->addItem(vcl::AnsiToQString(TraduireCle("EcnAffListeOrientationClassesDuNiveau")));
-    Classes = ClassesListeOrientation(Niveaux[size_t(entree)], ModeEnseignant() ? ProfesseurConnecte : 0);
-    for (uint32_t c : Classes)
-        ComboClasse->addItem(vcl::AnsiToQString(NomClasseMoyOrientEcran(c)));
-    ComboClasse->setCurrentIndex(0);
+    RemplirClassesListesOrientation(ComboNiveau, ComboClasse, Niveaux, Classes);
 }
 
 void TFicheMoyenneOrientation::ComboNiveauChange(int) {
@@ -245,7 +196,7 @@ const LigneMoyennesOrientation* TFicheMoyenneOrientation::LigneALaRangee(int ran
 std::string TFicheMoyenneOrientation::TitreCopie() const {
     const int entree = ComboClasse->currentIndex();
     if (entree > 0 && size_t(entree) <= Classes.size())
-        return NomClasseMoyOrientEcran(Classes[size_t(entree) - 1]);
+        return NomClasseListesOrientation(Classes[size_t(entree) - 1]);
     const int niveau = ComboNiveau->currentIndex();
     const auto n = niveau >= 0 && size_t(niveau) < Niveaux.size() ? LireEnregistrement<Niveau>(Niveaux[size_t(niveau)])
                                                                  : std::nullopt;
@@ -259,16 +210,8 @@ void TFicheMoyenneOrientation::DeclarerListe() {
     l->Liste->SetDefaultRowHeight(kHauteurLigneMoyOrientEcran);
     l->Liste->SetScrollBars(TScrollStyle::ssBoth);
     l->Liste->SetVyxOptions(TVyxOptions(AvecMultiSelec));
-    l->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
-        courante_ = c.Y - kLignesTitreMoyOrientEcran;
-        return courante_ >= 0 && size_t(courante_) < Donnees.Lignes.size();
-    };
-    l->SurAvancer = [this](vcl::TObject*, TListCoord) {
-        ++courante_;
-        return courante_ >= 0 && size_t(courante_) < Donnees.Lignes.size();
-    };
-    l->SurSauverPointeurs = [this](vcl::TObject*) { sauvee_ = courante_; };
-    l->SurRestaurerPointeurs = [this](vcl::TObject*) { courante_ = sauvee_; };
+    DeclarerParcoursListesOrientation(l, kLignesTitreMoyOrientEcran, courante_, sauvee_,
+                                      [this] { return Donnees.Lignes.size(); });
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         const std::string colonne = ListeMoyenneOrientation->LireColonneTri(1);
@@ -361,23 +304,9 @@ void TFicheMoyenneOrientation::Actualiser() {
                 auto& c = liste->Canvas();
                 const bool choisie = etat & gdSelected;
                 const int rang = row - kLignesTitreMoyOrientEcran;
-                vcl::TColor fond = vcl::clWhite, encre = vcl::clBlack;
-                if (colonne <= 4) {
-                    fond = choisie ? vcl::clActiveCaption
-                                   : (colonne <= 2 ? vcl::clBtnFace : vcl::TColor(kGrisMoyOrientEcran));
-                    encre = choisie ? vcl::clWhite : vcl::clBlack;
-                } else if (rang % 2 == 1) {
-                    fond = vcl::TColor(CouleurAlternanceLignes(true, Configuration.CouleurAlternance));
-                }
-                c.Brush.Color = fond;
-                c.FillRect(r);
-                if (choisie && colonne > 4) {
-                    c.Pen.Color = vcl::clBlack;
-                    c.MoveTo(r.Left, r.Top);
-                    c.LineTo(r.Right, r.Top);
-                    c.MoveTo(r.Left, r.Bottom - 1);
-                    c.LineTo(r.Right, r.Bottom - 1);
-                }
+                const vcl::TColor encre = PeindreFondCelluleListesOrientation(
+                    c, r, choisie, colonne <= 4, colonne <= 2 ? vcl::clBtnFace : vcl::TColor(kGrisMoyOrientEcran),
+                    rang);
                 const LigneMoyennesOrientation* l = LigneALaRangee(row);
                 if (!l)
                     return;
@@ -422,26 +351,13 @@ void TFicheMoyenneOrientation::Redimensionner() {
     const int w = hote->width(), h = hote->height();
     PanelAffichageMoyenneOrientation->SetBounds(0, 0, w, h);
     const int hautTitre = 26;
-    QWidget* boutons = boutonsChoixMoyOrient.data();
-    const int largeurBoutons = boutons && boutons->parentWidget() == PanelBoutons ? boutons->width() : 0;
-    PanelBoutons->SetBounds(0, 0, largeurBoutons, hautTitre);
-    if (largeurBoutons > 0)
-        boutons->move(0, std::max(0, (hautTitre - boutons->height()) / 2));
-    PanelTitre->SetBounds(largeurBoutons, 0, std::max(0, w - largeurBoutons), hautTitre);
+    DisposerBarreTitreListesOrientation({PanelBoutons, PanelTitre, LabelTitre, PanelNiveau, LabelNiveau, ComboNiveau,
+                                         PanelClasse, LabelClasse, ComboClasse},
+                                        boutonsChoixMoyOrient.data(), w, hautTitre);
     const auto largeurTexte = [](vcl::TLabel* l) {
         l->AdjustBounds();
         return l->width() + 6;
     };
-    const int largeurTitre = largeurTexte(LabelTitre);
-    LabelTitre->move(4, 5);
-    const int etiquetteNiveau = largeurTexte(LabelNiveau);
-    LabelNiveau->move(0, 5);
-    ComboNiveau->setGeometry(etiquetteNiveau, 1, 150, 22);
-    PanelNiveau->SetBounds(4 + largeurTitre + 10, 1, etiquetteNiveau + 150 + 15, hautTitre - 2);
-    const int etiquetteClasse = largeurTexte(LabelClasse);
-    LabelClasse->move(0, 5);
-    ComboClasse->setGeometry(etiquetteClasse, 1, 170, 22);
-    PanelClasse->SetBounds(PanelNiveau->x() + PanelNiveau->width(), 1, etiquetteClasse + 170 + 15, hautTitre - 2);
 
     // the rounding boxes at the bottom, the list between
     const int hautArrondi = 70;
