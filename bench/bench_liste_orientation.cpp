@@ -18,6 +18,7 @@
 #include "Application.h"
 #include "Essai.h"
 #include "EcoleNotesBanc.h"
+#include "EcoleOrientationBanc.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
 #include "controls/EtatFenetre.h"
@@ -56,16 +57,6 @@ using namespace tvl;
 
 namespace {
 
-constexpr int kClassesLo = 12, kServicesLo = 12, kDevoirsLo = 3;
-constexpr double kDatesLo[3] = {45950, 46030, 46120};
-
-struct EcoleLo {
-    uint32_t Niveau = 0;
-    std::vector<uint32_t> Classes;
-    std::vector<std::vector<uint32_t>> Eleves; // by class
-    uint32_t Notes = 0;
-};
-
 void PreparerListeOrientation() {
     static bool pret = [] {
         tvl::bench::ApplicationBanc("bench_liste_orientation");
@@ -79,83 +70,11 @@ void PreparerListeOrientation() {
     (void)pret;
 }
 
-void EntreeLo(uint32_t eleve, uint8_t genre, uint32_t voeu, uint32_t orientation, uint8_t avis) {
-    if (!CreerOrientationEleve(eleve, genre, voeu, 2))
-        return;
-    OrientationEleve r = OrientationEleveCourante();
-    r.Orientation = orientation;
-    r.Avis = avis;
-    ModifierOrientationEleve(r);
-}
-
-EcoleLo RemplirEcoleLo(uint32_t eleves) {
-    EcoleLo e;
-    LibererTables();
-    DefinirTables();
-    bench::EcrireAnneeNotesBanc();
-    e.Niveau = CreerNiveauModifiable("ORIENTLO");
-    std::vector<uint32_t> orientations;
-    for (const char* code : {"2GT", "CAP", "BEP", "REDOUB", "1ERE", "APPRENT"}) {
-        OrientationsCreer(code, 1);
-        orientations.push_back(NumeroCourant(UniteOrientations()));
-    }
-    std::vector<uint32_t> matieres, profs;
-    bench::CreerMatieresProfesseursBanc(kServicesLo, matieres, profs);
-    e.Eleves.resize(kClassesLo);
-    std::vector<std::vector<uint32_t>> services(kClassesLo);
-    for (int k = 0; k < kClassesLo; ++k) {
-        char nom[8];
-        std::snprintf(nom, sizeof nom, "3O%02d", k);
-        CreerClasse(nom);
-        const uint32_t classe = NumeroCourant(UniteClasses());
-        if (ClasseCourante().Niveau != e.Niveau)
-            ModifierNiveauClasse(e.Niveau);
-        ModifierGenreNotationClasseParHandle(classe, 1);
-        CreerRelationsPeriodeClassePourClasse(classe);
-        e.Classes.push_back(classe);
-        services[size_t(k)] = bench::CreerServicesClasseBanc(classe, matieres, profs);
-    }
-    for (uint32_t i = 0; i < eleves; ++i) {
-        char nom[16];
-        std::snprintf(nom, sizeof nom, "NOM%05u", i);
-        const size_t k = i % kClassesLo;
-        if (!CreerEleve(nom, "Prenom", e.Classes[k], 40000))
-            continue;
-        const uint32_t eleve = NumeroCourant(UniteEleves());
-        CreerRelationClasseEleve(e.Classes[k], eleve, 45900, 46200);
-        e.Eleves[k].push_back(eleve);
-        const auto o = [&](uint32_t j) { return orientations[(i + j) % orientations.size()]; };
-        EntreeLo(eleve, 1, 1, o(0), uint8_t(i % 5));
-        if (i % 2)
-            EntreeLo(eleve, 1, 3, o(1), 1);
-        EntreeLo(eleve, 2, 1, o(2), uint8_t((i + 1) % 5));
-        EntreeLo(eleve, 3, 1, o(0), 0);
-        EntreeLo(eleve, 4, 1, o(1), 0);
-        EntreeLo(eleve, 6, 1, o(1), 0);
-    }
-    for (size_t k = 0; k < e.Classes.size(); ++k)
-        for (int s = 0; s < kServicesLo; ++s)
-            for (uint32_t p = 1; p <= 3; ++p)
-                for (int d = 0; d < kDevoirsLo; ++d) {
-                    const uint32_t service = services[k][size_t(s)];
-                    if (!CreerDevoir(service, kNoteUn, false, kDatesLo[p - 1] + d, false, false, "",
-                                     kNoteVingt, false, {{service, p, 0}}))
-                        continue;
-                    const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
-                    for (uint32_t eleve : e.Eleves[k]) {
-                        const uint32_t unites = (eleve * 7 + uint32_t(s) * 3 + p * 2 + uint32_t(d)) % 17 + 3;
-                        if (NoteDEleveCreer(TNote(unites << 8 | ((eleve + uint32_t(d)) % 4) * 25), eleve,
-                                            devoir, false))
-                            ++e.Notes;
-                    }
-                }
-    return e;
-}
 
 void BM_ListeOrientationNiveau(benchmark::State& state) {
     PreparerListeOrientation();
     const uint32_t eleves = tvl::bench::Taille<uint32_t>(uint32_t(state.range(0)), 24);
-    const EcoleLo e = RemplirEcoleLo(eleves);
+    const bench::EcoleOrientationBanc e = bench::RemplirEcoleOrientationBanc(eleves);
     ChoisirPeriodeCalcul(1, kPeriodeAnnee);
     SelectionRessources[kVueRessourceClasses].Remplacer(e.Classes.front());
     QWidget hote;
