@@ -118,13 +118,13 @@ TChampImportExport* TDonneeImportExport::Ajouter(std::unique_ptr<TChampImportExp
     return Champs->back().get();
 }
 
-TChampImportExport* TDonneeImportExport::DeclarerChamp(int32_t ident, bool avecSousChamps, const std::string& nom,
-                                                       const std::string& cleLibelleStd, const std::string& cleLibelle,
-                                                       int32_t typeValeur, bool obligatoireImport,
-                                                       bool obligatoireExport, TTraitementColonne traitementImport,
-                                                       TTraitementColonne traitementExport, int32_t largeur,
-                                                       std::initializer_list<int32_t> positionsImport,
-                                                       std::initializer_list<int32_t> positionsExport) {
+namespace {
+
+// What every field declaration sets before its directions.
+std::unique_ptr<TChampImportExport> NouveauChampImportExport(int32_t ident, bool avecSousChamps, const std::string& nom,
+                                                             const std::string& cleLibelleStd,
+                                                             const std::string& cleLibelle, int32_t typeValeur,
+                                                             int32_t largeur) {
     auto c = std::make_unique<TChampImportExport>();
     c->Ident = ident;
     c->AvecSousChamps = avecSousChamps;
@@ -132,14 +132,35 @@ TChampImportExport* TDonneeImportExport::DeclarerChamp(int32_t ident, bool avecS
     c->CleLibelleStd = cleLibelleStd;
     c->CleLibelle = cleLibelle;
     c->TypeValeur = typeValeur;
-    c->Disponible = {true, true};
-    c->Obligatoire = {obligatoireImport, obligatoireExport};
-    c->Traitement = {traitementImport, traitementExport};
     c->Largeur = largeur;
-    ListeDonneesRemplirPositions(c->PositionsParDefaut[kSensImport], positionsImport);
-    ListeDonneesRemplirPositions(c->PositionsParDefaut[kSensExport], positionsExport);
-    NombrePositionsSens[kSensImport] = ListeDonneesNombreEmplacements(positionsImport);
-    NombrePositionsSens[kSensExport] = ListeDonneesNombreEmplacements(positionsExport);
+    return c;
+}
+
+// One direction of a field: offered, mandatory or not, its handler and its default positions; the
+// kind's count of positions in that direction follows the last declared field.
+void OuvrirSensChampImportExport(TChampImportExport& c, int32_t sens, bool obligatoire, TTraitementColonne traitement,
+                                 std::initializer_list<int32_t> positions, int32_t& nombrePositions) {
+    c.Disponible[size_t(sens)] = true;
+    c.Obligatoire[size_t(sens)] = obligatoire;
+    c.Traitement[size_t(sens)] = traitement;
+    ListeDonneesRemplirPositions(c.PositionsParDefaut[size_t(sens)], positions);
+    nombrePositions = ListeDonneesNombreEmplacements(positions);
+}
+
+} // namespace
+
+TChampImportExport* TDonneeImportExport::DeclarerChamp(int32_t ident, bool avecSousChamps, const std::string& nom,
+                                                       const std::string& cleLibelleStd, const std::string& cleLibelle,
+                                                       int32_t typeValeur, bool obligatoireImport,
+                                                       bool obligatoireExport, TTraitementColonne traitementImport,
+                                                       TTraitementColonne traitementExport, int32_t largeur,
+                                                       std::initializer_list<int32_t> positionsImport,
+                                                       std::initializer_list<int32_t> positionsExport) {
+    auto c = NouveauChampImportExport(ident, avecSousChamps, nom, cleLibelleStd, cleLibelle, typeValeur, largeur);
+    OuvrirSensChampImportExport(*c, kSensImport, obligatoireImport, traitementImport, positionsImport,
+                                NombrePositionsSens[kSensImport]);
+    OuvrirSensChampImportExport(*c, kSensExport, obligatoireExport, traitementExport, positionsExport,
+                                NombrePositionsSens[kSensExport]);
     return Ajouter(std::move(c));
 }
 
@@ -148,19 +169,8 @@ TChampImportExport* TDonneeImportExport::DeclarerChampImport(int32_t ident, bool
                                                              const std::string& cleLibelle, int32_t typeValeur,
                                                              bool obligatoire, TTraitementColonne traitement,
                                                              std::initializer_list<int32_t> positions) {
-    auto c = std::make_unique<TChampImportExport>();
-    c->Ident = ident;
-    c->AvecSousChamps = avecSousChamps;
-    c->Nom = nom;
-    c->CleLibelleStd = cleLibelleStd;
-    c->CleLibelle = cleLibelle;
-    c->TypeValeur = typeValeur;
-    c->Disponible = {true, false};
-    c->Obligatoire = {obligatoire, false};
-    c->Traitement = {traitement, nullptr};
-    c->Largeur = 0;
-    ListeDonneesRemplirPositions(c->PositionsParDefaut[kSensImport], positions);
-    NombrePositionsSens[kSensImport] = ListeDonneesNombreEmplacements(positions);
+    auto c = NouveauChampImportExport(ident, avecSousChamps, nom, cleLibelleStd, cleLibelle, typeValeur, 0);
+    OuvrirSensChampImportExport(*c, kSensImport, obligatoire, traitement, positions, NombrePositionsSens[kSensImport]);
     return Ajouter(std::move(c));
 }
 
@@ -169,19 +179,8 @@ TChampImportExport* TDonneeImportExport::DeclarerChampExport(int32_t ident, bool
                                                              const std::string& cleLibelle, int32_t typeValeur,
                                                              bool obligatoire, TTraitementColonne traitement,
                                                              int32_t largeur, std::initializer_list<int32_t> positions) {
-    auto c = std::make_unique<TChampImportExport>();
-    c->Ident = ident;
-    c->AvecSousChamps = avecSousChamps;
-    c->Nom = nom;
-    c->CleLibelleStd = cleLibelleStd;
-    c->CleLibelle = cleLibelle;
-    c->TypeValeur = typeValeur;
-    c->Disponible = {false, true};
-    c->Obligatoire = {false, obligatoire};
-    c->Traitement = {nullptr, traitement};
-    c->Largeur = largeur;
-    ListeDonneesRemplirPositions(c->PositionsParDefaut[kSensExport], positions);
-    NombrePositionsSens[kSensExport] = ListeDonneesNombreEmplacements(positions);
+    auto c = NouveauChampImportExport(ident, avecSousChamps, nom, cleLibelleStd, cleLibelle, typeValeur, largeur);
+    OuvrirSensChampImportExport(*c, kSensExport, obligatoire, traitement, positions, NombrePositionsSens[kSensExport]);
     return Ajouter(std::move(c));
 }
 
