@@ -4,9 +4,20 @@
 // and an effective orientation. One maker, so that the benches measure the same records.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "Application.h"
 #include "EcoleNotesBanc.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "foundation/ModulesFondation.h"
+#include "marks/ModulesMarks.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/ModulesRecordstore.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
 #include "tables/NumerosTables.h"
@@ -31,6 +42,20 @@
 #include "tables/temps/CalendrierAnnee.h"
 
 namespace tvl::bench {
+
+// The layers the guidance benches run on, started once per executable.
+inline void PreparerBancOrientation(const char* nom) {
+    static bool pret = [nom] {
+        ApplicationBanc(nom);
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
+                            ModulesTables(), ModulesBasefile(), ModulesControls(), ModulesMarks()});
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) {
+            p();
+        };
+        return true;
+    }();
+    (void)pret;
+}
 
 constexpr int kClassesOrientationBanc = 12, kServicesOrientationBanc = 12, kDevoirsOrientationBanc = 3;
 constexpr double kDatesOrientationBanc[3] = {45950, 46030, 46120};

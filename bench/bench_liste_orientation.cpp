@@ -57,22 +57,8 @@ using namespace tvl;
 
 namespace {
 
-void PreparerListeOrientation() {
-    static bool pret = [] {
-        tvl::bench::ApplicationBanc("bench_liste_orientation");
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
-                            ModulesTables(), ModulesBasefile(), ModulesControls(), ModulesMarks()});
-        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) {
-            p();
-        };
-        return true;
-    }();
-    (void)pret;
-}
-
-
 void BM_ListeOrientationNiveau(benchmark::State& state) {
-    PreparerListeOrientation();
+    bench::PreparerBancOrientation("bench_liste_orientation");
     const uint32_t eleves = tvl::bench::Taille<uint32_t>(uint32_t(state.range(0)), 24);
     const bench::EcoleOrientationBanc e = bench::RemplirEcoleOrientationBanc(eleves);
     ChoisirPeriodeCalcul(1, kPeriodeAnnee);

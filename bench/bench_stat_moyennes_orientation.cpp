@@ -54,22 +54,8 @@ using namespace tvl;
 
 namespace {
 
-void PreparerStatMoyennesOrientation() {
-    static bool pret = [] {
-        tvl::bench::ApplicationBanc("bench_stat_moyennes_orientation");
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
-                            ModulesTables(), ModulesBasefile(), ModulesControls(), ModulesMarks()});
-        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) {
-            p();
-        };
-        return true;
-    }();
-    (void)pret;
-}
-
-
 void BM_StatMoyennesOrientationParMatiere(benchmark::State& state) {
-    PreparerStatMoyennesOrientation();
+    bench::PreparerBancOrientation("bench_stat_moyennes_orientation");
     const uint32_t eleves = tvl::bench::Taille<uint32_t>(uint32_t(state.range(0)), 24);
     const bench::EcoleOrientationBanc e = bench::RemplirEcoleOrientationBanc(eleves);
     for (auto _ : state) {
