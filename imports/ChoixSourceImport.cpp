@@ -27,7 +27,9 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "imports/ListePlanImport.h"
+#include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/TvlGep.h"
+#include "dialogs/FicheCorrespondanceSequence.h"
 #include "imports/eleves/ImpBilanImportSconet.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
@@ -44,6 +46,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
+#include "tables/viescolaire/TvlSequencesNonComprises.h"
 #include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/ListesImportVyx.h"
@@ -156,6 +159,8 @@ std::string ExecuterPlanGep(const char* cleAttente) {
     } stockages;
     if (!stockages.Crees) return TraduireCle("GepImportInterrompu");
     ReinitialiserEtatGep();
+    OublierScolariteGep();
+    CreerSequencesNonComprises();
     std::string echec;
     PatienterPendantProcedure(TraduireCle(cleAttente), [&echec] {
         try {
@@ -724,6 +729,14 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
     SauverInfosRepertoire();
     if (GepVerifierFichiers()) return;
     const uint8_t f = ChoixImportGep();
+    // the absences read replace the base's whole: the user hears how many go before anything changes
+    if (f & kGepAbsences) {
+        const uint32_t remplacees = CompterAbsencesRemplaceesGep();
+        if (remplacees > 0 &&
+            AfficherMessage(true, FormaterTexte(TraduireCle("GepAbsencesRemplacees_D"), {int64_t{remplacees}}), "", gmConfirmation,
+                            mbOui | mbNon) != vcl::mrYes)
+            return;
+    }
     std::string echec;
     {
         const TCrochetTable crochet;
@@ -731,7 +744,15 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
         echec = ExecuterPlanGep("EcnBaseGEP1LectureFichiers");
         if (echec.empty()) {
             if (f & kGepNouveauxEleves) EcransImportGep.MettreAJourElevesApresImportGEP();
-            if (f & kGepAbsences) EcransImportGep.MettreEnCorrespondanceSequences();
+            if (f & kGepAbsences) {
+                // a matching screen closed without validating leaves the base as it was
+                if (NombreSequencesNonComprises() > 0 && EcransImportGep.MettreEnCorrespondanceSequences() != vcl::mrOk)
+                    echec = TraduireCle("GepCorrespondanceSequencesAbandonnee");
+                else
+                    GepRemplacerAbsences();
+            }
+        }
+        if (echec.empty()) {
             static constexpr std::pair<uint8_t, const char*> kHistorique[] = {{kGepOrientations, "5"}, {kGepAbsences, "4"},
                                                                              {kGepNouveauxEleves, "1"}, {kGepMAJEleves, "2"},
                                                                              {kGepNouveauxProfesseurs, "6"}, {kGepMAJProfesseurs, "3"}};
@@ -782,6 +803,7 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 
 void InitialiserChoixSourceImport() {
     EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "GepBilanTitre"); };
+    EcransImportGep.MettreEnCorrespondanceSequences = [] { return MettreEnCorrespondanceSequences(); };
     // a build needs no open base: the construction assistant runs it; its way stays grey until
     // every reader of the construction's plan is built
     if (GepLecteursDuChoixConstruits(kGepConstruction))

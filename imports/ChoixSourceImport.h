@@ -97,7 +97,8 @@ private:
 // "nothing to do" until the screen is built: the hour-sequence matching of its absences, the new
 // pupils and the pupils it no longer holds; and its end report.
 struct EcransPourImportGep {
-    std::function<void()> MettreEnCorrespondanceSequences = [] {};
+    // The modal result: 1 (mrOk) once the ranges are validated.
+    std::function<int()> MettreEnCorrespondanceSequences = [] { return 1; };
     std::function<void()> MettreAJourElevesApresImportGEP = [] {};
     std::function<void(const std::vector<LigneBilanImprimee>& lignes)> AfficherBilan = [](const std::vector<LigneBilanImprimee>&) {};
 };

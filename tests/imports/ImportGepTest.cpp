@@ -18,12 +18,18 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "basefile/CalendrierEntete.h"
+#include "basefile/EnteteBase.h"
+#include "tables/ChangementHorsEnregistrements.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/temps/DureesPlaces.h"
 #include "SconetBaseOuverte.h"
 #include "controls/Ecran.h"
 #include "controls/ParametresSession.h"
 #include "controls/VclDialogue.h"
 #include "imports/ChoixSourceImport.h"
 #include "imports/ListePlanImport.h"
+#include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/eleves/ImpBilanImportSconet.h"
@@ -34,6 +40,18 @@
 #include "tables/LignesImportLues.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
+#include "foundation/DateHeure.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/temps/PlacesHoraires.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSequences.h"
+#include "tables/viescolaire/TvlSequencesNonComprises.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -51,6 +69,7 @@ namespace {
 const std::string kAnnee = TVL_DONNEES_GEP "/ecole/annee";
 const std::string kEcole = TVL_DONNEES_GEP "/ecole";
 const std::string kAbime = TVL_DONNEES_GEP "/abime";
+const std::string kScolarite = TVL_DONNEES_GEP "/scolarite";
 
 std::string Lignes(const std::vector<std::string>& v) {
     std::string t;
@@ -537,6 +556,216 @@ TEST_F(ChoixGepFenetre, AnExceptionOrTheChooserCancelledLeavesTheBaseAsItWas) {
         EXPECT_EQ(Historique().size(), historique);
         EXPECT_TRUE(FichiersBase() == fichiers);
     }
+}
+
+
+// ---- the dated tables: calendar, sequences, absences and lateness
+
+// A lateness is counted from the start of its sequence: "H", else "h", else ":" between hours and
+// minutes; a text without any of them is refused; beyond 12 hours, or before the start, it is 0.
+TEST(RetardGep, MinutesAfterTheSequenceStart) {
+    const double huit = EncoderHeure(8, 0, 0, 0);
+    struct Cas {
+        const char* Texte;
+        int32_t Minutes;
+    };
+    const Cas cas[] = {{"08H25", 25}, {"08h25", 25}, {"08:25", 25}, {"8H05", 5},   {"08.25", -1}, {"0825", -1},
+                       {"", -1},      {"14h00", 360}, {"20:00", 720}, {"20:01", 0}, {"07H50", 0}, {"08H", -1}};
+    for (const Cas& c : cas) EXPECT_EQ(MinutesRetardGep(c.Texte, huit), c.Minutes) << c.Texte;
+}
+
+class ImportGepScolarite : public ChoixGepFenetre {
+protected:
+    uint32_t abel_ = 0, brun_ = 0, caron_ = 0;
+    void SetUp() override {
+        ChoixGepFenetre::SetUp();
+        if (HasFatalFailure()) return;
+        // the base's own calendar and hour grid, as the program reads them from its header: the
+        // year from 31 August 2026, a day of twenty half hours from 8h00, the afternoon at 14h00
+        InitialiserCalendrierEntete();
+        CalendrierBase c = FichierBaseTables.LireCalendrier();
+        c.PremierJour = EncoderDate(2026, 8, 31);
+        c.DernierJour = c.PremierJour + 363;
+        FichierBaseTables.EcrireCalendrier(c);
+        FixerOrigineGrille(c.PremierJour);
+        // the header is read again by every bracket: the grid is written as a change of it
+        ASSERT_TRUE(ChangerHorsEnregistrements(0, [] {
+            ParametresBase& p = ParametresBaseCourante();
+            p.Grille.Valeurs[1] = 2;
+            p.Grille.Valeurs[2] = 10;
+            p.Grille.Valeurs[3] = 20;
+            p.Grille.Valeurs[7] = 12;
+            Entete.Supplementaires[6] = 60;
+            GrilleHoraireBase.MinutesParPlace = 30;
+            CreerLibellesHeures();
+            ConstruireLibellesHeures(8 / 24.0);
+        }));
+        ASSERT_EQ(ChercherPlaceDeLibelle("14h00"), 12);
+        InitialiserGepScolarite();
+        abel_ = Eleve("ABEL", "Alice", 1001);
+        brun_ = Eleve("BRUN", "Bruno", 1002);
+        caron_ = Eleve("CARON", "Chloe", 1003);
+    }
+    void TearDown() override {
+        FinaliserGepScolarite();
+        LibererSequencesNonComprises();
+        FinaliserCalendrierEntete();
+        ChoixGepFenetre::TearDown();
+    }
+    // A pupil the base already holds under his number of the old database, for its establishment.
+    static uint32_t Eleve(const std::string& nom, const std::string& prenom, int32_t numero) {
+        EXPECT_TRUE(CreerEleve(nom, prenom, 0, EncoderDate(2014, 3, 2)));
+        tvl::Eleve e = EleveCourant();
+        e.NumeroGEP = numero;
+        e.CodeGEP.Affecter("0750001A");
+        EXPECT_TRUE(ModifierEleve(e, false));
+        return NumeroEleveCourant();
+    }
+    void Lire(uint8_t choix) {
+        OublierScolariteGep();
+        CreerSequencesNonComprises();
+        ASSERT_NO_FATAL_FAILURE(Executer(choix, kScolarite));
+    }
+    static std::string NomEleve(uint32_t n) {
+        const auto e = LireEnregistrement<tvl::Eleve>(UniteEleves(), n);
+        return e ? Texte(e->Nom) : "?";
+    }
+    static std::string Moment(uint32_t place) {
+        const int32_t parJour = PlacesParJourGrille();
+        return FormaterDateHeure("yyyy-mm-dd", ConvertirPlaceEnDate(place)) + " p" + std::to_string(int32_t(place % uint32_t(parJour)));
+    }
+    // The absences and lateness of the base, as sorted lines.
+    static std::vector<std::string> AbsencesEtRetards() {
+        std::vector<std::string> v;
+        UniteAbsences().Parcourir(0, [&] {
+            const Absence a = AbsenceCourante();
+            v.push_back("absence " + NomEleve(a.Eleve) + " " + Moment(a.PlaceDebut) + " - " + Moment(a.PlaceFin) + " " +
+                        NomDe<MotifAbsence>(UniteMotifsAbsence(), a.Motif, &MotifAbsence::Libelle));
+            return false;
+        });
+        UniteRetards().Parcourir(0, [&] {
+            const Retard r = RetardCourant();
+            v.push_back("retard " + NomEleve(r.Eleve) + " " + Moment(r.Place) + " " + std::to_string(r.Duree) + " min " +
+                        NomDe<MotifRetard>(UniteMotifsRetard(), r.Motif, &MotifRetard::Libelle));
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static std::vector<std::string> Motifs() {
+        std::vector<std::string> v;
+        UniteMotifsAbsence().Parcourir(0, [&] {
+            const MotifAbsence& m = MotifAbsenceCourant();
+            if (!Texte(m.Code).empty()) v.push_back("absence " + Texte(m.Code) + " " + Texte(m.Libelle) + " " + std::to_string(m.Couleur));
+            return false;
+        });
+        UniteMotifsRetard().Parcourir(0, [&] {
+            const MotifRetard& m = MotifRetardCourant();
+            if (!Texte(m.Code).empty()) v.push_back("retard " + Texte(m.Code) + " " + Texte(m.Libelle) + " " + std::to_string(m.Couleur));
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static std::vector<std::string> Ajoutes(const std::vector<std::string>& avant, const std::vector<std::string>& apres) {
+        std::vector<std::string> r;
+        std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(), std::back_inserter(r));
+        return r;
+    }
+    static std::vector<std::string> NonComprises() {
+        std::vector<std::string> v;
+        for (const SequenceNonComprise& s : LireSequencesNonComprises())
+            v.push_back(s.Ligne.Code.Texte() + " " + s.Ligne.DebutGEP.Texte() + "-" + s.Ligne.FinGEP.Texte() + " " + s.Ligne.Libelle.Texte());
+        return v;
+    }
+};
+
+// The absences of the folder: sequences on the grid's boundaries get their places, the one off
+// them waits for the matching; reasons come from F_NOMA or, unknown there, are labelled with their
+// code; lateness counts its minutes; the records that cannot be placed are each in the report.
+TEST_F(ImportGepScolarite, AbsencesWaitForTheirSequencesThenReplaceTheBase) {
+    // what the base held before: it goes
+    ASSERT_TRUE(AbsenceCreer(caron_, 0, ConvertirDateEnPlace(EncoderDate(2026, 10, 5)), ConvertirDateEnPlace(EncoderDate(2026, 10, 5)) + 3, 0));
+    ASSERT_TRUE(RetardCreer(abel_, ConvertirDateEnPlace(EncoderDate(2026, 10, 6)), 0, 0, "", 10));
+    EXPECT_EQ(CompterAbsencesRemplaceesGep(), 2u);
+    const std::vector<std::string> motifsAvant = Motifs();
+    ASSERT_NO_FATAL_FAILURE(Lire(kGepAbsences));
+    EXPECT_EQ(Lignes(NonComprises()), Lignes({"X1 10h15-11h05 ETUDE DECALEE"}));
+    EXPECT_EQ(AbsencesGepLues().size(), 6u);
+    const std::string rapport = Rapport();
+    for (const char* attendu : {"Élève 9999", "« 08.25 »", "Séquence Z9", "Séquence ou date de début vide ou illisible"})
+        EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+    // "Raison familiale" is the base's "RAISON FAMILIALE": labels compare without case
+    EXPECT_EQ(Lignes(Ajoutes(motifsAvant, Motifs())), Lignes({"absence MA Maladie 65535", "absence ZZ ZZ 65535"}));
+    // the matching gives X1 the places of 10h00 to 11h00
+    const std::vector<SequenceNonComprise> lignes = LireSequencesNonComprises();
+    ASSERT_EQ(lignes.size(), 1u);
+    ASSERT_TRUE(ModifierPlageSequenceNonComprise(lignes[0].Numero, "10h00", "11h00"));
+    EXPECT_EQ(AppliquerSequencesNonComprises(), 1u);
+    EXPECT_EQ(GepRemplacerAbsences(), 6u);
+    EXPECT_EQ(Lignes(AbsencesEtRetards()),
+              Lignes({"absence ABEL 2026-09-07 p0 - 2026-09-07 p3 Maladie", "absence ABEL 2026-09-08 p12 - 2026-09-08 p13 ZZ",
+                      "absence CARON 2026-09-11 p4 - 2026-09-11 p5 RAISON FAMILIALE", "retard BRUN 2026-09-07 p0 25 min -",
+                      "retard BRUN 2026-09-09 p0 360 min -", "retard BRUN 2026-09-10 p0 0 min -"}));
+}
+
+// The same folder imported twice: no reason, sequence or absence doubles; a matching left without
+// a range leaves its absence out, with a word.
+TEST_F(ImportGepScolarite, TheSameFolderTwiceDoublesNothing) {
+    std::vector<std::string> apres, motifs;
+    for (int passe = 0; passe < 2; ++passe) {
+        SCOPED_TRACE(passe);
+        ASSERT_NO_FATAL_FAILURE(Lire(kGepAbsences));
+        EXPECT_EQ(AppliquerSequencesNonComprises(), 0u) << "X1 has no range and had no places";
+        EXPECT_EQ(GepRemplacerAbsences(), 5u);
+        EXPECT_NE(Rapport().find("Séquences X1 à X1 sans plage horaire"), std::string::npos) << Rapport();
+        const std::vector<std::string> v = AbsencesEtRetards();
+        EXPECT_EQ(v.size(), 5u);
+        if (passe == 1) {
+            EXPECT_EQ(Lignes(v), Lignes(apres));
+            EXPECT_EQ(Lignes(Motifs()), Lignes(motifs));
+        }
+        apres = v;
+        motifs = Motifs();
+    }
+}
+
+// The calendar files: the first day from the open week of the smallest code; the days off become
+// public holidays, the one before the first day in the next calendar year; 29 February outside a
+// leap year makes nothing; a worked day makes nothing; an unreadable one is said.
+TEST_F(ImportGepScolarite, FirstDayAndPublicHolidays) {
+    ReinitialiserEtatGep();
+    // the run's reporting mode: a field of another kind reads empty
+    const ModeErreurDBase modeAvant = ModeErreurDBaseCourant();
+    DefinirModeErreurDBase(ModeErreurDBase::Taire);
+    struct RemettreMode {
+        ModeErreurDBase m;
+        ~RemettreMode() { DefinirModeErreurDBase(m); }
+    } remettre{modeAvant};
+    std::vector<std::string> dits;
+    essai::GardeCrochet<std::function<void(const std::string&, const std::string&)>> gardeControles(ControlesDonnees.AfficherMessage);
+    ControlesDonnees.AfficherMessage = [&](const std::string& texte, const std::string&) { dits.push_back(win::Cp1252ToUtf8(texte)); };
+    CalendrierBase c = FichierBaseTables.LireCalendrier();
+    c.PremierJour = EncoderDate(2026, 8, 20);
+    c.DernierJour = EncoderDate(2027, 7, 5);
+    FichierBaseTables.EcrireCalendrier(c);
+    {
+        const TCrochetTable crochet;
+        ASSERT_TRUE(LireFichierDBase(kScolarite + "/f_cal.dbf", LecteurGepDeNom("GepLirePremierJour")));
+        EXPECT_EQ(FichierBaseTables.LireCalendrier().PremierJour, EncoderDate(2026, 9, 1));
+        EXPECT_EQ(FichierBaseTables.LireCalendrier().DernierJour, EncoderDate(2027, 7, 5)) << "still within the year";
+        ASSERT_TRUE(LireFichierDBase(kScolarite + "/f_calend.dbf", LecteurGepDeNom("GepLireJoursFeries")));
+    }
+    EXPECT_TRUE(EstJourFerie(EncoderDate(2026, 11, 11))) << Rapport();
+    EXPECT_TRUE(EstJourFerie(EncoderDate(2027, 5, 1)));
+    EXPECT_FALSE(EstJourFerie(EncoderDate(2026, 12, 25)));
+    EXPECT_FALSE(EstJourFerie(EncoderDate(2027, 3, 1)));
+    EXPECT_NE(Rapport().find("Jour 29 du mois 2"), std::string::npos) << Rapport();
+    // the day whose OUVRABLE is blank is said, and counts as worked
+    ASSERT_EQ(dits.size(), 1u) << Lignes(dits);
+    EXPECT_NE(dits[0].find("OUVRABLE"), std::string::npos) << dits[0];
+    EXPECT_NE(dits[0].find("Journée du 02/03/2027"), std::string::npos) << dits[0];
+    EXPECT_FALSE(EstJourFerie(EncoderDate(2027, 3, 2)));
 }
 
 } // namespace
