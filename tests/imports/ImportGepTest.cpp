@@ -27,6 +27,7 @@
 #include "controls/Ecran.h"
 #include "controls/ParametresSession.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/FicheCorrespondanceSequence.h"
 #include "imports/ChoixSourceImport.h"
 #include "imports/ListePlanImport.h"
 #include "imports/administratif/GepScolarite.h"
@@ -766,6 +767,96 @@ TEST_F(ImportGepScolarite, FirstDayAndPublicHolidays) {
     EXPECT_NE(dits[0].find("OUVRABLE"), std::string::npos) << dits[0];
     EXPECT_NE(dits[0].find("Journée du 02/03/2027"), std::string::npos) << dits[0];
     EXPECT_FALSE(EstJourFerie(EncoderDate(2027, 3, 2)));
+}
+
+// Mode 4, "Importer les absences/retards" ticked with the mouse, as the supervisor: Valider first
+// says how many of the base's absences and lateness will go. No: nothing changes, the files stay
+// byte for byte. Yes: the matching screen lists the sequence off the grid, its range is dragged
+// with the mouse and validated; the base's absences are those of the folder, one history entry
+// "4", and the base saved and opened again keeps them.
+TEST_F(ImportGepScolarite, Mode4AbsencesAskHowManyGoThenReplaceThem) {
+    // the absence import's reader of F_ELE belongs to the pupils' readers: until it is registered,
+    // one that reads nothing (the pupils already carry their numbers)
+    static LecteurGep programme = nullptr;
+    programme = LecteurGepDeNom("GepLireElevesAbsences");
+    struct Remettre {
+        ~Remettre() { EnregistrerLecteurGep("GepLireElevesAbsences", programme); }
+    } remettre;
+    if (!programme) EnregistrerLecteurGep("GepLireElevesAbsences", [](const FichierDBase&) { return true; });
+    const uint32_t jour = ConvertirDateEnPlace(EncoderDate(2026, 10, 5));
+    ASSERT_TRUE(AbsenceCreer(caron_, 0, jour, jour + 3, 0));
+    ASSERT_TRUE(EnregistrerBase(0));
+    const auto fichiers = FichiersBase();
+    const std::vector<std::string> avant = AbsencesEtRetards();
+    const size_t historique = Historique().size();
+    int reponse = vcl::mrNo;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages_.push_back(win::Cp1252ToUtf8(texte));
+        return reponse;
+    };
+    int ecrans = 0;
+    EcransImportGep.MettreEnCorrespondanceSequences = [&] {
+        ++ecrans;
+        TFicheCorrespondanceSequence fiche;
+        fiche.resize(700, 600);
+        fiche.show();
+        QApplication::processEvents();
+        EXPECT_EQ(fiche.ListeSequence->rowCount(), 1);
+        EXPECT_EQ(fiche.TexteCellule(0, 0), "X1");
+        QTableWidget* l = fiche.ListeSequence;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0, 0)).center());
+        QWidget* g = fiche.GrilleSequence;
+        // 10h00 to 11h00: the places 4 and 5 of the day
+        QTest::mousePress(g, Qt::LeftButton, {}, fiche.CentrePlace(4));
+        QTest::mouseMove(g, fiche.CentrePlace(5));
+        QTest::mouseRelease(g, Qt::LeftButton, {}, fiche.CentrePlace(5));
+        QApplication::processEvents();
+        EXPECT_EQ(fiche.PlacesEnVert(), (std::vector<int32_t>{4, 5}));
+        test::SauverImage(&fiche, "import-gep-absences-correspondance-superviseur");
+        QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+        QApplication::processEvents();
+        return int(fiche.ModalResult());
+    };
+    {
+        SCOPED_TRACE("No");
+        auto f = Ouvrir(kScolarite, {1});
+        EXPECT_EQ(ChoixImportGep(), kGepAbsences);
+        ASSERT_TRUE(f->BoutonCharger->isEnabled());
+        test::SauverImage(f.get(), "import-gep-absences-superviseur");
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+        ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
+        EXPECT_NE(messages_[0].find(": 1 absence(s) et retard(s) de la base vont être supprimés"), std::string::npos) << messages_[0];
+        EXPECT_EQ(ecrans, 0);
+        EXPECT_EQ(Lignes(AbsencesEtRetards()), Lignes(avant));
+        EXPECT_EQ(Historique().size(), historique);
+        EXPECT_TRUE(bilan_.empty());
+        EXPECT_TRUE(FichiersBase() == fichiers);
+    }
+    messages_.clear();
+    reponse = vcl::mrYes;
+    {
+        SCOPED_TRACE("Yes");
+        auto f = Ouvrir(kScolarite, {1});
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    }
+    EXPECT_EQ(ecrans, 1);
+    ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
+    const std::vector<std::string> attendu = {"absence ABEL 2026-09-07 p0 - 2026-09-07 p3 Maladie", "absence ABEL 2026-09-08 p12 - 2026-09-08 p13 ZZ",
+                                              "absence CARON 2026-09-11 p4 - 2026-09-11 p5 RAISON FAMILIALE",
+                                              "retard BRUN 2026-09-07 p0 25 min -", "retard BRUN 2026-09-09 p0 360 min -",
+                                              "retard BRUN 2026-09-10 p0 0 min -"};
+    EXPECT_EQ(Lignes(AbsencesEtRetards()), Lignes(attendu));
+    const auto h = Historique();
+    ASSERT_EQ(h.size(), historique + 1);
+    EXPECT_EQ(h.back(), (std::pair<uint8_t, std::string>{1, "4"}));
+    EXPECT_NE(Lignes(bilan_).find("Élève 9999"), std::string::npos) << Lignes(bilan_);
+    EXPECT_EQ(PremierePlaceSequence("X1"), 4);
+    const std::string chemin = CheminBase;
+    ASSERT_TRUE(EnregistrerBase(0));
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(chemin, false));
+    EXPECT_EQ(Lignes(AbsencesEtRetards()), Lignes(attendu));
+    EXPECT_EQ(PremierePlaceSequence("X1"), 4);
 }
 
 } // namespace
