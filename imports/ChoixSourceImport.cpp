@@ -45,6 +45,7 @@
 #include "tables/LectureDBase.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/orientation/ImportFichierOrientations.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
 #include "tables/viescolaire/TvlSequencesNonComprises.h"
 #include "timetable/CoursImportVyx.h"
@@ -161,10 +162,17 @@ std::string ExecuterPlanGep(const char* cleAttente) {
     ReinitialiserEtatGep();
     OublierScolariteGep();
     CreerSequencesNonComprises();
+    // the guidance wishes are staged in the guidance reference's rows, integrated after the run
+    struct LignesOrientationTemporaires {
+        bool Creees = LignesOrientationCreer();
+        ~LignesOrientationTemporaires() { LignesOrientationLiberer(); }
+    } orientations;
+    if (!orientations.Creees) return TraduireCle("GepImportInterrompu");
     std::string echec;
     PatienterPendantProcedure(TraduireCle(cleAttente), [&echec] {
         try {
             GepExecuterImport();
+            if (ChoixImportGep() & (kGepOrientations | kGepConstruction)) IntegrerLignesOrientation();
         } catch (const EchecImportGep& e) {
             echec = (e.Enregistrement > 0 ? FormaterTexte(TraduireCle("GepAbandonSource_SD"), {e.Fichier, int64_t{e.Enregistrement}})
                                           : FormaterTexte(TraduireCle("GepAbandonFichier_S"), {e.Fichier})) +

@@ -15,6 +15,7 @@
 #include "tables/LignesImportLues.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
+#include "tables/orientation/ImportFichierOrientations.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/temps/TvlJoursFeries.h"
@@ -33,6 +34,7 @@ constexpr const char* kGenreCalendrierGep = "GepGenreCalendrier";
 constexpr const char* kGenreSequencesGep = "GepGenreSequences";
 constexpr const char* kGenreMotifsGep = "GepGenreMotifs";
 constexpr const char* kGenreAbsencesGep = "GepGenreAbsences";
+constexpr const char* kGenreVoeuxGep = "GepGenreVoeux";
 
 struct SequenceGepLue {
     double Debut = 0, Fin = 0; // times of day
@@ -279,6 +281,53 @@ bool LireAbsencesGep(const FichierDBase& f) {
     return false;
 }
 
+// ---- F_3NVOEU, F_PNVOEU: one guidance wish a record, in fixed positions of LIBVOEU
+
+// Positions counted from 1, cut and trimmed on the right.
+std::string PositionsVoeuGep(const std::string& t, size_t de, size_t a) {
+    if (t.size() < de) return {};
+    std::string r = t.substr(de - 1, a - de + 1);
+    const auto fin = r.find_last_not_of(' ');
+    return fin == std::string::npos ? std::string() : r.substr(0, fin + 1);
+}
+
+bool LireVoeuxGep(const FichierDBase& f) {
+    const std::string t = f.LireChaine("LIBVOEU");
+    LigneImportOrientations l{};
+    // the wishes of the third form lead out of "3EME"; those of F_PNVOEU, made in the year before
+    // the first form, out of "2NDE"
+    l.CleNiveau.Affecter(MinusculesScolariteGep(EtatGep().NomFichier).rfind("f_3", 0) == 0 ? "3EME" : "2NDE");
+    const std::string etablissement = PositionsVoeuGep(t, 1, 8), orientation = PositionsVoeuGep(t, 9, 14),
+                      nom = PositionsVoeuGep(t, 55, 74);
+    if (etablissement.empty() || orientation.empty() || nom.empty()) {
+        EcarterGep(kGenreVoeuxGep, TraduireCle("GepRaisonVoeuIncomplet"));
+        return false;
+    }
+    l.CodeEtablissement.Affecter(etablissement);
+    l.Departement.Affecter(etablissement.size() >= 3 ? etablissement.substr(1, 2) : std::string());
+    l.CodeOrientation.Affecter(orientation);
+    l.Nature.Affecter(orientation == "3G" || orientation == "3TEC" ? "Redoublement" : "Passage");
+    l.Option1.Affecter(PositionsVoeuGep(t, 15, 19));
+    l.Option2.Affecter(PositionsVoeuGep(t, 20, 24));
+    l.Option3.Affecter(PositionsVoeuGep(t, 25, 29));
+    l.CodeSpecialite.Affecter(PositionsVoeuGep(t, 30, 34));
+    l.VilleEtablissement.Affecter(PositionsVoeuGep(t, 35, 54));
+    l.NomEtablissement.Affecter(nom);
+    l.Specialite.Affecter(PositionsVoeuGep(t, 75, 114));
+    const std::string langues = f.LireChaine("LV1VOEU");
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string c = PositionsVoeuGep(langues, 5 * i + 1, 5 * i + 5);
+        if (c.empty()) break;
+        l.Langues[i].Affecter(c);
+    }
+    if (!LignesOrientation || !AjouterLigneOrientation(l)) {
+        EcarterGep(kGenreVoeuxGep, TraduireCle("GepRaisonVoeuRefuse"));
+        return false;
+    }
+    CompterGep(kGenreVoeuxGep, &BilanImportGep::Compte::Trouves);
+    return false;
+}
+
 // The places of one absence read: false when a sequence has none.
 bool PlacesAbsenceGep(const AbsenceGepLue& a, uint32_t& debut, uint32_t& fin) {
     uint32_t jourDebut = 0, jourFin = 0;
@@ -375,9 +424,12 @@ void InitialiserGepScolarite() {
     EnregistrerLecteurGep("GepLireJoursFeries", LireJoursFeriesGep);
     EnregistrerLecteurGep("GepLireSequences", LireSequencesGep);
     EnregistrerLecteurGep("GepLireAbsences", LireAbsencesGep);
+    EnregistrerLecteurGep("GepLireVoeux", LireVoeuxGep);
 }
 
 void FinaliserGepScolarite() {
+    for (const char* nom : {"GepLirePremierJour", "GepLireJoursFeries", "GepLireSequences", "GepLireAbsences", "GepLireVoeux"})
+        EnregistrerLecteurGep(nom, nullptr);
     gScolariteGep = EtatScolariteGep();
     EtapesGep().ViderSequencesGep = [] {};
 }

@@ -42,6 +42,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
 #include "foundation/DateHeure.h"
+#include "tables/orientation/ImportFichierOrientations.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/temps/PlacesHoraires.h"
@@ -71,6 +72,7 @@ const std::string kAnnee = TVL_DONNEES_GEP "/ecole/annee";
 const std::string kEcole = TVL_DONNEES_GEP "/ecole";
 const std::string kAbime = TVL_DONNEES_GEP "/abime";
 const std::string kScolarite = TVL_DONNEES_GEP "/scolarite";
+const std::string kVoeux = TVL_DONNEES_GEP "/voeux";
 
 std::string Lignes(const std::vector<std::string>& v) {
     std::string t;
@@ -857,6 +859,49 @@ TEST_F(ImportGepScolarite, Mode4AbsencesAskHowManyGoThenReplaceThem) {
     ASSERT_TRUE(OuvrirBase(chemin, false));
     EXPECT_EQ(Lignes(AbsencesEtRetards()), Lignes(attendu));
     EXPECT_EQ(PremierePlaceSequence("X1"), 4);
+}
+
+// The guidance wishes: each piece of LIBVOEU from its positions, the department from the
+// establishment code, the decision label from the orientation code, the languages in order; the
+// level is "3EME" for F_3NVOEU and "2NDE" for F_PNVOEU; a wish without its establishment code is
+// left out with a word.
+TEST_F(ImportGepScolarite, GuidanceWishesStagedFromTheirPositions) {
+    ASSERT_TRUE(LignesOrientationCreer());
+    struct Liberer {
+        ~Liberer() { LignesOrientationLiberer(); }
+    } liberer;
+    ASSERT_NO_FATAL_FAILURE(Executer(kGepOrientations, kVoeux));
+    std::vector<std::string> v;
+    for (bool ok = StockageAllerAuPremier(LignesOrientation, kIndexLignesOrientationNiveau); ok;
+         ok = StockageAllerAuSuivant(LignesOrientation, kIndexLignesOrientationNiveau)) {
+        const LigneImportOrientations l = EnregistrementCourant<LigneImportOrientations>(LignesOrientation);
+        std::string langues;
+        for (const auto& lv : l.Langues) langues += lv.Texte() + ",";
+        v.push_back(l.CleNiveau.Texte() + "|" + l.CodeEtablissement.Texte() + "|" + l.Departement.Texte() + "|" + l.CodeOrientation.Texte() +
+                    "|" + l.Nature.Texte() + "|" + l.Option1.Texte() + "," + l.Option2.Texte() + "," + l.Option3.Texte() + "," +
+                    l.CodeSpecialite.Texte() + "|" + l.VilleEtablissement.Texte() + "|" + l.NomEtablissement.Texte() + "|" +
+                    l.Specialite.Texte() + "|" + langues);
+    }
+    EXPECT_EQ(Lignes(v), Lignes({"2NDE|0750002B|75|1G|Passage|MATHS,PC,,|PARIS|LYCEE HUGO|PREMIERE GENERALE|ALL,,,,,",
+                                 "3EME|0750002B|75|2GT|Passage|ANG,ESP,LAT,|PARIS|LYCEE HUGO|SECONDE GENERALE|ANG,ESP,,,,",
+                                 "3EME|0750003C|75|3G|Redoublement|,,,|PARIS|COLLEGE DES LILAS|REDOUBLEMENT|,,,,,"}));
+    EXPECT_NE(Rapport().find("Vœu sans code d'établissement"), std::string::npos) << Rapport();
+}
+
+// Mode 4, "Importer les orientations" alone: the wishes of both files go into the guidance
+// reference, the report counts them, one history entry "5".
+TEST_F(ImportGepScolarite, Mode4GuidanceWishesThroughTheChooser) {
+    const size_t historique = Historique().size();
+    auto f = Ouvrir(kVoeux, {4});
+    EXPECT_EQ(ChoixImportGep(), kGepOrientations);
+    ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    EXPECT_TRUE(messages_.empty()) << Lignes(messages_);
+    const auto h = Historique();
+    ASSERT_EQ(h.size(), historique + 1);
+    EXPECT_EQ(h.back(), (std::pair<uint8_t, std::string>{1, "5"}));
+    EXPECT_NE(Lignes(bilan_).find("Vœux d'orientation : 0 créés, 3 trouvés"), std::string::npos) << Lignes(bilan_);
+    EXPECT_EQ(LignesOrientation, nullptr) << "the staged rows go with the run";
 }
 
 } // namespace
