@@ -73,6 +73,7 @@ const std::string kEcole = TVL_DONNEES_GEP "/ecole";
 const std::string kAbime = TVL_DONNEES_GEP "/abime";
 const std::string kScolarite = TVL_DONNEES_GEP "/scolarite";
 const std::string kVoeux = TVL_DONNEES_GEP "/voeux";
+const std::string kScolariteAbime = TVL_DONNEES_GEP "/scolarite-abime";
 
 std::string Lignes(const std::vector<std::string>& v) {
     std::string t;
@@ -902,6 +903,43 @@ TEST_F(ImportGepScolarite, Mode4GuidanceWishesThroughTheChooser) {
     EXPECT_EQ(h.back(), (std::pair<uint8_t, std::string>{1, "5"}));
     EXPECT_NE(Lignes(bilan_).find("Vœux d'orientation : 0 créés, 3 trouvés"), std::string::npos) << Lignes(bilan_);
     EXPECT_EQ(LignesOrientation, nullptr) << "the staged rows go with the run";
+}
+
+// A month that is no number stops the absences' import in its middle, after a holiday was made: the
+// user is told the file, the record and the field; no absence went, no history entry, and the
+// base's files are byte for byte what they were.
+TEST_F(ImportGepScolarite, AValueThatDoesNotConvertStopsTheImportUnderTheMark) {
+    static LecteurGep programme = nullptr;
+    programme = LecteurGepDeNom("GepLireElevesAbsences");
+    struct Remettre {
+        ~Remettre() { EnregistrerLecteurGep("GepLireElevesAbsences", programme); }
+    } remettre;
+    if (!programme) EnregistrerLecteurGep("GepLireElevesAbsences", [](const FichierDBase&) { return true; });
+    const uint32_t jour = ConvertirDateEnPlace(EncoderDate(2026, 10, 5));
+    ASSERT_TRUE(AbsenceCreer(caron_, 0, jour, jour + 3, 0));
+    ASSERT_TRUE(EnregistrerBase(0));
+    const auto fichiers = FichiersBase();
+    const std::vector<std::string> avant = AbsencesEtRetards();
+    const size_t historique = Historique().size();
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages_.push_back(win::Cp1252ToUtf8(texte));
+        return int(vcl::mrYes);
+    };
+    int ecrans = 0;
+    EcransImportGep.MettreEnCorrespondanceSequences = [&] { return ++ecrans, int(vcl::mrOk); };
+    auto f = Ouvrir(kScolariteAbime, {1});
+    ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    ASSERT_EQ(messages_.size(), 2u) << Lignes(messages_);
+    const std::string& m = messages_[1];
+    for (const char* attendu : {"Import abandonné : la base n'a pas été modifiée.", "F_CALEND.DBF", "enregistrement 2", "champ : MOIS"})
+        EXPECT_NE(m.find(attendu), std::string::npos) << attendu << "\n" << m;
+    EXPECT_EQ(ecrans, 0);
+    EXPECT_TRUE(bilan_.empty());
+    EXPECT_FALSE(EstJourFerie(EncoderDate(2026, 11, 11))) << "the holiday made before the refusal went back";
+    EXPECT_EQ(Lignes(AbsencesEtRetards()), Lignes(avant));
+    EXPECT_EQ(Historique().size(), historique);
+    EXPECT_TRUE(FichiersBase() == fichiers);
 }
 
 } // namespace
