@@ -30,7 +30,7 @@
 #include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/TvlGep.h"
 #include "dialogs/FicheCorrespondanceSequence.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -810,7 +810,7 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 }
 
 void InitialiserChoixSourceImport() {
-    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "GepBilanTitre"); };
+    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImport(lignes, "GepBilanTitre"); };
     EcransImportGep.MettreEnCorrespondanceSequences = [] { return MettreEnCorrespondanceSequences(); };
     // a build needs no open base: the construction assistant runs it; its way stays grey until
     // every reader of the construction's plan is built

@@ -33,7 +33,7 @@
 #include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/AdministrationPourDonnees.h"
