@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,10 @@
 #include <vector>
 
 #include "FenetreDemoEssai.h"
+#include "admin/settings/ParametresGeneraux.h"
+#include "controls/VclPanel.h"
+#include "dialogs/FicheAssistantConstructionBase.h"
+#include "recordstore/CoquillePourDonnees.h"
 #include "FichiersBaseDemo.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
@@ -31,6 +36,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclListe.h"
 #include "imports/texte/FicheNewImport.h"
+#include "imports/texte/FicheProgression.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -85,7 +91,11 @@ public:
 
     static std::string Qui() { return CodeUtilisateurCourant.empty() ? std::string("sans-connexion") : CodeUtilisateurCourant; }
 
-    static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    // a box or a radio button is clicked on its mark, a button in its middle
+    static void Cliquer(QWidget* w) {
+        const bool marque = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, marque ? QPoint(8, w->height() / 2) : w->rect().center());
+    }
 
     // The title of a file column clicked, then the popup's item of that tag clicked.
     static void ChoisirChamp(TFicheNewImport* fi, int32_t colonne, int32_t tag) {
@@ -302,6 +312,131 @@ TEST_F(ImportDonneesTexteFenetre, PressePapiersApercu) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(fiches, 1) << essai_coquille::MessagesVus(messages);
     QApplication::clipboard()->clear();
+}
+
+// The preview reads 30 data lines while "see all" is not ticked: 31 lines of a file without header,
+// 30 with one, and "see all" becomes clickable; a file of 20 lines leaves it greyed. Ticked with the
+// mouse, every line is read (under the progress window).
+TEST_F(ImportDonneesTexteFenetre, TrenteLignesPuisToutVoir) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    struct Cas {
+        int lignes;
+        bool entete;
+        int vues;
+        bool voirTout;
+    };
+    for (const Cas& c : {Cas{100, false, 31, true}, Cas{100, true, 30, true}, Cas{20, false, 20, false}}) {
+        const std::string quoi = std::to_string(c.lignes) + (c.entete ? " lines with a header" : " lines");
+        QByteArray contenu;
+        for (int i = 1; i <= c.lignes; ++i) contenu += "NOM" + QByteArray::number(i) + "\tPrenom\t01/01/2012\r\n";
+        const std::string chemin = Ecrire("lignes" + std::to_string(c.lignes) + ".txt", contenu);
+        test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+        int fiches = 0;
+        test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+            ++fiches;
+            // the default format reads a header: unticked for the files without one
+            if (fi->CBEntete->Checked() != c.entete) Cliquer(fi->CBEntete);
+            EXPECT_EQ(fi->CBEntete->Checked(), c.entete) << quoi;
+            EXPECT_EQ(fi->DerniereLigneApercu(), c.vues) << quoi;
+            EXPECT_EQ(fi->CBVoirTout->isEnabled(), c.voirTout) << quoi;
+            if (c.voirTout) {
+                Cliquer(fi->CBVoirTout);
+                EXPECT_EQ(fi->DerniereLigneApercu(), c.lignes - (c.entete ? 1 : 0)) << quoi;
+                EXPECT_EQ(FicheProgressionOuverte(), nullptr) << "closed after the reading";
+            }
+            Cliquer(fi->BtnFermer);
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier)) << quoi;
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(fiches, 1) << quoi;
+    }
+}
+
+// Closing with the close button after the separator changed asks whether to save the format (the
+// answer no keeps the file as it was); the title bar's close box does not ask.
+TEST_F(ImportDonneesTexteFenetre, FermerDemandeDEnregistrerLeFormat) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const std::string chemin = Ecrire("eleves.csv", QByteArray(kFichierEleves));
+    const std::string question = "Le format a été modifié. Voulez-vous l'enregistrer ?";
+    for (bool boutonFermer : {true, false}) {
+        messages.clear();
+        test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+        test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+            Cliquer(fi->RBVirgule);
+            EXPECT_TRUE(fi->FormatModifie);
+            if (boutonFermer) Cliquer(fi->BtnFermer);
+            else fi->close();
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+        essai_coquille::TournerJusquAOisivete();
+        const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+        EXPECT_EQ(vus.find(question) != std::string::npos, boutonFermer) << vus;
+        EXPECT_FALSE(QFileInfo::exists(QDir(source.path()).filePath("Defaut.FIM"))) << "answered no";
+    }
+}
+
+// A saved format placing two fields on column 3 and one on column 99999: loaded with "Charger", the
+// first declared field keeps column 3, the others are taken off, and the message lists each.
+TEST_F(ImportDonneesTexteFenetre, FormatHostileNormaliseEtDit) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const std::string chemin = Ecrire("eleves.csv", QByteArray(kFichierEleves));
+    const std::string format = Ecrire("hostile.FIM", "[General]\r\nSeparateur=59\r\nAvecEntete=1\r\n[Groupe4]\r\nCol2_0=3\r\nCol3_0=3\r\nCol4_0=99999\r\n");
+    TDonneeImportExport* eleves = ListeDonneesImportExport()->DonneeParIdent(kGenreNewImportEleves);
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) {
+        test::ChoisirFichier(d, QString::fromStdString(d->objectName() == "DialogueChargerFormat" ? format : chemin));
+    });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        messages.clear();
+        Cliquer(fi->BtnLoadFormat);
+        ASSERT_NE(eleves->ChampALaPosition(kSensImport, 0, 3), nullptr);
+        EXPECT_EQ(eleves->ChampALaPosition(kSensImport, 0, 3)->Ident, 2);
+        EXPECT_EQ(eleves->ChampParIdent(3)->Position(kSensImport, 0), 0);
+        EXPECT_EQ(eleves->ChampParIdent(4)->Position(kSensImport, 0), 0);
+        EXPECT_TRUE(fi->RBPointVirgule->isChecked());
+        EXPECT_EQ(Utf8(fi->LabelNomFormat->Caption()), "hostile");
+        const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+        EXPECT_NE(vus.find("en double ou hors limites"), std::string::npos) << vus;
+        EXPECT_NE(vus.find("colonne 3 déjà prise"), std::string::npos) << vus;
+        EXPECT_NE(vus.find("colonne 99999 hors des colonnes 1 à 255"), std::string::npos) << vus;
+        fi->close();
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
+}
+
+// A new school: the start screen's construction assistant builds an empty base, then the exchanges
+// menu opens this assistant on it.
+TEST_F(ImportDonneesTexteFenetre, BaseVidePuisImportation) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1100, 720));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    const std::string nouvelle = QDir(source.path()).filePath("Nouvelle.TVL").toStdString();
+    ::essai::GardeCrochet<CoquillePourDonnees> coquille{CoquilleDonnees};
+    CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(nouvelle);
+    };
+    test::Repondeur<TFicheAssistantConstructionBase> construction([](TFicheAssistantConstructionBase* a) {
+        QTest::mouseClick(a->RBConstructionBaseVide, Qt::LeftButton, {}, QPoint(8, a->RBConstructionBaseVide->height() / 2));
+        EXPECT_TRUE(a->RBConstructionBaseVide->isChecked());
+        QTest::mouseClick(a->BtnConstruire, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheParamGeneraux> parametres([](TFicheParamGeneraux* d) { QTest::mouseClick(d->BtnFermer, Qt::LeftButton); });
+    QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(BaseChargee()) << essai_coquille::MessagesVus(messages);
+    const std::string chemin = Ecrire("eleves.csv", QByteArray(kFichierEleves));
+    int fiches = 0;
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        ++fiches;
+        EXPECT_EQ(fi->LabelFichier->Caption(), chemin);
+        EXPECT_NE(fi->CelluleApercu(1, 1), nullptr);
+        test::SauverImage(fi, "import-texte-base-vide-" + Qui());
+        Cliquer(fi->BtnFermer);
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier)) << "offered on the new base";
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(fiches, 1);
 }
 
 } // namespace import_donnees_texte
