@@ -33,6 +33,8 @@
 #include "platform/windows/Collation.h"
 #include "print/dialogs/VclDlgs.h"
 #include "recordstore/NetQa.h"
+#include "tables/EtatBase.h"
+#include "tables/UniteTable.h"
 
 namespace tvl {
 
@@ -63,6 +65,9 @@ public:
 private:
     QLineEdit* edit_;
 };
+
+// Arrêter pressed during a real run: the run unwinds to the assistant, which brings the base back.
+struct ArretDemandeNewImport {};
 
 // The form whose preview is running: the columns' handlers are plain functions.
 TFicheNewImport* FicheEnApercuNewImport = nullptr;
@@ -374,10 +379,11 @@ void TFicheNewImport::AttacherEvenements(TVyxFichierImport& c) {
         NombreColonnesApercu = 0;
     };
     c.SurDebutDeLigne = [](TVyxFichierImport&) {};
-    c.SurFinDeLigne = [this](TVyxFichierImport&) {
+    c.SurFinDeLigne = [this](TVyxFichierImport& composant) {
         ++NumeroLigne;
-        AvancerFicheProgression(nullptr, int32_t(std::min<int64_t>(ComposantChoisi() ? ComposantChoisi()->PositionSource() : 0, INT32_MAX)),
-                                int32_t(std::min<int64_t>(ComposantChoisi() ? ComposantChoisi()->TailleSource() : 0, INT32_MAX)), false);
+        AvancerFicheProgression(nullptr, int32_t(std::min<int64_t>(composant.PositionSource(), INT32_MAX)),
+                                int32_t(std::min<int64_t>(composant.TailleSource(), INT32_MAX)), false);
+        if (!composant.Visualisation && ArretFicheProgressionDemande()) throw ArretDemandeNewImport{};
     };
     c.SurFinImport = [this](TVyxFichierImport& composant) {
         FermerFicheProgression();
@@ -704,9 +710,14 @@ void TFicheNewImport::Importer(bool apercu, int32_t limite) {
     else c->SurColonneNonDefinie = nullptr;
     BtnImporter->setEnabled(false);
     BtnFermer->setEnabled(false);
-    if (apercu) FicheEnApercuNewImport = this;
-    c->Importer(limite);
-    FicheEnApercuNewImport = nullptr;
+    if (apercu) {
+        // a preview reads and changes nothing: no bracket, no mark
+        FicheEnApercuNewImport = this;
+        c->Importer(limite);
+        FicheEnApercuNewImport = nullptr;
+    } else {
+        ExecuterPasseReelle(*c);
+    }
     FermerFicheProgression();
     BtnImporter->setEnabled(true);
     BtnFermer->setEnabled(true);
@@ -727,6 +738,32 @@ void TFicheNewImport::Importer(bool apercu, int32_t limite) {
     default: AfficherMessage(true, FormaterChaine(TraduireCle("EcnImportFormatErreurDeLecture"), {nom}), "", gmSimple, mbOK); break;
     }
     if (apercu) InitialiserLaListeImport(DerniereLigneApercu(), NombreColonnesApercu);
+}
+
+void TFicheNewImport::ExecuterPasseReelle(TVyxFichierImport& c) {
+    AbandonDemande = false;
+    bool abandon = false;
+    {
+        // the whole source is read and split before the first line is applied (a refused source
+        // reaches no line); then every line under one bracket and one mark, so that an exception, a
+        // stop or a refused screen brings every table back as it was
+        TCrochetTable crochet;
+        MarquerCrochetBase();
+        try {
+            c.Importer(0);
+            abandon = AbandonDemande || (c.Erreur != ieTermine && c.Erreur != ieSourceAbsente && c.Erreur != ieOuvertureImpossible &&
+                                         c.Erreur != ieContenuRefuse);
+        } catch (...) {
+            abandon = true;
+        }
+        if (abandon) RevenirAuCrochetBaseMarque();
+        else OublierCrochetBaseMarque();
+    }
+    if (abandon) {
+        FermerFicheProgression();
+        c.Erreur = ieTermine;
+        AfficherMessage(true, TraduireCle("EcnImportAbandonne"), "", gmInformation, mbOK);
+    }
 }
 
 void TFicheNewImport::NoterCellule(int32_t colonne, const std::string& texte, bool horsCatalogue) {

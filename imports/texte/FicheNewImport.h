@@ -97,6 +97,8 @@ public:
     bool AvecColonneClasse = false;
     // The current data line of a run (1-based, the header not counted).
     int32_t NumeroLigne = 1;
+    // Set during a real run by a screen the user refused: the run's changes are all taken back.
+    bool AbandonDemande = false;
 
     // The catalogue kind of the combo's current item, nullptr when none.
     TDonneeImportExport* ImportChoisi() const;
@@ -143,6 +145,7 @@ public:
 
 private:
     void Construire();
+    void ExecuterPasseReelle(TVyxFichierImport& c);
     void TraduireLibelles();
     void ChoisirSeparateur(char separateur);
     void RadioSeparateurClick(QRadioButton* rb, char separateur);

@@ -439,6 +439,40 @@ TEST_F(ImportDonneesTexteFenetre, BaseVidePuisImportation) {
     EXPECT_EQ(fiches, 1);
 }
 
+// Importer, then Arrêter clicked in the progress window while the lines are applied: the run stops
+// before the file's end, the base is brought back as it was ("Import abandonné : la base n'a pas été
+// modifiée.") and its files are byte for byte those of before.
+TEST_F(ImportDonneesTexteFenetre, ArreterRameneLaBase) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    QByteArray contenu = "Nom\tPrénom\tNé le\r\n";
+    for (int i = 1; i <= 3000; ++i) contenu += "ARRET" + QByteArray::number(i) + "\tPaul\t01/01/2012\r\n";
+    const std::string chemin = Ecrire("arret.txt", contenu);
+    const auto avant = Fichiers();
+    const auto tablesAvant = ::essai::TablesEnMemoire();
+    int arrets = 0, derniere = 0;
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheProgression> progression([&](TFicheProgression* p) {
+        if (!p->BtnInterrompre->isVisible()) return;
+        ++arrets;
+        QTest::mouseClick(p->BtnInterrompre, Qt::LeftButton, {}, p->BtnInterrompre->rect().center());
+    });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        messages.clear();
+        Cliquer(fi->BtnImporter);
+        derniere = fi->NumeroLigne;
+        EXPECT_EQ(FicheProgressionOuverte(), nullptr);
+        Cliquer(fi->BtnFermer);
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(arrets, 1);
+    EXPECT_LT(derniere, 3000) << "stopped before the end";
+    const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+    EXPECT_NE(vus.find("Import abandonné : la base n'a pas été modifiée."), std::string::npos) << vus;
+    EXPECT_EQ(::essai::EcartsFichiersTables(avant, Fichiers()), "");
+    EXPECT_TRUE(::essai::TablesEnMemoire() == tablesAvant) << "every table as it was";
+}
+
 } // namespace import_donnees_texte
 
 // The end message: a first count of 0 reads the no-data text alone; (2, 0, 1) gives the plural
