@@ -174,6 +174,12 @@ std::string ConstruireMessageFinImport(const std::vector<TripletMessageFinImport
     return FormaterChaine(texte, {int64_t(premier.Nombre)}) + "\r\n" + reste;
 }
 
+void AfficherMessageFinImport(const std::vector<TripletMessageFinImport>& comptes) {
+    const std::string message = ConstruireMessageFinImport(comptes);
+    ActualiserVueCourante(false, 0);
+    AfficherMessage(true, message, "", gmInformation, mbOK);
+}
+
 // ---- the form
 
 TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
@@ -212,6 +218,8 @@ TFicheNewImport::~TFicheNewImport() {
 
 void TFicheNewImport::Construire() {
     SetBounds(0, 0, 780, 600);
+    // the settings' panels and the buttons stay whole however the form is resized
+    setMinimumSize(780, 600);
     LabelSource = Child<TLabel>(this, "LabelSource").Bounds(10, 10, 120, 18);
     LabelFichier = Child<TLabel>(this, "LabelFichier").Bounds(130, 10, 520, 18);
     LabelFichier->SetAutoSize(false);

@@ -170,6 +170,8 @@ bool OuvrirImportationDonnees(uint8_t source, int32_t genre);
 // The end message's text: the first count's text with its number, then the other counts that are not
 // zero, one a line.
 std::string ConstruireMessageFinImport(const std::vector<TripletMessageFinImport>& comptes);
+// At the end of a real run: the current view refreshed, then the end message shown.
+void AfficherMessageFinImport(const std::vector<TripletMessageFinImport>& comptes);
 // The translation key of a count's text (codes 1 to 68), nullptr for any other code.
 const char* CleMessageFinImport(int32_t code);
 
