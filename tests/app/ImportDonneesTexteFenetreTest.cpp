@@ -244,11 +244,13 @@ TEST_F(ImportDonneesTexteFenetre, ColonnesPlaceesALaSourisEtFormatEnregistre) {
 }
 
 // Refusals, each said: a ".tsv" file (the assistant stays closed), an empty clipboard (closed), a
-// file that cannot be opened once chosen (the preview says it with the file's name).
+// file that cannot be opened once chosen and a file with a NUL byte (the preview says each with the
+// file, and the line).
 TEST_F(ImportDonneesTexteFenetre, FichierRefuseEtPressePapiersVide) {
     ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
     const std::string tsv = Ecrire("eleves.tsv", QByteArray(kFichierEleves));
     const std::string txt = Ecrire("eleves.TXT", QByteArray(kFichierEleves));
+    const std::string nul = Ecrire("binaire.txt", QByteArray("DUPONT;Jean\r\nMARTIN;L\0a\r\n", 22));
     struct Cas {
         const char* quoi;
         std::string fichier;
@@ -261,6 +263,7 @@ TEST_F(ImportDonneesTexteFenetre, FichierRefuseEtPressePapiersVide) {
         {"a .tsv file", tsv, false, false, "Le fichier choisi n'est pas un fichier texte : seuls les fichiers .TXT et .CSV peuvent être importés.", 0},
         {"an empty clipboard", {}, true, false, "Le presse-papiers ne contient aucun texte à importer.", 0},
         {"a file replaced by a folder", txt, false, true, "ne peut pas être ouvert", 1},
+        {"a NUL byte on line 2", nul, false, false, "binaire.txt, ligne 2) : un caractère nul", 1},
     };
     for (const Cas& c : cas) {
         messages.clear();
