@@ -28,7 +28,7 @@
 #include "foundation/DateHeure.h"
 #include "imports/ListePlanImport.h"
 #include "imports/administratif/TvlGep.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -781,7 +781,7 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 }
 
 void InitialiserChoixSourceImport() {
-    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "GepBilanTitre"); };
+    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImport(lignes, "GepBilanTitre"); };
     // a build needs no open base: the construction assistant runs it; its way stays grey until
     // every reader of the construction's plan is built
     if (GepLecteursDuChoixConstruits(kGepConstruction))

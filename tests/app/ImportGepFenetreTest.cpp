@@ -22,7 +22,7 @@
 #include "dialogs/Attente.h"
 #include "imports/ChoixSourceImport.h"
 #include "imports/administratif/TvlGep.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/personnes/TvlProfesseur.h"

@@ -26,7 +26,7 @@
 #include "imports/ListePlanImport.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/AdministrationPourDonnees.h"
