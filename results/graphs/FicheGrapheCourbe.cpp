@@ -13,6 +13,7 @@
 #include "marks/saisie/TvlAffNote.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
+#include "results/graphs/DonneesGrapheClasse.h"
 #include "tables/notes/MoyennesEleves.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -317,6 +318,25 @@ void ConstruireCourbeEleve(TFicheGrapheCourbe& f, uint32_t eleve, uint32_t servi
     f.Courbes.push_back(std::move(courbe));
     f.ConfigurerGraphe(true);
     f.DisposerLegende();
+}
+
+EntreeCourbesService EntreeCourbesGraphe(int colonne, int entree) {
+    EntreeCourbesService e;
+    const TEntreeGraphe g = EntreeColonne(colonne, entree);
+    if (!g.Ressource || !g.Matiere || !g.Service) return e;
+    e.ServicePrincipal = g.Service->ServicePrincipal;
+    e.NomRessource = g.Ressource->Nom;
+    e.Groupe = g.Ressource->Groupe != 0;
+    e.Classe = e.Groupe ? 0 : g.Ressource->Classe;
+    e.LibelleMatiere = g.Matiere->Libelle;
+    for (const TypeInfosEleveGraphe& v : g.Service->Eleves) e.Eleves.push_back({v.Eleve, v.Nom, TColor(v.Couleur)});
+    return e;
+}
+
+int AfficherCourbesService(int colonne, int entree) {
+    const EntreeCourbesService e = EntreeCourbesGraphe(colonne, entree);
+    if (e.ServicePrincipal == 0) return mrCancel;
+    return AfficherCourbesService(e);
 }
 
 int AfficherCourbesService(const EntreeCourbesService& entree) {

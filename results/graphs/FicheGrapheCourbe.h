@@ -101,8 +101,14 @@ std::string TitreGrapheCourbe(const std::string& matiere);
 void ConstruireCourbesService(TFicheGrapheCourbe& f, const EntreeCourbesService& entree);
 void ConstruireCourbeEleve(TFicheGrapheCourbe& f, uint32_t eleve, uint32_t service, vcl::TColor couleur);
 
+// What the curves read of the entry of that rank in a column of the class results graphs (both
+// from 0, as DonneesGrapheClasse.h counts them); no main service for an entry out of the column.
+EntreeCourbesService EntreeCourbesGraphe(int colonne, int entree);
+
 // The window shown modally; its modal result.
 int AfficherCourbesService(const EntreeCourbesService& entree);
+// For the entry of the graphs' column (the double click on an entry of the bar, gap or radar graph).
+int AfficherCourbesService(int colonne, int entree);
 int AfficherCourbeEleve(uint32_t eleve, uint32_t service, vcl::TColor couleur);
 
 } // namespace tvl

@@ -23,6 +23,7 @@
 #include "controls/VclPanel.h"
 #include "marks/EcoleMoyennes.h"
 #include "objectdb/Traduction.h"
+#include "results/graphs/DonneesGrapheClasse.h"
 #include "results/graphs/FicheAbsRetEleve.h"
 #include "results/graphs/FicheGrapheCourbe.h"
 #include "tables/temps/PlacesHoraires.h"
@@ -160,6 +161,32 @@ TEST_F(CourbesServiceEcole, FenetreModaleFermeeParEchap) {
     EXPECT_EQ(NombreFichesOuvertes(), 1u);
     LibererFichesOuvertes();
     EXPECT_EQ(FicheGrapheCourbe, nullptr);
+}
+
+// From the class results graphs' data: the French entry of the class with A and B selected gives
+// its main service, the class, and the two pupils with their palette colours; its curves follow.
+TEST_F(CourbesServiceEcole, EntreeDesDonneesDuGraphe) {
+    ConstruireDonneesGraphe({classe}, {A, B});
+    int colonne = -1, rang = -1;
+    for (int c = 0; c < NombreColonnesGraphe() && colonne < 0; ++c)
+        for (int e = 0; e < NombreEntreesColonne(c); ++e)
+            if (EntreeColonne(c, e).Service && EntreeColonne(c, e).Service->ServicePrincipal == FR) colonne = c, rang = e;
+    ASSERT_GE(colonne, 0) << "a French entry";
+    const EntreeCourbesService entree = EntreeCourbesGraphe(colonne, rang);
+    EXPECT_EQ(entree.ServicePrincipal, FR);
+    EXPECT_EQ(entree.Classe, classe);
+    EXPECT_FALSE(entree.Groupe);
+    EXPECT_EQ(entree.LibelleMatiere, EntreeColonne(colonne, rang).Matiere->Libelle);
+    ASSERT_EQ(entree.Eleves.size(), 2u);
+    EXPECT_EQ(entree.Eleves[0].Eleve, A);
+    EXPECT_EQ(entree.Eleves[1].Couleur, vcl::TColor(CouleurRangGraphe(2)));
+    TFicheGrapheCourbe f;
+    ConstruireCourbesService(f, entree);
+    EXPECT_EQ(f.Courbes.size(), 3u);
+    EXPECT_EQ(EntreeCourbesGraphe(colonne, 99).ServicePrincipal, 0u) << "no entry of that rank";
+    EXPECT_EQ(AfficherCourbesService(colonne, 99), vcl::mrCancel);
+    EXPECT_EQ(FicheGrapheCourbe, nullptr) << "no window for no entry";
+    LibererTablesGraphe();
 }
 
 class RecapVieScolaireEcole : public EcoleDesMoyennes {
