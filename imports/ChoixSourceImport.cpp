@@ -27,7 +27,9 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "imports/ListePlanImport.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/TvlGep.h"
+#include "imports/common/FicheMAJElevesPostImportGEP.h"
 #include "imports/eleves/ImpBilanImportSconet.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
@@ -730,7 +732,15 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
         MarquerCrochetBase();
         echec = ExecuterPlanGep("EcnBaseGEP1LectureFichiers");
         if (echec.empty()) {
-            if (f & kGepNouveauxEleves) EcransImportGep.MettreAJourElevesApresImportGEP();
+            // the pupils the files may share with the base under other details, then those made
+            // and those the files no longer hold
+            if (f & (kGepNouveauxEleves | kGepMAJEleves)) GepMettreEnCorrespondanceEleves();
+            if (f & kGepNouveauxEleves) {
+                std::vector<NouvelEleveGEP> nouveaux = GepNouveauxElevesCrees();
+                LongSet* horsGEP = GepElevesHorsGEP();
+                if (horsGEP && (!nouveaux.empty() || horsGEP->Nombre != 0))
+                    EcransImportGep.MettreAJourElevesApresImportGEP(std::move(nouveaux), *horsGEP);
+            }
             if (f & kGepAbsences) EcransImportGep.MettreEnCorrespondanceSequences();
             static constexpr std::pair<uint8_t, const char*> kHistorique[] = {{kGepOrientations, "5"}, {kGepAbsences, "4"},
                                                                              {kGepNouveauxEleves, "1"}, {kGepMAJEleves, "2"},
@@ -741,6 +751,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
         } else {
             RevenirAuCrochetBaseMarque();
         }
+        GepTerminerEleves();
     }
     ActualiserVueCourante(false, 0);
     if (!echec.empty()) {
@@ -782,6 +793,9 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 
 void InitialiserChoixSourceImport() {
     EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "GepBilanTitre"); };
+    EcransImportGep.MettreAJourElevesApresImportGEP = [](std::vector<NouvelEleveGEP> nouveaux, LongSet& horsGEP) {
+        return MettreAJourElevesApresImportGEP(std::move(nouveaux), horsGEP);
+    };
     // a build needs no open base: the construction assistant runs it; its way stays grey until
     // every reader of the construction's plan is built
     if (GepLecteursDuChoixConstruits(kGepConstruction))

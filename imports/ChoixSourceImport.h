@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "imports/PlanImport.h"
+#include "tables/personnes/MiseAJourElevesGEP.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -98,7 +99,8 @@ private:
 // pupils and the pupils it no longer holds; and its end report.
 struct EcransPourImportGep {
     std::function<void()> MettreEnCorrespondanceSequences = [] {};
-    std::function<void()> MettreAJourElevesApresImportGEP = [] {};
+    std::function<int(std::vector<NouvelEleveGEP> nouveaux, LongSet& elevesHorsGEP)> MettreAJourElevesApresImportGEP =
+        [](std::vector<NouvelEleveGEP>, LongSet&) { return 0; };
     std::function<void(const std::vector<LigneBilanImprimee>& lignes)> AfficherBilan = [](const std::vector<LigneBilanImprimee>&) {};
 };
 extern EcransPourImportGep EcransImportGep;

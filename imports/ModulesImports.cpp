@@ -2,6 +2,7 @@
 
 #include "imports/ChoixSourceImport.h"
 #include "imports/FicheMessageConstruireBaseVyx.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
@@ -35,6 +36,7 @@ constexpr Module kModules[] = {
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
+    {"GepEleves", InitialiserGepEleves, FinaliserGepEleves},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
     {"CommandeImportStsWeb", InitialiserCommandeImportStsWeb, FinaliserCommandeImportStsWeb},
