@@ -69,6 +69,7 @@ const std::string kAnnee = TVL_DONNEES_GEP "/ecole/annee";
 const std::string kEcole = TVL_DONNEES_GEP "/ecole";
 const std::string kAbime = TVL_DONNEES_GEP "/abime";
 const std::string kEleves = TVL_DONNEES_GEP "/eleves/annee";
+const std::string kElevesAbime = TVL_DONNEES_GEP "/eleves-abime/annee";
 
 std::string Lignes(const std::vector<std::string>& v) {
     std::string t;
@@ -776,6 +777,31 @@ TEST_F(ChoixGepFenetre, ARunRefusedInItsMiddleLeavesTheBaseAsItWas) {
     EXPECT_EQ(Lignes(Structures()), Lignes(structures));
     EXPECT_EQ(Historique().size(), historique);
     EXPECT_TRUE(FichiersBase() == fichiers);
+}
+
+// A link code that is not a number, met at the first pupil once his guardians were made, in an
+// import of new pupils through the chooser: the user is told the file, record and field, every
+// table comes back, the history gains nothing and the base's files are byte for byte what they were.
+TEST_F(ChoixGepFenetre, AConversionErrorInThePupilsLeavesTheBaseAsItWas) {
+    essai::GardeCrochet<QuestionsElevesGep> questions(QuestionsGepEleves);
+    QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
+    ASSERT_TRUE(EnregistrerBase(0));
+    const auto fichiers = FichiersBase();
+    const auto structures = Structures();
+    const auto eleves = ElevesEtResponsables();
+    const size_t historique = Historique().size();
+    auto f = Ouvrir(kElevesAbime, {2});
+    ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
+    for (const char* attendu : {"Import abandonné : la base n'a pas été modifiée.", "F_ELE.DBF", "enregistrement 1", "ELELI"})
+        EXPECT_NE(messages_[0].find(attendu), std::string::npos) << attendu << "\n" << messages_[0];
+    EXPECT_TRUE(bilan_.empty());
+    EXPECT_EQ(Lignes(Structures()), Lignes(structures));
+    EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(eleves));
+    EXPECT_EQ(Historique().size(), historique);
+    EXPECT_TRUE(FichiersBase() == fichiers);
+    EXPECT_EQ(ImportGEPEnCours, nullptr) << "the matching no longer sees the import as running";
 }
 
 // An exception out of a reader after the first teacher was made, and the chooser cancelled: the
