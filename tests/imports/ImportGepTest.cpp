@@ -583,7 +583,7 @@ TEST_F(ImportGepEleves, NewPupilsOfTheFolder) {
                       "eleve MORO Lina 2014-02-02 classe 6A gep 0- nat 987654321ZZ M nationalite - lieu - regime - statut - mef - origine - entree - liens -/- responsables - pupille 0 orphelin 0",
                       "eleve PETIT Hugo 2014-07-07 classe 6B gep 1003-0751234A nat  M nationalite ITALIE lieu SUISSE regime - statut - mef - origine - entree - liens PERE/- responsables 2 pupille 0 orphelin 0"}));
     EXPECT_EQ(Lignes(DuGenre(s, "responsables ")),
-              Lignes({"responsables 1 enfants 2/2 | BERNARD Jerome M. 3 RUE DES ECOLES 75005 PARIS France fixe  mobile 0611223344 bureau 0144556677 courrier 11 | BERNARD Claire Mme 3 RUE DES ECOLES 75005 PARIS - fixe 0145678900 mobile  bureau  courrier 00",
+              Lignes({"responsables 1 enfants 2/2 | BERNARD Jérôme M. 3 RUE DES ECOLES 75005 PARIS France fixe  mobile 0611223344 bureau 0144556677 courrier 11 | BERNARD Claire Mme 3 RUE DES ECOLES 75005 PARIS - fixe 0145678900 mobile  bureau  courrier 00",
                       "responsables 2 enfants 1/1 | PETIT Luc M. 8 AVENUE DU PARC 75012 PARIS France fixe  mobile  bureau  courrier 11"}));
     EXPECT_EQ(Lignes(DuGenre(s, "telephone ")),
               Lignes({"telephone BERNARD Emma 1 BERNARD JEROME 0611223344 0144556677", "telephone BERNARD Emma 2 BERNARD CLAIRE 0145678900 ",
