@@ -661,6 +661,25 @@ TEST_F(ImportGepEleves, TheSameFolderAgainWritesNothing) {
     EXPECT_EQ(EtatGep().Bilan.Comptes["GepGenreEleves"].Trouves, 4);
 }
 
+// The pupils' file of an absences' import: a pupil found by his identity gains his GEP number and
+// the establishment's code, the others are said; an ELENOET that is not a number stops the run at
+// its record (the chooser then comes back to its mark).
+TEST_F(ImportGepEleves, AbsencesGiveTheFoundPupilsTheirGepNumber) {
+    try {
+        Executer(kGepAbsences, kEleves);
+        ADD_FAILURE() << "SANSNUMERO Zoe's number is not one";
+    } catch (const EchecImportGep& e) {
+        EXPECT_EQ(e.Fichier, "F_ELE.DBF");
+        EXPECT_EQ(e.Enregistrement, 7);
+        EXPECT_NE(e.Raison.find("ELENOET"), std::string::npos) << e.Raison;
+    }
+    const std::vector<std::string> alice = DuGenre(ElevesEtResponsables(), "eleve DUPONT Alice");
+    ASSERT_EQ(alice.size(), 1u);
+    EXPECT_NE(alice[0].find("gep 1009-0751234A"), std::string::npos) << alice[0];
+    EXPECT_NE(Rapport().find("BERNARD Lucas : aucun élève de ce nom"), std::string::npos) << Rapport();
+    EXPECT_EQ(ImportGEPEnCours, nullptr) << "an absences' import proposes no pupil";
+}
+
 // The civility of a link code, by the label of the base's civilities; a code that is not a number
 // stops the run with the field named.
 TEST_F(ImportGepEleves, CivilityOfALinkCode) {
