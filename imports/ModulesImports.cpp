@@ -3,6 +3,7 @@
 #include "imports/ChoixSourceImport.h"
 #include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/administratif/GepScolarite.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
@@ -42,6 +43,7 @@ constexpr Module kModules[] = {
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
     {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},
+    {"GepEleves", InitialiserGepEleves, FinaliserGepEleves},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
     {"CommandeImportStsWeb", InitialiserCommandeImportStsWeb, FinaliserCommandeImportStsWeb},
