@@ -23,7 +23,10 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "foundation/ChaineRessource.h"
+#include "imports/common/FicheBilanImport.h"
 #include "imports/texte/FicheProgression.h"
+#include "imports/texte/GestionnairesImport.h"
+#include "imports/texte/LignesImport.h"
 #include "imports/texte/ListeDonneesImportExportFormat.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
@@ -43,9 +46,6 @@ using namespace vcl;
 namespace {
 
 constexpr char kExtensionFormatNewImport[] = "FIM";
-constexpr int32_t kLargeurColonneHorsChampNewImport = 7;
-// What a secret field's cell shows, whatever the value's length.
-constexpr char kMasqueSecretNewImport[] = "********";
 
 // The kinds the assistant offers, in catalogue order among those available for import.
 constexpr int32_t kGenresOffertsNewImport[] = {kGenreNewImportEleves, kGenreNewImportGroupesEleves};
@@ -66,22 +66,10 @@ private:
     QLineEdit* edit_;
 };
 
+constexpr int32_t kLargeurColonneHorsChampNewImport = 7;
+
 // Arrêter pressed during a real run: the run unwinds to the assistant, which brings the base back.
 struct ArretDemandeNewImport {};
-
-// The form whose preview is running: the columns' handlers are plain functions.
-TFicheNewImport* FicheEnApercuNewImport = nullptr;
-
-void TraiterColonneNonPlaceeNewImport(TVyxFichierImportExport&, int32_t colonne, int32_t&, int32_t, int32_t, bool&,
-                                      std::string& texte, bool&) {
-    if (FicheEnApercuNewImport) FicheEnApercuNewImport->NoterCellule(colonne, texte, true);
-}
-
-// A placed field whose kind has no value store yet: the preview shows it as read.
-void TraiterColonneChampNewImport(TVyxFichierImportExport&, int32_t colonne, int32_t&, int32_t, int32_t, bool&,
-                                  std::string& texte, bool&) {
-    if (FicheEnApercuNewImport) FicheEnApercuNewImport->NoterCellule(colonne, texte, false);
-}
 
 std::string QuelleFichierNewImport(const std::string& chemin) { return QFileInfo(win::ToQString(chemin)).fileName().toStdString(); }
 
@@ -186,11 +174,7 @@ TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
     SetName("FicheNewImport");
     SetBorderStyle(TFormBorderStyle::bsSizeable);
     Position = TPosition::poScreenCenter;
-    for (int32_t genre : kGenresOffertsNewImport) {
-        auto c = std::make_unique<TVyxFichierImport>();
-        AttacherEvenements(*c);
-        composants_[genre] = std::move(c);
-    }
+    for (int32_t genre : kGenresOffertsNewImport) composants_[genre] = std::make_unique<TVyxFichierImport>();
     Construire();
     TraduireLibelles();
     OnShow = [this](TObject*) { montre_ = true; };
@@ -212,7 +196,7 @@ TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
 }
 
 TFicheNewImport::~TFicheNewImport() {
-    if (FicheEnApercuNewImport == this) FicheEnApercuNewImport = nullptr;
+    LibererApercu();
     if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) liste->DetacherComposants();
 }
 
@@ -329,10 +313,19 @@ void TFicheNewImport::Construire() {
         if (c.Y < AffListe->FixedRows() && c.X + 1 != ColonneEnChoix) ColonneEnChoix = 0;
     };
     AffListe->SurTailleColonneChangee = [this](TObject*, int) { ColonneEnChoix = -1; };
-    AffListe->OnVyxHint = [this](TObject*, int col, int row) -> std::string {
-        const int32_t ligne = row - AffListe->FixedRows() + 1;
-        const CelluleApercuNewImport* c = CelluleApercu(ligne, col + 1);
-        return c && c->Corrige && !c->HorsCatalogue ? c->Bulle : std::string();
+    BulleApercu = new TErreurHintWindow(this);
+    AffListe->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+        const TListCoord c = AffListe->CelluleSousSouris(x, y);
+        const bool donnee = c.Y >= AffListe->FixedRows() && c.X >= 0;
+        const std::string bulle = donnee ? BulleCelluleApercu(c.X + 1, c.Y) : std::string();
+        const std::pair<int32_t, int32_t> cellule = bulle.empty() ? std::pair<int32_t, int32_t>{0, 0} : std::pair<int32_t, int32_t>{c.X + 1, c.Y};
+        if (cellule == celluleBulle_) return;
+        celluleBulle_ = cellule;
+        BulleApercu->ActiverHint(AffListe->Client()->mapToGlobal(QPoint(x, y + 16)), bulle);
+    };
+    AffListe->OnMouseLeave = [this](TObject*) {
+        celluleBulle_ = {0, 0};
+        BulleApercu->ActiverHint(QPoint(), "");
     };
     LabelLegende = Child<TLabel>(this, "LabelLegende").Bounds(10, 524, 200, 18);
     LabelChampsManquants = Child<TLabel>(this, "LabelChampsManquants").Bounds(220, 524, 540, 18);
@@ -381,23 +374,36 @@ void TFicheNewImport::TraduireLibelles() {
     CBVoirTout->SetCaption(TraduireCle("EcnImportVoir"));
 }
 
-void TFicheNewImport::AttacherEvenements(TVyxFichierImport& c) {
-    c.SurDebutImport = [this](TVyxFichierImport&) {
-        NumeroLigne = 1;
-        NombreColonnesApercu = 0;
+void TFicheNewImport::AttacherEvenements(TVyxFichierImport& c, int32_t genre) {
+    // the kind's handlers between the common start and end; a kind without handlers yet previews
+    // its lines and applies nothing
+    const TGestionnairesImport* g = GestionnairesImport(genre);
+    const TGestionnairesImport gestionnaires = g ? *g : TGestionnairesImport{};
+    c.SurDebutImport = [genre, gestionnaires](TVyxFichierImport& composant) {
+        CommencerPasseImport(composant, genre);
+        if (gestionnaires.SurDebutImport) gestionnaires.SurDebutImport(composant);
     };
-    c.SurDebutDeLigne = [](TVyxFichierImport&) {};
-    c.SurFinDeLigne = [this](TVyxFichierImport& composant) {
-        ++NumeroLigne;
-        AvancerFicheProgression(nullptr, int32_t(std::min<int64_t>(composant.PositionSource(), INT32_MAX)),
-                                int32_t(std::min<int64_t>(composant.TailleSource(), INT32_MAX)), false);
+    c.SurDebutDeLigne = gestionnaires.SurDebutDeLigne;
+    c.SurFinDeLigne = [gestionnaires](TVyxFichierImport& composant) {
+        if (gestionnaires.SurFinDeLigne) gestionnaires.SurFinDeLigne(composant);
+        else TerminerLigneImport(composant);
         if (!composant.Visualisation && ArretFicheProgressionDemande()) throw ArretDemandeNewImport{};
     };
-    c.SurFinImport = [this](TVyxFichierImport& composant) {
+    if (gestionnaires.SurColonneNonDefinie) c.SurColonneNonDefinie = gestionnaires.SurColonneNonDefinie;
+    else if (genre == kGenreNewImportEleves)
+        // the pupils' preview grows to every column of the file
+        c.SurColonneNonDefinie = [](TVyxFichierImport& composant, int32_t colonne, bool&, std::string&) {
+            composant.AjouterColonne(std::to_string(colonne), kTypeValeurChaineImportExport, kLargeurColonneHorsChampNewImport, 0,
+                                     TraiterColonneNonPlacee);
+        };
+    else c.SurColonneNonDefinie = nullptr;
+    c.SurFinImport = [this, gestionnaires](TVyxFichierImport& composant) {
+        if (gestionnaires.SurFinImport) gestionnaires.SurFinImport(composant);
         FermerFicheProgression();
-        if (!apercu_.empty()) {
+        const TApercuImport* apercu = ApercuImport();
+        if (composant.Visualisation && apercu && !apercu->Vide()) {
             const bool resteALire = composant.PositionSource() < composant.TailleSource();
-            CBVoirTout->setEnabled(DerniereLigneApercu() > kLimiteApercuNewImport || resteALire || CBVoirTout->isChecked());
+            CBVoirTout->setEnabled(apercu->DerniereLigne() > kLimiteApercuNewImport || resteALire || CBVoirTout->isChecked());
         }
     };
 }
@@ -681,18 +687,7 @@ void TFicheNewImport::DefinirColonnesAImporter(int32_t colonnes) {
     TDonneeImportExport* d = ImportChoisi();
     TListeDonneesImportExportTVL* liste = ListeDonneesImportExport();
     if (!d || !liste) return;
-    // a field without a value store of its kind yet is previewed as read
-    std::vector<TChampImportExport*> sansTraitement;
-    if (enApercu_)
-        d->ParcourirChamps([&](TChampImportExport& champ) {
-            if (!champ.Traitement[kSensImport]) {
-                champ.Traitement[kSensImport] = TraiterColonneChampNewImport;
-                sansTraitement.push_back(&champ);
-            }
-            return false;
-        });
-    liste->PreparerColonnes(*d, kSensImport, colonnes, kLargeurColonneHorsChampNewImport, TraiterColonneNonPlaceeNewImport);
-    for (TChampImportExport* champ : sansTraitement) champ->Traitement[kSensImport] = nullptr;
+    liste->PreparerColonnes(*d, kSensImport, colonnes, kLargeurColonneHorsChampNewImport, TraiterColonneNonPlacee);
 }
 
 void TFicheNewImport::Importer(bool apercu, int32_t limite) {
@@ -706,30 +701,18 @@ void TFicheNewImport::Importer(bool apercu, int32_t limite) {
     c->SetSeparateur(liste->Separateur ? std::string(1, liste->Separateur) : std::string());
     c->SetAvecEntete(liste->AvecEntete);
     c->ModeImport = liste->ModeImport;
-    enApercu_ = apercu;
-    if (apercu) apercu_.clear();
+    if (apercu) CreerApercu();
+    AttacherEvenements(*c, ImportChoisi()->Ident);
     DefinirColonnesAImporter(NombreColonnesApercu);
-    // the pupils' preview grows to every column of the file
-    if (ImportChoisi()->Ident == kGenreNewImportEleves)
-        c->SurColonneNonDefinie = [](TVyxFichierImport& composant, int32_t colonne, bool&, std::string&) {
-            composant.AjouterColonne(std::to_string(colonne), kTypeValeurChaineImportExport, kLargeurColonneHorsChampNewImport, 0,
-                                     TraiterColonneNonPlaceeNewImport);
-        };
-    else c->SurColonneNonDefinie = nullptr;
     BtnImporter->setEnabled(false);
     BtnFermer->setEnabled(false);
-    if (apercu) {
-        // a preview reads and changes nothing: no bracket, no mark
-        FicheEnApercuNewImport = this;
-        c->Importer(limite);
-        FicheEnApercuNewImport = nullptr;
-    } else {
-        ExecuterPasseReelle(*c);
-    }
+    // a preview reads and changes nothing: no bracket, no mark
+    if (apercu) c->Importer(limite);
+    else ExecuterPasseReelle(*c);
     FermerFicheProgression();
     BtnImporter->setEnabled(true);
     BtnFermer->setEnabled(true);
-    enApercu_ = false;
+    NombreColonnesApercu = EtatPasseImport().NombreColonnesApercu;
     const std::string nom = c->NomFichier();
     switch (c->Erreur) {
     case ieTermine: break;
@@ -746,10 +729,15 @@ void TFicheNewImport::Importer(bool apercu, int32_t limite) {
     default: AfficherMessage(true, FormaterChaine(TraduireCle("EcnImportFormatErreurDeLecture"), {nom}), "", gmSimple, mbOK); break;
     }
     if (apercu) InitialiserLaListeImport(DerniereLigneApercu(), NombreColonnesApercu);
+    else if (!abandonnee_ && EtatPasseImport().AfficherMessageFin) {
+        std::vector<TripletMessageFinImport> comptes;
+        for (const TCompteFinImport& t : EtatPasseImport().MessageFin) comptes.push_back({t.Nombre, t.CodeSingulier, t.CodePluriel});
+        AfficherMessageFinImport(comptes);
+        AfficherBilanImport(EtatPasseImport().Bilan);
+    }
 }
 
 void TFicheNewImport::ExecuterPasseReelle(TVyxFichierImport& c) {
-    AbandonDemande = false;
     bool abandon = false;
     {
         // the whole source is read and split before the first line is applied (a refused source
@@ -759,7 +747,7 @@ void TFicheNewImport::ExecuterPasseReelle(TVyxFichierImport& c) {
         MarquerCrochetBase();
         try {
             c.Importer(0);
-            abandon = AbandonDemande || (c.Erreur != ieTermine && c.Erreur != ieSourceAbsente && c.Erreur != ieOuvertureImpossible &&
+            abandon = EtatPasseImport().Abandonnee || (c.Erreur != ieTermine && c.Erreur != ieSourceAbsente && c.Erreur != ieOuvertureImpossible &&
                                          c.Erreur != ieContenuRefuse);
         } catch (...) {
             abandon = true;
@@ -767,65 +755,29 @@ void TFicheNewImport::ExecuterPasseReelle(TVyxFichierImport& c) {
         if (abandon) RevenirAuCrochetBaseMarque();
         else OublierCrochetBaseMarque();
     }
+    abandonnee_ = abandon;
     if (abandon) {
         FermerFicheProgression();
         c.Erreur = ieTermine;
-        AfficherMessage(true, TraduireCle("EcnImportAbandonne"), "", gmInformation, mbOK);
+        const std::string& raison = EtatPasseImport().RaisonAbandon;
+        AfficherMessage(true, TraduireCle("EcnImportAbandonne") + (raison.empty() ? "" : "\r\n" + raison), "", gmInformation, mbOK);
     }
 }
 
-void TFicheNewImport::NoterCellule(int32_t colonne, const std::string& texte, bool horsCatalogue) {
-    CelluleApercuNewImport& c = apercu_[{NumeroLigne, colonne}];
-    c.Valeur = texte;
-    c.HorsCatalogue = horsCatalogue;
-    NombreColonnesApercu = std::max(NombreColonnesApercu, colonne);
+const TCelluleApercu* TFicheNewImport::CelluleApercu(int32_t ligne, int32_t colonne) const {
+    return ApercuImport() ? ApercuImport()->Cellule(ligne, colonne) : nullptr;
 }
 
-const CelluleApercuNewImport* TFicheNewImport::CelluleApercu(int32_t ligne, int32_t colonne) const {
-    const auto it = apercu_.find({ligne, colonne});
-    return it == apercu_.end() ? nullptr : &it->second;
-}
-
-int32_t TFicheNewImport::DerniereLigneApercu() const { return apercu_.empty() ? 0 : apercu_.rbegin()->first.first; }
-
-bool TFicheNewImport::ChampSecretALaColonne(int32_t colonne) const {
-    const TDonneeImportExport* d = ImportChoisi();
-    const TChampImportExport* champ = d ? d->ChampALaPosition(kSensImport, 0, colonne) : nullptr;
-    return champ && champ->Secret;
-}
+int32_t TFicheNewImport::DerniereLigneApercu() const { return ApercuImport() ? ApercuImport()->DerniereLigne() : 0; }
 
 std::string TFicheNewImport::TexteAfficheCellule(int32_t ligne, int32_t colonne) const {
-    const CelluleApercuNewImport* c = CelluleApercu(ligne, colonne);
-    if (!c) return {};
-    if (ChampSecretALaColonne(colonne) && !c->Valeur.empty()) return kMasqueSecretNewImport;
-    if (c->Valeur.empty() && c->Corrige) return TraduireCle("EcnImportVide");
-    return c->Valeur;
+    const TDonneeImportExport* d = ImportChoisi();
+    return AspectCelluleApercu(ligne, colonne, d && d->ChampALaPosition(kSensImport, 0, colonne)).Texte;
 }
 
 std::string TFicheNewImport::TitreColonne(int32_t colonne) const {
     const TDonneeImportExport* d = ImportChoisi();
     return TListeDonneesImportExport::LibelleChamp(d ? d->ChampALaPosition(kSensImport, 0, colonne) : nullptr, 1, kSensImport);
-}
-
-void TFicheNewImport::DessinerTitre(int col, vcl::TRect& r) {
-    auto& c = AffListe->Canvas();
-    c.Brush.Color = AffListe->FixedColor();
-    c.Font.SetColor(clBlack);
-    c.Font.SetStyle(fsBold);
-    DessinerTexteCellule(c, r, 5, 1, TitreColonne(col + 1), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-}
-
-void TFicheNewImport::DessinerCellule(int col, int row, vcl::TRect& r) {
-    auto& c = AffListe->Canvas();
-    const int32_t ligne = row - AffListe->FixedRows() + 1, colonne = col + 1;
-    const CelluleApercuNewImport* cellule = CelluleApercu(ligne, colonne);
-    const TDonneeImportExport* d = ImportChoisi();
-    const bool hors = cellule ? cellule->HorsCatalogue : !(d && d->ChampALaPosition(kSensImport, 0, colonne));
-    const bool corrige = cellule && cellule->Corrige && !hors;
-    c.Brush.Color = hors ? TColor(0xE1E1E1) : clWhite;
-    c.Font.SetColor(corrige ? clRed : clBlack);
-    c.Font.SetStyle(corrige ? TFontStyles(fsItalic) : TFontStyles(0));
-    DessinerTexteCellule(c, r, 5, 1, TexteAfficheCellule(ligne, colonne), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 void TFicheNewImport::InitialiserLaListeImport(int32_t lignes, int32_t colonnes) {
@@ -835,10 +787,7 @@ void TFicheNewImport::InitialiserLaListeImport(int32_t lignes, int32_t colonnes)
         QFont gras = AffListe->font();
         gras.setBold(true);
         const int largeur = QFontMetrics(gras).horizontalAdvance(win::ToQString(titre)) + 50;
-        AffListe->AjouterColonne(std::to_string(n), largeur,
-                                 [this](TVyxCustomList*, int col, int, vcl::TRect& r, TListVyxDrawState) { DessinerTitre(col, r); }, nullptr,
-                                 [this](TVyxCustomList*, int col, int row, vcl::TRect& r, TListVyxDrawState) { DessinerCellule(col, row, r); },
-                                 nullptr, "");
+        AffListe->AjouterColonne(std::to_string(n), largeur, DessinerTitreColonneApercu, nullptr, DessinerCelluleApercu, nullptr, "");
         AffListe->AfficherColonneNommee(std::to_string(n), true);
     }
     AffListe->DefinirNombreLignes(lignes, 0, 0);
@@ -859,6 +808,13 @@ QRect TFicheNewImport::RectangleCellule(int32_t ligne, int32_t colonne) const {
 
 void TFicheNewImport::DeterminerColonnesGroupesEtClasse() {
     AvecColonneGroupes = AvecColonneClasse = false;
+    struct Poser {
+        TFicheNewImport* f;
+        ~Poser() {
+            EtatPasseImport().AvecColonneGroupes = f->AvecColonneGroupes;
+            EtatPasseImport().AvecColonneClasse = f->AvecColonneClasse;
+        }
+    } poser{this};
     const TDonneeImportExport* d = ImportChoisi();
     if (!d) return;
     for (int32_t c = 1; c <= NombreColonnesApercu; ++c) {

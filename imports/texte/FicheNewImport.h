@@ -24,6 +24,8 @@ class QRadioButton;
 namespace tvl {
 
 class TVyxStringList;
+class TErreurHintWindow;
+struct TCelluleApercu;
 
 // Kind idents of the catalogue the assistant offers.
 constexpr int32_t kGenreNewImportEleves = 4;
@@ -33,15 +35,6 @@ constexpr uint8_t kSourceNewImportFichier = 0;
 constexpr uint8_t kSourceNewImportPressePapiers = 1;
 // Lines a preview reads while "see all" is not ticked.
 constexpr int32_t kLimiteApercuNewImport = 30;
-
-// A previewed cell: the text as read, whether it was cleaned, whether its column holds no field, and
-// its diagnostic (a title, CR LF, a detail).
-struct CelluleApercuNewImport {
-    std::string Valeur;
-    bool Corrige = false;
-    bool HorsCatalogue = false;
-    std::string Bulle;
-};
 
 // One count of the end message: the count, then the codes of its singular and plural texts.
 struct TripletMessageFinImport {
@@ -82,6 +75,7 @@ public:
     vcl::TLabel* LabelLegende;
     vcl::TLabel* LabelChampsManquants;
     QMenu* PopupChoixColonne;
+    TErreurHintWindow* BulleApercu;
     vcl::TButton* BtnImporter;
     vcl::TButton* BtnFermer;
 
@@ -97,8 +91,6 @@ public:
     bool AvecColonneClasse = false;
     // The current data line of a run (1-based, the header not counted).
     int32_t NumeroLigne = 1;
-    // Set during a real run by a screen the user refused: the run's changes are all taken back.
-    bool AbandonDemande = false;
 
     // The catalogue kind of the combo's current item, nullptr when none.
     TDonneeImportExport* ImportChoisi() const;
@@ -131,17 +123,14 @@ public:
     void ChoixChampClick(int32_t tag);
 
     // The preview, as the grid shows it.
-    const CelluleApercuNewImport* CelluleApercu(int32_t ligne, int32_t colonne) const;
+    const TCelluleApercu* CelluleApercu(int32_t ligne, int32_t colonne) const;
     int32_t DerniereLigneApercu() const;
-    // A cell's text as drawn: a secret field's value never in clear.
+    // A cell's text as drawn (a secret field's value is kept masked).
     std::string TexteAfficheCellule(int32_t ligne, int32_t colonne) const;
     std::string TitreColonne(int32_t colonne) const;
     // The title cell of a file column (1-based) in the grid's client coordinates.
     QRect RectangleTitre(int32_t colonne) const;
     QRect RectangleCellule(int32_t ligne, int32_t colonne) const;
-
-    // Used by the columns' handlers while a preview runs.
-    void NoterCellule(int32_t colonne, const std::string& texte, bool horsCatalogue);
 
 private:
     void Construire();
@@ -149,17 +138,14 @@ private:
     void TraduireLibelles();
     void ChoisirSeparateur(char separateur);
     void RadioSeparateurClick(QRadioButton* rb, char separateur);
-    void AttacherEvenements(TVyxFichierImport& c);
+    void AttacherEvenements(TVyxFichierImport& c, int32_t genre);
     void TitreCliquer(int x, int y);
-    bool ChampSecretALaColonne(int32_t colonne) const;
-    void DessinerTitre(int col, vcl::TRect& r);
-    void DessinerCellule(int col, int row, vcl::TRect& r);
 
     std::map<int32_t, std::unique_ptr<TVyxFichierImport>> composants_;
-    std::map<std::pair<int32_t, int32_t>, CelluleApercuNewImport> apercu_;
     bool montre_ = false;
     bool miseAJour_ = false;
-    bool enApercu_ = false;
+    bool abandonnee_ = false;
+    std::pair<int32_t, int32_t> celluleBulle_{0, 0};
     int32_t premiereLigneVue_ = 0, premiereColonneVue_ = 0;
 };
 

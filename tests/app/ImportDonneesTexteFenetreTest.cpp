@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "controls/VclListe.h"
 #include "imports/texte/FicheNewImport.h"
 #include "imports/texte/FicheProgression.h"
+#include "imports/texte/LignesImport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
@@ -95,6 +97,13 @@ public:
     static void Cliquer(QWidget* w) {
         const bool marque = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
         QTest::mouseClick(w, Qt::LeftButton, {}, marque ? QPoint(8, w->height() / 2) : w->rect().center());
+    }
+
+    // The mouse moved over a point of the widget, no button pressed.
+    static void Survoler(QWidget* w, const QPoint& p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        QApplication::processEvents();
     }
 
     // The title of a file column clicked, then the popup's item of that tag clicked.
@@ -199,6 +208,17 @@ TEST_F(ImportDonneesTexteFenetre, ColonnesPlaceesALaSourisEtFormatEnregistre) {
         ASSERT_NE(fi->CelluleApercu(2, 2), nullptr);
         EXPECT_EQ(Utf8(fi->TexteAfficheCellule(2, 2)), "Léa");
         EXPECT_EQ(Utf8(fi->TexteAfficheCellule(3, 1)), "  LEROY");
+        // the blanks taken off: the cell in red italics, its hint over it with the mouse
+        ASSERT_NE(fi->CelluleApercu(3, 1), nullptr);
+        EXPECT_TRUE(fi->CelluleApercu(3, 1)->Corrigee);
+        EXPECT_FALSE(fi->CelluleApercu(1, 1)->Corrigee);
+        Survoler(fi->AffListe->Client(), fi->RectangleCellule(1, 2).center());
+        EXPECT_FALSE(fi->BulleApercu->isVisible()) << "a clean cell has no hint";
+        Survoler(fi->AffListe->Client(), fi->RectangleCellule(3, 1).center());
+        EXPECT_TRUE(fi->BulleApercu->isVisible());
+        EXPECT_EQ(Utf8(fi->BulleApercu->Hint()), "Valeur corrigée\r\nLes espaces au début ou à la fin du texte ont été retirés.");
+        test::SauverImage(fi->BulleApercu, "import-texte-bulle-" + Qui());
+        test::SauverImage(fi, "import-texte-apercu-corrige-" + Qui());
         EXPECT_EQ(fi->DerniereLigneApercu(), 3) << "the header line is skipped";
         EXPECT_FALSE(fi->CBVoirTout->isEnabled()) << "three lines: nothing more to see";
         EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "");
