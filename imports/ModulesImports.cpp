@@ -32,7 +32,6 @@ constexpr Module kModules[] = {
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
     {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
-
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
