@@ -414,9 +414,13 @@ constexpr GenreValeursExport kGenresValeurs[] = {
 // The handler of the I-th value of kind G of the table above: a plain function, as the components
 // call them.
 template <size_t G, size_t I>
-void TraiterValeurExport(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool&) {
+void TraiterValeurExport(TVyxFichierImportExport& composant, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool&) {
     const uint32_t n = ParcoursExport().Courant;
-    texte = n ? kGenresValeurs[G].Valeurs[I].Lire(n) : std::string();
+    const ValeurExport& v = kGenresValeurs[G].Valeurs[I];
+    // a password never shows in clear on the screen: the preview masks it
+    const auto* e = dynamic_cast<const TVyxFichierExport*>(&composant);
+    if (n && v.Lire == ProfMotDePasse && e && e->Destination == 1) texte = "*****";
+    else texte = n ? v.Lire(n) : std::string();
 }
 
 // Enough handlers for the longest kind.
