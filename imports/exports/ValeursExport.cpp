@@ -25,6 +25,7 @@
 #include "tables/personnes/TvlLieu.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlPays.h"
+#include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
@@ -296,6 +297,28 @@ std::string EleveContact(uint32_t n) {
     return t;
 }
 
+// ---- guardians: the line's guardian of its guardians record
+
+std::optional<BlocResponsable> ResponsableDeLaLigne(uint32_t n) {
+    const auto g = LireExport<Responsables>(n);
+    if (!g) return std::nullopt;
+    return g->R[ParcoursExport().ResponsableCourant & 1];
+}
+std::string RespLigneCivilite(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? CiviliteExport(b->Civilite) : ""; }
+std::string RespLigneNom(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Nom.Texte() : ""; }
+std::string RespLignePrenoms(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Prenoms.Texte() : ""; }
+std::string RespLigneAdr1(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse1.Texte() : ""; }
+std::string RespLigneAdr2(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse2.Texte() : ""; }
+std::string RespLigneAdr3(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse3.Texte() : ""; }
+std::string RespLigneAdr4(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse4.Texte() : ""; }
+std::string RespLigneCP(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->CodePostal.Texte() : ""; }
+std::string RespLigneVille(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Ville.Texte() : ""; }
+std::string RespLignePays(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? NomPaysExport(b->Pays) : ""; }
+std::string RespLigneEmail(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Email.Texte() : ""; }
+std::string RespLigneFixe(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelFixe.Texte() : ""; }
+std::string RespLignePortable(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelPortable.Texte() : ""; }
+std::string RespLigneBureau(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelBureau.Texte() : ""; }
+
 // ---- staff and inspectors
 
 std::optional<InfosAgent> InfosDeLAgentExport(uint32_t n) {
@@ -312,6 +335,18 @@ std::string AgentFonction(uint32_t n) {
     return f ? f->Nom.Texte() : "";
 }
 std::string AgentAutoSanction(uint32_t n) { auto a = LireExport<Agent>(n); return a && a->AutorisationSanction ? "O" : "N"; }
+// The labels of the inspector's disciplines, in the disciplines' record order, joined by ", ".
+std::string InspecteurDisciplines(uint32_t n) {
+    std::vector<uint32_t> disciplines;
+    for (uint32_t lien : NumerosDuParcours(UniteRelationsAgentDiscipline(),
+                                           [n](auto rappel, void* d) { return RelationsAgentParcourir(n, rappel, d); }))
+        if (const auto r = LireExport<RelationAgentDiscipline>(lien)) disciplines.push_back(r->Discipline);
+    std::sort(disciplines.begin(), disciplines.end());
+    std::string t;
+    for (uint32_t d : disciplines)
+        if (const auto r = LireExport<Discipline>(d)) t += (t.empty() ? "" : ", ") + r->Libelle.Texte();
+    return t;
+}
 std::string AgentEmail(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->Email.Texte() : ""; }
 template <int K>
 std::string AgentAdresse(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->Adresse[K].Texte() : ""; }
@@ -383,6 +418,15 @@ constexpr ValeurExport kValeursEleves[] = {
     {"ColEleveContact3Nom", EleveContact<3, 0>}, {"ColEleveContact3TelPerso", EleveContact<3, 1>},
     {"ColEleveContact3TelPro", EleveContact<3, 2>},
 };
+constexpr ValeurExport kValeursResponsables[] = {
+    {"ColResponsableCivilite", RespLigneCivilite}, {"ColResponsableNom", RespLigneNom},
+    {"ColResponsablePrenoms", RespLignePrenoms}, {"ColResponsableAdresse1", RespLigneAdr1},
+    {"ColResponsableAdresse2", RespLigneAdr2}, {"ColResponsableAdresse3", RespLigneAdr3},
+    {"ColResponsableAdresse4", RespLigneAdr4}, {"ColResponsableCodePostal", RespLigneCP},
+    {"ColResponsableVille", RespLigneVille}, {"ColResponsablePays", RespLignePays}, {"ColResponsableEmail", RespLigneEmail},
+    {"ColResponsableFixe", RespLigneFixe}, {"ColResponsablePortable", RespLignePortable},
+    {"ColResponsableBureau", RespLigneBureau},
+};
 constexpr ValeurExport kValeursPersonnels[] = {
     {"Ident", AgentIdent}, {"ColPersonnelCivilite", AgentCivilite}, {"ColPersonnelNom", AgentNom},
     {"ColPersonnelPrenoms", AgentPrenoms}, {"ColPersonnelFonction", AgentFonction},
@@ -394,7 +438,7 @@ constexpr ValeurExport kValeursPersonnels[] = {
 };
 constexpr ValeurExport kValeursInspecteurs[] = {
     {"Ident", AgentIdent}, {"ColInspecteurCivilite", AgentCivilite}, {"ColInspecteurNom", AgentNom},
-    {"ColInspecteurPrenoms", AgentPrenoms}, {"ColInspecteurEmail", AgentEmail},
+    {"ColInspecteurPrenoms", AgentPrenoms}, {"ColInspecteurDiscipline", InspecteurDisciplines}, {"ColInspecteurEmail", AgentEmail},
     {"ColInspecteurAdresse1", AgentAdresse<0>}, {"ColInspecteurAdresse2", AgentAdresse<1>},
     {"ColInspecteurAdresse3", AgentAdresse<2>}, {"ColInspecteurAdresse4", AgentAdresse<3>},
     {"ColInspecteurCodePostal", AgentCodePostal}, {"ColInspecteurVille", AgentVille}, {"ColInspecteurFixe", AgentFixe},
@@ -407,7 +451,8 @@ constexpr GenreValeursExport GenreExport(int32_t genre, const ValeurExport (&v)[
 constexpr GenreValeursExport kGenresValeurs[] = {
     GenreExport(kGenreExportMatieres, kValeursMatieres),       GenreExport(kGenreExportProfesseurs, kValeursProfesseurs),
     GenreExport(kGenreExportClasses, kValeursClasses),         GenreExport(kGenreExportGroupes, kValeursGroupes),
-    GenreExport(kGenreExportEleves, kValeursEleves),           GenreExport(kGenreExportPersonnels, kValeursPersonnels),
+    GenreExport(kGenreExportEleves, kValeursEleves),           GenreExport(kGenreExportResponsables, kValeursResponsables),
+    GenreExport(kGenreExportPersonnels, kValeursPersonnels),
     GenreExport(kGenreExportInspecteurs, kValeursInspecteurs),
 };
 

@@ -286,7 +286,8 @@ TEST_F(ExportTexteDemo, TheCopyCommandCopiesThePupilsListShown) {
     for (const ColonneEcran& c : ColonnesMontreesListe(liste->ListeEleves)) {
         if (c.Nom == "ColEleveRedoubl" || c.Nom == "ColEleveDernEtb") continue;
         const TChampImportExport* champ = eleves->ChampParNom(c.Nom);
-        if (champ && champ->Disponible[kSensExport] && champ->Actif[kSensExport]) entete.push_back(champ->LibelleStd);
+        const bool stage = c.Nom == "ColEleveEntreprise" || c.Nom == "ColEleveMDSNom" || c.Nom == "ColEleveMDSPrenom";
+        if (champ && champ->Disponible[kSensExport] && (stage || champ->Actif[kSensExport])) entete.push_back(champ->LibelleStd);
     }
     ASSERT_FALSE(entete.empty());
     QApplication::clipboard()->setText("avant");

@@ -154,6 +154,14 @@ TEST_F(ValeursExport, SubjectsClassesAndGroups) {
               "Nom de la classe;Notation de la classe;Professeur principal\r\n6A;Trimestrielle;\r\n6B;Trimestrielle;\r\n");
 }
 
+// Each named guardian of the extracted pupils' guardians records once, by name; a record shared by
+// siblings gives its two guardians once.
+TEST_F(ValeursExport, GuardiansByNameEachOnce) {
+    EXPECT_EQ(Lignes(Exporter(kGenreExportResponsables, {"ColResponsableNom", "ColResponsablePrenoms", "ColResponsableEmail"}, 2, ";",
+                              false, Chemin("EXP_RES.TXT"))),
+              "BLANC;Marie;marie@essai.invalid\r\nBLANC;Pierre;\r\nDUPONT;Alain;\r\nLEROY;Anne;\r\nLEROY;Marc;\r\n");
+}
+
 // Of age as the pupils list says it: the 18th birthday reached on the calendar (not "more than 6575
 // days"); no birth date is under age.
 TEST_F(ValeursExport, OfAgeFollowsTheListsRule) {
