@@ -31,6 +31,7 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
+#include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/structure/TvlClasses.h"
@@ -153,6 +154,12 @@ std::string ClasseNotation(uint32_t n) {
 }
 std::string ClasseProfPrincipal(uint32_t n) { auto c = LireExport<Classe>(n); return c ? ProfesseurAvecCiviliteExport(c->ProfPrincipal) : ""; }
 std::string ClasseProfPrincipal2(uint32_t n) { auto c = LireExport<Classe>(n); return c ? ProfesseurAvecCiviliteExport(c->ProfPrincipal2) : ""; }
+
+std::string ClasseMaquetteReleve(uint32_t n) {
+    const auto c = LireExport<Classe>(n);
+    const auto m = c ? LireExport<MaquetteReleve>(c->MaquetteReleve) : std::nullopt;
+    return m ? m->Nom.Texte() : "";
+}
 
 // ---- groups
 
@@ -377,6 +384,7 @@ constexpr ValeurExport kValeursClasses[] = {
     {"Ident", ClasseIdent}, {"ColClasseNom", ClasseNom}, {"ColClasseEffectif", EffectifExport},
     {"ColClasseNiveau", ClasseNiveau}, {"ColClasseNotation", ClasseNotation},
     {"ColClasseProfPrincipal", ClasseProfPrincipal}, {"ColClasseProfPrincipal2", ClasseProfPrincipal2},
+    {"ColClasseMaquetteReleve", ClasseMaquetteReleve},
 };
 constexpr ValeurExport kValeursGroupes[] = {
     {"Ident", GroupeIdent}, {"ColGroupeNom", GroupeNom}, {"ColGroupeClasse", GroupeClasse},
