@@ -12,7 +12,7 @@
 
 namespace tvl {
 
-int64_t FluxFichierBase::EchecEcritureApres = -1;
+int64_t& FluxFichierBase::EchecEcritureApres = EchecEcritureFichiersApres;
 
 namespace {
 constexpr size_t kTailleTampon = 1 << 20;

@@ -39,8 +39,9 @@ public:
     bool Fermer();
     bool EstOuvert() const { return fd_ >= 0; }
 
-    // Fault injection for tests: the write that would pass this many bytes fails.
-    static int64_t EchecEcritureApres;
+    // Fault injection for tests: the write that would pass this many bytes fails (the one of the
+    // files written in place of others, recordstore/RemplacementFichier.h).
+    static int64_t& EchecEcritureApres;
 
 private:
     bool EcrireTampon();

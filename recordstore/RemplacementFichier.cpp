@@ -10,6 +10,8 @@
 
 namespace tvl {
 
+int64_t EchecEcritureFichiersApres = -1;
+
 namespace {
 
 bool EcrireToutRemplacement(int fd, const char* o, size_t n) {
@@ -61,6 +63,7 @@ bool RemplacementFichier::Ouvrir(const std::string& cible, OptionsRemplacement o
     cible_ = cible;
     options_ = options;
     ecrit_ = true;
+    ecrits_ = 0;
     struct stat st;
     if (::stat(win::NativePath(cible).c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || FichierEnLectureSeule(cible)))
         return false;
@@ -78,8 +81,11 @@ bool RemplacementFichier::Ouvrir(const std::string& cible, OptionsRemplacement o
 
 bool RemplacementFichier::Ecrire(const std::string& octets) {
     if (fd_ < 0 || !ecrit_) return false;
-    if (PanneSimulee("ecrire", provisoire_) != 0) ecrit_ = false;
+    if (PanneSimulee("ecrire", provisoire_) != 0 ||
+        (EchecEcritureFichiersApres >= 0 && ecrits_ + int64_t(octets.size()) > EchecEcritureFichiersApres))
+        ecrit_ = false;
     else ecrit_ = EcrireToutRemplacement(fd_, octets.data(), octets.size());
+    if (ecrit_) ecrits_ += int64_t(octets.size());
     return ecrit_;
 }
 

@@ -7,6 +7,10 @@
 
 namespace tvl {
 
+// Fault injection for tests: the write that would take a file past this many bytes fails as a full
+// disk (-1: none). The base streams of basefile share it.
+extern int64_t EchecEcritureFichiersApres;
+
 // How a whole file written in place of another went.
 enum class EcritureRemplacement { Reussie, CreationImpossible, EcritureImpossible };
 
@@ -43,6 +47,7 @@ private:
     OptionsRemplacement options_;
     int fd_ = -1;
     bool ecrit_ = true;
+    int64_t ecrits_ = 0;
 };
 
 // The whole content at once, through the class above.

@@ -370,6 +370,10 @@ void TFicheNewExport::Initialiser(uint8_t mode) {
         for (const ColonneEcran& col : ColonnesMontreesListe(liste_)) {
             if (genre == kGenreExportEleves && (col.Nom == "ColEleveRedoubl" || col.Nom == "ColEleveDernEtb")) continue;
             TChampImportExport* c = d->ChampParNom(col.Nom);
+            // the internship columns show in the list only for a base that uses internships
+            if (c && genre == kGenreExportEleves &&
+                (col.Nom == "ColEleveEntreprise" || col.Nom == "ColEleveMDSNom" || col.Nom == "ColEleveMDSPrenom"))
+                c->SetActif(kSensExport, true);
             if (!c || !c->Disponible[kSensExport] || !c->Actif[kSensExport] || c->EstPlace(kSensExport, 0)) continue;
             c->SetPosition(kSensExport, 0, ++p);
         }

@@ -1,13 +1,17 @@
 #include "imports/exports/ParcoursExport.h"
 
+#include <algorithm>
+
 #include "basefile/FamillesTables.h"
 #include "imports/texte/VclImportExport.h"
+#include "platform/windows/Collation.h"
 #include "tables/NumerosTables.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -23,7 +27,7 @@ EtatParcoursExport& ParcoursExport() {
 bool GenreExportConstruit(int32_t genre) {
     switch (genre) {
     case kGenreExportMatieres: case kGenreExportProfesseurs: case kGenreExportClasses: case kGenreExportGroupes:
-    case kGenreExportEleves: case kGenreExportPersonnels: case kGenreExportInspecteurs: return true;
+    case kGenreExportEleves: case kGenreExportResponsables: case kGenreExportPersonnels: case kGenreExportInspecteurs: return true;
     default: return false;
     }
 }
@@ -57,9 +61,41 @@ void CompterEffectifsExport(EtatParcoursExport& e) {
     }
 }
 
+// Each named guardian of the guardians records of the extracted pupils, by name (then first names).
+void ResponsablesExportes(EtatParcoursExport& e) {
+    struct Ligne {
+        std::string Nom, Prenoms;
+        uint32_t Numero;
+        uint8_t Rang;
+    };
+    std::vector<Ligne> lignes;
+    std::vector<uint32_t> vus;
+    for (uint32_t eleve : SansHistoriquesExport<Eleve>(
+                 NumerosDuParcours(UniteEleves(), [](auto rappel, void* d) { return ElevesParcourirExtraits(rappel, d); }))) {
+        const auto el = LireEnregistrement<Eleve>(eleve);
+        if (!el || !el->Responsables || std::find(vus.begin(), vus.end(), el->Responsables) != vus.end()) continue;
+        vus.push_back(el->Responsables);
+        const auto r = LireEnregistrement<Responsables>(el->Responsables);
+        if (!r) continue;
+        for (uint8_t k = 0; k < 2; ++k)
+            if (r->R[k].Nom.Longueur) lignes.push_back({r->R[k].Nom.Texte(), r->R[k].Prenoms.Texte(), el->Responsables, k});
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
+        const int c = win::CompareIgnoreCase1252(a.Nom, b.Nom);
+        return c != 0 ? c < 0 : win::CompareIgnoreCase1252(a.Prenoms, b.Prenoms) < 0;
+    });
+    e.Numeros.clear();
+    e.Responsables.clear();
+    for (const Ligne& l : lignes) {
+        e.Numeros.push_back(l.Numero);
+        e.Responsables.push_back(l.Rang);
+    }
+}
+
 bool AllerAuRangExport(EtatParcoursExport& e, size_t rang) {
     e.Rang = rang;
     e.Courant = rang < e.Numeros.size() ? e.Numeros[rang] : 0;
+    e.ResponsableCourant = rang < e.Responsables.size() ? e.Responsables[rang] : 0;
     return e.Courant != 0;
 }
 
@@ -88,6 +124,8 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         EtatParcoursExport& e = ParcoursExport();
         e.Genre = genre;
         e.Numeros = EnregistrementsExportes(genre);
+        e.Responsables.clear();
+        if (genre == kGenreExportResponsables) ResponsablesExportes(e);
         if (genre == kGenreExportClasses || genre == kGenreExportGroupes) CompterEffectifsExport(e);
         AllerAuRangExport(e, 0);
     };
@@ -109,6 +147,7 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         EtatParcoursExport& e = ParcoursExport();
         e.Genre = -1;
         e.Numeros.clear();
+        e.Responsables.clear();
         e.Effectifs.clear();
         e.Courant = 0;
     };

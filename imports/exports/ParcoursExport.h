@@ -19,6 +19,7 @@ constexpr int32_t kGenreExportProfesseurs = 1;
 constexpr int32_t kGenreExportClasses = 2;
 constexpr int32_t kGenreExportGroupes = 3;
 constexpr int32_t kGenreExportEleves = 4;
+constexpr int32_t kGenreExportResponsables = 9;
 constexpr int32_t kGenreExportPersonnels = 13;
 constexpr int32_t kGenreExportInspecteurs = 14;
 
@@ -28,6 +29,9 @@ struct EtatParcoursExport {
     std::vector<uint32_t> Numeros; // the records of the run, in their order
     size_t Rang = 0;
     uint32_t Courant = 0;          // the record of the line being built; 0 past the end
+    // Guardians: which of the record's two guardians each line is (0 or 1), beside Numeros.
+    std::vector<uint8_t> Responsables;
+    uint8_t ResponsableCourant = 0;
     // class and group head counts over the current period, by record number
     std::map<uint32_t, uint32_t> Effectifs;
     char SeparateurGroupe = ' ';

@@ -25,11 +25,13 @@
 #include "tables/personnes/TvlLieu.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlPays.h"
+#include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
+#include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/structure/TvlClasses.h"
@@ -152,6 +154,12 @@ std::string ClasseNotation(uint32_t n) {
 }
 std::string ClasseProfPrincipal(uint32_t n) { auto c = LireExport<Classe>(n); return c ? ProfesseurAvecCiviliteExport(c->ProfPrincipal) : ""; }
 std::string ClasseProfPrincipal2(uint32_t n) { auto c = LireExport<Classe>(n); return c ? ProfesseurAvecCiviliteExport(c->ProfPrincipal2) : ""; }
+
+std::string ClasseMaquetteReleve(uint32_t n) {
+    const auto c = LireExport<Classe>(n);
+    const auto m = c ? LireExport<MaquetteReleve>(c->MaquetteReleve) : std::nullopt;
+    return m ? m->Nom.Texte() : "";
+}
 
 // ---- groups
 
@@ -296,6 +304,28 @@ std::string EleveContact(uint32_t n) {
     return t;
 }
 
+// ---- guardians: the line's guardian of its guardians record
+
+std::optional<BlocResponsable> ResponsableDeLaLigne(uint32_t n) {
+    const auto g = LireExport<Responsables>(n);
+    if (!g) return std::nullopt;
+    return g->R[ParcoursExport().ResponsableCourant & 1];
+}
+std::string RespLigneCivilite(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? CiviliteExport(b->Civilite) : ""; }
+std::string RespLigneNom(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Nom.Texte() : ""; }
+std::string RespLignePrenoms(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Prenoms.Texte() : ""; }
+std::string RespLigneAdr1(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse1.Texte() : ""; }
+std::string RespLigneAdr2(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse2.Texte() : ""; }
+std::string RespLigneAdr3(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse3.Texte() : ""; }
+std::string RespLigneAdr4(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Adresse4.Texte() : ""; }
+std::string RespLigneCP(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->CodePostal.Texte() : ""; }
+std::string RespLigneVille(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Ville.Texte() : ""; }
+std::string RespLignePays(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? NomPaysExport(b->Pays) : ""; }
+std::string RespLigneEmail(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->Email.Texte() : ""; }
+std::string RespLigneFixe(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelFixe.Texte() : ""; }
+std::string RespLignePortable(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelPortable.Texte() : ""; }
+std::string RespLigneBureau(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelBureau.Texte() : ""; }
+
 // ---- staff and inspectors
 
 std::optional<InfosAgent> InfosDeLAgentExport(uint32_t n) {
@@ -312,6 +342,18 @@ std::string AgentFonction(uint32_t n) {
     return f ? f->Nom.Texte() : "";
 }
 std::string AgentAutoSanction(uint32_t n) { auto a = LireExport<Agent>(n); return a && a->AutorisationSanction ? "O" : "N"; }
+// The labels of the inspector's disciplines, in the disciplines' record order, joined by ", ".
+std::string InspecteurDisciplines(uint32_t n) {
+    std::vector<uint32_t> disciplines;
+    for (uint32_t lien : NumerosDuParcours(UniteRelationsAgentDiscipline(),
+                                           [n](auto rappel, void* d) { return RelationsAgentParcourir(n, rappel, d); }))
+        if (const auto r = LireExport<RelationAgentDiscipline>(lien)) disciplines.push_back(r->Discipline);
+    std::sort(disciplines.begin(), disciplines.end());
+    std::string t;
+    for (uint32_t d : disciplines)
+        if (const auto r = LireExport<Discipline>(d)) t += (t.empty() ? "" : ", ") + r->Libelle.Texte();
+    return t;
+}
 std::string AgentEmail(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->Email.Texte() : ""; }
 template <int K>
 std::string AgentAdresse(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->Adresse[K].Texte() : ""; }
@@ -342,6 +384,7 @@ constexpr ValeurExport kValeursClasses[] = {
     {"Ident", ClasseIdent}, {"ColClasseNom", ClasseNom}, {"ColClasseEffectif", EffectifExport},
     {"ColClasseNiveau", ClasseNiveau}, {"ColClasseNotation", ClasseNotation},
     {"ColClasseProfPrincipal", ClasseProfPrincipal}, {"ColClasseProfPrincipal2", ClasseProfPrincipal2},
+    {"ColClasseMaquetteReleve", ClasseMaquetteReleve},
 };
 constexpr ValeurExport kValeursGroupes[] = {
     {"Ident", GroupeIdent}, {"ColGroupeNom", GroupeNom}, {"ColGroupeClasse", GroupeClasse},
@@ -383,6 +426,15 @@ constexpr ValeurExport kValeursEleves[] = {
     {"ColEleveContact3Nom", EleveContact<3, 0>}, {"ColEleveContact3TelPerso", EleveContact<3, 1>},
     {"ColEleveContact3TelPro", EleveContact<3, 2>},
 };
+constexpr ValeurExport kValeursResponsables[] = {
+    {"ColResponsableCivilite", RespLigneCivilite}, {"ColResponsableNom", RespLigneNom},
+    {"ColResponsablePrenoms", RespLignePrenoms}, {"ColResponsableAdresse1", RespLigneAdr1},
+    {"ColResponsableAdresse2", RespLigneAdr2}, {"ColResponsableAdresse3", RespLigneAdr3},
+    {"ColResponsableAdresse4", RespLigneAdr4}, {"ColResponsableCodePostal", RespLigneCP},
+    {"ColResponsableVille", RespLigneVille}, {"ColResponsablePays", RespLignePays}, {"ColResponsableEmail", RespLigneEmail},
+    {"ColResponsableFixe", RespLigneFixe}, {"ColResponsablePortable", RespLignePortable},
+    {"ColResponsableBureau", RespLigneBureau},
+};
 constexpr ValeurExport kValeursPersonnels[] = {
     {"Ident", AgentIdent}, {"ColPersonnelCivilite", AgentCivilite}, {"ColPersonnelNom", AgentNom},
     {"ColPersonnelPrenoms", AgentPrenoms}, {"ColPersonnelFonction", AgentFonction},
@@ -394,7 +446,7 @@ constexpr ValeurExport kValeursPersonnels[] = {
 };
 constexpr ValeurExport kValeursInspecteurs[] = {
     {"Ident", AgentIdent}, {"ColInspecteurCivilite", AgentCivilite}, {"ColInspecteurNom", AgentNom},
-    {"ColInspecteurPrenoms", AgentPrenoms}, {"ColInspecteurEmail", AgentEmail},
+    {"ColInspecteurPrenoms", AgentPrenoms}, {"ColInspecteurDiscipline", InspecteurDisciplines}, {"ColInspecteurEmail", AgentEmail},
     {"ColInspecteurAdresse1", AgentAdresse<0>}, {"ColInspecteurAdresse2", AgentAdresse<1>},
     {"ColInspecteurAdresse3", AgentAdresse<2>}, {"ColInspecteurAdresse4", AgentAdresse<3>},
     {"ColInspecteurCodePostal", AgentCodePostal}, {"ColInspecteurVille", AgentVille}, {"ColInspecteurFixe", AgentFixe},
@@ -407,16 +459,21 @@ constexpr GenreValeursExport GenreExport(int32_t genre, const ValeurExport (&v)[
 constexpr GenreValeursExport kGenresValeurs[] = {
     GenreExport(kGenreExportMatieres, kValeursMatieres),       GenreExport(kGenreExportProfesseurs, kValeursProfesseurs),
     GenreExport(kGenreExportClasses, kValeursClasses),         GenreExport(kGenreExportGroupes, kValeursGroupes),
-    GenreExport(kGenreExportEleves, kValeursEleves),           GenreExport(kGenreExportPersonnels, kValeursPersonnels),
+    GenreExport(kGenreExportEleves, kValeursEleves),           GenreExport(kGenreExportResponsables, kValeursResponsables),
+    GenreExport(kGenreExportPersonnels, kValeursPersonnels),
     GenreExport(kGenreExportInspecteurs, kValeursInspecteurs),
 };
 
 // The handler of the I-th value of kind G of the table above: a plain function, as the components
 // call them.
 template <size_t G, size_t I>
-void TraiterValeurExport(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool&) {
+void TraiterValeurExport(TVyxFichierImportExport& composant, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool&) {
     const uint32_t n = ParcoursExport().Courant;
-    texte = n ? kGenresValeurs[G].Valeurs[I].Lire(n) : std::string();
+    const ValeurExport& v = kGenresValeurs[G].Valeurs[I];
+    // a password never shows in clear on the screen: the preview masks it
+    const auto* e = dynamic_cast<const TVyxFichierExport*>(&composant);
+    if (n && v.Lire == ProfMotDePasse && e && e->Destination == 1) texte = "*****";
+    else texte = n ? v.Lire(n) : std::string();
 }
 
 // Enough handlers for the longest kind.

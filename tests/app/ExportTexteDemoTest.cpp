@@ -110,6 +110,13 @@ TEST_F(ExportTexteDemo, TheAssistantMovesFieldsPreviewsKeepsFormatsAndNeverBreak
         auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         vu = true;
+        // a failed assertion returns here: the assistant still goes, so the test ends
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
         // the kind follows the list shown
         ASSERT_NE(d->ExportChoisi(), nullptr);
         EXPECT_EQ(d->ExportChoisi()->Ident, 4);
@@ -207,6 +214,67 @@ TEST_F(ExportTexteDemo, TheAssistantMovesFieldsPreviewsKeepsFormatsAndNeverBreak
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The teachers' web password: offered to an administrator in modification, masked in the preview,
+// written in clear only after "Oui" to the warning, in a file readable by its owner only.
+TEST_F(ExportTexteDemo, WebPasswordsOnlyAfterTheWarningInAnOwnerOnlyFile) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(AdministrationEcrans.EstAdministrateurEnModification());
+    const QString sortie = dossier.filePath("EXP_PRO.TXT");
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        // a failed assertion returns here: the assistant still goes, so the test ends
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        // from the pupils up to the teachers, by the keyboard
+        d->CBTypeDonnees->setFocus();
+        for (int k = 0; k < 8 && d->ExportChoisi() && d->ExportChoisi()->Ident != 1; ++k) QTest::keyClick(d->CBTypeDonnees, Qt::Key_Up);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 1);
+        QListWidget *dispo = d->ListeDisponibles, *exp = d->ListeAExporter;
+        Cliquer(d->BtnAucun);
+        for (const char* cle : {"TvlImportExportNomProfesseur", "TvlImportExportMotDePasseProfesseur"}) {
+            const int r = Ligne(dispo, cle);
+            ASSERT_GE(r, 0) << cle;
+            CliquerLigne(dispo, r);
+            Cliquer(d->BtnAjouterChamps);
+        }
+        ASSERT_EQ(exp->count(), 2);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        ASSERT_GE(d->LignesApercu().size(), 2u);
+        for (size_t k = 1; k < d->LignesApercu().size(); ++k) {
+            const std::string& l = d->LignesApercu()[k];
+            EXPECT_EQ(l.substr(l.find(';') + 1), "*****") << l;
+        }
+        oui_ = false;
+        messages.clear();
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        EXPECT_FALSE(QFile::exists(sortie));
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.front().find("mots de passe en clair"), std::string::npos) << messages.front();
+        oui_ = true;
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        ASSERT_TRUE(QFile::exists(sortie));
+        EXPECT_EQ(QFile::permissions(sortie) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
+        // the changed format is not kept: "Non" to the question on closing
+        oui_ = false;
+        messages.clear();
+        Cliquer(d->BtnFermer);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TraduireCle("EcnExporConfirmerEnregistrementFormatExport"));
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
 // The edit menu's copy on the pupils list: the list's columns that name a field, a header line and
 // tabs, every pupil of the list, nothing else.
 TEST_F(ExportTexteDemo, TheCopyCommandCopiesThePupilsListShown) {
@@ -218,7 +286,8 @@ TEST_F(ExportTexteDemo, TheCopyCommandCopiesThePupilsListShown) {
     for (const ColonneEcran& c : ColonnesMontreesListe(liste->ListeEleves)) {
         if (c.Nom == "ColEleveRedoubl" || c.Nom == "ColEleveDernEtb") continue;
         const TChampImportExport* champ = eleves->ChampParNom(c.Nom);
-        if (champ && champ->Disponible[kSensExport] && champ->Actif[kSensExport]) entete.push_back(champ->LibelleStd);
+        const bool stage = c.Nom == "ColEleveEntreprise" || c.Nom == "ColEleveMDSNom" || c.Nom == "ColEleveMDSPrenom";
+        if (champ && champ->Disponible[kSensExport] && (stage || champ->Actif[kSensExport])) entete.push_back(champ->LibelleStd);
     }
     ASSERT_FALSE(entete.empty());
     QApplication::clipboard()->setText("avant");

@@ -149,9 +149,23 @@ TEST_F(ValeursExport, SubjectsClassesAndGroups) {
     EXPECT_EQ(Lignes(Exporter(kGenreExportGroupes, {"ColGroupeNom", "ColGroupeClasse", "ColGroupeNotation"}, 2, "\t", false,
                               Chemin("GRO.TXT"))),
               "ANG1\t6A\tIndéterminée\r\nLATIN\t\tIndéterminée\r\n");
-    EXPECT_EQ(Lignes(Exporter(kGenreExportClasses, {"ColClasseNom", "ColClasseNotation", "ColClasseProfPrincipal"}, 2, ";", true,
-                              Chemin("CLA.TXT"))),
-              "Nom de la classe;Notation de la classe;Professeur principal\r\n6A;Trimestrielle;\r\n6B;Trimestrielle;\r\n");
+    // a principal teacher without civility: name and first name; a class without transcript template: empty
+    const uint32_t prof = PremierTel<Professeur>(UniteProfesseurs(), [](const Professeur& p) { return p.Nom.Texte() == "PROF"; });
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6A_));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(prof));
+    EXPECT_EQ(Lignes(Exporter(kGenreExportClasses, {"ColClasseNom", "ColClasseNotation", "ColClasseProfPrincipal", "ColClasseMaquetteReleve"},
+                              2, ";", false, Chemin("CLA.TXT"))),
+              "6A;Trimestrielle;PROF Anglais;\r\n6B;Trimestrielle;;\r\n");
+    EXPECT_EQ(Lignes(Exporter(kGenreExportClasses, {"ColClasseNom", "ColClasseNotation"}, 2, ";", true, Chemin("CLA.TXT"))),
+              "Nom de la classe;Notation de la classe\r\n6A;Trimestrielle\r\n6B;Trimestrielle\r\n");
+}
+
+// Each named guardian of the extracted pupils' guardians records once, by name; a record shared by
+// siblings gives its two guardians once.
+TEST_F(ValeursExport, GuardiansByNameEachOnce) {
+    EXPECT_EQ(Lignes(Exporter(kGenreExportResponsables, {"ColResponsableNom", "ColResponsablePrenoms", "ColResponsableEmail"}, 2, ";",
+                              false, Chemin("EXP_RES.TXT"))),
+              "BLANC;Marie;marie@essai.invalid\r\nBLANC;Pierre;\r\nDUPONT;Alain;\r\nLEROY;Anne;\r\nLEROY;Marc;\r\n");
 }
 
 // Of age as the pupils list says it: the 18th birthday reached on the calendar (not "more than 6575
