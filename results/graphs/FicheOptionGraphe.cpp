@@ -271,7 +271,7 @@ void TFicheOptionGraphe::Disposer() {
         // the subjects, then the options group 2 below them, the button 10 below that
         const int haut = hautRegroupement + kHauteurSelectionOptionGraphe + 2;
         GroupOptions->setGeometry(8, haut, largeur - 16, hauteurOptionsGraphes_);
-        fermer = haut + (GroupOptions->isVisible() ? hauteurOptionsGraphes_ : 0) + 10;
+        fermer = haut + (!GroupOptions->isHidden() ? hauteurOptionsGraphes_ : 0) + 10;
         hauteur = fermer + 28 + 15;
         GroupOptionTableau->hide();
     } else if (tableau) {
@@ -380,7 +380,7 @@ void TFicheOptionGraphe::DisposerOptionsGraphes() {
     RdBtnMatiere->setGeometry(10, 18, 150, 20);
     RdBtnPeriode->setGeometry(170, 18, 150, 20);
     RadioGroupCouleur->setVisible(couleurs);
-    hauteurOptionsGraphes_ = y + 20 - 20;
+    hauteurOptionsGraphes_ = y;
     GroupOptions->setVisible(y > 20);
     PanelChoixRegroupement->hide();
 }
