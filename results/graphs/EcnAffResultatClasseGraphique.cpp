@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "dialogs/PanelEleves.h"
+#include "people/ListesRessources.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
@@ -74,6 +76,9 @@ bool BoutonsRadarEcartVisiblesRCG() {
     return ProfesseurConnecteEstProfPrincipal || AdministrationEcrans.AutoriseAccesTousResultats();
 }
 
+// The classes list's changes, followed while the view is docked.
+QMetaObject::Connection suiviClassesRCG;
+
 TEcranAncre<TFicheAffichageResultatClasseGraphique> ecranRCG = [] {
     using F = TFicheAffichageResultatClasseGraphique;
     TEcranAncre<F> e(&FicheAffichageResultatClasseGraphique, &GrapheResultatClasseAffiche);
@@ -86,6 +91,8 @@ TEcranAncre<TFicheAffichageResultatClasseGraphique> ecranRCG = [] {
         f.ParentSauve = nullptr;
         MarquerEmplacementPanelEleves(f.PanelEleves);
         AfficherPanelElevesSelection(f.PanelEleves);
+        if (TFicheListeRessources* liste = FicheListeClasses())
+            suiviClassesRCG = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, &f, [] { ActualiserGrapheResultats(); });
         DimensionnerGrapheResultatClasse();
     };
     e.SurAfficher = [](F&, QWidget*, int32_t) {
@@ -93,6 +100,7 @@ TEcranAncre<TFicheAffichageResultatClasseGraphique> ecranRCG = [] {
         ActualiserGrapheResultats();
     };
     e.SurRetirer = [](F& f) {
+        QObject::disconnect(suiviClassesRCG);
         if (f.PleinEcran) f.BtnPleinEcranClick();
         f.PanelAffichageResultatClasseGraphique->hide();
         if (PanelElevesSelectionAffiche) RetirerPanelElevesSelection();
@@ -950,8 +958,10 @@ void InitialiserGrapheResultatClasse() {
         ConfigurerGraphesResultats();
     };
     InscrireVueResultatGroupeClasse(kVueResultatGraphique,
+                                    // the container's refresh comes with a change of the classes chosen: the
+                                    // graphs follow it (the pupil panel refreshes them only for its pupils)
                                     VueEcran([](QWidget* hote) { ActiverGrapheResultatClasse(hote, 0); }, DesactiverGrapheResultatClasse,
-                                             [](int32_t) {}, DimensionnerGrapheResultatClasse));
+                                             [](int32_t) { ActualiserGrapheResultats(); }, DimensionnerGrapheResultatClasse));
     InscrireSuiviEleveCourant(SuiviEleve::GraphesResultats, [] { ActualiserGrapheResultats(); });
 }
 

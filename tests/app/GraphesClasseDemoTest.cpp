@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../marks/ConnexionNotes.h"
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "OngletResultatsEssai.h"
 #include "controls/Ecran.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "dialogs/PanelEleves.h"
 #include "people/ListesRessources.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
@@ -22,6 +24,7 @@
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
 #include "results/graphs/OptionsGraphe.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -145,6 +148,59 @@ TEST_F(GraphesClasseDemo, PlusMoinsPleinEcranNavigationEtOptions) {
     ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnMoins[kGrapheEcart - 1]));
     EXPECT_EQ(GraphesAffiches.Nombre, 0);
     EXPECT_FALSE(g->GrapheBarre->isVisible());
+}
+
+// A head teacher of 5A logged in through the teacher's entry: his class keeps the radar; a class he is
+// not head teacher of loses it, and the bar graph has no level band for him.
+TEST_F(GraphesClasseDemo, ProfesseurPrincipalRadarDeSaSeuleClasse) {
+    ::essai::ConnexionNotes connexion;
+    constexpr uint32_t kPrincipal = 2;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), essai_demo::ClasseDeNom("5A")));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(kPrincipal));
+    }
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(kPrincipal));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, kPrincipal, true));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    if (PageResultatsCourante != kPageResultatsClasses + 1) {
+        ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    }
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    auto choisir = [&](const QString& nom) {
+        for (int i = 0; i < classes->Liste->count(); ++i)
+            if (classes->Liste->item(i)->text().startsWith(nom)) {
+                QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(i)).center());
+                essai_coquille::TournerJusquAOisivete();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(choisir("5A"));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->BtnPlus[kGrapheAraignee - 1]->isVisible()) << "a head teacher keeps the radar's buttons";
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheAraignee})) << "his class";
+    EXPECT_FALSE(g->GrapheBarre->AvecZoneFoncee) << "no level band for a teacher";
+    test::SauverImage(f, "graphes-classe-professeur-principal-5A");
+    // another class: the radar goes
+    bool autre = false;
+    for (int i = 0; i < classes->Liste->count() && !autre; ++i)
+        if (!classes->Liste->item(i)->text().startsWith("5A")) autre = choisir(classes->Liste->item(i)->text());
+    ASSERT_TRUE(autre);
+    ASSERT_EQ(ClassesDonneesGraphe(), SelectionRessources[kVueRessourceClasses].OrdreSelection()) << "the graphs follow the class chosen";
+    EXPECT_FALSE(AdministrationEcrans.AutoriseAccesTousResultats());
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre}));
+    EXPECT_FALSE(g->BtnPlus[kGrapheAraignee - 1]->isEnabled());
+    EXPECT_FALSE(g->BtnPlus[kGrapheEcart - 1]->isEnabled());
+    test::SauverImage(f, "graphes-classe-professeur-principal-autre-classe");
 }
 
 } // namespace
