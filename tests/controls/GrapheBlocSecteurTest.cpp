@@ -134,6 +134,21 @@ TEST_F(Blocs, DoubleClicSurUnBlocEtApparence) {
     EXPECT_GT(test::CompterPixels(img, img.rect(), QColor(Qt::red)), 0);
 }
 
+TEST(GrapheBloc, VingtCinqBlocsDansUneColonne) {
+    // a class of 25 pupils chosen: one column of 25 blocks, each at the lower width, in a row
+    TVyxGrapheBloc g;
+    g.resize(600, 300);
+    g.SetMargeGauche(20);
+    g.SurNombreBlocColonne = [](TObject*, int) { return 25u; };
+    g.SurValeurBloc = [](TObject*, int, int r) { return r % 2 ? -1.0 - r / 10.0 : 1.0 + r / 10.0; };
+    g.SetNombreColonnes(1);
+    ASSERT_EQ(g.NombreBlocs(0), 25);
+    EXPECT_EQ(g.LargeurBloc(), 40);
+    EXPECT_EQ(g.LargeurColonne(0), 25 * 44 + 4);
+    for (int r = 1; r < 25; ++r) EXPECT_EQ(g.Bloc(0, r)->Left() - g.Bloc(0, r - 1)->Left(), 44) << r;
+    EXPECT_TRUE(g.BarreHorizontale()->isVisibleTo(&g)) << "wider than the graph: it scrolls";
+}
+
 TEST(GrapheSecteur, RayonEtGraduations) {
     struct Cas {
         int Largeur, Hauteur, Rayon, Pas;
