@@ -22,7 +22,7 @@
 #include "print/PagesDessineesEssai.h"
 #include "results/graphs/DonneesGrapheClasse.h"
 #include "results/graphs/DonneesPrGraphe.h"
-#include "results/graphs/FichePrGraphe.h"
+#include "results/graphs/FicheImpGraphe.h"
 
 namespace essai {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/graphs/FichePrGraphe.h"
+#include "results/graphs/FicheImpGraphe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
