@@ -37,6 +37,8 @@ struct OptionsDessinPrGraphe {
     bool MoyenneNiveau = false;
     bool Repartition = false;
     bool MoyenneClasseMatiere = false;
+    bool MoyennesGeneralesEleve = false;
+    bool MoyennesGeneralesClasse = false;
     std::string Police = "Arial";
 };
 
@@ -46,5 +48,10 @@ OptionsDessinPrGraphe OptionsDessinPrGrapheCourantes();
 // The page's columns from the column `premiere` of the data on.
 void DessinerPageBarresPrGraphe(vcl::TCanvas& c, const PagePrGraphe& page, int premiere, const OptionsDessinPrGraphe& o);
 void DessinerPageEcartsPrGraphe(vcl::TCanvas& c, const PagePrGraphe& page, int premiere, const OptionsDessinPrGraphe& o);
+// The radar over the detail area (width x height): a spoke, a value point and a line to the next
+// point for each axis of the data, the class's values in red with the class average shown, the
+// general averages as dashed circles; nothing without an axis. The legend names `identite`.
+void DessinerPageAraigneePrGraphe(vcl::TCanvas& c, int largeur, int hauteur, const OptionsDessinPrGraphe& o,
+                                  const std::string& identite);
 
 } // namespace tvl

@@ -55,8 +55,8 @@ std::string IdentiteGrapheFPG(int numero) {
 // The page's detail: the graph drawn in report pixels, scaled to the device.
 class TDessinDetailPrGraphe : public report::Printable {
 public:
-    TDessinDetailPrGraphe(report::Band* bande, int32_t genre, PagePrGraphe page, int premiere)
-        : Printable(bande), genre_(genre), page_(std::move(page)), premiere_(premiere) {
+    TDessinDetailPrGraphe(report::Band* bande, int32_t genre, PagePrGraphe page, int premiere, std::string identite)
+        : Printable(bande), genre_(genre), page_(std::move(page)), premiere_(premiere), identite_(std::move(identite)) {
         SetLeft(0);
         SetTop(0);
         SetWidth(kLargeurPagePrGraphe * kMmParPixelPrGraphe);
@@ -73,6 +73,7 @@ public:
         p->Canvas.Font.SetPixelsPerInch(96);
         const OptionsDessinPrGraphe o = OptionsDessinPrGrapheCourantes();
         if (genre_ == kPrGrapheEcarts) DessinerPageEcartsPrGraphe(p->Canvas, page_, premiere_, o);
+        else if (genre_ == kPrGrapheAraignee) DessinerPageAraigneePrGraphe(p->Canvas, kLargeurPagePrGraphe, kHauteurDetailFPG, o, identite_);
         else DessinerPageBarresPrGraphe(p->Canvas, page_, premiere_, o);
         p->Canvas.Font.SetPixelsPerInch(ppi);
         peintre->restore();
@@ -82,6 +83,7 @@ private:
     int32_t genre_;
     PagePrGraphe page_;
     int premiere_;
+    std::string identite_;
 };
 
 // One page of a graph: its report, with the title, identity and page number in its header and the
@@ -90,7 +92,7 @@ class TPagePrGraphe {
 public:
     TPagePrGraphe(int32_t genre, const PagePrGraphe& page, int premiere, int numero, int nombre, int graphe)
         : titre(rapport.PageHeader()), identite(rapport.PageHeader()), numeroPage(rapport.PageHeader()),
-          pied(rapport.PageFooter()), dessin(rapport.Detail(), genre, page, premiere) {
+          pied(rapport.PageFooter()), dessin(rapport.Detail(), genre, page, premiere, IdentiteGrapheFPG(graphe)) {
         rapport.PageOrientation = report::Orientation::Landscape;
         rapport.SetLeftMargin(10);
         rapport.SetRightMargin(10);
@@ -133,8 +135,6 @@ std::string RefusImpressionGraphe() {
         const uint32_t classes = SelectionRessources[kVueRessourceClasses].Nombre();
         if (!(eleves == 1 || (eleves == 0 && classes == 1))) return TraduireCle("EcnPrGrapheCeGrapheNestPasImprimableEnMultiSelec");
     }
-    // the radar's page is not drawn by this printout
-    if (genre == kGrapheAraignee) return TraduireCle("EcnPrGrapheCeGrapheNestPasImprimable");
     return {};
 }
 
@@ -302,7 +302,9 @@ void TFichePrGraphe::InitialiserChoix() {
     Choix[3]->setText(AnsiToQString(TraduireCle(classes == 1 ? "EcnPrGrapheImpSelectionClasse" : "EcnPrGrapheImpSelectionClasses")));
     Choix[6]->setVisible(genre == kPrGrapheBarres && eleves > 1);
     Choix[5]->setVisible(genre == kPrGrapheBarres && classes > 1);
-    PanelTitre->setText(AnsiToQString(TraduireCle(genre == kPrGrapheEcarts ? "EcnPrGrapheImpEcart" : "EcnPrGrapheImpHistogramme")));
+    PanelTitre->setText(AnsiToQString(TraduireCle(genre == kPrGrapheEcarts     ? "EcnPrGrapheImpEcart"
+                                                  : genre == kPrGrapheAraignee ? "EcnPrGrapheImpProfil"
+                                                                               : "EcnPrGrapheImpHistogramme")));
     Choix[size_t(choix - 1)]->setChecked(true);
     NombreGraphes = DefinirChoix(choix - 1);
     NumeroGraphe = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// The printout of the class results graphs (bar, radar's absence aside, gap): what to print (a
+// The printout of the class results graphs (bar, radar, gap): what to print (a
 // pupil, a class or a comparison at a time), each graph's pages previewed one at a time in the
 // window's own panel, the current graph's pages or the whole choice printed, the whole choice in a
 // single job. Each page is a report of its own whose detail band draws the page

@@ -73,6 +73,25 @@ TEST_F(FichePrGrapheEcole, Refus) {
     EXPECT_EQ(RefusImpressionGraphe(), "") << "no pupil, one class";
     Montrer(kGrapheBarre);
     EXPECT_EQ(RefusImpressionGraphe(), "");
+    Montrer(kGrapheAraignee);
+    EXPECT_EQ(RefusImpressionGraphe(), "");
+}
+
+// A radar of A: its page, one per graph, with his points, the class's in red and the legend.
+TEST_F(FichePrGrapheEcole, PageAraignee) {
+    test::ImprimantesEssai imprimantes;
+    Montrer(kGrapheAraignee);
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{A});
+    TFichePrGraphe f;
+    EXPECT_TRUE(f.Choix[0]->isChecked()) << "a profile: one graph a pupil";
+    ASSERT_EQ(f.Pages.size(), 1u);
+    EXPECT_GT(NombreAxesGraphe(), 0);
+    f.ImagePage(0).save(DossierArtefacts() + "/impression-graphe-araignee.png");
+    ASSERT_TRUE(f.ImprimerPageEnCours());
+    const std::vector<test::MotPdf> mots = test::MotsPdf(test::ImprimantesEssai::Fichier("Bureau"));
+    bool latin = false;
+    for (const test::MotPdf& m : mots) latin |= m.texte == "15,00" || m.texte == "15.00";
+    EXPECT_TRUE(latin) << "A's Latin value by its point";
 }
 
 // One pupil, a bar graph: choice 1, one graph, the graph buttons disabled; the page previewed.
