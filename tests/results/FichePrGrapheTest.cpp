@@ -160,5 +160,30 @@ TEST_F(FichePrGrapheEcole, SansImprimanteApercu) {
     EXPECT_FALSE(f.ImprimerTousLesGraphes());
 }
 
+// Every choice printed whole into one PDF, read back: its pages are the pages of all its graphs
+// (3A's three pupils of T1, D joining in T2; the class; the comparisons); a choice over the
+// classes list, empty here, has no graph and prints nothing.
+TEST_F(FichePrGrapheEcole, ChaqueChoixEnPdf) {
+    test::ImprimantesEssai imprimantes;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{A, B});
+    struct Cas {
+        int tag;
+        int graphes;
+        bool imprime;
+    } cas[] = {{0, 2, true}, {1, 3, true}, {2, 0, false}, {3, 1, true}, {4, 0, false}, {5, 1, true}, {6, 1, true}};
+    TFichePrGraphe f;
+    const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
+    for (const Cas& c : cas) {
+        QFile::remove(QString::fromStdString(pdf));
+        f.Choix[size_t(c.tag)]->click();
+        EXPECT_EQ(f.NombreGraphes, c.graphes) << c.tag;
+        EXPECT_EQ(f.ImprimerTousLesGraphes(), c.imprime) << c.tag;
+        if (!c.imprime) continue;
+        const std::string pages = test::ChampPdfinfo(test::Poppler("pdfinfo", {QString::fromStdString(pdf)}), "Pages");
+        EXPECT_EQ(pages, std::to_string(c.graphes)) << "one page a graph here, choice " << c.tag;
+        EXPECT_FALSE(test::MotsPdf(pdf).empty()) << c.tag;
+    }
+}
+
 } // namespace
 } // namespace essai
