@@ -142,8 +142,11 @@ std::vector<std::pair<int32_t, int32_t>> AnglesAraigneePrGraphe(int32_t points) 
     return v;
 }
 
+bool AfficherLibellesNotesClasse = true;
+
 OptionsDessinPrGraphe OptionsDessinPrGrapheCourantes() {
     OptionsDessinPrGraphe o;
+    o.LibellesNotesClasse = AfficherLibellesNotesClasse;
     o.MoyenneNiveau = OptionGrapheActive(kOptionGrapheMoyenneNiveau);
     o.Repartition = OptionGrapheActive(kOptionGrapheRepartition);
     o.MoyenneClasseMatiere = OptionGrapheActive(kOptionGrapheMoyenneClasse);
@@ -319,7 +322,8 @@ void DessinerPageAraigneePrGraphe(TCanvas& c, int largeur, int hauteur, const Op
             const std::string t = NoteEnTexte(k, true, false);
             c.Font.SetSize(6);
             const int w = c.TextWidth(t);
-            TexteDPG(c, theta > 179 ? p.X + 10 : p.X - w - 10, theta < 90 || theta > 270 ? p.Y + 5 : p.Y - 10, t, 6,
+            if (o.LibellesNotesClasse)
+                TexteDPG(c, theta > 179 ? p.X + 10 : p.X - w - 10, theta < 90 || theta > 270 ? p.Y + 5 : p.Y - 10, t, 6,
                      TColor(0x000000FF), o.Police);
         }
         if (NoteEstNumerique(v)) {

@@ -39,9 +39,13 @@ struct OptionsDessinPrGraphe {
     bool MoyenneClasseMatiere = false;
     bool MoyennesGeneralesEleve = false;
     bool MoyennesGeneralesClasse = false;
+    // The radar's class values written by their points.
+    bool LibellesNotesClasse = true;
     std::string Police = "Arial";
 };
 
+// Whether the radar writes the class's values by their points; for the printout's run.
+extern bool AfficherLibellesNotesClasse;
 // The graph options as the graphs view keeps them, the printout's font.
 OptionsDessinPrGraphe OptionsDessinPrGrapheCourantes();
 

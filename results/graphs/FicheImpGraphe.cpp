@@ -210,6 +210,11 @@ TFichePrGraphe::TFichePrGraphe() : garde_(std::make_unique<GardeDonneesGrapheEcr
     CheckBoxAjouterIdentite->setObjectName("CheckBoxAjouterIdentite");
     CheckBoxAjouterIdentite->setGeometry(8, 284, 560, 22);
     CheckBoxAjouterIdentite->setChecked(AjouterIdentiteGraphe);
+    CheckBoxNoteClasse = new QCheckBox(AnsiToQString(TraduireCle("EcnPrGrapheAvecLibelleNoteClasse")), parametres);
+    CheckBoxNoteClasse->setObjectName("CheckBoxNoteClasse");
+    CheckBoxNoteClasse->setGeometry(8, 308, 560, 22);
+    CheckBoxNoteClasse->setChecked(AfficherLibellesNotesClasse);
+    CheckBoxNoteClasse->setEnabled(OptionGrapheActive(kOptionGrapheMoyenneClasse));
 
     BtnValider = bouton(this, "BtnValider", TraduireCle("EcnPrGrapheToutImprimer"));
     BtnValider->setGeometry(8, 508, 150, 28);
@@ -258,6 +263,10 @@ TFichePrGraphe::TFichePrGraphe() : garde_(std::make_unique<GardeDonneesGrapheEcr
         AfficherPage(NumeroPage);
     });
 
+    QObject::connect(CheckBoxNoteClasse, &QCheckBox::toggled, [this](bool v) {
+        AfficherLibellesNotesClasse = v;
+        AfficherPage(NumeroPage);
+    });
     PiedDePage->setPlainText(AnsiToQString(TextePiedDePageGraphe));
     RemplirPolices();
     RemplirImprimantes();
@@ -301,6 +310,7 @@ void TFichePrGraphe::InitialiserChoix() {
     Choix[0]->setText(AnsiToQString(TraduireCle(eleves < 2 ? "EcnPrGrapheSelectionEleve" : "EcnPrGrapheSelectionEleves")));
     Choix[3]->setText(AnsiToQString(TraduireCle(classes == 1 ? "EcnPrGrapheImpSelectionClasse" : "EcnPrGrapheImpSelectionClasses")));
     Choix[6]->setVisible(genre == kPrGrapheBarres && eleves > 1);
+    CheckBoxNoteClasse->setVisible(genre == kPrGrapheAraignee);
     Choix[5]->setVisible(genre == kPrGrapheBarres && classes > 1);
     PanelTitre->setText(AnsiToQString(TraduireCle(genre == kPrGrapheEcarts     ? "EcnPrGrapheImpEcart"
                                                   : genre == kPrGrapheAraignee ? "EcnPrGrapheImpProfil"

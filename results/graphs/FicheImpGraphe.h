@@ -52,6 +52,7 @@ public:
     QComboBox* ComboImprimante;
     std::vector<QRadioButton*> Choix;  // the seven choices, by tag 0 to 6
     QCheckBox* CheckBoxAjouterIdentite;
+    QCheckBox* CheckBoxNoteClasse;
 
     int NumeroGraphe = 1;
     int NombreGraphes = 0;

@@ -87,6 +87,14 @@ TEST_F(FichePrGrapheEcole, PageAraignee) {
     ASSERT_EQ(f.Pages.size(), 1u);
     EXPECT_GT(NombreAxesGraphe(), 0);
     f.ImagePage(0).save(DossierArtefacts() + "/impression-graphe-araignee.png");
+    // the class's values by their points come and go with their box, nothing else
+    ASSERT_FALSE(f.CheckBoxNoteClasse->isHidden());
+    const bool avant = f.CheckBoxNoteClasse->isChecked();
+    const QImage avec = f.ImagePage(0);
+    f.CheckBoxNoteClasse->setChecked(!avant);
+    EXPECT_NE(f.ImagePage(0), avec);
+    f.CheckBoxNoteClasse->setChecked(avant);
+    EXPECT_EQ(f.ImagePage(0), avec);
     ASSERT_TRUE(f.ImprimerPageEnCours());
     const std::vector<test::MotPdf> mots = test::MotsPdf(test::ImprimantesEssai::Fichier("Bureau"));
     bool latin = false;
