@@ -138,7 +138,8 @@ std::string RefusImpressionGraphe() {
     return {};
 }
 
-TFichePrGraphe::TFichePrGraphe() : garde_(std::make_unique<GardeDonneesGrapheEcran>()) {
+TFichePrGraphe::TFichePrGraphe()
+    : garde_(std::make_unique<GardeDonneesGrapheEcran>()), tables_(std::make_unique<TablesPrGraphe>()) {
     SetName("FichePrGraphe");
     SetBorderStyle(TFormBorderStyle::bsDialog);
     Position = TPosition::poScreenCenter;
@@ -329,6 +330,7 @@ int TFichePrGraphe::DefinirChoix(int tag) {
 }
 
 void TFichePrGraphe::ConstruireGrapheCourant() {
+    SurTablesPrGraphe tables(*tables_);
     Pages.clear();
     ConstruireDonneesPrGraphe(uint32_t(NumeroGraphe));
     const std::vector<PagePrGraphe> decoupe = MettrePrGrapheEnPages();
@@ -369,7 +371,10 @@ void TFichePrGraphe::AfficherPage(int index) {
     }
     NumeroPage = index;
     // the page's own report regenerated, so that a changed label shows
-    Pages[size_t(index)]->rapport.Generate();
+    {
+        SurTablesPrGraphe tables(*tables_);
+        Pages[size_t(index)]->rapport.Generate();
+    }
     const QImage image = ImagePage(index);
     PanelPreview->setPixmap(QPixmap::fromImage(image).scaled(PanelPreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ActualiserNavigation();
@@ -377,6 +382,8 @@ void TFichePrGraphe::AfficherPage(int index) {
 
 bool TFichePrGraphe::ImprimerPages(QPrinter& imprimante, bool tousLesGraphes) {
     QPainter peintre;
+    // the printout's tables in place while its pages are drawn; the screen's back while a graph is built
+    auto tables = std::make_unique<SurTablesPrGraphe>(*tables_);
     bool premiere = true;
     bool imprime = false;
     auto imprimerGraphe = [&] {
@@ -399,12 +406,16 @@ bool TFichePrGraphe::ImprimerPages(QPrinter& imprimante, bool tousLesGraphes) {
         for (NumeroGraphe = 1; ok && NumeroGraphe <= NombreGraphes; ++NumeroGraphe) {
             // a graph without columns prints nothing
             if (ConstruireDonneesPrGraphe(uint32_t(NumeroGraphe)) == 0) continue;
+            tables.reset();
             ConstruireGrapheCourant();
+            tables = std::make_unique<SurTablesPrGraphe>(*tables_);
             ok = imprimerGraphe();
         }
+        tables.reset();
         NumeroGraphe = std::min(courant, std::max(1, NombreGraphes));
         ConstruireGrapheCourant();
     }
+    tables.reset();
     if (peintre.isActive()) peintre.end();
     return ok && imprime;
 }

@@ -24,6 +24,7 @@ namespace tvl {
 
 class TPagePrGraphe;
 class GardeDonneesGrapheEcran;
+struct TablesPrGraphe;
 
 // Why the graphs shown cannot be printed (the evolution graph; a gap graph unless one pupil, or no
 // pupil and one class, is selected); empty when they can.
@@ -79,6 +80,7 @@ private:
     void RemplirImprimantes();
     bool ImprimerPages(QPrinter& imprimante, bool tousLesGraphes);
     std::unique_ptr<GardeDonneesGrapheEcran> garde_;
+    std::unique_ptr<TablesPrGraphe> tables_;
 };
 
 extern TFichePrGraphe* FichePrGraphe;

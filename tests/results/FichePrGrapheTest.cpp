@@ -85,7 +85,7 @@ TEST_F(FichePrGrapheEcole, PageAraignee) {
     TFichePrGraphe f;
     EXPECT_TRUE(f.Choix[0]->isChecked()) << "a profile: one graph a pupil";
     ASSERT_EQ(f.Pages.size(), 1u);
-    EXPECT_GT(NombreAxesGraphe(), 0);
+    EXPECT_EQ(NombreAxesGraphe(), 0) << "the printout's data kept apart from the screen's, empty here";
     f.ImagePage(0).save(DossierArtefacts() + "/impression-graphe-araignee.png");
     // the class's values by their points come and go with their box, nothing else
     ASSERT_FALSE(f.CheckBoxNoteClasse->isHidden());
@@ -136,7 +136,15 @@ TEST_F(FichePrGrapheEcole, ToutImprimerUnSeulTravail) {
     SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{A, B, C});
     const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
     QFile::remove(QString::fromStdString(pdf));
+    // the graphs view shows C alone: what it paints meanwhile stays his
+    ConstruireDonneesGraphe({classe}, {C});
+    auto premierEleve = [] {
+        const TValeurEleveGraphe v = ValeurEleveColonne(0, 0);
+        return v.Eleve ? v.Eleve->Eleve : 0u;
+    };
+    ASSERT_EQ(premierEleve(), C);
     TFichePrGraphe f;
+    EXPECT_EQ(premierEleve(), C) << "the printout's data kept apart";
     EXPECT_TRUE(f.Choix[6]->isChecked()) << "several pupils and bars: the comparison first";
     EXPECT_EQ(f.NombreGraphes, 1);
     f.Choix[0]->click();
@@ -155,6 +163,7 @@ TEST_F(FichePrGrapheEcole, ToutImprimerUnSeulTravail) {
     const double attendu = 10 * 72 / 25.4 + (40 + (580 - 435 + 1) + 2) * 0.75;
     EXPECT_NEAR(valeur->yMin, attendu, 4.0);
     EXPECT_EQ(f.NumeroGraphe, 1) << "back on the graph shown";
+    EXPECT_EQ(premierEleve(), C) << "after printing every pupil's graph too";
 }
 
 // Without a printer the preview still shows; printing has no printer to go to.
