@@ -146,6 +146,7 @@ void InitialiserDroits() {
     e.AutoriseAccesUnResultat = AutoriseAccesUnResultat;
     e.AutoriseResultatsProfesseurs = AutoriseResultatsProfesseurs;
     e.AutoriseResultatsGroupes = AutoriseResultatsGroupes;
+    e.AutoriseAccesTousResultats = AutoriseAccesTousResultats;
     e.AutoriseZentil = AutoriseZentil;
     e.ModeZentil = [] { return GenreZentilParDefaut(); };
     e.EcartZentilHaut = [] { return EcartZentilHaut(); };

@@ -138,6 +138,9 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesUnResultat = [] { return false; };
     std::function<bool()> AutoriseResultatsProfesseurs = [] { return false; };
     std::function<bool()> AutoriseResultatsGroupes = [] { return false; };
+    // Every teacher's results, not only one's own services: a teacher who has it keeps the radar
+    // and the gap graph of a class he is not head teacher of.
+    std::function<bool()> AutoriseAccesTousResultats = [] { return false; };
     std::function<bool()> AutoriseZentil = [] { return false; };
     // The base's parameters of the Zentil page: the reference population (1 the level, 2 the whole
     // establishment) and the gaps above and below, in quarter points (1 to 40). Each change is a

@@ -12,6 +12,7 @@
 #include "results/core/EcnAffResultatProfesseurMoyenne.h"
 #include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
+#include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
 
 namespace tvl {
@@ -26,6 +27,7 @@ constexpr Module kModules[] = {
     {"ResultatProfesseur", InitialiserResultatProfesseur, FinaliserResultatProfesseur},
     {"ResultatProfesseurMoyenne", InitialiserResultatProfesseurMoyenne, FinaliserResultatProfesseurMoyenne},
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
+    {"GrapheResultatClasse", InitialiserGrapheResultatClasse, FinaliserGrapheResultatClasse},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
     // the brevet page before its sub-screens, which register in it

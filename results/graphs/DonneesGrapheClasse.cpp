@@ -47,16 +47,8 @@ struct EtatDGC {
 
 bool NumeriqueDGC(TNote n) { return n < kPremierCodeRepartition; }
 
-// The first n characters of a UTF-8 text, never a character cut.
-std::string PremiersCaracteresDGC(const std::string& texte, size_t n) {
-    size_t i = 0, vus = 0;
-    while (i < texte.size() && vus < n) {
-        ++i;
-        while (i < texte.size() && (uint8_t(texte[i]) & 0xC0) == 0x80) ++i;
-        ++vus;
-    }
-    return texte.substr(0, i);
-}
+// The texts are single-byte (code page 1252): the first n bytes are the first n characters.
+std::string PremiersCaracteresDGC(const std::string& texte, size_t n) { return texte.substr(0, n); }
 
 // The average of a list of averages: rules applied, coefficients 1.00, no rounding, over 20.
 TNote MoyenneDeListeDGC(const std::vector<TNote>& valeurs) {

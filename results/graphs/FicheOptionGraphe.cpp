@@ -15,6 +15,7 @@
 #include "platform/vcl/Builder.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/FicheResultats.h"
+#include "results/graphs/DonneesGrapheClasse.h"
 #include "results/graphs/OptionsGraphe.h"
 #include "results/graphs/OptionsTableau.h"
 #include "tables/EvenementsEnregistrements.h"
@@ -25,6 +26,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 
@@ -127,6 +129,18 @@ SourceNiveauxMatieres SourceNiveauxMatieresCourante() {
         s.MetaMatieres = MetaMatieresColonnesTableauMoyennes();
         return s;
     }
+    if (ResultatGroupeClasseAffiche && VueResultatGroupeClasse == kVueResultatGraphique) {
+        // the graphs' reference subjects, shown first, then by order
+        s.Vue = VueOptionsMatieres::Graphes;
+        s.Niveau = NiveauCommunClasses(ClassesDonneesGraphe());
+        std::vector<const TEnregistrementGrapheResultats*> v;
+        for (const TEnregistrementGrapheResultats& r : TableGrapheResultats) v.push_back(&r);
+        std::stable_sort(v.begin(), v.end(), [](const auto* a, const auto* b) {
+            return a->Affiche != b->Affiche ? a->Affiche > b->Affiche : a->Ordre < b->Ordre;
+        });
+        for (const auto* r : v) ajouter(r->MetaMatiere.Numero);
+        return s;
+    }
     if (TableauResultatsSimulation.Construits && TableauResultatsSimulation.Classe != 0) {
         s.Vue = VueOptionsMatieres::Simulations;
         s.Niveau = NiveauCommunClasses({TableauResultatsSimulation.Classe});
@@ -175,7 +189,10 @@ TFicheOptionGraphe::TFicheOptionGraphe(VueOptionsMatieres vue, bool avecOctet, u
     }
     RdBtnMatiere->setChecked(OptionGrapheActive(kOptionGrapheCouleursMatiere));
     RdBtnPeriode->setChecked(!OptionGrapheActive(kOptionGrapheCouleursMatiere));
-    QObject::connect(RdBtnMatiere, &QRadioButton::toggled, [this](bool) { ActiverOptionGraphe(kOptionGrapheCouleursMatiere, RdBtnMatiere->isChecked()); });
+    QObject::connect(RdBtnMatiere, &QRadioButton::toggled, [this](bool) {
+        ActiverOptionGraphe(kOptionGrapheCouleursMatiere, RdBtnMatiere->isChecked());
+        if (Vue == VueOptionsMatieres::Graphes) ReponsesOptionsGraphes.ApresOptions(false);
+    });
 
     GroupOptionTableau = new QGroupBox(EntreBlancs("EcnOptionGrapheOptions"), this);
     GroupOptionTableau->setObjectName("GroupOptionTableau");
@@ -233,8 +250,9 @@ TFicheOptionGraphe::~TFicheOptionGraphe() {
 
 void TFicheOptionGraphe::Disposer() {
     const int largeur = kLargeurOptionGraphe;
-    // the graph options' group shows only with the graphs view
-    GroupOptions->hide();
+    const bool graphes = Vue == VueOptionsMatieres::Graphes;
+    if (graphes) DisposerOptionsGraphes();
+    else GroupOptions->hide();
     // the averages-table options belong to the classes' table; the groups' and the Zentil page's
     // table lay the dialog out as the other views do
     const bool tableau = Vue == VueOptionsMatieres::TableauMoyennes && VueRessourceCourante == kVueRessourceClasses && !ZentilAffiche;
@@ -249,7 +267,14 @@ void TFicheOptionGraphe::Disposer() {
     SelectionMatiere->SetBounds(10, 20, largeur - 36, kHauteurSelectionOptionGraphe - 34);
     PanelGroupBoxSelection->setVisible(!(regroupement && RBAvecRegroupement->isChecked()));
     int hauteur = 350, fermer = 290;
-    if (tableau) {
+    if (graphes) {
+        // the subjects, then the options group 2 below them, the button 10 below that
+        const int haut = hautRegroupement + kHauteurSelectionOptionGraphe + 2;
+        GroupOptions->setGeometry(8, haut, largeur - 16, hauteurOptionsGraphes_);
+        fermer = haut + (GroupOptions->isVisible() ? hauteurOptionsGraphes_ : 0) + 10;
+        hauteur = fermer + 28 + 15;
+        GroupOptionTableau->hide();
+    } else if (tableau) {
         // no median, highest or lowest line for the mean of the period averages, periods deployed
         const bool optionsTableau = !(PeriodesMoyennesAffichees && ModeCalculMoyennes == 1);
         GroupOptionTableau->setVisible(optionsTableau);
@@ -306,11 +331,65 @@ void TFicheOptionGraphe::RegroupementClic(QRadioButton* r) {
 
 void TFicheOptionGraphe::OptionGrapheClic(TCheckBox* c) {
     ActiverOptionGraphe(OptionGraphe(c->Tag), c->Checked());
-    // the graphs' reconfiguration comes with the graphs view
+    if (Vue == VueOptionsMatieres::Graphes) ReponsesOptionsGraphes.ApresOptions(false);
+}
+
+void TFicheOptionGraphe::DisposerOptionsGraphes() {
+    const TGraphesAffiches& a = GraphesAffiches;
+    const bool eleve = !ElevesDonneesGraphe().empty(), classe = !ClassesDonneesGraphe().empty();
+    const bool professeur = ModeEnseignant();
+    // a teacher never sees the level band: the option goes off for him
+    if (professeur) ActiverOptionGraphe(kOptionGrapheMoyenneNiveau, false);
+    bool moyenneClasse = false, generalesEleve = false, generalesClasse = false, repartition = false, niveau = false, couleurs = false;
+    if (a.Nombre > 1) {
+        moyenneClasse = generalesEleve = generalesClasse = repartition = couleurs = true;
+        niveau = !professeur;
+    } else if (a.Nombre == 1) {
+        switch (a.Types[0]) {
+        case kGrapheAraignee:
+            generalesClasse = classe;
+            generalesEleve = moyenneClasse = eleve;
+            break;
+        case kGrapheEcart:
+            niveau = !professeur && !eleve;
+            moyenneClasse = eleve;
+            break;
+        case kGrapheEvolution: couleurs = true; break;
+        default:
+            niveau = !professeur;
+            moyenneClasse = eleve;
+            repartition = true;
+            break;
+        }
+    }
+    const std::pair<TVyxPanel*, bool> panneaux[] = {{Panel1, moyenneClasse}, {Panel2, generalesEleve}, {Panel3, generalesClasse},
+                                                     {Panel4, repartition},  {Panel5, niveau},          {Panel6, couleurs}};
+    int y = 20;
+    for (auto [p, visible] : panneaux) {
+        p->setVisible(visible);
+        if (!visible) continue;
+        const int h = p == Panel6 ? 50 : 22;
+        p->SetBounds(8, y, kLargeurOptionGraphe - 32, h);
+        y += h;
+    }
+    for (TCheckBox* c : {CheckBoxMoyenneClasse, CheckBoxMoyennesGeneralesEleve, CheckBoxMoyennesGeneralesClasse, CheckBoxRepartition, CheckBoxMoyenneNiveau}) {
+        c->SetChecked(OptionGrapheActive(OptionGraphe(c->Tag)));
+        c->SetBounds(4, 2, kLargeurOptionGraphe - 44, 19);
+    }
+    RadioGroupCouleur->setGeometry(4, 0, kLargeurOptionGraphe - 44, 48);
+    RdBtnMatiere->setGeometry(10, 18, 150, 20);
+    RdBtnPeriode->setGeometry(170, 18, 150, 20);
+    RadioGroupCouleur->setVisible(couleurs);
+    hauteurOptionsGraphes_ = y + 20 - 20;
+    GroupOptions->setVisible(y > 20);
+    PanelChoixRegroupement->hide();
 }
 
 void TFicheOptionGraphe::BtnFermerClick() {
-    if (OngletCourant == kOngletResultats || Vue == VueOptionsMatieres::Simulations) {
+    if (Vue == VueOptionsMatieres::Graphes) {
+        // the level averages are computed only with their option: rebuilt when it changed
+        ReponsesOptionsGraphes.ApresOptions(OptionGrapheActive(kOptionGrapheMoyenneNiveau) != MoyenneNiveauOuverture);
+    } else if (OngletCourant == kOngletResultats || Vue == VueOptionsMatieres::Simulations) {
         if (Vue == VueOptionsMatieres::Simulations) RafraichirVisualisationSimulations();
         else if (Vue == VueOptionsMatieres::TableauMoyennes) ActualiserPanelResultatGroupeClasse(0);
     }

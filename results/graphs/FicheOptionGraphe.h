@@ -62,6 +62,9 @@ public:
 
 private:
     void Disposer();
+    // The graphs view's option boxes, by the graphs shown and who is connected.
+    void DisposerOptionsGraphes();
+    int hauteurOptionsGraphes_ = 0;
     void CasesTableauDepuisOctet();
 };
 

@@ -5,6 +5,7 @@
 namespace tvl {
 
 bool MoyenneClasseGrapheImpression = true;
+ResultatsPourOptionsGraphes ReponsesOptionsGraphes;
 
 namespace {
 bool optionsGrapheSession[2] = {false, false};

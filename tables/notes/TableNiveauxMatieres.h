@@ -30,8 +30,8 @@ enum : uint32_t {
 
 extern TTableStockage* TableNiveauxMatieres;
 
-// The view whose subjects the dialog shows. The graphs view comes with the graphs.
-enum class VueOptionsMatieres : uint8_t { Aucune, TableauMoyennes, Simulations };
+// The view whose subjects the dialog shows.
+enum class VueOptionsMatieres : uint8_t { Aucune, TableauMoyennes, Simulations, Graphes };
 
 // What the dialog acts on: the view, the level shared by its classes (the first level record when
 // they differ, 0 without class) and its reference subjects in column order.

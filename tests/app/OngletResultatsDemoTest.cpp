@@ -134,8 +134,8 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
 }
 
-// Classes page, groups page, classes page: the container docks the averages table (view 1), the
-// only view registered, with its button; the groups store it too.
+// Classes page, groups page, classes page: the container docks the averages table (view 1) with its
+// button, the graphs' button beside it (the profile is nobody's yet); the groups store it too.
 TEST_F(OngletResultatsDemo, ConteneurSurLeTableauDesMoyennes) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats));
@@ -144,7 +144,8 @@ TEST_F(OngletResultatsDemo, ConteneurSurLeTableauDesMoyennes) {
     TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->BtnAffResultatMoyenne->isVisible());
-    for (TVyxSpeedButton* b : {c->BtnAffResultatGraphique, c->BtnAffResultatProfil}) EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_TRUE(c->BtnAffResultatGraphique->isVisible());
+    EXPECT_FALSE(c->BtnAffResultatProfil->isVisible());
     EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsGroupes));
     EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);

@@ -26,6 +26,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/LongSet.h"
+#include "guidance/ChoixVueOrientation.h"
 #include "guidance/AffichageStatOrientationClasse.h"
 #include "guidance/ChoixEtapesOrientation.h"
 #include "guidance/HoteStatOrientation.h"

@@ -1,0 +1,151 @@
+// The graphs view of the results' classes page in the real program on the demonstration base, for an
+// administrator made on the users screen: a class clicked in the classes list, the graphs' button,
+// "+" and "-", full screen with the pupil combo and its arrows, Escape back into the host, the
+// options dialog opened from the graphs and a box ticked in it.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "OngletResultatsEssai.h"
+#include "controls/Ecran.h"
+#include "dialogs/PanelEleves.h"
+#include "people/ListesRessources.h"
+#include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/core/FicheResultats.h"
+#include "results/graphs/DonneesGrapheClasse.h"
+#include "results/graphs/EcnAffResultatClasseGraphique.h"
+#include "results/graphs/FicheOptionGraphe.h"
+#include "results/graphs/OptionsGraphe.h"
+
+namespace tvl::essai_demo {
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurGraphes{"AG", "GRAPHES"};
+
+class GraphesClasseDemo : public OngletResultatsSurDemo {
+public:
+    ::essai::GardeCrochet<TGraphesAffiches> affiches_{GraphesAffiches};
+    ::essai::GardeCrochet<std::vector<uint32_t>> compares_{ElevesCompares()};
+    bool repartition_ = OptionGrapheActive(kOptionGrapheRepartition);
+
+    void TearDown() override {
+        ActiverOptionGraphe(kOptionGrapheRepartition, repartition_);
+        OngletResultatsSurDemo::TearDown();
+    }
+    static void Cliquer(QWidget* w) {
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static std::vector<int32_t> Genres() {
+        return std::vector<int32_t>(GraphesAffiches.Types.begin(), GraphesAffiches.Types.begin() + GraphesAffiches.Nombre);
+    }
+};
+
+TEST_F(GraphesClasseDemo, PlusMoinsPleinEcranNavigationEtOptions) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 2);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    ASSERT_EQ(VueResultatGroupeClasse, kVueResultatGraphique);
+    ASSERT_TRUE(GrapheResultatClasseAffiche);
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre})) << "one class and no graph: the bars";
+    EXPECT_GT(NombreColonnesGraphe(), 0) << "the demonstration's class has marks";
+    EXPECT_EQ(g->GrapheBarre->NombreColonnes(), NombreColonnesGraphe());
+    EXPECT_TRUE(g->GrapheBarre->isVisible());
+    EXPECT_EQ(g->BtnPlus[kGrapheEcart - 1]->isEnabled(), !ElevesDonneesGraphe().empty()) << "no pupil: no gap graph";
+    test::SauverImage(f, "graphes-classe-barres-administrateur");
+
+    // "+" adds the radar below the bars; "+" on the bars already shown only releases its button
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheAraignee}));
+    EXPECT_TRUE(g->GrapheSecteur->isVisible());
+    EXPECT_EQ(g->GrapheSecteur->parentWidget(), g->PanelGraphe[1]);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheBarre - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheAraignee}));
+    EXPECT_FALSE(g->BtnPlus[kGrapheBarre - 1]->Down());
+    test::SauverImage(f, "graphes-classe-barres-radar-administrateur");
+
+    // full screen: the panel in the form, the pupil chosen in its combo with the keyboard
+    QWidget* hote = g->PanelAffichageResultatClasseGraphique->parentWidget();
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPleinEcran));
+    ASSERT_TRUE(g->PleinEcran);
+    EXPECT_EQ(g->PanelAffichageResultatClasseGraphique->parentWidget(), g);
+    EXPECT_EQ(g->ParentSauve, hote);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_TRUE(g->PanelNavigation->isVisible());
+    ASSERT_GE(g->ComboEleve->count(), 3) << "none, then the class's pupils";
+    g->ComboEleve->setFocus();
+    QTest::keyClick(g->ComboEleve, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ElevesDonneesGraphe().size(), 1u);
+    const uint32_t premier = ElevesDonneesGraphe().front();
+    EXPECT_EQ(premier, g->ComboEleve->itemData(1).toUInt());
+    EXPECT_TRUE(g->BtnPlus[kGrapheEcart - 1]->isEnabled()) << "a pupil: the gap graph";
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheEcart - 1]));
+    EXPECT_EQ(GraphesAffiches.Nombre, 3);
+    EXPECT_EQ(g->GrapheBloc->parentWidget(), g->PanelGraphe[2]);
+    EXPECT_EQ(g->GrapheBloc->NombreLignes(), CalculerNombreLignesEcart());
+    test::SauverImage(g, "graphes-classe-trois-un-eleve-plein-ecran-administrateur");
+    // the next pupil by the arrow
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnSuivant));
+    ASSERT_EQ(ElevesDonneesGraphe().size(), 1u);
+    EXPECT_NE(ElevesDonneesGraphe().front(), premier);
+    EXPECT_EQ(ElevesDonneesGraphe().front(), g->ComboEleve->itemData(2).toUInt());
+
+    // Escape: back into the host, the form hidden
+    QTest::keyClick(g, Qt::Key_Escape);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(g->PleinEcran);
+    EXPECT_EQ(g->PanelAffichageResultatClasseGraphique->parentWidget(), hote);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_TRUE(g->PanelAffichageResultatClasseGraphique->isVisible());
+    EXPECT_FALSE(g->PanelNavigation->isVisible());
+
+    // the options from the graphs: the graphs' boxes, the distribution unticked with the mouse
+    const bool avant = OptionGrapheActive(kOptionGrapheRepartition);
+    int ouvertures = 0;
+    {
+        test::Repondeur<TFicheOptionGraphe> r([&](TFicheOptionGraphe* d) {
+            ++ouvertures;
+            EXPECT_EQ(d->Vue, VueOptionsMatieres::Graphes);
+            EXPECT_TRUE(d->GroupOptions->isVisible());
+            EXPECT_TRUE(d->CheckBoxRepartition->isVisible());
+            EXPECT_FALSE(d->GroupOptionTableau->isVisible());
+            test::SauverImage(d, "graphes-classe-options-administrateur");
+            QTest::mouseClick(d->CheckBoxRepartition, Qt::LeftButton, {}, QPoint(8, d->CheckBoxRepartition->height() / 2));
+            QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnParam));
+    }
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_NE(OptionGrapheActive(kOptionGrapheRepartition), avant);
+    EXPECT_EQ(g->GrapheBarre->AvecMultiNotes, !avant) << "the bars follow the option";
+
+    // "-" down to nothing
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnMoins[kGrapheAraignee - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheEcart}));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnMoins[kGrapheBarre - 1]));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnMoins[kGrapheEcart - 1]));
+    EXPECT_EQ(GraphesAffiches.Nombre, 0);
+    EXPECT_FALSE(g->GrapheBarre->isVisible());
+}
+
+} // namespace
+} // namespace tvl::essai_demo
