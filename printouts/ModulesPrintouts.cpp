@@ -24,6 +24,7 @@
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/results/EcnImpResultatSimulations.h"
 #include "printouts/results/EcnImpResultatZentil.h"
+#include "printouts/results/ImpGraphesResultats.h"
 #include "printouts/sheets/EcnImpFicheIP.h"
 #include "printouts/sheets/EcnImpFichePersonnel.h"
 #include "printouts/sheets/EcnImpRessourceProfesseurIdent.h"
@@ -53,6 +54,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatClasseMoyenne", InitialiserImpResultatClasseMoyenne, FinaliserImpResultatClasseMoyenne},
     {"EcnImpResultatSimulations", InitialiserImpResultatSimulations, FinaliserImpResultatSimulations},
     {"EcnImpResultatZentil", InitialiserImpResultatZentil, FinaliserImpResultatZentil},
+    {"ImpGraphesResultats", InitialiserImpGraphesResultats, FinaliserImpGraphesResultats},
     {"EcnImpResultatBrevetRecap", InitialiserImpResultatBrevetRecap, FinaliserImpResultatBrevetRecap},
     {"EcnImpResultatBrevetProf", InitialiserImpResultatBrevetProf, FinaliserImpResultatBrevetProf},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},

@@ -12,6 +12,7 @@
 #include "results/core/EcnAffResultatProfesseurMoyenne.h"
 #include "results/core/EcnAffResultatZentil.h"
 #include "results/core/FicheResultats.h"
+#include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
 
@@ -28,6 +29,7 @@ constexpr Module kModules[] = {
     {"ResultatProfesseurMoyenne", InitialiserResultatProfesseurMoyenne, FinaliserResultatProfesseurMoyenne},
     {"ResultatGroupeClasseMoyenne", InitialiserResultatGroupeClasseMoyenne, FinaliserResultatGroupeClasseMoyenne},
     {"GrapheResultatClasse", InitialiserGrapheResultatClasse, FinaliserGrapheResultatClasse},
+    {"BranchementsFenetresGraphes", InitialiserBranchementsFenetresGraphes, FinaliserBranchementsFenetresGraphes},
     {"OngletResultats", InitialiserOngletResultats, FinaliserOngletResultats},
     {"PageResultatZentil", InitialiserPageResultatZentil, FinaliserPageResultatZentil},
     // the brevet page before its sub-screens, which register in it

@@ -106,6 +106,7 @@ const char* ImpressionResultats(const EtatEcransImpression& e) {
     case 1: return "impResultatProfesseurMoyenne";
     case 2:
         if (e.VueResultatGroupeClasse == 1) return "impResultatClasseMoyenne";
+        if (e.VueResultatGroupeClasse == 2) return "impResultatGraphe";
         if (e.VueResultatGroupeClasse == 3) return "impProfilClasse";
         return nullptr;
     case 3: return e.VueResultatGroupeClasse == 1 ? "impResultatGroupeMoyenne" : nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "controls/DessinGraphes.h"
 #include "foundation/Couleurs.h"
 #include "objectdb/Traduction.h"
 #include "print/engine/ImpressionDessin.h"
@@ -141,11 +142,16 @@ std::vector<std::pair<int32_t, int32_t>> AnglesAraigneePrGraphe(int32_t points) 
     return v;
 }
 
+bool AfficherLibellesNotesClasse = true;
+
 OptionsDessinPrGraphe OptionsDessinPrGrapheCourantes() {
     OptionsDessinPrGraphe o;
+    o.LibellesNotesClasse = AfficherLibellesNotesClasse;
     o.MoyenneNiveau = OptionGrapheActive(kOptionGrapheMoyenneNiveau);
     o.Repartition = OptionGrapheActive(kOptionGrapheRepartition);
     o.MoyenneClasseMatiere = OptionGrapheActive(kOptionGrapheMoyenneClasse);
+    o.MoyennesGeneralesEleve = OptionGrapheActive(kOptionGrapheMoyennesGeneralesEleve);
+    o.MoyennesGeneralesClasse = OptionGrapheActive(kOptionGrapheMoyennesGeneralesClasse);
     o.Police = ImpressionGraphe.Police;
     return o;
 }
@@ -232,6 +238,119 @@ void DessinerPageEcartsPrGraphe(TCanvas& c, const PagePrGraphe& page, int premie
         }
         LigneDPG(c, r, 0, r, H, clBlack);
         TitreBlocDPG(c, Rect(r - w + 1, H + 20, r - 1, H + 38), *bloc, o.Police);
+    }
+}
+
+namespace {
+
+// A mark's distance from the centre: units x (R div 20) + (R div 20) x hundredths div 100.
+int RayonNoteDPG(TNote m, int rayon) {
+    if (!NoteEstNumerique(m)) return 0;
+    const int pas = rayon / 20;
+    return int(NoteUnites(m)) * pas + pas * int(NoteCentiemes(m)) / 100;
+}
+
+// Angles in degrees, 0 at the top and growing clockwise; the drawing routine takes radians.
+TPoint PointDPG(TPoint centre, int rayon, int angle) {
+    TPoint p;
+    PointSurCercle(centre, rayon, p, double(angle) * 3.14159265358979323846 / 180.0);
+    return p;
+}
+
+void DisqueDPG(TCanvas& c, TPoint centre, int rayon, TColor fond, TColor crayon) {
+    c.Brush.Color = fond;
+    c.Pen.Color = crayon;
+    c.Pen.Width = 1;
+    c.Ellipse(Rect(centre.X - rayon, centre.Y - rayon, centre.X + rayon, centre.Y + rayon));
+}
+
+} // namespace
+
+void DessinerPageAraigneePrGraphe(TCanvas& c, int largeur, int hauteur, const OptionsDessinPrGraphe& o,
+                                  const std::string& identite) {
+    const int n = NombreAxesGraphe();
+    if (n <= 0) return;
+    const TPoint centre{largeur / 2, hauteur / 2};
+    const int rayon = (std::min(largeur / 2, hauteur / 2) - 40) / 20 * 20;
+    DisqueDPG(c, centre, rayon, kFondBlocPrGraphe, kFondBlocPrGraphe);
+    DisqueDPG(c, centre, rayon / 2, clBtnFace, clBtnFace);
+    LigneDPG(c, centre.X + 3, centre.Y - rayon, centre.X + 3, centre.Y, clBlack);
+    for (int k = 0; k <= 20; ++k)
+        TexteDPG(c, centre.X + 4, centre.Y + (rayon / 20) * (k - 20), std::to_string(20 - k), 6, clBlack, o.Police);
+
+    const std::vector<std::pair<int32_t, int32_t>> angles = AnglesAraigneePrGraphe(n);
+    // every axis's value and class value first: a point's lines join the next point's
+    std::vector<TNote> valeurs, classes;
+    for (int j = 0; j < n; ++j) {
+        const TAxeGraphe a = AxeGraphe(j);
+        const bool eleves = a.Entree.Service && !a.Entree.Service->Eleves.empty();
+        valeurs.push_back(eleves ? ValeurEleveAxe(j) : ValeurClasseAxe(j));
+        classes.push_back(eleves ? ValeurClasseAxe(j) : kNoteSansValeur);
+    }
+    for (int j = 0; j < n; ++j) {
+        const int theta = angles[size_t(j)].first, phi = angles[size_t(j)].second;
+        const TColor couleur = TColor(CouleurAxe(j));
+        const TPoint bout = PointDPG(centre, rayon, theta);
+        LigneDPG(c, centre.X, centre.Y, bout.X, bout.Y, couleur, 3);
+        const std::string libelle = LibelleAxe(j);
+        c.Font.SetName(o.Police);
+        c.Font.SetSize(10);
+        c.Font.SetStyle(fsBold);
+        const int lw = c.TextWidth(libelle), lh = c.TextHeight(libelle);
+        int lx = bout.X, ly = bout.Y;
+        if (theta < 90) lx = theta == 0 ? bout.X - lw / 2 : bout.X, ly = bout.Y - lh;
+        else if (theta < 180) lx = bout.X, ly = bout.Y;
+        else if (theta < 270) lx = theta == 180 ? bout.X - lw / 2 : bout.X - lw, ly = bout.Y;
+        else lx = bout.X - lw, ly = bout.Y - lh;
+        TexteDPG(c, lx, ly, libelle, 10, TColor(CouleurFontAxe(j)), o.Police, fsBold);
+
+        const size_t suivant = size_t(j + 1 == n ? 0 : j + 1);
+        const TNote v = valeurs[size_t(j)], v2 = valeurs[suivant];
+        const TPoint q = PointDPG(centre, RayonNoteDPG(v, rayon), theta);
+        if (NoteEstNumerique(v) && NoteEstNumerique(v2)) {
+            const TPoint q2 = PointDPG(centre, RayonNoteDPG(v2, rayon), phi);
+            LigneDPG(c, q.X, q.Y, q2.X, q2.Y, clBlack, 4);
+        }
+        const TNote k = classes[size_t(j)], k2 = classes[suivant];
+        if (o.MoyenneClasseMatiere && NoteEstNumerique(k)) {
+            const TPoint p = PointDPG(centre, RayonNoteDPG(k, rayon), theta);
+            if (NoteEstNumerique(k2)) {
+                const TPoint p2 = PointDPG(centre, RayonNoteDPG(k2, rayon), phi);
+                LigneDPG(c, p.X, p.Y, p2.X, p2.Y, TColor(0x000000FF), 3);
+            }
+            TDessinImp::RemplirRect(c, Rect(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2), TColor(0x000000FF));
+            const std::string t = NoteEnTexte(k, true, false);
+            c.Font.SetSize(6);
+            const int w = c.TextWidth(t);
+            if (o.LibellesNotesClasse)
+                TexteDPG(c, theta > 179 ? p.X + 10 : p.X - w - 10, theta < 90 || theta > 270 ? p.Y + 5 : p.Y - 10, t, 6,
+                     TColor(0x000000FF), o.Police);
+        }
+        if (NoteEstNumerique(v)) {
+            DisqueDPG(c, q, 6, couleur, couleur);
+            const std::string t = NoteEnTexte(v, true, false);
+            c.Font.SetSize(8);
+            c.Font.SetStyle(fsBold);
+            const int w = c.TextWidth(t), h = c.TextHeight(t);
+            TexteDPG(c, theta > 179 ? q.X - 6 - w - 1 : q.X + 6 + 1, theta < 90 || theta > 270 ? q.Y - 6 - h : q.Y + 6, t, 8,
+                     clBlack, o.Police, fsBold);
+        }
+    }
+    // the general averages of the rank's data: its first pupil's and its first class's
+    const auto cercle = [&](const std::vector<TNote>& liste) {
+        if (liste.empty() || liste.front() == 0 || !NoteEstNumerique(liste.front())) return;
+        DessinerCercleTirets(c, centre, RayonNoteDPG(liste.front(), rayon), clBlack);
+    };
+    if (o.MoyennesGeneralesEleve) cercle(MoyennesGeneralesEleveGraphe);
+    if (o.MoyennesGeneralesClasse) cercle(MoyennesGeneralesClasseGraphe);
+    // the legend: the value line and point, and the class's
+    const int haut = hauteur - 60;
+    LigneDPG(c, 10, haut + 15, 37, haut + 15, clBlack, 4);
+    DisqueDPG(c, TPoint{43, haut + 15}, 6, TColor(CouleurAxe(0)), TColor(CouleurAxe(0)));
+    TexteDPG(c, 55, haut + 9, ":  " + identite, 8, clBlack, o.Police);
+    if (o.MoyenneClasseMatiere) {
+        LigneDPG(c, 10, haut + 35, 40, haut + 35, TColor(0x000000FF), 3);
+        TexteDPG(c, 55, haut + 29, ":  " + TraduireCle("TvlConstMoyenneClasse"), 8, clBlack, o.Police);
     }
 }
 

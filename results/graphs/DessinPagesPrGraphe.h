@@ -37,14 +37,25 @@ struct OptionsDessinPrGraphe {
     bool MoyenneNiveau = false;
     bool Repartition = false;
     bool MoyenneClasseMatiere = false;
+    bool MoyennesGeneralesEleve = false;
+    bool MoyennesGeneralesClasse = false;
+    // The radar's class values written by their points.
+    bool LibellesNotesClasse = true;
     std::string Police = "Arial";
 };
 
+// Whether the radar writes the class's values by their points; for the printout's run.
+extern bool AfficherLibellesNotesClasse;
 // The graph options as the graphs view keeps them, the printout's font.
 OptionsDessinPrGraphe OptionsDessinPrGrapheCourantes();
 
 // The page's columns from the column `premiere` of the data on.
 void DessinerPageBarresPrGraphe(vcl::TCanvas& c, const PagePrGraphe& page, int premiere, const OptionsDessinPrGraphe& o);
 void DessinerPageEcartsPrGraphe(vcl::TCanvas& c, const PagePrGraphe& page, int premiere, const OptionsDessinPrGraphe& o);
+// The radar over the detail area (width x height): a spoke, a value point and a line to the next
+// point for each axis of the data, the class's values in red with the class average shown, the
+// general averages as dashed circles; nothing without an axis. The legend names `identite`.
+void DessinerPageAraigneePrGraphe(vcl::TCanvas& c, int largeur, int hauteur, const OptionsDessinPrGraphe& o,
+                                  const std::string& identite);
 
 } // namespace tvl

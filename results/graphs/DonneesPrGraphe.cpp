@@ -226,6 +226,16 @@ void SousTitrePrGraphe(uint32_t rang, std::string& texte) {
     }
 }
 
+SurTablesPrGraphe::SurTablesPrGraphe(TablesPrGraphe& tables) : tables_(tables) { Echanger(); }
+SurTablesPrGraphe::~SurTablesPrGraphe() { Echanger(); }
+
+void SurTablesPrGraphe::Echanger() {
+    std::swap(TableGrapheResultats, tables_.Resultats);
+    std::swap(TableGrapheEvolution, tables_.Evolution);
+    std::swap(MoyennesGeneralesClasseGraphe, tables_.MoyennesClasse);
+    std::swap(MoyennesGeneralesEleveGraphe, tables_.MoyennesEleve);
+}
+
 GardeDonneesGrapheEcran::GardeDonneesGrapheEcran()
     : classes_(ClassesDonneesGraphe()), eleves_(ElevesDonneesGraphe()), construites_(!ClassesDonneesGraphe().empty()) {}
 

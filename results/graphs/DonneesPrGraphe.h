@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "results/graphs/DonneesGrapheClasse.h"
 #include "results/graphs/MiseEnPagePrGraphe.h"
 
 namespace tvl {
@@ -57,6 +58,26 @@ std::vector<PagePrGraphe> MettrePrGrapheEnPages();
 void ConstruireTitrePrGraphe();
 void TitrePagePrGraphe(uint32_t rang, std::string& texte);
 void SousTitrePrGraphe(uint32_t rang, std::string& texte);
+
+// The printout's own copy of the class results graphs' tables: while a SurTablesPrGraphe lives it
+// stands in the tables' place (the screen's kept aside), so that the graphs view never paints a
+// rank's data; the printout builds and draws its ranks inside one.
+struct TablesPrGraphe {
+    std::vector<TEnregistrementGrapheResultats> Resultats;
+    std::vector<TEnregistrementGrapheEvolution> Evolution;
+    std::vector<TNote> MoyennesClasse, MoyennesEleve;
+};
+class SurTablesPrGraphe {
+public:
+    explicit SurTablesPrGraphe(TablesPrGraphe& tables);
+    ~SurTablesPrGraphe();
+    SurTablesPrGraphe(const SurTablesPrGraphe&) = delete;
+    SurTablesPrGraphe& operator=(const SurTablesPrGraphe&) = delete;
+
+private:
+    void Echanger();
+    TablesPrGraphe& tables_;
+};
 
 // While it lives the printout may build its ranks' data: the screen's data is built again, for its
 // own classes and pupils, when it ends.

@@ -336,13 +336,14 @@ void TFicheAbsRetEleve::DisposerSansEvenement() {
     setFixedSize(largeur, 34 + kHauteurPanel3AbsRet);
 }
 
-int OuvrirRecapitulatifVieScolaire() {
+int OuvrirRecapitulatifVieScolaire() { return OuvrirRecapitulatifVieScolaire(SelectionRessources[kVueRessourceEleves].Premier()); }
+
+int OuvrirRecapitulatifVieScolaire(uint32_t eleve) {
     if (FicheAbsRetEleve) {
         if (DesinscrireFicheOuverte(FicheAbsRetEleve)) delete FicheAbsRetEleve;
         FicheAbsRetEleve = nullptr;
     }
     // the right to consult absences is checked here too, not only by the button that opens it
-    const uint32_t eleve = SelectionRessources[kVueRessourceEleves].Premier();
     if (eleve == 0 || !AdministrationEcrans.AutoriseAccesAbsencesEleve()) return mrCancel;
     const SelectionPeriode& p = AffichagePeriodes.Selection;
     auto* f = FicheAbsRetEleve = new TFicheAbsRetEleve(eleve, p.DateDebut, p.DateFin);

@@ -80,5 +80,7 @@ extern TFicheAbsRetEleve* FicheAbsRetEleve;
 // For the pupil selected and the period shown, to a user who may consult absences: the window shown
 // modally; its modal result (cancel, and no window, for no pupil or without the right).
 int OuvrirRecapitulatifVieScolaire();
+// The same for that pupil (the graphs view's selected one).
+int OuvrirRecapitulatifVieScolaire(uint32_t eleve);
 
 } // namespace tvl

@@ -320,9 +320,10 @@ void ConstruireCourbeEleve(TFicheGrapheCourbe& f, uint32_t eleve, uint32_t servi
     f.DisposerLegende();
 }
 
-EntreeCourbesService EntreeCourbesGraphe(int colonne, int entree) {
+EntreeCourbesService EntreeCourbesGraphe(int colonne, int entree) { return EntreeCourbesDeGraphe(EntreeColonne(colonne, entree)); }
+
+EntreeCourbesService EntreeCourbesDeGraphe(const TEntreeGraphe& g) {
     EntreeCourbesService e;
-    const TEntreeGraphe g = EntreeColonne(colonne, entree);
     if (!g.Ressource || !g.Matiere || !g.Service) return e;
     e.ServicePrincipal = g.Service->ServicePrincipal;
     e.NomRessource = g.Ressource->Nom;

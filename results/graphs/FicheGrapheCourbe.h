@@ -19,6 +19,7 @@ namespace tvl {
 class TVyxGrapheCourbe;
 class TVyxStringList;
 class TVyxSpeedButton;
+struct TEntreeGraphe;
 
 // One value of a curve, with its test's scale.
 struct NoteCourbeGraphe {
@@ -104,6 +105,7 @@ void ConstruireCourbeEleve(TFicheGrapheCourbe& f, uint32_t eleve, uint32_t servi
 // What the curves read of the entry of that rank in a column of the class results graphs (both
 // from 0, as DonneesGrapheClasse.h counts them); no main service for an entry out of the column.
 EntreeCourbesService EntreeCourbesGraphe(int colonne, int entree);
+EntreeCourbesService EntreeCourbesDeGraphe(const TEntreeGraphe& entree);
 
 // The window shown modally; its modal result.
 int AfficherCourbesService(const EntreeCourbesService& entree);

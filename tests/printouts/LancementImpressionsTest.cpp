@@ -99,7 +99,7 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"guidance tab", avec(Donnees(kVueRessourceEleves, kPageEleves), [](auto& e) { e.Onglet = 12, e.SousVueEleve = 1; }), nullptr},
         {"results: teachers' page (the printout answers whether its view is docked)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 1; }), "impResultatProfesseurMoyenne"},
         {"results: classes' averages", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 1; }), "impResultatClasseMoyenne"},
-        {"results: classes' graphs (the graph printout has no key)", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 2; }), nullptr},
+        {"results: classes' graphs", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 2; }), "impResultatGraphe"},
         {"results: class profile", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2, e.VueResultatGroupeClasse = 3; }), "impProfilClasse"},
         {"results: classes page without a view", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 2; }), nullptr},
         {"results: groups' averages", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 3, e.VueResultatGroupeClasse = 1; }), "impResultatGroupeMoyenne"},
