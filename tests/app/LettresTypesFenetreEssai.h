@@ -28,6 +28,7 @@
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclListeTriee.h"
+#include "objectdb/Traduction.h"
 #include "dialogs/FicheSelection.h"
 #include "recordstore/Stockage.h"
 #include "stations/ProcessusStation.h"
