@@ -13,6 +13,7 @@
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
+#include "imports/texte/ImportEleves.h"
 #include "imports/texte/ImportGroupesEleves.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
@@ -25,6 +26,7 @@ void FinaliserBaseDbXMLModules() {}
 constexpr Module kModules[] = {
     // the text assistants' catalogue exists before any screen opens
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
+    {"ImportEleves", EnregistrerImportEleves, FinaliserBaseDbXMLModules},
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
