@@ -26,6 +26,11 @@
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/IdentitesEleve.h"
 #include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlEtablissement.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlLieu.h"
 #include "tables/personnes/TvlMutateursEleve.h"
@@ -37,6 +42,7 @@
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
+#include "tables/structure/TvlMEF.h"
 
 namespace tvl {
 
@@ -109,6 +115,68 @@ uint32_t PaysImportEleves(const std::string& texte, bool parNationalite) {
     if (!CreerPays("", texte, texte)) return 0;
     NoterCreationImportEleves(EtatPasseImport().Compteurs.NbPays, GenreFaitEnChemin::Pays, texte);
     return NumeroCourant(UnitePays());
+}
+
+// The last establishment of that name, created with empty code, acronym and town.
+uint32_t EtablissementImportEleves(const std::string& nom) {
+    const std::string n = nom.substr(0, 30);
+    if (const uint32_t trouve = ChercherDansUnite(UniteEtablissements(), [&] { return EtablissementCourant().Nom.Texte() == n; })) return trouve;
+    if (!CreerEtablissement("", "", n, "")) return 0;
+    ++EtatPasseImport().Compteurs.NbEtablissements;
+    return NumeroCourant(UniteEtablissements());
+}
+
+// The training of that label (40), created with empty codes.
+uint32_t MefImportEleves(const std::string& libelle) {
+    const std::string l = libelle.substr(0, 40);
+    if (const uint32_t trouve = ChercherDansUnite(UniteMefs(), [&] { return MefCourant().Libelle.Texte() == l; })) return trouve;
+    if (!CreerMef("", "", l)) return 0;
+    NoterCreationImportEleves(EtatPasseImport().Compteurs.NbMef, GenreFaitEnChemin::Mef, l);
+    return NumeroCourant(UniteMefs());
+}
+
+// A label of the enumerated kind (35), created when missing.
+uint32_t EnumerationImportEleves(const std::string& libelle, uint8_t genre, int32_t& compteur) {
+    const std::string l = libelle.substr(0, 35);
+    if (EnumerationsTrouverParLibelle(l, genre)) return NumeroCourant(UniteEnumerations());
+    if (!CreerEnumeration(l, genre)) return 0;
+    ++compteur;
+    return NumeroCourant(UniteEnumerations());
+}
+
+uint32_t RegimeImportEleves(const std::string& libelle) {
+    if (const uint32_t trouve = TrouverRegimeEleve(libelle)) return trouve;
+    if (!CreerRegimeEleve(libelle, 0)) return 0;
+    NoterCreationImportEleves(EtatPasseImport().Compteurs.NbRegimes, GenreFaitEnChemin::Regime, libelle);
+    return NumeroCourant(UniteRegimesEleve());
+}
+
+// The company of that name (50), created when missing (not counted).
+uint32_t EntrepriseImportEleves(const std::string& nom) {
+    const std::string n = nom.substr(0, 50);
+    if (EntreprisesTrouverParRaisonSociale(n) && !ComparerSansAccents(EntrepriseCourante().RaisonSociale.Texte(), n))
+        return NumeroCourant(UniteEntreprises());
+    return CreerEntreprise(n) ? NumeroCourant(UniteEntreprises()) : 0;
+}
+
+// The internship supervisor of the line, found or created; his company follows the line's, and
+// with his every pupil's.
+uint32_t MaitreDeStageImportEleves(const std::string& nom, const std::string& prenoms, uint32_t& entreprise) {
+    uint32_t sienne = 0;
+    if (MaitresDeStageTrouverParNomPrenoms(nom, prenoms, sienne) && MaitreDeStageCourant().Nom.Texte() == nom &&
+        MaitreDeStageCourant().Prenoms.Texte() == prenoms) {
+        const uint32_t maitre = NumeroCourant(UniteMaitresDeStage());
+        if (entreprise == 0) {
+            entreprise = sienne;
+        } else if (sienne != entreprise && ModifierEntrepriseMaitreDeStageDe(entreprise, maitre)) {
+            ModifierEntrepriseElevesDuMaitreParHandle(maitre, entreprise);
+        }
+        return maitre;
+    }
+    if (!CreerMaitreDeStage(nom, prenoms)) return 0;
+    const uint32_t maitre = NumeroCourant(UniteMaitresDeStage());
+    if (entreprise != 0) ModifierEntrepriseMaitreDeStageDe(entreprise, maitre);
+    return maitre;
 }
 
 // The day the pupil leaves `actuelle` (or joins `nouvelle` without a class), proposed in the update
@@ -314,6 +382,24 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
             }
         }
     }
+    if (l.Donne(ColEleveDernEtb)) {
+        const uint32_t etablissement = EtablissementImportEleves(l.Valeur(ColEleveDernEtb));
+        if (etablissement) image.DernierEtablissement = etablissement;
+    }
+    if (l.Donne(ColEleveFormation)) {
+        const uint32_t mef = MefImportEleves(l.Valeur(ColEleveFormation));
+        if (mef) image.AnneeCourante.Mef = mef;
+    }
+    if (l.Donne(ColEleveDernForma)) {
+        const uint32_t mef = MefImportEleves(l.Valeur(ColEleveDernForma));
+        if (mef) image.AnneePrecedente.Mef = mef;
+    }
+    if (l.Donne(ColEleveQualite)) {
+        uint32_t libelle = EnumerationImportEleves(l.Valeur(ColEleveQualite), 2, e.Compteurs.NbQualites);
+        if (const uint32_t regime = RegimeImportEleves(l.Valeur(ColEleveQualite))) image.AnneeCourante.Regime = regime;
+        if (l.Donne(ColEleveStatut)) libelle = EnumerationImportEleves(l.Valeur(ColEleveStatut), 3, e.Compteurs.NbStatuts);
+        if (libelle) image.Statut = libelle;
+    }
     if (l.Donne(ColEleveRedoubl)) image.AnneeCourante.Redoublant = win::UpperCase1252(l.Valeur(ColEleveRedoubl).substr(0, 1)) == "O";
     if (l.Donne(ColEleveDernClasse)) {
         uint32_t derniere = 0;
@@ -339,6 +425,19 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
     if (l.Donne(ColEleveBrevetInfoInternet)) image.NiveauB2I = NiveauB2IDepuisTexte(l.Valeur(ColEleveBrevetInfoInternet));
     if (l.Donne(ColEleveAFPS)) image.Secourisme = l.Valeur(ColEleveAFPS) == "O";
 
+    uint32_t entreprise = 0;
+    if (l.Donne(ColEleveEntreprise)) {
+        entreprise = EntrepriseImportEleves(l.Valeur(ColEleveEntreprise));
+        if (entreprise) image.Entreprise = entreprise;
+    }
+    const std::string nomMaitre = RognerImportEleves(l.Valeur(ColEleveMDSNom)).substr(0, 20),
+                      prenomsMaitre = RognerImportEleves(l.Valeur(ColEleveMDSPrenom)).substr(0, 25);
+    if (!nomMaitre.empty() || !prenomsMaitre.empty()) {
+        if (const uint32_t maitre = MaitreDeStageImportEleves(nomMaitre, prenomsMaitre, entreprise)) {
+            image.MaitreStage = maitre;
+            if (entreprise) image.Entreprise = entreprise;
+        }
+    }
     struct Contact {
         int32_t Numero;
         std::string Nom, Perso, Pro;

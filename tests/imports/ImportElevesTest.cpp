@@ -11,7 +11,9 @@
 
 #include <QTest>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -87,13 +91,14 @@ protected:
         SconetBaseOuverte::TearDown();
     }
 
-    void Passer(const std::string& contenu) {
+    void Passer(const std::string& contenu) { Passer(contenu, std::vector<const char*>(std::begin(kColonnesImportEleves), std::end(kColonnesImportEleves))); }
+    void Passer(const std::string& contenu, const std::vector<const char*>& colonnes) {
         const std::string chemin = dossier_.filePath("eleves.csv").toStdString();
         std::ofstream(chemin, std::ios::binary) << contenu;
         TDonneeImportExport& d = *ListeDonneesImportExport()->DonneeParIdent(kGenreImportEleves);
         d.ReinitialiserPositionsDonnee(false);
         int32_t position = 1;
-        for (const char* nom : kColonnesImportEleves) {
+        for (const char* nom : colonnes) {
             TChampImportExport* champ = d.ChampParNom(nom);
             ASSERT_NE(champ, nullptr) << nom;
             champ->SetPosition(kSensImport, 0, position++);
@@ -267,6 +272,53 @@ TEST_F(ImportElevesEssai, CreeMetAJourProposeEtRienLaSecondeFois) {
     EXPECT_EQ(UniteResponsables().Compter(), responsables);
     EXPECT_EQ(UniteTelephones().Compter(), telephones);
     for (int32_t ligne : {1, 2, 3, 4, 6, 7, 8}) EXPECT_EQ(IssueDeLaLigne(ligne), int(IssueLigneImport::Inchangee)) << ligne << ::testing::PrintToString(Issues());
+}
+
+// The records a line names by text: found, or made once (counted, the place, country, training and
+// regime listed); the internship supervisor takes the line's company. Again: nothing made, nothing
+// journalled.
+TEST_F(ImportElevesEssai, LesFichesNommeesSontTrouveesOuCreeesUneFois) {
+    const std::vector<const char*> colonnes = {"ColEleveNom",       "ColElevePrenom",    "ColEleveNaissance", "ColEleveLieu",
+                                               "ColEleveNation",    "ColEleveDernEtb",   "ColEleveFormation", "ColEleveQualite",
+                                               "ColEleveStatut",    "ColEleveEntreprise", "ColEleveMDSNom",   "ColEleveMDSPrenom"};
+    const std::string fichier = "NOUVEAU;Ali;05/05/2010;Quimperle;Islandaise;College du Port;TROISIEME;Interne au foyer;Boursier de merite;Atelier Nord;LEBRUN;Anne\r\n"
+                                "AUTRE;Ina;06/06/2010;Quimperle;Islandaise;College du Port;TROISIEME;Interne au foyer;Boursier de merite;Atelier Nord;LEBRUN;Anne\r\n";
+    Passer(fichier, colonnes);
+    const TEtatPasseImport& e = EtatPasseImport();
+    ASSERT_FALSE(e.Abandonnee);
+    const TCompteursImport& c = e.Compteurs;
+    EXPECT_EQ(c.NbEleves, 2);
+    EXPECT_EQ(c.NbLieux, 1);
+    EXPECT_EQ(c.NbPays, 1);
+    EXPECT_EQ(c.NbEtablissements, 1);
+    EXPECT_EQ(c.NbMef, 1);
+    EXPECT_EQ(c.NbQualites, 1);
+    EXPECT_EQ(c.NbRegimes, 1);
+    EXPECT_EQ(c.NbStatuts, 1);
+    std::vector<GenreFaitEnChemin> listes;
+    for (const FaitEnCheminImport& f : e.Bilan.FaitsEnChemin) listes.push_back(f.Genre);
+    for (GenreFaitEnChemin g : {GenreFaitEnChemin::Lieu, GenreFaitEnChemin::Pays, GenreFaitEnChemin::Mef, GenreFaitEnChemin::Regime})
+        EXPECT_EQ(std::count(listes.begin(), listes.end(), g), 1) << int(g);
+    ASSERT_TRUE(ElevesTrouverParNomPrenomDate("AUTRE", "Ina", EncoderDate(2010, 6, 6)));
+    const Eleve ina = EleveCourant();
+    EXPECT_NE(ina.LieuNaissance, 0u);
+    EXPECT_NE(ina.Nationalite, 0u);
+    EXPECT_NE(ina.DernierEtablissement, 0u);
+    EXPECT_NE(ina.AnneeCourante.Mef, 0u);
+    EXPECT_NE(ina.AnneeCourante.Regime, 0u);
+    ASSERT_NE(ina.Entreprise, 0u);
+    ASSERT_NE(ina.MaitreStage, 0u);
+    EXPECT_EQ(EntrepriseDeMaitreDeStage(ina.MaitreStage), ina.Entreprise);
+    EXPECT_EQ(UniteMaitresDeStage().Compter(), 1u);
+    EXPECT_EQ(UniteEntreprises().Compter(), 1u);
+
+    int journalises = 0;
+    essai::GardeCrochet<OperationsReseauTables> reseau{ReseauTables};
+    ReseauTables.Signaler = [&](uint8_t, int32_t, uint32_t) { ++journalises; };
+    Passer(fichier, colonnes);
+    EXPECT_EQ(journalises, 0);
+    EXPECT_EQ(EtatPasseImport().Bilan.FaitsEnChemin.size(), 0u);
+    for (int32_t ligne : {1, 2}) EXPECT_EQ(IssueDeLaLigne(ligne), int(IssueLigneImport::Inchangee)) << ::testing::PrintToString(Issues());
 }
 
 TEST(DateSortieLigneImport, FutureDansLAnneeIllisibleSignalee) {
