@@ -10,6 +10,7 @@
 
 #include "dialogs/FicheCorrespondanceEleve.h"
 #include "dialogs/FicheMAJClassePostImport.h"
+#include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "imports/texte/FicheProgression.h"
 #include "imports/texte/GestionnairesImport.h"
@@ -240,7 +241,10 @@ bool ResponsablesDeLaLigne(const LigneImport& l, SorteLigneEleves sorte, uint32_
     if (second) {
         const bool dansLeSecond = r.R[0].Nom.Longueur != 0;
         BlocResponsable& b = r.R[dansLeSecond ? 1 : 0];
+        // another person in the block: the former one's login is not his
+        const bool autre = b.Nom.Texte() != l.Valeur(ColEleveResp2Nom);
         RemplirBlocImportEleves(l, ColEleveResp2Civil, b);
+        if (autre) b.LoginCrypte.Affecter(TLogin(TCustomCodage::GenererCode(5, false, true, false)).GetCode());
         if (dansLeSecond) {
             r.R[0].ResponsableUnique = 0;
             b.DestinataireCourrier = l.Donne(ColEleveResp2CP) && l.Donne(ColEleveResp2Ville) &&
