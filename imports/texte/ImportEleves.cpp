@@ -316,6 +316,9 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
 
     Eleve image{};
     if (sorte == SorteLigneEleves::Propose) {
+        ElevesInitialiserEnregistrement(image);
+        image.LoginInternet.Affecter("");
+        image.MotDePasse.Affecter("");
         image.Nom.Affecter(nom);
         image.Prenom.Affecter(prenom);
         image.DateNaissance = naissance;
@@ -335,25 +338,27 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
                 TrouverOuCreerGroupe(g, groupe);
                 if (groupe && GroupeAjouterEleve(eleve, groupe, p.PremierJour, p.PremierJour + 364)) ++e.Compteurs.NbGroupesEleve;
             }
-        } else if (sorte == SorteLigneEleves::Existant) {
+        } else {
+            // a staged pupil's changes are the proposed pupil's, dropped when the proposal is refused
             std::string resume;
             if (SynchroniserGroupesEleve(l.Valeur(ColEleveGroupes), e.SeparateurGroupe, p.Date, &resume)) {
                 r.Ecrit = true;
                 r.Notes.push_back(resume);
             }
-        } else {
+        }
+        if (sorte == SorteLigneEleves::Propose) {
             for (const std::string& g : GroupesDuTexteImportEleves(l.Valeur(ColEleveGroupes), e.SeparateurGroupe)) {
                 const uint32_t groupe = ChercherDansUnite(UniteGroupes(), [&] { return GroupeCourant().Nom.Texte() == g; });
                 if (groupe) groupesEnAttente.push_back(groupe);
             }
         }
     }
+    const std::string secondAvant = image.Prenom2.Texte(), troisiemeAvant = image.Prenom3.Texte();
     if (l.Donne(ColElevePrenom2)) image.Prenom2.Affecter(l.Valeur(ColElevePrenom2));
     if (l.Donne(ColElevePrenom3)) image.Prenom3.Affecter(l.Valeur(ColElevePrenom3));
     if (sorte != SorteLigneEleves::Propose) {
-        std::string second, troisieme = image.Prenom3.Texte();
-        second = image.Prenom2.Texte();
-        NettoyerAutresPrenoms(image.Prenom.Texte(), image.Prenom2.Texte(), image.Prenom3.Texte(), second, troisieme);
+        std::string second = image.Prenom2.Texte(), troisieme = image.Prenom3.Texte();
+        NettoyerAutresPrenoms(image.Prenom.Texte(), secondAvant, troisiemeAvant, second, troisieme);
         image.Prenom2.Affecter(second);
         image.Prenom3.Affecter(troisieme);
     }
