@@ -321,6 +321,29 @@ TEST_F(ImportElevesEssai, LesFichesNommeesSontTrouveesOuCreeesUneFois) {
     for (int32_t ligne : {1, 2}) EXPECT_EQ(IssueDeLaLigne(ligne), int(IssueLigneImport::Inchangee)) << ::testing::PrintToString(Issues());
 }
 
+// Only the second guardian's columns for a pupil without guardians fill the first block; "A B" with
+// the space as separator gives a new pupil two groups.
+TEST_F(ImportElevesEssai, SecondResponsableSeulEtDeuxGroupes) {
+    test::MessagesScriptes messages(vcl::mrYes);
+    {
+        test::Repondeur<TFicheMAJClassePostImport> rm([&](TFicheMAJClassePostImport* f) { QTest::mouseClick(f->BtnValider, Qt::LeftButton); });
+        Passer("ROUX;Tom;01/02/2010;4A;;M;;;;;;DUPONT;Marie;;;;\r\n"
+               "NEUF;Max;03/03/2010;4A;A B;M;;;;;;;;;;;\r\n");
+    }
+    const TEtatPasseImport& e = EtatPasseImport();
+    ASSERT_FALSE(e.Abandonnee);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), roux_));
+    const uint32_t responsables = EleveCourant().Responsables;
+    ASSERT_NE(responsables, 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), responsables));
+    EXPECT_EQ(ResponsablesCourant().R[0].Nom.Texte(), "DUPONT");
+    EXPECT_EQ(ResponsablesCourant().R[0].Prenoms.Texte(), "Marie");
+    EXPECT_EQ(ResponsablesCourant().R[1].Nom.Longueur, 0);
+    EXPECT_EQ(e.Compteurs.NbResponsables, 1);
+    EXPECT_EQ(e.Compteurs.NbGroupes, 2);
+    EXPECT_EQ(e.Compteurs.NbGroupesEleve, 2);
+}
+
 TEST(DateSortieLigneImport, FutureDansLAnneeIllisibleSignalee) {
     const double premier = EncoderDate(2026, 9, 1), dernier = EncoderDate(2027, 7, 4), aujourdhui = EncoderDate(2027, 1, 1);
     struct Cas {
