@@ -18,6 +18,7 @@
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
 #include "imports/texte/FicheNewImport.h"
+#include "imports/texte/ImportGroupesEleves.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -29,6 +30,7 @@ void FinaliserBaseDbXMLModules() {}
 constexpr Module kModules[] = {
     // the text assistants' catalogue exists before any screen opens
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
+    {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
     {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
