@@ -18,7 +18,11 @@
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
 #include "imports/texte/FicheNewImport.h"
+#include "imports/texte/ImportEntreprises.h"
 #include "imports/texte/ImportGroupesEleves.h"
+#include "imports/texte/ImportMatieresProfesseursClasses.h"
+#include "imports/texte/ImportPersonnels.h"
+#include "imports/texte/ImportServices.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -31,6 +35,10 @@ constexpr Module kModules[] = {
     // the text assistants' catalogue exists before any screen opens
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
+    {"ImportMatieresProfesseursClasses", EnregistrerImportMatieresProfesseursClasses, FinaliserBaseDbXMLModules},
+    {"ImportServices", EnregistrerImportServices, FinaliserBaseDbXMLModules},
+    {"ImportPersonnels", EnregistrerImportPersonnels, FinaliserBaseDbXMLModules},
+    {"ImportEntreprises", EnregistrerImportEntreprises, FinaliserBaseDbXMLModules},
     {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
