@@ -34,6 +34,9 @@
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/services/TvlService.h"
 #include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -419,6 +422,34 @@ TEST_F(ImportStructuresTexteEssai, MaitresDeStageTelephoneEtEntreprise) {
     EXPECT_TRUE(vu);
     ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportMaitresDeStage, champs, fichier));
     EXPECT_EQ(UniteEntreprises().Compter(), entreprises + 1);
+}
+
+// The pupil placed with a supervisor: by name, first name and national number when the base holds
+// his names in capitals equal to the line's; another spelling places nobody and is said. The
+// pupils of a supervisor who existed follow him to the company the line names.
+TEST_F(ImportStructuresTexteEssai, MaitresDeStageEleveParNumeroNationalEtEntrepriseSuivie) {
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(CreerEleve("PETIT", "LOU", classe, EncoderDate(2010, 3, 4)));
+    const uint32_t lou = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::NumeroNational, std::string("123456789AB")));
+    const std::vector<std::string> champs = {"ColMaitreDeStageNom", "ColMaitreDeStagePrenom", "ColMaitreDeStageRaisonEntrep",
+                                             "ColMaitreDeStageNomEleve", "ColMaitreDeStagePrenomEleve", "ColMaitreDeStageNoNatEleve"};
+    Passer(kGenreImportMaitresDeStage, champs, "DUPUIS;Marc;Garage Martin;Petit;Lou;123456789AB\r\nLEROY;Luc;;Petyt;Lou;123456789AB\r\n");
+    const std::vector<std::string> issues = Issues();
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_NE(issues[1].find(TraduireCle("EcnImportTexteEleveNonIdentifie")), std::string::npos) << issues[1];
+    auto eleve = [&] { return *LireEnregistrement<Eleve>(lou); };
+    const uint32_t garage = eleve().Entreprise;
+    ASSERT_NE(garage, 0u);
+    ASSERT_NE(eleve().MaitreStage, 0u);
+    const uint32_t dupuis = eleve().MaitreStage;
+    EXPECT_EQ(LireEnregistrement<MaitreDeStage>(dupuis)->Nom.Texte(), "DUPUIS");
+    // the supervisor moves to another company: his pupil follows
+    Passer(kGenreImportMaitresDeStage, {"ColMaitreDeStageNom", "ColMaitreDeStagePrenom", "ColMaitreDeStageRaisonEntrep"},
+           "DUPUIS;Marc;Boulangerie Roux\r\n");
+    EXPECT_NE(eleve().Entreprise, garage);
+    EXPECT_EQ(eleve().Entreprise, LireEnregistrement<MaitreDeStage>(dupuis)->Entreprise);
 }
 
 } // namespace
