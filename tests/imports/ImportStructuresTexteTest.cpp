@@ -71,11 +71,12 @@ protected:
         EtatPasseImport().Bilan = {};
         EtatPasseImport().Lignes.clear();
         TGestionnaireTypesInterlocuteur::Finaliser();
+        LibererApercu();
         SconetBaseOuverte::TearDown();
     }
 
-    // A real pass of that kind over that text, the named fields placed at columns 1, 2... in order.
-    void Passer(int32_t genre, const std::vector<std::string>& champs, const std::string& contenu) {
+    // A real pass (or a preview) of that kind over that text, the named fields placed at columns 1, 2... in order.
+    void Passer(int32_t genre, const std::vector<std::string>& champs, const std::string& contenu, bool apercu = false) {
         const std::string chemin = dossier_.filePath("structures.csv").toStdString();
         std::ofstream(chemin, std::ios::binary) << contenu;
         TDonneeImportExport& d = *ListeDonneesImportExport()->DonneeParIdent(genre);
@@ -90,7 +91,8 @@ protected:
         ListeDonneesImportExport()->PreparerColonnes(d, kSensImport, -1, 7, TraiterColonneNonPlacee);
         c.SetNomFichier(chemin);
         c.SetSeparateur(";");
-        c.Visualisation = false;
+        c.Visualisation = apercu;
+        if (apercu) CreerApercu();
         const TGestionnairesImport* g = GestionnairesImport(genre);
         ASSERT_NE(g, nullptr);
         c.SurDebutImport = [g, genre](TVyxFichierImport& i) {
@@ -450,6 +452,26 @@ TEST_F(ImportStructuresTexteEssai, MaitresDeStageEleveParNumeroNationalEtEntrepr
            "DUPUIS;Marc;Boulangerie Roux\r\n");
     EXPECT_NE(eleve().Entreprise, garage);
     EXPECT_EQ(eleve().Entreprise, LireEnregistrement<MaitreDeStage>(dupuis)->Entreprise);
+}
+
+// A preview reads the file and changes nothing: no teacher, no line reported, the password's cell
+// never in clear.
+TEST_F(ImportStructuresTexteEssai, UnApercuNeChangeRienEtMasqueLeMotDePasse) {
+    const uint32_t professeurs = UniteProfesseurs().Compter();
+    int journalises = 0;
+    essai::GardeCrochet<OperationsReseauTables> reseau{ReseauTables};
+    ReseauTables.Signaler = [&](uint8_t, int32_t, uint32_t) { ++journalises; };
+    Passer(kGenreImportProfesseurs, kChampsProfesseursComplets, "M.;DURAND;Paul;paul.durand@ecole.fr;Lyon;secret1\r\n", true);
+    EXPECT_EQ(UniteProfesseurs().Compter(), professeurs);
+    EXPECT_EQ(journalises, 0);
+    EXPECT_TRUE(EtatPasseImport().Bilan.Lignes.empty());
+    ASSERT_NE(ApercuImport(), nullptr);
+    const TCelluleApercu* nom = ApercuImport()->Cellule(1, 2);
+    ASSERT_NE(nom, nullptr);
+    EXPECT_EQ(nom->Valeur, "DURAND");
+    const TCelluleApercu* motDePasse = ApercuImport()->Cellule(1, 6);
+    ASSERT_NE(motDePasse, nullptr);
+    EXPECT_EQ(motDePasse->Valeur.find("secret1"), std::string::npos) << motDePasse->Valeur;
 }
 
 } // namespace
