@@ -18,9 +18,12 @@
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
 #include "imports/texte/FicheNewImport.h"
-
 #include "imports/texte/ImportEleves.h"
+#include "imports/texte/ImportEntreprises.h"
 #include "imports/texte/ImportGroupesEleves.h"
+#include "imports/texte/ImportMatieresProfesseursClasses.h"
+#include "imports/texte/ImportPersonnels.h"
+#include "imports/texte/ImportServices.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -36,6 +39,10 @@ constexpr Module kModules[] = {
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
     {"ImportEleves", EnregistrerImportEleves, FinaliserBaseDbXMLModules},
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
+    {"ImportMatieresProfesseursClasses", EnregistrerImportMatieresProfesseursClasses, FinaliserBaseDbXMLModules},
+    {"ImportServices", EnregistrerImportServices, FinaliserBaseDbXMLModules},
+    {"ImportPersonnels", EnregistrerImportPersonnels, FinaliserBaseDbXMLModules},
+    {"ImportEntreprises", EnregistrerImportEntreprises, FinaliserBaseDbXMLModules},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
