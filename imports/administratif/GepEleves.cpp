@@ -1138,7 +1138,7 @@ void GepConfirmerChangementsEleves() {
     RegrouperElevesGep();
     if (NombreChangementsClasses() > 0) {
         std::vector<ChangementNonApplique> refus;
-        EcransImportSconet.ConfirmerChangementsClasses(true, 0, false, &refus);
+        EcransImportSconet.ConfirmerChangementsClasses(true, 3, false, &refus);
         for (const ChangementNonApplique& c : refus)
             EtatGep().Bilan.Details.push_back(
                 {FormaterTexte(TraduireCle("GepRaisonChangementNonApplique_SSS"), {c.Eleve, c.Changement, c.Raison}), "F_ELE.DBF"});

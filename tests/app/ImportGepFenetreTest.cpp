@@ -22,6 +22,7 @@
 #include "dialogs/Attente.h"
 #include "foundation/DateHeure.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
+#include "dialogs/FicheMAJClassePostImport.h"
 #include "dialogs/FicheMessageTransfert.h"
 #include "imports/common/FicheMAJElevesPostImportGEP.h"
 #include "imports/ChoixSourceImport.h"
@@ -32,6 +33,9 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/FichierBasePourTables.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/TvlInformationBase.h"
@@ -122,6 +126,20 @@ protected:
 };
 
 
+// The name of a class (record number), empty for none.
+std::string NomClasseGep(uint32_t classe) {
+    std::string nom;
+    if (classe && StockageAllerAuRecord(UniteClasses().Table(), classe)) nom = ClasseCourante().Nom.Texte();
+    return nom;
+}
+
+// The options of both years of the pupil (record number).
+uint32_t EleveCompterOptionsDe(uint32_t eleve) {
+    uint32_t n = 0;
+    SurEleve(eleve, [&] { n = EleveCompterOptions(1) + EleveCompterOptions(0); });
+    return n;
+}
+
 // The pupils of the base of that name and first name, as "record number" lines.
 std::vector<uint32_t> ElevesNommesGep(const std::string& nom, const std::string& prenom) {
     std::vector<uint32_t> v;
@@ -211,6 +229,79 @@ TEST_F(ImportGepFenetre, NouveauxElevesParLeMenuAvecLaCorrespondance) {
         },
         &entrees);
     EXPECT_EQ(entrees, 1);
+}
+
+// The pupils' update for the administrator, from Échanges, on the demonstration base that holds
+// two pupils of the folder in its class 6A: the class and group screen shows Hugo's move to 6B and
+// the groups the folder gives them, every change ticked and validated with the mouse. Saved and opened again:
+// the pupils carry their GEP number, their guardians (one record each pair) and their options, the
+// move is made, one history entry "2"; the same folder again proposes no change.
+TEST_F(ImportGepFenetre, MiseAJourDesElevesParLeMenu) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1280, 800));
+    uint32_t classe = 0;
+    ParcourirNumeros(UniteClasses().Table(), [&] {
+        if (ClasseCourante().Nom.Longueur) classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        return classe != 0;
+    });
+    ASSERT_NE(classe, 0u);
+    ASSERT_TRUE(CreerEleve("BERNARD", "Lucas", classe, EncoderDate(2014, 3, 2)));
+    ASSERT_TRUE(CreerEleve("PETIT", "Hugo", classe, EncoderDate(2014, 7, 7)));
+    bool oui = false;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOK) ? vcl::mrOk : (boutons & mbOui) && oui ? vcl::mrYes : vcl::mrNo);
+    };
+    std::vector<std::string> changements;
+    test::Repondeur<TFicheMAJClassePostImport> ecran([&](TFicheMAJClassePostImport* c) {
+        for (int r = 0; r < c->Liste->rowCount(); ++r) changements.push_back(win::Cp1252ToUtf8(c->TexteLigne(r)));
+        QTest::mouseClick(c->BtnToutSelectionner, Qt::LeftButton);
+        test::SauverImage(c, "import-gep-maj-changements-administrateur");
+        oui = true;
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        oui = false;
+    });
+    ImporterParLeMenu("maj-eleves-administrateur", kDossierElevesGep, 3);
+    if (HasFatalFailure()) return;
+    std::string vus;
+    for (const std::string& c : changements) vus += c + "\n";
+    EXPECT_NE(vus.find("BERNARD Lucas"), std::string::npos) << vus;
+    EXPECT_NE(vus.find("PETIT Hugo"), std::string::npos) << vus;
+    EXPECT_NE(vus.find("Classe 6B"), std::string::npos) << vus;
+    EXPECT_NE(vus.find("Groupe ANG6"), std::string::npos) << vus;
+
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdEnregistrer"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
+    essai_coquille::TournerJusquAOisivete();
+    const std::vector<uint32_t> lucas = ElevesNommesGep("BERNARD", "Lucas"), hugo = ElevesNommesGep("PETIT", "Hugo");
+    ASSERT_EQ(lucas.size(), 1u);
+    ASSERT_EQ(hugo.size(), 1u);
+    Eleve l{}, h{};
+    SurEleve(lucas[0], [&] { l = EleveCourant(); });
+    SurEleve(hugo[0], [&] { h = EleveCourant(); });
+    EXPECT_EQ(l.NumeroGEP, 1001u);
+    EXPECT_EQ(l.CodeGEP.Texte(), "0751234A");
+    EXPECT_NE(l.Responsables, 0u);
+    EXPECT_NE(h.Responsables, 0u);
+    EXPECT_NE(l.Responsables, h.Responsables) << "two pairs of guardians";
+    EXPECT_GE(EleveCompterOptionsDe(lucas[0]), 2u);
+    const double premier = FichierBaseTables.LireCalendrier().PremierJour;
+    // from the date of 6B's last test, as the move is dated
+    EXPECT_EQ(NomClasseGep(LireClasseEleveALaDate(hugo[0], premier + 364)), "6B");
+    int entrees = 0;
+    InformationsBaseParcourir(
+        [](void* d) {
+            const InformationBase& i = InformationBaseCourante();
+            *static_cast<int*>(d) += i.Genre == 1 && i.Texte.Texte() == "2";
+            return false;
+        },
+        &entrees);
+    EXPECT_EQ(entrees, 1);
+
+    changements.clear();
+    ImporterParLeMenu("", kDossierElevesGep, 3);
+    EXPECT_TRUE(changements.empty()) << "the moves are made: " << changements.size();
 }
 
 } // namespace
