@@ -58,6 +58,7 @@
 #include "tables/viescolaire/TvlSequencesNonComprises.h"
 
 #include "imports/eleves/EcransImportSconet.h"
+#include "tables/notes/ChangementsClasses.h"
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -941,28 +942,39 @@ TEST_F(ChoixGepFenetre, ARunRefusedInItsMiddleLeavesTheBaseAsItWas) {
 }
 
 // A link code that is not a number, met at the first pupil once his guardians were made, in an
-// import of new pupils through the chooser: the user is told the file, record and field, every
+// import of new pupils and in an update of a pupil the base holds, through the chooser: the user is told the file, record and field, every
 // table comes back, the history gains nothing and the base's files are byte for byte what they were.
 TEST_F(ChoixGepFenetre, AConversionErrorInThePupilsLeavesTheBaseAsItWas) {
     essai::GardeCrochet<QuestionsElevesGep> questions(QuestionsGepEleves);
     QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
-    ASSERT_TRUE(EnregistrerBase(0));
-    const auto fichiers = FichiersBase();
-    const auto structures = Structures();
-    const auto eleves = ElevesEtResponsables();
-    const size_t historique = Historique().size();
-    auto f = Ouvrir(kElevesAbime, {2});
-    ASSERT_TRUE(f->BoutonCharger->isEnabled());
-    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
-    ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
-    for (const char* attendu : {"Import abandonné : la base n'a pas été modifiée.", "F_ELE.DBF", "enregistrement 1", "ELELI"})
-        EXPECT_NE(messages_[0].find(attendu), std::string::npos) << attendu << "\n" << messages_[0];
-    EXPECT_TRUE(bilan_.empty());
-    EXPECT_EQ(Lignes(Structures()), Lignes(structures));
-    EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(eleves));
-    EXPECT_EQ(Historique().size(), historique);
-    EXPECT_TRUE(FichiersBase() == fichiers);
-    EXPECT_EQ(ImportGEPEnCours, nullptr) << "the matching no longer sees the import as running";
+    // the new pupils, then the update of a pupil the base holds: the first record stops the run
+    for (int boite : {2, 3}) {
+        SCOPED_TRACE(boite);
+        if (boite == 3) {
+            ASSERT_TRUE(CreerClasse("6A"));
+            const uint32_t classe = ChercherDansUnite(UniteClasses(), [] { return ClasseCourante().Nom.Texte() == "6A"; });
+            ASSERT_TRUE(CreerEleve("BERNARD", "Lucas", classe, EncoderDate(2014, 3, 2)));
+        }
+        messages_.clear();
+        ASSERT_TRUE(EnregistrerBase(0));
+        const auto fichiers = FichiersBase();
+        const auto structures = Structures();
+        const auto eleves = ElevesEtResponsables();
+        const size_t historique = Historique().size();
+        auto f = Ouvrir(kElevesAbime, {boite});
+        ASSERT_TRUE(f->BoutonCharger->isEnabled());
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+        ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
+        for (const char* attendu : {"Import abandonné : la base n'a pas été modifiée.", "F_ELE.DBF", "enregistrement 1", "ELELI"})
+            EXPECT_NE(messages_[0].find(attendu), std::string::npos) << attendu << "\n" << messages_[0];
+        EXPECT_TRUE(bilan_.empty());
+        EXPECT_EQ(Lignes(Structures()), Lignes(structures));
+        EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(eleves));
+        EXPECT_EQ(Historique().size(), historique);
+        EXPECT_TRUE(FichiersBase() == fichiers);
+        EXPECT_EQ(ImportGEPEnCours, nullptr) << "the matching no longer sees the import as running";
+        EXPECT_FALSE(ChangementsClassesExistent()) << "the class changes' stores are freed";
+    }
 }
 
 // An exception out of a reader after the first teacher was made, and the chooser cancelled: the
