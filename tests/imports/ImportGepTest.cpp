@@ -818,6 +818,50 @@ TEST_F(ImportGepMAJEleves, TheFolderUpdatesThePupilsItHolds) {
     EXPECT_EQ(changements_, (std::vector<std::string>{"BERNARD Emma classe - -> 6B", "PETIT Hugo groupe - -> LAT6"}));
 }
 
+// The heading "Responsables" unticked in the plan: the update leaves the guardians and the contact
+// telephones as the base holds them, and still brings the schooling back.
+TEST_F(ImportGepMAJEleves, WithoutTheGuardiansHeadingTheGuardiansStay) {
+    ImporterNouveaux(std::nullopt);
+    const uint32_t lucas = EleveDeNom("BERNARD", "Lucas");
+    ASSERT_NE(lucas, 0u);
+    const uint32_t responsables = LireEnregistrement<Eleve>(UniteEleves(), lucas)->Responsables;
+    {
+        const TCrochetTable crochet;
+        Responsables r = *LireEnregistrement<Responsables>(UniteResponsables(), responsables);
+        r.R[0].Adresse1.Affecter("AILLEURS");
+        SurEnregistrement(UniteResponsables(), responsables, [&] { ASSERT_TRUE(ModifierResponsables(r)); });
+        SurEleve(lucas, [] {
+            if (ChercherTelephoneEleve(3)) TelephoneSupprimer();
+            SupprimerOptionsEleve(1);
+        });
+    }
+    const std::vector<std::string> avant = ElevesEtResponsables();
+    ChoixImportGep() = kGepMAJEleves;
+    GepPreparerPlan(kEleves, false);
+    bool decoche = false;
+    for (EtapeGep& e : PlanImportGep().Etapes)
+        if (e.Genre == 0 && e.Nom == TraduireCle("GepRubriqueResponsables")) {
+            e.Present = false;
+            decoche = true;
+        }
+    ASSERT_TRUE(decoche);
+    ASSERT_TRUE(StockagesGepCreer());
+    ReinitialiserEtatGep();
+    {
+        const TCrochetTable crochet;
+        GepExecuterImport();
+    }
+    GepMettreEnCorrespondanceEleves();
+    GepConfirmerChangementsEleves();
+    GepTerminerEleves();
+    const std::vector<std::string> s = ElevesEtResponsables();
+    EXPECT_EQ(Lignes(DuGenre(s, "responsables ")), Lignes(DuGenre(avant, "responsables ")));
+    EXPECT_NE(Lignes(DuGenre(s, "responsables 1")).find("AILLEURS"), std::string::npos);
+    EXPECT_EQ(Lignes(DuGenre(s, "telephone ")), Lignes(DuGenre(avant, "telephone ")));
+    EXPECT_EQ(Lignes(DuGenre(s, "option BERNARD Lucas annee 1")),
+              Lignes({"option BERNARD Lucas annee 1 rang 1 ANG", "option BERNARD Lucas annee 1 rang 3 MATHS"}));
+}
+
 // Accepted, the proposal puts the file's data on the base pupil: MORO Lina becomes MOREAU Lina with
 // her option and her guardians; refused, she is the pupil the base had, untouched.
 TEST_F(ImportGepMAJEleves, TheMatchingOfAnUpdate) {
