@@ -988,8 +988,9 @@ bool MettreAJourElevesGep(const FichierDBase& f) {
         if (const std::string o = ChampGep(f, "ELEORPH"); !o.empty()) image.Orphelin = o != "N" ? 1 : 0;
         image.Statut = CodeGep("SE", ChampGep(f, "ELESLQ"));
         classe = ClasseEleveGepDeNom(division);
+        // a class the base lacks does not take the pupil out of his own
         if (!division.empty() && !classe)
-            EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveClasseAbsente_SS"), {qui, division}));
+            EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveClasseAbsenteInchangee_SS"), {qui, division}));
         const uint32_t ancienne = LireClasseEleveEntreDates(eleve, premierJour, premierJour + 364);
         if (classe != ancienne && !enAttente && (classe || division.empty())) {
             const double d = DateChangementClasseGep(eleve, classe, premierJour);

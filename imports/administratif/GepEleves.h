@@ -4,8 +4,9 @@
 // guardians with their telephones, the pupils with their class, MEF, regime, status and options,
 // and their groups. A pupil the base holds (same name, first name and birth date) is not made
 // again; a pupil the base may hold under other details waits for the matching screen; a pair of
-// guardians is made once and shared by brothers and sisters. Nothing is left out without a word in
-// the end report.
+// guardians is made once and shared by brothers and sisters. A pupils' update changes the pupils
+// the base holds (found by identity, or matched) and proposes their class and group changes to the
+// user. Nothing is left out without a word in the end report.
 #include <cstdint>
 #include <functional>
 #include <string>
