@@ -1444,8 +1444,9 @@ void LireDossierGep(const uint8_t* d, size_t n) {
     const uint8_t choix = ChoixImportGep();
     for (const char* nom : kFichiersGep) {
         EcrireFichier(dossier + "/" + nom, d, n);
-        // a base built, then new pupils brought into it (the matching and its stores)
-        for (uint8_t mode : {kGepConstruction, kGepNouveauxEleves}) {
+        // a base built, then new pupils brought into it (the matching and its stores), then the
+        // same pupils updated (their class and group changes)
+        for (uint8_t mode : {kGepConstruction, kGepNouveauxEleves, kGepMAJEleves}) {
             ChoixImportGep() = mode;
             GepPreparerPlan(dossier, false);
             Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
@@ -1458,6 +1459,7 @@ void LireDossierGep(const uint8_t* d, size_t n) {
             }
             Verifier(!fini || EtatGep().ProfesseursEnAttente.empty(), "ancienne base administrative : professeurs laiss\xE9s en attente");
             if (fini) GepMettreEnCorrespondanceEleves();
+            if (fini && mode == kGepMAJEleves) GepConfirmerChangementsEleves();
             GepTerminerEleves();
             StockagesGepLiberer();
         }

@@ -756,6 +756,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
             // the pupils the files may share with the base under other details, then those made
             // and those the files no longer hold
             if (f & (kGepNouveauxEleves | kGepMAJEleves)) GepMettreEnCorrespondanceEleves();
+            if (f & kGepMAJEleves) GepConfirmerChangementsEleves();
             if (f & kGepNouveauxEleves) {
                 std::vector<NouvelEleveGEP> nouveaux = GepNouveauxElevesCrees();
                 LongSet* horsGEP = GepElevesHorsGEP();

@@ -11,7 +11,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <tuple>
 #include <map>
 #include <set>
 
@@ -23,6 +25,9 @@
 #include "tables/EcnDonnee.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/LignesImportLues.h"
+#include "tables/notes/ChangementsClasses.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -34,6 +39,7 @@
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlPays.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -80,15 +86,25 @@ struct ElevesLusGep {
     bool QuestionPosee = false, CreerClasses = false;
     bool HorsGEPPrepare = false;
     LongSet HorsGEP{};
+    // A pupils' update: the base pupil of each ELENOET read, the (pupil, group) pairs of F_EAG and
+    // the groups that file names, and the pupils the files do not hold (their guardians stay).
+    std::map<int32_t, uint32_t> MisAJour;
+    std::vector<std::pair<uint32_t, uint32_t>> GroupesMAJ;
+    std::set<uint32_t> GroupesNommes;
+    LongSet HorsGEPMAJ{};
     ImportGEPPourCorrespondances Correspondances;
 
-    ElevesLusGep() { LongSetInitialiser(HorsGEP); }
+    ElevesLusGep() {
+        LongSetInitialiser(HorsGEP);
+        LongSetInitialiser(HorsGEPMAJ);
+    }
     ~ElevesLusGep() {
         if (ImportGEPEnCours == &Correspondances) {
             ImportGEPEnCours = nullptr;
             CodeEtablissementGEPEnCours.clear();
         }
         LongSetLiberer(HorsGEP);
+        LongSetLiberer(HorsGEPMAJ);
     }
 };
 
@@ -125,11 +141,21 @@ ElevesLusGep& ElevesGep() {
             });
             s.HorsGEPPrepare = true;
         }
+        if ((f & kGepMAJEleves) && !(f & kGepConstruction)) {
+            ChercherDansUnite(UniteEleves(), [&] {
+                if (EleveCourant().Ident) LongSetAjouter(EleveCourant().Ident, s.HorsGEPMAJ);
+                return false;
+            });
+            CreerChangementsClasses();
+        }
         if (!(f & kGepConstruction) && (f & (kGepNouveauxEleves | kGepMAJEleves))) {
             CreerCorrespondancesEleves();
             s.Correspondances.NouveauxEleves = (f & kGepNouveauxEleves) != 0;
             s.Correspondances.MiseAJourEleves = (f & kGepMAJEleves) != 0;
             s.Correspondances.ElevesHorsGEP = s.HorsGEPPrepare ? &s.HorsGEP : nullptr;
+            s.Correspondances.ElevesHorsGEPMAJ = (f & kGepMAJEleves) ? &s.HorsGEPMAJ : nullptr;
+            s.Correspondances.Responsables = DonneeGepChoisie("GepRubriqueResponsables");
+            s.Correspondances.Scolarite = DonneeGepChoisie("GepRubriqueScolarite");
             ElevesLusGep* etat = &s;
             s.Correspondances.ClasseNouvelEleve = [etat](const std::string& nom, const std::string& prenom, uint32_t& classe) {
                 for (const ElevesLusGep::Nouveau& n : etat->Nouveaux)
@@ -403,6 +429,8 @@ bool LireResponsablesGep(const FichierDBase& f) {
     r.NumeroGEP = paire.Numero;
     if (ereno.empty() || !s.Paires.emplace(ereno, paire).second)
         EcarterGep(kGenreResponsablesGep, FormaterTexte(TraduireCle("GepRaisonDoublon_S"), {ereno}));
+    else
+        s.Correspondances.ResponsablesLus = true;
     return false;
 }
 
@@ -682,6 +710,356 @@ bool LireLiensGroupesElevesGep(const FichierDBase& f) {
     return false;
 }
 
+
+// ---- F_ELE and F_EAG for a pupils' update
+
+struct OptionMAJGep {
+    uint8_t Annee;
+    int32_t Rang;
+    uint32_t Matiere;
+    bool operator==(const OptionMAJGep&) const = default;
+    bool operator<(const OptionMAJGep& o) const { return std::tie(Annee, Rang, Matiere) < std::tie(o.Annee, o.Rang, o.Matiere); }
+};
+
+std::vector<OptionMAJGep> OptionsStockeesMAJGep(uint32_t eleve) {
+    std::vector<OptionMAJGep> v;
+    SurEleve(eleve, [&] {
+        for (uint8_t annee : {uint8_t(1), uint8_t(0)})
+            ParcourirMatieresDeEleve([](void* d) {
+                const RelationMatiereEleve& r = RelationMatiereEleveCourante();
+                static_cast<std::vector<OptionMAJGep>*>(d)->push_back({r.Annee, r.Rang, r.Matiere});
+                return false;
+            }, &v, annee);
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The options of both years as the file gives them: the pupil's are replaced only when they differ,
+// so that the same file read again writes nothing.
+void OptionsMAJGep(const FichierDBase& f, uint32_t eleve, bool enAttente, const std::string& qui) {
+    std::vector<OptionMAJGep> voulues;
+    for (uint8_t annee : {uint8_t(1), uint8_t(0)})
+        for (int32_t rang = 1; rang <= kRangsOptions; ++rang) {
+            const std::string champ = annee == 1 ? "ELEOPT" + std::to_string(rang)
+                                                 : rang <= 9 ? "ELEOPT" + std::to_string(rang) + "_AD" : "ELEOPT" + std::to_string(rang) + "_A";
+            const std::string code = ChampGep(f, champ.c_str());
+            if (code.empty()) continue;
+            if (const uint32_t matiere = MatiereGepDeCode(code)) voulues.push_back({annee, rang, matiere});
+            else EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonOptionInconnue_SS"), {qui, code}));
+        }
+    if (voulues.empty()) return;
+    if (enAttente) {
+        for (const OptionMAJGep& o : voulues) AjouterLigneImport(OptionsImport, LigneOptionImport{o.Annee, o.Matiere, eleve, o.Rang});
+        return;
+    }
+    std::vector<OptionMAJGep> triees = voulues;
+    std::sort(triees.begin(), triees.end());
+    if (OptionsStockeesMAJGep(eleve) == triees) return;
+    SurEleve(eleve, [] {
+        SupprimerOptionsEleve(1);
+        SupprimerOptionsEleve(0);
+    });
+    for (const OptionMAJGep& o : voulues)
+        if (!CreerRelationMatiereEleve(o.Matiere, eleve, o.Rang, o.Rang != 1, o.Annee))
+            EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonOptionRefusee_SS"), {qui, std::to_string(o.Rang)}));
+}
+
+struct TelephoneMAJGep {
+    int32_t Numero;
+    std::string Nom, Domicile, Bureau;
+    bool operator==(const TelephoneMAJGep&) const = default;
+};
+
+// The contact telephones of the pair: the pupil's replaced only when they differ.
+void TelephonesMAJGep(const ElevesLusGep::Paire& paire, uint32_t eleve, bool enAttente, const std::string& qui) {
+    std::vector<TelephoneMAJGep> voulus;
+    for (int32_t n = 1; n <= 3; ++n) {
+        const ElevesLusGep::EntreeTelephone& t = paire.Telephones[size_t(n - 1)];
+        if (t.Nom.empty() && t.Personnel.empty() && t.Travail.empty()) continue;
+        voulus.push_back({n, CoupeEleves(t.Nom, 45), CoupeEleves(t.Personnel, 20), CoupeEleves(t.Travail, 20)});
+    }
+    if (voulus.empty()) return;
+    if (enAttente) {
+        for (const TelephoneMAJGep& t : voulus) {
+            TelephoneEleve tel{};
+            tel.Eleve = eleve;
+            tel.Numero = t.Numero;
+            tel.Nom.Affecter(t.Nom);
+            tel.Domicile.Affecter(t.Domicile);
+            tel.Bureau.Affecter(t.Bureau);
+            AjouterLigneImport(TelephonesImport, tel);
+        }
+        return;
+    }
+    std::vector<TelephoneMAJGep> stockes;
+    SurEleve(eleve, [&] {
+        EleveParcourirTelephones([](void* d) {
+            const TelephoneEleve& t = TelephoneCourant();
+            static_cast<std::vector<TelephoneMAJGep>*>(d)->push_back({t.Numero, t.Nom.Texte(), t.Domicile.Texte(), t.Bureau.Texte()});
+            return false;
+        }, &stockes);
+    });
+    std::sort(stockes.begin(), stockes.end(), [](const auto& a, const auto& b) { return a.Numero < b.Numero; });
+    if (stockes == voulus) return;
+    SurEleve(eleve, [&] {
+        for (const TelephoneMAJGep& t : stockes)
+            if (ChercherTelephoneEleve(t.Numero)) TelephoneSupprimer();
+    });
+    for (const TelephoneMAJGep& t : voulus)
+        if (!CreerTelephoneEleve(eleve, t.Numero, t.Nom, t.Domicile, t.Bureau))
+            EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonTelephoneRefuse_S"), {qui}));
+}
+
+// Two guardians records hold the same data (the bytes after a text's end and the padding aside).
+bool ResponsablesEgauxGep(const Responsables& a, const Responsables& b) {
+    if (a.NumeroGEP != b.NumeroGEP || a.NbEnfantsACharge != b.NbEnfantsACharge || a.NbEnfantsSecondDegre != b.NbEnfantsSecondDegre ||
+        a.NbEnfantsDansEts != b.NbEnfantsDansEts)
+        return false;
+    for (int n = 0; n < 2; ++n) {
+        const BlocResponsable &x = a.R[n], &y = b.R[n];
+        const auto textes = [](const BlocResponsable& r) {
+            return std::make_tuple(r.Nom.Texte(), r.Prenoms.Texte(), r.Adresse1.Texte(), r.Adresse2.Texte(), r.Adresse3.Texte(),
+                                   r.Adresse4.Texte(), r.CodePostal.Texte(), r.Ville.Texte(), r.Email.Texte(), r.MotDePasse.Texte(),
+                                   r.TelFixe.Texte(), r.TelPortable.Texte(), r.TelBureau.Texte(), r.LoginCrypte.Texte(),
+                                   r.LoginENTCrypte.Texte());
+        };
+        const auto nombres = [](const BlocResponsable& r) {
+            return std::make_tuple(r.Pays, r.Situation, r.CategorieSociale, r.Civilite, r.ResponsableUnique, r.DestinataireBulletin,
+                                   r.DestinataireCourrier, r.AutorisationSMS, r.AutorisationEmail, r.AutEmailProf, r.MotDePasseMasque);
+        };
+        if (textes(x) != textes(y) || nombres(x) != nombres(y)) return false;
+    }
+    return true;
+}
+
+// The pupil's guardians rebuilt from the staged pair: what the file does not hold (telephones the
+// file leaves empty, e-mail, password, logins, consents, flags, a civility the link does not give)
+// comes from his former record when it is of the same pair or of none. Brothers and sisters share
+// the record the first of them met. Returns the guardians record, 0 when the base refuses it.
+uint32_t ResponsablesMAJGep(const FichierDBase& f, const std::string& ereno, const ElevesLusGep::Paire& paire, const Eleve& eleve,
+                            Eleve& image) {
+    ElevesLusGep& s = ElevesGep();
+    std::optional<Responsables> ancien;
+    if (eleve.Responsables) ancien = LireEnregistrement<Responsables>(UniteResponsables(), eleve.Responsables);
+    Responsables r = paire.Image;
+    const char* champs[2] = {"ELELI", "ELEALI"};
+    image.Libelles[0] = image.Libelles[1] = 0;
+    const bool reprendre = ancien && (ancien->NumeroGEP == paire.Numero || ancien->NumeroGEP == 0);
+    for (int n = 0; n < 2; ++n) {
+        BlocResponsable& b = r.R[n];
+        const std::string lien = ChampGep(f, champs[n]);
+        const uint32_t civilite = lien.empty() ? 0 : GepCiviliteSelonLien(lien, champs[n]);
+        if (!lien.empty())
+            if (const uint32_t pc = CodeGep("PC", CoupeEleves(lien, 2))) image.Libelles[n] = pc;
+        if (b.Nom.Texte().empty() && b.Prenoms.Texte().empty()) {
+            // an empty block keeps the codes the base gave it
+            if (reprendre) {
+                b.MotDePasse = ancien->R[n].MotDePasse;
+                b.MotDePasseMasque = ancien->R[n].MotDePasseMasque;
+                b.LoginCrypte = ancien->R[n].LoginCrypte;
+                b.LoginENTCrypte = ancien->R[n].LoginENTCrypte;
+            }
+            continue;
+        }
+        if (!ancien) {
+            if (civilite) b.Civilite = civilite;
+            continue;
+        }
+        const BlocResponsable& a = ancien->R[n];
+        b.Civilite = civilite ? civilite : a.Civilite;
+        b.DestinataireBulletin = a.DestinataireBulletin;
+        b.DestinataireCourrier = a.DestinataireCourrier;
+        if (!reprendre) continue;
+        if (b.TelFixe.Texte().empty()) b.TelFixe = a.TelFixe;
+        if (b.TelPortable.Texte().empty()) b.TelPortable = a.TelPortable;
+        if (b.TelBureau.Texte().empty()) b.TelBureau = a.TelBureau;
+        b.Email = a.Email;
+        b.MotDePasse = a.MotDePasse;
+        b.MotDePasseMasque = a.MotDePasseMasque;
+        b.LoginCrypte = a.LoginCrypte;
+        b.LoginENTCrypte = a.LoginENTCrypte;
+        b.AutorisationSMS = a.AutorisationSMS;
+        b.AutorisationEmail = a.AutorisationEmail;
+        b.AutEmailProf = a.AutEmailProf;
+        b.ResponsableUnique = a.ResponsableUnique;
+    }
+    if (const auto it = s.PairesFaites.find(ereno); it != s.PairesFaites.end()) return it->second;
+    // the record to write: the pupil's own when it is of this pair or of none, else the base's of
+    // this pair's number, else a new one
+    uint32_t numero = 0;
+    if (reprendre) numero = eleve.Responsables;
+    else if (paire.Numero && ResponsablesTrouverParNumeroGEP(paire.Numero) && ResponsablesCourant().NumeroGEP == paire.Numero)
+        numero = NumeroCourant(UniteResponsables());
+    if (numero) {
+        std::optional<Responsables> stocke = LireEnregistrement<Responsables>(UniteResponsables(), numero);
+        if (stocke) {
+            r.CleFichier = stocke->CleFichier;
+            r.Ident = stocke->Ident;
+            r.NbEnfantsDansEts = stocke->NbEnfantsDansEts;
+            for (int n = 0; n < 2; ++n) r.R[n].Extrait = stocke->R[n].Extrait;
+            if (!ResponsablesEgauxGep(r, *stocke)) {
+                SurEnregistrement(UniteResponsables(), numero, [&] { ModifierResponsables(r); });
+                CompterGep(kGenreResponsablesGep, &BilanImportGep::Compte::MisAJour);
+            } else {
+                CompterGep(kGenreResponsablesGep, &BilanImportGep::Compte::Trouves);
+            }
+        }
+    } else if (CreerResponsables(r)) {
+        numero = NumeroCourant(UniteResponsables());
+        CompterGep(kGenreResponsablesGep, &BilanImportGep::Compte::Crees);
+    } else {
+        EcarterGep(kGenreResponsablesGep, FormaterTexte(TraduireCle("GepRaisonCreationRefusee_S"), {ereno}));
+    }
+    if (numero) s.PairesFaites.emplace(ereno, numero);
+    return numero;
+}
+
+// The date a class change takes effect: not before the year, after the pupil's last mark, and not
+// before the new class's last test.
+double DateChangementClasseGep(uint32_t eleve, uint32_t nouvelle, double premierJour) {
+    const double sansLimite = std::numeric_limits<double>::max();
+    double d = std::max(premierJour, NotesDEleveDerniereDateAvantDe(eleve, sansLimite) + 1);
+    if (nouvelle) d = std::max(d, RecupererDateDernierDevoirClasse(nouvelle, sansLimite));
+    return static_cast<double>(static_cast<int64_t>(d));
+}
+
+bool MettreAJourElevesGep(const FichierDBase& f) {
+    ElevesLusGep& s = ElevesGep();
+    const std::string division = CoupeEleves(ChampGep(f, "DIVCOD"), 30);
+    const std::string nom = CoupeEleves(ChampGep(f, "ELENOM"), 25);
+    std::string premier, second, reste;
+    DecouperPrenoms(ChampGep(f, "ELEPRE"), premier, second, reste);
+    const std::string prenom = CoupeEleves(premier, 25);
+    const std::string qui = NomEleveGep(nom, prenom);
+    const double premierJour = PremierJourGep();
+    const double sortie = DateOuRienGep(f, "ELEDSE");
+    if (division.empty() && !(sortie > premierJour)) {
+        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveSansClasse_S"), {qui}));
+        return false;
+    }
+    int32_t elenoet = 0;
+    if (!NombreGep(ChampGep(f, "ELENOET"), elenoet)) {
+        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveSansNumero_S"), {qui}));
+        return false;
+    }
+    if (!s.NumerosLus.insert(elenoet).second) {
+        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonDoublon_S"), {std::to_string(elenoet) + " " + qui}));
+        return false;
+    }
+    const double naissance = f.LireDate("ELEDATNAIS");
+    const std::string etablissement = CoupeEleves(EtatGep().CodeEtablissement, 8);
+    CodeEtablissementGEPEnCours = etablissement;
+
+    uint32_t eleve = EleveGepDIdentite(nom, prenom, naissance);
+    bool enAttente = false;
+    if (!eleve) {
+        // the matching leaves the pupils table on the base pupil it proposes
+        if (ProposerEleveParNumero(nom, prenom, elenoet, CoupeEleves(ChampGep(f, "ELENONAT"), 13), naissance)) {
+            enAttente = true;
+            eleve = NumeroEleveCourant();
+        } else {
+            EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveIntrouvable_S"), {qui}));
+            return false;
+        }
+    }
+    const Eleve avant = EleveCourant();
+    if (avant.Historique) {
+        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveHistorique_S"), {qui}));
+        return false;
+    }
+    if (!s.Paires.empty()) LongSetSupprimer(avant.Ident, s.HorsGEPMAJ);
+    // a pupil waiting for the matching gets no group change: his answer is not known yet
+    if (!enAttente) s.MisAJour[elenoet] = eleve;
+    Eleve image = avant;
+    if (sortie > premierJour && sortie < premierJour + 364) image.DateSortie = sortie;
+
+    uint32_t classe = 0;
+    const bool scolarite = DonneeGepChoisie("GepRubriqueScolarite");
+    if (scolarite) {
+        if (image.NumeroGEP == 0) image.NumeroGEP = elenoet;
+        image.CodeGEP.Affecter(etablissement);
+        image.Sexe = ChampGep(f, "ELESEXE") == "F" ? 1 : 0;
+        image.Nationalite = GepChercherPays(ChampGep(f, "ELENAT"));
+        const std::string commune = ChampGep(f, "ELELNAIS"), dpt = ChampGep(f, "ELEDEPNAIS"), pays = ChampGep(f, "ELECNAIS");
+        image.LieuNaissance = commune.empty() && dpt.empty() && pays.empty() ? 0 : GepChercherLieu(commune, dpt, pays);
+        if (const std::string n = CoupeEleves(ChampGep(f, "ELENONAT"), 13); !n.empty()) image.NumeroNational.Affecter(n);
+        if (const std::string p = ChampGep(f, "ELEPUPI"); !p.empty()) image.PupilleNation = p != "N" ? 1 : 0;
+        if (const std::string o = ChampGep(f, "ELEORPH"); !o.empty()) image.Orphelin = o != "N" ? 1 : 0;
+        image.Statut = CodeGep("SE", ChampGep(f, "ELESLQ"));
+        classe = ClasseEleveGepDeNom(division);
+        // a class the base lacks does not take the pupil out of his own
+        if (!division.empty() && !classe)
+            EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveClasseAbsenteInchangee_SS"), {qui, division}));
+        const uint32_t ancienne = LireClasseEleveEntreDates(eleve, premierJour, premierJour + 364);
+        if (classe != ancienne && !enAttente && (classe || division.empty())) {
+            const double d = DateChangementClasseGep(eleve, classe, premierJour);
+            AjouterEnteteChangements(avant.Ident);
+            AjouterChangementClasse(avant.Ident, ancienne, classe, false, d, d + 1);
+        }
+        if (classe) {
+            image.AnneeCourante.Mef = MefEleveGepDeCodes(ChampGep(f, "MEFLCF"), ChampGep(f, "MEFLCM"));
+            if (!image.AnneeCourante.Mef) image.AnneeCourante.Mef = MefDeClasse(classe);
+        }
+    }
+    image.AnneeCourante.Regime = CodeGep("RG", ChampGep(f, "ELEREG"));
+    if (const std::string d = ChampGep(f, "ELEDOUBL"); !d.empty()) image.AnneeCourante.Redoublant = d == "O" ? 1 : 0;
+    const std::string divisionAvant = ChampGep(f, "DIVCOD_AD");
+    image.ClassePrecedente = DivisionLueGep(divisionAvant) ? ClasseEleveGepDeNom(divisionAvant) : 0;
+    image.AnneePrecedente.Mef = MefEleveGepDeCodes(ChampGep(f, "MEFLCF_AD"), ChampGep(f, "MEFLCM_AD"));
+    if (!image.AnneePrecedente.Mef && image.ClassePrecedente) image.AnneePrecedente.Mef = MefDeClasse(image.ClassePrecedente);
+    image.AnneePrecedente.Etablissement = EtablissementGepDeCode(ChampGep(f, "ETOCOD_AD"));
+    image.DateEntree = f.LireDate("ELEDEE"); // unreadable in an update: the run stops
+    image.DernierEtablissement = EtablissementGepDeCode(ChampGep(f, "ETOCOD_EP"));
+
+    const bool responsables = DonneeGepChoisie("GepRubriqueResponsables");
+    const std::string ereno = CoupeEleves(ChampGep(f, "ERENO"), 5);
+    const auto paire = s.Paires.find(ereno);
+    const bool avecPaire = responsables && !ereno.empty() && paire != s.Paires.end();
+    if (avecPaire) {
+        if (const uint32_t r = ResponsablesMAJGep(f, ereno, paire->second, avant, image)) image.Responsables = r;
+    } else {
+        for (const char* champ : {"ELELI", "ELEALI"})
+            if (const std::string lien = ChampGep(f, champ); !lien.empty()) GepCiviliteSelonLien(lien, champ);
+        if (responsables && !ereno.empty())
+            EcarterGep(kGenreResponsablesGep, FormaterTexte(TraduireCle("GepRaisonResponsablesInconnus_SS"), {qui, ereno}));
+    }
+
+    if (enAttente) {
+        if (!AjouterImageEleve(image, 0)) {
+            EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonDoublon_S"), {qui}));
+            return false;
+        }
+    } else if (std::memcmp(&image, &avant, sizeof image) != 0) {
+        bool ecrit = false;
+        SurEleve(eleve, [&] { ecrit = ModifierEleve(image, true); });
+        if (!ecrit) EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonCreationRefusee_S"), {qui}));
+        else CompterGep(kGenreElevesGep, &BilanImportGep::Compte::MisAJour);
+    } else {
+        CompterGep(kGenreElevesGep, &BilanImportGep::Compte::Trouves);
+    }
+    if (scolarite) OptionsMAJGep(f, eleve, enAttente, qui);
+    if (avecPaire) TelephonesMAJGep(paire->second, eleve, enAttente, qui);
+    return false;
+}
+
+// F_EAG for an update: the pairs are staged, the pupils' groups rebuilt after the run.
+bool MettreAJourLiensGroupesElevesGep(const FichierDBase& f) {
+    ElevesLusGep& s = ElevesGep();
+    const std::string code = ChampGep(f, "GROCOD"), texte = ChampGep(f, "ELENOET");
+    const uint32_t ident = code.empty() ? 0 : GroupeIdentParNom(CoupeEleves(code, 16));
+    const uint32_t groupe = ident ? GroupeNumeroParIdent(ident) : 0;
+    if (groupe) s.GroupesNommes.insert(groupe);
+    int32_t elenoet = 0;
+    if (!texte.empty() && !NombreGep(texte, elenoet)) ValeurIllisibleGep("ELENOET");
+    const auto it = texte.empty() ? s.MisAJour.end() : s.MisAJour.find(elenoet);
+    if (!groupe || it == s.MisAJour.end()) {
+        EcarterGep(kGenreGroupesElevesGep, FormaterTexte(TraduireCle("GepRaisonGroupeEleveIncomplet_SS"), {code, texte}));
+        return false;
+    }
+    s.GroupesMAJ.emplace_back(it->second, groupe);
+    return false;
+}
 } // namespace
 
 uint32_t GepCiviliteSelonLien(const std::string& code, const char* champ) {
@@ -756,6 +1134,54 @@ void GepMettreEnCorrespondanceEleves() {
     LibererDonneesImportEleves();
 }
 
+void GepConfirmerChangementsEleves() {
+    if (!EtatGep().Eleves || !ChangementsClassesExistent()) return;
+    RegrouperElevesGep();
+    if (NombreChangementsClasses() > 0) {
+        std::vector<ChangementNonApplique> refus;
+        EcransImportSconet.ConfirmerChangementsClasses(true, 3, false, &refus);
+        for (const ChangementNonApplique& c : refus)
+            EtatGep().Bilan.Details.push_back(
+                {FormaterTexte(TraduireCle("GepRaisonChangementNonApplique_SSS"), {c.Eleve, c.Changement, c.Raison}), "F_ELE.DBF"});
+    }
+    LibererChangementsClasses();
+}
+
+void RegrouperElevesGep() {
+    if (!EtatGep().Eleves || !ChangementsClassesExistent()) return;
+    ElevesLusGep& s = *EtatGep().Eleves;
+    std::map<uint32_t, std::vector<uint32_t>> parEleve;
+    for (const auto& [eleve, groupe] : s.GroupesMAJ) parEleve[eleve].push_back(groupe);
+    const double debut = PremierJourGep(), fin = debut + 364;
+    for (const auto& [eleve, groupes] : parEleve) {
+        SurEleve(eleve, [&] {
+            std::set<uint32_t> actuels;
+            EleveParcourirGroupes([](void* d) {
+                static_cast<std::set<uint32_t>*>(d)->insert(RelationGroupeEleveCourante().Groupe);
+                return false;
+            }, &actuels, true, debut, fin);
+            std::set<uint32_t> sorties, entrees;
+            for (uint32_t g : actuels)
+                if (s.GroupesNommes.count(g)) sorties.insert(g);
+            for (uint32_t g : groupes) {
+                if (sorties.erase(g)) continue;
+                if (!actuels.count(g)) entrees.insert(g);
+            }
+            if (entrees.empty() && sorties.empty()) return;
+            LongSet e{}, p{}, so{};
+            LongSetInitialiser(e);
+            LongSetInitialiser(p);
+            LongSetInitialiser(so);
+            for (uint32_t g : entrees) LongSetAjouter(g, e);
+            for (uint32_t g : sorties) LongSetAjouter(g, so);
+            AjouterChangementsGroupesEleve(e, p, so);
+            LongSetLiberer(e);
+            LongSetLiberer(p);
+            LongSetLiberer(so);
+        });
+    }
+}
+
 std::vector<NouvelEleveGEP> GepNouveauxElevesCrees() {
     std::vector<NouvelEleveGEP> v;
     if (!EtatGep().Eleves) return v;
@@ -782,6 +1208,7 @@ void GepTerminerEleves() {
         LibererCorrespondancesEleves();
         LibererDonneesImportEleves();
     }
+    if (EtatGep().Eleves && ChangementsClassesExistent()) LibererChangementsClasses();
 }
 
 void InitialiserGepEleves() {
@@ -794,6 +1221,8 @@ void InitialiserGepEleves() {
     EnregistrerLecteurGep("GepLireEleves", LireElevesGep);
     EnregistrerLecteurGep("GepLireElevesAbsences", LireElevesAbsencesGep);
     EnregistrerLecteurGep("GepLireLiensGroupesEleves", LireLiensGroupesElevesGep);
+    EnregistrerLecteurGep("GepMettreAJourEleves", MettreAJourElevesGep);
+    EnregistrerLecteurGep("GepMettreAJourLiensGroupesEleves", MettreAJourLiensGroupesElevesGep);
 }
 
 void FinaliserGepEleves() { QuestionsGepEleves = QuestionsElevesGep(); }

@@ -4,8 +4,9 @@
 // guardians with their telephones, the pupils with their class, MEF, regime, status and options,
 // and their groups. A pupil the base holds (same name, first name and birth date) is not made
 // again; a pupil the base may hold under other details waits for the matching screen; a pair of
-// guardians is made once and shared by brothers and sisters. Nothing is left out without a word in
-// the end report.
+// guardians is made once and shared by brothers and sisters. A pupils' update changes the pupils
+// the base holds (found by identity, or matched) and proposes their class and group changes to the
+// user. Nothing is left out without a word in the end report.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +35,12 @@ uint32_t GepChercherLieu(const std::string& commune, const std::string& departem
 // After the run of a pupils' import, under the same mark: the matching screen when pupils wait
 // for it, then the correspondence table freed.
 void GepMettreEnCorrespondanceEleves();
+// After the run of a pupils' update, before the class and group screen: each pupil's groups of
+// the year that the groups' file names become the groups it gives him, as proposed changes.
+void RegrouperElevesGep();
+// Then the class and group screen for the changes proposed, those it did not apply in the report,
+// and its stores freed.
+void GepConfirmerChangementsEleves();
 // The new pupils the import made (the matching takes out those it joined to a base pupil), and the
 // set of the base's pupils its files did not hold; null outside a new-pupils import.
 std::vector<NouvelEleveGEP> GepNouveauxElevesCrees();

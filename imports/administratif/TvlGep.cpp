@@ -467,6 +467,13 @@ bool GepAUnLienObligatoire(size_t etape) {
 
 bool GepEtapeUtilisable(size_t etape) { return etape < gPlanGep.Etapes.size() && EtapeUtilisableGep(etape, 0); }
 
+bool DonneeGepChoisie(const std::string& cle) {
+    const std::string nom = TextePlanGep(cle.c_str()).substr(0, 30);
+    for (const EtapeGep& e : gPlanGep.Etapes)
+        if (e.Genre == 0 && e.Present && e.Nom == nom) return true;
+    return false;
+}
+
 uint32_t GepCompterRubriques() {
     return uint32_t(std::count_if(gPlanGep.Etapes.begin(), gPlanGep.Etapes.end(), [](const EtapeGep& e) { return e.Genre == 0; }));
 }

@@ -80,6 +80,8 @@ bool GepEtapeIncomplete(size_t etape);
 bool GepAUnLienObligatoire(size_t etape);
 bool GepEtapeUtilisable(size_t etape);
 uint32_t GepCompterRubriques();
+// The plan has a chosen heading of that key's name (of whatever category).
+bool DonneeGepChoisie(const std::string& cle);
 // The prerequisites of an entry in link order, with whether each link is mandatory.
 std::vector<std::pair<size_t, bool>> GepPrerequis(size_t etape);
 // Every reader of the heading's files (its heading prerequisites' too) is built.

@@ -145,6 +145,36 @@ TEST_F(DeuxPostesImportGep, LesNouveauxElevesArriventALAutrePosteEtUnImportRefus
     EXPECT_EQ(c.Demander("classe? 5Y"), "ok");
 }
 
+// The pupils' update: the office station makes a pupil of the folder; a refused update shows it
+// nothing; the update gives him his GEP number, which reaches the office station, whose class made
+// without refreshing lands after it.
+TEST_F(DeuxPostesImportGep, LaMiseAJourDesElevesArriveALAutrePosteEtUneMiseAJourRefuseeNeMontreRien) {
+    PosteImportGep a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+    ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kSecretariatGep, base, "POSTEB"));
+    ASSERT_EQ(b.Demander("eleve BERNARD Lucas 2014 3 2"), "ok");
+    EXPECT_EQ(a.Demander("changements"), "ok");
+    ASSERT_EQ(a.Demander("gep? BERNARD Lucas"), "0");
+    const std::string refuse = a.Demander(std::string("mettre-a-jour-eleves ") + TVL_DONNEES_GEP + "/eleves-abime/annee");
+    EXPECT_EQ(refuse.rfind("fin 0|Import abandonné : la base n'a pas été modifiée. / Fichier F_ELE.DBF, enregistrement 1 :", 0), 0u) << refuse;
+    EXPECT_EQ(b.Demander("changements"), "ok");
+    EXPECT_EQ(b.Demander("gep? BERNARD Lucas"), "0");
+
+    const std::string fin = a.Demander(std::string("mettre-a-jour-eleves ") + TVL_DONNEES_GEP + "/eleves/annee");
+    EXPECT_EQ(fin, "fin 0|") << fin;
+    EXPECT_EQ(b.Demander("classe 5Y"), "ok") << "a change of a station that did not refresh is not lost";
+    EXPECT_EQ(b.Demander("changements"), "ok");
+    EXPECT_EQ(b.Demander("gep? BERNARD Lucas"), "1001");
+    EXPECT_EQ(a.Demander("changements"), "ok");
+    EXPECT_EQ(a.Demander("classe? 5Y"), "ok");
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    PosteImportGep c;
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kSecretariatGep, base, "POSTEC"));
+    EXPECT_EQ(c.Demander("gep? BERNARD Lucas"), "1001");
+    EXPECT_EQ(c.Demander("classe? 5Y"), "ok");
+}
+
 // Killed at the staff file, its teachers made: the other station goes on and finds the base as it
 // was; a station that opens it later too, every table file unchanged.
 TEST_F(DeuxPostesImportGep, UnPosteTueAuMilieuLaisseChaqueFichierDeTableCommeAvant) {

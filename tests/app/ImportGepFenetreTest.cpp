@@ -22,6 +22,7 @@
 #include "dialogs/Attente.h"
 #include "foundation/DateHeure.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
+#include "dialogs/FicheMAJClassePostImport.h"
 #include "dialogs/FicheMessageTransfert.h"
 #include "imports/common/FicheMAJElevesPostImportGEP.h"
 #include "imports/ChoixSourceImport.h"
@@ -32,6 +33,16 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/FichierBasePourTables.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlTelephones.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
+#include "tables/structure/TvlGroupe.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/TvlInformationBase.h"
@@ -89,6 +100,9 @@ protected:
     // The chooser opened from the menu: the folder clicked in its tree, the box of the new teachers
     // ticked, its picture kept, Valider clicked; the report's rows.
     std::vector<std::string> ImporterParLeMenu(const std::string& image, const std::string& dossierGep = kDossierGep, int boite = 5) {
+        return ImporterParLeMenuAvec(image, dossierGep, {boite});
+    }
+    std::vector<std::string> ImporterParLeMenuAvec(const std::string& image, const std::string& dossierGep, std::vector<int> boites) {
         std::vector<std::string> bilan;
         EcransImportGep.AfficherBilan = [&](const std::vector<LigneBilanImprimee>& lignes) {
             for (const LigneBilanImprimee& l : lignes) bilan.push_back(win::Cp1252ToUtf8(l.Texte));
@@ -106,9 +120,11 @@ protected:
             TVL_ATTENDRE_QUE(f->ShellTreeView1->visualRect(i).isValid());
             QTest::mouseClick(f->ShellTreeView1->viewport(), Qt::LeftButton, {}, f->ShellTreeView1->visualRect(i).center());
             TVL_ATTENDRE_QUE(f->RepertoireSelectionne() == dossierGep);
-            QCheckBox* b = f->CBGEP[boite];
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-            EXPECT_TRUE(b->isChecked());
+            for (int boite : boites) {
+                QCheckBox* b = f->CBGEP[boite];
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+                EXPECT_TRUE(b->isChecked()) << boite;
+            }
             EXPECT_TRUE(f->BoutonCharger->isEnabled());
             if (!image.empty()) test::SauverImage(f, "import-gep-menu-" + image);
             QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
@@ -121,6 +137,36 @@ protected:
     }
 };
 
+
+// What the tables of an import hold, record by record, byte for byte.
+std::vector<std::string> TablesImportGep() {
+    std::vector<std::string> v;
+    TUniteTable* unites[] = {&UniteEleves(),   &UniteResponsables(),        &UniteTelephones(),           &UniteRelationsMatiereEleve(),
+                             &UniteRelationsGroupeEleve(), &UniteRelationsClasseEleve(), &UniteProfesseurs(), &UniteClasses(),
+                             &UniteGroupes(),  &UniteMatieres(),            &UniteServices()};
+    for (TUniteTable* u : unites) {
+        const uint32_t taille = u->Description().TailleMemoire;
+        u->Parcourir(0, [&] {
+            v.emplace_back(std::to_string(u->IndexRegistre()) + ":" + std::string(reinterpret_cast<const char*>(u->Tampon()), taille));
+            return false;
+        });
+    }
+    return v;
+}
+
+// The name of a class (record number), empty for none.
+std::string NomClasseGep(uint32_t classe) {
+    std::string nom;
+    if (classe && StockageAllerAuRecord(UniteClasses().Table(), classe)) nom = ClasseCourante().Nom.Texte();
+    return nom;
+}
+
+// The options of both years of the pupil (record number).
+uint32_t EleveCompterOptionsDe(uint32_t eleve) {
+    uint32_t n = 0;
+    SurEleve(eleve, [&] { n = EleveCompterOptions(1) + EleveCompterOptions(0); });
+    return n;
+}
 
 // The pupils of the base of that name and first name, as "record number" lines.
 std::vector<uint32_t> ElevesNommesGep(const std::string& nom, const std::string& prenom) {
@@ -211,6 +257,152 @@ TEST_F(ImportGepFenetre, NouveauxElevesParLeMenuAvecLaCorrespondance) {
         },
         &entrees);
     EXPECT_EQ(entrees, 1);
+}
+
+// The pupils' update for the administrator, from Échanges, on the demonstration base that holds
+// two pupils of the folder in its class 6A: the class and group screen shows Hugo's move to 6B and
+// the groups the folder gives them, every change ticked and validated with the mouse. Saved and opened again:
+// the pupils carry their GEP number, their guardians (one record each pair) and their options, the
+// move is made, one history entry "2"; the same folder again proposes no change.
+TEST_F(ImportGepFenetre, MiseAJourDesElevesParLeMenu) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1280, 800));
+    uint32_t classe = 0;
+    ParcourirNumeros(UniteClasses().Table(), [&] {
+        if (ClasseCourante().Nom.Longueur) classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        return classe != 0;
+    });
+    ASSERT_NE(classe, 0u);
+    ASSERT_TRUE(CreerEleve("BERNARD", "Lucas", classe, EncoderDate(2014, 3, 2)));
+    ASSERT_TRUE(CreerEleve("PETIT", "Hugo", classe, EncoderDate(2014, 7, 7)));
+    bool oui = false;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOK) ? vcl::mrOk : (boutons & mbOui) && oui ? vcl::mrYes : vcl::mrNo);
+    };
+    std::vector<std::string> changements;
+    test::Repondeur<TFicheMAJClassePostImport> ecran([&](TFicheMAJClassePostImport* c) {
+        for (int r = 0; r < c->Liste->rowCount(); ++r) changements.push_back(win::Cp1252ToUtf8(c->TexteLigne(r)));
+        QTest::mouseClick(c->BtnToutSelectionner, Qt::LeftButton);
+        test::SauverImage(c, "import-gep-maj-changements-administrateur");
+        oui = true;
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        oui = false;
+    });
+    ImporterParLeMenu("maj-eleves-administrateur", kDossierElevesGep, 3);
+    if (HasFatalFailure()) return;
+    std::string vus;
+    for (const std::string& c : changements) vus += c + "\n";
+    EXPECT_NE(vus.find("BERNARD Lucas"), std::string::npos) << vus;
+    EXPECT_NE(vus.find("PETIT Hugo"), std::string::npos) << vus;
+    EXPECT_NE(vus.find("Classe 6B"), std::string::npos) << vus;
+    EXPECT_NE(vus.find("Groupe ANG6"), std::string::npos) << vus;
+
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdEnregistrer"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
+    essai_coquille::TournerJusquAOisivete();
+    const std::vector<uint32_t> lucas = ElevesNommesGep("BERNARD", "Lucas"), hugo = ElevesNommesGep("PETIT", "Hugo");
+    ASSERT_EQ(lucas.size(), 1u);
+    ASSERT_EQ(hugo.size(), 1u);
+    Eleve l{}, h{};
+    SurEleve(lucas[0], [&] { l = EleveCourant(); });
+    SurEleve(hugo[0], [&] { h = EleveCourant(); });
+    EXPECT_EQ(l.NumeroGEP, 1001u);
+    EXPECT_EQ(l.CodeGEP.Texte(), "0751234A");
+    EXPECT_NE(l.Responsables, 0u);
+    EXPECT_NE(h.Responsables, 0u);
+    EXPECT_NE(l.Responsables, h.Responsables) << "two pairs of guardians";
+    EXPECT_GE(EleveCompterOptionsDe(lucas[0]), 2u);
+    const double premier = FichierBaseTables.LireCalendrier().PremierJour;
+    // from the date of 6B's last test, as the move is dated
+    EXPECT_EQ(NomClasseGep(LireClasseEleveALaDate(hugo[0], premier + 364)), "6B");
+    int entrees = 0;
+    InformationsBaseParcourir(
+        [](void* d) {
+            const InformationBase& i = InformationBaseCourante();
+            *static_cast<int*>(d) += i.Genre == 1 && i.Texte.Texte() == "2";
+            return false;
+        },
+        &entrees);
+    EXPECT_EQ(entrees, 1);
+
+    changements.clear();
+    ImporterParLeMenu("", kDossierElevesGep, 3);
+    EXPECT_TRUE(changements.empty()) << "the moves are made: " << changements.size();
+}
+
+// Each kind of data of the pupils' and teachers' folder alone, then all together, on the
+// demonstration base for the administrator, each ticked with the mouse and run twice: the first
+// run records one history entry per kind, the second journals nothing and leaves every table as
+// the first left it. The screens answer as a user who changes nothing: the class question by its
+// close button, the matching and the class and group screen validated as shown, the screen of the
+// new pupils closed by its button.
+TEST_F(ImportGepFenetre, ChaqueDonneeSeuleEtToutesEnsembleDeuxFois) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1280, 800));
+    test::Repondeur<TFicheMessageTransfert> question([](TFicheMessageTransfert* q) { QTest::mouseClick(q->BtnFermer, Qt::LeftButton); });
+    test::Repondeur<TFicheCorrespondanceEleve> correspondance([](TFicheCorrespondanceEleve* c) { QTest::mouseClick(c->BtnValider, Qt::LeftButton); });
+    // the class and group screen asks before it applies what is ticked: Yes, as shown
+    bool oui = false;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOK) ? vcl::mrOk : (boutons & mbOui) && oui ? vcl::mrYes : vcl::mrNo);
+    };
+    test::Repondeur<TFicheMAJClassePostImport> changements([&](TFicheMAJClassePostImport* c) {
+        oui = true;
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        oui = false;
+    });
+    test::Repondeur<TFicheMAJElevesPostImportGEP> nouveaux([](TFicheMAJElevesPostImportGEP* m) { QTest::mouseClick(m->BtnValider, Qt::LeftButton); });
+    struct Cas {
+        const char* Nom;
+        std::vector<int> Boites;
+        std::vector<std::string> Historique;
+    };
+    const Cas cas[] = {{"nouveaux eleves", {2}, {"1"}},
+                       {"mise a jour des eleves", {3}, {"2"}},
+                       {"nouveaux professeurs", {5}, {"6"}},
+                       {"mise a jour des professeurs", {6}, {"3"}},
+                       {"toutes", {2, 3, 5, 6}, {"1", "2", "6", "3"}}};
+    const auto historique = [] {
+        std::vector<std::string> h;
+        InformationsBaseParcourir(
+            [](void* d) {
+                const InformationBase& i = InformationBaseCourante();
+                if (i.Genre == 1) static_cast<std::vector<std::string>*>(d)->push_back(i.Texte.Texte());
+                return false;
+            },
+            &h);
+        return h;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const size_t avant = historique().size();
+        ImporterParLeMenuAvec("", kDossierElevesGep, c.Boites);
+        if (HasFatalFailure()) return;
+        const std::vector<std::string> h = historique();
+        ASSERT_EQ(h.size(), avant + c.Historique.size());
+        // entries of the same moment are walked in the order of their texts
+        std::vector<std::string> nouvelles(h.begin() + long(avant), h.end()), attendues = c.Historique;
+        std::sort(nouvelles.begin(), nouvelles.end());
+        std::sort(attendues.begin(), attendues.end());
+        EXPECT_EQ(nouvelles, attendues);
+        const std::vector<std::string> tables = TablesImportGep();
+        int journalises = 0;
+        {
+            ::essai::GardeCrochet<OperationsReseauTables> garde(ReseauTables);
+            const auto signaler = ReseauTables.Signaler;
+            ReseauTables.Signaler = [&](uint8_t operation, int32_t index, uint32_t cle) {
+                // the history entry of the run is the only write expected
+                if (index != UniteInformationsBase().IndexRegistre()) ++journalises;
+                signaler(operation, index, cle);
+            };
+            ImporterParLeMenuAvec("", kDossierElevesGep, c.Boites);
+        }
+        EXPECT_EQ(journalises, 0);
+        EXPECT_TRUE(TablesImportGep() == tables) << "the second run changed a table";
+        EXPECT_EQ(historique().size(), avant + 2 * c.Historique.size());
+    }
 }
 
 } // namespace

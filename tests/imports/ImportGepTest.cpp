@@ -58,6 +58,7 @@
 #include "tables/viescolaire/TvlSequencesNonComprises.h"
 
 #include "imports/eleves/EcransImportSconet.h"
+#include "tables/notes/ChangementsClasses.h"
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -722,6 +723,166 @@ TEST_F(ImportGepEleves, CivilityOfALinkCode) {
     }
 }
 
+// A pupils' update, the matching answered by `accepter` (no screen when empty) and the class and
+// group screen seen but answering nothing: the changes it was shown, one line each.
+class ImportGepMAJEleves : public ImportGepEleves {
+protected:
+    std::vector<std::string> changements_;
+    void MettreAJour(std::optional<bool> accepter) {
+        EcransImportSconet.MettreEnCorrespondanceEleves = [accepter](ModeCorrespondanceEleves mode) {
+            BilanCorrespondanceEleves b;
+            if (!accepter) return b;
+            for (bool ok = StockageAllerAuPremier(CorrespondancesEleves, 0); ok; ok = StockageAllerAuSuivant(CorrespondancesEleves, 0)) {
+                EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Accepte = *accepter ? 1 : 0;
+                StockageModifierRecord(CorrespondancesEleves);
+            }
+            b.Resultat = 1;
+            b.Issues = AppliquerCorrespondancesEleves(mode);
+            return b;
+        };
+        changements_.clear();
+        EcransImportSconet.ConfirmerChangementsClasses = [this](bool gep, int, bool, std::vector<ChangementNonApplique>*) {
+            EXPECT_TRUE(gep);
+            for (bool ok = StockageAllerAuPremier(ChangementsClasses, 0); ok; ok = StockageAllerAuSuivant(ChangementsClasses, 0)) {
+                const LigneChangementClasse& l = EnregistrementCourant<LigneChangementClasse>(ChangementsClasses);
+                if (l.EstEntete) continue;
+                const uint32_t eleve = EleveHandleParIdent(l.IdentEleve);
+                const auto nom = [&](uint32_t n) {
+                    if (n <= 1) return std::string("-");
+                    return l.EstClasse ? NomDe<Classe>(UniteClasses(), n, &Classe::Nom) : NomDe<Groupe>(UniteGroupes(), n, &Groupe::Nom);
+                };
+                changements_.push_back(NomEleveEssai(eleve) + (l.EstClasse ? " classe " : " groupe ") + nom(l.Sortie) + " -> " + nom(l.Entree));
+            }
+            std::sort(changements_.begin(), changements_.end());
+            return 1;
+        };
+        Executer(kGepMAJEleves, kEleves);
+        propositions_ = NombreCorrespondancesEleves();
+        GepMettreEnCorrespondanceEleves();
+        GepConfirmerChangementsEleves();
+        GepTerminerEleves();
+    }
+    uint32_t EleveDeNom(const char* nom, const char* prenom) {
+        return ChercherDansUnite(UniteEleves(), [&] { return EleveCourant().Nom.Texte() == nom && EleveCourant().Prenom.Texte() == prenom; });
+    }
+};
+
+// After the new pupils, the base changed by hand: a pupil's options gone, his guardian moved and
+// given an e-mail, a sister out of her class, a brother out of his group, Alice recorded as a boy.
+// The update brings back what the files hold (address, options, sex, contacts), keeps what they do
+// not (the e-mail), proposes the class and the group as changes for the screen, writes nothing
+// about the pupils it cannot find but says them, and the same folder again writes nothing.
+TEST_F(ImportGepMAJEleves, TheFolderUpdatesThePupilsItHolds) {
+    ImporterNouveaux(std::nullopt);
+    const std::vector<std::string> apresImport = ElevesEtResponsables();
+    const uint32_t lucas = EleveDeNom("BERNARD", "Lucas"), emma = EleveDeNom("BERNARD", "Emma"), hugo = EleveDeNom("PETIT", "Hugo");
+    ASSERT_TRUE(lucas && emma && hugo);
+    const uint32_t responsables = LireEnregistrement<Eleve>(UniteEleves(), lucas)->Responsables;
+    {
+        const TCrochetTable crochet;
+        SurEleve(lucas, [] {
+            SupprimerOptionsEleve(1);
+            SupprimerOptionsEleve(0);
+        });
+        Responsables r = *LireEnregistrement<Responsables>(UniteResponsables(), responsables);
+        r.R[0].Adresse1.Affecter("AILLEURS");
+        r.R[0].Email.Affecter("famille@exemple.fr");
+        SurEnregistrement(UniteResponsables(), responsables, [&] { ASSERT_TRUE(ModifierResponsables(r)); });
+        ASSERT_TRUE(ChercherDansUnite(UniteRelationsClasseEleve(), [&] { return RelationClasseEleveCourante().Eleve == emma; }));
+        SupprimerRelationClasseEleve();
+        const uint32_t lat6 = ChercherDansUnite(UniteGroupes(), [] { return GroupeCourant().Nom.Texte() == "LAT6"; });
+        ASSERT_TRUE(GroupeRetirerEleve(hugo, lat6, 0, 1e6));
+    }
+    MettreAJour(std::nullopt);
+    const std::vector<std::string> s = ElevesEtResponsables();
+    EXPECT_EQ(Lignes(DuGenre(s, "option BERNARD Lucas")), Lignes(DuGenre(apresImport, "option BERNARD Lucas")));
+    EXPECT_EQ(Lignes(DuGenre(s, "responsables ")), Lignes(DuGenre(apresImport, "responsables ")));
+    EXPECT_EQ(LireEnregistrement<Responsables>(UniteResponsables(), responsables)->R[0].Email.Texte(), "famille@exemple.fr");
+    EXPECT_EQ(Lignes(DuGenre(s, "telephone ")), Lignes(DuGenre(apresImport, "telephone ")));
+    const std::vector<std::string> alice = DuGenre(s, "eleve DUPONT Alice");
+    ASSERT_EQ(alice.size(), 1u);
+    EXPECT_NE(alice[0].find("gep 1009-0751234A nat  F"), std::string::npos) << alice[0];
+    EXPECT_EQ(changements_, (std::vector<std::string>{"BERNARD Emma classe - -> 6B", "PETIT Hugo groupe - -> LAT6"}));
+    EXPECT_EQ(propositions_, 1u) << "MOREAU Lina proposed for MORO Lina by her national number";
+    EXPECT_EQ(Lignes(DuGenre(s, "eleve MORO Lina")), Lignes(DuGenre(apresImport, "eleve MORO Lina"))) << "no screen answered";
+    const std::string rapport = Rapport();
+    for (const char* attendu : {"SANSCLASSE Paul : élève sans classe (DIVCOD vide), ignoré. | F_ELE.DBF, enregistrement 6",
+                                "SANSNUMERO Zoe : ELENOET n'est pas un nombre, élève ignoré. | F_ELE.DBF, enregistrement 7",
+                                "AUTRECLASSE Leo : aucun élève de ce nom", "ANG6 / 9999 : le groupe ou l'élève n'a pas été importé"})
+        EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+
+    // again: the same changes proposed (the screen applied none), nothing written
+    const std::vector<std::string> avant = ElevesEtResponsables();
+    EXPECT_EQ(Journalises([&] { MettreAJour(std::nullopt); }), 0) << Rapport();
+    EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(avant));
+    EXPECT_EQ(changements_, (std::vector<std::string>{"BERNARD Emma classe - -> 6B", "PETIT Hugo groupe - -> LAT6"}));
+}
+
+// The heading "Responsables" unticked in the plan: the update leaves the guardians and the contact
+// telephones as the base holds them, and still brings the schooling back.
+TEST_F(ImportGepMAJEleves, WithoutTheGuardiansHeadingTheGuardiansStay) {
+    ImporterNouveaux(std::nullopt);
+    const uint32_t lucas = EleveDeNom("BERNARD", "Lucas");
+    ASSERT_NE(lucas, 0u);
+    const uint32_t responsables = LireEnregistrement<Eleve>(UniteEleves(), lucas)->Responsables;
+    {
+        const TCrochetTable crochet;
+        Responsables r = *LireEnregistrement<Responsables>(UniteResponsables(), responsables);
+        r.R[0].Adresse1.Affecter("AILLEURS");
+        SurEnregistrement(UniteResponsables(), responsables, [&] { ASSERT_TRUE(ModifierResponsables(r)); });
+        SurEleve(lucas, [] {
+            if (ChercherTelephoneEleve(3)) TelephoneSupprimer();
+            SupprimerOptionsEleve(1);
+        });
+    }
+    const std::vector<std::string> avant = ElevesEtResponsables();
+    ChoixImportGep() = kGepMAJEleves;
+    GepPreparerPlan(kEleves, false);
+    bool decoche = false;
+    for (EtapeGep& e : PlanImportGep().Etapes)
+        if (e.Genre == 0 && e.Nom == TraduireCle("GepRubriqueResponsables")) {
+            e.Present = false;
+            decoche = true;
+        }
+    ASSERT_TRUE(decoche);
+    ASSERT_TRUE(StockagesGepCreer());
+    ReinitialiserEtatGep();
+    {
+        const TCrochetTable crochet;
+        GepExecuterImport();
+    }
+    GepMettreEnCorrespondanceEleves();
+    GepConfirmerChangementsEleves();
+    GepTerminerEleves();
+    const std::vector<std::string> s = ElevesEtResponsables();
+    EXPECT_EQ(Lignes(DuGenre(s, "responsables ")), Lignes(DuGenre(avant, "responsables ")));
+    EXPECT_NE(Lignes(DuGenre(s, "responsables 1")).find("AILLEURS"), std::string::npos);
+    EXPECT_EQ(Lignes(DuGenre(s, "telephone ")), Lignes(DuGenre(avant, "telephone ")));
+    EXPECT_EQ(Lignes(DuGenre(s, "option BERNARD Lucas annee 1")),
+              Lignes({"option BERNARD Lucas annee 1 rang 1 ANG", "option BERNARD Lucas annee 1 rang 3 MATHS"}));
+}
+
+// Accepted, the proposal puts the file's data on the base pupil: MORO Lina becomes MOREAU Lina with
+// her option and her guardians; refused, she is the pupil the base had, untouched.
+TEST_F(ImportGepMAJEleves, TheMatchingOfAnUpdate) {
+    for (bool accepter : {false, true}) {
+        SCOPED_TRACE(accepter);
+        const std::vector<std::string> avant = ElevesEtResponsables();
+        MettreAJour(accepter);
+        const std::vector<std::string> s = ElevesEtResponsables();
+        if (!accepter) {
+            EXPECT_EQ(Lignes(DuGenre(s, "eleve MORO Lina")), Lignes(DuGenre(avant, "eleve MORO Lina")));
+            EXPECT_TRUE(DuGenre(s, "eleve MOREAU").empty()) << Lignes(s);
+            continue;
+        }
+        EXPECT_EQ(NomEleveEssai(moro_), "MOREAU Lina");
+        const std::vector<std::string> lina = DuGenre(s, "eleve MOREAU Lina");
+        ASSERT_EQ(lina.size(), 1u) << Lignes(s);
+        EXPECT_NE(lina[0].find("responsables 2"), std::string::npos) << lina[0];
+        EXPECT_EQ(Lignes(DuGenre(s, "option MOREAU")), Lignes({"option MOREAU Lina annee 1 rang 1 ANG"}));
+    }
+}
+
 // ---- the chooser
 
 class ChoixGepFenetre : public ImportGepBase {
@@ -766,8 +927,9 @@ TEST_F(ChoixGepFenetre, NewTeachersThroughTheChooser) {
     EXPECT_FALSE(f->Plan().Rubriques[0].Incomplete());
     EXPECT_TRUE(f->BoutonCharger->isEnabled());
     EXPECT_TRUE(f->LabelBaseTrouvee->isVisible());
-    for (int tag : {1, 3, 4}) EXPECT_FALSE(f->CBGEP[tag]->isEnabled()) << tag;
+    for (int tag : {1, 4}) EXPECT_FALSE(f->CBGEP[tag]->isEnabled()) << tag;
     EXPECT_TRUE(f->CBGEP[2]->isEnabled()) << "the new pupils' readers are built";
+    EXPECT_TRUE(f->CBGEP[3]->isEnabled()) << "the pupils' update readers are built";
     test::SauverImage(f.get(), "import-gep-nouveaux-professeurs-superviseur");
     QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
     EXPECT_TRUE(messages_.empty()) << Lignes(messages_);
@@ -824,28 +986,39 @@ TEST_F(ChoixGepFenetre, ARunRefusedInItsMiddleLeavesTheBaseAsItWas) {
 }
 
 // A link code that is not a number, met at the first pupil once his guardians were made, in an
-// import of new pupils through the chooser: the user is told the file, record and field, every
+// import of new pupils and in an update of a pupil the base holds, through the chooser: the user is told the file, record and field, every
 // table comes back, the history gains nothing and the base's files are byte for byte what they were.
 TEST_F(ChoixGepFenetre, AConversionErrorInThePupilsLeavesTheBaseAsItWas) {
     essai::GardeCrochet<QuestionsElevesGep> questions(QuestionsGepEleves);
     QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
-    ASSERT_TRUE(EnregistrerBase(0));
-    const auto fichiers = FichiersBase();
-    const auto structures = Structures();
-    const auto eleves = ElevesEtResponsables();
-    const size_t historique = Historique().size();
-    auto f = Ouvrir(kElevesAbime, {2});
-    ASSERT_TRUE(f->BoutonCharger->isEnabled());
-    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
-    ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
-    for (const char* attendu : {"Import abandonné : la base n'a pas été modifiée.", "F_ELE.DBF", "enregistrement 1", "ELELI"})
-        EXPECT_NE(messages_[0].find(attendu), std::string::npos) << attendu << "\n" << messages_[0];
-    EXPECT_TRUE(bilan_.empty());
-    EXPECT_EQ(Lignes(Structures()), Lignes(structures));
-    EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(eleves));
-    EXPECT_EQ(Historique().size(), historique);
-    EXPECT_TRUE(FichiersBase() == fichiers);
-    EXPECT_EQ(ImportGEPEnCours, nullptr) << "the matching no longer sees the import as running";
+    // the new pupils, then the update of a pupil the base holds: the first record stops the run
+    for (int boite : {2, 3}) {
+        SCOPED_TRACE(boite);
+        if (boite == 3) {
+            ASSERT_TRUE(CreerClasse("6A"));
+            const uint32_t classe = ChercherDansUnite(UniteClasses(), [] { return ClasseCourante().Nom.Texte() == "6A"; });
+            ASSERT_TRUE(CreerEleve("BERNARD", "Lucas", classe, EncoderDate(2014, 3, 2)));
+        }
+        messages_.clear();
+        ASSERT_TRUE(EnregistrerBase(0));
+        const auto fichiers = FichiersBase();
+        const auto structures = Structures();
+        const auto eleves = ElevesEtResponsables();
+        const size_t historique = Historique().size();
+        auto f = Ouvrir(kElevesAbime, {boite});
+        ASSERT_TRUE(f->BoutonCharger->isEnabled());
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+        ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
+        for (const char* attendu : {"Import abandonné : la base n'a pas été modifiée.", "F_ELE.DBF", "enregistrement 1", "ELELI"})
+            EXPECT_NE(messages_[0].find(attendu), std::string::npos) << attendu << "\n" << messages_[0];
+        EXPECT_TRUE(bilan_.empty());
+        EXPECT_EQ(Lignes(Structures()), Lignes(structures));
+        EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(eleves));
+        EXPECT_EQ(Historique().size(), historique);
+        EXPECT_TRUE(FichiersBase() == fichiers);
+        EXPECT_EQ(ImportGEPEnCours, nullptr) << "the matching no longer sees the import as running";
+        EXPECT_FALSE(ChangementsClassesExistent()) << "the class changes' stores are freed";
+    }
 }
 
 // An exception out of a reader after the first teacher was made, and the chooser cancelled: the

@@ -38,6 +38,9 @@
 #include "imports/ChoixSourceImport.h"
 #include "imports/administratif/GepEleves.h"
 #include "imports/administratif/TvlGep.h"
+#include "imports/eleves/EcransImportSconet.h"
+#include "foundation/DateHeure.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "platform/Modules.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -118,9 +121,12 @@ std::string Importer(const std::string& dossier, const std::string& comment) {
     return "fin " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
 }
 
-std::string ImporterEleves(const std::string& dossier) {
+// Box 2 the new pupils, box 3 the pupils' update (its class and group screen applies nothing).
+std::string ImporterEleves(const std::string& dossier, int boite = 2) {
     if (!tvl::AdministrationEcrans.AutoriseImportGEP()) return "refuse";
     ::essai::GardeCrochet<tvl::EcransPourImportGep> ecrans{tvl::EcransImportGep};
+    ::essai::GardeCrochet<tvl::EcransPourImportSconet> ecransSconet{tvl::EcransImportSconet};
+    tvl::EcransImportSconet.ConfirmerChangementsClasses = [](bool, int, bool, std::vector<tvl::ChangementNonApplique>*) { return 1; };
     ::essai::GardeCrochet<tvl::QuestionsElevesGep> questions{tvl::QuestionsGepEleves};
     tvl::EcransImportGep.AfficherBilan = [](const std::vector<tvl::LigneBilanImprimee>&) {};
     tvl::EcransImportGep.MettreAJourElevesApresImportGEP = [](std::vector<tvl::NouvelEleveGEP>, tvl::LongSet&) { return 1; };
@@ -130,7 +136,7 @@ std::string ImporterEleves(const std::string& dossier) {
     f.show();
     f.SelectionnerRepertoire(dossier);
     QApplication::processEvents();
-    QCheckBox* b = f.CBGEP[2];
+    QCheckBox* b = f.CBGEP[boite];
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
     QApplication::processEvents();
     if (!f.BoutonCharger->isEnabled()) return "fin -1|bouton inactif";
@@ -187,6 +193,24 @@ int main(int argc, char** argv) {
             std::string dossier;
             in >> dossier;
             Dire(ImporterEleves(dossier));
+        } else if (cmd == "mettre-a-jour-eleves") {
+            std::string dossier;
+            in >> dossier;
+            Dire(ImporterEleves(dossier, 3));
+        } else if (cmd == "eleve") {
+            std::string nom, prenom;
+            int a = 0, m = 0, j = 0;
+            in >> nom >> prenom >> a >> m >> j;
+            Dire(tvl::CreerEleve(nom, prenom, 0, tvl::EncoderDate(a, m, j)) ? "ok" : "ko");
+        } else if (cmd == "gep?") {
+            std::string nom, prenom;
+            in >> nom >> prenom;
+            int32_t numero = -1;
+            tvl::ChercherDansUnite(tvl::UniteEleves(), [&] {
+                if (tvl::EleveCourant().Nom.Texte() == nom && tvl::EleveCourant().Prenom.Texte() == prenom) numero = int32_t(tvl::EleveCourant().NumeroGEP);
+                return numero >= 0;
+            });
+            Dire(numero < 0 ? "ko" : std::to_string(numero));
         } else if (cmd == "eleve?") {
             std::string nom, prenom;
             in >> nom >> prenom;
