@@ -723,6 +723,29 @@ TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesToutOuRien) {
 
 } // namespace import_donnees_texte
 
+// The kinds offered: any of the eleven once its handlers are registered, the pupils' kind also
+// before; the companies and the supervisors only with internships, the inspectors only to a user who
+// may manage them; an ident outside the eleven never.
+TEST(GenresOffertsImportTexte, GestionnairesStagesEtInspecteurs) {
+    struct Cas {
+        int32_t genre;
+        bool gestionnaires, stages, inspecteurs, offert;
+    };
+    const std::vector<Cas> cas = {
+        {kGenreNewImportGroupesEleves, true, false, false, true},  {kGenreNewImportGroupesEleves, false, true, true, false},
+        {kGenreNewImportEleves, false, false, false, true},        {0, true, false, false, true},
+        {5, false, true, true, false},                             {13, true, false, false, true},
+        {kGenreNewImportEntreprises, true, false, true, false},    {kGenreNewImportEntreprises, true, true, false, true},
+        {kGenreNewImportMaitresDeStage, true, false, true, false}, {kGenreNewImportMaitresDeStage, false, true, true, false},
+        {kGenreNewImportMaitresDeStage, true, true, false, true},  {kGenreNewImportInspecteurs, true, true, false, false},
+        {kGenreNewImportInspecteurs, true, false, true, true},     {kGenreNewImportInspecteurs, false, true, true, false},
+        {6, true, true, true, false},                              {15, true, true, true, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(GenreImportOffert(c.genre, c.gestionnaires, c.stages, c.inspecteurs), c.offert)
+            << c.genre << " handlers " << c.gestionnaires << " internships " << c.stages << " inspectors " << c.inspecteurs;
+}
+
 // The end message: a first count of 0 reads the no-data text alone; (2, 0, 1) gives the plural
 // main text, then the follow-up with one line for the third count in its singular, ending with ".".
 TEST(MessageFinImportTexte, ComptesEtTextes) {
