@@ -94,7 +94,12 @@ TFicheCorrespondanceEleve::TFicheCorrespondanceEleve(ModeCorrespondanceEleves mo
                                               "EcnCorrespondanceEleveLabelEleves4"};
     const bool nouveaux = mode == ModeCorrespondanceEleves::Gep && ImportGEPEnCours && ImportGEPEnCours->NouveauxEleves;
     const bool miseAJour = mode == ModeCorrespondanceEleves::Gep && ImportGEPEnCours && ImportGEPEnCours->MiseAJourEleves;
-    const TextesMode& textes = mode != ModeCorrespondanceEleves::Gep ? kSconet
+    static constexpr TextesMode kTexte{"EcnCorrespondanceEleveTitreImportEtMAJ", "EcnCorrespondanceEleveTitreASCII",
+                                       "EcnCorrespondanceEleveIdentiteFichier", "EcnCorrespondanceEleveLabelEleves1ASCII",
+                                       "EcnCorrespondanceEleveLabelEleves2Sco", "EcnCorrespondanceEleveLabelEleves3ASCII",
+                                       "EcnCorrespondanceEleveLabelEleves4Sco"};
+    const TextesMode& textes = mode == ModeCorrespondanceEleves::Texte  ? kTexte
+                               : mode != ModeCorrespondanceEleves::Gep ? kSconet
                                : nouveaux && miseAJour               ? kGepLesDeux
                                : nouveaux                            ? kGepNouveaux
                                                                      : kGepMiseAJour;

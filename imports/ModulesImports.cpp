@@ -18,6 +18,7 @@
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
 #include "imports/texte/FicheNewImport.h"
+#include "imports/texte/ImportEleves.h"
 #include "imports/texte/ImportGroupesEleves.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
@@ -32,6 +33,7 @@ constexpr Module kModules[] = {
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
     {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
+    {"ImportEleves", EnregistrerImportEleves, FinaliserBaseDbXMLModules},
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},

@@ -177,7 +177,7 @@ void AfficherMessageFinImport(const std::vector<TripletMessageFinImport>& compte
 bool GenreImportOffert(int32_t genre, bool gestionnairesEnregistres, bool stagesActifs, bool gestionInspecteurs) {
     if (std::find(std::begin(kGenresComposantsNewImport), std::end(kGenresComposantsNewImport), genre) == std::end(kGenresComposantsNewImport))
         return false;
-    if (!gestionnairesEnregistres && genre != kGenreNewImportEleves) return false;
+    if (!gestionnairesEnregistres) return false;
     if (genre == kGenreNewImportMaitresDeStage || genre == kGenreNewImportEntreprises) return stagesActifs;
     if (genre == kGenreNewImportInspecteurs) return gestionInspecteurs;
     return true;

@@ -35,7 +35,7 @@ constexpr int32_t kGenreNewImportEntreprises = 12;
 constexpr int32_t kGenreNewImportInspecteurs = 14;
 
 // Whether the assistant offers a kind: one of its eleven kinds whose line handlers are registered
-// (the pupils' kind also before, for its preview and formats); the companies and supervisors only
+// (in catalogue order on the combo); the companies and supervisors only
 // when the base uses internships, the inspectors only to a user who may manage them.
 bool GenreImportOffert(int32_t genre, bool gestionnairesEnregistres, bool stagesActifs, bool gestionInspecteurs);
 // Where the text comes from.

@@ -19,7 +19,7 @@ double DateImportGroupesEleves(double aujourdhui, double premierJour);
 double LireDateLigneImport(const std::string& texte);
 
 // The current pupil's groups on the day against those of the text (split at the separator, each
-// piece cut to 16, found or created and counted): the groups to join and to leave written into the
+// name cut to 16, found or created and counted): the groups to join and to leave written into the
 // post-import update list. Answers whether some change was written.
 bool SynchroniserGroupesEleve(const std::string& groupes, char separateur, double date, std::string* resume = nullptr);
 

@@ -1,5 +1,6 @@
 #include "tables/personnes/CorrespondancesEleves.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "foundation/ComparateursCles.h"
@@ -207,6 +208,102 @@ bool AccepterLigneGep(const ImportGEPPourCorrespondances& gep, const LigneCorres
     return ecrit;
 }
 
+
+// The text import's phones of the image: created for the pupil, or written over his contact of
+// that number when he has one.
+void FusionnerTelephonesImage(uint32_t image, uint32_t eleve) {
+    if (!TelephonesImport) return;
+    std::vector<TelephoneEleve> v;
+    {
+        TPositionSauvee position(TelephonesImport);
+        for (bool ok = StockageAllerAuPremier(TelephonesImport, 0); ok; ok = StockageAllerAuSuivant(TelephonesImport, 0))
+            if (EnregistrementCourant<TelephoneEleve>(TelephonesImport).Eleve == image)
+                v.push_back(EnregistrementCourant<TelephoneEleve>(TelephonesImport));
+    }
+    for (const TelephoneEleve& t : v) {
+        if (CreerTelephoneEleve(eleve, t.Numero, t.Nom.Texte(), t.Domicile.Texte(), t.Bureau.Texte())) continue;
+        if (!StockageAllerAuRecord(TableElevesCorrespondances(), eleve) || !ChercherTelephoneEleve(t.Numero)) continue;
+        TelephoneEleve e = TelephoneCourant();
+        e.Nom = t.Nom;
+        e.Domicile = t.Domicile;
+        e.Bureau = t.Bureau;
+        if (std::memcmp(&e, &TelephoneCourant(), sizeof e) != 0) TelephoneModifier(e);
+    }
+}
+
+// The guardians record the text import's image refers to, in ResponsablesImport; false for none.
+bool LireResponsablesImage(const Eleve& image, Responsables& r) {
+    return ResponsablesImport && image.Responsables != 0 &&
+           StockageLireRecord(ResponsablesImport, image.Responsables, &r, sizeof r);
+}
+
+// An identical record of the base when there is one (merged with the image), else a new one;
+// false when neither. The guardians table is left on it.
+bool TrouverOuCreerResponsablesImage(const Responsables& image, uint32_t& numero) {
+    numero = ChercherResponsablesIdentiques(image);
+    if (numero != 0 && StockageAllerAuRecord(UniteResponsables().Table(), numero)) {
+        Responsables r = ResponsablesCourant();
+        FusionnerImageResponsables(image, r);
+        if (std::memcmp(&r, &ResponsablesCourant(), sizeof r) != 0) ModifierResponsables(r);
+        return true;
+    }
+    if (!CreerResponsables(image)) return false;
+    numero = NumeroCourant(UniteResponsables());
+    return true;
+}
+
+// An accepted row of the text import, the pupils table on the base pupil: false when refused.
+bool AccepterLigneTexte(const LigneCorrespondanceEleve& ligne, uint32_t numeroImage, const Eleve& image) {
+    TTableStockage* t = TableElevesCorrespondances();
+    Responsables rImage{};
+    uint32_t responsables = 0;
+    const bool avecResponsables = LireResponsablesImage(image, rImage);
+    if (avecResponsables) {
+        const uint32_t actuels = EleveCourant().Responsables;
+        if (actuels != 0 && EnregistrementExiste(UniteResponsables(), actuels) &&
+            StockageAllerAuRecord(UniteResponsables().Table(), actuels)) {
+            Responsables r = ResponsablesCourant();
+            FusionnerImageResponsables(rImage, r);
+            if (std::memcmp(&r, &ResponsablesCourant(), sizeof r) != 0) ModifierResponsables(r);
+            responsables = actuels;
+        } else {
+            TrouverOuCreerResponsablesImage(rImage, responsables);
+        }
+        if (!StockageAllerAuRecord(t, ligne.Eleve)) return false;
+    }
+    Eleve e = EleveCourant();
+    FusionnerImageEleveTexte(image, e);
+    if (avecResponsables && responsables != 0) e.Responsables = responsables;
+    const bool ecrit = std::memcmp(&e, &EleveCourant(), sizeof e) == 0 || ModifierEleve(e, true);
+    FusionnerTelephonesImage(numeroImage, ligne.Eleve);
+    AppliquerOptionsImportGep(numeroImage, ligne.Eleve);
+    return ecrit;
+}
+
+// A refused row of the text import (the importer drops the proposed pupil's class and group
+// changes): a new pupil from the image in its class, with its guardians, groups, phones and options; his record number, 0 when
+// his creation failed.
+uint32_t RefuserLigneTexte(uint32_t numeroImage, const Eleve& image) {
+    uint32_t classe = 0;
+    EnregistrementCourant<LigneClasseImage>(ClassesImages).Image = numeroImage;
+    StockageChercherCle(ClassesImages, kIndexClassesImagesImage);
+    if (StockageStatut == 1) classe = EnregistrementCourant<LigneClasseImage>(ClassesImages).Classe;
+    Eleve copie = image;
+    Responsables rImage{};
+    uint32_t responsables = 0;
+    if (LireResponsablesImage(image, rImage)) TrouverOuCreerResponsablesImage(rImage, responsables);
+    copie.Responsables = responsables;
+    copie.Extrait = 1;
+    if (!CreerEleveDepuisEnregistrement(copie, classe)) return 0;
+    TTableStockage* t = TableElevesCorrespondances();
+    const uint32_t eleve = StockageNumeroRecordCourant(t);
+    AppliquerGroupesImageGep(numeroImage, eleve);
+    FusionnerTelephonesImage(numeroImage, eleve);
+    AppliquerOptionsImportGep(numeroImage, eleve);
+    StockageAllerAuRecord(t, eleve);
+    return eleve;
+}
+
 } // namespace
 
 bool CreerCorrespondancesEleves() {
@@ -329,6 +426,32 @@ uint32_t DerniereImageEleve() {
 
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves() { return Signalements; }
 
+uint32_t DerniereImageEleve() { return ImagesEleves ? StockageNumeroRecordCourant(ImagesEleves) : 0; }
+
+namespace {
+template <typename Ligne>
+uint32_t AjouterDansStore(TTableStockage* t, const Ligne& l) {
+    if (!t) return 0;
+    StatutSauve statut;
+    EnregistrementCourant<Ligne>(t) = l;
+    return StockageAjouterRecord(t) ? StockageNumeroRecordCourant(t) : 0;
+}
+} // namespace
+
+uint32_t AjouterResponsablesImport(const Responsables& image) { return AjouterDansStore(ResponsablesImport, image); }
+bool AjouterTelephoneImport(const TelephoneEleve& telephone) { return AjouterDansStore(TelephonesImport, telephone) != 0; }
+bool AjouterOptionImport(const LigneOptionImport& option) { return AjouterDansStore(OptionsImport, option) != 0; }
+bool AjouterGroupeImport(const LigneGroupeImport& groupe) { return AjouterDansStore(GroupesImport, groupe) != 0; }
+
+uint32_t ChercherResponsablesIdentiques(const Responsables& image) {
+    TTableStockage* t = UniteResponsables().Table();
+    if (!t) return 0;
+    TPositionSauvee position(t);
+    for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0))
+        if (ResponsablesIdentiques(ResponsablesCourant(), image)) return StockageNumeroRecordCourant(t);
+    return 0;
+}
+
 void FusionnerImageEleveSconet(const Eleve& image, Eleve& e) {
     std::string second = image.Prenom2.Texte(), troisieme = image.Prenom3.Texte();
     NettoyerAutresPrenoms(image.Prenom.Texte(), e.Prenom2.Texte(), e.Prenom3.Texte(), second, troisieme);
@@ -365,6 +488,45 @@ void FusionnerImageEleveSconet(const Eleve& image, Eleve& e) {
     if (e.Portable.Longueur) e.SmsAutorise = image.SmsAutorise;
 }
 
+void FusionnerImageEleveTexte(const Eleve& image, Eleve& e) {
+    FusionnerImageEleveSconet(image, e);
+    e.NiveauASSR = image.NiveauASSR;
+    e.NiveauB2I = image.NiveauB2I;
+    e.Secourisme = image.Secourisme;
+    if (image.LoginInternet.Longueur) e.LoginInternet = image.LoginInternet;
+    if (image.MotDePasse.Longueur) e.MotDePasse = image.MotDePasse;
+    if (image.Entreprise != 0) e.Entreprise = image.Entreprise;
+    e.Extrait = 1;
+}
+
+void FusionnerImageResponsables(const Responsables& image, Responsables& r) {
+    auto texte = [](auto& champ, const auto& valeur) {
+        if (valeur.Longueur) champ = valeur;
+    };
+    for (int k = 0; k < 2; ++k) {
+        const BlocResponsable& i = image.R[k];
+        BlocResponsable& b = r.R[k];
+        if (!i.Nom.Longueur && !i.Prenoms.Longueur) continue;
+        b.Nom = i.Nom;
+        b.Prenoms = i.Prenoms;
+        if (i.Civilite != 0) b.Civilite = i.Civilite;
+        texte(b.Adresse1, i.Adresse1);
+        texte(b.Adresse2, i.Adresse2);
+        texte(b.CodePostal, i.CodePostal);
+        texte(b.Ville, i.Ville);
+        texte(b.Email, i.Email);
+        if (i.Pays != 0) b.Pays = i.Pays;
+        texte(b.TelFixe, i.TelFixe);
+        texte(b.TelPortable, i.TelPortable);
+        texte(b.TelBureau, i.TelBureau);
+        texte(b.LoginCrypte, i.LoginCrypte);
+        texte(b.MotDePasse, i.MotDePasse);
+        b.ResponsableUnique = i.ResponsableUnique;
+        b.DestinataireCourrier = i.DestinataireCourrier;
+        if (k == 1) r.R[0].ResponsableUnique = 0;
+    }
+}
+
 std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorrespondanceEleves mode) {
     std::vector<IssueCorrespondanceEleve> issues;
     if (!CorrespondancesEleves || !ImagesEleves || StockageNombreRecords(ImagesEleves) == 0) return issues;
@@ -391,6 +553,8 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
             if (StockageAllerAuRecord(t, ligne.Eleve)) {
                 if (mode == ModeCorrespondanceEleves::Gep) {
                     ecrit = AccepterLigneGep(gep, ligne, image);
+                } else if (mode == ModeCorrespondanceEleves::Texte) {
+                    ecrit = AccepterLigneTexte(ligne, images[i], image);
                 } else {
                     Eleve e = EleveCourant();
                     FusionnerImageEleveSconet(image, e);
@@ -408,6 +572,11 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
             }
             if (!ecrit)
                 Signaler(MotifSignalementCorrespondance::MiseAJourRefusee, ligne.Nom.Texte(), ligne.Prenom.Texte(), ligne.DateNaissance,
+                         ligne.Eleve);
+        } else if (mode == ModeCorrespondanceEleves::Texte) {
+            issue.EleveRetenu = RefuserLigneTexte(images[i], image);
+            if (issue.EleveRetenu == 0)
+                Signaler(MotifSignalementCorrespondance::CreationRefusee, ligne.Nom.Texte(), ligne.Prenom.Texte(), ligne.DateNaissance,
                          ligne.Eleve);
         } else if (mode == ModeCorrespondanceEleves::Gep) {
             // the update's line first: the proposed pupil goes back among those the files lack

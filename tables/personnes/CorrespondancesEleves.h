@@ -23,6 +23,8 @@
 namespace tvl {
 
 struct Eleve;
+struct Responsables;
+struct TelephoneEleve;
 
 struct LigneCorrespondanceEleve {
     ShortString<25> Nom;    // the import's
@@ -119,13 +121,26 @@ bool AjouterImageEleve(const Eleve& image, uint32_t classe);
 // group links); 0 when there is none.
 uint32_t DerniereImageEleve();
 
+// The record number in ImagesEleves of the image last added; 0 when none.
+uint32_t DerniereImageEleve();
+// The staged data of an image, added to its store: false (0) without stores or when refused.
+uint32_t AjouterResponsablesImport(const Responsables& image);
+bool AjouterTelephoneImport(const TelephoneEleve& telephone);
+bool AjouterOptionImport(const LigneOptionImport& option);
+bool AjouterGroupeImport(const LigneGroupeImport& groupe);
+// The first guardians record of the base identical to the image (ResponsablesIdentiques); 0 for
+// none. Cursor kept.
+uint32_t ChercherResponsablesIdentiques(const Responsables& image);
+
 // The reports gathered since the correspondence table was created.
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves();
 
 // The importer that ran the matching; the texts and the effects of validation follow it. Gep: the
 // import of the older administrative database, whose running choice flags (ImportGEPEnCours) say
-// which of its two modes apply.
-enum class ModeCorrespondanceEleves { Sconet, Gep };
+// which of its two modes apply. Texte: the text import assistant, whose images refer to their
+// guardians by a record number of ResponsablesImport (0: none) and own their phones, options and
+// group links by the image's record number.
+enum class ModeCorrespondanceEleves { Sconet, Gep, Texte };
 
 // What the running import of the older administrative database gives the matching; nullptr outside
 // such an import, when its choice flags count as empty. Its run sets it before its first proposal
@@ -163,6 +178,12 @@ struct IssueCorrespondanceEleve {
 // What an accepted row of the pupils extract writes onto the base pupil's record: what the image
 // fills in, the other first names cleaned, the sex and the repeating flag always.
 void FusionnerImageEleveSconet(const Eleve& image, Eleve& eleve);
+// The text import's merge: the pupils extract's, and the certificate levels and first-aid flag
+// always, the web login, password and company when filled, the pupil put in the extraction.
+void FusionnerImageEleveTexte(const Eleve& image, Eleve& eleve);
+// A guardians image onto a record: each guardian the image names (name or first name) writes its
+// filled fields; a named second guardian clears the first's one-guardian mark.
+void FusionnerImageResponsables(const Responsables& image, Responsables& r);
 
 // Validation: rows and images walked together in record order; nothing when there is no image. A
 // refused row's failed creation, and an accepted row's refused rewrite (another pupil holds the

@@ -723,8 +723,7 @@ TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesToutOuRien) {
 
 } // namespace import_donnees_texte
 
-// The kinds offered: any of the eleven once its handlers are registered, the pupils' kind also
-// before; the companies and the supervisors only with internships, the inspectors only to a user who
+// The kinds offered: any of the eleven once its handlers are registered; the companies and the supervisors only with internships, the inspectors only to a user who
 // may manage them; an ident outside the eleven never.
 TEST(GenresOffertsImportTexte, GestionnairesStagesEtInspecteurs) {
     struct Cas {
@@ -733,7 +732,7 @@ TEST(GenresOffertsImportTexte, GestionnairesStagesEtInspecteurs) {
     };
     const std::vector<Cas> cas = {
         {kGenreNewImportGroupesEleves, true, false, false, true},  {kGenreNewImportGroupesEleves, false, true, true, false},
-        {kGenreNewImportEleves, false, false, false, true},        {0, true, false, false, true},
+        {kGenreNewImportEleves, false, true, true, false},         {0, true, false, false, true},
         {5, false, true, true, false},                             {13, true, false, false, true},
         {kGenreNewImportEntreprises, true, false, true, false},    {kGenreNewImportEntreprises, true, true, false, true},
         {kGenreNewImportMaitresDeStage, true, false, true, false}, {kGenreNewImportMaitresDeStage, false, true, true, false},
