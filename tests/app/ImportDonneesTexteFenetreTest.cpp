@@ -28,6 +28,7 @@
 
 #include "ApercuPdfEssai.h"
 #include "FenetreDemoEssai.h"
+#include "dialogs/FicheCorrespondanceEleve.h"
 #include "dialogs/FicheMAJClassePostImport.h"
 #include "foundation/DateHeure.h"
 #include "imports/common/FicheBilanImport.h"
@@ -36,6 +37,7 @@
 #include "tables/FichierBasePourTables.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/UniteTable.h"
 #include "admin/settings/ParametresGeneraux.h"
@@ -719,6 +721,132 @@ TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesToutOuRien) {
         EXPECT_EQ(::essai::EcartsTablesEnMemoire(tablesAvant, ::essai::TablesEnMemoire()), "");
         EXPECT_FALSE(GroupesTrouverParNom("TOUTOURIEN1"));
     }
+}
+
+
+// A pupil of the base with a class on the import's day: his record number, name, first name and
+// class name.
+struct EleveClasseImportTexte {
+    uint32_t Numero = 0;
+    std::string Nom, Prenom, Classe;
+    double Naissance = 0;
+};
+
+std::vector<EleveClasseImportTexte> ElevesAvecClasseImportTexte(size_t combien) {
+    std::vector<EleveClasseImportTexte> v;
+    const double date = DateImportGroupesEleves(std::floor(Maintenant()), FichierBaseTables.LireCalendrier().PremierJour);
+    UniteEleves().Parcourir(1, [&] {
+        const Eleve& e = EleveCourant();
+        const uint32_t classe = LireClasseEleveCourantALaDate(date + 1);
+        if (e.Nom.Texte().find(' ') != std::string::npos || e.DateNaissance <= 0 || e.Historique || classe == 0) return false;
+        EleveClasseImportTexte x{NumeroCourant(UniteEleves()), e.Nom.Texte(), e.Prenom.Texte(), {}, e.DateNaissance};
+        {
+            TPositionSauvee position(UniteClasses().Table());
+            if (StockageAllerAuRecord(UniteClasses().Table(), classe)) x.Classe = ClasseCourante().Nom.Texte();
+        }
+        v.push_back(x);
+        return v.size() == combien;
+    });
+    return v;
+}
+
+std::string DateImportTexte(double d) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d, a, m, j);
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d/%02d/%04d", j, m, a);
+    return t;
+}
+
+// Pupils from a file in the running program: two lines carry a pupil of the base in his class under
+// another birth date, proposed in the correspondence screen, where the first is left accepted and
+// the second refused with a click on its yes/no cell; a third line moves a known pupil to another
+// class, shown in the update screen and validated. The accepted pupil takes the file's birth date,
+// the refused line is a new pupil, the moved pupil is in his new class; each line in the report.
+TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseChangee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::vector<EleveClasseImportTexte> connus = ElevesAvecClasseImportTexte(60);
+    ASSERT_GE(connus.size(), 3u);
+    const EleveClasseImportTexte accepte = connus[0], refuse = connus[1], deplace = connus[2];
+    std::string autreClasse;
+    for (const EleveClasseImportTexte& e : connus)
+        if (e.Classe != deplace.Classe) autreClasse = e.Classe;
+    ASSERT_NE(autreClasse, "");
+    const double naissanceFichier = EncoderDate(2009, 2, 3);
+    ASSERT_NE(accepte.Naissance, naissanceFichier);
+    ASSERT_NE(refuse.Naissance, naissanceFichier);
+    const uint32_t eleves = UniteEleves().Compter();
+    std::string contenu = "Nom;Prénom;Né le;Classe\r\n";
+    auto ligne = [](const EleveClasseImportTexte& e, double naissance, const std::string& classe) {
+        return Utf8(e.Nom) + ";" + Utf8(e.Prenom) + ";" + DateImportTexte(naissance) + ";" + Utf8(classe) + "\r\n";
+    };
+    contenu += ligne(accepte, naissanceFichier, accepte.Classe) + ligne(refuse, naissanceFichier, refuse.Classe) +
+               ligne(deplace, deplace.Naissance, autreClasse);
+    const std::string chemin = Ecrire("eleves.csv", QByteArray::fromStdString(contenu));
+    OuiALaMiseAJourImportGroupes oui(messages);
+    std::vector<std::string> ecrans, propositions, bilan, miseAJour;
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheCorrespondanceEleve> correspondance([&](TFicheCorrespondanceEleve* c) {
+        ecrans.push_back("correspondance");
+        for (int i = 0; i < c->Liste->rowCount(); ++i) {
+            std::string l;
+            for (int col = 0; col < c->Liste->columnCount(); ++col)
+                if (c->Liste->item(i, col)) l += c->Liste->item(i, col)->text().toStdString() + "|";
+            propositions.push_back(l);
+            if (l.find(Utf8(refuse.Nom)) == std::string::npos) continue;
+            QTableWidgetItem* marque = c->Liste->item(i, TFicheCorrespondanceEleve::kColonneOuiNon);
+            ASSERT_NE(marque, nullptr);
+            QTest::mouseClick(c->Liste->viewport(), Qt::LeftButton, {}, c->Liste->visualItemRect(marque).center());
+        }
+        test::SauverImage(c, "import-texte-eleves-correspondance-" + Qui());
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheMAJClassePostImport> changements([&](TFicheMAJClassePostImport* m) {
+        ecrans.push_back("changements");
+        for (int i = 0; i < m->Liste->rowCount(); ++i) miseAJour.push_back(Utf8(m->TexteLigne(i)));
+        test::SauverImage(m, "import-texte-eleves-changements-" + Qui());
+        QTest::mouseClick(m->BtnToutSelectionner, Qt::LeftButton);
+        QTest::mouseClick(m->BtnValider, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheBilanImport> rapport([&](TFicheBilanImport* b) {
+        ecrans.push_back("bilan");
+        for (int l = 0; l < b->Liste->rowCount(); ++l) bilan.push_back(Utf8(b->TexteLigne(l)));
+        QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        ecrans.push_back("assistant");
+        ASSERT_TRUE(fi->ImportChoisi());
+        EXPECT_EQ(fi->ImportChoisi()->Ident, kGenreNewImportEleves);
+        Cliquer(fi->RBPointVirgule);
+        EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "");
+        Cliquer(fi->BtnImporter);
+        Cliquer(fi->BtnFermer);
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
+    const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+    EXPECT_EQ(JoindreLignesImportGroupes(ecrans), "assistant\ncorrespondance\nchangements\nbilan\n") << vus;
+    EXPECT_EQ(propositions.size(), 2u) << JoindreLignesImportGroupes(propositions);
+    EXPECT_NE(JoindreLignesImportGroupes(miseAJour).find(Utf8(autreClasse)), std::string::npos) << JoindreLignesImportGroupes(miseAJour);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box left open";
+
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), accepte.Numero));
+    EXPECT_EQ(EleveCourant().DateNaissance, naissanceFichier) << "the accepted proposal updates the base's pupil";
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), refuse.Numero));
+    EXPECT_EQ(EleveCourant().DateNaissance, refuse.Naissance) << "the refused proposal leaves the base's pupil";
+    EXPECT_TRUE(ElevesTrouverParNomPrenomDate(refuse.Nom, refuse.Prenom, naissanceFichier)) << "and creates the file's";
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), deplace.Numero));
+    // the move is dated after the pupil's last mark: read on the year's last day
+    const uint32_t classe = LireClasseEleveCourantALaDate(FichierBaseTables.LireCalendrier().PremierJour + 364);
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        EXPECT_EQ(ClasseCourante().Nom.Texte(), autreClasse) << "validated in the update screen";
+    }
+    const std::string lignes = JoindreLignesImportGroupes(bilan);
+    for (const char* attendu : {"eleves.csv, ligne 2", "eleves.csv, ligne 3", "eleves.csv, ligne 4"})
+        EXPECT_NE(lignes.find(attendu), std::string::npos) << attendu << "\n" << lignes;
 }
 
 } // namespace import_donnees_texte
