@@ -47,11 +47,15 @@ namespace {
 
 constexpr char kExtensionFormatNewImport[] = "FIM";
 
-// The kinds the assistant offers, in catalogue order among those available for import.
-constexpr int32_t kGenresOffertsNewImport[] = {kGenreNewImportEleves, kGenreNewImportGroupesEleves};
+// The form's import components, one per importable kind.
+constexpr int32_t kGenresComposantsNewImport[] = {0, 1, 2, 3, kGenreNewImportEleves, 5, kGenreNewImportGroupesEleves,
+                                                  kGenreNewImportMaitresDeStage, kGenreNewImportEntreprises, 13, kGenreNewImportInspecteurs};
+
+// The base has no internship setting yet: its companies and supervisors are not offered.
+constexpr bool kStagesActifsNewImport = false;
 
 bool GenreOffertNewImport(int32_t genre) {
-    return std::find(std::begin(kGenresOffertsNewImport), std::end(kGenresOffertsNewImport), genre) != std::end(kGenresOffertsNewImport);
+    return GenreImportOffert(genre, GestionnairesImport(genre) != nullptr, kStagesActifsNewImport, AdministrationEcrans.AutoriseGestionInspecteurs());
 }
 
 class ViderAuClicNewImport : public QObject {
@@ -170,11 +174,21 @@ void AfficherMessageFinImport(const std::vector<TripletMessageFinImport>& compte
 
 // ---- the form
 
+bool GenreImportOffert(int32_t genre, bool gestionnairesEnregistres, bool stagesActifs, bool gestionInspecteurs) {
+    if (std::find(std::begin(kGenresComposantsNewImport), std::end(kGenresComposantsNewImport), genre) == std::end(kGenresComposantsNewImport))
+        return false;
+    if (!gestionnairesEnregistres) return false;
+    if (genre == kGenreNewImportMaitresDeStage || genre == kGenreNewImportEntreprises) return stagesActifs;
+    if (genre == kGenreNewImportInspecteurs) return gestionInspecteurs;
+    return true;
+}
+
 TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
     SetName("FicheNewImport");
     SetBorderStyle(TFormBorderStyle::bsSizeable);
     Position = TPosition::poScreenCenter;
-    for (int32_t genre : kGenresOffertsNewImport) composants_[genre] = std::make_unique<TVyxFichierImport>();
+    for (int32_t genre : kGenresComposantsNewImport)
+        if (GenreOffertNewImport(genre)) composants_[genre] = std::make_unique<TVyxFichierImport>();
     Construire();
     TraduireLibelles();
     OnShow = [this](TObject*) { montre_ = true; };

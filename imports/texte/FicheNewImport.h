@@ -30,6 +30,14 @@ struct TCelluleApercu;
 // Kind idents of the catalogue the assistant offers.
 constexpr int32_t kGenreNewImportEleves = 4;
 constexpr int32_t kGenreNewImportGroupesEleves = 10;
+constexpr int32_t kGenreNewImportMaitresDeStage = 11;
+constexpr int32_t kGenreNewImportEntreprises = 12;
+constexpr int32_t kGenreNewImportInspecteurs = 14;
+
+// Whether the assistant offers a kind: one of its eleven kinds whose line handlers are registered
+// (in catalogue order on the combo); the companies and supervisors only
+// when the base uses internships, the inspectors only to a user who may manage them.
+bool GenreImportOffert(int32_t genre, bool gestionnairesEnregistres, bool stagesActifs, bool gestionInspecteurs);
 // Where the text comes from.
 constexpr uint8_t kSourceNewImportFichier = 0;
 constexpr uint8_t kSourceNewImportPressePapiers = 1;

@@ -18,12 +18,28 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "ApercuPdfEssai.h"
 #include "FenetreDemoEssai.h"
+#include "dialogs/FicheCorrespondanceEleve.h"
+#include "dialogs/FicheMAJClassePostImport.h"
+#include "foundation/DateHeure.h"
+#include "imports/common/FicheBilanImport.h"
+#include "imports/common/ImpBilanImport.h"
+#include "imports/texte/ImportGroupesEleves.h"
+#include "tables/FichierBasePourTables.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/UniteTable.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "controls/VclPanel.h"
 #include "dialogs/FicheAssistantConstructionBase.h"
@@ -496,7 +512,366 @@ TEST_F(ImportDonneesTexteFenetre, ArreterRameneLaBase) {
     EXPECT_TRUE(::essai::TablesEnMemoire() == tablesAvant) << "every table as it was";
 }
 
+
+// Name, first name and birth date ("dd/mm/yyyy") of up to `combien` pupils of the base who have a
+// class on the day the groups import applies, as a spreadsheet writes them.
+std::vector<std::string> ElevesConnusImportGroupes(size_t combien) {
+    std::vector<std::string> lignes;
+    const double date = DateImportGroupesEleves(std::floor(Maintenant()), FichierBaseTables.LireCalendrier().PremierJour);
+    UniteEleves().Parcourir(1, [&] {
+        const Eleve& e = EleveCourant();
+        const std::string nom = e.Nom.Texte();
+        if (nom.find(' ') != std::string::npos || e.DateNaissance <= 0 || e.Historique || LireClasseEleveCourantALaDate(date + 1) == 0)
+            return false;
+        int32_t a = 0, m = 0, j = 0;
+        DecoderDate(e.DateNaissance, a, m, j);
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", j, m, a);
+        lignes.push_back(Utf8(nom) + ";" + Utf8(e.Prenom.Texte()) + ";" + date);
+        return lignes.size() == combien;
+    });
+    return lignes;
+}
+
+std::string JoindreLignesImportGroupes(const std::vector<std::string>& v) {
+    std::string t;
+    for (const std::string& l : v) t += l + "\n";
+    return t;
+}
+
+// The update screen's "Voulez-vous continuer ?" answered yes, every other message as the fixture
+// answers it; the fixture's answer comes back when this goes.
+class OuiALaMiseAJourImportGroupes {
+public:
+    explicit OuiALaMiseAJourImportGroupes(std::vector<std::string>& messages) {
+        const std::string continuer = TraduireCle("EcnMAJClassePostImportVoulezVousContinuer");
+        TProcAfficherMessage fixture = ProcAfficherMessage;
+        ProcAfficherMessage = [&messages, continuer, fixture](bool i, const std::string& t, const std::string& ti, uint8_t g, uint8_t b,
+                                                              QWidget* w, bool x) {
+            if (t.find(continuer) == std::string::npos) return fixture(i, t, ti, g, b, w, x);
+            messages.push_back(t);
+            return int(vcl::mrYes);
+        };
+    }
+
+private:
+    ::essai::GardeCrochet<TProcAfficherMessage> garde_{ProcAfficherMessage};
+};
+
+// The assistant on the pupils' groups kind, chosen in the combo with the keyboard, the semicolon
+// clicked, Importer then Fermer clicked.
+void ImporterGroupesALaSouris(TFicheNewImport* fi) {
+    fi->CBChoixDonnees->setFocus();
+    QTest::keyClick(fi->CBChoixDonnees, Qt::Key_Down);
+    ASSERT_TRUE(fi->ImportChoisi());
+    ASSERT_EQ(fi->ImportChoisi()->Ident, kGenreNewImportGroupesEleves);
+    ImportDonneesTexteFenetre::Cliquer(fi->RBPointVirgule);
+    EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "");
+    ImportDonneesTexteFenetre::Cliquer(fi->BtnImporter);
+    ImportDonneesTexteFenetre::Cliquer(fi->BtnFermer);
+}
+
+// The pupils' groups of two pupils of the base and of one the base does not know, from a file in
+// the running program: the update screen's changes all selected and validated with the mouse, the
+// end message, then the report (printed to PDF and read back): the unknown pupil is reported and
+// nothing is created for him. The base saved, closed and opened again: the same file once more gives
+// every line "inchangé", no confirmation screen, no table changed, nothing journalled and the base's
+// files byte for byte as they were saved.
+TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesPuisLeMemeFichierEncore) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::vector<std::string> connus = ElevesConnusImportGroupes(2);
+    ASSERT_EQ(connus.size(), 2u);
+    QByteArray contenu = "Nom;Prénom;Né le;Groupes\r\n";
+    for (const std::string& l : connus) contenu += QByteArray::fromStdString(l) + ";GRPTEXTE\r\n";
+    contenu += "INCONNU;Personne;01/01/2010;GRPTEXTE\r\n";
+    const std::string chemin = Ecrire("groupes.csv", contenu);
+    OuiALaMiseAJourImportGroupes oui(messages);
+    struct Vu {
+        std::vector<std::string> Ecrans, Bilan;
+        std::string Impression;
+    };
+    auto lancer = [&](const std::string& image) {
+        Vu vu;
+        messages.clear();
+        const std::string pdf = ::essai::DossierArtefacts().toStdString() + "/import-texte-groupes-" + image + ".pdf";
+        QFile::remove(QString::fromStdString(pdf));
+        test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+        test::Repondeur<TFicheMAJClassePostImport> changements([&](TFicheMAJClassePostImport* c) {
+            vu.Ecrans.push_back("changements");
+            test::SauverImage(c, "import-texte-groupes-changements-" + image + "-" + Qui());
+            QTest::mouseClick(c->BtnToutSelectionner, Qt::LeftButton);
+            QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheBilanImport> bilan([&](TFicheBilanImport* b) {
+            vu.Ecrans.push_back("bilan");
+            for (int l = 0; l < b->Liste->rowCount(); ++l) vu.Bilan.push_back(Utf8(b->TexteLigne(l)));
+            test::SauverImage(b, "import-texte-groupes-bilan-" + image + "-" + Qui());
+            test::Repondeur<TFicheImpBilanImport> impression([&](TFicheImpBilanImport* fi) { essai_demo::ApercuEnPdfPuisFermer(fi, pdf); });
+            QTest::mouseClick(b->BtnImprimer, Qt::LeftButton);
+            QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+            vu.Ecrans.push_back("assistant");
+            ImporterGroupesALaSouris(fi);
+        });
+        EXPECT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+        essai_coquille::TournerJusquAOisivete();
+        if (QFile::exists(QString::fromStdString(pdf))) vu.Impression = Utf8(test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}));
+        return vu;
+    };
+    const Vu premier = lancer("premier");
+    const std::string message = Utf8(essai_coquille::MessagesVus(messages));
+    EXPECT_EQ(JoindreLignesImportGroupes(premier.Ecrans), "assistant\nchangements\nbilan\n") << message;
+    EXPECT_EQ(FicheProgressionOuverte(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box left open";
+    const std::string rapport = JoindreLignesImportGroupes(premier.Bilan);
+    EXPECT_NE(message.find("2 élève(s) vont changer de groupe."), std::string::npos) << message;
+    for (const char* attendu : {"mis à jour : ", "+GRPTEXTE | groupes.csv, ligne 2", "+GRPTEXTE | groupes.csv, ligne 3", "Groupe créé : GRPTEXTE",
+                                "écarté : INCONNU Personne (01/01/2010)"})
+        EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+    EXPECT_NE(premier.Impression.find("INCONNU"), std::string::npos) << premier.Impression;
+    EXPECT_NE(premier.Impression.find("GRPTEXTE"), std::string::npos) << premier.Impression;
+    EXPECT_NE(premier.Impression.find("groupes.csv, ligne 4"), std::string::npos) << premier.Impression;
+    bool inconnuCree = false;
+    UniteEleves().Parcourir(1, [&] {
+        inconnuCree |= EleveCourant().Nom.Texte() == "INCONNU";
+        return false;
+    });
+    EXPECT_FALSE(inconnuCree) << "an unknown pupil is reported, never created";
+
+    ASSERT_NO_FATAL_FAILURE(FicheMenus()->ExecuterCommande("CmdEnregistrer", 0));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(GroupesTrouverParNom("GRPTEXTE")) << "the group made by the run, read back from the saved base";
+
+    const auto tables = ::essai::TablesEnMemoire();
+    const auto fichiers = Fichiers();
+    int signales = 0;
+    ::essai::GardeCrochet<OperationsReseauTables> reseau{ReseauTables};
+    const auto signaler = ReseauTables.Signaler;
+    ReseauTables.Signaler = [&signales, signaler](uint8_t op, int32_t table, uint32_t cle) {
+        ++signales;
+        if (signaler) signaler(op, table, cle);
+    };
+    const Vu second = lancer("second");
+    EXPECT_EQ(JoindreLignesImportGroupes(second.Ecrans), "assistant\nbilan\n") << "nothing to confirm the second time";
+    EXPECT_EQ(::essai::EcartsTablesEnMemoire(tables, ::essai::TablesEnMemoire()), "") << "the same file changes nothing";
+    EXPECT_EQ(signales, 0) << "nothing journalled";
+    EXPECT_EQ(::essai::EcartsFichiersTables(fichiers, Fichiers()), "");
+    size_t inchangees = 0;
+    for (const std::string& l : second.Bilan) inchangees += l.rfind("inchangé : ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(inchangees, 2u) << JoindreLignesImportGroupes(second.Bilan);
+    const std::string rapport2 = JoindreLignesImportGroupes(second.Bilan);
+    EXPECT_NE(rapport2.find("INCONNU"), std::string::npos) << "the unknown pupil reported again: " << rapport2;
+}
+
+// More than 500 lines of groups, each giving a known pupil a group the base does not have yet: a
+// failure injected before line 500 is applied, then Arrêter clicked in the progress window at line
+// 300, each bring every table back ("Import abandonné : la base n'a pas été modifiée."), the files of
+// the base byte for byte as they were, no group created, no update screen shown.
+TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesToutOuRien) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const std::vector<std::string> connus = ElevesConnusImportGroupes(40);
+    ASSERT_GE(connus.size(), 2u);
+    QByteArray contenu = "Nom;Prénom;Né le;Groupes\r\n";
+    for (int i = 1; i <= 620; ++i)
+        contenu += QByteArray::fromStdString(connus[size_t(i) % connus.size()]) + ";TOUTOURIEN" + QByteArray::number(i) + "\r\n";
+    const std::string chemin = Ecrire("toutourien.csv", contenu);
+    const auto avant = Fichiers();
+    const auto tablesAvant = ::essai::TablesEnMemoire();
+    struct Cas {
+        const char* quoi;
+        int32_t ligne;
+        bool arreter;
+    };
+    for (const Cas& c : {Cas{"a failure at line 500", 500, false}, Cas{"Arrêter at line 300", 300, true}}) {
+        SCOPED_TRACE(c.quoi);
+        messages.clear();
+        int ecrans = 0, atteinte = 0;
+        ::essai::GardeCrochet<std::function<void(int32_t)>> crochet{EtatPasseImport().AvantApplicationLigne};
+        EtatPasseImport().AvantApplicationLigne = [&](int32_t numero) {
+            if (numero != c.ligne) return;
+            atteinte = numero;
+            // the lines before have written: the groups they name exist until the run is undone
+            EXPECT_TRUE(GroupesTrouverParNom("TOUTOURIEN1"));
+            if (!c.arreter) throw std::runtime_error("panne");
+            TFicheProgression* p = FicheProgressionOuverte();
+            ASSERT_TRUE(p && p->BtnInterrompre->isVisible());
+            QTest::mouseClick(p->BtnInterrompre, Qt::LeftButton, {}, p->BtnInterrompre->rect().center());
+        };
+        test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+        test::Repondeur<TFicheMAJClassePostImport> changements([&](TFicheMAJClassePostImport* m) {
+            ++ecrans;
+            QTest::mouseClick(m->BtnAnnuler, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+            ImporterGroupesALaSouris(fi);
+            if (c.arreter) test::SauverImage(fi, "import-texte-groupes-arrete-" + Qui());
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(atteinte, c.ligne);
+        EXPECT_EQ(ecrans, 0) << "no update screen after the run stopped";
+        const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+        EXPECT_NE(vus.find("Import abandonné : la base n'a pas été modifiée."), std::string::npos) << vus;
+        EXPECT_EQ(::essai::EcartsFichiersTables(avant, Fichiers()), "");
+        EXPECT_EQ(::essai::EcartsTablesEnMemoire(tablesAvant, ::essai::TablesEnMemoire()), "");
+        EXPECT_FALSE(GroupesTrouverParNom("TOUTOURIEN1"));
+    }
+}
+
+
+// A pupil of the base with a class on the import's day: his record number, name, first name and
+// class name.
+struct EleveClasseImportTexte {
+    uint32_t Numero = 0;
+    std::string Nom, Prenom, Classe;
+    double Naissance = 0;
+};
+
+std::vector<EleveClasseImportTexte> ElevesAvecClasseImportTexte(size_t combien) {
+    std::vector<EleveClasseImportTexte> v;
+    const double date = DateImportGroupesEleves(std::floor(Maintenant()), FichierBaseTables.LireCalendrier().PremierJour);
+    UniteEleves().Parcourir(1, [&] {
+        const Eleve& e = EleveCourant();
+        const uint32_t classe = LireClasseEleveCourantALaDate(date + 1);
+        if (e.Nom.Texte().find(' ') != std::string::npos || e.DateNaissance <= 0 || e.Historique || classe == 0) return false;
+        EleveClasseImportTexte x{NumeroCourant(UniteEleves()), e.Nom.Texte(), e.Prenom.Texte(), {}, e.DateNaissance};
+        {
+            TPositionSauvee position(UniteClasses().Table());
+            if (StockageAllerAuRecord(UniteClasses().Table(), classe)) x.Classe = ClasseCourante().Nom.Texte();
+        }
+        v.push_back(x);
+        return v.size() == combien;
+    });
+    return v;
+}
+
+std::string DateImportTexte(double d) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d, a, m, j);
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d/%02d/%04d", j, m, a);
+    return t;
+}
+
+// Pupils from a file in the running program: two lines carry a pupil of the base in his class under
+// another birth date, proposed in the correspondence screen, where the first is left accepted and
+// the second refused with a click on its yes/no cell; a third line moves a known pupil to another
+// class, shown in the update screen and validated. The accepted pupil takes the file's birth date,
+// the refused line is a new pupil, the moved pupil is in his new class; each line in the report.
+TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseChangee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::vector<EleveClasseImportTexte> connus = ElevesAvecClasseImportTexte(60);
+    ASSERT_GE(connus.size(), 3u);
+    const EleveClasseImportTexte accepte = connus[0], refuse = connus[1], deplace = connus[2];
+    std::string autreClasse;
+    for (const EleveClasseImportTexte& e : connus)
+        if (e.Classe != deplace.Classe) autreClasse = e.Classe;
+    ASSERT_NE(autreClasse, "");
+    const double naissanceFichier = EncoderDate(2009, 2, 3);
+    ASSERT_NE(accepte.Naissance, naissanceFichier);
+    ASSERT_NE(refuse.Naissance, naissanceFichier);
+    const uint32_t eleves = UniteEleves().Compter();
+    std::string contenu = "Nom;Prénom;Né le;Classe\r\n";
+    auto ligne = [](const EleveClasseImportTexte& e, double naissance, const std::string& classe) {
+        return Utf8(e.Nom) + ";" + Utf8(e.Prenom) + ";" + DateImportTexte(naissance) + ";" + Utf8(classe) + "\r\n";
+    };
+    contenu += ligne(accepte, naissanceFichier, accepte.Classe) + ligne(refuse, naissanceFichier, refuse.Classe) +
+               ligne(deplace, deplace.Naissance, autreClasse);
+    const std::string chemin = Ecrire("eleves.csv", QByteArray::fromStdString(contenu));
+    OuiALaMiseAJourImportGroupes oui(messages);
+    std::vector<std::string> ecrans, propositions, bilan, miseAJour;
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheCorrespondanceEleve> correspondance([&](TFicheCorrespondanceEleve* c) {
+        ecrans.push_back("correspondance");
+        for (int i = 0; i < c->Liste->rowCount(); ++i) {
+            std::string l;
+            for (int col = 0; col < c->Liste->columnCount(); ++col)
+                if (c->Liste->item(i, col)) l += c->Liste->item(i, col)->text().toStdString() + "|";
+            propositions.push_back(l);
+            if (l.find(Utf8(refuse.Nom)) == std::string::npos) continue;
+            QTableWidgetItem* marque = c->Liste->item(i, TFicheCorrespondanceEleve::kColonneOuiNon);
+            ASSERT_NE(marque, nullptr);
+            QTest::mouseClick(c->Liste->viewport(), Qt::LeftButton, {}, c->Liste->visualItemRect(marque).center());
+        }
+        test::SauverImage(c, "import-texte-eleves-correspondance-" + Qui());
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheMAJClassePostImport> changements([&](TFicheMAJClassePostImport* m) {
+        ecrans.push_back("changements");
+        for (int i = 0; i < m->Liste->rowCount(); ++i) miseAJour.push_back(Utf8(m->TexteLigne(i)));
+        test::SauverImage(m, "import-texte-eleves-changements-" + Qui());
+        QTest::mouseClick(m->BtnToutSelectionner, Qt::LeftButton);
+        QTest::mouseClick(m->BtnValider, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheBilanImport> rapport([&](TFicheBilanImport* b) {
+        ecrans.push_back("bilan");
+        for (int l = 0; l < b->Liste->rowCount(); ++l) bilan.push_back(Utf8(b->TexteLigne(l)));
+        QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        ecrans.push_back("assistant");
+        ASSERT_TRUE(fi->ImportChoisi());
+        EXPECT_EQ(fi->ImportChoisi()->Ident, kGenreNewImportEleves);
+        Cliquer(fi->RBPointVirgule);
+        EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "");
+        Cliquer(fi->BtnImporter);
+        Cliquer(fi->BtnFermer);
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
+    const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+    EXPECT_EQ(JoindreLignesImportGroupes(ecrans), "assistant\ncorrespondance\nchangements\nbilan\n") << vus;
+    EXPECT_EQ(propositions.size(), 2u) << JoindreLignesImportGroupes(propositions);
+    EXPECT_NE(JoindreLignesImportGroupes(miseAJour).find(Utf8(autreClasse)), std::string::npos) << JoindreLignesImportGroupes(miseAJour);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box left open";
+
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), accepte.Numero));
+    EXPECT_EQ(EleveCourant().DateNaissance, naissanceFichier) << "the accepted proposal updates the base's pupil";
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), refuse.Numero));
+    EXPECT_EQ(EleveCourant().DateNaissance, refuse.Naissance) << "the refused proposal leaves the base's pupil";
+    EXPECT_TRUE(ElevesTrouverParNomPrenomDate(refuse.Nom, refuse.Prenom, naissanceFichier)) << "and creates the file's";
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), deplace.Numero));
+    // the move is dated after the pupil's last mark: read on the year's last day
+    const uint32_t classe = LireClasseEleveCourantALaDate(FichierBaseTables.LireCalendrier().PremierJour + 364);
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        EXPECT_EQ(ClasseCourante().Nom.Texte(), autreClasse) << "validated in the update screen";
+    }
+    const std::string lignes = JoindreLignesImportGroupes(bilan);
+    for (const char* attendu : {"eleves.csv, ligne 2", "eleves.csv, ligne 3", "eleves.csv, ligne 4"})
+        EXPECT_NE(lignes.find(attendu), std::string::npos) << attendu << "\n" << lignes;
+}
+
 } // namespace import_donnees_texte
+
+// The kinds offered: any of the eleven once its handlers are registered; the companies and the supervisors only with internships, the inspectors only to a user who
+// may manage them; an ident outside the eleven never.
+TEST(GenresOffertsImportTexte, GestionnairesStagesEtInspecteurs) {
+    struct Cas {
+        int32_t genre;
+        bool gestionnaires, stages, inspecteurs, offert;
+    };
+    const std::vector<Cas> cas = {
+        {kGenreNewImportGroupesEleves, true, false, false, true},  {kGenreNewImportGroupesEleves, false, true, true, false},
+        {kGenreNewImportEleves, false, true, true, false},         {0, true, false, false, true},
+        {5, false, true, true, false},                             {13, true, false, false, true},
+        {kGenreNewImportEntreprises, true, false, true, false},    {kGenreNewImportEntreprises, true, true, false, true},
+        {kGenreNewImportMaitresDeStage, true, false, true, false}, {kGenreNewImportMaitresDeStage, false, true, true, false},
+        {kGenreNewImportMaitresDeStage, true, true, false, true},  {kGenreNewImportInspecteurs, true, true, false, false},
+        {kGenreNewImportInspecteurs, true, false, true, true},     {kGenreNewImportInspecteurs, false, true, true, false},
+        {6, true, true, true, false},                              {15, true, true, true, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(GenreImportOffert(c.genre, c.gestionnaires, c.stages, c.inspecteurs), c.offert)
+            << c.genre << " handlers " << c.gestionnaires << " internships " << c.stages << " inspectors " << c.inspecteurs;
+}
 
 // The end message: a first count of 0 reads the no-data text alone; (2, 0, 1) gives the plural
 // main text, then the follow-up with one line for the third count in its singular, ending with ".".

@@ -18,6 +18,7 @@
 #include "controls/Ecran.h"
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
+#include "imports/common/FicheBilanImport.h"
 #include "imports/texte/FicheNewImport.h"
 #include "imports/texte/FicheProgression.h"
 #include "imports/texte/ListeDonneesImportExport.h"
@@ -73,6 +74,11 @@ TEST_F(ImportTexteDeuxStations, LeChangementDeLAutreAttendLaPasse) {
         // the run holds the base: the other station's creation waits
         pendant = autre.Lire(1500);
     });
+    int rapports = 0;
+    test::Repondeur<TFicheBilanImport> rapport([&](TFicheBilanImport* b) {
+        ++rapports;
+        QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+    });
     test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
         ++passes;
         QTest::mouseClick(fi->BtnImporter, Qt::LeftButton, {}, fi->BtnImporter->rect().center());
@@ -81,6 +87,7 @@ TEST_F(ImportTexteDeuxStations, LeChangementDeLAutreAttendLaPasse) {
     ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, "CmdImporterDonneesTexte")) << "offered to the administrator";
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(passes, 1);
+    EXPECT_EQ(rapports, 1) << "the run's report";
     EXPECT_EQ(pendant, "(délai)") << "the other station did not wait for the run";
     EXPECT_EQ(autre.Lire(), "ok") << "its change lands once the run is over";
     // taken in here as the next bracket takes the other stations' changes
