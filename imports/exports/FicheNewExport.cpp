@@ -302,7 +302,8 @@ TFicheNewExport::~TFicheNewExport() {
 
 TVyxFichierExport& TFicheNewExport::Composant() { return composant_; }
 
-// Kinds the user may export: those whose walk is built, the inspectors for an administrator only.
+// Kinds the user may export: those whose walk is built, the inspectors for an administrator only,
+// internship masters and companies when the base uses internships.
 void TFicheNewExport::InitialiserDonneesAExporter() {
     TListeDonneesImportExportTVL* liste = ListeDonneesImportExport();
     if (!liste) return;
@@ -310,6 +311,8 @@ void TFicheNewExport::InitialiserDonneesAExporter() {
         const bool construit = GenreExportConstruit(d->Ident);
         bool permis = construit;
         if (d->Ident == kGenreExportInspecteurs) permis = permis && AdministrationEcrans.EstAdministrateur();
+        if (d->Ident == kGenreExportMaitresDeStage || d->Ident == kGenreExportEntreprises)
+            permis = permis && AdministrationEcrans.ActiviteEntreprises();
         // a connected teacher exports his notebook only
         if (ModeEnseignant()) permis = permis && d->Ident == kGenreCahierDeTextesExport;
         if (d->Ident != 10) d->SetDisponible(kSensExport, permis);
