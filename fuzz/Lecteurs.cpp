@@ -93,6 +93,7 @@
 #include "tables/ModulesTables.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 
@@ -1405,8 +1406,11 @@ void LireReferencesEdt(const uint8_t* d, size_t n) {
 // turn, a construction's run into a fresh base; a file refused stops the run with its reason, and
 // no agent's teacher is left waiting once a run goes to its end
 
-const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf",
-                                    "f_mef.dbf", "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf"};
+const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf", "f_mef.dbf",
+                                    "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf", "f_tabn.dbf", "f_sit.dbf",
+                                    "f_eto.dbf", "f_tcdp.dbf", "f_ere.dbf", "f_ele.dbf", "f_eag.dbf"};
+// the folder with the pupils: it holds the structures' files too
+constexpr const char* kSourceGep = "/eleves/annee/";
 
 std::string DossierGep() {
     const std::string dossier = Dossier("gep");
@@ -1414,7 +1418,7 @@ std::string DossierGep() {
     if (!copie) {
         copie = true;
         for (const char* f : kFichiersGep) {
-            const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + f);
+            const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + kSourceGep + f);
             EcrireFichier(dossier + "/" + f, o.data(), o.size());
         }
     }
@@ -1423,7 +1427,7 @@ std::string DossierGep() {
 
 std::vector<Octets> GrainesGep() {
     std::vector<Octets> g;
-    for (const char* f : kFichiersGep) g.push_back(LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + f));
+    for (const char* f : kFichiersGep) g.push_back(LireFichier(std::string(TVL_DONNEES_GEP) + kSourceGep + f));
     return g;
 }
 
@@ -1434,22 +1438,30 @@ void LireDossierGep(const uint8_t* d, size_t n) {
     InitialiserEnteteBase();
     DefinirTables();
     InitialiserGepStructures();
+    InitialiserGepEleves();
+    // no one to answer the question of the missing classes: they are not made
+    QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
     const uint8_t choix = ChoixImportGep();
     for (const char* nom : kFichiersGep) {
         EcrireFichier(dossier + "/" + nom, d, n);
-        ChoixImportGep() = kGepConstruction;
-        GepPreparerPlan(dossier, false);
-        Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
-        ReinitialiserEtatGep();
-        bool fini = true;
-        try {
-            GepExecuterImport();
-        } catch (const EchecImportGep&) {
-            fini = false; // the chooser comes back to its mark
+        // a base built, then new pupils brought into it (the matching and its stores)
+        for (uint8_t mode : {kGepConstruction, kGepNouveauxEleves}) {
+            ChoixImportGep() = mode;
+            GepPreparerPlan(dossier, false);
+            Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
+            ReinitialiserEtatGep();
+            bool fini = true;
+            try {
+                GepExecuterImport();
+            } catch (const EchecImportGep&) {
+                fini = false; // the chooser comes back to its mark
+            }
+            Verifier(!fini || EtatGep().ProfesseursEnAttente.empty(), "ancienne base administrative : professeurs laiss\xE9s en attente");
+            if (fini) GepMettreEnCorrespondanceEleves();
+            GepTerminerEleves();
+            StockagesGepLiberer();
         }
-        Verifier(!fini || EtatGep().ProfesseursEnAttente.empty(), "ancienne base administrative : professeurs laiss\xE9s en attente");
-        StockagesGepLiberer();
-        const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + nom);
+        const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + kSourceGep + nom);
         EcrireFichier(dossier + "/" + nom, o.data(), o.size());
     }
     ChoixImportGep() = choix;

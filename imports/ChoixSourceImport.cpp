@@ -27,8 +27,12 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "imports/ListePlanImport.h"
+#include "imports/administratif/GepEleves.h"
+#include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/TvlGep.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "dialogs/FicheCorrespondanceSequence.h"
+#include "imports/common/FicheMAJElevesPostImportGEP.h"
+#include "imports/common/ImpBilanImport.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -43,7 +47,9 @@
 #include "tables/LectureDBase.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/orientation/ImportFichierOrientations.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
+#include "tables/viescolaire/TvlSequencesNonComprises.h"
 #include "timetable/CoursImportVyx.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/ListesImportVyx.h"
@@ -156,10 +162,19 @@ std::string ExecuterPlanGep(const char* cleAttente) {
     } stockages;
     if (!stockages.Crees) return TraduireCle("GepImportInterrompu");
     ReinitialiserEtatGep();
+    OublierScolariteGep();
+    CreerSequencesNonComprises();
+    // the guidance wishes are staged in the guidance reference's rows, integrated after the run
+    struct LignesOrientationTemporaires {
+        bool Creees = LignesOrientationCreer();
+        ~LignesOrientationTemporaires() { LignesOrientationLiberer(); }
+    } orientations;
+    if (!orientations.Creees) return TraduireCle("GepImportInterrompu");
     std::string echec;
     PatienterPendantProcedure(TraduireCle(cleAttente), [&echec] {
         try {
             GepExecuterImport();
+            if (ChoixImportGep() & (kGepOrientations | kGepConstruction)) IntegrerLignesOrientation();
         } catch (const EchecImportGep& e) {
             echec = (e.Enregistrement > 0 ? FormaterTexte(TraduireCle("GepAbandonSource_SD"), {e.Fichier, int64_t{e.Enregistrement}})
                                           : FormaterTexte(TraduireCle("GepAbandonFichier_S"), {e.Fichier})) +
@@ -724,14 +739,38 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
     SauverInfosRepertoire();
     if (GepVerifierFichiers()) return;
     const uint8_t f = ChoixImportGep();
+    // the absences read replace the base's whole: the user hears how many go before anything changes
+    if (f & kGepAbsences) {
+        const uint32_t remplacees = CompterAbsencesRemplaceesGep();
+        if (remplacees > 0 &&
+            AfficherMessage(true, FormaterTexte(TraduireCle("GepAbsencesRemplacees_D"), {int64_t{remplacees}}), "", gmConfirmation,
+                            mbOui | mbNon) != vcl::mrYes)
+            return;
+    }
     std::string echec;
     {
         const TCrochetTable crochet;
         MarquerCrochetBase();
         echec = ExecuterPlanGep("EcnBaseGEP1LectureFichiers");
         if (echec.empty()) {
-            if (f & kGepNouveauxEleves) EcransImportGep.MettreAJourElevesApresImportGEP();
-            if (f & kGepAbsences) EcransImportGep.MettreEnCorrespondanceSequences();
+            // the pupils the files may share with the base under other details, then those made
+            // and those the files no longer hold
+            if (f & (kGepNouveauxEleves | kGepMAJEleves)) GepMettreEnCorrespondanceEleves();
+            if (f & kGepNouveauxEleves) {
+                std::vector<NouvelEleveGEP> nouveaux = GepNouveauxElevesCrees();
+                LongSet* horsGEP = GepElevesHorsGEP();
+                if (horsGEP && (!nouveaux.empty() || horsGEP->Nombre != 0))
+                    EcransImportGep.MettreAJourElevesApresImportGEP(std::move(nouveaux), *horsGEP);
+            }
+            if (f & kGepAbsences) {
+                // a matching screen closed without validating leaves the base as it was
+                if (NombreSequencesNonComprises() > 0 && EcransImportGep.MettreEnCorrespondanceSequences() != vcl::mrOk)
+                    echec = TraduireCle("GepCorrespondanceSequencesAbandonnee");
+                else
+                    GepRemplacerAbsences();
+            }
+        }
+        if (echec.empty()) {
             static constexpr std::pair<uint8_t, const char*> kHistorique[] = {{kGepOrientations, "5"}, {kGepAbsences, "4"},
                                                                              {kGepNouveauxEleves, "1"}, {kGepMAJEleves, "2"},
                                                                              {kGepNouveauxProfesseurs, "6"}, {kGepMAJProfesseurs, "3"}};
@@ -741,6 +780,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
         } else {
             RevenirAuCrochetBaseMarque();
         }
+        GepTerminerEleves();
     }
     ActualiserVueCourante(false, 0);
     if (!echec.empty()) {
@@ -781,7 +821,11 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 }
 
 void InitialiserChoixSourceImport() {
-    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "GepBilanTitre"); };
+    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImport(lignes, "GepBilanTitre"); };
+    EcransImportGep.MettreEnCorrespondanceSequences = [] { return MettreEnCorrespondanceSequences(); };
+    EcransImportGep.MettreAJourElevesApresImportGEP = [](std::vector<NouvelEleveGEP> nouveaux, LongSet& horsGEP) {
+        return MettreAJourElevesApresImportGEP(std::move(nouveaux), horsGEP);
+    };
     // a build needs no open base: the construction assistant runs it; its way stays grey until
     // every reader of the construction's plan is built
     if (GepLecteursDuChoixConstruits(kGepConstruction))

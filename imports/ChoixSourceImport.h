@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "imports/PlanImport.h"
+#include "tables/personnes/MiseAJourElevesGEP.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -97,8 +98,10 @@ private:
 // "nothing to do" until the screen is built: the hour-sequence matching of its absences, the new
 // pupils and the pupils it no longer holds; and its end report.
 struct EcransPourImportGep {
-    std::function<void()> MettreEnCorrespondanceSequences = [] {};
-    std::function<void()> MettreAJourElevesApresImportGEP = [] {};
+    // The modal result: 1 (mrOk) once the ranges are validated.
+    std::function<int()> MettreEnCorrespondanceSequences = [] { return 1; };
+    std::function<int(std::vector<NouvelEleveGEP> nouveaux, LongSet& elevesHorsGEP)> MettreAJourElevesApresImportGEP =
+        [](std::vector<NouvelEleveGEP>, LongSet&) { return 0; };
     std::function<void(const std::vector<LigneBilanImprimee>& lignes)> AfficherBilan = [](const std::vector<LigneBilanImprimee>&) {};
 };
 extern EcransPourImportGep EcransImportGep;

@@ -2,6 +2,8 @@
 
 #include "imports/ChoixSourceImport.h"
 #include "imports/FicheMessageConstruireBaseVyx.h"
+#include "imports/administratif/GepScolarite.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
@@ -15,6 +17,12 @@
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
+#include "imports/texte/FicheNewImport.h"
+#include "imports/texte/ImportEntreprises.h"
+#include "imports/texte/ImportGroupesEleves.h"
+#include "imports/texte/ImportMatieresProfesseursClasses.h"
+#include "imports/texte/ImportPersonnels.h"
+#include "imports/texte/ImportServices.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -26,6 +34,11 @@ void FinaliserBaseDbXMLModules() {}
 constexpr Module kModules[] = {
     // the text assistants' catalogue exists before any screen opens
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
+    {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
+    {"ImportMatieresProfesseursClasses", EnregistrerImportMatieresProfesseursClasses, FinaliserBaseDbXMLModules},
+    {"ImportServices", EnregistrerImportServices, FinaliserBaseDbXMLModules},
+    {"ImportPersonnels", EnregistrerImportPersonnels, FinaliserBaseDbXMLModules},
+    {"ImportEntreprises", EnregistrerImportEntreprises, FinaliserBaseDbXMLModules},
     {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
@@ -39,9 +52,12 @@ constexpr Module kModules[] = {
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
+    {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},
+    {"GepEleves", InitialiserGepEleves, FinaliserGepEleves},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
     {"CommandeImportStsWeb", InitialiserCommandeImportStsWeb, FinaliserCommandeImportStsWeb},
+    {"FicheNewImport", InitialiserFicheNewImport, FinaliserFicheNewImport},
 };
 } // namespace
 

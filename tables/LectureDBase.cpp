@@ -293,4 +293,10 @@ bool FichierDBase::LireLogique(const std::string& nom) const {
     return b == 0x01 || b == '1' || b == 'T' || b == 'V';
 }
 
+char FichierDBase::LireOctetLogique(const std::string& nom) const {
+    const auto* c = Acceder(nom, 'L', "DBaseErreurConversionEnBouleen");
+    if (!c || courant_ == 0) return 0;
+    return char(octets_[courant_ + c->Decalage]);
+}
+
 } // namespace tvl

@@ -81,6 +81,9 @@ public:
     TDateTime LireDateHeure(const std::string& nom) const;
     // True when the first byte is 0x01, "1", "T" or "V"; blank: False.
     bool LireLogique(const std::string& nom) const;
+    // The byte of a logical field as written ('T', 'F', '?', ' ' ...); 0 for a missing field or
+    // one of another type, after SignalerErreurDBase.
+    char LireOctetLogique(const std::string& nom) const;
 
 private:
     const ChampDBase* Chercher(const std::string& nom) const;

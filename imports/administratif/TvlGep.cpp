@@ -317,13 +317,17 @@ void LireFichierGep(const EtapeGep& e) {
             etat.NomFichier.clear();
         }
     } fin{etat};
+    // the walk forgets its record once an exception leaves it: the record is kept here
+    int32_t enregistrement = 0;
     try {
-        f.Parcourir([lecteur](const FichierDBase& fichier) { return lecteur(fichier); });
+        f.Parcourir([lecteur, &enregistrement](const FichierDBase& fichier) {
+            enregistrement = fichier.EnregistrementCourant();
+            return lecteur(fichier);
+        });
     } catch (const ErreurDBase& x) {
-        throw EchecImportGep(e.Nom, f.EnregistrementCourant(),
-                             FormaterTexte(TraduireCle("DBaseErreurConversionDonnees"), {e.Nom}) + "\n" + x.what());
+        throw EchecImportGep(e.Nom, enregistrement, FormaterTexte(TraduireCle("DBaseErreurConversionDonnees"), {e.Nom}) + "\n" + x.what());
     } catch (const EchecDBase& x) {
-        throw EchecImportGep(e.Nom, f.EnregistrementCourant(), x.what());
+        throw EchecImportGep(e.Nom, enregistrement, x.what());
     }
 }
 

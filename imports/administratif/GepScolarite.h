@@ -1,0 +1,39 @@
+#pragma once
+// The readers of what the older administrative database dates: the school year's first day, its
+// public holidays, its hour sequences and absence reasons, and the pupils' absences and lateness,
+// registered with the import under their names. Absences are kept aside with their sequence codes
+// until the sequences are matched with the base's places; then they replace the base's own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+// One absence (or lateness) read, waiting for its sequences' places.
+struct AbsenceGepLue {
+    uint32_t Eleve = 0; // record numbers
+    uint32_t Motif = 0;
+    std::string SequenceDebut, SequenceFin;
+    bool Absence = true; // false: a lateness
+    double DateDebut = 0, DateFin = 0;
+    int32_t Minutes = 0; // a lateness's length
+    std::string Source;  // file and record, for the report
+};
+const std::vector<AbsenceGepLue>& AbsencesGepLues();
+// The start of every run: the reasons, sequences and absences of an earlier run are forgotten.
+void OublierScolariteGep();
+
+// The lateness text of the old database ("08H25", "8h25", "08:25") as minutes after the start
+// hour (a time of day); -1 when the text is refused. A value below 0 or above 720 gives 0.
+int32_t MinutesRetardGep(const std::string& texte, double heureDebut);
+
+// The absences and lateness of the base that an import of absences replaces.
+uint32_t CompterAbsencesRemplaceesGep();
+// The base's absences and lateness deleted, then those read created on the places of their
+// sequences; one that has no place is left out with its reason in the report. The number created.
+uint32_t GepRemplacerAbsences();
+
+void InitialiserGepScolarite();
+void FinaliserGepScolarite();
+
+} // namespace tvl
