@@ -32,6 +32,9 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
+#include "tables/notes/TextesClasses.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/services/TvlMatieres.h"
@@ -42,6 +45,7 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 
@@ -163,6 +167,27 @@ std::string ClasseMaquetteReleve(uint32_t n) {
     const auto c = LireExport<Classe>(n);
     const auto m = c ? LireExport<MaquetteReleve>(c->MaquetteReleve) : std::nullopt;
     return m ? m->Nom.Texte() : "";
+}
+
+// The class's report-card template for the period of the averages shown; without one, the first
+// template by name.
+std::string ClasseBulletin(uint32_t n) {
+    uint32_t maquette = 0;
+    const uint32_t periode = AffichagePeriodes.Selection.Periode;
+    if (periode) SurEnregistrement(UniteClasses(), n, [&] { maquette = RecupererBulletinPeriodeClasse(periode); });
+    std::optional<Bulletin> b = maquette ? LireExport<Bulletin>(maquette) : std::nullopt;
+    if (!b) {
+        const std::vector<uint32_t> maquettes = NumerosDansIndex(UniteBulletins(), 2);
+        if (!maquettes.empty()) b = LireExport<Bulletin>(maquettes.front());
+    }
+    return b ? b->Nom.Texte() : "";
+}
+// The council date of the period of the averages shown, when the class follows that period's
+// scheme and the date is set; empty over the year.
+std::string ClasseDateConseil(uint32_t n) {
+    std::string t;
+    SurEnregistrement(UniteClasses(), n, [&] { LireDateConseilClasseCourante(AffichagePeriodes.Selection, t); });
+    return t;
 }
 
 // ---- groups
@@ -470,7 +495,8 @@ constexpr ValeurExport kValeursClasses[] = {
     {"Ident", ClasseIdent}, {"ColClasseNom", ClasseNom}, {"ColClasseEffectif", EffectifExport},
     {"ColClasseNiveau", ClasseNiveau}, {"ColClasseNotation", ClasseNotation},
     {"ColClasseProfPrincipal", ClasseProfPrincipal}, {"ColClasseProfPrincipal2", ClasseProfPrincipal2},
-    {"ColClasseMaquetteReleve", ClasseMaquetteReleve},
+    {"ColClasseBulletin", ClasseBulletin}, {"ColClasseMaquetteReleve", ClasseMaquetteReleve},
+    {"ColClasseDateConseil", ClasseDateConseil},
 };
 constexpr ValeurExport kValeursGroupes[] = {
     {"Ident", GroupeIdent}, {"ColGroupeNom", GroupeNom}, {"ColGroupeClasse", GroupeClasse},

@@ -17,6 +17,7 @@
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl {
 namespace {
@@ -208,6 +209,24 @@ TEST_F(ValeursExport, TheUsersCursorsAreLeftWhereTheyStood) {
     Exporter(kGenreExportEleves, kChampsEleves, 2, ";", true, Chemin("E.TXT"));
     EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), eleve);
     EXPECT_EQ(StockageNumeroRecordCourant(UniteClasses().Table()), classe6B_);
+}
+
+// The council date of the period of the averages shown for a class of that period's scheme; none
+// over the year. The report-card template: the class's for the period, else the first by name.
+TEST_F(ValeursExport, ClassesCouncilDateAndReportCard) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6A_));
+    ASSERT_TRUE(ModifierDateConseilClasse(1, false, Date(3, 12, 2026)));
+    const SelectionPeriode garde = AffichagePeriodes.Selection;
+    // the first trimester
+    CalculerSelectionPeriode(PeriodeDuRangStandard(1, 1), AffichagePeriodes.Selection);
+    const std::vector<std::string> champs = {"ColClasseNom", "ColClasseDateConseil", "ColClasseBulletin"};
+    const std::string parPeriode = Lignes(Exporter(kGenreExportClasses, champs, 2, ";", false, Chemin("CLA.TXT")));
+    AffichagePeriodes.Selection = SelectionPeriode{};
+    const std::string surLAnnee = Lignes(Exporter(kGenreExportClasses, champs, 2, ";", false, Chemin("CLA.TXT")));
+    AffichagePeriodes.Selection = garde;
+    // the new base's one template
+    EXPECT_EQ(parPeriode, "6A;" + DateEnTexteCourt(Date(3, 12, 2026)) + ";Standard\r\n6B;;Standard\r\n");
+    EXPECT_EQ(surLAnnee, "6A;;Standard\r\n6B;;Standard\r\n");
 }
 
 // Each row of the services list once, in its order: a teacher without civility starts with a space.
