@@ -27,6 +27,7 @@
 #include "controls/VclListeTriee.h"
 #include "foundation/Trace.h"
 #include "imports/exports/ParcoursExport.h"
+#include "imports/texte/FicheProgression.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/texte/ListeDonneesImportExportFormat.h"
 #include "objectdb/Traduction.h"
@@ -613,7 +614,10 @@ bool TFicheNewExport::Exporter(uint8_t destination, int32_t limite) {
         termine = true;
         fin(x);
     };
+    // a run without a line limit shows its progress
+    if (limite == 0) OuvrirFicheProgression(this, TraduireCle(destination == 1 ? "EcnExportTraitementEnCours" : "EcnExportExportEnCours"));
     c.Exporter(0, limite);
+    if (limite == 0) FermerFicheProgression();
     etat.Apercu = nullptr;
     c.SurFinExport = fin;
     if (destination == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basefile/FamillesTables.h"
+#include "imports/texte/FicheProgression.h"
 #include "imports/texte/VclImportExport.h"
 #include "dialogs/LignesMaitresDeStage.h"
 #include "platform/windows/Collation.h"
@@ -169,11 +170,15 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         // the dBase writer fires no start event
         if (c.TypeFichier == 1) c.SurDebutExport(c);
         if (e.Apercu && c.Destination == 1 && c.AvecEntete()) e.Apercu->push_back(c.Entete());
+        e.Pas = 0;
         return AllerAuRangExport(e, 0);
     };
     composant.SurAvancer = [](TVyxFichierExport& c) {
         EtatParcoursExport& e = ParcoursExport();
         if (e.Apercu && c.Destination == 1) e.Apercu->push_back(c.LigneCourante());
+        // the bar moves only while the assistant has opened the window
+        const int32_t total = int32_t(e.Numeros.size());
+        AvancerFicheProgression(nullptr, std::min(++e.Pas, total), total, false);
         return AllerAuRangExport(e, e.Rang + 1);
     };
     composant.SurFinExport = [](TVyxFichierExport&) {

@@ -42,6 +42,7 @@ struct EtatParcoursExport {
     // class and group head counts over the current period, by record number
     std::map<uint32_t, uint32_t> Effectifs;
     char SeparateurGroupe = ' ';
+    int32_t Pas = 0; // lines written since the first record, for the progress window
     // The preview's lines (header first when asked), filled when the component writes to its strings.
     std::vector<std::string>* Apercu = nullptr;
 };

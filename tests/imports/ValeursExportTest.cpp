@@ -18,6 +18,7 @@
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/structure/SelectionPeriodes.h"
+#include "imports/texte/FicheProgression.h"
 
 namespace tvl {
 namespace {
@@ -209,6 +210,21 @@ TEST_F(ValeursExport, TheUsersCursorsAreLeftWhereTheyStood) {
     Exporter(kGenreExportEleves, kChampsEleves, 2, ";", true, Chemin("E.TXT"));
     EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), eleve);
     EXPECT_EQ(StockageNumeroRecordCourant(UniteClasses().Table()), classe6B_);
+}
+
+// The walk moves the progress window's bar to its end when the assistant has opened it, and opens
+// none by itself.
+TEST_F(ValeursExport, TheWalkMovesTheOpenProgressWindow) {
+    Exporter(kGenreExportResponsables, {"ColResponsableNom"}, 2, ";", false, Chemin("EXP_RES.TXT"));
+    EXPECT_EQ(FicheProgressionOuverte(), nullptr);
+    OuvrirFicheProgression(nullptr, "Exportation en cours...");
+    TFicheProgression* f = FicheProgressionOuverte();
+    ASSERT_NE(f, nullptr);
+    AvancerFicheProgression(nullptr, 0, 5, false);
+    ASSERT_EQ(f->Gauge->Position(), 0);
+    Exporter(kGenreExportResponsables, {"ColResponsableNom"}, 2, ";", false, Chemin("EXP_RES.TXT"));
+    EXPECT_EQ(f->Gauge->Position(), 100);
+    FermerFicheProgression();
 }
 
 // The council date of the period of the averages shown for a class of that period's scheme; none
