@@ -27,6 +27,7 @@
 #include "controls/VclListeTriee.h"
 #include "foundation/Trace.h"
 #include "imports/exports/ParcoursExport.h"
+#include "imports/texte/FicheProgression.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/texte/ListeDonneesImportExportFormat.h"
 #include "objectdb/Traduction.h"
@@ -302,7 +303,8 @@ TFicheNewExport::~TFicheNewExport() {
 
 TVyxFichierExport& TFicheNewExport::Composant() { return composant_; }
 
-// Kinds the user may export: those whose walk is built, the inspectors for an administrator only.
+// Kinds the user may export: those whose walk is built, the inspectors for an administrator only,
+// internship masters and companies when the base uses internships.
 void TFicheNewExport::InitialiserDonneesAExporter() {
     TListeDonneesImportExportTVL* liste = ListeDonneesImportExport();
     if (!liste) return;
@@ -310,6 +312,8 @@ void TFicheNewExport::InitialiserDonneesAExporter() {
         const bool construit = GenreExportConstruit(d->Ident);
         bool permis = construit;
         if (d->Ident == kGenreExportInspecteurs) permis = permis && AdministrationEcrans.EstAdministrateur();
+        if (d->Ident == kGenreExportMaitresDeStage || d->Ident == kGenreExportEntreprises)
+            permis = permis && AdministrationEcrans.ActiviteEntreprises();
         // a connected teacher exports his notebook only
         if (ModeEnseignant()) permis = permis && d->Ident == kGenreCahierDeTextesExport;
         if (d->Ident != 10) d->SetDisponible(kSensExport, permis);
@@ -610,7 +614,10 @@ bool TFicheNewExport::Exporter(uint8_t destination, int32_t limite) {
         termine = true;
         fin(x);
     };
+    // a run without a line limit shows its progress
+    if (limite == 0) OuvrirFicheProgression(this, TraduireCle(destination == 1 ? "EcnExportTraitementEnCours" : "EcnExportExportEnCours"));
     c.Exporter(0, limite);
+    if (limite == 0) FermerFicheProgression();
     etat.Apercu = nullptr;
     c.SurFinExport = fin;
     if (destination == 0) {

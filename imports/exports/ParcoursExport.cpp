@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "basefile/FamillesTables.h"
+#include "imports/texte/FicheProgression.h"
 #include "imports/texte/VclImportExport.h"
+#include "dialogs/LignesMaitresDeStage.h"
 #include "platform/windows/Collation.h"
 #include "tables/NumerosTables.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
@@ -27,7 +31,8 @@ EtatParcoursExport& ParcoursExport() {
 bool GenreExportConstruit(int32_t genre) {
     switch (genre) {
     case kGenreExportMatieres: case kGenreExportProfesseurs: case kGenreExportClasses: case kGenreExportGroupes:
-    case kGenreExportEleves: case kGenreExportResponsables: case kGenreExportPersonnels: case kGenreExportInspecteurs: return true;
+    case kGenreExportEleves: case kGenreExportServices: case kGenreExportResponsables: case kGenreExportMaitresDeStage:
+    case kGenreExportEntreprises: case kGenreExportPersonnels: case kGenreExportInspecteurs: return true;
     default: return false;
     }
 }
@@ -92,6 +97,31 @@ void ResponsablesExportes(EtatParcoursExport& e) {
     }
 }
 
+// The internship masters as their open list shows them; otherwise those of the pupils of every
+// active class over the school year, each once.
+std::vector<uint32_t> MaitresDeStageExportes() {
+    const ListeMaitresDeStageMontree montree = LireListeMaitresDeStageMontree();
+    if (montree.Construite) return montree.Maitres;
+    std::vector<uint32_t> classes;
+    if (UniteClasses().Table())
+        classes = NumerosDuParcours(UniteClasses(), [](auto rappel, void* d) { return ClassesParcourirActives(rappel, d); });
+    return MaitresDeStageDesClasses(classes);
+}
+
+// The rows of a services list of every service, in the list's order, built in storage of the run's
+// own so that the services screen keeps its list.
+void ServicesExportes(EtatParcoursExport& e) {
+    TListeServices propre;
+    {
+        TListeServicesPropre garde(propre);
+        ConstruireListeServices(kListeParMatieres, NumerosDansIndex(UniteMatieres(), 1), true, 0);
+        TrierListeServices("", "");
+    }
+    e.LignesServices = propre.Lignes;
+    e.Numeros.clear();
+    for (const LigneService& l : e.LignesServices) e.Numeros.push_back(l.Service);
+}
+
 bool AllerAuRangExport(EtatParcoursExport& e, size_t rang) {
     e.Rang = rang;
     e.Courant = rang < e.Numeros.size() ? e.Numeros[rang] : 0;
@@ -113,6 +143,8 @@ std::vector<uint32_t> EnregistrementsExportes(int32_t genre) {
     case kGenreExportEleves:
         return SansHistoriquesExport<Eleve>(
                 NumerosDuParcours(UniteEleves(), [](auto rappel, void* d) { return ElevesParcourirExtraits(rappel, d); }));
+    case kGenreExportMaitresDeStage: return MaitresDeStageExportes();
+    case kGenreExportEntreprises: return NumerosDansIndex(UniteEntreprises(), 2);
     case kGenreExportPersonnels: return AgentsExportes(false);
     case kGenreExportInspecteurs: return AgentsExportes(true);
     default: return {};
@@ -125,7 +157,9 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         e.Genre = genre;
         e.Numeros = EnregistrementsExportes(genre);
         e.Responsables.clear();
+        e.LignesServices.clear();
         if (genre == kGenreExportResponsables) ResponsablesExportes(e);
+        if (genre == kGenreExportServices) ServicesExportes(e);
         if (genre == kGenreExportClasses || genre == kGenreExportGroupes) CompterEffectifsExport(e);
         AllerAuRangExport(e, 0);
     };
@@ -136,11 +170,15 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         // the dBase writer fires no start event
         if (c.TypeFichier == 1) c.SurDebutExport(c);
         if (e.Apercu && c.Destination == 1 && c.AvecEntete()) e.Apercu->push_back(c.Entete());
+        e.Pas = 0;
         return AllerAuRangExport(e, 0);
     };
     composant.SurAvancer = [](TVyxFichierExport& c) {
         EtatParcoursExport& e = ParcoursExport();
         if (e.Apercu && c.Destination == 1) e.Apercu->push_back(c.LigneCourante());
+        // the bar moves only while the assistant has opened the window
+        const int32_t total = int32_t(e.Numeros.size());
+        AvancerFicheProgression(nullptr, std::min(++e.Pas, total), total, false);
         return AllerAuRangExport(e, e.Rang + 1);
     };
     composant.SurFinExport = [](TVyxFichierExport&) {
@@ -148,6 +186,7 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         e.Genre = -1;
         e.Numeros.clear();
         e.Responsables.clear();
+        e.LignesServices.clear();
         e.Effectifs.clear();
         e.Courant = 0;
     };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/notes/ListeServices.h"
+
 namespace tvl {
 
 class TVyxFichierExport;
@@ -19,7 +21,10 @@ constexpr int32_t kGenreExportProfesseurs = 1;
 constexpr int32_t kGenreExportClasses = 2;
 constexpr int32_t kGenreExportGroupes = 3;
 constexpr int32_t kGenreExportEleves = 4;
+constexpr int32_t kGenreExportServices = 5;
 constexpr int32_t kGenreExportResponsables = 9;
+constexpr int32_t kGenreExportMaitresDeStage = 11;
+constexpr int32_t kGenreExportEntreprises = 12;
 constexpr int32_t kGenreExportPersonnels = 13;
 constexpr int32_t kGenreExportInspecteurs = 14;
 
@@ -32,9 +37,12 @@ struct EtatParcoursExport {
     // Guardians: which of the record's two guardians each line is (0 or 1), beside Numeros.
     std::vector<uint8_t> Responsables;
     uint8_t ResponsableCourant = 0;
+    // Services: the rows of the services list, beside Numeros (their services).
+    std::vector<LigneService> LignesServices;
     // class and group head counts over the current period, by record number
     std::map<uint32_t, uint32_t> Effectifs;
     char SeparateurGroupe = ' ';
+    int32_t Pas = 0; // lines written since the first record, for the progress window
     // The preview's lines (header first when asked), filled when the component writes to its strings.
     std::vector<std::string>* Apercu = nullptr;
 };

@@ -1,5 +1,5 @@
 // The text each exported field writes for the record of the line: subjects, teachers, classes,
-// groups, pupils, staff and inspectors. Records are read as values by their numbers; the rules that
+// groups, pupils, services, guardians, internship masters, companies, staff and inspectors. Records are read as values by their numbers; the rules that
 // work on a current record run with it made current for their time only.
 #include <algorithm>
 #include <array>
@@ -19,6 +19,7 @@
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
@@ -31,13 +32,20 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
+#include "tables/notes/TextesClasses.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 
@@ -159,6 +167,27 @@ std::string ClasseMaquetteReleve(uint32_t n) {
     const auto c = LireExport<Classe>(n);
     const auto m = c ? LireExport<MaquetteReleve>(c->MaquetteReleve) : std::nullopt;
     return m ? m->Nom.Texte() : "";
+}
+
+// The class's report-card template for the period of the averages shown; without one, the first
+// template by name.
+std::string ClasseBulletin(uint32_t n) {
+    uint32_t maquette = 0;
+    const uint32_t periode = AffichagePeriodes.Selection.Periode;
+    if (periode) SurEnregistrement(UniteClasses(), n, [&] { maquette = RecupererBulletinPeriodeClasse(periode); });
+    std::optional<Bulletin> b = maquette ? LireExport<Bulletin>(maquette) : std::nullopt;
+    if (!b) {
+        const std::vector<uint32_t> maquettes = NumerosDansIndex(UniteBulletins(), 2);
+        if (!maquettes.empty()) b = LireExport<Bulletin>(maquettes.front());
+    }
+    return b ? b->Nom.Texte() : "";
+}
+// The council date of the period of the averages shown, when the class follows that period's
+// scheme and the date is set; empty over the year.
+std::string ClasseDateConseil(uint32_t n) {
+    std::string t;
+    SurEnregistrement(UniteClasses(), n, [&] { LireDateConseilClasseCourante(AffichagePeriodes.Selection, t); });
+    return t;
 }
 
 // ---- groups
@@ -326,6 +355,88 @@ std::string RespLigneFixe(uint32_t n) { auto b = ResponsableDeLaLigne(n); return
 std::string RespLignePortable(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelPortable.Texte() : ""; }
 std::string RespLigneBureau(uint32_t n) { auto b = ResponsableDeLaLigne(n); return b ? b->TelBureau.Texte() : ""; }
 
+// ---- services: the line's row of the services list
+
+const LigneService* LigneServiceExport() {
+    const EtatParcoursExport& e = ParcoursExport();
+    return e.Rang < e.LignesServices.size() ? &e.LignesServices[e.Rang] : nullptr;
+}
+std::string ServiceMatiere(uint32_t) { auto l = LigneServiceExport(); return l ? MatiereLibelle(l->Matiere) : ""; }
+std::string ServiceSousMatiere(uint32_t) {
+    const auto* l = LigneServiceExport();
+    const auto s = l && l->SousService ? LireExport<SousMatiere>(l->SousMatiere) : std::nullopt;
+    return s ? s->Libelle.Texte() : "";
+}
+std::string ServiceClasse(uint32_t) { auto l = LigneServiceExport(); return l && l->Classe ? ClasseNom(l->Classe) : ""; }
+std::string ServiceGroupe(uint32_t) {
+    const auto* l = LigneServiceExport();
+    const auto g = l && l->Groupe ? LireExport<Groupe>(l->Groupe) : std::nullopt;
+    return g ? g->Nom.Texte() : "";
+}
+// Civility and a space (at most 21), the name (51), a space (52), the first name (68): a teacher
+// without civility starts with a space.
+std::string ServiceProfesseur(uint32_t) {
+    const auto* l = LigneServiceExport();
+    const auto p = l && l->Professeur ? LireExport<Professeur>(l->Professeur) : std::nullopt;
+    if (!p) return {};
+    auto borner = [](std::string& t, size_t n) { if (t.size() > n) t.resize(n); };
+    std::string t = CiviliteExport(p->Civilite) + " ";
+    borner(t, 21);
+    t += p->Nom.Texte();
+    borner(t, 51);
+    t += ' ';
+    borner(t, 52);
+    t += p->Prenom.Texte();
+    borner(t, 68);
+    return t;
+}
+std::string ServiceFacultatif(uint32_t) { auto l = LigneServiceExport(); return l ? (l->Facultatif ? "OUI" : "NON") : ""; }
+// As the services list shows the row's tests.
+std::string ServiceNombreDevoirs(uint32_t) {
+    const auto* l = LigneServiceExport();
+    if (!l || l->NombreDevoirsService <= 0) return {};
+    return (l->NombreDevoirs < 0 ? std::string("xx") : std::to_string(l->NombreDevoirs)) + "/" + std::to_string(l->NombreDevoirsService);
+}
+// A main service's general coefficient in its class for the period of the selection; a
+// sub-service and a service without class carry none of their own.
+std::string ServiceCoefficient(uint32_t n) {
+    const auto* l = LigneServiceExport();
+    if (!l || l->SousService || !l->Classe) return {};
+    TNote v = 0;
+    bool lu = false;
+    SurEnregistrement(UniteServices(), n, [&] {
+        v = CoefficientGeneralDuService(0, 0, PeriodeCoefficient(PeriodeDeLaSelection()));
+        lu = true;
+    });
+    return lu ? MoyenneEnTexte(v, false) : std::string();
+}
+
+// ---- internship masters and companies
+
+std::string MaitreCiv(uint32_t n) { auto m = LireExport<MaitreDeStage>(n); return m ? CiviliteExport(m->Civilite) : ""; }
+std::string MaitreNom(uint32_t n) { auto m = LireExport<MaitreDeStage>(n); return m ? m->Nom.Texte() : ""; }
+std::string MaitrePrenom(uint32_t n) { auto m = LireExport<MaitreDeStage>(n); return m ? m->Prenoms.Texte() : ""; }
+std::string MaitreEMail(uint32_t n) { auto m = LireExport<MaitreDeStage>(n); return m ? m->Email.Texte() : ""; }
+std::string MaitreTelFixe(uint32_t n) { auto m = LireExport<MaitreDeStage>(n); return m ? m->TelFixe.Texte() : ""; }
+std::string MaitreTelPort(uint32_t n) { auto m = LireExport<MaitreDeStage>(n); return m ? m->TelPort.Texte() : ""; }
+std::optional<Entreprise> EntrepriseDuMaitreExport(uint32_t n) {
+    const auto m = LireExport<MaitreDeStage>(n);
+    return m && m->Entreprise ? LireExport<Entreprise>(m->Entreprise) : std::nullopt;
+}
+// A company's own fields (K: 0 name, 1 to 4 address lines, 5 postcode, 6 town).
+template <int K>
+std::string TexteEntrepriseExport(const std::optional<Entreprise>& e) {
+    if (!e) return {};
+    if constexpr (K == 0) return e->RaisonSociale.Texte();
+    else if constexpr (K <= 4) return e->Adresse[K - 1].Texte();
+    else if constexpr (K == 5) return e->CodePostal.Texte();
+    else return e->Ville.Texte();
+}
+template <int K>
+std::string MaitreEntreprise(uint32_t n) { return TexteEntrepriseExport<K>(EntrepriseDuMaitreExport(n)); }
+template <int K>
+std::string EntrepriseExport(uint32_t n) { return TexteEntrepriseExport<K>(LireExport<Entreprise>(n)); }
+
 // ---- staff and inspectors
 
 std::optional<InfosAgent> InfosDeLAgentExport(uint32_t n) {
@@ -384,7 +495,8 @@ constexpr ValeurExport kValeursClasses[] = {
     {"Ident", ClasseIdent}, {"ColClasseNom", ClasseNom}, {"ColClasseEffectif", EffectifExport},
     {"ColClasseNiveau", ClasseNiveau}, {"ColClasseNotation", ClasseNotation},
     {"ColClasseProfPrincipal", ClasseProfPrincipal}, {"ColClasseProfPrincipal2", ClasseProfPrincipal2},
-    {"ColClasseMaquetteReleve", ClasseMaquetteReleve},
+    {"ColClasseBulletin", ClasseBulletin}, {"ColClasseMaquetteReleve", ClasseMaquetteReleve},
+    {"ColClasseDateConseil", ClasseDateConseil},
 };
 constexpr ValeurExport kValeursGroupes[] = {
     {"Ident", GroupeIdent}, {"ColGroupeNom", GroupeNom}, {"ColGroupeClasse", GroupeClasse},
@@ -435,6 +547,26 @@ constexpr ValeurExport kValeursResponsables[] = {
     {"ColResponsableFixe", RespLigneFixe}, {"ColResponsablePortable", RespLignePortable},
     {"ColResponsableBureau", RespLigneBureau},
 };
+constexpr ValeurExport kValeursServices[] = {
+    {"ColServiceMatiere", ServiceMatiere}, {"ColServiceSousMatiere", ServiceSousMatiere},
+    {"ColServiceEleve", ServiceClasse}, {"ColServiceGroupe", ServiceGroupe},
+    {"ColServiceProfesseur", ServiceProfesseur}, {"ColServiceFacultatif", ServiceFacultatif},
+    {"ColServiceNombreDevoirs", ServiceNombreDevoirs}, {"ColServiceCoefficientGeneral", ServiceCoefficient},
+};
+constexpr ValeurExport kValeursMaitresDeStage[] = {
+    {"ColMaitreDeStageCiv", MaitreCiv}, {"ColMaitreDeStageNom", MaitreNom}, {"ColMaitreDeStagePrenom", MaitrePrenom},
+    {"ColMaitreDeStageEMail", MaitreEMail}, {"ColMaitreDeStageTelFixe", MaitreTelFixe},
+    {"ColMaitreDeStageTelPort", MaitreTelPort}, {"ColMaitreDeStageRaisonEntrep", MaitreEntreprise<0>},
+    {"ColMaitreDeStageAdres1Entrep", MaitreEntreprise<1>}, {"ColMaitreDeStageAdres2Entrep", MaitreEntreprise<2>},
+    {"ColMaitreDeStageAdres3Entrep", MaitreEntreprise<3>}, {"ColMaitreDeStageAdres4Entrep", MaitreEntreprise<4>},
+    {"ColMaitreDeStageCPostalEntrep", MaitreEntreprise<5>}, {"ColMaitreDeStageVilleEntrep", MaitreEntreprise<6>},
+};
+constexpr ValeurExport kValeursEntreprises[] = {
+    {"ColMaitreDeStageRaisonEntrep", EntrepriseExport<0>}, {"ColMaitreDeStageAdres1Entrep", EntrepriseExport<1>},
+    {"ColMaitreDeStageAdres2Entrep", EntrepriseExport<2>}, {"ColMaitreDeStageAdres3Entrep", EntrepriseExport<3>},
+    {"ColMaitreDeStageAdres4Entrep", EntrepriseExport<4>}, {"ColMaitreDeStageCPostalEntrep", EntrepriseExport<5>},
+    {"ColMaitreDeStageVilleEntrep", EntrepriseExport<6>},
+};
 constexpr ValeurExport kValeursPersonnels[] = {
     {"Ident", AgentIdent}, {"ColPersonnelCivilite", AgentCivilite}, {"ColPersonnelNom", AgentNom},
     {"ColPersonnelPrenoms", AgentPrenoms}, {"ColPersonnelFonction", AgentFonction},
@@ -460,7 +592,8 @@ constexpr GenreValeursExport kGenresValeurs[] = {
     GenreExport(kGenreExportMatieres, kValeursMatieres),       GenreExport(kGenreExportProfesseurs, kValeursProfesseurs),
     GenreExport(kGenreExportClasses, kValeursClasses),         GenreExport(kGenreExportGroupes, kValeursGroupes),
     GenreExport(kGenreExportEleves, kValeursEleves),           GenreExport(kGenreExportResponsables, kValeursResponsables),
-    GenreExport(kGenreExportPersonnels, kValeursPersonnels),
+    GenreExport(kGenreExportServices, kValeursServices),       GenreExport(kGenreExportMaitresDeStage, kValeursMaitresDeStage),
+    GenreExport(kGenreExportEntreprises, kValeursEntreprises), GenreExport(kGenreExportPersonnels, kValeursPersonnels),
     GenreExport(kGenreExportInspecteurs, kValeursInspecteurs),
 };
 

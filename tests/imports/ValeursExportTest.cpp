@@ -1,7 +1,7 @@
 // The export of the school's records through the catalogue and the record walks: golden files of the
 // pupils in separated text, fixed width and dBase, a value holding the separator, a quote and a line
-// break, the subjects, classes and groups, the of-age rule the lists use, and the user's cursors
-// left where they stood.
+// break, the subjects, classes and groups, services, internship masters and companies, staff and
+// inspectors, the of-age rule the lists use, and the user's cursors left where they stood.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +13,12 @@
 #include "people/pupils/ColonnesEleve.h"
 #include "tables/LectureDBase.h"
 #include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlInfosAgent.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "imports/texte/FicheProgression.h"
 
 namespace tvl {
 namespace {
@@ -204,6 +210,113 @@ TEST_F(ValeursExport, TheUsersCursorsAreLeftWhereTheyStood) {
     Exporter(kGenreExportEleves, kChampsEleves, 2, ";", true, Chemin("E.TXT"));
     EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), eleve);
     EXPECT_EQ(StockageNumeroRecordCourant(UniteClasses().Table()), classe6B_);
+}
+
+// The walk moves the progress window's bar to its end when the assistant has opened it, and opens
+// none by itself.
+TEST_F(ValeursExport, TheWalkMovesTheOpenProgressWindow) {
+    Exporter(kGenreExportResponsables, {"ColResponsableNom"}, 2, ";", false, Chemin("EXP_RES.TXT"));
+    EXPECT_EQ(FicheProgressionOuverte(), nullptr);
+    OuvrirFicheProgression(nullptr, "Exportation en cours...");
+    TFicheProgression* f = FicheProgressionOuverte();
+    ASSERT_NE(f, nullptr);
+    AvancerFicheProgression(nullptr, 0, 5, false);
+    ASSERT_EQ(f->Gauge->Position(), 0);
+    Exporter(kGenreExportResponsables, {"ColResponsableNom"}, 2, ";", false, Chemin("EXP_RES.TXT"));
+    EXPECT_EQ(f->Gauge->Position(), 100);
+    FermerFicheProgression();
+}
+
+// The council date of the period of the averages shown for a class of that period's scheme; none
+// over the year. The report-card template: the class's for the period, else the first by name.
+TEST_F(ValeursExport, ClassesCouncilDateAndReportCard) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6A_));
+    ASSERT_TRUE(ModifierDateConseilClasse(1, false, Date(3, 12, 2026)));
+    const SelectionPeriode garde = AffichagePeriodes.Selection;
+    // the first trimester
+    CalculerSelectionPeriode(PeriodeDuRangStandard(1, 1), AffichagePeriodes.Selection);
+    const std::vector<std::string> champs = {"ColClasseNom", "ColClasseDateConseil", "ColClasseBulletin"};
+    const std::string parPeriode = Lignes(Exporter(kGenreExportClasses, champs, 2, ";", false, Chemin("CLA.TXT")));
+    AffichagePeriodes.Selection = SelectionPeriode{};
+    const std::string surLAnnee = Lignes(Exporter(kGenreExportClasses, champs, 2, ";", false, Chemin("CLA.TXT")));
+    AffichagePeriodes.Selection = garde;
+    // the new base's one template
+    EXPECT_EQ(parPeriode, "6A;" + DateEnTexteCourt(Date(3, 12, 2026)) + ";Standard\r\n6B;;Standard\r\n");
+    EXPECT_EQ(surLAnnee, "6A;;Standard\r\n6B;;Standard\r\n");
+}
+
+// Each row of the services list once, in its order: a teacher without civility starts with a space.
+TEST_F(ValeursExport, ServicesOfTheServicesList) {
+    EXPECT_EQ(Lignes(Exporter(kGenreExportServices,
+                              {"ColServiceMatiere", "ColServiceSousMatiere", "ColServiceEleve", "ColServiceGroupe",
+                               "ColServiceProfesseur", "ColServiceFacultatif", "ColServiceCoefficientGeneral"},
+                              2, ";", true, Chemin("EXP_SER.TXT"))),
+              "Matière;Sous-matière;Classes;Groupe;Professeurs du service;Facultatif;Coefficient\r\n"
+              "ANGLAIS LV1;;6A;; PROF Anglais;NON;1,00\r\n"
+              "ANGLAIS LV1;;6B;; PROF Anglais;NON;1,00\r\n");
+}
+
+// The masters of the pupils of the active classes, with their company's data; a master without a
+// company writes empty company fields. Companies by name.
+TEST_F(ValeursExport, InternshipMastersAndCompanies) {
+    ASSERT_TRUE(CreerEntreprise("ZINC ET FILS"));
+    const uint32_t zinc = NumeroCourant(UniteEntreprises());
+    Entreprise image = EntrepriseCourante();
+    image.Adresse[0].Affecter("1 quai Nord");
+    image.CodePostal.Affecter("75001");
+    image.Ville.Affecter("PARIS");
+    ASSERT_TRUE(ModifierEntreprise(image));
+    ASSERT_TRUE(CreerEntreprise("ATELIER; \"A\""));
+    ASSERT_TRUE(CreerMaitreDeStage("MAITRE", "Alice"));
+    const uint32_t alice = NumeroCourant(UniteMaitresDeStage());
+    ASSERT_TRUE(ModifierEntrepriseMaitreDeStage(zinc));
+    ASSERT_TRUE(ModifierEmailMaitreDeStage("alice@essai.invalid"));
+    ASSERT_TRUE(CreerMaitreDeStage("SEUL", "Bob"));
+    const uint32_t bob = NumeroCourant(UniteMaitresDeStage());
+    ASSERT_TRUE(CreerMaitreDeStage("SANS", "Stagiaire"));
+    NouvelEleve("STAGE", "Un", Date(1, 2, 2010), classe6A_, [&](Eleve& e) { e.MaitreStage = alice; });
+    NouvelEleve("STAGE", "Deux", Date(1, 2, 2010), classe6B_, [&](Eleve& e) { e.MaitreStage = bob; });
+    const std::string maitres =
+            Lignes(Exporter(kGenreExportMaitresDeStage,
+                            {"ColMaitreDeStageNom", "ColMaitreDeStagePrenom", "ColMaitreDeStageEMail", "ColMaitreDeStageRaisonEntrep",
+                             "ColMaitreDeStageAdres1Entrep", "ColMaitreDeStageCPostalEntrep", "ColMaitreDeStageVilleEntrep"},
+                            2, ";", false, Chemin("EXP_MDS.TXT")));
+    EXPECT_NE(maitres.find("MAITRE;Alice;alice@essai.invalid;ZINC ET FILS;1 quai Nord;75001;PARIS\r\n"), std::string::npos) << maitres;
+    EXPECT_NE(maitres.find("SEUL;Bob;;;;;\r\n"), std::string::npos) << maitres;
+    EXPECT_EQ(maitres.find("SANS"), std::string::npos) << maitres;
+    EXPECT_EQ(Lignes(Exporter(kGenreExportEntreprises, {"ColMaitreDeStageRaisonEntrep", "ColMaitreDeStageVilleEntrep"}, 2, ";", true,
+                              Chemin("EXP_ENT.TXT"))),
+              "Entreprise;Ville\r\n\"ATELIER; \"\"A\"\"\";\r\nZINC ET FILS;PARIS\r\n");
+}
+
+// Staff and inspectors apart: the inspectors' function sorts a member into the inspectors only.
+TEST_F(ValeursExport, StaffAndInspectorsGolden) {
+    if (!RecupererFonctionIPR()) CreerFonctionsParDefaut();
+    const uint32_t ipr = RecupererFonctionIPR();
+    ASSERT_NE(ipr, 0u);
+    ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
+    ASSERT_TRUE(ModifierExtraitAgentCourant(true));
+    ASSERT_TRUE(ModifierAutorisationSanctionAgent(true));
+    ASSERT_TRUE(ModifierEmailInfosAgent("paul@essai.invalid"));
+    ASSERT_TRUE(ModifierVilleInfosAgent("LYON"));
+    ASSERT_TRUE(CreerAgent("INSPECT", "Iris"));
+    ASSERT_TRUE(ModifierExtraitAgentCourant(true));
+    ASSERT_TRUE(ModifierFonctionAgent(ipr));
+    ASSERT_TRUE(ModifierTelPortInfosAgent("0600000001"));
+    ASSERT_TRUE(CreerAgent("HORS", "Extraction"));
+    ASSERT_TRUE(ModifierExtraitAgentCourant(false));
+    // the base's own members (one a function) come too, as extracted
+    const std::string personnels = Lignes(Exporter(kGenreExportPersonnels,
+                                                   {"ColPersonnelNom", "ColPersonnelPrenoms", "ColPersonnelAutoSanction",
+                                                    "ColPersonnelEmail", "ColPersonnelVille"},
+                                                   2, ";", false, Chemin("EXP_PER.TXT")));
+    EXPECT_NE(personnels.find("\r\nDURAND;Paul;O;paul@essai.invalid;LYON\r\n"), std::string::npos) << personnels;
+    EXPECT_EQ(personnels.find("INSPECT"), std::string::npos) << personnels;
+    EXPECT_EQ(personnels.find("HORS"), std::string::npos) << personnels;
+    EXPECT_EQ(Lignes(Exporter(kGenreExportInspecteurs,
+                              {"ColInspecteurNom", "ColInspecteurPrenoms", "ColInspecteurDiscipline", "ColInspecteurPortable"}, 2,
+                              ";", false, Chemin("EXP_INS.TXT"))),
+              "INSPECT;Iris;;0600000001\r\n");
 }
 
 } // namespace
