@@ -26,6 +26,8 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "timetable/LecteursElevesVyx.h"
 #include "timetable/LecteursReferencesVyx.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/StructureImportVyx.h"
 
 using namespace tvl;
 using essai::dbfChamp;
@@ -316,6 +318,7 @@ protected:
     }
     void TearDown() override {
         ImportVyxEnCours = nullptr;
+        ReinitialiserImportVyx();
         LibererCorrespondancesEleves();
         LibererDonneesImportEleves();
         LecteursElevesVyx_::TearDown();
@@ -406,6 +409,40 @@ TEST_P(NouveauxElevesProposesVyx, ProposeeParSonNumeroPuisReglee) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AccepteeOuRefusee, NouveauxElevesProposesVyx, ::testing::Bool());
+
+// The pupils' part of the import asks once, after the other new pupils are placed: the refused Lea
+// is placed in her class once, by her creation, not again by the placing of the staged pupils.
+TEST_F(NouveauxElevesProposesVyx, DemandeeUneFoisApresLesAutres) {
+    LireCas();
+    ImportVyx().TypeImport = kImportDonneesVyx;
+    ImportVyx().DonneesAImporter = kDonneesNouveauxEleves;
+    int demandes = 0;
+    uint32_t nouvelle = 0;
+    DialoguesElevesVyx d;
+    d.CorrespondanceEleves = [&] {
+        ++demandes;
+        StockageAllerAuPremier(CorrespondancesEleves, 0);
+        EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Accepte = 0;
+        StockageModifierRecord(CorrespondancesEleves);
+        const auto issues = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::EmploiDuTemps);
+        if (issues.size() == 1) nouvelle = issues[0].EleveRetenu;
+    };
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(demandes, 1);
+    ASSERT_NE(nouvelle, 0u);
+    int relations = 0;
+    UniteRelationsClasseEleve().Parcourir(0, [&] {
+        if (RelationClasseEleveCourante().Eleve == nouvelle) ++relations;
+        return false;
+    });
+    EXPECT_EQ(relations, 1);
+    // without a proposal nothing is asked
+    LibererDonneesImportEleves();
+    LireCas();
+    ImportVyx().DonneesAImporter = kDonneesNouveauxEleves;
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(demandes, 1);
+}
 #endif
 
 } // namespace
