@@ -360,6 +360,8 @@ uint32_t RefuserLigneEmploiDuTemps(const ImportVyxPourCorrespondances& vyx, cons
         if (vyx.MiseAJourEleves) NommerEleveDeLaLigneImport(rangee, 0);
         return 0;
     }
+    // a staged row that cannot be read makes no pupil, and is reported as a failed creation
+    creationRatee = true;
     if (rangee == 0 || !ImportClasses) return 0;
     LigneImportEleve staged{};
     StockageLireRecord(ImportEleves, rangee, &staged, sizeof staged);
@@ -369,19 +371,17 @@ uint32_t RefuserLigneEmploiDuTemps(const ImportVyxPourCorrespondances& vyx, cons
         TPositionSauvee positionClasses(UniteClasses().Table());
         EnregistrementCourant<LigneImportClasse>(ImportClasses).Ident = staged.Classe;
         StockageChercherCle(ImportClasses, kIndexImportIdent);
-        if (StockageStatut != 1 && StockageStatut != 2) return 0;
+        // without a staged class that has a base class, the user's new pupil is made without one
         const LigneImportClasse& c = EnregistrementCourant<LigneImportClasse>(ImportClasses);
-        if (c.Ident == staged.Classe && c.Classe != 0 && ClassesTrouverParIdent(c.Classe))
+        if ((StockageStatut == 1 || StockageStatut == 2) && c.Ident == staged.Classe && c.Classe != 0 && ClassesTrouverParIdent(c.Classe))
             classe = StockageNumeroRecordCourant(UniteClasses().Table());
     }
     Eleve copie = image;
     copie.Nom = ligne.Nom;
     copie.Prenom = ligne.Prenom;
     copie.DateNaissance = ligne.DateNaissance;
-    if (!CreerEleveDepuisEnregistrement(copie, classe)) {
-        creationRatee = true;
-        return 0;
-    }
+    if (!CreerEleveDepuisEnregistrement(copie, classe)) return 0;
+    creationRatee = false;
     TTableStockage* t = TableElevesCorrespondances();
     const uint32_t eleve = StockageNumeroRecordCourant(t);
     AppliquerOptionsImportGep(numeroImage, eleve);
