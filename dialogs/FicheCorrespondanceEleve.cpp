@@ -98,7 +98,25 @@ TFicheCorrespondanceEleve::TFicheCorrespondanceEleve(ModeCorrespondanceEleves mo
                                        "EcnCorrespondanceEleveIdentiteFichier", "EcnCorrespondanceEleveLabelEleves1ASCII",
                                        "EcnCorrespondanceEleveLabelEleves2Sco", "EcnCorrespondanceEleveLabelEleves3ASCII",
                                        "EcnCorrespondanceEleveLabelEleves4Sco"};
+    static constexpr TextesMode kVyxLesDeux{"EcnCorrespondanceEleveTitreImportEtMAJ", "EcnCorrespondanceEleveTitreVYX",
+                                            "EcnCorrespondanceEleveIdentiteVYX", "EcnCorrespondanceEleveLabelImportEleve1VYX",
+                                            "EcnCorrespondanceEleveLabelImportEleve2VYX", "EcnCorrespondanceEleveLabelImportEtMAJEleve3VYX",
+                                            "EcnCorrespondanceEleveLabelImportEleveMAJEleve4VYX"};
+    static constexpr TextesMode kVyxNouveaux{"EcnCorrespondanceEleveTitreImport", "EcnCorrespondanceEleveTitreVYX",
+                                             "EcnCorrespondanceEleveIdentiteVYX", "EcnCorrespondanceEleveLabelImportEleve1VYX",
+                                             "EcnCorrespondanceEleveLabelImportEleve2VYX", "EcnCorrespondanceEleveLabelImportEleve3VYX",
+                                             "EcnCorrespondanceEleveLabelImportEleve4VYX"};
+    static constexpr TextesMode kVyxMiseAJour{"EcnCorrespondanceEleveTitreMAJ", "EcnCorrespondanceEleveTitreVYX",
+                                              "EcnCorrespondanceEleveIdentiteVYX", "EcnCorrespondanceEleveLabelEleves1VYX",
+                                              "EcnCorrespondanceEleveLabelEleves2VYX", "EcnCorrespondanceEleveLabelEleves3VYX",
+                                              "EcnCorrespondanceEleveLabelEleves4VYX"};
+    const bool vyx = mode == ModeCorrespondanceEleves::EmploiDuTemps;
+    const bool vyxNouveaux = vyx && ImportVyxEnCours && ImportVyxEnCours->NouveauxEleves;
+    const bool vyxMiseAJour = vyx && ImportVyxEnCours && ImportVyxEnCours->MiseAJourEleves;
     const TextesMode& textes = mode == ModeCorrespondanceEleves::Texte  ? kTexte
+                               : vyx && vyxNouveaux && vyxMiseAJour     ? kVyxLesDeux
+                               : vyx && vyxNouveaux                     ? kVyxNouveaux
+                               : vyx                                    ? kVyxMiseAJour
                                : mode != ModeCorrespondanceEleves::Gep ? kSconet
                                : nouveaux && miseAJour               ? kGepLesDeux
                                : nouveaux                            ? kGepNouveaux

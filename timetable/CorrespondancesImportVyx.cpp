@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "recordstore/Stockage.h"
+#include "dialogs/FicheCorrespondanceEleve.h"
 #include "tables/EcnDonnee.h"
+#include "tables/notes/ChangementsClasses.h"
+#include "tables/personnes/CorrespondancesEleves.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
@@ -109,6 +113,12 @@ bool ProfesseursImportVyx() {
 bool ElevesImportVyx() {
     DialoguesElevesVyx d;
     d.Correspondance = [](uint8_t genre) { return OuvrirCorrespondanceVyx(genre, kModeCorrespondanceVyx, ImportPourCorrespondanceVyx()); };
+    d.CorrespondanceEleves = [] {
+        const BilanCorrespondanceEleves bilan = MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::EmploiDuTemps);
+        // a refused base pupil keeps none of the class changes staged for him
+        for (const IssueCorrespondanceEleve& issue : bilan.Issues)
+            if (!issue.Acceptee) SupprimerChangementsEleve(EleveIdentParHandle(issue.ElevePropose));
+    };
     return ImporterElevesVyx(d);
 }
 

@@ -12,6 +12,7 @@
 #include "tables/FichierBasePourTables.h"
 #include "tables/LectureDBase.h"
 #include "timetable/LignesImportVyx.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlLieu.h"
@@ -122,6 +123,42 @@ void StagerGroupes(const FichierDBase& f, uint32_t eleve) {
     }
 }
 
+// The image of a proposed pupil and his staged row and groups, which name no pupil but the image:
+// the matching's validation creates or names him. An image refused for its identity (a second row
+// of the file with it) stages nothing.
+void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, const std::string& nom, const std::string& prenom,
+                      const std::string& numeroNational, double naissance, double sortie) {
+    const std::array<uint8_t, 7> jours = contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres;
+    Eleve image;
+    ElevesInitialiserEnregistrement(image);
+    LireChampsEleve(f, image, jours);
+    image.Nom.Affecter(nom);
+    image.Prenom.Affecter(prenom);
+    image.DateNaissance = naissance;
+    image.NumeroNational.Affecter(numeroNational);
+    image.DateSortie = sortie;
+    if (!AjouterImageEleve(image, 0)) return;
+    const uint32_t numeroImage = DerniereImageEleve();
+    const bool annee = sortie == 0 || sortie > contexte.PremiereDateAnnee;
+    LigneImportClasse classe{};
+    const int32_t identClasse = annee && f.ChampExiste("ICLASSE") ? Nombre(f, "ICLASSE") : 0;
+    LigneImportEleve l{};
+    l.Ident = Nombre(f, "IDENT");
+    l.Classe = identClasse != 0 && LigneImportParIdent(ImportClasses, identClasse, classe) ? identClasse : 0;
+    l.NumeroImage = numeroImage;
+    l.DateSortie = sortie;
+    AjouterLigneImport(ImportEleves, l);
+    for (int n = 1; annee && f.ChampExiste("IG" + std::to_string(n)); ++n) {
+        LigneImportGroupe groupe{};
+        const int32_t ident = Nombre(f, "IG" + std::to_string(n));
+        if (!LigneImportParIdent(ImportGroupes, ident, groupe)) continue;
+        LigneImportEleveGroupe g{};
+        g.Groupe = ident;
+        g.NumeroImage = numeroImage;
+        AjouterLigneImport(ImportElevesGroupes, g);
+    }
+}
+
 } // namespace lecteurs_eleves_vyx
 
 using namespace lecteurs_eleves_vyx;
@@ -136,11 +173,18 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte) {
     if (!UniteEleves().Table()) return false;
     const bool construction = contexte.TypeImport == 2 || contexte.TypeImport == 3;
     if (!construction) {
-        // A pupil of the base known under other names is staged by the pupil import, which this
-        // reader does not make: such a row creates no second pupil.
+        // A pupil of the base known under other names creates no second pupil: during an import
+        // that matches its pupils he is proposed, his row and groups staged on his image until the
+        // user says whether he is the base's.
         TPositionSauvee garde(UniteEleves().Table());
         const bool connu = ElevesTrouverParNomPrenomDate(nom, prenom, naissance) && StockageStatut == 1;
-        if (!connu && !numeroNational.empty() && ElevesTrouverParNumeroNational(numeroNational) && !EleveEstHistorique()) return false;
+        if (!connu && !numeroNational.empty() && ElevesTrouverParNumeroNational(numeroNational) && !EleveEstHistorique()) {
+            if (CorrespondancesEleves && ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance))
+                ProposerEleveVyx(f, contexte, nom, prenom, numeroNational, naissance, sortie);
+            return false;
+        }
+        // a second row of the identity of a proposed pupil, as of a pupil made
+        if (ImageEleveEnAttente(nom, prenom, naissance)) return false;
     }
     // Every value of the row is read before the pupil is made: one that does not convert ends the
     // reading with nothing of the row in the base, and a second reading of the file stops there too

@@ -22,6 +22,7 @@
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/ElementsImport.h"
 #include "tables/ShortString.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/viescolaire/TablesDatees.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
@@ -494,6 +495,13 @@ void ImporterDonneesVyx(bool& annule) {
     const bool professeurs = (imp.DonneesAImporter & (kDonneesProfesseurs | kDonneesMiseAJourProfesseurs)) != 0;
     const bool eleves = (imp.DonneesAImporter & (kDonneesNouveauxEleves | kDonneesMiseAJourEleves)) != 0;
     uint16_t problemes = 0;
+    // The pupils the reader finds under other names are proposed to the user, by the choice flags
+    // of this run; an unattended run has nobody to ask and creates no second pupil either.
+    ImportVyxPourCorrespondances choixEleves;
+    choixEleves.NouveauxEleves = (imp.DonneesAImporter & kDonneesNouveauxEleves) != 0;
+    choixEleves.MiseAJourEleves = (imp.DonneesAImporter & kDonneesMiseAJourEleves) != 0;
+    const bool proposerEleves = eleves && !automatique && CreerCorrespondancesEleves();
+    if (proposerEleves) ImportVyxEnCours = &choixEleves;
     // without courses, the walks of the teachers' and pupils' steps leave every table where it was
     if (!avecCours) SauverPositionsTables();
     {
@@ -535,6 +543,11 @@ void ImporterDonneesVyx(bool& annule) {
         } else {
             OublierCrochetBaseMarque();
         }
+    }
+    if (proposerEleves) {
+        ImportVyxEnCours = nullptr;
+        LibererCorrespondancesEleves();
+        LibererDonneesImportEleves();
     }
     if (automatique && problemes != 0) ModifierMotProblemesImport(uint16_t(MotProblemesImportVyx() | problemes));
     JournaliserImportVyx(imp.TypeImport, imp.DonneesAImporter);

@@ -12,6 +12,7 @@
 #include "tables/emploidutemps/TvlCorrespondanceVyx.h"
 #include "tables/emploidutemps/TvlMotifAbsenceProfesseur.h"
 #include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlEleves.h"
@@ -490,9 +491,17 @@ bool ImporterElevesVyx(const DialoguesElevesVyx& dialogues) {
         if (dialogues.MettreAJourEleves) dialogues.MettreAJourEleves();
         ApparierMatieresVyx();
     }
+    const auto correspondance = [&] {
+        if (dialogues.CorrespondanceEleves && NombreCorrespondancesEleves() != 0) dialogues.CorrespondanceEleves();
+    };
+    // a refused pupil is made after the others are placed, and gets his options and leaving date
+    // from his staged row as they do
     if (Donnees(kDonneesNouveauxEleves)) {
         AffecterElevesImportes();
+        correspondance();
         ApparierMatieresVyx();
+    } else {
+        correspondance();
     }
     ImporterDatesSortieVyx();
     return true;

@@ -65,6 +65,9 @@ struct DialoguesElevesVyx {
     std::function<void()> ConfirmerEleves;
     std::function<int(uint8_t genre)> Correspondance;
     std::function<void()> MettreAJourEleves;
+    // The pupils the reading proposed as the base's (by national number), settled by the user once
+    // the others are placed; opened only when there is one.
+    std::function<void()> CorrespondanceEleves;
 };
 // The pupils' part of an import, after the courses. False when a correspondence form was cancelled
 // (no pupil imported).

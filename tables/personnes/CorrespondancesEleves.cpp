@@ -12,6 +12,7 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/EcnDonnee.h"
 
@@ -27,6 +28,7 @@ TTableStockage* ClassesImages = nullptr;
 
 std::string CodeEtablissementGEPEnCours;
 ImportGEPPourCorrespondances* ImportGEPEnCours = nullptr;
+ImportVyxPourCorrespondances* ImportVyxEnCours = nullptr;
 
 namespace {
 
@@ -304,6 +306,91 @@ uint32_t RefuserLigneTexte(uint32_t numeroImage, const Eleve& image) {
     return eleve;
 }
 
+// The timetable import's staged row of the image (ImportEleves, by NumeroImage); 0 when none.
+uint32_t LigneImportDeLImage(uint32_t image) {
+    if (!ImportEleves || image == 0) return 0;
+    TPositionSauvee position(ImportEleves);
+    for (bool ok = StockageAllerAuPremier(ImportEleves, 0); ok; ok = StockageAllerAuSuivant(ImportEleves, 0))
+        if (EnregistrementCourant<LigneImportEleve>(ImportEleves).NumeroImage == image) return StockageNumeroRecordCourant(ImportEleves);
+    return 0;
+}
+
+void NommerEleveDeLaLigneImport(uint32_t ligne, uint32_t eleve) {
+    if (ligne == 0 || !StockageAllerAuRecord(ImportEleves, ligne)) return;
+    EnregistrementCourant<LigneImportEleve>(ImportEleves).Eleve = eleve;
+    StockageModifierRecord(ImportEleves);
+}
+
+// An accepted row of the timetable import, the pupils table on the base pupil: false when the
+// update's rewrite was refused. The update's line first, then the new pupils'.
+bool AccepterLigneEmploiDuTemps(const ImportVyxPourCorrespondances& vyx, const LigneCorrespondanceEleve& ligne, uint32_t numeroImage,
+                                const Eleve& image) {
+    bool ecrit = true;
+    TTableStockage* t = TableElevesCorrespondances();
+    if (vyx.MiseAJourEleves && StockageAllerAuRecord(t, ligne.Eleve)) {
+        Eleve e = image;
+        e.CleFichier = EleveCourant().CleFichier;
+        e.Ident = EleveCourant().Ident;
+        ecrit = std::memcmp(&e, &EleveCourant(), sizeof e) == 0 || ModifierEleve(e, true);
+        if (TelephonesImport && StockageNombreRecords(TelephonesImport) != 0 && StockageAllerAuRecord(t, ligne.Eleve)) {
+            SupprimerTelephonesEleveGep();
+            AppliquerTelephonesImportGep(ligne.Eleve, ligne.Eleve);
+        }
+        if (OptionsImport && StockageNombreRecords(OptionsImport) != 0 && StockageAllerAuRecord(t, ligne.Eleve)) {
+            SupprimerOptionsEleve(1);
+            SupprimerOptionsEleve(0);
+            AppliquerOptionsImportGep(ligne.Eleve, ligne.Eleve);
+        }
+    }
+    if (vyx.NouveauxEleves) NommerEleveDeLaLigneImport(LigneImportDeLImage(numeroImage), 0);
+    StockageAllerAuRecord(t, ligne.Eleve);
+    return ecrit;
+}
+
+// A refused row of the timetable import: with the new-pupils choice, a pupil made from the image in
+// the base class of his staged class (none when that class has no base class), with his options and
+// groups, and named by his staged row; his record number, 0 when none was made. The update alone
+// leaves the base pupil untouched and his staged row naming nobody. With both choices the new pupil
+// keeps his row: emptied, the row would lose the pupil just made.
+uint32_t RefuserLigneEmploiDuTemps(const ImportVyxPourCorrespondances& vyx, const LigneCorrespondanceEleve& ligne, uint32_t numeroImage,
+                                   const Eleve& image, bool& creationRatee) {
+    creationRatee = false;
+    const uint32_t rangee = LigneImportDeLImage(numeroImage);
+    if (!vyx.NouveauxEleves) {
+        if (vyx.MiseAJourEleves) NommerEleveDeLaLigneImport(rangee, 0);
+        return 0;
+    }
+    // a staged row that cannot be read makes no pupil, and is reported as a failed creation
+    creationRatee = true;
+    if (rangee == 0 || !ImportClasses) return 0;
+    LigneImportEleve staged{};
+    StockageLireRecord(ImportEleves, rangee, &staged, sizeof staged);
+    uint32_t classe = 0;
+    {
+        TPositionSauvee position(ImportClasses);
+        TPositionSauvee positionClasses(UniteClasses().Table());
+        EnregistrementCourant<LigneImportClasse>(ImportClasses).Ident = staged.Classe;
+        StockageChercherCle(ImportClasses, kIndexImportIdent);
+        // without a staged class that has a base class, the user's new pupil is made without one
+        const LigneImportClasse& c = EnregistrementCourant<LigneImportClasse>(ImportClasses);
+        if ((StockageStatut == 1 || StockageStatut == 2) && c.Ident == staged.Classe && c.Classe != 0 && ClassesTrouverParIdent(c.Classe))
+            classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    }
+    Eleve copie = image;
+    copie.Nom = ligne.Nom;
+    copie.Prenom = ligne.Prenom;
+    copie.DateNaissance = ligne.DateNaissance;
+    if (!CreerEleveDepuisEnregistrement(copie, classe)) return 0;
+    creationRatee = false;
+    TTableStockage* t = TableElevesCorrespondances();
+    const uint32_t eleve = StockageNumeroRecordCourant(t);
+    AppliquerOptionsImportGep(numeroImage, eleve);
+    AppliquerGroupesImport(numeroImage, eleve);
+    NommerEleveDeLaLigneImport(rangee, eleve);
+    StockageAllerAuRecord(t, eleve);
+    return eleve;
+}
+
 } // namespace
 
 bool CreerCorrespondancesEleves() {
@@ -426,6 +513,18 @@ uint32_t DerniereImageEleve() {
 
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves() { return Signalements; }
 
+bool ImageEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance) {
+    if (!ImagesEleves) return false;
+    StatutSauve statut;
+    TPositionSauvee position(ImagesEleves);
+    Eleve& b = EnregistrementCourant<Eleve>(ImagesEleves);
+    b.Nom.Affecter(nom);
+    b.Prenom.Affecter(prenom);
+    b.DateNaissance = dateNaissance;
+    StockageChercherCle(ImagesEleves, kIndexImagesIdentite);
+    return StockageStatut == 1;
+}
+
 namespace {
 template <typename Ligne>
 uint32_t AjouterDansStore(TTableStockage* t, const Ligne& l) {
@@ -534,6 +633,8 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
     // the flags of an import that is not running count as empty
     const ImportGEPPourCorrespondances gep = mode == ModeCorrespondanceEleves::Gep && ImportGEPEnCours ? *ImportGEPEnCours
                                                                                                          : ImportGEPPourCorrespondances{};
+    const ImportVyxPourCorrespondances vyx =
+        mode == ModeCorrespondanceEleves::EmploiDuTemps && ImportVyxEnCours ? *ImportVyxEnCours : ImportVyxPourCorrespondances{};
     // Rows and images paired by their record order.
     std::vector<uint32_t> lignes, images;
     for (bool ok = StockageAllerAuPremier(CorrespondancesEleves, 0); ok; ok = StockageAllerAuSuivant(CorrespondancesEleves, 0))
@@ -553,6 +654,8 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
                     ecrit = AccepterLigneGep(gep, ligne, image);
                 } else if (mode == ModeCorrespondanceEleves::Texte) {
                     ecrit = AccepterLigneTexte(ligne, images[i], image);
+                } else if (mode == ModeCorrespondanceEleves::EmploiDuTemps) {
+                    ecrit = AccepterLigneEmploiDuTemps(vyx, ligne, images[i], image);
                 } else {
                     Eleve e = EleveCourant();
                     FusionnerImageEleveSconet(image, e);
@@ -574,6 +677,12 @@ std::vector<IssueCorrespondanceEleve> AppliquerCorrespondancesEleves(ModeCorresp
         } else if (mode == ModeCorrespondanceEleves::Texte) {
             issue.EleveRetenu = RefuserLigneTexte(images[i], image);
             if (issue.EleveRetenu == 0)
+                Signaler(MotifSignalementCorrespondance::CreationRefusee, ligne.Nom.Texte(), ligne.Prenom.Texte(), ligne.DateNaissance,
+                         ligne.Eleve);
+        } else if (mode == ModeCorrespondanceEleves::EmploiDuTemps) {
+            bool ratee = false;
+            issue.EleveRetenu = RefuserLigneEmploiDuTemps(vyx, ligne, images[i], image, ratee);
+            if (ratee)
                 Signaler(MotifSignalementCorrespondance::CreationRefusee, ligne.Nom.Texte(), ligne.Prenom.Texte(), ligne.DateNaissance,
                          ligne.Eleve);
         } else if (mode == ModeCorrespondanceEleves::Gep) {

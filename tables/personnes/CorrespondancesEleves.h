@@ -117,6 +117,10 @@ bool ProposerEleve(uint32_t eleve, const std::string& nom, const std::string& pr
 // when ImagesEleves refuses its identity (reported unless its proposal already was), or when there
 // are no stores.
 bool AjouterImageEleve(const Eleve& image, uint32_t classe);
+
+// An image of that identity waits in ImagesEleves (names compared as the pupils table's index does).
+bool ImageEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance);
+
 // The record number in ImagesEleves of the image just added (the owner of its phones, options and
 // group links); 0 when there is none.
 uint32_t DerniereImageEleve();
@@ -137,8 +141,9 @@ const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEl
 // import of the older administrative database, whose running choice flags (ImportGEPEnCours) say
 // which of its two modes apply. Texte: the text import assistant, whose images refer to their
 // guardians by a record number of ResponsablesImport (0: none) and own their phones, options and
-// group links by the image's record number.
-enum class ModeCorrespondanceEleves { Sconet, Gep, Texte };
+// group links by the image's record number. EmploiDuTemps: the timetable product's import, whose
+// running choice flags (ImportVyxEnCours) say which of its two modes apply.
+enum class ModeCorrespondanceEleves { Sconet, Gep, Texte, EmploiDuTemps };
 
 // What the running import of the older administrative database gives the matching; nullptr outside
 // such an import, when its choice flags count as empty. Its run sets it before its first proposal
@@ -162,6 +167,15 @@ struct ImportGEPPourCorrespondances {
                                                                                                    const std::string&) {};
 };
 extern ImportGEPPourCorrespondances* ImportGEPEnCours;
+
+// The running timetable product's import: its choice flags, nullptr outside such an import (they
+// count as empty then). Its staged pupil rows (ImportEleves) name their image by NumeroImage; a
+// refused new pupil is made in the base class of his staged class, and his row then names him.
+struct ImportVyxPourCorrespondances {
+    bool NouveauxEleves = false;  // the new-pupils choice
+    bool MiseAJourEleves = false; // the pupil-update choice
+};
+extern ImportVyxPourCorrespondances* ImportVyxEnCours;
 
 // How one row was settled: the pupil the import's data now belongs to (0 when his creation failed),
 // for the importer to relink what it kept of the row's pupil (previous year, options, guardians).

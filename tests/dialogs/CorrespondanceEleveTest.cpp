@@ -197,4 +197,40 @@ TEST_F(CorrespondanceEleve, TextesDeLImportDeLAncienneBaseSelonSesOptions) {
     }
 }
 
+// The timetable product's import: its running choice flags choose the texts, and when it is not
+// running they count as empty.
+TEST_F(CorrespondanceEleve, TextesDeLImportDEmploiDuTempsSelonSesChoix) {
+    struct Cas {
+        bool enCours, nouveaux, miseAJour;
+        const char *titre, *label1, *label3, *label4;
+    };
+    const Cas cas[] = {
+        {true, true, true, "EcnCorrespondanceEleveTitreImportEtMAJ", "EcnCorrespondanceEleveLabelImportEleve1VYX",
+         "EcnCorrespondanceEleveLabelImportEtMAJEleve3VYX", "EcnCorrespondanceEleveLabelImportEleveMAJEleve4VYX"},
+        {true, true, false, "EcnCorrespondanceEleveTitreImport", "EcnCorrespondanceEleveLabelImportEleve1VYX",
+         "EcnCorrespondanceEleveLabelImportEleve3VYX", "EcnCorrespondanceEleveLabelImportEleve4VYX"},
+        {true, false, true, "EcnCorrespondanceEleveTitreMAJ", "EcnCorrespondanceEleveLabelEleves1VYX",
+         "EcnCorrespondanceEleveLabelEleves3VYX", "EcnCorrespondanceEleveLabelEleves4VYX"},
+        {false, true, true, "EcnCorrespondanceEleveTitreMAJ", "EcnCorrespondanceEleveLabelEleves1VYX",
+         "EcnCorrespondanceEleveLabelEleves3VYX", "EcnCorrespondanceEleveLabelEleves4VYX"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titre);
+        ImportVyxPourCorrespondances vyx;
+        vyx.NouveauxEleves = c.nouveaux;
+        vyx.MiseAJourEleves = c.miseAJour;
+        essai::GardeCrochet<ImportVyxPourCorrespondances*> garde{ImportVyxEnCours};
+        ImportVyxEnCours = c.enCours ? &vyx : nullptr;
+        TFicheCorrespondanceEleve f(ModeCorrespondanceEleves::EmploiDuTemps);
+        EXPECT_EQ(vcl::QStringToAnsi(f.windowTitle()), TraduireCle(c.titre));
+        EXPECT_EQ(f.PanelTitre->Caption(), TraduireCle("EcnCorrespondanceEleveTitreVYX"));
+        EXPECT_EQ(f.LabelIdentite->Caption(), TraduireCle("EcnCorrespondanceEleveIdentiteVYX"));
+        EXPECT_EQ(f.Label1->Caption(), TraduireCle(c.label1));
+        EXPECT_EQ(f.Label3->Caption(), TraduireCle(c.label3));
+        EXPECT_EQ(f.Label4->Caption(), TraduireCle(c.label4));
+        EXPECT_NE(f.Label1->Caption(), c.label1) << "the key has its text";
+        EXPECT_NE(f.Label4->Caption(), c.label4) << "the key has its text";
+    }
+}
+
 } // namespace

@@ -15,13 +15,19 @@
 #include "tables/EssaiDBase.h"
 #include "tables/EssaiTables.h"
 #include "tables/LectureDBase.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "timetable/LecteursElevesVyx.h"
 #include "timetable/LecteursReferencesVyx.h"
+#include "timetable/ImportVyx.h"
+#include "timetable/StructureImportVyx.h"
 
 using namespace tvl;
 using essai::dbfChamp;
@@ -287,6 +293,155 @@ TEST_F(LecteursElevesVyx_, CasReferencesEnConstruction) {
     StockageAllerAuRecord(UniteResponsables().Table(), e.Responsables);
     EXPECT_EQ(ResponsablesCourant().NumeroGEP, 5u);
     EXPECT_EQ(ResponsablesCourant().R[0].Ville.Texte(), "BREST");
+}
+
+// The pupils of the case "references" imported as new pupils into a base where Lea is already
+// known, by her national number, under another name: she is proposed instead of being dropped or
+// made twice, her staged row waits on her image, and the user's answer settles her. The same file
+// read again proposes and creates nothing.
+class NouveauxElevesProposesVyx : public LecteursElevesVyx_, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        LecteursElevesVyx_::SetUp();
+        StockagesImportLiberer();
+        ASSERT_TRUE(StockagesImportCreer());
+        contexte.TypeImport = 5, contexte.DonneesAImporter = 2;
+        ASSERT_TRUE(CreerEleve("DURANDE", "Lea", 0, 40000));
+        lea = StockageNumeroRecordCourant(UniteEleves().Table());
+        Eleve e = EleveCourant();
+        e.NumeroNational.Affecter("111111111AA");
+        ASSERT_TRUE(ModifierEleve(e, false));
+        ASSERT_TRUE(CreerClasse("3REF"));
+        classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        identClasse = ClasseCourante().Ident;
+        ImportVyxEnCours = &choix;
+    }
+    void TearDown() override {
+        ImportVyxEnCours = nullptr;
+        ReinitialiserImportVyx();
+        LibererCorrespondancesEleves();
+        LibererDonneesImportEleves();
+        LecteursElevesVyx_::TearDown();
+    }
+    void LireCas() {
+        ASSERT_TRUE(CreerCorrespondancesEleves());
+        const std::string dossier = std::string(TVL_DONNEES_EDT) + "/references/";
+        for (const char* nom : {"VYX_CLASSE.DBF", "VYX_GROUPE.DBF", "VYX_ELEVE.DBF"}) {
+            FichierDBase f;
+            ASSERT_TRUE(f.Ouvrir(dossier + nom)) << nom << ": " << f.Erreur();
+            TLecteurImport l = LecteurElevesVyx(nom, contexte);
+            if (!l) l = LecteurReferenceVyx(nom, {false});
+            ASSERT_TRUE(l) << nom;
+            f.Parcourir(l);
+        }
+        // the staged class "3A" matched with the base's class, as the classes' correspondence does
+        for (bool ok = StockageAllerAuPremier(ImportClasses, 0); ok; ok = StockageAllerAuSuivant(ImportClasses, 0)) {
+            EnregistrementCourant<LigneImportClasse>(ImportClasses).Classe = identClasse;
+            StockageModifierRecord(ImportClasses);
+        }
+    }
+    static LigneImportEleve RangeeDeLIdent(int32_t ident) {
+        LigneImportEleve trouvee{};
+        for (bool ok = StockageAllerAuPremier(ImportEleves, 0); ok; ok = StockageAllerAuSuivant(ImportEleves, 0))
+            if (EnregistrementCourant<LigneImportEleve>(ImportEleves).Ident == ident) trouvee = EnregistrementCourant<LigneImportEleve>(ImportEleves);
+        return trouvee;
+    }
+    ImportVyxPourCorrespondances choix{true, false};
+    uint32_t lea = 0, classe = 0, identClasse = 0;
+};
+
+TEST_P(NouveauxElevesProposesVyx, ProposeeParSonNumeroPuisReglee) {
+    const bool accepte = GetParam();
+    const uint32_t avant = UniteEleves().Compter();
+    LireCas();
+    ASSERT_EQ(NombreCorrespondancesEleves(), 1u);
+    StockageAllerAuPremier(CorrespondancesEleves, 0);
+    EXPECT_EQ(EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Eleve, lea);
+    EXPECT_EQ(EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Nom.Texte(), "DURAND");
+    const double dateFichier = EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).DateNaissance;
+    // Tom and the former pupil made; neither Lea nor the file's second row of her identity
+    EXPECT_EQ(UniteEleves().Compter(), avant + 2);
+    const LigneImportEleve enAttente = RangeeDeLIdent(1);
+    EXPECT_EQ(enAttente.Eleve, 0u);
+    EXPECT_EQ(enAttente.NumeroImage, DerniereImageEleve());
+    EXPECT_EQ(enAttente.Classe, 2);
+
+    if (!accepte) {
+        StockageAllerAuPremier(CorrespondancesEleves, 0);
+        EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Accepte = 0;
+        ASSERT_TRUE(StockageModifierRecord(CorrespondancesEleves));
+    }
+    const std::vector<IssueCorrespondanceEleve> issues = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::EmploiDuTemps);
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_TRUE(SignalementsCorrespondancesEleves().empty());
+    const CalendrierBase c = LireCalendrier();
+    if (accepte) {
+        // the base's Lea takes the file's identity; her staged row names nobody: she is no new pupil
+        EXPECT_EQ(UniteEleves().Compter(), avant + 2);
+        StockageAllerAuRecord(UniteEleves().Table(), lea);
+        EXPECT_EQ(EleveCourant().Nom.Texte(), "DURAND");
+        EXPECT_EQ(EleveCourant().DateNaissance, dateFichier);
+        EXPECT_EQ(RangeeDeLIdent(1).Eleve, 0u);
+        EXPECT_EQ(issues[0].EleveRetenu, lea);
+    } else {
+        // a new Lea in the base class of her staged class, named by her staged row
+        EXPECT_EQ(UniteEleves().Compter(), avant + 3);
+        const uint32_t nouvelle = issues[0].EleveRetenu;
+        ASSERT_NE(nouvelle, 0u);
+        EXPECT_NE(nouvelle, lea);
+        EXPECT_EQ(RangeeDeLIdent(1).Eleve, nouvelle);
+        EXPECT_EQ(LireClasseEleveEntreDates(nouvelle, c.PremierJour, c.PremierJour + 364), classe);
+        StockageAllerAuRecord(UniteEleves().Table(), nouvelle);
+        EXPECT_EQ(EleveCourant().Nom.Texte(), "DURAND");
+        EXPECT_EQ(EleveCourant().NumeroNational.Texte(), "111111111AA");
+        StockageAllerAuRecord(UniteEleves().Table(), lea);
+        EXPECT_EQ(EleveCourant().Nom.Texte(), "DURANDE");
+    }
+    LibererDonneesImportEleves();
+
+    // the same import again: every pupil is known by his identity now
+    const uint32_t apres = UniteEleves().Compter();
+    StockagesImportLiberer();
+    ASSERT_TRUE(StockagesImportCreer());
+    LireCas();
+    EXPECT_EQ(NombreCorrespondancesEleves(), 0u);
+    EXPECT_EQ(UniteEleves().Compter(), apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(AccepteeOuRefusee, NouveauxElevesProposesVyx, ::testing::Bool());
+
+// The pupils' part of the import asks once, after the other new pupils are placed: the refused Lea
+// is placed in her class once, by her creation, not again by the placing of the staged pupils.
+TEST_F(NouveauxElevesProposesVyx, DemandeeUneFoisApresLesAutres) {
+    LireCas();
+    ImportVyx().TypeImport = kImportDonneesVyx;
+    ImportVyx().DonneesAImporter = kDonneesNouveauxEleves;
+    int demandes = 0;
+    uint32_t nouvelle = 0;
+    DialoguesElevesVyx d;
+    d.CorrespondanceEleves = [&] {
+        ++demandes;
+        StockageAllerAuPremier(CorrespondancesEleves, 0);
+        EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Accepte = 0;
+        StockageModifierRecord(CorrespondancesEleves);
+        const auto issues = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::EmploiDuTemps);
+        if (issues.size() == 1) nouvelle = issues[0].EleveRetenu;
+    };
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(demandes, 1);
+    ASSERT_NE(nouvelle, 0u);
+    int relations = 0;
+    UniteRelationsClasseEleve().Parcourir(0, [&] {
+        if (RelationClasseEleveCourante().Eleve == nouvelle) ++relations;
+        return false;
+    });
+    EXPECT_EQ(relations, 1);
+    // without a proposal nothing is asked
+    LibererDonneesImportEleves();
+    LireCas();
+    ImportVyx().DonneesAImporter = kDonneesNouveauxEleves;
+    EXPECT_TRUE(ImporterElevesVyx(d));
+    EXPECT_EQ(demandes, 1);
 }
 #endif
 
