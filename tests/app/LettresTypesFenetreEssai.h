@@ -29,6 +29,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheSelection.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "stations/ProcessusStation.h"
 #include "tables/NumerosTables.h"
