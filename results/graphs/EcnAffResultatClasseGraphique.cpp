@@ -13,6 +13,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
 #include "people/ListesRessources.h"
 #include "objectdb/Traduction.h"
@@ -76,6 +77,11 @@ bool BoutonsRadarEcartVisiblesRCG() {
     return ProfesseurConnecteEstProfPrincipal || AdministrationEcrans.AutoriseAccesTousResultats();
 }
 
+// The docked period chooser's list: the evolution graph alone runs over every period itself.
+void ActiverListePeriodesRCG(bool active) {
+    if (FicheAffichagePeriode && FicheAffichagePeriode->CBPeriode) FicheAffichagePeriode->CBPeriode->SetEnabled(active);
+}
+
 // The classes list's changes, followed while the view is docked.
 QMetaObject::Connection suiviClassesRCG;
 
@@ -101,6 +107,7 @@ TEcranAncre<TFicheAffichageResultatClasseGraphique> ecranRCG = [] {
     };
     e.SurRetirer = [](F& f) {
         QObject::disconnect(suiviClassesRCG);
+        ActiverListePeriodesRCG(true);
         if (f.PleinEcran) f.BtnPleinEcranClick();
         f.PanelAffichageResultatClasseGraphique->hide();
         if (PanelElevesSelectionAffiche) RetirerPanelElevesSelection();
@@ -651,6 +658,7 @@ void TFicheAffichageResultatClasseGraphique::PanelFondGrapheResize() {
         const QRect& r = places[i];
         PanelGraphe[i]->SetBounds(r.x(), r.y(), r.width(), r.height());
     }
+    ActiverListePeriodesRCG(!(a.Nombre == 1 && a.Types[0] == kGrapheEvolution));
     const std::array<TVyxControlGrille*, 4> graphes{GrapheBarre, GrapheSecteur, GrapheBloc, GrapheEvolution};
     for (int genre = 1; genre <= 4; ++genre) {
         TVyxControlGrille* g = graphes[size_t(genre - 1)];

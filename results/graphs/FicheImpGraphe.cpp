@@ -92,7 +92,7 @@ class TPagePrGraphe {
 public:
     TPagePrGraphe(int32_t genre, const PagePrGraphe& page, int premiere, int numero, int nombre, int graphe)
         : titre(rapport.PageHeader()), identite(rapport.PageHeader()), numeroPage(rapport.PageHeader()),
-          pied(rapport.PageFooter()), dessin(rapport.Detail(), genre, page, premiere, IdentiteGrapheFPG(graphe)) {
+          pied(rapport.PageFooter()), banniere(rapport.PageFooter()), dessin(rapport.Detail(), genre, page, premiere, IdentiteGrapheFPG(graphe)) {
         rapport.PageOrientation = report::Orientation::Landscape;
         rapport.SetLeftMargin(10);
         rapport.SetRightMargin(10);
@@ -114,16 +114,42 @@ public:
         titre.SetCaption(ImpressionGraphe.Titre);
         police(identite, 16, fsBold | fsUnderline);
         identite.SetCaption(IdentiteGrapheFPG(graphe));
-        identite.SetLeft(titre.ScreenWidth() * kMmParPixelPrGraphe + 2);
+        PlacerTitreEtIdentite();
         police(numeroPage, 8, 0);
         numeroPage.SetCaption(TraduireCle("TvlConstPage") + " " + std::to_string(numero) + "/" + std::to_string(nombre));
-        numeroPage.AlignToBand = true;
-        numeroPage.Align = report::Alignment::RightJustify;
+        numeroPage.SetTop(0);
+        numeroPage.SetLeft((kLargeurPagePrGraphe - numeroPage.ScreenWidth() - 20) * kMmParPixelPrGraphe);
         police(pied, 8, 0);
         pied.SetCaption(TextePiedDePageGraphe);
+        pied.SetLeft(0);
+        pied.SetTop((kHauteurPiedFPG - pied.ScreenHeight()) / 2 * kMmParPixelPrGraphe);
+        police(banniere, 7, 0);
+        banniere.SetCaption(TraduireCle("TvlPrUtlTavelinVelmar"));
+        banniere.SetTop((kHauteurPiedFPG - banniere.ScreenHeight()) * kMmParPixelPrGraphe);
+        banniere.SetLeft((kLargeurPagePrGraphe - banniere.ScreenWidth() - 20) * kMmParPixelPrGraphe);
+    }
+    // A header too narrow for both labels: the title at the left edge, the identity plain and
+    // smaller down to size 7; otherwise both centred together.
+    void PlacerTitreEtIdentite() {
+        const int largeur = kLargeurPagePrGraphe;
+        if (titre.ScreenWidth() + identite.ScreenWidth() > largeur) {
+            TFont f = identite.Font();
+            f.SetStyle(0);
+            identite.SetFont(f);
+            while (titre.ScreenWidth() + identite.ScreenWidth() > largeur && identite.Font().Size() > 7) {
+                f.SetSize(identite.Font().Size() - 1);
+                identite.SetFont(f);
+            }
+            titre.SetLeft(0);
+        } else {
+            titre.SetLeft((largeur - titre.ScreenWidth() - identite.ScreenWidth()) / 2 * kMmParPixelPrGraphe);
+        }
+        titre.SetTop((kHauteurEnteteFPG - titre.ScreenHeight()) / 2 * kMmParPixelPrGraphe);
+        identite.SetTop((kHauteurEnteteFPG - identite.ScreenHeight()) / 2 * kMmParPixelPrGraphe);
+        identite.SetLeft(titre.Left() + titre.ScreenWidth() * kMmParPixelPrGraphe);
     }
     report::Report rapport;
-    report::Label titre, identite, numeroPage, pied;
+    report::Label titre, identite, numeroPage, pied, banniere;
     TDessinDetailPrGraphe dessin;
 };
 

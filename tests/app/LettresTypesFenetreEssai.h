@@ -30,6 +30,7 @@
 #include "controls/VclListeTriee.h"
 #include "objectdb/Traduction.h"
 #include "dialogs/FicheSelection.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "stations/ProcessusStation.h"
 #include "tables/NumerosTables.h"

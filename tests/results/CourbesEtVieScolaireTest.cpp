@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,45 @@ TEST_F(CourbesServiceEcole, EleveSurLesTrimestresFrontieresRouges) {
     EXPECT_EQ(f.ListeLegende->width(), 2 * (f.LargeurColonneLegende() + 1) + 4);
     f.grab().save(DossierArtefacts() + "/courbe-evolution-eleve-trimestres.png");
     f.hide();
+}
+
+// E of a class in semesters, the semesters displayed, in French: two tests in S1, one in S2; the
+// first test of S2 stands in red and the boundaries follow the semesters.
+TEST_F(CourbesServiceEcole, EleveSurLesSemestres) {
+    ASSERT_TRUE(CreerClasse("3S"));
+    const uint32_t semestres = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(semestres, 2));
+    CreerRelationsPeriodeClassePourClasse(semestres);
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t E = NumeroCourant(UniteEleves());
+    eleves.push_back(E);
+    ASSERT_TRUE(CreerRelationClasseEleve(semestres, E, 45900, 46200));
+    const uint32_t frS = NouveauService(francais, semestres, 0, p1);
+    Noter(Test(frS, kPeriodeS1, kEmT1), {kEmRien, kEmRien, kEmRien, kEmRien, EmN(11)});
+    Noter(Test(frS, kPeriodeS1, kEmT1 + 5), {kEmRien, kEmRien, kEmRien, kEmRien, EmN(13)});
+    Noter(Test(frS, kPeriodeS2, kEmT3), {kEmRien, kEmRien, kEmRien, kEmRien, EmN(17)});
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{semestres});
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{E});
+    // the semesters displayed, S1 shown; the test's own context given back after
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 2;
+    ChoisirPeriodeCalcul(2, kPeriodeS1);
+    const uint32_t periode = AffichagePeriodes.PeriodeAffichee;
+
+    TFicheGrapheCourbe f;
+    ConstruireCourbeEleve(f, E, frS, vcl::clYellow);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, periode) << "the period shown is given back";
+    ASSERT_EQ(f.Colonnes.size(), 3u);
+    ASSERT_EQ(f.Courbes.size(), 2u);
+    EXPECT_EQ(f.Courbes[0].Frontieres, (std::set<int>{2, 3})) << "after each semester, the count so far";
+    EXPECT_EQ(CouleursColonnes(f), (std::vector<vcl::TColor>{vcl::clBtnFace, vcl::clBtnFace, vcl::TColor(255)}));
+    std::vector<TNote> valeurs;
+    for (int c = 0; c < 3; ++c) valeurs.push_back(f.ValeurCourbe(1, c));
+    std::sort(valeurs.begin(), valeurs.end());
+    EXPECT_EQ(valeurs, (std::vector<TNote>{EmN(11), EmN(13), EmN(17)}));
 }
 
 // The tests of T1 with the pupils of an entry: a pupil of no row of the grid gets no curve, the

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,33 @@ TEST_F(FichePrGrapheEcole, ToutImprimerUnSeulTravail) {
     EXPECT_NEAR(valeur->yMin, attendu, 4.0);
     EXPECT_EQ(f.NumeroGraphe, 1) << "back on the graph shown";
     EXPECT_EQ(premierEleve(), C) << "after printing every pupil's graph too";
+}
+
+// Each page's header and footer: the title then the identity after it, the page number at the
+// right of the header, the banner at the bottom right of the footer (A4 landscape, 595 points high).
+TEST_F(FichePrGrapheEcole, EnteteEtBanniere) {
+    test::ImprimantesEssai imprimantes;
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{A});
+    const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
+    QFile::remove(QString::fromStdString(pdf));
+    TFichePrGraphe f;
+    ASSERT_TRUE(f.ImprimerTousLesGraphes());
+    const test::MotPdf *page = nullptr, *velmar = nullptr, *premier = nullptr;
+    for (const test::MotPdf& m : test::MotsPdf(pdf)) {
+        if (m.page != 1) continue;
+        if (m.texte == "1/1") page = &m;
+        if (m.texte == "Velmar") velmar = &m;
+        if (!premier || m.yMin < premier->yMin - 1 || (std::abs(m.yMin - premier->yMin) <= 1 && m.xMin < premier->xMin)) premier = &m;
+    }
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(velmar, nullptr) << "the banner in the footer";
+    const double droite = 842 - 10 * 72 / 25.4;
+    EXPECT_GT(page->xMax, droite - 40) << "the page number at the header's right";
+    EXPECT_LT(page->yMax, 10 * 72 / 25.4 + 40 * 0.75);
+    EXPECT_GT(velmar->xMax, droite - 40);
+    EXPECT_GT(velmar->yMin, 595 - 10 * 72 / 25.4 - 40 * 0.75) << "the banner at the footer's bottom";
+    ASSERT_NE(premier, nullptr);
+    EXPECT_GT(premier->xMin, 10 * 72 / 25.4 + 20) << "title and identity centred together in a wide header";
 }
 
 // Without a printer the preview still shows; printing has no printer to go to.
