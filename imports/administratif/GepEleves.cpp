@@ -1023,7 +1023,10 @@ bool MettreAJourElevesGep(const FichierDBase& f) {
             if (!image.AnneeCourante.Mef) image.AnneeCourante.Mef = MefDeClasse(classe);
         }
     }
-    image.AnneeCourante.Regime = CodeGep("RG", ChampGep(f, "ELEREG"));
+    // a regime code the run could not translate (the code table left unread with its heading)
+    // keeps the pupil's regime; an empty one clears it
+    const std::string regime = ChampGep(f, "ELEREG");
+    if (const uint32_t r = CodeGep("RG", regime); r || regime.empty()) image.AnneeCourante.Regime = r;
     if (const std::string d = ChampGep(f, "ELEDOUBL"); !d.empty()) image.AnneeCourante.Redoublant = d == "O" ? 1 : 0;
     const std::string divisionAvant = ChampGep(f, "DIVCOD_AD");
     image.ClassePrecedente = DivisionLueGep(divisionAvant) ? ClasseEleveGepDeNom(divisionAvant) : 0;

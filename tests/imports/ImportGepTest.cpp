@@ -862,6 +862,36 @@ TEST_F(ImportGepMAJEleves, WithoutTheGuardiansHeadingTheGuardiansStay) {
               Lignes({"option BERNARD Lucas annee 1 rang 1 ANG", "option BERNARD Lucas annee 1 rang 3 MATHS"}));
 }
 
+// Only "Elèves" and "Liens groupe/élèves" left ticked: the code tables are not read, so the regime
+// the pupils hold stays as it is.
+TEST_F(ImportGepMAJEleves, HeadingsUntickedLeaveTheRegimeTheCodesWouldHaveTranslated) {
+    ImporterNouveaux(std::nullopt);
+    const uint32_t lucas = EleveDeNom("BERNARD", "Lucas");
+    ASSERT_NE(lucas, 0u);
+    const Eleve avant = *LireEnregistrement<Eleve>(UniteEleves(), lucas);
+    ASSERT_NE(avant.AnneeCourante.Regime, 0u);
+    ChoixImportGep() = kGepMAJEleves;
+    GepPreparerPlan(kEleves, false);
+    int decoches = 0;
+    for (EtapeGep& e : PlanImportGep().Etapes)
+        if (e.Genre == 0 && (e.Nom == TraduireCle("GepRubriqueResponsables") || e.Nom == TraduireCle("GepRubriqueScolarite"))) {
+            e.Present = false;
+            ++decoches;
+        }
+    ASSERT_EQ(decoches, 2);
+    ASSERT_TRUE(StockagesGepCreer());
+    ReinitialiserEtatGep();
+    {
+        const TCrochetTable crochet;
+        GepExecuterImport();
+    }
+    GepMettreEnCorrespondanceEleves();
+    GepConfirmerChangementsEleves();
+    GepTerminerEleves();
+    const Eleve apres = *LireEnregistrement<Eleve>(UniteEleves(), lucas);
+    EXPECT_EQ(apres.AnneeCourante.Regime, avant.AnneeCourante.Regime);
+}
+
 // Lucas, the first of the brother and sister in the pupils' file, has lost his link to the guardians
 // his sister still holds: the update gives him back that record without blanking what the file does
 // not hold there (e-mail, password, logins).
