@@ -846,20 +846,35 @@ uint32_t ResponsablesMAJGep(const FichierDBase& f, const std::string& ereno, con
     const char* champs[2] = {"ELELI", "ELEALI"};
     image.Libelles[0] = image.Libelles[1] = 0;
     const bool reprendre = ancien && (ancien->NumeroGEP == paire.Numero || ancien->NumeroGEP == 0);
+    // what the file does not hold, taken from a record of the same pair
+    const auto codes = [](BlocResponsable& b, const BlocResponsable& a) {
+        b.MotDePasse = a.MotDePasse;
+        b.MotDePasseMasque = a.MotDePasseMasque;
+        b.LoginCrypte = a.LoginCrypte;
+        b.LoginENTCrypte = a.LoginENTCrypte;
+    };
+    const auto reprise = [&codes](BlocResponsable& b, const BlocResponsable& a) {
+        if (b.TelFixe.Texte().empty()) b.TelFixe = a.TelFixe;
+        if (b.TelPortable.Texte().empty()) b.TelPortable = a.TelPortable;
+        if (b.TelBureau.Texte().empty()) b.TelBureau = a.TelBureau;
+        b.Email = a.Email;
+        codes(b, a);
+        b.AutorisationSMS = a.AutorisationSMS;
+        b.AutorisationEmail = a.AutorisationEmail;
+        b.AutEmailProf = a.AutEmailProf;
+        b.ResponsableUnique = a.ResponsableUnique;
+    };
+    uint32_t civilites[2] = {0, 0};
     for (int n = 0; n < 2; ++n) {
         BlocResponsable& b = r.R[n];
         const std::string lien = ChampGep(f, champs[n]);
         const uint32_t civilite = lien.empty() ? 0 : GepCiviliteSelonLien(lien, champs[n]);
+        civilites[n] = civilite;
         if (!lien.empty())
             if (const uint32_t pc = CodeGep("PC", CoupeEleves(lien, 2))) image.Libelles[n] = pc;
         if (b.Nom.Texte().empty() && b.Prenoms.Texte().empty()) {
             // an empty block keeps the codes the base gave it
-            if (reprendre) {
-                b.MotDePasse = ancien->R[n].MotDePasse;
-                b.MotDePasseMasque = ancien->R[n].MotDePasseMasque;
-                b.LoginCrypte = ancien->R[n].LoginCrypte;
-                b.LoginENTCrypte = ancien->R[n].LoginENTCrypte;
-            }
+            if (reprendre) codes(b, ancien->R[n]);
             continue;
         }
         if (!ancien) {
@@ -870,30 +885,36 @@ uint32_t ResponsablesMAJGep(const FichierDBase& f, const std::string& ereno, con
         b.Civilite = civilite ? civilite : a.Civilite;
         b.DestinataireBulletin = a.DestinataireBulletin;
         b.DestinataireCourrier = a.DestinataireCourrier;
-        if (!reprendre) continue;
-        if (b.TelFixe.Texte().empty()) b.TelFixe = a.TelFixe;
-        if (b.TelPortable.Texte().empty()) b.TelPortable = a.TelPortable;
-        if (b.TelBureau.Texte().empty()) b.TelBureau = a.TelBureau;
-        b.Email = a.Email;
-        b.MotDePasse = a.MotDePasse;
-        b.MotDePasseMasque = a.MotDePasseMasque;
-        b.LoginCrypte = a.LoginCrypte;
-        b.LoginENTCrypte = a.LoginENTCrypte;
-        b.AutorisationSMS = a.AutorisationSMS;
-        b.AutorisationEmail = a.AutorisationEmail;
-        b.AutEmailProf = a.AutEmailProf;
-        b.ResponsableUnique = a.ResponsableUnique;
+        if (reprendre) reprise(b, a);
     }
     if (const auto it = s.PairesFaites.find(ereno); it != s.PairesFaites.end()) return it->second;
     // the record to write: the pupil's own when it is of this pair or of none, else the base's of
     // this pair's number, else a new one
     uint32_t numero = 0;
+    bool deLaPaire = false;
     if (reprendre) numero = eleve.Responsables;
-    else if (paire.Numero && ResponsablesTrouverParNumeroGEP(paire.Numero) && ResponsablesCourant().NumeroGEP == paire.Numero)
+    else if (paire.Numero && ResponsablesTrouverParNumeroGEP(paire.Numero) && ResponsablesCourant().NumeroGEP == paire.Numero) {
         numero = NumeroCourant(UniteResponsables());
+        deLaPaire = true;
+    }
     if (numero) {
         std::optional<Responsables> stocke = LireEnregistrement<Responsables>(UniteResponsables(), numero);
         if (stocke) {
+            // the pair's record a brother or sister holds: its passwords, logins, e-mail and
+            // consents stay, whatever the pupil's former record was
+            for (int n = 0; deLaPaire && n < 2; ++n) {
+                BlocResponsable& b = r.R[n];
+                const BlocResponsable& a = stocke->R[n];
+                if (b.Nom.Texte().empty() && b.Prenoms.Texte().empty()) {
+                    codes(b, a);
+                    continue;
+                }
+                reprise(b, a);
+                if (ancien) continue;
+                b.Civilite = civilites[n] ? civilites[n] : a.Civilite;
+                b.DestinataireBulletin = a.DestinataireBulletin;
+                b.DestinataireCourrier = a.DestinataireCourrier;
+            }
             r.CleFichier = stocke->CleFichier;
             r.Ident = stocke->Ident;
             r.NbEnfantsDansEts = stocke->NbEnfantsDansEts;
@@ -1002,7 +1023,10 @@ bool MettreAJourElevesGep(const FichierDBase& f) {
             if (!image.AnneeCourante.Mef) image.AnneeCourante.Mef = MefDeClasse(classe);
         }
     }
-    image.AnneeCourante.Regime = CodeGep("RG", ChampGep(f, "ELEREG"));
+    // a regime code the run could not translate (the code table left unread with its heading)
+    // keeps the pupil's regime; an empty one clears it
+    const std::string regime = ChampGep(f, "ELEREG");
+    if (const uint32_t r = CodeGep("RG", regime); r || regime.empty()) image.AnneeCourante.Regime = r;
     if (const std::string d = ChampGep(f, "ELEDOUBL"); !d.empty()) image.AnneeCourante.Redoublant = d == "O" ? 1 : 0;
     const std::string divisionAvant = ChampGep(f, "DIVCOD_AD");
     image.ClassePrecedente = DivisionLueGep(divisionAvant) ? ClasseEleveGepDeNom(divisionAvant) : 0;

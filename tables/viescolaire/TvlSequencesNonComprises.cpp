@@ -150,7 +150,8 @@ void DefinirSequenceDeLibelles(const std::string& code, const std::string& debut
     NormaliserLibelleHeure(debut, d);
     NormaliserLibelleHeure(fin, f);
     const int32_t pd = ChercherPlaceDeLibelle(d), pf = ChercherPlaceDeLibelle(f);
-    if (pd >= 0 && pf >= 0 && pd != pf) {
+    // an end before the start gives no places: the sequence waits for its range like the others
+    if (pd >= 0 && pf > pd) {
         CreerSequence(code, pd, pf - pd);
         return;
     }

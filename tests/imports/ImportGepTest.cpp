@@ -862,6 +862,70 @@ TEST_F(ImportGepMAJEleves, WithoutTheGuardiansHeadingTheGuardiansStay) {
               Lignes({"option BERNARD Lucas annee 1 rang 1 ANG", "option BERNARD Lucas annee 1 rang 3 MATHS"}));
 }
 
+// Only "Elèves" and "Liens groupe/élèves" left ticked: the code tables are not read, so the regime
+// the pupils hold stays as it is.
+TEST_F(ImportGepMAJEleves, HeadingsUntickedLeaveTheRegimeTheCodesWouldHaveTranslated) {
+    ImporterNouveaux(std::nullopt);
+    const uint32_t lucas = EleveDeNom("BERNARD", "Lucas");
+    ASSERT_NE(lucas, 0u);
+    const Eleve avant = *LireEnregistrement<Eleve>(UniteEleves(), lucas);
+    ASSERT_NE(avant.AnneeCourante.Regime, 0u);
+    ChoixImportGep() = kGepMAJEleves;
+    GepPreparerPlan(kEleves, false);
+    int decoches = 0;
+    for (EtapeGep& e : PlanImportGep().Etapes)
+        if (e.Genre == 0 && (e.Nom == TraduireCle("GepRubriqueResponsables") || e.Nom == TraduireCle("GepRubriqueScolarite"))) {
+            e.Present = false;
+            ++decoches;
+        }
+    ASSERT_EQ(decoches, 2);
+    ASSERT_TRUE(StockagesGepCreer());
+    ReinitialiserEtatGep();
+    {
+        const TCrochetTable crochet;
+        GepExecuterImport();
+    }
+    GepMettreEnCorrespondanceEleves();
+    GepConfirmerChangementsEleves();
+    GepTerminerEleves();
+    const Eleve apres = *LireEnregistrement<Eleve>(UniteEleves(), lucas);
+    EXPECT_EQ(apres.AnneeCourante.Regime, avant.AnneeCourante.Regime);
+}
+
+// Lucas, the first of the brother and sister in the pupils' file, has lost his link to the guardians
+// his sister still holds: the update gives him back that record without blanking what the file does
+// not hold there (e-mail, password, logins).
+TEST_F(ImportGepMAJEleves, APupilWithoutGuardiansJoinsHisSistersWithoutBlankingThem) {
+    ImporterNouveaux(std::nullopt);
+    const uint32_t lucas = EleveDeNom("BERNARD", "Lucas"), emma = EleveDeNom("BERNARD", "Emma");
+    ASSERT_TRUE(lucas && emma);
+    const uint32_t responsables = LireEnregistrement<Eleve>(UniteEleves(), emma)->Responsables;
+    ASSERT_NE(responsables, 0u);
+    {
+        const TCrochetTable crochet;
+        Responsables r = *LireEnregistrement<Responsables>(UniteResponsables(), responsables);
+        r.R[0].Email.Affecter("famille@exemple.fr");
+        SurEnregistrement(UniteResponsables(), responsables, [&] { ASSERT_TRUE(ModifierResponsables(r)); });
+        Eleve e = *LireEnregistrement<Eleve>(UniteEleves(), lucas);
+        e.Responsables = 0;
+        SurEleve(lucas, [&] { ASSERT_TRUE(ModifierEleve(e, true)); });
+    }
+    const Responsables avant = *LireEnregistrement<Responsables>(UniteResponsables(), responsables);
+    ASSERT_FALSE(avant.R[0].MotDePasse.Texte().empty());
+    MettreAJour(std::nullopt);
+    EXPECT_EQ(LireEnregistrement<Eleve>(UniteEleves(), lucas)->Responsables, responsables);
+    const Responsables apres = *LireEnregistrement<Responsables>(UniteResponsables(), responsables);
+    EXPECT_EQ(apres.R[0].Email.Texte(), "famille@exemple.fr");
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(apres.R[n].MotDePasse.Texte(), avant.R[n].MotDePasse.Texte());
+        EXPECT_EQ(apres.R[n].LoginCrypte.Texte(), avant.R[n].LoginCrypte.Texte());
+        EXPECT_EQ(apres.R[n].LoginENTCrypte.Texte(), avant.R[n].LoginENTCrypte.Texte());
+        EXPECT_EQ(apres.R[n].Civilite, avant.R[n].Civilite);
+    }
+    EXPECT_EQ(LireEnregistrement<Eleve>(UniteEleves(), emma)->Responsables, responsables);
+}
+
 // Accepted, the proposal puts the file's data on the base pupil: MORO Lina becomes MOREAU Lina with
 // her option and her guardians; refused, she is the pupil the base had, untouched.
 TEST_F(ImportGepMAJEleves, TheMatchingOfAnUpdate) {

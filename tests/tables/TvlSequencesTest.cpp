@@ -106,6 +106,21 @@ TEST_F(Sequences, DefiniesParLeursLibelles) {
     LibererSequencesNonComprises();
 }
 
+TEST_F(Sequences, UneFinAvantLeDebutNeDonneAucunePlace) {
+    // times the wrong way round would make a negative number of places: the sequence waits for its
+    // range in the store instead
+    CreerSequencesNonComprises();
+    DefinirSequenceDeLibelles("P4", "10h00", "9h00", "sens contraire");
+    ASSERT_TRUE(SequencesTrouverParCode("P4"));
+    EXPECT_EQ(SequenceCourante().NombrePlaces, 0);
+    EXPECT_EQ(SequenceCourante().PremierePlace, 0);
+    const std::vector<SequenceNonComprise> lignes = LireSequencesNonComprises();
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0].Ligne.Code.Texte(), "P4");
+    EXPECT_EQ(lignes[0].Ligne.DebutGEP.Texte() + " " + lignes[0].Ligne.FinGEP.Texte(), "10h00 09h00");
+    LibererSequencesNonComprises();
+}
+
 TEST_F(Sequences, OctetsDesSequencesAbsence) {
     const auto octets = Hex(
         "09000000 02 4d31 00 5555555555 55d53f 000000000000d83f 05 30383a3030 05 30393a3030 00 000000");
