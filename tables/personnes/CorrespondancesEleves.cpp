@@ -426,8 +426,6 @@ uint32_t DerniereImageEleve() {
 
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves() { return Signalements; }
 
-uint32_t DerniereImageEleve() { return ImagesEleves ? StockageNumeroRecordCourant(ImagesEleves) : 0; }
-
 namespace {
 template <typename Ligne>
 uint32_t AjouterDansStore(TTableStockage* t, const Ligne& l) {

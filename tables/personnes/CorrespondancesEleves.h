@@ -121,8 +121,6 @@ bool AjouterImageEleve(const Eleve& image, uint32_t classe);
 // group links); 0 when there is none.
 uint32_t DerniereImageEleve();
 
-// The record number in ImagesEleves of the image last added; 0 when none.
-uint32_t DerniereImageEleve();
 // The staged data of an image, added to its store: false (0) without stores or when refused.
 uint32_t AjouterResponsablesImport(const Responsables& image);
 bool AjouterTelephoneImport(const TelephoneEleve& telephone);
