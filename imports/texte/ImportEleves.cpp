@@ -239,7 +239,8 @@ bool ResponsablesDeLaLigne(const LigneImport& l, SorteLigneEleves sorte, uint32_
         r.R[0].DestinataireCourrier = 1;
     }
     if (second) {
-        const bool dansLeSecond = r.R[0].Nom.Longueur != 0;
+        // the line's first guardian holds the first block even when only his first name is given
+        const bool dansLeSecond = premier || r.R[0].Nom.Longueur != 0;
         BlocResponsable& b = r.R[dansLeSecond ? 1 : 0];
         // another person in the block: the former one's login is not his
         const bool autre = b.Nom.Texte() != l.Valeur(ColEleveResp2Nom);

@@ -344,6 +344,25 @@ TEST_F(ImportElevesEssai, SecondResponsableSeulEtDeuxGroupes) {
     EXPECT_EQ(e.Compteurs.NbGroupesEleve, 2);
 }
 
+// A first guardian given by his first name alone still holds the first block: the second guardian
+// goes into the second one and overwrites nothing.
+TEST_F(ImportElevesEssai, PremierResponsableSansNomGardeSonBloc) {
+    test::MessagesScriptes messages(vcl::mrYes);
+    {
+        test::Repondeur<TFicheMAJClassePostImport> rm([&](TFicheMAJClassePostImport* f) { QTest::mouseClick(f->BtnValider, Qt::LeftButton); });
+        Passer("PETIT;Jean;06/06/2010;4A;;M;;;;;Anne;DUPONT;Marie;;;;\r\n");
+    }
+    ASSERT_FALSE(EtatPasseImport().Abandonnee);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), petit_));
+    const uint32_t responsables = EleveCourant().Responsables;
+    ASSERT_NE(responsables, 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), responsables));
+    EXPECT_EQ(ResponsablesCourant().R[0].Nom.Longueur, 0);
+    EXPECT_EQ(ResponsablesCourant().R[0].Prenoms.Texte(), "Anne");
+    EXPECT_EQ(ResponsablesCourant().R[1].Nom.Texte(), "DUPONT");
+    EXPECT_EQ(ResponsablesCourant().R[1].Prenoms.Texte(), "Marie");
+}
+
 TEST(DateSortieLigneImport, FutureDansLAnneeIllisibleSignalee) {
     const double premier = EncoderDate(2026, 9, 1), dernier = EncoderDate(2027, 7, 4), aujourdhui = EncoderDate(2027, 1, 1);
     struct Cas {
