@@ -837,6 +837,7 @@ TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseCha
     });
     test::Repondeur<TFicheBilanImport> rapport([&](TFicheBilanImport* b) {
         ecrans.push_back("bilan");
+        EXPECT_EQ(Utf8(b->Caption()), "Compte rendu de l'importation des élèves depuis un fichier texte");
         for (int l = 0; l < b->Liste->rowCount(); ++l) bilan.push_back(Utf8(b->TexteLigne(l)));
         QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
     });
@@ -872,7 +873,8 @@ TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseCha
         EXPECT_EQ(ClasseCourante().Nom.Texte(), autreClasse) << "validated in the update screen";
     }
     const std::string lignes = JoindreLignesImportGroupes(bilan);
-    for (const char* attendu : {"eleves.csv, ligne 2", "eleves.csv, ligne 3", "eleves.csv, ligne 4"})
+    // the class move validated in the update screen is counted as applied
+    for (const char* attendu : {"eleves.csv, ligne 2", "eleves.csv, ligne 3", "eleves.csv, ligne 4", "Changements appliqués : 1\n"})
         EXPECT_NE(lignes.find(attendu), std::string::npos) << attendu << "\n" << lignes;
 }
 
