@@ -63,6 +63,8 @@ struct TBilanImport {
     std::vector<LigneTraiteeImport> Lignes;
     std::vector<FaitEnCheminImport> FaitsEnChemin;
     std::vector<RejetImport> Rejets;
+    // the files hold every pupil of the school: the base's pupils they lack are listed
+    bool ExtractionComplete = true;
 
     void Rejeter(const std::string& fichier, int32_t ligne, const std::string& texte) { Rejets.push_back({fichier, ligne, texte}); }
     void Traiter(const std::string& fichier, int32_t ligne, IssueLigneImport issue, const std::string& enregistrement,

@@ -132,6 +132,7 @@ bool TFicheBilanImport::EstTitreSection(int ligne) const {
 ListesNouveauxEleves ListesBilanImport(const TBilanImport& bilan) {
     ListesNouveauxEleves listes;
     listes.Origine = TOrigineNouveauxEleves::Extrait;
+    listes.AvecAbsents = bilan.ExtractionComplete;
     const std::unordered_set<uint32_t> crees(bilan.ElevesCrees.begin(), bilan.ElevesCrees.end());
     std::unordered_set<uint32_t> tenus(crees);
     tenus.insert(bilan.ElevesMisAJour.begin(), bilan.ElevesMisAJour.end());
@@ -146,7 +147,7 @@ ListesNouveauxEleves ListesBilanImport(const TBilanImport& bilan) {
         if (!StockageLireRecord(t, numero, &e, sizeof e)) continue;
         EleveImportImprime l{e.Nom.Texte(), e.Prenom.Texte(), false};
         if (crees.count(numero)) listes.Nouveaux.push_back(std::move(l));
-        else if (!tenus.count(numero) && !e.Historique) listes.Absents.push_back(std::move(l));
+        else if (listes.AvecAbsents && !tenus.count(numero) && !e.Historique) listes.Absents.push_back(std::move(l));
     }
     return listes;
 }

@@ -36,7 +36,8 @@ void AjouterListe(std::vector<LigneBilanImprimee>& l, const std::vector<EleveImp
 std::vector<LigneBilanImprimee> LignesImprimeesBilanImport(std::vector<LigneBilanImprimee> rapport,
                                                                  const ListesNouveauxEleves& listes) {
     AjouterListe(rapport, listes.Nouveaux, "EcnMAJElevesPostImportGEPNouveauxEleves", "EcnImpImportNouveauxElevesGEPAucunNouvelEleve");
-    AjouterListe(rapport, listes.Absents, "EcnImpImportNouveauxElevesAbsentsExtrait", "EcnImpImportNouveauxElevesTousDansExtrait");
+    if (listes.AvecAbsents)
+        AjouterListe(rapport, listes.Absents, "EcnImpImportNouveauxElevesAbsentsExtrait", "EcnImpImportNouveauxElevesTousDansExtrait");
     return rapport;
 }
 

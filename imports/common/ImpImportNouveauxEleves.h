@@ -32,6 +32,7 @@ struct ListesNouveauxEleves {
     TOrigineNouveauxEleves Origine = TOrigineNouveauxEleves::Gep;
     std::vector<EleveImportImprime> Nouveaux;  // in name order
     std::vector<EleveImportImprime> Absents;   // in the caller's screen order
+    bool AvecAbsents = true;                   // false: the files were not a whole extract, no absents list
 };
 
 // One printed line: the r-th pupil of each list, empty past a list's end.

@@ -51,12 +51,7 @@ constexpr char kExtensionFormatNewImport[] = "FIM";
 constexpr int32_t kGenresComposantsNewImport[] = {0, 1, 2, 3, kGenreNewImportEleves, 5, kGenreNewImportGroupesEleves,
                                                   kGenreNewImportMaitresDeStage, kGenreNewImportEntreprises, 13, kGenreNewImportInspecteurs};
 
-// The base has no internship setting yet: its companies and supervisors are not offered.
-constexpr bool kStagesActifsNewImport = false;
 
-bool GenreOffertNewImport(int32_t genre) {
-    return GenreImportOffert(genre, GestionnairesImport(genre) != nullptr, kStagesActifsNewImport, AdministrationEcrans.AutoriseGestionInspecteurs());
-}
 
 class ViderAuClicNewImport : public QObject {
 public:
@@ -148,6 +143,23 @@ const char* CleMessageFinImport(int32_t code) {
     return (code % 2) ? c.Singulier : c.Pluriel;
 }
 
+const char* CleTitreBilanImportTexte(int32_t genre) {
+    switch (genre) {
+    case kGenreImportMatieres: return "EcnBilanImportTexteTitreMatieres";
+    case kGenreImportProfesseurs: return "EcnBilanImportTexteTitreProfesseurs";
+    case kGenreImportClasses: return "EcnBilanImportTexteTitreClasses";
+    case kGenreImportGroupes: return "EcnBilanImportTexteTitreGroupes";
+    case kGenreImportEleves: return "EcnBilanImportTexteTitreEleves";
+    case kGenreImportServices: return "EcnBilanImportTexteTitreServices";
+    case kGenreImportGroupesEleves: return "EcnBilanImportTexteTitreGroupesEleves";
+    case kGenreImportMaitresDeStage: return "EcnBilanImportTexteTitreMaitresDeStage";
+    case kGenreImportEntreprises: return "EcnBilanImportTexteTitreEntreprises";
+    case kGenreImportPersonnels: return "EcnBilanImportTexteTitrePersonnels";
+    case kGenreImportInspecteurs: return "EcnBilanImportTexteTitreInspecteurs";
+    default: return "EcnBilanImportTexteTitre";
+    }
+}
+
 std::string ConstruireMessageFinImport(const std::vector<TripletMessageFinImport>& comptes) {
     if (comptes.empty()) return TraduireCle("EcnImportAucuneDonnee");
     std::string reste;
@@ -161,7 +173,8 @@ std::string ConstruireMessageFinImport(const std::vector<TripletMessageFinImport
         reste = TraduireCle("EcnImportSuiteMessageFin") + reste;
     }
     const TripletMessageFinImport& premier = comptes.front();
-    if (premier.Nombre == 0) return TraduireCle("EcnImportAucuneDonnee");
+    // records made on the way are data imported too: the no-data text only when nothing was
+    if (premier.Nombre == 0) return reste.empty() ? TraduireCle("EcnImportAucuneDonnee") : reste;
     const std::string texte = TexteCodeFinImport(premier.Nombre == 1 ? premier.CodeSingulier : premier.CodePluriel);
     return FormaterChaine(texte, {int64_t(premier.Nombre)}) + "\r\n" + reste;
 }
@@ -173,6 +186,12 @@ void AfficherMessageFinImport(const std::vector<TripletMessageFinImport>& compte
 }
 
 // ---- the form
+
+// companies and supervisors follow the setting their pages and the export read
+bool GenreOffertNewImport(int32_t genre) {
+    return GenreImportOffert(genre, GestionnairesImport(genre) != nullptr, AdministrationEcrans.ActiviteEntreprises(),
+                             AdministrationEcrans.AutoriseGestionInspecteurs());
+}
 
 bool GenreImportOffert(int32_t genre, bool gestionnairesEnregistres, bool stagesActifs, bool gestionInspecteurs) {
     if (std::find(std::begin(kGenresComposantsNewImport), std::end(kGenresComposantsNewImport), genre) == std::end(kGenresComposantsNewImport))
@@ -747,7 +766,7 @@ void TFicheNewImport::Importer(bool apercu, int32_t limite) {
         std::vector<TripletMessageFinImport> comptes;
         for (const TCompteFinImport& t : EtatPasseImport().MessageFin) comptes.push_back({t.Nombre, t.CodeSingulier, t.CodePluriel});
         AfficherMessageFinImport(comptes);
-        AfficherBilanImport(EtatPasseImport().Bilan);
+        AfficherBilanImport(EtatPasseImport().Bilan, CleTitreBilanImportTexte(EtatPasseImport().Genre));
     }
 }
 

@@ -38,6 +38,8 @@ constexpr int32_t kGenreNewImportInspecteurs = 14;
 // (in catalogue order on the combo); the companies and supervisors only
 // when the base uses internships, the inspectors only to a user who may manage them.
 bool GenreImportOffert(int32_t genre, bool gestionnairesEnregistres, bool stagesActifs, bool gestionInspecteurs);
+// The same with the running program's handlers and settings.
+bool GenreOffertNewImport(int32_t genre);
 // Where the text comes from.
 constexpr uint8_t kSourceNewImportFichier = 0;
 constexpr uint8_t kSourceNewImportPressePapiers = 1;
@@ -168,6 +170,8 @@ std::string ConstruireMessageFinImport(const std::vector<TripletMessageFinImport
 void AfficherMessageFinImport(const std::vector<TripletMessageFinImport>& comptes);
 // The translation key of a count's text (codes 1 to 68), nullptr for any other code.
 const char* CleMessageFinImport(int32_t code);
+// The translation key of the end report's title for a kind of the assistant.
+const char* CleTitreBilanImportTexte(int32_t genre);
 
 void InitialiserFicheNewImport();
 void FinaliserFicheNewImport();

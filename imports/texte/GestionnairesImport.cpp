@@ -26,11 +26,14 @@ void CommencerPasseImport(TVyxFichierImport& composant, int32_t genre) {
     e.SeparateurGroupe = liste && liste->SeparateurGroupe != 0 ? liste->SeparateurGroupe : ' ';
     e.Apercu = composant.Visualisation;
     e.NumeroLigne = 1;
+    e.LigneSource = 0;
     e.NombreColonnesApercu = 0;
     e.Compteurs = {};
     e.Ligne.reset();
     e.Lignes.clear();
     e.Bilan = {};
+    // a text file holds the lines someone chose, never the whole school
+    e.Bilan.ExtractionComplete = false;
     e.MessageFin.clear();
     e.AfficherMessageFin = false;
     e.Abandonnee = false;

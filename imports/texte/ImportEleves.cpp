@@ -98,7 +98,7 @@ std::vector<std::string> GroupesDuTexteImportEleves(const std::string& texte, ch
 void NoterCreationImportEleves(int32_t& compteur, GenreFaitEnChemin genre, const std::string& nom) {
     TEtatPasseImport& e = EtatPasseImport();
     ++compteur;
-    e.Bilan.FaitEnChemin(genre, nom, e.Source, e.NumeroLigne);
+    e.Bilan.FaitEnChemin(genre, nom, e.Source, e.LigneSource ? e.LigneSource : e.NumeroLigne);
 }
 
 // The place of birth of that label (30), created without department nor country when missing.
@@ -588,6 +588,7 @@ void FinImportEleves(TVyxFichierImport& composant) {
         for (int32_t i = 0; i < total; ++i) {
             const TLigneLueImport& lue = e.Lignes[size_t(i)];
             e.NumeroLigne = lue.Numero;
+            e.LigneSource = lue.LigneSource;
             if (e.AvantApplicationLigne) e.AvantApplicationLigne(lue.Numero);
             if (ArretFicheProgressionDemande()) {
                 e.Abandonnee = true;
@@ -620,11 +621,7 @@ void FinImportEleves(TVyxFichierImport& composant) {
     }
     LibererCorrespondancesEleves();
     LibererDonneesImportEleves();
-    if (NombreChangementsClasses() > 0) {
-        std::vector<ChangementNonApplique> refus;
-        ConfirmerChangementsClasses(false, kSourceTexteEleves, true, &refus);
-        for (ChangementNonApplique& r : refus) e.Bilan.ChangementsRefuses.push_back(std::move(r));
-    }
+    if (NombreChangementsClasses() > 0) ConfirmerChangementsImportTexte(kSourceTexteEleves, e.Bilan);
     LibererChangementsClasses();
     const TCompteursImport& c = e.Compteurs;
     e.MessageFin = {{c.NbEleves, 1, 2},        {c.NbLieux, 3, 4},         {c.NbMef, 5, 6},           {c.NbPays, 7, 8},

@@ -1,5 +1,6 @@
 #include "imports/texte/ImportGroupesEleves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -95,12 +96,15 @@ void AppliquerLigneGroupesEleves(const TLigneLueImport& lue, double date) {
         win::UpperCase1252(trouve.Prenom.Texte()) != prenom || (naissance != 0 && trouve.DateNaissance != naissance))
         return ecarter("EcnImportTexteEleveInconnu");
     if (!e.AvecColonneGroupes || LireClasseEleveCourantALaDate(date + 1) == 0) {
+        e.Bilan.ElevesInchanges.push_back(NumeroCourant(UniteEleves()));
         e.Bilan.Traiter(e.Source, lue.LigneSource, IssueLigneImport::Inchangee, qui,
                         e.AvecColonneGroupes ? TraduireCle("EcnImportTexteEleveSansClasse") : std::string());
         return;
     }
     std::string resume;
+    const uint32_t eleve = NumeroCourant(UniteEleves());
     const bool change = SynchroniserGroupesEleve(l.Valeur(ColEleveGroupes), e.SeparateurGroupe, date, &resume);
+    (change ? e.Bilan.ElevesMisAJour : e.Bilan.ElevesInchanges).push_back(eleve);
     e.Bilan.Traiter(e.Source, lue.LigneSource, change ? IssueLigneImport::MiseAJour : IssueLigneImport::Inchangee, qui, resume);
 }
 
@@ -119,6 +123,7 @@ void FinImportGroupesEleves(TVyxFichierImport& composant) {
     for (int32_t i = 0; i < total; ++i) {
         const TLigneLueImport& lue = e.Lignes[size_t(i)];
         e.NumeroLigne = lue.Numero;
+        e.LigneSource = lue.LigneSource;
         if (e.AvantApplicationLigne) e.AvantApplicationLigne(lue.Numero);
         if (ArretFicheProgressionDemande()) {
             e.Abandonnee = true;
@@ -129,11 +134,8 @@ void FinImportGroupesEleves(TVyxFichierImport& composant) {
         AvancerFicheProgression(nullptr, i + 1, total, false);
     }
     const bool propositions = NombreChangementsClasses() > 0;
-    if (propositions) {
-        std::vector<ChangementNonApplique> refus;
-        ConfirmerChangementsClasses(false, kSourceTexteGroupesEleves, true, &refus);
-        for (ChangementNonApplique& r : refus) e.Bilan.ChangementsRefuses.push_back(std::move(r));
-    }
+    // memberships of pupils of the base are what this kind imports: the applied ones are its count
+    if (propositions) e.Compteurs.NbGroupesEleve += ConfirmerChangementsImportTexte(kSourceTexteGroupesEleves, e.Bilan);
     LibererChangementsClasses();
     const TCompteursImport& c = e.Compteurs;
     e.MessageFin = {{c.NbGroupesEleve, 31, 32}, {c.NbEleves, 33, 34}, {c.NbGroupes, 29, 30}};
@@ -157,6 +159,19 @@ double LireDateLigneImport(const std::string& texte) {
     if (texte[0] < '0' || texte[0] > '3') return -1;
     const double d = TMethodesCalendrier::TexteEnDate(texte);
     return d <= 0 ? -1 : std::floor(d);
+}
+
+int32_t ConfirmerChangementsImportTexte(int source, TBilanImport& bilan) {
+    // resolved first, so that the screen's refusals are told apart from the list's own
+    std::vector<ChangementNonApplique> ecartes, refus;
+    ResoudreChangementsClasses(ecartes);
+    int32_t appliques = 0;
+    if (ConfirmerChangementsClasses(false, source, true, &refus) == 1)
+        appliques = std::max<int32_t>(0, int32_t(NombreChangementsClassesRetenus()) - int32_t(refus.size()));
+    bilan.ChangementsAppliques += appliques;
+    for (ChangementNonApplique& r : ecartes) bilan.ChangementsRefuses.push_back(std::move(r));
+    for (ChangementNonApplique& r : refus) bilan.ChangementsRefuses.push_back(std::move(r));
+    return appliques;
 }
 
 bool SynchroniserGroupesEleve(const std::string& groupes, char separateur, double date, std::string* resume) {

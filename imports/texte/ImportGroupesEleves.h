@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "imports/common/BilanImport.h"
+
 namespace tvl {
 
 // Registers the kind's handlers (GestionnairesImport, ident 10).
@@ -22,5 +24,9 @@ double LireDateLigneImport(const std::string& texte);
 // name cut to 16, found or created and counted): the groups to join and to leave written into the
 // post-import update list. Answers whether some change was written.
 bool SynchroniserGroupesEleve(const std::string& groupes, char separateur, double date, std::string* resume = nullptr);
+
+// The post-import update list shown for a text file (source of the update screen), the report told
+// what was applied and refused; answers the count of changes applied.
+int32_t ConfirmerChangementsImportTexte(int source, TBilanImport& bilan);
 
 } // namespace tvl

@@ -121,6 +121,7 @@ struct TEtatPasseImport {
     TDonneeImportExport* Donnee = nullptr; // its catalogue kind
     bool Apercu = true;
     int32_t NumeroLigne = 1; // the current data line, from 1, header not counted
+    int32_t LigneSource = 0; // the source line of the line being applied, 0 while reading
     // the preview grid's column count: the preview's cells raise it
     int32_t NombreColonnesApercu = 0;
     // set by the assistant before a real run: a column holds the groups, the class

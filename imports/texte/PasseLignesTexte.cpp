@@ -43,6 +43,7 @@ void AppliquerLignesPasseTexte(const TGenreLignesTexte& genre, TVyxFichierImport
     for (int32_t i = 0; i < total; ++i) {
         const TLigneLueImport& lue = e.Lignes[size_t(i)];
         e.NumeroLigne = lue.Numero;
+        e.LigneSource = lue.LigneSource;
         if (e.AvantApplicationLigne) e.AvantApplicationLigne(lue.Numero);
         if (ArretFicheProgressionDemande()) {
             e.Abandonnee = true;

@@ -39,7 +39,7 @@ std::string CouperRechercheImport(const std::string& t, size_t n) { return t.siz
 void NoterFaitEnCheminImport(int32_t& compteur, const GenreFaitEnChemin* genre, const std::string& nom) {
     ++compteur;
     TEtatPasseImport& e = EtatPasseImport();
-    if (genre) e.Bilan.FaitEnChemin(*genre, nom, e.Source, e.NumeroLigne);
+    if (genre) e.Bilan.FaitEnChemin(*genre, nom, e.Source, e.LigneSource ? e.LigneSource : e.NumeroLigne);
 }
 
 constexpr GenreFaitEnChemin kFaitClasseImport = GenreFaitEnChemin::Classe;

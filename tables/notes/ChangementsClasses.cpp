@@ -155,6 +155,12 @@ void LibererChangementsClasses() {
 
 bool ChangementsClassesExistent() { return ChangementsClasses != nullptr; }
 uint32_t NombreChangementsClasses() { return ChangementsClasses ? StockageNombreRecords(ChangementsClasses) : 0; }
+uint32_t NombreChangementsClassesRetenus() {
+    uint32_t n = 0;
+    for (const auto& [numero, l] : Lignes())
+        if (!l.EstEntete && !l.ASupprimer && l.Selectionne) ++n;
+    return n;
+}
 void ChangementsClassesSauverPosition() {
     if (ChangementsClasses) StockageSauverPosition(ChangementsClasses);
 }

@@ -58,6 +58,8 @@ void LibererChangementsClasses();
 bool ChangementsClassesExistent();
 // Rows of the change store, headers included; 0 when it does not exist.
 uint32_t NombreChangementsClasses();
+// Change rows (headers left out) still selected and not dropped.
+uint32_t NombreChangementsClassesRetenus();
 void ChangementsClassesSauverPosition();
 void ChangementsClassesRestaurerPosition();
 

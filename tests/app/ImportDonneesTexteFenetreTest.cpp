@@ -23,16 +23,20 @@
 #include <functional>
 #include <stdexcept>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ApercuPdfEssai.h"
 #include "FenetreDemoEssai.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "dialogs/FicheMAJClassePostImport.h"
 #include "foundation/DateHeure.h"
 #include "imports/common/FicheBilanImport.h"
 #include "imports/common/ImpBilanImport.h"
+#include "imports/texte/GestionnairesImport.h"
+#include "imports/texte/ImportEntreprises.h"
 #include "imports/texte/ImportGroupesEleves.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/personnes/TvlEleves.h"
@@ -213,8 +217,14 @@ TEST_F(ImportDonneesTexteFenetre, ColonnesPlaceesALaSourisEtFormatEnregistre) {
         EXPECT_EQ(fi->LabelFichier->Caption(), chemin);
         ASSERT_TRUE(fi->ImportChoisi());
         EXPECT_EQ(fi->ImportChoisi()->Ident, kGenreNewImportEleves);
-        // the kinds offered: pupils and pupils' groups
-        ASSERT_EQ(fi->CBChoixDonnees->count(), 2);
+        // the kinds offered: the structures, pupils, pupils' groups and staff; companies and
+        // supervisors as the base's internship setting says, inspectors to who may manage them
+        std::set<int32_t> offerts, attendus = {0, 1, 2, 3, kGenreNewImportEleves, 5, kGenreNewImportGroupesEleves, 13};
+        if (AdministrationEcrans.ActiviteEntreprises()) attendus.insert({kGenreNewImportMaitresDeStage, kGenreNewImportEntreprises});
+        if (AdministrationEcrans.AutoriseGestionInspecteurs()) attendus.insert(kGenreNewImportInspecteurs);
+        for (int i = 0; i < fi->CBChoixDonnees->count(); ++i)
+            offerts.insert(static_cast<TDonneeImportExport*>(fi->CBChoixDonnees->itemData(i).value<void*>())->Ident);
+        EXPECT_EQ(offerts, attendus);
         // tabs: one field a line
         ASSERT_NE(fi->CelluleApercu(1, 1), nullptr);
         EXPECT_EQ(Utf8(fi->CelluleApercu(1, 1)->Valeur), "DUPONT;Jean;12/03/2012;6A");
@@ -588,7 +598,7 @@ TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesPuisLeMemeFichierEncore) {
     OuiALaMiseAJourImportGroupes oui(messages);
     struct Vu {
         std::vector<std::string> Ecrans, Bilan;
-        std::string Impression;
+        std::string Impression, Titre;
     };
     auto lancer = [&](const std::string& image) {
         Vu vu;
@@ -604,6 +614,7 @@ TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesPuisLeMemeFichierEncore) {
         });
         test::Repondeur<TFicheBilanImport> bilan([&](TFicheBilanImport* b) {
             vu.Ecrans.push_back("bilan");
+            vu.Titre = Utf8(b->Caption());
             for (int l = 0; l < b->Liste->rowCount(); ++l) vu.Bilan.push_back(Utf8(b->TexteLigne(l)));
             test::SauverImage(b, "import-texte-groupes-bilan-" + image + "-" + Qui());
             test::Repondeur<TFicheImpBilanImport> impression([&](TFicheImpBilanImport* fi) { essai_demo::ApercuEnPdfPuisFermer(fi, pdf); });
@@ -626,9 +637,21 @@ TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesPuisLeMemeFichierEncore) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box left open";
     const std::string rapport = JoindreLignesImportGroupes(premier.Bilan);
     EXPECT_NE(message.find("2 élève(s) vont changer de groupe."), std::string::npos) << message;
-    for (const char* attendu : {"mis à jour : ", "+GRPTEXTE | groupes.csv, ligne 2", "+GRPTEXTE | groupes.csv, ligne 3", "Groupe créé : GRPTEXTE",
-                                "écarté : INCONNU Personne (01/01/2010)"})
+    // the end message counts the memberships the screen applied and the group made on the way
+    EXPECT_NE(message.find("2 appartenances d'élèves à des groupes ont été créées.\r\nOnt aussi été créés :\r\n1 groupe."), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("Aucune donnée n'a été importée."), std::string::npos) << message;
+    // the group is credited to the first data line that named it, never to the header
+    for (const char* attendu : {"mis à jour : ", "+GRPTEXTE | groupes.csv, ligne 2", "+GRPTEXTE | groupes.csv, ligne 3",
+                                "Groupe créé : GRPTEXTE | groupes.csv, ligne 2", "écarté : INCONNU Personne (01/01/2010)",
+                                "Changements appliqués : 2\n", "Élèves mis à jour : 2\n", "Élèves inchangés : 0\n"})
         EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+    EXPECT_EQ(rapport.find("groupes.csv, ligne 1"), std::string::npos) << rapport;
+    EXPECT_EQ(premier.Titre, "Compte rendu de l'importation des groupes des élèves");
+    // a groups file is no extract of the whole school: no list of the base's pupils it lacks
+    EXPECT_NE(premier.Impression.find("Compte rendu de l'importation des groupes des "), std::string::npos) << premier.Impression;
+    EXPECT_EQ(premier.Impression.find("absents de l'extraction"), std::string::npos) << premier.Impression;
+    EXPECT_EQ(premier.Impression.find("sont dans l'extraction"), std::string::npos) << premier.Impression;
     EXPECT_NE(premier.Impression.find("INCONNU"), std::string::npos) << premier.Impression;
     EXPECT_NE(premier.Impression.find("GRPTEXTE"), std::string::npos) << premier.Impression;
     EXPECT_NE(premier.Impression.find("groupes.csv, ligne 4"), std::string::npos) << premier.Impression;
@@ -665,6 +688,10 @@ TEST_F(ImportDonneesTexteFenetre, GroupesDesElevesPuisLeMemeFichierEncore) {
     for (const std::string& l : second.Bilan) inchangees += l.rfind("inchangé : ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(inchangees, 2u) << JoindreLignesImportGroupes(second.Bilan);
     const std::string rapport2 = JoindreLignesImportGroupes(second.Bilan);
+    const std::string message2 = Utf8(essai_coquille::MessagesVus(messages));
+    EXPECT_NE(message2.find("Aucune donnée n'a été importée."), std::string::npos) << "nothing changed the second time: " << message2;
+    for (const char* attendu : {"Élèves inchangés : 2\n", "Élèves mis à jour : 0\n", "Changements appliqués : 0\n"})
+        EXPECT_NE(rapport2.find(attendu), std::string::npos) << attendu << "\n" << rapport2;
     EXPECT_NE(rapport2.find("INCONNU"), std::string::npos) << "the unknown pupil reported again: " << rapport2;
 }
 
@@ -810,6 +837,7 @@ TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseCha
     });
     test::Repondeur<TFicheBilanImport> rapport([&](TFicheBilanImport* b) {
         ecrans.push_back("bilan");
+        EXPECT_EQ(Utf8(b->Caption()), "Compte rendu de l'importation des élèves depuis un fichier texte");
         for (int l = 0; l < b->Liste->rowCount(); ++l) bilan.push_back(Utf8(b->TexteLigne(l)));
         QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
     });
@@ -845,7 +873,8 @@ TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseCha
         EXPECT_EQ(ClasseCourante().Nom.Texte(), autreClasse) << "validated in the update screen";
     }
     const std::string lignes = JoindreLignesImportGroupes(bilan);
-    for (const char* attendu : {"eleves.csv, ligne 2", "eleves.csv, ligne 3", "eleves.csv, ligne 4"})
+    // the class move validated in the update screen is counted as applied
+    for (const char* attendu : {"eleves.csv, ligne 2", "eleves.csv, ligne 3", "eleves.csv, ligne 4", "Changements appliqués : 1\n"})
         EXPECT_NE(lignes.find(attendu), std::string::npos) << attendu << "\n" << lignes;
 }
 
@@ -873,7 +902,22 @@ TEST(GenresOffertsImportTexte, GestionnairesStagesEtInspecteurs) {
             << c.genre << " handlers " << c.gestionnaires << " internships " << c.stages << " inspectors " << c.inspecteurs;
 }
 
-// The end message: a first count of 0 reads the no-data text alone; (2, 0, 1) gives the plural
+// Companies and internship supervisors are offered as the base's internship setting says, the
+// setting the supervisors' page and the export read; the other kinds do not follow it.
+TEST(GenresOffertsImportTexte, StagesSelonLeReglageDeLaBase) {
+    if (!GestionnairesImport(kGenreImportEntreprises)) EnregistrerImportEntreprises();
+    if (!GestionnairesImport(kGenreImportGroupesEleves)) EnregistrerImportGroupesEleves();
+    ::essai::GardeCrochet<std::function<bool()>> garde{AdministrationEcrans.ActiviteEntreprises};
+    for (const bool stages : {false, true}) {
+        AdministrationEcrans.ActiviteEntreprises = [stages] { return stages; };
+        EXPECT_EQ(GenreOffertNewImport(kGenreNewImportEntreprises), stages) << stages;
+        EXPECT_EQ(GenreOffertNewImport(kGenreNewImportMaitresDeStage), stages) << stages;
+        EXPECT_TRUE(GenreOffertNewImport(kGenreNewImportGroupesEleves)) << stages;
+    }
+}
+
+// The end message: every count at 0 reads the no-data text; a first count of 0 beside records made
+// on the way reads the follow-up alone, never the no-data text; (2, 0, 1) gives the plural
 // main text, then the follow-up with one line for the third count in its singular, ending with ".".
 TEST(MessageFinImportTexte, ComptesEtTextes) {
     struct Cas {
@@ -881,7 +925,8 @@ TEST(MessageFinImportTexte, ComptesEtTextes) {
         std::string attendu;
     };
     const std::vector<Cas> cas = {
-        {{{0, 1, 2}, {3, 3, 4}}, "Aucune donnée n'a été importée."},
+        {{{0, 1, 2}, {0, 3, 4}}, "Aucune donnée n'a été importée."},
+        {{{0, 1, 2}, {3, 3, 4}}, "Ont aussi été créés :\r\n3 lieux de naissance."},
         {{{2, 1, 2}, {0, 3, 4}, {1, 23, 24}}, "2 élèves ont été créés ou mis à jour.\r\nOnt aussi été créés :\r\n1 classe."},
         {{{1, 1, 2}}, "1 élève a été créé ou mis à jour.\r\n"},
         {{{1, 1, 2}, {2, 3, 4}, {5, 7, 8}}, "1 élève a été créé ou mis à jour.\r\nOnt aussi été créés :\r\n2 lieux de naissance,\r\n5 pays."},

@@ -35,11 +35,14 @@ protected:
         EtatPasseImport().Compteurs = {};
         EtatPasseImport().Bilan = {};
         EtatPasseImport().Source = "eleves.csv";
-        EtatPasseImport().NumeroLigne = 7;
+        // the sixth data line, on the file's seventh line
+        EtatPasseImport().NumeroLigne = 6;
+        EtatPasseImport().LigneSource = 7;
     }
     void TearDown() override {
         EtatPasseImport().Bilan = {};
         EtatPasseImport().Compteurs = {};
+        EtatPasseImport().LigneSource = 0;
         SconetBaseOuverte::TearDown();
     }
 };
