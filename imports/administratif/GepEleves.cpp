@@ -500,6 +500,20 @@ void LiensResponsablesGep(const FichierDBase& f, Eleve& image, uint32_t responsa
     SurEnregistrement(UniteResponsables(), responsables, [&] { ModifierResponsables(apres); });
 }
 
+// The pupil's number of the record, read once in the file: a record without one, or with one read
+// before, is left out with its reason.
+bool NumeroEleveLuGep(const FichierDBase& f, ElevesLusGep& s, const std::string& qui, int32_t& elenoet) {
+    if (!NombreGep(ChampGep(f, "ELENOET"), elenoet)) {
+        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveSansNumero_S"), {qui}));
+        return false;
+    }
+    if (!s.NumerosLus.insert(elenoet).second) {
+        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonDoublon_S"), {std::to_string(elenoet) + " " + qui}));
+        return false;
+    }
+    return true;
+}
+
 bool LireElevesGep(const FichierDBase& f) {
     ElevesLusGep& s = ElevesGep();
     const std::string division = CoupeEleves(ChampGep(f, "DIVCOD"), 30);
@@ -513,14 +527,7 @@ bool LireElevesGep(const FichierDBase& f) {
         return false;
     }
     int32_t elenoet = 0;
-    if (!NombreGep(ChampGep(f, "ELENOET"), elenoet)) {
-        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveSansNumero_S"), {qui}));
-        return false;
-    }
-    if (!s.NumerosLus.insert(elenoet).second) {
-        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonDoublon_S"), {std::to_string(elenoet) + " " + qui}));
-        return false;
-    }
+    if (!NumeroEleveLuGep(f, s, qui, elenoet)) return false;
     const double naissance = f.LireDate("ELEDATNAIS");
     const double premierJour = PremierJourGep();
     const std::string etablissement = CoupeEleves(EtatGep().CodeEtablissement, 8);
@@ -960,14 +967,7 @@ bool MettreAJourElevesGep(const FichierDBase& f) {
         return false;
     }
     int32_t elenoet = 0;
-    if (!NombreGep(ChampGep(f, "ELENOET"), elenoet)) {
-        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveSansNumero_S"), {qui}));
-        return false;
-    }
-    if (!s.NumerosLus.insert(elenoet).second) {
-        EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonDoublon_S"), {std::to_string(elenoet) + " " + qui}));
-        return false;
-    }
+    if (!NumeroEleveLuGep(f, s, qui, elenoet)) return false;
     const double naissance = f.LireDate("ELEDATNAIS");
     const std::string etablissement = CoupeEleves(EtatGep().CodeEtablissement, 8);
     CodeEtablissementGEPEnCours = etablissement;

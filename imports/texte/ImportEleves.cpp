@@ -80,21 +80,6 @@ std::string SansEspacesImportEleves(const std::string& t, size_t maximum) {
     return r;
 }
 
-std::vector<std::string> GroupesDuTexteImportEleves(const std::string& texte, char separateur) {
-    std::vector<std::string> morceaux;
-    std::string courant;
-    for (const char c : texte + separateur) {
-        if (c != separateur) {
-            courant += c;
-            continue;
-        }
-        if (courant.size() > 16) courant.resize(16);
-        if (!courant.empty()) morceaux.push_back(courant);
-        courant.clear();
-    }
-    return morceaux;
-}
-
 void NoterCreationImportEleves(int32_t& compteur, GenreFaitEnChemin genre, const std::string& nom) {
     TEtatPasseImport& e = EtatPasseImport();
     ++compteur;
@@ -334,7 +319,7 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
     std::vector<uint32_t> groupesEnAttente;
     if (avecGroupes) {
         if (sorte == SorteLigneEleves::Nouveau) {
-            for (const std::string& g : GroupesDuTexteImportEleves(l.Valeur(ColEleveGroupes), e.SeparateurGroupe)) {
+            for (const std::string& g : DecouperGroupesEleves(l.Valeur(ColEleveGroupes), e.SeparateurGroupe)) {
                 uint32_t groupe = 0;
                 TrouverOuCreerGroupe(g, groupe);
                 if (groupe && GroupeAjouterEleve(eleve, groupe, p.PremierJour, p.PremierJour + 364)) ++e.Compteurs.NbGroupesEleve;
@@ -348,7 +333,7 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
             }
         }
         if (sorte == SorteLigneEleves::Propose) {
-            for (const std::string& g : GroupesDuTexteImportEleves(l.Valeur(ColEleveGroupes), e.SeparateurGroupe)) {
+            for (const std::string& g : DecouperGroupesEleves(l.Valeur(ColEleveGroupes), e.SeparateurGroupe)) {
                 const uint32_t groupe = ChercherDansUnite(UniteGroupes(), [&] { return GroupeCourant().Nom.Texte() == g; });
                 if (groupe) groupesEnAttente.push_back(groupe);
             }

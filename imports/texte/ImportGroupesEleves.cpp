@@ -36,21 +36,6 @@ struct EnsembleGroupesEleves {
     EnsembleGroupesEleves& operator=(const EnsembleGroupesEleves&) = delete;
 };
 
-std::vector<std::string> DecouperGroupesEleves(const std::string& texte, char separateur) {
-    std::vector<std::string> morceaux;
-    std::string courant;
-    for (const char c : texte + separateur) {
-        if (c != separateur) {
-            courant += c;
-            continue;
-        }
-        if (courant.size() > 16) courant.resize(16);
-        if (!courant.empty()) morceaux.push_back(courant);
-        courant.clear();
-    }
-    return morceaux;
-}
-
 std::string NomGroupeEleves(uint32_t groupe) {
     const auto g = LireEnregistrement<Groupe>(groupe);
     return g ? g->Nom.Texte() : std::string();
@@ -149,6 +134,21 @@ bool GroupeCourantVersEnsemble(void* donnees) {
 }
 
 } // namespace
+
+std::vector<std::string> DecouperGroupesEleves(const std::string& texte, char separateur) {
+    std::vector<std::string> morceaux;
+    std::string courant;
+    for (const char c : texte + separateur) {
+        if (c != separateur) {
+            courant += c;
+            continue;
+        }
+        if (courant.size() > 16) courant.resize(16);
+        if (!courant.empty()) morceaux.push_back(courant);
+        courant.clear();
+    }
+    return morceaux;
+}
 
 double DateImportGroupesEleves(double aujourdhui, double premierJour) {
     return aujourdhui < premierJour || aujourdhui > premierJour + 364 ? premierJour : aujourdhui;

@@ -5,6 +5,7 @@
 // created.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "imports/common/BilanImport.h"
 
@@ -12,6 +13,9 @@ namespace tvl {
 
 // Registers the kind's handlers (GestionnairesImport, ident 10).
 void EnregistrerImportGroupesEleves();
+
+// The group names of a field, cut at the separator and at 16 characters, empty names left out.
+std::vector<std::string> DecouperGroupesEleves(const std::string& texte, char separateur);
 
 // The import date: today, or the school year's first day when today is before it or more than
 // 364 days after it.
