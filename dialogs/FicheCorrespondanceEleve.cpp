@@ -135,6 +135,7 @@ TFicheCorrespondanceEleve::TFicheCorrespondanceEleve(ModeCorrespondanceEleves mo
 
 TFicheCorrespondanceEleve::~TFicheCorrespondanceEleve() {
     if (FicheCorrespondanceEleve == this) FicheCorrespondanceEleve = nullptr;
+    if (!libererTables_) return;
     LibererCorrespondancesEleves();
     LibererDonneesImportEleves();
 }
@@ -218,7 +219,10 @@ void TFicheCorrespondanceEleve::closeEvent(QCloseEvent* e) {
 }
 
 BilanCorrespondanceEleves MettreEnCorrespondanceEleves(ModeCorrespondanceEleves mode) {
-    if (FicheCorrespondanceEleve && DesinscrireFicheOuverte(FicheCorrespondanceEleve)) delete FicheCorrespondanceEleve;
+    if (FicheCorrespondanceEleve && DesinscrireFicheOuverte(FicheCorrespondanceEleve)) {
+        FicheCorrespondanceEleve->LaisserTables();
+        delete FicheCorrespondanceEleve;
+    }
     FicheCorrespondanceEleve = nullptr;
     auto* f = new TFicheCorrespondanceEleve(mode);
     BilanCorrespondanceEleves bilan;

@@ -47,9 +47,12 @@ private:
     ModeCorrespondanceEleves mode_;
     std::vector<uint32_t> lignes_; // dans l'ordre de l'index
     bool valide_ = false;
+    // une fiche laissée ouverte par une passe précédente ne libère pas les tables que la suivante a remplies
+    bool libererTables_ = true;
 
 public:
     bool Validee() const { return valide_; }
+    void LaisserTables() { libererTables_ = false; }
 };
 
 extern TFicheCorrespondanceEleve* FicheCorrespondanceEleve;

@@ -334,7 +334,9 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
         }
         if (sorte == SorteLigneEleves::Propose) {
             for (const std::string& g : DecouperGroupesEleves(l.Valeur(ColEleveGroupes), e.SeparateurGroupe)) {
-                const uint32_t groupe = ChercherDansUnite(UniteGroupes(), [&] { return GroupeCourant().Nom.Texte() == g; });
+                // trimmed as the synchronisation above finds or makes it: "A, B" names B
+                const std::string nomGroupe = RognerImportEleves(g);
+                const uint32_t groupe = ChercherDansUnite(UniteGroupes(), [&] { return GroupeCourant().Nom.Texte() == nomGroupe; });
                 if (groupe) groupesEnAttente.push_back(groupe);
             }
         }

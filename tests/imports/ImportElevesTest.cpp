@@ -39,10 +39,12 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
 #include "tables/temps/CalendrierAnnee.h"
 
 namespace tvl {
@@ -361,6 +363,57 @@ TEST_F(ImportElevesEssai, PremierResponsableSansNomGardeSonBloc) {
     EXPECT_EQ(ResponsablesCourant().R[0].Prenoms.Texte(), "Anne");
     EXPECT_EQ(ResponsablesCourant().R[1].Nom.Texte(), "DUPONT");
     EXPECT_EQ(ResponsablesCourant().R[1].Prenoms.Texte(), "Marie");
+}
+
+bool GroupeVersNomsImportEleves(void* donnees) {
+    static_cast<std::vector<std::string>*>(donnees)->push_back(GroupeCourant().Nom.Texte());
+    return false;
+}
+
+// A staged pupil's groups written "A, B" with the comma as separator: the proposal refused, the
+// pupil created from it joins A and B, as the synchronisation found or made them.
+TEST_F(ImportElevesEssai, GroupesDUnElevePropose) {
+    test::MessagesScriptes messages(vcl::mrYes);
+    ListeDonneesImportExport()->SeparateurGroupe = ',';
+    std::vector<std::string> vues;
+    {
+        test::Repondeur<TFicheCorrespondanceEleve> rc([&](TFicheCorrespondanceEleve* f) { ReglerCorrespondances(f, "PETIT", vues); });
+        test::Repondeur<TFicheMAJClassePostImport> rm([&](TFicheMAJClassePostImport* f) { QTest::mouseClick(f->BtnValider, Qt::LeftButton); });
+        Passer("PETIT;Jean;07/07/2010;4A;A, B;M;;;;;;;;;;;\r\n");
+    }
+    ASSERT_FALSE(EtatPasseImport().Abandonnee) << EtatPasseImport().RaisonAbandon;
+    ASSERT_EQ(vues.size(), 1u) << ::testing::PrintToString(Issues());
+    ASSERT_TRUE(ElevesTrouverParNomPrenomDate("PETIT", "Jean", EncoderDate(2010, 7, 7)));
+    std::vector<std::string> groupes;
+    const double aujourdhui = std::floor(Maintenant());
+    EleveParcourirGroupes(GroupeVersNomsImportEleves, &groupes, false, aujourdhui, aujourdhui);
+    std::sort(groupes.begin(), groupes.end());
+    EXPECT_EQ(groupes, (std::vector<std::string>{"A", "B"}));
+}
+
+// The screen of a first pass stays open; a second pass in the same session shows its own proposal.
+TEST_F(ImportElevesEssai, SecondePasseProposeAussi) {
+    test::MessagesScriptes messages(vcl::mrYes);
+    std::vector<std::string> premiere, seconde;
+    {
+        test::Repondeur<TFicheCorrespondanceEleve> rc([&](TFicheCorrespondanceEleve* f) { ReglerCorrespondances(f, "-", premiere); });
+        test::Repondeur<TFicheMAJClassePostImport> rm([&](TFicheMAJClassePostImport* f) { QTest::mouseClick(f->BtnValider, Qt::LeftButton); });
+        Passer("PETIT;Jean;07/07/2010;4A;;M;;;;;;;;;;;\r\n");
+    }
+    ASSERT_FALSE(EtatPasseImport().Abandonnee) << EtatPasseImport().RaisonAbandon;
+    ASSERT_EQ(premiere.size(), 1u);
+    EXPECT_EQ(IssueDeLaLigne(1), int(IssueLigneImport::PropositionAcceptee)) << ::testing::PrintToString(Issues());
+    {
+        test::Repondeur<TFicheCorrespondanceEleve> rc([&](TFicheCorrespondanceEleve* f) { ReglerCorrespondances(f, "-", seconde); });
+        test::Repondeur<TFicheMAJClassePostImport> rm([&](TFicheMAJClassePostImport* f) { QTest::mouseClick(f->BtnValider, Qt::LeftButton); });
+        Passer("ROUX;Tom;02/02/2010;4A;;M;;;;;;;;;;;\r\n");
+    }
+    ASSERT_FALSE(EtatPasseImport().Abandonnee) << EtatPasseImport().RaisonAbandon;
+    ASSERT_EQ(seconde.size(), 1u) << ::testing::PrintToString(Issues());
+    EXPECT_NE(seconde[0].find("ROUX"), std::string::npos) << seconde[0];
+    EXPECT_EQ(IssueDeLaLigne(1), int(IssueLigneImport::PropositionAcceptee)) << ::testing::PrintToString(Issues());
+    ASSERT_TRUE(EnregistrementExiste(UniteEleves(), roux_));
+    EXPECT_EQ(EleveCourant().DateNaissance, EncoderDate(2010, 2, 2));
 }
 
 TEST(DateSortieLigneImport, FutureDansLAnneeIllisibleSignalee) {
