@@ -716,7 +716,13 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     CreerBaseVide();
     ChoixImportGep() = kGepConstruction;
     EcrireParametreSession(kSessionBaseGEP, dossier);
-    const std::string echec = ExecuterPlanGep("EcnBaseGEP1LectureFichier");
+    std::string echec = ExecuterPlanGep("EcnBaseGEP1LectureFichier");
+    if (echec.empty() && !AbsencesGepLues().empty()) {
+        if (NombreSequencesNonComprises() > 0 && EcransImportGep.MettreEnCorrespondanceSequences() != vcl::mrOk)
+            echec = TraduireCle("GepCorrespondanceSequencesAbandonnee");
+        else
+            GepRemplacerAbsences();
+    }
     if (!echec.empty()) {
         FermerBase();
         if (!fermee.empty()) OuvrirBase(fermee, false);

@@ -277,7 +277,6 @@ bool LireAbsencesGep(const FichierDBase& f) {
     const std::string motif = ChampGep(f, "ABSMOTI").substr(0, 2);
     if (!motif.empty()) a.Motif = MotifGep(a.Absence, motif);
     gScolariteGep.Absences.push_back(a);
-    CompterGep(kGenreAbsencesGep, &BilanImportGep::Compte::Trouves);
     return false;
 }
 
@@ -370,36 +369,68 @@ uint32_t GepRemplacerAbsences() {
     if (UniteSequencesAbsence().Compter() == 0) SequencesAbsenceCreerParDefaut();
     if (MotifsAbsenceNombre() == 0) MotifsAbsenceCreerParDefaut();
     if (MotifsRetardNombre() == 0) MotifsRetardCreerParDefaut();
+    EtatImportGep& etat = EtatGep();
+    // what the folder gives, on its places; an absence of the base equal to one of them stays as
+    // it is (the same folder imported again rewrites nothing), every other one goes
+    struct Voulue {
+        const AbsenceGepLue* Lue;
+        uint32_t Debut, Fin;
+        bool Trouvee;
+    };
+    struct Voulues {
+        std::vector<Voulue> Liste;
+    } voulues;
+    for (const AbsenceGepLue& a : gScolariteGep.Absences) {
+        uint32_t debut = 0, fin = 0;
+        if (PlacesAbsenceGep(a, debut, fin)) {
+            voulues.Liste.push_back({&a, debut, fin, false});
+            continue;
+        }
+        ++etat.Bilan.Comptes[kGenreAbsencesGep].Ecartes;
+        etat.Bilan.Details.push_back({FormaterTexte(TraduireCle("GepRaisonAbsenceSansPlace_SS"),
+                                                    {a.SequenceDebut, a.Absence ? a.SequenceFin : a.SequenceDebut}),
+                                      a.Source});
+    }
     AbsencesParcourir(
-        [](void*) {
+        [](void* d) {
+            const Absence& b = AbsenceCourante();
+            for (Voulue& v : static_cast<Voulues*>(d)->Liste)
+                if (!v.Trouvee && v.Lue->Absence && v.Lue->Eleve == b.Eleve && v.Debut == b.PlaceDebut && v.Fin == b.PlaceFin &&
+                    v.Lue->Motif == b.Motif)
+                    return v.Trouvee = true, false;
             AbsenceSupprimer();
             return false;
         },
-        nullptr);
+        &voulues);
     RetardsParcourir(
-        [](void*) {
+        [](void* d) {
+            const Retard& b = RetardCourant();
+            for (Voulue& v : static_cast<Voulues*>(d)->Liste)
+                if (!v.Trouvee && !v.Lue->Absence && v.Lue->Eleve == b.Eleve && v.Debut == b.Place && v.Lue->Motif == b.Motif &&
+                    v.Lue->Minutes == b.Duree)
+                    return v.Trouvee = true, false;
             RetardSupprimer();
             return false;
         },
-        nullptr);
-    uint32_t crees = 0;
-    EtatImportGep& etat = EtatGep();
-    for (const AbsenceGepLue& a : gScolariteGep.Absences) {
-        uint32_t debut = 0, fin = 0;
-        const bool place = PlacesAbsenceGep(a, debut, fin);
-        const bool fait = place && (a.Absence ? AbsenceCreer(a.Eleve, a.Motif, debut, fin, 0)
-                                              : RetardCreer(a.Eleve, debut, a.Motif, 0, "", a.Minutes));
-        if (fait) {
-            ++crees;
+        &voulues);
+    uint32_t placees = 0;
+    for (const Voulue& v : voulues.Liste) {
+        const AbsenceGepLue& a = *v.Lue;
+        if (v.Trouvee) {
+            ++placees;
+            CompterGep(kGenreAbsencesGep, &BilanImportGep::Compte::Trouves);
+            continue;
+        }
+        if (a.Absence ? AbsenceCreer(a.Eleve, a.Motif, v.Debut, v.Fin, 0) : RetardCreer(a.Eleve, v.Debut, a.Motif, 0, "", a.Minutes)) {
+            ++placees;
             CompterGep(kGenreAbsencesGep, &BilanImportGep::Compte::Crees);
             continue;
         }
         ++etat.Bilan.Comptes[kGenreAbsencesGep].Ecartes;
-        etat.Bilan.Details.push_back({FormaterTexte(TraduireCle(place ? "GepRaisonAbsenceRefusee_SS" : "GepRaisonAbsenceSansPlace_SS"),
-                                                    {a.SequenceDebut, a.Absence ? a.SequenceFin : a.SequenceDebut}),
-                                      a.Source});
+        etat.Bilan.Details.push_back(
+            {FormaterTexte(TraduireCle("GepRaisonAbsenceRefusee_SS"), {a.SequenceDebut, a.Absence ? a.SequenceFin : a.SequenceDebut}), a.Source});
     }
-    return crees;
+    return placees;
 }
 
 void InitialiserGepScolarite() {

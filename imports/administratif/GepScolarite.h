@@ -29,8 +29,9 @@ int32_t MinutesRetardGep(const std::string& texte, double heureDebut);
 
 // The absences and lateness of the base that an import of absences replaces.
 uint32_t CompterAbsencesRemplaceesGep();
-// The base's absences and lateness deleted, then those read created on the places of their
-// sequences; one that has no place is left out with its reason in the report. The number created.
+// The base's absences and lateness replaced by those read, on the places of their sequences: one
+// equal to what the base holds stays as it is, the others of the base go; one read that has no
+// place is left out with its reason in the report. The number the base holds from the folder.
 uint32_t GepRemplacerAbsences();
 
 void InitialiserGepScolarite();

@@ -721,7 +721,10 @@ TEST_F(ImportGepScolarite, TheSameFolderTwiceDoublesNothing) {
         SCOPED_TRACE(passe);
         ASSERT_NO_FATAL_FAILURE(Lire(kGepAbsences));
         EXPECT_EQ(AppliquerSequencesNonComprises(), 0u) << "X1 has no range and had no places";
-        EXPECT_EQ(GepRemplacerAbsences(), 5u);
+        const int journalises = Journalises([] { EXPECT_EQ(GepRemplacerAbsences(), 5u); });
+        if (passe == 1) {
+            EXPECT_EQ(journalises, 0) << "the absences equal to those of the base are not written again";
+        }
         EXPECT_NE(Rapport().find("Séquences X1 à X1 sans plage horaire"), std::string::npos) << Rapport();
         const std::vector<std::string> v = AbsencesEtRetards();
         EXPECT_EQ(v.size(), 5u);
