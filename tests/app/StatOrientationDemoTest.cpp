@@ -28,6 +28,7 @@
 #include "foundation/LongSet.h"
 #include "guidance/AffichageStatOrientationClasse.h"
 #include "guidance/ChoixEtapesOrientation.h"
+#include "guidance/ChoixVueOrientation.h"
 #include "guidance/HoteStatOrientation.h"
 #include "guidance/impressions/ImpOrientationStatistique.h"
 #include "objectdb/Traduction.h"
