@@ -93,7 +93,10 @@
 #include "tables/ModulesTables.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/GepStructures.h"
+#include "tables/orientation/ImportFichierOrientations.h"
+#include "tables/viescolaire/TvlSequencesNonComprises.h"
 #include "imports/administratif/TvlGep.h"
 
 namespace tvl::fuzz {
@@ -1402,11 +1405,21 @@ void LireReferencesEdt(const uint8_t* d, size_t n) {
 }
 
 // ---- the older administrative database's folder: the input in the place of each of its files in
-// turn, a construction's run into a fresh base; a file refused stops the run with its reason, and
-// no agent's teacher is left waiting once a run goes to its end
+// turn, a construction's run into a fresh base, then its absences placed and its wishes integrated;
+// a file refused stops the run with its reason, and no agent's teacher is left waiting once a run
+// goes to its end
 
 const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf",
-                                    "f_mef.dbf", "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf"};
+                                    "f_mef.dbf", "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf",
+                                    "f_noma.dbf", "f_cal.dbf", "f_calend.dbf", "f_eabs.dbf", "f_3nvoeu.dbf"};
+
+// Each file from the folder of the fixtures that holds it.
+std::string SourceFichierGep(const std::string& f) {
+    const std::string racine = TVL_DONNEES_GEP;
+    if (f == "f_3nvoeu.dbf") return racine + "/voeux/" + f;
+    if (f == "f_noma.dbf" || f == "f_cal.dbf" || f == "f_calend.dbf" || f == "f_eabs.dbf") return racine + "/scolarite/" + f;
+    return racine + "/ecole/annee/" + f;
+}
 
 std::string DossierGep() {
     const std::string dossier = Dossier("gep");
@@ -1414,7 +1427,7 @@ std::string DossierGep() {
     if (!copie) {
         copie = true;
         for (const char* f : kFichiersGep) {
-            const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + f);
+            const Octets o = LireFichier(SourceFichierGep(f));
             EcrireFichier(dossier + "/" + f, o.data(), o.size());
         }
     }
@@ -1423,7 +1436,7 @@ std::string DossierGep() {
 
 std::vector<Octets> GrainesGep() {
     std::vector<Octets> g;
-    for (const char* f : kFichiersGep) g.push_back(LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + f));
+    for (const char* f : kFichiersGep) g.push_back(LireFichier(SourceFichierGep(f)));
     return g;
 }
 
@@ -1434,6 +1447,7 @@ void LireDossierGep(const uint8_t* d, size_t n) {
     InitialiserEnteteBase();
     DefinirTables();
     InitialiserGepStructures();
+    InitialiserGepScolarite();
     const uint8_t choix = ChoixImportGep();
     for (const char* nom : kFichiersGep) {
         EcrireFichier(dossier + "/" + nom, d, n);
@@ -1441,15 +1455,23 @@ void LireDossierGep(const uint8_t* d, size_t n) {
         GepPreparerPlan(dossier, false);
         Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
         ReinitialiserEtatGep();
+        OublierScolariteGep();
+        CreerSequencesNonComprises();
+        LignesOrientationCreer();
         bool fini = true;
         try {
             GepExecuterImport();
+            // what the chooser does after a run: the absences placed, the wishes integrated
+            GepRemplacerAbsences();
+            IntegrerLignesOrientation();
         } catch (const EchecImportGep&) {
             fini = false; // the chooser comes back to its mark
         }
         Verifier(!fini || EtatGep().ProfesseursEnAttente.empty(), "ancienne base administrative : professeurs laiss\xE9s en attente");
         StockagesGepLiberer();
-        const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + "/ecole/annee/" + nom);
+        LignesOrientationLiberer();
+        LibererSequencesNonComprises();
+        const Octets o = LireFichier(SourceFichierGep(nom));
         EcrireFichier(dossier + "/" + nom, o.data(), o.size());
     }
     ChoixImportGep() = choix;
