@@ -865,7 +865,7 @@ TEST_F(ImportGepScolarite, Mode4AbsencesAskHowManyGoThenReplaceThem) {
     EXPECT_EQ(PremierePlaceSequence("X1"), 4);
 }
 
-// The guidance wishes: each piece of LIBVOEU from its positions, the department from the
+// The guidance wishes: each field of LIBVOEU from its positions, the department from the
 // establishment code, the decision label from the orientation code, the languages in order; the
 // level is "3EME" for F_3NVOEU and "2NDE" for F_PNVOEU; a wish without its establishment code is
 // left out with a word.
