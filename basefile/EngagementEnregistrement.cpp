@@ -137,20 +137,6 @@ std::string CheminProvisoire(const std::string& final) { return final + kSuffixe
 
 std::string CheminMarqueEnregistrement(const std::string& cheminBase) { return CheminAvecTag(CheminAbsolu(cheminBase), ".ENREG"); }
 
-std::string DossierOuPoint(const std::string& chemin) {
-    const auto barre = chemin.rfind('/');
-    return barre == std::string::npos ? std::string(".") : chemin.substr(0, barre == 0 ? 1 : barre);
-}
-
-bool ViderDossier(const std::string& dossier) {
-    if (PanneSimulee("vider", dossier)) return false;
-    const int fd = ::open(win::NativePath(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 void AbandonnerEnregistrement(const std::vector<FichierEnregistre>& fichiers) {
     for (const FichierEnregistre& f : fichiers)
         if (FichierExiste(f.Provisoire)) SupprimerFichier(f.Provisoire);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/RemplacementFichier.h"
+
 namespace tvl {
 
 // A file of a save: its new content, complete at Provisoire, is to take the place of Final.
@@ -48,9 +50,5 @@ RepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& chemi
 extern std::function<void(const char* etape)> EtapeEnregistrement;
 void SignalerEtapeEnregistrement(const char* etape);
 
-// Flushes a folder's entries (the renames and creations in it) to the disk.
-bool ViderDossier(const std::string& dossier);
-// The folder of a path, to flush: "." for a bare file name.
-std::string DossierOuPoint(const std::string& chemin);
 
 } // namespace tvl

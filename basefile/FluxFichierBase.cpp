@@ -122,26 +122,4 @@ void FluxBaseReseau::Ecrire(const void* tampon, uint32_t n) {
     if (fichier_.Ecrire(tampon, n) != int64_t(n)) throw EEcritureFlux("\xE9" "criture du fichier principal");
 }
 
-EcritureRemplacement EcrireFichierEnRemplacement(const std::string& chemin, const std::string& contenu) {
-    const std::string provisoire = chemin + ".tmp";
-    FluxFichierBase flux;
-    if ((FichierExiste(chemin) && FichierEnLectureSeule(chemin)) || PanneSimulee("creer", provisoire) != 0 ||
-        !flux.Ouvrir(provisoire, FluxFichierBase::Mode::Creation))
-        return EcritureRemplacement::CreationImpossible;
-    bool ecrit = true;
-    try {
-        flux.Ecrire(contenu.data(), uint32_t(contenu.size()));
-        ecrit = flux.Vider();
-    } catch (const EEcritureFlux&) {
-        ecrit = false;
-    }
-    ecrit = flux.Fermer() && ecrit;
-    if (!ecrit || !RenommerFichier(provisoire, chemin)) {
-        SupprimerFichier(provisoire);
-        return EcritureRemplacement::EcritureImpossible;
-    }
-    ViderDossier(DossierOuPoint(chemin));
-    return EcritureRemplacement::Reussie;
-}
-
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/RemplacementFichier.h"
 #include "tables/CrochetsTables.h"
 
 namespace tvl {
@@ -53,12 +54,6 @@ private:
     int64_t ecrits_ = 0;         // writing: bytes on the disk
 };
 
-// How a whole file written in place of another went.
-enum class EcritureRemplacement { Reussie, CreationImpossible, EcritureImpossible };
-// Writes the bytes beside the target, pushes them to the disk, renames them over the target and
-// flushes its folder: whatever step fails, the previous file stays whole and nothing is left beside
-// it. A target that exists read-only is left alone, as a file that cannot be created.
-EcritureRemplacement EcrireFichierEnRemplacement(const std::string& chemin, const std::string& contenu);
 
 class FluxFichier;
 

@@ -229,7 +229,7 @@ private:
 struct PassageTransfert {
     double transfertMs = 0, crochetMs = 0, ecransMs = 0;
     size_t avant = 0, apres = 0;
-    TBilanImportSconet bilan;
+    TBilanImport bilan;
     bool abandon = true;
     // each staging table's transfer, its screens' user time taken off
     std::vector<std::pair<std::string, double>> tables;
@@ -271,7 +271,7 @@ PassageTransfert Transferer() {
     EcransImportSconet.ConfirmerChangementsClasses = [&](bool gep, int source, bool texte, std::vector<ChangementNonApplique>* refus) {
         return mesurer([&] { return programme.ConfirmerChangementsClasses(gep, source, texte, refus); });
     };
-    EcransImportSconet.AfficherBilan = [](const TBilanImportSconet&) {};
+    EcransImportSconet.AfficherBilan = [](const TBilanImport&) {};
     ::essai::GardeCrochet<EtapesTransfertSconet> etapes{EtapesTransfertSconetCourantes()};
     const auto transferer = EtapesTransfertSconetCourantes().TransfererTable;
     EtapesTransfertSconetCourantes().TransfererTable = [&](TBaseDbXML& base, TTableDbXML& t) {

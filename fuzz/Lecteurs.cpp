@@ -94,6 +94,7 @@
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/personnes/TvlFonctions.h"
 #include "imports/administratif/GepScolarite.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
 #include "tables/orientation/ImportFichierOrientations.h"
 #include "tables/viescolaire/TvlSequencesNonComprises.h"
@@ -1409,16 +1410,17 @@ void LireReferencesEdt(const uint8_t* d, size_t n) {
 // a file refused stops the run with its reason, and no agent's teacher is left waiting once a run
 // goes to its end
 
-const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf",
-                                    "f_mef.dbf", "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf",
-                                    "f_noma.dbf", "f_cal.dbf", "f_calend.dbf", "f_eabs.dbf", "f_3nvoeu.dbf"};
+const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf", "f_mef.dbf",
+                                    "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf", "f_tabn.dbf", "f_sit.dbf",
+                                    "f_eto.dbf", "f_tcdp.dbf", "f_ere.dbf", "f_ele.dbf", "f_eag.dbf", "f_noma.dbf",
+                                    "f_cal.dbf", "f_calend.dbf", "f_eabs.dbf", "f_3nvoeu.dbf"};
 
-// Each file from the folder of the fixtures that holds it.
+// Each file from the folder of the fixtures that holds it; the pupils' folder holds the structures' too.
 std::string SourceFichierGep(const std::string& f) {
     const std::string racine = TVL_DONNEES_GEP;
     if (f == "f_3nvoeu.dbf") return racine + "/voeux/" + f;
     if (f == "f_noma.dbf" || f == "f_cal.dbf" || f == "f_calend.dbf" || f == "f_eabs.dbf") return racine + "/scolarite/" + f;
-    return racine + "/ecole/annee/" + f;
+    return racine + "/eleves/annee/" + f;
 }
 
 std::string DossierGep() {
@@ -1448,29 +1450,37 @@ void LireDossierGep(const uint8_t* d, size_t n) {
     DefinirTables();
     InitialiserGepStructures();
     InitialiserGepScolarite();
+    InitialiserGepEleves();
+    // no one to answer the question of the missing classes: they are not made
+    QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
     const uint8_t choix = ChoixImportGep();
     for (const char* nom : kFichiersGep) {
         EcrireFichier(dossier + "/" + nom, d, n);
-        ChoixImportGep() = kGepConstruction;
-        GepPreparerPlan(dossier, false);
-        Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
-        ReinitialiserEtatGep();
-        OublierScolariteGep();
-        CreerSequencesNonComprises();
-        LignesOrientationCreer();
-        bool fini = true;
-        try {
-            GepExecuterImport();
-            // what the chooser does after a run: the absences placed, the wishes integrated
-            GepRemplacerAbsences();
-            IntegrerLignesOrientation();
-        } catch (const EchecImportGep&) {
-            fini = false; // the chooser comes back to its mark
+        // a base built, then new pupils brought into it (the matching and its stores)
+        for (uint8_t mode : {kGepConstruction, kGepNouveauxEleves}) {
+            ChoixImportGep() = mode;
+            GepPreparerPlan(dossier, false);
+            Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
+            ReinitialiserEtatGep();
+            OublierScolariteGep();
+            CreerSequencesNonComprises();
+            LignesOrientationCreer();
+            bool fini = true;
+            try {
+                GepExecuterImport();
+                // what the chooser does after a run: the absences placed, the wishes integrated
+                GepRemplacerAbsences();
+                IntegrerLignesOrientation();
+            } catch (const EchecImportGep&) {
+                fini = false; // the chooser comes back to its mark
+            }
+            Verifier(!fini || EtatGep().ProfesseursEnAttente.empty(), "ancienne base administrative : professeurs laiss\xE9s en attente");
+            if (fini) GepMettreEnCorrespondanceEleves();
+            GepTerminerEleves();
+            StockagesGepLiberer();
+            LignesOrientationLiberer();
+            LibererSequencesNonComprises();
         }
-        Verifier(!fini || EtatGep().ProfesseursEnAttente.empty(), "ancienne base administrative : professeurs laiss\xE9s en attente");
-        StockagesGepLiberer();
-        LignesOrientationLiberer();
-        LibererSequencesNonComprises();
         const Octets o = LireFichier(SourceFichierGep(nom));
         EcrireFichier(dossier + "/" + nom, o.data(), o.size());
     }

@@ -27,10 +27,12 @@
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "imports/ListePlanImport.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/TvlGep.h"
 #include "dialogs/FicheCorrespondanceSequence.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/FicheMAJElevesPostImportGEP.h"
+#include "imports/common/ImpBilanImport.h"
 #include "imports/PlanModuleAbsences.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -757,7 +759,15 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
         MarquerCrochetBase();
         echec = ExecuterPlanGep("EcnBaseGEP1LectureFichiers");
         if (echec.empty()) {
-            if (f & kGepNouveauxEleves) EcransImportGep.MettreAJourElevesApresImportGEP();
+            // the pupils the files may share with the base under other details, then those made
+            // and those the files no longer hold
+            if (f & (kGepNouveauxEleves | kGepMAJEleves)) GepMettreEnCorrespondanceEleves();
+            if (f & kGepNouveauxEleves) {
+                std::vector<NouvelEleveGEP> nouveaux = GepNouveauxElevesCrees();
+                LongSet* horsGEP = GepElevesHorsGEP();
+                if (horsGEP && (!nouveaux.empty() || horsGEP->Nombre != 0))
+                    EcransImportGep.MettreAJourElevesApresImportGEP(std::move(nouveaux), *horsGEP);
+            }
             if (f & kGepAbsences) {
                 // a matching screen closed without validating leaves the base as it was
                 if (NombreSequencesNonComprises() > 0 && EcransImportGep.MettreEnCorrespondanceSequences() != vcl::mrOk)
@@ -776,6 +786,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
         } else {
             RevenirAuCrochetBaseMarque();
         }
+        GepTerminerEleves();
     }
     ActualiserVueCourante(false, 0);
     if (!echec.empty()) {
@@ -816,8 +827,11 @@ void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
 }
 
 void InitialiserChoixSourceImport() {
-    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "GepBilanTitre"); };
+    EcransImportGep.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImport(lignes, "GepBilanTitre"); };
     EcransImportGep.MettreEnCorrespondanceSequences = [] { return MettreEnCorrespondanceSequences(); };
+    EcransImportGep.MettreAJourElevesApresImportGEP = [](std::vector<NouvelEleveGEP> nouveaux, LongSet& horsGEP) {
+        return MettreAJourElevesApresImportGEP(std::move(nouveaux), horsGEP);
+    };
     // a build needs no open base: the construction assistant runs it; its way stays grey until
     // every reader of the construction's plan is built
     if (GepLecteursDuChoixConstruits(kGepConstruction))

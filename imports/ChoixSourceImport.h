@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "imports/PlanImport.h"
+#include "tables/personnes/MiseAJourElevesGEP.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -99,7 +100,8 @@ private:
 struct EcransPourImportGep {
     // The modal result: 1 (mrOk) once the ranges are validated.
     std::function<int()> MettreEnCorrespondanceSequences = [] { return 1; };
-    std::function<void()> MettreAJourElevesApresImportGEP = [] {};
+    std::function<int(std::vector<NouvelEleveGEP> nouveaux, LongSet& elevesHorsGEP)> MettreAJourElevesApresImportGEP =
+        [](std::vector<NouvelEleveGEP>, LongSet&) { return 0; };
     std::function<void(const std::vector<LigneBilanImprimee>& lignes)> AfficherBilan = [](const std::vector<LigneBilanImprimee>&) {};
 };
 extern EcransPourImportGep EcransImportGep;

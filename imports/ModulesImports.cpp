@@ -3,9 +3,12 @@
 #include "imports/ChoixSourceImport.h"
 #include "imports/FicheMessageConstruireBaseVyx.h"
 #include "imports/administratif/GepScolarite.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
+#include "imports/exports/FicheNewExport.h"
+#include "imports/exports/ParcoursExport.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
@@ -14,6 +17,7 @@
 #include "imports/eleves/TransfertResponsablesSconet.h"
 #include "imports/eleves/TransfertStructuresSconet.h"
 #include "imports/structures/CommandeImportStsWeb.h"
+#include "imports/texte/FicheNewImport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/xml/BaseDbXML.h"
 
@@ -25,6 +29,8 @@ void FinaliserBaseDbXMLModules() {}
 constexpr Module kModules[] = {
     // the text assistants' catalogue exists before any screen opens
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
+    {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
+    {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
     {"BaseDbXML", InitialiserBaseDbXML, FinaliserBaseDbXMLModules},
     {"BaseDbXMLSconet", InitialiserBaseDbXMLSconet, FinaliserBaseDbXMLModules},
     {"EcransImportSconet", InitialiserEcransImportSconet, FinaliserBaseDbXMLModules},
@@ -37,9 +43,11 @@ constexpr Module kModules[] = {
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
     {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},
+    {"GepEleves", InitialiserGepEleves, FinaliserGepEleves},
     {"ChoixSourceImport", InitialiserChoixSourceImport, FinaliserChoixSourceImport},
     {"FicheMessageConstruireBaseVyx", InitialiserMessageConstruireBaseVyx, FinaliserMessageConstruireBaseVyx},
     {"CommandeImportStsWeb", InitialiserCommandeImportStsWeb, FinaliserCommandeImportStsWeb},
+    {"FicheNewImport", InitialiserFicheNewImport, FinaliserFicheNewImport},
 };
 } // namespace
 

@@ -3,11 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "objectdb/Traduction.h"
+#include "recordstore/RemplacementFichier.h"
 
 namespace tvl {
 
@@ -83,34 +82,26 @@ void EcritureDBase::AjouterChamp(const std::string& nom, TypeChampDBase type, ui
 }
 
 void EcritureDBase::Ecrire(const std::function<bool(EcritureDBase&)>& enregistrement) {
-    namespace fs = std::filesystem;
     const std::string echec = FormaterTexte(TraduireCle("DBaseErreurCreation_S"), {nom_});
-    std::error_code e;
-    const fs::path chemin(nom_);
-    if (fs::exists(chemin, e)) {
-        fs::path bak = chemin;
-        bak.replace_extension(".BAK");
-        fs::remove(bak, e);
-        fs::rename(chemin, bak, e);
-        if (e) throw EchecDBase(echec);
-    }
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    if (!f) throw EchecDBase(echec);
+    // the whole table is built first, then put in place of the old one, which stays as ".BAK"
+    RemplacementFichier fichier;
+    if (!fichier.Ouvrir(nom_, {true, proprietaireSeul_})) throw EchecDBase(echec);
 
+    std::string f;
     std::vector<uint8_t> entete(kTailleEnteteEcriture, 0);
     entete[0] = 0x03, entete[1] = 95, entete[2] = 4, entete[3] = 28;
     Poser16EcritureDBase(&entete[8], longueurEntete_);
     Poser16EcritureDBase(&entete[10], static_cast<uint32_t>(tampon_.size()));
-    f.write(reinterpret_cast<const char*>(entete.data()), entete.size());
+    f.append(reinterpret_cast<const char*>(entete.data()), entete.size());
     for (const auto& c : champs_) {
         uint8_t d[kTailleDescripteurEcriture] = {};
         for (size_t i = 0; i < c.Nom.size(); ++i) d[i] = static_cast<uint8_t>(c.Nom[i]);
         d[11] = static_cast<uint8_t>(c.Type);
         d[16] = c.Longueur;
         d[17] = c.Decimales;
-        f.write(reinterpret_cast<const char*>(d), sizeof d);
+        f.append(reinterpret_cast<const char*>(d), sizeof d);
     }
-    f.write("\x0D\x00", 2);
+    f.append("\x0D\x00", 2);
 
     nombre_ = 0;
     numero_ = 0;
@@ -119,16 +110,15 @@ void EcritureDBase::Ecrire(const std::function<bool(EcritureDBase&)>& enregistre
         std::fill(tampon_.begin(), tampon_.end(), ' ');
         if (!enregistrement || enregistrement(*this)) break;
         ++nombre_;
-        f.write(reinterpret_cast<const char*>(tampon_.data()), static_cast<std::streamsize>(tampon_.size()));
+        f.append(reinterpret_cast<const char*>(tampon_.data()), tampon_.size());
     }
     numero_ = 0;
-    f.put(0x1A);
-    Poser32EcritureDBase(&entete[4], static_cast<uint32_t>(nombre_));
-    f.seekp(0);
-    f.write(reinterpret_cast<const char*>(entete.data()), entete.size());
-    f.close();
+    f.push_back(0x1A);
+    Poser32EcritureDBase(reinterpret_cast<uint8_t*>(&f[4]), static_cast<uint32_t>(nombre_));
     // A disk that fills up is not a file written.
-    if (!f) throw EchecDBase(FormaterTexte(TraduireCle("DBaseErreurEcriture_S"), {nom_}));
+    fichier.Ecrire(f);
+    if (fichier.Terminer() != EcritureRemplacement::Reussie)
+        throw EchecDBase(FormaterTexte(TraduireCle("DBaseErreurEcriture_S"), {nom_}));
 }
 
 const ChampDBase* EcritureDBase::Acceder(const std::string& nom, char type, const char* cleType) const {

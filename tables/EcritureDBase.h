@@ -22,10 +22,11 @@ public:
     // EchecDBase when the header or the record would grow past what the format counts.
     void AjouterChamp(const std::string& nom, TypeChampDBase type, uint8_t longueur, uint8_t decimales = 0);
 
-    // Moves a file already there to the same name with ".BAK" (an older ".BAK" is lost), creates the
-    // file with the header and descriptors, then calls enregistrement on a record of spaces until it
-    // answers True, each False writing one record; an empty callback writes none. Throws EchecDBase
-    // when the file cannot be created or written.
+    // Builds the table (header, descriptors, then enregistrement called on a record of spaces until it
+    // answers True, each False writing one record; an empty callback writes none) beside the file and
+    // puts it in place; a file already there stays under the same name with ".BAK" (an older ".BAK" is
+    // lost). Throws EchecDBase when the file cannot be created or written: the old file is then whole
+    // and nothing is left beside it.
     void Ecrire(const std::function<bool(EcritureDBase&)>& enregistrement);
 
     // Writers of the current record by the field's exact name: a missing field is reported through
@@ -40,6 +41,8 @@ public:
     void EcrireTexte(const std::string& nom, const std::string& texte);            // any type, as given
 
     const std::string& Nom() const { return nom_; }
+    // The file is created readable by its owner only.
+    void SetProprietaireSeul(bool v) { proprietaireSeul_ = v; }
     const std::vector<ChampDBase>& Champs() const { return champs_; }
     // Records written so far; the current record's number from 1 inside the callback.
     int32_t NombreEnregistrements() const { return nombre_; }
@@ -54,6 +57,7 @@ private:
     std::vector<uint8_t> tampon_{' '};
     uint32_t longueurEntete_ = 34;
     int32_t nombre_ = 0, numero_ = 0;
+    bool proprietaireSeul_ = false;
 };
 
 } // namespace tvl

@@ -327,7 +327,7 @@ void LireFichierGep(const EtapeGep& e) {
     } catch (const ErreurDBase& x) {
         throw EchecImportGep(e.Nom, enregistrement, FormaterTexte(TraduireCle("DBaseErreurConversionDonnees"), {e.Nom}) + "\n" + x.what());
     } catch (const EchecDBase& x) {
-        throw EchecImportGep(e.Nom, f.EnregistrementCourant(), x.what());
+        throw EchecImportGep(e.Nom, enregistrement, x.what());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -141,6 +142,8 @@ struct EtatImportGep {
     // The file being read and its current record, for the report.
     const FichierDBase* Fichier = nullptr;
     std::string NomFichier;
+    // What the pupils' readers stage for the run (imports/administratif/GepEleves.cpp).
+    std::shared_ptr<struct ElevesLusGep> Eleves;
 };
 EtatImportGep& EtatGep();
 // Back to an empty state (the start of every run).

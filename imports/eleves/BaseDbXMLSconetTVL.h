@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "imports/eleves/BaseDbXMLSconet.h"
-#include "imports/eleves/BilanImportSconet.h"
+#include "imports/common/BilanImport.h"
 
 namespace tvl {
 
@@ -53,7 +53,7 @@ public:
     std::vector<uint32_t> ElevesSortisSansClasse;
     bool ImporterNouveauxEleves = true;
     bool MettreAJourEleves = true;
-    TBilanImportSconet Bilan;
+    TBilanImport Bilan;
 
 private:
     TErreurStatut* TransfererChaqueTable();

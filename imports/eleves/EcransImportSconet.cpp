@@ -1,7 +1,7 @@
 #include "imports/eleves/EcransImportSconet.h"
 
 #include "dialogs/FicheMAJClassePostImport.h"
-#include "imports/eleves/FicheBilanImportSconet.h"
+#include "imports/common/FicheBilanImport.h"
 #include "timetable/FicheCorrespondanceVyx.h"
 
 namespace tvl {
@@ -12,7 +12,7 @@ void InitialiserEcransImportSconet() {
     EcransImportSconet.MettreEnCorrespondanceRessources = [](uint8_t genre) { return OuvrirCorrespondanceVyx(genre, 0); };
     EcransImportSconet.MettreEnCorrespondanceEleves = &MettreEnCorrespondanceEleves;
     EcransImportSconet.ConfirmerChangementsClasses = &ConfirmerChangementsClasses;
-    EcransImportSconet.AfficherBilan = &AfficherBilanImportSconet;
+    EcransImportSconet.AfficherBilan = [](const TBilanImport& bilan) { AfficherBilanImport(bilan); };
 }
 
 } // namespace tvl

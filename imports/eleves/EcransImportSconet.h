@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/FicheCorrespondanceEleve.h"
-#include "imports/eleves/BilanImportSconet.h"
+#include "imports/common/BilanImport.h"
 #include "tables/notes/ChangementsClasses.h"
 
 namespace tvl {
@@ -35,7 +35,7 @@ struct EcransPourImportSconet {
     std::function<int(bool gep, int source, bool fichierTexte, std::vector<ChangementNonApplique>* nonAppliques)>
         ConfirmerChangementsClasses = [](bool, int, bool, std::vector<ChangementNonApplique>*) { return 0; };
     // The end-of-import report.
-    std::function<void(const TBilanImportSconet&)> AfficherBilan = [](const TBilanImportSconet&) {};
+    std::function<void(const TBilanImport&)> AfficherBilan = [](const TBilanImport&) {};
 };
 extern EcransPourImportSconet EcransImportSconet;
 

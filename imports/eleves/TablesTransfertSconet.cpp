@@ -42,7 +42,7 @@ constexpr int kCorrespondanceAnnulee = 2;
 // a form to ask, nothing staged is created nor matched: the import stops too.
 template <class Ligne>
 TErreurStatut* MettreEnCorrespondance(TBaseDbXML& base, TTableStockage* store, uint8_t genre, uint32_t Ligne::*entite,
-                                      int32_t TBilanImportSconet::*apparies, int32_t TBilanImportSconet::*crees,
+                                      int32_t TBilanImport::*apparies, int32_t TBilanImport::*crees,
                                       bool (*existe)(const std::string&)) {
     if (!store || StockageNombreRecords(store) == 0) return nullptr;
     if (EcransImportSconet.MettreEnCorrespondanceRessources(genre) == kCorrespondanceAnnulee)
@@ -76,7 +76,7 @@ bool GroupeDeNomSconet(const std::string& nom) { return GroupeIdentParNom(nom) !
 TErreurStatut* TTableDbXMLSconetStructureDivisionTVL::ApresTransfert(TBaseDbXML& base) {
     if (TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base)) base.SignalerEtLiberer(s);
     return MettreEnCorrespondance<LigneImportClasse>(base, ImportClasses, kGenreCorrespondanceClasses, &LigneImportClasse::Classe,
-                                                     &TBilanImportSconet::ClassesAppariees, &TBilanImportSconet::ClassesCreees,
+                                                     &TBilanImport::ClassesAppariees, &TBilanImport::ClassesCreees,
                                                      &ClasseDeNomSconet);
 }
 
@@ -89,7 +89,7 @@ TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::AvantTransfert(TBaseDbXML& b
 TErreurStatut* TTableDbXMLSconetStructureGroupeTVL::ApresTransfert(TBaseDbXML& base) {
     if (TErreurStatut* s = TTableDbXMLSconet::ApresTransfert(base)) base.SignalerEtLiberer(s);
     return MettreEnCorrespondance<LigneImportGroupe>(base, ImportGroupes, kGenreCorrespondanceGroupes, &LigneImportGroupe::Groupe,
-                                                     &TBilanImportSconet::GroupesApparies, &TBilanImportSconet::GroupesCrees,
+                                                     &TBilanImport::GroupesApparies, &TBilanImport::GroupesCrees,
                                                      &GroupeDeNomSconet);
 }
 

@@ -54,7 +54,7 @@ void InitialiserCommandeImportStsWeb() {
     EcransImportStsWeb.MettreEnCorrespondanceRessources = [](uint8_t genre) {
         return OuvrirCorrespondanceVyx(genre, kModeCorrespondanceStsWeb, ImportCorrespondanceStsWeb());
     };
-    EcransImportStsWeb.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImportSconet(lignes, "StsWebBilanTitre"); };
+    EcransImportStsWeb.AfficherBilan = [](const std::vector<LigneBilanImprimee>& lignes) { ImprimerBilanImport(lignes, "StsWebBilanTitre"); };
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterCommande({kCmdImporterDonneesStsWeb, "ImpCmdImporterDonneesStsWeb", kMenuEchanges, 76, 0, -1, 0,
                        [](int32_t) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "imports/structures/ArticlesStsWeb.h"
 #include "tables/AdministrationPourDonnees.h"
 

@@ -3,6 +3,7 @@
 // rows, skipping the fields that do not exist for that direction, one slot per kind.
 #include <span>
 
+#include "imports/texte/LignesImport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 
 namespace tvl {
@@ -319,6 +320,7 @@ void DeclarerDonnees(TListeDonneesImportExportTVL& liste) {
                                             {++positionExport});
         }
     }
+    AttacherRangementsImport(liste);
     // a password is never shown in clear, not even in the import's preview
     if (TDonneeImportExport* professeurs = liste.DonneeParIdent(1))
         if (TChampImportExport* motDePasse = professeurs->ChampParNom("ColProfMotDePasseInternet"))

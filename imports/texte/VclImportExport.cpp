@@ -9,6 +9,7 @@
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "recordstore/RemplacementFichier.h"
 #include "tables/EcritureDBase.h"
 
 namespace tvl {
@@ -374,6 +375,25 @@ std::string TVyxFichierExport::ConstruireEntete() const {
     return e;
 }
 
+// A value that would break its line (the separator, a double quote, a line end) goes between double
+// quotes, its quotes doubled, as the import reads it back; any other value is written as it comes.
+std::string ValeurEntreGuillemets(const std::string& valeur, const std::string& separateur) {
+    const bool coupe = (!separateur.empty() && valeur.find(separateur) != std::string::npos) ||
+                       valeur.find_first_of("\"\r\n") != std::string::npos;
+    if (!coupe) return valeur;
+    std::string g = "\"";
+    for (char c : valeur) {
+        if (c == '"') g += '"';
+        g += c;
+    }
+    return g + "\"";
+}
+
+std::string TVyxFichierExport::TexteErreur() const {
+    if (Erreur != ieOuvertureImpossible) return {};
+    return FormaterTexte(TraduireCle(ecritureEchouee_ ? "ExportTexteEcritureImpossible" : "ExportTexteCreationImpossible"), {NomFichier()});
+}
+
 bool TVyxFichierExport::EnregistrementSuivant(bool& premierDemande) {
     if (premier_) {
         premier_ = false;
@@ -402,8 +422,10 @@ std::string TVyxFichierExport::ConstruireLigne() {
         if (!garder) continue;
         const size_t l = size_t(std::clamp(c.Largeur, 0, kZoneValeurExport));
         std::string valeur = zone.substr(0, l);
-        if (!separateur_.empty())
+        if (!separateur_.empty()) {
             while (!valeur.empty() && static_cast<unsigned char>(valeur.back()) < 33) valeur.pop_back();
+            valeur = ValeurEntreGuillemets(valeur, separateur_);
+        }
         ligne += valeur;
     }
     return ligne;
@@ -413,6 +435,7 @@ void TVyxFichierExport::ExporterDBase() {
     bool premierDemande = false;
     try {
         EcritureDBase table(NomFichier());
+        table.SetProprietaireSeul(ProprietaireSeul);
         for (const TColonneImportExport& c : colonnes_)
             table.AjouterChamp(c.Nom, TypeDBaseExport(c.TypeValeur), uint8_t(std::clamp(c.Largeur, 0, 255)), uint8_t(c.Donnee & 0xFF));
         table.Ecrire([&](EcritureDBase& t) {
@@ -431,6 +454,8 @@ void TVyxFichierExport::ExporterDBase() {
         });
     } catch (...) {
         Erreur = ieOuvertureImpossible;
+        ecritureEchouee_ = premierDemande;
+        if (premierDemande && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
         return;
     }
     if (premierDemande && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
@@ -439,6 +464,7 @@ void TVyxFichierExport::ExporterDBase() {
 
 void TVyxFichierExport::Exporter(uint8_t mode, int32_t limite) {
     Erreur = ieTermine;
+    ecritureEchouee_ = false;
     if (colonnes_.empty()) return;
     GardeExportCourant garde(this);
     premier_ = true;
@@ -449,15 +475,11 @@ void TVyxFichierExport::Exporter(uint8_t mode, int32_t limite) {
         return;
     }
     if (SurDebutExport) SurDebutExport(*this);
-    QFile fichier(win::ToQString(NomFichier()));
+    // The file is written beside and takes the name only once whole: a failure leaves the old one.
+    RemplacementFichier fichier;
     std::string memoire;
     if (Destination == 0) {
-        bool ouvert = false;
-        if (mode == 1) {
-            ouvert = fichier.open(QIODevice::ReadWrite) && fichier.seek(fichier.size());
-            if (!ouvert) fichier.close();
-        }
-        if (!ouvert && !fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!fichier.Ouvrir(NomFichier(), {false, ProprietaireSeul}) || (mode == 1 && !fichier.RecopierCible())) {
             Erreur = ieOuvertureImpossible;
             return;
         }
@@ -465,11 +487,8 @@ void TVyxFichierExport::Exporter(uint8_t mode, int32_t limite) {
         entete_ = ConstruireEntete();
     }
     auto ecrire = [&](const std::string& t) {
-        if (Destination == 0) {
-            if (fichier.write(t.data(), qint64(t.size())) != qint64(t.size())) Erreur = ieOuvertureImpossible;
-        } else {
-            memoire += t;
-        }
+        if (Destination == 0) fichier.Ecrire(t);
+        else memoire += t;
     };
     if ((Destination == 0 || Destination == 2) && avecEntete_) {
         ecrire(ConstruireEntete() + "\r\n");
@@ -486,7 +505,11 @@ void TVyxFichierExport::Exporter(uint8_t mode, int32_t limite) {
     if (Destination == 2) {
         if (QClipboard* pp = QGuiApplication::clipboard()) pp->setText(win::ToQString(memoire));
     }
-    if (Destination == 0) fichier.close();
+    if (Destination == 0 && fichier.Terminer() != EcritureRemplacement::Reussie) {
+        Erreur = ieOuvertureImpossible;
+        ecritureEchouee_ = true;
+        return;
+    }
     if (SurFinExport) SurFinExport(*this);
 }
 

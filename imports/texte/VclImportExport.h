@@ -123,13 +123,17 @@ private:
 };
 
 // The export: one line per record that the owner makes current, to a file, to two strings or to the
-// clipboard, or one dBase record per record. Values are written as they come (no quoting).
+// clipboard, or one dBase record per record. A file is written beside its name and takes it only
+// once whole. Separated values are written as they come, except those holding the separator, a
+// double quote or a line end, which go between double quotes.
 class TVyxFichierExport : public TVyxFichierImportExport {
 public:
     using TLigneEvent = std::function<void(TVyxFichierExport&)>;
     using TRequeteEvent = std::function<bool(TVyxFichierExport&)>;
 
     uint8_t Destination = 1;  // 0 the file, 1 LigneCourante and Entete, 2 the clipboard
+    // The file is created readable by its owner only (it holds passwords in clear).
+    bool ProprietaireSeul = false;
     const std::string& LigneCourante() const { return ligneCourante_; }
     const std::string& Entete() const { return entete_; }
 
@@ -139,6 +143,8 @@ public:
     // mode 0 creates the file (replacing it), 1 appends to it; limit 0 means none.
     void Exporter(uint8_t mode, int32_t limite);
     std::string ConstruireEntete() const;
+    // After ieOuvertureImpossible: the French message naming the file (the old one stayed whole).
+    std::string TexteErreur() const;
 
 private:
     bool EnregistrementSuivant(bool& premierDemande);
@@ -146,9 +152,14 @@ private:
     void ExporterDBase();
 
     bool premier_ = true;
+    bool ecritureEchouee_ = false;
     int32_t lignesEcrites_ = 0;
     std::string ligneCourante_, entete_;
 };
+
+// The value as a separated line holds it: between double quotes when it holds the separator, a
+// double quote or a line end.
+std::string ValeurEntreGuillemets(const std::string& valeur, const std::string& separateur);
 
 // The work area of one exported value: fixed widths beyond it are cut to it.
 constexpr int32_t kZoneValeurExport = 3001;

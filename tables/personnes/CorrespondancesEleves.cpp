@@ -322,6 +322,11 @@ bool AjouterImageEleve(const Eleve& image, uint32_t classe) {
     return StockageAjouterRecord(ClassesImages);
 }
 
+uint32_t DerniereImageEleve() {
+    if (!ClassesImages || !StockageAllerAuDernier(ClassesImages, 0)) return 0;
+    return EnregistrementCourant<LigneClasseImage>(ClassesImages).Image;
+}
+
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves() { return Signalements; }
 
 void FusionnerImageEleveSconet(const Eleve& image, Eleve& e) {

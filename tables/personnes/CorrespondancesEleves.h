@@ -115,6 +115,9 @@ bool ProposerEleve(uint32_t eleve, const std::string& nom, const std::string& pr
 // when ImagesEleves refuses its identity (reported unless its proposal already was), or when there
 // are no stores.
 bool AjouterImageEleve(const Eleve& image, uint32_t classe);
+// The record number in ImagesEleves of the image just added (the owner of its phones, options and
+// group links); 0 when there is none.
+uint32_t DerniereImageEleve();
 
 // The reports gathered since the correspondence table was created.
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves();

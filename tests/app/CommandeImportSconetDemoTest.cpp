@@ -27,7 +27,7 @@
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 #include "imports/eleves/CommandeImportSconet.h"
 #include "imports/eleves/EcransImportSconet.h"
-#include "imports/eleves/FicheBilanImportSconet.h"
+#include "imports/common/FicheBilanImport.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "tables/TvlInformationBase.h"
@@ -181,7 +181,7 @@ TEST_F(CommandeImportSconetDemo, DialogueAnnule) {
         ++dialogues;
         return false;
     };
-    EcransImportSconet.AfficherBilan = [&](const TBilanImportSconet&) { ++bilans; };
+    EcransImportSconet.AfficherBilan = [&](const TBilanImport&) { ++bilans; };
     ASSERT_NO_FATAL_FAILURE(Lancer());
     EXPECT_EQ(dialogues, 1);
     EXPECT_EQ(bilans, 0);
@@ -208,7 +208,7 @@ TEST_F(CommandeImportSconetDemo, ImporterEcritLHistoriqueEtMontreLeBilan) {
         const double debut = Maintenant();
         int bilans = 0;
         {
-            test::Repondeur<TFicheBilanImportSconet> r([&](TFicheBilanImportSconet* fb) {
+            test::Repondeur<TFicheBilanImport> r([&](TFicheBilanImport* fb) {
                 ++bilans;
                 if (bilans == 1 && c.Nouveaux && c.MiseAJour) test::SauverImage(fb, "import-eleves-bilan-superviseur");
                 QTest::mouseClick(fb->BtnFermer, Qt::LeftButton);
@@ -252,7 +252,7 @@ TEST_F(CommandeImportSconetDemo, LectureEnEchecSansHistoriqueNiBilan) {
     const Cas cas[] = {{"a file gone", dossier.filePath("Disparu.xml").toStdString()},
                        {"a file refused", sansParametres.toStdString()}};
     int bilans = 0;
-    EcransImportSconet.AfficherBilan = [&](const TBilanImportSconet&) { ++bilans; };
+    EcransImportSconet.AfficherBilan = [&](const TBilanImport&) { ++bilans; };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         EcransImportSconet.ChoisirFichiers = [&](TBaseDbXMLSconetTVL& base, std::vector<std::unique_ptr<TFichierXML>>& fichiers,
@@ -283,7 +283,7 @@ TEST_F(CommandeImportSconetDemo, ImportAbandonneSansHistoriqueNiBilan) {
         ++formes;
         return 2;
     };
-    EcransImportSconet.AfficherBilan = [&](const TBilanImportSconet&) { ++bilans; };
+    EcransImportSconet.AfficherBilan = [&](const TBilanImport&) { ++bilans; };
     ChoisirExtrait(true, true);
     const std::vector<EntreeHistorique> avant = HistoriqueBase();
     const std::string nomBase = QFileInfo(TVL_BASE_DEMO).completeBaseName().toStdString();

@@ -114,6 +114,37 @@ TEST_F(DeuxPostesImportGep, UnImportRefuseAuMilieuNeLaisseRienVoirALAutrePoste) 
     EXPECT_TRUE(FichiersTablesGep(base) == tables);
 }
 
+// New pupils imported on one station: the other, which has not refreshed, creates a class all the
+// same (it lands, merged), then sees the pupils and their brother and sister; an import of pupils
+// refused in its middle shows it nothing new.
+TEST_F(DeuxPostesImportGep, LesNouveauxElevesArriventALAutrePosteEtUnImportRefuseNeMontreRien) {
+    PosteImportGep a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+    ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kSecretariatGep, base, "POSTEB"));
+    ASSERT_EQ(b.Demander("eleve? BERNARD Lucas"), "ko");
+    const std::string refuse = a.Demander(std::string("importer-eleves ") + TVL_DONNEES_GEP + "/eleves-abime/annee");
+    EXPECT_EQ(refuse.rfind("fin 0|Import abandonné : la base n'a pas été modifiée. / Fichier F_ELE.DBF, enregistrement 1 :", 0), 0u) << refuse;
+    EXPECT_EQ(b.Demander("changements"), "ok");
+    EXPECT_EQ(b.Demander("eleve? BERNARD Lucas"), "ko");
+    EXPECT_EQ(b.Demander("classe? 6A"), a.Demander("classe? 6A")) << "no class of the refused run";
+
+    const std::string fin = a.Demander(std::string("importer-eleves ") + TVL_DONNEES_GEP + "/eleves/annee");
+    EXPECT_EQ(fin, "fin 0|") << fin;
+    EXPECT_EQ(b.Demander("classe 5Y"), "ok") << "a change of a station that did not refresh is not lost";
+    EXPECT_EQ(b.Demander("changements"), "ok");
+    EXPECT_EQ(b.Demander("eleve? BERNARD Lucas"), "ok");
+    EXPECT_EQ(b.Demander("eleve? BERNARD Emma"), "ok");
+    EXPECT_EQ(b.Demander("eleve? AUTRECLASSE Leo"), "ko") << "his class was not made";
+    EXPECT_EQ(a.Demander("changements"), "ok");
+    EXPECT_EQ(a.Demander("classe? 5Y"), "ok");
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    PosteImportGep c;
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kSecretariatGep, base, "POSTEC"));
+    EXPECT_EQ(c.Demander("eleve? PETIT Hugo"), "ok");
+    EXPECT_EQ(c.Demander("classe? 5Y"), "ok");
+}
+
 // Killed at the staff file, its teachers made: the other station goes on and finds the base as it
 // was; a station that opens it later too, every table file unchanged.
 TEST_F(DeuxPostesImportGep, UnPosteTueAuMilieuLaisseChaqueFichierDeTableCommeAvant) {

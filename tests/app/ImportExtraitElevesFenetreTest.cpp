@@ -49,9 +49,9 @@
 #include "foundation/DateHeure.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
-#include "imports/eleves/FicheBilanImportSconet.h"
+#include "imports/common/FicheBilanImport.h"
 #include "imports/eleves/FicheImportSconet.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
 #include "dialogs/FicheMAJClassePostImport.h"
 #include "timetable/FicheCorrespondanceVyx.h"
@@ -485,12 +485,12 @@ public:
             if (sc.Changements) sc.Changements(c);
             else QTest::mouseClick(c->BtnValider, Qt::LeftButton);
         });
-        test::Repondeur<TFicheBilanImportSconet> bilan([&](TFicheBilanImportSconet* b) {
+        test::Repondeur<TFicheBilanImport> bilan([&](TFicheBilanImport* b) {
             vu.Ecrans.push_back("bilan");
             for (int l = 0; l < b->Liste->rowCount(); ++l) vu.Bilan.push_back(win::Cp1252ToUtf8(b->TexteLigne(l)));
             test::SauverImage(b, "import-extrait-bilan-" + qui);
             bool imprime = false;
-            test::Repondeur<TFicheImpBilanImportSconet> impression([&](TFicheImpBilanImportSconet* fi) {
+            test::Repondeur<TFicheImpBilanImport> impression([&](TFicheImpBilanImport* fi) {
                 imprime = true;
                 essai_demo::ApercuEnPdfPuisFermer(fi, pdf);
             });
@@ -658,12 +658,12 @@ TEST_F(ImportExtraitElevesFenetre, LAdministrateurImporteLExtraitDepuisLeMenu) {
     EXPECT_EQ(Lignes(changements), Lignes({"[ ] MARTIN Léa", "Classe 5A | Classe 6A", "- | Groupe 6ANG1", "[ ] MARTIN Hugo",
                                            "Classe 4A | Classe 6B"}));
     const std::pair<const char*, int> comptes[] = {
-        {"EcnBilanImportSconetElevesCrees", 2},         {"EcnBilanImportSconetElevesMisAJour", 3},
-        {"EcnBilanImportSconetPropositions", 2},        {"EcnBilanImportSconetPropositionsAcceptees", 1},
-        {"EcnBilanImportSconetPropositionsRefusees", 1}, {"EcnBilanImportSconetClassesAppariees", 1},
-        {"EcnBilanImportSconetClassesCreees", 0},       {"EcnBilanImportSconetGroupesCrees", 1},
-        {"EcnBilanImportSconetChangementsAppliques", 3}, {"EcnBilanImportSconetChangementsRefuses", 0},
-        {"EcnBilanImportSconetResponsablesCrees", 1}, {"EcnBilanImportSconetResponsablesReecrits", 0},
+        {"EcnBilanImportElevesCrees", 2},         {"EcnBilanImportElevesMisAJour", 3},
+        {"EcnBilanImportPropositions", 2},        {"EcnBilanImportPropositionsAcceptees", 1},
+        {"EcnBilanImportPropositionsRefusees", 1}, {"EcnBilanImportClassesAppariees", 1},
+        {"EcnBilanImportClassesCreees", 0},       {"EcnBilanImportGroupesCrees", 1},
+        {"EcnBilanImportChangementsAppliques", 3}, {"EcnBilanImportChangementsRefuses", 0},
+        {"EcnBilanImportResponsablesCrees", 1}, {"EcnBilanImportResponsablesReecrits", 0},
     };
     for (const auto& [cle, n] : comptes) EXPECT_EQ(Compte(vu, cle), Compte(cle, n)) << Lignes(vu.Bilan);
     // the guardian whose pupil the file does not hold, named in the report with the file the user
@@ -794,9 +794,9 @@ TEST_F(ImportExtraitElevesFenetre, UneNouvelleEcoleParLaBaseVidePuisLImport) {
     EXPECT_EQ(creees, 3);
     EXPECT_EQ(Lignes(changements), Lignes({"[ ] MARTIN Léa", "- | Groupe 6ANG1"}));
     const std::pair<const char*, int> comptes[] = {
-        {"EcnBilanImportSconetElevesCrees", 4},     {"EcnBilanImportSconetPropositions", 0},
-        {"EcnBilanImportSconetClassesCreees", 2},   {"EcnBilanImportSconetGroupesCrees", 1},
-        {"EcnBilanImportSconetResponsablesCrees", 1}, {"EcnBilanImportSconetChangementsAppliques", 1},
+        {"EcnBilanImportElevesCrees", 4},     {"EcnBilanImportPropositions", 0},
+        {"EcnBilanImportClassesCreees", 2},   {"EcnBilanImportGroupesCrees", 1},
+        {"EcnBilanImportResponsablesCrees", 1}, {"EcnBilanImportChangementsAppliques", 1},
     };
     for (const auto& [cle, n] : comptes) EXPECT_EQ(Compte(vu, cle), Compte(cle, n)) << Lignes(vu.Bilan);
     for (const char* attendu : {"Nouveaux élèves : 4", "DURAND Zoé", "MARTIN Hugo", "MARTIN Léa", "PETIT Noé",

@@ -35,7 +35,7 @@
 #include "dialogs/Attente.h"
 #include "dialogs/FicheAssistantConstructionBase.h"
 #include "foundation/DateHeure.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "imports/structures/CommandeImportStsWeb.h"
 #include "imports/structures/TransfertStsWeb.h"
 #include "objectdb/Traduction.h"
@@ -243,7 +243,7 @@ public:
                 QTest::mouseClick(c->BoutonValider, Qt::LeftButton, {}, c->BoutonValider->rect().center());
             }
         });
-        test::Repondeur<TFicheImpBilanImportSconet> bilan([&](TFicheImpBilanImportSconet* fi) {
+        test::Repondeur<TFicheImpBilanImport> bilan([&](TFicheImpBilanImport* fi) {
             vu.Ecrans.push_back("bilan");
             for (const LigneBilanImprimee& l : fi->Lignes()) vu.Bilan.push_back(win::Cp1252ToUtf8(l.Texte + (l.Source.empty() ? "" : " | " + l.Source)));
             const std::string pdf = ::essai::DossierArtefacts().toStdString() + "/import-personnel-bilan-" + (image.empty() ? "x" : image) + ".pdf";

@@ -86,7 +86,7 @@ protected:
     // what the screens saw and answered
     bool annulerClasses_ = false;
     int formulaires_ = 0, correspondances_ = 0, miseAJour_ = 0, bilans_ = 0;
-    TBilanImportSconet bilan_;
+    TBilanImport bilan_;
 
     void SetUp() override {
         // the modules' starts, which this test program does not run
@@ -184,7 +184,7 @@ protected:
             if (nonAppliques) nonAppliques->insert(nonAppliques->end(), refus.begin(), refus.end());
             return 1;
         };
-        EcransImportSconet.AfficherBilan = [this](const TBilanImportSconet& b) {
+        EcransImportSconet.AfficherBilan = [this](const TBilanImport& b) {
             ++bilans_;
             bilan_ = b;
         };
@@ -220,7 +220,7 @@ TEST_F(ImportExtraitEleves, TheFirstImportWritesTheExpectedTables) {
     // into 6B refused for his mark, the refused MACLEOD whose creation the identity of MacLEOD
     // refuses, and the second BERNARD Lucas of the extract.
     auto rejete = [&](const std::string& mot) {
-        for (const RejetImportSconet& r : bilan_.Rejets)
+        for (const RejetImport& r : bilan_.Rejets)
             if (CasTexte(r.Texte).find(mot) != std::string::npos) return true;
         return false;
     };
@@ -272,7 +272,7 @@ TEST_F(ImportExtraitEleves, ASecondImportOfTheSameFilesChangesNothing) {
     ComparerLignes(TablesLisibles(), apres, "after the second import");
     // both BERNARD Lucas of the file now find the base's: the second is refused and reported
     bool bernard = false;
-    for (const RejetImportSconet& r : bilan_.Rejets) bernard = bernard || CasTexte(r.Texte).find("BERNARD") != std::string::npos;
+    for (const RejetImport& r : bilan_.Rejets) bernard = bernard || CasTexte(r.Texte).find("BERNARD") != std::string::npos;
     EXPECT_TRUE(bernard);
     const std::map<std::string, QByteArray> ensuite = FichiersBase();
     for (const auto& [chemin, octets] : fichiers) {
@@ -410,7 +410,7 @@ TEST_P(ImportExtraitElevesSansDate, APupilWithoutHisBirthDateIsLeftOutAndNamedTh
             EXPECT_NE(CasTexte(r.Eleve), std::string(c.Nom) + " " + c.Prenom) << "no change of class asked for him";
     }
     bool nomme = false;
-    for (const RejetImportSconet& r : bilan_.Rejets)
+    for (const RejetImport& r : bilan_.Rejets)
         if (CasTexte(r.Texte).find(std::string(c.Source) + " : élève laissé de côté, l'élément DATE_NAISS manque dans ELEVE") == 0) {
             nomme = true;
             EXPECT_EQ(r.Fichier, "Eleves.xml");

@@ -31,9 +31,11 @@
 #include "imports/ChoixSourceImport.h"
 #include "imports/ListePlanImport.h"
 #include "imports/administratif/GepScolarite.h"
+
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/AdministrationPourDonnees.h"
@@ -54,7 +56,23 @@
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/viescolaire/TvlSequencesNonComprises.h"
+
+#include "imports/eleves/EcransImportSconet.h"
+#include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlEtablissement.h"
+#include "tables/personnes/TvlLieu.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlPays.h"
+#include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlTelephones.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -74,6 +92,9 @@ const std::string kAbime = TVL_DONNEES_GEP "/abime";
 const std::string kScolarite = TVL_DONNEES_GEP "/scolarite";
 const std::string kVoeux = TVL_DONNEES_GEP "/voeux";
 const std::string kScolariteAbime = TVL_DONNEES_GEP "/scolarite-abime";
+
+const std::string kEleves = TVL_DONNEES_GEP "/eleves/annee";
+const std::string kElevesAbime = TVL_DONNEES_GEP "/eleves-abime/annee";
 
 std::string Lignes(const std::vector<std::string>& v) {
     std::string t;
@@ -291,6 +312,7 @@ protected:
         SconetBaseOuverte::SetUp();
         if (HasFatalFailure()) return;
         InitialiserGepStructures();
+        InitialiserGepEleves();
         sessionAvant_ = LireParametreSession(kSessionBaseGEP);
         const auto ecrire = AdministrationDonnees.EcrireEtablissementExtraitPersonnel;
         AdministrationDonnees.EcrireEtablissementExtraitPersonnel = [this, ecrire](const EtablissementExtraitPersonnel& e) {
@@ -421,6 +443,285 @@ TEST_F(ImportGepBase, ATeacherTheBaseHadStaysAndCivilitiesGoByLabel) {
     EXPECT_EQ(DuGenre(Structures(), "professeur SANSFONCTION").size(), 1u);
 }
 
+// ---- the pupils and their guardians
+
+std::string JourGep(double d) {
+    if (d == 0) return "-";
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d, a, m, j);
+    char t[16];
+    std::snprintf(t, sizeof t, "%04d-%02d-%02d", a, m, j);
+    return t;
+}
+
+std::string NomEleveEssai(uint32_t n) {
+    const auto e = n ? LireEnregistrement<Eleve>(UniteEleves(), n) : std::nullopt;
+    return e ? Texte(e->Nom) + " " + Texte(e->Prenom) : "-";
+}
+
+// What the pupils' readers leave in the base, as sorted lines: the pupils with what they refer to,
+// their guardians, contact telephones, options and groups.
+std::vector<std::string> ElevesEtResponsables() {
+    std::vector<std::string> v;
+    std::vector<uint32_t> eleves;
+    UniteEleves().Parcourir(0, [&] {
+        if (!Texte(EleveCourant().Nom).empty()) eleves.push_back(NumeroCourant(UniteEleves()));
+        return false;
+    });
+    for (uint32_t n : eleves) {
+        const Eleve e = *LireEnregistrement<Eleve>(UniteEleves(), n);
+        std::string classes;
+        UniteRelationsClasseEleve().Parcourir(0, [&] {
+            if (RelationClasseEleveCourante().Eleve == n) classes += NomDe<Classe>(UniteClasses(), RelationClasseEleveCourante().Classe, &Classe::Nom);
+            return false;
+        });
+        v.push_back("eleve " + Texte(e.Nom) + " " + Texte(e.Prenom) + " " + JourGep(e.DateNaissance) + " classe " + classes + " gep " +
+                    std::to_string(e.NumeroGEP) + "-" + Texte(e.CodeGEP) + " nat " + Texte(e.NumeroNational) + (e.Sexe ? " F" : " M") +
+                    " nationalite " + NomDe<Pays>(UnitePays(), e.Nationalite, &Pays::Nom) + " lieu " +
+                    NomDe<Lieu>(UniteLieux(), e.LieuNaissance, &Lieu::Libelle) + " regime " +
+                    NomDe<RegimeEleve>(UniteRegimesEleve(), e.AnneeCourante.Regime, &RegimeEleve::Libelle) + " statut " +
+                    NomDe<Enumeration>(UniteEnumerations(), e.Statut, &Enumeration::Libelle) + " mef " +
+                    NomDe<Mef>(UniteMefs(), e.AnneeCourante.Mef, &Mef::CodeFormation) + " origine " +
+                    NomDe<Etablissement>(UniteEtablissements(), e.DernierEtablissement, &Etablissement::Code) + " entree " +
+                    JourGep(e.DateEntree) + " liens " + NomDe<Enumeration>(UniteEnumerations(), e.Libelles[0], &Enumeration::Libelle) + "/" +
+                    NomDe<Enumeration>(UniteEnumerations(), e.Libelles[1], &Enumeration::Libelle) + " responsables " +
+                    (e.Responsables ? std::to_string(LireEnregistrement<Responsables>(UniteResponsables(), e.Responsables)->NumeroGEP) : "-") +
+                    " pupille " + std::to_string(e.PupilleNation) + " orphelin " + std::to_string(e.Orphelin));
+    }
+    UniteResponsables().Parcourir(0, [&] {
+        const Responsables& r = ResponsablesCourant();
+        std::string t = "responsables " + std::to_string(r.NumeroGEP) + " enfants " + std::to_string(r.NbEnfantsACharge) + "/" +
+                        std::to_string(r.NbEnfantsSecondDegre);
+        for (const BlocResponsable& b : r.R) {
+            if (Texte(b.Nom).empty()) continue;
+            t += " | " + Texte(b.Nom) + " " + Texte(b.Prenoms) + " " + LibelleCivilite(b.Civilite) + " " + Texte(b.Adresse1) + " " +
+                 Texte(b.CodePostal) + " " + Texte(b.Ville) + " " + NomDe<Pays>(UnitePays(), b.Pays, &Pays::Nom) + " fixe " +
+                 Texte(b.TelFixe) + " mobile " + Texte(b.TelPortable) + " bureau " + Texte(b.TelBureau) + " courrier " +
+                 std::to_string(b.DestinataireBulletin) + std::to_string(b.DestinataireCourrier);
+        }
+        v.push_back(t);
+        return false;
+    });
+    UniteTelephones().Parcourir(0, [&] {
+        const TelephoneEleve& t = TelephoneCourant();
+        v.push_back("telephone " + NomEleveEssai(t.Eleve) + " " + std::to_string(t.Numero) + " " + Texte(t.Nom) + " " + Texte(t.Domicile) +
+                    " " + Texte(t.Bureau));
+        return false;
+    });
+    UniteRelationsMatiereEleve().Parcourir(0, [&] {
+        const RelationMatiereEleve& o = RelationMatiereEleveCourante();
+        v.push_back("option " + NomEleveEssai(o.Eleve) + " annee " + std::to_string(o.Annee) + " rang " + std::to_string(o.Rang) + " " +
+                    NomDe<Matiere>(UniteMatieres(), o.Matiere, &Matiere::Code));
+        return false;
+    });
+    UniteRelationsGroupeEleve().Parcourir(0, [&] {
+        const RelationGroupeEleve& g = RelationGroupeEleveCourante();
+        v.push_back("groupe-eleve " + NomDe<Groupe>(UniteGroupes(), g.Groupe, &Groupe::Nom) + " " + NomEleveEssai(g.Eleve));
+        return false;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+class ImportGepEleves : public ImportGepBase {
+protected:
+    essai::GardeCrochet<QuestionsElevesGep> questions_{QuestionsGepEleves};
+    essai::GardeCrochet<EcransPourImportSconet> ecransSconet_{EcransImportSconet};
+    int questionsPosees_ = 0;
+    uint32_t tom_ = 0, moro_ = 0;
+
+    void SetUp() override {
+        ImportGepBase::SetUp();
+        if (HasFatalFailure()) return;
+        QuestionsGepEleves.CreerClassesManquantes = [this] {
+            ++questionsPosees_;
+            return false;
+        };
+        // the base before the import: a pupil of the folder, one the files hold under another name
+        // (her national number), one they no longer hold
+        ASSERT_TRUE(CreerClasse("6A"));
+        const uint32_t classe = ChercherDansUnite(UniteClasses(), [] { return ClasseCourante().Nom.Texte() == "6A"; });
+        ASSERT_TRUE(CreerEleve("DUPONT", "Alice", classe, EncoderDate(2014, 1, 1)));
+        ASSERT_TRUE(CreerEleve("MORO", "Lina", classe, EncoderDate(2014, 2, 2)));
+        moro_ = NumeroEleveCourant();
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::NumeroNational, "987654321ZZ"));
+        ASSERT_TRUE(CreerEleve("ANCIEN", "Tom", classe, EncoderDate(2013, 3, 3)));
+        tom_ = NumeroEleveCourant();
+    }
+    void TearDown() override {
+        GepTerminerEleves();
+        ImportGepBase::TearDown();
+    }
+    // The run as the chooser drives it for the new pupils: the matching answered by `accepter` (no
+    // screen when empty), then what the screen of the new pupils would list.
+    std::vector<NouvelEleveGEP> ImporterNouveaux(std::optional<bool> accepter) {
+        EcransImportSconet.MettreEnCorrespondanceEleves = [accepter](ModeCorrespondanceEleves mode) {
+            BilanCorrespondanceEleves b;
+            if (!accepter) return b;
+            for (bool ok = StockageAllerAuPremier(CorrespondancesEleves, 0); ok; ok = StockageAllerAuSuivant(CorrespondancesEleves, 0)) {
+                EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Accepte = *accepter ? 1 : 0;
+                StockageModifierRecord(CorrespondancesEleves);
+            }
+            b.Resultat = 1;
+            b.Issues = AppliquerCorrespondancesEleves(mode);
+            return b;
+        };
+        Executer(kGepNouveauxEleves, kEleves);
+        propositions_ = NombreCorrespondancesEleves();
+        GepMettreEnCorrespondanceEleves();
+        std::vector<NouvelEleveGEP> n = GepNouveauxElevesCrees();
+        horsGEP_.clear();
+        if (const LongSet* h = GepElevesHorsGEP())
+            for (uint32_t i = 1; i <= h->Nombre; ++i) horsGEP_.push_back(NomEleveEssai(EleveHandleParIdent((*h)[i])));
+        std::sort(horsGEP_.begin(), horsGEP_.end());
+        GepTerminerEleves();
+        return n;
+    }
+    uint32_t propositions_ = 0;
+    std::vector<std::string> horsGEP_;
+};
+
+std::string NomsNouveaux(const std::vector<NouvelEleveGEP>& v) {
+    std::vector<std::string> n;
+    for (const NouvelEleveGEP& e : v) n.push_back(e.Nom + " " + e.Prenom + " " + JourGep(e.DateNaissance));
+    std::sort(n.begin(), n.end());
+    return Lignes(n);
+}
+
+// The new pupils of the folder, no matching screen answering: each with its class, identifiers,
+// nationality and birth place (a town of a department, an overseas department, a country the
+// places file lacks made from the pupil's record), regime, status, MEF, establishment of origin,
+// the links to his guardians; a brother and a sister share one guardians record whose telephone
+// entries went to the guardian each names (dots and spaces taken out, a "06" number to the
+// mobile) and became their contacts; options in the order of their ranks, groups. A pupil the
+// base held gains his GEP number only; the pupil the base may hold under another name waits; every
+// record left out is in the report with its file, record and reason, the question about a missing
+// class asked once.
+TEST_F(ImportGepEleves, NewPupilsOfTheFolder) {
+    const std::vector<NouvelEleveGEP> nouveaux = ImporterNouveaux(std::nullopt);
+    const std::vector<std::string> s = ElevesEtResponsables();
+    EXPECT_EQ(Lignes(DuGenre(s, "eleve ")),
+              Lignes({"eleve ANCIEN Tom 2013-03-03 classe 6A gep 0- nat  M nationalite - lieu - regime - statut - mef - origine - entree - liens -/- responsables - pupille 0 orphelin 0",
+                      "eleve BERNARD Emma 2015-05-10 classe 6B gep 1002-0751234A nat  F nationalite France lieu SAINT DENIS (974) regime EXTERNE LIBRE statut - mef - origine - entree - liens PERE/MERE responsables 1 pupille 0 orphelin 0",
+                      "eleve BERNARD Lucas 2014-03-02 classe 6A gep 1001-0751234A nat 111111111AA M nationalite France lieu PARIS (75) regime DEMI-PENSIONNAIRE DANS L'ETAB. statut SCOLAIRE mef 100100 origine 0750001A entree 2026-09-01 liens PERE/MERE responsables 1 pupille 0 orphelin 0",
+                      "eleve DUPONT Alice 2014-01-01 classe 6A gep 1009-0751234A nat  M nationalite - lieu - regime - statut - mef - origine - entree - liens -/- responsables - pupille 0 orphelin 0",
+                      "eleve MORO Lina 2014-02-02 classe 6A gep 0- nat 987654321ZZ M nationalite - lieu - regime - statut - mef - origine - entree - liens -/- responsables - pupille 0 orphelin 0",
+                      "eleve PETIT Hugo 2014-07-07 classe 6B gep 1003-0751234A nat  M nationalite ITALIE lieu SUISSE regime - statut - mef - origine - entree - liens PERE/- responsables 2 pupille 0 orphelin 0"}));
+    EXPECT_EQ(Lignes(DuGenre(s, "responsables ")),
+              Lignes({"responsables 1 enfants 2/2 | BERNARD Jérôme M. 3 RUE DES ECOLES 75005 PARIS France fixe  mobile 0611223344 bureau 0144556677 courrier 11 | BERNARD Claire Mme 3 RUE DES ECOLES 75005 PARIS - fixe 0145678900 mobile  bureau  courrier 00",
+                      "responsables 2 enfants 1/1 | PETIT Luc M. 8 AVENUE DU PARC 75012 PARIS France fixe  mobile  bureau  courrier 11"}));
+    EXPECT_EQ(Lignes(DuGenre(s, "telephone ")),
+              Lignes({"telephone BERNARD Emma 1 BERNARD JEROME 0611223344 0144556677", "telephone BERNARD Emma 2 BERNARD CLAIRE 0145678900 ",
+                      "telephone BERNARD Emma 3 DUVAL MAMIE 0155555555 ", "telephone BERNARD Lucas 1 BERNARD JEROME 0611223344 0144556677",
+                      "telephone BERNARD Lucas 2 BERNARD CLAIRE 0145678900 ", "telephone BERNARD Lucas 3 DUVAL MAMIE 0155555555 "}));
+    EXPECT_EQ(Lignes(DuGenre(s, "option ")),
+              Lignes({"option BERNARD Emma annee 1 rang 1 MATHS", "option BERNARD Lucas annee 0 rang 1 FRANC", "option BERNARD Lucas annee 1 rang 1 ANG",
+                      "option BERNARD Lucas annee 1 rang 3 MATHS"}));
+    EXPECT_EQ(Lignes(DuGenre(s, "groupe-eleve ")), Lignes({"groupe-eleve ANG6 BERNARD Lucas", "groupe-eleve LAT6 PETIT Hugo"}));
+    EXPECT_EQ(NomsNouveaux(nouveaux), Lignes({"BERNARD Emma 2015-05-10", "BERNARD Lucas 2014-03-02", "PETIT Hugo 2014-07-07"}));
+    EXPECT_EQ(propositions_, 1u) << "MOREAU Lina proposed for MORO Lina by her national number";
+    EXPECT_EQ(horsGEP_, (std::vector<std::string>{"ANCIEN Tom", "MORO Lina"}));
+    EXPECT_EQ(questionsPosees_, 1);
+    const std::string rapport = Rapport();
+    for (const char* attendu : {"SANSCLASSE Paul : élève sans classe (DIVCOD vide), ignoré. | F_ELE.DBF, enregistrement 6",
+                                "SANSNUMERO Zoe : ELENOET n'est pas un nombre, élève ignoré. | F_ELE.DBF, enregistrement 7",
+                                "AUTRECLASSE Leo : la classe 5Z n'existe pas dans la base, élève ignoré. | F_ELE.DBF, enregistrement 8",
+                                "1001 DOUBLON Max : code déjà lu plus haut dans le fichier, enregistrement ignoré. | F_ELE.DBF, enregistrement 9",
+                                "BERNARD Lucas : l'option LATIN n'est pas une matière de la base, option ignorée. | F_ELE.DBF, enregistrement 1",
+                                "ANG6 / 9999 : le groupe ou l'élève n'a pas été importé, lien ignoré. | F_EAG.DBF, enregistrement 4",
+                                "XX / 1002 : le groupe ou l'élève n'a pas été importé, lien ignoré. | F_EAG.DBF, enregistrement 5",
+                                "LAT6 /  : le groupe ou l'élève n'a pas été importé, lien ignoré. | F_EAG.DBF, enregistrement 6"})
+        EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+}
+
+// The pupil waiting for the matching: accepted, the base pupil takes the file's name, keeps his
+// record and leaves the pupils the files no longer hold, nobody is made; refused, the pupil is made
+// in his class with the group, option and guardians the files give him, and only them.
+void VerifierCorrespondanceGep(const std::vector<NouvelEleveGEP>& nouveaux, const std::vector<std::string>& horsGEP, bool accepter,
+                               uint32_t moro) {
+    const std::vector<std::string> s = ElevesEtResponsables();
+    const std::vector<std::string> moreau = DuGenre(s, "eleve MOREAU Lina");
+    ASSERT_EQ(moreau.size(), 1u) << Lignes(s);
+    EXPECT_EQ(DuGenre(s, "eleve MORO ").size(), accepter ? 0u : 1u) << Lignes(s);
+    if (accepter) {
+        EXPECT_EQ(NomsNouveaux(nouveaux), Lignes({"BERNARD Emma 2015-05-10", "BERNARD Lucas 2014-03-02", "PETIT Hugo 2014-07-07"}));
+        EXPECT_EQ(horsGEP, (std::vector<std::string>{"ANCIEN Tom"}));
+        EXPECT_EQ(NomEleveEssai(moro), "MOREAU Lina");
+        EXPECT_TRUE(DuGenre(s, "groupe-eleve ANG6 MOREAU").empty()) << Lignes(s);
+        return;
+    }
+    EXPECT_EQ(NomsNouveaux(nouveaux),
+              Lignes({"BERNARD Emma 2015-05-10", "BERNARD Lucas 2014-03-02", "MOREAU Lina 2014-02-02", "PETIT Hugo 2014-07-07"}));
+    EXPECT_EQ(horsGEP, (std::vector<std::string>{"ANCIEN Tom", "MORO Lina"}));
+    EXPECT_NE(moreau[0].find("classe 6A gep 1008-0751234A nat 987654321ZZ F"), std::string::npos) << moreau[0];
+    EXPECT_NE(moreau[0].find("responsables 2"), std::string::npos) << moreau[0];
+    EXPECT_EQ(DuGenre(s, "groupe-eleve ANG6 MOREAU").size(), 1u) << Lignes(s);
+    EXPECT_EQ(Lignes(DuGenre(s, "option MOREAU")), Lignes({"option MOREAU Lina annee 1 rang 1 ANG"}));
+    EXPECT_EQ(DuGenre(s, "groupe-eleve ").size(), 3u) << "no other link of the stores: " << Lignes(s);
+}
+
+TEST_F(ImportGepEleves, TheMatchingAccepted) {
+    const std::vector<NouvelEleveGEP> nouveaux = ImporterNouveaux(true);
+    VerifierCorrespondanceGep(nouveaux, horsGEP_, true, moro_);
+}
+
+TEST_F(ImportGepEleves, TheMatchingRefused) {
+    const std::vector<NouvelEleveGEP> nouveaux = ImporterNouveaux(false);
+    VerifierCorrespondanceGep(nouveaux, horsGEP_, false, moro_);
+}
+
+// The same folder imported again: every pupil, guardian and link is found, nothing is journalled
+// and the tables stay as they were, the pupil still waiting (no screen answered) made by neither run.
+TEST_F(ImportGepEleves, TheSameFolderAgainWritesNothing) {
+    ImporterNouveaux(std::nullopt);
+    const std::vector<std::string> avant = ElevesEtResponsables();
+    const std::vector<std::string> structures = Structures();
+    std::vector<NouvelEleveGEP> nouveaux;
+    EXPECT_EQ(Journalises([&] { nouveaux = ImporterNouveaux(std::nullopt); }), 0) << Rapport();
+    EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(avant));
+    EXPECT_EQ(Lignes(Structures()), Lignes(structures));
+    EXPECT_TRUE(nouveaux.empty()) << NomsNouveaux(nouveaux);
+    EXPECT_EQ(horsGEP_, (std::vector<std::string>{"ANCIEN Tom", "MORO Lina"}));
+    EXPECT_EQ(EtatGep().Bilan.Comptes["GepGenreEleves"].Crees, 0);
+    EXPECT_EQ(EtatGep().Bilan.Comptes["GepGenreEleves"].Trouves, 4);
+}
+
+// The pupils' file of an absences' import: a pupil found by his identity gains his GEP number and
+// the establishment's code, the others are said; an ELENOET that is not a number stops the run at
+// its record (the chooser then comes back to its mark).
+TEST_F(ImportGepEleves, AbsencesGiveTheFoundPupilsTheirGepNumber) {
+    try {
+        Executer(kGepAbsences, kEleves);
+        ADD_FAILURE() << "SANSNUMERO Zoe's number is not one";
+    } catch (const EchecImportGep& e) {
+        EXPECT_EQ(e.Fichier, "F_ELE.DBF");
+        EXPECT_EQ(e.Enregistrement, 7);
+        EXPECT_NE(e.Raison.find("ELENOET"), std::string::npos) << e.Raison;
+    }
+    const std::vector<std::string> alice = DuGenre(ElevesEtResponsables(), "eleve DUPONT Alice");
+    ASSERT_EQ(alice.size(), 1u);
+    EXPECT_NE(alice[0].find("gep 1009-0751234A"), std::string::npos) << alice[0];
+    EXPECT_NE(Rapport().find("BERNARD Lucas : aucun élève de ce nom"), std::string::npos) << Rapport();
+    EXPECT_EQ(ImportGEPEnCours, nullptr) << "an absences' import proposes no pupil";
+}
+
+// The civility of a link code, by the label of the base's civilities; a code that is not a number
+// stops the run with the field named.
+TEST_F(ImportGepEleves, CivilityOfALinkCode) {
+    struct Cas {
+        const char* Code;
+        const char* Civilite;
+    };
+    const Cas cas[] = {{"0", "M. et Mme"}, {"1", "M."}, {"2", "Mme"}, {"7", "-"}, {"", "-"}};
+    for (const Cas& c : cas) EXPECT_EQ(LibelleCivilite(GepCiviliteSelonLien(c.Code, "ELELI")), c.Civilite) << c.Code;
+    try {
+        GepCiviliteSelonLien("P", "ELEALI");
+        ADD_FAILURE() << "a code that is not a number";
+    } catch (const ErreurDBase& e) {
+        EXPECT_NE(std::string(e.what()).find("ELEALI"), std::string::npos) << e.what();
+    }
+}
+
 // ---- the chooser
 
 class ChoixGepFenetre : public ImportGepBase {
@@ -465,7 +766,8 @@ TEST_F(ChoixGepFenetre, NewTeachersThroughTheChooser) {
     EXPECT_FALSE(f->Plan().Rubriques[0].Incomplete());
     EXPECT_TRUE(f->BoutonCharger->isEnabled());
     EXPECT_TRUE(f->LabelBaseTrouvee->isVisible());
-    for (int tag : {1, 2, 3, 4}) EXPECT_FALSE(f->CBGEP[tag]->isEnabled()) << tag;
+    for (int tag : {1, 3, 4}) EXPECT_FALSE(f->CBGEP[tag]->isEnabled()) << tag;
+    EXPECT_TRUE(f->CBGEP[2]->isEnabled()) << "the new pupils' readers are built";
     test::SauverImage(f.get(), "import-gep-nouveaux-professeurs-superviseur");
     QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
     EXPECT_TRUE(messages_.empty()) << Lignes(messages_);
@@ -519,6 +821,31 @@ TEST_F(ChoixGepFenetre, ARunRefusedInItsMiddleLeavesTheBaseAsItWas) {
     EXPECT_EQ(Lignes(Structures()), Lignes(structures));
     EXPECT_EQ(Historique().size(), historique);
     EXPECT_TRUE(FichiersBase() == fichiers);
+}
+
+// A link code that is not a number, met at the first pupil once his guardians were made, in an
+// import of new pupils through the chooser: the user is told the file, record and field, every
+// table comes back, the history gains nothing and the base's files are byte for byte what they were.
+TEST_F(ChoixGepFenetre, AConversionErrorInThePupilsLeavesTheBaseAsItWas) {
+    essai::GardeCrochet<QuestionsElevesGep> questions(QuestionsGepEleves);
+    QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
+    ASSERT_TRUE(EnregistrerBase(0));
+    const auto fichiers = FichiersBase();
+    const auto structures = Structures();
+    const auto eleves = ElevesEtResponsables();
+    const size_t historique = Historique().size();
+    auto f = Ouvrir(kElevesAbime, {2});
+    ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    ASSERT_EQ(messages_.size(), 1u) << Lignes(messages_);
+    for (const char* attendu : {"Import abandonné : la base n'a pas été modifiée.", "F_ELE.DBF", "enregistrement 1", "ELELI"})
+        EXPECT_NE(messages_[0].find(attendu), std::string::npos) << attendu << "\n" << messages_[0];
+    EXPECT_TRUE(bilan_.empty());
+    EXPECT_EQ(Lignes(Structures()), Lignes(structures));
+    EXPECT_EQ(Lignes(ElevesEtResponsables()), Lignes(eleves));
+    EXPECT_EQ(Historique().size(), historique);
+    EXPECT_TRUE(FichiersBase() == fichiers);
+    EXPECT_EQ(ImportGEPEnCours, nullptr) << "the matching no longer sees the import as running";
 }
 
 // An exception out of a reader after the first teacher was made, and the chooser cancelled: the

@@ -194,7 +194,7 @@ protected:
     }
 
     // The pupils, their options and structures read and transferred; the import base's report kept.
-    TBilanImportSconet Importer(const std::vector<TeEleve>& eleves, const std::string& suite = {}, bool mettreAJour = true,
+    TBilanImport Importer(const std::vector<TeEleve>& eleves, const std::string& suite = {}, bool mettreAJour = true,
                                 bool nouveaux = true) {
         CreerCorrespondancesEleves();
         if (!ChangementsClassesExistent()) CreerChangementsClasses();
@@ -299,7 +299,7 @@ TEST_F(TransfertElevesSconetEssai, PupilsAreFoundByNumberThenIdentityOrProposedO
     NouvelEleve("ROUX", "Paul", dn - 30, "5A");
     NouvelEleve("GIRARD", "Luc", dn, "5B");
 
-    const TBilanImportSconet bilan = Importer({
+    const TBilanImport bilan = Importer({
         // same national number, another name: found, renamed
         {"1", "DUPOND", "Jean", n, "<ID_NATIONAL>111111111AA</ID_NATIONAL>"},
         // accents only: found
@@ -459,7 +459,7 @@ TEST_F(TransfertElevesSconetEssai, FormerPupilsWithAndWithoutLeavingDate) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendu);
         const uint32_t e = NouvelEleve("ANCIEN", "Eleve", dn, "", ancien);
-        const TBilanImportSconet b = Importer({{"1", "ANCIEN", "Eleve", n,
+        const TBilanImport b = Importer({{"1", "ANCIEN", "Eleve", n,
                                                 "<ID_NATIONAL>222222222BB</ID_NATIONAL>" +
                                                     (c.sortieFichier.empty() ? "" : "<DATE_SORTIE>" + c.sortieFichier + "</DATE_SORTIE>")}},
                                               "", c.mettreAJour);
@@ -474,7 +474,7 @@ TEST_F(TransfertElevesSconetEssai, UpdatesOrNewPupilsOffRefuseWithAReason) {
     const std::string n = Naissance();
     NouvelEleve("CONNU", "Eleve", TConversionBaseDbXML::ConvertirDate(n), "5A");
     NouvelEleve("PROCHE", "Eleve", TConversionBaseDbXML::ConvertirDate(n) - 30, "5A");
-    TBilanImportSconet b = Importer({{"1", "CONNU", "Eleve", n, "<TEL_PORTABLE>0600000000</TEL_PORTABLE>"},
+    TBilanImport b = Importer({{"1", "CONNU", "Eleve", n, "<TEL_PORTABLE>0600000000</TEL_PORTABLE>"},
                                      {"2", "NOUVEAU", "Eleve", n, ""},
                                      {"3", "PROCHE", "Eleve", n, ""}},
                                     "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"3\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/>"
@@ -625,12 +625,12 @@ TEST_F(TransfertElevesSconetEssai, RefusedStructuresAreReported) {
         return std::string("<STRUCTURES_ELEVE ELEVE_ID=\"") + id + "\"><STRUCTURE CODE_STRUCTURE=\"" + code +
                "\" TYPE_STRUCTURE=\"" + type + "\"/></STRUCTURES_ELEVE>";
     };
-    const TBilanImportSconet b = Importer(
+    const TBilanImport b = Importer(
         {{"1", "ANCIEN", "Eleve", n, "<DATE_SORTIE>" + TeDate(premier_ - 60) + "</DATE_SORTIE>"}, {"2", "PRESENT", "Eleve", n, ""}},
         "<STRUCTURES>" + structure("1", "5B", "D") + structure("2", "6Z", "D") + structure("2", "6ZG", "G") +
             structure("2", "5ALL", "G") + structure("2", "5ESP", "G") + "</STRUCTURES>");
     std::vector<std::string> textes;
-    for (const RejetImportSconet& r : b.Rejets) textes.push_back(win::Cp1252ToUtf8(r.Texte));
+    for (const RejetImport& r : b.Rejets) textes.push_back(win::Cp1252ToUtf8(r.Texte));
     const std::vector<std::string> attendus = {
         "ANCIEN Eleve (1) - 5B : l'élève n'est pas dans la base ou en est un ancien élève, sa classe ou son groupe n'est pas changé.",
         "PRESENT Eleve (2) - 5ALL : ce groupe n'existe pas dans la base, les groupes de l'élève ne sont pas changés.",
@@ -674,7 +674,7 @@ TEST_F(TransfertElevesSconetEssai, ARefusedProposalsDataGoesToTheNewPupil) {
     const double dn = TConversionBaseDbXML::ConvertirDate(n);
     const uint32_t roux = NouvelEleve("ROUX", "Paul", dn - 30, "5A");
     refuser_ = {"ROUX"};
-    const TBilanImportSconet b = Importer(
+    const TBilanImport b = Importer(
         {{"1", "ROUX", "Paul", n, "<SCOLARITE_AN_DERNIER><CODE_STRUCTURE>CM2 A</CODE_STRUCTURE></SCOLARITE_AN_DERNIER>"}},
         "<OPTIONS><OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE NUM_OPTION=\"1\" CODE_MATIERE=\"020100\"/></OPTION></OPTIONS>"
         "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"1\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/></STRUCTURES_ELEVE>"
@@ -711,7 +711,7 @@ TEST_F(TransfertElevesSconetEssai, ARefusedProposalByCaseIsReportedAndLeavesTheB
     const std::string n = Naissance();
     const uint32_t martin = NouvelEleve("Martin", "Léo", TConversionBaseDbXML::ConvertirDate(n), "5A");
     refuser_ = {"MARTIN"};
-    const TBilanImportSconet b = Importer(
+    const TBilanImport b = Importer(
         {{"1", "MARTIN", "Léo", n, ""}},
         "<OPTIONS><OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE NUM_OPTION=\"1\" CODE_MATIERE=\"020100\"/></OPTION></OPTIONS>");
     EXPECT_EQ(propositionsVues_, 1);
@@ -729,7 +729,7 @@ TEST_F(TransfertElevesSconetEssai, ACaseOnlyMatchWithoutAClassIsProposedAndTheWa
     const std::string n = Naissance();
     const uint32_t durand = NouvelEleve("Durand", "Zoé", TConversionBaseDbXML::ConvertirDate(n), "");
     NouvelEleve("DURAND", "Zoé", TConversionBaseDbXML::ConvertirDate(n) - 365, "");
-    const TBilanImportSconet b = Importer(
+    const TBilanImport b = Importer(
         {{"1", "DURAND", "Zoé", n, ""}, {"2", "SUIVANT", "Eleve", n, ""}},
         "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"1\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/>"
         "</STRUCTURES_ELEVE></STRUCTURES>");
@@ -759,14 +759,14 @@ TEST_F(TransfertElevesSconetEssai, TheSameFilesASecondTimeWriteNothing) {
         "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"1\"><STRUCTURE CODE_STRUCTURE=\"5A\" TYPE_STRUCTURE=\"D\"/>"
         "<STRUCTURE CODE_STRUCTURE=\"5LAT\" TYPE_STRUCTURE=\"G\"/></STRUCTURES_ELEVE>"
         "<STRUCTURES_ELEVE ELEVE_ID=\"2\"><STRUCTURE CODE_STRUCTURE=\"5B\" TYPE_STRUCTURE=\"D\"/></STRUCTURES_ELEVE></STRUCTURES>";
-    TBilanImportSconet b1 = Importer(eleves, suite);
+    TBilanImport b1 = Importer(eleves, suite);
     EXPECT_EQ(b1.ElevesCrees.size(), 2u);
     // a contact the guardian links wrote: the pupils' walk leaves it to them
     ASSERT_TRUE(CreerTelephoneEleve(EleveNomme("PREMIER", "Eleve"), 1, "DURAND Anne", "0100000000", ""));
     const std::vector<std::string> apres = Eleves();
     const auto fichiers = FichiersBase();
     changementsVus_.clear();
-    TBilanImportSconet b2 = Importer(eleves, suite);
+    TBilanImport b2 = Importer(eleves, suite);
     EXPECT_EQ(Eleves(), apres);
     EXPECT_TRUE(b2.ElevesCrees.empty());
     EXPECT_TRUE(b2.ElevesMisAJour.empty());

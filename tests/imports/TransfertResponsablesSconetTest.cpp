@@ -95,7 +95,7 @@ public:
     }
     std::vector<std::string> Rejets() const {
         std::vector<std::string> r;
-        for (const RejetImportSconet& x : Bilan.Rejets) r.push_back(win::Cp1252ToUtf8(x.Texte));
+        for (const RejetImport& x : Bilan.Rejets) r.push_back(win::Cp1252ToUtf8(x.Texte));
         return r;
     }
 };
@@ -767,7 +767,7 @@ TEST_F(TransfertResponsablesSconet, WithThePupilTransferASecondImportWritesNothi
         LibererCorrespondancesEleves();
         return base.Bilan;
     };
-    const TBilanImportSconet premier = importer();
+    const TBilanImport premier = importer();
     EXPECT_EQ(premier.ElevesCrees.size(), 2u);
     EXPECT_EQ(premier.TelephonesContacts, 2);
     ASSERT_EQ(premier.ElevesCrees.size(), 2u);
@@ -777,7 +777,7 @@ TEST_F(TransfertResponsablesSconet, WithThePupilTransferASecondImportWritesNothi
     EXPECT_EQ(Contacts(b), (std::vector<std::string>{"1:VOISIN Paul/0102/"}));
     const auto avant = FichiersBase();
 
-    const TBilanImportSconet second = importer();
+    const TBilanImport second = importer();
     EXPECT_EQ(second.ElevesCrees.size(), 0u);
     EXPECT_EQ(second.ResponsablesCrees, 0);
     EXPECT_EQ(second.ResponsablesReecrits, 0);

@@ -410,7 +410,7 @@ TEST_F(TransfertSconet, ARecordNotWrittenIsKeptForTheReportWithItsFile) {
     EXPECT_FALSE(abandon);
     EXPECT_FALSE(base.AvecTraces);
     std::vector<std::string> rejets;
-    for (const RejetImportSconet& r : base.Bilan.Rejets)
+    for (const RejetImport& r : base.Bilan.Rejets)
         rejets.push_back(r.Fichier + " " + std::to_string(r.Ligne) + " " + win::Cp1252ToUtf8(r.Texte));
     EXPECT_EQ(rejets, (std::vector<std::string>{"Nomenclatures.xml 0 TArticleDbSconetBEENomencProfessionTVL refuse",
                                                 "Structures.xml 0 TArticleDbSconetBEEStructDivisionTVL refuse"}));
@@ -429,7 +429,7 @@ TEST_F(TransfertSconet, ARefusedLinkIsKeptOnceWithItsLine) {
     base.Importer(abandon);
     ASSERT_FALSE(abandon);
     std::vector<std::string> rejets;
-    for (const RejetImportSconet& r : base.Bilan.Rejets)
+    for (const RejetImport& r : base.Bilan.Rejets)
         if (r.Fichier == "Responsables.xml") rejets.push_back(std::to_string(r.Ligne) + " " + win::Cp1252ToUtf8(r.Texte));
     EXPECT_EQ(rejets, (std::vector<std::string>{
                           "40 Responsable TEMOIN non importé : son élève n'est pas dans le fichier des élèves.",

@@ -190,7 +190,7 @@ std::string Importer(const std::string& dossier, const std::string& comment, con
     tvl::EcransImportSconet.ConfirmerChangementsClasses = [&](bool gep, int source, bool texte, std::vector<tvl::ChangementNonApplique>* refus) {
         return chrono.Mesurer([&] { return programme.ConfirmerChangementsClasses(gep, source, texte, refus); });
     };
-    tvl::EcransImportSconet.AfficherBilan = [&](const tvl::TBilanImportSconet&) {};
+    tvl::EcransImportSconet.AfficherBilan = [&](const tvl::TBilanImport&) {};
     ::essai::GardeCrochet<tvl::EtapesTransfertSconet> etapes{tvl::EtapesTransfertSconetCourantes()};
     const auto transferer = tvl::EtapesTransfertSconetCourantes().TransfererTable;
     tvl::EtapesTransfertSconetCourantes().TransfererTable = [&](tvl::TBaseDbXML& base, tvl::TTableDbXML& t) -> tvl::TErreurStatut* {

@@ -10,6 +10,9 @@
 //      out); COMMENT "valider" runs through, "retenir" answers "verrou <depth>" when the staff file
 //      is reached and waits for the line "continuer", "bloquer" answers the same and then waits for
 //      standard input to close (the test kills the station there); then "fin <depth>|<last message>"
+//   "importer-eleves DOSSIER"  the same with "Importer les nouveaux élèves" ticked, a class the base
+//      lacks not made; "fin <depth>|<last message>"
+//   "eleve? NOM PRENOM"      "ok" when the base holds that pupil (not historical), else "ko"
 //   "classe NOM"             creates that class ("ok"/"ko")
 //   "classe? NOM"            "ok" when the base holds that class, else "ko"
 //   "professeur? NOM PRENOM" "ok" when the base holds that teacher, else "ko"
@@ -33,13 +36,16 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "imports/ChoixSourceImport.h"
+#include "imports/administratif/GepEleves.h"
 #include "imports/administratif/TvlGep.h"
 #include "platform/Modules.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "tables/LignesImportLues.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
 
@@ -112,6 +118,35 @@ std::string Importer(const std::string& dossier, const std::string& comment) {
     return "fin " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
 }
 
+std::string ImporterEleves(const std::string& dossier) {
+    if (!tvl::AdministrationEcrans.AutoriseImportGEP()) return "refuse";
+    ::essai::GardeCrochet<tvl::EcransPourImportGep> ecrans{tvl::EcransImportGep};
+    ::essai::GardeCrochet<tvl::QuestionsElevesGep> questions{tvl::QuestionsGepEleves};
+    tvl::EcransImportGep.AfficherBilan = [](const std::vector<tvl::LigneBilanImprimee>&) {};
+    tvl::EcransImportGep.MettreAJourElevesApresImportGEP = [](std::vector<tvl::NouvelEleveGEP>, tvl::LongSet&) { return 1; };
+    tvl::QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
+    dernierMessage.clear();
+    tvl::TFicheBasesGEP1 f(4);
+    f.show();
+    f.SelectionnerRepertoire(dossier);
+    QApplication::processEvents();
+    QCheckBox* b = f.CBGEP[2];
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    QApplication::processEvents();
+    if (!f.BoutonCharger->isEnabled()) return "fin -1|bouton inactif";
+    QTest::mouseClick(f.BoutonCharger, Qt::LeftButton, {}, f.BoutonCharger->rect().center());
+    return "fin " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
+}
+
+bool EleveGepPresent(const std::string& nom, const std::string& prenom) {
+    bool present = false;
+    tvl::ChercherDansUnite(tvl::UniteEleves(), [&] {
+        present = present || (tvl::EleveCourant().Nom.Texte() == nom && tvl::EleveCourant().Prenom.Texte() == prenom && !tvl::EleveCourant().Historique);
+        return present;
+    });
+    return present;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +183,14 @@ int main(int argc, char** argv) {
             std::string dossier, comment;
             in >> dossier >> comment;
             Dire(Importer(dossier, comment));
+        } else if (cmd == "importer-eleves") {
+            std::string dossier;
+            in >> dossier;
+            Dire(ImporterEleves(dossier));
+        } else if (cmd == "eleve?") {
+            std::string nom, prenom;
+            in >> nom >> prenom;
+            Dire(EleveGepPresent(nom, prenom) ? "ok" : "ko");
         } else if (cmd == "classe") {
             std::string nom;
             in >> nom;

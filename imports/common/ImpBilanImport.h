@@ -1,14 +1,16 @@
 #pragma once
-// The printout of the pupils extract's end-of-import report: its rows as the report shows them (each
-// section's title, its counts, the matching reports, the refused changes, every record not written
-// with its file and line), then the two pupil lists (the pupils created, the current pupils of the
-// base that the extract does not hold), each under its title and count.
+// The printout of the end-of-import report shared by every import: its rows as the report shows them
+// (each section's title, its counts, the matching reports, the refused changes, each line's outcome,
+// the records made on the way, every record not written with its file and line), then, after an
+// import of pupils, the two pupil lists (the pupils created, the current pupils of the base that the
+// import does not hold), each under its title and count.
 //
 // Each page: the column headers, then one line per row; a section's title spans both columns.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "imports/common/BilanImport.h"
 #include "imports/common/ImpImportNouveauxEleves.h"
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
@@ -19,32 +21,25 @@ namespace tvl {
 
 class TQRVCLImprimante;
 
-// A row of the report: its text, the file and line of a record not written, and whether it is a
-// section's title.
-struct LigneBilanImprimee {
-    std::string Texte, Source;
-    bool Section = false;
-};
-
-struct LigneImpBilanImportSconet {
+struct LigneImpBilanImport {
     uint32_t Numero;
     ShortString<255> Texte;
     ShortString<120> Source;
     uint8_t Section;
 };
 
-class TLignesImpBilanImportSconet : public TLignesImpression<LigneImpBilanImportSconet> {};
+class TLignesImpBilanImport : public TLignesImpression<LigneImpBilanImport> {};
 
 // The printed rows: the report's, then each list's title with its count (or the message of an empty
 // list) and its pupils.
-std::vector<LigneBilanImprimee> LignesImprimeesBilanImportSconet(std::vector<LigneBilanImprimee> rapport,
+std::vector<LigneBilanImprimee> LignesImprimeesBilanImport(std::vector<LigneBilanImprimee> rapport,
                                                                  const ListesNouveauxEleves& listes);
 
-class TFicheImpBilanImportSconet : public vcl::TForm {
+class TFicheImpBilanImport : public vcl::TForm {
 public:
     // The title's key: the pupils import's when none is given.
-    explicit TFicheImpBilanImportSconet(std::vector<LigneBilanImprimee> lignes, QWidget* owner = nullptr, const char* cleTitre = nullptr);
-    ~TFicheImpBilanImportSconet() override;
+    explicit TFicheImpBilanImport(std::vector<LigneBilanImprimee> lignes, QWidget* owner = nullptr, const char* cleTitre = nullptr);
+    ~TFicheImpBilanImport() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
     TQRVCLReport QRVCLReport1;
@@ -67,13 +62,13 @@ private:
 
     std::vector<LigneBilanImprimee> lignes_;
     const char* cleTitre_;
-    TLignesImpBilanImportSconet document_;
+    TLignesImpBilanImport document_;
 };
 
-extern TFicheImpBilanImportSconet* FicheImpBilanImportSconet;
+extern TFicheImpBilanImport* FicheImpBilanImport;
 
 // The printout shown modally over these rows; the previous opening's instance, still among the open
 // forms, is freed first and the new one registered after its run.
-void ImprimerBilanImportSconet(std::vector<LigneBilanImprimee> lignes, const char* cleTitre = nullptr);
+void ImprimerBilanImport(std::vector<LigneBilanImprimee> lignes, const char* cleTitre = nullptr);
 
 } // namespace tvl

@@ -1,0 +1,53 @@
+#pragma once
+// The record walks of the text export: for each kind, the records written one a line and in which
+// order, carried by the events of the kind's export component. The walks keep record numbers and
+// read each record as a value; the user's cursors are never moved, and are saved and put back
+// around a run all the same.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+class TVyxFichierExport;
+class TListeDonneesImportExport;
+
+// Kinds of the catalogue whose walks are built.
+constexpr int32_t kGenreExportMatieres = 0;
+constexpr int32_t kGenreExportProfesseurs = 1;
+constexpr int32_t kGenreExportClasses = 2;
+constexpr int32_t kGenreExportGroupes = 3;
+constexpr int32_t kGenreExportEleves = 4;
+constexpr int32_t kGenreExportPersonnels = 13;
+constexpr int32_t kGenreExportInspecteurs = 14;
+
+// What the value handlers of a run read.
+struct EtatParcoursExport {
+    int32_t Genre = -1;
+    std::vector<uint32_t> Numeros; // the records of the run, in their order
+    size_t Rang = 0;
+    uint32_t Courant = 0;          // the record of the line being built; 0 past the end
+    // class and group head counts over the current period, by record number
+    std::map<uint32_t, uint32_t> Effectifs;
+    char SeparateurGroupe = ' ';
+    // The preview's lines (header first when asked), filled when the component writes to its strings.
+    std::vector<std::string>* Apercu = nullptr;
+};
+EtatParcoursExport& ParcoursExport();
+
+// The records of a kind's walk, in order; empty for a kind without a walk here.
+std::vector<uint32_t> EnregistrementsExportes(int32_t genre);
+// Whether the kind has a walk and value handlers here.
+bool GenreExportConstruit(int32_t genre);
+
+// Puts the kind's walk on the component's events.
+void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre);
+
+// Gives every field the catalogue declares for export, whose kind has a walk, its value handler.
+void DeclarerTraitementsExport(TListeDonneesImportExport& liste);
+// The program's catalogue given its export handlers, after it is made.
+void InitialiserValeursExport();
+void FinaliserValeursExport();
+
+} // namespace tvl

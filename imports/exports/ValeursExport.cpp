@@ -1,0 +1,460 @@
+// The text each exported field writes for the record of the line: subjects, teachers, classes,
+// groups, pupils, staff and inspectors. Records are read as values by their numbers; the rules that
+// work on a current record run with it made current for their time only.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "foundation/DateHeure.h"
+#include "imports/exports/ParcoursExport.h"
+#include "imports/texte/ListeDonneesImportExport.h"
+#include "imports/texte/VclImportExport.h"
+#include "objectdb/Traduction.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "tables/NumerosTables.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlInfosAgent.h"
+#include "tables/personnes/TvlInfosProfesseur.h"
+#include "tables/personnes/TvlLieu.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlPays.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlTelephones.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/structure/TvlPeriodes.h"
+
+namespace tvl {
+
+namespace {
+
+using LecteurValeurExport = std::string (*)(uint32_t numero);
+
+struct ValeurExport {
+    const char* Nom;
+    LecteurValeurExport Lire;
+};
+
+std::string TexteIdentExport(uint32_t ident) { return std::to_string(ident); }
+
+template <class R>
+std::optional<R> LireExport(uint32_t numero) { return LireEnregistrement<R>(numero); }
+
+std::string CiviliteExport(uint32_t civilite) {
+    const auto c = LireExport<Civilite>(civilite);
+    return c ? c->Libelle.Texte() : std::string();
+}
+std::string NomPaysExport(uint32_t pays) {
+    const auto p = LireExport<Pays>(pays);
+    return p ? p->Nom.Texte() : std::string();
+}
+// Civility (when any), name and first name (when any), single spaces between.
+std::string ProfesseurAvecCiviliteExport(uint32_t professeur) {
+    const auto p = LireExport<Professeur>(professeur);
+    if (!p) return {};
+    std::string t = CiviliteExport(p->Civilite);
+    auto ajouter = [&](const std::string& s) {
+        if (s.empty()) return;
+        if (!t.empty()) t += ' ';
+        t += s;
+    };
+    ajouter(p->Nom.Texte());
+    ajouter(p->Prenom.Texte());
+    return t;
+}
+std::string DateCourteExport(double d) { return d > 0 ? DateEnTexteCourt(d) : std::string(); }
+// dd, the date separator, mm, the separator, yy.
+std::string DateAnneeCourteExport(double d) {
+    if (d <= 0) return {};
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d, a, m, j);
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d/%02d/%02d", int(j), int(m), int(a % 100));
+    return t;
+}
+
+// ---- subjects
+
+std::string MatiereCode(uint32_t n) { auto m = LireExport<Matiere>(n); return m ? m->Code.Texte() : ""; }
+std::string MatiereLibelle(uint32_t n) { auto m = LireExport<Matiere>(n); return m ? m->Libelle.Texte() : ""; }
+std::string MatiereLibelleLong(uint32_t n) { auto m = LireExport<Matiere>(n); return m ? m->LibelleLong.Texte() : ""; }
+std::string MatiereEquivalence(uint32_t n) {
+    const auto m = LireExport<Matiere>(n);
+    const auto r = m ? LireExport<MetaMatiere>(m->MetaMatiere) : std::nullopt;
+    return r ? r->Libelle.Texte() : "";
+}
+
+// ---- teachers
+
+std::optional<InfosProfesseur> InfosDuProfesseurExport(uint32_t n) {
+    const auto p = LireExport<Professeur>(n);
+    return p ? LireExport<InfosProfesseur>(p->InfosProfesseur) : std::nullopt;
+}
+std::string ProfIdent(uint32_t n) { auto p = LireExport<Professeur>(n); return p ? TexteIdentExport(p->Ident) : ""; }
+std::string ProfCiv(uint32_t n) { auto p = LireExport<Professeur>(n); return p ? CiviliteExport(p->Civilite) : ""; }
+std::string ProfNom(uint32_t n) { auto p = LireExport<Professeur>(n); return p ? p->Nom.Texte() : ""; }
+std::string ProfPrenom(uint32_t n) { auto p = LireExport<Professeur>(n); return p ? p->Prenom.Texte() : ""; }
+std::string ProfEMail(uint32_t n) { auto i = InfosDuProfesseurExport(n); return i ? i->Emails[0].Adresse.Texte() : ""; }
+std::string ProfMotDePasse(uint32_t n) {
+    std::string t;
+    SurEnregistrement(UniteProfesseurs(), n, [&] { t = LireMotDePasseAfficheProfesseurCourant(); });
+    return t;
+}
+template <int K>
+std::string ProfAdresse(uint32_t n) {
+    const auto i = InfosDuProfesseurExport(n);
+    if (!i) return {};
+    const ShortString<32>* a[] = {&i->Adresse1, &i->Adresse2, &i->Adresse3, &i->Adresse4};
+    return a[K]->Texte();
+}
+std::string ProfVille(uint32_t n) { auto i = InfosDuProfesseurExport(n); return i ? i->Ville.Texte() : ""; }
+std::string ProfCodePostal(uint32_t n) { auto i = InfosDuProfesseurExport(n); return i ? i->CodePostal.Texte() : ""; }
+std::string ProfTelFixe(uint32_t n) { auto i = InfosDuProfesseurExport(n); return i ? i->TelFixe.Texte() : ""; }
+std::string ProfTelPort(uint32_t n) { auto i = InfosDuProfesseurExport(n); return i ? i->TelPortable.Texte() : ""; }
+std::string ProfNumen(uint32_t n) { auto i = InfosDuProfesseurExport(n); return i ? i->Numen.Texte() : ""; }
+std::string ProfDiscipline(uint32_t n) {
+    const auto p = LireExport<Professeur>(n);
+    const auto d = p ? LireExport<Discipline>(p->Discipline) : std::nullopt;
+    return d ? d->Libelle.Texte() : "";
+}
+
+// ---- classes
+
+std::string ClasseIdent(uint32_t n) { auto c = LireExport<Classe>(n); return c ? TexteIdentExport(c->Ident) : ""; }
+std::string ClasseNom(uint32_t n) { auto c = LireExport<Classe>(n); return c ? c->Nom.Texte() : ""; }
+std::string EffectifExport(uint32_t n) {
+    const auto& e = ParcoursExport().Effectifs;
+    const auto i = e.find(n);
+    return i == e.end() ? std::string() : std::to_string(i->second);
+}
+std::string ClasseNiveau(uint32_t n) {
+    const auto c = LireExport<Classe>(n);
+    const auto v = c ? LireExport<Niveau>(c->Niveau) : std::nullopt;
+    return v ? v->Nom.Texte() : "";
+}
+std::string ClasseNotation(uint32_t n) {
+    static const char* const kNotations[] = {"Aucun", "Trimestrielle", "Semestrielle", "Annuelle", "Multiple"};
+    const auto c = LireExport<Classe>(n);
+    return c && c->GenreNotation <= 4 ? kNotations[c->GenreNotation] : "";
+}
+std::string ClasseProfPrincipal(uint32_t n) { auto c = LireExport<Classe>(n); return c ? ProfesseurAvecCiviliteExport(c->ProfPrincipal) : ""; }
+std::string ClasseProfPrincipal2(uint32_t n) { auto c = LireExport<Classe>(n); return c ? ProfesseurAvecCiviliteExport(c->ProfPrincipal2) : ""; }
+
+// ---- groups
+
+std::string GroupeIdent(uint32_t n) { auto g = LireExport<Groupe>(n); return g ? TexteIdentExport(g->Ident) : ""; }
+std::string GroupeNom(uint32_t n) { auto g = LireExport<Groupe>(n); return g ? g->Nom.Texte() : ""; }
+std::string GroupeClasse(uint32_t n) {
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    const std::vector<uint32_t> classes = ClassesDesElevesDuGroupe(n, debut, fin);
+    std::string t;
+    // in the classes' name order
+    for (uint32_t c : ClassesParNom())
+        if (std::find(classes.begin(), classes.end(), c) != classes.end()) t += (t.empty() ? "" : "/") + ClasseNom(c);
+    return t;
+}
+std::string GroupeNotation(uint32_t n) {
+    const auto g = LireExport<Groupe>(n);
+    std::string t;
+    if (g) RecupererLibelleGenrePeriodes(g->GenrePeriodes, t);
+    return t;
+}
+
+// ---- pupils
+
+std::optional<Eleve> EleveExport(uint32_t n) { return LireExport<Eleve>(n); }
+// A reader of the pupils list run with the pupil current, where the list writes what the export does.
+template <void (*Lecteur)(std::string&)>
+std::string SurEleveExport(uint32_t n) {
+    std::string t;
+    SurEnregistrement(UniteEleves(), n, [&] { Lecteur(t); });
+    return t;
+}
+std::string EleveNom(uint32_t n) { auto e = EleveExport(n); return e ? e->Nom.Texte() : ""; }
+std::string ElevePrenom(uint32_t n) { auto e = EleveExport(n); return e ? e->Prenom.Texte() : ""; }
+std::string ElevePrenom2(uint32_t n) { auto e = EleveExport(n); return e ? e->Prenom2.Texte() : ""; }
+std::string ElevePrenom3(uint32_t n) { auto e = EleveExport(n); return e ? e->Prenom3.Texte() : ""; }
+std::string EleveNaissance(uint32_t n) { auto e = EleveExport(n); return e ? DateCourteExport(e->DateNaissance) : ""; }
+std::string EleveSexe(uint32_t n) { auto e = EleveExport(n); return e ? (e->Sexe ? "F" : "G") : ""; }
+// Of age by the rule the pupils list and file use (the 18th birthday reached).
+std::string EleveMajeur(uint32_t n) {
+    const auto e = EleveExport(n);
+    if (!e) return {};
+    return TraduireCle(EleveEstMajeur(e->DateNaissance, Maintenant()) ? "TvlConstMajeur" : "TvlConstMineur");
+}
+std::string EleveLieu(uint32_t n) {
+    const auto e = EleveExport(n);
+    const auto l = e ? LireExport<Lieu>(e->LieuNaissance) : std::nullopt;
+    return l ? l->Libelle.Texte() : "";
+}
+std::string EleveNation(uint32_t n) {
+    const auto e = EleveExport(n);
+    const auto p = e ? LireExport<Pays>(e->Nationalite) : std::nullopt;
+    return p ? p->Nationalite.Texte() : "";
+}
+std::string EleveNoNation(uint32_t n) { auto e = EleveExport(n); return e ? e->NumeroNational.Texte() : ""; }
+std::string EleveNumeroGEP(uint32_t n) { auto e = EleveExport(n); return e && e->NumeroGEP != 0 ? std::to_string(e->NumeroGEP) : ""; }
+std::string EleveClasse(uint32_t n) {
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    std::string t;
+    SurEnregistrement(UniteEleves(), n, [&] { LireClasseEleveCourantEntreDates(t, debut, fin); });
+    return t;
+}
+std::string EleveGroupes(uint32_t n) {
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    std::vector<uint32_t> groupes;
+    SurEnregistrement(UniteEleves(), n, [&] {
+        groupes = NumerosDuParcours(UniteGroupes(), [&](auto rappel, void* d) { return EleveParcourirGroupes(rappel, d, true, debut, fin); });
+    });
+    std::string t;
+    for (size_t k = 0; k < groupes.size(); ++k) {
+        if (k) t += ParcoursExport().SeparateurGroupe;
+        t += GroupeNom(groupes[k]);
+    }
+    return t;
+}
+std::string EleveDateEntree(uint32_t n) { auto e = EleveExport(n); return e ? DateAnneeCourteExport(e->DateEntree) : ""; }
+std::string EleveDateSortie(uint32_t n) { auto e = EleveExport(n); return e ? DateAnneeCourteExport(e->DateSortie) : ""; }
+std::string EleveRedoubl(uint32_t n) { auto e = EleveExport(n); return e ? (e->AnneeCourante.Redoublant ? "O" : "N") : ""; }
+void LireQualiteEleveExport(std::string& t) { LireRegimeEleveCourant(false, false, t); }
+template <int K>
+std::string EleveAdresse(uint32_t n) { auto e = EleveExport(n); return e ? e->Adresse[K].Texte() : ""; }
+std::string EleveCodePostal(uint32_t n) { auto e = EleveExport(n); return e ? e->CodePostal.Texte() : ""; }
+std::string EleveVille(uint32_t n) { auto e = EleveExport(n); return e ? e->Ville.Texte() : ""; }
+std::string ElevePays(uint32_t n) { auto e = EleveExport(n); return e ? NomPaysExport(e->Pays) : ""; }
+std::string EleveEmail(uint32_t n) { auto e = EleveExport(n); return e ? e->Email.Texte() : ""; }
+std::string EleveTelPort(uint32_t n) { auto e = EleveExport(n); return e ? e->Portable.Texte() : ""; }
+std::string EleveAFPS(uint32_t n) {
+    bool titulaire = false;
+    SurEnregistrement(UniteEleves(), n, [&] { titulaire = EleveEstTitulaireAFPS(); });
+    return titulaire ? "O" : "N";
+}
+std::string EleveMDSNom(uint32_t n) {
+    const auto e = EleveExport(n);
+    std::string t;
+    if (e) SurEnregistrement(UniteMaitresDeStage(), e->MaitreStage, [&] { t = RecupererNomMaitreDeStage(); });
+    return t;
+}
+std::string EleveMDSPrenom(uint32_t n) {
+    const auto e = EleveExport(n);
+    std::string t;
+    if (e) SurEnregistrement(UniteMaitresDeStage(), e->MaitreStage, [&] { t = RecupererPrenomsMaitreDeStage(); });
+    return t;
+}
+
+// Guardian r (0 or 1) of the pupil's guardians record; nothing without one.
+std::optional<BlocResponsable> ResponsableEleveExport(uint32_t n, int r) {
+    const auto e = EleveExport(n);
+    const auto g = e ? LireExport<Responsables>(e->Responsables) : std::nullopt;
+    if (!g) return std::nullopt;
+    return g->R[r];
+}
+template <int R> std::string RespCivil(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? CiviliteExport(b->Civilite) : ""; }
+template <int R> std::string RespNom(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Nom.Texte() : ""; }
+template <int R> std::string RespPrenom(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Prenoms.Texte() : ""; }
+template <int R> std::string RespAdr1(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Adresse1.Texte() : ""; }
+template <int R> std::string RespAdr2(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Adresse2.Texte() : ""; }
+template <int R> std::string RespAdr3(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Adresse3.Texte() : ""; }
+template <int R> std::string RespAdr4(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Adresse4.Texte() : ""; }
+template <int R> std::string RespCP(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->CodePostal.Texte() : ""; }
+template <int R> std::string RespVille(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Ville.Texte() : ""; }
+template <int R> std::string RespPays(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? NomPaysExport(b->Pays) : ""; }
+template <int R> std::string RespEmail(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->Email.Texte() : ""; }
+template <int R> std::string RespTelF(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->TelFixe.Texte() : ""; }
+template <int R> std::string RespTelP(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->TelPortable.Texte() : ""; }
+template <int R> std::string RespTelB(uint32_t n) { auto b = ResponsableEleveExport(n, R); return b ? b->TelBureau.Texte() : ""; }
+
+// Contact k (1 to 3) of the pupil: 0 name, 1 personal number, 2 work number.
+template <int K, int Q>
+std::string EleveContact(uint32_t n) {
+    std::string t;
+    SurEnregistrement(UniteEleves(), n, [&] {
+        auto lire = [&] {
+            if (!ChercherTelephoneEleve(K)) return;
+            const TelephoneEleve& c = TelephoneCourant();
+            t = Q == 0 ? c.Nom.Texte() : Q == 1 ? c.Domicile.Texte() : c.Bureau.Texte();
+        };
+        // the contacts' cursor put back when it stood on a record
+        if (!SurEnregistrement(UniteTelephones(), NumeroCourant(UniteTelephones()), lire)) lire();
+    });
+    return t;
+}
+
+// ---- staff and inspectors
+
+std::optional<InfosAgent> InfosDeLAgentExport(uint32_t n) {
+    const auto a = LireExport<Agent>(n);
+    return a ? LireExport<InfosAgent>(a->InfosAgent) : std::nullopt;
+}
+std::string AgentIdent(uint32_t n) { auto a = LireExport<Agent>(n); return a ? TexteIdentExport(a->Ident) : ""; }
+std::string AgentCivilite(uint32_t n) { auto a = LireExport<Agent>(n); return a ? CiviliteExport(a->Civilite) : ""; }
+std::string AgentNom(uint32_t n) { auto a = LireExport<Agent>(n); return a ? a->Nom.Texte() : ""; }
+std::string AgentPrenoms(uint32_t n) { auto a = LireExport<Agent>(n); return a ? a->Prenoms.Texte() : ""; }
+std::string AgentFonction(uint32_t n) {
+    const auto a = LireExport<Agent>(n);
+    const auto f = a ? LireExport<Fonction>(a->Fonction) : std::nullopt;
+    return f ? f->Nom.Texte() : "";
+}
+std::string AgentAutoSanction(uint32_t n) { auto a = LireExport<Agent>(n); return a && a->AutorisationSanction ? "O" : "N"; }
+std::string AgentEmail(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->Email.Texte() : ""; }
+template <int K>
+std::string AgentAdresse(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->Adresse[K].Texte() : ""; }
+std::string AgentCodePostal(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->CodePostal.Texte() : ""; }
+std::string AgentVille(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->Ville.Texte() : ""; }
+std::string AgentFixe(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->TelFixe.Texte() : ""; }
+std::string AgentPortable(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->TelPort.Texte() : ""; }
+
+// Per kind, the value of each field name. One handler per entry, made below by its rank.
+struct GenreValeursExport {
+    int32_t Genre;
+    const ValeurExport* Valeurs;
+    size_t Nombre;
+};
+
+constexpr ValeurExport kValeursMatieres[] = {
+    {"ColMatiereCode", MatiereCode}, {"ColMatiereLibelle", MatiereLibelle},
+    {"ColMatiereLibelleLong", MatiereLibelleLong}, {"ColMatiereEquivalence", MatiereEquivalence},
+};
+constexpr ValeurExport kValeursProfesseurs[] = {
+    {"Ident", ProfIdent}, {"ColProfCiv", ProfCiv}, {"ColProfNom", ProfNom}, {"ColProfPrenom", ProfPrenom},
+    {"ColProfEMail", ProfEMail}, {"ColProfMotDePasseInternet", ProfMotDePasse}, {"ColProfAdresse1", ProfAdresse<0>},
+    {"ColProfAdresse2", ProfAdresse<1>}, {"ColProfAdresse3", ProfAdresse<2>}, {"ColProfAdresse4", ProfAdresse<3>},
+    {"ColProfVille", ProfVille}, {"ColProfCodePostal", ProfCodePostal}, {"ColProfNumTelFixe", ProfTelFixe},
+    {"ColProfNumTelPort", ProfTelPort}, {"ColProfNUMEN", ProfNumen}, {"ColProfDiscipline", ProfDiscipline},
+};
+constexpr ValeurExport kValeursClasses[] = {
+    {"Ident", ClasseIdent}, {"ColClasseNom", ClasseNom}, {"ColClasseEffectif", EffectifExport},
+    {"ColClasseNiveau", ClasseNiveau}, {"ColClasseNotation", ClasseNotation},
+    {"ColClasseProfPrincipal", ClasseProfPrincipal}, {"ColClasseProfPrincipal2", ClasseProfPrincipal2},
+};
+constexpr ValeurExport kValeursGroupes[] = {
+    {"Ident", GroupeIdent}, {"ColGroupeNom", GroupeNom}, {"ColGroupeClasse", GroupeClasse},
+    {"ColGroupeEffectif", EffectifExport}, {"ColGroupeNotation", GroupeNotation},
+};
+constexpr ValeurExport kValeursEleves[] = {
+    {"ColEleveNom", EleveNom}, {"ColElevePrenom", ElevePrenom}, {"ColElevePrenom2", ElevePrenom2},
+    {"ColElevePrenom3", ElevePrenom3}, {"ColEleveNaissance", EleveNaissance}, {"ColEleveSexe", EleveSexe},
+    {"ColEleveMajeur", EleveMajeur}, {"ColEleveLieu", EleveLieu}, {"ColEleveNation", EleveNation},
+    {"ColEleveNoNation", EleveNoNation}, {"ColEleveNumeroGEP", EleveNumeroGEP}, {"ColEleveClasse", EleveClasse},
+    {"ColEleveGroupes", EleveGroupes}, {"ColEleveDateEntree", EleveDateEntree}, {"ColEleveDateSortie", EleveDateSortie},
+    {"ColEleveDernEtb", SurEleveExport<LireColonneEleveDernEtb>}, {"ColEleveFormation", SurEleveExport<LireColonneEleveFormation>},
+    {"ColEleveDernForma", SurEleveExport<LireColonneEleveDernForma>}, {"ColEleveDernClasse", SurEleveExport<LireColonneEleveDernClasse>},
+    {"ColEleveRedoubl", EleveRedoubl}, {"ColEleveOption1", SurEleveExport<LireColonneEleveOption1>},
+    {"ColEleveOption2", SurEleveExport<LireColonneEleveOption2>}, {"ColEleveOption3", SurEleveExport<LireColonneEleveOption3>},
+    {"ColEleveOption4", SurEleveExport<LireColonneEleveOption4>}, {"ColEleveOption5", SurEleveExport<LireColonneEleveOption5>},
+    {"ColEleveOption6", SurEleveExport<LireColonneEleveOption6>}, {"ColEleveQualite", SurEleveExport<LireQualiteEleveExport>},
+    {"ColEleveStatut", SurEleveExport<LireColonneEleveStatut>}, {"ColEleveAdresse1", EleveAdresse<0>},
+    {"ColEleveAdresse2", EleveAdresse<1>}, {"ColEleveAdresse3", EleveAdresse<2>}, {"ColEleveAdresse4", EleveAdresse<3>},
+    {"ColEleveCodePostal", EleveCodePostal}, {"ColEleveVille", EleveVille}, {"ColElevePays", ElevePays},
+    {"ColEleveEmail", EleveEmail}, {"ColELeveTelPort", EleveTelPort},
+    {"ColEleveCertifSecurite", SurEleveExport<LireColonneEleveCertifSecurite>},
+    {"ColEleveBrevetInfoInternet", SurEleveExport<LireColonneEleveBrevetInfoInternet>}, {"ColEleveAFPS", EleveAFPS},
+    {"ColEleveEntreprise", SurEleveExport<LireColonneEleveEntreprise>}, {"ColEleveMDSNom", EleveMDSNom},
+    {"ColEleveMDSPrenom", EleveMDSPrenom},
+    {"ColEleveResp1Civil", RespCivil<0>}, {"ColEleveResp1Nom", RespNom<0>}, {"ColEleveResp1Prenom", RespPrenom<0>},
+    {"ColEleveResp1Adr1", RespAdr1<0>}, {"ColEleveResp1Adr2", RespAdr2<0>}, {"ColEleveResp1Adr3", RespAdr3<0>},
+    {"ColEleveResp1Adr4", RespAdr4<0>}, {"ColEleveResp1CP", RespCP<0>}, {"ColEleveResp1Ville", RespVille<0>},
+    {"ColEleveResp1Pays", RespPays<0>}, {"ColEleveResp1Email", RespEmail<0>}, {"ColEleveResp1TelF", RespTelF<0>},
+    {"ColEleveResp1TelP", RespTelP<0>}, {"ColEleveResp1TelB", RespTelB<0>},
+    {"ColEleveResp2Civil", RespCivil<1>}, {"ColEleveResp2Nom", RespNom<1>}, {"ColEleveResp2Prenom", RespPrenom<1>},
+    {"ColEleveResp2Adr1", RespAdr1<1>}, {"ColEleveResp2Adr2", RespAdr2<1>}, {"ColEleveResp2Adr3", RespAdr3<1>},
+    {"ColEleveResp2Adr4", RespAdr4<1>}, {"ColEleveResp2CP", RespCP<1>}, {"ColEleveResp2Ville", RespVille<1>},
+    {"ColEleveResp2Pays", RespPays<1>}, {"ColEleveResp2Email", RespEmail<1>}, {"ColEleveResp2TelF", RespTelF<1>},
+    {"ColEleveResp2TelP", RespTelP<1>}, {"ColEleveResp2TelB", RespTelB<1>},
+    {"ColEleveContact1Nom", EleveContact<1, 0>}, {"ColEleveContact1TelPerso", EleveContact<1, 1>},
+    {"ColEleveContact1TelPro", EleveContact<1, 2>}, {"ColEleveContact2Nom", EleveContact<2, 0>},
+    {"ColEleveContact2TelPerso", EleveContact<2, 1>}, {"ColEleveContact2TelPro", EleveContact<2, 2>},
+    {"ColEleveContact3Nom", EleveContact<3, 0>}, {"ColEleveContact3TelPerso", EleveContact<3, 1>},
+    {"ColEleveContact3TelPro", EleveContact<3, 2>},
+};
+constexpr ValeurExport kValeursPersonnels[] = {
+    {"Ident", AgentIdent}, {"ColPersonnelCivilite", AgentCivilite}, {"ColPersonnelNom", AgentNom},
+    {"ColPersonnelPrenoms", AgentPrenoms}, {"ColPersonnelFonction", AgentFonction},
+    {"ColPersonnelAutoSanction", AgentAutoSanction}, {"ColPersonnelEmail", AgentEmail},
+    {"ColPersonnelAdresse1", AgentAdresse<0>}, {"ColPersonnelAdresse2", AgentAdresse<1>},
+    {"ColPersonnelAdresse3", AgentAdresse<2>}, {"ColPersonnelAdresse4", AgentAdresse<3>},
+    {"ColPersonnelCodePostal", AgentCodePostal}, {"ColPersonnelVille", AgentVille}, {"ColPersonnelFixe", AgentFixe},
+    {"ColPersonnelPortable", AgentPortable},
+};
+constexpr ValeurExport kValeursInspecteurs[] = {
+    {"Ident", AgentIdent}, {"ColInspecteurCivilite", AgentCivilite}, {"ColInspecteurNom", AgentNom},
+    {"ColInspecteurPrenoms", AgentPrenoms}, {"ColInspecteurEmail", AgentEmail},
+    {"ColInspecteurAdresse1", AgentAdresse<0>}, {"ColInspecteurAdresse2", AgentAdresse<1>},
+    {"ColInspecteurAdresse3", AgentAdresse<2>}, {"ColInspecteurAdresse4", AgentAdresse<3>},
+    {"ColInspecteurCodePostal", AgentCodePostal}, {"ColInspecteurVille", AgentVille}, {"ColInspecteurFixe", AgentFixe},
+    {"ColInspecteurPortable", AgentPortable},
+};
+
+template <size_t N>
+constexpr GenreValeursExport GenreExport(int32_t genre, const ValeurExport (&v)[N]) { return {genre, v, N}; }
+
+constexpr GenreValeursExport kGenresValeurs[] = {
+    GenreExport(kGenreExportMatieres, kValeursMatieres),       GenreExport(kGenreExportProfesseurs, kValeursProfesseurs),
+    GenreExport(kGenreExportClasses, kValeursClasses),         GenreExport(kGenreExportGroupes, kValeursGroupes),
+    GenreExport(kGenreExportEleves, kValeursEleves),           GenreExport(kGenreExportPersonnels, kValeursPersonnels),
+    GenreExport(kGenreExportInspecteurs, kValeursInspecteurs),
+};
+
+// The handler of the I-th value of kind G of the table above: a plain function, as the components
+// call them.
+template <size_t G, size_t I>
+void TraiterValeurExport(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool&) {
+    const uint32_t n = ParcoursExport().Courant;
+    texte = n ? kGenresValeurs[G].Valeurs[I].Lire(n) : std::string();
+}
+
+// Enough handlers for the longest kind.
+constexpr size_t kNombreMaxValeursExport = 96;
+static_assert(sizeof kValeursEleves / sizeof kValeursEleves[0] <= kNombreMaxValeursExport);
+
+template <size_t G, size_t... I>
+constexpr std::array<TTraitementColonne, kNombreMaxValeursExport> TraitementsDuGenreExport(std::index_sequence<I...>) {
+    return {(I < kGenresValeurs[G].Nombre ? &TraiterValeurExport<G, I> : nullptr)...};
+}
+
+template <size_t... G>
+constexpr std::array<std::array<TTraitementColonne, kNombreMaxValeursExport>, sizeof...(G)> TousTraitementsExport(std::index_sequence<G...>) {
+    return {TraitementsDuGenreExport<G>(std::make_index_sequence<kNombreMaxValeursExport>())...};
+}
+
+const auto kTraitementsExport =
+        TousTraitementsExport(std::make_index_sequence<sizeof kGenresValeurs / sizeof kGenresValeurs[0]>());
+
+} // namespace
+
+void DeclarerTraitementsExport(TListeDonneesImportExport& liste) {
+    for (size_t g = 0; g < std::size(kGenresValeurs); ++g) {
+        TDonneeImportExport* donnee = liste.DonneeParIdent(kGenresValeurs[g].Genre);
+        if (!donnee) continue;
+        for (size_t i = 0; i < kGenresValeurs[g].Nombre; ++i) {
+            donnee->ParcourirChamps([&](TChampImportExport& champ) {
+                if (champ.Disponible[kSensExport] && champ.Nom == kGenresValeurs[g].Valeurs[i].Nom)
+                    champ.Traitement[kSensExport] = kTraitementsExport[g][i];
+                return false;
+            });
+        }
+    }
+}
+
+void InitialiserValeursExport() {
+    if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) DeclarerTraitementsExport(*liste);
+}
+void FinaliserValeursExport() {}
+
+} // namespace tvl

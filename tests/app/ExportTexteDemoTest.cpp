@@ -1,0 +1,242 @@
+// The export assistant in the real main window on the demonstration base, with the rights of an
+// administrator made on the users screen: reached by Échanges > "Exporter des données" on the pupils
+// list, fields moved by its buttons, the preview, a format saved and loaded again (and one with
+// impossible positions put right and said), an export over an existing file refused or failing that
+// leaves the old file byte for byte, and the copy of the pupils list from the edit menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ComptesALEcran.h"
+#include "controls/Ecran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "app/FicheMenus.h"
+#include "controls/ListeMontree.h"
+#include "controls/ParametresSession.h"
+#include "imports/exports/FicheNewExport.h"
+#include "imports/texte/ListeDonneesImportExport.h"
+#include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Graphics.h"
+#include "recordstore/NetFile.h"
+
+namespace tvl {
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurExport{"AD", "ADMIN"};
+
+class ExportTexteDemo : public essai_demo::FenetreSurDemo {
+protected:
+    ::essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
+    bool oui_ = true;
+
+    void TearDown() override {
+        EcrireParametreSession("Fichier Export", "");
+        EcrireParametreSession("Format Export", "");
+        FenetreSurDemo::TearDown();
+    }
+    void OuvrirAdministrateur() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurExport, "Administrateur"}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kAdministrateurExport, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
+        // the questions answered as the test says, every message kept
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (boutons & mbOui) return int(oui_ ? vcl::mrYes : vcl::mrNo);
+            return int(vcl::mrOk);
+        };
+        ASSERT_TRUE(AtteindrePageDonnees(kPageEleves));
+    }
+    // A command of a menu chosen with the mouse.
+    static void Choisir(const char* menu, const char* commande) {
+        QMenu* m = FicheMenus()->Menu(menu);
+        ASSERT_NE(m, nullptr);
+        QMenuBar* barre = FicheMenus()->BarreMenus;
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
+        ASSERT_TRUE(m->isVisible());
+        QAction* a = FicheMenus()->Action(commande);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        ASSERT_TRUE(a->isEnabled());
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    }
+    static void Cliquer(QAbstractButton* b) {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    }
+    static void CliquerLigne(QListWidget* l, int ligne) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+    }
+    static int Ligne(QListWidget* l, const char* texte) {
+        for (int i = 0; i < l->count(); ++i)
+            if (vcl::QStringToAnsi(l->item(i)->text()) == TraduireCle(texte)) return i;
+        return -1;
+    }
+    static std::vector<std::string> Textes(QListWidget* l) {
+        std::vector<std::string> v;
+        for (int i = 0; i < l->count(); ++i) v.push_back(l->item(i)->text().toStdString());
+        return v;
+    }
+    // A button whose click opens a file dialog, the file typed in it.
+    static void CliquerEtChoisir(QAbstractButton* b, const QString& chemin) {
+        test::Repondeur<QFileDialog> r([&](QFileDialog* d) { test::ChoisirFichier(d, chemin); });
+        Cliquer(b);
+    }
+    static QByteArray Octets(const QString& chemin) {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+};
+
+TEST_F(ExportTexteDemo, TheAssistantMovesFieldsPreviewsKeepsFormatsAndNeverBreaksAnOldFile) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    const QString sortie = dossier.filePath("EXP_ELEV.TXT"), format = dossier.filePath("Mon.FEX");
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        // the kind follows the list shown
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        EXPECT_EQ(d->ExportChoisi()->Ident, 4);
+        QListWidget *dispo = d->ListeDisponibles, *exp = d->ListeAExporter;
+        Cliquer(d->BtnAucun);
+        ASSERT_EQ(exp->count(), 0);
+        EXPECT_FALSE(d->BtnExporter->isEnabled());
+        for (const char* cle : {"TvlImportExportEleveNom", "TvlImportExportElevePrenom", "TvlImportExportClasseEleve"}) {
+            const int r = Ligne(dispo, cle);
+            ASSERT_GE(r, 0) << cle;
+            CliquerLigne(dispo, r);
+            Cliquer(d->BtnAjouterChamps);
+        }
+        const std::vector<std::string> trois = Textes(exp);
+        ASSERT_EQ(trois.size(), 3u);
+        // up then down: the order comes back
+        CliquerLigne(exp, 2);
+        Cliquer(d->BtnUp);
+        EXPECT_EQ(Textes(exp), (std::vector<std::string>{trois[0], trois[2], trois[1]}));
+        EXPECT_EQ(exp->currentRow(), 1);
+        Cliquer(d->BtnDown);
+        EXPECT_EQ(Textes(exp), trois);
+        // out and in again
+        CliquerLigne(exp, 2);
+        Cliquer(d->BtnSupprimerChamps);
+        EXPECT_EQ(exp->count(), 2);
+        CliquerLigne(dispo, Ligne(dispo, "TvlImportExportClasseEleve"));
+        Cliquer(d->BtnAjouterChamps);
+        EXPECT_EQ(Textes(exp), trois);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        if (!d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        // the preview: the header, then at most 30 pupils
+        ASSERT_GE(d->AffListe->count(), 2);
+        EXPECT_LE(d->AffListe->count(), 31);
+        EXPECT_EQ(d->AffListe->item(0)->text().count(';'), 2) << d->AffListe->item(0)->text().toStdString();
+        test::SauverImage(d, "fiche-new-export-eleves-administrateur");
+
+        // the format saved, changed, loaded again
+        CliquerEtChoisir(d->BtnSaveFormat, format);
+        EXPECT_TRUE(QFile::exists(format));
+        EXPECT_EQ(d->LabelNomFichierFormat->text(), QString("Mon"));
+        EXPECT_FALSE(d->BtnSaveFormat->isEnabled());
+        Cliquer(d->BtnTous);
+        EXPECT_GT(exp->count(), 3);
+        CliquerEtChoisir(d->BtnLoadFormat, format);
+        EXPECT_EQ(Textes(exp), trois);
+        EXPECT_TRUE(d->SepPointVirgule->isChecked());
+
+        // a format from elsewhere placing two fields at one column and one at 9999: put right and said
+        QFile hostile(dossier.filePath("Hostile.FEX"));
+        ASSERT_TRUE(hostile.open(QIODevice::WriteOnly));
+        hostile.write("[General]\r\nType=2\r\nSeparateur=59\r\nAvecEntete=1\r\n[Groupe4]\r\nCol2_0=1\r\nCol3_0=1\r\nCol5_0=9999\r\n");
+        hostile.close();
+        messages.clear();
+        CliquerEtChoisir(d->BtnLoadFormat, dossier.filePath("Hostile.FEX"));
+        ASSERT_GE(exp->count(), 1);
+        EXPECT_EQ(exp->item(0)->text().toStdString(), trois[0]);
+        EXPECT_GE(Ligne(dispo, "TvlImportExportElevePrenom"), 0);
+        EXPECT_GE(Ligne(dispo, "TvlImportExportClasseEleve"), 0);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.back().find("Hostile"), std::string::npos) << messages.back();
+        CliquerEtChoisir(d->BtnLoadFormat, format);
+        ASSERT_EQ(Textes(exp), trois);
+
+        // an existing file: "Non" writes nothing; a failing disk leaves it byte for byte
+        const QByteArray ancien("ancien\r\n\x01\x02\x03", 11);
+        {
+            QFile f(sortie);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(ancien);
+        }
+        oui_ = false;
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        EXPECT_EQ(Octets(sortie), ancien);
+        oui_ = true;
+        PannesFichierSimulees = [](const char* op, const std::string&) { return std::string(op) == "ecrire" ? ENOSPC : 0; };
+        messages.clear();
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        PannesFichierSimulees = {};
+        EXPECT_EQ(Octets(sortie), ancien);
+        EXPECT_EQ(QDir(dossier.path()).entryList({"EXP_ELEV*"}, QDir::Files), QStringList{"EXP_ELEV.TXT"});
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.back().find(sortie.toStdString()), std::string::npos) << messages.back();
+        // and a whole export takes its place
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        const QByteArray ecrit = Octets(sortie);
+        EXPECT_TRUE(ecrit.startsWith("Nom;")) << ecrit.left(60).toStdString();
+        EXPECT_GT(ecrit.count("\r\n"), 2);
+        Cliquer(d->BtnFermer);
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The edit menu's copy on the pupils list: the list's columns that name a field, a header line and
+// tabs, every pupil of the list, nothing else.
+TEST_F(ExportTexteDemo, TheCopyCommandCopiesThePupilsListShown) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    TFicheListeEleves* liste = FicheListeEleves();
+    ASSERT_NE(liste, nullptr);
+    TDonneeImportExport* eleves = ListeDonneesImportExport()->DonneeParIdent(4);
+    std::vector<std::string> entete;
+    for (const ColonneEcran& c : ColonnesMontreesListe(liste->ListeEleves)) {
+        if (c.Nom == "ColEleveRedoubl" || c.Nom == "ColEleveDernEtb") continue;
+        const TChampImportExport* champ = eleves->ChampParNom(c.Nom);
+        if (champ && champ->Disponible[kSensExport] && champ->Actif[kSensExport]) entete.push_back(champ->LibelleStd);
+    }
+    ASSERT_FALSE(entete.empty());
+    QApplication::clipboard()->setText("avant");
+    Choisir("MenuEdition", "CmdCopierPressePapier");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const std::string copie = vcl::QStringToAnsi(QApplication::clipboard()->text());
+    std::vector<std::string> lignes;
+    size_t debut = 0;
+    for (size_t fin; (fin = copie.find("\r\n", debut)) != std::string::npos; debut = fin + 2) lignes.push_back(copie.substr(debut, fin - debut));
+    EXPECT_EQ(debut, copie.size());
+    ASSERT_GE(lignes.size(), 2u);
+    std::string attendu;
+    for (size_t k = 0; k < entete.size(); ++k) attendu += (k ? "\t" : "") + entete[k];
+    EXPECT_EQ(lignes[0], attendu);
+    for (const std::string& l : lignes) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), std::ptrdiff_t(entete.size() - 1)) << l;
+    EXPECT_EQ(lignes.size() - 1, size_t(ElevesCompterExtraits()));
+}
+
+} // namespace
+} // namespace tvl

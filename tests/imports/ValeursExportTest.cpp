@@ -1,0 +1,196 @@
+// The export of the school's records through the catalogue and the record walks: golden files of the
+// pupils in separated text, fixed width and dBase, a value holding the separator, a quote and a line
+// break, the subjects, classes and groups, the of-age rule the lists use, and the user's cursors
+// left where they stood.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "BaseCasEleves.h"
+#include "imports/exports/ParcoursExport.h"
+#include "imports/texte/ListeDonneesImportExport.h"
+#include "imports/texte/VclImportExport.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "tables/LectureDBase.h"
+#include "tables/personnes/TvlAgent.h"
+
+namespace tvl {
+namespace {
+
+class ValeursExport : public BaseCasEleves {
+protected:
+    TListeDonneesImportExportTVL liste_;
+    TVyxFichierExport composant_;
+
+    void SetUp() override {
+        BaseCasEleves::SetUp();
+        if (HasFatalFailure()) return;
+        DeclarerDonnees(liste_);
+        liste_.ValeursParDefaut();
+        DeclarerTraitementsExport(liste_);
+        // every record of the base in the extraction, as after "extract all"
+        ElevesExtraireTout(true);
+        for (uint32_t c : ClassesParNom()) ModifierExtraiteClasseParHandle(c, true);
+    }
+    std::string Chemin(const char* nom) const { return dossierBase_.path().toStdString() + "/" + nom; }
+
+    // The kind's fields placed in that order, then the export run to the file.
+    QByteArray Exporter(int32_t genre, const std::vector<std::string>& champs, uint8_t type, const std::string& separateur,
+                        bool entete, const std::string& fichier) {
+        TDonneeImportExport* donnee = liste_.DonneeParIdent(genre);
+        EXPECT_NE(donnee, nullptr);
+        if (!donnee) return {};
+        donnee->ParcourirChamps([](TChampImportExport& c) { return c.SetPosition(kSensExport, 0, 0), false; });
+        int32_t p = 0;
+        for (const std::string& nom : champs) {
+            TChampImportExport* c = donnee->ChampParNom(nom);
+            EXPECT_NE(c, nullptr) << nom;
+            if (c) c->SetPosition(kSensExport, 0, ++p);
+        }
+        donnee->SetComposantExport(&composant_);
+        liste_.PreparerColonnes(*donnee, kSensExport, -1, 0, nullptr);
+        donnee->SetComposantExport(nullptr);
+        BrancherParcoursExport(composant_, genre);
+        composant_.Destination = 0;
+        composant_.TypeFichier = type == 0 ? 1 : 0;
+        composant_.SetSeparateur(type == 2 ? separateur : std::string());
+        composant_.SetAvecEntete(entete);
+        composant_.SetNomFichier(fichier);
+        composant_.Exporter(0, 0);
+        EXPECT_EQ(composant_.Erreur, ieTermine);
+        QFile f(QString::fromStdString(fichier));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    static std::string Lignes(const QByteArray& octets) { return CasTexte(octets.toStdString()); }
+};
+
+const std::vector<std::string> kChampsEleves = {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "ColEleveClasse",
+                                                "ColEleveGroupes", "ColEleveSexe", "ColEleveRedoubl", "ColEleveResp1Nom",
+                                                "ColEleveResp2Prenom", "ColEleveNoNation"};
+
+TEST_F(ValeursExport, PupilsGoldenSeparatedTextWithHeader) {
+    const std::string texte = Lignes(Exporter(kGenreExportEleves, kChampsEleves, 2, ";", true, Chemin("EXP_ELEV.TXT")));
+    // former pupils never appear; the order is the extraction index's
+    EXPECT_EQ(texte,
+              "Nom;Prénoms;Date de naissance;Classe;Groupes;Sexe;Redoublant;Nom du responsable 1;Prénom du responsable 2;Numéro national\r\n"
+              "BERNARD;Lucas;12/11/2013;6A;;G;N;;;\r\n"
+              "BLANC;Hugo;03/03/2013;6A;;G;N;BLANC;Marie;099000060HH\r\n"
+              "BLANC;Zoé;04/04/2014;6B;;G;N;BLANC;Marie;099000061JJ\r\n"
+              "COLIN;Théo;09/09/2014;6A;;G;N;;;099000041KK\r\n"
+              "DUPONT;Jean;10/03/2014;6A;;G;N;DUPONT;;099000010AA\r\n"
+              "DURAND;Léna;08/08/2014;6A;ANG1;G;N;;;099000040FF\r\n"
+              "LÉGER;Inès;12/12/2013;6B;;G;N;;;\r\n"
+              "LEROY;Paul;05/05/2014;6A;;G;O;LEROY;Marc;\r\n"
+              "MacLEOD;Tom;01/06/2014;6B;;G;N;;;\r\n"
+              "MARTIN;Emma;01/01/2014;6A;;G;N;;;099000050GG\r\n"
+              "MARTIN;Emma;02/01/2014;6B;;G;N;;;\r\n"
+              "PETIT;Jean;05/09/2013;6A;;G;N;;;099000030EE\r\n"
+              "ROUX;Léo;03/03/2014;6B;;G;N;;;\r\n");
+}
+
+TEST_F(ValeursExport, PupilsGoldenFixedWidthAndDBaseReadBack) {
+    const std::vector<std::string> champs = {"ColEleveNom", "ColElevePrenom", "ColEleveClasse"};
+    const std::string fixe = Lignes(Exporter(kGenreExportEleves, champs, 1, "", false, Chemin("EXP_ELEV.TXT")));
+    const size_t fin = fixe.find("\r\n");
+    ASSERT_NE(fin, std::string::npos);
+    EXPECT_EQ(fixe.substr(0, fin).rfind("BERNARD", 0), 0u);
+    // every line the sum of the declared widths
+    int32_t largeur = 0;
+    for (const std::string& c : champs) largeur += liste_.DonneeParIdent(kGenreExportEleves)->ChampParNom(c)->Largeur;
+    EXPECT_EQ(CasAnsi(fixe.substr(0, fin)).size(), size_t(largeur));
+
+    Exporter(kGenreExportEleves, champs, 0, "", false, Chemin("EXP_ELEV.DBF"));
+    FichierDBase f;
+    ASSERT_TRUE(f.Ouvrir(Chemin("EXP_ELEV.DBF"))) << f.Erreur();
+    ASSERT_EQ(f.NombreChamps(), 3u);
+    std::vector<std::string> lus;
+    f.Parcourir([&](const FichierDBase& d) {
+        lus.push_back(CasTexte(d.LireChaine(f.Champs()[0].Nom) + "/" + d.LireChaine(f.Champs()[1].Nom) + "/" + d.LireChaine(f.Champs()[2].Nom)));
+        return false;
+    });
+    ASSERT_EQ(lus.size(), 13u);
+    EXPECT_EQ(lus[0], "BERNARD/Lucas/6A");
+    EXPECT_EQ(lus[6], "LÉGER/Inès/6B");
+}
+
+// An address holding the separator, a quote and a line break goes between quotes and reads back.
+TEST_F(ValeursExport, ValuesThatWouldBreakTheLineAreQuotedAndReadBack) {
+    const uint32_t eleve = NouvelEleve("AAA", "Zed", Date(1, 2, 2014), classe6A_, [](Eleve& e) {
+        e.Adresse[0].Affecter("3; rue \"Haute\"");
+        e.Adresse[1].Affecter("b\xE2t. 2\r\n\xE9tage 1");
+    });
+    ASSERT_NE(eleve, 0u);
+    ElevesExtraireTout(true);
+    const QByteArray octets = Exporter(kGenreExportEleves, {"ColEleveNom", "ColEleveAdresse1", "ColEleveAdresse2"}, 2, ";",
+                                       false, Chemin("ADR.TXT"));
+    EXPECT_TRUE(octets.startsWith("AAA;\"3; rue \"\"Haute\"\"\";\"b\xE2t. 2\r\n\xE9tage 1\"\r\n")) << octets.left(80).toStdString();
+    std::vector<std::string> relus;
+    TVyxFichierImport i;
+    i.SetNomFichier(Chemin("ADR.TXT"));
+    i.SetSeparateur(";");
+    static std::vector<std::string>* sRelus = nullptr;
+    sRelus = &relus;
+    for (int k = 0; k < 3; ++k)
+        i.AjouterColonne("C", 256, 0, 0, [](TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& t, bool&) {
+            sRelus->push_back(t);
+        });
+    i.Importer(1);
+    EXPECT_EQ(i.Erreur, ieTermine);
+    ASSERT_GE(relus.size(), 3u);
+    EXPECT_EQ(relus[1], "3; rue \"Haute\"");
+    EXPECT_EQ(relus[2], "b\xE2t. 2\r\n\xE9tage 1");
+}
+
+TEST_F(ValeursExport, SubjectsClassesAndGroups) {
+    ModifierExtraiteMatiereParHandle(PremierTel<Matiere>(UniteMatieres(), [](const Matiere& m) { return m.Code.Texte() == "AGL1"; }), true);
+    EXPECT_EQ(Lignes(Exporter(kGenreExportMatieres, {"ColMatiereCode", "ColMatiereLibelle"}, 2, ";", false, Chemin("MAT.TXT"))),
+              "AGL1;ANGLAIS LV1\r\n");
+    GroupesParcourir([](void*) { return GroupeMettreExtrait(true), false; }, nullptr);
+    EXPECT_EQ(Lignes(Exporter(kGenreExportGroupes, {"ColGroupeNom", "ColGroupeClasse", "ColGroupeNotation"}, 2, "\t", false,
+                              Chemin("GRO.TXT"))),
+              "ANG1\t6A\tIndéterminée\r\nLATIN\t\tIndéterminée\r\n");
+    EXPECT_EQ(Lignes(Exporter(kGenreExportClasses, {"ColClasseNom", "ColClasseNotation", "ColClasseProfPrincipal"}, 2, ";", true,
+                              Chemin("CLA.TXT"))),
+              "Nom de la classe;Notation de la classe;Professeur principal\r\n6A;Trimestrielle;\r\n6B;Trimestrielle;\r\n");
+}
+
+// Of age as the pupils list says it: the 18th birthday reached on the calendar (not "more than 6575
+// days"); no birth date is under age.
+TEST_F(ValeursExport, OfAgeFollowsTheListsRule) {
+    const double aujourdhui = std::floor(Maintenant());
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(aujourdhui, a, m, j);
+    struct Cas {
+        const char* Prenom;
+        double Naissance;
+        const char* Attendu;
+    };
+    const double dixHuitAns = EncoderDate(a - 18, m, j == 29 && m == 2 ? 28 : j);
+    const std::vector<Cas> cas = {
+        {"Anniversaire", dixHuitAns, "Majeur"},
+        {"Veille", dixHuitAns + 1, "Mineur"},
+        {"SansDate", 0, "Mineur"},
+        {"Enfant", aujourdhui - 3000, "Mineur"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Prenom);
+        NouvelEleve("MAJ", c.Prenom, c.Naissance, classe6A_);
+        EXPECT_EQ(EleveEstMajeur(c.Naissance, Maintenant()) ? std::string("Majeur") : std::string("Mineur"), c.Attendu);
+    }
+    ElevesExtraireTout(true);
+    const std::string t = Lignes(Exporter(kGenreExportEleves, {"ColElevePrenom", "ColEleveMajeur"}, 2, ";", false, Chemin("MAJ.TXT")));
+    for (const Cas& c : cas) EXPECT_NE(t.find(std::string(c.Prenom) + ";" + c.Attendu + "\r\n"), std::string::npos) << t;
+}
+
+// The user's cursors stand where they stood: a walk keeps numbers and reads values.
+TEST_F(ValeursExport, TheUsersCursorsAreLeftWhereTheyStood) {
+    const uint32_t eleve = PremierTel<Eleve>(UniteEleves(), [](const Eleve& e) { return e.Nom.Texte() == "ROUX"; });
+    SurEleve(eleve);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6B_));
+    Exporter(kGenreExportEleves, kChampsEleves, 2, ";", true, Chemin("E.TXT"));
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), eleve);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteClasses().Table()), classe6B_);
+}
+
+} // namespace
+} // namespace tvl
