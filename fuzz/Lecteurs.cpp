@@ -178,7 +178,7 @@ void LireFichierUnique(const uint8_t* d, size_t n) {
     ReseauInactif = true;
     InitialiserEnteteBase();
     const bool lu = LireFichierBase(chemin);
-    if (!lu) Verifier(Empreinte(Dossier("unique")) == avant, "fichier unique refusé mais dossier changé");
+    if (!lu) Verifier(Empreinte(Dossier("unique")) == avant, "fichier unique refusÃ© mais dossier changÃ©");
     SupprimerVerrouBase({});
     AbandonnerBase();
     LibererTables();
@@ -256,7 +256,7 @@ void LireFichierTable(const uint8_t* d, size_t n) {
     const auto avant = Empreinte(dossier);
     const bool ouverte = OuvrirBase(CheminTables(), false);
     if (ouverte) FermerBase();
-    else Verifier(Empreinte(dossier) == avant, "fichier de table refusé mais base changée");
+    else Verifier(Empreinte(dossier) == avant, "fichier de table refusÃ© mais base changÃ©e");
     Restaurer(dossier, gBaseTables);
 }
 
@@ -287,7 +287,7 @@ void LireCompagnons(const uint8_t* d, size_t n) {
         else if (i == 2) ReseauLirePaires();
         else ReseauLireAvis();
         FichierFermer(FichiersFixes[i]);
-        Verifier(LireFichier(chemin) == Octets(d, d + n), "fichier compagnon modifié par sa lecture");
+        Verifier(LireFichier(chemin) == Octets(d, d + n), "fichier compagnon modifiÃ© par sa lecture");
     }
 }
 
@@ -389,7 +389,7 @@ void LireProfils(const uint8_t* d, size_t n) {
     if (LireBaseUtilisateursOctets(d, n, nullptr)) {
         const std::string ecrit = EcrireBaseUtilisateursOctets();
         Verifier(LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(ecrit.data()), ecrit.size(), nullptr),
-                 "fichier des utilisateurs lu mais sa réécriture refusée");
+                 "fichier des utilisateurs lu mais sa rÃ©Ã©criture refusÃ©e");
     }
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
 }
@@ -565,8 +565,8 @@ void LireArchive(const uint8_t* d, size_t n) {
     auto apres = Arborescence(gDossier->path().toStdString());
     const std::string prefixe = std::filesystem::relative(sortie, gDossier->path().toStdString()).string() + "/";
     std::erase_if(apres, [&](const std::string& p) { return p.rfind(prefixe, 0) == 0; });
-    Verifier(apres == avant, "archive : un fichier écrit hors du dossier de destination");
-    if (!ok) Verifier(Arborescence(sortie).empty(), "archive refusée mais des fichiers extraits");
+    Verifier(apres == avant, "archive : un fichier Ã©crit hors du dossier de destination");
+    if (!ok) Verifier(Arborescence(sortie).empty(), "archive refusÃ©e mais des fichiers extraits");
     std::filesystem::remove_all(sortie);
 }
 
@@ -597,7 +597,7 @@ void LireProprietesImpression(const uint8_t* d, size_t n) {
     if (!r.Charger(flux, &erreur)) {
         rtl::MemoryStream apres;
         r.Sauver(apres);
-        Verifier(apres.Bytes() == avant.Bytes(), "bloc de propriétés refusé mais registre changé");
+        Verifier(apres.Bytes() == avant.Bytes(), "bloc de propriÃ©tÃ©s refusÃ© mais registre changÃ©");
     } else {
         rtl::MemoryStream ecrit;
         r.Sauver(ecrit);
@@ -825,7 +825,7 @@ std::vector<Octets> GrainesImages() {
 void LireImages(const uint8_t* d, size_t n) {
     QString erreur;
     const QImage image = DecoderImage(QByteArray(reinterpret_cast<const char*>(d), static_cast<qsizetype>(n)), &erreur);
-    Verifier(image.isNull() != erreur.isEmpty(), "image : ni décodée ni refusée avec sa raison");
+    Verifier(image.isNull() != erreur.isEmpty(), "image : ni dÃ©codÃ©e ni refusÃ©e avec sa raison");
 }
 
 
@@ -996,11 +996,11 @@ void LireExtraitEleves(const uint8_t* d, size_t n) {
         base.AjouterDossierTemporaire(temporaire);
         bool abandon = false;
         std::unique_ptr<TErreurStatut> statut(base.LireFichiers(abandon));
-        Verifier(!statut || !statut->GetMessage().empty(), "extrait refusé sans message");
+        Verifier(!statut || !statut->GetMessage().empty(), "extrait refusÃ© sans message");
     }
     Verifier(!QFileInfo::exists(QString::fromStdString(temporaire)), "extrait : un dossier temporaire reste");
-    Verifier(Empreinte(Dossier("tables")) == gBaseOuverteExtrait, "extrait lu mais base ouverte changée");
-    Verifier(LireFichier(chemin) == Octets(d, d + n), "extrait modifié par sa lecture");
+    Verifier(Empreinte(Dossier("tables")) == gBaseOuverteExtrait, "extrait lu mais base ouverte changÃ©e");
+    Verifier(LireFichier(chemin) == Octets(d, d + n), "extrait modifiÃ© par sa lecture");
 }
 
 // A root that is none of the seven kinds gives its name and nothing else.
@@ -1020,11 +1020,11 @@ void LireEnteteExtrait(const uint8_t* d, size_t n) {
     for (const auto& f : types) fichiers.push_back(f.get());
     std::string erreur;
     TInfosFichierSconet infos;
-    Verifier(TBaseDbXMLSconet::TrouverInfos(chemin, fichiers, nullptr, erreur, infos), "en-tête : pas de lecteur");
+    Verifier(TBaseDbXMLSconet::TrouverInfos(chemin, fichiers, nullptr, erreur, infos), "en-tÃªte : pas de lecteur");
     bool connue = false;
     for (const TFichierXML* f : fichiers) connue = connue || f->NomRacine == infos.Racine;
     if (!connue)
-        Verifier(infos.UAJ.empty() && infos.DateExport == 0 && !infos.AvecAdresses, "en-tête d'un fichier inconnu lu plus loin que sa racine");
+        Verifier(infos.UAJ.empty() && infos.DateExport == 0 && !infos.AvecAdresses, "en-tÃªte d'un fichier inconnu lu plus loin que sa racine");
 }
 
 // ---- an archive chosen in the pupils extract's import dialog: its one XML file taken out
@@ -1080,7 +1080,7 @@ void LireArchiveExtrait(const uint8_t* d, size_t n) {
     auto apres = Arborescence(gDossier->path().toStdString());
     const std::string prefixe = std::filesystem::relative(sortie, gDossier->path().toStdString()).string() + "/";
     std::erase_if(apres, [&](const std::string& p) { return p.rfind(prefixe, 0) == 0; });
-    Verifier(apres == avant, "archive de l'extrait : un fichier écrit hors de son dossier");
+    Verifier(apres == avant, "archive de l'extrait : un fichier Ã©crit hors de son dossier");
     const auto dedans = Arborescence(sortie);
     if (a.Issue == IssueArchiveSconet::Extraite) {
         const std::string dossier = std::filesystem::relative(a.Dossier, sortie).string();
@@ -1088,11 +1088,11 @@ void LireArchiveExtrait(const uint8_t* d, size_t n) {
                      dedans[1] == std::filesystem::relative(a.Chemin, sortie).string(),
                  "archive de l'extrait : autre chose que son fichier extrait");
         Verifier(uint64_t(QFileInfo(QString::fromStdString(a.Chemin)).size()) <= kTailleMaxArchiveSconet,
-                 "archive de l'extrait : fichier extrait au-delà de la limite");
+                 "archive de l'extrait : fichier extrait au-delÃ  de la limite");
     } else {
-        Verifier(dedans.empty() && a.Dossier.empty(), "archive de l'extrait refusée mais des fichiers restent");
+        Verifier(dedans.empty() && a.Dossier.empty(), "archive de l'extrait refusÃ©e mais des fichiers restent");
     }
-    Verifier(LireFichier(archive) == Octets(d, d + n), "archive de l'extrait modifiée par sa lecture");
+    Verifier(LireFichier(archive) == Octets(d, d + n), "archive de l'extrait modifiÃ©e par sa lecture");
     std::filesystem::remove_all(sortie);
 }
 
@@ -1413,12 +1413,14 @@ void LireReferencesEdt(const uint8_t* d, size_t n) {
 const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf", "f_mef.dbf",
                                     "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf", "f_tabn.dbf", "f_sit.dbf",
                                     "f_eto.dbf", "f_tcdp.dbf", "f_ere.dbf", "f_ele.dbf", "f_eag.dbf", "f_noma.dbf",
-                                    "f_cal.dbf", "f_calend.dbf", "f_eabs.dbf", "f_3nvoeu.dbf"};
+                                    "f_cal.dbf", "f_calend.dbf", "f_eabs.dbf", "f_3nvoeu.dbf", "f_enmen.dbf",
+                                    "f_enct.dbf", "f_encn.dbf"};
 
 // Each file from the folder of the fixtures that holds it; the pupils' folder holds the structures' too.
 std::string SourceFichierGep(const std::string& f) {
     const std::string racine = TVL_DONNEES_GEP;
     if (f == "f_3nvoeu.dbf") return racine + "/voeux/" + f;
+    if (f == "f_enmen.dbf" || f == "f_enct.dbf" || f == "f_encn.dbf") return racine + "/notes/annee/" + f;
     if (f == "f_noma.dbf" || f == "f_cal.dbf" || f == "f_calend.dbf" || f == "f_eabs.dbf") return racine + "/scolarite/" + f;
     return racine + "/eleves/annee/" + f;
 }

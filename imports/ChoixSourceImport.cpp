@@ -713,7 +713,8 @@ void TFicheBasesGEP1::ImporterDonneesDBaseVyx2Tvl() {
 void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     const std::string dossier = RepertoireSelectionne();
     if (GepVerifierFichiers()) return;
-    const std::string fermee = BaseChargee() ? CheminBase : std::string();
+    // the path of the base itself: the one held may name another of its files
+    const std::string fermee = BaseChargee() ? AvecExtension(CheminBase, ".TVL") : std::string();
     if (BaseChargee() && !FermerBaseApresConfirmation()) return;
     CreerBaseVide();
     ChoixImportGep() = kGepConstruction;

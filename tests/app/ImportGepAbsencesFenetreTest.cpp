@@ -20,7 +20,7 @@
 #include "dialogs/FicheCorrespondanceSequence.h"
 #include "imports/ChoixSourceImport.h"
 #include "imports/administratif/TvlGep.h"
-#include "imports/eleves/ImpBilanImportSconet.h"
+#include "imports/common/ImpBilanImport.h"
 #include "platform/windows/CodePages.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -41,9 +41,7 @@ protected:
     ::essai::GardeCrochet<EcransPourImportGep> ecrans_{EcransImportGep};
     std::vector<std::string> bilan_;
     std::string sessionAvant_ = LireParametreSession(kSessionBaseGEP);
-    LecteurGep lecteurEleves_ = LecteurGepDeNom("GepLireElevesAbsences");
     ~ImportGepAbsencesFenetre() override {
-        EnregistrerLecteurGep("GepLireElevesAbsences", lecteurEleves_);
         EcrireParametreSession(kSessionBaseGEP, sessionAvant_);
     }
 
@@ -56,10 +54,8 @@ protected:
         ASSERT_TRUE(AdministrationEcrans.EstAdministrateurEnModification());
     }
     // Three pupils of the demonstration base carry the numbers the folder's absences name, for the
-    // folder's establishment; the absence import's reader of F_ELE (one of the pupils' readers)
-    // reads nothing until it is built.
+    // folder's establishment.
     void NumeroterTroisEleves() {
-        if (!lecteurEleves_) EnregistrerLecteurGep("GepLireElevesAbsences", [](const FichierDBase&) { return true; });
         int numerotes = 0;
         UniteEleves().Parcourir(0, [&] {
             if (EleveCourant().Nom.Texte().empty()) return false;
