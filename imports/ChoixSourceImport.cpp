@@ -726,6 +726,8 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
         else
             GepRemplacerAbsences();
     }
+    // a base built without absences still gets its default sequences and reasons
+    if (echec.empty()) GepCreerDefautsAbsences();
     if (!echec.empty()) {
         FermerBase();
         if (!fermee.empty()) OuvrirBase(fermee, false);
@@ -733,6 +735,7 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
         DireAbandonGep(echec);
         return;
     }
+    if (!AbsencesGepLues().empty()) AdministrationEcrans.ParametresMettreAJourApresImport();
     AjouterInformationBase(1, "0", double(Maintenant()));
     FichierBaseDonnees.MarquerBaseModifiee();
     AfficherBilanGep();
@@ -783,6 +786,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
                                                                              {kGepNouveauxProfesseurs, "6"}, {kGepMAJProfesseurs, "3"}};
             for (const auto& [bit, texte] : kHistorique)
                 if (f & bit) AjouterInformationBase(1, texte, double(Maintenant()));
+            if ((f & kGepAbsences) && !AbsencesGepLues().empty()) AdministrationEcrans.ParametresMettreAJourApresImport();
             OublierCrochetBaseMarque();
         } else {
             RevenirAuCrochetBaseMarque();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "foundation/DateHeure.h"
 #include "foundation/Times.h"
@@ -30,7 +31,9 @@
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/temps/TvlJoursFeries.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceFormatGEP.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -516,6 +519,10 @@ uint32_t ChercherDevoirGep(uint32_t eleve, const std::string& numero, const std:
 }
 
 bool LireNotesGep(const FichierDBase& f) {
+    if (TexteNombreGep(f, "ELENOET").empty()) {
+        EcarterGep(kGenreNotesGep, FormaterTexte(TraduireCle("GepRaisonNoteSansEleve_S"), {ChampGep(f, "ENCTNO")}));
+        return false;
+    }
     const uint32_t elenoet = EntierGep(f, "ELENOET");
     const std::string numero = ChampGep(f, "ENCTNO").substr(0, 4), periode = ChampGep(f, "ENPPNO").substr(0, 3),
                       texte = ChampGep(f, "ENCNOTE");
@@ -555,6 +562,22 @@ bool LireNotesGep(const FichierDBase& f) {
     return false;
 }
 
+// The exchange-format absences an import of absences replaces: those of the pupils of the base's
+// establishment. The pupils of other establishments keep theirs, and so does every record when the
+// base has no establishment number.
+std::set<uint32_t> AbsencesFormatGEPRemplacees() {
+    std::set<uint32_t> r;
+    const std::string etablissement = AdministrationEcrans.NumeroEtablissement().substr(0, 8);
+    if (etablissement.empty() || !UniteAbsencesFormatGEP().Table()) return r;
+    ChercherDansUnite(UniteAbsencesFormatGEP(), [&] {
+        const AbsenceFormatGEP& a = AbsenceFormatGEPCourante();
+        const auto e = LireEnregistrement<Eleve>(UniteEleves(), a.Eleve);
+        if (e && !e->CodeGEP.Texte().empty() && e->CodeGEP.Texte() == etablissement) r.insert(NumeroCourant(UniteAbsencesFormatGEP()));
+        return false;
+    });
+    return r;
+}
+
 // The places of one absence read: false when a sequence has none.
 bool PlacesAbsenceGep(const AbsenceGepLue& a, uint32_t& debut, uint32_t& fin) {
     uint32_t jourDebut = 0, jourFin = 0;
@@ -591,13 +614,19 @@ int32_t MinutesRetardGep(const std::string& texte, double heureDebut) {
     return m < 0 || m > 720 ? 0 : m;
 }
 
-uint32_t CompterAbsencesRemplaceesGep() { return AbsencesNombre() + RetardsNombre(); }
+uint32_t CompterAbsencesRemplaceesGep() { return AbsencesNombre() + RetardsNombre() + uint32_t(AbsencesFormatGEPRemplacees().size()); }
 
-uint32_t GepRemplacerAbsences() {
+void GepCreerDefautsAbsences() {
     if (UniteSequencesAbsence().Compter() == 0) SequencesAbsenceCreerParDefaut();
     if (MotifsAbsenceNombre() == 0) MotifsAbsenceCreerParDefaut();
     if (MotifsRetardNombre() == 0) MotifsRetardCreerParDefaut();
+}
+
+uint32_t GepRemplacerAbsences() {
+    GepCreerDefautsAbsences();
     EtatImportGep& etat = EtatGep();
+    // the exchange-format absences of the other establishments' pupils are carried over
+    SupprimerAbsencesFormatGEP(AbsencesFormatGEPRemplacees());
     // what the folder gives, on its places; an absence of the base equal to one of them stays as
     // it is (the same folder imported again rewrites nothing), every other one goes
     struct Voulue {
@@ -684,6 +713,13 @@ void InitialiserGepScolarite() {
     EnregistrerLecteurGep("GepLireSequences", LireSequencesGep);
     EnregistrerLecteurGep("GepLireAbsences", LireAbsencesGep);
     EnregistrerLecteurGep("GepLireVoeux", LireVoeuxGep);
+    // the marks are made without their tests' statistics: they are computed once at the run's end
+    EtapesGep().RecalculerStatistiquesDevoirs = [] { DevoirsRecalculerMoyennes(); };
+    EtapesGep().DatePremierDevoir = [] {
+        double debut = 1e9, fin = 0;
+        DevoirsBornesDates(debut, fin);
+        return debut < 1e9 ? debut : 0.0;
+    };
     EnregistrerLecteurGep("GepLireServicesNotation", LireServicesNotationGep);
     EnregistrerLecteurGep("GepLireDevoirs", LireDevoirsGep);
     EnregistrerLecteurGep("GepLireNotes", LireNotesGep);
@@ -695,6 +731,8 @@ void FinaliserGepScolarite() {
         EnregistrerLecteurGep(nom, nullptr);
     gScolariteGep = EtatScolariteGep();
     EtapesGep().ViderSequencesGep = [] {};
+    EtapesGep().RecalculerStatistiquesDevoirs = [] {};
+    EtapesGep().DatePremierDevoir = [] { return 0.0; };
 }
 
 } // namespace tvl

@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "imports/administratif/TvlGep.h"
 #include "imports/common/ImpBilanImport.h"
 #include "platform/windows/CodePages.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -68,6 +70,24 @@ protected:
         ASSERT_EQ(numerotes, 3);
     }
     static uint32_t AbsencesEtRetards() { return AbsencesNombre() + RetardsNombre(); }
+    // Each absence and lateness of the base: pupil, places, reason, length.
+    static std::vector<std::string> LignesAbsences() {
+        std::vector<std::string> v;
+        UniteAbsences().Parcourir(0, [&] {
+            const Absence& a = AbsenceCourante();
+            v.push_back("absence " + std::to_string(a.Eleve) + " " + std::to_string(a.PlaceDebut) + "-" + std::to_string(a.PlaceFin) + " " +
+                        std::to_string(a.Motif));
+            return false;
+        });
+        UniteRetards().Parcourir(0, [&] {
+            const Retard& r = RetardCourant();
+            v.push_back("retard " + std::to_string(r.Eleve) + " " + std::to_string(r.Place) + " " + std::to_string(r.Motif) + " " +
+                        std::to_string(r.Duree));
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    }
     size_t Historique4() {
         size_t n = 0;
         InformationsBaseParcourir(
@@ -130,6 +150,7 @@ TEST_F(ImportGepAbsencesFenetre, LesAbsencesRemplacentCellesDeLaBaseApresLaQuest
         << win::Cp1252ToUtf8(messages[0]);
     EXPECT_EQ(AbsencesEtRetards(), avant);
     EXPECT_EQ(Historique4(), historique);
+    EXPECT_FALSE(AdministrationDonnees.AbsencesAuFormatGEP()) << "a refused import changes no parameter";
 
     // Yes: the matching screen, X1 dragged over two places of the morning, validated
     ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -165,7 +186,14 @@ TEST_F(ImportGepAbsencesFenetre, LesAbsencesRemplacentCellesDeLaBaseApresLaQuest
     for (const std::string& l : bilan_) bilan += l + "\n";
     EXPECT_NE(bilan.find("Absences et retards : 6 créés"), std::string::npos) << bilan;
 
+    // the parameters' update after the import: the base keeps its absences in the exchange format,
+    // for the open base only (its header has no byte for it)
+    EXPECT_TRUE(AdministrationDonnees.AbsencesAuFormatGEP());
+    const std::vector<std::string> importees = LignesAbsences();
+
     ASSERT_NO_FATAL_FAILURE(essai_demo::EnregistrerEtRouvrir(*this));
+    EXPECT_FALSE(AdministrationDonnees.AbsencesAuFormatGEP()) << "a base read again starts without it";
+    EXPECT_EQ(LignesAbsences(), importees) << "the absences stay where they are, as they were";
     EXPECT_EQ(AbsencesEtRetards(), 6u);
     EXPECT_EQ(PremierePlaceSequence("X1"), premiere);
 }

@@ -60,6 +60,8 @@
 #include "tables/temps/LibellesHeures.h"
 #include "tables/temps/TvlJoursFeries.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -1269,6 +1271,59 @@ TEST_F(ImportGepScolarite, AValueThatDoesNotConvertStopsTheImportUnderTheMark) {
     EXPECT_TRUE(FichiersBase() == fichiers);
 }
 
+
+// An import of absences into a base that keeps some in the exchange format: those of the pupils of
+// the base's establishment are replaced (Valider counts them among those that go), those of a pupil
+// of another establishment are carried over as they were.
+TEST_F(ImportGepScolarite, ExchangeFormatAbsencesOfOtherEstablishmentsAreCarriedOver) {
+    essai::GardeCrochet<std::function<std::string()>> numero(AdministrationEcrans.NumeroEtablissement);
+    AdministrationEcrans.NumeroEtablissement = [] { return std::string("0750001A"); };
+    const uint32_t ailleurs = Eleve("DURAND", "Denis", 2001);
+    {
+        ASSERT_TRUE(ElevesTrouverParNumeroGEP(2001, "0750001A"));
+        tvl::Eleve e = EleveCourant();
+        e.CodeGEP.Affecter("0759999Z");
+        ASSERT_TRUE(ModifierEleve(e, false));
+    }
+    const double jour = EncoderDate(2026, 10, 5);
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPAbsence, caron_, 0, jour + 8 / 24.0, jour + 12 / 24.0, 1.0f, 0));
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, abel_, 0, jour + 8 / 24.0, jour + 8 / 24.0, 0.0f, 1));
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPAbsence, ailleurs, 0, jour + 14 / 24.0, jour + 17 / 24.0, 1.0f, 0));
+    EXPECT_EQ(CompterAbsencesRemplaceesGep(), 2u) << "the base's own tables are empty: the two of this establishment";
+    ASSERT_NO_FATAL_FAILURE(Lire(kGepAbsences));
+    GepRemplacerAbsences();
+    std::vector<std::string> restees;
+    UniteAbsencesFormatGEP().Parcourir(0, [&] {
+        const AbsenceFormatGEP& a = AbsenceFormatGEPCourante();
+        restees.push_back(NomEleve(a.Eleve) + " " + FormaterDateHeure("yyyy-mm-dd hh:nn", a.Debut) + " " + FormaterDateHeure("hh:nn", a.Fin));
+        return false;
+    });
+    EXPECT_EQ(Lignes(restees), Lignes({"DURAND 2026-10-05 14:00 17:00"}));
+    EXPECT_EQ(AbsencesEtRetards().size(), 5u) << Lignes(AbsencesEtRetards());
+}
+
+// A base without hour sequences or reasons gets the default ones with its absences, even when the
+// folder names none.
+TEST_F(ImportGepScolarite, DefaultSequencesAndReasonsWhenTheBaseHasNone) {
+    std::vector<uint32_t> motifs;
+    UniteMotifsAbsence().Parcourir(0, [&] { return motifs.push_back(NumeroCourant(UniteMotifsAbsence())), false; });
+    for (uint32_t n : motifs) ASSERT_TRUE(MotifsAbsenceSupprimerParNumero(n));
+    motifs.clear();
+    UniteMotifsRetard().Parcourir(0, [&] { return motifs.push_back(NumeroCourant(UniteMotifsRetard())), false; });
+    for (uint32_t n : motifs) ASSERT_TRUE(MotifsRetardSupprimerParNumero(n));
+    EtapesGep().ViderSequencesGep();
+    ASSERT_EQ(MotifsAbsenceNombre() + MotifsRetardNombre() + UniteSequencesAbsence().Compter(), 0u);
+    GepCreerDefautsAbsences();
+    EXPECT_GT(MotifsAbsenceNombre(), 0u);
+    EXPECT_GT(MotifsRetardNombre(), 0u);
+    EXPECT_GT(UniteSequencesAbsence().Compter(), 0u);
+    // a base that has them keeps them as they are
+    const uint32_t absence = MotifsAbsenceNombre(), retard = MotifsRetardNombre(), sequences = UniteSequencesAbsence().Compter();
+    GepCreerDefautsAbsences();
+    EXPECT_EQ(MotifsAbsenceNombre(), absence);
+    EXPECT_EQ(MotifsRetardNombre(), retard);
+    EXPECT_EQ(UniteSequencesAbsence().Compter(), sequences);
+}
 
 // A construction from a folder with its marking services, tests and marks.
 class ImportGepNotes : public ChoixGepFenetre {
