@@ -1445,6 +1445,7 @@ TEST_F(ImportGepNotes, AConversionErrorInTheMarksStopsTheConstruction) {
     f->SelectionnerRepertoire(kNotesAbime);
     QApplication::processEvents();
     ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    test::SauverImage(f.get(), "import-gep-construction-notes-superviseur");
     QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
     ASSERT_FALSE(messages_.empty());
     const std::string& m = messages_.back();
