@@ -177,6 +177,10 @@ struct AdministrationPourEcrans {
     // update writes it.
     std::function<double()> DateDerniereMAJSMS = [] { return 0.0; };
     std::function<void(double date)> ModifierDateDerniereMAJSMS = [](double) {};
+    // The parameters' update after an import of absences from the older administrative database:
+    // the base keeps its absences in that database's exchange format. Nothing until administration
+    // answers.
+    std::function<void()> ParametresMettreAJourApresImport = [] {};
     // What letters print of the base's parameters: the number of the last letter numbered, the
     // establishment's town and web-site address.
     std::function<int32_t()> NumeroCourrier = [] { return int32_t(0); };

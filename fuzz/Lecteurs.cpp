@@ -93,8 +93,11 @@
 #include "tables/ModulesTables.h"
 #include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/personnes/TvlFonctions.h"
+#include "imports/administratif/GepScolarite.h"
 #include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
+#include "tables/orientation/ImportFichierOrientations.h"
+#include "tables/viescolaire/TvlSequencesNonComprises.h"
 #include "imports/administratif/TvlGep.h"
 
 namespace tvl::fuzz {
@@ -175,7 +178,7 @@ void LireFichierUnique(const uint8_t* d, size_t n) {
     ReseauInactif = true;
     InitialiserEnteteBase();
     const bool lu = LireFichierBase(chemin);
-    if (!lu) Verifier(Empreinte(Dossier("unique")) == avant, "fichier unique refusé mais dossier changé");
+    if (!lu) Verifier(Empreinte(Dossier("unique")) == avant, "fichier unique refusÃ© mais dossier changÃ©");
     SupprimerVerrouBase({});
     AbandonnerBase();
     LibererTables();
@@ -253,7 +256,7 @@ void LireFichierTable(const uint8_t* d, size_t n) {
     const auto avant = Empreinte(dossier);
     const bool ouverte = OuvrirBase(CheminTables(), false);
     if (ouverte) FermerBase();
-    else Verifier(Empreinte(dossier) == avant, "fichier de table refusé mais base changée");
+    else Verifier(Empreinte(dossier) == avant, "fichier de table refusÃ© mais base changÃ©e");
     Restaurer(dossier, gBaseTables);
 }
 
@@ -284,7 +287,7 @@ void LireCompagnons(const uint8_t* d, size_t n) {
         else if (i == 2) ReseauLirePaires();
         else ReseauLireAvis();
         FichierFermer(FichiersFixes[i]);
-        Verifier(LireFichier(chemin) == Octets(d, d + n), "fichier compagnon modifié par sa lecture");
+        Verifier(LireFichier(chemin) == Octets(d, d + n), "fichier compagnon modifiÃ© par sa lecture");
     }
 }
 
@@ -386,7 +389,7 @@ void LireProfils(const uint8_t* d, size_t n) {
     if (LireBaseUtilisateursOctets(d, n, nullptr)) {
         const std::string ecrit = EcrireBaseUtilisateursOctets();
         Verifier(LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(ecrit.data()), ecrit.size(), nullptr),
-                 "fichier des utilisateurs lu mais sa réécriture refusée");
+                 "fichier des utilisateurs lu mais sa rÃ©Ã©criture refusÃ©e");
     }
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
 }
@@ -562,8 +565,8 @@ void LireArchive(const uint8_t* d, size_t n) {
     auto apres = Arborescence(gDossier->path().toStdString());
     const std::string prefixe = std::filesystem::relative(sortie, gDossier->path().toStdString()).string() + "/";
     std::erase_if(apres, [&](const std::string& p) { return p.rfind(prefixe, 0) == 0; });
-    Verifier(apres == avant, "archive : un fichier écrit hors du dossier de destination");
-    if (!ok) Verifier(Arborescence(sortie).empty(), "archive refusée mais des fichiers extraits");
+    Verifier(apres == avant, "archive : un fichier Ã©crit hors du dossier de destination");
+    if (!ok) Verifier(Arborescence(sortie).empty(), "archive refusÃ©e mais des fichiers extraits");
     std::filesystem::remove_all(sortie);
 }
 
@@ -594,7 +597,7 @@ void LireProprietesImpression(const uint8_t* d, size_t n) {
     if (!r.Charger(flux, &erreur)) {
         rtl::MemoryStream apres;
         r.Sauver(apres);
-        Verifier(apres.Bytes() == avant.Bytes(), "bloc de propriétés refusé mais registre changé");
+        Verifier(apres.Bytes() == avant.Bytes(), "bloc de propriÃ©tÃ©s refusÃ© mais registre changÃ©");
     } else {
         rtl::MemoryStream ecrit;
         r.Sauver(ecrit);
@@ -822,7 +825,7 @@ std::vector<Octets> GrainesImages() {
 void LireImages(const uint8_t* d, size_t n) {
     QString erreur;
     const QImage image = DecoderImage(QByteArray(reinterpret_cast<const char*>(d), static_cast<qsizetype>(n)), &erreur);
-    Verifier(image.isNull() != erreur.isEmpty(), "image : ni décodée ni refusée avec sa raison");
+    Verifier(image.isNull() != erreur.isEmpty(), "image : ni dÃ©codÃ©e ni refusÃ©e avec sa raison");
 }
 
 
@@ -993,11 +996,11 @@ void LireExtraitEleves(const uint8_t* d, size_t n) {
         base.AjouterDossierTemporaire(temporaire);
         bool abandon = false;
         std::unique_ptr<TErreurStatut> statut(base.LireFichiers(abandon));
-        Verifier(!statut || !statut->GetMessage().empty(), "extrait refusé sans message");
+        Verifier(!statut || !statut->GetMessage().empty(), "extrait refusÃ© sans message");
     }
     Verifier(!QFileInfo::exists(QString::fromStdString(temporaire)), "extrait : un dossier temporaire reste");
-    Verifier(Empreinte(Dossier("tables")) == gBaseOuverteExtrait, "extrait lu mais base ouverte changée");
-    Verifier(LireFichier(chemin) == Octets(d, d + n), "extrait modifié par sa lecture");
+    Verifier(Empreinte(Dossier("tables")) == gBaseOuverteExtrait, "extrait lu mais base ouverte changÃ©e");
+    Verifier(LireFichier(chemin) == Octets(d, d + n), "extrait modifiÃ© par sa lecture");
 }
 
 // A root that is none of the seven kinds gives its name and nothing else.
@@ -1017,11 +1020,11 @@ void LireEnteteExtrait(const uint8_t* d, size_t n) {
     for (const auto& f : types) fichiers.push_back(f.get());
     std::string erreur;
     TInfosFichierSconet infos;
-    Verifier(TBaseDbXMLSconet::TrouverInfos(chemin, fichiers, nullptr, erreur, infos), "en-tête : pas de lecteur");
+    Verifier(TBaseDbXMLSconet::TrouverInfos(chemin, fichiers, nullptr, erreur, infos), "en-tÃªte : pas de lecteur");
     bool connue = false;
     for (const TFichierXML* f : fichiers) connue = connue || f->NomRacine == infos.Racine;
     if (!connue)
-        Verifier(infos.UAJ.empty() && infos.DateExport == 0 && !infos.AvecAdresses, "en-tête d'un fichier inconnu lu plus loin que sa racine");
+        Verifier(infos.UAJ.empty() && infos.DateExport == 0 && !infos.AvecAdresses, "en-tÃªte d'un fichier inconnu lu plus loin que sa racine");
 }
 
 // ---- an archive chosen in the pupils extract's import dialog: its one XML file taken out
@@ -1077,7 +1080,7 @@ void LireArchiveExtrait(const uint8_t* d, size_t n) {
     auto apres = Arborescence(gDossier->path().toStdString());
     const std::string prefixe = std::filesystem::relative(sortie, gDossier->path().toStdString()).string() + "/";
     std::erase_if(apres, [&](const std::string& p) { return p.rfind(prefixe, 0) == 0; });
-    Verifier(apres == avant, "archive de l'extrait : un fichier écrit hors de son dossier");
+    Verifier(apres == avant, "archive de l'extrait : un fichier Ã©crit hors de son dossier");
     const auto dedans = Arborescence(sortie);
     if (a.Issue == IssueArchiveSconet::Extraite) {
         const std::string dossier = std::filesystem::relative(a.Dossier, sortie).string();
@@ -1085,11 +1088,11 @@ void LireArchiveExtrait(const uint8_t* d, size_t n) {
                      dedans[1] == std::filesystem::relative(a.Chemin, sortie).string(),
                  "archive de l'extrait : autre chose que son fichier extrait");
         Verifier(uint64_t(QFileInfo(QString::fromStdString(a.Chemin)).size()) <= kTailleMaxArchiveSconet,
-                 "archive de l'extrait : fichier extrait au-delà de la limite");
+                 "archive de l'extrait : fichier extrait au-delÃ  de la limite");
     } else {
-        Verifier(dedans.empty() && a.Dossier.empty(), "archive de l'extrait refusée mais des fichiers restent");
+        Verifier(dedans.empty() && a.Dossier.empty(), "archive de l'extrait refusÃ©e mais des fichiers restent");
     }
-    Verifier(LireFichier(archive) == Octets(d, d + n), "archive de l'extrait modifiée par sa lecture");
+    Verifier(LireFichier(archive) == Octets(d, d + n), "archive de l'extrait modifiÃ©e par sa lecture");
     std::filesystem::remove_all(sortie);
 }
 
@@ -1403,14 +1406,24 @@ void LireReferencesEdt(const uint8_t* d, size_t n) {
 }
 
 // ---- the older administrative database's folder: the input in the place of each of its files in
-// turn, a construction's run into a fresh base; a file refused stops the run with its reason, and
-// no agent's teacher is left waiting once a run goes to its end
+// turn, a construction's run into a fresh base, then its absences placed and its wishes integrated;
+// a file refused stops the run with its reason, and no agent's teacher is left waiting once a run
+// goes to its end
 
 const char* const kFichiersGep[] = {"f_tmt.dbf", "f_agt.dbf", "f_ind.dbf", "f_wind.dbf", "f_div.dbf", "f_mef.dbf",
                                     "f_daf.dbf", "f_gro.dbf", "f_gpd.dbf", "f_men.dbf", "f_tabn.dbf", "f_sit.dbf",
-                                    "f_eto.dbf", "f_tcdp.dbf", "f_ere.dbf", "f_ele.dbf", "f_eag.dbf"};
-// the folder with the pupils: it holds the structures' files too
-constexpr const char* kSourceGep = "/eleves/annee/";
+                                    "f_eto.dbf", "f_tcdp.dbf", "f_ere.dbf", "f_ele.dbf", "f_eag.dbf", "f_noma.dbf",
+                                    "f_cal.dbf", "f_calend.dbf", "f_eabs.dbf", "f_3nvoeu.dbf", "f_enmen.dbf",
+                                    "f_enct.dbf", "f_encn.dbf"};
+
+// Each file from the folder of the fixtures that holds it; the pupils' folder holds the structures' too.
+std::string SourceFichierGep(const std::string& f) {
+    const std::string racine = TVL_DONNEES_GEP;
+    if (f == "f_3nvoeu.dbf") return racine + "/voeux/" + f;
+    if (f == "f_enmen.dbf" || f == "f_enct.dbf" || f == "f_encn.dbf") return racine + "/notes/annee/" + f;
+    if (f == "f_noma.dbf" || f == "f_cal.dbf" || f == "f_calend.dbf" || f == "f_eabs.dbf") return racine + "/scolarite/" + f;
+    return racine + "/eleves/annee/" + f;
+}
 
 std::string DossierGep() {
     const std::string dossier = Dossier("gep");
@@ -1418,7 +1431,7 @@ std::string DossierGep() {
     if (!copie) {
         copie = true;
         for (const char* f : kFichiersGep) {
-            const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + kSourceGep + f);
+            const Octets o = LireFichier(SourceFichierGep(f));
             EcrireFichier(dossier + "/" + f, o.data(), o.size());
         }
     }
@@ -1427,7 +1440,7 @@ std::string DossierGep() {
 
 std::vector<Octets> GrainesGep() {
     std::vector<Octets> g;
-    for (const char* f : kFichiersGep) g.push_back(LireFichier(std::string(TVL_DONNEES_GEP) + kSourceGep + f));
+    for (const char* f : kFichiersGep) g.push_back(LireFichier(SourceFichierGep(f)));
     return g;
 }
 
@@ -1438,6 +1451,7 @@ void LireDossierGep(const uint8_t* d, size_t n) {
     InitialiserEnteteBase();
     DefinirTables();
     InitialiserGepStructures();
+    InitialiserGepScolarite();
     InitialiserGepEleves();
     // no one to answer the question of the missing classes: they are not made
     QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
@@ -1451,9 +1465,15 @@ void LireDossierGep(const uint8_t* d, size_t n) {
             GepPreparerPlan(dossier, false);
             Verifier(StockagesGepCreer(), "ancienne base administrative : magasins d'import non cr\xE9\xE9s");
             ReinitialiserEtatGep();
+            OublierScolariteGep();
+            CreerSequencesNonComprises();
+            LignesOrientationCreer();
             bool fini = true;
             try {
                 GepExecuterImport();
+                // what the chooser does after a run: the absences placed, the wishes integrated
+                GepRemplacerAbsences();
+                IntegrerLignesOrientation();
             } catch (const EchecImportGep&) {
                 fini = false; // the chooser comes back to its mark
             }
@@ -1462,8 +1482,10 @@ void LireDossierGep(const uint8_t* d, size_t n) {
             if (fini && mode == kGepMAJEleves) GepConfirmerChangementsEleves();
             GepTerminerEleves();
             StockagesGepLiberer();
+            LignesOrientationLiberer();
+            LibererSequencesNonComprises();
         }
-        const Octets o = LireFichier(std::string(TVL_DONNEES_GEP) + kSourceGep + nom);
+        const Octets o = LireFichier(SourceFichierGep(nom));
         EcrireFichier(dossier + "/" + nom, o.data(), o.size());
     }
     ChoixImportGep() = choix;

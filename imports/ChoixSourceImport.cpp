@@ -713,12 +713,21 @@ void TFicheBasesGEP1::ImporterDonneesDBaseVyx2Tvl() {
 void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     const std::string dossier = RepertoireSelectionne();
     if (GepVerifierFichiers()) return;
-    const std::string fermee = BaseChargee() ? CheminBase : std::string();
+    // the path of the base itself: the one held may name another of its files
+    const std::string fermee = BaseChargee() ? AvecExtension(CheminBase, ".TVL") : std::string();
     if (BaseChargee() && !FermerBaseApresConfirmation()) return;
     CreerBaseVide();
     ChoixImportGep() = kGepConstruction;
     EcrireParametreSession(kSessionBaseGEP, dossier);
-    const std::string echec = ExecuterPlanGep("EcnBaseGEP1LectureFichier");
+    std::string echec = ExecuterPlanGep("EcnBaseGEP1LectureFichier");
+    if (echec.empty() && !AbsencesGepLues().empty()) {
+        if (NombreSequencesNonComprises() > 0 && EcransImportGep.MettreEnCorrespondanceSequences() != vcl::mrOk)
+            echec = TraduireCle("GepCorrespondanceSequencesAbandonnee");
+        else
+            GepRemplacerAbsences();
+    }
+    // a base built without absences still gets its default sequences and reasons
+    if (echec.empty()) GepCreerDefautsAbsences();
     if (!echec.empty()) {
         FermerBase();
         if (!fermee.empty()) OuvrirBase(fermee, false);
@@ -726,6 +735,7 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
         DireAbandonGep(echec);
         return;
     }
+    if (!AbsencesGepLues().empty()) AdministrationEcrans.ParametresMettreAJourApresImport();
     AjouterInformationBase(1, "0", double(Maintenant()));
     FichierBaseDonnees.MarquerBaseModifiee();
     AfficherBilanGep();
@@ -777,6 +787,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
                                                                              {kGepNouveauxProfesseurs, "6"}, {kGepMAJProfesseurs, "3"}};
             for (const auto& [bit, texte] : kHistorique)
                 if (f & bit) AjouterInformationBase(1, texte, double(Maintenant()));
+            if ((f & kGepAbsences) && !AbsencesGepLues().empty()) AdministrationEcrans.ParametresMettreAJourApresImport();
             OublierCrochetBaseMarque();
         } else {
             RevenirAuCrochetBaseMarque();

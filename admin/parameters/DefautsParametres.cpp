@@ -1,5 +1,6 @@
 #include "admin/parameters/DefautsParametres.h"
 
+#include <array>
 #include <cmath>
 
 #include "admin/consultation/ModesConsultation.h"
@@ -7,12 +8,14 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/ReglagesEntete.h"
 #include "basefile/SauvegardesBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "admin/parameters/VoisinsParametres.h"
 #include "admin/settings/Etablissement.h"
 #include "foundation/Calendrier.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "schoollife/absence/GrilleAbsencesEcran.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/EtatBase.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/temps/LibellesHeures.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -88,6 +91,17 @@ void InitialiserParamImportAutoVyx() { InitialiserParamImportAutoVyx(Entete.Para
 
 void InitialiserRubriquesAutorisationsProfDepliees(std::array<uint8_t, 12>& rubriques) { rubriques.fill(1); }
 
+// Le réglage qui garde les absences de la base au format d'échange de l'ancienne base
+// administrative, posé par la mise à jour des paramètres après un import d'absences. L'en-tête de
+// la base n'a aucun octet pour lui : il ne vaut que pour la base ouverte et toute lecture de base
+// repart sans lui, si bien qu'une base enregistrée puis rouverte garde ses absences où elles sont.
+std::array<bool, kNombreBasesOuvertes> gAbsencesAuFormatGEP{};
+
+bool& AbsencesAuFormatGEPBaseCourante() {
+    const int n = NumeroBaseCourante >= 0 && NumeroBaseCourante < kNombreBasesOuvertes ? NumeroBaseCourante : 0;
+    return gAbsencesAuFormatGEP[size_t(n)];
+}
+
 void InitialiserSauvegardeAutomatique() {
     Entete.Sauvegarde.Active = 1;
     CoquilleDonnees.AppliquerSauvegardeAutomatique(true, kIndiceSauvegardeParDefaut);
@@ -143,10 +157,13 @@ void InitialiserParametresBase() {
     // 16
     Entete.Logo.clear();
     // 17 : le numéro du dernier courrier, la nomenclature et les rubriques sont avec les options (10)
+    AbsencesAuFormatGEPBaseCourante() = false;
 }
 
 void InitialiserDefautsParametres() {
     AdministrationDonnees.InitialiserParametresBase = InitialiserParametresBase;
+    AdministrationDonnees.AbsencesAuFormatGEP = [] { return AbsencesAuFormatGEPBaseCourante(); };
+    AdministrationEcrans.ParametresMettreAJourApresImport = [] { AbsencesAuFormatGEPBaseCourante() = true; };
     OptionsDemarrage();
     InitialiserParametresBase();
 }

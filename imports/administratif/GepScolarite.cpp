@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "foundation/DateHeure.h"
+#include "foundation/Times.h"
+#include "foundation/ValeursNotes.h"
+#include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -16,10 +20,20 @@
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/orientation/ImportFichierOrientations.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlService.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/temps/TvlJoursFeries.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceFormatGEP.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -35,15 +49,27 @@ constexpr const char* kGenreSequencesGep = "GepGenreSequences";
 constexpr const char* kGenreMotifsGep = "GepGenreMotifs";
 constexpr const char* kGenreAbsencesGep = "GepGenreAbsences";
 constexpr const char* kGenreVoeuxGep = "GepGenreVoeux";
+constexpr const char* kGenreServicesNotationGep = "GepGenreServicesNotation";
+constexpr const char* kGenreDevoirsGep = "GepGenreDevoirs";
+constexpr const char* kGenreNotesGep = "GepGenreNotes";
 
 struct SequenceGepLue {
     double Debut = 0, Fin = 0; // times of day
+};
+
+// One test of F_ENCT, kept for the marks that name it.
+struct DevoirGepLu {
+    std::string Numero, Periode;
+    bool Groupe = false;
+    uint32_t Structure = 0; // class or group
+    uint32_t Devoir = 0;
 };
 
 struct EtatScolariteGep {
     std::map<std::string, std::string> Motifs; // code -> short label
     std::map<std::string, SequenceGepLue> Sequences;
     std::vector<AbsenceGepLue> Absences;
+    std::vector<DevoirGepLu> Devoirs;
 };
 EtatScolariteGep gScolariteGep;
 
@@ -277,7 +303,6 @@ bool LireAbsencesGep(const FichierDBase& f) {
     const std::string motif = ChampGep(f, "ABSMOTI").substr(0, 2);
     if (!motif.empty()) a.Motif = MotifGep(a.Absence, motif);
     gScolariteGep.Absences.push_back(a);
-    CompterGep(kGenreAbsencesGep, &BilanImportGep::Compte::Trouves);
     return false;
 }
 
@@ -328,6 +353,231 @@ bool LireVoeuxGep(const FichierDBase& f) {
     return false;
 }
 
+// ---- F_ENMEN: the marking services and their coefficients
+
+// "12.5" whatever the user's decimal separator: the first dot becomes it.
+TNote NoteTapeeGep(std::string texte) {
+    const size_t p = texte.find('.');
+    if (p != std::string::npos) texte[p] = SeparateurDecimal;
+    return TexteEnNote(texte);
+}
+
+// A coefficient of MATICOEF: empty 0, ">" 1.00, else a mark value; -1 when it is none.
+int32_t CoefficientGep(const std::string& texte) {
+    if (texte.empty()) return 0;
+    if (texte == ">") return kNoteUn;
+    try {
+        return int32_t(NoteTapeeGep(texte));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// The main service of a subject for a class, or for a group when one is given, made current.
+uint32_t ServicePrincipalGep(uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t professeur) {
+    return ChercherDansUnite(UniteServices(), [&] {
+        const Service& r = ServiceCourant();
+        return r.Principal && r.Matiere == matiere && (groupe ? r.Groupe == groupe : r.Classe == classe && r.Groupe == 0) &&
+               (!professeur || r.Professeur == professeur);
+    });
+}
+
+void CoefficientGeneralGep(uint32_t matiere, uint32_t classe, int32_t coefficient) {
+    if (coefficient == int32_t(kNoteUn) || !classe) return;
+    CoefficientGeneralCreer(matiere, 0, 0, classe, TNote(coefficient), 0);
+}
+
+bool LireServicesNotationGep(const FichierDBase& f) {
+    const std::string matiere = ChampGep(f, "MATIDP"), classeNom = ChampGep(f, "DIVCOD"), groupeNom = ChampGep(f, "GROCOD");
+    const auto ecarter = [&](const char* cle) {
+        EcarterGep(kGenreServicesNotationGep, FormaterTexte(TraduireCle(cle), {matiere + " / " + classeNom + (groupeNom.empty() ? "" : " / " + groupeNom)}));
+        return false;
+    };
+    if (!GepChercherMatiere(matiere)) return ecarter("GepRaisonServiceSansMatiere_S");
+    const uint32_t m = NumeroCourant(UniteMatieres());
+    if (!ChampGep(f, "MATISOU").empty()) return ecarter("GepRaisonSousServiceNonRepris_S");
+    const uint32_t classe = GepClasseDeNom(classeNom), groupe = groupeNom.empty() ? 0 : GepGroupeDeNom(groupeNom);
+    if (!classe || (!groupeNom.empty() && !groupe)) return ecarter("GepRaisonServiceSansStructure_S");
+    const std::string numind = ChampGep(f, "NUMIND");
+    const uint32_t professeur = numind.empty() ? 0 : GepProfesseurDAgent(numind);
+    if (!numind.empty() && !professeur) return ecarter("GepRaisonServiceSansProfesseur_S");
+    const int32_t coefficient = CoefficientGep(ChampGep(f, "MATICOEF"));
+    if (coefficient < 0) return ecarter("GepRaisonCoefficientIllisible_S");
+    if (ServicePrincipalGep(m, classe, groupe, professeur)) {
+        CompterGep(kGenreServicesNotationGep, &BilanImportGep::Compte::Trouves);
+        CoefficientGeneralGep(m, classe, coefficient);
+        return false;
+    }
+    if (!professeur) return ecarter("GepRaisonServiceSansProfesseur_S");
+    Service r;
+    ServicesInitialiserEnregistrement(r);
+    ServiceInitialiserParDefaut(r);
+    r.Matiere = m;
+    r.Professeur = professeur;
+    (groupe ? r.Groupe : r.Classe) = groupe ? groupe : classe;
+    if (!ServicesCreer(r, nullptr, false)) return ecarter("GepRaisonServiceRefuse_S");
+    if (!groupe) {
+        Service cree = ServiceCourant();
+        if (cree.Rattachement != cree.Ident) {
+            cree.Rattachement = cree.Ident;
+            ModifierService(cree);
+        }
+    }
+    CompterGep(kGenreServicesNotationGep, &BilanImportGep::Compte::Crees);
+    CoefficientGeneralGep(m, classe, coefficient);
+    return false;
+}
+
+// ---- F_ENCT: the tests
+
+// "T"n trimester n, "S"n semester n, anything else the year: the standard period and the class's
+// kind of marking.
+uint32_t PeriodeGep(const std::string& code, uint8_t& genre) {
+    const int n = code.size() >= 2 && std::isdigit(static_cast<unsigned char>(code[1])) ? code[1] - '0' : 0;
+    if (code[0] == 'T' && n >= 1 && n <= 3) return genre = 1, kPeriodeT1 + uint32_t(n - 1);
+    if (code[0] == 'S' && n >= 1 && n <= 2) return genre = 2, kPeriodeS1 + uint32_t(n - 1);
+    return genre = 3, kPeriodeAnnee;
+}
+
+// The test of the base that the same record of an earlier import made: same service, date and
+// coefficient, the maximum 20 and no title.
+uint32_t DevoirExistantGep(uint32_t service, double date, TNote coefficient) {
+    return ChercherDansUnite(UniteTableDevoirs(), [&] {
+        const Devoir& d = DevoirEnCours();
+        return !d.Supprime && d.Service == service && d.Date == date && d.Coefficient == coefficient && d.Bareme == kNoteVingt &&
+               d.Commentaire[0] == 0;
+    });
+}
+
+bool LireDevoirsGep(const FichierDBase& f) {
+    const std::string matiere = ChampGep(f, "MATIDP"), classeNom = ChampGep(f, "DIVCOD"), numero = ChampGep(f, "ENCTNO").substr(0, 4),
+                      periode = ChampGep(f, "ENPPNO").substr(0, 3);
+    const bool enGroupe = ChampGep(f, "ELSTTY") == "G";
+    const std::string groupeNom = enGroupe ? ChampGep(f, "ELSTCO") : std::string();
+    const auto ecarter = [&](const char* cle) {
+        EcarterGep(kGenreDevoirsGep, FormaterTexte(TraduireCle(cle), {numero + " " + periode + " (" + matiere + " / " + classeNom + ")"}));
+        return false;
+    };
+    if (!GepChercherMatiere(matiere)) return ecarter("GepRaisonDevoirSansService_S");
+    const uint32_t m = NumeroCourant(UniteMatieres());
+    if (!ChampGep(f, "MATISOU").empty()) return ecarter("GepRaisonSousServiceNonRepris_S");
+    const uint32_t classe = GepClasseDeNom(classeNom), groupe = enGroupe ? GepGroupeDeNom(groupeNom) : 0;
+    if (!classe || (enGroupe && !groupe)) return ecarter("GepRaisonDevoirSansService_S");
+    if (numero.empty()) return ecarter("GepRaisonDevoirSansNumero_S");
+    const uint32_t service = ServicePrincipalGep(m, classe, groupe, 0);
+    if (!service) return ecarter("GepRaisonDevoirSansService_S");
+    const uint32_t structure = enGroupe ? groupe : classe;
+    for (const DevoirGepLu& d : gScolariteGep.Devoirs)
+        if (d.Numero == numero && d.Periode == periode && d.Groupe == enGroupe && d.Structure == structure) {
+            CompterGep(kGenreDevoirsGep, &BilanImportGep::Compte::Trouves);
+            return false;
+        }
+    // a numeric field, or a text one read as a typed mark value; none leaves the neutral coefficient
+    TNote coefficient = kNoteUn;
+    if (const std::string texte = ChampGep(f, "ENCTCOEF"); !texte.empty()) {
+        const int32_t lu = CoefficientGep(texte);
+        if (lu < 0) return ecarter("GepRaisonCoefficientIllisible_S");
+        coefficient = TNote(lu);
+    } else if (const double v = f.LireNombre("ENCTCOEF"); v > 0) {
+        coefficient = ReelEnNote(v + 0.000001);
+    }
+    const double date = DateGep(f, "ENCTDAT");
+    uint8_t genre = 3;
+    const uint32_t p = PeriodeGep(periode.empty() ? std::string(" ") : periode, genre);
+    if (AllerAuRecordUnite(UniteClasses(), classe) && ClasseCourante().GenreNotation != genre) {
+        Classe c = ClasseCourante();
+        c.GenreNotation = genre;
+        ModifierClasse(c, false);
+    }
+    DevoirGepLu lu{numero, periode, enGroupe, structure, 0};
+    if (const uint32_t existant = DevoirExistantGep(service, date, coefficient)) {
+        lu.Devoir = existant;
+        CompterGep(kGenreDevoirsGep, &BilanImportGep::Compte::Trouves);
+    } else {
+        if (!CreerDevoir(service, coefficient, false, date, false, false, "", kNoteVingt, false, {LienDevoirSaisi{service, p, 0}}))
+            return ecarter("GepRaisonDevoirRefuse_S");
+        lu.Devoir = NumeroCourant(UniteTableDevoirs());
+        CompterGep(kGenreDevoirsGep, &BilanImportGep::Compte::Crees);
+    }
+    gScolariteGep.Devoirs.push_back(lu);
+    return false;
+}
+
+// ---- F_ENCN: the marks
+
+// Among the staged tests of that number and period, the first whose group holds the pupil at some
+// time of the year, or whose class is the pupil's on the first day; its test record, 0 for none.
+uint32_t ChercherDevoirGep(uint32_t eleve, const std::string& numero, const std::string& periode) {
+    const CalendrierBase c = FichierBaseTables.LireCalendrier();
+    const uint32_t classe = LireClasseEleveALaDate(eleve, c.PremierJour);
+    for (const DevoirGepLu& d : gScolariteGep.Devoirs) {
+        if (d.Numero != numero || d.Periode != periode) continue;
+        if (d.Groupe ? RelationGroupeEleveTrouverDansPeriode(eleve, d.Structure, c.PremierJour, c.PremierJour + 364) : d.Structure == classe)
+            return d.Devoir;
+    }
+    return 0;
+}
+
+bool LireNotesGep(const FichierDBase& f) {
+    if (TexteNombreGep(f, "ELENOET").empty()) {
+        EcarterGep(kGenreNotesGep, FormaterTexte(TraduireCle("GepRaisonNoteSansEleve_S"), {ChampGep(f, "ENCTNO")}));
+        return false;
+    }
+    const uint32_t elenoet = EntierGep(f, "ELENOET");
+    const std::string numero = ChampGep(f, "ENCTNO").substr(0, 4), periode = ChampGep(f, "ENPPNO").substr(0, 3),
+                      texte = ChampGep(f, "ENCNOTE");
+    const std::string qui = std::to_string(elenoet) + " " + numero + " " + periode;
+    if (!ElevesTrouverParNumeroGEP(int32_t(elenoet), EtatGep().CodeEtablissement)) {
+        EcarterGep(kGenreNotesGep, FormaterTexte(TraduireCle("GepRaisonNoteSansEleve_S"), {qui}));
+        return false;
+    }
+    const uint32_t eleve = NumeroEleveCourant();
+    const uint32_t devoir = ChercherDevoirGep(eleve, numero, periode);
+    if (!devoir) {
+        EcarterGep(kGenreNotesGep, FormaterTexte(TraduireCle("GepRaisonNoteSansDevoir_S"), {qui}));
+        return false;
+    }
+    if (texte.empty()) {
+        EcarterGep(kGenreNotesGep, FormaterTexte(TraduireCle("GepRaisonNoteVide_S"), {qui}));
+        return false;
+    }
+    TNote note = 0;
+    try {
+        note = NoteTapeeGep(texte);
+    } catch (const std::exception&) {
+        EcarterGep(kGenreNotesGep, FormaterTexte(TraduireCle("GepRaisonNoteIllisible_SS"), {qui, texte}));
+        return false;
+    }
+    if (NotesDEleveChercher(devoir, eleve)) {
+        if (NoteDEleveCourante().Note == note) {
+            CompterGep(kGenreNotesGep, &BilanImportGep::Compte::Trouves);
+            return false;
+        }
+        NoteDEleveModifierValeur(note, false);
+        CompterGep(kGenreNotesGep, &BilanImportGep::Compte::MisAJour);
+        return false;
+    }
+    if (NoteDEleveCreer(note, eleve, devoir, false)) CompterGep(kGenreNotesGep, &BilanImportGep::Compte::Crees);
+    else EcarterGep(kGenreNotesGep, FormaterTexte(TraduireCle("GepRaisonNoteIllisible_SS"), {qui, texte}));
+    return false;
+}
+
+// The exchange-format absences an import of absences replaces: those of the pupils of the base's
+// establishment. The pupils of other establishments keep theirs, and so does every record when the
+// base has no establishment number.
+std::set<uint32_t> AbsencesFormatGEPRemplacees() {
+    std::set<uint32_t> r;
+    const std::string etablissement = AdministrationEcrans.NumeroEtablissement().substr(0, 8);
+    if (etablissement.empty() || !UniteAbsencesFormatGEP().Table()) return r;
+    ChercherDansUnite(UniteAbsencesFormatGEP(), [&] {
+        const AbsenceFormatGEP& a = AbsenceFormatGEPCourante();
+        const auto e = LireEnregistrement<Eleve>(UniteEleves(), a.Eleve);
+        if (e && !e->CodeGEP.Texte().empty() && e->CodeGEP.Texte() == etablissement) r.insert(NumeroCourant(UniteAbsencesFormatGEP()));
+        return false;
+    });
+    return r;
+}
+
 // The places of one absence read: false when a sequence has none.
 bool PlacesAbsenceGep(const AbsenceGepLue& a, uint32_t& debut, uint32_t& fin) {
     uint32_t jourDebut = 0, jourFin = 0;
@@ -364,42 +614,80 @@ int32_t MinutesRetardGep(const std::string& texte, double heureDebut) {
     return m < 0 || m > 720 ? 0 : m;
 }
 
-uint32_t CompterAbsencesRemplaceesGep() { return AbsencesNombre() + RetardsNombre(); }
+uint32_t CompterAbsencesRemplaceesGep() { return AbsencesNombre() + RetardsNombre() + uint32_t(AbsencesFormatGEPRemplacees().size()); }
 
-uint32_t GepRemplacerAbsences() {
+void GepCreerDefautsAbsences() {
     if (UniteSequencesAbsence().Compter() == 0) SequencesAbsenceCreerParDefaut();
     if (MotifsAbsenceNombre() == 0) MotifsAbsenceCreerParDefaut();
     if (MotifsRetardNombre() == 0) MotifsRetardCreerParDefaut();
+}
+
+uint32_t GepRemplacerAbsences() {
+    GepCreerDefautsAbsences();
+    EtatImportGep& etat = EtatGep();
+    // the exchange-format absences of the other establishments' pupils are carried over
+    SupprimerAbsencesFormatGEP(AbsencesFormatGEPRemplacees());
+    // what the folder gives, on its places; an absence of the base equal to one of them stays as
+    // it is (the same folder imported again rewrites nothing), every other one goes
+    struct Voulue {
+        const AbsenceGepLue* Lue;
+        uint32_t Debut, Fin;
+        bool Trouvee;
+    };
+    struct Voulues {
+        std::vector<Voulue> Liste;
+    } voulues;
+    for (const AbsenceGepLue& a : gScolariteGep.Absences) {
+        uint32_t debut = 0, fin = 0;
+        if (PlacesAbsenceGep(a, debut, fin)) {
+            voulues.Liste.push_back({&a, debut, fin, false});
+            continue;
+        }
+        ++etat.Bilan.Comptes[kGenreAbsencesGep].Ecartes;
+        etat.Bilan.Details.push_back({FormaterTexte(TraduireCle("GepRaisonAbsenceSansPlace_SS"),
+                                                    {a.SequenceDebut, a.Absence ? a.SequenceFin : a.SequenceDebut}),
+                                      a.Source});
+    }
     AbsencesParcourir(
-        [](void*) {
+        [](void* d) {
+            const Absence& b = AbsenceCourante();
+            for (Voulue& v : static_cast<Voulues*>(d)->Liste)
+                if (!v.Trouvee && v.Lue->Absence && v.Lue->Eleve == b.Eleve && v.Debut == b.PlaceDebut && v.Fin == b.PlaceFin &&
+                    v.Lue->Motif == b.Motif)
+                    return v.Trouvee = true, false;
             AbsenceSupprimer();
             return false;
         },
-        nullptr);
+        &voulues);
     RetardsParcourir(
-        [](void*) {
+        [](void* d) {
+            const Retard& b = RetardCourant();
+            for (Voulue& v : static_cast<Voulues*>(d)->Liste)
+                if (!v.Trouvee && !v.Lue->Absence && v.Lue->Eleve == b.Eleve && v.Debut == b.Place && v.Lue->Motif == b.Motif &&
+                    v.Lue->Minutes == b.Duree)
+                    return v.Trouvee = true, false;
             RetardSupprimer();
             return false;
         },
-        nullptr);
-    uint32_t crees = 0;
-    EtatImportGep& etat = EtatGep();
-    for (const AbsenceGepLue& a : gScolariteGep.Absences) {
-        uint32_t debut = 0, fin = 0;
-        const bool place = PlacesAbsenceGep(a, debut, fin);
-        const bool fait = place && (a.Absence ? AbsenceCreer(a.Eleve, a.Motif, debut, fin, 0)
-                                              : RetardCreer(a.Eleve, debut, a.Motif, 0, "", a.Minutes));
-        if (fait) {
-            ++crees;
+        &voulues);
+    uint32_t placees = 0;
+    for (const Voulue& v : voulues.Liste) {
+        const AbsenceGepLue& a = *v.Lue;
+        if (v.Trouvee) {
+            ++placees;
+            CompterGep(kGenreAbsencesGep, &BilanImportGep::Compte::Trouves);
+            continue;
+        }
+        if (a.Absence ? AbsenceCreer(a.Eleve, a.Motif, v.Debut, v.Fin, 0) : RetardCreer(a.Eleve, v.Debut, a.Motif, 0, "", a.Minutes)) {
+            ++placees;
             CompterGep(kGenreAbsencesGep, &BilanImportGep::Compte::Crees);
             continue;
         }
         ++etat.Bilan.Comptes[kGenreAbsencesGep].Ecartes;
-        etat.Bilan.Details.push_back({FormaterTexte(TraduireCle(place ? "GepRaisonAbsenceRefusee_SS" : "GepRaisonAbsenceSansPlace_SS"),
-                                                    {a.SequenceDebut, a.Absence ? a.SequenceFin : a.SequenceDebut}),
-                                      a.Source});
+        etat.Bilan.Details.push_back(
+            {FormaterTexte(TraduireCle("GepRaisonAbsenceRefusee_SS"), {a.SequenceDebut, a.Absence ? a.SequenceFin : a.SequenceDebut}), a.Source});
     }
-    return crees;
+    return placees;
 }
 
 void InitialiserGepScolarite() {
@@ -425,13 +713,26 @@ void InitialiserGepScolarite() {
     EnregistrerLecteurGep("GepLireSequences", LireSequencesGep);
     EnregistrerLecteurGep("GepLireAbsences", LireAbsencesGep);
     EnregistrerLecteurGep("GepLireVoeux", LireVoeuxGep);
+    // the marks are made without their tests' statistics: they are computed once at the run's end
+    EtapesGep().RecalculerStatistiquesDevoirs = [] { DevoirsRecalculerMoyennes(); };
+    EtapesGep().DatePremierDevoir = [] {
+        double debut = 1e9, fin = 0;
+        DevoirsBornesDates(debut, fin);
+        return debut < 1e9 ? debut : 0.0;
+    };
+    EnregistrerLecteurGep("GepLireServicesNotation", LireServicesNotationGep);
+    EnregistrerLecteurGep("GepLireDevoirs", LireDevoirsGep);
+    EnregistrerLecteurGep("GepLireNotes", LireNotesGep);
 }
 
 void FinaliserGepScolarite() {
-    for (const char* nom : {"GepLirePremierJour", "GepLireJoursFeries", "GepLireSequences", "GepLireAbsences", "GepLireVoeux"})
+    for (const char* nom : {"GepLirePremierJour", "GepLireJoursFeries", "GepLireSequences", "GepLireAbsences", "GepLireVoeux", "GepLireServicesNotation",
+                             "GepLireDevoirs", "GepLireNotes"})
         EnregistrerLecteurGep(nom, nullptr);
     gScolariteGep = EtatScolariteGep();
     EtapesGep().ViderSequencesGep = [] {};
+    EtapesGep().RecalculerStatistiquesDevoirs = [] {};
+    EtapesGep().DatePremierDevoir = [] { return 0.0; };
 }
 
 } // namespace tvl

@@ -27,11 +27,15 @@ void OublierScolariteGep();
 // hour (a time of day); -1 when the text is refused. A value below 0 or above 720 gives 0.
 int32_t MinutesRetardGep(const std::string& texte, double heureDebut);
 
-// The absences and lateness of the base that an import of absences replaces.
+// The absences and lateness of the base that an import of absences replaces, with the exchange-format
+// absences of the pupils of the base's establishment (those of other establishments are carried over).
 uint32_t CompterAbsencesRemplaceesGep();
-// The base's absences and lateness deleted, then those read created on the places of their
-// sequences; one that has no place is left out with its reason in the report. The number created.
+// The base's absences and lateness replaced by those read, on the places of their sequences: one
+// equal to what the base holds stays as it is, the others of the base go, and so do the replaced
+// exchange-format absences; one read that has no place is left out with its reason in the report. The number the base holds from the folder.
 uint32_t GepRemplacerAbsences();
+// The base's default hour sequences, absence reasons and lateness reasons, for what it has none of.
+void GepCreerDefautsAbsences();
 
 void InitialiserGepScolarite();
 void FinaliserGepScolarite();

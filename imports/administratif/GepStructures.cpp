@@ -440,6 +440,12 @@ bool LireServicesGep(const FichierDBase& f) {
 
 } // namespace
 
+uint32_t GepProfesseurDAgent(const std::string& numind) { return numind.empty() ? 0 : MarquerAgentGepUtilise(numind, true); }
+
+uint32_t GepClasseDeNom(const std::string& nom) { return ClasseGepDeNom(nom); }
+
+uint32_t GepGroupeDeNom(const std::string& nom) { return GroupeGepDeNom(nom); }
+
 bool GepChercherMatiere(const std::string& code) {
     std::string c = code;
     while (!c.empty() && c.back() == ' ') c.pop_back();

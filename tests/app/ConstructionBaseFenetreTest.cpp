@@ -1,5 +1,5 @@
 // The base construction assistant in the real main window, today being 15/12/2026: the start
-// screen's button opens it on the empty base, the ways without a command greyed, each page that can
+// screen's button opens it on the empty base, every way with its command offered, each page that can
 // be built shown by a click on its way (a picture of each goes to
 // build/test-artifacts/assistant-construction-*.png), the empty base is built, its school year asked
 // and the base saved, and
@@ -119,11 +119,12 @@ protected:
 
 TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
     // the ways this program builds, and those it greys: no command behind them
-    const std::vector<std::pair<const char*, const char*>> disponibles = {{"RBConstructionVYX", "2-vyx"},
+    const std::vector<std::pair<const char*, const char*>> disponibles = {{"RBConstructionGEP", "1-gep"},
+                                                                          {"RBConstructionVYX", "2-vyx"},
                                                                           {"RBConstructionDm", "5-dm"},
                                                                           {"RBConstructionAnneePrec", "3-annee-precedente"},
                                                                           {"RBConstructionBaseVide", "4-base-vide"}};
-    const std::vector<const char*> grisees = {"RBConstructionGEP"};
+    const std::vector<const char*> grisees = {};
     bool vu = false;
     test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
         vu = true;
@@ -136,7 +137,8 @@ TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
         EXPECT_TRUE(a->QzhtmlLiteConstruction->toPlainText().startsWith("Construction d'une base Tavelin"));
         // what comes next promises only commands that exist
         EXPECT_FALSE(a->QzhtmlLiteRecuperez->toPlainText().contains("ASCII"));
-        EXPECT_TRUE(a->LabelVoiesIndisponibles->isVisible());
+        // every way has its command in this program: no line about ways missing
+        EXPECT_FALSE(a->LabelVoiesIndisponibles->isVisible());
         test::SauverImage(a, "assistant-construction-accueil");
         // a greyed way says why and cannot be chosen
         for (const char* nom : grisees) {
@@ -209,8 +211,8 @@ TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
     EXPECT_EQ(Nombre(".CLA"), defauts);
 }
 
-// Closed by Cancel or by Escape, the assistant builds nothing whatever way was chosen; a greyed way
-// cannot be chosen, so "Construire" never ends on a refusal.
+// Closed by Cancel or by Escape, the assistant builds nothing whatever way was chosen, the older
+// administrative database's way included.
 TEST_F(Construction, AnnulerOuUneVoieGriseeNeConstruisentRien) {
     int messages = 0;
     ProcAfficherMessage = [&](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -230,8 +232,8 @@ TEST_F(Construction, AnnulerOuUneVoieGriseeNeConstruisentRien) {
             break;
         default:
             Cliquer(a->RBConstructionGEP);
-            EXPECT_FALSE(a->RBConstructionGEP->isChecked());
-            EXPECT_EQ(a->VoieChoisie(), kVoieBaseVide);
+            EXPECT_TRUE(a->RBConstructionGEP->isChecked());
+            EXPECT_EQ(a->VoieChoisie(), kVoieGEP);
             QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
         }
     });
@@ -244,11 +246,13 @@ TEST_F(Construction, AnnulerOuUneVoieGriseeNeConstruisentRien) {
     EXPECT_EQ(etape, 3);
     EXPECT_EQ(messages, 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("Jamais.TVL"))));
-    // a way whose command exists no more (a folder left out of the build) still refuses, nothing built
-    EXPECT_FALSE(VoieDisponible(kVoieGEP));
+    // the older administrative database's way is offered, but its command is for an administrator
+    // in modification only: without an open base it refuses with a word, nothing built
+    EXPECT_TRUE(VoieDisponible(kVoieGEP));
     EXPECT_FALSE(ConstruireSelonVoie(kVoieGEP));
     EXPECT_EQ(messages, 1);
     EXPECT_FALSE(BaseChargee());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("Jamais.TVL"))));
 }
 
 TEST_F(Construction, LaBaseDeLAnneeDerniereDevientCelleDeLAnneeSuivante) {

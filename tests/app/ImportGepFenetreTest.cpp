@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,17 @@
 #include "controls/ParametresSession.h"
 #include "dialogs/Attente.h"
 #include "foundation/DateHeure.h"
+#include "dialogs/FicheAssistantConstructionBase.h"
 #include "dialogs/FicheCorrespondanceEleve.h"
+#include "dialogs/FicheCorrespondanceSequence.h"
+#include "foundation/Times.h"
+#include "foundation/ValeursNotes.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSequences.h"
 #include "dialogs/FicheMAJClassePostImport.h"
 #include "dialogs/FicheMessageTransfert.h"
 #include "imports/common/FicheMAJElevesPostImportGEP.h"
@@ -461,6 +472,223 @@ TEST_F(ImportGepFenetre, NouveauxProfesseursParLeMenuPuisUneSecondeFois) {
     ImporterParLeMenu("");
     if (HasFatalFailure()) return;
     EXPECT_EQ(ProfesseursDuDossier(), 4) << "a second import adds no teacher";
+}
+
+std::string LignesConstructionGep(const std::vector<std::string>& v) {
+    std::string t;
+    for (const auto& l : v) t += l + "\n";
+    return t;
+}
+
+// The name of a record of a table through one of its fields, "-" for none.
+template <class R, class C> std::string NomConstructionGep(const TUniteTable& unite, uint32_t n, C R::*champ) {
+    if (!n) return "-";
+    const auto r = LireEnregistrement<R>(unite, n);
+    return r ? win::Cp1252ToUtf8(((*r).*champ).Texte()) : "?";
+}
+
+// What a construction leaves in the base, as sorted readable lines: teachers, classes, services,
+// pupils with their class, options and guardians' record, tests and marks, and the absences and
+// lateness counted.
+std::vector<std::string> ConstructionGepLisible() {
+    std::vector<std::string> v;
+    UniteProfesseurs().Parcourir(0, [&] {
+        if (ProfesseurCourant().Nom.Longueur) v.push_back("professeur " + win::Cp1252ToUtf8(ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte()));
+        return false;
+    });
+    UniteClasses().Parcourir(0, [&] {
+        if (ClasseCourante().Nom.Longueur) v.push_back("classe " + win::Cp1252ToUtf8(ClasseCourante().Nom.Texte()));
+        return false;
+    });
+    UniteServices().Parcourir(0, [&] {
+        const Service s = ServiceCourant();
+        if (!s.Principal) return false;
+        v.push_back("service " + NomConstructionGep<Matiere>(UniteMatieres(), s.Matiere, &Matiere::Code) + " " +
+                    NomConstructionGep<Professeur>(UniteProfesseurs(), s.Professeur, &Professeur::Nom) + " " +
+                    (s.Groupe ? NomConstructionGep<Groupe>(UniteGroupes(), s.Groupe, &Groupe::Nom) : NomConstructionGep<Classe>(UniteClasses(), s.Classe, &Classe::Nom)));
+        return false;
+    });
+    std::vector<uint32_t> eleves;
+    ParcourirNumeros(UniteEleves().Table(), [&] {
+        if (!EleveEstHistorique()) eleves.push_back(NumeroEleveCourant());
+        return false;
+    });
+    for (uint32_t e : eleves) {
+        std::string ligne;
+        SurEleve(e, [&] {
+            std::string classes;
+            LireClasseEleveCourantEntreDates(classes, 0, 1e7);
+            ligne = "eleve " + win::Cp1252ToUtf8(EleveCourant().Nom.Texte() + " " + EleveCourant().Prenom.Texte()) + " classe " +
+                    win::Cp1252ToUtf8(classes) + " responsables " + std::to_string(EleveCourant().Responsables);
+        });
+        v.push_back(ligne + " options " + std::to_string(EleveCompterOptionsDe(e)));
+    }
+    UniteTableDevoirs().Parcourir(0, [&] {
+        const Devoir d = DevoirEnCours();
+        const auto s = LireEnregistrement<Service>(UniteServices(), d.Service);
+        v.push_back("devoir " + (s ? NomConstructionGep<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) : std::string("?")) + " " +
+                    FormaterDateHeure("yyyy-mm-dd", d.Date) + " coef " + NoteEnTexte(d.Coefficient, false, false));
+        return false;
+    });
+    UniteNotesDEleve().Parcourir(0, [&] {
+        const NoteDEleve n = NoteDEleveCourante();
+        const auto e = LireEnregistrement<tvl::Eleve>(UniteEleves(), n.Eleve);
+        const auto d = LireEnregistrement<Devoir>(UniteTableDevoirs(), n.Devoir);
+        const auto s = d ? LireEnregistrement<Service>(UniteServices(), d->Service) : std::nullopt;
+        v.push_back("note " + (e ? win::Cp1252ToUtf8(e->Nom.Texte() + " " + e->Prenom.Texte()) : std::string("?")) + " " +
+                    (s ? NomConstructionGep<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) : std::string("?")) + " " +
+                    NoteEnTexte(n.Note, false, false));
+        return false;
+    });
+    v.push_back("absences " + std::to_string(AbsencesNombre()) + " retards " + std::to_string(RetardsNombre()));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The administrator builds a new base from the older administrative database's whole folder: Fichier >
+// the construction assistant, its first way chosen with the mouse, the folder clicked in the
+// chooser's tree, Valider; the class the files lack is not made, the hour
+// sequence the grid cannot place is dragged over two places on the matching screen and validated;
+// the base is saved under the name given. Saved, closed and opened again, it holds the folder's
+// staff, classes, services, pupils (the brother and sister with one guardians' record), options,
+// tests, marks ("12.5" read as 12,50) and absences.
+TEST_F(ImportGepFenetre, ConstructionParLAssistantEnregistreeEtRouverte) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1280, 800));
+    const char separateur = SeparateurDecimal;
+    SeparateurDecimal = ',';
+    struct RemettreSeparateur {
+        char c;
+        ~RemettreSeparateur() { SeparateurDecimal = c; }
+    } remettre{separateur};
+    const std::string nouvelle = dossier.filePath("ConstruiteGep.TVL").toStdString();
+    CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(nouvelle);
+    };
+    std::vector<std::string> bilan;
+    EcransImportGep.AfficherBilan = [&](const std::vector<LigneBilanImprimee>& lignes) {
+        for (const LigneBilanImprimee& l : lignes) bilan.push_back(win::Cp1252ToUtf8(l.Texte));
+    };
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return int(vcl::mrYes);
+    };
+    bool assistantVu = false;
+    test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
+        if (assistantVu) return;
+        assistantVu = true;
+        ASSERT_TRUE(a->RBConstructionGEP->isEnabled()) << "the way is offered";
+        QTest::mouseClick(a->RBConstructionGEP, Qt::LeftButton, {}, QPoint(8, a->RBConstructionGEP->height() / 2));
+        EXPECT_TRUE(a->RBConstructionGEP->isChecked());
+        EXPECT_EQ(a->VoieChoisie(), kVoieGEP);
+        test::SauverImage(a, "assistant-construction-gep-administrateur");
+        QTest::mouseClick(a->BtnConstruire, Qt::LeftButton);
+    });
+    const std::string kDossierNotesGep = TVL_DONNEES_GEP "/notes/annee";
+    bool choixVu = false;
+    test::Repondeur<TFicheBasesGEP1> choix([&](TFicheBasesGEP1* f) {
+        if (choixVu) return;
+        choixVu = true;
+        EXPECT_EQ(f->Mode(), 1);
+        auto* modele = static_cast<QFileSystemModel*>(f->ShellTreeView1->model());
+        const QModelIndex i = modele->index(QString::fromStdString(kDossierNotesGep));
+        ASSERT_TRUE(i.isValid());
+        f->ShellTreeView1->expand(i.parent());
+        f->ShellTreeView1->scrollTo(i);
+        TVL_ATTENDRE_QUE(f->ShellTreeView1->visualRect(i).isValid());
+        QTest::mouseClick(f->ShellTreeView1->viewport(), Qt::LeftButton, {}, f->ShellTreeView1->visualRect(i).center());
+        TVL_ATTENDRE_QUE(f->RepertoireSelectionne() == kDossierNotesGep);
+        EXPECT_TRUE(f->BoutonCharger->isEnabled());
+        test::SauverImage(f, "import-gep-construction-assistant-administrateur");
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    });
+    int questions = 0;
+    test::Repondeur<TFicheMessageTransfert> question([&](TFicheMessageTransfert* q) {
+        ++questions;
+        QTest::mouseClick(q->BtnFermer, Qt::LeftButton);
+    });
+    int32_t premiere = -1;
+    bool apparie = false;
+    test::Repondeur<TFicheCorrespondanceSequence> sequences([&](TFicheCorrespondanceSequence* fiche) {
+        if (apparie) return;
+        apparie = true;
+        premiere = ChercherPlaceDeLibelle("10h00");
+        if (premiere < 0) premiere = 4;
+        ASSERT_EQ(fiche->ListeSequence->rowCount(), 1);
+        EXPECT_EQ(fiche->TexteCellule(0, 0), "X1");
+        QTableWidget* l = fiche->ListeSequence;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0, 0)).center());
+        QWidget* g = fiche->GrilleSequence;
+        QTest::mousePress(g, Qt::LeftButton, {}, fiche->CentrePlace(premiere));
+        QTest::mouseMove(g, fiche->CentrePlace(premiere + 1));
+        QTest::mouseRelease(g, Qt::LeftButton, {}, fiche->CentrePlace(premiere + 1));
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(fiche->PlacesEnVert(), (std::vector<int32_t>{premiere, premiere + 1}));
+        test::SauverImage(fiche, "import-gep-construction-sequences-administrateur");
+        QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
+    });
+    messages.clear();
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", kCmdAssistantConstruction));
+    essai_coquille::TournerJusquAOisivete();
+    TVL_ATTENDRE_QUE(!FicheBasesGEP1 || !FicheBasesGEP1->isVisible());
+    ASSERT_TRUE(assistantVu);
+    ASSERT_TRUE(choixVu);
+    EXPECT_TRUE(apparie);
+    ASSERT_TRUE(BaseChargee()) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(AvecExtension(CheminBase, ".TVL"), nouvelle) << essai_coquille::MessagesVus(messages);
+    const std::vector<std::string> construite = ConstructionGepLisible();
+    std::string rapport;
+    for (const auto& l : bilan) rapport += l + "\n";
+    ASSERT_FALSE(rapport.empty());
+    const std::string lisible = LignesConstructionGep(construite);
+    // the class 5Z the files lack is not made: Leo stays without a class
+    EXPECT_EQ(questions, 0) << "a construction asks nothing about it";
+    EXPECT_EQ(lisible, LignesConstructionGep({"absences 3 retards 3",
+                                              "classe 6A",
+                                              "classe 6B",
+                                              "devoir ANG 2027-01-15 coef 1,00",
+                                              "devoir FRANC 2026-11-05 coef 1,00",
+                                              "devoir MATHS 2026-10-01 coef 1,00",
+                                              "devoir MATHS 2026-10-02 coef 2,50",
+                                              "eleve AUTRECLASSE Leo classe  responsables 0 options 0",
+                                              "eleve BERNARD Emma classe 6B responsables 1 options 1",
+                                              "eleve BERNARD Lucas classe 6A responsables 1 options 3",
+                                              "eleve DUPONT Alice classe 6A responsables 0 options 0",
+                                              "eleve MOREAU Lina classe 6A responsables 2 options 1",
+                                              "eleve PETIT Hugo classe 6B responsables 2 options 0",
+                                              "note BERNARD Emma FRANC 11,00",
+                                              "note BERNARD Emma MATHS 8,00",
+                                              "note BERNARD Lucas ANG 15,75",
+                                              "note BERNARD Lucas MATHS 12,50",
+                                              "note DUPONT Alice MATHS Abs",
+                                              "professeur DUPONT Marie",
+                                              "professeur DURAND Eve",
+                                              "professeur LEROY Anne",
+                                              "professeur MARTIN Paul",
+                                              "service ANG LEROY ANG6",
+                                              "service FRANC DUPONT 6A",
+                                              "service FRANC DUPONT 6B",
+                                              "service MATHS MARTIN 6A",
+                                              "service MATHS MARTIN 6B"}));
+    for (const char* attendu : {"Absences et retards : 6 créés", "Notes : 5 créés", "Devoirs : 4 créés", "Professeurs : 4 créés"})
+        EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+    EXPECT_EQ(PremierePlaceSequence("X1"), premiere);
+
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdEnregistrer"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(nouvelle, false)) << (messages.empty() ? "" : messages.back());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(LignesConstructionGep(ConstructionGepLisible()), LignesConstructionGep(construite));
+    EXPECT_EQ(PremierePlaceSequence("X1"), premiere);
+    const std::vector<uint32_t> lucas = ElevesNommesGep("BERNARD", "Lucas"), emma = ElevesNommesGep("BERNARD", "Emma");
+    ASSERT_EQ(lucas.size(), 1u);
+    ASSERT_EQ(emma.size(), 1u);
+    uint32_t responsablesLucas = 0, responsablesEmma = 0;
+    SurEleve(lucas[0], [&] { responsablesLucas = EleveCourant().Responsables; });
+    SurEleve(emma[0], [&] { responsablesEmma = EleveCourant().Responsables; });
+    EXPECT_NE(responsablesLucas, 0u);
+    EXPECT_EQ(responsablesLucas, responsablesEmma) << "brother and sister share their guardians";
+    EXPECT_GT(EleveCompterOptionsDe(lucas[0]) + EleveCompterOptionsDe(emma[0]), 0u) << "the folder's options";
 }
 
 } // namespace tvl

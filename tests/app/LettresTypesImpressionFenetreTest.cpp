@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "communication/mailmerge/ApercuCourrier.h"
 #include "communication/mailmerge/FicheImpLettreType.h"
 #include "controls/VclListeTriee.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Stockage.h"

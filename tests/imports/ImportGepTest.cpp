@@ -31,6 +31,15 @@
 #include "imports/ChoixSourceImport.h"
 #include "imports/ListePlanImport.h"
 #include "imports/administratif/GepScolarite.h"
+#include "foundation/Times.h"
+#include "foundation/ValeursNotes.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
 
 #include "imports/administratif/GepEleves.h"
 #include "imports/administratif/GepStructures.h"
@@ -51,6 +60,8 @@
 #include "tables/temps/LibellesHeures.h"
 #include "tables/temps/TvlJoursFeries.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -92,6 +103,8 @@ const std::string kEcole = TVL_DONNEES_GEP "/ecole";
 const std::string kAbime = TVL_DONNEES_GEP "/abime";
 const std::string kScolarite = TVL_DONNEES_GEP "/scolarite";
 const std::string kVoeux = TVL_DONNEES_GEP "/voeux";
+const std::string kNotes = TVL_DONNEES_GEP "/notes/annee";
+const std::string kNotesAbime = TVL_DONNEES_GEP "/notes-abime/annee";
 const std::string kScolariteAbime = TVL_DONNEES_GEP "/scolarite-abime";
 
 const std::string kEleves = TVL_DONNEES_GEP "/eleves/annee";
@@ -1285,7 +1298,10 @@ TEST_F(ImportGepScolarite, TheSameFolderTwiceDoublesNothing) {
         SCOPED_TRACE(passe);
         ASSERT_NO_FATAL_FAILURE(Lire(kGepAbsences));
         EXPECT_EQ(AppliquerSequencesNonComprises(), 0u) << "X1 has no range and had no places";
-        EXPECT_EQ(GepRemplacerAbsences(), 5u);
+        const int journalises = Journalises([] { EXPECT_EQ(GepRemplacerAbsences(), 5u); });
+        if (passe == 1) {
+            EXPECT_EQ(journalises, 0) << "the absences equal to those of the base are not written again";
+        }
         EXPECT_NE(Rapport().find("Séquences X1 à X1 sans plage horaire"), std::string::npos) << Rapport();
         const std::vector<std::string> v = AbsencesEtRetards();
         EXPECT_EQ(v.size(), 5u);
@@ -1342,14 +1358,6 @@ TEST_F(ImportGepScolarite, FirstDayAndPublicHolidays) {
 // with the mouse and validated; the base's absences are those of the folder, one history entry
 // "4", and the base saved and opened again keeps them.
 TEST_F(ImportGepScolarite, Mode4AbsencesAskHowManyGoThenReplaceThem) {
-    // the absence import's reader of F_ELE belongs to the pupils' readers: until it is registered,
-    // one that reads nothing (the pupils already carry their numbers)
-    static LecteurGep programme = nullptr;
-    programme = LecteurGepDeNom("GepLireElevesAbsences");
-    struct Remettre {
-        ~Remettre() { EnregistrerLecteurGep("GepLireElevesAbsences", programme); }
-    } remettre;
-    if (!programme) EnregistrerLecteurGep("GepLireElevesAbsences", [](const FichierDBase&) { return true; });
     const uint32_t jour = ConvertirDateEnPlace(EncoderDate(2026, 10, 5));
     ASSERT_TRUE(AbsenceCreer(caron_, 0, jour, jour + 3, 0));
     ASSERT_TRUE(EnregistrerBase(0));
@@ -1426,7 +1434,7 @@ TEST_F(ImportGepScolarite, Mode4AbsencesAskHowManyGoThenReplaceThem) {
     EXPECT_EQ(PremierePlaceSequence("X1"), 4);
 }
 
-// The guidance wishes: each piece of LIBVOEU from its positions, the department from the
+// The guidance wishes: each field of LIBVOEU from its positions, the department from the
 // establishment code, the decision label from the orientation code, the languages in order; the
 // level is "3EME" for F_3NVOEU and "2NDE" for F_PNVOEU; a wish without its establishment code is
 // left out with a word.
@@ -1473,12 +1481,6 @@ TEST_F(ImportGepScolarite, Mode4GuidanceWishesThroughTheChooser) {
 // user is told the file, the record and the field; no absence went, no history entry, and the
 // base's files are byte for byte what they were.
 TEST_F(ImportGepScolarite, AValueThatDoesNotConvertStopsTheImportUnderTheMark) {
-    static LecteurGep programme = nullptr;
-    programme = LecteurGepDeNom("GepLireElevesAbsences");
-    struct Remettre {
-        ~Remettre() { EnregistrerLecteurGep("GepLireElevesAbsences", programme); }
-    } remettre;
-    if (!programme) EnregistrerLecteurGep("GepLireElevesAbsences", [](const FichierDBase&) { return true; });
     const uint32_t jour = ConvertirDateEnPlace(EncoderDate(2026, 10, 5));
     ASSERT_TRUE(AbsenceCreer(caron_, 0, jour, jour + 3, 0));
     ASSERT_TRUE(EnregistrerBase(0));
@@ -1503,6 +1505,197 @@ TEST_F(ImportGepScolarite, AValueThatDoesNotConvertStopsTheImportUnderTheMark) {
     EXPECT_FALSE(EstJourFerie(EncoderDate(2026, 11, 11))) << "the holiday made before the refusal went back";
     EXPECT_EQ(Lignes(AbsencesEtRetards()), Lignes(avant));
     EXPECT_EQ(Historique().size(), historique);
+    EXPECT_TRUE(FichiersBase() == fichiers);
+}
+
+
+// An import of absences into a base that keeps some in the exchange format: those of the pupils of
+// the base's establishment are replaced (Valider counts them among those that go), those of a pupil
+// of another establishment are carried over as they were.
+TEST_F(ImportGepScolarite, ExchangeFormatAbsencesOfOtherEstablishmentsAreCarriedOver) {
+    essai::GardeCrochet<std::function<std::string()>> numero(AdministrationEcrans.NumeroEtablissement);
+    AdministrationEcrans.NumeroEtablissement = [] { return std::string("0750001A"); };
+    const uint32_t ailleurs = Eleve("DURAND", "Denis", 2001);
+    {
+        ASSERT_TRUE(ElevesTrouverParNumeroGEP(2001, "0750001A"));
+        tvl::Eleve e = EleveCourant();
+        e.CodeGEP.Affecter("0759999Z");
+        ASSERT_TRUE(ModifierEleve(e, false));
+    }
+    const double jour = EncoderDate(2026, 10, 5);
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPAbsence, caron_, 0, jour + 8 / 24.0, jour + 12 / 24.0, 1.0f, 0));
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, abel_, 0, jour + 8 / 24.0, jour + 8 / 24.0, 0.0f, 1));
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPAbsence, ailleurs, 0, jour + 14 / 24.0, jour + 17 / 24.0, 1.0f, 0));
+    EXPECT_EQ(CompterAbsencesRemplaceesGep(), 2u) << "the base's own tables are empty: the two of this establishment";
+    ASSERT_NO_FATAL_FAILURE(Lire(kGepAbsences));
+    GepRemplacerAbsences();
+    std::vector<std::string> restees;
+    UniteAbsencesFormatGEP().Parcourir(0, [&] {
+        const AbsenceFormatGEP& a = AbsenceFormatGEPCourante();
+        restees.push_back(NomEleve(a.Eleve) + " " + FormaterDateHeure("yyyy-mm-dd hh:nn", a.Debut) + " " + FormaterDateHeure("hh:nn", a.Fin));
+        return false;
+    });
+    EXPECT_EQ(Lignes(restees), Lignes({"DURAND 2026-10-05 14:00 17:00"}));
+    EXPECT_EQ(AbsencesEtRetards().size(), 5u) << Lignes(AbsencesEtRetards());
+}
+
+// A base without hour sequences or reasons gets the default ones with its absences, even when the
+// folder names none.
+TEST_F(ImportGepScolarite, DefaultSequencesAndReasonsWhenTheBaseHasNone) {
+    std::vector<uint32_t> motifs;
+    UniteMotifsAbsence().Parcourir(0, [&] { return motifs.push_back(NumeroCourant(UniteMotifsAbsence())), false; });
+    for (uint32_t n : motifs) ASSERT_TRUE(MotifsAbsenceSupprimerParNumero(n));
+    motifs.clear();
+    UniteMotifsRetard().Parcourir(0, [&] { return motifs.push_back(NumeroCourant(UniteMotifsRetard())), false; });
+    for (uint32_t n : motifs) ASSERT_TRUE(MotifsRetardSupprimerParNumero(n));
+    EtapesGep().ViderSequencesGep();
+    ASSERT_EQ(MotifsAbsenceNombre() + MotifsRetardNombre() + UniteSequencesAbsence().Compter(), 0u);
+    GepCreerDefautsAbsences();
+    EXPECT_GT(MotifsAbsenceNombre(), 0u);
+    EXPECT_GT(MotifsRetardNombre(), 0u);
+    EXPECT_GT(UniteSequencesAbsence().Compter(), 0u);
+    // a base that has them keeps them as they are
+    const uint32_t absence = MotifsAbsenceNombre(), retard = MotifsRetardNombre(), sequences = UniteSequencesAbsence().Compter();
+    GepCreerDefautsAbsences();
+    EXPECT_EQ(MotifsAbsenceNombre(), absence);
+    EXPECT_EQ(MotifsRetardNombre(), retard);
+    EXPECT_EQ(UniteSequencesAbsence().Compter(), sequences);
+}
+
+// A construction from a folder with its marking services, tests and marks.
+class ImportGepNotes : public ChoixGepFenetre {
+protected:
+    essai::GardeCrochet<QuestionsElevesGep> questions_{QuestionsGepEleves};
+    char separateur_ = SeparateurDecimal;
+    void SetUp() override {
+        ChoixGepFenetre::SetUp();
+        if (HasFatalFailure()) return;
+        InitialiserGepScolarite();
+        QuestionsGepEleves.CreerClassesManquantes = [] { return false; };
+    }
+    void TearDown() override {
+        SeparateurDecimal = separateur_;
+        GepTerminerEleves();
+        FinaliserGepScolarite();
+        LibererSequencesNonComprises();
+        ChoixGepFenetre::TearDown();
+    }
+    void Construire(const std::string& dossier) {
+        OublierScolariteGep();
+        CreerSequencesNonComprises();
+        ASSERT_NO_FATAL_FAILURE(Executer(kGepConstruction, dossier));
+    }
+    // Each test of the base with its service's subject, class or group, coefficient and date, then
+    // its marks by pupil.
+    static std::vector<std::string> DevoirsEtNotes() {
+        std::vector<std::string> v;
+        UniteTableDevoirs().Parcourir(0, [&] {
+            const Devoir d = DevoirEnCours();
+            const auto s = LireEnregistrement<Service>(UniteServices(), d.Service);
+            std::string quoi = "?";
+            if (s)
+                quoi = NomDe<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) + "/" +
+                       (s->Groupe ? NomDe<Groupe>(UniteGroupes(), s->Groupe, &Groupe::Nom) : NomDe<Classe>(UniteClasses(), s->Classe, &Classe::Nom));
+            v.push_back("devoir " + quoi + " " + FormaterDateHeure("yyyy-mm-dd", d.Date) + " coef " + NoteEnTexte(d.Coefficient, false, false) +
+                        " sur " + NoteEnTexte(d.Bareme, false, false));
+            return false;
+        });
+        UniteNotesDEleve().Parcourir(0, [&] {
+            const NoteDEleve n = NoteDEleveCourante();
+            const auto e = LireEnregistrement<tvl::Eleve>(UniteEleves(), n.Eleve);
+            const auto d = LireEnregistrement<Devoir>(UniteTableDevoirs(), n.Devoir);
+            const auto s = d ? LireEnregistrement<Service>(UniteServices(), d->Service) : std::nullopt;
+            v.push_back("note " + (e ? Texte(e->Nom) + " " + Texte(e->Prenom) : std::string("?")) + " " +
+                        (s ? NomDe<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) : std::string("?")) + " " + NoteEnTexte(n.Note, false, false));
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static int GenreNotation(const std::string& classe) {
+        const uint32_t n = ChercherDansUnite(UniteClasses(), [&] { return ClasseCourante().Nom.Texte() == classe; });
+        return n ? ClasseCourante().GenreNotation : -1;
+    }
+};
+
+// The marking services: a coefficient other than 1.00 makes the subject's general coefficient for
+// the class, ">" none, a service the services' file lacks is made for its teacher. The tests on
+// their services with their coefficient, date and a maximum of 20; the class takes the periods of
+// its tests. The marks: "12.5" is 12.50 with a comma as the user's separator, a special label, each
+// pupil's test found by his class or his group; those that cannot be placed are in the report.
+TEST_F(ImportGepNotes, MarkingServicesTestsAndMarksOfAConstruction) {
+    SeparateurDecimal = ',';
+    ASSERT_NO_FATAL_FAILURE(Construire(kNotes));
+    EXPECT_EQ(Lignes(DevoirsEtNotes()),
+              Lignes({"devoir ANG/ANG6 2027-01-15 coef 1,00 sur 20,00", "devoir FRANC/6B 2026-11-05 coef 1,00 sur 20,00",
+                      "devoir MATHS/6A 2026-10-01 coef 1,00 sur 20,00", "devoir MATHS/6B 2026-10-02 coef 2,50 sur 20,00",
+                      "note BERNARD Emma FRANC 11,00", "note BERNARD Emma MATHS 8,00", "note BERNARD Lucas ANG 15,75",
+                      "note BERNARD Lucas MATHS 12,50", "note DUPONT Alice MATHS Abs"}));
+    std::vector<std::string> coefficients;
+    UniteCoefficientsGeneraux().Parcourir(0, [&] {
+        const CoefficientGeneral& c = CoefficientGeneralCourant();
+        coefficients.push_back(NomDe<Matiere>(UniteMatieres(), c.Matiere, &Matiere::Code) + "/" + NomDe<Classe>(UniteClasses(), c.Classe, &Classe::Nom) +
+                               " " + NoteEnTexte(c.Valeur, false, false));
+        return false;
+    });
+    std::sort(coefficients.begin(), coefficients.end());
+    EXPECT_EQ(Lignes(coefficients), Lignes({"FRANC/6B 3,00", "MATHS/6A 2,00"}));
+    EXPECT_EQ(GenreNotation("6A"), 1) << "trimesters";
+    EXPECT_EQ(GenreNotation("6B"), 2) << "its last test is of a semester";
+    const std::string rapport = Rapport();
+    for (const char* attendu : {"sous-services ne sont pas repris, enregistrement ignoré. | F_ENMEN.DBF, enregistrement 4", "Devoir 4 T1 (SVT / 6A)", "Note 1003 2 T2", "Note 1003 1 T1 : note vide", "Note 4242 1 T1 : élève inconnu"})
+        EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
+}
+
+// The same folder built twice into the base: no test, mark or coefficient doubles.
+TEST_F(ImportGepNotes, TheSameFolderTwiceDoublesNoTestNorMark) {
+    ASSERT_NO_FATAL_FAILURE(Construire(kNotes));
+    const std::vector<std::string> une = DevoirsEtNotes();
+    const uint32_t coefficients = UniteCoefficientsGeneraux().Compter();
+    GepTerminerEleves();
+    ASSERT_NO_FATAL_FAILURE(Construire(kNotes));
+    EXPECT_EQ(Lignes(DevoirsEtNotes()), Lignes(une));
+    EXPECT_EQ(UniteCoefficientsGeneraux().Compter(), coefficients);
+    const BilanImportGep::Compte notes = EtatGep().Bilan.Comptes["GepGenreNotes"], devoirs = EtatGep().Bilan.Comptes["GepGenreDevoirs"];
+    EXPECT_EQ(notes.Crees, 0);
+    EXPECT_EQ(notes.Trouves, 5);
+    EXPECT_EQ(devoirs.Crees, 0);
+    EXPECT_EQ(devoirs.Trouves, 4);
+}
+
+// A construction through the chooser whose marks' file holds a pupil's number that is no number:
+// the run stops, the user is told the file, the record and the field, no file is written and the
+// base that was open comes back byte for byte.
+TEST_F(ImportGepNotes, AConversionErrorInTheMarksStopsTheConstruction) {
+    ASSERT_TRUE(CreerClasse("6Z"));
+    ASSERT_TRUE(EnregistrerBase(0));
+    const std::string chemin = CheminBase;
+    const auto fichiers = FichiersBase();
+    const auto structures = Structures();
+    // what the opening of a base would say: nothing is expected
+    std::vector<std::string> ouverture;
+    essai::GardeCrochet<std::function<void(const std::string&, const std::string&)>> gardeCoquille(CoquilleDonnees.AfficherMessage);
+    CoquilleDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { ouverture.push_back(win::Cp1252ToUtf8(t)); };
+    auto f = std::make_unique<TFicheBasesGEP1>(1);
+    f->resize(1000, 620);
+    f->show();
+    f->SelectionnerRepertoire(kNotesAbime);
+    QApplication::processEvents();
+    ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    test::SauverImage(f.get(), "import-gep-construction-notes-superviseur");
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    ASSERT_FALSE(messages_.empty());
+    const std::string& m = messages_.back();
+    for (const std::string& attendu : {std::string("Import abandonné : la base n'a pas été modifiée."),
+                                       win::Cp1252ToUtf8(FormaterTexte(TraduireCle("DBaseErreurConversionDonnees"), {std::string("F_ENCN.DBF")})),
+                                       std::string("Fichier F_ENCN.DBF, enregistrement 2"), std::string("champ : ELENOET")})
+        EXPECT_NE(m.find(attendu), std::string::npos) << attendu << "\n" << m;
+    EXPECT_EQ(messages_.size(), 1u) << Lignes(messages_);
+    EXPECT_TRUE(bilan_.empty());
+    EXPECT_TRUE(ouverture.empty()) << Lignes(ouverture);
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(AvecExtension(CheminBase, ".TVL"), AvecExtension(chemin, ".TVL")) << "the base that was open is open again";
+    EXPECT_EQ(Lignes(Structures()), Lignes(structures));
     EXPECT_TRUE(FichiersBase() == fichiers);
 }
 
