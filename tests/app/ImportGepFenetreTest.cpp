@@ -561,6 +561,8 @@ TEST_F(ImportGepFenetre, ConstructionParLAssistantEnregistreeEtRouverte) {
         ~RemettreSeparateur() { SeparateurDecimal = c; }
     } remettre{separateur};
     const std::string nouvelle = dossier.filePath("ConstruiteGep.TVL").toStdString();
+    // the hook points into this test's frame: the program's comes back when it ends
+    ::essai::GardeCrochet<CoquillePourDonnees> coquille{CoquilleDonnees};
     CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(nouvelle);
     };
