@@ -68,6 +68,18 @@ constexpr ::essai::CompteEssai kAdministrateurGep{"AG", "ADMIN"};
 constexpr ::essai::CompteEssai kBureauGep{"BG", "BUREAU"};
 constexpr ::essai::CompteEssai kLecteurGep{"LG", "LIRE"};
 
+// The folder clicked with the mouse in the chooser's tree, as the user reaches it.
+void CliquerDossierGep(TFicheBasesGEP1* f, const std::string& dossier) {
+    auto* modele = static_cast<QFileSystemModel*>(f->ShellTreeView1->model());
+    const QModelIndex i = modele->index(QString::fromStdString(dossier));
+    ASSERT_TRUE(i.isValid());
+    f->ShellTreeView1->expand(i.parent());
+    f->ShellTreeView1->scrollTo(i);
+    TVL_ATTENDRE_QUE(f->ShellTreeView1->visualRect(i).isValid());
+    QTest::mouseClick(f->ShellTreeView1->viewport(), Qt::LeftButton, {}, f->ShellTreeView1->visualRect(i).center());
+    TVL_ATTENDRE_QUE(f->RepertoireSelectionne() == dossier);
+}
+
 class ImportGepFenetre : public essai_demo::FenetreSurDemo {
 protected:
     ::essai::GardeCrochet<EcransPourImportGep> ecrans_{EcransImportGep};
@@ -123,14 +135,7 @@ protected:
             if (vu) return;
             vu = true;
             EXPECT_EQ(f->Mode(), 4);
-            auto* modele = static_cast<QFileSystemModel*>(f->ShellTreeView1->model());
-            const QModelIndex i = modele->index(QString::fromStdString(dossierGep));
-            ASSERT_TRUE(i.isValid());
-            f->ShellTreeView1->expand(i.parent());
-            f->ShellTreeView1->scrollTo(i);
-            TVL_ATTENDRE_QUE(f->ShellTreeView1->visualRect(i).isValid());
-            QTest::mouseClick(f->ShellTreeView1->viewport(), Qt::LeftButton, {}, f->ShellTreeView1->visualRect(i).center());
-            TVL_ATTENDRE_QUE(f->RepertoireSelectionne() == dossierGep);
+            ASSERT_NO_FATAL_FAILURE(CliquerDossierGep(f, dossierGep));
             for (int boite : boites) {
                 QCheckBox* b = f->CBGEP[boite];
                 QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
@@ -591,14 +596,7 @@ TEST_F(ImportGepFenetre, ConstructionParLAssistantEnregistreeEtRouverte) {
         if (choixVu) return;
         choixVu = true;
         EXPECT_EQ(f->Mode(), 1);
-        auto* modele = static_cast<QFileSystemModel*>(f->ShellTreeView1->model());
-        const QModelIndex i = modele->index(QString::fromStdString(kDossierNotesGep));
-        ASSERT_TRUE(i.isValid());
-        f->ShellTreeView1->expand(i.parent());
-        f->ShellTreeView1->scrollTo(i);
-        TVL_ATTENDRE_QUE(f->ShellTreeView1->visualRect(i).isValid());
-        QTest::mouseClick(f->ShellTreeView1->viewport(), Qt::LeftButton, {}, f->ShellTreeView1->visualRect(i).center());
-        TVL_ATTENDRE_QUE(f->RepertoireSelectionne() == kDossierNotesGep);
+        ASSERT_NO_FATAL_FAILURE(CliquerDossierGep(f, kDossierNotesGep));
         EXPECT_TRUE(f->BoutonCharger->isEnabled());
         test::SauverImage(f, "import-gep-construction-assistant-administrateur");
         QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
