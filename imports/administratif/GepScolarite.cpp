@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "basefile/EnteteBase.h"
+#include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
 #include "foundation/Times.h"
 #include "foundation/ValeursNotes.h"
@@ -138,9 +140,15 @@ bool LirePremierJourGep(const FichierDBase& f) {
     etat.SemaineOuverteTrouvee = true;
     CalendrierBase c = FichierBaseTables.LireCalendrier();
     if (c.PremierJour == debut) return false;
+    int32_t anneeAvant = 0, anneeApres = 0, m = 0, j = 0;
+    DecoderDate(c.PremierJour, anneeAvant, m, j);
+    DecoderDate(debut, anneeApres, m, j);
     c.PremierJour = debut;
     if (!(c.DernierJour > c.PremierJour && c.DernierJour <= c.PremierJour + 364)) c.DernierJour = c.PremierJour + 364;
     FichierBaseTables.EcrireCalendrier(c);
+    // a label the user gave within the same calendar year stays
+    if (anneeAvant != anneeApres)
+        ParametresBaseCourante().LibelleAnnee.Affecter(TMethodesCalendrier::LibelleAnneeScolaire(TDateTime(debut)).substr(0, 12));
     CompterGep(kGenreCalendrierGep, &BilanImportGep::Compte::MisAJour);
     return false;
 }

@@ -20,6 +20,7 @@
 #include "GardeCrochet.h"
 #include "basefile/CalendrierEntete.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/SauvegardesBase.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/DureesPlaces.h"
@@ -1352,6 +1353,33 @@ TEST_F(ImportGepScolarite, FirstDayAndPublicHolidays) {
     EXPECT_FALSE(EstJourFerie(EncoderDate(2027, 3, 2)));
 }
 
+// The open week of the smallest code gives the first day (1 September 2026); the year's label
+// follows it when its calendar year changes, and a label given within the same calendar year stays.
+TEST_F(ImportGepScolarite, TheYearsLabelFollowsTheFirstDaysCalendarYear) {
+    struct Cas {
+        double premierJour;
+        const char* libelle;
+        const char* attendu;
+    };
+    for (const Cas& k : {Cas{EncoderDate(2025, 9, 1), "2025-2026", "2026-2027"}, Cas{EncoderDate(2026, 8, 20), "Annee A", "Annee A"},
+                         Cas{EncoderDate(2027, 9, 6), "2027-2028", "2026-2027"}}) {
+        ReinitialiserEtatGep();
+        ASSERT_TRUE(ChangerHorsEnregistrements(0, [&] {
+            CalendrierBase c = FichierBaseTables.LireCalendrier();
+            c.PremierJour = k.premierJour;
+            c.DernierJour = k.premierJour + 300;
+            FichierBaseTables.EcrireCalendrier(c);
+            ParametresBaseCourante().LibelleAnnee.Affecter(k.libelle);
+        }));
+        {
+            const TCrochetTable crochet;
+            ASSERT_TRUE(LireFichierDBase(kScolarite + "/f_cal.dbf", LecteurGepDeNom("GepLirePremierJour")));
+        }
+        EXPECT_EQ(FichierBaseTables.LireCalendrier().PremierJour, EncoderDate(2026, 9, 1)) << k.libelle;
+        EXPECT_EQ(Texte(ParametresBaseCourante().LibelleAnnee), k.attendu) << k.libelle;
+    }
+}
+
 // Mode 4, "Importer les absences/retards" ticked with the mouse, as the supervisor: Valider first
 // says how many of the base's absences and lateness will go. No: nothing changes, the files stay
 // byte for byte. Yes: the matching screen lists the sequence off the grid, its range is dragged
@@ -1697,6 +1725,72 @@ TEST_F(ImportGepNotes, AConversionErrorInTheMarksStopsTheConstruction) {
     EXPECT_EQ(AvecExtension(CheminBase, ".TVL"), AvecExtension(chemin, ".TVL")) << "the base that was open is open again";
     EXPECT_EQ(Lignes(Structures()), Lignes(structures));
     EXPECT_TRUE(FichiersBase() == fichiers);
+}
+
+// A new base built through the chooser starts without the closed base's automatic backups or
+// archiving: the backup task emptied and stopped, the archiving settings cleared, and the new base
+// saved and opened again carries none. A construction that stops gives back the base it closed with
+// its own settings.
+TEST_F(ImportGepNotes, AConstructionStartsWithoutTheClosedBasesBackupsAndArchiving) {
+    struct RemettreTache {
+        TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme();
+        ~RemettreTache() { DeclarerTacheSauvegarde(t); }
+    } remettre;
+    auto tache = std::make_unique<TTacheSauvegardeTavelin>();
+    DeclarerTacheSauvegarde(tache.get());
+    const std::string sauvegardes = dossierBase_.path().toStdString() + "/sauv";
+    tache->Parametres = {1, 5, sauvegardes, 4, 46001.25};
+    // the header is read again by every bracket: the archiving settings are written as a change of it
+    ASSERT_TRUE(ChangerHorsEnregistrements(0, [] {
+        Entete.Archivage.Nombre = 7;
+        Entete.Archivage.Texte = "Archives";
+    }));
+    EnregistrementObligatoire = true;
+    ASSERT_TRUE(EnregistrerBase(0));
+    const std::string fermee = AvecExtension(CheminBase, ".TVL");
+    const std::string nouvelle = dossierBase_.path().toStdString() + "/Construite.TVL";
+    choix_ = nouvelle;
+    EcransImportGep.MettreEnCorrespondanceSequences = [] { return int(vcl::mrOk); };
+    auto construire = [](const std::string& dossier) {
+        auto f = std::make_unique<TFicheBasesGEP1>(1);
+        f->resize(1000, 620);
+        f->show();
+        f->SelectionnerRepertoire(dossier);
+        QApplication::processEvents();
+        ASSERT_TRUE(f->BoutonCharger->isEnabled());
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    };
+
+    ASSERT_NO_FATAL_FAILURE(construire(kNotesAbime));
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_EQ(AvecExtension(CheminBase, ".TVL"), fermee);
+    EXPECT_EQ(tache->Parametres.Nombre, 5);
+    EXPECT_EQ(tache->Parametres.Dossier, sauvegardes);
+    EXPECT_EQ(Entete.Archivage.Nombre, 7);
+    EXPECT_EQ(Entete.Archivage.Texte, "Archives");
+
+    tache->SetPeriode(1);
+    tache->SetActif(true);
+    ASSERT_NO_FATAL_FAILURE(construire(kNotes));
+    ASSERT_TRUE(BaseChargee()) << Lignes(messages_);
+    EXPECT_EQ(AvecExtension(CheminBase, ".TVL"), nouvelle);
+    EXPECT_EQ(tache->Parametres.Active, 0);
+    EXPECT_EQ(tache->Parametres.Nombre, 0);
+    EXPECT_EQ(tache->Parametres.Dossier, "");
+    EXPECT_EQ(tache->Parametres.DerniereCopie, 0);
+    EXPECT_FALSE(tache->Actif());
+    EXPECT_EQ(tache->Periode(), 0);
+    EXPECT_EQ(Entete.Archivage.Nombre, 0);
+    EXPECT_EQ(Entete.Archivage.Texte, "");
+    EnregistrementObligatoire = true;
+    ASSERT_TRUE(EnregistrerBase(0));
+    FermerBase();
+    tache->Parametres = {1, 9, "x", 1, 1};
+    Entete.Archivage.Nombre = 3;
+    ASSERT_TRUE(OuvrirBase(nouvelle, false));
+    EXPECT_EQ(tache->Parametres.Nombre, 0);
+    EXPECT_EQ(tache->Parametres.Dossier, "");
+    EXPECT_EQ(Entete.Archivage.Nombre, 0);
 }
 
 } // namespace
