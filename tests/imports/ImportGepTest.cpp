@@ -1355,6 +1355,7 @@ TEST_F(ImportGepScolarite, FirstDayAndPublicHolidays) {
 
 // The open week of the smallest code gives the first day (1 September 2026); the year's label
 // follows it when its calendar year changes, and a label given within the same calendar year stays.
+// An import of absences refused after the calendar was read leaves the first day and the label.
 TEST_F(ImportGepScolarite, TheYearsLabelFollowsTheFirstDaysCalendarYear) {
     struct Cas {
         double premierJour;
@@ -1378,6 +1379,22 @@ TEST_F(ImportGepScolarite, TheYearsLabelFollowsTheFirstDaysCalendarYear) {
         EXPECT_EQ(FichierBaseTables.LireCalendrier().PremierJour, EncoderDate(2026, 9, 1)) << k.libelle;
         EXPECT_EQ(Texte(ParametresBaseCourante().LibelleAnnee), k.attendu) << k.libelle;
     }
+    // an import refused after the calendar was read gives both back
+    ASSERT_TRUE(ChangerHorsEnregistrements(0, [] {
+        CalendrierBase c = FichierBaseTables.LireCalendrier();
+        c.PremierJour = EncoderDate(2025, 9, 1);
+        c.DernierJour = c.PremierJour + 363;
+        FichierBaseTables.EcrireCalendrier(c);
+        ParametresBaseCourante().LibelleAnnee.Affecter("2025-2026");
+    }));
+    ASSERT_TRUE(EnregistrerBase(0));
+    auto f = Ouvrir(kScolariteAbime, {1});
+    ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    ASSERT_FALSE(messages_.empty());
+    EXPECT_NE(messages_.back().find("Import abandonné : la base n'a pas été modifiée."), std::string::npos) << Lignes(messages_);
+    EXPECT_EQ(FichierBaseTables.LireCalendrier().PremierJour, EncoderDate(2025, 9, 1));
+    EXPECT_EQ(Texte(ParametresBaseCourante().LibelleAnnee), "2025-2026");
 }
 
 // Mode 4, "Importer les absences/retards" ticked with the mouse, as the supervisor: Valider first
