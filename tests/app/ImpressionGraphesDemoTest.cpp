@@ -16,8 +16,13 @@
 
 #include "Artefacts.h"
 #include "Boucle.h"
+#include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "OngletResultatsEssai.h"
+#include "admin/AccesDroits.h"
+#include "admin/consultation/ModesConsultation.h"
+#include "app/FicheMenus.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "dialogs/PanelEleves.h"
@@ -26,6 +31,7 @@
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "recordstore/ConsultationReseau.h"
 #include "people/ListesRessources.h"
 #include "print/PagesDessineesEssai.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
@@ -38,6 +44,7 @@ namespace {
 namespace impression_graphes_demo {
 
 constexpr ::essai::CompteEssai kAdministrateurImpressionGraphes{"AI", "IMPRIME"};
+constexpr ::essai::CompteEssai kConsultationGraphes{"CG", "PARENT"};
 
 class ImpressionGraphesDemo : public OngletResultatsSurDemo {
 public:
@@ -237,6 +244,73 @@ TEST_F(ImpressionGraphesDemo, TroisPagesParcourues) {
     EXPECT_TRUE(comparaison) << "the comparisons' caption shown";
     EXPECT_EQ(labels, (std::vector<std::string>{"Page 1/3", "Page 2/3", "Page 3/3", "Page 2/3", "Page 1/3"}));
     EXPECT_EQ(boutons, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {true, false}, {true, true}, {false, true}}));
+    LibererFichesOuvertes();
+}
+
+// A consultation user made on the users screen, in the consultation mode the administrator set up on
+// the modes screen without the printouts (the only way a user lacks them): the results show him no
+// Classes page, so no graphs; the print command stays greyed and Ctrl+P opens no graph printout.
+TEST_F(ImpressionGraphesDemo, ConsultationSansImpressions) {
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+        profils, {{kAdministrateurImpressionGraphes, "Administrateur impressions"},
+                  {kConsultationGraphes, "Parents graphes", "Consultation graphes", {}, {}, true}}));
+    connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion_->Connecter(kAdministrateurImpressionGraphes, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+
+    // the first mode given its password at the keyboard, its printouts unticked
+    bool mode = false;
+    {
+        test::Repondeur<TFicheModeConsult> r([&](TFicheModeConsult* fm) {
+            fm->activateWindow();
+            TControlesModeConsult& m = fm->Modes[0];
+            auto cliquer = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, 8)); };
+            if (!m.Actif) cliquer(fm->ButtonMode1);
+            if (!m.FonctionnalitesOuvertes) {
+                m.EditPassword->setFocus();
+                QTest::keyClicks(m.EditPassword, "parents");
+                QTest::keyClick(m.EditPassword, Qt::Key_Return);
+                m.EditConfirm->setFocus();
+                QTest::keyClicks(m.EditConfirm, "parents");
+                QTest::keyClick(m.EditConfirm, Qt::Key_Return);
+            }
+            if (m.CheckBoxImpression->Checked()) cliquer(m.CheckBoxImpression);
+            mode = m.FonctionnalitesOuvertes && m.Fonctionnalites.Octets[kFctImpressions] == 0;
+            test::SauverImage(fm, "modes-consultation-sans-impressions-administrateur");
+            QTest::keyClick(fm, Qt::Key_Escape);
+        });
+        FicheMenus()->ExecuterCommande("CmdModesConsultation", 0);
+    }
+    ASSERT_TRUE(mode) << essai_coquille::MessagesVus(messages);
+    ASSERT_EQ(MotDePasseModeConsultation(0), "PARENTS");
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+
+    ASSERT_TRUE(connexion_->Connecter(kConsultationGraphes, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, "PARENTS"));
+    ASSERT_TRUE(ReseauEnConsultation());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseImpressions());
+    // the mode's printouts are the only ones a user can lack, and a consultation mode opens no
+    // Classes page on the results: the graphs and their printout are out of its reach
+    const bool onglet = CliquerOnglet(kOngletResultats);
+    QTabWidget* pages = OngletsResultats();
+    EXPECT_TRUE(!onglet || !pages || !pages->isTabVisible(kPageResultatsClasses)) << PagesVues();
+    EXPECT_EQ(FicheAffichageResultatClasseGraphique, nullptr);
+    test::SauverImage(f, "resultats-consultation-sans-impressions");
+    QAction* imprimer = FicheMenus()->Action("PrintBtn");
+    ASSERT_NE(imprimer, nullptr);
+    EXPECT_FALSE(imprimer->isEnabled()) << "File > Print greyed";
+
+    test::ImprimantesEssai imprimantes;
+    int fenetres = 0;
+    test::Repondeur<TFichePrGraphe> repondeur([&](TFichePrGraphe* fi) {
+        ++fenetres;
+        QTest::mouseClick(fi->BtnAnnuler, Qt::LeftButton);
+    });
+    messages.clear();
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
+    EXPECT_EQ(fenetres, 0) << "no graph printout: " << EtatCtrlP;
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
     LibererFichesOuvertes();
 }
 
