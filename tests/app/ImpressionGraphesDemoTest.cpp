@@ -247,6 +247,66 @@ TEST_F(ImpressionGraphesDemo, TroisPagesParcourues) {
     LibererFichesOuvertes();
 }
 
+// Two classes of long names created in the classes list, then every class chosen with a click and
+// a Shift-click: Ctrl+P opens their comparison, whose header is too narrow for the title and the
+// list of the classes together; the printed page read back has the title at the left edge, the
+// identity after it in plainer and smaller letters.
+TEST_F(ImpressionGraphesDemo, IdentiteReduiteDansLEntete) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurImpressionGraphes, "Administrateur impressions"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    const int avant = classes->Liste->count();
+    for (const char* nom : {"Classe au nom vraiment long 1", "Classe au nom vraiment long 2"}) {
+        classes->SaisieCreation->setFocus();
+        QTest::keyClicks(classes->SaisieCreation, nom);
+        QTest::keyClick(classes->SaisieCreation, Qt::Key_Return);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(classes->Liste->count(), avant + 2) << essai_coquille::MessagesVus(messages);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    QListWidgetItem* derniere = classes->Liste->item(classes->Liste->count() - 1);
+    classes->Liste->scrollToItem(derniere);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, Qt::ShiftModifier, classes->Liste->visualItemRect(derniere).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), uint32_t(avant + 2));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(FicheAffichageResultatGroupeClasse->BtnAffResultatGraphique));
+    ASSERT_NE(FicheAffichageResultatClasseGraphique, nullptr);
+    ASSERT_EQ(GraphesAffiches.Types[0], kGrapheBarre);
+
+    test::ImprimantesEssai imprimantes;
+    std::string choix;
+    int fenetres = 0;
+    test::Repondeur<TFichePrGraphe> repondeur([&](TFichePrGraphe* fi) {
+        ++fenetres;
+        for (QRadioButton* r : fi->Choix)
+            if (r->isChecked()) choix = r->objectName().toStdString();
+        fi->grab().save(::essai::DossierArtefacts() + "/impression-graphe-demo-identite-longue-administrateur.png");
+        QTest::mouseClick(fi->BtnValider, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(CtrlP());
+    ASSERT_EQ(fenetres, 1) << EtatCtrlP;
+    EXPECT_EQ(choix, "Choix5") << "several classes and no pupil: their comparison";
+    ASSERT_GE(test::PagesImprimees(), 1);
+    const std::vector<test::MotPdf> mots = test::MotsPdf(test::ImprimantesEssai::Fichier("Bureau"));
+    const test::MotPdf* titre = nullptr;
+    const test::MotPdf* identite = nullptr;
+    for (const test::MotPdf& m : mots) {
+        if (m.page != 1) continue;
+        if (!titre && m.texte == "Moyennes") titre = &m;
+        if (!identite && m.texte == "vraiment") identite = &m;
+    }
+    ASSERT_TRUE(titre && identite) << test::PageImprimee(1);
+    EXPECT_LT(titre->xMin, 40.0) << "the title at the header's left edge";
+    EXPECT_GT(identite->xMin, titre->xMax);
+    EXPECT_LT(identite->yMax - identite->yMin, 0.85 * (titre->yMax - titre->yMin)) << "the identity in smaller letters";
+    test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile",
+                               QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")),
+                               ::essai::DossierArtefacts() + "/impression-graphe-identite-reduite-administrateur"});
+    LibererFichesOuvertes();
+}
+
 // A consultation user made on the users screen, in the consultation mode the administrator set up on
 // the modes screen without the printouts (the only way a user lacks them): the results show him no
 // Classes page, so no graphs; the print command stays greyed and Ctrl+P opens no graph printout.
