@@ -297,6 +297,13 @@ TFichePrGraphe::TFichePrGraphe()
         SetModalResult(mrOk);
     });
     QObject::connect(BtnConfig, &QPushButton::clicked, [this] { ConfigurerImprimante(); });
+    // the current graph's pages print from the preview only, which shows their first page again
+    QObject::connect(OngletParametres, &QTabWidget::currentChanged, [this](int index) {
+        if (Pages.empty()) return;
+        for (auto& p : Pages) p->titre.SetCaption(ImpressionGraphe.Titre);
+        BitImprimerPageEnCours->setEnabled(index == 0 && ComboImprimante->count() > 0);
+        if (index == 0) AfficherPage(0);
+    });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, [this] { SetModalResult(mrCancel); });
     QObject::connect(ComboPolice, &QComboBox::currentTextChanged, [this](const QString& t) {
         if (t.isEmpty()) return;

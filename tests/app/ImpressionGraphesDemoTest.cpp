@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -84,7 +85,8 @@ public:
 };
 
 // Ctrl+P on the bar graph of a class: the window's three groups of choices under their captions
-// (the comparisons' hidden for one class), its printer setup button hidden; another choice clicked
+// (the comparisons' hidden for one class), its printer setup button hidden, the current page's
+// printing greyed away from the preview; another choice clicked
 // builds its graphs under the wait window; "Tout imprimer" on each pupil of the class runs under the
 // printing wait window, whose "Interrompre", confirmed after the first pupil's graph, stops the job
 // there: one PDF of that pupil's page alone.
@@ -130,12 +132,14 @@ TEST_F(ImpressionGraphesDemo, GroupesDeChoixEtInterruption) {
         grapheInterrompu = fi->NumeroGraphe;
         QTest::mouseClick(PatienterImp->Interrompre, Qt::LeftButton);
     };
-    bool groupes = false, comparaison = true, configuration = true, choixPatience = false;
+    bool groupes = false, comparaison = true, configuration = true, choixPatience = false, pageImprimable = true;
     int fenetres = 0;
     test::Repondeur<TFichePrGraphe> repondeur([&](TFichePrGraphe* fi) {
         ++fenetres;
-        fi->OngletParametres->setCurrentIndex(1);
+        QTabBar* onglets = fi->OngletParametres->tabBar();
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
         QApplication::processEvents();
+        pageImprimable = fi->BitImprimerPageEnCours->isEnabled();
         groupes = fi->LabelParEleve->isVisible() && fi->LabelParClasse->isVisible() &&
                   fi->LabelParEleve->text() == vcl::AnsiToQString(TraduireCle("EcnPrGrapheParEleve")) &&
                   fi->LabelParClasse->text() == vcl::AnsiToQString(TraduireCle("EcnPrGrapheParClasse"));
@@ -155,6 +159,7 @@ TEST_F(ImpressionGraphesDemo, GroupesDeChoixEtInterruption) {
     EXPECT_TRUE(groupes) << "by pupil and by class, each under its caption";
     EXPECT_FALSE(comparaison) << "no comparison for one class";
     EXPECT_FALSE(configuration) << "the printer's setup button stays hidden";
+    EXPECT_FALSE(pageImprimable) << "the current page prints from the preview only";
     EXPECT_TRUE(choixPatience) << "the choice's graphs built under the wait window";
     ASSERT_GT(graphes, 2) << "each pupil of the class";
     EXPECT_EQ(texteAttente, TraduireCle("EcnPrGrapheImpressionEnCours"));
