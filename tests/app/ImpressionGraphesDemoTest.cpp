@@ -133,6 +133,7 @@ TEST_F(ImpressionGraphesDemo, GroupesDeChoixEtInterruption) {
         QTest::mouseClick(PatienterImp->Interrompre, Qt::LeftButton);
     };
     bool groupes = false, comparaison = true, configuration = true, choixPatience = false, pageImprimable = true;
+    std::pair<bool, bool> navigation{true, false};
     int fenetres = 0;
     test::Repondeur<TFichePrGraphe> repondeur([&](TFichePrGraphe* fi) {
         ++fenetres;
@@ -151,6 +152,8 @@ TEST_F(ImpressionGraphesDemo, GroupesDeChoixEtInterruption) {
         QApplication::processEvents();
         choixPatience = attentes == std::vector<std::string>{TraduireCle("TvlConstTraitementEnCours")};
         graphes = fi->NombreGraphes;
+        // the graph buttons as the rebuild left them, once the wait window gave the window back
+        navigation = {fi->BtnPrecedent->isEnabled(), fi->BtnSuivant->isEnabled()};
         QTimer::singleShot(0, guetter);
         QTest::mouseClick(fi->BtnValider, Qt::LeftButton);
     });
@@ -162,6 +165,7 @@ TEST_F(ImpressionGraphesDemo, GroupesDeChoixEtInterruption) {
     EXPECT_FALSE(pageImprimable) << "the current page prints from the preview only";
     EXPECT_TRUE(choixPatience) << "the choice's graphs built under the wait window";
     ASSERT_GT(graphes, 2) << "each pupil of the class";
+    EXPECT_EQ(navigation, std::make_pair(false, true)) << "the first of the class's pupils: only the next graph";
     EXPECT_EQ(texteAttente, TraduireCle("EcnPrGrapheImpressionEnCours"));
     EXPECT_TRUE(interrompreMontre);
     EXPECT_EQ(grapheInterrompu, 2);
