@@ -212,7 +212,8 @@ TEST_F(ImpressionGraphesDemo, EcartsDeDeuxElevesRefuses) {
 }
 
 // Twelve pupils compared on the bar graph: three pages, the page label and buttons following the
-// page buttons to the end and back.
+// page buttons to the end and back; "Imprimer la page en cours" sends the graph's three pages in one
+// job under its wait window.
 TEST_F(ImpressionGraphesDemo, TroisPagesParcourues) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurImpressionGraphes, "Administrateur impressions"));
     TFicheAffichageResultatClasseGraphique* g = GraphesDeLaPremiereClasse();
@@ -221,6 +222,13 @@ TEST_F(ImpressionGraphesDemo, TroisPagesParcourues) {
     ASSERT_EQ(GraphesAffiches.Types[0], kGrapheBarre);
 
     test::ImprimantesEssai imprimantes;
+    // the printer opened under the wait window of the current graph's printing
+    std::string attente;
+    const auto ouvrir = SystemeImprimante.Ouvrir;
+    SystemeImprimante.Ouvrir = [ouvrir, &attente](const std::string& nom) {
+        if (PatienterImp) attente = PatienterImp->Texte->Caption();
+        return ouvrir(nom);
+    };
     std::vector<std::string> labels;
     std::vector<std::pair<bool, bool>> boutons;
     std::string choix;
@@ -245,6 +253,7 @@ TEST_F(ImpressionGraphesDemo, TroisPagesParcourues) {
             QTest::mouseClick(fi->BtnPagePrecedente, Qt::LeftButton);
             noter();
         }
+        QTest::mouseClick(fi->BitImprimerPageEnCours, Qt::LeftButton);
         QTest::mouseClick(fi->BtnAnnuler, Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(CtrlP());
@@ -253,6 +262,8 @@ TEST_F(ImpressionGraphesDemo, TroisPagesParcourues) {
     EXPECT_TRUE(comparaison) << "the comparisons' caption shown";
     EXPECT_EQ(labels, (std::vector<std::string>{"Page 1/3", "Page 2/3", "Page 3/3", "Page 2/3", "Page 1/3"}));
     EXPECT_EQ(boutons, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {true, false}, {true, true}, {false, true}}));
+    EXPECT_EQ(attente, TraduireCle("TvlConstImpressionEnCours"));
+    EXPECT_EQ(test::PagesImprimees(), 3) << "the current graph's three pages in one job";
     LibererFichesOuvertes();
 }
 
