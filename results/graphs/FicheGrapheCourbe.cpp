@@ -280,14 +280,20 @@ void ConstruireCourbeEleve(TFicheGrapheCourbe& f, uint32_t eleve, uint32_t servi
     const auto s = LireEnregistrement<Service>(service);
     std::string matiere, ressource;
     uint32_t classe = 0;
+    // the scheme the service's tests are linked in: its group's, else its class's
+    uint8_t genreService = 0;
     if (s) {
         classe = s->Classe;
         if (const auto m = LireEnregistrement<Matiere>(s->Matiere)) matiere = m->Libelle.Texte();
         if (s->Groupe) {
-            if (const auto g = LireEnregistrement<Groupe>(s->Groupe)) ressource = g->Nom.Texte();
+            if (const auto g = LireEnregistrement<Groupe>(s->Groupe)) {
+                ressource = g->Nom.Texte();
+                genreService = g->GenrePeriodes;
+            }
         } else if (const auto c = LireEnregistrement<Classe>(s->Classe)) {
             ressource = c->Nom.Texte();
         }
+        if ((genreService < 1 || genreService > 3) && classe != 0) genreService = LireGenreNotationClasse(classe);
     }
     f.SetCaption(TitreGrapheCourbe(matiere));
     CourbeGraphe fond, courbe;
@@ -299,7 +305,11 @@ void ConstruireCourbeEleve(TFicheGrapheCourbe& f, uint32_t eleve, uint32_t servi
     {
         // The year walked period by period; the period shown is given back however this ends.
         GardeContexteCalcul garde;
-        const uint8_t genre = GenrePeriodesCalcul(ContexteCalculAffiche(), classe);
+        // Walked in the service's own scheme: a semester class shown in trimesters would otherwise
+        // match its first semester under each trimester and never reach the second.
+        uint8_t genre = genreService;
+        if (genre < 1 || genre > 3) genre = GenrePeriodesCalcul(ContexteCalculAffiche(), classe);
+        else AffichagePeriodes.GenreAffiche = genre;
         for (uint32_t periode : PeriodesStandardDuGenre(genre)) {
             ChoisirPeriodeCalcul(2, periode);
             GrilleCourbes grille(service);

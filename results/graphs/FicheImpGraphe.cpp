@@ -11,15 +11,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QApplication>
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/report/Report.h"
 #include "platform/vcl/Builder.h"
 #include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/panel/VclQrImprimante.h"
 #include "results/graphs/DessinPagesPrGraphe.h"
 #include "results/graphs/DonneesGrapheClasse.h"
 #include "results/graphs/DonneesPrGraphe.h"
@@ -221,25 +225,39 @@ TFichePrGraphe::TFichePrGraphe()
                                 "EcnPrGrapheImpEleveTouteClasseExtraite", "EcnPrGrapheImpSelectionClasse",
                                 "EcnPrGrapheImpTouteClasseExtraites", "EcnPrGrapheImpSelectionClasses",
                                 "EcnPrGrapheImpComparaisonEleve"};
+    // three groups, each under its caption: by pupil (tags 0 to 2), by class (3, 4), comparisons
+    auto legende = [parametres](const char* nom, const char* cle, int y) {
+        auto* l = new QLabel(AnsiToQString(TraduireCle(cle)), parametres);
+        l->setObjectName(nom);
+        QFont gras = l->font();
+        gras.setBold(true);
+        l->setFont(gras);
+        l->setGeometry(8, y, 560, 18);
+        return l;
+    };
+    LabelParEleve = legende("LabelParEleve", "EcnPrGrapheParEleve", 110);
+    LabelParClasse = legende("LabelParClasse", "EcnPrGrapheParClasse", 202);
+    LabelComparaison = legende("LabelComparaison", "EcnPrGrapheDeComparaison", 270);
+    const int hauteursChoix[7] = {128, 152, 176, 220, 244, 288, 312};
     for (int t = 0; t < 7; ++t) {
         auto* r = new QRadioButton(AnsiToQString(TraduireCle(cles[t])), parametres);
         r->setObjectName(QString("Choix%1").arg(t));
-        r->setGeometry(8, 112 + 24 * t, 560, 22);
+        r->setGeometry(20, hauteursChoix[t], 548, 22);
         QObject::connect(r, &QRadioButton::clicked, [this, t] {
             NombreGraphes = DefinirChoix(t);
             NumeroGraphe = 1;
-            ConstruireGrapheCourant();
+            ConstruireGrapheCourantPatience();
             AfficherPage(0);
         });
         Choix.push_back(r);
     }
     CheckBoxAjouterIdentite = new QCheckBox(AnsiToQString(TraduireCle("EcnPrGrapheAjouterIdentite")), parametres);
     CheckBoxAjouterIdentite->setObjectName("CheckBoxAjouterIdentite");
-    CheckBoxAjouterIdentite->setGeometry(8, 284, 560, 22);
+    CheckBoxAjouterIdentite->setGeometry(8, 342, 560, 22);
     CheckBoxAjouterIdentite->setChecked(AjouterIdentiteGraphe);
     CheckBoxNoteClasse = new QCheckBox(AnsiToQString(TraduireCle("EcnPrGrapheAvecLibelleNoteClasse")), parametres);
     CheckBoxNoteClasse->setObjectName("CheckBoxNoteClasse");
-    CheckBoxNoteClasse->setGeometry(8, 308, 560, 22);
+    CheckBoxNoteClasse->setGeometry(8, 366, 560, 22);
     CheckBoxNoteClasse->setChecked(AfficherLibellesNotesClasse);
     CheckBoxNoteClasse->setEnabled(OptionGrapheActive(kOptionGrapheMoyenneClasse));
 
@@ -249,17 +267,20 @@ TFichePrGraphe::TFichePrGraphe()
     BitImprimerPageEnCours->setGeometry(166, 508, 200, 28);
     BtnAnnuler = bouton(this, "BtnAnnuler", TraduireCle("EcnPrGrapheFermer"));
     BtnAnnuler->setGeometry(517, 508, 90, 28);
+    BtnConfig = bouton(parametres, "BtnConfig", TraduireCle("EcnPrGrapheConfigurer"));
+    BtnConfig->setGeometry(296, 108, 120, 24);
+    BtnConfig->hide();
 
     QObject::connect(BtnPrecedent, &QPushButton::clicked, [this] {
         if (NumeroGraphe <= 1) return;
         --NumeroGraphe;
-        ConstruireGrapheCourant();
+        ConstruireGrapheCourantPatience();
         AfficherPage(0);
     });
     QObject::connect(BtnSuivant, &QPushButton::clicked, [this] {
         if (NumeroGraphe >= NombreGraphes) return;
         ++NumeroGraphe;
-        ConstruireGrapheCourant();
+        ConstruireGrapheCourantPatience();
         AfficherPage(0);
     });
     QObject::connect(BtnPagePrecedente, &QPushButton::clicked, [this] {
@@ -268,10 +289,20 @@ TFichePrGraphe::TFichePrGraphe()
     QObject::connect(BtnPageSuivante, &QPushButton::clicked, [this] {
         if (NumeroPage + 1 < int(Pages.size())) AfficherPage(NumeroPage + 1);
     });
-    QObject::connect(BitImprimerPageEnCours, &QPushButton::clicked, [this] { ImprimerPageEnCours(); });
+    QObject::connect(BitImprimerPageEnCours, &QPushButton::clicked, [this] {
+        ExecuterAvecFenetrePatienter(TraduireCle("TvlConstImpressionEnCours"), [this] { ImprimerPageEnCours(); }, false, true);
+    });
     QObject::connect(BtnValider, &QPushButton::clicked, [this] {
-        ImprimerTousLesGraphes();
+        ExecuterAvecFenetrePatienter(TraduireCle("EcnPrGrapheImpressionEnCours"), [this] { ImprimerTousLesGraphes(); }, false, true);
         SetModalResult(mrOk);
+    });
+    QObject::connect(BtnConfig, &QPushButton::clicked, [this] { ConfigurerImprimante(); });
+    // the current graph's pages print from the preview only, which shows their first page again
+    QObject::connect(OngletParametres, &QTabWidget::currentChanged, [this](int index) {
+        if (Pages.empty()) return;
+        for (auto& p : Pages) p->titre.SetCaption(ImpressionGraphe.Titre);
+        BitImprimerPageEnCours->setEnabled(index == 0 && ComboImprimante->count() > 0);
+        if (index == 0) AfficherPage(0);
     });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, [this] { SetModalResult(mrCancel); });
     QObject::connect(ComboPolice, &QComboBox::currentTextChanged, [this](const QString& t) {
@@ -339,6 +370,7 @@ void TFichePrGraphe::InitialiserChoix() {
     Choix[6]->setVisible(genre == kPrGrapheBarres && eleves > 1);
     CheckBoxNoteClasse->setVisible(genre == kPrGrapheAraignee);
     Choix[5]->setVisible(genre == kPrGrapheBarres && classes > 1);
+    LabelComparaison->setVisible(genre == kPrGrapheBarres && (choix == 6 || choix == 7));
     PanelTitre->setText(AnsiToQString(TraduireCle(genre == kPrGrapheEcarts     ? "EcnPrGrapheImpEcart"
                                                   : genre == kPrGrapheAraignee ? "EcnPrGrapheImpProfil"
                                                                                : "EcnPrGrapheImpHistogramme")));
@@ -353,6 +385,15 @@ int TFichePrGraphe::DefinirChoix(int tag) {
     ImpressionGraphe.Mode = tag >= 0 && tag <= 6 ? uint8_t(tag + 1) : 0;
     ConstruireTitrePrGraphe();
     return int(NombreRangsPrGraphe());
+}
+
+void TFichePrGraphe::ConstruireGrapheCourantPatience() {
+    PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [this] { ConstruireGrapheCourant(); });
+}
+
+void TFichePrGraphe::ConfigurerImprimante() {
+    ImprimantePanneau.Configurer();
+    RemplirPolices();
 }
 
 void TFichePrGraphe::ConstruireGrapheCourant() {
@@ -429,7 +470,12 @@ bool TFichePrGraphe::ImprimerPages(QPrinter& imprimante, bool tousLesGraphes) {
         ok = imprimerGraphe();
     } else {
         const int courant = NumeroGraphe;
-        for (NumeroGraphe = 1; ok && NumeroGraphe <= NombreGraphes; ++NumeroGraphe) {
+        // an interruption confirmed on the wait window stops before the next graph; what was sent stays
+        auto interrompu = [] {
+            QApplication::processEvents();
+            return PatienterImp && PatienterImp->Interrompu;
+        };
+        for (NumeroGraphe = 1; ok && NumeroGraphe <= NombreGraphes && !interrompu(); ++NumeroGraphe) {
             // a graph without columns prints nothing
             if (ConstruireDonneesPrGraphe(uint32_t(NumeroGraphe)) == 0) continue;
             tables.reset();

@@ -38,6 +38,7 @@ public:
     QPushButton* BtnValider;
     QPushButton* BtnAnnuler;
     QPushButton* BitImprimerPageEnCours;
+    QPushButton* BtnConfig;  // hidden: the printer's own setup
     QLabel* PanelTitre;
     QTabWidget* OngletParametres;
     QLabel* PanelPreview;
@@ -54,6 +55,9 @@ public:
     std::vector<QRadioButton*> Choix;  // the seven choices, by tag 0 to 6
     QCheckBox* CheckBoxAjouterIdentite;
     QCheckBox* CheckBoxNoteClasse;
+    QLabel* LabelParEleve;
+    QLabel* LabelParClasse;
+    QLabel* LabelComparaison;
 
     int NumeroGraphe = 1;
     int NombreGraphes = 0;
@@ -63,6 +67,8 @@ public:
     // The number of graphs of the choice of that tag (0 to 6).
     int DefinirChoix(int tag);
     void ConstruireGrapheCourant();
+    // The same under the wait window, for a change of choice or of graph.
+    void ConstruireGrapheCourantPatience();
     void ActualiserNavigation();
     void AfficherPage(int index);
     // The page's image as the preview shows it.
@@ -78,6 +84,7 @@ private:
     void InitialiserChoix();
     void RemplirPolices();
     void RemplirImprimantes();
+    void ConfigurerImprimante();
     bool ImprimerPages(QPrinter& imprimante, bool tousLesGraphes);
     std::unique_ptr<GardeDonneesGrapheEcran> garde_;
     std::unique_ptr<TablesPrGraphe> tables_;

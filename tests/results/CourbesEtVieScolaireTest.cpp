@@ -108,8 +108,8 @@ TEST_F(CourbesServiceEcole, EleveSurLesTrimestresFrontieresRouges) {
     f.hide();
 }
 
-// E of a class in semesters, the semesters displayed, in French: two tests in S1, one in S2; the
-// first test of S2 stands in red and the boundaries follow the semesters.
+// E of a class in semesters, in French: two tests in S1, one in S2; the first test of S2 stands in
+// red and the boundaries follow the semesters, whether the semesters or the trimesters are shown.
 TEST_F(CourbesServiceEcole, EleveSurLesSemestres) {
     ASSERT_TRUE(CreerClasse("3S"));
     const uint32_t semestres = NumeroCourant(UniteClasses());
@@ -145,6 +145,22 @@ TEST_F(CourbesServiceEcole, EleveSurLesSemestres) {
     for (int c = 0; c < 3; ++c) valeurs.push_back(f.ValeurCourbe(1, c));
     std::sort(valeurs.begin(), valeurs.end());
     EXPECT_EQ(valeurs, (std::vector<TNote>{EmN(11), EmN(13), EmN(17)}));
+
+    // the same class while the chooser shows the trimesters, T2 shown: still its two semesters,
+    // each test once, and the trimesters given back
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, kPeriodeT2);
+    TFicheGrapheCourbe t;
+    ConstruireCourbeEleve(t, E, frS, vcl::clYellow);
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, kPeriodeT2);
+    ASSERT_EQ(t.Colonnes.size(), 3u) << "S1's two tests and S2's one, not S1's under each trimester";
+    EXPECT_EQ(t.Courbes[0].Frontieres, (std::set<int>{2, 3}));
+    EXPECT_EQ(CouleursColonnes(t), (std::vector<vcl::TColor>{vcl::clBtnFace, vcl::clBtnFace, vcl::TColor(255)}));
+    std::set<uint32_t> devoirs;
+    for (const auto& c : t.Colonnes) devoirs.insert(c.Devoir);
+    EXPECT_EQ(devoirs.size(), 3u) << "no test twice";
+    EXPECT_EQ(t.ValeurCourbe(1, 2), EmN(17)) << "S2's test last";
 }
 
 // The tests of T1 with the pupils of an entry: a pupil of no row of the grid gets no curve, the
