@@ -33,6 +33,8 @@ uint32_t CompterAbsencesRemplaceesGep();
 // The base's absences and lateness replaced by those read, on the places of their sequences: one
 // equal to what the base holds stays as it is, the others of the base go, and so do the replaced
 // exchange-format absences; one read that has no place is left out with its reason in the report. The number the base holds from the folder.
+// The pupil files' objects are left whole: an absence neither makes nor names one, and putting back
+// only the social ones would orphan the pupil files, punishments and sanctions of the others.
 uint32_t GepRemplacerAbsences();
 // The base's default hour sequences, absence reasons and lateness reasons, for what it has none of.
 void GepCreerDefautsAbsences();
