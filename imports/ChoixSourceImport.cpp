@@ -14,7 +14,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <set>
 
@@ -45,7 +44,6 @@
 #include "tables/EtatBase.h"
 #include "tables/UniteTable.h"
 #include "tables/ElementsImport.h"
-#include "tables/FichierBasePourTables.h"
 #include "tables/LectureDBase.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -188,18 +186,6 @@ std::string ExecuterPlanGep(const char* cleAttente) {
         }
     });
     return echec;
-}
-
-// The half-days of a built base follow its open days: both open, but Wednesday and Saturday
-// afternoons.
-void DemiJourneesDesJoursOuvresGep() {
-    const std::array<uint8_t, 7> jours = FichierBaseTables.GrilleHeures().JoursOuvres;
-    CalendrierBase c = FichierBaseTables.LireCalendrier();
-    for (size_t j = 0; j < 7; ++j) {
-        c.DemiJournees[2 * j] = jours[j] ? 1 : 0;
-        c.DemiJournees[2 * j + 1] = jours[j] && j != 2 && j != 5 ? 1 : 0;
-    }
-    FichierBaseTables.EcrireCalendrier(c);
 }
 
 void DireAbandonGep(const std::string& echec) {
@@ -733,11 +719,9 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     CreerBaseVide();
     ChoixImportGep() = kGepConstruction;
     EcrireParametreSession(kSessionBaseGEP, dossier);
-    // the weekdays the calendar file works are the new base's open days; without one, its defaults
-    const std::array<uint8_t, 7> joursDefaut = FichierBaseTables.GrilleHeures().JoursOuvres;
-    FichierBaseTables.EcrireJoursOuvres({});
+    const std::array<uint8_t, 7> joursDefaut = GepViderJoursOuvres();
     std::string echec = ExecuterPlanGep("EcnBaseGEP1LectureFichier");
-    if (FichierBaseTables.GrilleHeures().JoursOuvres == std::array<uint8_t, 7>{}) FichierBaseTables.EcrireJoursOuvres(joursDefaut);
+    GepRetablirJoursOuvres(joursDefaut);
     if (echec.empty() && !AbsencesGepLues().empty()) {
         if (NombreSequencesNonComprises() > 0 && EcransImportGep.MettreEnCorrespondanceSequences() != vcl::mrOk)
             echec = TraduireCle("GepCorrespondanceSequencesAbandonnee");
@@ -746,7 +730,7 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     }
     // a base built without absences still gets its default sequences and reasons
     if (echec.empty()) GepCreerDefautsAbsences();
-    if (echec.empty()) DemiJourneesDesJoursOuvresGep();
+    if (echec.empty()) GepDemiJourneesDesJoursOuvres();
     if (!echec.empty()) {
         FermerBase();
         if (!fermee.empty()) OuvrirBase(fermee, false);

@@ -679,6 +679,26 @@ void GepCreerDefautsAbsences() {
     if (MotifsRetardNombre() == 0) MotifsRetardCreerParDefaut();
 }
 
+std::array<uint8_t, 7> GepViderJoursOuvres() {
+    const std::array<uint8_t, 7> gardes = FichierBaseTables.GrilleHeures().JoursOuvres;
+    FichierBaseTables.EcrireJoursOuvres({});
+    return gardes;
+}
+
+void GepRetablirJoursOuvres(const std::array<uint8_t, 7>& gardes) {
+    if (FichierBaseTables.GrilleHeures().JoursOuvres == std::array<uint8_t, 7>{}) FichierBaseTables.EcrireJoursOuvres(gardes);
+}
+
+void GepDemiJourneesDesJoursOuvres() {
+    const std::array<uint8_t, 7> jours = FichierBaseTables.GrilleHeures().JoursOuvres;
+    CalendrierBase c = FichierBaseTables.LireCalendrier();
+    for (size_t j = 0; j < 7; ++j) {
+        c.DemiJournees[2 * j] = jours[j] ? 1 : 0;
+        c.DemiJournees[2 * j + 1] = jours[j] && j != 2 && j != 5 ? 1 : 0;
+    }
+    FichierBaseTables.EcrireCalendrier(c);
+}
+
 uint32_t GepRemplacerAbsences() {
     GepCreerDefautsAbsences();
     EtatImportGep& etat = EtatGep();

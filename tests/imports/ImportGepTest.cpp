@@ -109,6 +109,7 @@ const std::string kScolarite = TVL_DONNEES_GEP "/scolarite";
 const std::string kVoeux = TVL_DONNEES_GEP "/voeux";
 const std::string kNotes = TVL_DONNEES_GEP "/notes/annee";
 const std::string kNotesAbime = TVL_DONNEES_GEP "/notes-abime/annee";
+const std::string kNotesSansJourOuvre = TVL_DONNEES_GEP "/notes-sans-jour-ouvre/annee";
 const std::string kScolariteAbime = TVL_DONNEES_GEP "/scolarite-abime";
 
 const std::string kEleves = TVL_DONNEES_GEP "/eleves/annee";
@@ -1836,6 +1837,34 @@ TEST_F(ImportGepNotes, TheSameFolderTwiceDoublesNoTestNorMark) {
     EXPECT_EQ(notes.Trouves, 6);
     EXPECT_EQ(devoirs.Crees, 0);
     EXPECT_EQ(devoirs.Trouves, 5);
+}
+
+// The open days of a construction, as the chooser sets them around its run: cleared first, the
+// weekdays the calendar file works open theirs (Monday to Friday); a file that works no day gives
+// the new base's own back (Monday to Saturday). The half-days then follow, Wednesday and Saturday
+// afternoons closed.
+TEST_F(ImportGepNotes, OpenDaysOfAConstructionFromItsCalendar) {
+    const auto texte = [](const auto& octets) {
+        std::string t;
+        for (uint8_t o : octets) t += o ? '1' : '0';
+        return t;
+    };
+    struct Cas {
+        const std::string& Dossier;
+        const char *Jours, *DemiJournees;
+    };
+    for (const Cas& cas : {Cas{kNotes, "1111100", "11111011110000"}, Cas{kNotesSansJourOuvre, "1111110", "11111011111000"}}) {
+        SCOPED_TRACE(cas.Dossier);
+        FichierBaseTables.EcrireJoursOuvres({1, 1, 1, 1, 1, 1, 0});
+        const std::array<uint8_t, 7> gardes = GepViderJoursOuvres();
+        EXPECT_EQ(texte(FichierBaseTables.GrilleHeures().JoursOuvres), "0000000");
+        ASSERT_NO_FATAL_FAILURE(Construire(cas.Dossier));
+        GepRetablirJoursOuvres(gardes);
+        GepDemiJourneesDesJoursOuvres();
+        EXPECT_EQ(texte(FichierBaseTables.GrilleHeures().JoursOuvres), cas.Jours);
+        EXPECT_EQ(texte(FichierBaseTables.LireCalendrier().DemiJournees), cas.DemiJournees);
+        GepTerminerEleves();
+    }
 }
 
 // A construction through the chooser whose marks' file holds a pupil's number that is no number:
