@@ -53,6 +53,14 @@ void Ecrire(const CalendrierBase& c) {
     else if (!ReseauRefuserChangement()) EcrireParametres(c);
 }
 
+// Like the calendar: in the bracket once connected, nothing written when nothing changes.
+void EcrireJoursOuvres(const std::array<uint8_t, 7>& jours) {
+    if (ParametresBaseCourante().JoursOuvres == jours) return;
+    const auto ecrire = [&jours] { ParametresBaseCourante().JoursOuvres = jours; };
+    if (ConnexionEtablie) ChangerHorsEnregistrements(0, ecrire);
+    else if (!ReseauRefuserChangement()) ecrire();
+}
+
 GrilleLibelles Grille() {
     ParametresBase& p = ParametresBaseCourante();
     GrilleLibelles g;
@@ -75,6 +83,7 @@ void InitialiserCalendrierEntete() {
     FichierBaseTables.LireCalendrier = Lire;
     FichierBaseTables.EcrireCalendrier = Ecrire;
     FichierBaseTables.GrilleHeures = Grille;
+    FichierBaseTables.EcrireJoursOuvres = EcrireJoursOuvres;
     FichierBaseDonnees.AnneeScolaire = [](double& premier, double& dernier) {
         const ParametresBase& p = ParametresBaseCourante();
         if (p.PremierJour <= 0) return; // no year yet: no bounds
@@ -87,6 +96,7 @@ void FinaliserCalendrierEntete() {
     FichierBaseTables.LireCalendrier = FichierBasePourTables{}.LireCalendrier;
     FichierBaseTables.EcrireCalendrier = FichierBasePourTables{}.EcrireCalendrier;
     FichierBaseTables.GrilleHeures = FichierBasePourTables{}.GrilleHeures;
+    FichierBaseTables.EcrireJoursOuvres = FichierBasePourTables{}.EcrireJoursOuvres;
     FichierBaseDonnees.AnneeScolaire = FichierBasePourDonnees{}.AnneeScolaire;
 }
 

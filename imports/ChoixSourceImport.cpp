@@ -719,7 +719,9 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     CreerBaseVide();
     ChoixImportGep() = kGepConstruction;
     EcrireParametreSession(kSessionBaseGEP, dossier);
+    const std::array<uint8_t, 7> joursDefaut = GepViderJoursOuvres();
     std::string echec = ExecuterPlanGep("EcnBaseGEP1LectureFichier");
+    GepRetablirJoursOuvres(joursDefaut);
     if (echec.empty() && !AbsencesGepLues().empty()) {
         if (NombreSequencesNonComprises() > 0 && EcransImportGep.MettreEnCorrespondanceSequences() != vcl::mrOk)
             echec = TraduireCle("GepCorrespondanceSequencesAbandonnee");
@@ -728,6 +730,7 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     }
     // a base built without absences still gets its default sequences and reasons
     if (echec.empty()) GepCreerDefautsAbsences();
+    if (echec.empty()) GepDemiJourneesDesJoursOuvres();
     if (!echec.empty()) {
         FermerBase();
         if (!fermee.empty()) OuvrirBase(fermee, false);

@@ -1,5 +1,7 @@
 #include "tables/FichierBasePourTables.h"
 
+#include <optional>
+
 #include "tables/EtatBase.h"
 
 namespace tvl {
@@ -13,6 +15,7 @@ struct GrilleLocale {
 };
 
 CalendrierBase CalendriersLocaux[kNombreBasesOuvertes];
+std::optional<std::array<uint8_t, 7>> JoursOuvresLocaux[kNombreBasesOuvertes];
 GrilleLocale GrillesLocales[kNombreBasesOuvertes];
 
 } // namespace
@@ -30,13 +33,17 @@ GrilleLibelles GrilleSansEntete() {
     // Without a header a day is worked when one of its half-days is.
     const CalendrierBase c = FichierBaseTables.LireCalendrier();
     for (size_t j = 0; j < 7; ++j) g.JoursOuvres[j] = (c.DemiJournees[2 * j] || c.DemiJournees[2 * j + 1]) ? 1 : 0;
+    if (JoursOuvresLocaux[NumeroBaseCourante]) g.JoursOuvres = *JoursOuvresLocaux[NumeroBaseCourante];
     g.Debut = &GrillesLocales[NumeroBaseCourante].Debut;
     g.Fin = &GrillesLocales[NumeroBaseCourante].Fin;
     return g;
 }
 
+void EcrireJoursOuvresSansEntete(const std::array<uint8_t, 7>& jours) { JoursOuvresLocaux[NumeroBaseCourante] = jours; }
+
 void OublierCalendriersSansEntete() {
     for (CalendrierBase& c : CalendriersLocaux) c = CalendrierBase{};
+    for (auto& j : JoursOuvresLocaux) j.reset();
 }
 
 void OublierGrillesSansEntete() {

@@ -54,6 +54,8 @@ struct GrilleLibelles {
 CalendrierBase CalendrierSansEntete();
 void EcrireCalendrierSansEntete(const CalendrierBase& c);
 GrilleLibelles GrilleSansEntete();
+// Without a header the worked weekdays written are kept beside the calendar, until forgotten.
+void EcrireJoursOuvresSansEntete(const std::array<uint8_t, 7>& jours);
 void OublierCalendriersSansEntete();
 void OublierGrillesSansEntete();
 
@@ -63,6 +65,8 @@ struct FichierBasePourTables {
     std::function<void(const CalendrierBase&)> EcrireCalendrier = EcrireCalendrierSansEntete;
     // The current base's hour grid and its labels.
     std::function<GrilleLibelles()> GrilleHeures = GrilleSansEntete;
+    // The current base's worked weekdays (Monday first), written where the grid reads them.
+    std::function<void(const std::array<uint8_t, 7>&)> EcrireJoursOuvres = EcrireJoursOuvresSansEntete;
 };
 extern FichierBasePourTables FichierBaseTables;
 

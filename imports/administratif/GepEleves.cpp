@@ -573,6 +573,7 @@ bool LireElevesGep(const FichierDBase& f) {
     image.Orphelin = !orphelin.empty() && orphelin != "N" ? 1 : 0;
 
     uint32_t classe = ClasseEleveGepDeNom(division);
+    bool sansClasse = false;
     if (NouveauxElevesGep()) {
         if (!classe) {
             if (!s.QuestionPosee) {
@@ -588,8 +589,10 @@ bool LireElevesGep(const FichierDBase& f) {
             EcarterGep(kGenreElevesGep, FormaterTexte(TraduireCle("GepRaisonEleveClasseAbsente_SS"), {qui, division}));
             return false;
         }
-    } else if (!DivisionLueGep(division)) {
+    } else if (!DivisionLueGep(division) || !classe) {
+        // a construction makes the pupil without the class its files lack, and says so
         classe = 0;
+        sansClasse = true;
     }
 
     image.DateSortie = DateOuRienGep(f, "ELEDSE");
@@ -634,6 +637,7 @@ bool LireElevesGep(const FichierDBase& f) {
         }
         eleve = NumeroEleveCourant();
         CompterGep(kGenreElevesGep, &BilanImportGep::Compte::Crees);
+        if (sansClasse) EcarterGep(nullptr, FormaterTexte(TraduireCle("GepRaisonEleveCreeSansClasse_SS"), {qui, division}));
     }
     s.NouveauxParNumero[elenoet] = s.Nouveaux.size();
     s.Nouveaux.push_back({{nom, prenom, naissance}, eleve, classe, enAttente, false});
@@ -1028,8 +1032,11 @@ bool MettreAJourElevesGep(const FichierDBase& f) {
     const std::string regime = ChampGep(f, "ELEREG");
     if (const uint32_t r = CodeGep("RG", regime); r || regime.empty()) image.AnneeCourante.Regime = r;
     if (const std::string d = ChampGep(f, "ELEDOUBL"); !d.empty()) image.AnneeCourante.Redoublant = d == "O" ? 1 : 0;
+    // as the regime: a class the run did not place (the classes' file left unread with its heading)
+    // keeps last year's class; an empty one clears it
     const std::string divisionAvant = ChampGep(f, "DIVCOD_AD");
-    image.ClassePrecedente = DivisionLueGep(divisionAvant) ? ClasseEleveGepDeNom(divisionAvant) : 0;
+    if (const uint32_t c = DivisionLueGep(divisionAvant) ? ClasseEleveGepDeNom(divisionAvant) : 0; c || divisionAvant.empty())
+        image.ClassePrecedente = c;
     image.AnneePrecedente.Mef = MefEleveGepDeCodes(ChampGep(f, "MEFLCF_AD"), ChampGep(f, "MEFLCM_AD"));
     if (!image.AnneePrecedente.Mef && image.ClassePrecedente) image.AnneePrecedente.Mef = MefDeClasse(image.ClassePrecedente);
     image.AnneePrecedente.Etablissement = EtablissementGepDeCode(ChampGep(f, "ETOCOD_AD"));
@@ -1062,7 +1069,8 @@ bool MettreAJourElevesGep(const FichierDBase& f) {
     } else {
         CompterGep(kGenreElevesGep, &BilanImportGep::Compte::Trouves);
     }
-    if (scolarite) OptionsMAJGep(f, eleve, enAttente, qui);
+    // the options whatever the headings: they hang on the pupils' file alone
+    OptionsMAJGep(f, eleve, enAttente, qui);
     if (avecPaire) TelephonesMAJGep(paire->second, eleve, enAttente, qui);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "imports/administratif/GepScolarite.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <set>
@@ -29,6 +30,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/temps/PlacesHoraires.h"
@@ -47,6 +49,7 @@ namespace tvl {
 namespace {
 
 constexpr const char* kGenreCalendrierGep = "GepGenreCalendrier";
+constexpr const char* kGenreJoursOuvresGep = "GepGenreJoursOuvres";
 constexpr const char* kGenreSequencesGep = "GepGenreSequences";
 constexpr const char* kGenreMotifsGep = "GepGenreMotifs";
 constexpr const char* kGenreAbsencesGep = "GepGenreAbsences";
@@ -153,7 +156,7 @@ bool LirePremierJourGep(const FichierDBase& f) {
     return false;
 }
 
-// ---- F_CALEND: the days that are not worked become public holidays
+// ---- F_CALEND: the days worked open their weekday, the others become public holidays
 
 bool LireJoursFeriesGep(const FichierDBase& f) {
     if (TexteNombreGep(f, "MOIS").empty() || TexteNombreGep(f, "JOUR").empty()) return false;
@@ -178,13 +181,23 @@ bool LireJoursFeriesGep(const FichierDBase& f) {
     if (ouvrable.empty() || std::string("\x01" "01TFVNYtfvny").find(ouvrable[0]) == std::string::npos) {
         ControlesDonnees.AfficherMessage(TraduireCle("TvlGEPErreurFichierGEP") + "\n" +
                                              FormaterTexte(TraduireCle("DBaseNomFichierNomDuChamp_SS"), {EtatGep().NomFichier, std::string("OUVRABLE")}) +
-                                             "\n" + TraduireCle("TvlGepJourneeDu") + " " + FormaterDateHeure("dd/mm/yyyy", date) + "\n\n" +
+                                             "\n" + TraduireCle("TvlGepJourneeDu") + " " + DateEnTexteCourt(date) + "\n\n" +
                                              TraduireCle("TvlGepConvertirJoursFeriesGEPErreur"),
                                          "");
     } else {
         ouvre = std::string("\x01" "1TtVvYy").find(ouvrable[0]) != std::string::npos;
     }
-    if (ouvre || date > c.DernierJour) return false;
+    if (ouvre || date > c.DernierJour) {
+        // a day worked opens its weekday: a Saturday worked makes Saturday an open day
+        std::array<uint8_t, 7> jours = FichierBaseTables.GrilleHeures().JoursOuvres;
+        const size_t indice = size_t(CalculerIndiceJourDate(date));
+        if (indice < 7 && !jours[indice]) {
+            jours[indice] = 1;
+            FichierBaseTables.EcrireJoursOuvres(jours);
+            CompterGep(kGenreJoursOuvresGep, &BilanImportGep::Compte::MisAJour);
+        }
+        return false;
+    }
     if (EstJourFerie(date)) {
         CompterGep(kGenreCalendrierGep, &BilanImportGep::Compte::Trouves);
         return false;
@@ -390,6 +403,35 @@ uint32_t ServicePrincipalGep(uint32_t matiere, uint32_t classe, uint32_t groupe,
     });
 }
 
+// The sub-subject of that label of the subject, made when missing; 0 when refused.
+uint32_t SousMatiereGep(uint32_t matiere, const std::string& libelle) {
+    const std::string l = libelle.substr(0, 20);
+    if (SousMatieresTrouver(matiere, l) || CreerSousMatiere(matiere, l)) return NumeroCourant(UniteSousMatieres());
+    return 0;
+}
+
+// The sub-service of the sub-subject under that main service (record number), made current.
+uint32_t SousServiceGep(uint32_t principal, uint32_t sousMatiere) {
+    const auto pere = LireEnregistrement<Service>(UniteServices(), principal);
+    if (!pere) return 0;
+    return ChercherDansUnite(UniteServices(), [&] {
+        const Service& r = ServiceCourant();
+        return !r.Principal && r.Pere == pere->Ident && r.Matiere == sousMatiere;
+    });
+}
+
+// The sub-service of the sub-subject under the main service, made with that coefficient when
+// missing; 0 when refused.
+uint32_t SousServiceTrouveOuCreeGep(uint32_t principal, uint32_t sousMatiere, int32_t coefficient, const char* genre) {
+    if (const uint32_t n = SousServiceGep(principal, sousMatiere)) {
+        CompterGep(genre, &BilanImportGep::Compte::Trouves);
+        return n;
+    }
+    if (!CreerSousService(principal, sousMatiere, uint16_t(std::clamp(coefficient, 0, 0xFFFF)))) return 0;
+    CompterGep(genre, &BilanImportGep::Compte::Crees);
+    return NumeroCourant(UniteServices());
+}
+
 void CoefficientGeneralGep(uint32_t matiere, uint32_t classe, int32_t coefficient) {
     if (coefficient == int32_t(kNoteUn) || !classe) return;
     CoefficientGeneralCreer(matiere, 0, 0, classe, TNote(coefficient), 0);
@@ -403,7 +445,7 @@ bool LireServicesNotationGep(const FichierDBase& f) {
     };
     if (!GepChercherMatiere(matiere)) return ecarter("GepRaisonServiceSansMatiere_S");
     const uint32_t m = NumeroCourant(UniteMatieres());
-    if (!ChampGep(f, "MATISOU").empty()) return ecarter("GepRaisonSousServiceNonRepris_S");
+    const std::string sousMatiere = ChampGep(f, "MATISOU");
     const uint32_t classe = GepClasseDeNom(classeNom), groupe = groupeNom.empty() ? 0 : GepGroupeDeNom(groupeNom);
     if (!classe || (!groupeNom.empty() && !groupe)) return ecarter("GepRaisonServiceSansStructure_S");
     const std::string numind = ChampGep(f, "NUMIND");
@@ -411,6 +453,15 @@ bool LireServicesNotationGep(const FichierDBase& f) {
     if (!numind.empty() && !professeur) return ecarter("GepRaisonServiceSansProfesseur_S");
     const int32_t coefficient = CoefficientGep(ChampGep(f, "MATICOEF"));
     if (coefficient < 0) return ecarter("GepRaisonCoefficientIllisible_S");
+    if (!sousMatiere.empty()) {
+        // a sub-service hangs under the main service of its subject, made by the services' file
+        const uint32_t sous = SousMatiereGep(m, sousMatiere);
+        if (!sous) return ecarter("GepRaisonSousMatiereRefusee_S");
+        const uint32_t principal = ServicePrincipalGep(m, classe, groupe, professeur);
+        if (!principal) return ecarter("GepRaisonSousServiceSansPere_S");
+        if (!SousServiceTrouveOuCreeGep(principal, sous, coefficient, kGenreServicesNotationGep)) return ecarter("GepRaisonServiceRefuse_S");
+        return false;
+    }
     if (ServicePrincipalGep(m, classe, groupe, professeur)) {
         CompterGep(kGenreServicesNotationGep, &BilanImportGep::Compte::Trouves);
         CoefficientGeneralGep(m, classe, coefficient);
@@ -468,12 +519,18 @@ bool LireDevoirsGep(const FichierDBase& f) {
     };
     if (!GepChercherMatiere(matiere)) return ecarter("GepRaisonDevoirSansService_S");
     const uint32_t m = NumeroCourant(UniteMatieres());
-    if (!ChampGep(f, "MATISOU").empty()) return ecarter("GepRaisonSousServiceNonRepris_S");
+    const std::string sousMatiere = ChampGep(f, "MATISOU");
     const uint32_t classe = GepClasseDeNom(classeNom), groupe = enGroupe ? GepGroupeDeNom(groupeNom) : 0;
     if (!classe || (enGroupe && !groupe)) return ecarter("GepRaisonDevoirSansService_S");
     if (numero.empty()) return ecarter("GepRaisonDevoirSansNumero_S");
-    const uint32_t service = ServicePrincipalGep(m, classe, groupe, 0);
+    uint32_t service = ServicePrincipalGep(m, classe, groupe, 0);
     if (!service) return ecarter("GepRaisonDevoirSansService_S");
+    if (!sousMatiere.empty()) {
+        // the test of a sub-subject goes on its sub-service, made under the main one when missing
+        const uint32_t sous = SousMatiereGep(m, sousMatiere);
+        service = sous ? SousServiceTrouveOuCreeGep(service, sous, int32_t(kNoteUn), nullptr) : 0;
+        if (!service) return ecarter("GepRaisonDevoirSansService_S");
+    }
     const uint32_t structure = enGroupe ? groupe : classe;
     for (const DevoirGepLu& d : gScolariteGep.Devoirs)
         if (d.Numero == numero && d.Periode == periode && d.Groupe == enGroupe && d.Structure == structure) {
@@ -628,6 +685,26 @@ void GepCreerDefautsAbsences() {
     if (UniteSequencesAbsence().Compter() == 0) SequencesAbsenceCreerParDefaut();
     if (MotifsAbsenceNombre() == 0) MotifsAbsenceCreerParDefaut();
     if (MotifsRetardNombre() == 0) MotifsRetardCreerParDefaut();
+}
+
+std::array<uint8_t, 7> GepViderJoursOuvres() {
+    const std::array<uint8_t, 7> gardes = FichierBaseTables.GrilleHeures().JoursOuvres;
+    FichierBaseTables.EcrireJoursOuvres({});
+    return gardes;
+}
+
+void GepRetablirJoursOuvres(const std::array<uint8_t, 7>& gardes) {
+    if (FichierBaseTables.GrilleHeures().JoursOuvres == std::array<uint8_t, 7>{}) FichierBaseTables.EcrireJoursOuvres(gardes);
+}
+
+void GepDemiJourneesDesJoursOuvres() {
+    const std::array<uint8_t, 7> jours = FichierBaseTables.GrilleHeures().JoursOuvres;
+    CalendrierBase c = FichierBaseTables.LireCalendrier();
+    for (size_t j = 0; j < 7; ++j) {
+        c.DemiJournees[2 * j] = jours[j] ? 1 : 0;
+        c.DemiJournees[2 * j + 1] = jours[j] && j != 2 && j != 5 ? 1 : 0;
+    }
+    FichierBaseTables.EcrireCalendrier(c);
 }
 
 uint32_t GepRemplacerAbsences() {

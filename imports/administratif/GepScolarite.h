@@ -3,6 +3,7 @@
 // public holidays, its hour sequences and absence reasons, and the pupils' absences and lateness,
 // registered with the import under their names. Absences are kept aside with their sequence codes
 // until the sequences are matched with the base's places; then they replace the base's own.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,9 +34,19 @@ uint32_t CompterAbsencesRemplaceesGep();
 // The base's absences and lateness replaced by those read, on the places of their sequences: one
 // equal to what the base holds stays as it is, the others of the base go, and so do the replaced
 // exchange-format absences; one read that has no place is left out with its reason in the report. The number the base holds from the folder.
+// The pupil files' objects are left whole: an absence neither makes nor names one, and putting back
+// only the social ones would orphan the pupil files, punishments and sanctions of the others.
 uint32_t GepRemplacerAbsences();
 // The base's default hour sequences, absence reasons and lateness reasons, for what it has none of.
 void GepCreerDefautsAbsences();
+
+// Around the run of a construction: the new base's open days set aside and cleared, so that the
+// weekdays the calendar file works are its own; given back when the file opened none.
+std::array<uint8_t, 7> GepViderJoursOuvres();
+void GepRetablirJoursOuvres(const std::array<uint8_t, 7>& gardes);
+// The half-days of a built base follow its open days: both open, but Wednesday and Saturday
+// afternoons.
+void GepDemiJourneesDesJoursOuvres();
 
 void InitialiserGepScolarite();
 void FinaliserGepScolarite();

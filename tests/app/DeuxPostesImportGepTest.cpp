@@ -145,6 +145,28 @@ TEST_F(DeuxPostesImportGep, LesNouveauxElevesArriventALAutrePosteEtUnImportRefus
     EXPECT_EQ(c.Demander("classe? 5Y"), "ok");
 }
 
+// The absences' import of a folder whose calendar works seven days in a row: every weekday of the
+// base opens, a change of its header that reaches the office station when it takes the other
+// stations' changes in, and a third station that opens the base after.
+TEST_F(DeuxPostesImportGep, LesJoursOuvresDuCalendrierArriventALAutrePoste) {
+    PosteImportGep a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+    ASSERT_NO_FATAL_FAILURE(b.Rejoindre(kSecretariatGep, base, "POSTEB"));
+    const std::string avant = b.Demander("jours-ouvres?");
+    ASSERT_EQ(avant.size(), 7u) << avant;
+    ASSERT_NE(avant, "1111111") << "the demonstration base does not open every day";
+    const std::string fin = a.Demander(std::string("importer-absences ") + TVL_DONNEES_GEP + "/scolarite-semaine");
+    EXPECT_EQ(fin.rfind("fin 0|", 0), 0u) << fin;
+    EXPECT_EQ(a.Demander("jours-ouvres?"), "1111111");
+    EXPECT_EQ(b.Demander("changements"), "ok");
+    EXPECT_EQ(b.Demander("jours-ouvres?"), "1111111");
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    PosteImportGep c;
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kSecretariatGep, base, "POSTEC"));
+    EXPECT_EQ(c.Demander("jours-ouvres?"), "1111111");
+}
+
 // The pupils' update: the office station makes a pupil of the folder; a refused update shows it
 // nothing; the update gives him his GEP number, which reaches the office station, whose class made
 // without refreshing lands after it.

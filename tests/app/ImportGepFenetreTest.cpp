@@ -53,6 +53,7 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
@@ -528,10 +529,22 @@ std::vector<std::string> ConstructionGepLisible() {
         });
         v.push_back(ligne + " options " + std::to_string(EleveCompterOptionsDe(e)));
     }
+    // a sub-service's subject is a sub-subject: "MATHS.Ecrit"
+    const auto matiere = [](const Service& s) {
+        if (s.Principal) return NomConstructionGep<Matiere>(UniteMatieres(), s.Matiere, &Matiere::Code);
+        const auto sous = LireEnregistrement<SousMatiere>(UniteSousMatieres(), s.Matiere);
+        return sous ? NomConstructionGep<Matiere>(UniteMatieres(), sous->Matiere, &Matiere::Code) + "." + win::Cp1252ToUtf8(sous->Libelle.Texte())
+                    : std::string("?");
+    };
+    UniteServices().Parcourir(0, [&] {
+        const Service s = ServiceCourant();
+        if (!s.Principal) v.push_back("sous-service " + matiere(s) + " " + NomConstructionGep<Classe>(UniteClasses(), s.Classe, &Classe::Nom));
+        return false;
+    });
     UniteTableDevoirs().Parcourir(0, [&] {
         const Devoir d = DevoirEnCours();
         const auto s = LireEnregistrement<Service>(UniteServices(), d.Service);
-        v.push_back("devoir " + (s ? NomConstructionGep<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) : std::string("?")) + " " +
+        v.push_back("devoir " + (s ? matiere(*s) : std::string("?")) + " " +
                     FormaterDateHeure("yyyy-mm-dd", d.Date) + " coef " + NoteEnTexte(d.Coefficient, false, false));
         return false;
     });
@@ -541,11 +554,15 @@ std::vector<std::string> ConstructionGepLisible() {
         const auto d = LireEnregistrement<Devoir>(UniteTableDevoirs(), n.Devoir);
         const auto s = d ? LireEnregistrement<Service>(UniteServices(), d->Service) : std::nullopt;
         v.push_back("note " + (e ? win::Cp1252ToUtf8(e->Nom.Texte() + " " + e->Prenom.Texte()) : std::string("?")) + " " +
-                    (s ? NomConstructionGep<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) : std::string("?")) + " " +
+                    (s ? matiere(*s) : std::string("?")) + " " +
                     NoteEnTexte(n.Note, false, false));
         return false;
     });
     v.push_back("absences " + std::to_string(AbsencesNombre()) + " retards " + std::to_string(RetardsNombre()));
+    std::string jours, demiJournees;
+    for (uint8_t j : FichierBaseTables.GrilleHeures().JoursOuvres) jours += j ? '1' : '0';
+    for (uint8_t d : FichierBaseTables.LireCalendrier().DemiJournees) demiJournees += d ? '1' : '0';
+    v.push_back("jours ouvres " + jours + " demi-journees " + demiJournees);
     std::sort(v.begin(), v.end());
     return v;
 }
@@ -556,7 +573,8 @@ std::vector<std::string> ConstructionGepLisible() {
 // sequence the grid cannot place is dragged over two places on the matching screen and validated;
 // the base is saved under the name given. Saved, closed and opened again, it holds the folder's
 // staff, classes, services, pupils (the brother and sister with one guardians' record), options,
-// tests, marks ("12.5" read as 12,50) and absences.
+// tests, marks ("12.5" read as 12,50), absences, and as open days the weekdays its calendar file
+// works (Monday to Friday; Saturday, open in a new base, closed), Wednesday afternoon closed.
 TEST_F(ImportGepFenetre, ConstructionParLAssistantEnregistreeEtRouverte) {
     ASSERT_NO_FATAL_FAILURE(OuvrirCompte(kAdministrateurGep, 1280, 800));
     const char separateur = SeparateurDecimal;
@@ -640,7 +658,7 @@ TEST_F(ImportGepFenetre, ConstructionParLAssistantEnregistreeEtRouverte) {
     for (const auto& l : bilan) rapport += l + "\n";
     ASSERT_FALSE(rapport.empty());
     const std::string lisible = LignesConstructionGep(construite);
-    // the class 5Z the files lack is not made: Leo stays without a class
+    // the class 5Z the files lack is not made: Leo stays without a class, and the report says it
     EXPECT_EQ(questions, 0) << "a construction asks nothing about it";
     EXPECT_EQ(lisible, LignesConstructionGep({"absences 3 retards 3",
                                               "classe 6A",
@@ -649,16 +667,19 @@ TEST_F(ImportGepFenetre, ConstructionParLAssistantEnregistreeEtRouverte) {
                                               "devoir FRANC 2026-11-05 coef 1,00",
                                               "devoir MATHS 2026-10-01 coef 1,00",
                                               "devoir MATHS 2026-10-02 coef 2,50",
+                                              "devoir MATHS.Ecrit 2026-10-06 coef 1,00",
                                               "eleve AUTRECLASSE Leo classe  responsables 0 options 0",
                                               "eleve BERNARD Emma classe 6B responsables 1 options 1",
                                               "eleve BERNARD Lucas classe 6A responsables 1 options 3",
                                               "eleve DUPONT Alice classe 6A responsables 0 options 0",
                                               "eleve MOREAU Lina classe 6A responsables 2 options 1",
                                               "eleve PETIT Hugo classe 6B responsables 2 options 0",
+                                              "jours ouvres 1111100 demi-journees 11111011110000",
                                               "note BERNARD Emma FRANC 11,00",
                                               "note BERNARD Emma MATHS 8,00",
                                               "note BERNARD Lucas ANG 15,75",
                                               "note BERNARD Lucas MATHS 12,50",
+                                              "note BERNARD Lucas MATHS.Ecrit 14,00",
                                               "note DUPONT Alice MATHS Abs",
                                               "professeur DUPONT Marie",
                                               "professeur DURAND Eve",
@@ -668,8 +689,11 @@ TEST_F(ImportGepFenetre, ConstructionParLAssistantEnregistreeEtRouverte) {
                                               "service FRANC DUPONT 6A",
                                               "service FRANC DUPONT 6B",
                                               "service MATHS MARTIN 6A",
-                                              "service MATHS MARTIN 6B"}));
-    for (const char* attendu : {"Absences et retards : 6 créés", "Notes : 5 créés", "Devoirs : 4 créés", "Professeurs : 4 créés"})
+                                              "service MATHS MARTIN 6B",
+                                              "sous-service FRANC.Oral 6A",
+                                              "sous-service MATHS.Ecrit 6A"}));
+    for (const char* attendu : {"Absences et retards : 6 créés", "Notes : 6 créés", "Devoirs : 5 créés", "Professeurs : 4 créés",
+                                "AUTRECLASSE Leo : la classe 5Z n'est pas dans les fichiers de la base GEP, élève créé sans classe."})
         EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
     EXPECT_EQ(PremierePlaceSequence("X1"), premiere);
 

@@ -39,6 +39,8 @@
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/services/TvlSousMatiere.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 
@@ -62,6 +64,8 @@
 #include "tables/temps/TvlJoursFeries.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
@@ -106,10 +110,12 @@ const std::string kScolarite = TVL_DONNEES_GEP "/scolarite";
 const std::string kVoeux = TVL_DONNEES_GEP "/voeux";
 const std::string kNotes = TVL_DONNEES_GEP "/notes/annee";
 const std::string kNotesAbime = TVL_DONNEES_GEP "/notes-abime/annee";
+const std::string kNotesSansJourOuvre = TVL_DONNEES_GEP "/notes-sans-jour-ouvre/annee";
 const std::string kScolariteAbime = TVL_DONNEES_GEP "/scolarite-abime";
 
 const std::string kEleves = TVL_DONNEES_GEP "/eleves/annee";
 const std::string kElevesAbime = TVL_DONNEES_GEP "/eleves-abime/annee";
+const std::string kElevesClassePassee = TVL_DONNEES_GEP "/eleves-classe-passee/annee";
 
 std::string Lignes(const std::vector<std::string>& v) {
     std::string t;
@@ -906,6 +912,63 @@ TEST_F(ImportGepMAJEleves, HeadingsUntickedLeaveTheRegimeTheCodesWouldHaveTransl
     EXPECT_EQ(apres.AnneeCourante.Regime, avant.AnneeCourante.Regime);
 }
 
+// An update with the headings "Responsables" and "Scolarité" unticked: the classes' file is not
+// read, so last year's class its pupils' file names is not placed; Lucas keeps the one he has (an
+// empty DIVCOD_AD still clears it). His options, lost by hand, come back: they hang on the pupils'
+// file alone.
+TEST_F(ImportGepMAJEleves, HeadingsUntickedReadTheOptionsAndKeepLastYearsClass) {
+    ImporterNouveaux(std::nullopt);
+    const uint32_t lucas = EleveDeNom("BERNARD", "Lucas");
+    ASSERT_NE(lucas, 0u);
+    const uint32_t sixiemeB = ChercherDansUnite(UniteClasses(), [] { return ClasseCourante().Nom.Texte() == "6B"; });
+    ASSERT_NE(sixiemeB, 0u);
+    const auto options = [lucas] {
+        uint32_t n = 0;
+        SurEleve(lucas, [&] { n = EleveCompterOptions(1) + EleveCompterOptions(0); });
+        return n;
+    };
+    const uint32_t optionsLues = options();
+    ASSERT_GT(optionsLues, 0u);
+    const auto mettreAJour = [this](const std::string& dossier, bool rubriques) {
+        ChoixImportGep() = kGepMAJEleves;
+        GepPreparerPlan(dossier, false);
+        if (!rubriques)
+            for (EtapeGep& e : PlanImportGep().Etapes)
+                if (e.Genre == 0 && (e.Nom == TraduireCle("GepRubriqueResponsables") || e.Nom == TraduireCle("GepRubriqueScolarite"))) e.Present = false;
+        ASSERT_TRUE(StockagesGepCreer());
+        ReinitialiserEtatGep();
+        {
+            const TCrochetTable crochet;
+            GepExecuterImport();
+        }
+        GepMettreEnCorrespondanceEleves();
+        GepConfirmerChangementsEleves();
+        GepTerminerEleves();
+    };
+    // the headings ticked: the classes' file places 6B as last year's class
+    ASSERT_NO_FATAL_FAILURE(mettreAJour(kElevesClassePassee, true));
+    ASSERT_EQ(LireEnregistrement<Eleve>(UniteEleves(), lucas)->ClassePrecedente, sixiemeB);
+    {
+        const TCrochetTable crochet;
+        SurEleve(lucas, [] {
+            SupprimerOptionsEleve(1);
+            SupprimerOptionsEleve(0);
+        });
+    }
+    ASSERT_EQ(options(), 0u);
+    struct Cas {
+        const std::string& Dossier;
+        bool ClasseGardee;
+    };
+    for (const Cas& cas : {Cas{kElevesClassePassee, true}, Cas{kEleves, false}}) {
+        SCOPED_TRACE(cas.Dossier);
+        ASSERT_NO_FATAL_FAILURE(mettreAJour(cas.Dossier, false));
+        const Eleve apres = *LireEnregistrement<Eleve>(UniteEleves(), lucas);
+        EXPECT_EQ(apres.ClassePrecedente, cas.ClasseGardee ? sixiemeB : 0u);
+        EXPECT_EQ(options(), optionsLues);
+    }
+}
+
 // Lucas, the first of the brother and sister in the pupils' file, has lost his link to the guardians
 // his sister still holds: the update gives him back that record without blanking what the file does
 // not hold there (e-mail, password, logins).
@@ -1397,14 +1460,100 @@ TEST_F(ImportGepScolarite, TheYearsLabelFollowsTheFirstDaysCalendarYear) {
     EXPECT_EQ(Texte(ParametresBaseCourante().LibelleAnnee), "2025-2026");
 }
 
+// The days the calendar file works open their weekday: with Monday, Wednesday and Thursday open,
+// 25 December (a Friday) worked and 2 March (a Tuesday) unreadable, so counted as worked, open
+// Friday and Tuesday. A day off after the year's last day opens its weekday too, rather than
+// becoming a holiday. The same file read again writes nothing.
+TEST_F(ImportGepScolarite, AWorkedDayOpensItsWeekday) {
+    const ModeErreurDBase modeAvant = ModeErreurDBaseCourant();
+    DefinirModeErreurDBase(ModeErreurDBase::Taire);
+    struct RemettreMode {
+        ModeErreurDBase m;
+        ~RemettreMode() { DefinirModeErreurDBase(m); }
+    } remettre{modeAvant};
+    essai::GardeCrochet<std::function<void(const std::string&, const std::string&)>> gardeControles(ControlesDonnees.AfficherMessage);
+    ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
+    const auto ouverts = [] {
+        std::string t;
+        for (uint8_t j : FichierBaseTables.GrilleHeures().JoursOuvres) t += j ? '1' : '0';
+        return t;
+    };
+    struct Cas {
+        double DernierJour;
+        const char* Ouverts;
+        bool PremierMaiFerie;
+    };
+    for (const Cas& cas : {Cas{EncoderDate(2027, 7, 5), "1111100", true}, Cas{EncoderDate(2027, 4, 30), "1111110", false}}) {
+        SCOPED_TRACE(cas.Ouverts);
+        ReinitialiserEtatGep();
+        SupprimerJoursFeries();
+        CalendrierBase c = FichierBaseTables.LireCalendrier();
+        c.PremierJour = EncoderDate(2026, 9, 1);
+        c.DernierJour = cas.DernierJour;
+        FichierBaseTables.EcrireCalendrier(c);
+        FichierBaseTables.EcrireJoursOuvres({1, 0, 1, 1, 0, 0, 0});
+        ASSERT_EQ(ouverts(), "1011000");
+        {
+            const TCrochetTable crochet;
+            ASSERT_TRUE(LireFichierDBase(kScolarite + "/f_calend.dbf", LecteurGepDeNom("GepLireJoursFeries")));
+        }
+        EXPECT_EQ(ouverts(), cas.Ouverts);
+        EXPECT_EQ(ParametresBaseCourante().JoursOuvres, FichierBaseTables.GrilleHeures().JoursOuvres) << "kept in the header";
+        EXPECT_EQ(EstJourFerie(EncoderDate(2027, 5, 1)), cas.PremierMaiFerie);
+        EXPECT_TRUE(EstJourFerie(EncoderDate(2026, 11, 11)));
+        EXPECT_FALSE(EstJourFerie(EncoderDate(2026, 12, 25)));
+        EXPECT_EQ(EtatGep().Bilan.Comptes["GepGenreJoursOuvres"].MisAJour, cas.PremierMaiFerie ? 2 : 3);
+        const int journalises = Journalises([] {
+            const TCrochetTable crochet;
+            ASSERT_TRUE(LireFichierDBase(kScolarite + "/f_calend.dbf", LecteurGepDeNom("GepLireJoursFeries")));
+        });
+        EXPECT_EQ(journalises, 0) << "the same file again changes nothing";
+        EXPECT_EQ(ouverts(), cas.Ouverts);
+    }
+}
+
 // Mode 4, "Importer les absences/retards" ticked with the mouse, as the supervisor: Valider first
 // says how many of the base's absences and lateness will go. No: nothing changes, the files stay
 // byte for byte. Yes: the matching screen lists the sequence off the grid, its range is dragged
 // with the mouse and validated; the base's absences are those of the folder, one history entry
-// "4", and the base saved and opened again keeps them.
+// "4", and the base saved and opened again keeps them, with the pupil files' objects of every
+// category and the pupil file on one of them as they were.
 TEST_F(ImportGepScolarite, Mode4AbsencesAskHowManyGoThenReplaceThem) {
     const uint32_t jour = ConvertirDateEnPlace(EncoderDate(2026, 10, 5));
     ASSERT_TRUE(AbsenceCreer(caron_, 0, jour, jour + 3, 0));
+    // the pupil files' objects of each category, one of them on a pupil's file: the absences
+    // replaced leave them as they are
+    for (uint8_t categorie = 0; categorie < 4; ++categorie) {
+        ObjetDossier o{};
+        ObjetDossierVider(o);
+        o.Categorie = categorie;
+        o.Libelle.Affecter("Objet " + std::to_string(categorie));
+        ASSERT_TRUE(ObjetDossierCreer(o)) << int(categorie);
+    }
+    Dossier d{};
+    DossierVider(d);
+    d.Eleve = caron_;
+    d.Objet = NumeroCourant(UniteObjetsDossier());
+    d.Categorie = 3;
+    d.Date = EncoderDate(2026, 9, 15);
+    ASSERT_TRUE(DossierCreer(d));
+    const auto objetsEtDossiers = [] {
+        std::vector<std::string> v;
+        UniteObjetsDossier().Parcourir(0, [&] {
+            const ObjetDossier& o = ObjetDossierCourant();
+            v.push_back("objet " + std::to_string(o.Categorie) + " " + Texte(o.Libelle) + " " + std::to_string(o.Ident));
+            return false;
+        });
+        UniteDossiers().Parcourir(0, [&] {
+            const Dossier& r = DossierCourant();
+            v.push_back("dossier " + NomEleve(r.Eleve) + " " + NomDe<ObjetDossier>(UniteObjetsDossier(), r.Objet, &ObjetDossier::Libelle));
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const std::vector<std::string> objetsAvant = objetsEtDossiers();
+    ASSERT_NE(Lignes(objetsAvant).find("dossier CARON Objet 3"), std::string::npos) << Lignes(objetsAvant);
     ASSERT_TRUE(EnregistrerBase(0));
     const auto fichiers = FichiersBase();
     const std::vector<std::string> avant = AbsencesEtRetards();
@@ -1477,6 +1626,7 @@ TEST_F(ImportGepScolarite, Mode4AbsencesAskHowManyGoThenReplaceThem) {
     ASSERT_TRUE(OuvrirBase(chemin, false));
     EXPECT_EQ(Lignes(AbsencesEtRetards()), Lignes(attendu));
     EXPECT_EQ(PremierePlaceSequence("X1"), 4);
+    EXPECT_EQ(Lignes(objetsEtDossiers()), Lignes(objetsAvant));
 }
 
 // The guidance wishes: each field of LIBVOEU from its positions, the department from the
@@ -1632,14 +1782,34 @@ protected:
     }
     // Each test of the base with its service's subject, class or group, coefficient and date, then
     // its marks by pupil.
+    // A service's subject code, "MATHS.Ecrit" for a sub-service.
+    static std::string MatiereDe(const Service& s) {
+        if (s.Principal) return NomDe<Matiere>(UniteMatieres(), s.Matiere, &Matiere::Code);
+        const auto sous = LireEnregistrement<SousMatiere>(UniteSousMatieres(), s.Matiere);
+        return sous ? NomDe<Matiere>(UniteMatieres(), sous->Matiere, &Matiere::Code) + "." + Texte(sous->Libelle) : "?";
+    }
     static std::vector<std::string> DevoirsEtNotes() {
         std::vector<std::string> v;
+        UniteServices().Parcourir(0, [&] {
+            const Service s = ServiceCourant();
+            if (s.Principal) return false;
+            int16_t coefficient = 0;
+            const uint32_t numero = NumeroCourant(UniteServices());
+            UniteRelationsPeriodeService().Parcourir(0, [&] {
+                if (RelationPeriodeServiceCourante().Service != numero) return false;
+                coefficient = RelationPeriodeServiceCourante().CoefficientService;
+                return true;
+            });
+            v.push_back("sous-service " + MatiereDe(s) + "/" + NomDe<Classe>(UniteClasses(), s.Classe, &Classe::Nom) + " coef " +
+                        NoteEnTexte(TNote(coefficient), false, false));
+            return false;
+        });
         UniteTableDevoirs().Parcourir(0, [&] {
             const Devoir d = DevoirEnCours();
             const auto s = LireEnregistrement<Service>(UniteServices(), d.Service);
             std::string quoi = "?";
             if (s)
-                quoi = NomDe<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) + "/" +
+                quoi = MatiereDe(*s) + "/" +
                        (s->Groupe ? NomDe<Groupe>(UniteGroupes(), s->Groupe, &Groupe::Nom) : NomDe<Classe>(UniteClasses(), s->Classe, &Classe::Nom));
             v.push_back("devoir " + quoi + " " + FormaterDateHeure("yyyy-mm-dd", d.Date) + " coef " + NoteEnTexte(d.Coefficient, false, false) +
                         " sur " + NoteEnTexte(d.Bareme, false, false));
@@ -1650,8 +1820,8 @@ protected:
             const auto e = LireEnregistrement<tvl::Eleve>(UniteEleves(), n.Eleve);
             const auto d = LireEnregistrement<Devoir>(UniteTableDevoirs(), n.Devoir);
             const auto s = d ? LireEnregistrement<Service>(UniteServices(), d->Service) : std::nullopt;
-            v.push_back("note " + (e ? Texte(e->Nom) + " " + Texte(e->Prenom) : std::string("?")) + " " +
-                        (s ? NomDe<Matiere>(UniteMatieres(), s->Matiere, &Matiere::Code) : std::string("?")) + " " + NoteEnTexte(n.Note, false, false));
+            v.push_back("note " + (e ? Texte(e->Nom) + " " + Texte(e->Prenom) : std::string("?")) + " " + (s ? MatiereDe(*s) : std::string("?")) + " " +
+                        NoteEnTexte(n.Note, false, false));
             return false;
         });
         std::sort(v.begin(), v.end());
@@ -1664,18 +1834,22 @@ protected:
 };
 
 // The marking services: a coefficient other than 1.00 makes the subject's general coefficient for
-// the class, ">" none, a service the services' file lacks is made for its teacher. The tests on
-// their services with their coefficient, date and a maximum of 20; the class takes the periods of
-// its tests. The marks: "12.5" is 12.50 with a comma as the user's separator, a special label, each
-// pupil's test found by his class or his group; those that cannot be placed are in the report.
+// the class, ">" none, a service the services' file lacks is made for its teacher, a sub-service
+// under its main service with its coefficient. The tests on their services with their coefficient,
+// date and a maximum of 20, a sub-subject's test on its sub-service made at 1.00 ("ECRIT" is the
+// subject's own "Ecrit": labels compare without case); the class takes
+// the periods of its tests. The marks: "12.5" is 12.50 with a comma as the user's separator, a
+// special label, each pupil's test found by his class or his group; those that cannot be placed
+// are in the report, and so is the pupil made without the class the files lack.
 TEST_F(ImportGepNotes, MarkingServicesTestsAndMarksOfAConstruction) {
     SeparateurDecimal = ',';
     ASSERT_NO_FATAL_FAILURE(Construire(kNotes));
     EXPECT_EQ(Lignes(DevoirsEtNotes()),
               Lignes({"devoir ANG/ANG6 2027-01-15 coef 1,00 sur 20,00", "devoir FRANC/6B 2026-11-05 coef 1,00 sur 20,00",
-                      "devoir MATHS/6A 2026-10-01 coef 1,00 sur 20,00", "devoir MATHS/6B 2026-10-02 coef 2,50 sur 20,00",
-                      "note BERNARD Emma FRANC 11,00", "note BERNARD Emma MATHS 8,00", "note BERNARD Lucas ANG 15,75",
-                      "note BERNARD Lucas MATHS 12,50", "note DUPONT Alice MATHS Abs"}));
+                      "devoir MATHS.Ecrit/6A 2026-10-06 coef 1,00 sur 20,00", "devoir MATHS/6A 2026-10-01 coef 1,00 sur 20,00",
+                      "devoir MATHS/6B 2026-10-02 coef 2,50 sur 20,00", "note BERNARD Emma FRANC 11,00", "note BERNARD Emma MATHS 8,00",
+                      "note BERNARD Lucas ANG 15,75", "note BERNARD Lucas MATHS 12,50", "note BERNARD Lucas MATHS.Ecrit 14,00",
+                      "note DUPONT Alice MATHS Abs", "sous-service FRANC.Oral/6A coef 0,50", "sous-service MATHS.Ecrit/6A coef 1,00"}));
     std::vector<std::string> coefficients;
     UniteCoefficientsGeneraux().Parcourir(0, [&] {
         const CoefficientGeneral& c = CoefficientGeneralCourant();
@@ -1688,7 +1862,9 @@ TEST_F(ImportGepNotes, MarkingServicesTestsAndMarksOfAConstruction) {
     EXPECT_EQ(GenreNotation("6A"), 1) << "trimesters";
     EXPECT_EQ(GenreNotation("6B"), 2) << "its last test is of a semester";
     const std::string rapport = Rapport();
-    for (const char* attendu : {"sous-services ne sont pas repris, enregistrement ignoré. | F_ENMEN.DBF, enregistrement 4", "Devoir 4 T1 (SVT / 6A)", "Note 1003 2 T2", "Note 1003 1 T1 : note vide", "Note 4242 1 T1 : élève inconnu"})
+    EXPECT_EQ(rapport.find("F_ENMEN.DBF, enregistrement 4"), std::string::npos) << "the sub-service is made\n" << rapport;
+    for (const char* attendu : {"Devoir 4 T1 (SVT / 6A)", "Note 1003 2 T2", "Note 1003 1 T1 : note vide", "Note 4242 1 T1 : élève inconnu",
+                                "AUTRECLASSE Leo : la classe 5Z n'est pas dans les fichiers de la base GEP, élève créé sans classe. | F_ELE.DBF, enregistrement 8"})
         EXPECT_NE(rapport.find(attendu), std::string::npos) << attendu << "\n" << rapport;
 }
 
@@ -1703,9 +1879,37 @@ TEST_F(ImportGepNotes, TheSameFolderTwiceDoublesNoTestNorMark) {
     EXPECT_EQ(UniteCoefficientsGeneraux().Compter(), coefficients);
     const BilanImportGep::Compte notes = EtatGep().Bilan.Comptes["GepGenreNotes"], devoirs = EtatGep().Bilan.Comptes["GepGenreDevoirs"];
     EXPECT_EQ(notes.Crees, 0);
-    EXPECT_EQ(notes.Trouves, 5);
+    EXPECT_EQ(notes.Trouves, 6);
     EXPECT_EQ(devoirs.Crees, 0);
-    EXPECT_EQ(devoirs.Trouves, 4);
+    EXPECT_EQ(devoirs.Trouves, 5);
+}
+
+// The open days of a construction, as the chooser sets them around its run: cleared first, the
+// weekdays the calendar file works open theirs (Monday to Friday); a file that works no day gives
+// the new base's own back (Monday to Saturday). The half-days then follow, Wednesday and Saturday
+// afternoons closed.
+TEST_F(ImportGepNotes, OpenDaysOfAConstructionFromItsCalendar) {
+    const auto texte = [](const auto& octets) {
+        std::string t;
+        for (uint8_t o : octets) t += o ? '1' : '0';
+        return t;
+    };
+    struct Cas {
+        const std::string& Dossier;
+        const char *Jours, *DemiJournees;
+    };
+    for (const Cas& cas : {Cas{kNotes, "1111100", "11111011110000"}, Cas{kNotesSansJourOuvre, "1111110", "11111011111000"}}) {
+        SCOPED_TRACE(cas.Dossier);
+        FichierBaseTables.EcrireJoursOuvres({1, 1, 1, 1, 1, 1, 0});
+        const std::array<uint8_t, 7> gardes = GepViderJoursOuvres();
+        EXPECT_EQ(texte(FichierBaseTables.GrilleHeures().JoursOuvres), "0000000");
+        ASSERT_NO_FATAL_FAILURE(Construire(cas.Dossier));
+        GepRetablirJoursOuvres(gardes);
+        GepDemiJourneesDesJoursOuvres();
+        EXPECT_EQ(texte(FichierBaseTables.GrilleHeures().JoursOuvres), cas.Jours);
+        EXPECT_EQ(texte(FichierBaseTables.LireCalendrier().DemiJournees), cas.DemiJournees);
+        GepTerminerEleves();
+    }
 }
 
 // A construction through the chooser whose marks' file holds a pupil's number that is no number:

@@ -12,6 +12,9 @@
 //      standard input to close (the test kills the station there); then "fin <depth>|<last message>"
 //   "importer-eleves DOSSIER"  the same with "Importer les nouveaux élèves" ticked, a class the base
 //      lacks not made; "fin <depth>|<last message>"
+//   "importer-absences DOSSIER"  the same with "Importer les absences/retards" ticked, the question
+//      answered yes, the hour-sequence screen validated as it stands; "fin <depth>|<last message>"
+//   "jours-ouvres?"          the base's open days, Monday first, as seven digits
 //   "eleve? NOM PRENOM"      "ok" when the base holds that pupil (not historical), else "ko"
 //   "classe NOM"             creates that class ("ok"/"ko")
 //   "classe? NOM"            "ok" when the base holds that class, else "ko"
@@ -46,6 +49,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "tables/FichierBasePourTables.h"
 #include "tables/LignesImportLues.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/personnes/TvlEleves.h"
@@ -144,6 +148,24 @@ std::string ImporterEleves(const std::string& dossier, int boite = 2) {
     return "fin " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
 }
 
+std::string ImporterAbsences(const std::string& dossier) {
+    if (!tvl::AdministrationEcrans.AutoriseImportGEP()) return "refuse";
+    ::essai::GardeCrochet<tvl::EcransPourImportGep> ecrans{tvl::EcransImportGep};
+    tvl::EcransImportGep.AfficherBilan = [](const std::vector<tvl::LigneBilanImprimee>&) {};
+    tvl::EcransImportGep.MettreEnCorrespondanceSequences = [] { return int(tvl::vcl::mrOk); };
+    dernierMessage.clear();
+    tvl::TFicheBasesGEP1 f(4);
+    f.show();
+    f.SelectionnerRepertoire(dossier);
+    QApplication::processEvents();
+    QCheckBox* b = f.CBGEP[1];
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    QApplication::processEvents();
+    if (!f.BoutonCharger->isEnabled()) return "fin -1|bouton inactif";
+    QTest::mouseClick(f.BoutonCharger, Qt::LeftButton, {}, f.BoutonCharger->rect().center());
+    return "fin " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
+}
+
 bool EleveGepPresent(const std::string& nom, const std::string& prenom) {
     bool present = false;
     tvl::ChercherDansUnite(tvl::UniteEleves(), [&] {
@@ -197,6 +219,14 @@ int main(int argc, char** argv) {
             std::string dossier;
             in >> dossier;
             Dire(ImporterEleves(dossier, 3));
+        } else if (cmd == "importer-absences") {
+            std::string dossier;
+            in >> dossier;
+            Dire(ImporterAbsences(dossier));
+        } else if (cmd == "jours-ouvres?") {
+            std::string t;
+            for (uint8_t j : tvl::FichierBaseTables.GrilleHeures().JoursOuvres) t += j ? '1' : '0';
+            Dire(t);
         } else if (cmd == "eleve") {
             std::string nom, prenom;
             int a = 0, m = 0, j = 0;
