@@ -11,6 +11,8 @@
 #include "tables/EcnDonnee.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/LectureDBase.h"
+#include "tables/NumerosTables.h"
+#include "timetable/ImportVyx.h"
 #include "timetable/LignesImportVyx.h"
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -159,6 +161,30 @@ void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, 
     }
 }
 
+// A current pupil of the base known by his national number under other names, during an update
+// that matches its pupils: proposed, his image built on his record with the file's fields (his own
+// identity kept, as the update writes them), his staged row naming him and the image. A second row
+// of the file for the same base pupil proposes nothing, so that rows and images stay paired.
+void ProposerMiseAJourEleveVyx(const FichierDBase& f, const std::string& nom, const std::string& prenom, double naissance) {
+    const std::string numeroNational = f.ChampExiste("NNA") ? f.LireChaine("NNA") : std::string();
+    if (!CorrespondancesEleves || numeroNational.empty() || !ElevesTrouverParNumeroNational(numeroNational) || EleveEstHistorique())
+        return;
+    if (ImageEleveEnAttente(EleveCourant().Nom.Texte(), EleveCourant().Prenom.Texte(), EleveCourant().DateNaissance)) return;
+    const uint32_t lignes = NombreCorrespondancesEleves();
+    if (!ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance) || NombreCorrespondancesEleves() == lignes) return;
+    const uint32_t eleve = NumeroCourant(UniteEleves());
+    Eleve image = EleveCourant();
+    if (f.ChampExiste("DATESORT")) image.DateSortie = f.LireDate("DATESORT");
+    LireChampsEleve(f, image, FichierBaseTables.GrilleHeures().JoursOuvres, true);
+    if (!AjouterImageEleve(image, 0)) return;
+    LigneImportEleve l{};
+    l.Ident = Nombre(f, "IDENT");
+    l.Eleve = eleve;
+    l.NumeroImage = DerniereImageEleve();
+    l.DateSortie = image.DateSortie;
+    AjouterLigneImport(ImportEleves, l);
+}
+
 } // namespace lecteurs_eleves_vyx
 
 using namespace lecteurs_eleves_vyx;
@@ -179,12 +205,15 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte) {
         TPositionSauvee garde(UniteEleves().Table());
         const bool connu = ElevesTrouverParNomPrenomDate(nom, prenom, naissance) && StockageStatut == 1;
         if (!connu && !numeroNational.empty() && ElevesTrouverParNumeroNational(numeroNational) && !EleveEstHistorique()) {
-            if (CorrespondancesEleves && ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance))
+            // with the update's choice too, the update's reader proposed him on his own record
+            const bool parLaMiseAJour = (contexte.DonneesAImporter & kDonneesMiseAJourEleves) != 0;
+            if (!parLaMiseAJour && CorrespondancesEleves && ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance))
                 ProposerEleveVyx(f, contexte, nom, prenom, numeroNational, naissance, sortie);
             return false;
         }
-        // a second row of the identity of a proposed pupil, as of a pupil made
-        if (ImageEleveEnAttente(nom, prenom, naissance)) return false;
+        // a second row of the identity of a proposed pupil, as of a pupil made (an update's image
+        // carries the base pupil's identity, its row the file's)
+        if (ImageEleveEnAttente(nom, prenom, naissance) || PropositionEleveEnAttente(nom, prenom, naissance)) return false;
     }
     // Every value of the row is read before the pupil is made: one that does not convert ends the
     // reading with nothing of the row in the base, and a second reading of the file stops there too
@@ -234,8 +263,10 @@ bool MettreAJourEleveVyx(const FichierDBase& f) {
     cherche.Nom.Affecter(RognerTexteEleve(nom));
     cherche.Prenom.Affecter(RognerTexteEleve(prenom));
     if (!ElevesTrouverParNomPrenomDate(nom, prenom, naissance) || StockageStatut != 1 || EleveCourant().Nom.Texte() != cherche.Nom.Texte() ||
-        EleveCourant().Prenom.Texte() != cherche.Prenom.Texte() || EleveCourant().DateNaissance != naissance || EleveEstHistorique())
+        EleveCourant().Prenom.Texte() != cherche.Prenom.Texte() || EleveCourant().DateNaissance != naissance || EleveEstHistorique()) {
+        ProposerMiseAJourEleveVyx(f, nom, prenom, naissance);
         return false;
+    }
     const uint32_t eleve = StockageNumeroRecordCourant(t);
     LigneImportEleve l{};
     l.Ident = Nombre(f, "IDENT");

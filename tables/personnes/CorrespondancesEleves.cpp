@@ -525,6 +525,18 @@ bool ImageEleveEnAttente(const std::string& nom, const std::string& prenom, doub
     return StockageStatut == 1;
 }
 
+bool PropositionEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance) {
+    if (!CorrespondancesEleves) return false;
+    StatutSauve statut;
+    TPositionSauvee position(CorrespondancesEleves);
+    LigneCorrespondanceEleve& b = EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves);
+    b.Nom.Affecter(nom);
+    b.Prenom.Affecter(prenom);
+    b.DateNaissance = dateNaissance;
+    StockageChercherCle(CorrespondancesEleves, kIndexCorrespondancesIdentite);
+    return StockageStatut == 1;
+}
+
 namespace {
 template <typename Ligne>
 uint32_t AjouterDansStore(TTableStockage* t, const Ligne& l) {
