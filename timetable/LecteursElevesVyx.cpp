@@ -125,23 +125,9 @@ void StagerGroupes(const FichierDBase& f, uint32_t eleve) {
     }
 }
 
-// The image of a proposed pupil and his staged row and groups, which name no pupil but the image:
-// the matching's validation creates or names him. An image refused for its identity (a second row
-// of the file with it) stages nothing.
-void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, const std::string& nom, const std::string& prenom,
-                      const std::string& numeroNational, double naissance, double sortie) {
-    const std::array<uint8_t, 7> jours = contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres;
-    Eleve image;
-    ElevesInitialiserEnregistrement(image);
-    LireChampsEleve(f, image, jours);
-    image.Nom.Affecter(nom);
-    image.Prenom.Affecter(prenom);
-    image.DateNaissance = naissance;
-    image.NumeroNational.Affecter(numeroNational);
-    image.DateSortie = sortie;
-    if (!AjouterImageEleve(image, 0)) return;
-    const uint32_t numeroImage = DerniereImageEleve();
-    const bool annee = sortie == 0 || sortie > contexte.PremiereDateAnnee;
+// The staged row of a proposed pupil's image, with his staged class and groups when the row is of
+// the year: they name the image only, the matching's validation names the pupil.
+void StagerImageEnAttente(const FichierDBase& f, uint32_t numeroImage, double sortie, bool annee) {
     LigneImportClasse classe{};
     const int32_t identClasse = annee && f.ChampExiste("ICLASSE") ? Nombre(f, "ICLASSE") : 0;
     LigneImportEleve l{};
@@ -161,10 +147,31 @@ void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, 
     }
 }
 
+// The image of a proposed pupil and his staged row and groups, which name no pupil but the image:
+// the matching's validation creates or names him. An image refused for its identity (a second row
+// of the file with it) stages nothing.
+void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, const std::string& nom, const std::string& prenom,
+                      const std::string& numeroNational, double naissance, double sortie) {
+    const std::array<uint8_t, 7> jours = contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres;
+    Eleve image;
+    ElevesInitialiserEnregistrement(image);
+    LireChampsEleve(f, image, jours);
+    image.Nom.Affecter(nom);
+    image.Prenom.Affecter(prenom);
+    image.DateNaissance = naissance;
+    image.NumeroNational.Affecter(numeroNational);
+    image.DateSortie = sortie;
+    if (!AjouterImageEleve(image, 0)) return;
+    StagerImageEnAttente(f, DerniereImageEleve(), sortie, sortie == 0 || sortie > contexte.PremiereDateAnnee);
+}
+
 // A current pupil of the base known by his national number under other names, during an update
 // that matches its pupils: proposed, his image built on his record with the file's fields (his own
-// identity kept, as the update writes them), his staged row naming him and the image. A second row
-// of the file for the same base pupil proposes nothing, so that rows and images stay paired.
+// identity kept, as the update writes them). His staged row names him and the image; with the new
+// pupils' choice too, it waits on the image with his staged class and groups as a new pupil's does,
+// so that nothing is placed on the base pupil before the answer and a refusal makes the new pupil in
+// his class. A second row of the file for the same base pupil proposes nothing, so that rows and
+// images stay paired.
 void ProposerMiseAJourEleveVyx(const FichierDBase& f, const std::string& nom, const std::string& prenom, double naissance) {
     const std::string numeroNational = f.ChampExiste("NNA") ? f.LireChaine("NNA") : std::string();
     if (!CorrespondancesEleves || numeroNational.empty() || !ElevesTrouverParNumeroNational(numeroNational) || EleveEstHistorique())
@@ -177,6 +184,11 @@ void ProposerMiseAJourEleveVyx(const FichierDBase& f, const std::string& nom, co
     if (f.ChampExiste("DATESORT")) image.DateSortie = f.LireDate("DATESORT");
     LireChampsEleve(f, image, FichierBaseTables.GrilleHeures().JoursOuvres, true);
     if (!AjouterImageEleve(image, 0)) return;
+    if (ImportVyxEnCours && ImportVyxEnCours->NouveauxEleves) {
+        const double sortie = image.DateSortie;
+        StagerImageEnAttente(f, DerniereImageEleve(), sortie, sortie == 0 || sortie > FichierBaseTables.LireCalendrier().PremierJour);
+        return;
+    }
     LigneImportEleve l{};
     l.Ident = Nombre(f, "IDENT");
     l.Eleve = eleve;

@@ -458,7 +458,8 @@ TEST_F(NouveauxElevesProposesVyx, DemandeeUneFoisApresLesAutres) {
 // her e-mail the file's), her staged row naming her and her image; the file's other pupils are no
 // pupils of the base and nothing is made. Accepted, she takes the file's identity and fields and her
 // row still names her; refused, she is left as she was and her row names nobody. With both choices
-// she is proposed once, by the update's reader, and no pupil is made for her.
+// she is proposed once, by the update's reader, her row waiting on her image with her staged class;
+// refused, she is made anew in that class.
 class MiseAJourElevesProposesVyx : public NouveauxElevesProposesVyx {
 protected:
     void SetUp() override {
@@ -487,6 +488,10 @@ protected:
                 if (contexte.DonneesAImporter & kDonneesNouveauxEleves) LireEleveVyx(ligne, contexte);
                 return false;
             });
+        }
+        for (bool ok = StockageAllerAuPremier(ImportClasses, 0); ok; ok = StockageAllerAuSuivant(ImportClasses, 0)) {
+            EnregistrementCourant<LigneImportClasse>(ImportClasses).Classe = identClasse;
+            StockageModifierRecord(ImportClasses);
         }
     }
 };
@@ -569,6 +574,29 @@ TEST_F(MiseAJourElevesProposesVyx, LesDeuxChoixProposentUneFois) {
     EXPECT_EQ(EnregistrementCourant<Eleve>(ImagesEleves).Nom.Texte(), "DURANDE");
     // Tom and the former pupil are new; Lea and the second row of her identity are not
     EXPECT_EQ(UniteEleves().Compter(), avant + 2);
+    // her row waits on her image with her staged class, naming no pupil of the base before the answer
+    const LigneImportEleve enAttente = RangeeDeLIdent(1);
+    EXPECT_EQ(enAttente.Eleve, 0u);
+    EXPECT_EQ(enAttente.Classe, 2);
+    EXPECT_EQ(enAttente.NumeroImage, DerniereImageEleve());
+    // refused: a new Lea in the base class of her staged class, named by her row; the base's untouched
+    StockageAllerAuPremier(CorrespondancesEleves, 0);
+    EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Accepte = 0;
+    ASSERT_TRUE(StockageModifierRecord(CorrespondancesEleves));
+    const std::vector<IssueCorrespondanceEleve> issues = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::EmploiDuTemps);
+    ASSERT_EQ(issues.size(), 1u);
+    const uint32_t nouvelle = issues[0].EleveRetenu;
+    ASSERT_NE(nouvelle, 0u);
+    EXPECT_NE(nouvelle, lea);
+    EXPECT_EQ(UniteEleves().Compter(), avant + 3);
+    EXPECT_EQ(RangeeDeLIdent(1).Eleve, nouvelle);
+    const CalendrierBase c = LireCalendrier();
+    EXPECT_EQ(LireClasseEleveEntreDates(nouvelle, c.PremierJour, c.PremierJour + 364), classe);
+    StockageAllerAuRecord(UniteEleves().Table(), nouvelle);
+    EXPECT_EQ(EleveCourant().Nom.Texte(), "DURAND");
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    EXPECT_EQ(EleveCourant().Nom.Texte(), "DURANDE");
+    EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr");
 }
 #endif
 
