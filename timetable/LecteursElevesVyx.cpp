@@ -167,11 +167,11 @@ void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, 
 
 // A current pupil of the base known by his national number under other names, during an update
 // that matches its pupils: proposed, his image built on his record with the file's fields (his own
-// identity kept, as the update writes them). His staged row names him and the image; with the new
-// pupils' choice too, it waits on the image with his staged class and groups as a new pupil's does,
-// so that nothing is placed on the base pupil before the answer and a refusal makes the new pupil in
-// his class. A second row of the file for the same base pupil proposes nothing, so that rows and
-// images stay paired.
+// identity kept, as the update writes them). His staged row names the image only until the user
+// answers, so that the guardians and options the import reads before the answer are written on no
+// base pupil; an accepted row names him then. With the new pupils' choice too, the row carries his
+// staged class and groups as a new pupil's does, for a refusal to make him in his class. A second
+// row of the file for the same base pupil proposes nothing, so that rows and images stay paired.
 void ProposerMiseAJourEleveVyx(const FichierDBase& f, const std::string& nom, const std::string& prenom, double naissance) {
     const std::string numeroNational = f.ChampExiste("NNA") ? f.LireChaine("NNA") : std::string();
     if (!CorrespondancesEleves || numeroNational.empty() || !ElevesTrouverParNumeroNational(numeroNational) || EleveEstHistorique())
@@ -179,21 +179,19 @@ void ProposerMiseAJourEleveVyx(const FichierDBase& f, const std::string& nom, co
     if (ImageEleveEnAttente(EleveCourant().Nom.Texte(), EleveCourant().Prenom.Texte(), EleveCourant().DateNaissance)) return;
     const uint32_t lignes = NombreCorrespondancesEleves();
     if (!ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance) || NombreCorrespondancesEleves() == lignes) return;
-    const uint32_t eleve = NumeroCourant(UniteEleves());
     Eleve image = EleveCourant();
     if (f.ChampExiste("DATESORT")) image.DateSortie = f.LireDate("DATESORT");
     LireChampsEleve(f, image, FichierBaseTables.GrilleHeures().JoursOuvres, true);
     if (!AjouterImageEleve(image, 0)) return;
+    const double sortie = image.DateSortie;
     if (ImportVyxEnCours && ImportVyxEnCours->NouveauxEleves) {
-        const double sortie = image.DateSortie;
         StagerImageEnAttente(f, DerniereImageEleve(), sortie, sortie == 0 || sortie > FichierBaseTables.LireCalendrier().PremierJour);
         return;
     }
     LigneImportEleve l{};
     l.Ident = Nombre(f, "IDENT");
-    l.Eleve = eleve;
     l.NumeroImage = DerniereImageEleve();
-    l.DateSortie = image.DateSortie;
+    l.DateSortie = sortie;
     AjouterLigneImport(ImportEleves, l);
 }
 

@@ -29,9 +29,9 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte);
 // birth date gets its ImportEleves row and the file's fields (empty contact fields keep its own);
 // the others are skipped, except, during an import that matches its pupils, a current pupil known by
 // the row's national number under other names: proposed, his image his own record with the file's
-// fields, his staged row naming him and the image until the user answers (with the new pupils'
-// choice too, the row names the image only, with his staged class and groups, as a new pupil's
-// does). The class and group changes are the pupil import's to stage.
+// fields, his staged row naming the image only until the user answers (with the new pupils' choice
+// too, with his staged class and groups, as a new pupil's row). The class and group changes are the
+// pupil import's to stage.
 bool MettreAJourEleveVyx(const FichierDBase& f);
 // VYX_RESPONSABLE.DBF into the guardians' staging store.
 bool LireResponsableVyx(const FichierDBase& f);

@@ -341,6 +341,8 @@ bool AccepterLigneEmploiDuTemps(const ImportVyxPourCorrespondances& vyx, const L
             SupprimerOptionsEleve(0);
             AppliquerOptionsImportGep(ligne.Eleve, ligne.Eleve);
         }
+        // his staged row waited on the image: it names him now, for the steps after the answer
+        NommerEleveDeLaLigneImport(LigneImportDeLImage(numeroImage), ligne.Eleve);
     }
     if (vyx.NouveauxEleves) NommerEleveDeLaLigneImport(LigneImportDeLImage(numeroImage), 0);
     StockageAllerAuRecord(t, ligne.Eleve);

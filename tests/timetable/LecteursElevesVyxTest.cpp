@@ -455,9 +455,10 @@ TEST_F(NouveauxElevesProposesVyx, DemandeeUneFoisApresLesAutres) {
 
 // The same file read by an update of known pupils: Lea, known by her national number under another
 // name, is proposed on her own record (her address, which the file does not give, kept in the image;
-// her e-mail the file's), her staged row naming her and her image; the file's other pupils are no
-// pupils of the base and nothing is made. Accepted, she takes the file's identity and fields and her
-// row still names her; refused, she is left as she was and her row names nobody. With both choices
+// her e-mail the file's), her staged row waiting on her image; the file's guardians read before the
+// answer are written on nobody; the file's other pupils are no pupils of the base and nothing is
+// made. Accepted, she takes the file's identity and fields and her row names her; refused, she is
+// left as she was and her row names nobody. With both choices
 // she is proposed once, by the update's reader, her row waiting on her image with her staged class;
 // refused, she is made anew in that class.
 class MiseAJourElevesProposesVyx : public NouveauxElevesProposesVyx {
@@ -514,10 +515,20 @@ TEST_P(MiseAJourElevesProposesVyx, ProposeeSurSaFichePuisReglee) {
     EXPECT_EQ(image.Adresse[0].Texte(), "3 rue Neuve");
     EXPECT_EQ(image.Email.Texte(), "lea@famille.fr");
     const LigneImportEleve enAttente = RangeeDeLIdent(1);
-    EXPECT_EQ(enAttente.Eleve, lea);
+    EXPECT_EQ(enAttente.Eleve, 0u) << "her row names no base pupil before the answer";
     EXPECT_EQ(enAttente.NumeroImage, DerniereImageEleve());
     StockageAllerAuRecord(UniteEleves().Table(), lea);
     EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr") << "nothing written before the answer";
+    // the file's guardians, read before the answer, are written on no base pupil
+    const uint32_t fiches = UniteResponsables().Compter();
+    for (const char* nom : {"VYX_RESPONSABLE.DBF", "VYX_RESPONSABLESELEVE.DBF"}) {
+        FichierDBase f;
+        ASSERT_TRUE(f.Ouvrir(std::string(TVL_DONNEES_EDT) + "/references/" + nom)) << nom << ": " << f.Erreur();
+        f.Parcourir(LecteurElevesVyx(nom, contexte));
+    }
+    EXPECT_EQ(UniteResponsables().Compter(), fiches);
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    EXPECT_EQ(EleveCourant().Responsables, 0u);
 
     // the screen: the file's identity left, the base's right; refused by a click on its mark
     std::string titre, gauche, droite;
