@@ -11,6 +11,8 @@
 #include "tables/EcnDonnee.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/LectureDBase.h"
+#include "tables/NumerosTables.h"
+#include "timetable/ImportVyx.h"
 #include "timetable/LignesImportVyx.h"
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -123,23 +125,9 @@ void StagerGroupes(const FichierDBase& f, uint32_t eleve) {
     }
 }
 
-// The image of a proposed pupil and his staged row and groups, which name no pupil but the image:
-// the matching's validation creates or names him. An image refused for its identity (a second row
-// of the file with it) stages nothing.
-void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, const std::string& nom, const std::string& prenom,
-                      const std::string& numeroNational, double naissance, double sortie) {
-    const std::array<uint8_t, 7> jours = contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres;
-    Eleve image;
-    ElevesInitialiserEnregistrement(image);
-    LireChampsEleve(f, image, jours);
-    image.Nom.Affecter(nom);
-    image.Prenom.Affecter(prenom);
-    image.DateNaissance = naissance;
-    image.NumeroNational.Affecter(numeroNational);
-    image.DateSortie = sortie;
-    if (!AjouterImageEleve(image, 0)) return;
-    const uint32_t numeroImage = DerniereImageEleve();
-    const bool annee = sortie == 0 || sortie > contexte.PremiereDateAnnee;
+// The staged row of a proposed pupil's image, with his staged class and groups when the row is of
+// the year: they name the image only, the matching's validation names the pupil.
+void StagerImageEnAttente(const FichierDBase& f, uint32_t numeroImage, double sortie, bool annee) {
     LigneImportClasse classe{};
     const int32_t identClasse = annee && f.ChampExiste("ICLASSE") ? Nombre(f, "ICLASSE") : 0;
     LigneImportEleve l{};
@@ -157,6 +145,54 @@ void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, 
         g.NumeroImage = numeroImage;
         AjouterLigneImport(ImportElevesGroupes, g);
     }
+}
+
+// The image of a proposed pupil and his staged row and groups, which name no pupil but the image:
+// the matching's validation creates or names him. An image refused for its identity (a second row
+// of the file with it) stages nothing.
+void ProposerEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte, const std::string& nom, const std::string& prenom,
+                      const std::string& numeroNational, double naissance, double sortie) {
+    const std::array<uint8_t, 7> jours = contexte.JoursOuvres ? *contexte.JoursOuvres : FichierBaseTables.GrilleHeures().JoursOuvres;
+    Eleve image;
+    ElevesInitialiserEnregistrement(image);
+    LireChampsEleve(f, image, jours);
+    image.Nom.Affecter(nom);
+    image.Prenom.Affecter(prenom);
+    image.DateNaissance = naissance;
+    image.NumeroNational.Affecter(numeroNational);
+    image.DateSortie = sortie;
+    if (!AjouterImageEleve(image, 0)) return;
+    StagerImageEnAttente(f, DerniereImageEleve(), sortie, sortie == 0 || sortie > contexte.PremiereDateAnnee);
+}
+
+// A current pupil of the base known by his national number under other names, during an update
+// that matches its pupils: proposed, his image built on his record with the file's fields (his own
+// identity kept, as the update writes them). His staged row names the image only until the user
+// answers, so that the guardians and options the import reads before the answer are written on no
+// base pupil; an accepted row names him then. With the new pupils' choice too, the row carries his
+// staged class and groups as a new pupil's does, for a refusal to make him in his class. A second
+// row of the file for the same base pupil proposes nothing, so that rows and images stay paired.
+void ProposerMiseAJourEleveVyx(const FichierDBase& f, const std::string& nom, const std::string& prenom, double naissance) {
+    const std::string numeroNational = f.ChampExiste("NNA") ? f.LireChaine("NNA") : std::string();
+    if (!CorrespondancesEleves || numeroNational.empty() || !ElevesTrouverParNumeroNational(numeroNational) || EleveEstHistorique())
+        return;
+    if (ImageEleveEnAttente(EleveCourant().Nom.Texte(), EleveCourant().Prenom.Texte(), EleveCourant().DateNaissance)) return;
+    const uint32_t lignes = NombreCorrespondancesEleves();
+    if (!ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance) || NombreCorrespondancesEleves() == lignes) return;
+    Eleve image = EleveCourant();
+    if (f.ChampExiste("DATESORT")) image.DateSortie = f.LireDate("DATESORT");
+    LireChampsEleve(f, image, FichierBaseTables.GrilleHeures().JoursOuvres, true);
+    if (!AjouterImageEleve(image, 0)) return;
+    const double sortie = image.DateSortie;
+    if (ImportVyxEnCours && ImportVyxEnCours->NouveauxEleves) {
+        StagerImageEnAttente(f, DerniereImageEleve(), sortie, sortie == 0 || sortie > FichierBaseTables.LireCalendrier().PremierJour);
+        return;
+    }
+    LigneImportEleve l{};
+    l.Ident = Nombre(f, "IDENT");
+    l.NumeroImage = DerniereImageEleve();
+    l.DateSortie = sortie;
+    AjouterLigneImport(ImportEleves, l);
 }
 
 } // namespace lecteurs_eleves_vyx
@@ -179,12 +215,15 @@ bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte) {
         TPositionSauvee garde(UniteEleves().Table());
         const bool connu = ElevesTrouverParNomPrenomDate(nom, prenom, naissance) && StockageStatut == 1;
         if (!connu && !numeroNational.empty() && ElevesTrouverParNumeroNational(numeroNational) && !EleveEstHistorique()) {
-            if (CorrespondancesEleves && ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance))
+            // with the update's choice too, the update's reader proposed him on his own record
+            const bool parLaMiseAJour = (contexte.DonneesAImporter & kDonneesMiseAJourEleves) != 0;
+            if (!parLaMiseAJour && CorrespondancesEleves && ProposerEleveParNumero(nom, prenom, 0, numeroNational, naissance))
                 ProposerEleveVyx(f, contexte, nom, prenom, numeroNational, naissance, sortie);
             return false;
         }
-        // a second row of the identity of a proposed pupil, as of a pupil made
-        if (ImageEleveEnAttente(nom, prenom, naissance)) return false;
+        // a second row of the identity of a proposed pupil, as of a pupil made (an update's image
+        // carries the base pupil's identity, its row the file's)
+        if (ImageEleveEnAttente(nom, prenom, naissance) || PropositionEleveEnAttente(nom, prenom, naissance)) return false;
     }
     // Every value of the row is read before the pupil is made: one that does not convert ends the
     // reading with nothing of the row in the base, and a second reading of the file stops there too
@@ -234,8 +273,10 @@ bool MettreAJourEleveVyx(const FichierDBase& f) {
     cherche.Nom.Affecter(RognerTexteEleve(nom));
     cherche.Prenom.Affecter(RognerTexteEleve(prenom));
     if (!ElevesTrouverParNomPrenomDate(nom, prenom, naissance) || StockageStatut != 1 || EleveCourant().Nom.Texte() != cherche.Nom.Texte() ||
-        EleveCourant().Prenom.Texte() != cherche.Prenom.Texte() || EleveCourant().DateNaissance != naissance || EleveEstHistorique())
+        EleveCourant().Prenom.Texte() != cherche.Prenom.Texte() || EleveCourant().DateNaissance != naissance || EleveEstHistorique()) {
+        ProposerMiseAJourEleveVyx(f, nom, prenom, naissance);
         return false;
+    }
     const uint32_t eleve = StockageNumeroRecordCourant(t);
     LigneImportEleve l{};
     l.Ident = Nombre(f, "IDENT");

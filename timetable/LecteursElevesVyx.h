@@ -27,7 +27,11 @@ struct ContexteElevesVyx {
 bool LireEleveVyx(const FichierDBase& f, const ContexteElevesVyx& contexte);
 // VYX_ELEVE.DBF of an update of known pupils: a current pupil of the same name, first name and
 // birth date gets its ImportEleves row and the file's fields (empty contact fields keep its own);
-// the others are skipped. The class and group changes are the pupil import's to stage.
+// the others are skipped, except, during an import that matches its pupils, a current pupil known by
+// the row's national number under other names: proposed, his image his own record with the file's
+// fields, his staged row naming the image only until the user answers (with the new pupils' choice
+// too, with his staged class and groups, as a new pupil's row). The class and group changes are the
+// pupil import's to stage.
 bool MettreAJourEleveVyx(const FichierDBase& f);
 // VYX_RESPONSABLE.DBF into the guardians' staging store.
 bool LireResponsableVyx(const FichierDBase& f);

@@ -745,7 +745,8 @@ void TFicheNewImport::Importer(bool apercu, int32_t limite) {
     FermerFicheProgression();
     BtnImporter->setEnabled(true);
     BtnFermer->setEnabled(true);
-    NombreColonnesApercu = EtatPasseImport().NombreColonnesApercu;
+    // only a preview counts the file's columns: a real run keeps them for the next click
+    if (apercu) NombreColonnesApercu = EtatPasseImport().NombreColonnesApercu;
     const std::string nom = c->NomFichier();
     switch (c->Erreur) {
     case ieTermine: break;

@@ -312,7 +312,6 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
         image = EleveCourant();
     }
     if (!national.empty()) image.NumeroNational.Affecter(national);
-    ++e.Compteurs.NbEleves;
 
     // groups: a known pupil's through the update screen, a new one's at once
     const bool avecGroupes = e.AvecColonneGroupes && (actuelle != 0 || classe != 0);
@@ -521,6 +520,8 @@ void AppliquerLigneEleves(const TLigneLueImport& lue, PasseImportEleves& p) {
     }
     std::string raison;
     for (const std::string& n : r.Notes) raison += (raison.empty() ? "" : " ; ") + n;
+    // the end message counts the pupils created or updated: a line equal to the base is none
+    if (sorte == SorteLigneEleves::Nouveau || r.Ecrit) ++e.Compteurs.NbEleves;
     if (sorte == SorteLigneEleves::Nouveau) {
         e.Bilan.ElevesCrees.push_back(eleve);
         e.Bilan.Traiter(e.Source, lue.LigneSource, IssueLigneImport::Creee, qui, raison);
@@ -601,6 +602,7 @@ void FinImportEleves(TVyxFichierImport& composant) {
                 e.Bilan.Traiter(e.Source, it->LigneSource, IssueLigneImport::Ecartee, it->Qui, TraduireCle("EcnImportTexteCreationEleveRefusee"));
                 continue;
             }
+            ++e.Compteurs.NbEleves;
             (issue.Acceptee ? e.Bilan.ElevesMisAJour : e.Bilan.ElevesCrees).push_back(issue.EleveRetenu);
             e.Bilan.Traiter(e.Source, it->LigneSource,
                             issue.Acceptee ? IssueLigneImport::PropositionAcceptee : IssueLigneImport::PropositionRefusee, it->Qui);

@@ -341,6 +341,8 @@ bool AccepterLigneEmploiDuTemps(const ImportVyxPourCorrespondances& vyx, const L
             SupprimerOptionsEleve(0);
             AppliquerOptionsImportGep(ligne.Eleve, ligne.Eleve);
         }
+        // his staged row waited on the image: it names him now, for the steps after the answer
+        NommerEleveDeLaLigneImport(LigneImportDeLImage(numeroImage), ligne.Eleve);
     }
     if (vyx.NouveauxEleves) NommerEleveDeLaLigneImport(LigneImportDeLImage(numeroImage), 0);
     StockageAllerAuRecord(t, ligne.Eleve);
@@ -522,6 +524,18 @@ bool ImageEleveEnAttente(const std::string& nom, const std::string& prenom, doub
     b.Prenom.Affecter(prenom);
     b.DateNaissance = dateNaissance;
     StockageChercherCle(ImagesEleves, kIndexImagesIdentite);
+    return StockageStatut == 1;
+}
+
+bool PropositionEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance) {
+    if (!CorrespondancesEleves) return false;
+    StatutSauve statut;
+    TPositionSauvee position(CorrespondancesEleves);
+    LigneCorrespondanceEleve& b = EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves);
+    b.Nom.Affecter(nom);
+    b.Prenom.Affecter(prenom);
+    b.DateNaissance = dateNaissance;
+    StockageChercherCle(CorrespondancesEleves, kIndexCorrespondancesIdentite);
     return StockageStatut == 1;
 }
 

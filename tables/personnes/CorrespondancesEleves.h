@@ -120,6 +120,8 @@ bool AjouterImageEleve(const Eleve& image, uint32_t classe);
 
 // An image of that identity waits in ImagesEleves (names compared as the pupils table's index does).
 bool ImageEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance);
+// A row of CorrespondancesEleves has that identity (the import's, as proposed).
+bool PropositionEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance);
 
 // The record number in ImagesEleves of the image just added (the owner of its phones, options and
 // group links); 0 when there is none.

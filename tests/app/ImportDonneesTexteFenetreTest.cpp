@@ -878,6 +878,49 @@ TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseCha
         EXPECT_NE(lignes.find(attendu), std::string::npos) << attendu << "\n" << lignes;
 }
 
+// Importer clicked twice in the same assistant: the second run reads the columns the first read,
+// finds each pupil the first made equal to the base and says so line by line; its end message says
+// nothing was imported, no pupil is made twice.
+TEST_F(ImportDonneesTexteFenetre, DeuxiemeClicSurImporterRetrouveChaqueLigne) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::string chemin = Ecrire("eleves.csv", "Nom;Prénom;Né le;Classe\r\n"
+                                                    "DEUXCLICS;Ines;04/05/2012;\r\n"
+                                                    "DEUXCLICS;Noam;06/07/2012;\r\n");
+    const uint32_t eleves = UniteEleves().Compter();
+    OuiALaMiseAJourImportGroupes oui(messages);
+    std::vector<std::vector<std::string>> bilans;
+    std::vector<std::string> fins;
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheBilanImport> rapport([&](TFicheBilanImport* b) {
+        bilans.emplace_back();
+        for (int l = 0; l < b->Liste->rowCount(); ++l) bilans.back().push_back(Utf8(b->TexteLigne(l)));
+        fins.push_back(Utf8(essai_coquille::MessagesVus(messages)));
+        messages.clear();
+        QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        Cliquer(fi->RBPointVirgule);
+        Cliquer(fi->BtnImporter);
+        Cliquer(fi->BtnImporter);
+        Cliquer(fi->BtnFermer);
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(bilans.size(), 2u) << Utf8(essai_coquille::MessagesVus(messages));
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 2);
+    const auto compter = [](const std::vector<std::string>& lignes, const char* debut) {
+        size_t n = 0;
+        for (const std::string& l : lignes) n += l.rfind(debut, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(compter(bilans[0], "créé : "), 2u) << JoindreLignesImportGroupes(bilans[0]);
+    EXPECT_EQ(compter(bilans[1], "inchangé : "), 2u) << JoindreLignesImportGroupes(bilans[1]);
+    EXPECT_EQ(compter(bilans[1], "créé : "), 0u) << JoindreLignesImportGroupes(bilans[1]);
+    ASSERT_EQ(fins.size(), 2u);
+    EXPECT_NE(fins[0].find("2 élèves ont été créés ou mis à jour."), std::string::npos) << fins[0];
+    EXPECT_NE(fins[1].find("Aucune donnée n'a été importée."), std::string::npos) << fins[1];
+}
+
 } // namespace import_donnees_texte
 
 // The kinds offered: any of the eleven once its handlers are registered; the companies and the supervisors only with internships, the inspectors only to a user who

@@ -34,7 +34,11 @@
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlCreationEleve.h"
+#include "foundation/ValeursNotes.h"
 #include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMutateursEleve.h"
@@ -274,6 +278,45 @@ TEST_F(ImportElevesEssai, CreeMetAJourProposeEtRienLaSecondeFois) {
     EXPECT_EQ(UniteResponsables().Compter(), responsables);
     EXPECT_EQ(UniteTelephones().Compter(), telephones);
     for (int32_t ligne : {1, 2, 3, 4, 6, 7, 8}) EXPECT_EQ(IssueDeLaLigne(ligne), int(IssueLigneImport::Inchangee)) << ligne << ::testing::PrintToString(Issues());
+    EXPECT_EQ(EtatPasseImport().Compteurs.NbEleves, 0) << "the end message counts no pupil created or updated";
+}
+
+// A line with the identity of a pupil kept from an earlier year whose mark falls in this year: his
+// revival cannot place him in the line's class, so his creation fails. The line is reported, nothing
+// of it is written on any pupil (no guardians record, no phone; he goes back to the history), and
+// the next line is applied.
+TEST_F(ImportElevesEssai, CreationRefuseeNEcritRienEtLaSuiteContinue) {
+    ASSERT_TRUE(CreerMatiere("ANGLAIS LV1", "AGL1", 0, 0, false));
+    const uint32_t anglais = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CreerProfesseur("PROF", "Anglais"));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = anglais;
+    s.Classe = classe_;
+    s.Professeur = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = NumeroCourant(UniteServices());
+    ASSERT_TRUE(CreerDevoir(service, kNoteUn, false, premier_ + 20, false, false, "", kNoteVingt, false, {{service, 1, 0}}));
+    const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+    ASSERT_TRUE(CreerEleve("ANCIEN", "Leo", classe_, EncoderDate(2010, 4, 4)));
+    const uint32_t ancien = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), ancien, devoir, true));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), ancien));
+    ASSERT_TRUE(ModifierHistoriqueEleve(true));
+    const uint32_t eleves = UniteEleves().Compter(), responsables = UniteResponsables().Compter(), telephones = UniteTelephones().Compter();
+    Passer("ANCIEN;Leo;04/04/2010;4A;;M;;;Mme;ANCIEN;Rose;;;Voisin;01 02 03 04 05;;\r\n"
+           "SUIVANT;Noe;05/05/2010;4A;;M;;;;;;;;;;;\r\n");
+    ASSERT_FALSE(EtatPasseImport().Abandonnee) << EtatPasseImport().RaisonAbandon;
+    EXPECT_EQ(IssueDeLaLigne(1), int(IssueLigneImport::Ecartee)) << ::testing::PrintToString(Issues());
+    EXPECT_EQ(RaisonDeLaLigne(1), TraduireCle("EcnImportTexteCreationEleveRefusee"));
+    EXPECT_EQ(IssueDeLaLigne(2), int(IssueLigneImport::Creee)) << ::testing::PrintToString(Issues());
+    EXPECT_EQ(UniteEleves().Compter(), eleves + 1) << "only the next line's pupil";
+    EXPECT_EQ(UniteResponsables().Compter(), responsables) << "the failed line's guardians written nowhere";
+    EXPECT_EQ(UniteTelephones().Compter(), telephones) << "nor its contact";
+    EXPECT_EQ(EtatPasseImport().Compteurs.NbEleves, 1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), ancien));
+    EXPECT_TRUE(EleveEstHistorique());
+    EXPECT_EQ(EleveCourant().Responsables, 0u);
 }
 
 // The records a line names by text: found, or made once (counted, the place, country, training and

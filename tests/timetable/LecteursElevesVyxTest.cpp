@@ -29,6 +29,15 @@
 #include "timetable/ImportVyx.h"
 #include "timetable/StructureImportVyx.h"
 
+#include <QTableWidget>
+#include <QTest>
+
+#include "controls/Ecran.h"
+#include "dialogs/FicheCorrespondanceEleve.h"
+#include "objectdb/Traduction.h"
+#include "controls/LiensCoquille.h"
+#include "platform/vcl/Graphics.h"
+
 using namespace tvl;
 using essai::dbfChamp;
 
@@ -442,6 +451,163 @@ TEST_F(NouveauxElevesProposesVyx, DemandeeUneFoisApresLesAutres) {
     ImportVyx().DonneesAImporter = kDonneesNouveauxEleves;
     EXPECT_TRUE(ImporterElevesVyx(d));
     EXPECT_EQ(demandes, 1);
+}
+
+// The same file read by an update of known pupils: Lea, known by her national number under another
+// name, is proposed on her own record (her address, which the file does not give, kept in the image;
+// her e-mail the file's), her staged row waiting on her image; the file's guardians read before the
+// answer are written on nobody; the file's other pupils are no pupils of the base and nothing is
+// made. Accepted, she takes the file's identity and fields and her row names her; refused, she is
+// left as she was and her row names nobody. With both choices
+// she is proposed once, by the update's reader, her row waiting on her image with her staged class;
+// refused, she is made anew in that class.
+class MiseAJourElevesProposesVyx : public NouveauxElevesProposesVyx {
+protected:
+    void SetUp() override {
+        NouveauxElevesProposesVyx::SetUp();
+        StockageAllerAuRecord(UniteEleves().Table(), lea);
+        Eleve e = EleveCourant();
+        e.Adresse[0].Affecter("3 rue Neuve");
+        e.Email.Affecter("lea@ecole.fr");
+        ASSERT_TRUE(ModifierEleve(e, false));
+        choix = {false, true};
+        contexte.DonneesAImporter = kDonneesMiseAJourEleves;
+    }
+    // VYX_ELEVE.DBF read as the import's reader does, by the choices
+    void LireMiseAJour() {
+        ASSERT_TRUE(CreerCorrespondancesEleves());
+        const std::string dossier = std::string(TVL_DONNEES_EDT) + "/references/";
+        for (const char* nom : {"VYX_CLASSE.DBF", "VYX_GROUPE.DBF", "VYX_ELEVE.DBF"}) {
+            FichierDBase f;
+            ASSERT_TRUE(f.Ouvrir(dossier + nom)) << nom << ": " << f.Erreur();
+            if (std::string(nom) != "VYX_ELEVE.DBF") {
+                f.Parcourir(LecteurReferenceVyx(nom, {false}));
+                continue;
+            }
+            f.Parcourir([&](const FichierDBase& ligne) {
+                MettreAJourEleveVyx(ligne);
+                if (contexte.DonneesAImporter & kDonneesNouveauxEleves) LireEleveVyx(ligne, contexte);
+                return false;
+            });
+        }
+        for (bool ok = StockageAllerAuPremier(ImportClasses, 0); ok; ok = StockageAllerAuSuivant(ImportClasses, 0)) {
+            EnregistrementCourant<LigneImportClasse>(ImportClasses).Classe = identClasse;
+            StockageModifierRecord(ImportClasses);
+        }
+    }
+};
+
+TEST_P(MiseAJourElevesProposesVyx, ProposeeSurSaFichePuisReglee) {
+    const bool accepte = GetParam();
+    const uint32_t avant = UniteEleves().Compter();
+    LireMiseAJour();
+    ASSERT_EQ(NombreCorrespondancesEleves(), 1u);
+    ASSERT_EQ(StockageNombreRecords(ImagesEleves), 1u);
+    StockageAllerAuPremier(CorrespondancesEleves, 0);
+    EXPECT_EQ(EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Eleve, lea);
+    EXPECT_EQ(EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Nom.Texte(), "DURAND");
+    const double dateFichier = EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).DateNaissance;
+    ASSERT_NE(dateFichier, 40000.0);
+    EXPECT_EQ(UniteEleves().Compter(), avant) << "an update makes no pupil";
+    StockageAllerAuPremier(ImagesEleves, 0);
+    const Eleve image = EnregistrementCourant<Eleve>(ImagesEleves);
+    EXPECT_EQ(image.Nom.Texte(), "DURANDE");
+    EXPECT_EQ(image.Adresse[0].Texte(), "3 rue Neuve");
+    EXPECT_EQ(image.Email.Texte(), "lea@famille.fr");
+    const LigneImportEleve enAttente = RangeeDeLIdent(1);
+    EXPECT_EQ(enAttente.Eleve, 0u) << "her row names no base pupil before the answer";
+    EXPECT_EQ(enAttente.NumeroImage, DerniereImageEleve());
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr") << "nothing written before the answer";
+    // the file's guardians, read before the answer, are written on no base pupil
+    const uint32_t fiches = UniteResponsables().Compter();
+    for (const char* nom : {"VYX_RESPONSABLE.DBF", "VYX_RESPONSABLESELEVE.DBF"}) {
+        FichierDBase f;
+        ASSERT_TRUE(f.Ouvrir(std::string(TVL_DONNEES_EDT) + "/references/" + nom)) << nom << ": " << f.Erreur();
+        f.Parcourir(LecteurElevesVyx(nom, contexte));
+    }
+    EXPECT_EQ(UniteResponsables().Compter(), fiches);
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    EXPECT_EQ(EleveCourant().Responsables, 0u);
+
+    // the screen: the file's identity left, the base's right; refused by a click on its mark
+    std::string titre, gauche, droite;
+    test::Repondeur<TFicheCorrespondanceEleve> ecran([&](TFicheCorrespondanceEleve* f) {
+        titre = vcl::QStringToAnsi(f->windowTitle());
+        ASSERT_EQ(f->Liste->rowCount(), 1);
+        gauche = vcl::QStringToAnsi(f->Liste->item(0, 1)->text());
+        droite = vcl::QStringToAnsi(f->Liste->item(0, 5)->text());
+        if (!accepte) {
+            QTableWidgetItem* marque = f->Liste->item(0, TFicheCorrespondanceEleve::kColonneOuiNon);
+            ASSERT_NE(marque, nullptr);
+            QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, f->Liste->visualItemRect(marque).center());
+        }
+        test::SauverImage(f, std::string("correspondance-eleve-vyx-mise-a-jour-") + (accepte ? "acceptee" : "refusee") + "-sans-utilisateur");
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    const BilanCorrespondanceEleves bilan = MettreEnCorrespondanceEleves(ModeCorrespondanceEleves::EmploiDuTemps);
+    EXPECT_EQ(titre, TraduireCle("EcnCorrespondanceEleveTitreMAJ"));
+    EXPECT_EQ(gauche, "DURAND");
+    EXPECT_EQ(droite, "DURANDE");
+    const std::vector<IssueCorrespondanceEleve>& issues = bilan.Issues;
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].Acceptee, accepte);
+    EXPECT_TRUE(bilan.Signalements.empty());
+    LibererFichesOuvertes();
+    EXPECT_EQ(UniteEleves().Compter(), avant);
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    if (accepte) {
+        EXPECT_EQ(EleveCourant().Nom.Texte(), "DURAND");
+        EXPECT_EQ(EleveCourant().DateNaissance, dateFichier);
+        EXPECT_EQ(EleveCourant().Email.Texte(), "lea@famille.fr");
+        EXPECT_EQ(EleveCourant().Adresse[0].Texte(), "3 rue Neuve");
+        EXPECT_EQ(RangeeDeLIdent(1).Eleve, lea);
+        EXPECT_EQ(issues[0].EleveRetenu, lea);
+    } else {
+        EXPECT_EQ(EleveCourant().Nom.Texte(), "DURANDE");
+        EXPECT_EQ(EleveCourant().DateNaissance, 40000.0);
+        EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr");
+        EXPECT_EQ(RangeeDeLIdent(1).Eleve, 0u);
+        EXPECT_EQ(issues[0].EleveRetenu, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AccepteeOuRefusee, MiseAJourElevesProposesVyx, ::testing::Bool());
+
+TEST_F(MiseAJourElevesProposesVyx, LesDeuxChoixProposentUneFois) {
+    choix = {true, true};
+    contexte.DonneesAImporter = kDonneesMiseAJourEleves | kDonneesNouveauxEleves;
+    const uint32_t avant = UniteEleves().Compter();
+    LireMiseAJour();
+    EXPECT_EQ(NombreCorrespondancesEleves(), 1u);
+    EXPECT_EQ(StockageNombreRecords(ImagesEleves), 1u) << "rows and images paired";
+    StockageAllerAuPremier(ImagesEleves, 0);
+    EXPECT_EQ(EnregistrementCourant<Eleve>(ImagesEleves).Nom.Texte(), "DURANDE");
+    // Tom and the former pupil are new; Lea and the second row of her identity are not
+    EXPECT_EQ(UniteEleves().Compter(), avant + 2);
+    // her row waits on her image with her staged class, naming no pupil of the base before the answer
+    const LigneImportEleve enAttente = RangeeDeLIdent(1);
+    EXPECT_EQ(enAttente.Eleve, 0u);
+    EXPECT_EQ(enAttente.Classe, 2);
+    EXPECT_EQ(enAttente.NumeroImage, DerniereImageEleve());
+    // refused: a new Lea in the base class of her staged class, named by her row; the base's untouched
+    StockageAllerAuPremier(CorrespondancesEleves, 0);
+    EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves).Accepte = 0;
+    ASSERT_TRUE(StockageModifierRecord(CorrespondancesEleves));
+    const std::vector<IssueCorrespondanceEleve> issues = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::EmploiDuTemps);
+    ASSERT_EQ(issues.size(), 1u);
+    const uint32_t nouvelle = issues[0].EleveRetenu;
+    ASSERT_NE(nouvelle, 0u);
+    EXPECT_NE(nouvelle, lea);
+    EXPECT_EQ(UniteEleves().Compter(), avant + 3);
+    EXPECT_EQ(RangeeDeLIdent(1).Eleve, nouvelle);
+    const CalendrierBase c = LireCalendrier();
+    EXPECT_EQ(LireClasseEleveEntreDates(nouvelle, c.PremierJour, c.PremierJour + 364), classe);
+    StockageAllerAuRecord(UniteEleves().Table(), nouvelle);
+    EXPECT_EQ(EleveCourant().Nom.Texte(), "DURAND");
+    StockageAllerAuRecord(UniteEleves().Table(), lea);
+    EXPECT_EQ(EleveCourant().Nom.Texte(), "DURANDE");
+    EXPECT_EQ(EleveCourant().Email.Texte(), "lea@ecole.fr");
 }
 #endif
 
