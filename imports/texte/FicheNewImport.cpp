@@ -745,7 +745,9 @@ void TFicheNewImport::Importer(bool apercu, int32_t limite) {
     FermerFicheProgression();
     BtnImporter->setEnabled(true);
     BtnFermer->setEnabled(true);
-    NombreColonnesApercu = EtatPasseImport().NombreColonnesApercu;
+    // only a preview's cells count the columns: a real run records none, and the next run in the
+    // same assistant must still declare every column of the file
+    if (apercu) NombreColonnesApercu = EtatPasseImport().NombreColonnesApercu;
     const std::string nom = c->NomFichier();
     switch (c->Erreur) {
     case ieTermine: break;

@@ -878,6 +878,60 @@ TEST_F(ImportDonneesTexteFenetre, ElevesCorrespondanceAccepteeRefuseeEtClasseCha
         EXPECT_NE(lignes.find(attendu), std::string::npos) << attendu << "\n" << lignes;
 }
 
+// The assistant stays open after a run: the same groups file imported twice in a row with the
+// mouse, Importer clicked again without any new preview. The second run still reads every column:
+// both pupils "inchangé", the group and the memberships as the first run left them.
+TEST_F(ImportDonneesTexteFenetre, DeuxPassesDansLeMemeAssistant) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::vector<std::string> connus = ElevesConnusImportGroupes(2);
+    ASSERT_EQ(connus.size(), 2u);
+    QByteArray contenu = "Nom;Prénom;Né le;Groupes\r\n";
+    for (const std::string& l : connus) contenu += QByteArray::fromStdString(l) + ";GRPDEUXPASSES\r\n";
+    const std::string chemin = Ecrire("deuxpasses.csv", contenu);
+    OuiALaMiseAJourImportGroupes oui(messages);
+    std::vector<std::vector<std::string>> bilans;
+    decltype(::essai::TablesEnMemoire()) tablesApresPremiere;
+    int changements = 0;
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheMAJClassePostImport> miseAJour([&](TFicheMAJClassePostImport* c) {
+        ++changements;
+        QTest::mouseClick(c->BtnToutSelectionner, Qt::LeftButton);
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheBilanImport> bilan([&](TFicheBilanImport* b) {
+        std::vector<std::string> lignes;
+        for (int l = 0; l < b->Liste->rowCount(); ++l) lignes.push_back(Utf8(b->TexteLigne(l)));
+        bilans.push_back(lignes);
+        QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        fi->CBChoixDonnees->setFocus();
+        QTest::keyClick(fi->CBChoixDonnees, Qt::Key_Down);
+        ASSERT_TRUE(fi->ImportChoisi());
+        ASSERT_EQ(fi->ImportChoisi()->Ident, kGenreNewImportGroupesEleves);
+        Cliquer(fi->RBPointVirgule);
+        Cliquer(fi->BtnImporter);
+        tablesApresPremiere = ::essai::TablesEnMemoire();
+        Cliquer(fi->BtnImporter);
+        test::SauverImage(fi, "import-texte-deux-passes-" + Qui());
+        Cliquer(fi->BtnFermer);
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
+    const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+    ASSERT_EQ(bilans.size(), 2u) << vus;
+    EXPECT_EQ(changements, 1) << "nothing left to confirm the second time";
+    EXPECT_TRUE(GroupesTrouverParNom("GRPDEUXPASSES"));
+    EXPECT_EQ(::essai::EcartsTablesEnMemoire(tablesApresPremiere, ::essai::TablesEnMemoire()), "") << "the second run changes nothing";
+    size_t inchangees = 0, ecartees = 0;
+    for (const std::string& l : bilans[1]) {
+        inchangees += l.rfind("inchangé : ", 0) == 0 ? 1 : 0;
+        ecartees += l.rfind("écarté : ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(inchangees, 2u) << JoindreLignesImportGroupes(bilans[1]);
+    EXPECT_EQ(ecartees, 0u) << "every column still read: " << JoindreLignesImportGroupes(bilans[1]);
+}
+
 } // namespace import_donnees_texte
 
 // The kinds offered: any of the eleven once its handlers are registered; the companies and the supervisors only with internships, the inspectors only to a user who
