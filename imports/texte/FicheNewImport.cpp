@@ -67,6 +67,9 @@ private:
 
 constexpr int32_t kLargeurColonneHorsChampNewImport = 7;
 
+// The pupils' fields of the internships: company, supervisor's name and first names.
+constexpr int32_t kChampsStagesNewImport[] = {70, 91, 92};
+
 // Arrêter pressed during a real run: the run unwinds to the assistant, which brings the base back.
 struct ArretDemandeNewImport {};
 
@@ -215,6 +218,11 @@ TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
     if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) {
         for (auto& [genre, c] : composants_)
             if (TDonneeImportExport* d = liste->DonneeParIdent(genre)) d->SetComposantImport(c.get());
+        // a base without internships offers no pupil's company nor supervisor: neither in the popup
+        // nor from a saved format, so that no line makes one
+        if (TDonneeImportExport* eleves = liste->DonneeParIdent(kGenreNewImportEleves))
+            for (int32_t champ : kChampsStagesNewImport)
+                if (TChampImportExport* c = eleves->ChampParIdent(champ)) c->SetActif(kSensImport, AdministrationEcrans.ActiviteEntreprises());
         CBChoixDonnees->blockSignals(true);
         CBChoixDonnees->clear();
         for (int32_t n = 1; n <= liste->NombreDonnees(kSensImport); ++n) {

@@ -40,6 +40,8 @@
 #include "imports/texte/ImportGroupesEleves.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "admin/parameters/Parametres.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -930,6 +932,78 @@ TEST_F(ImportDonneesTexteFenetre, DeuxPassesDansLeMemeAssistant) {
     }
     EXPECT_EQ(inchangees, 2u) << JoindreLignesImportGroupes(bilans[1]);
     EXPECT_EQ(ecartees, 0u) << "every column still read: " << JoindreLignesImportGroupes(bilans[1]);
+}
+
+// The pupils' company and internship supervisor follow the base's internship setting: with it on,
+// the popup of a column offers them and a line makes its company; with it off, the popup has none
+// of the three fields, the same saved format (the company on column 5 in place of the groups) leaves
+// that column without field, and the run makes no company.
+TEST_F(ImportDonneesTexteFenetre, ChampsDesStagesSelonLeReglageDeLaBase) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::vector<EleveClasseImportTexte> connus = ElevesAvecClasseImportTexte(1);
+    ASSERT_EQ(connus.size(), 1u);
+    const std::string format = QDir(source.path()).filePath("stages.FIM").toStdString();
+    {
+        QFile f(QString::fromStdString(format));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\r\nAvecEntete=1\r\nType=2\r\nSeparateur=59\r\nModeImport=0\r\n[Groupe4]\r\nCol6_0=0\r\nCol70_0=5\r\n");
+    }
+    TDonneeImportExport* eleves = ListeDonneesImportExport()->DonneeParIdent(kGenreNewImportEleves);
+    ASSERT_TRUE(eleves);
+    const std::string entreprise = TListeDonneesImportExport::LibelleChamp(eleves->ChampParIdent(70), 1, kSensImport);
+    struct Cas {
+        bool stages;
+        const char* nom;
+        const char* raisonSociale;
+    };
+    for (const Cas& c : {Cas{false, "SANSSTAGE", "ATELIER SANS STAGE"}, Cas{true, "AVECSTAGE", "ATELIER AVEC STAGE"}}) {
+        SCOPED_TRACE(c.stages ? "internships on" : "internships off");
+        ASSERT_TRUE(parametres::ModifierActiviteEntreprise(c.stages) || ActiviteEntreprise() == c.stages);
+        ASSERT_EQ(ActiviteEntreprise(), c.stages);
+        EcrireParametreSession("Format Import", format);
+        const std::string chemin = Ecrire(std::string("stages-") + c.nom + ".csv",
+                                          QByteArray::fromStdString("Nom;Prénom;Né le;Classe;Entreprise\r\n" + std::string(c.nom) +
+                                                                    ";Texte;04/04/2010;" + Utf8(connus[0].Classe) + ";" + c.raisonSociale + "\r\n"));
+        const uint32_t entreprises = UniteEntreprises().Compter();
+        std::set<int32_t> offerts;
+        std::string titre5;
+        test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+        OuiALaMiseAJourImportGroupes oui(messages);
+        test::Repondeur<TFicheMAJClassePostImport> miseAJour([&](TFicheMAJClassePostImport* m) {
+            QTest::mouseClick(m->BtnToutSelectionner, Qt::LeftButton);
+            QTest::mouseClick(m->BtnValider, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheCorrespondanceEleve> correspondance([&](TFicheCorrespondanceEleve* m) { QTest::mouseClick(m->BtnValider, Qt::LeftButton); });
+        test::Repondeur<TFicheBilanImport> bilan([&](TFicheBilanImport* b) { QTest::mouseClick(b->BtnFermer, Qt::LeftButton); });
+        test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+            ASSERT_TRUE(fi->ImportChoisi());
+            EXPECT_TRUE(fi->RBPointVirgule->isChecked()) << "the saved format's separator";
+            titre5 = Utf8(fi->TitreColonne(5));
+            // the popup of column 5, opened with the mouse on its title
+            QWidget* client = fi->AffListe->Client();
+            const QPoint p = fi->RectangleTitre(5).center();
+            QTest::mousePress(client, Qt::LeftButton, {}, p);
+            QTest::mouseRelease(client, Qt::LeftButton, {}, p);
+            QMenu* menu = fi->PopupChoixColonne;
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && a->isVisible()) offerts.insert(a->data().toInt());
+            test::SauverImage(menu, std::string("import-texte-stages-") + (c.stages ? "avec" : "sans") + "-" + Qui());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            essai_coquille::TournerJusquAOisivete();
+            Cliquer(fi->BtnImporter);
+            Cliquer(fi->BtnFermer);
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+        essai_coquille::TournerJusquAOisivete();
+        for (int32_t champ : {70, 91, 92})
+            EXPECT_EQ(offerts.count(kGenreNewImportEleves * 256 + champ), c.stages ? 1u : 0u) << champ;
+        EXPECT_EQ(offerts.count(kGenreNewImportEleves * 256 + 2), 1u) << "the name is always offered";
+        EXPECT_EQ(titre5 == Utf8(entreprise), c.stages) << titre5;
+        EXPECT_TRUE(ElevesTrouverParNomPrenomDate(c.nom, "Texte", EncoderDate(2010, 4, 4))) << "the pupil is imported either way";
+        EXPECT_EQ(UniteEntreprises().Compter(), entreprises + (c.stages ? 1u : 0u));
+        EXPECT_EQ(EntreprisesTrouverParRaisonSociale(c.raisonSociale), c.stages);
+    }
 }
 
 } // namespace import_donnees_texte
