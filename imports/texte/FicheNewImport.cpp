@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -55,14 +56,19 @@ constexpr int32_t kGenresComposantsNewImport[] = {0, 1, 2, 3, kGenreNewImportEle
 
 class ViderAuClicNewImport : public QObject {
 public:
-    explicit ViderAuClicNewImport(QLineEdit* e) : QObject(e), edit_(e) {}
+    ViderAuClicNewImport(QLineEdit* e, std::function<void()> vide) : QObject(e), edit_(e), vide_(std::move(vide)) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress) edit_->clear();
+        if (e->type() == QEvent::MouseButtonPress && !edit_->text().isEmpty()) {
+            edit_->clear();
+            // emptied by the click as by the keyboard: the screen and the format say the same
+            if (vide_) vide_();
+        }
         return false;
     }
 
 private:
     QLineEdit* edit_;
+    std::function<void()> vide_;
 };
 
 constexpr int32_t kLargeurColonneHorsChampNewImport = 7;
@@ -329,13 +335,14 @@ void TFicheNewImport::Construire() {
     EditSeparateurGroupe = Child<TCustomEdit>(GroupeOptions, "EditSeparateurGroupe").Bounds(450, 22, 30, 22);
     EditSeparateurGroupe->SetMaxLength(1);
     // clicking into it empties it: the character typed next is the separator
-    EditSeparateurGroupe->installEventFilter(new ViderAuClicNewImport(EditSeparateurGroupe));
-    QObject::connect(EditSeparateurGroupe, &QLineEdit::textEdited, [this](const QString&) {
+    auto separateurGroupeChange = [this] {
         if (miseAJour_) return;
         const std::string t = EditSeparateurGroupe->Text();
         if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) liste->SeparateurGroupe = t.empty() ? ' ' : t[0];
         SignalerParametresModifies(true);
-    });
+    };
+    EditSeparateurGroupe->installEventFilter(new ViderAuClicNewImport(EditSeparateurGroupe, separateurGroupeChange));
+    QObject::connect(EditSeparateurGroupe, &QLineEdit::textEdited, [separateurGroupeChange](const QString&) { separateurGroupeChange(); });
     CBVoirTout = Child<TCheckBox>(GroupeOptions, "CBVoirTout").Bounds(510, 22, 240, 22);
     QObject::connect(CBVoirTout, &QCheckBox::clicked, [this](bool) { PrevisualiserFichierImport(false); });
 

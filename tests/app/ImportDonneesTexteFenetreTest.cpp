@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -424,6 +425,36 @@ TEST_F(ImportDonneesTexteFenetre, FermerDemandeDEnregistrerLeFormat) {
         EXPECT_EQ(vus.find(question) != std::string::npos, boutonFermer) << vus;
         EXPECT_FALSE(QFileInfo::exists(QDir(source.path()).filePath("Defaut.FIM"))) << "answered no";
     }
+}
+
+// The group separator typed with the keyboard, then the edit clicked into again: the click empties
+// it, and the separator the run and the saved format use is the space the empty edit stands for,
+// never the character no longer shown.
+TEST_F(ImportDonneesTexteFenetre, SeparateurDeGroupesVideAuClic) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const std::string chemin = Ecrire("eleves.csv", QByteArray(kFichierEleves));
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        TListeDonneesImportExportTVL* liste = ListeDonneesImportExport();
+        QLineEdit* edit = fi->EditSeparateurGroupe;
+        EXPECT_FALSE(fi->FormatModifie);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, ",");
+        EXPECT_EQ(edit->text(), ",");
+        EXPECT_EQ(liste->SeparateurGroupe, ',');
+        EXPECT_TRUE(fi->FormatModifie);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(liste->SeparateurGroupe, ' ') << "the emptied edit stands for a space";
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(liste->SeparateurGroupe, ' ');
+        QTest::keyClicks(edit, "+");
+        EXPECT_EQ(liste->SeparateurGroupe, '+');
+        fi->close();
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
 }
 
 // A saved format placing two fields on column 3 and one on column 99999: loaded with "Charger", the
