@@ -414,6 +414,10 @@ void TFicheNewImport::TraduireLibelles() {
     RBAutre->setText(win::ToQString(TraduireCle("TvlConstAutre1") + " :"));
     LabelTitreApercu->SetCaption(TraduireCle("EcnImportVisualisation"));
     LabelLegende->SetCaption(TraduireCle("EcnImportLegendeChampsObligatoires"));
+    // the missing fields are said just after the legend, whatever the legend's length
+    const int droite = LabelChampsManquants->Left() + LabelChampsManquants->Width();
+    LabelChampsManquants->SetBounds(LabelLegende->Left() + LabelLegende->Width() + 10, LabelChampsManquants->Top(),
+                                    droite - (LabelLegende->Left() + LabelLegende->Width() + 10), LabelChampsManquants->Height());
     GroupeOptions->setTitle(win::ToQString(" " + TraduireCle("TvlConstOptions1") + " "));
     CBEntete->SetCaption(TraduireCle("EcnImportChampsLigneUn"));
     LabelSeparateurGroupe->SetCaption(TraduireCle("EcnImportSeparateurGroupes"));

@@ -261,6 +261,8 @@ TEST_F(ImportDonneesTexteFenetre, ColonnesPlaceesALaSourisEtFormatEnregistre) {
         EXPECT_EQ(eleves->ChampALaPosition(kSensImport, 0, 3)->Ident, 2);
         EXPECT_EQ(eleves->ChampALaPosition(kSensImport, 0, 1), nullptr) << "the name moved";
         EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "Un champ obligatoire n'est placé sur aucune colonne.");
+        EXPECT_EQ(fi->LabelChampsManquants->x(), fi->LabelLegende->x() + fi->LabelLegende->width() + 10) << "10 pixels right of the legend";
+        EXPECT_TRUE(fi->LabelChampsManquants->isVisible());
         ASSERT_NE(fi->CelluleApercu(1, 1), nullptr);
         EXPECT_TRUE(fi->CelluleApercu(1, 1)->HorsCatalogue);
         EXPECT_FALSE(fi->CelluleApercu(1, 3)->HorsCatalogue);
