@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
@@ -75,6 +77,20 @@ constexpr int32_t kLargeurColonneHorsChampNewImport = 7;
 
 // The pupils' fields of the internships: company, supervisor's name and first names.
 constexpr int32_t kChampsStagesNewImport[] = {70, 91, 92};
+
+// The marker drawn in the preview's titles: a blue triangle pointing down, where a click chooses
+// the column's field.
+QImage MarqueurTitresNewImport() {
+    QImage image(12, 12, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(kCouleurMarqueurTitresNewImport));
+    const QPointF pointe[] = {{1, 3}, {11, 3}, {6, 9}};
+    p.drawPolygon(pointe, 3);
+    return image;
+}
 
 // Arrêter pressed during a real run: the run unwinds to the assistant, which brings the base back.
 struct ArretDemandeNewImport {};
@@ -240,10 +256,12 @@ TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
         CBChoixDonnees->blockSignals(false);
     }
     InitialiserLeMenuPopUp();
+    DefinirMarqueurTitresApercu(MarqueurTitresNewImport());
 }
 
 TFicheNewImport::~TFicheNewImport() {
     LibererApercu();
+    DefinirMarqueurTitresApercu(QImage());
     if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) liste->DetacherComposants();
 }
 

@@ -145,6 +145,16 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
 
+    // Whether the title of a file column carries the blue marker, as the grid draws it.
+    static bool MarqueurDansTitre(TFicheNewImport* fi, int32_t colonne) {
+        const QImage image = fi->AffListe->Client()->grab().toImage();
+        const QRect r = fi->RectangleTitre(colonne).intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == kCouleurMarqueurTitresNewImport) return true;
+        return false;
+    }
+
     std::map<std::string, QByteArray> Fichiers() const {
         return ::essai::FichiersBaseDemo(dossier.path(), QFileInfo(TVL_BASE_DEMO).completeBaseName());
     }
@@ -252,6 +262,8 @@ TEST_F(ImportDonneesTexteFenetre, ColonnesPlaceesALaSourisEtFormatEnregistre) {
         EXPECT_FALSE(fi->CBVoirTout->isEnabled()) << "three lines: nothing more to see";
         EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "");
         EXPECT_EQ(Utf8(fi->TitreColonne(1)), Utf8(TListeDonneesImportExport::LibelleChamp(eleves->ChampParIdent(2), 1, kSensImport)));
+        EXPECT_TRUE(MarqueurDansTitre(fi, 1)) << "the titles carry the marker where a click chooses the field";
+        EXPECT_TRUE(MarqueurDansTitre(fi, 4));
 
         ASSERT_NO_FATAL_FAILURE(ChoisirChamp(fi, 4, 0));
         EXPECT_EQ(eleves->ChampALaPosition(kSensImport, 0, 4), nullptr);
@@ -945,6 +957,7 @@ TEST_F(ImportDonneesTexteFenetre, DeuxPassesDansLeMemeAssistant) {
         ASSERT_TRUE(fi->ImportChoisi());
         ASSERT_EQ(fi->ImportChoisi()->Ident, kGenreNewImportGroupesEleves);
         Cliquer(fi->RBPointVirgule);
+        EXPECT_FALSE(MarqueurDansTitre(fi, 1)) << "no marker in the titles of the pupils' groups";
         Cliquer(fi->BtnImporter);
         tablesApresPremiere = ::essai::TablesEnMemoire();
         Cliquer(fi->BtnImporter);
