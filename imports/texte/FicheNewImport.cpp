@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -55,17 +58,39 @@ constexpr int32_t kGenresComposantsNewImport[] = {0, 1, 2, 3, kGenreNewImportEle
 
 class ViderAuClicNewImport : public QObject {
 public:
-    explicit ViderAuClicNewImport(QLineEdit* e) : QObject(e), edit_(e) {}
+    ViderAuClicNewImport(QLineEdit* e, std::function<void()> vide) : QObject(e), edit_(e), vide_(std::move(vide)) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress) edit_->clear();
+        if (e->type() == QEvent::MouseButtonPress && !edit_->text().isEmpty()) {
+            edit_->clear();
+            // emptied by the click as by the keyboard: the screen and the format say the same
+            if (vide_) vide_();
+        }
         return false;
     }
 
 private:
     QLineEdit* edit_;
+    std::function<void()> vide_;
 };
 
 constexpr int32_t kLargeurColonneHorsChampNewImport = 7;
+
+// The pupils' fields of the internships: company, supervisor's name and first names.
+constexpr int32_t kChampsStagesNewImport[] = {70, 91, 92};
+
+// The marker drawn in the preview's titles: a blue triangle pointing down, where a click chooses
+// the column's field.
+QImage MarqueurTitresNewImport() {
+    QImage image(12, 12, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(kCouleurMarqueurTitresNewImport));
+    const QPointF pointe[] = {{1, 3}, {11, 3}, {6, 9}};
+    p.drawPolygon(pointe, 3);
+    return image;
+}
 
 // Arrêter pressed during a real run: the run unwinds to the assistant, which brings the base back.
 struct ArretDemandeNewImport {};
@@ -215,6 +240,11 @@ TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
     if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) {
         for (auto& [genre, c] : composants_)
             if (TDonneeImportExport* d = liste->DonneeParIdent(genre)) d->SetComposantImport(c.get());
+        // a base without internships offers no pupil's company nor supervisor: neither in the popup
+        // nor from a saved format, so that no line makes one
+        if (TDonneeImportExport* eleves = liste->DonneeParIdent(kGenreNewImportEleves))
+            for (int32_t champ : kChampsStagesNewImport)
+                if (TChampImportExport* c = eleves->ChampParIdent(champ)) c->SetActif(kSensImport, AdministrationEcrans.ActiviteEntreprises());
         CBChoixDonnees->blockSignals(true);
         CBChoixDonnees->clear();
         for (int32_t n = 1; n <= liste->NombreDonnees(kSensImport); ++n) {
@@ -226,10 +256,12 @@ TFicheNewImport::TFicheNewImport(QWidget* owner) : TForm(owner) {
         CBChoixDonnees->blockSignals(false);
     }
     InitialiserLeMenuPopUp();
+    DefinirMarqueurTitresApercu(MarqueurTitresNewImport());
 }
 
 TFicheNewImport::~TFicheNewImport() {
     LibererApercu();
+    DefinirMarqueurTitresApercu(QImage());
     if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) liste->DetacherComposants();
 }
 
@@ -321,13 +353,14 @@ void TFicheNewImport::Construire() {
     EditSeparateurGroupe = Child<TCustomEdit>(GroupeOptions, "EditSeparateurGroupe").Bounds(450, 22, 30, 22);
     EditSeparateurGroupe->SetMaxLength(1);
     // clicking into it empties it: the character typed next is the separator
-    EditSeparateurGroupe->installEventFilter(new ViderAuClicNewImport(EditSeparateurGroupe));
-    QObject::connect(EditSeparateurGroupe, &QLineEdit::textEdited, [this](const QString&) {
+    auto separateurGroupeChange = [this] {
         if (miseAJour_) return;
         const std::string t = EditSeparateurGroupe->Text();
         if (TListeDonneesImportExportTVL* liste = ListeDonneesImportExport()) liste->SeparateurGroupe = t.empty() ? ' ' : t[0];
         SignalerParametresModifies(true);
-    });
+    };
+    EditSeparateurGroupe->installEventFilter(new ViderAuClicNewImport(EditSeparateurGroupe, separateurGroupeChange));
+    QObject::connect(EditSeparateurGroupe, &QLineEdit::textEdited, [separateurGroupeChange](const QString&) { separateurGroupeChange(); });
     CBVoirTout = Child<TCheckBox>(GroupeOptions, "CBVoirTout").Bounds(510, 22, 240, 22);
     QObject::connect(CBVoirTout, &QCheckBox::clicked, [this](bool) { PrevisualiserFichierImport(false); });
 
@@ -399,6 +432,10 @@ void TFicheNewImport::TraduireLibelles() {
     RBAutre->setText(win::ToQString(TraduireCle("TvlConstAutre1") + " :"));
     LabelTitreApercu->SetCaption(TraduireCle("EcnImportVisualisation"));
     LabelLegende->SetCaption(TraduireCle("EcnImportLegendeChampsObligatoires"));
+    // the missing fields are said just after the legend, whatever the legend's length
+    const int droite = LabelChampsManquants->Left() + LabelChampsManquants->Width();
+    LabelChampsManquants->SetBounds(LabelLegende->Left() + LabelLegende->Width() + 10, LabelChampsManquants->Top(),
+                                    droite - (LabelLegende->Left() + LabelLegende->Width() + 10), LabelChampsManquants->Height());
     GroupeOptions->setTitle(win::ToQString(" " + TraduireCle("TvlConstOptions1") + " "));
     CBEntete->SetCaption(TraduireCle("EcnImportChampsLigneUn"));
     LabelSeparateurGroupe->SetCaption(TraduireCle("EcnImportSeparateurGroupes"));

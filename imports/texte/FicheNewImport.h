@@ -43,6 +43,8 @@ bool GenreOffertNewImport(int32_t genre);
 // Where the text comes from.
 constexpr uint8_t kSourceNewImportFichier = 0;
 constexpr uint8_t kSourceNewImportPressePapiers = 1;
+// The colour of the marker drawn in the preview's titles (RGB).
+constexpr unsigned kCouleurMarqueurTitresNewImport = 0x0000C8;
 // Lines a preview reads while "see all" is not ticked.
 constexpr int32_t kLimiteApercuNewImport = 30;
 

@@ -9,6 +9,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/personnes/TvlTelephones.h"
 #include "tables/temps/CalendrierAnnee.h"
@@ -291,14 +292,18 @@ uint32_t RefuserLigneTexte(uint32_t numeroImage, const Eleve& image) {
     StockageChercherCle(ClassesImages, kIndexClassesImagesImage);
     if (StockageStatut == 1) classe = EnregistrementCourant<LigneClasseImage>(ClassesImages).Classe;
     Eleve copie = image;
-    Responsables rImage{};
-    uint32_t responsables = 0;
-    if (LireResponsablesImage(image, rImage)) TrouverOuCreerResponsablesImage(rImage, responsables);
-    copie.Responsables = responsables;
+    // the image's guardians reference is a row of ResponsablesImport, not of the base
+    copie.Responsables = 0;
     copie.Extrait = 1;
     if (!CreerEleveDepuisEnregistrement(copie, classe)) return 0;
     TTableStockage* t = TableElevesCorrespondances();
     const uint32_t eleve = StockageNumeroRecordCourant(t);
+    // the guardians only once the pupil exists: a refused creation leaves no record without pupil
+    Responsables rImage{};
+    uint32_t responsables = 0;
+    if (LireResponsablesImage(image, rImage) && TrouverOuCreerResponsablesImage(rImage, responsables) && responsables != 0 &&
+        StockageAllerAuRecord(t, eleve))
+        ModifierResponsablesEleve(responsables, false);
     AppliquerGroupesImageGep(numeroImage, eleve);
     FusionnerTelephonesImage(numeroImage, eleve);
     AppliquerOptionsImportGep(numeroImage, eleve);

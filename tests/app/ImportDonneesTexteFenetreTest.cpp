@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -40,6 +41,8 @@
 #include "imports/texte/ImportGroupesEleves.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "admin/parameters/Parametres.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -140,6 +143,16 @@ public:
         ASSERT_TRUE(choix && choix->isVisible()) << tag;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choix).center());
         essai_coquille::TournerJusquAOisivete();
+    }
+
+    // Whether the title of a file column carries the blue marker, as the grid draws it.
+    static bool MarqueurDansTitre(TFicheNewImport* fi, int32_t colonne) {
+        const QImage image = fi->AffListe->Client()->grab().toImage();
+        const QRect r = fi->RectangleTitre(colonne).intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == kCouleurMarqueurTitresNewImport) return true;
+        return false;
     }
 
     std::map<std::string, QByteArray> Fichiers() const {
@@ -249,6 +262,8 @@ TEST_F(ImportDonneesTexteFenetre, ColonnesPlaceesALaSourisEtFormatEnregistre) {
         EXPECT_FALSE(fi->CBVoirTout->isEnabled()) << "three lines: nothing more to see";
         EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "");
         EXPECT_EQ(Utf8(fi->TitreColonne(1)), Utf8(TListeDonneesImportExport::LibelleChamp(eleves->ChampParIdent(2), 1, kSensImport)));
+        EXPECT_TRUE(MarqueurDansTitre(fi, 1)) << "the titles carry the marker where a click chooses the field";
+        EXPECT_TRUE(MarqueurDansTitre(fi, 4));
 
         ASSERT_NO_FATAL_FAILURE(ChoisirChamp(fi, 4, 0));
         EXPECT_EQ(eleves->ChampALaPosition(kSensImport, 0, 4), nullptr);
@@ -258,6 +273,8 @@ TEST_F(ImportDonneesTexteFenetre, ColonnesPlaceesALaSourisEtFormatEnregistre) {
         EXPECT_EQ(eleves->ChampALaPosition(kSensImport, 0, 3)->Ident, 2);
         EXPECT_EQ(eleves->ChampALaPosition(kSensImport, 0, 1), nullptr) << "the name moved";
         EXPECT_EQ(Utf8(fi->LabelChampsManquants->Caption()), "Un champ obligatoire n'est placé sur aucune colonne.");
+        EXPECT_EQ(fi->LabelChampsManquants->x(), fi->LabelLegende->x() + fi->LabelLegende->width() + 10) << "10 pixels right of the legend";
+        EXPECT_TRUE(fi->LabelChampsManquants->isVisible());
         ASSERT_NE(fi->CelluleApercu(1, 1), nullptr);
         EXPECT_TRUE(fi->CelluleApercu(1, 1)->HorsCatalogue);
         EXPECT_FALSE(fi->CelluleApercu(1, 3)->HorsCatalogue);
@@ -422,6 +439,36 @@ TEST_F(ImportDonneesTexteFenetre, FermerDemandeDEnregistrerLeFormat) {
         EXPECT_EQ(vus.find(question) != std::string::npos, boutonFermer) << vus;
         EXPECT_FALSE(QFileInfo::exists(QDir(source.path()).filePath("Defaut.FIM"))) << "answered no";
     }
+}
+
+// The group separator typed with the keyboard, then the edit clicked into again: the click empties
+// it, and the separator the run and the saved format use is the space the empty edit stands for,
+// never the character no longer shown.
+TEST_F(ImportDonneesTexteFenetre, SeparateurDeGroupesVideAuClic) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1024, 700));
+    const std::string chemin = Ecrire("eleves.csv", QByteArray(kFichierEleves));
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        TListeDonneesImportExportTVL* liste = ListeDonneesImportExport();
+        QLineEdit* edit = fi->EditSeparateurGroupe;
+        EXPECT_FALSE(fi->FormatModifie);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, ",");
+        EXPECT_EQ(edit->text(), ",");
+        EXPECT_EQ(liste->SeparateurGroupe, ',');
+        EXPECT_TRUE(fi->FormatModifie);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(liste->SeparateurGroupe, ' ') << "the emptied edit stands for a space";
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(liste->SeparateurGroupe, ' ');
+        QTest::keyClicks(edit, "+");
+        EXPECT_EQ(liste->SeparateurGroupe, '+');
+        fi->close();
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
 }
 
 // A saved format placing two fields on column 3 and one on column 99999: loaded with "Charger", the
@@ -919,6 +966,133 @@ TEST_F(ImportDonneesTexteFenetre, DeuxiemeClicSurImporterRetrouveChaqueLigne) {
     ASSERT_EQ(fins.size(), 2u);
     EXPECT_NE(fins[0].find("2 élèves ont été créés ou mis à jour."), std::string::npos) << fins[0];
     EXPECT_NE(fins[1].find("Aucune donnée n'a été importée."), std::string::npos) << fins[1];
+}
+
+// The assistant stays open after a run: the same groups file imported twice in a row with the
+// mouse, Importer clicked again without any new preview. The second run still reads every column:
+// both pupils "inchangé", the group and the memberships as the first run left them.
+TEST_F(ImportDonneesTexteFenetre, DeuxPassesDansLeMemeAssistant) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::vector<std::string> connus = ElevesConnusImportGroupes(2);
+    ASSERT_EQ(connus.size(), 2u);
+    QByteArray contenu = "Nom;Prénom;Né le;Groupes\r\n";
+    for (const std::string& l : connus) contenu += QByteArray::fromStdString(l) + ";GRPDEUXPASSES\r\n";
+    const std::string chemin = Ecrire("deuxpasses.csv", contenu);
+    OuiALaMiseAJourImportGroupes oui(messages);
+    std::vector<std::vector<std::string>> bilans;
+    decltype(::essai::TablesEnMemoire()) tablesApresPremiere;
+    int changements = 0;
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+    test::Repondeur<TFicheMAJClassePostImport> miseAJour([&](TFicheMAJClassePostImport* c) {
+        ++changements;
+        QTest::mouseClick(c->BtnToutSelectionner, Qt::LeftButton);
+        QTest::mouseClick(c->BtnValider, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheBilanImport> bilan([&](TFicheBilanImport* b) {
+        std::vector<std::string> lignes;
+        for (int l = 0; l < b->Liste->rowCount(); ++l) lignes.push_back(Utf8(b->TexteLigne(l)));
+        bilans.push_back(lignes);
+        QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+        fi->CBChoixDonnees->setFocus();
+        QTest::keyClick(fi->CBChoixDonnees, Qt::Key_Down);
+        ASSERT_TRUE(fi->ImportChoisi());
+        ASSERT_EQ(fi->ImportChoisi()->Ident, kGenreNewImportGroupesEleves);
+        Cliquer(fi->RBPointVirgule);
+        EXPECT_FALSE(MarqueurDansTitre(fi, 1)) << "no marker in the titles of the pupils' groups";
+        Cliquer(fi->BtnImporter);
+        tablesApresPremiere = ::essai::TablesEnMemoire();
+        Cliquer(fi->BtnImporter);
+        test::SauverImage(fi, "import-texte-deux-passes-" + Qui());
+        Cliquer(fi->BtnFermer);
+    });
+    ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+    essai_coquille::TournerJusquAOisivete();
+    const std::string vus = Utf8(essai_coquille::MessagesVus(messages));
+    ASSERT_EQ(bilans.size(), 2u) << vus;
+    EXPECT_EQ(changements, 1) << "nothing left to confirm the second time";
+    EXPECT_TRUE(GroupesTrouverParNom("GRPDEUXPASSES"));
+    EXPECT_EQ(::essai::EcartsTablesEnMemoire(tablesApresPremiere, ::essai::TablesEnMemoire()), "") << "the second run changes nothing";
+    size_t inchangees = 0, ecartees = 0;
+    for (const std::string& l : bilans[1]) {
+        inchangees += l.rfind("inchangé : ", 0) == 0 ? 1 : 0;
+        ecartees += l.rfind("écarté : ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(inchangees, 2u) << JoindreLignesImportGroupes(bilans[1]);
+    EXPECT_EQ(ecartees, 0u) << "every column still read: " << JoindreLignesImportGroupes(bilans[1]);
+}
+
+// The pupils' company and internship supervisor follow the base's internship setting: with it on,
+// the popup of a column offers them and a line makes its company; with it off, the popup has none
+// of the three fields, the same saved format (the company on column 5 in place of the groups) leaves
+// that column without field, and the run makes no company.
+TEST_F(ImportDonneesTexteFenetre, ChampsDesStagesSelonLeReglageDeLaBase) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::vector<EleveClasseImportTexte> connus = ElevesAvecClasseImportTexte(1);
+    ASSERT_EQ(connus.size(), 1u);
+    const std::string format = QDir(source.path()).filePath("stages.FIM").toStdString();
+    {
+        QFile f(QString::fromStdString(format));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\r\nAvecEntete=1\r\nType=2\r\nSeparateur=59\r\nModeImport=0\r\n[Groupe4]\r\nCol6_0=0\r\nCol70_0=5\r\n");
+    }
+    TDonneeImportExport* eleves = ListeDonneesImportExport()->DonneeParIdent(kGenreNewImportEleves);
+    ASSERT_TRUE(eleves);
+    const std::string entreprise = TListeDonneesImportExport::LibelleChamp(eleves->ChampParIdent(70), 1, kSensImport);
+    struct Cas {
+        bool stages;
+        const char* nom;
+        const char* raisonSociale;
+    };
+    for (const Cas& c : {Cas{false, "SANSSTAGE", "ATELIER SANS STAGE"}, Cas{true, "AVECSTAGE", "ATELIER AVEC STAGE"}}) {
+        SCOPED_TRACE(c.stages ? "internships on" : "internships off");
+        ASSERT_TRUE(parametres::ModifierActiviteEntreprise(c.stages) || ActiviteEntreprise() == c.stages);
+        ASSERT_EQ(ActiviteEntreprise(), c.stages);
+        EcrireParametreSession("Format Import", format);
+        const std::string chemin = Ecrire(std::string("stages-") + c.nom + ".csv",
+                                          QByteArray::fromStdString("Nom;Prénom;Né le;Classe;Entreprise\r\n" + std::string(c.nom) +
+                                                                    ";Texte;04/04/2010;" + Utf8(connus[0].Classe) + ";" + c.raisonSociale + "\r\n"));
+        const uint32_t entreprises = UniteEntreprises().Compter();
+        std::set<int32_t> offerts;
+        std::string titre5;
+        test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
+        OuiALaMiseAJourImportGroupes oui(messages);
+        test::Repondeur<TFicheMAJClassePostImport> miseAJour([&](TFicheMAJClassePostImport* m) {
+            QTest::mouseClick(m->BtnToutSelectionner, Qt::LeftButton);
+            QTest::mouseClick(m->BtnValider, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheCorrespondanceEleve> correspondance([&](TFicheCorrespondanceEleve* m) { QTest::mouseClick(m->BtnValider, Qt::LeftButton); });
+        test::Repondeur<TFicheBilanImport> bilan([&](TFicheBilanImport* b) { QTest::mouseClick(b->BtnFermer, Qt::LeftButton); });
+        test::Repondeur<TFicheNewImport> assistant([&](TFicheNewImport* fi) {
+            ASSERT_TRUE(fi->ImportChoisi());
+            EXPECT_TRUE(fi->RBPointVirgule->isChecked()) << "the saved format's separator";
+            titre5 = Utf8(fi->TitreColonne(5));
+            // the popup of column 5, opened with the mouse on its title
+            QWidget* client = fi->AffListe->Client();
+            const QPoint p = fi->RectangleTitre(5).center();
+            QTest::mousePress(client, Qt::LeftButton, {}, p);
+            QTest::mouseRelease(client, Qt::LeftButton, {}, p);
+            QMenu* menu = fi->PopupChoixColonne;
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && a->isVisible()) offerts.insert(a->data().toInt());
+            test::SauverImage(menu, std::string("import-texte-stages-") + (c.stages ? "avec" : "sans") + "-" + Qui());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            essai_coquille::TournerJusquAOisivete();
+            Cliquer(fi->BtnImporter);
+            Cliquer(fi->BtnFermer);
+        });
+        ASSERT_TRUE(::essai_demo::CliquerCommandeMenu(kMenuEchanges, kCmdFichier));
+        essai_coquille::TournerJusquAOisivete();
+        for (int32_t champ : {70, 91, 92})
+            EXPECT_EQ(offerts.count(kGenreNewImportEleves * 256 + champ), c.stages ? 1u : 0u) << champ;
+        EXPECT_EQ(offerts.count(kGenreNewImportEleves * 256 + 2), 1u) << "the name is always offered";
+        EXPECT_EQ(titre5 == Utf8(entreprise), c.stages) << titre5;
+        EXPECT_TRUE(ElevesTrouverParNomPrenomDate(c.nom, "Texte", EncoderDate(2010, 4, 4))) << "the pupil is imported either way";
+        EXPECT_EQ(UniteEntreprises().Compter(), entreprises + (c.stages ? 1u : 0u));
+        EXPECT_EQ(EntreprisesTrouverParRaisonSociale(c.raisonSociale), c.stages);
+    }
 }
 
 } // namespace import_donnees_texte

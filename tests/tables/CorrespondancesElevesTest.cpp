@@ -276,6 +276,45 @@ TEST_F(CorrespondancesElevesTest, ValidationEtSignalements) {
     EXPECT_TRUE(AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::Sconet).empty());
 }
 
+// Text file, two refused rows with guardians: the one whose pupil is made gets a new guardians
+// record; the one whose creation fails (the identity of a current pupil) leaves no guardians
+// record behind.
+TEST_F(CorrespondancesElevesTest, TexteRefuseResponsablesSeulementAvecLEleve) {
+    auto avecResponsables = [](Eleve image, const std::string& nom, const std::string& prenoms) {
+        Responsables r{};
+        ResponsablesInitialiserBloc(r.R[0]);
+        ResponsablesInitialiserBloc(r.R[1]);
+        r.R[0].Nom.Affecter(nom);
+        r.R[0].Prenoms.Affecter(prenoms);
+        image.Responsables = AjouterResponsablesImport(r);
+        EXPECT_NE(image.Responsables, 0u);
+        return image;
+    };
+    ASSERT_TRUE(ProposerEleveParNumero("NEUF", "Eva", 0, "111", 40600));
+    ASSERT_TRUE(AjouterImageEleve(avecResponsables(Image("NEUF", "Eva", 40600), "NEUF", "Jules"), c2));
+    ASSERT_TRUE(ProposerEleveParIdentite("PETIT", "Anne", c1, "", 40300));
+    ASSERT_TRUE(AjouterImageEleve(avecResponsables(Image("PETIT", "Anne", 40300), "PETITPARENT", "Marc"), 0));
+    Refuser(1);
+    Refuser(2);
+    const uint32_t responsables = UniteResponsables().Compter();
+
+    const std::vector<IssueCorrespondanceEleve> issues = AppliquerCorrespondancesEleves(ModeCorrespondanceEleves::Texte);
+    ASSERT_EQ(issues.size(), 2u);
+    const uint32_t neuf = issues[0].EleveRetenu;
+    ASSERT_NE(neuf, 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), neuf));
+    const uint32_t siens = EleveCourant().Responsables;
+    ASSERT_NE(siens, 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), siens));
+    EXPECT_EQ(ResponsablesCourant().R[0].Nom.Texte(), "NEUF");
+    EXPECT_EQ(issues[1].EleveRetenu, 0u) << "PETIT Anne is a pupil of the base already";
+    EXPECT_EQ(UniteResponsables().Compter(), responsables + 1) << "no guardians record for the pupil not made";
+    bool orphelin = false;
+    for (bool ok = StockageAllerAuPremier(UniteResponsables().Table(), 0); ok; ok = StockageAllerAuSuivant(UniteResponsables().Table(), 0))
+        orphelin |= ResponsablesCourant().R[0].Nom.Texte() == "PETITPARENT";
+    EXPECT_FALSE(orphelin);
+}
+
 // The older administrative database's import: its running choice flags decide what each row does.
 // Row 1 (DURAND, by national number) accepted, row 2 (MARTIN, by GEP number) refused.
 TEST_F(CorrespondancesElevesTest, ValidationDeLImportDeLAncienneBaseSelonSesOptions) {
