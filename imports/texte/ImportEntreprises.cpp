@@ -152,9 +152,9 @@ void AppliquerMaitreDeStageEnt(const TLigneLueImport& lue) {
     const bool adresse = l.Donne(kEntAdresse1) || l.Donne(kEntAdresse1 + 1) || l.Donne(kEntCodePostal) || l.Donne(kEntVille);
     if (!raisonSociale.empty()) {
         if (adresse) {
+            // a company made here is counted by the lookup that makes it
             bool entrepriseCreee = false, entrepriseChangee = false;
             entreprise = EntrepriseDeLaLigneEnt(l, entrepriseCreee, entrepriseChangee);
-            if (entrepriseCreee) ++n.NbEntreprises;
         } else if (EntreprisesTrouverParRaisonSociale(raisonSociale) && EntrepriseCourante().RaisonSociale.Texte() == raisonSociale) {
             entreprise = NumeroCourant(UniteEntreprises());
         } else if (CreerEntreprise(raisonSociale)) {

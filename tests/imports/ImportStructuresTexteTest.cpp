@@ -320,6 +320,29 @@ TEST_F(ImportStructuresTexteEssai, ServicesDeClasseDeGroupeEtSousServices) {
     EXPECT_EQ(UniteCoefficientsGeneraux().Compter(), coefficients + 1);
 }
 
+// The optional flag follows the line on every service the line names, the sub-services too: only
+// the capitals OUI set it, another text clears it.
+TEST_F(ImportStructuresTexteEssai, ServicesFacultatifsJusquAuxSousServices) {
+    auto facultatifs = [] {
+        std::vector<int> v;
+        const uint32_t g2 = GroupesTrouverParNom("G2") ? NumeroCourant(UniteGroupes()) : 0;
+        if (!g2) return v;
+        ParcourirNumeros(UniteServices().Table(), [&] {
+            if (ServiceCourant().Groupe == g2) v.push_back(ServiceCourant().Principal * 10 + ServiceCourant().Facultatif);
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    Passer(kGenreImportServices, kChampsServices, "SVT;TP;3A;G2;Mme Martin Lea;OUI;\r\n");
+    // two sub-services then two main services (the group's, the class's within the group), all optional
+    EXPECT_EQ(facultatifs(), (std::vector<int>{1, 1, 11, 11}));
+    Passer(kGenreImportServices, kChampsServices, "SVT;TP;3A;G2;Mme Martin Lea;oui;\r\n");
+    EXPECT_EQ(facultatifs(), (std::vector<int>{0, 0, 10, 10}));
+    EXPECT_EQ(EtatPasseImport().Compteurs.NbServices, 4) << "each service found and changed";
+    ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportServices, kChampsServices, "SVT;TP;3A;G2;Mme Martin Lea;oui;\r\n"));
+}
+
 TEST_F(ImportStructuresTexteEssai, PersonnelsSeulesLesColonnesPlaceesEcrivent) {
     const std::vector<std::string> champs = {"ColPersonnelFonction", "ColPersonnelNom", "ColPersonnelPrenoms", "ColPersonnelAdresse1",
                                              "ColPersonnelVille", "ColPersonnelEmail", "ColPersonnelAutoSanction"};
@@ -424,6 +447,30 @@ TEST_F(ImportStructuresTexteEssai, MaitresDeStageTelephoneEtEntreprise) {
     EXPECT_TRUE(vu);
     ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportMaitresDeStage, champs, fichier));
     EXPECT_EQ(UniteEntreprises().Compter(), entreprises + 1);
+}
+
+// A supervisor line that gives the company's postcode goes through the five-field comparison: a
+// company of that name at another postcode is a new one, counted once in the end message.
+TEST_F(ImportStructuresTexteEssai, MaitresDeStageEntrepriseAvecCodePostalCompteeUneFois) {
+    ASSERT_TRUE(CreerEntreprise("Garage Martin"));
+    const uint32_t entreprises = UniteEntreprises().Compter();
+    const std::vector<std::string> champs = {"ColMaitreDeStageNom", "ColMaitreDeStagePrenom", "ColMaitreDeStageRaisonEntrep",
+                                             "ColMaitreDeStageCPostalEntrep"};
+    Passer(kGenreImportMaitresDeStage, champs, "DUPUIS;Marc;Garage Martin;21000\r\nLEROY;Luc;Garage Martin;21000\r\n");
+    EXPECT_EQ(UniteEntreprises().Compter(), entreprises + 1) << "the second line finds the company the first made";
+    EXPECT_EQ(EtatPasseImport().Compteurs.NbEntreprises, 1);
+    const auto& fin = EtatPasseImport().MessageFin;
+    ASSERT_EQ(fin.size(), 3u);
+    EXPECT_EQ(fin[2].Nombre, 1) << "the company made on the way";
+    std::vector<uint32_t> sesEntreprises;
+    ParcourirNumeros(UniteMaitresDeStage().Table(), [&] {
+        const std::string nom = MaitreDeStageCourant().Nom.Texte();
+        if (nom == "DUPUIS" || nom == "LEROY") sesEntreprises.push_back(MaitreDeStageCourant().Entreprise);
+        return false;
+    });
+    ASSERT_EQ(sesEntreprises.size(), 2u);
+    EXPECT_EQ(sesEntreprises[0], sesEntreprises[1]);
+    EXPECT_EQ(LireEnregistrement<Entreprise>(sesEntreprises[0])->CodePostal.Texte(), "21000");
 }
 
 // The pupil placed with a supervisor: by name, first name and national number when the base holds
