@@ -17,6 +17,7 @@
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "imports/texte/FicheProgression.h"
 
@@ -172,6 +173,32 @@ TEST_F(ValeursExport, GuardiansByNameEachOnce) {
     EXPECT_EQ(Lignes(Exporter(kGenreExportResponsables, {"ColResponsableNom", "ColResponsablePrenoms", "ColResponsableEmail"}, 2, ";",
                               false, Chemin("EXP_RES.TXT"))),
               "BLANC;Marie;marie@essai.invalid\r\nBLANC;Pierre;\r\nDUPONT;Alain;\r\nLEROY;Anne;\r\nLEROY;Marc;\r\n");
+}
+
+// The guardians out of the extraction stay out: a record whose first guardian is left out and the
+// second kept gives one line, the second's.
+TEST_F(ValeursExport, GuardiansOutOfTheExtractionStayOut) {
+    const std::vector<std::string> champs = {"ColResponsableNom", "ColResponsablePrenoms"};
+    uint32_t couple = 0;
+    std::string premier, second;
+    ParcourirNumeros(UniteResponsables().Table(), [&] {
+        const Responsables& r = ResponsablesCourant();
+        if (!r.R[0].Nom.Longueur || !r.R[1].Nom.Longueur) return false;
+        couple = NumeroCourant(UniteResponsables());
+        premier = r.R[0].Nom.Texte() + ";" + r.R[0].Prenoms.Texte() + "\r\n";
+        second = r.R[1].Nom.Texte() + ";" + r.R[1].Prenoms.Texte() + "\r\n";
+        return true;
+    });
+    ASSERT_NE(couple, 0u) << "a record with two guardians";
+    const std::string tous = Lignes(Exporter(kGenreExportResponsables, champs, 2, ";", false, Chemin("EXP_RES.TXT")));
+    ASSERT_NE(tous.find(premier), std::string::npos) << tous;
+    ASSERT_TRUE(AllerAuRecordUnite(UniteResponsables(), couple));
+    ASSERT_TRUE(ModifierExtractionResponsable(false, 1));
+    std::string attendu = tous;
+    attendu.erase(attendu.find(premier), premier.size());
+    const std::string apres = Lignes(Exporter(kGenreExportResponsables, champs, 2, ";", false, Chemin("EXP_RES.TXT")));
+    EXPECT_EQ(apres, attendu);
+    EXPECT_NE(apres.find(second), std::string::npos);
 }
 
 // Of age as the pupils list says it: the 18th birthday reached on the calendar (not "more than 6575
