@@ -187,6 +187,22 @@ TEST_F(ImportStructuresTexteEssai, ProfesseursLeMemeFichierDeuxFoisNeChangeRien)
     EXPECT_EQ(UniteCivilites().Compter(), civilites);
 }
 
+// A web password longer than the 12 characters its code holds: cut when the line is read, never in
+// the report, and the same file again finds it equal and changes nothing.
+TEST_F(ImportStructuresTexteEssai, ProfesseursMotDePasseTropLongCoupe) {
+    const std::vector<std::string> champs = {"ColProfNom", "ColProfPrenom", "ColProfMotDePasseInternet"};
+    const std::string fichier = "DURAND;Paul;abcdefghijklmnop\r\n";
+    Passer(kGenreImportProfesseurs, champs, fichier);
+    const std::vector<std::string> issues = Issues();
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].find("ABCDEFGHIJKL"), std::string::npos) << issues[0];
+    EXPECT_EQ(issues[0].find("abcdefghijkl"), std::string::npos) << issues[0];
+    const auto durand = Infos("DURAND", "Paul");
+    ASSERT_TRUE(durand);
+    EXPECT_EQ(TCustomCodage::Decoder(durand->MotDePasse.Texte()), "ABCDEFGHIJKL");
+    ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportProfesseurs, champs, fichier));
+}
+
 TEST_F(ImportStructuresTexteEssai, MatieresTrouveesParLibelleEtReferences) {
     const std::vector<std::string> champs = {"ColMatiereCode", "ColMatiereLibelle", "ColMatiereLibelleLong", "ColMatiereEquivalence"};
     const std::string fichier = "PHY;Physique;Physique et chimie;SCIENCES\r\n"
