@@ -32,6 +32,8 @@
 #include "dialogs/DonneeAgents.h"
 #include "people/ListeAgents.h"
 #include "people/pupils/EcnEleve.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/guardians/LignesResponsables.h"
 #include "tables/personnes/TvlAgent.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetFile.h"
@@ -367,8 +369,77 @@ TEST_F(ExportTexteDemo, TheStaffComeOutInTheOrderTheirOpenListShows) {
         Cliquer(d->BtnAjouterChamps);
         Cliquer(d->ChoixSeparateur);
         if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
-        if (!d->CBToutVisualiser->isChecked()) Cliquer(d->CBToutVisualiser);
+        QTest::mouseClick(d->CBToutVisualiser, Qt::LeftButton, {}, QPoint(8, d->CBToutVisualiser->height() / 2));
+        ASSERT_TRUE(d->CBToutVisualiser->isChecked());
         EXPECT_EQ(d->LignesApercu(), idents);
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// The guardians come out in the order their open list shows, each line the row's guardian: the list
+// sorted on another column by dragging its first cursor, the export's names follow the rows.
+TEST_F(ExportTexteDemo, TheGuardiansComeOutInTheOrderTheirOpenListShows) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(AtteindrePageDonnees(kPageResponsables));
+    TFicheListeResponsables* liste = FicheListeResponsables();
+    ASSERT_TRUE(liste && liste->Active);
+    auto rangees = [] {
+        std::vector<std::string> v;
+        for (const LigneTriResponsable& l : LignesTriResponsables()) v.push_back(l.Nom + ";" + l.Prenoms);
+        return v;
+    };
+    const std::vector<std::string> avant = rangees();
+    ASSERT_GE(avant.size(), 2u);
+    TCurseurTri* curseur = liste->ListeResponsables->Curseur(1);
+    ASSERT_NE(curseur, nullptr);
+    const std::string tri = liste->ListeResponsables->LireColonneTri(1);
+    for (const ColonneEcran& col : ColonnesMontreesListe(liste->ListeResponsables)) {
+        if (rangees() != avant) break;
+        if (col.Nom == tri) continue;
+        const int x = liste->ListeResponsables->LireAbscisseColonneNommee(col.Nom) + 10;
+        QTest::mousePress(curseur, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(curseur, Qt::LeftButton, {}, QPoint(x - curseur->Left(), 5));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const std::vector<std::string> montres = rangees();
+    ASSERT_NE(montres, avant) << "no column shown sorts the guardians otherwise";
+
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 9) << "the kind follows the list shown";
+        Cliquer(d->BtnAucun);
+        for (const char* nom : {"ColResponsableNom", "ColResponsablePrenoms"}) {
+            const TChampImportExport* champ = d->ExportChoisi()->ChampParNom(nom);
+            ASSERT_NE(champ, nullptr) << nom;
+            const QString texte = vcl::AnsiToQString(TListeDonneesImportExport::LibelleChamp(champ, 2, kSensExport));
+            // a field the export needs stays placed after "< Aucun"
+            if (!d->ListeAExporter->findItems(texte, Qt::MatchExactly).isEmpty()) continue;
+            const QList<QListWidgetItem*> trouves = d->ListeDisponibles->findItems(texte, Qt::MatchExactly);
+            ASSERT_EQ(trouves.size(), 1) << nom;
+            CliquerLigne(d->ListeDisponibles, d->ListeDisponibles->row(trouves.front()));
+            Cliquer(d->BtnAjouterChamps);
+        }
+        ASSERT_EQ(d->ListeAExporter->count(), 2);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        // the box ticked where its mark is drawn
+        QTest::mouseClick(d->CBToutVisualiser, Qt::LeftButton, {}, QPoint(8, d->CBToutVisualiser->height() / 2));
+        ASSERT_TRUE(d->CBToutVisualiser->isChecked());
+        EXPECT_EQ(d->LignesApercu(), montres);
         d->reject();
     });
     Choisir("MenuEchanges", "CmdExporterASCII");
