@@ -4,7 +4,9 @@
 // inspectors, the of-age rule the lists use, and the user's cursors left where they stood.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 
 #include "BaseCasEleves.h"
 #include "imports/exports/ParcoursExport.h"
@@ -17,6 +19,8 @@
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "foundation/Codage.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "imports/texte/FicheProgression.h"
@@ -317,6 +321,25 @@ TEST_F(ValeursExport, InternshipMastersAndCompanies) {
 }
 
 // Staff and inspectors apart: the inspectors' function sorts a member into the inspectors only.
+// A teacher's web password goes in clear only into a file: the clipboard, whose copy takes what the
+// list shows, gets it masked, as the preview does.
+TEST_F(ValeursExport, TheClipboardGetsTheWebPasswordMasked) {
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("PROF", "Anglais"));
+    ASSERT_TRUE(ModifierMotDePasseInternetProfesseur(TMotDePasse::Coder("SECRET1", {}), false));
+    ExtraireTousProfesseurs(true);
+    const std::vector<std::string> champs = {"ColProfNom", "ColProfMotDePasseInternet"};
+    EXPECT_NE(Lignes(Exporter(kGenreExportProfesseurs, champs, 2, ";", false, Chemin("EXP_PRO.TXT"))).find("PROF;SECRET1\r\n"),
+              std::string::npos)
+            << "in clear in a file";
+    QGuiApplication::clipboard()->setText("avant");
+    composant_.Destination = 2;
+    composant_.Exporter(0, 0);
+    ASSERT_EQ(composant_.Erreur, ieTermine);
+    const std::string copie = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copie.find("PROF;*****"), std::string::npos) << copie;
+    EXPECT_EQ(copie.find("SECRET1"), std::string::npos) << copie;
+}
+
 TEST_F(ValeursExport, StaffAndInspectorsGolden) {
     if (!RecupererFonctionIPR()) CreerFonctionsParDefaut();
     const uint32_t ipr = RecupererFonctionIPR();
