@@ -21,6 +21,7 @@
 #include "GardeCrochet.h"
 #include "SconetBaseOuverte.h"
 #include "foundation/Codage.h"
+#include "imports/texte/FicheNewImport.h"
 #include "imports/texte/GestionnairesImport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "objectdb/Traduction.h"
@@ -435,8 +436,15 @@ TEST_F(ImportStructuresTexteEssai, EntreprisesCreeesEtMisesAJourSeparees) {
     EXPECT_EQ(issues[1].rfind("2 0 ", 0), 0u) << issues[1];
     const auto& fin = EtatPasseImport().MessageFin;
     ASSERT_EQ(fin.size(), 2u);
-    EXPECT_EQ(fin[0].Nombre, 2);
-    EXPECT_EQ(fin[1].Nombre, 1) << "created among them";
+    EXPECT_EQ(fin[0].Nombre, 1) << "found and rewritten";
+    EXPECT_EQ(fin[1].Nombre, 1) << "created beside it";
+    // one company rewritten and one made: two in the message, neither counted twice
+    std::vector<TripletMessageFinImport> triplets;
+    for (const TCompteFinImport& t : fin) triplets.push_back({t.Nombre, t.CodeSingulier, t.CodePluriel});
+    const std::string message = ConstruireMessageFinImport(triplets);
+    EXPECT_EQ(message.rfind("1 ", 0), 0u) << message;
+    EXPECT_NE(message.find("\r\n1 "), std::string::npos) << message;
+    EXPECT_EQ(message.find('2'), std::string::npos) << message;
     ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportEntreprises, champs, "GARAGE MARTÍN;1 rue Basse;Bâtiment B;69000;Lyon\r\n"));
 }
 
