@@ -495,6 +495,9 @@ TEST_F(ImportStructuresTexteEssai, MaitresDeStageEntrepriseAvecCodePostalComptee
     ASSERT_EQ(sesEntreprises.size(), 2u);
     EXPECT_EQ(sesEntreprises[0], sesEntreprises[1]);
     EXPECT_EQ(LireEnregistrement<Entreprise>(sesEntreprises[0])->CodePostal.Texte(), "21000");
+    ASSERT_NO_FATAL_FAILURE(
+            DeuxiemeFoisRien(kGenreImportMaitresDeStage, champs, "DUPUIS;Marc;Garage Martin;21000\r\nLEROY;Luc;Garage Martin;21000\r\n"));
+    EXPECT_EQ(UniteEntreprises().Compter(), entreprises + 1);
 }
 
 // The pupil placed with a supervisor: by name, first name and national number when the base holds
