@@ -6,6 +6,8 @@
 #include "imports/texte/FicheProgression.h"
 #include "imports/texte/VclImportExport.h"
 #include "dialogs/LignesMaitresDeStage.h"
+#include "people/LignesAgents.h"
+#include "people/pupils/guardians/LignesResponsables.h"
 #include "platform/windows/Collation.h"
 #include "tables/NumerosTables.h"
 #include "tables/personnes/TvlAgent.h"
@@ -50,7 +52,13 @@ std::vector<uint32_t> SansHistoriquesExport(const std::vector<uint32_t>& numeros
     return v;
 }
 
+// The staff or inspectors as their open list shows them; otherwise the extracted ones.
 std::vector<uint32_t> AgentsExportes(bool inspecteurs) {
+    if ((inspecteurs ? ListeInspecteursMontree() : ListePersonnelsMontree()).Construite) {
+        std::vector<uint32_t> v;
+        for (const LigneListeAgents& l : inspecteurs ? LignesInspecteursMontrees() : LignesPersonnelsMontrees()) v.push_back(l.Agent);
+        return v;
+    }
     return NumerosDuParcours(UniteAgents(), [inspecteurs](auto rappel, void* d) {
         return inspecteurs ? AgentsParcourirInspecteursExtraits(rappel, d) : AgentsParcourirExtraitsSaufInspecteurs(rappel, d);
     });
@@ -66,24 +74,29 @@ void CompterEffectifsExport(EtatParcoursExport& e) {
     }
 }
 
-// Each named guardian of the guardians records of the extracted pupils, by name (then first names).
+// The guardians as their open list shows them; otherwise, as that list gathers them, each named
+// guardian in the extraction, by name (then first names).
 void ResponsablesExportes(EtatParcoursExport& e) {
+    if (ListeResponsablesMontree().Construite) {
+        e.Numeros.clear();
+        e.Responsables.clear();
+        for (const LigneTriResponsable& l : LignesTriResponsables()) {
+            e.Numeros.push_back(l.Responsables);
+            e.Responsables.push_back(uint8_t(l.Rang == 2 ? 1 : 0));
+        }
+        return;
+    }
     struct Ligne {
         std::string Nom, Prenoms;
         uint32_t Numero;
         uint8_t Rang;
     };
     std::vector<Ligne> lignes;
-    std::vector<uint32_t> vus;
-    for (uint32_t eleve : SansHistoriquesExport<Eleve>(
-                 NumerosDuParcours(UniteEleves(), [](auto rappel, void* d) { return ElevesParcourirExtraits(rappel, d); }))) {
-        const auto el = LireEnregistrement<Eleve>(eleve);
-        if (!el || !el->Responsables || std::find(vus.begin(), vus.end(), el->Responsables) != vus.end()) continue;
-        vus.push_back(el->Responsables);
-        const auto r = LireEnregistrement<Responsables>(el->Responsables);
+    for (uint32_t n : NumerosDansIndex(UniteResponsables(), 1)) {
+        const auto r = LireEnregistrement<Responsables>(n);
         if (!r) continue;
         for (uint8_t k = 0; k < 2; ++k)
-            if (r->R[k].Nom.Longueur) lignes.push_back({r->R[k].Nom.Texte(), r->R[k].Prenoms.Texte(), el->Responsables, k});
+            if (r->R[k].Nom.Longueur && r->R[k].Extrait) lignes.push_back({r->R[k].Nom.Texte(), r->R[k].Prenoms.Texte(), n, k});
     }
     std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
         const int c = win::CompareIgnoreCase1252(a.Nom, b.Nom);

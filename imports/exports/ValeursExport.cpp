@@ -603,9 +603,10 @@ template <size_t G, size_t I>
 void TraiterValeurExport(TVyxFichierImportExport& composant, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool&) {
     const uint32_t n = ParcoursExport().Courant;
     const ValeurExport& v = kGenresValeurs[G].Valeurs[I];
-    // a password never shows in clear on the screen: the preview masks it
+    // a password goes in clear only into a file, after its warning: the preview and the clipboard
+    // (whose copy takes what the list shows) mask it
     const auto* e = dynamic_cast<const TVyxFichierExport*>(&composant);
-    if (n && v.Lire == ProfMotDePasse && e && e->Destination == 1) texte = "*****";
+    if (n && v.Lire == ProfMotDePasse && e && e->Destination != 0) texte = "*****";
     else texte = n ? v.Lire(n) : std::string();
 }
 

@@ -152,9 +152,9 @@ void AppliquerMaitreDeStageEnt(const TLigneLueImport& lue) {
     const bool adresse = l.Donne(kEntAdresse1) || l.Donne(kEntAdresse1 + 1) || l.Donne(kEntCodePostal) || l.Donne(kEntVille);
     if (!raisonSociale.empty()) {
         if (adresse) {
+            // a company made here is counted by the lookup that makes it
             bool entrepriseCreee = false, entrepriseChangee = false;
             entreprise = EntrepriseDeLaLigneEnt(l, entrepriseCreee, entrepriseChangee);
-            if (entrepriseCreee) ++n.NbEntreprises;
         } else if (EntreprisesTrouverParRaisonSociale(raisonSociale) && EntrepriseCourante().RaisonSociale.Texte() == raisonSociale) {
             entreprise = NumeroCourant(UniteEntreprises());
         } else if (CreerEntreprise(raisonSociale)) {
@@ -187,12 +187,12 @@ void AppliquerMaitreDeStageEnt(const TLigneLueImport& lue) {
 
 void EnregistrerImportEntreprises() {
     // the companies' count holds the ones created; those found and rewritten are the report's
-    // updated lines: the end message gives both and tells the created apart
+    // updated lines: the end message gives the updated, then the created beside them, each once
     EnregistrerGenreLignesTexte({kGenreImportEntreprises, GenreLigneImport::MaitreDeStage, AppliquerEntrepriseEnt, [] {
                                      TEtatPasseImport& e = EtatPasseImport();
                                      int32_t misesAJour = 0;
                                      for (const LigneTraiteeImport& l : e.Bilan.Lignes) misesAJour += l.Issue == IssueLigneImport::MiseAJour;
-                                     e.MessageFin = {{e.Compteurs.NbEntreprises + misesAJour, 63, 64}, {e.Compteurs.NbEntreprises, 65, 66}};
+                                     e.MessageFin = {{misesAJour, 63, 64}, {e.Compteurs.NbEntreprises, 65, 66}};
                                  }});
     EnregistrerGenreLignesTexte({kGenreImportMaitresDeStage, GenreLigneImport::MaitreDeStage, AppliquerMaitreDeStageEnt, [] {
                                      const TCompteursImport& c = EtatPasseImport().Compteurs;

@@ -94,23 +94,28 @@ void AppliquerServiceSrv(const TLigneLueImport& lue) {
     // service the table happens to be on.
     const bool avecFacultatif = CasePlaceeImport(kSrvFacultatif);
     const bool facultatif = l.Valeur(kSrvFacultatif) == "OUI";
-    auto service = [&](uint32_t m, uint32_t c, uint32_t g, bool principal, uint32_t rattachement, uint32_t& ident) {
-        const bool cree = TrouverOuCreerService(m, c, g, ident, principal, rattachement, professeur);
-        if (!ident) return false;
-        if (cree) serviceCree = true;
+    // the optional flag of the service found or made, current
+    auto optionnel = [&](bool cree) {
         if (avecFacultatif && (ServiceCourant().Facultatif != 0) != facultatif && ModifierOptionnelService(facultatif)) {
             change = true;
             if (!cree) ++n.NbServices;
         }
+    };
+    auto service = [&](uint32_t m, uint32_t c, uint32_t g, bool principal, uint32_t rattachement, uint32_t& ident) {
+        const bool cree = TrouverOuCreerService(m, c, g, ident, principal, rattachement, professeur);
+        if (!ident) return false;
+        if (cree) serviceCree = true;
+        optionnel(cree);
         return true;
     };
     // A sub-service hangs under the main service of its class or group (the record it copies its
     // class, group and teacher from); the main service's number is kept for it.
     auto sousService = [&](uint32_t principalNumero, uint32_t c, uint32_t g) {
-        if (ServicesTrouver(false, sous, c, g, professeur)) return true;
+        if (ServicesTrouver(false, sous, c, g, professeur)) return optionnel(false), true;
         if (!CreerSousService(principalNumero, sous, kCoefficientUnSrv)) return false;
         serviceCree = true;
         ++n.NbServices;
+        optionnel(true);
         return true;
     };
     uint32_t a = 0, ident = 0;

@@ -28,7 +28,13 @@
 #include "controls/ParametresSession.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/DonneeAgents.h"
+#include "people/ListeAgents.h"
 #include "people/pupils/EcnEleve.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/guardians/LignesResponsables.h"
+#include "tables/personnes/TvlAgent.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetFile.h"
 
@@ -305,6 +311,140 @@ TEST_F(ExportTexteDemo, TheCopyCommandCopiesThePupilsListShown) {
     EXPECT_EQ(lignes[0], attendu);
     for (const std::string& l : lignes) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), std::ptrdiff_t(entete.size() - 1)) << l;
     EXPECT_EQ(lignes.size() - 1, size_t(ElevesCompterExtraits()));
+}
+
+// The staff come out in the order their open list shows: the list sorted on another column by
+// dragging its cursor, the export's lines follow the rows.
+TEST_F(ExportTexteDemo, TheStaffComeOutInTheOrderTheirOpenListShows) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(AtteindrePageDonnees(kPagePersonnels));
+    if (QWidget* b = FicheDonneePersonnel() ? FicheDonneePersonnel()->Boutons[kPageListeAgents] : nullptr; b && b->isVisible()) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    TFicheListeAgents* liste = FicheListePersonnels();
+    ASSERT_TRUE(liste && liste->Active);
+    auto rangees = [liste] {
+        std::vector<uint32_t> v;
+        for (const LigneListeAgents& l : liste->Lignes) v.push_back(l.Agent);
+        return v;
+    };
+    const std::vector<uint32_t> avant = rangees();
+    ASSERT_GE(avant.size(), 2u);
+    TCurseurTri* curseur = liste->Liste->Curseur(1);
+    ASSERT_NE(curseur, nullptr);
+    for (const ColonneEcran& col : ColonnesMontreesListe(liste->Liste)) {
+        if (rangees() != avant) break;
+        if (col.Nom == liste->ColonneTri) continue;
+        const int x = liste->Liste->LireAbscisseColonneNommee(col.Nom) + 10;
+        QTest::mousePress(curseur, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(curseur, Qt::LeftButton, {}, QPoint(x - curseur->Left(), 5));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const std::vector<uint32_t> montres = rangees();
+    ASSERT_NE(montres, avant) << "no column shown sorts the staff otherwise";
+    std::vector<std::string> idents;
+    for (uint32_t a : montres) idents.push_back(std::to_string(LireEnregistrement<Agent>(a)->Ident));
+
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 13) << "the kind follows the list shown";
+        const TChampImportExport* ident = d->ExportChoisi()->ChampParNom("Ident");
+        ASSERT_NE(ident, nullptr);
+        Cliquer(d->BtnAucun);
+        const QString texte = vcl::AnsiToQString(TListeDonneesImportExport::LibelleChamp(ident, 2, kSensExport));
+        const QList<QListWidgetItem*> trouves = d->ListeDisponibles->findItems(texte, Qt::MatchExactly);
+        ASSERT_EQ(trouves.size(), 1);
+        CliquerLigne(d->ListeDisponibles, d->ListeDisponibles->row(trouves.front()));
+        Cliquer(d->BtnAjouterChamps);
+        Cliquer(d->ChoixSeparateur);
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        QTest::mouseClick(d->CBToutVisualiser, Qt::LeftButton, {}, QPoint(8, d->CBToutVisualiser->height() / 2));
+        ASSERT_TRUE(d->CBToutVisualiser->isChecked());
+        EXPECT_EQ(d->LignesApercu(), idents);
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// The guardians come out in the order their open list shows, each line the row's guardian: the list
+// sorted on another column by dragging its first cursor, the export's names follow the rows.
+TEST_F(ExportTexteDemo, TheGuardiansComeOutInTheOrderTheirOpenListShows) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(AtteindrePageDonnees(kPageResponsables));
+    TFicheListeResponsables* liste = FicheListeResponsables();
+    ASSERT_TRUE(liste && liste->Active);
+    auto rangees = [] {
+        std::vector<std::string> v;
+        for (const LigneTriResponsable& l : LignesTriResponsables()) v.push_back(l.Nom + ";" + l.Prenoms);
+        return v;
+    };
+    const std::vector<std::string> avant = rangees();
+    ASSERT_GE(avant.size(), 2u);
+    TCurseurTri* curseur = liste->ListeResponsables->Curseur(1);
+    ASSERT_NE(curseur, nullptr);
+    const std::string tri = liste->ListeResponsables->LireColonneTri(1);
+    for (const ColonneEcran& col : ColonnesMontreesListe(liste->ListeResponsables)) {
+        if (rangees() != avant) break;
+        if (col.Nom == tri) continue;
+        const int x = liste->ListeResponsables->LireAbscisseColonneNommee(col.Nom) + 10;
+        QTest::mousePress(curseur, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseRelease(curseur, Qt::LeftButton, {}, QPoint(x - curseur->Left(), 5));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const std::vector<std::string> montres = rangees();
+    ASSERT_NE(montres, avant) << "no column shown sorts the guardians otherwise";
+
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 9) << "the kind follows the list shown";
+        Cliquer(d->BtnAucun);
+        for (const char* nom : {"ColResponsableNom", "ColResponsablePrenoms"}) {
+            const TChampImportExport* champ = d->ExportChoisi()->ChampParNom(nom);
+            ASSERT_NE(champ, nullptr) << nom;
+            const QString texte = vcl::AnsiToQString(TListeDonneesImportExport::LibelleChamp(champ, 2, kSensExport));
+            // a field the export needs stays placed after "< Aucun"
+            if (!d->ListeAExporter->findItems(texte, Qt::MatchExactly).isEmpty()) continue;
+            const QList<QListWidgetItem*> trouves = d->ListeDisponibles->findItems(texte, Qt::MatchExactly);
+            ASSERT_EQ(trouves.size(), 1) << nom;
+            CliquerLigne(d->ListeDisponibles, d->ListeDisponibles->row(trouves.front()));
+            Cliquer(d->BtnAjouterChamps);
+        }
+        ASSERT_EQ(d->ListeAExporter->count(), 2);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        // the box ticked where its mark is drawn
+        QTest::mouseClick(d->CBToutVisualiser, Qt::LeftButton, {}, QPoint(8, d->CBToutVisualiser->height() / 2));
+        ASSERT_TRUE(d->CBToutVisualiser->isChecked());
+        EXPECT_EQ(d->LignesApercu(), montres);
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "GardeCrochet.h"
 #include "SconetBaseOuverte.h"
 #include "foundation/Codage.h"
+#include "imports/texte/FicheNewImport.h"
 #include "imports/texte/GestionnairesImport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "objectdb/Traduction.h"
@@ -187,6 +188,22 @@ TEST_F(ImportStructuresTexteEssai, ProfesseursLeMemeFichierDeuxFoisNeChangeRien)
     EXPECT_EQ(UniteCivilites().Compter(), civilites);
 }
 
+// A web password longer than the 12 characters its code holds: cut when the line is read, never in
+// the report, and the same file again finds it equal and changes nothing.
+TEST_F(ImportStructuresTexteEssai, ProfesseursMotDePasseTropLongCoupe) {
+    const std::vector<std::string> champs = {"ColProfNom", "ColProfPrenom", "ColProfMotDePasseInternet"};
+    const std::string fichier = "DURAND;Paul;abcdefghijklmnop\r\n";
+    Passer(kGenreImportProfesseurs, champs, fichier);
+    const std::vector<std::string> issues = Issues();
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].find("ABCDEFGHIJKL"), std::string::npos) << issues[0];
+    EXPECT_EQ(issues[0].find("abcdefghijkl"), std::string::npos) << issues[0];
+    const auto durand = Infos("DURAND", "Paul");
+    ASSERT_TRUE(durand);
+    EXPECT_EQ(TCustomCodage::Decoder(durand->MotDePasse.Texte()), "ABCDEFGHIJKL");
+    ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportProfesseurs, champs, fichier));
+}
+
 TEST_F(ImportStructuresTexteEssai, MatieresTrouveesParLibelleEtReferences) {
     const std::vector<std::string> champs = {"ColMatiereCode", "ColMatiereLibelle", "ColMatiereLibelleLong", "ColMatiereEquivalence"};
     const std::string fichier = "PHY;Physique;Physique et chimie;SCIENCES\r\n"
@@ -320,6 +337,29 @@ TEST_F(ImportStructuresTexteEssai, ServicesDeClasseDeGroupeEtSousServices) {
     EXPECT_EQ(UniteCoefficientsGeneraux().Compter(), coefficients + 1);
 }
 
+// The optional flag follows the line on every service the line names, the sub-services too: only
+// the capitals OUI set it, another text clears it.
+TEST_F(ImportStructuresTexteEssai, ServicesFacultatifsJusquAuxSousServices) {
+    auto facultatifs = [] {
+        std::vector<int> v;
+        const uint32_t g2 = GroupesTrouverParNom("G2") ? NumeroCourant(UniteGroupes()) : 0;
+        if (!g2) return v;
+        ParcourirNumeros(UniteServices().Table(), [&] {
+            if (ServiceCourant().Groupe == g2) v.push_back(ServiceCourant().Principal * 10 + ServiceCourant().Facultatif);
+            return false;
+        });
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    Passer(kGenreImportServices, kChampsServices, "SVT;TP;3A;G2;Mme Martin Lea;OUI;\r\n");
+    // two sub-services then two main services (the group's, the class's within the group), all optional
+    EXPECT_EQ(facultatifs(), (std::vector<int>{1, 1, 11, 11}));
+    Passer(kGenreImportServices, kChampsServices, "SVT;TP;3A;G2;Mme Martin Lea;oui;\r\n");
+    EXPECT_EQ(facultatifs(), (std::vector<int>{0, 0, 10, 10}));
+    EXPECT_EQ(EtatPasseImport().Compteurs.NbServices, 4) << "each service found and changed";
+    ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportServices, kChampsServices, "SVT;TP;3A;G2;Mme Martin Lea;oui;\r\n"));
+}
+
 TEST_F(ImportStructuresTexteEssai, PersonnelsSeulesLesColonnesPlaceesEcrivent) {
     const std::vector<std::string> champs = {"ColPersonnelFonction", "ColPersonnelNom", "ColPersonnelPrenoms", "ColPersonnelAdresse1",
                                              "ColPersonnelVille", "ColPersonnelEmail", "ColPersonnelAutoSanction"};
@@ -396,8 +436,15 @@ TEST_F(ImportStructuresTexteEssai, EntreprisesCreeesEtMisesAJourSeparees) {
     EXPECT_EQ(issues[1].rfind("2 0 ", 0), 0u) << issues[1];
     const auto& fin = EtatPasseImport().MessageFin;
     ASSERT_EQ(fin.size(), 2u);
-    EXPECT_EQ(fin[0].Nombre, 2);
-    EXPECT_EQ(fin[1].Nombre, 1) << "created among them";
+    EXPECT_EQ(fin[0].Nombre, 1) << "found and rewritten";
+    EXPECT_EQ(fin[1].Nombre, 1) << "created beside it";
+    // one company rewritten and one made: two in the message, neither counted twice
+    std::vector<TripletMessageFinImport> triplets;
+    for (const TCompteFinImport& t : fin) triplets.push_back({t.Nombre, t.CodeSingulier, t.CodePluriel});
+    const std::string message = ConstruireMessageFinImport(triplets);
+    EXPECT_EQ(message.rfind("1 ", 0), 0u) << message;
+    EXPECT_NE(message.find("\r\n1 "), std::string::npos) << message;
+    EXPECT_EQ(message.find('2'), std::string::npos) << message;
     ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportEntreprises, champs, "GARAGE MARTÍN;1 rue Basse;Bâtiment B;69000;Lyon\r\n"));
 }
 
@@ -423,6 +470,33 @@ TEST_F(ImportStructuresTexteEssai, MaitresDeStageTelephoneEtEntreprise) {
     });
     EXPECT_TRUE(vu);
     ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportMaitresDeStage, champs, fichier));
+    EXPECT_EQ(UniteEntreprises().Compter(), entreprises + 1);
+}
+
+// A supervisor line that gives the company's postcode goes through the five-field comparison: a
+// company of that name at another postcode is a new one, counted once in the end message.
+TEST_F(ImportStructuresTexteEssai, MaitresDeStageEntrepriseAvecCodePostalCompteeUneFois) {
+    ASSERT_TRUE(CreerEntreprise("Garage Martin"));
+    const uint32_t entreprises = UniteEntreprises().Compter();
+    const std::vector<std::string> champs = {"ColMaitreDeStageNom", "ColMaitreDeStagePrenom", "ColMaitreDeStageRaisonEntrep",
+                                             "ColMaitreDeStageCPostalEntrep"};
+    Passer(kGenreImportMaitresDeStage, champs, "DUPUIS;Marc;Garage Martin;21000\r\nLEROY;Luc;Garage Martin;21000\r\n");
+    EXPECT_EQ(UniteEntreprises().Compter(), entreprises + 1) << "the second line finds the company the first made";
+    EXPECT_EQ(EtatPasseImport().Compteurs.NbEntreprises, 1);
+    const auto& fin = EtatPasseImport().MessageFin;
+    ASSERT_EQ(fin.size(), 3u);
+    EXPECT_EQ(fin[2].Nombre, 1) << "the company made on the way";
+    std::vector<uint32_t> sesEntreprises;
+    ParcourirNumeros(UniteMaitresDeStage().Table(), [&] {
+        const std::string nom = MaitreDeStageCourant().Nom.Texte();
+        if (nom == "DUPUIS" || nom == "LEROY") sesEntreprises.push_back(MaitreDeStageCourant().Entreprise);
+        return false;
+    });
+    ASSERT_EQ(sesEntreprises.size(), 2u);
+    EXPECT_EQ(sesEntreprises[0], sesEntreprises[1]);
+    EXPECT_EQ(LireEnregistrement<Entreprise>(sesEntreprises[0])->CodePostal.Texte(), "21000");
+    ASSERT_NO_FATAL_FAILURE(
+            DeuxiemeFoisRien(kGenreImportMaitresDeStage, champs, "DUPUIS;Marc;Garage Martin;21000\r\nLEROY;Luc;Garage Martin;21000\r\n"));
     EXPECT_EQ(UniteEntreprises().Compter(), entreprises + 1);
 }
 

@@ -4,7 +4,9 @@
 // inspectors, the of-age rule the lists use, and the user's cursors left where they stood.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 
 #include "BaseCasEleves.h"
 #include "imports/exports/ParcoursExport.h"
@@ -17,6 +19,9 @@
 #include "tables/personnes/TvlFonctions.h"
 #include "tables/personnes/TvlInfosAgent.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "foundation/Codage.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "imports/texte/FicheProgression.h"
 
@@ -174,6 +179,32 @@ TEST_F(ValeursExport, GuardiansByNameEachOnce) {
               "BLANC;Marie;marie@essai.invalid\r\nBLANC;Pierre;\r\nDUPONT;Alain;\r\nLEROY;Anne;\r\nLEROY;Marc;\r\n");
 }
 
+// The guardians out of the extraction stay out: a record whose first guardian is left out and the
+// second kept gives one line, the second's.
+TEST_F(ValeursExport, GuardiansOutOfTheExtractionStayOut) {
+    const std::vector<std::string> champs = {"ColResponsableNom", "ColResponsablePrenoms"};
+    uint32_t couple = 0;
+    std::string premier, second;
+    ParcourirNumeros(UniteResponsables().Table(), [&] {
+        const Responsables& r = ResponsablesCourant();
+        if (!r.R[0].Nom.Longueur || !r.R[1].Nom.Longueur) return false;
+        couple = NumeroCourant(UniteResponsables());
+        premier = r.R[0].Nom.Texte() + ";" + r.R[0].Prenoms.Texte() + "\r\n";
+        second = r.R[1].Nom.Texte() + ";" + r.R[1].Prenoms.Texte() + "\r\n";
+        return true;
+    });
+    ASSERT_NE(couple, 0u) << "a record with two guardians";
+    const std::string tous = Lignes(Exporter(kGenreExportResponsables, champs, 2, ";", false, Chemin("EXP_RES.TXT")));
+    ASSERT_NE(tous.find(premier), std::string::npos) << tous;
+    ASSERT_TRUE(AllerAuRecordUnite(UniteResponsables(), couple));
+    ASSERT_TRUE(ModifierExtractionResponsable(false, 1));
+    std::string attendu = tous;
+    attendu.erase(attendu.find(premier), premier.size());
+    const std::string apres = Lignes(Exporter(kGenreExportResponsables, champs, 2, ";", false, Chemin("EXP_RES.TXT")));
+    EXPECT_EQ(apres, attendu);
+    EXPECT_NE(apres.find(second), std::string::npos);
+}
+
 // Of age as the pupils list says it: the 18th birthday reached on the calendar (not "more than 6575
 // days"); no birth date is under age.
 TEST_F(ValeursExport, OfAgeFollowsTheListsRule) {
@@ -290,6 +321,25 @@ TEST_F(ValeursExport, InternshipMastersAndCompanies) {
 }
 
 // Staff and inspectors apart: the inspectors' function sorts a member into the inspectors only.
+// A teacher's web password goes in clear only into a file: the clipboard, whose copy takes what the
+// list shows, gets it masked, as the preview does.
+TEST_F(ValeursExport, TheClipboardGetsTheWebPasswordMasked) {
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("PROF", "Anglais"));
+    ASSERT_TRUE(ModifierMotDePasseInternetProfesseur(TMotDePasse::Coder("SECRET1", {}), false));
+    ExtraireTousProfesseurs(true);
+    const std::vector<std::string> champs = {"ColProfNom", "ColProfMotDePasseInternet"};
+    EXPECT_NE(Lignes(Exporter(kGenreExportProfesseurs, champs, 2, ";", false, Chemin("EXP_PRO.TXT"))).find("PROF;SECRET1\r\n"),
+              std::string::npos)
+            << "in clear in a file";
+    QGuiApplication::clipboard()->setText("avant");
+    composant_.Destination = 2;
+    composant_.Exporter(0, 0);
+    ASSERT_EQ(composant_.Erreur, ieTermine);
+    const std::string copie = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copie.find("PROF;*****"), std::string::npos) << copie;
+    EXPECT_EQ(copie.find("SECRET1"), std::string::npos) << copie;
+}
+
 TEST_F(ValeursExport, StaffAndInspectorsGolden) {
     if (!RecupererFonctionIPR()) CreerFonctionsParDefaut();
     const uint32_t ipr = RecupererFonctionIPR();
