@@ -24,6 +24,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "app/FicheMenus.h"
+#include "controls/EtatFenetre.h"
 #include "controls/ListeMontree.h"
 #include "controls/ParametresSession.h"
 #include "imports/exports/FicheNewExport.h"
@@ -269,6 +270,78 @@ TEST_F(ExportTexteDemo, WebPasswordsOnlyAfterTheWarningInAnOwnerOnlyFile) {
         Cliquer(d->BtnFermer);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], TraduireCle("EcnExporConfirmerEnregistrementFormatExport"));
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// The services kind chosen from the pupils list: without a services display only the services of
+// the pupils selected and those of every pupil are offered, all checked first; the pupil clicked in
+// the list takes his services only. A dBase choice hides the options with the header. The window
+// never shrinks below its panels and its buttons.
+TEST_F(ExportTexteDemo, ServicesOptionsFollowThePupilsSelected) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    TFicheListeEleves* liste = FicheListeEleves();
+    ASSERT_NE(liste, nullptr);
+    vcl::TRect r;
+    liste->ListeEleves->Liste->RectangleCellule(0, liste->ListeEleves->Liste->FixedRows(), r);
+    QTest::mouseClick(liste->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 1u);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        d->CBTypeDonnees->setFocus();
+        for (int k = 0; k < 4 && d->ExportChoisi() && d->ExportChoisi()->Ident != 5; ++k) QTest::keyClick(d->CBTypeDonnees, Qt::Key_Down);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 5);
+        EXPECT_TRUE(d->PanelServices->isVisible());
+        EXPECT_FALSE(d->ChoixServicesSelectionnes->isVisible()) << "no services display open";
+        ASSERT_TRUE(d->ChoixServicesAffiches->isVisible());
+        EXPECT_EQ(d->ChoixServicesAffiches->text().toStdString(), "Les services des élèves sélectionnés");
+        EXPECT_EQ(d->ChoixServicesTous->text().toStdString(), "Les services de tous les élèves");
+        EXPECT_TRUE(d->ChoixServicesTous->isChecked());
+        // the fields the services export needs stay; the subject added to them
+        Cliquer(d->BtnAucun);
+        const int ligne = Ligne(d->ListeDisponibles, "TvlConstMatiere");
+        ASSERT_GE(ligne, 0);
+        CliquerLigne(d->ListeDisponibles, ligne);
+        Cliquer(d->BtnAjouterChamps);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        const std::vector<std::string> tous = d->LignesApercu();
+        QTest::mouseClick(d->ChoixServicesAffiches, Qt::LeftButton, {}, QPoint(8, d->ChoixServicesAffiches->height() / 2));
+        ASSERT_TRUE(d->ChoixServicesAffiches->isChecked());
+        EXPECT_TRUE(d->FormatModifie());
+        const std::vector<std::string> siens = d->LignesApercu();
+        test::SauverImage(d, "fiche-new-export-services-administrateur");
+        for (QRadioButton* b : {d->ChoixServicesAffiches, d->ChoixServicesTous})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "the option's text whole: " << b->text().toStdString();
+        EXPECT_FALSE(siens.empty());
+        EXPECT_LT(siens.size(), tous.size()) << "one pupil's services, not the school's";
+        // dBase: neither the header nor the group separator, so no options at all
+        auto cocher = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); };
+        cocher(d->ChoixDBase);
+        ASSERT_TRUE(d->ChoixDBase->isChecked());
+        EXPECT_FALSE(d->PanelOptions->isVisible());
+        cocher(d->ChoixSeparateur);
+        EXPECT_TRUE(d->PanelServices->isVisible());
+        EXPECT_TRUE(d->ChoixServicesTous->isChecked()) << "each update checks all again";
+        d->resize(120, 120);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_GE(d->width(), d->PanelTypeDonnees->minimumSizeHint().width());
+        EXPECT_GE(d->height(), d->PanelTypeDonnees->minimumSizeHint().height() + d->PanelOptions->minimumSizeHint().height() +
+                                       d->BtnExporter->minimumSizeHint().height());
+        EXPECT_TRUE(d->rect().contains(d->BtnFermer->mapTo(d, d->BtnFermer->rect().bottomRight()))) << "the buttons stay inside";
+        d->reject();
     });
     Choisir("MenuEchanges", "CmdExporterASCII");
     essai_coquille::TournerJusquAOisivete();
