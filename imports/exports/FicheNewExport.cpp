@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -179,6 +180,9 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     ChoixDBase->setObjectName("ChoixDBase");
     ChoixFixe->setObjectName("ChoixFixe");
     ChoixSeparateur->setObjectName("ChoixSeparateur");
+    // a click on the checked choice keeps it checked
+    auto* groupeType = new QButtonGroup(this);
+    for (QRadioButton* b : {ChoixDBase, ChoixFixe, ChoixSeparateur}) groupeType->addButton(b);
     type->addWidget(ChoixDBase, 0, 0, 1, 5);
     type->addWidget(ChoixFixe, 1, 0, 1, 5);
     type->addWidget(ChoixSeparateur, 2, 0, 1, 5);
@@ -234,7 +238,11 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     ChoixServicesSelectionnes->setObjectName("ChoixServicesSelectionnes");
     ChoixServicesAffiches->setObjectName("ChoixServicesAffiches");
     ChoixServicesTous->setObjectName("ChoixServicesTous");
-    for (QRadioButton* b : {ChoixServicesSelectionnes, ChoixServicesAffiches, ChoixServicesTous}) services->addWidget(b);
+    auto* groupeServices = new QButtonGroup(this);
+    for (QRadioButton* b : {ChoixServicesSelectionnes, ChoixServicesAffiches, ChoixServicesTous}) {
+        groupeServices->addButton(b);
+        services->addWidget(b);
+    }
     services->addStretch();
     lignesOptions->addWidget(PanelServices);
     racine->addWidget(PanelOptions);

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,8 @@
 #include "controls/ParametresSession.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
+#include "people/FicheServices.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetFile.h"
@@ -341,6 +344,62 @@ TEST_F(ExportTexteDemo, ServicesOptionsFollowThePupilsSelected) {
         EXPECT_GE(d->height(), d->PanelTypeDonnees->minimumSizeHint().height() + d->PanelOptions->minimumSizeHint().height() +
                                        d->BtnExporter->minimumSizeHint().height());
         EXPECT_TRUE(d->rect().contains(d->BtnFermer->mapTo(d, d->BtnFermer->rect().bottomRight()))) << "the buttons stay inside";
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// On the services tab two services clicked in its list: the export offers only the services
+// selected, checked by the user, and writes those two.
+TEST_F(ExportTexteDemo, OnlyTheServicesSelectedInTheServicesTab) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(CliquerOnglet(2));
+    ASSERT_NE(FicheServices(), nullptr);
+    QTableWidget* grille = FicheServices()->AffichageService->Grille;
+    // the tab lists the services of the classes clicked on its left
+    if (grille->rowCount() < 3 && FicheListeClasses() && FicheListeClasses()->Liste->isVisible()) {
+        QListWidget* classes = FicheListeClasses()->Liste;
+        ASSERT_GE(classes->count(), 1);
+        QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, classes->visualItemRect(classes->item(0)).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_GE(grille->rowCount(), 3);
+    for (int r : {0, 2}) {
+        QTest::mouseClick(grille->viewport(), Qt::LeftButton, r ? Qt::ControlModifier : Qt::KeyboardModifiers{},
+                          grille->visualRect(grille->model()->index(r, 0)).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(ServicesSelectionnes().size(), 2u);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        EXPECT_EQ(d->ExportChoisi()->Ident, 5) << "the kind follows the tab";
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isVisible());
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isEnabled());
+        EXPECT_EQ(d->ChoixServicesSelectionnes->text().toStdString(), "Seulement les services sélectionnés");
+        EXPECT_TRUE(d->ChoixServicesTous->isChecked());
+        // the separated text, the format already, stays checked when clicked again
+        ASSERT_TRUE(d->ChoixSeparateur->isChecked());
+        QTest::mouseClick(d->ChoixSeparateur, Qt::LeftButton, {}, QPoint(8, d->ChoixSeparateur->height() / 2));
+        EXPECT_TRUE(d->ChoixSeparateur->isChecked());
+        QTest::mouseClick(d->SepPointVirgule, Qt::LeftButton, {}, QPoint(8, d->SepPointVirgule->height() / 2));
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        const size_t tous = d->LignesApercu().size();
+        QTest::mouseClick(d->ChoixServicesSelectionnes, Qt::LeftButton, {}, QPoint(8, d->ChoixServicesSelectionnes->height() / 2));
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isChecked());
+        EXPECT_EQ(d->LignesApercu().size(), 2u) << "of " << tous;
+        test::SauverImage(d, "fiche-new-export-services-selectionnes-administrateur");
         d->reject();
     });
     Choisir("MenuEchanges", "CmdExporterASCII");
