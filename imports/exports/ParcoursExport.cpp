@@ -8,6 +8,7 @@
 #include "imports/texte/FicheProgression.h"
 #include "imports/texte/VclImportExport.h"
 #include "dialogs/LignesMaitresDeStage.h"
+#include "marks/saisie/EcnLstService.h"
 #include "people/FicheServices.h"
 #include "platform/windows/Collation.h"
 #include "tables/NumerosTables.h"
@@ -41,6 +42,8 @@ bool GenreExportConstruit(int32_t genre) {
 }
 
 namespace {
+
+constexpr int kOngletNotesExport = 3;
 
 // Records kept from a previous year never appear, even when extracted.
 template <class R>
@@ -161,8 +164,14 @@ ContexteServicesExport LireContexteServicesExport() {
         const LongSet& choisis = SelectionRessources[VueRessourceCourante].Ensemble();
         for (uint32_t i = 1; i <= choisis.Nombre; ++i) c.RessourcesChoisies.push_back(choisis[i]);
     }
-    c.AffichageServices = FicheServices() != nullptr;
-    if (c.AffichageServices) c.ServicesChoisis = ServicesSelectionnes();
+    // the services tab's list, or on the marks tab the chooser of the services of that view
+    if (FicheServices()) {
+        c.AffichageServices = true;
+        c.ServicesChoisis = ServicesSelectionnes();
+    } else if (OngletCourant == kOngletNotesExport && c.GenreVue) {
+        c.AffichageServices = true;
+        if (ListeServicesSelectionAncree()) c.ServicesChoisis = SelectionServices.Services;
+    }
     return c;
 }
 

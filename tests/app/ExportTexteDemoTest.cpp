@@ -30,6 +30,7 @@
 #include "controls/ParametresSession.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
+#include "marks/saisie/EcnLstService.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
@@ -400,6 +401,56 @@ TEST_F(ExportTexteDemo, OnlyTheServicesSelectedInTheServicesTab) {
         ASSERT_TRUE(d->ChoixServicesSelectionnes->isChecked());
         EXPECT_EQ(d->LignesApercu().size(), 2u) << "of " << tous;
         test::SauverImage(d, "fiche-new-export-services-selectionnes-administrateur");
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// On the marks tab the service picked in its chooser is the services display: the services export
+// offers only that service, and writes that one.
+TEST_F(ExportTexteDemo, OnTheMarksTabTheServicePickedInTheChooser) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    // the marks entry page, its classes on the left
+    SelectionnerOnglet(3, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 1);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheListeServicesSelection, nullptr);
+    TVyxSortedStringList* services = FicheListeServicesSelection->ListeServicesSelection;
+    ASSERT_GT(services->Liste->RowCount(), services->Liste->FixedRows() + 1);
+    vcl::TRect r;
+    services->RectangleCellule(0, services->Liste->FixedRows(), r);
+    QTest::mouseClick(services->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionServices.Services.size(), 1u);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        // the marks, this tab's kind, are not offered yet: the services chosen by the keyboard
+        d->CBTypeDonnees->setFocus();
+        for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
+            for (int k = 0; k < 16 && (!d->ExportChoisi() || d->ExportChoisi()->Ident != 5); ++k) QTest::keyClick(d->CBTypeDonnees, touche);
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 5);
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isVisible());
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isEnabled());
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        QTest::mouseClick(d->ChoixServicesSelectionnes, Qt::LeftButton, {}, QPoint(8, d->ChoixServicesSelectionnes->height() / 2));
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isChecked());
+        EXPECT_EQ(d->LignesApercu().size(), 1u);
         d->reject();
     });
     Choisir("MenuEchanges", "CmdExporterASCII");
