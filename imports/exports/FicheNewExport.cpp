@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -142,6 +143,7 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     auto* cadreFormat = new QGroupBox(TexteExport("EcnExportGestionFormat"), this);
     cadreFormat->setLayout(format);
     racine->addWidget(cadreFormat);
+    cadreFormat_ = cadreFormat;
 
     auto* champs = new QGridLayout;
     champs->addWidget(new QLabel(TexteExport("EcnExportDisponibles1"), this), 0, 0);
@@ -178,6 +180,9 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     ChoixDBase->setObjectName("ChoixDBase");
     ChoixFixe->setObjectName("ChoixFixe");
     ChoixSeparateur->setObjectName("ChoixSeparateur");
+    // a click on the checked choice keeps it checked
+    auto* groupeType = new QButtonGroup(this);
+    for (QRadioButton* b : {ChoixDBase, ChoixFixe, ChoixSeparateur}) groupeType->addButton(b);
     type->addWidget(ChoixDBase, 0, 0, 1, 5);
     type->addWidget(ChoixFixe, 1, 0, 1, 5);
     type->addWidget(ChoixSeparateur, 2, 0, 1, 5);
@@ -203,6 +208,10 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     cadreType->setLayout(type);
     racine->addWidget(cadreType);
 
+    PanelOptions = new QWidget(this);
+    PanelOptions->setObjectName("PanelOptions");
+    auto* lignesOptions = new QVBoxLayout(PanelOptions);
+    lignesOptions->setContentsMargins(0, 0, 0, 0);
     auto* options = new QHBoxLayout;
     CBChampsPremiereLigne = new QCheckBox(TexteExport("EcnExportChampsPremiereLigne"), this);
     CBChampsPremiereLigne->setObjectName("CBChampsPremiereLigne");
@@ -218,7 +227,25 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     sg->addWidget(EditSeparateurGroupe);
     options->addWidget(PanelSeparateurGroupe);
     options->addStretch();
-    racine->addLayout(options);
+    lignesOptions->addLayout(options);
+    PanelServices = new QWidget(PanelOptions);
+    PanelServices->setObjectName("PanelServices");
+    auto* services = new QHBoxLayout(PanelServices);
+    services->setContentsMargins(0, 0, 0, 0);
+    ChoixServicesSelectionnes = new QRadioButton(PanelServices);
+    ChoixServicesAffiches = new QRadioButton(PanelServices);
+    ChoixServicesTous = new QRadioButton(PanelServices);
+    ChoixServicesSelectionnes->setObjectName("ChoixServicesSelectionnes");
+    ChoixServicesAffiches->setObjectName("ChoixServicesAffiches");
+    ChoixServicesTous->setObjectName("ChoixServicesTous");
+    auto* groupeServices = new QButtonGroup(this);
+    for (QRadioButton* b : {ChoixServicesSelectionnes, ChoixServicesAffiches, ChoixServicesTous}) {
+        groupeServices->addButton(b);
+        services->addWidget(b);
+    }
+    services->addStretch();
+    lignesOptions->addWidget(PanelServices);
+    racine->addWidget(PanelOptions);
 
     auto* apercu = new QVBoxLayout;
     CBToutVisualiser = new QCheckBox(TexteExport("EcnExportToutVisualiser"), this);
@@ -233,7 +260,9 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     cadreApercu->setLayout(apercu);
     racine->addWidget(cadreApercu, 1);
 
-    auto* bas = new QHBoxLayout;
+    panelBoutons_ = new QWidget(this);
+    auto* bas = new QHBoxLayout(panelBoutons_);
+    bas->setContentsMargins(0, 0, 0, 0);
     bas->addStretch();
     BtnExporter = new QPushButton(TexteExport("EcnExporExport"), this);
     BtnExporter->setObjectName("BtnExporter");
@@ -241,7 +270,7 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
     BtnFermer->setObjectName("BtnFermer");
     bas->addWidget(BtnExporter);
     bas->addWidget(BtnFermer);
-    racine->addLayout(bas);
+    racine->addWidget(panelBoutons_);
     resize(760, 680);
 
     connect(CBTypeDonnees, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
@@ -290,6 +319,8 @@ TFicheNewExport::TFicheNewExport(QWidget* parent) : QDialog(parent) {
         if (ListeDonneesImportExport()) ListeDonneesImportExport()->AvecEntete = v;
         SignalerParametresModifies();
     });
+    for (QRadioButton* b : {ChoixServicesSelectionnes, ChoixServicesAffiches, ChoixServicesTous})
+        connect(b, &QRadioButton::clicked, this, [this] { ChoixOptionServicesClick(); });
     connect(CBToutVisualiser, &QCheckBox::clicked, this, [this] { Previsualiser(); });
     connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { SauverFormat(); });
     connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChargerFormat(); });
@@ -555,6 +586,63 @@ void TFicheNewExport::MettreAJourOptions() {
         if (ListeDonneesImportExport()) ListeDonneesImportExport()->AvecEntete = false;
     }
     PanelSeparateurGroupe->setVisible(d && d->Ident == kGenreExportEleves);
+    MettreAJourOptionsServices(d && d->Ident == kGenreExportServices);
+    PanelOptions->setVisible(!CBChampsPremiereLigne->isHidden() || !PanelSeparateurGroupe->isHidden());
+    MettreAJourTailleMinimale();
+}
+
+// Only the services selected in the services display, when one is open; those of the resources
+// selected in the view shown, when there is one; all. Each checked when it may be, in that order,
+// so that all ends checked.
+void TFicheNewExport::MettreAJourOptionsServices(bool services) {
+    PanelServices->setVisible(services);
+    if (!services) return;
+    const ContexteServicesExport c = LireContexteServicesExport();
+    static const char* const kTextes[][2] = {
+            {"", "EcnExportTousLesServices"},
+            {"EcnExportServicesDesMatieresSelect", "EcnExportServicesDeToutesLesMatieres"},
+            {"EcnExportServicesDesProfsSelect", "EcnExportServicesDeTousLesProfs"},
+            {"EcnExportServicesDesClassesSelect", "EcnExportServicesDeToutesLesClasses"},
+            {"EcnExportServicesDesGroupesSelect", "EcnExportServicesDeTousLesGroupes"},
+            {"EcnExportServicesDesElevesSelect", "EcnExportServicesDeTousLesEleves"},
+    };
+    const auto& textes = kTextes[c.GenreVue <= 5 ? c.GenreVue : 0];
+    ChoixServicesSelectionnes->setText(TexteExport("EcnExportSeulementServicesSelect"));
+    ChoixServicesAffiches->setText(*textes[0] ? TexteExport(textes[0]) : QString());
+    ChoixServicesTous->setText(TexteExport(textes[1]));
+    ChoixServicesSelectionnes->setVisible(c.AffichageServices);
+    ChoixServicesSelectionnes->setEnabled(!c.ServicesChoisis.empty());
+    ChoixServicesAffiches->setVisible(c.GenreVue != 0);
+    ChoixServicesAffiches->setEnabled(!c.RessourcesChoisies.empty());
+    for (QRadioButton* b : {ChoixServicesSelectionnes, ChoixServicesAffiches, ChoixServicesTous})
+        if (b->isEnabled()) b->setChecked(true);
+    ChoixServicesTous->setChecked(true);
+    ParcoursExport().ChoixServices = ChoixServicesExport::Tous;
+    // the texts change while the panel may be hidden: its row is laid out again for them
+    PanelServices->layout()->invalidate();
+    PanelServices->layout()->activate();
+}
+
+void TFicheNewExport::ChoixOptionServicesClick() {
+    ParcoursExport().ChoixServices = ChoixServicesSelectionnes->isChecked() ? ChoixServicesExport::Selectionnes
+                                     : ChoixServicesAffiches->isChecked()   ? ChoixServicesExport::Affiches
+                                                                            : ChoixServicesExport::Tous;
+    SignalerParametresModifies();
+}
+
+void TFicheNewExport::MettreAJourTailleMinimale() {
+    if (!layout()) return;
+    layout()->activate();
+    const QMargins m = layout()->contentsMargins();
+    int largeur = std::max(PanelTypeDonnees->isHidden() ? 0 : PanelTypeDonnees->minimumSizeHint().width(),
+                           cadreFormat_ ? cadreFormat_->minimumSizeHint().width() : 0);
+    int hauteur = (PanelTypeDonnees->isHidden() ? 0 : PanelTypeDonnees->minimumSizeHint().height()) +
+                  (PanelOptions->isHidden() ? 0 : PanelOptions->minimumSizeHint().height()) +
+                  (panelBoutons_ ? panelBoutons_->minimumSizeHint().height() : 0);
+    largeur += m.left() + m.right();
+    hauteur += m.top() + m.bottom();
+    const QSize disposition = layout()->totalMinimumSize();
+    setMinimumSize(std::max(largeur, disposition.width()), std::max(hauteur, disposition.height()));
 }
 
 void TFicheNewExport::MettreAJourBoutons() {

@@ -62,6 +62,10 @@ public:
     QLabel* LabelNomFichierFormat = nullptr;
     QWidget* PanelTypeDonnees = nullptr;
     QWidget* PanelSeparateurGroupe = nullptr;
+    // The options (header, group separator, services), hidden when none of the first two shows.
+    QWidget* PanelOptions = nullptr;
+    QWidget* PanelServices = nullptr;
+    QRadioButton *ChoixServicesSelectionnes = nullptr, *ChoixServicesAffiches = nullptr, *ChoixServicesTous = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -76,6 +80,10 @@ private:
     void MettreAJourOptions();
     void MettreAJourChoixSeparateur();
     void MettreAJourBoutons();
+    void MettreAJourOptionsServices(bool services);
+    void ChoixOptionServicesClick();
+    // never narrower than the kind and format panels, never lower than the panels and the buttons
+    void MettreAJourTailleMinimale();
     void SignalerParametresModifies();
     std::vector<TChampImportExport*> ChampsPlaces() const;
     std::vector<TChampImportExport*> ChampsNonPlaces() const;
@@ -91,6 +99,7 @@ private:
     void ChargerFormat();
     std::string TexteLibelleFormat() const;
 
+    QWidget *cadreFormat_ = nullptr, *panelBoutons_ = nullptr;
     uint8_t mode_ = kModeExportDialogue;
     bool creation_ = true, modifie_ = false, enMiseAJour_ = false;
     int indexKind_ = -1;

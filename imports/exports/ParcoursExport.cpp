@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "basefile/FamillesTables.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "imports/texte/FicheProgression.h"
 #include "imports/texte/VclImportExport.h"
 #include "dialogs/LignesMaitresDeStage.h"
 #include "people/LignesAgents.h"
 #include "people/pupils/guardians/LignesResponsables.h"
+#include "marks/saisie/EcnLstService.h"
+#include "people/FicheServices.h"
 #include "platform/windows/Collation.h"
 #include "tables/NumerosTables.h"
 #include "tables/personnes/TvlAgent.h"
@@ -40,6 +44,8 @@ bool GenreExportConstruit(int32_t genre) {
 }
 
 namespace {
+
+constexpr int kOngletNotesExport = 3;
 
 // Records kept from a previous year never appear, even when extracted.
 template <class R>
@@ -121,18 +127,38 @@ std::vector<uint32_t> MaitresDeStageExportes() {
     return MaitresDeStageDesClasses(classes);
 }
 
-// The rows of a services list of every service, in the list's order, built in storage of the run's
-// own so that the services screen keeps its list.
+// Every record of a resource kind of the services list.
+std::vector<uint32_t> RessourcesDuGenreExport(uint8_t genre) {
+    TUniteTable& u = genre == kListeParProfesseurs ? UniteProfesseurs()
+                     : genre == kListeParClasses   ? UniteClasses()
+                     : genre == kListeParGroupes   ? UniteGroupes()
+                     : genre == kListeParEleves    ? UniteEleves()
+                                                   : UniteMatieres();
+    return u.Table() ? NumerosDansIndex(u, 1) : std::vector<uint32_t>{};
+}
+
+// The rows of the services list the chosen option gives, in the list's order, built in storage of
+// the run's own so that the services screen keeps its list.
 void ServicesExportes(EtatParcoursExport& e) {
+    const ContexteServicesExport contexte = LireContexteServicesExport();
+    const uint8_t genre = contexte.GenreVue ? contexte.GenreVue : uint8_t(kListeParMatieres);
+    const bool tous = e.ChoixServices == ChoixServicesExport::Tous || !contexte.GenreVue;
     TListeServices propre;
     {
         TListeServicesPropre garde(propre);
-        ConstruireListeServices(kListeParMatieres, NumerosDansIndex(UniteMatieres(), 1), true, 0);
+        ConstruireListeServices(genre, tous ? RessourcesDuGenreExport(genre) : contexte.RessourcesChoisies, true, 0);
         TrierListeServices("", "");
     }
-    e.LignesServices = propre.Lignes;
+    e.SelectionServices = propre.Periodes.Selection;
+    e.LignesServices.clear();
     e.Numeros.clear();
-    for (const LigneService& l : e.LignesServices) e.Numeros.push_back(l.Service);
+    for (const LigneService& l : propre.Lignes) {
+        if (e.ChoixServices == ChoixServicesExport::Selectionnes &&
+            std::find(contexte.ServicesChoisis.begin(), contexte.ServicesChoisis.end(), l.Service) == contexte.ServicesChoisis.end())
+            continue;
+        e.LignesServices.push_back(l);
+        e.Numeros.push_back(l.Service);
+    }
 }
 
 bool AllerAuRangExport(EtatParcoursExport& e, size_t rang) {
@@ -143,6 +169,24 @@ bool AllerAuRangExport(EtatParcoursExport& e, size_t rang) {
 }
 
 } // namespace
+
+ContexteServicesExport LireContexteServicesExport() {
+    ContexteServicesExport c;
+    if (VueRessourceCourante >= kVueRessourceMatieres && VueRessourceCourante <= kVueRessourceEleves) {
+        c.GenreVue = uint8_t(VueRessourceCourante);
+        const LongSet& choisis = SelectionRessources[VueRessourceCourante].Ensemble();
+        for (uint32_t i = 1; i <= choisis.Nombre; ++i) c.RessourcesChoisies.push_back(choisis[i]);
+    }
+    // the services tab's list, or on the marks tab the chooser of the services of that view
+    if (FicheServices()) {
+        c.AffichageServices = true;
+        c.ServicesChoisis = ServicesSelectionnes();
+    } else if (OngletCourant == kOngletNotesExport && c.GenreVue) {
+        c.AffichageServices = true;
+        if (ListeServicesSelectionAncree()) c.ServicesChoisis = SelectionServices.Services;
+    }
+    return c;
+}
 
 std::vector<uint32_t> EnregistrementsExportes(int32_t genre) {
     switch (genre) {

@@ -28,6 +28,20 @@ constexpr int32_t kGenreExportEntreprises = 12;
 constexpr int32_t kGenreExportPersonnels = 13;
 constexpr int32_t kGenreExportInspecteurs = 14;
 
+// Which services the services export takes: those selected in the services display, those of the
+// resources selected in the resource view shown, or those of every resource of that view's kind
+// (every service without a resource view).
+enum class ChoixServicesExport : uint8_t { Selectionnes, Affiches, Tous };
+
+// What the three choices find in the windows.
+struct ContexteServicesExport {
+    uint8_t GenreVue = 0; // kListeParMatieres to kListeParEleves; 0 without a resource view of those
+    std::vector<uint32_t> RessourcesChoisies;
+    bool AffichageServices = false; // a services display is open
+    std::vector<uint32_t> ServicesChoisis;
+};
+ContexteServicesExport LireContexteServicesExport();
+
 // What the value handlers of a run read.
 struct EtatParcoursExport {
     int32_t Genre = -1;
@@ -39,6 +53,8 @@ struct EtatParcoursExport {
     uint8_t ResponsableCourant = 0;
     // Services: the rows of the services list, beside Numeros (their services).
     std::vector<LigneService> LignesServices;
+    SelectionPeriode SelectionServices; // the periods the rows' coefficients are for
+    ChoixServicesExport ChoixServices = ChoixServicesExport::Tous; // kept from run to run
     // class and group head counts over the current period, by record number
     std::map<uint32_t, uint32_t> Effectifs;
     char SeparateurGroupe = ' ';

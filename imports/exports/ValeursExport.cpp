@@ -397,18 +397,20 @@ std::string ServiceNombreDevoirs(uint32_t) {
     if (!l || l->NombreDevoirsService <= 0) return {};
     return (l->NombreDevoirs < 0 ? std::string("xx") : std::to_string(l->NombreDevoirs)) + "/" + std::to_string(l->NombreDevoirsService);
 }
-// A main service's general coefficient in its class for the period of the selection; a
-// sub-service and a service without class carry none of their own.
-std::string ServiceCoefficient(uint32_t n) {
+// The coefficient of the row as the services list keeps it: a main row, or a row whose service
+// carries none of its own, gives the second coefficient ("#" when its classes differ) and two
+// spaces; an own coefficient that differs between the periods of the selection gives "\xB9".
+std::string ServiceCoefficient(uint32_t) {
     const auto* l = LigneServiceExport();
-    if (!l || l->SousService || !l->Classe) return {};
-    TNote v = 0;
-    bool lu = false;
-    SurEnregistrement(UniteServices(), n, [&] {
-        v = CoefficientGeneralDuService(0, 0, PeriodeCoefficient(PeriodeDeLaSelection()));
-        lu = true;
-    });
-    return lu ? MoyenneEnTexte(v, false) : std::string();
+    if (!l) return {};
+    const CoefficientsLigneService c = LireCoefficientsLigneService(*l, ParcoursExport().SelectionServices);
+    if (!c.AvecCoefficient) return {};
+    if (c.LignePrincipale || !c.SurLeService) {
+        const std::string second = !c.SecondExiste ? "" : c.SecondIndetermine ? "#" : MoyenneEnTexte(c.Second, false);
+        return second + "  ";
+    }
+    if (c.Indetermine) return "\xB9";
+    return MoyenneEnTexte(c.Coefficient, false);
 }
 
 // ---- internship masters and companies

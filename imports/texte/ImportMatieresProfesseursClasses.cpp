@@ -12,6 +12,7 @@
 #include "platform/windows/Collation.h"
 #include "tables/LignesImportLues.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
+#include "tables/notes/TvlBulletin.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -19,7 +20,9 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlRelationGroupeClasse.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 
@@ -191,6 +194,16 @@ void AppliquerClasseMpc(const TLigneLueImport& lue) {
         } else
             return EcarterMpc(lue, nom, ImpossibleMpc(libelleNiveau));
     }
+    uint32_t modele = 0;
+    const std::string nomModele = CouperMpc(l.Valeur(kMpcClasseBulletin), 20);
+    if (!nomModele.empty()) {
+        if (BulletinsTrouverParNom(nomModele)) modele = NumeroCourant(UniteBulletins());
+        else if (BulletinsCreer(nomModele)) {
+            modele = NumeroCourant(UniteBulletins());
+            ++n.NbBulletins;
+        } else
+            return EcarterMpc(lue, nom, ImpossibleMpc(nomModele));
+    }
     uint32_t classe = 0;
     const bool cree = TrouverOuCreerClasse(nom, classe);
     if (!classe) return EcarterMpc(lue, nom, ImpossibleMpc(nom));
@@ -213,7 +226,16 @@ void AppliquerClasseMpc(const TLigneLueImport& lue) {
     }
     surClasse();
     if (CasePlaceeImport(kMpcClasseNiveau) && ClasseCourante().Niveau != niveau && ModifierNiveauClasse(niveau)) change = true;
-    if (l.Donne(kMpcClasseBulletin)) AjouterRaisonMpc(raison, TraduireCle("EcnImportTexteBulletinNonTraite"));
+    if (modele) {
+        // on the class's own link of the period whose averages are shown, as the export reads it back;
+        // over the whole year no period is meant
+        const uint32_t periode = AffichagePeriodes.Selection.Periode;
+        if (periode == 0 || !PeriodeDuGenreClasse(periode, LireGenreNotationClasse(classe)) ||
+            !RelationsPeriodeClasseTrouver(classe, periode))
+            AjouterRaisonMpc(raison, TraduireCle("EcnImportTexteBulletinNonTraite"));
+        else if (ModifierBulletinRelationPeriodeClasse(modele))
+            change = true;
+    }
     if (l.Donne(kMpcClasseDateConseil)) {
         const std::string texte = l.Valeur(kMpcClasseDateConseil);
         const double date = texte[0] >= '0' && texte[0] <= '9' ? TMethodesCalendrier::TexteEnDate(texte) : 0;

@@ -16,6 +16,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/notes/MoyennesEleves.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/services/ServicesParcours.h"
@@ -334,6 +335,22 @@ void LireVolumeHoraireService(int32_t ligne, std::string& texte) {
     if (!StockageAllerAuRecord(UniteServices().Table(), l->Service)) return;
     const uint32_t places = ServiceVolumeHoraire();
     if (places) FormaterDureeDePlaces(static_cast<int32_t>(places), texte);
+}
+
+CoefficientsLigneService LireCoefficientsLigneService(const LigneService& ligne, const SelectionPeriode& selection) {
+    CoefficientsLigneService c;
+    TTableStockage* services = UniteServices().Table();
+    if (!services) return c;
+    TPositionSauvee position(services);
+    if (!StockageAllerAuRecord(services, ligne.Service)) return c;
+    c.LignePrincipale = !ligne.SousService;
+    const int16_t propre = RecupererCoefficientServiceSurPeriodes(selection);
+    c.SurLeService = propre != kCoefficientNonDefini;
+    c.Indetermine = propre == kCoefficientsDifferents;
+    if (c.SurLeService && !c.Indetermine) c.Coefficient = uint16_t(propre);
+    c.Second = CoefficientGeneralCommunDuService(selection.Periode, c.SecondExiste, c.SecondIndetermine);
+    c.AvecCoefficient = c.SurLeService || c.SecondExiste;
+    return c;
 }
 
 std::string TitreColonneMatiereService() { return CleListeServices("TvlAffServiceTitreMatiereSousMatiere"); }

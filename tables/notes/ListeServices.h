@@ -100,6 +100,21 @@ void LireDevoirsLigneService(int32_t ligne, std::string& texte);
 void LirePeriodesActivesService(int32_t ligne, std::string& texte);
 void LireVolumeHoraireService(int32_t ligne, std::string& texte);
 
+// The coefficients of a row for the selection of periods: the service's own (the same over the
+// periods the selection covers, else undetermined) and the second one, its subject's general
+// coefficient in its class or in its sub-services' classes.
+struct CoefficientsLigneService {
+    bool AvecCoefficient = false;
+    bool LignePrincipale = false;
+    bool SurLeService = false;
+    bool Indetermine = false;
+    uint16_t Coefficient = 0; // 256 = 1.00
+    bool SecondExiste = false;
+    bool SecondIndetermine = false;
+    uint16_t Second = 0;
+};
+CoefficientsLigneService LireCoefficientsLigneService(const LigneService& ligne, const SelectionPeriode& selection);
+
 // Column titles.
 std::string TitreColonneMatiereService();
 std::string TitreColonneClasseGroupeService();

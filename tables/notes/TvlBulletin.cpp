@@ -734,6 +734,13 @@ std::string BulletinNom(uint32_t numero) {
     return nom;
 }
 
+bool BulletinsTrouverParNom(const std::string& nom) {
+    if (!T_Bulletin()) return false;
+    ShortString<20> cle;
+    cle.Affecter(nom);
+    return ChercherNomBulletin(cle);
+}
+
 // The callback may rewrite the template it is given: the next record is noted before.
 uint32_t BulletinsParcourir(RappelBulletin rappel, void* donnees) {
     if (!T_Bulletin()) return 0;

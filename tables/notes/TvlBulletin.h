@@ -184,6 +184,8 @@ std::string LibelleZoneOrientation(int zone);
 // The templates (record numbers) of the current group's pupils' classes over the selection.
 void BulletinsDesElevesDuGroupe(LongSet& ensemble, const SelectionPeriode& selection);
 std::string BulletinNom(uint32_t numero);
+// The template of that name (cut to 20 characters, case ignored) made current; False when none.
+bool BulletinsTrouverParNom(const std::string& nom);
 
 using RappelBulletin = uint32_t (*)(void* donnees);
 uint32_t BulletinsParcourir(RappelBulletin rappel, void* donnees);

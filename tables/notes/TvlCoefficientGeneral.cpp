@@ -287,6 +287,30 @@ TNote CoefficientGeneralDuService(uint32_t simulation, uint32_t jeu, uint32_t pe
     return CoefficientGeneralChercher(simulation, jeu, periode) ? C_CoefficientGeneral().Valeur : kNoteUn;
 }
 
+TNote CoefficientGeneralCommunDuService(uint32_t periode, bool& existe, bool& indetermine) {
+    existe = indetermine = false;
+    TTableStockage* services = UniteServices().Table();
+    if (!TableCoefficientGeneral() || !services || StockageNumeroRecordCourant(services) == 0) return kNoteUn;
+    NormaliserPeriodeCoefficient(periode);
+    TPositionSauvee position(TableCoefficientGeneral());
+    TPositionSauvee positionServices(services);
+    if (ServiceDonnerRattachement() != 0) ServiceAllerAuServiceDeRattachement();
+    const uint32_t matiere = ServiceDonnerMatiere();
+    const std::vector<uint32_t> classes =
+            ServiceCourant().Classe ? std::vector<uint32_t>{ServiceCourant().Classe} : ClassesDuServiceSansClasse();
+    TNote commun = kNoteUn;
+    for (size_t i = 0; i < classes.size(); ++i) {
+        // a class without record weighs the subject 1.00
+        const TNote v = ChercherCleCoefficientGeneral(kIndexClasseMatiere, CleCoefficientGeneral(matiere, classes[i], 0, 0, periode))
+                                ? C_CoefficientGeneral().Valeur
+                                : kNoteUn;
+        if (i == 0) commun = v;
+        else if (v != commun) indetermine = true;
+    }
+    existe = !classes.empty();
+    return commun;
+}
+
 void ServiceAffecterCoefficientGeneral(uint32_t jeu, TNote coefficient) {
     TTableStockage* services = UniteServices().Table();
     if (!TableCoefficientGeneral() || !services || StockageNumeroRecordCourant(services) == 0) return;

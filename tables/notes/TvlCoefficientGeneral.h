@@ -73,6 +73,11 @@ bool CoefficientGeneralSupprimer(void* donnees = nullptr);
 bool CoefficientGeneralChercher(uint32_t simulation, uint32_t jeu, uint32_t periode);
 // The value that applies to the current service, 1.00 when no record does; every cursor kept.
 TNote CoefficientGeneralDuService(uint32_t simulation, uint32_t jeu, uint32_t periode);
+// The class's own coefficient of the current service's subject for the period, as the services list
+// shows it: for a service without class, the one its sub-services' classes share. `existe` false
+// when the service has no class at all, `indetermine` when those classes weigh the subject apart.
+// Every cursor kept.
+TNote CoefficientGeneralCommunDuService(uint32_t periode, bool& existe, bool& indetermine);
 // The coefficient of the current service's subject in its class, for the set (0: the class's own)
 // and the period of the current period selection: 1.00 deletes the record, another value changes
 // or creates it. A service without class has no such record.

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "app/FicheMenus.h"
+#include "controls/EtatFenetre.h"
 #include "controls/ListeMontree.h"
 #include "controls/ParametresSession.h"
 #include "imports/exports/FicheNewExport.h"
@@ -31,6 +33,9 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/DonneeAgents.h"
 #include "people/ListeAgents.h"
+#include "marks/saisie/EcnLstService.h"
+#include "people/FicheServices.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "people/pupils/guardians/LignesResponsables.h"
@@ -275,6 +280,184 @@ TEST_F(ExportTexteDemo, WebPasswordsOnlyAfterTheWarningInAnOwnerOnlyFile) {
         Cliquer(d->BtnFermer);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], TraduireCle("EcnExporConfirmerEnregistrementFormatExport"));
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// The services kind chosen from the pupils list: without a services display only the services of
+// the pupils selected and those of every pupil are offered, all checked first; the pupil clicked in
+// the list takes his services only. A dBase choice hides the options with the header. The window
+// never shrinks below its panels and its buttons.
+TEST_F(ExportTexteDemo, ServicesOptionsFollowThePupilsSelected) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    TFicheListeEleves* liste = FicheListeEleves();
+    ASSERT_NE(liste, nullptr);
+    vcl::TRect r;
+    liste->ListeEleves->Liste->RectangleCellule(0, liste->ListeEleves->Liste->FixedRows(), r);
+    QTest::mouseClick(liste->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 1u);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        d->CBTypeDonnees->setFocus();
+        for (int k = 0; k < 4 && d->ExportChoisi() && d->ExportChoisi()->Ident != 5; ++k) QTest::keyClick(d->CBTypeDonnees, Qt::Key_Down);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 5);
+        EXPECT_TRUE(d->PanelServices->isVisible());
+        EXPECT_FALSE(d->ChoixServicesSelectionnes->isVisible()) << "no services display open";
+        ASSERT_TRUE(d->ChoixServicesAffiches->isVisible());
+        EXPECT_EQ(d->ChoixServicesAffiches->text().toStdString(), "Les services des élèves sélectionnés");
+        EXPECT_EQ(d->ChoixServicesTous->text().toStdString(), "Les services de tous les élèves");
+        EXPECT_TRUE(d->ChoixServicesTous->isChecked());
+        // the fields the services export needs stay; the subject added to them
+        Cliquer(d->BtnAucun);
+        const int ligne = Ligne(d->ListeDisponibles, "TvlConstMatiere");
+        ASSERT_GE(ligne, 0);
+        CliquerLigne(d->ListeDisponibles, ligne);
+        Cliquer(d->BtnAjouterChamps);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        const std::vector<std::string> tous = d->LignesApercu();
+        QTest::mouseClick(d->ChoixServicesAffiches, Qt::LeftButton, {}, QPoint(8, d->ChoixServicesAffiches->height() / 2));
+        ASSERT_TRUE(d->ChoixServicesAffiches->isChecked());
+        EXPECT_TRUE(d->FormatModifie());
+        const std::vector<std::string> siens = d->LignesApercu();
+        test::SauverImage(d, "fiche-new-export-services-administrateur");
+        for (QRadioButton* b : {d->ChoixServicesAffiches, d->ChoixServicesTous})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "the option's text whole: " << b->text().toStdString();
+        EXPECT_FALSE(siens.empty());
+        EXPECT_LT(siens.size(), tous.size()) << "one pupil's services, not the school's";
+        // dBase: neither the header nor the group separator, so no options at all
+        auto cocher = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); };
+        cocher(d->ChoixDBase);
+        ASSERT_TRUE(d->ChoixDBase->isChecked());
+        EXPECT_FALSE(d->PanelOptions->isVisible());
+        cocher(d->ChoixSeparateur);
+        EXPECT_TRUE(d->PanelServices->isVisible());
+        EXPECT_TRUE(d->ChoixServicesTous->isChecked()) << "each update checks all again";
+        d->resize(120, 120);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_GE(d->width(), d->PanelTypeDonnees->minimumSizeHint().width());
+        EXPECT_GE(d->height(), d->PanelTypeDonnees->minimumSizeHint().height() + d->PanelOptions->minimumSizeHint().height() +
+                                       d->BtnExporter->minimumSizeHint().height());
+        EXPECT_TRUE(d->rect().contains(d->BtnFermer->mapTo(d, d->BtnFermer->rect().bottomRight()))) << "the buttons stay inside";
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// On the services tab two services clicked in its list: the export offers only the services
+// selected, checked by the user, and writes those two.
+TEST_F(ExportTexteDemo, OnlyTheServicesSelectedInTheServicesTab) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(CliquerOnglet(2));
+    ASSERT_NE(FicheServices(), nullptr);
+    QTableWidget* grille = FicheServices()->AffichageService->Grille;
+    // the tab lists the services of the classes clicked on its left
+    if (grille->rowCount() < 3 && FicheListeClasses() && FicheListeClasses()->Liste->isVisible()) {
+        QListWidget* classes = FicheListeClasses()->Liste;
+        ASSERT_GE(classes->count(), 1);
+        QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, classes->visualItemRect(classes->item(0)).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_GE(grille->rowCount(), 3);
+    for (int r : {0, 2}) {
+        QTest::mouseClick(grille->viewport(), Qt::LeftButton, r ? Qt::ControlModifier : Qt::KeyboardModifiers{},
+                          grille->visualRect(grille->model()->index(r, 0)).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(ServicesSelectionnes().size(), 2u);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        EXPECT_EQ(d->ExportChoisi()->Ident, 5) << "the kind follows the tab";
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isVisible());
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isEnabled());
+        EXPECT_EQ(d->ChoixServicesSelectionnes->text().toStdString(), "Seulement les services sélectionnés");
+        EXPECT_TRUE(d->ChoixServicesTous->isChecked());
+        // the separated text, the format already, stays checked when clicked again
+        ASSERT_TRUE(d->ChoixSeparateur->isChecked());
+        QTest::mouseClick(d->ChoixSeparateur, Qt::LeftButton, {}, QPoint(8, d->ChoixSeparateur->height() / 2));
+        EXPECT_TRUE(d->ChoixSeparateur->isChecked());
+        QTest::mouseClick(d->SepPointVirgule, Qt::LeftButton, {}, QPoint(8, d->SepPointVirgule->height() / 2));
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        const size_t tous = d->LignesApercu().size();
+        QTest::mouseClick(d->ChoixServicesSelectionnes, Qt::LeftButton, {}, QPoint(8, d->ChoixServicesSelectionnes->height() / 2));
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isChecked());
+        EXPECT_EQ(d->LignesApercu().size(), 2u) << "of " << tous;
+        test::SauverImage(d, "fiche-new-export-services-selectionnes-administrateur");
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// On the marks tab the service picked in its chooser is the services display: the services export
+// offers only that service, and writes that one.
+TEST_F(ExportTexteDemo, OnTheMarksTabTheServicePickedInTheChooser) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    // the marks entry page, its classes on the left
+    SelectionnerOnglet(3, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 1);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheListeServicesSelection, nullptr);
+    TVyxSortedStringList* services = FicheListeServicesSelection->ListeServicesSelection;
+    ASSERT_GT(services->Liste->RowCount(), services->Liste->FixedRows() + 1);
+    vcl::TRect r;
+    services->RectangleCellule(0, services->Liste->FixedRows(), r);
+    QTest::mouseClick(services->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionServices.Services.size(), 1u);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        struct Fermeture {
+            TFicheNewExport* f;
+            ~Fermeture() {
+                if (f->isVisible()) f->reject();
+            }
+        } fermeture{d};
+        // the marks, this tab's kind, are not offered yet: the services chosen by the keyboard
+        d->CBTypeDonnees->setFocus();
+        for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
+            for (int k = 0; k < 16 && (!d->ExportChoisi() || d->ExportChoisi()->Ident != 5); ++k) QTest::keyClick(d->CBTypeDonnees, touche);
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, 5);
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isVisible());
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isEnabled());
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        QTest::mouseClick(d->ChoixServicesSelectionnes, Qt::LeftButton, {}, QPoint(8, d->ChoixServicesSelectionnes->height() / 2));
+        ASSERT_TRUE(d->ChoixServicesSelectionnes->isChecked());
+        EXPECT_EQ(d->LignesApercu().size(), 1u);
+        d->reject();
     });
     Choisir("MenuEchanges", "CmdExporterASCII");
     essai_coquille::TournerJusquAOisivete();

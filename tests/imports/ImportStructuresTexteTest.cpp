@@ -27,6 +27,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
+#include "tables/notes/TvlBulletin.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEntreprises.h"
@@ -45,7 +46,9 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlRelationGroupeClasse.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 namespace {
@@ -255,6 +258,46 @@ TEST_F(ImportStructuresTexteEssai, ClassesNotationProfesseursPrincipauxEtDateDeC
     ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportClasses, champs, fichier));
     EXPECT_EQ(UniteClasses().Compter(), classes);
     EXPECT_EQ(UniteProfesseurs().Compter(), profs);
+}
+
+// The report-card template a class line names, found whatever its case or made once, is set on
+// the class's link of the period whose averages are shown, and on no other; over the whole year no
+// period is meant: nothing is set and the line says so. The same file again changes nothing.
+TEST_F(ImportStructuresTexteEssai, ClassesModeleDeBulletinDeLaPeriodeAffichee) {
+    essai::GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
+    const std::vector<std::string> champs = {"ColClasseNom", "ColClasseNotation", "ColClasseBulletin"};
+    const std::string fichier = "3A;Trimestrielle;Modele Brevet\r\n3B;Trimestrielle;MODELE BREVET\r\n3C;Trimestrielle;\r\n";
+    const uint32_t modeles = UniteBulletins().Compter();
+    AffichagePeriodes.Selection.Periode = 0;
+    Passer(kGenreImportClasses, champs, fichier);
+    EXPECT_EQ(UniteBulletins().Compter(), modeles + 1) << "made by the first line, found by the second";
+    ASSERT_TRUE(BulletinsTrouverParNom("modele brevet"));
+    const uint32_t modele = NumeroCourant(UniteBulletins());
+    std::vector<std::string> issues = Issues();
+    ASSERT_EQ(issues.size(), 3u) << ::testing::PrintToString(issues);
+    EXPECT_NE(issues[0].find(TraduireCle("EcnImportTexteBulletinNonTraite")), std::string::npos) << issues[0];
+    EXPECT_NE(issues[1].find(TraduireCle("EcnImportTexteBulletinNonTraite")), std::string::npos) << issues[1];
+    EXPECT_EQ(issues[2].find(TraduireCle("EcnImportTexteBulletinNonTraite")), std::string::npos) << "no template named: " << issues[2];
+    uint32_t classes[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(ClasseNommeeImportEssai(std::string("3") + char('A' + i)));
+        classes[i] = NumeroCourant(UniteClasses());
+    }
+    const uint32_t trimestre1 = PeriodeDuRangStandard(1, 1), trimestre2 = PeriodeDuRangStandard(2, 1);
+    ASSERT_NE(trimestre1, 0u);
+    for (const uint32_t c : classes) EXPECT_NE(RecupererBulletinPeriodeDeClasse(c, trimestre1), modele);
+
+    AffichagePeriodes.Selection.Periode = trimestre1;
+    Passer(kGenreImportClasses, champs, fichier);
+    issues = Issues();
+    ASSERT_EQ(issues.size(), 3u);
+    for (const std::string& i : issues) EXPECT_EQ(i.find(TraduireCle("EcnImportTexteBulletinNonTraite")), std::string::npos) << i;
+    EXPECT_EQ(UniteBulletins().Compter(), modeles + 1);
+    EXPECT_EQ(RecupererBulletinPeriodeDeClasse(classes[0], trimestre1), modele);
+    EXPECT_EQ(RecupererBulletinPeriodeDeClasse(classes[1], trimestre1), modele);
+    EXPECT_NE(RecupererBulletinPeriodeDeClasse(classes[2], trimestre1), modele) << "a class without template keeps its own";
+    EXPECT_NE(RecupererBulletinPeriodeDeClasse(classes[0], trimestre2), modele) << "the other periods keep theirs";
+    ASSERT_NO_FATAL_FAILURE(DeuxiemeFoisRien(kGenreImportClasses, champs, fichier));
 }
 
 TEST_F(ImportStructuresTexteEssai, GroupesEtLeursClasses) {

@@ -9,6 +9,15 @@
 #include <QGuiApplication>
 
 #include "BaseCasEleves.h"
+#include "GardeCrochet.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "imports/texte/RecherchesImport.h"
+#include "tables/NumerosTables.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/services/TvlSousMatiere.h"
+#include "tables/structure/TvlClasses.h"
 #include "imports/exports/ParcoursExport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "imports/texte/VclImportExport.h"
@@ -285,6 +294,96 @@ TEST_F(ValeursExport, ServicesOfTheServicesList) {
               "Matière;Sous-matière;Classes;Groupe;Professeurs du service;Facultatif;Coefficient\r\n"
               "ANGLAIS LV1;;6A;; PROF Anglais;NON;1,00\r\n"
               "ANGLAIS LV1;;6B;; PROF Anglais;NON;1,00\r\n");
+}
+
+// The coefficient of a services row: a main row gives its subject's general coefficient in its class
+// (and two spaces, which a separated text drops); a group's service the one the classes of its
+// sub-services share, "#" when they differ; a sub-service its own, "¹" when it differs between the
+// periods of a whole-year selection.
+class ValeursExportServices : public ValeursExport {
+protected:
+    ::essai::GardeCrochet<EtatAffichagePeriodes> periodes_{AffichagePeriodes};
+    ::essai::GardeCrochet<int> vue_{VueRessourceCourante};
+    ::essai::GardeCrochet<ChoixServicesExport> choix_{ParcoursExport().ChoixServices};
+    uint32_t anglais_ = 0, service6A_ = 0, sousService_ = 0;
+
+    void SetUp() override {
+        ValeursExport::SetUp();
+        if (HasFatalFailure()) return;
+        for (uint32_t m : NumerosDansIndex(UniteMatieres(), 1))
+            if (LireEnregistrement<Matiere>(m)->Libelle.Texte() == "ANGLAIS LV1") anglais_ = m;
+        ASSERT_NE(anglais_, 0u);
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom("PROF", "Anglais"));
+        const uint32_t prof = NumeroCourant(UniteProfesseurs());
+        uint32_t ident = 0;
+        EXPECT_FALSE(TrouverOuCreerService(anglais_, classe6A_, 0, ident, true, 0, prof)) << "the base's service";
+        service6A_ = NumeroCourant(UniteServices());
+        ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe6A_, anglais_, 1, TNote(2 * 256)));
+        ASSERT_TRUE(CreerSousMatiere(anglais_, "ORAL"));
+        const uint32_t oral = NumeroCourant(UniteSousMatieres());
+        ASSERT_TRUE(CreerSousService(service6A_, oral, 3 * 256));
+        sousService_ = NumeroCourant(UniteServices());
+        // the group's service, with a sub-service in 6A (2.00) and one in 6B (1.00)
+        uint32_t groupe = 0;
+        ASSERT_TRUE(TrouverOuCreerService(anglais_, 0, groupeANG1_, groupe, true, 0, prof));
+        const Service g = ServiceCourant();
+        for (uint32_t c : {classe6A_, classe6B_}) {
+            Service r;
+            ServicesInitialiserEnregistrement(r);
+            r.Principal = 0;
+            r.Genre = g.Genre;
+            r.Pere = g.Ident;
+            r.Matiere = oral;
+            r.Professeur = prof;
+            r.Classe = c;
+            r.Groupe = groupeANG1_;
+            ASSERT_TRUE(ServicesCreer(r, nullptr, true));
+        }
+        VueRessourceCourante = 0;
+    }
+    std::string Services(const char* fichier) {
+        return Lignes(Exporter(kGenreExportServices, {"ColServiceSousMatiere", "ColServiceEleve", "ColServiceGroupe", "ColServiceCoefficientGeneral"},
+                               2, ";", false, Chemin(fichier)));
+    }
+    static void Contient(const std::string& texte, const std::vector<std::string>& lignes) {
+        for (const std::string& l : lignes) EXPECT_NE(("\r\n" + texte).find("\r\n" + l + "\r\n"), std::string::npos) << l << "\n" << texte;
+    }
+};
+
+TEST_F(ValeursExportServices, CoefficientOfEachKindOfRow) {
+    const uint32_t trimestre1 = PeriodeDuRangStandard(1, 1), trimestre2 = PeriodeDuRangStandard(2, 1);
+    AffichagePeriodes.Selection.Genre = 0;
+    AffichagePeriodes.Selection.Periode = trimestre1;
+    Contient(Services("EXP_SER.TXT"), {";6A;;2,00", "ORAL;6A;;3,00", ";6B;;1,00", ";;ANG1;#", "ORAL;6A;ANG1;1,00", "ORAL;6B;ANG1;1,00"});
+    // the sub-service weighs 5.00 in the second trimester: over the year it has no one coefficient
+    ASSERT_TRUE(ChercherRelationPeriodeService(trimestre2, sousService_));
+    ASSERT_TRUE(ModifierCoefficientServiceRelationPeriodeService(5 * 256));
+    Contient(Services("EXP_SER.TXT"), {"ORAL;6A;;3,00"});
+    AffichagePeriodes.Selection.Genre = 1;
+    AffichagePeriodes.Selection.Periode = 0;
+    Contient(Services("EXP_SER.TXT"), {";6A;;2,00", "ORAL;6A;;¹", ";;ANG1;#", "ORAL;6B;ANG1;1,00"});
+    // the two classes at 2.00: the group's service has one again
+    ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe6B_, anglais_, 1, TNote(2 * 256)));
+    Contient(Services("EXP_SER.TXT"), {";;ANG1;2,00", ";6B;;2,00"});
+    // a fixed width keeps the two spaces of a main row within the column's five characters
+    const std::string fixe = Lignes(Exporter(kGenreExportServices, {"ColServiceEleve", "ColServiceCoefficientGeneral"}, 1, "", false,
+                                             Chemin("EXP_SER.TXT")));
+    EXPECT_NE(fixe.find("2,00 \r\n"), std::string::npos) << fixe;
+}
+
+// The services of the resources selected in the view shown, or of every resource of its kind.
+TEST_F(ValeursExportServices, TheOptionsTakeTheViewsSelectionOrEveryResource) {
+    ::essai::GardeCrochet<int> genre{SelectionRessources.Genre};
+    VueRessourceCourante = SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe6B_});
+    ParcoursExport().ChoixServices = ChoixServicesExport::Affiches;
+    const std::string affiches = Services("EXP_SER.TXT");
+    Contient(affiches, {";6B;;1,00"});
+    EXPECT_EQ(affiches.find(";6A;;"), std::string::npos) << affiches;
+    EXPECT_EQ(affiches.find("ORAL;6A;;"), std::string::npos) << affiches;
+    ParcoursExport().ChoixServices = ChoixServicesExport::Tous;
+    Contient(Services("EXP_SER.TXT"), {";6A;;2,00", "ORAL;6A;;2,00", ";6B;;1,00"});
+    SelectionRessources[kVueRessourceClasses].Vider();
 }
 
 // The masters of the pupils of the active classes, with their company's data; a master without a
