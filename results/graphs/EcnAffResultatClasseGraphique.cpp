@@ -458,7 +458,7 @@ EtatGenresGraphe AjusterGenresGraphe(TGraphesAffiches a, const ContexteGenresGra
         e.Permis[kGrapheAraignee - 1] = false;
         retirer(kGrapheAraignee);
     }
-    if (!k.DroitRadarEcart || k.Eleves == 0) {
+    if (!k.SansEnseignant && (!k.DroitRadarEcart || k.Eleves == 0)) {
         e.Permis[kGrapheEcart - 1] = false;
         retirer(kGrapheEcart);
     }
@@ -925,6 +925,7 @@ void ActualiserGrapheResultats() {
         k.Classes = int(ClassesDonneesGraphe().size());
         k.Eleves = int(ElevesDonneesGraphe().size());
         k.DroitRadarEcart = DroitRadarEcartRCG();
+        k.SansEnseignant = !ModeEnseignant();
         k.PeriodesEvolution = ModeCalculMoyennes == 2 && (AffichagePeriodes.GenreAffiche == 1 || AffichagePeriodes.GenreAffiche == 2);
         etat = AjusterGenresGraphe(GraphesAffiches, k);
         GraphesAffiches = etat.Affiches;

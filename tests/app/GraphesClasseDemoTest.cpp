@@ -1,7 +1,7 @@
 // The graphs view of the results' classes page in the real program on the demonstration base, for an
 // administrator made on the users screen: a class clicked in the classes list, the graphs' button,
-// "+" and "-", full screen with the pupil combo and its arrows, Escape back into the host, the
-// options dialog opened from the graphs and a box ticked in it.
+// the gap graph of a class without a pupil, "+" and "-", full screen with the pupil combo and its
+// arrows, Escape back into the host, the options dialog opened from the graphs and a box ticked in it.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -16,6 +16,7 @@
 #include "OngletResultatsEssai.h"
 #include "controls/Ecran.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "objectdb/Traduction.h"
 #include "dialogs/PanelEleves.h"
 #include "people/ListesRessources.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
@@ -72,8 +73,25 @@ TEST_F(GraphesClasseDemo, PlusMoinsPleinEcranNavigationEtOptions) {
     EXPECT_GT(NombreColonnesGraphe(), 0) << "the demonstration's class has marks";
     EXPECT_EQ(g->GrapheBarre->NombreColonnes(), NombreColonnesGraphe());
     EXPECT_TRUE(g->GrapheBarre->isVisible());
-    EXPECT_EQ(g->BtnPlus[kGrapheEcart - 1]->isEnabled(), !ElevesDonneesGraphe().empty()) << "no pupil: no gap graph";
+    ASSERT_TRUE(ElevesDonneesGraphe().empty());
+    EXPECT_TRUE(g->BtnGraphe[kGrapheEcart - 1]->isEnabled()) << "no teacher: the gap graph without a pupil";
     test::SauverImage(f, "graphes-classe-barres-administrateur");
+
+    // the gap graph alone: the class's averages against its level's, kept by a rebuild
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnGraphe[kGrapheEcart - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheEcart}));
+    ActualiserGrapheResultats();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheEcart}));
+    EXPECT_TRUE(g->GrapheBloc->isVisible());
+    EXPECT_EQ(g->GrapheBloc->NombreColonnes(), NombreColonnesGraphe());
+    EXPECT_EQ(g->GrapheBloc->NombreLignes(), CalculerNombreLignesEcart());
+    EXPECT_TRUE(g->LabelTitre->text().startsWith(vcl::AnsiToQString(TraduireCle("EcnAffResultatClasseGraphiqueEcartMoyennes") + " ")))
+        << g->LabelTitre->text().toStdString();
+    EXPECT_TRUE(g->LabelTitre->text().contains(vcl::AnsiToQString(TraduireCle("EcnAffResultatClasseGraphiqueNiveau"))));
+    test::SauverImage(f, "graphes-classe-ecarts-niveau-administrateur");
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnGraphe[kGrapheBarre - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre}));
 
     // "+" adds the radar below the bars; "+" on the bars already shown only releases its button
     ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
