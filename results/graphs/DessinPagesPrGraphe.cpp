@@ -92,9 +92,22 @@ void BarreDPG(TCanvas& c, int x, int largeur, TColor couleur, const std::string&
     TexteVerticalDPG(c, gaucheNom, kBasBarresPrGraphe - 5, " " + nom + " ", police);
 }
 
-// The cells of a distribution: one band a line from its lowest to its highest mark.
-void RepartitionDPG(TCanvas& c, int x, int largeur, const TypeRepartitionNotes& r, const std::string& police) {
+// The cells of a distribution: one band a line from its lowest to its highest mark; the group's name
+// in blue above its top band, the subject's below the axis.
+void RepartitionDPG(TCanvas& c, int x, int largeur, const TypeRepartitionNotes& r, const std::string& matiere,
+                    const std::string& serie, const std::string& police) {
     const int hp = kHauteurPointBarresPrGraphe;
+    if (!serie.empty()) {
+        c.Font.SetName(police);
+        c.Font.SetSize(8);
+        const int haut = (r.Haute > 19 ? 21 - r.Haute : 20 - r.Haute) * hp - c.TextHeight(serie);
+        TexteDPG(c, x, haut, serie, 8, TColor(0x00FF0000), police);
+    }
+    c.Font.SetName(police);
+    c.Font.SetSize(8);
+    c.Font.SetStyle(0);
+    c.Font.SetColor(clBlack);
+    TDessinImp::EcrireTexte(c, Rect(x + 20, 20 * hp, x + 20 + 70, 20 * hp + 14), matiere, 0, 0, true, "");
     const int b1 = r.Basse, b2 = std::max<int>(r.Haute, r.Basse + 1);
     if (r.PlusGrandCompte == 0) return;
     for (int k = b1; k < b2 && k < 20; ++k) {
@@ -179,7 +192,8 @@ void DessinerPageBarresPrGraphe(TCanvas& c, const PagePrGraphe& page, int premie
         for (const TEntreeGraphe& entree : EntreesColonneGraphe(premiere + b)) {
             const int debut = x;
             if (o.Repartition) {
-                RepartitionDPG(c, x, EchelleDPG(60, e), entree.Service->Repartition, o.Police);
+                RepartitionDPG(c, x, EchelleDPG(60, e), entree.Service->Repartition, entree.Matiere->Libelle,
+                               EntreeEstDeGroupe(entree) ? entree.Ressource->Nom : std::string(), o.Police);
                 x += EchelleDPG(61, e);
             }
             const TNote moyenne = entree.Service->Repartition.Moyenne;

@@ -24,6 +24,7 @@
 #include "results/graphs/DonneesGrapheClasse.h"
 #include "results/graphs/DonneesPrGraphe.h"
 #include "results/graphs/FicheImpGraphe.h"
+#include "results/graphs/OptionsGraphe.h"
 
 namespace essai {
 namespace {
@@ -228,6 +229,35 @@ TEST_F(FichePrGrapheEcole, ChaqueChoixEnPdf) {
         EXPECT_EQ(pages, std::to_string(c.graphes)) << "one page a graph here, choice " << c.tag;
         EXPECT_FALSE(test::MotsPdf(pdf).empty()) << c.tag;
     }
+}
+
+// With the distribution shown, each distribution is named: its subject below the axis, and for a
+// group's entry the group's name across, above its top band (3A alone: LATIN is a group).
+TEST_F(FichePrGrapheEcole, RepartitionsNommees) {
+    test::ImprimantesEssai imprimantes;
+    const bool repartition = OptionGrapheActive(kOptionGrapheRepartition);
+    ActiverOptionGraphe(kOptionGrapheRepartition, true);
+    SelectionRessources[kVueRessourceEleves].Vider();
+    const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
+    QFile::remove(QString::fromStdString(pdf));
+    TFichePrGraphe f;
+    EXPECT_TRUE(f.Choix[3]->isChecked()) << "one class, no pupil";
+    const bool imprime = f.ImprimerTousLesGraphes();
+    ActiverOptionGraphe(kOptionGrapheRepartition, repartition);
+    ASSERT_TRUE(imprime);
+    // points: 10 mm of margin, the header's 40 pixels, then the axis at 580 (1 pixel = 0.75 point)
+    const double axe = 10 * 72 / 25.4 + (40 + 580) * 0.75;
+    bool francais = false, latin = false, groupe = false;
+    for (const test::MotPdf& m : test::MotsPdf(pdf)) {
+        if (m.page != 1) continue;
+        if (m.texte == "Francais") francais |= std::abs(m.yMin - axe) <= 4;
+        if (m.texte == "Latin") latin |= std::abs(m.yMin - axe) <= 4;
+        // the bar's name is turned; the distribution's group name lies across
+        if (m.texte == "LATIN" && m.xMax - m.xMin > m.yMax - m.yMin) groupe |= m.yMax < axe;
+    }
+    EXPECT_TRUE(francais) << "the subject under its distribution";
+    EXPECT_TRUE(latin);
+    EXPECT_TRUE(groupe) << "the group's name above its distribution";
 }
 
 } // namespace
