@@ -193,6 +193,17 @@ TEST_F(FichePrGrapheEcole, EnteteEtBanniere) {
     EXPECT_GT(velmar->yMin, 595 - 10 * 72 / 25.4 - 40 * 0.75) << "the banner at the footer's bottom";
     ASSERT_NE(premier, nullptr);
     EXPECT_GT(premier->xMin, 10 * 72 / 25.4 + 20) << "title and identity centred together in a wide header";
+    // the identity (A's name, its last word "A") follows the title's last word after a blank
+    const double entete = 10 * 72 / 25.4 + 40 * 0.75;
+    const test::MotPdf *nom = nullptr, *avant = nullptr;
+    for (const test::MotPdf& m : test::MotsPdf(pdf))
+        if (m.page == 1 && m.yMax < entete && m.texte == "A") nom = &m;
+    ASSERT_NE(nom, nullptr);
+    for (const test::MotPdf& m : test::MotsPdf(pdf))
+        if (m.page == 1 && m.yMax < entete && m.xMax <= nom->xMin + 0.5 && std::abs(m.yMin - nom->yMin) <= 1 && (!avant || m.xMax > avant->xMax))
+            avant = &m;
+    ASSERT_NE(avant, nullptr) << "the title before the identity";
+    EXPECT_GT(nom->xMin - avant->xMax, 2.0) << "a blank between \"" << avant->texte << "\" and the identity";
 }
 
 // Without a printer the preview still shows; printing has no printer to go to.
