@@ -284,6 +284,12 @@ TFichePrGraphe::TFichePrGraphe()
         if (NumeroPage + 1 < int(Pages.size())) AfficherPage(NumeroPage + 1);
     });
     QObject::connect(BitImprimerPageEnCours, &QPushButton::clicked, [this] { ImprimerPageEnCours(); });
+    // the settings page prints nothing; back on the preview, its first page again
+    QObject::connect(OngletParametres, &QTabWidget::currentChanged, [this](int index) {
+        if (Pages.empty()) return;
+        BitImprimerPageEnCours->setEnabled(index == 0 && ComboImprimante->count() > 0);
+        if (index == 0) AfficherPage(0);
+    });
     QObject::connect(BtnValider, &QPushButton::clicked, [this] {
         ImprimerTousLesGraphes();
         SetModalResult(mrOk);

@@ -126,6 +126,15 @@ TEST_F(FichePrGrapheEcole, UnEleveApercuDansLaFenetre) {
         QApplication::processEvents();
         f.grab().save(DossierArtefacts() + "/impression-graphe-fenetre.png");
         EXPECT_FALSE(f.PanelPreview->pixmap().isNull()) << "the preview in the window's own panel";
+        // the settings page: the current page cannot be printed from it; back on the preview, page 1
+        ASSERT_TRUE(f.BitImprimerPageEnCours->isEnabled());
+        f.OngletParametres->setCurrentIndex(1);
+        EXPECT_FALSE(f.BitImprimerPageEnCours->isEnabled());
+        f.PanelPreview->clear();
+        f.OngletParametres->setCurrentIndex(0);
+        EXPECT_TRUE(f.BitImprimerPageEnCours->isEnabled());
+        EXPECT_EQ(f.NumeroPage, 0);
+        EXPECT_FALSE(f.PanelPreview->pixmap().isNull()) << "the first page shown again";
     }
     EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{A})) << "the screen's data given back";
     EXPECT_EQ(NombreColonnesGraphe(), colonnes);
