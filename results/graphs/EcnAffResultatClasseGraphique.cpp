@@ -14,6 +14,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "dialogs/AffichagePeriode.h"
+#include "dialogs/ElevesPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "people/ListesRessources.h"
 #include "objectdb/Traduction.h"
@@ -750,8 +751,10 @@ void TFicheAffichageResultatClasseGraphique::BtnPlusClick(int genre) {
         PanelFondGrapheResize();
         ActualiserTitre();
     } else if (ClassesDonneesGraphe().size() <= 1) {
-        // several graphs are for one pupil: the first one alone stays chosen
+        // several graphs are for one pupil: the first one alone stays chosen, in the panel too, which
+        // would otherwise select its former rows again when rebuilt
         ElevesCompares() = {eleves.front()};
+        ElevesCourants() = {eleves.front()};
         SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves.front()});
         if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
         ActualiserGrapheResultats();
@@ -857,7 +860,10 @@ void TFicheAffichageResultatClasseGraphique::ComboClasseChange() {
 void TFicheAffichageResultatClasseGraphique::ComboEleveChange() {
     const uint32_t eleve = ComboEleve->currentData().toUInt();
     ElevesCompares() = eleve ? std::vector<uint32_t>{eleve} : std::vector<uint32_t>{};
+    // the panel's rows follow, or its next rebuild would bring its former pupils back
+    ElevesCourants() = ElevesCompares();
     SelectionRessources[kVueRessourceEleves].Definir(ElevesCompares());
+    if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
     ComboEleve->setItemText(0, AnsiToQString(TraduireCle("TvlConstAucun")));
     ActualiserGrapheResultats();
     BtnPrecedent->SetEnabled(ComboEleve->currentIndex() > 0);

@@ -16,6 +16,7 @@
 #include "OngletResultatsEssai.h"
 #include "controls/Ecran.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/VclListe.h"
 #include "objectdb/Traduction.h"
 #include "dialogs/PanelEleves.h"
 #include "people/ListesRessources.h"
@@ -138,6 +139,12 @@ TEST_F(GraphesClasseDemo, PlusMoinsPleinEcranNavigationEtOptions) {
     EXPECT_FALSE(g->isVisible());
     EXPECT_TRUE(g->PanelAffichageResultatClasseGraphique->isVisible());
     EXPECT_FALSE(g->PanelNavigation->isVisible());
+    // the docked panel holds the pupil chosen in full screen: rebuilt, it keeps him
+    const uint32_t suivant = g->ComboEleve->itemData(2).toUInt();
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{suivant}));
+    ActualiserPanelElevesSelection(true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{suivant}));
 
     // the options from the graphs: the graphs' boxes, the distribution unticked with the mouse
     const bool avant = OptionGrapheActive(kOptionGrapheRepartition);
@@ -219,6 +226,48 @@ TEST_F(GraphesClasseDemo, ProfesseurPrincipalRadarDeSaSeuleClasse) {
     EXPECT_FALSE(g->BtnPlus[kGrapheAraignee - 1]->isEnabled());
     EXPECT_FALSE(g->BtnPlus[kGrapheEcart - 1]->isEnabled());
     test::SauverImage(f, "graphes-classe-professeur-principal-autre-classe");
+}
+
+// Two pupils chosen in the docked panel with the mouse (Ctrl for the second): the bars compare them;
+// "+" on the radar keeps the first pupil alone, in the panel too, and shows bars and radar for him.
+TEST_F(GraphesClasseDemo, PlusAvecDeuxElevesGardeLePremier) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    ASSERT_TRUE(eleves->isVisible());
+    ASSERT_GE(eleves->RowCount() - eleves->FixedRows(), 2);
+    for (int i = 0; i < 2; ++i) {
+        vcl::TRect r;
+        eleves->RectangleCellule(0, eleves->FixedRows() + i, r);
+        QTest::mouseClick(eleves->Client(), Qt::LeftButton, i == 0 ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(ElevesDonneesGraphe().size(), 2u) << "the graphs of the two pupils";
+    const uint32_t premier = ElevesDonneesGraphe().front();
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre}));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{premier})) << "the first pupil alone";
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{premier})) << "the panel keeps him alone";
+    EXPECT_EQ(eleves->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheAraignee}));
+    EXPECT_TRUE(g->GrapheSecteur->isVisible());
+    // the panel rebuilt again (another screen's refresh) keeps him alone
+    ActualiserPanelElevesSelection(true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{premier}));
+    test::SauverImage(f, "graphes-classe-plus-deux-eleves-administrateur");
 }
 
 } // namespace
