@@ -759,7 +759,10 @@ void TFicheAffichageResultatClasseGraphique::BtnPlusClick(int genre) {
         if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
         ActualiserGrapheResultats();
     } else {
-        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{ClassesDonneesGraphe().front()});
+        // the first class alone, in the classes list too, whose next change would bring the others back
+        const uint32_t premiere = ClassesDonneesGraphe().front();
+        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{premiere});
+        if (TFicheListeRessources* liste = FicheListeClasses()) liste->Selectionner({premiere});
         ActualiserRessourceCoquille();
         ActualiserGrapheResultats();
     }
@@ -848,6 +851,7 @@ void TFicheAffichageResultatClasseGraphique::ComboClasseChange() {
     const uint32_t classe = ComboClasse->currentData().toUInt();
     if (!classe) return;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    if (TFicheListeRessources* liste = FicheListeClasses()) liste->Selectionner({classe});
     ActualiserRessourceCoquille();
     ElevesCompares().clear();
     SelectionRessources[kVueRessourceEleves].Vider();

@@ -270,5 +270,51 @@ TEST_F(GraphesClasseDemo, PlusAvecDeuxElevesGardeLePremier) {
     test::SauverImage(f, "graphes-classe-plus-deux-eleves-administrateur");
 }
 
+// Two classes chosen in the classes list (Ctrl for the second): bars compare them; "+" on the radar
+// keeps the first class alone, in the list too, and shows bars and radar for it.
+TEST_F(GraphesClasseDemo, PlusAvecDeuxClassesGardeLaPremiere) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 2);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      classes->Liste->visualItemRect(classes->Liste->item(1)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ClassesDonneesGraphe().size(), 2u) << "the graphs of the two classes";
+    const uint32_t premiere = ClassesDonneesGraphe().front();
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre}));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
+    EXPECT_EQ(ClassesDonneesGraphe(), (std::vector<uint32_t>{premiere})) << "the first class alone";
+    EXPECT_EQ(classes->Liste->selectedItems().size(), 1) << "the list shows it alone";
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheAraignee}));
+    EXPECT_TRUE(g->GrapheSecteur->isVisible());
+    test::SauverImage(f, "graphes-classe-plus-deux-classes-administrateur");
+
+    // full screen, the next class chosen in its combo with the keyboard: the list follows it alone
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPleinEcran));
+    ASSERT_TRUE(g->PleinEcran);
+    ASSERT_EQ(g->ComboClasse->currentData().toUInt(), premiere);
+    g->ComboClasse->setFocus();
+    QTest::keyClick(g->ComboClasse, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    const uint32_t autre = g->ComboClasse->currentData().toUInt();
+    ASSERT_NE(autre, premiere);
+    EXPECT_EQ(ClassesDonneesGraphe(), (std::vector<uint32_t>{autre}));
+    EXPECT_EQ(classes->Selection(), (std::vector<uint32_t>{autre})) << "the classes list on the class chosen";
+    QTest::keyClick(g, Qt::Key_Escape);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(g->PleinEcran);
+    EXPECT_EQ(ClassesDonneesGraphe(), (std::vector<uint32_t>{autre}));
+}
+
 } // namespace
 } // namespace tvl::essai_demo
