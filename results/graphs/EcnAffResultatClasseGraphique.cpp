@@ -116,6 +116,7 @@ TEcranAncre<TFicheAffichageResultatClasseGraphique> ecranRCG = [] {
         f.GrapheEvolution->SetNombreColonnes(0);
         f.GrapheBloc->SetNombreColonnes(0);
         LibererTablesGraphe();
+        BranchementsGraphes.LibererPhoto();
     };
     e.SurRedimensionner = [](F&, QWidget*) { DimensionnerGrapheResultatClasse(); };
     return e;

@@ -103,6 +103,8 @@ struct ResultatsPourGraphesClasse {
     std::function<bool()> VieScolaireVisible = [] { return false; };
     // The photo of the pupil (0: none) in slot 3 docked, 4 in full screen; shown or hidden.
     std::function<void(uint32_t eleve, int emplacement, bool montree)> MontrerPhoto = [](uint32_t, int, bool) {};
+    // The view leaves its host: the photo window goes with it.
+    std::function<void()> LibererPhoto = [] {};
 };
 extern ResultatsPourGraphesClasse BranchementsGraphes;
 

@@ -19,6 +19,7 @@
 #include "controls/VclListe.h"
 #include "objectdb/Traduction.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "people/ListesRessources.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/FicheResultats.h"
@@ -314,6 +315,45 @@ TEST_F(GraphesClasseDemo, PlusAvecDeuxClassesGardeLaPremiere) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_FALSE(g->PleinEcran);
     EXPECT_EQ(ClassesDonneesGraphe(), (std::vector<uint32_t>{autre}));
+}
+
+// One pupil chosen in the docked panel: the photo button shows his photo in slot 3, full screen in
+// slot 4; the averages view chosen, the graphs leave and their photo window with them.
+TEST_F(GraphesClasseDemo, PhotoDeLEleveEtSortieDesGraphes) {
+    ::essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> garde{EmplacementsPhoto};
+    EmplacementsPhoto = {};
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->FixedRows(), r);
+    QTest::mouseClick(eleves->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ElevesDonneesGraphe().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPhoto));
+    ASSERT_NE(FenetrePhoto(), nullptr);
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 3);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPleinEcran));
+    EXPECT_FALSE(FenetrePhoto()->isVisible()) << "full screen has its own slot, not wanted yet";
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 4);
+    QTest::keyClick(g, Qt::Key_Escape);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(FenetrePhoto()->isVisible()) << "back in the host, slot 3 again";
+    test::SauverImage(f, "graphes-classe-photo-administrateur");
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatMoyenne));
+    EXPECT_FALSE(GrapheResultatClasseAffiche);
+    EXPECT_TRUE(FenetrePhoto() == nullptr || !FenetrePhoto()->isVisible()) << "the photo leaves with the graphs";
 }
 
 } // namespace
