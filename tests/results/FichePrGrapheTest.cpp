@@ -1,8 +1,9 @@
 // The graph printout's window over the averages' school of the marks tests: the refusals; one
 // pupil and a bar graph open on the remembered pupil with one graph, its page previewed in the
 // window's own panel; "Tout imprimer" over three remembered pupils sends one job, one PDF of three
-// pages, each bar's value printed at its bar's top; the printers listed from the system, and without
-// one the preview still shows. Pictures are taken with no user connected (every right).
+// pages, each bar's value printed at its bar's top; the header's title and identity apart by a blank;
+// the distributions named; the printers listed from the system, and without one the preview still
+// shows. Pictures are taken with no user connected (every right).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
