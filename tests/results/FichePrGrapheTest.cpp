@@ -157,6 +157,7 @@ TEST_F(FichePrGrapheEcole, ToutImprimerUnSeulTravail) {
     ASSERT_EQ(premierEleve(), C);
     TFichePrGraphe f;
     EXPECT_EQ(premierEleve(), C) << "the printout's data kept apart";
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{C})) << "the view's pupil mode too";
     EXPECT_TRUE(f.Choix[6]->isChecked()) << "several pupils and bars: the comparison first";
     EXPECT_EQ(f.NombreGraphes, 1);
     f.Choix[0]->click();
@@ -176,6 +177,7 @@ TEST_F(FichePrGrapheEcole, ToutImprimerUnSeulTravail) {
     EXPECT_NEAR(valeur->yMin, attendu, 4.0);
     EXPECT_EQ(f.NumeroGraphe, 1) << "back on the graph shown";
     EXPECT_EQ(premierEleve(), C) << "after printing every pupil's graph too";
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{C}));
 }
 
 // Each page's header and footer: the title then the identity after it, the page number at the
