@@ -26,6 +26,7 @@ void InitialiserBranchementsFenetresGraphes() {
         EmplacementsPhoto[size_t(emplacement)].Affichee = montree;
         AfficherPhotoEleve(eleve, emplacement);
     };
+    b.LibererPhoto = [] { LibererFenetrePhoto(); };
 }
 
 void FinaliserBranchementsFenetresGraphes() { BranchementsGraphes = {}; }

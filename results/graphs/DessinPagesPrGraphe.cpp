@@ -92,9 +92,22 @@ void BarreDPG(TCanvas& c, int x, int largeur, TColor couleur, const std::string&
     TexteVerticalDPG(c, gaucheNom, kBasBarresPrGraphe - 5, " " + nom + " ", police);
 }
 
-// The cells of a distribution: one band a line from its lowest to its highest mark.
-void RepartitionDPG(TCanvas& c, int x, int largeur, const TypeRepartitionNotes& r, const std::string& police) {
+// The cells of a distribution: one band a line from its lowest to its highest mark; the group's name
+// in blue above its top band, the subject's below the axis.
+void RepartitionDPG(TCanvas& c, int x, int largeur, const TypeRepartitionNotes& r, const std::string& matiere,
+                    const std::string& serie, const std::string& police) {
     const int hp = kHauteurPointBarresPrGraphe;
+    if (!serie.empty()) {
+        c.Font.SetName(police);
+        c.Font.SetSize(8);
+        const int haut = (r.Haute > 19 ? 21 - r.Haute : 20 - r.Haute) * hp - c.TextHeight(serie);
+        TexteDPG(c, x, haut, serie, 8, TColor(0x00FF0000), police);
+    }
+    c.Font.SetName(police);
+    c.Font.SetSize(8);
+    c.Font.SetStyle(0);
+    c.Font.SetColor(clBlack);
+    TDessinImp::EcrireTexte(c, Rect(x + 20, 20 * hp, x + 20 + 70, 20 * hp + 14), matiere, 0, 0, true, "");
     const int b1 = r.Basse, b2 = std::max<int>(r.Haute, r.Basse + 1);
     if (r.PlusGrandCompte == 0) return;
     for (int k = b1; k < b2 && k < 20; ++k) {
@@ -179,7 +192,8 @@ void DessinerPageBarresPrGraphe(TCanvas& c, const PagePrGraphe& page, int premie
         for (const TEntreeGraphe& entree : EntreesColonneGraphe(premiere + b)) {
             const int debut = x;
             if (o.Repartition) {
-                RepartitionDPG(c, x, EchelleDPG(60, e), entree.Service->Repartition, o.Police);
+                RepartitionDPG(c, x, EchelleDPG(60, e), entree.Service->Repartition, entree.Matiere->Libelle,
+                               EntreeEstDeGroupe(entree) ? entree.Ressource->Nom : std::string(), o.Police);
                 x += EchelleDPG(61, e);
             }
             const TNote moyenne = entree.Service->Repartition.Moyenne;
@@ -343,14 +357,30 @@ void DessinerPageAraigneePrGraphe(TCanvas& c, int largeur, int hauteur, const Op
     };
     if (o.MoyennesGeneralesEleve) cercle(MoyennesGeneralesEleveGraphe);
     if (o.MoyennesGeneralesClasse) cercle(MoyennesGeneralesClasseGraphe);
-    // the legend: the value line and point, and the class's
+    // the legend in its frame, as wide and high as its lines: the value line and point, and the class's
     const int haut = hauteur - 60;
+    const std::string ligne1 = ":  " + identite, ligne2 = ":  " + TraduireCle("TvlConstMoyenneClasse");
+    c.Font.SetName(o.Police);
+    c.Font.SetSize(8);
+    c.Font.SetStyle(0);
+    const int h1 = c.TextHeight(ligne1), haut2 = haut + 15 + h1 + 5;
+    int largeurCadre = c.TextWidth(ligne1) + 65, hauteurCadre = h1 + 15;
+    if (o.MoyenneClasseMatiere) {
+        largeurCadre = std::max(largeurCadre, c.TextWidth(ligne2) + 65);
+        hauteurCadre += c.TextHeight(ligne2) + 5;
+    }
+    const TRect cadre = Rect(0, haut, largeurCadre, haut + hauteurCadre);
+    TDessinImp::RemplirRect(c, cadre, clWhite);
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+    TDessinImp::TracerBords(c, cadre, 0x10);
     LigneDPG(c, 10, haut + 15, 37, haut + 15, clBlack, 4);
     DisqueDPG(c, TPoint{43, haut + 15}, 6, TColor(CouleurAxe(0)), TColor(CouleurAxe(0)));
-    TexteDPG(c, 55, haut + 9, ":  " + identite, 8, clBlack, o.Police);
+    TexteDPG(c, 55, haut + 9, ligne1, 8, clBlack, o.Police);
     if (o.MoyenneClasseMatiere) {
-        LigneDPG(c, 10, haut + 35, 40, haut + 35, TColor(0x000000FF), 3);
-        TexteDPG(c, 55, haut + 29, ":  " + TraduireCle("TvlConstMoyenneClasse"), 8, clBlack, o.Police);
+        LigneDPG(c, 10, haut2, 40, haut2, TColor(0x000000FF), 3);
+        TDessinImp::RemplirRect(c, Rect(40, haut2 - 1, 44, haut2 + 3), TColor(0x000000FF));
+        TexteDPG(c, 55, haut2 - 6, ligne2, 8, clBlack, o.Police);
     }
 }
 

@@ -382,6 +382,12 @@ void LibererTablesGraphe() {
     etatDGC = {};
 }
 
+void EchangerEtatConstructionGraphe(TEtatConstructionGraphe& etat) {
+    std::swap(etatDGC.Classes, etat.Classes);
+    std::swap(etatDGC.Eleves, etat.Eleves);
+    std::swap(etatDGC.Periodes, etat.Periodes);
+}
+
 const std::vector<uint32_t>& ClassesDonneesGraphe() { return etatDGC.Classes; }
 const std::vector<uint32_t>& ElevesDonneesGraphe() { return etatDGC.Eleves; }
 

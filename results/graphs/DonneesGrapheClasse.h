@@ -118,6 +118,13 @@ void ConstruireDonneesGraphe(const std::vector<uint32_t>& classes, const std::ve
 // The classes and pupils of the last build.
 const std::vector<uint32_t>& ClassesDonneesGraphe();
 const std::vector<uint32_t>& ElevesDonneesGraphe();
+// What the last build was for, set aside with the tables by whoever builds its own in their place
+// (the graph printout): the graphs view reads its pupil mode from it.
+struct TEtatConstructionGraphe {
+    std::vector<uint32_t> Classes, Eleves;
+    int Periodes = 0;
+};
+void EchangerEtatConstructionGraphe(TEtatConstructionGraphe& etat);
 
 // The records in column order (shown first, then not empty, then by display order).
 std::vector<const TEnregistrementGrapheResultats*> OrdreGrapheResultats();

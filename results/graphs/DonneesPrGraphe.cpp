@@ -234,6 +234,7 @@ void SurTablesPrGraphe::Echanger() {
     std::swap(TableGrapheEvolution, tables_.Evolution);
     std::swap(MoyennesGeneralesClasseGraphe, tables_.MoyennesClasse);
     std::swap(MoyennesGeneralesEleveGraphe, tables_.MoyennesEleve);
+    EchangerEtatConstructionGraphe(tables_.Etat);
 }
 
 GardeDonneesGrapheEcran::GardeDonneesGrapheEcran()

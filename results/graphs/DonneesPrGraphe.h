@@ -66,6 +66,7 @@ struct TablesPrGraphe {
     std::vector<TEnregistrementGrapheResultats> Resultats;
     std::vector<TEnregistrementGrapheEvolution> Evolution;
     std::vector<TNote> MoyennesClasse, MoyennesEleve;
+    TEtatConstructionGraphe Etat;
 };
 class SurTablesPrGraphe {
 public:

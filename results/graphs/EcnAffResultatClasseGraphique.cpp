@@ -14,6 +14,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "dialogs/AffichagePeriode.h"
+#include "dialogs/ElevesPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "people/ListesRessources.h"
 #include "objectdb/Traduction.h"
@@ -115,6 +116,7 @@ TEcranAncre<TFicheAffichageResultatClasseGraphique> ecranRCG = [] {
         f.GrapheEvolution->SetNombreColonnes(0);
         f.GrapheBloc->SetNombreColonnes(0);
         LibererTablesGraphe();
+        BranchementsGraphes.LibererPhoto();
     };
     e.SurRedimensionner = [](F&, QWidget*) { DimensionnerGrapheResultatClasse(); };
     return e;
@@ -458,7 +460,7 @@ EtatGenresGraphe AjusterGenresGraphe(TGraphesAffiches a, const ContexteGenresGra
         e.Permis[kGrapheAraignee - 1] = false;
         retirer(kGrapheAraignee);
     }
-    if (!k.DroitRadarEcart || k.Eleves == 0) {
+    if (!k.SansEnseignant && (!k.DroitRadarEcart || k.Eleves == 0)) {
         e.Permis[kGrapheEcart - 1] = false;
         retirer(kGrapheEcart);
     }
@@ -750,13 +752,18 @@ void TFicheAffichageResultatClasseGraphique::BtnPlusClick(int genre) {
         PanelFondGrapheResize();
         ActualiserTitre();
     } else if (ClassesDonneesGraphe().size() <= 1) {
-        // several graphs are for one pupil: the first one alone stays chosen
+        // several graphs are for one pupil: the first one alone stays chosen, in the panel too, which
+        // would otherwise select its former rows again when rebuilt
         ElevesCompares() = {eleves.front()};
+        ElevesCourants() = {eleves.front()};
         SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves.front()});
         if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
         ActualiserGrapheResultats();
     } else {
-        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{ClassesDonneesGraphe().front()});
+        // the first class alone, in the classes list too, whose next change would bring the others back
+        const uint32_t premiere = ClassesDonneesGraphe().front();
+        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{premiere});
+        if (TFicheListeRessources* liste = FicheListeClasses()) liste->Selectionner({premiere});
         ActualiserRessourceCoquille();
         ActualiserGrapheResultats();
     }
@@ -845,6 +852,7 @@ void TFicheAffichageResultatClasseGraphique::ComboClasseChange() {
     const uint32_t classe = ComboClasse->currentData().toUInt();
     if (!classe) return;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    if (TFicheListeRessources* liste = FicheListeClasses()) liste->Selectionner({classe});
     ActualiserRessourceCoquille();
     ElevesCompares().clear();
     SelectionRessources[kVueRessourceEleves].Vider();
@@ -857,7 +865,10 @@ void TFicheAffichageResultatClasseGraphique::ComboClasseChange() {
 void TFicheAffichageResultatClasseGraphique::ComboEleveChange() {
     const uint32_t eleve = ComboEleve->currentData().toUInt();
     ElevesCompares() = eleve ? std::vector<uint32_t>{eleve} : std::vector<uint32_t>{};
+    // the panel's rows follow, or its next rebuild would bring its former pupils back
+    ElevesCourants() = ElevesCompares();
     SelectionRessources[kVueRessourceEleves].Definir(ElevesCompares());
+    if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
     ComboEleve->setItemText(0, AnsiToQString(TraduireCle("TvlConstAucun")));
     ActualiserGrapheResultats();
     BtnPrecedent->SetEnabled(ComboEleve->currentIndex() > 0);
@@ -925,6 +936,7 @@ void ActualiserGrapheResultats() {
         k.Classes = int(ClassesDonneesGraphe().size());
         k.Eleves = int(ElevesDonneesGraphe().size());
         k.DroitRadarEcart = DroitRadarEcartRCG();
+        k.SansEnseignant = !ModeEnseignant();
         k.PeriodesEvolution = ModeCalculMoyennes == 2 && (AffichagePeriodes.GenreAffiche == 1 || AffichagePeriodes.GenreAffiche == 2);
         etat = AjusterGenresGraphe(GraphesAffiches, k);
         GraphesAffiches = etat.Affiches;

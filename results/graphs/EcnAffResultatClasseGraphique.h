@@ -103,12 +103,15 @@ struct ResultatsPourGraphesClasse {
     std::function<bool()> VieScolaireVisible = [] { return false; };
     // The photo of the pupil (0: none) in slot 3 docked, 4 in full screen; shown or hidden.
     std::function<void(uint32_t eleve, int emplacement, bool montree)> MontrerPhoto = [](uint32_t, int, bool) {};
+    // The view leaves its host: the photo window goes with it.
+    std::function<void()> LibererPhoto = [] {};
 };
 extern ResultatsPourGraphesClasse BranchementsGraphes;
 
 // The shown kinds after a rebuild, with the allowed ones (index kind - 1): several classes or pupils
-// keep one or two; the radar and the gap graph need a teacher's right; the evolution one pupil, the
-// per-period mode and trimesters or semesters.
+// keep one or two; the radar needs a teacher's right, the gap graph a teacher's right and a pupil
+// unless no teacher is connected; the evolution one pupil, the per-period mode and trimesters or
+// semesters.
 struct EtatGenresGraphe {
     TGraphesAffiches Affiches;
     std::array<bool, 4> Permis{true, true, true, true};
@@ -117,6 +120,8 @@ struct ContexteGenresGraphe {
     int Classes = 0, Eleves = 0;
     bool DroitRadarEcart = true;  // no teacher, or head teacher of the first class, or every result
     bool PeriodesEvolution = true;  // per-period mode and trimesters or semesters
+    // No teacher connected: the gap graph needs no pupil (a class against its level).
+    bool SansEnseignant = false;
 };
 EtatGenresGraphe AjusterGenresGraphe(TGraphesAffiches affiches, const ContexteGenresGraphe& contexte);
 // The slots of n graphs in a W x H area, in display order.

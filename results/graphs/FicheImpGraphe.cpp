@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -13,6 +15,7 @@
 #include <QTabWidget>
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -47,6 +50,18 @@ constexpr double kResolutionApercuFPG = 40.0;
 
 std::string TextePiedDePageGraphe;
 bool AjouterIdentiteGraphe = true;
+
+// A label's width on the page, in report pixels: the screen's hinted metrics run narrower than the
+// page's and the identity, placed at the title's end, would cover the title's closing blank.
+double LargeurImprimeeFPG(report::Label& l) {
+    constexpr double kPointsParPouceFPG = 1200.0;
+    QImage mesure(1, 1, QImage::Format_RGB32);
+    mesure.setDotsPerMeterX(int(std::lround(kPointsParPouceFPG / 0.0254)));
+    mesure.setDotsPerMeterY(int(std::lround(kPointsParPouceFPG / 0.0254)));
+    QFont police = l.Font().ToQFont();
+    police.setPointSizeF(l.Font().Size());
+    return QFontMetricsF(police, &mesure).horizontalAdvance(AnsiToQString(l.Caption())) * 96.0 / kPointsParPouceFPG;
+}
 
 std::string IdentiteGrapheFPG(int numero) {
     std::string t;
@@ -135,22 +150,22 @@ public:
     // A header too narrow for both labels: the title at the left edge, the identity plain and
     // smaller down to size 7; otherwise both centred together.
     void PlacerTitreEtIdentite() {
-        const int largeur = kLargeurPagePrGraphe;
-        if (titre.ScreenWidth() + identite.ScreenWidth() > largeur) {
+        const double largeur = kLargeurPagePrGraphe;
+        if (LargeurImprimeeFPG(titre) + LargeurImprimeeFPG(identite) > largeur) {
             TFont f = identite.Font();
             f.SetStyle(0);
             identite.SetFont(f);
-            while (titre.ScreenWidth() + identite.ScreenWidth() > largeur && identite.Font().Size() > 7) {
+            while (LargeurImprimeeFPG(titre) + LargeurImprimeeFPG(identite) > largeur && identite.Font().Size() > 7) {
                 f.SetSize(identite.Font().Size() - 1);
                 identite.SetFont(f);
             }
             titre.SetLeft(0);
         } else {
-            titre.SetLeft((largeur - titre.ScreenWidth() - identite.ScreenWidth()) / 2 * kMmParPixelPrGraphe);
+            titre.SetLeft((largeur - LargeurImprimeeFPG(titre) - LargeurImprimeeFPG(identite)) / 2 * kMmParPixelPrGraphe);
         }
         titre.SetTop((kHauteurEnteteFPG - titre.ScreenHeight()) / 2 * kMmParPixelPrGraphe);
         identite.SetTop((kHauteurEnteteFPG - identite.ScreenHeight()) / 2 * kMmParPixelPrGraphe);
-        identite.SetLeft(titre.Left() + titre.ScreenWidth() * kMmParPixelPrGraphe);
+        identite.SetLeft(titre.Left() + LargeurImprimeeFPG(titre) * kMmParPixelPrGraphe);
     }
     report::Report rapport;
     report::Label titre, identite, numeroPage, pied, banniere;

@@ -1,7 +1,7 @@
 // The graphs view of the results' classes page in the real program on the demonstration base, for an
 // administrator made on the users screen: a class clicked in the classes list, the graphs' button,
-// "+" and "-", full screen with the pupil combo and its arrows, Escape back into the host, the
-// options dialog opened from the graphs and a box ticked in it.
+// the gap graph of a class without a pupil, "+" and "-", full screen with the pupil combo and its
+// arrows, Escape back into the host, the options dialog opened from the graphs and a box ticked in it.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -16,7 +16,10 @@
 #include "OngletResultatsEssai.h"
 #include "controls/Ecran.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/VclListe.h"
+#include "objectdb/Traduction.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "people/ListesRessources.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
 #include "results/core/FicheResultats.h"
@@ -72,8 +75,25 @@ TEST_F(GraphesClasseDemo, PlusMoinsPleinEcranNavigationEtOptions) {
     EXPECT_GT(NombreColonnesGraphe(), 0) << "the demonstration's class has marks";
     EXPECT_EQ(g->GrapheBarre->NombreColonnes(), NombreColonnesGraphe());
     EXPECT_TRUE(g->GrapheBarre->isVisible());
-    EXPECT_EQ(g->BtnPlus[kGrapheEcart - 1]->isEnabled(), !ElevesDonneesGraphe().empty()) << "no pupil: no gap graph";
+    ASSERT_TRUE(ElevesDonneesGraphe().empty());
+    EXPECT_TRUE(g->BtnGraphe[kGrapheEcart - 1]->isEnabled()) << "no teacher: the gap graph without a pupil";
     test::SauverImage(f, "graphes-classe-barres-administrateur");
+
+    // the gap graph alone: the class's averages against its level's, kept by a rebuild
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnGraphe[kGrapheEcart - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheEcart}));
+    ActualiserGrapheResultats();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheEcart}));
+    EXPECT_TRUE(g->GrapheBloc->isVisible());
+    EXPECT_EQ(g->GrapheBloc->NombreColonnes(), NombreColonnesGraphe());
+    EXPECT_EQ(g->GrapheBloc->NombreLignes(), CalculerNombreLignesEcart());
+    EXPECT_TRUE(g->LabelTitre->text().startsWith(vcl::AnsiToQString(TraduireCle("EcnAffResultatClasseGraphiqueEcartMoyennes") + " ")))
+        << g->LabelTitre->text().toStdString();
+    EXPECT_TRUE(g->LabelTitre->text().contains(vcl::AnsiToQString(TraduireCle("EcnAffResultatClasseGraphiqueNiveau"))));
+    test::SauverImage(f, "graphes-classe-ecarts-niveau-administrateur");
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnGraphe[kGrapheBarre - 1]));
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre}));
 
     // "+" adds the radar below the bars; "+" on the bars already shown only releases its button
     ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
@@ -120,6 +140,12 @@ TEST_F(GraphesClasseDemo, PlusMoinsPleinEcranNavigationEtOptions) {
     EXPECT_FALSE(g->isVisible());
     EXPECT_TRUE(g->PanelAffichageResultatClasseGraphique->isVisible());
     EXPECT_FALSE(g->PanelNavigation->isVisible());
+    // the docked panel holds the pupil chosen in full screen: rebuilt, it keeps him
+    const uint32_t suivant = g->ComboEleve->itemData(2).toUInt();
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{suivant}));
+    ActualiserPanelElevesSelection(true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{suivant}));
 
     // the options from the graphs: the graphs' boxes, the distribution unticked with the mouse
     const bool avant = OptionGrapheActive(kOptionGrapheRepartition);
@@ -201,6 +227,133 @@ TEST_F(GraphesClasseDemo, ProfesseurPrincipalRadarDeSaSeuleClasse) {
     EXPECT_FALSE(g->BtnPlus[kGrapheAraignee - 1]->isEnabled());
     EXPECT_FALSE(g->BtnPlus[kGrapheEcart - 1]->isEnabled());
     test::SauverImage(f, "graphes-classe-professeur-principal-autre-classe");
+}
+
+// Two pupils chosen in the docked panel with the mouse (Ctrl for the second): the bars compare them;
+// "+" on the radar keeps the first pupil alone, in the panel too, and shows bars and radar for him.
+TEST_F(GraphesClasseDemo, PlusAvecDeuxElevesGardeLePremier) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    ASSERT_TRUE(eleves->isVisible());
+    ASSERT_GE(eleves->RowCount() - eleves->FixedRows(), 2);
+    for (int i = 0; i < 2; ++i) {
+        vcl::TRect r;
+        eleves->RectangleCellule(0, eleves->FixedRows() + i, r);
+        QTest::mouseClick(eleves->Client(), Qt::LeftButton, i == 0 ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_EQ(ElevesDonneesGraphe().size(), 2u) << "the graphs of the two pupils";
+    const uint32_t premier = ElevesDonneesGraphe().front();
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre}));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{premier})) << "the first pupil alone";
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{premier})) << "the panel keeps him alone";
+    EXPECT_EQ(eleves->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheAraignee}));
+    EXPECT_TRUE(g->GrapheSecteur->isVisible());
+    // the panel rebuilt again (another screen's refresh) keeps him alone
+    ActualiserPanelElevesSelection(true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ElevesCourants(), (std::vector<uint32_t>{premier}));
+    test::SauverImage(f, "graphes-classe-plus-deux-eleves-administrateur");
+}
+
+// Two classes chosen in the classes list (Ctrl for the second): bars compare them; "+" on the radar
+// keeps the first class alone, in the list too, and shows bars and radar for it.
+TEST_F(GraphesClasseDemo, PlusAvecDeuxClassesGardeLaPremiere) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_GE(classes->Liste->count(), 2);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      classes->Liste->visualItemRect(classes->Liste->item(1)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ClassesDonneesGraphe().size(), 2u) << "the graphs of the two classes";
+    const uint32_t premiere = ClassesDonneesGraphe().front();
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre}));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPlus[kGrapheAraignee - 1]));
+    EXPECT_EQ(ClassesDonneesGraphe(), (std::vector<uint32_t>{premiere})) << "the first class alone";
+    EXPECT_EQ(classes->Liste->selectedItems().size(), 1) << "the list shows it alone";
+    EXPECT_EQ(Genres(), (std::vector<int32_t>{kGrapheBarre, kGrapheAraignee}));
+    EXPECT_TRUE(g->GrapheSecteur->isVisible());
+    test::SauverImage(f, "graphes-classe-plus-deux-classes-administrateur");
+
+    // full screen, the next class chosen in its combo with the keyboard: the list follows it alone
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPleinEcran));
+    ASSERT_TRUE(g->PleinEcran);
+    ASSERT_EQ(g->ComboClasse->currentData().toUInt(), premiere);
+    g->ComboClasse->setFocus();
+    QTest::keyClick(g->ComboClasse, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    const uint32_t autre = g->ComboClasse->currentData().toUInt();
+    ASSERT_NE(autre, premiere);
+    EXPECT_EQ(ClassesDonneesGraphe(), (std::vector<uint32_t>{autre}));
+    EXPECT_EQ(classes->Selection(), (std::vector<uint32_t>{autre})) << "the classes list on the class chosen";
+    QTest::keyClick(g, Qt::Key_Escape);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(g->PleinEcran);
+    EXPECT_EQ(ClassesDonneesGraphe(), (std::vector<uint32_t>{autre}));
+}
+
+// One pupil chosen in the docked panel: the photo button shows his photo in slot 3, full screen in
+// slot 4; the averages view chosen, the graphs leave and their photo window with them.
+TEST_F(GraphesClasseDemo, PhotoDeLEleveEtSortieDesGraphes) {
+    ::essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> garde{EmplacementsPhoto};
+    EmplacementsPhoto = {};
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+    ASSERT_NE(c, nullptr);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
+    ASSERT_NE(g, nullptr);
+    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->FixedRows(), r);
+    QTest::mouseClick(eleves->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ElevesDonneesGraphe().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPhoto));
+    ASSERT_NE(FenetrePhoto(), nullptr);
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 3);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(g->BtnPleinEcran));
+    EXPECT_FALSE(FenetrePhoto()->isVisible()) << "full screen has its own slot, not wanted yet";
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 4);
+    QTest::keyClick(g, Qt::Key_Escape);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(FenetrePhoto()->isVisible()) << "back in the host, slot 3 again";
+    test::SauverImage(f, "graphes-classe-photo-administrateur");
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatMoyenne));
+    EXPECT_FALSE(GrapheResultatClasseAffiche);
+    EXPECT_TRUE(FenetrePhoto() == nullptr || !FenetrePhoto()->isVisible()) << "the photo leaves with the graphs";
 }
 
 } // namespace

@@ -81,5 +81,28 @@ TEST_F(PagesPrGrapheEcole, PageBarresEtPageEcarts) {
     GraphesAffiches = {};
 }
 
+// A's radar page: its legend sits in a frame at the detail's left, 60 pixels above its bottom, the
+// frame's edge dark on the white page, its inside white but for the lines and texts.
+TEST_F(PagesPrGrapheEcole, LegendeAraigneeEncadree) {
+    GraphesAffiches.Types = {kGrapheAraignee, 0, 0, 0};
+    GraphesAffiches.Nombre = 1;
+    ConstruireDonneesGraphe({classe}, {A});
+    ASSERT_GT(NombreAxesGraphe(), 0);
+    QImage image(1047, 636, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    vcl::TCanvas c;
+    c.Begin(&image);
+    OptionsDessinPrGraphe o = OptionsDessinPrGrapheCourantes();
+    o.MoyenneClasseMatiere = true;
+    DessinerPageAraigneePrGraphe(c, 1047, 636, o, "A");
+    c.End();
+    image.save(DossierArtefacts() + "/impression-graphe-araignee-legende.png");
+    const int haut = 636 - 60;
+    EXPECT_LT(qGray(image.pixel(0, haut + 20)), 128) << "the frame's left edge";
+    EXPECT_LT(qGray(image.pixel(30, haut)), 128) << "the frame's top edge";
+    EXPECT_EQ(image.pixel(5, haut + 5), qRgb(255, 255, 255)) << "inside the frame";
+    GraphesAffiches = {};
+}
+
 } // namespace
 } // namespace essai

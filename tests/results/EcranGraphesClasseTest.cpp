@@ -45,7 +45,9 @@ TEST(GenresGraphe, AjustesApresReconstruction) {
         {"a teacher without right: radar and gaps gone", {kGrapheAraignee, kGrapheBarre, kGrapheEcart}, {1, 1, false, true}, {kGrapheBarre}, {true, false, false, true}},
         {"one pupil, all four", {kGrapheBarre, kGrapheAraignee, kGrapheEcart, kGrapheEvolution}, {1, 1, true, true}, {kGrapheBarre, kGrapheAraignee, kGrapheEcart, kGrapheEvolution}, {true, true, true, true}},
         {"no periods to follow: no evolution", {kGrapheEvolution, kGrapheBarre}, {1, 1, true, false}, {kGrapheBarre}, {true, true, true, false}},
-        {"no pupil: no gaps", {kGrapheEcart}, {1, 0, true, true}, {}, {true, true, false, false}},
+        {"a teacher, no pupil: no gaps", {kGrapheEcart}, {1, 0, true, true}, {}, {true, true, false, false}},
+        {"no teacher, no pupil: the class's gaps to its level", {kGrapheEcart}, {1, 0, true, true, true}, {kGrapheEcart}, {true, true, true, false}},
+        {"no teacher, one pupil: the gaps", {kGrapheBarre, kGrapheEcart}, {1, 1, true, true, true}, {kGrapheBarre, kGrapheEcart}, {true, true, true, true}},
     };
     for (const Cas& c : cas) {
         const EtatGenresGraphe e = AjusterGenresGraphe(AffichesEGC(c.Avant), c.Contexte);

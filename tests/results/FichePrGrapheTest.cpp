@@ -1,8 +1,9 @@
 // The graph printout's window over the averages' school of the marks tests: the refusals; one
 // pupil and a bar graph open on the remembered pupil with one graph, its page previewed in the
 // window's own panel; "Tout imprimer" over three remembered pupils sends one job, one PDF of three
-// pages, each bar's value printed at its bar's top; the printers listed from the system, and without
-// one the preview still shows. Pictures are taken with no user connected (every right).
+// pages, each bar's value printed at its bar's top; the header's title and identity apart by a blank;
+// the distributions named; the printers listed from the system, and without one the preview still
+// shows. Pictures are taken with no user connected (every right).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include "results/graphs/DonneesGrapheClasse.h"
 #include "results/graphs/DonneesPrGraphe.h"
 #include "results/graphs/FicheImpGraphe.h"
+#include "results/graphs/OptionsGraphe.h"
 
 namespace essai {
 namespace {
@@ -125,6 +127,15 @@ TEST_F(FichePrGrapheEcole, UnEleveApercuDansLaFenetre) {
         QApplication::processEvents();
         f.grab().save(DossierArtefacts() + "/impression-graphe-fenetre.png");
         EXPECT_FALSE(f.PanelPreview->pixmap().isNull()) << "the preview in the window's own panel";
+        // the settings page: the current page cannot be printed from it; back on the preview, page 1
+        ASSERT_TRUE(f.BitImprimerPageEnCours->isEnabled());
+        f.OngletParametres->setCurrentIndex(1);
+        EXPECT_FALSE(f.BitImprimerPageEnCours->isEnabled());
+        f.PanelPreview->clear();
+        f.OngletParametres->setCurrentIndex(0);
+        EXPECT_TRUE(f.BitImprimerPageEnCours->isEnabled());
+        EXPECT_EQ(f.NumeroPage, 0);
+        EXPECT_FALSE(f.PanelPreview->pixmap().isNull()) << "the first page shown again";
     }
     EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{A})) << "the screen's data given back";
     EXPECT_EQ(NombreColonnesGraphe(), colonnes);
@@ -146,6 +157,7 @@ TEST_F(FichePrGrapheEcole, ToutImprimerUnSeulTravail) {
     ASSERT_EQ(premierEleve(), C);
     TFichePrGraphe f;
     EXPECT_EQ(premierEleve(), C) << "the printout's data kept apart";
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{C})) << "the view's pupil mode too";
     EXPECT_TRUE(f.Choix[6]->isChecked()) << "several pupils and bars: the comparison first";
     EXPECT_EQ(f.NombreGraphes, 1);
     f.Choix[0]->click();
@@ -165,6 +177,7 @@ TEST_F(FichePrGrapheEcole, ToutImprimerUnSeulTravail) {
     EXPECT_NEAR(valeur->yMin, attendu, 4.0);
     EXPECT_EQ(f.NumeroGraphe, 1) << "back on the graph shown";
     EXPECT_EQ(premierEleve(), C) << "after printing every pupil's graph too";
+    EXPECT_EQ(ElevesDonneesGraphe(), (std::vector<uint32_t>{C}));
 }
 
 // Each page's header and footer: the title then the identity after it, the page number at the
@@ -192,6 +205,17 @@ TEST_F(FichePrGrapheEcole, EnteteEtBanniere) {
     EXPECT_GT(velmar->yMin, 595 - 10 * 72 / 25.4 - 40 * 0.75) << "the banner at the footer's bottom";
     ASSERT_NE(premier, nullptr);
     EXPECT_GT(premier->xMin, 10 * 72 / 25.4 + 20) << "title and identity centred together in a wide header";
+    // the identity (A's name, its last word "A") follows the title's last word after a blank
+    const double entete = 10 * 72 / 25.4 + 40 * 0.75;
+    const test::MotPdf *nom = nullptr, *avant = nullptr;
+    for (const test::MotPdf& m : test::MotsPdf(pdf))
+        if (m.page == 1 && m.yMax < entete && m.texte == "A") nom = &m;
+    ASSERT_NE(nom, nullptr);
+    for (const test::MotPdf& m : test::MotsPdf(pdf))
+        if (m.page == 1 && m.yMax < entete && m.xMax <= nom->xMin + 0.5 && std::abs(m.yMin - nom->yMin) <= 1 && (!avant || m.xMax > avant->xMax))
+            avant = &m;
+    ASSERT_NE(avant, nullptr) << "the title before the identity";
+    EXPECT_GT(nom->xMin - avant->xMax, 2.0) << "a blank between \"" << avant->texte << "\" and the identity";
 }
 
 // Without a printer the preview still shows; printing has no printer to go to.
@@ -228,6 +252,35 @@ TEST_F(FichePrGrapheEcole, ChaqueChoixEnPdf) {
         EXPECT_EQ(pages, std::to_string(c.graphes)) << "one page a graph here, choice " << c.tag;
         EXPECT_FALSE(test::MotsPdf(pdf).empty()) << c.tag;
     }
+}
+
+// With the distribution shown, each distribution is named: its subject below the axis, and for a
+// group's entry the group's name across, above its top band (3A alone: LATIN is a group).
+TEST_F(FichePrGrapheEcole, RepartitionsNommees) {
+    test::ImprimantesEssai imprimantes;
+    const bool repartition = OptionGrapheActive(kOptionGrapheRepartition);
+    ActiverOptionGraphe(kOptionGrapheRepartition, true);
+    SelectionRessources[kVueRessourceEleves].Vider();
+    const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
+    QFile::remove(QString::fromStdString(pdf));
+    TFichePrGraphe f;
+    EXPECT_TRUE(f.Choix[3]->isChecked()) << "one class, no pupil";
+    const bool imprime = f.ImprimerTousLesGraphes();
+    ActiverOptionGraphe(kOptionGrapheRepartition, repartition);
+    ASSERT_TRUE(imprime);
+    // points: 10 mm of margin, the header's 40 pixels, then the axis at 580 (1 pixel = 0.75 point)
+    const double axe = 10 * 72 / 25.4 + (40 + 580) * 0.75;
+    bool francais = false, latin = false, groupe = false;
+    for (const test::MotPdf& m : test::MotsPdf(pdf)) {
+        if (m.page != 1) continue;
+        if (m.texte == "Francais") francais |= std::abs(m.yMin - axe) <= 4;
+        if (m.texte == "Latin") latin |= std::abs(m.yMin - axe) <= 4;
+        // the bar's name is turned; the distribution's group name lies across
+        if (m.texte == "LATIN" && m.xMax - m.xMin > m.yMax - m.yMin) groupe |= m.yMax < axe;
+    }
+    EXPECT_TRUE(francais) << "the subject under its distribution";
+    EXPECT_TRUE(latin);
+    EXPECT_TRUE(groupe) << "the group's name above its distribution";
 }
 
 } // namespace
