@@ -21,6 +21,7 @@ struct TChampsCatLigne {
     uint8_t sens;        // directions the field exists for
     uint8_t obligatoire; // directions it is mandatory for
     int32_t largeur;
+    bool sousChamps = false; // declared with a sub-field list, which stays empty
 };
 
 struct TChampsCatGenre {
@@ -274,6 +275,125 @@ constexpr TChampsCatLigne kChampsCatInspecteur[] = {
     {18, "ColInspecteurPortable", "TvlImportExportPortable", "TvlImportExportPortable", kChampsCatImport | kChampsCatExport, 0, 21},
 };
 
+// NOTES: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatNotes[] = {
+    {1, "ColNoteEleve0", "TvlImportExportNoteServiceTitre", "TvlImportExportNoteServiceTitre", kChampsCatExport, kChampsCatExport, 31, true},
+    {2, "ColNoteEleve1", "TvlImportExportNoteServiceMat", "TvlImportExportNoteServiceMat", kChampsCatExport, kChampsCatExport, 31, true},
+    {3, "ColNoteEleve2", "TvlImportExportNoteServiceClasse", "TvlImportExportNoteServiceClasse", kChampsCatExport, kChampsCatExport, 31, true},
+    {4, "ColNoteEleve3", "TvlImportExportNoteServiceProf", "TvlImportExportNoteServiceProf", kChampsCatExport, kChampsCatExport, 31, true},
+    {5, "ColNoteEleve4", "TvlImportExportNoteServiceFac", "TvlImportExportNoteServiceFac", kChampsCatExport, 0, 31, true},
+    {6, "ColNoteEleve5", "TvlImportExportNoteServiceNbDev", "TvlImportExportNoteServiceNbDev", kChampsCatExport, 0, 31, true},
+    {7, "ColNoteEleve6", "TvlImportExportNoteServiceCoef", "TvlImportExportNoteServiceCoef", kChampsCatExport, 0, 31, true},
+    {8, "ColNoteEleve7", "TvlImportExportNoteTitreDevoir", "TvlImportExportNoteTitreDevoir", kChampsCatExport, kChampsCatExport, 32, true},
+    {9, "ColNoteEleve8", "TvlImportExportNoteDevoirDate", "TvlImportExportNoteDevoirDate", kChampsCatExport, kChampsCatExport, 255, true},
+    {10, "ColNoteEleve9", "TvlImportExportNoteDevoirCoef", "TvlImportExportNoteDevoirCoef", kChampsCatExport, 0, 255, true},
+    {11, "ColNoteEleve10", "TvlImportExportNoteDevoirFac", "TvlImportExportNoteDevoirFac", kChampsCatExport, 0, 255, true},
+    {12, "ColNoteEleve11", "TvlImportExportNoteTitreEleve", "TvlImportExportNoteTitreEleve", kChampsCatExport, kChampsCatExport, 32, true},
+    {13, "ColNoteNomEleve", "TvlImportExportNoteNomEleve", "TvlImportExportNoteNomEleve", kChampsCatExport, kChampsCatExport, 32},
+    {14, "ColNotePrenomEleve", "TvlImportExportNotePrenomEleve", "TvlImportExportNotePrenomEleve", kChampsCatExport, 0, 32},
+    {15, "ColNoteMoyb", "TvlImportExportNoteMotyb", "TvlImportExportNoteMotyb", kChampsCatExport, 0, 8},
+    {16, "ColNoteMoyn", "TvlImportExportNoteMotyn", "TvlImportExportNoteMotyn", kChampsCatExport, 0, 8},
+    {17, "ColNoteNotes", "TvlImportExportNoteNotes", "TvlImportExportNoteNotes", kChampsCatExport, kChampsCatExport, 255},
+};
+
+// ORIENTATIONs: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatOrientations[] = {
+    {1, "ColOrientationNom", "TvlImportExportOrientationNom", "TvlImportExportOrientationNom", kChampsCatExport, 0, 26},
+    {2, "ColOrientationPrenom", "TvlImportExportPrenomStd", "TvlImportExportOrientationPrenom", kChampsCatExport, 0, 26},
+    {3, "ColOrientationNiveau", "TvlImportExportOrientationNiveau", "TvlImportExportOrientationNiveau", kChampsCatExport, 0, 11},
+    {4, "ColOrientationClasse", "TvlImportExportOrientationClasse", "TvlImportExportOrientationClasse", kChampsCatExport, 0, 31},
+    {5, "ColOrientationOrrientation", "TvlImportExportOrientationLibelleOrientationStd", "TvlImportExportOrientationLibelleOrientation", kChampsCatExport, 0, 13},
+    {6, "ColOrientationPAssage", "TvlImportExportOrientationPassageStd", "TvlImportExportOrientationPassage", kChampsCatExport, 0, 21},
+    {7, "ColOrientationSpecialite", "TvlImportExportOrientationSpecialiteStd", "TvlImportExportOrientationSpecialite", kChampsCatExport, 0, 41},
+    {8, "ColOrientationOption", "TvlImportExportOrientationOption", "TvlImportExportOrientationOption", kChampsCatExport, 0, 13},
+    {9, "ColOrientationEtab", "TvlImportExportOrientationEtabStd", "TvlImportExportOrientationEtab", kChampsCatExport, 0, 31},
+    {10, "ColOrientationZone", "TvlImportExportOrientationZone", "TvlImportExportOrientationZone", kChampsCatExport, 0, 21},
+};
+
+// SEQUENCE: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatSequence[] = {
+    {1, "ColSequenceNom", "TvlImportExportSequenceNom", "TvlImportExportSequenceNom", kChampsCatExport, kChampsCatExport, 50},
+    {2, "ColSequenceHeureDebut", "TvlImportExportSequenceHeureDebutStd", "TvlImportExportSequenceHeureDebut", kChampsCatExport, kChampsCatExport, 6},
+    {3, "ColSequenceHeureFin", "TvlImportExportSequenceHeureFin", "TvlImportExportSequenceHeureFin", kChampsCatExport, kChampsCatExport, 6},
+};
+
+// ABSENCES: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatAbsences[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentAbsence", kChampsCatExport, 0, 4},
+    {2, "ColAbsencesEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
+    {3, "ColAbsencesElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
+    {4, "ColAbsencesEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 26},
+    {5, "ColAbsencesEleveMotif", "TvlImportExportMotif", "TvlImportExportMotif", kChampsCatExport, 0, 29},
+    {6, "ColAbsencesEleveDateDebut", "TvlImportExportDateDebutStd", "TvlImportExportDateDebut", kChampsCatExport, 0, 12},
+    {7, "ColAbsencesEleveHeureDebut", "TvlImportExportHeureDebutStd", "TvlImportExportHeureDebut", kChampsCatExport, 0, 12},
+    {8, "ColAbsencesEleveDateFin", "TvlImportExportDateFin", "TvlImportExportDateFin", kChampsCatExport, 0, 12},
+    {9, "ColAbsencesEleveHeureFin", "TvlImportExportHeureFinStd", "TvlImportExportHeureFin", kChampsCatExport, 0, 12},
+    {10, "ColAbsencesEleveDJ", "TvlImportExportDJStd", "TvlImportExportDJ", kChampsCatExport, 0, 12},
+    {11, "ColAbsencesEleveReglee", "TvlImportExportRegleeStd", "TvlImportExportReglee", kChampsCatExport, 0, 12},
+};
+
+// RETARDS: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatRetards[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {2, "ColRetardsEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
+    {3, "ColRetardsElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
+    {4, "ColRetardsEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 26},
+    {5, "ColRetardsEleveMotif", "TvlImportExportMotif", "TvlImportExportMotif", kChampsCatExport, 0, 29},
+    {6, "ColRetardsEleveDate", "TvlImportExportDate", "TvlImportExportDate", kChampsCatExport, 0, 12},
+    {7, "ColRetardsEleveHeure", "TvlImportExportHeure", "TvlImportExportHeure", kChampsCatExport, 0, 12},
+    {8, "ColRetardsEleveDuree", "TvlImportExportDureeStd", "TvlImportExportDuree", kChampsCatExport, 0, 12},
+    {9, "ColRetardsEleveReglee", "TvlImportExportRegleStd", "TvlImportExportRegle", kChampsCatExport, 0, 2},
+};
+
+// ABSENCES REPAS: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatAbsencesRepas[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {2, "ColAbsenceRepasEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
+    {3, "ColAbsenceRepasElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
+    {4, "ColAbsenceRepasEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 26},
+    {6, "ColAbsenceRepasEleveDateRepas", "TvlImportExportDate", "TvlImportExportDate", kChampsCatExport, 0, 12},
+    {5, "ColAbsenceRepasEleveGenreRepas", "TvlImportExportGenre", "TvlImportExportGenre", kChampsCatExport, 0, 2},
+    {7, "ColAbsenceRepasEleveReglee", "TvlImportExportRegleStd", "TvlImportExportRegle", kChampsCatExport, 0, 12},
+};
+
+// DISPENSE: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatDispense[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {2, "ColDispenseEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
+    {3, "ColDispenseElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
+    {4, "ColDispenseEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 26},
+    {5, "ColDispenseEleveMatiere", "TvlImportExportMatiereStd", "TvlImportExportDispenseMatiere", kChampsCatExport, 0, 31},
+    {6, "ColDispenseEleveDebut", "TvlImportExportDebutStd", "TvlImportExportDebut", kChampsCatExport, 0, 12},
+    {7, "ColDispenseEleveFin", "TvlImportExportFin", "TvlImportExportFin", kChampsCatExport, 0, 12},
+    {8, "ColDispenseEleveComm", "TvlImportExportCommStd", "TvlImportExportComm", kChampsCatExport, 0, 41},
+};
+
+// CahierDeTextes: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatCahierDeTextes[] = {
+    {1, "ColCahierDeTexteDate", "TvlImportExportDate", "TvlImportExportDate", kChampsCatExport, 0, 31},
+    {2, "ColCahierDeTexteHoraire", "TvlImportExportHoraire", "TvlImportExportHoraire", kChampsCatExport, 0, 31},
+    {3, "ColCahierDeTexteMatiere", "TvlImportExportMatiereStd", "TvlConstMatiere", kChampsCatExport, 0, 31},
+    {4, "ColCahierDeTexteProfesseurs", "TvlConstProfesseur", "TvlConstProfesseur", kChampsCatExport, 0, 256},
+    {5, "ColCahierDeTexteClasse", "TvlConstClasse", "TvlConstClasse", kChampsCatExport, 0, 31},
+    {6, "ColCahierDeTexteGroupe", "TvlConstGroupe", "TvlConstGroupe", kChampsCatExport, 0, 17},
+    {7, "ColCahierDeTexteTitre", "TvlImportExportTitre", "TvlImportExportTitre", kChampsCatExport, 0, 256},
+    {8, "ColCahierDeTexteCategorie", "TvlImportExportCategorieStd", "TvlImportExportCategorie", kChampsCatExport, 0, 151},
+    {9, "ColCahierDeTexteContenu", "TvlImportExportContenu", "TvlImportExportContenu", kChampsCatExport, 0, 256},
+    {10, "ColCahierDeTexteTAFs", "TvlImportExportTravailAFaireStd", "TvlImportExportTravailAFaire", kChampsCatExport, 0, 256},
+    {11, "ColCahierDeTexteDJs", "TvlImportExportDocumentJointStd", "TvlImportExportDocumentJoint", kChampsCatExport, 0, 256},
+};
+
+// Infirmerie: rows in declaration order, the default column order of each direction
+constexpr TChampsCatLigne kChampsCatInfirmerie[] = {
+    {1, "ColPassageInfirmerieBidon", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {2, "ColPassageInfirmerieNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
+    {3, "ColPassageInfirmeriePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
+    {4, "ColPassageInfirmerieClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 31},
+    {5, "ColPassageInfirmerieDate", "TvlImportExportDate", "TvlImportExportDate", kChampsCatExport, 0, 12},
+    {6, "ColPassageInfirmerieDepart", "TvlImportExportHeures", "TvlImportExportHeures", kChampsCatExport, 0, 12},
+    {8, "ColPassageInfirmerieAccomp", "TvlImportExportAccompStd", "TvlImportExportAccomp", kChampsCatExport, 0, 26},
+};
+
 constexpr TChampsCatGenre kChampsCatGenres[] = {
     {0, "MATIERE", "TvlImportExportMatiere", true, true, kChampsCatMatiere},
     {1, "PROFESSEUR", "TvlImportExportProfesseur", true, true, kChampsCatProfesseur},
@@ -282,20 +402,20 @@ constexpr TChampsCatGenre kChampsCatGenres[] = {
     {4, "ELEVE", "TvlImportExportEleve", true, true, kChampsCatEleve},
     {10, "GROUPEELEVE", "TvlImportExportGroupeEleve", true, false, kChampsCatGroupeEleve},
     {5, "Services", "TvlImportExportServices", true, true, kChampsCatServices},
-    {6, "NOTES", "TvlImportExportNotes", false, true, {}},
-    {7, "ORIENTATIONs", "TvlImportExportOrientations", false, true, {}},
-    {8, "SEQUENCE", "TvlImportExportSequence", false, true, {}},
+    {6, "NOTES", "TvlImportExportNotes", false, true, kChampsCatNotes},
+    {7, "ORIENTATIONs", "TvlImportExportOrientations", false, true, kChampsCatOrientations},
+    {8, "SEQUENCE", "TvlImportExportSequence", false, true, kChampsCatSequence},
     {9, "RESPONSABLES", "TvlImportExportResponsables", false, true, kChampsCatResponsables},
     {11, "MAITRESDESTAGE", "TvlImportExportMaitresDeStage", true, true, kChampsCatMaitresDeStage},
     {12, "ENTREPRISE", "TvlImportExportEntreprises", true, true, kChampsCatEntreprise},
     {13, "PERSONNEL", "TvlImportExportPersonnel", true, true, kChampsCatPersonnel},
     {14, "INSPECTEUR", "TvlImportExportInspecteur", true, true, kChampsCatInspecteur},
-    {15, "ABSENCES", "TvlImportExportAbsence", false, true, {}},
-    {17, "RETARDS", "TvlImportExportRetard", false, true, {}},
-    {16, "ABSENCES REPAS", "TvlImportExportAbsenceRepas", false, true, {}},
-    {18, "DISPENSE", "TvlImportExportDispense", false, true, {}},
-    {19, "CahierDeTextes", "TvlImportExportCahierDeTextes", false, true, {}},
-    {20, "Infirmerie", "TvlImportExportInfirmeries", false, true, {}},
+    {15, "ABSENCES", "TvlImportExportAbsence", false, true, kChampsCatAbsences},
+    {17, "RETARDS", "TvlImportExportRetard", false, true, kChampsCatRetards},
+    {16, "ABSENCES REPAS", "TvlImportExportAbsenceRepas", false, true, kChampsCatAbsencesRepas},
+    {18, "DISPENSE", "TvlImportExportDispense", false, true, kChampsCatDispense},
+    {19, "CahierDeTextes", "TvlImportExportCahierDeTextes", false, true, kChampsCatCahierDeTextes},
+    {20, "Infirmerie", "TvlImportExportInfirmeries", false, true, kChampsCatInfirmerie},
 };
 
 } // namespace
@@ -308,14 +428,14 @@ void DeclarerDonnees(TListeDonneesImportExportTVL& liste) {
             const bool imp = l.sens & kChampsCatImport, exp = l.sens & kChampsCatExport;
             const bool oblImp = l.obligatoire & kChampsCatImport, oblExp = l.obligatoire & kChampsCatExport;
             if (imp && exp)
-                donnee->DeclarerChamp(l.ident, false, l.nom, l.cleLibelleStd, l.cleLibelle,
+                donnee->DeclarerChamp(l.ident, l.sousChamps, l.nom, l.cleLibelleStd, l.cleLibelle,
                                       kTypeValeurChaineImportExport, oblImp, oblExp, nullptr, nullptr, l.largeur,
                                       {++positionImport}, {++positionExport});
             else if (imp)
-                donnee->DeclarerChampImport(l.ident, false, l.nom, l.cleLibelleStd, l.cleLibelle,
+                donnee->DeclarerChampImport(l.ident, l.sousChamps, l.nom, l.cleLibelleStd, l.cleLibelle,
                                             kTypeValeurChaineImportExport, oblImp, nullptr, {++positionImport});
             else if (exp)
-                donnee->DeclarerChampExport(l.ident, false, l.nom, l.cleLibelleStd, l.cleLibelle,
+                donnee->DeclarerChampExport(l.ident, l.sousChamps, l.nom, l.cleLibelleStd, l.cleLibelle,
                                             kTypeValeurChaineImportExport, oblExp, nullptr, l.largeur,
                                             {++positionExport});
         }

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <sys/stat.h>
+#include <set>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -710,8 +711,10 @@ struct TChampAttenduCatalogue {
 bool CatalogueContientSens(const char* s, char d) { return std::string(s).find(d) != std::string::npos; }
 
 // The kind's own fields are exactly the rows, in their order, every one a string column with its
-// translated labels; the default positions run 1, 2, 3... per direction in row order.
-void VerifierChampsGenreCatalogue(const TListeDonneesImportExportTVL& liste, int32_t ident, std::span<const TChampAttenduCatalogue> rangs) {
+// translated labels; the default positions run 1, 2, 3... per direction in row order. The first
+// `avecSousChamps` fields hold a sub-field list, which stays empty.
+void VerifierChampsGenreCatalogue(const TListeDonneesImportExportTVL& liste, int32_t ident, std::span<const TChampAttenduCatalogue> rangs,
+                                  size_t avecSousChamps = 0) {
     const TDonneeImportExport* d = liste.DonneeParIdent(ident);
     ASSERT_NE(d, nullptr) << ident;
     ASSERT_EQ(d->Champs->size(), rangs.size()) << d->Nom;
@@ -734,8 +737,13 @@ void VerifierChampsGenreCatalogue(const TListeDonneesImportExportTVL& liste, int
         EXPECT_EQ(c.Obligatoire[kSensExport], CatalogueContientSens(a.obligatoire, 'E'));
         EXPECT_EQ(c.Largeur, a.largeur);
         EXPECT_EQ(c.TypeValeur, kTypeValeurChaineImportExport);
-        EXPECT_FALSE(c.AvecSousChamps);
-        EXPECT_EQ(c.Champs, nullptr);
+        EXPECT_EQ(c.AvecSousChamps, i < avecSousChamps);
+        if (i < avecSousChamps) {
+            ASSERT_NE(c.Champs, nullptr);
+            EXPECT_TRUE(c.Champs->empty());
+        } else {
+            EXPECT_EQ(c.Champs, nullptr);
+        }
         EXPECT_EQ(c.Donnee, d);
         const std::array<int32_t, 3> importAttendu{c.Disponible[kSensImport] ? ++positionImport : 0, 0, 0};
         const std::array<int32_t, 3> exportAttendu{c.Disponible[kSensExport] ? ++positionExport : 0, 0, 0};
@@ -1016,6 +1024,180 @@ const TChampAttenduCatalogue kAttendusInspecteur[] = {
     {17, "ColInspecteurFixe", "TvlImportExportFixe", "TvlImportExportFixe", "IE", "", 21},
     {18, "ColInspecteurPortable", "TvlImportExportPortable", "TvlImportExportPortable", "IE", "", 21},
 };
+
+// NOTES, in declaration order
+const TChampAttenduCatalogue kAttendusNotes[] = {
+    {1, "ColNoteEleve0", "TvlImportExportNoteServiceTitre", "TvlImportExportNoteServiceTitre", "E", "E", 31},
+    {2, "ColNoteEleve1", "TvlImportExportNoteServiceMat", "TvlImportExportNoteServiceMat", "E", "E", 31},
+    {3, "ColNoteEleve2", "TvlImportExportNoteServiceClasse", "TvlImportExportNoteServiceClasse", "E", "E", 31},
+    {4, "ColNoteEleve3", "TvlImportExportNoteServiceProf", "TvlImportExportNoteServiceProf", "E", "E", 31},
+    {5, "ColNoteEleve4", "TvlImportExportNoteServiceFac", "TvlImportExportNoteServiceFac", "E", "", 31},
+    {6, "ColNoteEleve5", "TvlImportExportNoteServiceNbDev", "TvlImportExportNoteServiceNbDev", "E", "", 31},
+    {7, "ColNoteEleve6", "TvlImportExportNoteServiceCoef", "TvlImportExportNoteServiceCoef", "E", "", 31},
+    {8, "ColNoteEleve7", "TvlImportExportNoteTitreDevoir", "TvlImportExportNoteTitreDevoir", "E", "E", 32},
+    {9, "ColNoteEleve8", "TvlImportExportNoteDevoirDate", "TvlImportExportNoteDevoirDate", "E", "E", 255},
+    {10, "ColNoteEleve9", "TvlImportExportNoteDevoirCoef", "TvlImportExportNoteDevoirCoef", "E", "", 255},
+    {11, "ColNoteEleve10", "TvlImportExportNoteDevoirFac", "TvlImportExportNoteDevoirFac", "E", "", 255},
+    {12, "ColNoteEleve11", "TvlImportExportNoteTitreEleve", "TvlImportExportNoteTitreEleve", "E", "E", 32},
+    {13, "ColNoteNomEleve", "TvlImportExportNoteNomEleve", "TvlImportExportNoteNomEleve", "E", "E", 32},
+    {14, "ColNotePrenomEleve", "TvlImportExportNotePrenomEleve", "TvlImportExportNotePrenomEleve", "E", "", 32},
+    {15, "ColNoteMoyb", "TvlImportExportNoteMotyb", "TvlImportExportNoteMotyb", "E", "", 8},
+    {16, "ColNoteMoyn", "TvlImportExportNoteMotyn", "TvlImportExportNoteMotyn", "E", "", 8},
+    {17, "ColNoteNotes", "TvlImportExportNoteNotes", "TvlImportExportNoteNotes", "E", "E", 255},
+};
+
+// ORIENTATIONs, in declaration order
+const TChampAttenduCatalogue kAttendusOrientations[] = {
+    {1, "ColOrientationNom", "TvlImportExportOrientationNom", "TvlImportExportOrientationNom", "E", "", 26},
+    {2, "ColOrientationPrenom", "TvlImportExportPrenomStd", "TvlImportExportOrientationPrenom", "E", "", 26},
+    {3, "ColOrientationNiveau", "TvlImportExportOrientationNiveau", "TvlImportExportOrientationNiveau", "E", "", 11},
+    {4, "ColOrientationClasse", "TvlImportExportOrientationClasse", "TvlImportExportOrientationClasse", "E", "", 31},
+    {5, "ColOrientationOrrientation", "TvlImportExportOrientationLibelleOrientationStd", "TvlImportExportOrientationLibelleOrientation", "E", "", 13},
+    {6, "ColOrientationPAssage", "TvlImportExportOrientationPassageStd", "TvlImportExportOrientationPassage", "E", "", 21},
+    {7, "ColOrientationSpecialite", "TvlImportExportOrientationSpecialiteStd", "TvlImportExportOrientationSpecialite", "E", "", 41},
+    {8, "ColOrientationOption", "TvlImportExportOrientationOption", "TvlImportExportOrientationOption", "E", "", 13},
+    {9, "ColOrientationEtab", "TvlImportExportOrientationEtabStd", "TvlImportExportOrientationEtab", "E", "", 31},
+    {10, "ColOrientationZone", "TvlImportExportOrientationZone", "TvlImportExportOrientationZone", "E", "", 21},
+};
+
+// SEQUENCE, in declaration order
+const TChampAttenduCatalogue kAttendusSequence[] = {
+    {1, "ColSequenceNom", "TvlImportExportSequenceNom", "TvlImportExportSequenceNom", "E", "E", 50},
+    {2, "ColSequenceHeureDebut", "TvlImportExportSequenceHeureDebutStd", "TvlImportExportSequenceHeureDebut", "E", "E", 6},
+    {3, "ColSequenceHeureFin", "TvlImportExportSequenceHeureFin", "TvlImportExportSequenceHeureFin", "E", "E", 6},
+};
+
+// ABSENCES, in declaration order
+const TChampAttenduCatalogue kAttendusAbsences[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentAbsence", "E", "", 4},
+    {2, "ColAbsencesEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
+    {3, "ColAbsencesElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
+    {4, "ColAbsencesEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 26},
+    {5, "ColAbsencesEleveMotif", "TvlImportExportMotif", "TvlImportExportMotif", "E", "", 29},
+    {6, "ColAbsencesEleveDateDebut", "TvlImportExportDateDebutStd", "TvlImportExportDateDebut", "E", "", 12},
+    {7, "ColAbsencesEleveHeureDebut", "TvlImportExportHeureDebutStd", "TvlImportExportHeureDebut", "E", "", 12},
+    {8, "ColAbsencesEleveDateFin", "TvlImportExportDateFin", "TvlImportExportDateFin", "E", "", 12},
+    {9, "ColAbsencesEleveHeureFin", "TvlImportExportHeureFinStd", "TvlImportExportHeureFin", "E", "", 12},
+    {10, "ColAbsencesEleveDJ", "TvlImportExportDJStd", "TvlImportExportDJ", "E", "", 12},
+    {11, "ColAbsencesEleveReglee", "TvlImportExportRegleeStd", "TvlImportExportReglee", "E", "", 12},
+};
+
+// RETARDS, in declaration order
+const TChampAttenduCatalogue kAttendusRetards[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {2, "ColRetardsEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
+    {3, "ColRetardsElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
+    {4, "ColRetardsEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 26},
+    {5, "ColRetardsEleveMotif", "TvlImportExportMotif", "TvlImportExportMotif", "E", "", 29},
+    {6, "ColRetardsEleveDate", "TvlImportExportDate", "TvlImportExportDate", "E", "", 12},
+    {7, "ColRetardsEleveHeure", "TvlImportExportHeure", "TvlImportExportHeure", "E", "", 12},
+    {8, "ColRetardsEleveDuree", "TvlImportExportDureeStd", "TvlImportExportDuree", "E", "", 12},
+    {9, "ColRetardsEleveReglee", "TvlImportExportRegleStd", "TvlImportExportRegle", "E", "", 2},
+};
+
+// ABSENCES REPAS, in declaration order
+const TChampAttenduCatalogue kAttendusAbsencesrepas[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {2, "ColAbsenceRepasEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
+    {3, "ColAbsenceRepasElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
+    {4, "ColAbsenceRepasEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 26},
+    {6, "ColAbsenceRepasEleveDateRepas", "TvlImportExportDate", "TvlImportExportDate", "E", "", 12},
+    {5, "ColAbsenceRepasEleveGenreRepas", "TvlImportExportGenre", "TvlImportExportGenre", "E", "", 2},
+    {7, "ColAbsenceRepasEleveReglee", "TvlImportExportRegleStd", "TvlImportExportRegle", "E", "", 12},
+};
+
+// DISPENSE, in declaration order
+const TChampAttenduCatalogue kAttendusDispense[] = {
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {2, "ColDispenseEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
+    {3, "ColDispenseElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
+    {4, "ColDispenseEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 26},
+    {5, "ColDispenseEleveMatiere", "TvlImportExportMatiereStd", "TvlImportExportDispenseMatiere", "E", "", 31},
+    {6, "ColDispenseEleveDebut", "TvlImportExportDebutStd", "TvlImportExportDebut", "E", "", 12},
+    {7, "ColDispenseEleveFin", "TvlImportExportFin", "TvlImportExportFin", "E", "", 12},
+    {8, "ColDispenseEleveComm", "TvlImportExportCommStd", "TvlImportExportComm", "E", "", 41},
+};
+
+// CahierDeTextes, in declaration order
+const TChampAttenduCatalogue kAttendusCahierdetextes[] = {
+    {1, "ColCahierDeTexteDate", "TvlImportExportDate", "TvlImportExportDate", "E", "", 31},
+    {2, "ColCahierDeTexteHoraire", "TvlImportExportHoraire", "TvlImportExportHoraire", "E", "", 31},
+    {3, "ColCahierDeTexteMatiere", "TvlImportExportMatiereStd", "TvlConstMatiere", "E", "", 31},
+    {4, "ColCahierDeTexteProfesseurs", "TvlConstProfesseur", "TvlConstProfesseur", "E", "", 256},
+    {5, "ColCahierDeTexteClasse", "TvlConstClasse", "TvlConstClasse", "E", "", 31},
+    {6, "ColCahierDeTexteGroupe", "TvlConstGroupe", "TvlConstGroupe", "E", "", 17},
+    {7, "ColCahierDeTexteTitre", "TvlImportExportTitre", "TvlImportExportTitre", "E", "", 256},
+    {8, "ColCahierDeTexteCategorie", "TvlImportExportCategorieStd", "TvlImportExportCategorie", "E", "", 151},
+    {9, "ColCahierDeTexteContenu", "TvlImportExportContenu", "TvlImportExportContenu", "E", "", 256},
+    {10, "ColCahierDeTexteTAFs", "TvlImportExportTravailAFaireStd", "TvlImportExportTravailAFaire", "E", "", 256},
+    {11, "ColCahierDeTexteDJs", "TvlImportExportDocumentJointStd", "TvlImportExportDocumentJoint", "E", "", 256},
+};
+
+// Infirmerie, in declaration order
+const TChampAttenduCatalogue kAttendusInfirmerie[] = {
+    {1, "ColPassageInfirmerieBidon", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {2, "ColPassageInfirmerieNom", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
+    {3, "ColPassageInfirmeriePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
+    {4, "ColPassageInfirmerieClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 31},
+    {5, "ColPassageInfirmerieDate", "TvlImportExportDate", "TvlImportExportDate", "E", "", 12},
+    {6, "ColPassageInfirmerieDepart", "TvlImportExportHeures", "TvlImportExportHeures", "E", "", 12},
+    {8, "ColPassageInfirmerieAccomp", "TvlImportExportAccompStd", "TvlImportExportAccomp", "E", "", 26},
+};
+
+TEST(CatalogueProgramme, MarksGuidanceSequencesAndSchoolLifeFields) {
+    TListeDonneesImportExportTVL liste;
+    DeclarerDonnees(liste);
+    // the twelve line heads of the marks come with their (empty) sub-field lists
+    VerifierChampsGenreCatalogue(liste, 6, kAttendusNotes, 12);
+    struct Genre {
+        int32_t ident;
+        std::span<const TChampAttenduCatalogue> champs;
+    } genres[] = {{7, kAttendusOrientations}, {8, kAttendusSequence},       {15, kAttendusAbsences},
+                  {17, kAttendusRetards},     {16, kAttendusAbsencesrepas}, {18, kAttendusDispense},
+                  {19, kAttendusCahierdetextes}, {20, kAttendusInfirmerie}};
+    for (const Genre& g : genres) VerifierChampsGenreCatalogue(liste, g.ident, g.champs);
+
+    for (int32_t ident : {6, 7, 8, 15, 16, 17, 18, 19, 20}) {
+        const TDonneeImportExport& d = *liste.DonneeParIdent(ident);
+        EXPECT_EQ(d.NombreChampsActifs(kSensImport), 0) << d.Nom << " is exported only";
+        EXPECT_EQ(d.NombreChampsActifs(kSensExport), static_cast<int32_t>(d.Champs->size())) << d.Nom;
+    }
+
+    // the meal absences declare field 6 before field 5: the date comes before the kind of meal
+    const TDonneeImportExport& repas = *liste.DonneeParIdent(16);
+    EXPECT_EQ(repas.ChampALaPosition(kSensExport, 0, 5)->Nom, "ColAbsenceRepasEleveDateRepas");
+    EXPECT_EQ(repas.ChampALaPosition(kSensExport, 0, 6)->Nom, "ColAbsenceRepasEleveGenreRepas");
+    EXPECT_EQ(repas.ChampParIdent(5)->Position(kSensExport, 0), 6);
+    // the infirmary visits have no field 7, and a saved format names none
+    const TDonneeImportExport& infirmerie = *liste.DonneeParIdent(20);
+    EXPECT_EQ(infirmerie.ChampParIdent(7), nullptr);
+    EXPECT_EQ(infirmerie.ChampParIdent(8)->Position(kSensExport, 0), 7);
+    TIniEssaiCatalogue ecrit;
+    liste.EcrirePositions(*liste.DonneeParIdent(20), kSensExport, ecrit);
+    EXPECT_EQ(ecrit.sections["Groupe20"].count("Col7_0"), 0u);
+    EXPECT_EQ(ecrit.sections["Groupe20"]["Col8_0"], "7");
+
+    // the whole catalogue: 21 kinds, 277 fields
+    size_t champs = 0;
+    for (const auto& d : liste.Donnees)
+        d->ParcourirChamps([&](TChampImportExport&) {
+            ++champs;
+            return false;
+        });
+    EXPECT_EQ(champs, 277u);
+}
+
+// Within a kind the generic labels name the columns of the file and its header: two fields of one
+// kind never share one.
+TEST(CatalogueProgramme, ColumnNamesOfTheExportOnlyKindsAreDistinct) {
+    TListeDonneesImportExportTVL liste;
+    DeclarerDonnees(liste);
+    for (int32_t ident : {6, 7, 8, 15, 16, 17, 18, 19, 20}) {
+        const TDonneeImportExport& d = *liste.DonneeParIdent(ident);
+        std::set<std::string> vus;
+        for (const auto& c : *d.Champs) EXPECT_TRUE(vus.insert(c->LibelleStd).second) << d.Nom << " " << c->Nom << " " << c->LibelleStd;
+    }
+}
 
 TEST(CatalogueProgramme, ReferenceDataAndStaffFields) {
     TListeDonneesImportExportTVL liste;
