@@ -16,6 +16,7 @@
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
 #include "results/statistics/StatEtablissement.h"
+#include "results/statistics/StatPunitions.h"
 
 namespace tvl {
 
@@ -42,6 +43,7 @@ constexpr Module kModules[] = {
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
     {"StatEtablissement", InitialiserStatEtablissement, FinaliserStatEtablissement},
+    {"StatPunitions", InitialiserStatPunitions, FinaliserStatPunitions},
 };
 
 } // namespace
