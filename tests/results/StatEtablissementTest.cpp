@@ -172,7 +172,7 @@ protected:
     }
 };
 
-std::string T(const char* cle) { return TraduireCle(cle); }
+std::string TexteSET(const char* cle) { return TraduireCle(cle); }
 
 TEST_F(StatEtablissementEcole, ParNiveauChaqueRubrique) {
     const DonneesStatEtablissement d = Construire(true);
@@ -184,41 +184,41 @@ TEST_F(StatEtablissementEcole, ParNiveauChaqueRubrique) {
 
     std::string assr0, assr1, b2i0, b2i2;
     TexteNiveauASSR(0, assr0), TexteNiveauASSR(1, assr1), TexteNiveauB2I(0, b2i0), TexteNiveauB2I(2, b2i2);
-    const std::string sexe = T("EcnAffStatEtablissementSexe"), annee = T("EcnAffStatEtablissementAnneeNaissance"),
-                      etab = T("EcnAffProfilClasseEtablissementLong"), option = T("EcnAffStatEtablissementOption");
+    const std::string sexe = TexteSET("EcnAffStatEtablissementSexe"), annee = TexteSET("EcnAffStatEtablissementAnneeNaissance"),
+                      etab = TexteSET("EcnAffProfilClasseEtablissementLong"), option = TexteSET("EcnAffStatEtablissementOption");
     const std::vector<RangeeSET> attendues = {
-        {sexe, T("EcnAffStatEtablissementGarcons"), {2, 1}, 3},
-        {sexe, T("EcnAffStatEtablissementFilles"), {1, 0}, 1},
-        {annee, T("EcnAffStatEtablissementNonDeterminee"), {1, 0}, 1},
+        {sexe, TexteSET("EcnAffStatEtablissementGarcons"), {2, 1}, 3},
+        {sexe, TexteSET("EcnAffStatEtablissementFilles"), {1, 0}, 1},
+        {annee, TexteSET("EcnAffStatEtablissementNonDeterminee"), {1, 0}, 1},
         {annee, "2008", {0, 1}, 1},
         {annee, "2010", {1, 0}, 1},
         {annee, "2011", {1, 0}, 1},
-        {T("EcnAffStatEtablissementMajeur"), T("EcnAffStatEtablissementOui"), {0, 1}, 1},
-        {T("EcnAffStatEtablissementRdb"), T("EcnAffStatEtablissementOui"), {1, 0}, 1},
-        {T("EcnAffStatEtablissementRegime"), T("EcnAffStatEtablissementNonDetermine"), {2, 1}, 3},
-        {T("EcnAffStatEtablissementRegime"), "externe", {1, 0}, 1},
-        {T("EcnAffStatEtablissementASSR"), assr0, {2, 1}, 3},
-        {T("EcnAffStatEtablissementASSR"), assr1, {1, 0}, 1},
-        {T("EcnAffStatEtablissementB2I"), b2i0, {2, 1}, 3},
-        {T("EcnAffStatEtablissementB2I"), b2i2, {1, 0}, 1},
+        {TexteSET("EcnAffStatEtablissementMajeur"), TexteSET("EcnAffStatEtablissementOui"), {0, 1}, 1},
+        {TexteSET("EcnAffStatEtablissementRdb"), TexteSET("EcnAffStatEtablissementOui"), {1, 0}, 1},
+        {TexteSET("EcnAffStatEtablissementRegime"), TexteSET("EcnAffStatEtablissementNonDetermine"), {2, 1}, 3},
+        {TexteSET("EcnAffStatEtablissementRegime"), "externe", {1, 0}, 1},
+        {TexteSET("EcnAffStatEtablissementASSR"), assr0, {2, 1}, 3},
+        {TexteSET("EcnAffStatEtablissementASSR"), assr1, {1, 0}, 1},
+        {TexteSET("EcnAffStatEtablissementB2I"), b2i0, {2, 1}, 3},
+        {TexteSET("EcnAffStatEtablissementB2I"), b2i2, {1, 0}, 1},
         // the empty-named establishment counts with the pupils who have none
-        {etab, T("EcnAffProfilClasseInconnu"), {2, 1}, 3},
+        {etab, TexteSET("EcnAffProfilClasseInconnu"), {2, 1}, 3},
         {etab, "college pasteur 0750001a", {1, 0}, 1},
-        {T("EcnAffStatEtablissementStatut"), T("EcnAffStatEtablissementNonDetermine"), {2, 1}, 3},
-        {T("EcnAffStatEtablissementStatut"), "scolaire", {1, 0}, 1},
+        {TexteSET("EcnAffStatEtablissementStatut"), TexteSET("EcnAffStatEtablissementNonDetermine"), {2, 1}, 3},
+        {TexteSET("EcnAffStatEtablissementStatut"), "scolaire", {1, 0}, 1},
         // without guardian: undetermined
-        {T("EcnAffStatEtablissementCSP"), T("EcnAffStatEtablissementNonDeterminee"), {2, 1}, 3},
-        {T("EcnAffStatEtablissementCSP"), "cadres", {1, 0}, 1},
-        {T("EcnAffStatEtablissementSituation"), T("EcnAffStatEtablissementNonDeterminee"), {2, 1}, 3},
-        {T("EcnAffStatEtablissementSituation"), "marie", {1, 0}, 1},
-        {option + " 1", T("EcnAffStatEtablissementSansOption"), {1, 1}, 2},
+        {TexteSET("EcnAffStatEtablissementCSP"), TexteSET("EcnAffStatEtablissementNonDeterminee"), {2, 1}, 3},
+        {TexteSET("EcnAffStatEtablissementCSP"), "cadres", {1, 0}, 1},
+        {TexteSET("EcnAffStatEtablissementSituation"), TexteSET("EcnAffStatEtablissementNonDeterminee"), {2, 1}, 3},
+        {TexteSET("EcnAffStatEtablissementSituation"), "marie", {1, 0}, 1},
+        {option + " 1", TexteSET("EcnAffStatEtablissementSansOption"), {1, 1}, 2},
         {option + " 1", "anglais", {2, 0}, 2},
-        {option + " 2", T("EcnAffStatEtablissementSansOption"), {2, 1}, 3},
+        {option + " 2", TexteSET("EcnAffStatEtablissementSansOption"), {2, 1}, 3},
         {option + " 2", "allemand", {1, 0}, 1},
         // the families of the counted pupils, in name order; Theatre has none
-        {"Chorale", T("EcnAffStatEtablissementNonDeterminee"), {2, 1}, 3},
+        {"Chorale", TexteSET("EcnAffStatEtablissementNonDeterminee"), {2, 1}, 3},
         {"Chorale", "soprano", {1, 0}, 1},
-        {"Sport", T("EcnAffStatEtablissementNonDeterminee"), {1, 1}, 2},
+        {"Sport", TexteSET("EcnAffStatEtablissementNonDeterminee"), {1, 1}, 2},
         {"Sport", "football", {1, 0}, 1},
         {"Sport", "tennis", {1, 0}, 1},
     };
@@ -248,6 +248,24 @@ TEST_F(StatEtablissementEcole, ParClasseUnElevePartoutOuIlEst) {
     EXPECT_EQ(d.Lignes[0].Comptes, (std::vector<int32_t>{1, 2})) << "boys: BETA in 6A; BETA and GAMMA in 6B";
     EXPECT_TRUE(Construire(false, n2).Colonnes.size() == 1);
     EXPECT_TRUE(Construire(false, 0).Lignes.empty());
+}
+
+TEST_F(StatEtablissementEcole, SoixanteClassesDansUnNiveau) {
+    const uint32_t n3 = CreerNiveauModifiable("N3");
+    for (int i = 0; i < 60; ++i) {
+        const uint32_t classe = Classe("4-" + std::to_string(100 + i), n3);
+        const std::string nom = "SERIE" + std::to_string(100 + i);
+        const uint32_t eleve = Pupille(nom.c_str(), [i](Eleve& e) { e.Sexe = uint8_t(i % 2); });
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleve, kDebutSET, kFinSET));
+    }
+    const DonneesStatEtablissement d = Construire(false, n3);
+    ASSERT_EQ(d.Colonnes.size(), 60u) << "no limit on the columns";
+    EXPECT_EQ(d.TotalEleves, 60);
+    ASSERT_FALSE(d.Lignes.empty());
+    EXPECT_EQ(d.Lignes[0].Comptes.size(), 60u);
+    EXPECT_EQ(d.Lignes[0].Total, 30);
+    EXPECT_EQ(d.Lignes[0].Comptes[59], 0) << "the last class's pupil is a girl";
+    EXPECT_EQ(d.Lignes[1].Comptes[59], 1);
 }
 
 TEST_F(StatEtablissementEcole, PourcentagesSurLEffectifDeLaColonne) {
@@ -348,7 +366,7 @@ TEST_F(StatEtablissementEcole, LignesLuesParLaDonneeCourante) {
     ASSERT_TRUE(StatAllerALaLigne(1));
     std::string t;
     StatLibelleCategorie(t);
-    EXPECT_EQ(t, T("EcnAffStatEtablissementFilles"));
+    EXPECT_EQ(t, TexteSET("EcnAffStatEtablissementFilles"));
     StatSauverPosition();
     ASSERT_TRUE(StatAllerALaLigne(d.Lignes.size() - 1));
     StatLibelleRubrique(t);
