@@ -300,8 +300,9 @@ DonneesStatEtablissement ConstruireStatEtablissement(const DemandeStatEtablissem
 void CalculerStatEtablissement(const DemandeStatEtablissement& demande) {
     if (!StatEtablissementCourante) return;
     DonneesStatEtablissement& d = *StatEtablissementCourante;
-    // what the other stations changed counts too
-    ReseauAppliquerAvisRecus();
+    // what is counted is what the base holds now: the other stations' changes first (opening the
+    // bracket reads and applies their notices)
+    if (ReseauVerrouillerBase(true, 1)) ReseauDeverrouillerBase(false);
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] { d = ConstruireStatEtablissement(demande); });
 }
 

@@ -209,8 +209,9 @@ DonneesStatPunitionSanction ConstruireStatPunitionSanction(const DemandeStatPuni
 void CalculerStatPunitionSanction() {
     if (!StatPunitionCourante) return;
     DonneesStatPunitionSanction& d = *StatPunitionCourante;
-    // what the other stations changed counts too
-    ReseauAppliquerAvisRecus();
+    // what is counted is what the base holds now: the other stations' changes first (opening the
+    // bracket reads and applies their notices)
+    if (ReseauVerrouillerBase(true, 1)) ReseauDeverrouillerBase(false);
     const DemandeStatPunition q = DemandeStatPunitionCourante();
     PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] { d = ConstruireStatPunitionSanction(q); });
 }
