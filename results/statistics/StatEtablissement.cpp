@@ -249,7 +249,9 @@ DonneesStatEtablissement ConstruireStatEtablissement(const DemandeStatEtablissem
         }
     }
     for (int r = 1; r <= 11; ++r) d.NombreSousRubriques[size_t(r)] = 1;
-    d.NombreSousRubriques[kRubriqueStatOptions] = int32_t(rangs.size());
+    // one sub-rubric per rank up to the highest held, sub-rubric s being rank s: a rank left empty by
+    // a deleted option (the others keep theirs) does not hide the ranks after it
+    d.NombreSousRubriques[kRubriqueStatOptions] = rangs.empty() ? 0 : int32_t(*rangs.rbegin());
     d.NombreSousRubriques[kRubriqueStatFamilles] = int32_t(d.Familles.size());
     for (int r = 0; r < kNombreRubriquesStat; ++r)
         d.Categories[size_t(r)].assign(size_t(std::max<size_t>(d.Familles.size() + 1, 13) + 1), {});

@@ -117,7 +117,8 @@ protected:
 
         ASSERT_TRUE(CreerRelationMatiereEleve(anglais, alpha, 1, true, 1));
         ASSERT_TRUE(CreerRelationMatiereEleve(anglais, beta, 1, true, 1));
-        ASSERT_TRUE(CreerRelationMatiereEleve(allemand, beta, 2, true, 1));
+        // rank 2 held by nobody, as after a deleted option
+        ASSERT_TRUE(CreerRelationMatiereEleve(allemand, beta, 3, true, 1));
 
         const uint32_t sport = Famille("Sport"), chorale = Famille("Chorale"), theatre = Famille("Theatre");
         const uint32_t football = SousFamille(sport, "Football"), tennis = SousFamille(sport, "Tennis");
@@ -213,8 +214,9 @@ TEST_F(StatEtablissementEcole, ParNiveauChaqueRubrique) {
         {TexteSET("EcnAffStatEtablissementSituation"), "marie", {1, 0}, 1},
         {option + " 1", TexteSET("EcnAffStatEtablissementSansOption"), {1, 1}, 2},
         {option + " 1", "anglais", {2, 0}, 2},
-        {option + " 2", TexteSET("EcnAffStatEtablissementSansOption"), {2, 1}, 3},
-        {option + " 2", "allemand", {1, 0}, 1},
+        {option + " 2", TexteSET("EcnAffStatEtablissementSansOption"), {3, 1}, 4},
+        {option + " 3", TexteSET("EcnAffStatEtablissementSansOption"), {2, 1}, 3},
+        {option + " 3", "allemand", {1, 0}, 1},
         // the families of the counted pupils, in name order; Theatre has none
         {"Chorale", TexteSET("EcnAffStatEtablissementNonDeterminee"), {2, 1}, 3},
         {"Chorale", "soprano", {1, 0}, 1},
@@ -324,7 +326,7 @@ TEST_F(StatEtablissementEcole, DrapeauxDeVisibilite) {
     for (auto& f : VisibiliteRubriquesStat[kRubriqueStatOptions]) f = 0;
     VisibiliteRubriquesStat[1][0] = 0;
     const DonneesStatEtablissement d = Construire(true);
-    EXPECT_EQ(d.Lignes.size(), toutes - 4 - 2);
+    EXPECT_EQ(d.Lignes.size(), toutes - 5 - 2);
     for (const auto& l : d.Lignes) {
         EXPECT_NE(l.Rubrique, uint32_t(kRubriqueStatOptions));
         EXPECT_NE(l.Rubrique, 1u);
