@@ -15,6 +15,8 @@
 #include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "results/statistics/StatEtablissement.h"
+#include "results/statistics/StatPunitions.h"
 
 namespace tvl {
 
@@ -40,6 +42,8 @@ constexpr Module kModules[] = {
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
+    {"StatEtablissement", InitialiserStatEtablissement, FinaliserStatEtablissement},
+    {"StatPunitions", InitialiserStatPunitions, FinaliserStatPunitions},
 };
 
 } // namespace

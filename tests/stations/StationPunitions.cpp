@@ -6,6 +6,8 @@
 //   "preparer N"            N detentions asked today, one for each of N pupils of the first class that
 //                           has so many, through the table's creation routine: "ok P1 P2 ..." (records)
 //   "liste"                 the tab's button, then the list's button clicked ("ok"; "ko" and what failed)
+//   "statistiques"          the punishment statistics of the active classes over the school year
+//                           computed: the number of punishments they count
 //   "choisir P"             a click on the pupil's cell of P's row: "ok" when P alone is selected
 //   "executer P JOUR"       a double click on P's execution date, "JJ/MM/AAAA" of that day of the week
 //                           (0 Monday) typed into the field in place and Return: "ok" or "ko"
@@ -38,6 +40,7 @@
 #include "foundation/LongSet.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "results/statistics/StatPunitions.h"
 #include "schoollife/discipline/FicheListePunitions.h"
 #include "schoollife/discipline/FicheSaisiePunition.h"
 #include "schoollife/discipline/LignesPunitions.h"
@@ -192,6 +195,20 @@ int main(int argc, char** argv) {
                 int nombre = 0;
                 in >> nombre;
                 Dire(Preparer(nombre));
+            } else if (cmd == "statistiques") {
+                // the punishments of every active class over the school year, as the statistics
+                // count them at their computation, without taking the other stations' changes first
+                tvl::DonneesStatPunitionSanction donnees;
+                tvl::StatPunitionCourante = &donnees;
+                tvl::ModeStatPunitions = true;
+                tvl::ClassesStatPunition.clear();
+                tvl::RemplirClassesStatPunition();
+                tvl::PeriodeStatPunition = {tvl::PremiereDateAnneeRelations(), tvl::PremiereDateAnneeRelations() + 364};
+                tvl::CalculerStatPunitionSanction();
+                int32_t total = 0;
+                for (const tvl::TotalNatureStat& t : donnees.TotauxNatures) total += t.Total;
+                tvl::StatPunitionCourante = nullptr;
+                Dire(std::to_string(total));
             } else if (cmd == "liste") {
                 Dire(OuvrirListe(*station));
             } else if (cmd == "choisir") {
