@@ -15,6 +15,7 @@
 #include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "results/statistics/ProfilClasseCalcul.h"
 
 namespace tvl {
 
@@ -40,6 +41,7 @@ constexpr Module kModules[] = {
     {"OptionGraphe", InitialiserOptionGraphe, FinaliserOptionGraphe},
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
+    {"CalculProfilClasse", InitialiserCalculProfilClasse, FinaliserCalculProfilClasse},
 };
 
 } // namespace
