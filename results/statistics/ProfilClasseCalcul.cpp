@@ -34,6 +34,10 @@ namespace {
 constexpr uint32_t kIndexNomClassesProfil = 2;
 constexpr uint32_t kIndexNomEtablissementsProfil = 4;
 
+// The current row's index in the current data's rows (-1 none) and the saved ones.
+int ligneCouranteProfil = -1;
+std::vector<int> pileLignesProfil;
+
 // One counted pupil of a kept class, read once: what every rubric asks of him.
 struct EleveProfil {
     uint32_t Numero = 0;
@@ -285,6 +289,8 @@ bool RappelMetaMatiereProfil(void* donnees) {
 }
 
 void ViderProfil(TDonneesProfilClasses& d, bool avecSelection) {
+    ligneCouranteProfil = -1;
+    pileLignesProfil.clear();
     const uint32_t niveau = d.Niveau;
     std::set<uint32_t> choisies = std::move(d.MetaMatieresChoisies);
     const int32_t total = d.TotalMetaMatieres;
@@ -357,6 +363,35 @@ bool ProfilParcourirElevesClasse(const std::function<bool()>& rappel, size_t emp
     return resultat;
 }
 
+const TLigneProfil* ProfilLigneCourante() {
+    const TDonneesProfilClasses* d = DonneesProfilClassesCourantes;
+    if (!d || ligneCouranteProfil < 0 || size_t(ligneCouranteProfil) >= d->Lignes.size()) return nullptr;
+    return &d->Lignes[size_t(ligneCouranteProfil)];
+}
+
+const TLigneProfil* ProfilAllerALaLigne(uint32_t position) {
+    const TDonneesProfilClasses* d = DonneesProfilClassesCourantes;
+    if (!d || position == 0 || position > d->Lignes.size()) return nullptr;
+    ligneCouranteProfil = int(position) - 1;
+    return ProfilLigneCourante();
+}
+
+const TLigneProfil* ProfilLigneSuivante() {
+    const TDonneesProfilClasses* d = DonneesProfilClassesCourantes;
+    if (!d || ligneCouranteProfil < 0 || size_t(ligneCouranteProfil) + 1 >= d->Lignes.size()) return nullptr;
+    ++ligneCouranteProfil;
+    return ProfilLigneCourante();
+}
+
+void ProfilSauverPosition() { pileLignesProfil.push_back(ligneCouranteProfil); }
+
+bool ProfilRestaurerPosition() {
+    if (pileLignesProfil.empty()) return false;
+    ligneCouranteProfil = pileLignesProfil.back();
+    pileLignesProfil.pop_back();
+    return true;
+}
+
 int32_t ProfilNombreAnneesNaissance() {
     return DonneesProfilClassesCourantes ? int32_t(DonneesProfilClassesCourantes->AnneesNaissance.size()) : 0;
 }
@@ -376,6 +411,8 @@ void FinaliserCalculProfilClasse() {
     BornesSupMoyenne.clear();
     SelectionMetaMatieresProfil.clear();
     DonneesProfilClassesCourantes = nullptr;
+    ligneCouranteProfil = -1;
+    pileLignesProfil.clear();
 }
 
 } // namespace tvl

@@ -86,6 +86,15 @@ bool ProfilParcourirElevesClasse(const std::function<bool()>& rappel, size_t emp
 int32_t ProfilNombreAnneesNaissance();
 int32_t ProfilNombreEtablissements();
 
+// The rows in (rubric, category) order, for the lists that pull them one after the other: the row at
+// a 1-based position made current (none past the end), the next one, the current one.
+const TLigneProfil* ProfilAllerALaLigne(uint32_t position);
+const TLigneProfil* ProfilLigneSuivante();
+const TLigneProfil* ProfilLigneCourante();
+// The current row pushed, and popped back to; restoring answers False on an empty stack.
+void ProfilSauverPosition();
+bool ProfilRestaurerPosition();
+
 // The band c (1..5) holds the average: lower ≤ average < upper, the last band also at its upper
 // bound; a code is in none.
 bool MoyenneDansTrancheProfil(TNote moyenne, int tranche);

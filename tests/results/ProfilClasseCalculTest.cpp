@@ -256,6 +256,24 @@ TEST_F(ProfilClasseEcole, PeriodeMatiereChoisieComptesEtMoyennes) {
     EXPECT_EQ(Ligne(4, 5)->NombresClasses[1], 1);
     EXPECT_EQ(Ligne(4, 5)->MoyennesClasses[1], g);
 
+    // the rows one after the other, as a list pulls them, the position kept around a walk
+    ASSERT_EQ(ProfilAllerALaLigne(3), &d.Lignes[2]);
+    ProfilSauverPosition();
+    std::vector<uint32_t> lues;
+    for (const TLigneProfil* l = ProfilAllerALaLigne(1); l; l = ProfilLigneSuivante()) lues.push_back(l->Rubrique * 100 + l->Categorie);
+    EXPECT_EQ(lues, Rubriques());
+    EXPECT_EQ(ProfilLigneCourante(), &d.Lignes.back());
+    EXPECT_TRUE(ProfilRestaurerPosition());
+    EXPECT_EQ(ProfilLigneCourante(), &d.Lignes[2]);
+    EXPECT_FALSE(ProfilRestaurerPosition());
+    EXPECT_EQ(ProfilAllerALaLigne(uint32_t(d.Lignes.size() + 1)), nullptr);
+    EXPECT_EQ(ProfilAllerALaLigne(0), nullptr);
+    int visites = 0;
+    EXPECT_FALSE(ProfilParcourirElevesClasse([&] { ++visites; return false; }, 1));
+    EXPECT_EQ(visites, 4) << "3B's four pupils";
+    EXPECT_EQ(ProfilNombreAnneesNaissance(), 3);
+    EXPECT_EQ(ProfilNombreEtablissements(), 2);
+
     std::vector<TNote> classes;
     for (uint32_t k : {classe, classeB_}) {
         TNote br = 0, tr = 0, po = 0;
