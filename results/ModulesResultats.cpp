@@ -16,6 +16,7 @@
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
 #include "results/statistics/ProfilClasseCalcul.h"
+#include "results/statistics/ProfilClasseEcran.h"
 
 namespace tvl {
 
@@ -42,6 +43,7 @@ constexpr Module kModules[] = {
     {"CopieResultatsGroupeClasse", InitialiserCopieResultatsGroupeClasse, FinaliserCopieResultatsGroupeClasse},
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
     {"CalculProfilClasse", InitialiserCalculProfilClasse, FinaliserCalculProfilClasse},
+    {"EcranProfilClasse", InitialiserEcranProfilClasse, FinaliserEcranProfilClasse},
 };
 
 } // namespace
