@@ -16,7 +16,9 @@
 #include "FenetreDemoEssai.h"
 #include "OngletResultatsEssai.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ListeSelection.h"
+#include "tables/structure/SelectionPeriodes.h"
 #include "controls/Ecran.h"
 #include "people/ListesRessources.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
@@ -191,6 +193,27 @@ TEST_F(ProfilClasseDemo, GrilleBornesEtNiveau) {
     ASSERT_TRUE(tranche1 && tranche1Avant);
     EXPECT_GE(tranche1->Total, tranche1Avant->Total) << "a wider first band holds at least as many pupils";
     test::SauverImage(f, "profil-classe-borne-9-administrateur");
+
+    // the next period in the docked chooser, with the keyboard: the profile follows it
+    ASSERT_NE(FicheAffichagePeriode, nullptr);
+    TListeCalendrier* periodes = FicheAffichagePeriode->CBPeriode;
+    ASSERT_TRUE(p->VyxPanelComboPeriode->isAncestorOf(periodes)) << "the chooser docked in the profile's title";
+    ASSERT_GT(periodes->count(), periodes->currentIndex() + 1);
+    const SelectionPeriode avantPeriode = AffichagePeriodes.Selection;
+    periodes->setFocus();
+    QTest::keyClick(periodes, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(ComparerSelectionsPeriode(AffichagePeriodes.Selection, avantPeriode), 0);
+    TDonneesProfilClasses attendu;
+    attendu.Niveau = p->Donnees.Niveau;
+    attendu.MetaMatieresChoisies = p->Donnees.MetaMatieresChoisies;
+    attendu.TotalMetaMatieres = p->Donnees.TotalMetaMatieres;
+    DonneesProfilClassesCourantes = &attendu;
+    CalculerProfilClasses(false);
+    DonneesProfilClassesCourantes = &p->Donnees;
+    EXPECT_EQ(p->Donnees.MoyennesClasses, attendu.MoyennesClasses) << "computed again for the period shown";
+    EXPECT_EQ(p->Donnees.EffectifsClasses, attendu.EffectifsClasses);
+    test::SauverImage(f, "profil-classe-periode-suivante-administrateur");
 
     // back to the first level with the keyboard: no subject again
     p->CBNiveau->setFocus();
