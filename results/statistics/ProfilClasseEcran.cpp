@@ -153,6 +153,15 @@ std::string LibelleCategorieProfil(const TDonneesProfilClasses& d, const TLigneP
     }
 }
 
+std::string BulleEtablissementProfil(const TDonneesProfilClasses& d, const TLigneProfil& l) {
+    if (l.Rubrique != kRubriqueProfilEtablissement || l.Categorie < 1 || l.Categorie > d.Etablissements.size()) return "";
+    const uint32_t position = d.Etablissements[l.Categorie - 1];
+    const uint32_t numero = position ? NumeroALaPosition(UniteEtablissements(), position, 4) : 0;
+    const std::optional<Etablissement> e = numero ? LireEnregistrement<Etablissement>(numero) : std::nullopt;
+    if (!e) return "";
+    return (e->Nom.Texte() + " - " + e->Sigle.Texte()).substr(0, 39);
+}
+
 TFicheProfilClasse::TFicheProfilClasse(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheProfilClasse");
     PanelAffichageProfilClasse = vcl::Child<TVyxPanel>(this, "PanelAffichageProfilClasse");
@@ -230,6 +239,14 @@ TFicheProfilClasse::TFicheProfilClasse(QWidget* owner) : vcl::TForm(owner) {
         l->SurRestaurerPointeurs = [](vcl::TObject*) { ProfilRestaurerPosition(); };
     }
     ListeProfils->SurSelection = [this](vcl::TObject*) { ListeTotal->Invalidate(); };
+    // the establishment's whole name, when its category cell is too narrow for it
+    ListeProfils->OnVyxHint = [this](vcl::TObject*, int col, int row) -> std::string {
+        const int i = row - ListeProfils->FixedRows();
+        if (col != 1 || i < 0 || size_t(i) >= Donnees.Lignes.size()) return {};
+        const std::string texte = BulleEtablissementProfil(Donnees, Donnees.Lignes[size_t(i)]);
+        if (texte.empty() || ListeProfils->Canvas().TextWidth(texte) <= ListeProfils->LireLargeurCol(1) - 4) return {};
+        return texte;
+    };
     // the lists scroll together
     ListeTotal->OnTopLeftChanged = [this](vcl::TObject*) {
         ListeProfils->EcrirePremiereLigneVisible(ListeTotal->TopRow());

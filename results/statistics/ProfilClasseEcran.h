@@ -69,6 +69,9 @@ void RetaillerProfilClasses();
 // What the cells show, for the screen and its tests.
 std::string TexteNombreProfil(int32_t nombre, int32_t diviseur, bool total);
 std::string LibelleCategorieProfil(const TDonneesProfilClasses& d, const TLigneProfil& l);
+// Over a known establishment's category: its name, " - " and its acronym, at most 39 characters;
+// empty for any other row.
+std::string BulleEtablissementProfil(const TDonneesProfilClasses& d, const TLigneProfil& l);
 
 void InitialiserEcranProfilClasse();
 void FinaliserEcranProfilClasse();

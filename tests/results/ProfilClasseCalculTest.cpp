@@ -10,7 +10,9 @@
 
 #include "foundation/DateHeure.h"
 #include "marks/EcoleMoyennes.h"
+#include "objectdb/Traduction.h"
 #include "results/statistics/ProfilClasseCalcul.h"
+#include "results/statistics/ProfilClasseEcran.h"
 #include "tables/NumerosTables.h"
 #include "tables/personnes/TvlEtablissement.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
@@ -273,6 +275,20 @@ TEST_F(ProfilClasseEcole, PeriodeMatiereChoisieComptesEtMoyennes) {
     EXPECT_EQ(visites, 4) << "3B's four pupils";
     EXPECT_EQ(ProfilNombreAnneesNaissance(), 3);
     EXPECT_EQ(ProfilNombreEtablissements(), 2);
+
+    // the establishments' category labels and the known one's hint
+    EXPECT_EQ(LibelleCategorieProfil(d, *Ligne(5, 1)), TraduireCle("EcnAffProfilClasseInconnu"));
+    EXPECT_EQ(LibelleCategorieProfil(d, *Ligne(5, 2)), "COLLEGE NORD");
+    EXPECT_EQ(BulleEtablissementProfil(d, *Ligne(5, 2)), "COLLEGE NORD - CN");
+    EXPECT_EQ(BulleEtablissementProfil(d, *Ligne(5, 1)), "");
+    EXPECT_EQ(BulleEtablissementProfil(d, *Ligne(2, 2)), "");
+    EXPECT_EQ(LibelleCategorieProfil(d, *Ligne(2, 2)), "2011");
+    // counts as the cells show them: no percentage for 0; one decimal, the zero of a class cell left out
+    EXPECT_EQ(TexteNombreProfil(0, 4, false), "0");
+    EXPECT_EQ(TexteNombreProfil(2, 4, false), "2 (50)");
+    EXPECT_EQ(TexteNombreProfil(1, 3, false), "1 (33,3)");
+    EXPECT_EQ(TexteNombreProfil(1, 300, false), "1 (,3)");
+    EXPECT_EQ(TexteNombreProfil(1, 300, true), "1 (0,3)");
 
     std::vector<TNote> classes;
     for (uint32_t k : {classe, classeB_}) {
