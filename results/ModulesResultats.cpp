@@ -17,6 +17,8 @@
 #include "results/graphs/FicheOptionGraphe.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
+#include "results/statistics/ProfilClasseCalcul.h"
+#include "results/statistics/ProfilClasseEcran.h"
 
 namespace tvl {
 
@@ -44,6 +46,8 @@ constexpr Module kModules[] = {
     {"ChoixSerieBrevet", InitialiserChoixSerieBrevet, FinaliserChoixSerieBrevet},
     {"StatEtablissement", InitialiserStatEtablissement, FinaliserStatEtablissement},
     {"StatPunitions", InitialiserStatPunitions, FinaliserStatPunitions},
+    {"CalculProfilClasse", InitialiserCalculProfilClasse, FinaliserCalculProfilClasse},
+    {"EcranProfilClasse", InitialiserEcranProfilClasse, FinaliserEcranProfilClasse},
 };
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
 }
 
 // Classes page, groups page, classes page: the container docks the averages table (view 1) with its
-// button, the graphs' button beside it (the profile is nobody's yet); the groups store it too.
+// button, the graphs' and the profile's buttons beside it; the groups store it too.
 TEST_F(OngletResultatsDemo, ConteneurSurLeTableauDesMoyennes) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats));
@@ -145,9 +145,10 @@ TEST_F(OngletResultatsDemo, ConteneurSurLeTableauDesMoyennes) {
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->BtnAffResultatMoyenne->isVisible());
     EXPECT_TRUE(c->BtnAffResultatGraphique->isVisible());
-    EXPECT_FALSE(c->BtnAffResultatProfil->isVisible());
+    EXPECT_TRUE(c->BtnAffResultatProfil->isVisible()) << "an administrator's class profile";
     EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsGroupes));
+    EXPECT_FALSE(c->BtnAffResultatProfil->isVisible()) << "no profile for groups";
     EXPECT_EQ(VueResultatGroupeClasse, kVueResultatMoyenne);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
     EXPECT_TRUE(ResultatGroupeClasseAffiche);
