@@ -7,6 +7,8 @@
 // and reopened.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QToolBar>
 #include <QDate>
 #include <QDir>
 #include <QFile>
