@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
 #include "MenusEssai.h"
 #include "controls/Ecran.h"
 #include "controls/ParametresSession.h"
@@ -21,6 +23,7 @@
 #include "imports/common/FicheBilanImport.h"
 #include "imports/texte/FicheNewImport.h"
 #include "imports/texte/FicheProgression.h"
+#include "imports/texte/LignesImport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
 #include "print/dialogs/VclDlgs.h"
 #include "recordstore/NetBases.h"
@@ -67,13 +70,20 @@ TEST_F(ImportTexteDeuxStations, LeChangementDeLAutreAttendLaPasse) {
 
     std::string pendant;
     int passes = 0;
-    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, chemin); });
-    test::Repondeur<TFicheProgression> progression([&](TFicheProgression*) {
+    bool fenetreOuverte = false;
+    int32_t profondeur = 0;
+    // The progress window shows (and lets events through) before the run takes the base: the other
+    // station acts when the first line is applied, which happens under the run's bracket.
+    ::essai::GardeCrochet<std::function<void(int32_t)>> crochet{EtatPasseImport().AvantApplicationLigne};
+    EtatPasseImport().AvantApplicationLigne = [&](int32_t) {
         if (!pendant.empty()) return;
+        const TFicheProgression* p = FicheProgressionOuverte();
+        fenetreOuverte = p && p->isVisible();
+        profondeur = ProfondeurVerrou;
         autre.Envoyer("classe AUTREPOSTE");
-        // the run holds the base: the other station's creation waits
         pendant = autre.Lire(1500);
-    });
+    };
+    test::Repondeur<TVyxOpenDialog> dialogue([&](TVyxOpenDialog* d) { test::ChoisirFichier(d, chemin); });
     int rapports = 0;
     test::Repondeur<TFicheBilanImport> rapport([&](TFicheBilanImport* b) {
         ++rapports;
@@ -88,6 +98,8 @@ TEST_F(ImportTexteDeuxStations, LeChangementDeLAutreAttendLaPasse) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(rapports, 1) << "the run's report";
+    EXPECT_TRUE(fenetreOuverte) << "the lines are applied with the progress window open";
+    EXPECT_GE(profondeur, 1) << "the lines are applied under the run's bracket";
     EXPECT_EQ(pendant, "(délai)") << "the other station did not wait for the run";
     EXPECT_EQ(autre.Lire(), "ok") << "its change lands once the run is over";
     // taken in here as the next bracket takes the other stations' changes
