@@ -112,8 +112,8 @@ void LireChampsEleve(const FichierDBase& f, Eleve& e, const std::array<uint8_t, 
     if (f.ChampExiste("MAIL")) texte(e.Email, f.LireChaine("MAIL"));
 }
 
-// The groups of the fields IG1, IG2, ... staged for the pupil.
-void StagerGroupes(const FichierDBase& f, uint32_t eleve) {
+// The groups of the fields IG1, IG2, ... staged for the pupil, or for a proposed pupil's image.
+void StagerGroupes(const FichierDBase& f, uint32_t eleve, uint32_t numeroImage = 0) {
     for (int n = 1; f.ChampExiste("IG" + std::to_string(n)); ++n) {
         LigneImportGroupe groupe{};
         const int32_t ident = Nombre(f, "IG" + std::to_string(n));
@@ -121,6 +121,7 @@ void StagerGroupes(const FichierDBase& f, uint32_t eleve) {
         LigneImportEleveGroupe l{};
         l.Groupe = ident;
         l.Eleve = eleve;
+        l.NumeroImage = numeroImage;
         AjouterLigneImport(ImportElevesGroupes, l);
     }
 }
@@ -136,15 +137,7 @@ void StagerImageEnAttente(const FichierDBase& f, uint32_t numeroImage, double so
     l.NumeroImage = numeroImage;
     l.DateSortie = sortie;
     AjouterLigneImport(ImportEleves, l);
-    for (int n = 1; annee && f.ChampExiste("IG" + std::to_string(n)); ++n) {
-        LigneImportGroupe groupe{};
-        const int32_t ident = Nombre(f, "IG" + std::to_string(n));
-        if (!LigneImportParIdent(ImportGroupes, ident, groupe)) continue;
-        LigneImportEleveGroupe g{};
-        g.Groupe = ident;
-        g.NumeroImage = numeroImage;
-        AjouterLigneImport(ImportElevesGroupes, g);
-    }
+    if (annee) StagerGroupes(f, 0, numeroImage);
 }
 
 // The image of a proposed pupil and his staged row and groups, which name no pupil but the image:

@@ -520,28 +520,28 @@ uint32_t DerniereImageEleve() {
 
 const std::vector<SignalementCorrespondanceEleve>& SignalementsCorrespondancesEleves() { return Signalements; }
 
-bool ImageEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance) {
-    if (!ImagesEleves) return false;
+namespace {
+// Whether a store's identity index holds the name, first name and birth date; its position kept.
+template <typename Ligne, typename Magasin>
+bool IdentiteEnAttenteCorrespondances(Magasin* magasin, uint32_t index, const std::string& nom, const std::string& prenom, double dateNaissance) {
+    if (!magasin) return false;
     StatutSauve statut;
-    TPositionSauvee position(ImagesEleves);
-    Eleve& b = EnregistrementCourant<Eleve>(ImagesEleves);
+    TPositionSauvee position(magasin);
+    Ligne& b = EnregistrementCourant<Ligne>(magasin);
     b.Nom.Affecter(nom);
     b.Prenom.Affecter(prenom);
     b.DateNaissance = dateNaissance;
-    StockageChercherCle(ImagesEleves, kIndexImagesIdentite);
+    StockageChercherCle(magasin, index);
     return StockageStatut == 1;
+}
+} // namespace
+
+bool ImageEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance) {
+    return IdentiteEnAttenteCorrespondances<Eleve>(ImagesEleves, kIndexImagesIdentite, nom, prenom, dateNaissance);
 }
 
 bool PropositionEleveEnAttente(const std::string& nom, const std::string& prenom, double dateNaissance) {
-    if (!CorrespondancesEleves) return false;
-    StatutSauve statut;
-    TPositionSauvee position(CorrespondancesEleves);
-    LigneCorrespondanceEleve& b = EnregistrementCourant<LigneCorrespondanceEleve>(CorrespondancesEleves);
-    b.Nom.Affecter(nom);
-    b.Prenom.Affecter(prenom);
-    b.DateNaissance = dateNaissance;
-    StockageChercherCle(CorrespondancesEleves, kIndexCorrespondancesIdentite);
-    return StockageStatut == 1;
+    return IdentiteEnAttenteCorrespondances<LigneCorrespondanceEleve>(CorrespondancesEleves, kIndexCorrespondancesIdentite, nom, prenom, dateNaissance);
 }
 
 namespace {
