@@ -36,7 +36,9 @@
 #include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSanction.h"
 
 namespace tvl {
 
@@ -310,6 +312,12 @@ private:
         retards_.Pour([&](uint32_t n, const Retard& r) {
             if (r.Eleve == eleve) c_.Ajouter(".RET", n);
         });
+        punitions_.Pour([&](uint32_t n, const Punition& r) {
+            if (r.Eleve == eleve) c_.Ajouter(".PUN", n);
+        });
+        sanctions_.Pour([&](uint32_t n, const Sanction& r) {
+            if (r.Eleve == eleve) c_.Ajouter(".SAN", n);
+        });
     }
 
     bool EstPrincipalDeLEleve(uint32_t eleve) const {
@@ -419,6 +427,8 @@ private:
     PhotoPerimetre<RelationOrientationNiveau> liensNiveaux_{".RON"};
     PhotoPerimetre<Absence> absences_{".ABE"};
     PhotoPerimetre<Retard> retards_{".RET"};
+    PhotoPerimetre<Punition> punitions_{".PUN"};
+    PhotoPerimetre<Sanction> sanctions_{".SAN"};
     std::unordered_map<uint32_t, uint32_t> servicesParIdent_ = [this] {
         std::unordered_map<uint32_t, uint32_t> m;
         services_.Pour([&](uint32_t n, const Service& s) { m[s.Ident] = n; });

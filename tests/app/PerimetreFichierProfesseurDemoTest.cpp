@@ -33,6 +33,7 @@
 #include "tables/services/TvlService.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
 namespace {
@@ -267,6 +268,13 @@ TEST_F(PerimetreFichierProfesseurDemo, SeulsLesEnregistrementsDuProfesseurSorten
                 EXPECT_TRUE(fichier.at(".SER").count(IdentDuNumero(".SER", s))) << "service " << s;
             EXPECT_FALSE(fichier.at(".ELE").empty());
             EXPECT_FALSE(fichier.at(".NOE").empty());
+        }
+        // school life only of the pupils of his own class, and only when he is its principal teacher
+        for (uint32_t a : fichier.at(".ABE")) {
+            EXPECT_TRUE(c.principal) << "absence " << a;
+            const auto r = ParIdent<Absence>(".ABE", a);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(LireClasseEleveEntreDates(r->Eleve, debut, debut + 364), classePrincipale) << "absence " << a;
         }
         if (c.principal) {
             // every service of his class, his own among them, once
