@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <ctime>
@@ -22,6 +23,9 @@
 #include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/assemblage/PerimetreFichierProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "recordstore/Stockage.h"
 
 namespace tvl {
 
@@ -139,7 +143,10 @@ bool EcrireTablesBase(FluxBase& flux) {
     try {
         EcrireEnteteBase(flux);
         PourChaqueTable([&](TUniteTable& u) {
-            if (u.Table() && u.Compter() > 0) u.Enregistrer(flux, nullptr);
+            if (!u.Table() || u.Compter() == 0) return;
+            const std::vector<uint32_t>* idents =
+                PerimetreEcriture ? PerimetreEcriture->Ensemble(u.Description().Tag) : nullptr;
+            if (!idents || !idents->empty()) u.Enregistrer(flux, idents);
         });
         return true;
     } catch (const EEcritureFlux&) {
@@ -150,6 +157,13 @@ bool EcrireTablesBase(FluxBase& flux) {
 
 bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
     RefusEcriture = false;
+    // a teacher's file (its header names the current teacher) carries only that teacher's records:
+    // the counts, the length and the tables all follow his scope
+    std::optional<GardePerimetreEcriture> perimetre;
+    if (LectureFichierProfesseur && Entete.ProfesseurConnecte != 0 && UniteProfesseurs().Table() &&
+        StockageNumeroRecordCourant(UniteProfesseurs().Table()) != 0 &&
+        ProfesseurCourant().Ident == Entete.ProfesseurConnecte)
+        perimetre.emplace();
     const int64_t attendu = TailleAttendueFichierBase();
     // the timer's copy is not a save: the date of the last one stays
     double& dateEcriture = ParametresBaseCourante().DateEcritureFichier;

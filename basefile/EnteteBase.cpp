@@ -16,6 +16,7 @@
 #include "recordstore/Piles.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/assemblage/PerimetreFichierProfesseur.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/temps/DureesPlaces.h"
 #include "tables/services/TvlService.h"
@@ -534,7 +535,19 @@ void EcrireEnteteBase(FluxBase& flux) {
     e.Zeros(15);
     EcrireCorps(e, p, Forme::FichierUnique);
     CompterEnregistrementsTables();
-    EcrireBloc(e, NombresEnregistrements[NumeroBaseCourante]);
+    if (PerimetreEcriture) {
+        // the teacher's file counts its own records; the open base keeps its counts
+        std::vector<int32_t> bloc(NombresEnregistrements[NumeroBaseCourante],
+                                  NombresEnregistrements[NumeroBaseCourante] + kNombreEmplacementsTables);
+        PourChaqueTable([&](TUniteTable& u) {
+            const int slot = u.Description().EmplacementCompteur;
+            if (slot >= 0 && slot < kNombreEmplacementsTables && !EstEmplacementNonStocke(slot) && u.Table())
+                bloc[slot] = int32_t(NombreEnregistrementsEcrits(u));
+        });
+        EcrireBloc(e, bloc.data());
+    } else {
+        EcrireBloc(e, NombresEnregistrements[NumeroBaseCourante]);
+    }
     EcrireCompteursEtFin(e);
     e.Vers(flux);
 }

@@ -6,6 +6,7 @@
 
 #include "basefile/EnteteBase.h"
 #include "tables/CatalogueTables.h"
+#include "tables/assemblage/PerimetreFichierProfesseur.h"
 #include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
@@ -110,7 +111,7 @@ int64_t TailleAttendueFichierBase() {
     int64_t taille = LectureFichierProfesseur ? 0 : TailleLogoEtablissement();
     taille += 48 * int64_t(PlacesParJour()) + (LectureFichierProfesseur ? kTailleEnteteFixeProfesseur : kTailleEnteteFixe);
     PourChaqueTable([&](TUniteTable& u) {
-        if (u.Table()) taille += int64_t(u.TailleSurDisque(u.Compter()));
+        if (u.Table()) taille += int64_t(u.TailleSurDisque(NombreEnregistrementsEcrits(u)));
     });
     return taille;
 }

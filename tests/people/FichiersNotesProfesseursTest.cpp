@@ -31,6 +31,7 @@
 #include "controls/LiensCoquille.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
+#include "tables/assemblage/PerimetreFichierProfesseur.h"
 #include "tables/personnes/TvlFamilles.h"
 #include "tables/EssaiTables.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -208,12 +209,18 @@ TEST_F(Generation, DeuxProfesseursNumerotesEnTeteEtRelecture) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
     EXPECT_EQ(LireDrapeauFichierProfesseur(D()), 0);
     // l'en-tête de chaque fichier accepté par le lecteur des fichiers des professeurs, et la taille
-    // exacte d'une base écrite en mode fichier professeur
+    // exacte d'une base écrite en mode fichier professeur, réduite au périmètre de son professeur
     LectureFichierProfesseur = true;
-    const int64_t attendu = TailleAttendueFichierBase();
-    for (const std::string& chemin : {fa, fb}) {
+    for (auto [chemin, prof] : {std::pair{fa, a}, std::pair{fb, b}}) {
         SCOPED_TRACE(chemin);
         messages.clear();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), prof));
+        int64_t attendu = 0;
+        {
+            GardePerimetreEcriture perimetre;
+            attendu = TailleAttendueFichierBase();
+        }
+        EXPECT_LT(attendu, TailleAttendueFichierBase()) << "l'autre professeur reste dehors";
         FluxFichierBase flux;
         ASSERT_TRUE(flux.Ouvrir(chemin, FluxFichierBase::Mode::Lecture));
         uint32_t bits = 0;

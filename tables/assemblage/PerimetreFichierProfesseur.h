@@ -1,0 +1,48 @@
+#pragma once
+// What a teacher's marks file carries: the records of the teacher's services, with their classes,
+// groups, subjects, pupils of the school year, tests, marks and appraisals, and the school-life
+// records of the pupils he is principal teacher of. Every table that holds people, their results or
+// their school life is restricted to its set; the few nomenclatures that hold nobody's data and that
+// the teacher's base needs (periods, labels, reasons, places...) go out whole.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+class TUniteTable;
+
+struct PerimetreFichierProfesseur {
+    // Per table tag, the sorted idents written; a tag absent from the map is written whole.
+    std::map<std::string, std::vector<uint32_t>> Ensembles;
+    // Nullptr: the whole table.
+    const std::vector<uint32_t>* Ensemble(const std::string& tag) const;
+};
+
+// Fills the scope for the teacher current in the teachers table; every cursor is kept.
+void CalculerPerimetreFichierProfesseur(PerimetreFichierProfesseur& perimetre);
+
+// A table written whole in a teacher's file.
+bool TableEntiereDansFichierProfesseur(const std::string& tag);
+
+// The scope of the teacher's file being written, nullptr otherwise: the writer, the header's
+// counts and the expected length all follow it.
+extern const PerimetreFichierProfesseur* PerimetreEcriture;
+// The number of records of the table that the write under way puts in the file.
+uint32_t NombreEnregistrementsEcrits(const TUniteTable& unite);
+
+// Installs the scope of the current teacher for the life of the guard.
+class GardePerimetreEcriture {
+public:
+    GardePerimetreEcriture();
+    ~GardePerimetreEcriture();
+    GardePerimetreEcriture(const GardePerimetreEcriture&) = delete;
+    GardePerimetreEcriture& operator=(const GardePerimetreEcriture&) = delete;
+
+private:
+    PerimetreFichierProfesseur perimetre_;
+    const PerimetreFichierProfesseur* ancien_;
+};
+
+} // namespace tvl
