@@ -579,14 +579,18 @@ void TFicheNewExport::MettreAJourChoixSeparateur() {
 
 void TFicheNewExport::MettreAJourOptions() {
     TDonneeImportExport* d = ExportChoisi();
-    const bool dbase = ChoixDBase->isChecked();
+    // the marks' blocks have neither a dBase form nor a header line
+    const bool notes = d && d->Ident == kGenreExportNotes;
+    ChoixDBase->setVisible(!notes);
+    if (notes && ChoixDBase->isChecked()) ChoixSeparateur->click();
+    const bool dbase = ChoixDBase->isChecked() || notes;
     CBChampsPremiereLigne->setVisible(!dbase);
     if (dbase && CBChampsPremiereLigne->isChecked()) {
         CBChampsPremiereLigne->setChecked(false);
         if (ListeDonneesImportExport()) ListeDonneesImportExport()->AvecEntete = false;
     }
     PanelSeparateurGroupe->setVisible(d && d->Ident == kGenreExportEleves);
-    MettreAJourOptionsServices(d && d->Ident == kGenreExportServices);
+    MettreAJourOptionsServices(d && (d->Ident == kGenreExportServices || notes));
     PanelOptions->setVisible(!CBChampsPremiereLigne->isHidden() || !PanelSeparateurGroupe->isHidden());
     MettreAJourTailleMinimale();
 }
@@ -670,12 +674,12 @@ bool TFicheNewExport::Exporter(uint8_t destination, int32_t limite) {
     if (!d || !liste || !AdministrationEcrans.AutoriseImpressions()) return false;
     TVyxFichierExport& c = Composant();
     c.Destination = destination;
-    c.TypeFichier = destination == 0 && ChoixDBase->isChecked() ? 1 : 0;
+    c.TypeFichier = destination == 0 && ChoixDBase->isChecked() && d->Ident != kGenreExportNotes ? 1 : 0;
     std::string separateur;
     if (ChoixSeparateur->isChecked() && liste->Separateur) separateur = std::string(1, liste->Separateur);
     if (destination == 1 && separateur == "\t") separateur = "->";
     c.SetSeparateur(separateur);
-    c.SetAvecEntete(liste->AvecEntete || (destination == 1 && ChoixDBase->isChecked()));
+    c.SetAvecEntete(d->Ident != kGenreExportNotes && (liste->AvecEntete || (destination == 1 && ChoixDBase->isChecked())));
     const TChampImportExport* mdp = d->ChampParNom(kChampMotDePasseExport);
     const bool secrets = mdp && mdp->EstPlace(kSensExport, 0) && mdp->Actif[kSensExport];
     c.ProprietaireSeul = secrets;

@@ -14,6 +14,10 @@
 #include "people/FicheServices.h"
 #include "platform/windows/Collation.h"
 #include "tables/NumerosTables.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlService.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEntreprises.h"
@@ -168,6 +172,85 @@ bool AllerAuRangExport(EtatParcoursExport& e, size_t rang) {
     return e.Courant != 0;
 }
 
+// ---- marks: one block of lines per service that has tests
+
+void CollecterDevoirsNotesExport(EtatParcoursExport& e) {
+    e.DevoirsService.clear();
+    if (!e.Courant) return;
+    // the run puts every cursor back at its end
+    SurEnregistrement(UniteServices(), e.Courant, [&] {
+        PourChaqueDevoirDuService(
+                [](void* d) {
+                    static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant(UniteTableDevoirs()));
+                    return false;
+                },
+                &e.DevoirsService, true, false, false, false, nullptr, nullptr);
+    });
+}
+
+void CollecterElevesNotesExport(EtatParcoursExport& e) {
+    const double debut = e.ContexteNotes.Periodes.Selection.DateDebut, fin = e.ContexteNotes.Periodes.Selection.DateFin;
+    std::vector<uint32_t> v;
+    SurEnregistrement(UniteServices(), e.Courant, [&] {
+        v = NumerosDuParcours(UniteEleves(), [&](auto rappel, void* d) { return ServiceParcourirEleves(rappel, d, debut, fin); });
+    });
+    auto rang = [&](uint32_t n) {
+        const auto i = e.OrdreNomsEleves.find(n);
+        return i == e.OrdreNomsEleves.end() ? e.OrdreNomsEleves.size() : i->second;
+    };
+    std::stable_sort(v.begin(), v.end(), [&](uint32_t a, uint32_t b) { return rang(a) < rang(b); });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    e.ElevesService = std::move(v);
+    e.RangEleve = 0;
+    e.EleveCourant = 0;
+}
+
+// From that row of the services list on, the first service with tests becomes current, its block
+// starting; false when the list ends.
+bool ServiceNotesSuivantExport(EtatParcoursExport& e, size_t depuis) {
+    for (size_t r = depuis; AllerAuRangExport(e, r); ++r) {
+        CollecterDevoirsNotesExport(e);
+        if (e.DevoirsService.empty()) continue;
+        CollecterElevesNotesExport(e);
+        e.LigneBloc = 0;
+        return true;
+    }
+    e.DevoirsService.clear();
+    e.ElevesService.clear();
+    return false;
+}
+
+// A line kind whose field is not exported is skipped, so that every block ends.
+void SauterLignesNotesExport(const TVyxFichierExport& c, EtatParcoursExport& e) {
+    while (e.LigneBloc >= 1 && e.LigneBloc <= 3 && !ChampNotesExporte(c, 8 + e.LigneBloc)) ++e.LigneBloc;
+    if (e.LigneBloc >= 4) {
+        bool eleve = false;
+        for (int32_t i = 13; i <= 17; ++i) eleve = eleve || ChampNotesExporte(c, i);
+        if (!eleve) e.LigneBloc = 0;
+    }
+}
+
+bool AvancerNotesExport(const TVyxFichierExport& c, EtatParcoursExport& e) {
+    // a pupil line without the name field, or a test line without its field, still ends
+    if (e.LigneEnCours >= 4 && e.LigneBloc == 4) e.LigneBloc = 5;
+    else if (e.LigneEnCours >= 1 && e.LigneEnCours <= 3 && e.LigneBloc == e.LigneEnCours) ++e.LigneBloc;
+    SauterLignesNotesExport(c, e);
+    if (e.LigneBloc >= 4) {
+        const size_t rang = e.LigneBloc == 4 ? 0 : e.RangEleve + 1;
+        if (rang < e.ElevesService.size()) {
+            e.RangEleve = rang;
+            e.EleveCourant = e.ElevesService[rang];
+        } else {
+            e.LigneBloc = 0;
+            if (!ServiceNotesSuivantExport(e, e.Rang + 1)) return false;
+        }
+    } else if (e.LigneBloc == 0) {
+        if (!ServiceNotesSuivantExport(e, e.Rang + 1)) return false;
+    }
+    e.LigneEnCours = e.LigneBloc;
+    return true;
+}
+
 } // namespace
 
 ContexteServicesExport LireContexteServicesExport() {
@@ -216,7 +299,17 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         e.Responsables.clear();
         e.LignesServices.clear();
         if (genre == kGenreExportResponsables) ResponsablesExportes(e);
-        if (genre == kGenreExportServices) ServicesExportes(e);
+        if (genre == kGenreExportServices || genre == kGenreExportNotes) ServicesExportes(e);
+        e.LigneBloc = e.LigneEnCours = 0;
+        e.DevoirsService.clear();
+        e.ElevesService.clear();
+        e.EleveCourant = 0;
+        e.OrdreNomsEleves.clear();
+        if (genre == kGenreExportNotes) {
+            e.ContexteNotes = ContexteCalculAffiche();
+            const std::vector<uint32_t> noms = NumerosDansIndex(UniteEleves(), 2);
+            for (size_t i = 0; i < noms.size(); ++i) e.OrdreNomsEleves[noms[i]] = i;
+        }
         if (genre == kGenreExportClasses || genre == kGenreExportGroupes) CompterEffectifsExport(e);
         AllerAuRangExport(e, 0);
     };
@@ -228,11 +321,20 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         if (c.TypeFichier == 1) c.SurDebutExport(c);
         if (e.Apercu && c.Destination == 1 && c.AvecEntete()) e.Apercu->push_back(c.Entete());
         e.Pas = 0;
+        if (e.Genre == kGenreExportNotes) {
+            e.LigneBloc = e.LigneEnCours = 0;
+            return ServiceNotesSuivantExport(e, 0);
+        }
         return AllerAuRangExport(e, 0);
     };
     composant.SurAvancer = [](TVyxFichierExport& c) {
         EtatParcoursExport& e = ParcoursExport();
         if (e.Apercu && c.Destination == 1) e.Apercu->push_back(c.LigneCourante());
+        if (e.Genre == kGenreExportNotes) {
+            // the bar is full from the 50th line on
+            AvancerFicheProgression(nullptr, std::min(++e.Pas, 50), 50, false);
+            return AvancerNotesExport(c, e);
+        }
         // the bar moves only while the assistant has opened the window
         const int32_t total = int32_t(e.Numeros.size());
         AvancerFicheProgression(nullptr, std::min(++e.Pas, total), total, false);
@@ -245,6 +347,11 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         e.Responsables.clear();
         e.LignesServices.clear();
         e.Effectifs.clear();
+        e.DevoirsService.clear();
+        e.ElevesService.clear();
+        e.OrdreNomsEleves.clear();
+        e.EleveCourant = 0;
+        e.LigneBloc = 0;
         e.Courant = 0;
     };
 }

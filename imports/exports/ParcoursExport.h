@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tables/notes/ListeServices.h"
+#include "tables/notes/MoyennesEleves.h"
 
 namespace tvl {
 
@@ -22,6 +23,7 @@ constexpr int32_t kGenreExportClasses = 2;
 constexpr int32_t kGenreExportGroupes = 3;
 constexpr int32_t kGenreExportEleves = 4;
 constexpr int32_t kGenreExportServices = 5;
+constexpr int32_t kGenreExportNotes = 6;
 constexpr int32_t kGenreExportResponsables = 9;
 constexpr int32_t kGenreExportMaitresDeStage = 11;
 constexpr int32_t kGenreExportEntreprises = 12;
@@ -59,6 +61,17 @@ struct EtatParcoursExport {
     std::map<uint32_t, uint32_t> Effectifs;
     char SeparateurGroupe = ' ';
     int32_t Pas = 0; // lines written since the first record, for the progress window
+    // Marks: which line of the service's block is next (0 the service, 1 to 3 the tests' dates,
+    // coefficients and optional flags, 4 the first pupil, 5 a following one), and what it was when
+    // the current line began; the current service's tests and pupils (in name order).
+    int32_t LigneBloc = 0;
+    int32_t LigneEnCours = 0;
+    std::vector<uint32_t> DevoirsService;
+    std::vector<uint32_t> ElevesService;
+    size_t RangEleve = 0;
+    uint32_t EleveCourant = 0;
+    ContexteCalcul ContexteNotes;
+    std::map<uint32_t, size_t> OrdreNomsEleves;
     // The preview's lines (header first when asked), filled when the component writes to its strings.
     std::vector<std::string>* Apercu = nullptr;
 };
@@ -68,6 +81,9 @@ EtatParcoursExport& ParcoursExport();
 std::vector<uint32_t> EnregistrementsExportes(int32_t genre);
 // Whether the kind has a walk and value handlers here.
 bool GenreExportConstruit(int32_t genre);
+
+// Whether the marks field of that ident is among the component's columns.
+bool ChampNotesExporte(const TVyxFichierExport& composant, int32_t ident);
 
 // Puts the kind's walk on the component's events.
 void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre);

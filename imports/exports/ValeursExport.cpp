@@ -35,6 +35,9 @@
 #include "tables/notes/TextesClasses.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/notes/TvlBulletin.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/notes/MoyennesEleves.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
 #include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/services/TvlMatieres.h"
@@ -413,6 +416,194 @@ std::string ServiceCoefficient(uint32_t) {
     return MoyenneEnTexte(c.Coefficient, false);
 }
 
+
+// ---- marks: each field writes on its own line of the service's block only
+
+void MarquerNotesJointes(TVyxFichierImportExport& composant) {
+    if (auto* e = dynamic_cast<TVyxFichierExport*>(&composant)) e->ValeurJointe = true;
+}
+
+void NoteJamaisEcrite(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string&, bool& garder) {
+    garder = false;
+}
+
+std::string BornerNotesExport(std::string t, size_t n) {
+    if (t.size() > n) t.resize(n);
+    return t;
+}
+
+std::string TexteServiceNotes(int k) {
+    const LigneService* l = LigneServiceExport();
+    if (!l) return {};
+    switch (k) {
+    case 1: {
+        std::string t = MatiereLibelle(l->Matiere);
+        const auto sm = l->SousService ? LireExport<SousMatiere>(l->SousMatiere) : std::nullopt;
+        if (sm) t = BornerNotesExport(BornerNotesExport(t + " : ", 33) + sm->Libelle.Texte(), 53);
+        return t;
+    }
+    case 2: {
+        std::string t = l->Classe ? ClasseNom(l->Classe) : "";
+        const auto g = l->Groupe ? LireExport<Groupe>(l->Groupe) : std::nullopt;
+        if (l->Classe && g) t += " > ";
+        if (g) t += g->Nom.Texte();
+        return t;
+    }
+    case 3: {
+        const auto p = l->Professeur ? LireExport<Professeur>(l->Professeur) : std::nullopt;
+        if (!p) return {};
+        return BornerNotesExport(BornerNotesExport(CiviliteExport(p->Civilite) + " ", 21) + p->Nom.Texte(), 51);
+    }
+    case 4: return l->Facultatif ? "Facultatif" : "Obligatoire";
+    case 5: return std::to_string(l->NombreDevoirs >= 0 ? l->NombreDevoirs : l->NombreDevoirsService);
+    default: return ServiceCoefficient(0);
+    }
+}
+
+template <int K>
+void NoteLigneService(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool& continuer, std::string& texte, bool& garder) {
+    EtatParcoursExport& e = ParcoursExport();
+    if (e.LigneBloc != 0) {
+        garder = false;
+        return;
+    }
+    texte = TexteServiceNotes(K);
+    if (K == 6) {
+        continuer = false;
+        e.LigneBloc = 1;
+    }
+}
+
+// The empty cells that put the tests under the pupils' marks, then one cell of 8 per value.
+void JoindreCellulesNotes(TVyxFichierImportExport& composant, const std::vector<std::string>& cellules, std::string& texte) {
+    const auto* c = dynamic_cast<const TVyxFichierExport*>(&composant);
+    std::vector<std::string> valeurs;
+    std::vector<int32_t> largeurs;
+    const int32_t tete[] = {13, 14, 15, 16};
+    for (int32_t i : tete)
+        if (c && ChampNotesExporte(*c, i)) {
+            valeurs.emplace_back();
+            largeurs.push_back(i <= 14 ? 32 : 8);
+        }
+    for (const std::string& v : cellules) {
+        valeurs.push_back(v);
+        largeurs.push_back(8);
+    }
+    texte.clear();
+    composant.JoindreValeurs(valeurs, largeurs, texte);
+    MarquerNotesJointes(composant);
+}
+
+std::string DateDevoirNotes(const Devoir& d) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d.Date, a, m, j);
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d%c%02d", int(j), Reglages().SeparateurDate, int(m));
+    return t;
+}
+std::string CoefficientDevoirNotes(const Devoir& d) {
+    std::string t = ReelEnTexte(NoteEnReel(d.Coefficient));
+    std::replace(t.begin(), t.end(), '.', Reglages().SeparateurDecimal);
+    return t;
+}
+
+// Ligne 1 the dates, 2 the coefficients, 3 the optional flags.
+template <int L>
+void NoteLigneDevoirs(TVyxFichierImportExport& composant, int32_t, int32_t&, int32_t, int32_t, bool& continuer, std::string& texte,
+                      bool& garder) {
+    EtatParcoursExport& e = ParcoursExport();
+    if (e.LigneBloc != L) {
+        garder = false;
+        return;
+    }
+    std::vector<std::string> cellules;
+    for (uint32_t n : e.DevoirsService) {
+        const auto d = LireExport<Devoir>(n);
+        if (!d) cellules.emplace_back();
+        else if (L == 1) cellules.push_back(DateDevoirNotes(*d));
+        else if (L == 2) cellules.push_back(CoefficientDevoirNotes(*d));
+        else cellules.push_back(d->Facultatif ? "Facultatif" : "Obligatoire");
+    }
+    JoindreCellulesNotes(composant, cellules, texte);
+    continuer = false;
+    e.LigneBloc = L + 1;
+}
+
+void NoteNomEleve(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool& garder) {
+    EtatParcoursExport& e = ParcoursExport();
+    if (e.LigneBloc <= 3) {
+        garder = false;
+        return;
+    }
+    e.EleveCourant = e.RangEleve < e.ElevesService.size() ? e.ElevesService[e.RangEleve] : 0;
+    texte = e.EleveCourant ? EleveNom(e.EleveCourant) : "";
+    e.LigneBloc = 5;
+}
+
+void NotePrenomEleve(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool& garder) {
+    const EtatParcoursExport& e = ParcoursExport();
+    if (e.LigneBloc <= 3) {
+        garder = false;
+        return;
+    }
+    texte = e.EleveCourant ? ElevePrenom(e.EleveCourant) : "";
+}
+
+// K 0 the raw average, 1 the weighted one, in the period of the averages or over the year.
+template <int K>
+void NoteMoyenneEleve(TVyxFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool& garder) {
+    const EtatParcoursExport& e = ParcoursExport();
+    if (e.LigneBloc <= 3) {
+        garder = false;
+        return;
+    }
+    const LigneService* l = LigneServiceExport();
+    if (!l || !e.EleveCourant) return;
+    TNote brute = kNoteSansValeur, ponderee = kNoteSansValeur, troisieme = kNoteSansValeur;
+    SurEnregistrement(UniteEleves(), e.EleveCourant, [&] {
+        if (e.ContexteNotes.Mode == 1)
+            CalculerMoyennesEleveServiceAnnee(e.ContexteNotes, l->Service, 0, l->Classe, nullptr, brute, ponderee, troisieme);
+        else
+            CalculerMoyennesEleveService(e.ContexteNotes, l->Service, 0, l->Classe, true, false, brute, ponderee, troisieme);
+    });
+    texte = NoteEnTexte(K == 0 ? brute : ponderee, false, false);
+}
+
+void NoteNotesEleve(TVyxFichierImportExport& composant, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte, bool& garder) {
+    EtatParcoursExport& e = ParcoursExport();
+    if (e.LigneBloc <= 3) {
+        garder = false;
+        return;
+    }
+    std::vector<std::string> cellules;
+    // the run puts the marks' cursor back at its end
+    for (uint32_t n : e.DevoirsService) {
+        const TNote note = e.EleveCourant && NotesDEleveChercher(n, e.EleveCourant) ? NoteDEleveCourante().Note : kNoteSansValeur;
+        cellules.push_back(note == kNoteSansValeur ? std::string(" ") : NoteEnTexte(note, false, false));
+    }
+    // the pupil cells only: no leading cells on a pupil line
+    texte.clear();
+    composant.JoindreValeurs(cellules, std::vector<int32_t>(cellules.size(), 8), texte);
+    MarquerNotesJointes(composant);
+    if (e.RangEleve + 1 >= e.ElevesService.size()) e.LigneBloc = 0;
+}
+
+struct TraitementNotesExport {
+    const char* Nom;
+    TTraitementColonne Traitement;
+};
+const TraitementNotesExport kTraitementsNotes[] = {
+    {"ColNoteEleve0", NoteJamaisEcrite},        {"ColNoteEleve1", NoteLigneService<1>},
+    {"ColNoteEleve2", NoteLigneService<2>},     {"ColNoteEleve3", NoteLigneService<3>},
+    {"ColNoteEleve4", NoteLigneService<4>},     {"ColNoteEleve5", NoteLigneService<5>},
+    {"ColNoteEleve6", NoteLigneService<6>},     {"ColNoteEleve7", NoteJamaisEcrite},
+    {"ColNoteEleve8", NoteLigneDevoirs<1>},     {"ColNoteEleve9", NoteLigneDevoirs<2>},
+    {"ColNoteEleve10", NoteLigneDevoirs<3>},    {"ColNoteEleve11", NoteJamaisEcrite},
+    {"ColNoteNomEleve", NoteNomEleve},          {"ColNotePrenomEleve", NotePrenomEleve},
+    {"ColNoteMoyb", NoteMoyenneEleve<0>},       {"ColNoteMoyn", NoteMoyenneEleve<1>},
+    {"ColNoteNotes", NoteNotesEleve},
+};
+
 // ---- internship masters and companies
 
 std::string MaitreCiv(uint32_t n) { auto m = LireExport<MaitreDeStage>(n); return m ? CiviliteExport(m->Civilite) : ""; }
@@ -631,7 +822,25 @@ const auto kTraitementsExport =
 
 } // namespace
 
+bool ChampNotesExporte(const TVyxFichierExport& composant, int32_t ident) {
+    if (ident < 1 || ident > int32_t(std::size(kTraitementsNotes))) return false;
+    const TTraitementColonne t = kTraitementsNotes[ident - 1].Traitement;
+    // the three heads share a handler and are never written
+    if (t == NoteJamaisEcrite) return false;
+    for (int32_t k = 1; k <= composant.NombreColonnes(); ++k)
+        if (composant.Colonne(k).Traitement == t) return true;
+    return false;
+}
+
 void DeclarerTraitementsExport(TListeDonneesImportExport& liste) {
+    if (TDonneeImportExport* notes = liste.DonneeParIdent(kGenreExportNotes)) {
+        for (const TraitementNotesExport& t : kTraitementsNotes) {
+            notes->ParcourirChamps([&](TChampImportExport& champ) {
+                if (champ.Disponible[kSensExport] && champ.Nom == t.Nom) champ.Traitement[kSensExport] = t.Traitement;
+                return false;
+            });
+        }
+    }
     for (size_t g = 0; g < std::size(kGenresValeurs); ++g) {
         TDonneeImportExport* donnee = liste.DonneeParIdent(kGenresValeurs[g].Genre);
         if (!donnee) continue;

@@ -406,20 +406,27 @@ bool TVyxFichierExport::EnregistrementSuivant(bool& premierDemande) {
 
 std::string TVyxFichierExport::ConstruireLigne() {
     std::string ligne;
-    bool continuer = true, garder = true;
+    bool continuer = true, garder = true, ecrit = false;
     for (size_t k = 0; k < colonnes_.size() && continuer; ++k) {
         TColonneImportExport& c = colonnes_[k];
-        if (k > 0 && !separateur_.empty() && garder) ligne += separateur_;
         if (!separateur_.empty()) c.Largeur = 3000;
         std::string zone;
+        ValeurJointe = false;
         if (c.Traitement) {
             garder = true;
             std::string texte;
             c.Traitement(*this, c.Numero, c.TypeValeur, c.Largeur, c.Donnee, continuer, texte, garder);
             zone = texte.substr(0, size_t(kZoneValeurExport));
         }
-        zone.resize(size_t(kZoneValeurExport), ' ');
+        // a value not kept writes neither text nor separator
         if (!garder) continue;
+        if (ecrit && !separateur_.empty()) ligne += separateur_;
+        ecrit = true;
+        if (ValeurJointe) {
+            ligne += zone;
+            continue;
+        }
+        zone.resize(size_t(kZoneValeurExport), ' ');
         const size_t l = size_t(std::clamp(c.Largeur, 0, kZoneValeurExport));
         std::string valeur = zone.substr(0, l);
         if (!separateur_.empty()) {

@@ -135,6 +135,9 @@ public:
     // The file is created readable by its owner only (it holds passwords in clear).
     bool ProprietaireSeul = false;
     const std::string& LigneCourante() const { return ligneCourante_; }
+    // Set by a handler whose text already joins its cells (JoindreValeurs): written as it is, neither
+    // cut to the column's width nor quoted.
+    bool ValeurJointe = false;
     const std::string& Entete() const { return entete_; }
 
     TLigneEvent SurDebutExport, SurFinExport, SurSauverPointeurs, SurRestaurerPointeurs;

@@ -15,6 +15,10 @@
 #include "imports/texte/RecherchesImport.h"
 #include "tables/NumerosTables.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/services/TvlSousMatiere.h"
 #include "tables/structure/TvlClasses.h"
@@ -466,6 +470,114 @@ TEST_F(ValeursExport, StaffAndInspectorsGolden) {
                               {"ColInspecteurNom", "ColInspecteurPrenoms", "ColInspecteurDiscipline", "ColInspecteurPortable"}, 2,
                               ";", false, Chemin("EXP_INS.TXT"))),
               "INSPECT;Iris;;0600000001\r\n");
+}
+
+// The marks: a block per service with tests (its line, the tests' dates, coefficients and optional
+// flags, a line per pupil in name order); a service without tests writes nothing.
+class ValeursExportNotes : public ValeursExport {
+protected:
+    ::essai::GardeCrochet<int> vue_{VueRessourceCourante};
+    ::essai::GardeCrochet<ChoixServicesExport> choix_{ParcoursExport().ChoixServices};
+    GardeContexteCalcul contexte_;
+    uint32_t service6B_ = 0;
+    std::vector<uint32_t> devoirs_;
+
+    void SetUp() override {
+        ValeursExport::SetUp();
+        if (HasFatalFailure()) return;
+        VueRessourceCourante = 0;
+        ParcoursExport().ChoixServices = ChoixServicesExport::Tous;
+        uint32_t anglais = 0;
+        for (uint32_t m : NumerosDansIndex(UniteMatieres(), 1))
+            if (LireEnregistrement<Matiere>(m)->Libelle.Texte() == "ANGLAIS LV1") anglais = m;
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom("PROF", "Anglais"));
+        const uint32_t prof = NumeroCourant(UniteProfesseurs());
+        uint32_t ident = 0;
+        EXPECT_FALSE(TrouverOuCreerService(anglais, classe6B_, 0, ident, true, 0, prof));
+        service6B_ = NumeroCourant(UniteServices());
+        // the averages of the third trimester, where the new tests stand
+        const uint32_t s2 = kPeriodeT3;
+        AffichagePeriodes.GenreAffiche = 1;
+        ChoisirPeriodeCalcul(2, s2);
+        // 5 March (coefficient 1), 12 March optional (2.5), 2 April (1)
+        const std::pair<double, TNote> devoirs[] = {{EncoderDate(2027, 3, 5), TNote(256)},
+                                                    {EncoderDate(2027, 3, 12), TNote(2 * 256 + 50)},
+                                                    {EncoderDate(2027, 4, 2), TNote(256)}};
+        for (const auto& [date, coefficient] : devoirs) {
+            ASSERT_TRUE(CreerDevoir(service6B_, coefficient, false, date, date == devoirs[1].first, false, "", kNoteVingt, false, {{service6B_, s2, 0}}));
+            devoirs_.push_back(NumeroCourant(UniteTableDevoirs()));
+        }
+    }
+    uint32_t Eleve6B(const std::string& nom) {
+        return PremierTel<Eleve>(UniteEleves(), [&](const Eleve& e) { return e.Nom.Texte() == nom; });
+    }
+    std::string Notes(const std::vector<std::string>& champs, const std::string& separateur = ";") {
+        return Lignes(Exporter(kGenreExportNotes, champs, separateur.empty() ? 1 : 2, separateur, false, Chemin("EXP_NOT.TXT")));
+    }
+};
+
+const std::vector<std::string> kChampsNotes = {"ColNoteEleve0", "ColNoteEleve1", "ColNoteEleve2", "ColNoteEleve3", "ColNoteEleve4",
+                                               "ColNoteEleve5", "ColNoteEleve6", "ColNoteEleve7", "ColNoteEleve8", "ColNoteEleve9",
+                                               "ColNoteEleve10", "ColNoteEleve11", "ColNoteNomEleve", "ColNotePrenomEleve",
+                                               "ColNoteMoyb", "ColNoteMoyn", "ColNoteNotes"};
+
+TEST_F(ValeursExportNotes, OneBlockPerServiceWithTests) {
+    const uint32_t macleod = Eleve6B("MacLEOD"), roux = Eleve6B("ROUX");
+    ASSERT_NE(macleod, 0u);
+    ASSERT_NE(roux, 0u);
+    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256 + 50), macleod, devoirs_[0], true));
+    ASSERT_TRUE(NoteDEleveCreer(kNoteAbsent, macleod, devoirs_[1], true));
+    ASSERT_TRUE(NoteDEleveCreer(TNote(8 * 256), macleod, devoirs_[2], true));
+    ASSERT_TRUE(NoteDEleveCreer(TNote(15 * 256), roux, devoirs_[0], true));
+    const std::string texte = Notes(kChampsNotes);
+    std::vector<std::string> lignes;
+    for (size_t d = 0, f; (f = texte.find("\r\n", d)) != std::string::npos; d = f + 2) lignes.push_back(texte.substr(d, f - d));
+    // 6A: 1 + 3 + its 8 pupils; 6B: 1 + 3 + its 5 pupils; every test of the service
+    ASSERT_EQ(lignes.size(), 12u + 9u) << texte;
+    EXPECT_EQ(lignes[12].rfind("ANGLAIS LV1;6B; PROF;Obligatoire;", 0), 0u) << lignes[12];
+    EXPECT_EQ(lignes[12].substr(lignes[12].size() - 5), ";1,00") << lignes[12];
+    EXPECT_EQ(lignes[13], ";;;;12/11;05/03;12/03;02/04;");
+    EXPECT_EQ(lignes[14], ";;;;1;1;2,5;1;");
+    EXPECT_EQ(lignes[15], ";;;;Obligatoire;Obligatoire;Facultatif;Obligatoire;");
+    // name order; a pupil without marks has one space per test
+    EXPECT_EQ(lignes[16], "BLANC;Zoé;;; ; ; ; ;");
+    // the marks after the two averages' cells
+    EXPECT_EQ(lignes[18].rfind("MacLEOD;Tom;", 0), 0u) << lignes[18];
+    EXPECT_EQ(lignes[18].substr(lignes[18].size() - 18), "; ;12,50;Abs;8,00;") << lignes[18];
+    EXPECT_EQ(lignes[20].rfind("ROUX;Léo;", 0), 0u) << lignes[20];
+    EXPECT_EQ(lignes[20].substr(lignes[20].size() - 13), "; ;15,00; ; ;") << lignes[20];
+}
+
+// Fixed width: the test cells stand under the pupils' marks.
+TEST_F(ValeursExportNotes, FixedWidthAlignsTheTestsWithTheMarks) {
+    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256 + 50), Eleve6B("MacLEOD"), devoirs_[0], true));
+    const std::string texte = Notes({"ColNoteEleve1", "ColNoteEleve6", "ColNoteEleve8", "ColNoteNomEleve", "ColNoteNotes"}, "");
+    EXPECT_NE(texte.find("\r\n" + std::string(32, ' ') + "12/11   05/03   12/03   02/04   \r\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\r\nMacLEOD" + std::string(32 - 7, ' ') + "        12,50                   \r\n"), std::string::npos) << texte;
+}
+
+// Whatever line kinds are left out, every block ends: only the service line's first fields give one
+// line per service; without the coefficients or the optional flags, those lines are skipped.
+TEST_F(ValeursExportNotes, EveryChoiceOfFieldsEnds) {
+    struct Cas {
+        std::vector<std::string> Champs;
+        size_t Lignes;
+        std::string Premiere;
+    };
+    const Cas cas[] = {
+            {{"ColNoteEleve1", "ColNoteEleve2", "ColNoteEleve3"}, 2, "ANGLAIS LV1;6A; PROF"},
+            {{"ColNoteEleve1", "ColNoteEleve6", "ColNoteEleve8", "ColNoteNomEleve", "ColNoteNotes"}, (1 + 1 + 8) + (1 + 1 + 5), "ANGLAIS LV1;1,00"},
+            {{"ColNoteEleve1", "ColNoteEleve6", "ColNoteEleve8", "ColNoteEleve10", "ColNotePrenomEleve", "ColNoteNotes"},
+             (1 + 2 + 8) + (1 + 2 + 5), "ANGLAIS LV1;1,00"},
+            {{"ColNoteEleve1", "ColNoteEleve6", "ColNoteEleve8", "ColNoteEleve9", "ColNoteNomEleve"}, (1 + 2 + 8) + (1 + 2 + 5), "ANGLAIS LV1;1,00"},
+    };
+    for (const Cas& c : cas) {
+        const std::string texte = Notes(c.Champs);
+        size_t n = 0;
+        for (size_t d = 0; (d = texte.find("\r\n", d)) != std::string::npos; d += 2) ++n;
+        EXPECT_EQ(n, c.Lignes) << texte;
+        EXPECT_EQ(texte.substr(0, texte.find("\r\n")), c.Premiere) << texte;
+    }
 }
 
 } // namespace
