@@ -17,6 +17,8 @@
 #include "controls/ImportsPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/LongSet.h"
+#include "GardeCrochet.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/FichiersNotesProfesseurs.h"
@@ -251,6 +253,40 @@ TEST_F(ImportFichiersNotes, UnFichierCoupeDansSesTablesNeLaisseRien) {
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find(TraduireCle("TvlFichierErreurLectureprof1")), std::string::npos) << messages.back();
     EXPECT_EQ(ProfesseurConnecte, 0u);
+}
+
+// A merge that has already brought its records in and then fails: every table comes back as it was
+// and the base stays open. The teacher deleted since the file was written would come back with it.
+TEST_F(ImportFichiersNotes, UneFusionQuiEchoueApresSesAjoutsRevientEnArriere) {
+    MarquerFichierNotesImporte(fa, 1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    ASSERT_TRUE(SupprimerProfesseur());
+    ASSERT_FALSE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    const uint32_t professeurs = UniteProfesseurs().Compter();
+    {
+        essai::GardeCrochet<std::function<void(const std::string&, const std::function<void()>&)>> garde(
+            ControlesDonnees.PatienterPendantProcedure);
+        bool ajoute = false;
+        ControlesDonnees.PatienterPendantProcedure = [&](const std::string&, const std::function<void()>& procedure) {
+            procedure();
+            ajoute = ProfesseursTrouverParNomPrenom("Martin", "Anne");
+            throw std::runtime_error("lecture interrompue");
+        };
+        EXPECT_EQ(FusionnerFichierNotes(fa), ResultatFusionFichierNotes::ErreurLecture);
+        EXPECT_TRUE(ajoute) << "the records of the file were in before the failure";
+    }
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_FALSE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    EXPECT_EQ(UniteProfesseurs().Compter(), professeurs);
+    EXPECT_EQ(MotDe(Lire(fa), 46), 1u) << "not marked imported";
+    EXPECT_TRUE(SansVerrou());
+    EXPECT_FALSE(LectureFichierProfesseur);
+    // the same file merged for good brings the teacher back
+    messages.clear();
+    EXPECT_EQ(FusionnerFichierNotes(fa), ResultatFusionFichierNotes::Fusionne);
+    EXPECT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    EXPECT_EQ(UniteProfesseurs().Compter(), professeurs + 1);
+    EXPECT_EQ(MotDe(Lire(fa), 46), 0u);
 }
 
 } // namespace import_fichiers_notes
