@@ -57,6 +57,7 @@ public:
         Entete.NombreDevoirsFichier = devoirs_;
         VersionFichierLu = version_;
         LectureFichierProfesseur = lecture_;
+        MoyenneParSousMatiereFichierLu = moyenne_;
     }
 
 private:
@@ -67,6 +68,7 @@ private:
     const uint16_t identifiant_ = Entete.IdentifiantFichierImporte, devoirs_ = Entete.NombreDevoirsFichier;
     const VersionFichier version_ = VersionFichierLu;
     const bool lecture_ = LectureFichierProfesseur;
+    const bool moyenne_ = MoyenneParSousMatiereFichierLu;
 };
 
 // The counts of the slot, which a header read fills: kept for the open base.
