@@ -138,7 +138,7 @@ uint8_t BoutonsSuite(bool suite) { return suite ? uint8_t(mbOui | mbNon) : uint8
 
 } // namespace
 
-uint32_t NumeroFichierNotes(const std::string& chemin) {
+uint32_t NumeroFichierProfesseur(const std::string& chemin) {
     const std::string nom = fs::path(chemin).stem().string();
     size_t debut = nom.size();
     while (debut > 0 && nom.size() - debut < 8 && std::isdigit(static_cast<unsigned char>(nom[debut - 1]))) --debut;
@@ -146,7 +146,7 @@ uint32_t NumeroFichierNotes(const std::string& chemin) {
     return uint32_t(std::stoul(nom.substr(debut)));
 }
 
-void ListeFichiersNotesImport::Ajouter(const FichierNotesAImporter& f, bool nomsCourts) {
+void ListeFichiersImport::Ajouter(const FichierNotesAImporter& f, bool nomsCourts) {
     auto kept = std::find_if(lignes_.begin(), lignes_.end(), [&](const FichierNotesAImporter& l) { return l.Professeur == f.Professeur; });
     if (kept == lignes_.end()) {
         lignes_.push_back(f);
@@ -161,7 +161,7 @@ void ListeFichiersNotesImport::Ajouter(const FichierNotesAImporter& f, bool noms
     kept->NombreDevoirs = f.NombreDevoirs;
 }
 
-uint32_t LireEnTeteFichierNotes(const std::string& chemin, FichierNotesAImporter& ligne) {
+uint32_t LireEnTeteFichierProfesseur(const std::string& chemin, FichierNotesAImporter& ligne) {
     ligne = FichierNotesAImporter{};
     if (!ExisteFichierNotes(chemin)) return kDiagFichierAbsent;
     const TVerrouFichierNotes verrou(chemin);
@@ -182,7 +182,7 @@ uint32_t LireEnTeteFichierNotes(const std::string& chemin, FichierNotesAImporter
     flux.Fermer();
     if (!lu) return (bits & kEnteteVersionRecente) ? kDiagVersionRecente : kDiagFichierCorrompu;
     ligne.Professeur = Entete.ProfesseurConnecte;
-    ligne.Numero = NumeroFichierNotes(chemin);
+    ligne.Numero = NumeroFichierProfesseur(chemin);
     ligne.Nom = chemin;
     ligne.Date = DateDuDisque(chemin);
     ligne.NombreDevoirs = Entete.NombreDevoirsFichier;
@@ -220,7 +220,7 @@ std::string MessageProblemeFichierNotes(const std::string& chemin, uint32_t d) {
     return {};
 }
 
-bool SignalerProblemeFichierNotes(const std::string& chemin, uint32_t d, bool suite) {
+bool SignalerProblemeFichierProfesseur(const std::string& chemin, uint32_t d, bool suite) {
     if (d == 0) return true;
     std::string m = MessageProblemeFichierNotes(chemin, d);
     // the first problem only; a protected floppy always stops
@@ -233,11 +233,11 @@ bool SignalerProblemeFichierNotes(const std::string& chemin, uint32_t d, bool su
     return AfficherMessage(true, m, "", gmConfirmation, BoutonsSuite(true)) == vcl::mrYes;
 }
 
-void VerifierFichiersNotes(const std::vector<std::string>& noms, ListeFichiersNotesImport& liste, uint32_t& diagnostics) {
+void VerifierFichiersProfesseurs(const std::vector<std::string>& noms, ListeFichiersImport& liste, uint32_t& diagnostics) {
     const bool nomsCourts = ImportsEcrans.NomsCourts();
     for (size_t i = 0; i < noms.size(); ++i) {
         FichierNotesAImporter ligne;
-        uint32_t d = LireEnTeteFichierNotes(noms[i], ligne);
+        uint32_t d = LireEnTeteFichierProfesseur(noms[i], ligne);
         // a connected teacher imports his own file only
         if (d == 0 && ProfesseurIndividuelConnecte() && ligne.Professeur != IdentProfesseurConnecte) d = kDiagAutreProfesseur;
         if (d == 0) {
@@ -245,11 +245,11 @@ void VerifierFichiersNotes(const std::vector<std::string>& noms, ListeFichiersNo
             continue;
         }
         diagnostics |= d;
-        if (!SignalerProblemeFichierNotes(noms[i], d, noms.size() >= 2 && i + 1 < noms.size())) return;
+        if (!SignalerProblemeFichierProfesseur(noms[i], d, noms.size() >= 2 && i + 1 < noms.size())) return;
     }
 }
 
-void MarquerFichierNotesImporte(const std::string& chemin, uint16_t valeur) {
+void MarquerFichierImporte(const std::string& chemin, uint16_t valeur) {
     std::fstream f(win::NativePath(chemin), std::ios::in | std::ios::out | std::ios::binary);
     if (!f) return;
     f.seekg(0, std::ios::end);
@@ -259,7 +259,7 @@ void MarquerFichierNotesImporte(const std::string& chemin, uint16_t valeur) {
     f.write(octets, 2);
 }
 
-ResultatFusionFichierNotes FusionnerFichierNotes(const std::string& chemin) {
+ResultatFusionFichierNotes ImporterFichierProfesseur(const std::string& chemin) {
     const TVerrouFichierNotes verrou(chemin);
     if (!verrou.Pris()) return ResultatFusionFichierNotes::Verrouille;
     bool lu = false;
@@ -286,23 +286,23 @@ ResultatFusionFichierNotes FusionnerFichierNotes(const std::string& chemin) {
     }
     FichierBaseDonnees.MarquerBaseModifiee();
     // marked only once the merge is part of the base
-    MarquerFichierNotesImporte(chemin, 0);
+    MarquerFichierImporte(chemin, 0);
     return ResultatFusionFichierNotes::Fusionne;
 }
 
-bool FusionnerFichiersListe(const ListeFichiersNotesImport& liste) {
+bool ImporterFichiersListe(const ListeFichiersImport& liste) {
     for (const FichierNotesAImporter& f : liste.Lignes())
-        if (FusionnerFichierNotes(f.Nom) != ResultatFusionFichierNotes::Fusionne) return false;
+        if (ImporterFichierProfesseur(f.Nom) != ResultatFusionFichierNotes::Fusionne) return false;
     return true;
 }
 
-void ImporterFichiersNotes(const std::vector<std::string>& noms) {
+void ImporterFichiersProfesseurs(const std::vector<std::string>& noms) {
     if (noms.empty()) return;
     EcrireParametreSession(kSessionBaseImportationProfesseur, fs::path(noms.front()).parent_path().string());
-    ListeFichiersNotesImport liste;
+    ListeFichiersImport liste;
     uint32_t diagnostics = 0;
-    VerifierFichiersNotes(noms, liste, diagnostics);
-    bool tous = liste.Nombre() > 0 && FusionnerFichiersListe(liste);
+    VerifierFichiersProfesseurs(noms, liste, diagnostics);
+    bool tous = liste.Nombre() > 0 && ImporterFichiersListe(liste);
     if (tous && noms.size() > 1)
         AfficherMessage(true,
                         TraduireCle("TvlTransfertClientLImportationDe") + " " + std::to_string(liste.Nombre()) + " " +
@@ -330,7 +330,7 @@ bool ImportFichiersNotesAutorise() { return BaseChargee() && AdministrationEcran
 
 } // namespace
 
-void CommandeImporterFichiersNotes() {
+void CommandeImporterFichiersProfesseurs() {
     if (!BaseChargee()) return;
     if (ModeEnseignant() && BaseModifiee() &&
         AfficherMessage(true, TraduireCle("EcnMenusModifsRemplaceesParDonneesImportees") + "\r\n" + TraduireCle("EcnMenusConfirmerContinuer"), "",
@@ -341,15 +341,15 @@ void CommandeImporterFichiersNotes() {
     std::error_code ec;
     if (dossier.empty() || !fs::is_directory(win::NativePath(dossier), ec)) dossier = fs::path(CheminBase).parent_path().string();
     const std::vector<std::string> noms = ChoisirFichiersNotesDialogue(dossier, !ModeEnseignant());
-    ImporterFichiersNotes(noms);
+    ImporterFichiersProfesseurs(noms);
     ImportsEcrans.SauvegardesAutomatiques(avant);
 }
 
 void InitialiserImportFichiersNotes() {
     ImportsEcrans.ImportFichiersNotesOffert = [] { return true; };
-    ImportsEcrans.ImporterFichiersNotes = [] { CommandeImporterFichiersNotes(); };
+    ImportsEcrans.ImporterFichiersNotes = [] { CommandeImporterFichiersProfesseurs(); };
     RegistreCoquille().AjouterCommande({"CmdImporterFichiersNotesProfesseurs", "ImpCmdImporterFichiersNotes", kMenuEchanges, 40, 0, -1, 0,
-                                        [](int32_t) { CommandeImporterFichiersNotes(); }, ImportFichiersNotesAutorise});
+                                        [](int32_t) { CommandeImporterFichiersProfesseurs(); }, ImportFichiersNotesAutorise});
 }
 
 void FinaliserImportFichiersNotes() {

@@ -31,7 +31,7 @@ struct FichierNotesAImporter {
 };
 
 // The files to merge, one per teacher, in the order they were first kept.
-class ListeFichiersNotesImport {
+class ListeFichiersImport {
 public:
     // Keeps the file, or, for a teacher already there, keeps the one the numbering rules choose
     // (the date kept stays the first file's).
@@ -44,32 +44,32 @@ private:
 };
 
 // The file's number: the decimal digits (at most 8) that end its name without extension; 0 without.
-uint32_t NumeroFichierNotes(const std::string& chemin);
+uint32_t NumeroFichierProfesseur(const std::string& chemin);
 
 // Checks one file without touching the open base: fills the row and answers the problems found
 // (0: none). The file's ".sem" lock is taken exclusively for the check and removed afterwards.
-uint32_t LireEnTeteFichierNotes(const std::string& chemin, FichierNotesAImporter& ligne);
+uint32_t LireEnTeteFichierProfesseur(const std::string& chemin, FichierNotesAImporter& ligne);
 // The message of the first problem of the diagnostic.
 std::string MessageProblemeFichierNotes(const std::string& chemin, uint32_t diagnostic);
 // Tells the first problem; with other files following asks whether to go on (True: go on).
-bool SignalerProblemeFichierNotes(const std::string& chemin, uint32_t diagnostic, bool suite);
+bool SignalerProblemeFichierProfesseur(const std::string& chemin, uint32_t diagnostic, bool suite);
 // Checks each name in order and fills the list; the union of the problems met goes to diagnostics.
-void VerifierFichiersNotes(const std::vector<std::string>& noms, ListeFichiersNotesImport& liste, uint32_t& diagnostics);
+void VerifierFichiersProfesseurs(const std::vector<std::string>& noms, ListeFichiersImport& liste, uint32_t& diagnostics);
 
 enum class ResultatFusionFichierNotes { Fusionne, Verrouille, ErreurLecture };
 // Merges one file into the open base in one update bracket; on any failure every table comes back
 // as it was and the base stays open. Only a merged file is marked imported.
-ResultatFusionFichierNotes FusionnerFichierNotes(const std::string& chemin);
+ResultatFusionFichierNotes ImporterFichierProfesseur(const std::string& chemin);
 // Merges each file of the list; stops after the first one that failed (False then).
-bool FusionnerFichiersListe(const ListeFichiersNotesImport& liste);
+bool ImporterFichiersListe(const ListeFichiersImport& liste);
 // The whole import of a selection: check, then merge, then the end message.
-void ImporterFichiersNotes(const std::vector<std::string>& noms);
+void ImporterFichiersProfesseurs(const std::vector<std::string>& noms);
 // The command of the menu and of the teachers' list: asks the files, then imports them.
-void CommandeImporterFichiersNotes();
+void CommandeImporterFichiersProfesseurs();
 
 // Writes the 16-bit value at byte 46 of the file (the "changed since generation" flag); a file
 // that cannot be written is left as it is.
-void MarquerFichierNotesImporte(const std::string& chemin, uint16_t valeur);
+void MarquerFichierImporte(const std::string& chemin, uint16_t valeur);
 
 void InitialiserImportFichiersNotes();
 void FinaliserImportFichiersNotes();

@@ -483,7 +483,7 @@ TEST_F(CommandesPersonnesFenetre, FichierDeNotesImporteParLeBoutonDeLaListe) {
     for (const auto& x : std::filesystem::directory_iterator(notes))
         if (x.path().extension() == ".dvr") fichier = x.path().string();
     ASSERT_FALSE(fichier.empty());
-    MarquerFichierNotesImporte(fichier, 1);
+    MarquerFichierImporte(fichier, 1);
     const auto mot46 = [&] {
         std::ifstream in(fichier, std::ios::binary);
         unsigned char o[48] = {};

@@ -48,10 +48,10 @@ void Mot(std::string& octets, size_t o, uint16_t v) {
 uint16_t MotDe(const std::string& octets, size_t o) { return uint16_t(uint8_t(octets[o]) | (uint8_t(octets[o + 1]) << 8)); }
 
 TEST(ListeFichiersNotes, UnFichierParProfesseurSelonLesNumeros) {
-    EXPECT_EQ(NumeroFichierNotes("/d/Martin Anne - College - 10.dvr"), 10u);
-    EXPECT_EQ(NumeroFichierNotes("/d/MARTIN12.dvr"), 12u);
-    EXPECT_EQ(NumeroFichierNotes("/d/Martin Anne.dvr"), 0u);
-    EXPECT_EQ(NumeroFichierNotes("/d/x123456789.dvr"), 23456789u) << "eight digits at most";
+    EXPECT_EQ(NumeroFichierProfesseur("/d/Martin Anne - College - 10.dvr"), 10u);
+    EXPECT_EQ(NumeroFichierProfesseur("/d/MARTIN12.dvr"), 12u);
+    EXPECT_EQ(NumeroFichierProfesseur("/d/Martin Anne.dvr"), 0u);
+    EXPECT_EQ(NumeroFichierProfesseur("/d/x123456789.dvr"), 23456789u) << "eight digits at most";
     struct Cas {
         bool court;
         uint32_t premier, second, garde;
@@ -65,7 +65,7 @@ TEST(ListeFichiersNotes, UnFichierParProfesseurSelonLesNumeros) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.court << " " << c.premier << " " << c.second);
-        ListeFichiersNotesImport l;
+        ListeFichiersImport l;
         l.Ajouter({7, c.premier, "p" + std::to_string(c.premier), 100.0, 1}, c.court);
         l.Ajouter({8, 1, "autre", 50.0, 1}, c.court);
         l.Ajouter({7, c.second, "p" + std::to_string(c.second), 200.0, 1}, c.court);
@@ -162,9 +162,9 @@ TEST_F(ImportFichiersNotes, ChaqueProblemeRefuseAvecSonMessage) {
         if (c.octets) Ecrire(chemin, c.octets());
         const std::string avant = c.octets ? Lire(chemin) : std::string();
         FichierNotesAImporter ligne;
-        EXPECT_EQ(LireEnTeteFichierNotes(chemin, ligne), c.diagnostic);
+        EXPECT_EQ(LireEnTeteFichierProfesseur(chemin, ligne), c.diagnostic);
         messages.clear();
-        ImporterFichiersNotes({chemin});
+        ImporterFichiersProfesseurs({chemin});
         ASSERT_EQ(messages.size(), 1u);
         const std::string attendu = c.cle ? TraduireCle(c.cle) : std::string("est alt\xE9r\xE9 et illisible");
         EXPECT_NE(messages[0].find(attendu), std::string::npos) << messages[0];
@@ -185,7 +185,7 @@ TEST_F(ImportFichiersNotes, UnVerrouLaisseDitLeFichierEnUsage) {
     const std::string sem = fs::path(fa).replace_extension(".sem").string();
     Ecrire(sem, "");
     const std::string avant = Lire(fa);
-    ImporterFichiersNotes({fa});
+    ImporterFichiersProfesseurs({fa});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(TraduireCle("TvlTransfertClientEnCoursDUtilisation")), std::string::npos);
     EXPECT_NE(messages[0].find(sem), std::string::npos);
@@ -198,15 +198,15 @@ TEST_F(ImportFichiersNotes, UnVerrouLaisseDitLeFichierEnUsage) {
 TEST_F(ImportFichiersNotes, PlusieursFichiersLaSuiteEstDemandee) {
     const std::string coupe = D() + "/coupe 2.dvr";
     Ecrire(coupe, Lire(fa).substr(0, 30));
-    MarquerFichierNotesImporte(fb, 1);
+    MarquerFichierImporte(fb, 1);
     reponse = vcl::mrNo;
-    ImporterFichiersNotes({coupe, fb});
+    ImporterFichiersProfesseurs({coupe, fb});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(TraduireCle("TvlTransfertClientVoulezVousContinuerAvecLeReste")), std::string::npos);
     EXPECT_EQ(MotDe(Lire(fb), 46), 1u) << "not merged";
     messages.clear();
     reponse = vcl::mrYes;
-    ImporterFichiersNotes({fb, coupe});
+    ImporterFichiersProfesseurs({fb, coupe});
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0].find(TraduireCle("TvlTransfertClientVoulezVousContinuerAvecLeReste")), std::string::npos) << messages[0];
     EXPECT_EQ(MotDe(Lire(fb), 46), 0u) << "the good file was merged";
@@ -216,14 +216,14 @@ TEST_F(ImportFichiersNotes, PlusieursFichiersLaSuiteEstDemandee) {
 // Two teachers' files merged, then the same again: nothing doubled, each marked imported, the end
 // message counts the files, no lock left.
 TEST_F(ImportFichiersNotes, DeuxFichiersFusionnesDeuxFoisSansDoubler) {
-    MarquerFichierNotesImporte(fa, 1);
-    MarquerFichierNotesImporte(fb, 1);
+    MarquerFichierImporte(fa, 1);
+    MarquerFichierImporte(fb, 1);
     ASSERT_EQ(MotDe(Lire(fa), 46), 1u);
     const uint32_t professeurs = UniteProfesseurs().Compter();
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE(fois);
         messages.clear();
-        ImporterFichiersNotes({fa, fb});
+        ImporterFichiersProfesseurs({fa, fb});
         ASSERT_EQ(messages.size(), 1u) << messages.front();
         EXPECT_NE(messages[0].find(TraduireCle("TvlTransfertClientLImportationDe") + " 2 "), std::string::npos) << messages[0];
         EXPECT_EQ(UniteProfesseurs().Compter(), professeurs);
@@ -239,13 +239,13 @@ TEST_F(ImportFichiersNotes, DeuxFichiersFusionnesDeuxFoisSansDoubler) {
 // A file whose tables are cut after a sound header: the merge fails, the base stays open with what
 // it held, the file is not marked and no lock is left.
 TEST_F(ImportFichiersNotes, UnFichierCoupeDansSesTablesNeLaisseRien) {
-    MarquerFichierNotesImporte(fa, 1);
+    MarquerFichierImporte(fa, 1);
     const std::string entier = Lire(fa);
     const std::string coupe = D() + "/Martin coupe 4.dvr";
     Ecrire(coupe, entier.substr(0, entier.size() - 200));
     const std::string avant = Lire(coupe);
     const uint32_t professeurs = UniteProfesseurs().Compter();
-    EXPECT_EQ(FusionnerFichierNotes(coupe), ResultatFusionFichierNotes::ErreurLecture);
+    EXPECT_EQ(ImporterFichierProfesseur(coupe), ResultatFusionFichierNotes::ErreurLecture);
     EXPECT_TRUE(BaseChargee());
     EXPECT_EQ(UniteProfesseurs().Compter(), professeurs);
     EXPECT_EQ(Lire(coupe), avant);
@@ -258,7 +258,7 @@ TEST_F(ImportFichiersNotes, UnFichierCoupeDansSesTablesNeLaisseRien) {
 // A merge that has already brought its records in and then fails: every table comes back as it was
 // and the base stays open. The teacher deleted since the file was written would come back with it.
 TEST_F(ImportFichiersNotes, UneFusionQuiEchoueApresSesAjoutsRevientEnArriere) {
-    MarquerFichierNotesImporte(fa, 1);
+    MarquerFichierImporte(fa, 1);
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
     ASSERT_TRUE(SupprimerProfesseur());
     ASSERT_FALSE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
@@ -272,7 +272,7 @@ TEST_F(ImportFichiersNotes, UneFusionQuiEchoueApresSesAjoutsRevientEnArriere) {
             ajoute = ProfesseursTrouverParNomPrenom("Martin", "Anne");
             throw std::runtime_error("lecture interrompue");
         };
-        EXPECT_EQ(FusionnerFichierNotes(fa), ResultatFusionFichierNotes::ErreurLecture);
+        EXPECT_EQ(ImporterFichierProfesseur(fa), ResultatFusionFichierNotes::ErreurLecture);
         EXPECT_TRUE(ajoute) << "the records of the file were in before the failure";
     }
     EXPECT_TRUE(BaseChargee());
@@ -283,7 +283,7 @@ TEST_F(ImportFichiersNotes, UneFusionQuiEchoueApresSesAjoutsRevientEnArriere) {
     EXPECT_FALSE(LectureFichierProfesseur);
     // the same file merged for good brings the teacher back
     messages.clear();
-    EXPECT_EQ(FusionnerFichierNotes(fa), ResultatFusionFichierNotes::Fusionne);
+    EXPECT_EQ(ImporterFichierProfesseur(fa), ResultatFusionFichierNotes::Fusionne);
     EXPECT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
     EXPECT_EQ(UniteProfesseurs().Compter(), professeurs + 1);
     EXPECT_EQ(MotDe(Lire(fa), 46), 0u);
