@@ -20,6 +20,7 @@
 #include <fstream>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@
 #include "dialogs/ListeMatieres.h"
 #include "foundation/Codage.h"
 #include "people/FicheDonnees.h"
+#include "objectdb/Traduction.h"
+#include "controls/VclDialogue.h"
 #include "people/FicheServices.h"
 #include "people/FichiersNotesProfesseurs.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
@@ -504,19 +507,59 @@ TEST_F(CommandesPersonnesFenetre, FichierDeNotesImporteParLeBoutonDeLaListe) {
     ASSERT_TRUE(bouton->isVisible());
     test::SauverImage(f, "import-fichiers-notes-liste-SPR");
     bool choisi = false;
-    test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
-        choisi = true;
-        EXPECT_EQ(d->objectName().toStdString(), "DialogueImportFichiersNotes");
-        test::SauverImage(d, "import-fichiers-notes-dialogue-SPR");
-        test::ChoisirFichier(d, QString::fromStdString(fichier));
-    });
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    TournerJusquAOisivete();
+    {
+        test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
+            choisi = true;
+            EXPECT_EQ(d->objectName().toStdString(), "DialogueImportFichiersNotes");
+            test::SauverImage(d, "import-fichiers-notes-dialogue-SPR");
+            test::ChoisirFichier(d, QString::fromStdString(fichier));
+        });
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        TournerJusquAOisivete();
+    }
     EXPECT_TRUE(choisi);
     EXPECT_EQ(mot46(), 0u) << "merged and marked imported";
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(fichier).replace_extension(".sem")));
     EXPECT_TRUE(BaseChargee());
     EXPECT_EQ(UniteProfesseurs().Compter(), nombre) << "nobody doubled";
+
+    // a copy cut in its tables, chosen the same way: refused with its message, the base's files as
+    // they were, byte for byte
+    std::string entier;
+    {
+        std::ifstream in(fichier, std::ios::binary);
+        entier.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string coupe = notes + "/coupe 7.dvr";
+    {
+        std::ofstream out(coupe, std::ios::binary);
+        out << entier.substr(0, entier.size() - 300);
+    }
+    const auto fichiersBase = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& x : std::filesystem::directory_iterator(dossier.path().toStdString())) {
+            if (!x.is_regular_file()) continue;
+            std::ifstream in(x.path(), std::ios::binary);
+            m[x.path().filename().string()].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return m;
+    };
+    const auto avant = fichiersBase();
+    std::vector<std::string> vus;
+    essai::GardeCrochet<TProcAfficherMessage> boites(ProcAfficherMessage);
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        vus.push_back(texte);
+        return int(vcl::mrOk);
+    };
+    test::Repondeur<QFileDialog> choixCoupe([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(coupe)); });
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    TournerJusquAOisivete();
+    ASSERT_FALSE(vus.empty());
+    EXPECT_NE(vus.back().find(TraduireCle("TvlFichierErreurLectureprof1")), std::string::npos) << vus.back();
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(UniteProfesseurs().Compter(), nombre);
+    EXPECT_FALSE(std::filesystem::exists(notes + "/coupe 7.sem"));
+    EXPECT_TRUE(fichiersBase() == avant) << "the base's files are as they were";
 }
 
 // The web passwords in the lists and sheets: a teacher's masked for everyone, the supervisor
