@@ -7,6 +7,7 @@
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
+#include "imports/professeurs/ImportFichiersNotes.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/exports/ParcoursExport.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
@@ -52,6 +53,7 @@ constexpr Module kModules[] = {
     {"FicheImportSconet", InitialiserFicheImportSconet, FinaliserBaseDbXMLModules},
     {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
+    {"ImportFichiersNotes", InitialiserImportFichiersNotes, FinaliserImportFichiersNotes},
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
     {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},

@@ -501,7 +501,7 @@ TEST_F(ChoixCommandesFenetre, FichiersDeNotesEcritsDansLeDossierChoisi) {
     ASSERT_TRUE(generer->isVisible()) << AdministrationEcrans.AutoriseGenerationFichierNotes()
                                       << AdministrationEcrans.AccesModification() << ModeEnseignant();
     ASSERT_TRUE(generer->isEnabled());
-    EXPECT_FALSE(FicheDonneeProfesseur()->BtnImporterBase->isVisible()) << "no import of the marks files yet";
+    EXPECT_TRUE(FicheDonneeProfesseur()->BtnImporterBase->isVisible()) << "the import of the marks files is offered beside it";
 
     QTemporaryDir destination;
     std::vector<std::string> messages;

@@ -13,8 +13,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,7 +43,11 @@
 #include "dialogs/ListeMatieres.h"
 #include "foundation/Codage.h"
 #include "people/FicheDonnees.h"
+#include "objectdb/Traduction.h"
+#include "controls/VclDialogue.h"
 #include "people/FicheServices.h"
+#include "people/FichiersNotesProfesseurs.h"
+#include "imports/professeurs/ImportFichiersNotes.h"
 #include "people/ListesRessources.h"
 #include "people/ListeProfesseurs.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -457,6 +467,99 @@ TEST_F(CommandesPersonnesFenetre, FichiersDeNotesDesProfesseursParLeMenuDesEchan
     std::sort(tous.begin(), tous.end());
     const std::vector<std::vector<uint32_t>> attendus = {{professeurs[0]}, tous, tous, {professeurs[1]}};
     EXPECT_EQ(proposes, attendus);
+}
+
+// A teacher's marks file brought back by the supervisor through the teachers list's import button:
+// the open dialog shows the files' folder, the file chosen is merged and marked imported, no lock
+// stays beside it, and the Échanges entry is offered to him too.
+TEST_F(CommandesPersonnesFenetre, FichierDeNotesImporteParLeBoutonDeLaListe) {
+    essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
+    const std::string notes = dossier.filePath("notes").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(notes)));
+    ImportsEcrans.ChoisirDossier = [&](const std::string&, const LongSet&, bool, bool&, std::string&) { return notes; };
+    LongSet e;
+    LongSetInitialiser(e);
+    LongSetAjouter(professeurs[0], e);
+    GenererFichiersProfesseurs(e, false);
+    LongSetLiberer(e);
+    std::string fichier;
+    for (const auto& x : std::filesystem::directory_iterator(notes))
+        if (x.path().extension() == ".dvr") fichier = x.path().string();
+    ASSERT_FALSE(fichier.empty());
+    MarquerFichierImporte(fichier, 1);
+    const auto mot46 = [&] {
+        std::ifstream in(fichier, std::ios::binary);
+        unsigned char o[48] = {};
+        in.read(reinterpret_cast<char*>(o), 48);
+        return unsigned(o[46] | (o[47] << 8));
+    };
+    ASSERT_EQ(mot46(), 1u);
+    const uint32_t nombre = UniteProfesseurs().Compter();
+
+    ASSERT_NO_FATAL_FAILURE(Connecter(kSuperviseur));
+    SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
+    TournerJusquAOisivete();
+    QAction* menu = FicheMenus()->Action("CmdImporterFichiersNotesProfesseurs");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible() && menu->isEnabled());
+    QPushButton* bouton = f->findChild<QPushButton*>("BtnImporterBase");
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_TRUE(bouton->isVisible());
+    test::SauverImage(f, "import-fichiers-notes-liste-SPR");
+    bool choisi = false;
+    {
+        test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
+            choisi = true;
+            EXPECT_EQ(d->objectName().toStdString(), "DialogueImportFichiersNotes");
+            test::SauverImage(d, "import-fichiers-notes-dialogue-SPR");
+            test::ChoisirFichier(d, QString::fromStdString(fichier));
+        });
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        TournerJusquAOisivete();
+    }
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(mot46(), 0u) << "merged and marked imported";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(fichier).replace_extension(".sem")));
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(UniteProfesseurs().Compter(), nombre) << "nobody doubled";
+
+    // a copy cut in its tables, chosen the same way: refused with its message, the base's files as
+    // they were, byte for byte
+    std::string entier;
+    {
+        std::ifstream in(fichier, std::ios::binary);
+        entier.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string coupe = notes + "/coupe 7.dvr";
+    {
+        std::ofstream out(coupe, std::ios::binary);
+        out << entier.substr(0, entier.size() - 300);
+    }
+    const auto fichiersBase = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& x : std::filesystem::directory_iterator(dossier.path().toStdString())) {
+            if (!x.is_regular_file()) continue;
+            std::ifstream in(x.path(), std::ios::binary);
+            m[x.path().filename().string()].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return m;
+    };
+    const auto avant = fichiersBase();
+    std::vector<std::string> vus;
+    essai::GardeCrochet<TProcAfficherMessage> boites(ProcAfficherMessage);
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        vus.push_back(texte);
+        return int(vcl::mrOk);
+    };
+    test::Repondeur<QFileDialog> choixCoupe([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(coupe)); });
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    TournerJusquAOisivete();
+    ASSERT_FALSE(vus.empty());
+    EXPECT_NE(vus.back().find(TraduireCle("TvlFichierErreurLectureprof1")), std::string::npos) << vus.back();
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(UniteProfesseurs().Compter(), nombre);
+    EXPECT_FALSE(std::filesystem::exists(notes + "/coupe 7.sem"));
+    EXPECT_TRUE(fichiersBase() == avant) << "the base's files are as they were";
 }
 
 // The web passwords in the lists and sheets: a teacher's masked for everyone, the supervisor
