@@ -27,6 +27,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "people/FichiersNotesProfesseurs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -138,13 +139,8 @@ uint8_t BoutonsSuite(bool suite) { return suite ? uint8_t(mbOui | mbNon) : uint8
 
 } // namespace
 
-uint32_t NumeroFichierProfesseur(const std::string& chemin) {
-    const std::string nom = fs::path(chemin).stem().string();
-    size_t debut = nom.size();
-    while (debut > 0 && nom.size() - debut < 8 && std::isdigit(static_cast<unsigned char>(nom[debut - 1]))) --debut;
-    if (debut == nom.size()) return 0;
-    return uint32_t(std::stoul(nom.substr(debut)));
-}
+// the number the generation put at the end of the file's name
+uint32_t NumeroFichierProfesseur(const std::string& chemin) { return NumeroGenerationFichierProfesseur(chemin); }
 
 void ListeFichiersImport::Ajouter(const FichierNotesAImporter& f, bool nomsCourts) {
     auto kept = std::find_if(lignes_.begin(), lignes_.end(), [&](const FichierNotesAImporter& l) { return l.Professeur == f.Professeur; });
