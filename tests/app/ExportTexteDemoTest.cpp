@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "ComptesALEcran.h"
 #include "controls/Ecran.h"
@@ -111,23 +112,24 @@ protected:
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     }
+    // `agir` on the export assistant once it shows; a failed assertion returns from `agir`, and
+    // the assistant still goes, so the test ends.
+    static void QuandAssistantExport(bool& vu, std::function<void(TFicheNewExport*)> agir) {
+        QTimer::singleShot(0, [&vu, agir] {
+            auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            vu = true;
+            agir(d);
+            if (d->isVisible()) d->reject();
+        });
+    }
 };
 
 TEST_F(ExportTexteDemo, TheAssistantMovesFieldsPreviewsKeepsFormatsAndNeverBreaksAnOldFile) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     const QString sortie = dossier.filePath("EXP_ELEV.TXT"), format = dossier.filePath("Mon.FEX");
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        // a failed assertion returns here: the assistant still goes, so the test ends
-        struct Fermeture {
-            TFicheNewExport* f;
-            ~Fermeture() {
-                if (f->isVisible()) f->reject();
-            }
-        } fermeture{d};
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
         // the kind follows the list shown
         ASSERT_NE(d->ExportChoisi(), nullptr);
         EXPECT_EQ(d->ExportChoisi()->Ident, 4);
@@ -232,17 +234,7 @@ TEST_F(ExportTexteDemo, WebPasswordsOnlyAfterTheWarningInAnOwnerOnlyFile) {
     ASSERT_TRUE(AdministrationEcrans.EstAdministrateurEnModification());
     const QString sortie = dossier.filePath("EXP_PRO.TXT");
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        // a failed assertion returns here: the assistant still goes, so the test ends
-        struct Fermeture {
-            TFicheNewExport* f;
-            ~Fermeture() {
-                if (f->isVisible()) f->reject();
-            }
-        } fermeture{d};
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
         // from the pupils up to the teachers, by the keyboard
         d->CBTypeDonnees->setFocus();
         for (int k = 0; k < 8 && d->ExportChoisi() && d->ExportChoisi()->Ident != 1; ++k) QTest::keyClick(d->CBTypeDonnees, Qt::Key_Up);
@@ -300,16 +292,7 @@ TEST_F(ExportTexteDemo, ServicesOptionsFollowThePupilsSelected) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 1u);
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        struct Fermeture {
-            TFicheNewExport* f;
-            ~Fermeture() {
-                if (f->isVisible()) f->reject();
-            }
-        } fermeture{d};
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
         d->CBTypeDonnees->setFocus();
         for (int k = 0; k < 4 && d->ExportChoisi() && d->ExportChoisi()->Ident != 5; ++k) QTest::keyClick(d->CBTypeDonnees, Qt::Key_Down);
         ASSERT_EQ(d->ExportChoisi()->Ident, 5);
@@ -380,16 +363,7 @@ TEST_F(ExportTexteDemo, OnlyTheServicesSelectedInTheServicesTab) {
     }
     ASSERT_EQ(ServicesSelectionnes().size(), 2u);
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        struct Fermeture {
-            TFicheNewExport* f;
-            ~Fermeture() {
-                if (f->isVisible()) f->reject();
-            }
-        } fermeture{d};
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
         ASSERT_NE(d->ExportChoisi(), nullptr);
         EXPECT_EQ(d->ExportChoisi()->Ident, 5) << "the kind follows the tab";
         ASSERT_TRUE(d->ChoixServicesSelectionnes->isVisible());
@@ -435,16 +409,7 @@ TEST_F(ExportTexteDemo, OnTheMarksTabTheServicePickedInTheChooser) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(SelectionServices.Services.size(), 1u);
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        struct Fermeture {
-            TFicheNewExport* f;
-            ~Fermeture() {
-                if (f->isVisible()) f->reject();
-            }
-        } fermeture{d};
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
         // the marks, this tab's kind, are not offered yet: the services chosen by the keyboard
         d->CBTypeDonnees->setFocus();
         for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
@@ -530,16 +495,7 @@ TEST_F(ExportTexteDemo, TheStaffComeOutInTheOrderTheirOpenListShows) {
     for (uint32_t a : montres) idents.push_back(std::to_string(LireEnregistrement<Agent>(a)->Ident));
 
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        struct Fermeture {
-            TFicheNewExport* f;
-            ~Fermeture() {
-                if (f->isVisible()) f->reject();
-            }
-        } fermeture{d};
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
         ASSERT_NE(d->ExportChoisi(), nullptr);
         ASSERT_EQ(d->ExportChoisi()->Ident, 13) << "the kind follows the list shown";
         const TChampImportExport* ident = d->ExportChoisi()->ChampParNom("Ident");
@@ -591,16 +547,7 @@ TEST_F(ExportTexteDemo, TheGuardiansComeOutInTheOrderTheirOpenListShows) {
     ASSERT_NE(montres, avant) << "no column shown sorts the guardians otherwise";
 
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = dynamic_cast<TFicheNewExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        struct Fermeture {
-            TFicheNewExport* f;
-            ~Fermeture() {
-                if (f->isVisible()) f->reject();
-            }
-        } fermeture{d};
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
         ASSERT_NE(d->ExportChoisi(), nullptr);
         ASSERT_EQ(d->ExportChoisi()->Ident, 9) << "the kind follows the list shown";
         Cliquer(d->BtnAucun);
