@@ -17,8 +17,9 @@
 //   "importer-texte FICHIER LIGNE"  the exchanges menu's text import of the pupils ("refuse" when the
 //      command's rule keeps the user out), FICHIER chosen in the assistant's file dialog, Importer
 //      clicked; when the pass is about to apply data line LIGNE it answers "ligne LIGNE verrou <depth>"
-//      and waits for standard input to close (the test kills the station there); a pass that never
-//      reaches it answers "fin <depth>|<last message>"
+//      and waits for standard input to close (the test kills the station there). Only the file
+//      dialog, the assistant and the report are answered: a pass that goes past the line's
+//      screens waits; one that ends answers "fin <depth>|<last message>"
 //   "jours-ouvres?"          the base's open days, Monday first, as seven digits
 //   "eleve? NOM PRENOM"      "ok" when the base holds that pupil (not historical), else "ko"
 //   "classe NOM"             creates that class ("ok"/"ko")
