@@ -28,6 +28,13 @@ enum VueDonneeResponsable : int {
     kNombreVuesDonneeResponsable = 4
 };
 
+constexpr int kOngletStatistiques = 9;
+// The statistics tab's pages, as the statistics page number (page index + 1) counts them.
+enum PageOngletStatistiques : int {
+    kPageStatAucune = 0, kPageStatAbsences = 1, kPageStatRetards = 2, kPageStatPunitions = 3, kPageStatSanctions = 4,
+    kPageStatOrientations = 5, kPageStatProfilsClasse = 6, kPageStatEtablissements = 7, kPageStatInternet = 8
+};
+
 // The screens' state the dispatcher reads.
 struct EtatEcransImpression {
     int Onglet = 0;              // the main tab shown (1 data, 2 services)
@@ -49,6 +56,7 @@ struct EtatEcransImpression {
     int PageFicheEleve = 0;      // the pupil file's page shown last (0 identity to 11 sanctions)
     bool ExamenPourSelection = true; // the pupils, classes or groups chosen hold a final-year class
     int AffichageAbsencesVS = 0; // the school-life absence view's display, 0 until it is first shown
+    int PageStatistiques = 0;    // the statistics tab's page number (PageOngletStatistiques), 0 while it is closed
 };
 
 // A reader writes its screens' fields of the state and leaves the others.

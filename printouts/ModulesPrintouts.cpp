@@ -21,6 +21,9 @@
 #include "printouts/results/EcnImpResultatBrevetRecap.h"
 #include "printouts/results/EcnImpResultatBrevetProf.h"
 #include "printouts/results/EcnImpFicheBrevet2008.h"
+#include "printouts/results/EcnImpProfilClasse.h"
+#include "printouts/results/EcnImpStatEtablissement.h"
+#include "printouts/results/EcnImpStatPunitionSanction.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/results/EcnImpResultatSimulations.h"
 #include "printouts/results/EcnImpResultatZentil.h"
@@ -62,6 +65,9 @@ constexpr Module kModules[] = {
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},
     {"EcnImpFicheInspecteur", InitialiserImpFicheInspecteur, FinaliserImpFicheInspecteur},
     {"EcnImpDocumentsEleve", InitialiserImpDocumentsEleve, FinaliserImpDocumentsEleve},
+    {"EcnImpProfilClasse", InitialiserImpProfilClasse, FinaliserImpProfilClasse},
+    {"EcnImpStatEtablissement", InitialiserImpStatEtablissement, FinaliserImpStatEtablissement},
+    {"EcnImpStatPunitionSanction", InitialiserImpStatPunitionSanction, FinaliserImpStatPunitionSanction},
 };
 } // namespace
 

@@ -122,9 +122,22 @@ const char* ImpressionResultats(const EtatEcransImpression& e) {
     }
 }
 
+// L'onglet des statistiques, par page ; ses écrans publient ce que les impressions lisent
+// (results/statistics/DemandesImpStatistiques.h).
+const char* ImpressionStatistiques(const EtatEcransImpression& e) {
+    switch (e.PageStatistiques) {
+    case kPageStatPunitions: return "impStatPunition";
+    case kPageStatSanctions: return "impStatSanction";
+    case kPageStatProfilsClasse: return "impProfilClasse";
+    case kPageStatEtablissements: return "impStatEtablissement";
+    default: return nullptr;
+    }
+}
+
 const char* ImpressionDeLEcran(const EtatEcransImpression& e) {
     if (e.Onglet == kOngletDonnees) return ImpressionRessources(e);
     if (e.Onglet == kOngletResultatsImpression) return ImpressionResultats(e);
+    if (e.Onglet == kOngletStatistiques) return ImpressionStatistiques(e);
     // l'onglet des services imprime les services du genre montré, comme leurs affichages de l'onglet 1
     if (e.Onglet == kOngletServicesImpression) return CleServices(e.GenreServices);
     return nullptr;

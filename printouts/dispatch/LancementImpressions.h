@@ -25,7 +25,7 @@ using TOuvertureImpression = std::function<bool(bool requeteSeule)>;
 void InscrireImpressionEcran(const char* cle, TOuvertureImpression ouvrir);
 void DesinscrireImpressionEcran(const char* cle);
 
-// La commande d'impression de l'écran courant des onglets 1, 2 et 5 ; faux sans impression.
+// La commande d'impression de l'écran courant des onglets 1, 2, 5 et 9 ; faux sans impression.
 bool LancerImpressionEcranCourant(bool requeteSeule);
 
 void InitialiserLancementImpressions();

@@ -13,6 +13,7 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/ListeSelection.h"
+#include "dialogs/PeriodeAffichee.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "foundation/LongSet.h"
 #include "foundation/Times.h"
@@ -21,6 +22,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "results/core/EcnAffResultatGroupeClasse.h"
+#include "results/statistics/DemandesImpStatistiques.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/personnes/TvlEtablissement.h"
@@ -627,13 +629,33 @@ void RetaillerProfilClasses() {
     f->PlacerBornes();
 }
 
+namespace {
+
+// What the printout takes from the screen shown: the level's text, the period's, and the names of
+// the chosen subjects when only some are chosen (the label's hint).
+DemandeImpProfilClasse DemandeImpProfilClasseEcran() {
+    DemandeImpProfilClasse d;
+    TFicheProfilClasse* f = ecranProfilClasse.FicheAffichee();
+    if (!f) return d;
+    d.Affiche = true;
+    d.Niveau = win::FromQString(f->CBNiveau->currentText());
+    if (!LireTextePeriodeAffichee(d.Periode)) TexteSelectionPeriode(d.Periode);
+    if (int32_t(f->Donnees.MetaMatieresChoisies.size()) != f->Donnees.TotalMetaMatieres)
+        d.MatieresChoisies = win::FromQString(f->LabelMatieresChoisies->toolTip());
+    return d;
+}
+
+} // namespace
+
 void InitialiserEcranProfilClasse() {
     IndexNiveauProfil = 0;
+    InscrireDemandeImpProfilClasse(DemandeImpProfilClasseEcran);
     InscrireVueResultatGroupeClasse(kVueResultatProfil, VueEcran(AfficherProfilClasses, RetirerProfilClasses,
                                                                  [](int32_t) { ActualiserProfilClasses(false); }, RetaillerProfilClasses));
 }
 
 void FinaliserEcranProfilClasse() {
+    InscrireDemandeImpProfilClasse(nullptr);
     ecranProfilClasse.Retirer();
     ecranProfilClasse.Finaliser();
 }

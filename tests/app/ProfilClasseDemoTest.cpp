@@ -1,9 +1,10 @@
 // The class profile view of the results' classes page in the real program on the demonstration base,
 // for an administrator made on the users screen: the profile's button clicked, the grid against the
 // computed rows, a bound edited in place (25 refused, then a good value taken), the level changed
-// with the keyboard.
+// with the keyboard, and Ctrl+P on the profile read back from its PDF.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,10 @@
 #include "FenetreDemoEssai.h"
 #include "OngletResultatsEssai.h"
 #include "controls/VclSaisie.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpProfilClasse.h"
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/ListeSelection.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -214,6 +219,41 @@ TEST_F(ProfilClasseDemo, GrilleBornesEtNiveau) {
     EXPECT_EQ(p->Donnees.MoyennesClasses, attendu.MoyennesClasses) << "computed again for the period shown";
     EXPECT_EQ(p->Donnees.EffectifsClasses, attendu.EffectifsClasses);
     test::SauverImage(f, "profil-classe-periode-suivante-administrateur");
+
+    // Ctrl+P on the profile: its printout, the level and the period of the screen in its title, a
+    // class of the level and the total column read back from the PDF
+    const std::string pdf = test::DossierArtefacts() + "/profil-classe-impression-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    int formes = 0;
+    ResultatPassage passage;
+    std::string niveauImprime;
+    {
+        test::Repondeur<TFicheImpProfilClasse> repondeur([&](TFicheImpProfilClasse* fi) {
+            ++formes;
+            niveauImprime = fi->Demande.Niveau;
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                EXPECT_TRUE(r.ExportPdf(pdf));
+                r.ExportPng(test::DossierArtefacts() + "/profil-classe-impression-administrateur", 60);
+            };
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+            passage = fi->DernierPassage;
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_EQ(formes, 1) << "Ctrl+P opens the class profile printout; " << EtatCtrlP;
+    EXPECT_EQ(niveauImprime, win::FromQString(p->CBNiveau->currentText()));
+    EXPECT_GT(passage.Pages, 0);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    {
+        const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        const auto utf8 = [](const std::string& ansi) { return win::ToQString(ansi).toStdString(); };
+        std::string premiere;
+        LireNomClasse(p->Donnees.NumerosClasses.front(), premiere);
+        for (const std::string& attendu : {utf8(TraduireCle("EcnImpProfilClasseNiveau") + " : " + niveauImprime), utf8(premiere),
+                                           utf8(TraduireCle("EcnAffProfilClasseTotalClasse")), utf8(TraduireCle("EcnAffProfilClasseFilles"))})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    }
 
     // back to the first level with the keyboard: no subject again
     p->CBNiveau->setFocus();
