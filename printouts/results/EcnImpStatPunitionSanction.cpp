@@ -302,7 +302,8 @@ void TFicheImpStatPunitionSanction::DessinerTitre(int colonne, int32_t indice, i
     TRect r = rect;
     if (colonne == 1) {
         if (ligne == 0) {
-            b.CalculerPositionColonnes(r, 1, b.RecupereNombreColonnes());
+            // la largeur imprimable entière, quelles que soient les colonnes de la page
+            b.DonnerRectLigneEntiere(rect, r);
             const double debut = StatPunitionCourante ? StatPunitionCourante->Demande.Debut : 0;
             const double fin = StatPunitionCourante ? StatPunitionCourante->Demande.Fin : 0;
             b.DefinirPoliceCellule(c, clBlack, 0);

@@ -561,6 +561,40 @@ TEST_F(ImpStatPunitions, PageTropEtroitePourDeuxColonnes) {
     EXPECT_EQ(messages.front(), TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant"));
 }
 
+TEST_F(ImpStatPunitions, NoirEtBlanc) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(AjouterNatures(2));
+    Donnees();
+    ::essai::GardeCrochet<DonneesStatPunitionSanction*> courantes(StatPunitionCourante);
+    StatPunitionCourante = &d;
+    TFicheImpStatPunitionSanction fiche(DemandeImpStatPunition{true, true, ""});
+    fiche.show();
+    QTest::mouseClick(fiche.QRVCLImprimante1->CheckNoirEtBlanc, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(fiche.QRVCLImprimante1->ImprimerNoirEtBlanc());
+    const std::string texte = ApercuImpStat(fiche, "imp-stat-punitions-noir-et-blanc");
+    ASSERT_FALSE(texte.empty());
+    // without a chosen period's text, its dates
+    EXPECT_NE(texte.find(Utf8ImpStat(TextePeriodeImpStatPunition("", d.Demande.Debut, d.Demande.Fin))), std::string::npos) << texte;
+}
+
+// The print command finds each printout while its screen says it is shown, and none otherwise.
+TEST_F(ImpStatistiques, CommandeSelonLEcranMontre) {
+    struct Garde {
+        ~Garde() {
+            InscrireDemandeImpStatPunition(nullptr);
+            InscrireDemandeImpStatEtablissement(nullptr);
+        }
+    } garde;
+    EXPECT_FALSE(LancerImpStatPunitionSanction(true));
+    EXPECT_FALSE(LancerImpStatEtablissement(true));
+    InscrireDemandeImpStatPunition([] { return DemandeImpStatPunition{true, false, ""}; });
+    InscrireDemandeImpStatEtablissement([] { return DemandeImpStatEtablissement{true, "6EME"}; });
+    EXPECT_TRUE(LancerImpStatPunitionSanction(true));
+    EXPECT_TRUE(LancerImpStatEtablissement(true));
+    InscrireDemandeImpStatEtablissement([] { return DemandeImpStatEtablissement{}; });
+    EXPECT_FALSE(LancerImpStatEtablissement(true)) << "the screen left";
+}
+
 TEST_F(ImpStatPunitions, RienAImprimer) {
     ::essai::GardeCrochet<DonneesStatPunitionSanction*> courantes(StatPunitionCourante);
     DonneesStatPunitionSanction vide;
