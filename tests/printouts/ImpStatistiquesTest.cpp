@@ -575,6 +575,17 @@ TEST_F(ImpStatPunitions, NoirEtBlanc) {
     ASSERT_FALSE(texte.empty());
     // without a chosen period's text, its dates
     EXPECT_NE(texte.find(Utf8ImpStat(TextePeriodeImpStatPunition("", d.Demande.Debut, d.Demande.Fin))), std::string::npos) << texte;
+    // the expand box ticked: every reason printed, and the option kept when the form closes
+    QTest::mouseClick(fiche.CheckBoxDeploye, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(fiche.AvecDeploiement);
+    const std::string deploye = ApercuImpStat(fiche, "imp-stat-punitions-deploye");
+    for (const std::string& page : ::essai::PagesTextePdf(deploye))
+        EXPECT_EQ(CompterImpStat(page, CleImpStat("EcnAffStatPunitionSanctionSansMotif")), 2u) << "3B's folded reason too, on each column page\n" << page;
+    EXPECT_EQ(NombreLignesVisiblesStat(d), 3u) << "the screen's folding unchanged";
+    fiche.close();
+    TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes("impStatPunition");
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->LireBooleen("BAvecDeploiement", false));
 }
 
 // The print command finds each printout while its screen says it is shown, and none otherwise.
