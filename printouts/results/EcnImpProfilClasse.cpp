@@ -58,6 +58,16 @@ std::string TexteCompteImpProfil(int32_t nombre, int32_t diviseur, bool total) {
     return t;
 }
 
+// "0.0", le séparateur décimal du programme.
+std::string TexteLargeurImpProfil(double largeur) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%.1f", largeur);
+    std::string s = t;
+    for (char& c : s)
+        if (c == '.') c = SeparateurDecimal ? SeparateurDecimal : ',';
+    return s;
+}
+
 } // namespace
 
 std::string PourcentageImpProfilClasse(double valeur, bool zeroDevant) {
@@ -260,11 +270,9 @@ void TFicheImpProfilClasse::FormShow() {
     LabelColonne->adjustSize();
     EditColonne->move(LabelColonne->x() + LabelColonne->width() + 10, 18);
     GBContenu->resize(std::max(300, EditColonne->x() + EditColonne->width() + 10), 48);
-    char t[16];
-    std::snprintf(t, sizeof t, "%.1f", TailleColonneCm);
     {
         const QSignalBlocker b(EditColonne);
-        EditColonne->setText(QString::fromLatin1(t));
+        EditColonne->setText(QString::fromLatin1(TexteLargeurImpProfil(TailleColonneCm).c_str()));
     }
     QRVCLImprimante1->AjouterControleMiseEnPage(GBContenu);
 }
@@ -282,10 +290,8 @@ void TFicheImpProfilClasse::FormClose() {
 void TFicheImpProfilClasse::EditColonneExit() {
     double v = 0;
     if (LireLargeurImpProfilClasse(win::FromQString(EditColonne->text()), v)) TailleColonneCm = v;
-    char t[16];
-    std::snprintf(t, sizeof t, "%.1f", TailleColonneCm);
     const QSignalBlocker b(EditColonne);
-    EditColonne->setText(QString::fromLatin1(t));
+    EditColonne->setText(QString::fromLatin1(TexteLargeurImpProfil(TailleColonneCm).c_str()));
 }
 
 void TFicheImpProfilClasse::QRVCLImprimante1InitialiserLesParametres() {

@@ -276,7 +276,7 @@ TEST_F(ImpStatistiques, ProfilNoirEtBlancEtGrandePolice) {
     QTest::keyClicks(fiche.EditColonne, "15");
     QTest::keyClick(fiche.EditColonne, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(fiche.TailleColonneCm, 9.9);
-    EXPECT_EQ(fiche.EditColonne->text().toStdString().substr(0, 1), "9");
+    EXPECT_EQ(fiche.EditColonne->text().toStdString(), std::string("9") + SeparateurDecimal + "9");
     const std::string texte = ApercuImpStat(fiche, "imp-profil-classe-noir-et-blanc");
     ASSERT_FALSE(texte.empty());
     EXPECT_NEAR(fiche.Colonnes.LargeurCategorieCm, 4.75, 1e-9);
