@@ -31,6 +31,10 @@
 #include "controls/ParametresSession.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
+#include "imports/texte/VclImportExport.h"
+#include "imports/exports/ParcoursExport.h"
+#include "marks/EcoleMoyennes.h"
+#include <QTemporaryDir>
 #include "controls/VclListeTriee.h"
 #include "dialogs/DonneeAgents.h"
 #include "people/ListeAgents.h"
@@ -575,6 +579,74 @@ TEST_F(ExportTexteDemo, TheGuardiansComeOutInTheOrderTheirOpenListShows) {
     Choisir("MenuEchanges", "CmdExporterASCII");
     essai_coquille::TournerJusquAOisivete();
     EXPECT_TRUE(vu);
+}
+
+
+// The marks export on the school whose averages are worked out by hand in the marks tests, every
+// module of the program started: French in the first trimester, its four tests of the period
+// counted, A 14,40 raw and 13,83 weighted. (A test binary that starts the lower layers' modules only
+// computes no average: this one starts them all, as the program does.)
+class ExportNotesMoyennesEcole : public ::essai::EcoleDesMoyennes {
+protected:
+    ::essai::GardeCrochet<int> vue_{VueRessourceCourante};
+    ::essai::GardeCrochet<ChoixServicesExport> choix_{ParcoursExport().ChoixServices};
+    TListeDonneesImportExportTVL liste_;
+    TVyxFichierExport composant_;
+    QTemporaryDir dossier_;
+
+    void SetUp() override {
+        ::essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        DeclarerDonnees(liste_);
+        liste_.ValeursParDefaut();
+        DeclarerTraitementsExport(liste_);
+        VueRessourceCourante = 0;
+        ParcoursExport().ChoixServices = ChoixServicesExport::Tous;
+    }
+    std::vector<std::string> Lignes(const std::vector<std::string>& champs) {
+        TDonneeImportExport* donnee = liste_.DonneeParIdent(kGenreExportNotes);
+        EXPECT_NE(donnee, nullptr);
+        if (!donnee) return {};
+        donnee->ParcourirChamps([](TChampImportExport& c) { return c.SetPosition(kSensExport, 0, 0), false; });
+        int32_t p = 0;
+        for (const std::string& nom : champs)
+            if (TChampImportExport* c = donnee->ChampParNom(nom)) c->SetPosition(kSensExport, 0, ++p);
+        donnee->SetComposantExport(&composant_);
+        liste_.PreparerColonnes(*donnee, kSensExport, -1, 0, nullptr);
+        donnee->SetComposantExport(nullptr);
+        BrancherParcoursExport(composant_, kGenreExportNotes);
+        const std::string fichier = dossier_.path().toStdString() + "/EXP_NOT.TXT";
+        composant_.Destination = 0;
+        composant_.TypeFichier = 0;
+        composant_.SetSeparateur(";");
+        composant_.SetAvecEntete(false);
+        composant_.SetNomFichier(fichier);
+        composant_.Exporter(0, 0);
+        EXPECT_EQ(composant_.Erreur, ieTermine);
+        QFile f(QString::fromStdString(fichier));
+        const std::string texte = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+        std::vector<std::string> lignes;
+        for (size_t d = 0, e; (e = texte.find("\r\n", d)) != std::string::npos; d = e + 2) lignes.push_back(texte.substr(d, e - d));
+        return lignes;
+    }
+};
+
+TEST_F(ExportNotesMoyennesEcole, AveragesAndTestCountOfThePeriod) {
+    const std::vector<std::string> lignes =
+            Lignes({"ColNoteEleve1", "ColNoteEleve5", "ColNoteEleve6", "ColNoteEleve8", "ColNoteEleve9", "ColNoteEleve10",
+                    "ColNoteNomEleve", "ColNoteMoyb", "ColNoteMoyn", "ColNoteNotes"});
+    std::string tout;
+    for (const std::string& l : lignes) tout += l + "\n";
+    const auto debut = std::find_if(lignes.begin(), lignes.end(), [](const std::string& l) { return l.rfind("Francais;", 0) == 0; });
+    ASSERT_NE(debut, lignes.end()) << tout;
+    // French: 4 tests in the first trimester, 6 over the year
+    EXPECT_EQ(debut->rfind("Francais;4;", 0), 0u) << *debut;
+    ASSERT_GE(lignes.end() - debut, 7) << tout;
+    // A, B and C follow the service in the first trimester; D arrives in the second
+    EXPECT_EQ(debut[4].rfind("A;14,40;13,83;12,00;30,00;16,00;14,00;", 0), 0u) << debut[4];
+    EXPECT_EQ(debut[5].rfind("B;9,25;11,60;8,00;20,00;9,00;Abs;", 0), 0u) << debut[5];
+    EXPECT_EQ(debut[6].rfind("C;15,00;15,00;15,00;Abs; ; ;", 0), 0u) << debut[6];
+    EXPECT_TRUE(debut + 7 == lignes.end() || debut[7].rfind("D;", 0) != 0) << tout;
 }
 
 } // namespace
