@@ -146,7 +146,8 @@ bool EcrireTablesBase(FluxBase& flux) {
             if (!u.Table() || u.Compter() == 0) return;
             const std::vector<uint32_t>* idents =
                 PerimetreEcriture ? PerimetreEcriture->Ensemble(u.Description().Tag) : nullptr;
-            if (!idents || !idents->empty()) u.Enregistrer(flux, idents);
+            if (!idents || !idents->empty())
+                u.Enregistrer(flux, idents, PerimetreEcriture ? PerimetreEcriture->Retouche(u.Description().Tag) : nullptr);
         });
         return true;
     } catch (const EEcritureFlux&) {

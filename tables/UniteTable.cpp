@@ -386,17 +386,31 @@ void TUniteTable::EcrireEnregistrement(FluxBase& flux) {
     flux.Ecrire(tamponDisque_.data(), TailleBase());
 }
 
-void TUniteTable::Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) {
+void TUniteTable::Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents,
+                              const std::function<void(void*)>& retouche) {
     TPositionSauvee position(Table());
+    std::vector<uint8_t> original;
+    const auto ecrire = [&] {
+        if (!retouche) return EcrireEnregistrement(flux);
+        // the record is changed in place for the coder, then put back as it was
+        original.assign(Tampon(), Tampon() + d_.TailleMemoire);
+        struct Remise {
+            uint8_t* tampon;
+            const std::vector<uint8_t>& copie;
+            ~Remise() { std::memcpy(tampon, copie.data(), copie.size()); }
+        } remise{Tampon(), original};
+        retouche(Tampon());
+        EcrireEnregistrement(flux);
+    };
     if (idents) {
         EnregistrementParListe = true;
         for (uint32_t ident : *idents)
-            if (TrouverParIdent(ident)) EcrireEnregistrement(flux);
+            if (TrouverParIdent(ident)) ecrire();
         EnregistrementParListe = false;
         return;
     }
     for (bool ok = StockageAllerAuPremier(Table(), 1); ok; ok = StockageAllerAuSuivant(Table(), 1))
-        EcrireEnregistrement(flux);
+        ecrire();
 }
 
 void TUniteTable::AjusterDernierIdent() {

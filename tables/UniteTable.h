@@ -173,7 +173,9 @@ public:
     const DispositionDisque& DispositionDeclaree() const;
     void Charger(FluxBase& flux, uint32_t nombre);
     void EcrireEnregistrement(FluxBase& flux);
-    void Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents);
+    // `retouche`, when given, changes a copy of each record before it is written: the table keeps its own.
+    void Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents,
+                     const std::function<void(void*)>& retouche = {});
     void AjusterDernierIdent();
     // After another station's record was applied to the table (its notice, or its journal rolled forward).
     void ApresRecordApplique(uint8_t operation);

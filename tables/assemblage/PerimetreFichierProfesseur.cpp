@@ -49,6 +49,11 @@ const std::vector<uint32_t>* PerimetreFichierProfesseur::Ensemble(const std::str
     return it == Ensembles.end() ? nullptr : &it->second;
 }
 
+std::function<void(void*)> PerimetreFichierProfesseur::Retouche(const std::string& tag) const {
+    const auto it = Retouches.find(tag);
+    return it == Retouches.end() ? std::function<void(void*)>() : it->second;
+}
+
 bool TableEntiereDansFichierProfesseur(const std::string& tag) {
     // nomenclatures only: no person, no result, no message, no text typed about anyone
     static const std::set<std::string> entieres = {
@@ -440,10 +445,18 @@ private:
 
 void CalculerPerimetreFichierProfesseur(PerimetreFichierProfesseur& perimetre) {
     perimetre.Ensembles.clear();
+    perimetre.Retouches.clear();
     TUniteTable& profs = UniteProfesseurs();
     const uint32_t professeur = profs.Table() ? StockageNumeroRecordCourant(profs.Table()) : 0;
     CalculPerimetre calcul(professeur);
     calcul.Calculer(perimetre);
+    // the head teachers and the teachers of a service's family are named in the file, but only the
+    // file's teacher connects to it: nobody else's password leaves the school
+    const uint32_t identFichier = professeur ? ProfesseurCourant().Ident : 0;
+    perimetre.Retouches[".PRO"] = [identFichier](void* memoire) {
+        auto& p = *static_cast<Professeur*>(memoire);
+        if (p.Ident != identFichier) p.MotDePasse.Affecter(std::string());
+    };
 }
 
 } // namespace tvl

@@ -5,6 +5,7 @@
 // their school life is restricted to its set; the few nomenclatures that hold nobody's data and that
 // the teacher's base needs (periods, labels, reasons, places...) go out whole.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,8 +17,13 @@ class TUniteTable;
 struct PerimetreFichierProfesseur {
     // Per table tag, the sorted idents written; a tag absent from the map is written whole.
     std::map<std::string, std::vector<uint32_t>> Ensembles;
+    // Per table tag, what is taken out of each record before it is written: the other teachers'
+    // passwords stay at the school.
+    std::map<std::string, std::function<void(void*)>> Retouches;
     // Nullptr: the whole table.
     const std::vector<uint32_t>* Ensemble(const std::string& tag) const;
+    // Empty: the records go out as they are.
+    std::function<void(void*)> Retouche(const std::string& tag) const;
 };
 
 // Fills the scope for the teacher current in the teachers table; every cursor is kept.

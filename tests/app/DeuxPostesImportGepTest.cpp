@@ -19,6 +19,7 @@
 #include <string>
 
 #include "ComptesALEcran.h"
+#include "controls/ParametresSession.h"
 #include "stations/ProcessusStation.h"
 
 namespace {
@@ -221,6 +222,68 @@ TEST_F(DeuxPostesImportGep, UnPosteTueAuMilieuLaisseChaqueFichierDeTableCommeAva
     EXPECT_EQ(c.Demander("historique"), historique);
     EXPECT_EQ(c.Demander("fermer"), "ok");
     EXPECT_TRUE(FichiersTablesGep(base) == tables);
+}
+
+// Every file of the base's folder, the profiles file and the lock included: what the text import
+// killed in its pass could have left written or beside.
+std::map<std::string, QByteArray> FichiersDossierGep(const QTemporaryDir& dossier) {
+    std::map<std::string, QByteArray> m;
+    for (const QFileInfo& fi : QDir(dossier.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(fi.absoluteFilePath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fi.fileName().toStdString();
+        m[fi.fileName().toStdString()] = f.readAll();
+    }
+    return m;
+}
+
+// The pupils' text import killed while its pass applies the lines (the file read, the lines
+// before applied under the pass's bracket): the folder is byte for byte as before the run, and a
+// station that opens the base after finds none of the file's pupils and can write to it.
+TEST_F(DeuxPostesImportGep, UnImportTexteTueEnPleinePasseNeLaisseRienDansLaBase) {
+    // the station's assistant keeps the file and the format in the session's settings
+    struct EffacerSession {
+        ~EffacerSession() {
+            tvl::EcrireParametreSession("Fichier Import", "");
+            tvl::EcrireParametreSession("Format Import", "");
+        }
+    } effacer;
+    QTemporaryDir source;
+    const QString fichier = QDir(source.path()).filePath("eleves.txt");
+    {
+        QByteArray contenu = "Nom\tPrénom\tNé le\r\n";
+        for (int i = 1; i <= 1000; ++i) contenu += "TUEPASSE" + QByteArray::number(i) + "\tPaul\t01/01/2012\r\n";
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    std::map<std::string, QByteArray> avant;
+    {
+        PosteImportGep a;
+        ASSERT_NO_FATAL_FAILURE(a.Ouvrir(kAdministrateurGep, base, "POSTEA"));
+        avant = FichiersDossierGep(dossier);
+        a.Envoyer("importer-texte " + fichier.toStdString() + " 500");
+        const std::string milieu = a.Lire();
+        ASSERT_EQ(milieu.substr(0, 18), "ligne 500 verrou 1") << milieu;
+        a.Tuer();
+    }
+    const auto apres = FichiersDossierGep(dossier);
+    for (const auto& [nom, octets] : avant) {
+        const auto it = apres.find(nom);
+        EXPECT_TRUE(it != apres.end() && it->second == octets) << nom << " changed or gone";
+    }
+    for (const auto& [nom, octets] : apres) EXPECT_TRUE(avant.count(nom)) << nom << " left beside the base";
+
+    PosteImportGep c;
+    ASSERT_NO_FATAL_FAILURE(c.Rejoindre(kSecretariatGep, base, "POSTEC"));
+    EXPECT_EQ(c.Demander("eleve? TUEPASSE1 Paul"), "ko");
+    EXPECT_EQ(c.Demander("eleve? TUEPASSE499 Paul"), "ko");
+    EXPECT_EQ(c.Demander("classe 5X"), "ok") << "the base takes a change after the killed run";
+    EXPECT_EQ(c.Demander("fermer"), "ok");
+    PosteImportGep d;
+    ASSERT_NO_FATAL_FAILURE(d.Rejoindre(kSecretariatGep, base, "POSTED"));
+    EXPECT_EQ(d.Demander("classe? 5X"), "ok");
+    EXPECT_EQ(d.Demander("eleve? TUEPASSE1 Paul"), "ko");
+    EXPECT_EQ(d.Demander("fermer"), "ok");
 }
 
 } // namespace

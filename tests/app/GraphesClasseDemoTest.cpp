@@ -49,6 +49,21 @@ public:
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
         essai_coquille::TournerJusquAOisivete();
     }
+    // The administrator made on the users screen, on the graphs of the Classes page's first class,
+    // reached by the mouse.
+    void GraphesPremiereClasse() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
+        ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+        ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
+        TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
+        ASSERT_NE(c, nullptr);
+        TFicheListeRessources* classes = FicheListeClasses();
+        ASSERT_NE(classes, nullptr);
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+        ASSERT_NE(FicheAffichageResultatClasseGraphique, nullptr);
+    }
     static std::vector<int32_t> Genres() {
         return std::vector<int32_t>(GraphesAffiches.Types.begin(), GraphesAffiches.Types.begin() + GraphesAffiches.Nombre);
     }
@@ -232,18 +247,8 @@ TEST_F(GraphesClasseDemo, ProfesseurPrincipalRadarDeSaSeuleClasse) {
 // Two pupils chosen in the docked panel with the mouse (Ctrl for the second): the bars compare them;
 // "+" on the radar keeps the first pupil alone, in the panel too, and shows bars and radar for him.
 TEST_F(GraphesClasseDemo, PlusAvecDeuxElevesGardeLePremier) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
-    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
-    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
-    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
-    ASSERT_NE(c, nullptr);
-    TFicheListeRessources* classes = FicheListeClasses();
-    ASSERT_NE(classes, nullptr);
-    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    ASSERT_NO_FATAL_FAILURE(GraphesPremiereClasse());
     TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
-    ASSERT_NE(g, nullptr);
     ASSERT_NE(FicheListeElevesSelection, nullptr);
     TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
     ASSERT_TRUE(eleves->isVisible());
@@ -322,18 +327,8 @@ TEST_F(GraphesClasseDemo, PlusAvecDeuxClassesGardeLaPremiere) {
 TEST_F(GraphesClasseDemo, PhotoDeLEleveEtSortieDesGraphes) {
     ::essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> garde{EmplacementsPhoto};
     EmplacementsPhoto = {};
-    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurGraphes, "Administrateur des graphes"));
-    ASSERT_TRUE(CliquerOnglet(kOngletResultats));
-    ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));
-    TFicheAffichageResultatGroupeClasse* c = FicheAffichageResultatGroupeClasse;
-    ASSERT_NE(c, nullptr);
-    TFicheListeRessources* classes = FicheListeClasses();
-    ASSERT_NE(classes, nullptr);
-    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
-    essai_coquille::TournerJusquAOisivete();
-    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatGraphique));
+    ASSERT_NO_FATAL_FAILURE(GraphesPremiereClasse());
     TFicheAffichageResultatClasseGraphique* g = FicheAffichageResultatClasseGraphique;
-    ASSERT_NE(g, nullptr);
     TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
     vcl::TRect r;
     eleves->RectangleCellule(0, eleves->FixedRows(), r);
@@ -351,7 +346,7 @@ TEST_F(GraphesClasseDemo, PhotoDeLEleveEtSortieDesGraphes) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_TRUE(FenetrePhoto()->isVisible()) << "back in the host, slot 3 again";
     test::SauverImage(f, "graphes-classe-photo-administrateur");
-    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffResultatMoyenne));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(FicheAffichageResultatGroupeClasse->BtnAffResultatMoyenne));
     EXPECT_FALSE(GrapheResultatClasseAffiche);
     EXPECT_TRUE(FenetrePhoto() == nullptr || !FenetrePhoto()->isVisible()) << "the photo leaves with the graphs";
 }

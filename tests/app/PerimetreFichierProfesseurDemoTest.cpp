@@ -2,7 +2,8 @@
 // slot: the supervisor generates the files of a teacher without services, of a teacher with his
 // services, and of that teacher made principal teacher of a class he teaches (its services reached
 // twice); a pupil who left one of his classes before the school year stays out. Nothing of another
-// teacher, no guardian, no staff member and no pupil outside his classes goes out.
+// teacher, no guardian, no staff member and no pupil outside his classes goes out. The other
+// teachers the file names go without their passwords.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -80,6 +81,16 @@ uint32_t IdentDuNumero(const char* tag, uint32_t numero) {
 
 uint32_t IdentProfesseur(uint32_t numero) { return IdentDuNumero(".PRO", numero); }
 
+// Each teacher's coded password in the school's base, by ident.
+std::map<uint32_t, std::string> MotsDePasseDeLaBase() {
+    std::map<uint32_t, std::string> m;
+    TTableStockage* t = UniteProfesseurs().Table();
+    TPositionSauvee position(t);
+    for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1))
+        m[ProfesseurCourant().Ident] = ProfesseurCourant().MotDePasse.Texte();
+    return m;
+}
+
 std::vector<uint32_t> ServicesDe(uint32_t professeur) {
     std::vector<uint32_t> v;
     ProfesseurParcourirServices(
@@ -121,8 +132,11 @@ public:
 
     // The file read back as the loader walks it: its header, then each table's records in the
     // file's order, each record's ident first; nothing left over at the end.
+    // The 16 password bytes of each teacher's record of the last file read back, by ident.
+    std::map<uint32_t, std::string> motsDePasseLus;
     IdentsParTable Relire(const std::string& chemin) {
         IdentsParTable idents;
+        motsDePasseLus.clear();
         const ValeursEntete entete = Entete;
         LectureFichierProfesseur = true;
         FluxFichierBase flux;
@@ -148,6 +162,8 @@ public:
                 uint32_t ident = 0;
                 std::memcpy(&ident, disque.data(), sizeof ident);
                 EXPECT_TRUE(idents[u->Description().Tag].insert(ident).second) << "twice " << u->Description().Tag;
+                if (u->Description().Tag == std::string(".PRO") && disque.size() >= 84)
+                    motsDePasseLus[ident] = std::string(reinterpret_cast<const char*>(disque.data()) + 68, 16);
             }
         }
         EXPECT_EQ(flux.Restant(), 0);
@@ -230,6 +246,17 @@ TEST_F(PerimetreFichierProfesseurDemo, SeulsLesEnregistrementsDuProfesseurSorten
                 nommes.insert(IdentProfesseur(r->ProfPrincipal2));
             }
         for (uint32_t p : fichier.at(".PRO")) EXPECT_TRUE(nommes.count(p)) << "teacher " << p;
+        // only the file's teacher keeps his coded password; the others named go without theirs
+        const std::map<uint32_t, std::string> motsDePasse = MotsDePasseDeLaBase();
+        ASSERT_FALSE(motsDePasse.at(moi).empty());
+        for (uint32_t p : fichier.at(".PRO")) {
+            std::string attendu = p == moi ? motsDePasse.at(p) : std::string();
+            attendu.resize(16, '\0');
+            EXPECT_EQ(motsDePasseLus.at(p), attendu) << "teacher " << p << (p == moi ? " (the file's)" : "");
+        }
+        if (c.principal) {
+            EXPECT_GT(fichier.at(".PRO").size(), 2u) << "the file names other teachers";
+        }
         EXPECT_LT(fichier.at(".PRO").size(), ecole.at(".PRO").size());
         // every pupil in one of the file's classes during the year, and never the one who left
         const std::set<uint32_t>& classes = fichier.at(".CLA");

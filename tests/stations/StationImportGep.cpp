@@ -14,6 +14,12 @@
 //      lacks not made; "fin <depth>|<last message>"
 //   "importer-absences DOSSIER"  the same with "Importer les absences/retards" ticked, the question
 //      answered yes, the hour-sequence screen validated as it stands; "fin <depth>|<last message>"
+//   "importer-texte FICHIER LIGNE"  the exchanges menu's text import of the pupils ("refuse" when the
+//      command's rule keeps the user out), FICHIER chosen in the assistant's file dialog, Importer
+//      clicked; when the pass is about to apply data line LIGNE it answers "ligne LIGNE verrou <depth>"
+//      and waits for standard input to close (the test kills the station there). Only the file
+//      dialog, the assistant and the report are answered: a pass that goes past the line's
+//      screens waits; one that ends answers "fin <depth>|<last message>"
 //   "jours-ouvres?"          the base's open days, Monday first, as seven digits
 //   "eleve? NOM PRENOM"      "ok" when the base holds that pupil (not historical), else "ko"
 //   "classe NOM"             creates that class ("ok"/"ko")
@@ -24,9 +30,13 @@
 //   "fermer"                 the base left ("ok"); "fin" ends the station
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -37,6 +47,12 @@
 #include "StationTablesCommune.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
+#include "imports/common/FicheBilanImport.h"
+#include "imports/texte/FicheNewImport.h"
+#include "imports/texte/LignesImport.h"
+#include "platform/vcl/Surveillance.h"
+#include "print/dialogs/VclDlgs.h"
 #include "controls/VclDialogue.h"
 #include "imports/ChoixSourceImport.h"
 #include "imports/administratif/GepEleves.h"
@@ -166,6 +182,65 @@ std::string ImporterAbsences(const std::string& dossier) {
     return "fin " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
 }
 
+// The user of the text import: the file typed in the assistant's file dialog, Importer then Fermer
+// clicked in the assistant, the report closed.
+class RepondeurImportTexte : public QObject {
+public:
+    explicit RepondeurImportTexte(const std::string& fichier) : fichier_(QString::fromStdString(fichier)) {
+        connect(&minuterie_, &QTimer::timeout, this, [this] { Repondre(); });
+        minuterie_.start(10);
+    }
+
+private:
+    void Repondre() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->property("tvlRepondu").toBool()) continue;
+            if (auto* d = dynamic_cast<tvl::TVyxOpenDialog*>(w)) {
+                w->setProperty("tvlRepondu", true);
+                d->selectFile(fichier_);
+                if (auto* nom = d->findChild<QLineEdit*>("fileNameEdit")) nom->setText(fichier_);
+                static_cast<QDialog*>(d)->accept();
+                return;
+            }
+            if (auto* b = dynamic_cast<tvl::TFicheBilanImport*>(w)) {
+                w->setProperty("tvlRepondu", true);
+                QTest::mouseClick(b->BtnFermer, Qt::LeftButton);
+                return;
+            }
+            if (auto* f = dynamic_cast<tvl::TFicheNewImport*>(w)) {
+                w->setProperty("tvlRepondu", true);
+                QTest::mouseClick(f->BtnImporter, Qt::LeftButton, {}, f->BtnImporter->rect().center());
+                QTest::mouseClick(f->BtnFermer, Qt::LeftButton, {}, f->BtnFermer->rect().center());
+                return;
+            }
+        }
+    }
+    QString fichier_;
+    QTimer minuterie_;
+};
+
+std::string ImporterTexte(const std::string& fichier, int32_t ligne) {
+    const tvl::TCommandeCoquille* cmd = tvl::RegistreCoquille().Commande("CmdImporterDonneesTexte");
+    if (!cmd || (cmd->Active && !cmd->Active())) return "refuse";
+    ::essai::GardeCrochet<std::function<void(int32_t)>> crochet{tvl::EtatPasseImport().AvantApplicationLigne};
+    tvl::EtatPasseImport().AvantApplicationLigne = [ligne](int32_t numero) {
+        if (numero != ligne) return;
+        Dire("ligne " + std::to_string(numero) + " verrou " + std::to_string(tvl::ProfondeurVerrou));
+        for (std::string l; std::getline(std::cin, l);) {
+        }
+        std::_Exit(3);
+    };
+    // somebody answers the assistant's windows, so they are shown
+    tvl::vcl::DefinirSurveillance(tvl::vcl::Surveillance::Surveillee);
+    struct Remettre {
+        ~Remettre() { tvl::vcl::DefinirSurveillance(tvl::vcl::Surveillance::SelonEnvironnement); }
+    } remettre;
+    RepondeurImportTexte repondeur(fichier);
+    dernierMessage.clear();
+    tvl::RegistreCoquille().Executer("CmdImporterDonneesTexte");
+    return "fin " + std::to_string(tvl::ProfondeurVerrou) + "|" + dernierMessage;
+}
+
 bool EleveGepPresent(const std::string& nom, const std::string& prenom) {
     bool present = false;
     tvl::ChercherDansUnite(tvl::UniteEleves(), [&] {
@@ -223,6 +298,11 @@ int main(int argc, char** argv) {
             std::string dossier;
             in >> dossier;
             Dire(ImporterAbsences(dossier));
+        } else if (cmd == "importer-texte") {
+            std::string fichier;
+            int32_t ligne = 0;
+            in >> fichier >> ligne;
+            Dire(ImporterTexte(fichier, ligne));
         } else if (cmd == "jours-ouvres?") {
             std::string t;
             for (uint8_t j : tvl::FichierBaseTables.GrilleHeures().JoursOuvres) t += j ? '1' : '0';
