@@ -34,6 +34,7 @@
 #include "imports/texte/VclImportExport.h"
 #include "imports/exports/ParcoursExport.h"
 #include "marks/EcoleMoyennes.h"
+#include "basefile/GardesPorts.h"
 #include <QTemporaryDir>
 #include "controls/VclListeTriee.h"
 #include "dialogs/DonneeAgents.h"
@@ -47,6 +48,8 @@
 #include "tables/personnes/TvlAgent.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetFile.h"
+#include "tables/NumerosTables.h"
+#include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
 namespace {
@@ -76,6 +79,30 @@ protected:
             return int(vcl::mrOk);
         };
         ASSERT_TRUE(AtteindrePageDonnees(kPageEleves));
+    }
+    // An office user made on the users screen, the rights of his group but those unticked.
+    void OuvrirBureau(::essai::CompteEssai compte, const char* nom, std::vector<essai_comptes::DroitDecoche> decoches) {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{compte, nom, "Bureau", decoches, {}}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(compte, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (boutons & mbOui) return int(oui_ ? vcl::mrYes : vcl::mrNo);
+            return int(vcl::mrOk);
+        };
+        ASSERT_TRUE(AtteindrePageDonnees(kPageEleves));
+    }
+    static std::vector<int32_t> GenresOfferts(TFicheNewExport* d) {
+        std::vector<int32_t> v;
+        const int avant = d->CBTypeDonnees->currentIndex();
+        for (int i = 0; i < d->CBTypeDonnees->count(); ++i) {
+            d->CBTypeDonnees->setCurrentIndex(i);
+            if (d->ExportChoisi()) v.push_back(d->ExportChoisi()->Ident);
+        }
+        d->CBTypeDonnees->setCurrentIndex(avant);
+        return v;
     }
     // A command of a menu chosen with the mouse.
     static void Choisir(const char* menu, const char* commande) {
@@ -229,6 +256,127 @@ TEST_F(ExportTexteDemo, TheAssistantMovesFieldsPreviewsKeepsFormatsAndNeverBreak
     essai_coquille::TournerJusquAOisivete();
     EXPECT_TRUE(vu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The marks kind by an administrator made on the users screen, from the marks tab where it is the
+// kind shown first: no dBase and no header line, "< Aucun" keeps the three line heads and the
+// fields every line needs, and the file read back holds a block per service with tests.
+TEST_F(ExportTexteDemo, TheMarksKindWritesABlockPerServiceWithTests) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    SelectionnerOnglet(3, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    const QString sortie = dossier.filePath("EXP_NOT.TXT");
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, kGenreExportNotes);
+        EXPECT_FALSE(d->ChoixDBase->isVisible());
+        EXPECT_FALSE(d->CBChampsPremiereLigne->isVisible());
+        Cliquer(d->BtnAucun);
+        std::vector<std::string> gardes, exportes;
+        for (const char* nom : {"ColNoteEleve0", "ColNoteEleve1", "ColNoteEleve2", "ColNoteEleve3", "ColNoteEleve7", "ColNoteEleve8",
+                                "ColNoteEleve11", "ColNoteNomEleve", "ColNoteNotes"})
+            gardes.push_back("* " + d->ExportChoisi()->ChampParNom(nom)->Libelle);
+        for (int i = 0; i < d->ListeAExporter->count(); ++i) exportes.push_back(vcl::QStringToAnsi(d->ListeAExporter->item(i)->text()));
+        EXPECT_EQ(exportes, gardes);
+        ASSERT_TRUE(d->BtnTous->isEnabled());
+        Cliquer(d->BtnTous);
+        EXPECT_EQ(d->ListeDisponibles->count(), 0);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_GE(d->AffListe->count(), 5);
+        test::SauverImage(d, "fiche-new-export-notes-administrateur");
+        messages.clear();
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnExportExportTermine")});
+        // the fields changed: closing asks whether to save the format, "Non" closes without a dialog
+        oui_ = false;
+        Cliquer(d->BtnFermer);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), TraduireCle("EcnExporConfirmerEnregistrementFormatExport"));
+        oui_ = true;
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const std::string texte = Octets(sortie).toStdString();
+    std::vector<std::string> lignes;
+    for (size_t d = 0, e; (e = texte.find("\r\n", d)) != std::string::npos; d = e + 2) lignes.push_back(texte.substr(d, e - d));
+    // the service line first, no header before it; the dates, coefficients and optional flags after
+    // the four leading cells (name, first name, two averages), as many test cells on each, and the
+    // pupils' lines as many cells again
+    ASSERT_GE(lignes.size(), 5u) << texte.substr(0, 400);
+    EXPECT_NE(lignes[0].rfind(";;;;", 0), 0u) << lignes[0];
+    EXPECT_TRUE(lignes[0].find(";Obligatoire;") != std::string::npos || lignes[0].find(";Facultatif;") != std::string::npos) << lignes[0];
+    ASSERT_EQ(lignes[1].rfind(";;;;", 0), 0u) << lignes[1];
+    ASSERT_GE(lignes[1].size(), 10u) << lignes[1];
+    EXPECT_EQ(lignes[1][6], '/') << lignes[1];
+    EXPECT_EQ(lignes[2].rfind(";;;;", 0), 0u) << lignes[2];
+    EXPECT_EQ(lignes[3].rfind(";;;;", 0), 0u) << lignes[3];
+    EXPECT_TRUE(lignes[3].find(";Obligatoire;") != std::string::npos || lignes[3].find(";Facultatif;") != std::string::npos) << lignes[3];
+    const auto cellules = [](const std::string& l) { return std::count(l.begin(), l.end(), ';'); };
+    EXPECT_EQ(cellules(lignes[1]), cellules(lignes[2]));
+    EXPECT_EQ(cellules(lignes[1]), cellules(lignes[3]));
+    EXPECT_NE(lignes[4].rfind(";", 0), 0u) << lignes[4];
+    EXPECT_EQ(cellules(lignes[4]), cellules(lignes[1])) << lignes[4];
+}
+
+// The school-life kinds by an office user made on the users screen with the absences right: the
+// five are offered, the absences chosen by the keyboard go out one line per absence of the base
+// and are read back.
+TEST_F(ExportTexteDemo, SchoolLifeKindsWithTheAbsencesRight) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau({"VS", "VIESCO"}, "Bureau vie scolaire", {}));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseAccesAbsencesEleve());
+    const QString sortie = dossier.filePath("EXP_ABS.TXT");
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        const std::vector<int32_t> offerts = GenresOfferts(d);
+        for (int32_t g : {kGenreExportAbsences, kGenreExportAbsencesRepas, kGenreExportRetards, kGenreExportDispenses, kGenreExportInfirmerie})
+            EXPECT_NE(std::find(offerts.begin(), offerts.end(), g), offerts.end()) << g;
+        d->CBTypeDonnees->setFocus();
+        for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
+            for (int k = 0; k < 24 && (!d->ExportChoisi() || d->ExportChoisi()->Ident != kGenreExportAbsences); ++k)
+                QTest::keyClick(d->CBTypeDonnees, touche);
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, kGenreExportAbsences);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        test::SauverImage(d, "fiche-new-export-absences-bureau-vie-scolaire");
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+    const QByteArray ecrit = Octets(sortie);
+    EXPECT_EQ(ecrit.count("\r\n"), qsizetype(UniteAbsences().Table() ? NumerosDansIndex(UniteAbsences(), 2).size() : 0))
+            << ecrit.left(300).toStdString();
+    EXPECT_GT(ecrit.count("\r\n"), 0);
+    // each line: the pupil's name and first name, then the dates as day/month
+    const QList<QByteArray> lignes = ecrit.split('\n');
+    ASSERT_FALSE(lignes.isEmpty());
+    EXPECT_GE(lignes[0].count(';'), 5) << lignes[0].toStdString();
+}
+
+// Without the absences right none of the five school-life kinds is offered.
+TEST_F(ExportTexteDemo, SchoolLifeKindsAbsentWithoutTheRight) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau({"SA", "SANSABS"}, "Bureau sans absences", {{"GBAbsence", "SBAccesAbsences", Droit::SBAccesAbsences}}));
+    ASSERT_FALSE(AdministrationEcrans.AutoriseAccesAbsencesEleve());
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        const std::vector<int32_t> offerts = GenresOfferts(d);
+        EXPECT_FALSE(offerts.empty());
+        for (int32_t g : {kGenreExportAbsences, kGenreExportAbsencesRepas, kGenreExportRetards, kGenreExportDispenses, kGenreExportInfirmerie})
+            EXPECT_EQ(std::find(offerts.begin(), offerts.end(), g), offerts.end()) << g;
+        test::SauverImage(d, "fiche-new-export-bureau-sans-absences");
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
 }
 
 // The teachers' web password: offered to an administrator in modification, masked in the preview,
@@ -414,7 +562,7 @@ TEST_F(ExportTexteDemo, OnTheMarksTabTheServicePickedInTheChooser) {
     ASSERT_EQ(SelectionServices.Services.size(), 1u);
     bool vu = false;
     QuandAssistantExport(vu, [&](TFicheNewExport* d) {
-        // the marks, this tab's kind, are not offered yet: the services chosen by the keyboard
+        // the services kind chosen by the keyboard, away from this tab's marks
         d->CBTypeDonnees->setFocus();
         for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
             for (int k = 0; k < 16 && (!d->ExportChoisi() || d->ExportChoisi()->Ident != 5); ++k) QTest::keyClick(d->CBTypeDonnees, touche);
@@ -588,6 +736,10 @@ TEST_F(ExportTexteDemo, TheGuardiansComeOutInTheOrderTheirOpenListShows) {
 // computes no average: this one starts them all, as the program does.)
 class ExportNotesMoyennesEcole : public ::essai::EcoleDesMoyennes {
 protected:
+    // the school resets the tables' ports to their empty values and its own period display: the
+    // program's, installed at its start, are put back for the later tests
+    ::essai::GardesPortsBase ports_;
+    ::essai::GardeCrochet<uint8_t> affichage_{AffichagePeriodes.GenreAffiche};
     ::essai::GardeCrochet<int> vue_{VueRessourceCourante};
     ::essai::GardeCrochet<ChoixServicesExport> choix_{ParcoursExport().ChoixServices};
     TListeDonneesImportExportTVL liste_;
