@@ -345,6 +345,8 @@ void TFicheNewExport::InitialiserDonneesAExporter() {
         if (d->Ident == kGenreExportInspecteurs) permis = permis && AdministrationEcrans.EstAdministrateur();
         if (d->Ident == kGenreExportMaitresDeStage || d->Ident == kGenreExportEntreprises)
             permis = permis && AdministrationEcrans.ActiviteEntreprises();
+        // the pupils' absences, lateness, meals, exemptions and infirmary visits: a school-life right
+        if (GenreExportVieScolaire(d->Ident)) permis = permis && AdministrationEcrans.AutoriseAccesAbsencesEleve();
         // a connected teacher exports his notebook only
         if (ModeEnseignant()) permis = permis && d->Ident == kGenreCahierDeTextesExport;
         if (d->Ident != 10) d->SetDisponible(kSensExport, permis);

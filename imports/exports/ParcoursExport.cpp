@@ -30,6 +30,12 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/temps/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {
 
@@ -42,7 +48,16 @@ bool GenreExportConstruit(int32_t genre) {
     switch (genre) {
     case kGenreExportMatieres: case kGenreExportProfesseurs: case kGenreExportClasses: case kGenreExportGroupes:
     case kGenreExportEleves: case kGenreExportServices: case kGenreExportResponsables: case kGenreExportMaitresDeStage:
-    case kGenreExportEntreprises: case kGenreExportPersonnels: case kGenreExportInspecteurs: return true;
+    case kGenreExportEntreprises: case kGenreExportPersonnels: case kGenreExportInspecteurs: case kGenreExportNotes:
+    case kGenreExportSequences: return true;
+    default: return GenreExportVieScolaire(genre);
+    }
+}
+
+bool GenreExportVieScolaire(int32_t genre) {
+    switch (genre) {
+    case kGenreExportAbsences: case kGenreExportAbsencesRepas: case kGenreExportRetards: case kGenreExportDispenses:
+    case kGenreExportInfirmerie: return true;
     default: return false;
     }
 }
@@ -287,6 +302,18 @@ std::vector<uint32_t> EnregistrementsExportes(int32_t genre) {
     case kGenreExportEntreprises: return NumerosDansIndex(UniteEntreprises(), 2);
     case kGenreExportPersonnels: return AgentsExportes(false);
     case kGenreExportInspecteurs: return AgentsExportes(true);
+    case kGenreExportSequences: {
+        // no records: the slots of a day, numbered from 1
+        std::vector<uint32_t> v;
+        for (int32_t n = 1; n <= PlacesParJourGrille(); ++n) v.push_back(uint32_t(n));
+        return v;
+    }
+    case kGenreExportAbsences: return UniteAbsences().Table() ? NumerosDansIndex(UniteAbsences(), 2) : std::vector<uint32_t>{};
+    case kGenreExportAbsencesRepas: return UniteAbsencesRepas().Table() ? NumerosDansIndex(UniteAbsencesRepas(), 2) : std::vector<uint32_t>{};
+    case kGenreExportRetards: return UniteRetards().Table() ? NumerosDansIndex(UniteRetards(), 2) : std::vector<uint32_t>{};
+    case kGenreExportDispenses: return UniteDispenses().Table() ? NumerosDansIndex(UniteDispenses(), 2) : std::vector<uint32_t>{};
+    case kGenreExportInfirmerie:
+        return UnitePassagesInfirmerie().Table() ? NumerosDansIndex(UnitePassagesInfirmerie(), 1) : std::vector<uint32_t>{};
     default: return {};
     }
 }

@@ -24,6 +24,12 @@ constexpr int32_t kGenreExportGroupes = 3;
 constexpr int32_t kGenreExportEleves = 4;
 constexpr int32_t kGenreExportServices = 5;
 constexpr int32_t kGenreExportNotes = 6;
+constexpr int32_t kGenreExportSequences = 8;
+constexpr int32_t kGenreExportAbsences = 15;
+constexpr int32_t kGenreExportAbsencesRepas = 16;
+constexpr int32_t kGenreExportRetards = 17;
+constexpr int32_t kGenreExportDispenses = 18;
+constexpr int32_t kGenreExportInfirmerie = 20;
 constexpr int32_t kGenreExportResponsables = 9;
 constexpr int32_t kGenreExportMaitresDeStage = 11;
 constexpr int32_t kGenreExportEntreprises = 12;
@@ -81,6 +87,8 @@ EtatParcoursExport& ParcoursExport();
 std::vector<uint32_t> EnregistrementsExportes(int32_t genre);
 // Whether the kind has a walk and value handlers here.
 bool GenreExportConstruit(int32_t genre);
+// The school-life kinds, offered only with a school-life right.
+bool GenreExportVieScolaire(int32_t genre);
 
 // Whether the marks field of that ident is among the component's columns.
 bool ChampNotesExporte(const TVyxFichierExport& composant, int32_t ident);

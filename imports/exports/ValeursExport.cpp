@@ -1,5 +1,6 @@
 // The text each exported field writes for the record of the line: subjects, teachers, classes,
-// groups, pupils, services, guardians, internship masters, companies, staff and inspectors. Records are read as values by their numbers; the rules that
+// groups, pupils, services, guardians, internship masters, companies, staff and inspectors, time
+// sequences and the school-life events. Records are read as values by their numbers; the rules that
 // work on a current record run with it made current for their time only.
 #include <algorithm>
 #include <array>
@@ -49,6 +50,15 @@
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {
 
@@ -666,6 +676,152 @@ std::string AgentVille(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ?
 std::string AgentFixe(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->TelFixe.Texte() : ""; }
 std::string AgentPortable(uint32_t n) { auto i = InfosDeLAgentExport(n); return i ? i->TelPort.Texte() : ""; }
 
+// ---- time sequences: the line's number is the slot's, from 1
+
+std::string SequenceNom(uint32_t n) { return std::to_string(n); }
+std::string SequenceDebut(uint32_t n) { std::string t; RecupererLibelleHeureDebut(int32_t(n) - 1, t); return t; }
+std::string SequenceFin(uint32_t n) { std::string t; RecupererLibelleFinPlace(int32_t(n) - 1, t); return t; }
+
+// ---- school-life events: the pupil of the record, its class over the event's dates
+
+// "dd/mm": the day, the date separator, the month.
+std::string JourMoisExport(double d) {
+    if (d <= 0) return {};
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(d, a, m, j);
+    char t[8];
+    std::snprintf(t, sizeof t, "%02d/%02d", int(j), int(m));
+    return t;
+}
+// The time of day as hours, minutes and seconds.
+std::string HeureLongueExport(double moment) {
+    const double fraction = moment - double(int64_t(moment));
+    const int32_t secondes = int32_t(fraction * 86400.0 + 0.5) % 86400;
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d:%02d:%02d", int(secondes / 3600), int(secondes / 60 % 60), int(secondes % 60));
+    return t;
+}
+std::string ClasseEleveEntreExport(uint32_t eleve, double debut, double fin) {
+    std::string t;
+    if (eleve && LireExport<Eleve>(eleve)) SurEnregistrement(UniteEleves(), eleve, [&] { LireClasseEleveCourantEntreDates(t, debut, fin); });
+    return t;
+}
+std::string RegleExport(uint8_t regle) { return TraduireCle(regle ? "TvlNewExportO" : "TvlNewExportN"); }
+
+std::optional<Absence> AbsenceExport(uint32_t n) { return LireExport<Absence>(n); }
+// An open absence ends at its computed end.
+uint32_t PlaceFinAbsenceExport(uint32_t n) {
+    uint32_t fin = 0;
+    SurEnregistrement(UniteAbsences(), n, [&] { fin = AbsenceDonnerPlaceFin(); });
+    return fin;
+}
+std::string AbsIdent(uint32_t n) { auto a = AbsenceExport(n); return a ? TexteIdentExport(a->Ident) : ""; }
+std::string AbsNom(uint32_t n) { auto a = AbsenceExport(n); return a ? EleveNom(a->Eleve) : ""; }
+std::string AbsPrenom(uint32_t n) { auto a = AbsenceExport(n); return a ? ElevePrenom(a->Eleve) : ""; }
+std::string AbsClasse(uint32_t n) {
+    const auto a = AbsenceExport(n);
+    return a ? ClasseEleveEntreExport(a->Eleve, ConvertirPlaceEnDate(a->PlaceDebut), ConvertirPlaceEnDate(PlaceFinAbsenceExport(n))) : "";
+}
+std::string AbsMotif(uint32_t n) {
+    const auto a = AbsenceExport(n);
+    const auto m = a ? LireExport<MotifAbsence>(a->Motif) : std::nullopt;
+    return m ? m->Libelle.Texte() : "";
+}
+std::string AbsDateDebut(uint32_t n) { auto a = AbsenceExport(n); return a ? JourMoisExport(ConvertirPlaceEnDate(a->PlaceDebut)) : ""; }
+std::string AbsHeureDebut(uint32_t n) {
+    const auto a = AbsenceExport(n);
+    std::string t;
+    if (a) RecupererLibelleHeureDebutAbsolue(int32_t(a->PlaceDebut), t);
+    return t;
+}
+std::string AbsDateFin(uint32_t n) { return AbsenceExport(n) ? JourMoisExport(ConvertirPlaceEnDate(PlaceFinAbsenceExport(n))) : ""; }
+// The boundary after the end place: the next slot's start, or the day's end after its last slot.
+std::string AbsHeureFin(uint32_t n) {
+    std::string t;
+    if (AbsenceExport(n)) RecupererLibelleHeureFin(int32_t(PlaceFinAbsenceExport(n) + 1), t);
+    return t;
+}
+std::string AbsDJ(uint32_t n) { auto a = AbsenceExport(n); return a ? std::to_string(a->DJBulletin / 100) : ""; }
+std::string AbsReglee(uint32_t n) { auto a = AbsenceExport(n); return a ? RegleExport(a->Regle) : ""; }
+
+std::optional<Retard> RetardExport(uint32_t n) { return LireExport<Retard>(n); }
+std::string RetIdent(uint32_t n) { auto r = RetardExport(n); return r ? TexteIdentExport(r->Ident) : ""; }
+std::string RetNom(uint32_t n) { auto r = RetardExport(n); return r ? EleveNom(r->Eleve) : ""; }
+std::string RetPrenom(uint32_t n) { auto r = RetardExport(n); return r ? ElevePrenom(r->Eleve) : ""; }
+std::string RetClasse(uint32_t n) {
+    const auto r = RetardExport(n);
+    const double jour = r ? ConvertirPlaceEnDate(r->Place) : 0;
+    return r ? ClasseEleveEntreExport(r->Eleve, jour, jour) : "";
+}
+std::string RetMotif(uint32_t n) {
+    const auto r = RetardExport(n);
+    const auto m = r ? LireExport<MotifRetard>(r->Motif) : std::nullopt;
+    return m ? m->Libelle.Texte() : "";
+}
+std::string RetDate(uint32_t n) { auto r = RetardExport(n); return r ? JourMoisExport(ConvertirPlaceEnDate(r->Place)) : ""; }
+std::string RetHeure(uint32_t n) {
+    const auto r = RetardExport(n);
+    std::string t;
+    if (r) RecupererLibelleHeureDebutAbsolue(int32_t(r->Place), t);
+    return t;
+}
+std::string RetDuree(uint32_t n) {
+    std::string t;
+    if (RetardExport(n)) SurEnregistrement(UniteRetards(), n, [&] { t = RetardDonnerDureeTexte(); });
+    return t;
+}
+std::string RetReglee(uint32_t n) { auto r = RetardExport(n); return r ? RegleExport(r->Regle) : ""; }
+
+std::optional<AbsenceRepas> RepasExport(uint32_t n) { return LireExport<AbsenceRepas>(n); }
+std::string RepIdent(uint32_t n) { auto r = RepasExport(n); return r ? TexteIdentExport(r->Ident) : ""; }
+std::string RepNom(uint32_t n) { auto r = RepasExport(n); return r ? EleveNom(r->Eleve) : ""; }
+std::string RepPrenom(uint32_t n) { auto r = RepasExport(n); return r ? ElevePrenom(r->Eleve) : ""; }
+std::string RepClasse(uint32_t n) { auto r = RepasExport(n); return r ? ClasseEleveEntreExport(r->Eleve, r->Date, r->Date) : ""; }
+std::string RepDate(uint32_t n) { auto r = RepasExport(n); return r ? JourMoisExport(r->Date) : ""; }
+// " midi", then " soir " (a space after it as well).
+std::string RepGenre(uint32_t n) {
+    const auto r = RepasExport(n);
+    if (!r) return {};
+    std::string t;
+    if (r->Repas & 1) t += " " + TraduireCle("TvlAbsenceRepasMidi");
+    if (r->Repas & 2) t += " " + TraduireCle("TvlAbsenceRepasSoir") + " ";
+    return t;
+}
+std::string RepReglee(uint32_t n) { auto r = RepasExport(n); return r ? RegleExport(r->Regle) : ""; }
+
+std::optional<Dispense> DispenseExport(uint32_t n) { return LireExport<Dispense>(n); }
+std::string DisIdent(uint32_t n) { auto d = DispenseExport(n); return d ? TexteIdentExport(d->Ident) : ""; }
+std::string DisNom(uint32_t n) { auto d = DispenseExport(n); return d ? EleveNom(d->Eleve) : ""; }
+std::string DisPrenom(uint32_t n) { auto d = DispenseExport(n); return d ? ElevePrenom(d->Eleve) : ""; }
+std::string DisClasse(uint32_t n) { auto d = DispenseExport(n); return d ? ClasseEleveEntreExport(d->Eleve, d->Debut, d->Fin) : ""; }
+std::string DisMatiere(uint32_t n) { auto d = DispenseExport(n); return d ? MatiereLibelle(d->Matiere) : ""; }
+std::string DisDebut(uint32_t n) { auto d = DispenseExport(n); return d ? JourMoisExport(d->Debut) : ""; }
+std::string DisFin(uint32_t n) { auto d = DispenseExport(n); return d ? JourMoisExport(d->Fin) : ""; }
+std::string DisComm(uint32_t n) { auto d = DispenseExport(n); return d ? d->Commentaire.Texte() : ""; }
+
+std::optional<PassageInfirmerie> PassageExport(uint32_t n) { return LireExport<PassageInfirmerie>(n); }
+std::string InfIdent(uint32_t n) { auto p = PassageExport(n); return p ? TexteIdentExport(p->Ident) : ""; }
+std::string InfNom(uint32_t n) { auto p = PassageExport(n); return p ? EleveNom(p->Eleve) : ""; }
+std::string InfPrenom(uint32_t n) { auto p = PassageExport(n); return p ? ElevePrenom(p->Eleve) : ""; }
+std::string InfClasse(uint32_t n) {
+    const auto p = PassageExport(n);
+    const double jour = p ? double(int64_t(p->HeureDepart)) : 0;
+    return p ? ClasseEleveEntreExport(p->Eleve, jour, jour) : "";
+}
+std::string InfDate(uint32_t n) { auto p = PassageExport(n); return p ? DateCourteExport(p->HeureDepart) : ""; }
+std::string InfDepart(uint32_t n) {
+    const auto p = PassageExport(n);
+    return p ? HeureLongueExport(p->HeureDepart) + " " + TraduireCle("TvlNewExporta") + " " + HeureLongueExport(p->HeureRetour) : "";
+}
+// Name and a space at most 26 characters, the whole at most 51.
+std::string InfAccomp(uint32_t n) {
+    const auto p = PassageExport(n);
+    const auto e = p && p->Accompagnateur ? LireExport<Eleve>(p->Accompagnateur) : std::nullopt;
+    if (!e) return {};
+    std::string t = (e->Nom.Texte() + " ").substr(0, 26) + e->Prenom.Texte();
+    return t.substr(0, 51);
+}
+
 // Per kind, the value of each field name. One handler per entry, made below by its rank.
 struct GenreValeursExport {
     int32_t Genre;
@@ -778,6 +934,36 @@ constexpr ValeurExport kValeursInspecteurs[] = {
     {"ColInspecteurPortable", AgentPortable},
 };
 
+constexpr ValeurExport kValeursSequences[] = {
+    {"ColSequenceNom", SequenceNom}, {"ColSequenceHeureDebut", SequenceDebut}, {"ColSequenceHeureFin", SequenceFin},
+};
+constexpr ValeurExport kValeursAbsences[] = {
+    {"Ident", AbsIdent}, {"ColAbsencesEleveNomEleve", AbsNom}, {"ColAbsencesElevePrenomEleve", AbsPrenom},
+    {"ColAbsencesEleveClasse", AbsClasse}, {"ColAbsencesEleveMotif", AbsMotif}, {"ColAbsencesEleveDateDebut", AbsDateDebut},
+    {"ColAbsencesEleveHeureDebut", AbsHeureDebut}, {"ColAbsencesEleveDateFin", AbsDateFin},
+    {"ColAbsencesEleveHeureFin", AbsHeureFin}, {"ColAbsencesEleveDJ", AbsDJ}, {"ColAbsencesEleveReglee", AbsReglee},
+};
+constexpr ValeurExport kValeursRetards[] = {
+    {"Ident", RetIdent}, {"ColRetardsEleveNomEleve", RetNom}, {"ColRetardsElevePrenomEleve", RetPrenom},
+    {"ColRetardsEleveClasse", RetClasse}, {"ColRetardsEleveMotif", RetMotif}, {"ColRetardsEleveDate", RetDate},
+    {"ColRetardsEleveHeure", RetHeure}, {"ColRetardsEleveDuree", RetDuree}, {"ColRetardsEleveReglee", RetReglee},
+};
+constexpr ValeurExport kValeursAbsencesRepas[] = {
+    {"Ident", RepIdent}, {"ColAbsenceRepasEleveNomEleve", RepNom}, {"ColAbsenceRepasElevePrenom", RepPrenom},
+    {"ColAbsenceRepasEleveClasse", RepClasse}, {"ColAbsenceRepasEleveDateRepas", RepDate},
+    {"ColAbsenceRepasEleveGenreRepas", RepGenre}, {"ColAbsenceRepasEleveReglee", RepReglee},
+};
+constexpr ValeurExport kValeursDispenses[] = {
+    {"Ident", DisIdent}, {"ColDispenseEleveNomEleve", DisNom}, {"ColDispenseElevePrenomEleve", DisPrenom},
+    {"ColDispenseEleveClasse", DisClasse}, {"ColDispenseEleveMatiere", DisMatiere}, {"ColDispenseEleveDebut", DisDebut},
+    {"ColDispenseEleveFin", DisFin}, {"ColDispenseEleveComm", DisComm},
+};
+constexpr ValeurExport kValeursInfirmerie[] = {
+    {"ColPassageInfirmerieBidon", InfIdent}, {"ColPassageInfirmerieNom", InfNom}, {"ColPassageInfirmeriePrenom", InfPrenom},
+    {"ColPassageInfirmerieClasse", InfClasse}, {"ColPassageInfirmerieDate", InfDate},
+    {"ColPassageInfirmerieDepart", InfDepart}, {"ColPassageInfirmerieAccomp", InfAccomp},
+};
+
 template <size_t N>
 constexpr GenreValeursExport GenreExport(int32_t genre, const ValeurExport (&v)[N]) { return {genre, v, N}; }
 
@@ -787,7 +973,10 @@ constexpr GenreValeursExport kGenresValeurs[] = {
     GenreExport(kGenreExportEleves, kValeursEleves),           GenreExport(kGenreExportResponsables, kValeursResponsables),
     GenreExport(kGenreExportServices, kValeursServices),       GenreExport(kGenreExportMaitresDeStage, kValeursMaitresDeStage),
     GenreExport(kGenreExportEntreprises, kValeursEntreprises), GenreExport(kGenreExportPersonnels, kValeursPersonnels),
-    GenreExport(kGenreExportInspecteurs, kValeursInspecteurs),
+    GenreExport(kGenreExportInspecteurs, kValeursInspecteurs), GenreExport(kGenreExportSequences, kValeursSequences),
+    GenreExport(kGenreExportAbsences, kValeursAbsences),       GenreExport(kGenreExportRetards, kValeursRetards),
+    GenreExport(kGenreExportAbsencesRepas, kValeursAbsencesRepas), GenreExport(kGenreExportDispenses, kValeursDispenses),
+    GenreExport(kGenreExportInfirmerie, kValeursInfirmerie),
 };
 
 // The handler of the I-th value of kind G of the table above: a plain function, as the components

@@ -334,7 +334,7 @@ constexpr TChampsCatLigne kChampsCatAbsences[] = {
 
 // RETARDS: rows in declaration order, the default column order of each direction
 constexpr TChampsCatLigne kChampsCatRetards[] = {
-    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", kChampsCatExport, 0, 4},
     {2, "ColRetardsEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
     {3, "ColRetardsElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
     {4, "ColRetardsEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 26},
@@ -347,7 +347,7 @@ constexpr TChampsCatLigne kChampsCatRetards[] = {
 
 // ABSENCES REPAS: rows in declaration order, the default column order of each direction
 constexpr TChampsCatLigne kChampsCatAbsencesRepas[] = {
-    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", kChampsCatExport, 0, 4},
     {2, "ColAbsenceRepasEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
     {3, "ColAbsenceRepasElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
     {4, "ColAbsenceRepasEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 26},
@@ -358,7 +358,7 @@ constexpr TChampsCatLigne kChampsCatAbsencesRepas[] = {
 
 // DISPENSE: rows in declaration order, the default column order of each direction
 constexpr TChampsCatLigne kChampsCatDispense[] = {
-    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", kChampsCatExport, 0, 4},
     {2, "ColDispenseEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
     {3, "ColDispenseElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
     {4, "ColDispenseEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 26},
@@ -385,7 +385,7 @@ constexpr TChampsCatLigne kChampsCatCahierDeTextes[] = {
 
 // Infirmerie: rows in declaration order, the default column order of each direction
 constexpr TChampsCatLigne kChampsCatInfirmerie[] = {
-    {1, "ColPassageInfirmerieBidon", "TvlImportExportIdentStd", "TvlImportExportIdent", kChampsCatExport, 0, 4},
+    {1, "ColPassageInfirmerieBidon", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", kChampsCatExport, 0, 4},
     {2, "ColPassageInfirmerieNom", "TvlImportExportNom", "TvlImportExportNom", kChampsCatExport, 0, 26},
     {3, "ColPassageInfirmeriePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", kChampsCatExport, 0, 26},
     {4, "ColPassageInfirmerieClasse", "TvlImportExportClasse", "TvlImportExportClasse", kChampsCatExport, 0, 31},

@@ -31,6 +31,11 @@
 #include "controls/ParametresSession.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/texte/ListeDonneesImportExport.h"
+#include "imports/texte/VclImportExport.h"
+#include "imports/exports/ParcoursExport.h"
+#include "marks/EcoleMoyennes.h"
+#include "basefile/GardesPorts.h"
+#include <QTemporaryDir>
 #include "controls/VclListeTriee.h"
 #include "dialogs/DonneeAgents.h"
 #include "people/ListeAgents.h"
@@ -43,6 +48,8 @@
 #include "tables/personnes/TvlAgent.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetFile.h"
+#include "tables/NumerosTables.h"
+#include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
 namespace {
@@ -72,6 +79,30 @@ protected:
             return int(vcl::mrOk);
         };
         ASSERT_TRUE(AtteindrePageDonnees(kPageEleves));
+    }
+    // An office user made on the users screen, the rights of his group but those unticked.
+    void OuvrirBureau(::essai::CompteEssai compte, const char* nom, std::vector<essai_comptes::DroitDecoche> decoches) {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{compte, nom, "Bureau", decoches, {}}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(compte, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (boutons & mbOui) return int(oui_ ? vcl::mrYes : vcl::mrNo);
+            return int(vcl::mrOk);
+        };
+        ASSERT_TRUE(AtteindrePageDonnees(kPageEleves));
+    }
+    static std::vector<int32_t> GenresOfferts(TFicheNewExport* d) {
+        std::vector<int32_t> v;
+        const int avant = d->CBTypeDonnees->currentIndex();
+        for (int i = 0; i < d->CBTypeDonnees->count(); ++i) {
+            d->CBTypeDonnees->setCurrentIndex(i);
+            if (d->ExportChoisi()) v.push_back(d->ExportChoisi()->Ident);
+        }
+        d->CBTypeDonnees->setCurrentIndex(avant);
+        return v;
     }
     // A command of a menu chosen with the mouse.
     static void Choisir(const char* menu, const char* commande) {
@@ -225,6 +256,127 @@ TEST_F(ExportTexteDemo, TheAssistantMovesFieldsPreviewsKeepsFormatsAndNeverBreak
     essai_coquille::TournerJusquAOisivete();
     EXPECT_TRUE(vu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The marks kind by an administrator made on the users screen, from the marks tab where it is the
+// kind shown first: no dBase and no header line, "< Aucun" keeps the three line heads and the
+// fields every line needs, and the file read back holds a block per service with tests.
+TEST_F(ExportTexteDemo, TheMarksKindWritesABlockPerServiceWithTests) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    SelectionnerOnglet(3, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    const QString sortie = dossier.filePath("EXP_NOT.TXT");
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, kGenreExportNotes);
+        EXPECT_FALSE(d->ChoixDBase->isVisible());
+        EXPECT_FALSE(d->CBChampsPremiereLigne->isVisible());
+        Cliquer(d->BtnAucun);
+        std::vector<std::string> gardes, exportes;
+        for (const char* nom : {"ColNoteEleve0", "ColNoteEleve1", "ColNoteEleve2", "ColNoteEleve3", "ColNoteEleve7", "ColNoteEleve8",
+                                "ColNoteEleve11", "ColNoteNomEleve", "ColNoteNotes"})
+            gardes.push_back("* " + d->ExportChoisi()->ChampParNom(nom)->Libelle);
+        for (int i = 0; i < d->ListeAExporter->count(); ++i) exportes.push_back(vcl::QStringToAnsi(d->ListeAExporter->item(i)->text()));
+        EXPECT_EQ(exportes, gardes);
+        ASSERT_TRUE(d->BtnTous->isEnabled());
+        Cliquer(d->BtnTous);
+        EXPECT_EQ(d->ListeDisponibles->count(), 0);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_GE(d->AffListe->count(), 5);
+        test::SauverImage(d, "fiche-new-export-notes-administrateur");
+        messages.clear();
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnExportExportTermine")});
+        // the fields changed: closing asks whether to save the format, "Non" closes without a dialog
+        oui_ = false;
+        Cliquer(d->BtnFermer);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), TraduireCle("EcnExporConfirmerEnregistrementFormatExport"));
+        oui_ = true;
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const std::string texte = Octets(sortie).toStdString();
+    std::vector<std::string> lignes;
+    for (size_t d = 0, e; (e = texte.find("\r\n", d)) != std::string::npos; d = e + 2) lignes.push_back(texte.substr(d, e - d));
+    // the service line first, no header before it; the dates, coefficients and optional flags after
+    // the four leading cells (name, first name, two averages), as many test cells on each, and the
+    // pupils' lines as many cells again
+    ASSERT_GE(lignes.size(), 5u) << texte.substr(0, 400);
+    EXPECT_NE(lignes[0].rfind(";;;;", 0), 0u) << lignes[0];
+    EXPECT_TRUE(lignes[0].find(";Obligatoire;") != std::string::npos || lignes[0].find(";Facultatif;") != std::string::npos) << lignes[0];
+    ASSERT_EQ(lignes[1].rfind(";;;;", 0), 0u) << lignes[1];
+    ASSERT_GE(lignes[1].size(), 10u) << lignes[1];
+    EXPECT_EQ(lignes[1][6], '/') << lignes[1];
+    EXPECT_EQ(lignes[2].rfind(";;;;", 0), 0u) << lignes[2];
+    EXPECT_EQ(lignes[3].rfind(";;;;", 0), 0u) << lignes[3];
+    EXPECT_TRUE(lignes[3].find(";Obligatoire;") != std::string::npos || lignes[3].find(";Facultatif;") != std::string::npos) << lignes[3];
+    const auto cellules = [](const std::string& l) { return std::count(l.begin(), l.end(), ';'); };
+    EXPECT_EQ(cellules(lignes[1]), cellules(lignes[2]));
+    EXPECT_EQ(cellules(lignes[1]), cellules(lignes[3]));
+    EXPECT_NE(lignes[4].rfind(";", 0), 0u) << lignes[4];
+    EXPECT_EQ(cellules(lignes[4]), cellules(lignes[1])) << lignes[4];
+}
+
+// The school-life kinds by an office user made on the users screen with the absences right: the
+// five are offered, the absences chosen by the keyboard go out one line per absence of the base
+// and are read back.
+TEST_F(ExportTexteDemo, SchoolLifeKindsWithTheAbsencesRight) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau({"VS", "VIESCO"}, "Bureau vie scolaire", {}));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseAccesAbsencesEleve());
+    const QString sortie = dossier.filePath("EXP_ABS.TXT");
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        const std::vector<int32_t> offerts = GenresOfferts(d);
+        for (int32_t g : {kGenreExportAbsences, kGenreExportAbsencesRepas, kGenreExportRetards, kGenreExportDispenses, kGenreExportInfirmerie})
+            EXPECT_NE(std::find(offerts.begin(), offerts.end(), g), offerts.end()) << g;
+        d->CBTypeDonnees->setFocus();
+        for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
+            for (int k = 0; k < 24 && (!d->ExportChoisi() || d->ExportChoisi()->Ident != kGenreExportAbsences); ++k)
+                QTest::keyClick(d->CBTypeDonnees, touche);
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, kGenreExportAbsences);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        test::SauverImage(d, "fiche-new-export-absences-bureau-vie-scolaire");
+        CliquerEtChoisir(d->BtnExporter, sortie);
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+    const QByteArray ecrit = Octets(sortie);
+    EXPECT_EQ(ecrit.count("\r\n"), qsizetype(UniteAbsences().Table() ? NumerosDansIndex(UniteAbsences(), 2).size() : 0))
+            << ecrit.left(300).toStdString();
+    EXPECT_GT(ecrit.count("\r\n"), 0);
+    // each line: the pupil's name and first name, then the dates as day/month
+    const QList<QByteArray> lignes = ecrit.split('\n');
+    ASSERT_FALSE(lignes.isEmpty());
+    EXPECT_GE(lignes[0].count(';'), 5) << lignes[0].toStdString();
+}
+
+// Without the absences right none of the five school-life kinds is offered.
+TEST_F(ExportTexteDemo, SchoolLifeKindsAbsentWithoutTheRight) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau({"SA", "SANSABS"}, "Bureau sans absences", {{"GBAbsence", "SBAccesAbsences", Droit::SBAccesAbsences}}));
+    ASSERT_FALSE(AdministrationEcrans.AutoriseAccesAbsencesEleve());
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        const std::vector<int32_t> offerts = GenresOfferts(d);
+        EXPECT_FALSE(offerts.empty());
+        for (int32_t g : {kGenreExportAbsences, kGenreExportAbsencesRepas, kGenreExportRetards, kGenreExportDispenses, kGenreExportInfirmerie})
+            EXPECT_EQ(std::find(offerts.begin(), offerts.end(), g), offerts.end()) << g;
+        test::SauverImage(d, "fiche-new-export-bureau-sans-absences");
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
 }
 
 // The teachers' web password: offered to an administrator in modification, masked in the preview,
@@ -410,7 +562,7 @@ TEST_F(ExportTexteDemo, OnTheMarksTabTheServicePickedInTheChooser) {
     ASSERT_EQ(SelectionServices.Services.size(), 1u);
     bool vu = false;
     QuandAssistantExport(vu, [&](TFicheNewExport* d) {
-        // the marks, this tab's kind, are not offered yet: the services chosen by the keyboard
+        // the services kind chosen by the keyboard, away from this tab's marks
         d->CBTypeDonnees->setFocus();
         for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
             for (int k = 0; k < 16 && (!d->ExportChoisi() || d->ExportChoisi()->Ident != 5); ++k) QTest::keyClick(d->CBTypeDonnees, touche);
@@ -575,6 +727,78 @@ TEST_F(ExportTexteDemo, TheGuardiansComeOutInTheOrderTheirOpenListShows) {
     Choisir("MenuEchanges", "CmdExporterASCII");
     essai_coquille::TournerJusquAOisivete();
     EXPECT_TRUE(vu);
+}
+
+
+// The marks export on the school whose averages are worked out by hand in the marks tests, every
+// module of the program started: French in the first trimester, its four tests of the period
+// counted, A 14,40 raw and 13,83 weighted. (A test binary that starts the lower layers' modules only
+// computes no average: this one starts them all, as the program does.)
+class ExportNotesMoyennesEcole : public ::essai::EcoleDesMoyennes {
+protected:
+    // the school resets the tables' ports to their empty values and its own period display: the
+    // program's, installed at its start, are put back for the later tests
+    ::essai::GardesPortsBase ports_;
+    ::essai::GardeCrochet<uint8_t> affichage_{AffichagePeriodes.GenreAffiche};
+    ::essai::GardeCrochet<int> vue_{VueRessourceCourante};
+    ::essai::GardeCrochet<ChoixServicesExport> choix_{ParcoursExport().ChoixServices};
+    TListeDonneesImportExportTVL liste_;
+    TVyxFichierExport composant_;
+    QTemporaryDir dossier_;
+
+    void SetUp() override {
+        ::essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        DeclarerDonnees(liste_);
+        liste_.ValeursParDefaut();
+        DeclarerTraitementsExport(liste_);
+        VueRessourceCourante = 0;
+        ParcoursExport().ChoixServices = ChoixServicesExport::Tous;
+    }
+    std::vector<std::string> Lignes(const std::vector<std::string>& champs) {
+        TDonneeImportExport* donnee = liste_.DonneeParIdent(kGenreExportNotes);
+        EXPECT_NE(donnee, nullptr);
+        if (!donnee) return {};
+        donnee->ParcourirChamps([](TChampImportExport& c) { return c.SetPosition(kSensExport, 0, 0), false; });
+        int32_t p = 0;
+        for (const std::string& nom : champs)
+            if (TChampImportExport* c = donnee->ChampParNom(nom)) c->SetPosition(kSensExport, 0, ++p);
+        donnee->SetComposantExport(&composant_);
+        liste_.PreparerColonnes(*donnee, kSensExport, -1, 0, nullptr);
+        donnee->SetComposantExport(nullptr);
+        BrancherParcoursExport(composant_, kGenreExportNotes);
+        const std::string fichier = dossier_.path().toStdString() + "/EXP_NOT.TXT";
+        composant_.Destination = 0;
+        composant_.TypeFichier = 0;
+        composant_.SetSeparateur(";");
+        composant_.SetAvecEntete(false);
+        composant_.SetNomFichier(fichier);
+        composant_.Exporter(0, 0);
+        EXPECT_EQ(composant_.Erreur, ieTermine);
+        QFile f(QString::fromStdString(fichier));
+        const std::string texte = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+        std::vector<std::string> lignes;
+        for (size_t d = 0, e; (e = texte.find("\r\n", d)) != std::string::npos; d = e + 2) lignes.push_back(texte.substr(d, e - d));
+        return lignes;
+    }
+};
+
+TEST_F(ExportNotesMoyennesEcole, AveragesAndTestCountOfThePeriod) {
+    const std::vector<std::string> lignes =
+            Lignes({"ColNoteEleve1", "ColNoteEleve5", "ColNoteEleve6", "ColNoteEleve8", "ColNoteEleve9", "ColNoteEleve10",
+                    "ColNoteNomEleve", "ColNoteMoyb", "ColNoteMoyn", "ColNoteNotes"});
+    std::string tout;
+    for (const std::string& l : lignes) tout += l + "\n";
+    const auto debut = std::find_if(lignes.begin(), lignes.end(), [](const std::string& l) { return l.rfind("Francais;", 0) == 0; });
+    ASSERT_NE(debut, lignes.end()) << tout;
+    // French: 4 tests in the first trimester, 6 over the year
+    EXPECT_EQ(debut->rfind("Francais;4;", 0), 0u) << *debut;
+    ASSERT_GE(lignes.end() - debut, 7) << tout;
+    // A, B and C follow the service in the first trimester; D arrives in the second
+    EXPECT_EQ(debut[4].rfind("A;14,40;13,83;12,00;30,00;16,00;14,00;", 0), 0u) << debut[4];
+    EXPECT_EQ(debut[5].rfind("B;9,25;11,60;8,00;20,00;9,00;Abs;", 0), 0u) << debut[5];
+    EXPECT_EQ(debut[6].rfind("C;15,00;15,00;15,00;Abs; ; ;", 0), 0u) << debut[6];
+    EXPECT_TRUE(debut + 7 == lignes.end() || debut[7].rfind("D;", 0) != 0) << tout;
 }
 
 } // namespace

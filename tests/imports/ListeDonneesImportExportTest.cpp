@@ -1084,7 +1084,7 @@ const TChampAttenduCatalogue kAttendusAbsences[] = {
 
 // RETARDS, in declaration order
 const TChampAttenduCatalogue kAttendusRetards[] = {
-    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", "E", "", 4},
     {2, "ColRetardsEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
     {3, "ColRetardsElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
     {4, "ColRetardsEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 26},
@@ -1097,7 +1097,7 @@ const TChampAttenduCatalogue kAttendusRetards[] = {
 
 // ABSENCES REPAS, in declaration order
 const TChampAttenduCatalogue kAttendusAbsencesrepas[] = {
-    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", "E", "", 4},
     {2, "ColAbsenceRepasEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
     {3, "ColAbsenceRepasElevePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
     {4, "ColAbsenceRepasEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 26},
@@ -1108,7 +1108,7 @@ const TChampAttenduCatalogue kAttendusAbsencesrepas[] = {
 
 // DISPENSE, in declaration order
 const TChampAttenduCatalogue kAttendusDispense[] = {
-    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {1, "Ident", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", "E", "", 4},
     {2, "ColDispenseEleveNomEleve", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
     {3, "ColDispenseElevePrenomEleve", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
     {4, "ColDispenseEleveClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 26},
@@ -1135,7 +1135,7 @@ const TChampAttenduCatalogue kAttendusCahierdetextes[] = {
 
 // Infirmerie, in declaration order
 const TChampAttenduCatalogue kAttendusInfirmerie[] = {
-    {1, "ColPassageInfirmerieBidon", "TvlImportExportIdentStd", "TvlImportExportIdent", "E", "", 4},
+    {1, "ColPassageInfirmerieBidon", "TvlImportExportIdentStd", "TvlImportExportIdentVieScolaire", "E", "", 4},
     {2, "ColPassageInfirmerieNom", "TvlImportExportNom", "TvlImportExportNom", "E", "", 26},
     {3, "ColPassageInfirmeriePrenom", "TvlImportExportPrenomsStd", "TvlImportExportPrenom", "E", "", 26},
     {4, "ColPassageInfirmerieClasse", "TvlImportExportClasse", "TvlImportExportClasse", "E", "", 31},

@@ -37,6 +37,16 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "imports/texte/FicheProgression.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/temps/LibellesHeures.h"
+#include "tables/temps/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlPassageInfirmerie.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/services/TvlMatieres.h"
 
 namespace tvl {
 namespace {
@@ -578,6 +588,117 @@ TEST_F(ValeursExportNotes, EveryChoiceOfFieldsEnds) {
         EXPECT_EQ(n, c.Lignes) << texte;
         EXPECT_EQ(texte.substr(0, texte.find("\r\n")), c.Premiere) << texte;
     }
+}
+
+
+// The school-life kinds and the time sequences on a grid of four one-hour slots a day from 8h,
+// Monday to Friday: one pupil of 6A with one record of each kind.
+class ValeursExportVieScolaire : public ValeursExport {
+protected:
+    std::vector<LibellePlace> debut_ = std::vector<LibellePlace>(1), fin_ = std::vector<LibellePlace>(1);
+    uint32_t eleve_ = 0;
+    double lundi_ = 0;
+
+    void SetUp() override {
+        ValeursExport::SetUp();
+        if (HasFatalFailure()) return;
+        GrilleLibelles g;
+        g.PlacesParHeure = 1;
+        g.PlacesParJour = 4;
+        g.HeuresParJour = 4;
+        g.PremierePlaceApresMidi = 2;
+        g.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+        g.Debut = &debut_;
+        g.Fin = &fin_;
+        FichierBaseTables.GrilleHeures = [g] { return g; };
+        FixerOrigineGrille(0);
+        CreerLibellesHeures();
+        ConstruireLibellesHeures(8 / 24.0);
+        eleve_ = NouvelEleve("VALLES", "Jules", Date(3, 4, 2014), classe6A_);
+        lundi_ = Date(14, 9, 2026);
+    }
+    void TearDown() override {
+        FixerOrigineGrille(0);
+        ValeursExport::TearDown();
+    }
+    uint32_t Place(double jour, uint32_t creneau) const { return ConvertirDateEnPlace(jour) + creneau; }
+};
+
+TEST_F(ValeursExportVieScolaire, EachKindWritesItsValues) {
+    ASSERT_TRUE(MotifAbsenceCreer("Maladie"));
+    const uint32_t motif = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
+    Absence a{};
+    AbsenceInitialiserEnregistrement(a);
+    a.Eleve = eleve_;
+    a.Motif = motif;
+    a.PlaceDebut = Place(lundi_, 1);
+    a.PlaceFin = Place(lundi_ + 1, 3);
+    a.DJBulletin = 450;
+    ASSERT_TRUE(AbsenceCreerEnregistrement(a, false));
+    ASSERT_TRUE(RetardCreer(eleve_, Place(lundi_ + 3, 0), 0, 0, "", 10));
+    ASSERT_TRUE(CreerAbsenceRepas(eleve_, 3, lundi_ + 2));
+    const uint32_t matiere = PremierTel<Matiere>(UniteMatieres(), [](const Matiere& m) { return m.Libelle.Longueur > 0; });
+    ASSERT_NE(matiere, 0u);
+    const std::string libelleMatiere = CasRecord<Matiere>(UniteMatieres(), matiere).Libelle.Texte();
+    ASSERT_TRUE(DispenseCreer(eleve_, matiere, "Certificat", lundi_, lundi_ + 20));
+    const uint32_t accompagnateur = NouvelEleve("BERTIN", "Ana", Date(5, 6, 2014), classe6A_);
+    // the visit's record as a station's order writes it (the orders' pupil table is the schoollife
+    // module's, not started here)
+    PassageInfirmerie visite{};
+    PassagesInfirmerieInitialiserEnregistrement(visite);
+    visite.Eleve = eleve_;
+    visite.HeureDepart = lundi_ + 4 + (10 * 60 + 15) / 1440.0;
+    visite.HeureRetour = lundi_ + 4 + (10 * 60 + 40) / 1440.0;
+    visite.Accompagnateur = accompagnateur;
+    ASSERT_TRUE(UnitePassagesInfirmerie().Creer(&visite, 0));
+
+    struct Cas {
+        int32_t genre;
+        std::vector<std::string> champs;
+        std::string attendu;
+    };
+    const std::string minutes = TraduireCle("TvlRetardMn"), a_ = TraduireCle("TvlNewExporta");
+    const Cas cas[] = {
+        {kGenreExportSequences, {"ColSequenceNom", "ColSequenceHeureDebut", "ColSequenceHeureFin"},
+         "1;08h00;09h00\r\n2;09h00;10h00\r\n3;10h00;11h00\r\n4;11h00;12h00\r\n"},
+        // from the second slot of Monday to the last of Tuesday: the end is the day's end; 450
+        // hundredths of half-days write 4
+        {kGenreExportAbsences,
+         {"ColAbsencesEleveNomEleve", "ColAbsencesElevePrenomEleve", "ColAbsencesEleveClasse", "ColAbsencesEleveMotif",
+          "ColAbsencesEleveDateDebut", "ColAbsencesEleveHeureDebut", "ColAbsencesEleveDateFin", "ColAbsencesEleveHeureFin",
+          "ColAbsencesEleveDJ", "ColAbsencesEleveReglee"},
+         "VALLES;Jules;6A;Maladie;14/09;09h00;15/09;12h00;4;N\r\n"},
+        {kGenreExportRetards,
+         {"ColRetardsEleveNomEleve", "ColRetardsEleveClasse", "ColRetardsEleveMotif", "ColRetardsEleveDate", "ColRetardsEleveHeure",
+          "ColRetardsEleveDuree", "ColRetardsEleveReglee"},
+         "VALLES;6A;;17/09;08h00;10 " + minutes + ";N\r\n"},
+        // midday and evening: a space, the midday word, a space, the evening word (the separated
+        // writer drops the value's trailing blank)
+        {kGenreExportAbsencesRepas,
+         {"ColAbsenceRepasEleveNomEleve", "ColAbsenceRepasEleveDateRepas", "ColAbsenceRepasEleveGenreRepas", "ColAbsenceRepasEleveReglee"},
+         "VALLES;16/09; " + TraduireCle("TvlAbsenceRepasMidi") + " " + TraduireCle("TvlAbsenceRepasSoir") + ";N\r\n"},
+        {kGenreExportDispenses,
+         {"ColDispenseEleveNomEleve", "ColDispenseEleveClasse", "ColDispenseEleveMatiere", "ColDispenseEleveDebut", "ColDispenseEleveFin",
+          "ColDispenseEleveComm"},
+         "VALLES;6A;" + libelleMatiere + ";14/09;04/10;Certificat\r\n"},
+        {kGenreExportInfirmerie,
+         {"ColPassageInfirmerieNom", "ColPassageInfirmeriePrenom", "ColPassageInfirmerieClasse", "ColPassageInfirmerieDate",
+          "ColPassageInfirmerieDepart", "ColPassageInfirmerieAccomp"},
+         "VALLES;Jules;6A;18/09/2026;10:15:00 " + a_ + " 10:40:00;BERTIN Ana\r\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.genre);
+        EXPECT_TRUE(GenreExportConstruit(c.genre));
+        EXPECT_EQ(Lignes(Exporter(c.genre, c.champs, 2, ";", false, Chemin("VS.TXT"))), CasTexte(c.attendu));
+    }
+}
+
+// An empty school-life table writes the header line only, or nothing without it.
+TEST_F(ValeursExportVieScolaire, AnEmptyTableWritesTheHeaderOnly) {
+    EXPECT_EQ(Lignes(Exporter(kGenreExportDispenses, {"ColDispenseEleveNomEleve", "ColDispenseEleveComm"}, 2, ";", true, Chemin("VS.TXT"))),
+              CasTexte(TraduireCle("TvlImportExportNom") + ";" + TraduireCle("TvlImportExportCommStd") + "\r\n"));
+    EXPECT_EQ(Lignes(Exporter(kGenreExportRetards, {"ColRetardsEleveNomEleve", "ColRetardsEleveReglee"}, 2, ";", false, Chemin("VS.TXT"))),
+              "");
 }
 
 } // namespace
