@@ -131,7 +131,7 @@ std::vector<LigneImpProfilClasse> LignesImpProfilClasse(const SourceImpProfilCla
         const uint32_t nombrePaires = uint32_t(n) + (avecTotal ? 1 : 0);
         // un bloc qui ne tient pas dans le reste de la page commence une page neuve
         const size_t u = v.size() % r;
-        if (u != 0 && (nLignes + 4) + u >= r) {
+        if ((nLignes + 4) + u >= r) {
             while (v.size() % r != 0) v.push_back(LigneVideImpProfil(kGenreImpProfilVide, avecTotal, nombrePaires));
         } else if (!premierBloc) {
             v.push_back(LigneVideImpProfil(kGenreImpProfilVide, avecTotal, nombrePaires));
