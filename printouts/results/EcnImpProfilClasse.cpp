@@ -87,7 +87,9 @@ bool LireLargeurImpProfilClasse(const std::string& texte, double& largeur) {
     char* fin = nullptr;
     const double v = std::strtod(t.c_str(), &fin);
     if (!fin || *fin != '\0' || !std::isfinite(v)) return false;
-    largeur = v >= 9.9 ? 9.9 : v <= 1.0 ? 1.0 : v;
+    // au dixième, comme l'édition la montre : l'option est la largeur affichée
+    const double dixieme = std::round(v * 10.0) / 10.0;
+    largeur = dixieme >= 9.9 ? 9.9 : dixieme <= 1.0 ? 1.0 : dixieme;
     return true;
 }
 

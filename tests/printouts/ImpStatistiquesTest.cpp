@@ -119,7 +119,7 @@ TEST(ImpProfilClasseColonnes, PairesEtCategorieSelonLaPolice) {
         bool lue;
         double largeur;
     };
-    for (const Saisie& s : {Saisie{"0,5", true, 1.0}, Saisie{"9.9", true, 9.9}, Saisie{"12", true, 9.9}, Saisie{" 2,5 ", true, 2.5},
+    for (const Saisie& s : {Saisie{"0,5", true, 1.0}, Saisie{"9.9", true, 9.9}, Saisie{"12", true, 9.9}, Saisie{" 2,5 ", true, 2.5}, Saisie{"2,57", true, 2.6}, Saisie{"0,96", true, 1.0},
                             Saisie{"abc", false, 0}, Saisie{"", false, 0}}) {
         SCOPED_TRACE(s.texte);
         v = 0;
