@@ -255,8 +255,7 @@ void TFicheImpStatEtablissement::DessinerCellule(int colonne, TQRVCLBande& b, in
             TRect r = rect;
             const int32_t premiere = std::max<int32_t>(int32_t(QRVCLReport1.LignesFixes), ligne - l.LignesRubrique + 1);
             b.CalculerPositionLignes(r, premiere, ligne);
-            b.DessinerCellule(c, r, l.LibelleRubrique.Texte(), DT_CENTER | DT_VCENTER | DT_WORDBREAK, kTousBordsImpStatEtab, clSilver, fsBold, clBlack,
-                              true);
+            b.DessinerCellule(c, r, l.LibelleRubrique.Texte(), centre, kTousBordsImpStatEtab, clSilver, fsBold, clBlack, true);
         } else {
             b.DessinerCellule(c, rect, l.LibelleValeur.Texte(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, kTousBordsImpStatEtab, clSilver, fsBold, clBlack,
                               true);

@@ -352,6 +352,15 @@ TEST_F(ImpStatistiques, EtablissementBlocsEtTextesEntiers) {
     // the rubric title repeated with each block and each page
     EXPECT_GE(CompterImpStat(texte, CleImpStat("EcnAffProfilClasseRubrique")), blocs);
     EXPECT_EQ(CompterImpStat(texte, CleImpStat("EcnAffProfilClasseTotal") + " "), 1u) << "the total column on the first block only";
+    // a rubric's label centred in its cell: the twelve birth years' label is not on the first year's line
+    {
+        const std::string premiere = ::essai::PagesTextePdf(texte).front();
+        const std::string libelle = Utf8ImpStat(TraduireCle("EcnAffStatEtablissementAnneeNaissance")).substr(0, 8);
+        const size_t a = premiere.find(libelle);
+        ASSERT_NE(a, std::string::npos) << premiere;
+        const size_t debut = premiere.rfind('\n', a), fin = premiere.find('\n', a);
+        EXPECT_EQ(premiere.substr(debut + 1, fin - debut - 1).find("2005"), std::string::npos) << premiere;
+    }
     EXPECT_TRUE(messages.empty()) << messages.front();
 
     // the rows: blocks separated by a blank row or starting on a new page; the rubric labelled on
