@@ -87,7 +87,9 @@ bool LireLargeurImpProfilClasse(const std::string& texte, double& largeur) {
     char* fin = nullptr;
     const double v = std::strtod(t.c_str(), &fin);
     if (!fin || *fin != '\0' || !std::isfinite(v)) return false;
-    largeur = v >= 9.9 ? 9.9 : v <= 1.0 ? 1.0 : v;
+    // au dixième, comme l'édition la montre : l'option est la largeur affichée
+    const double dixieme = std::round(v * 10.0) / 10.0;
+    largeur = dixieme >= 9.9 ? 9.9 : dixieme <= 1.0 ? 1.0 : dixieme;
     return true;
 }
 
@@ -131,7 +133,7 @@ std::vector<LigneImpProfilClasse> LignesImpProfilClasse(const SourceImpProfilCla
         const uint32_t nombrePaires = uint32_t(n) + (avecTotal ? 1 : 0);
         // un bloc qui ne tient pas dans le reste de la page commence une page neuve
         const size_t u = v.size() % r;
-        if (u != 0 && (nLignes + 4) + u >= r) {
+        if ((nLignes + 4) + u >= r) {
             while (v.size() % r != 0) v.push_back(LigneVideImpProfil(kGenreImpProfilVide, avecTotal, nombrePaires));
         } else if (!premierBloc) {
             v.push_back(LigneVideImpProfil(kGenreImpProfilVide, avecTotal, nombrePaires));

@@ -75,7 +75,7 @@ std::vector<LigneImpProfilClasse> LignesImpProfilClasse(const SourceImpProfilCla
 
 // "#0.#" (total) ou "##.#" (classe), le séparateur décimal du programme.
 std::string PourcentageImpProfilClasse(double valeur, bool zeroDevant);
-// La largeur saisie, ramenée entre 1,0 et 9,9 ; faux pour un texte qui n'est pas un nombre.
+// La largeur saisie, au dixième, ramenée entre 1,0 et 9,9 ; faux pour un texte qui n'est pas un nombre.
 bool LireLargeurImpProfilClasse(const std::string& texte, double& largeur);
 
 class TFicheImpProfilClasse : public vcl::TForm {

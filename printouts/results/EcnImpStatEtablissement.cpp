@@ -6,6 +6,8 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
+#include "print/options/Proprietes.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/engine/VclQrBande.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
@@ -60,7 +62,7 @@ std::vector<LigneImpStatEtablissement> LignesImpStatEtablissement(const DonneesS
         const size_t u = v.size() % r;
         const size_t n = std::min(reste, size_t(parPage - (avecTotal ? 1 : 0)));
         const int32_t utilisees = int32_t(n) + (avecTotal ? 1 : 0);
-        if (u != 0 && r - u < d.Lignes.size() + 4) {
+        if (r - u < d.Lignes.size() + 4) {
             while (v.size() % r != 0) v.push_back(NouvelleLigneImpStatEtab(avecTotal, utilisees));
         } else if (!premierBloc) {
             v.push_back(NouvelleLigneImpStatEtab(avecTotal, utilisees));
@@ -146,7 +148,12 @@ void TFicheImpStatEtablissement::FormShow() {
     ChargerPanneauImpression(*QRVCLImprimante1, kCleImpStatEtablissement);
 }
 
-void TFicheImpStatEtablissement::FormClose() { SauverPanneauImpression(*QRVCLImprimante1, kCleImpStatEtablissement); }
+void TFicheImpStatEtablissement::FormClose() {
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kCleImpStatEtablissement);
+    if (!p) return;
+    p->Vider();
+    QRVCLImprimante1->SauverProprietes(p);
+}
 
 void TFicheImpStatEtablissement::QRVCLImprimante1InitialiserLesParametres() {
     EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpStatEtablissementTitrePage"));
@@ -248,8 +255,7 @@ void TFicheImpStatEtablissement::DessinerCellule(int colonne, TQRVCLBande& b, in
             TRect r = rect;
             const int32_t premiere = std::max<int32_t>(int32_t(QRVCLReport1.LignesFixes), ligne - l.LignesRubrique + 1);
             b.CalculerPositionLignes(r, premiere, ligne);
-            b.DessinerCellule(c, r, l.LibelleRubrique.Texte(), DT_CENTER | DT_VCENTER | DT_WORDBREAK, kTousBordsImpStatEtab, clSilver, fsBold, clBlack,
-                              true);
+            b.DessinerCellule(c, r, l.LibelleRubrique.Texte(), centre, kTousBordsImpStatEtab, clSilver, fsBold, clBlack, true);
         } else {
             b.DessinerCellule(c, rect, l.LibelleValeur.Texte(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, kTousBordsImpStatEtab, clSilver, fsBold, clBlack,
                               true);

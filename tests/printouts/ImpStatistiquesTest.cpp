@@ -119,7 +119,7 @@ TEST(ImpProfilClasseColonnes, PairesEtCategorieSelonLaPolice) {
         bool lue;
         double largeur;
     };
-    for (const Saisie& s : {Saisie{"0,5", true, 1.0}, Saisie{"9.9", true, 9.9}, Saisie{"12", true, 9.9}, Saisie{" 2,5 ", true, 2.5},
+    for (const Saisie& s : {Saisie{"0,5", true, 1.0}, Saisie{"9.9", true, 9.9}, Saisie{"12", true, 9.9}, Saisie{" 2,5 ", true, 2.5}, Saisie{"2,57", true, 2.6}, Saisie{"0,96", true, 1.0},
                             Saisie{"abc", false, 0}, Saisie{"", false, 0}}) {
         SCOPED_TRACE(s.texte);
         v = 0;
@@ -352,6 +352,15 @@ TEST_F(ImpStatistiques, EtablissementBlocsEtTextesEntiers) {
     // the rubric title repeated with each block and each page
     EXPECT_GE(CompterImpStat(texte, CleImpStat("EcnAffProfilClasseRubrique")), blocs);
     EXPECT_EQ(CompterImpStat(texte, CleImpStat("EcnAffProfilClasseTotal") + " "), 1u) << "the total column on the first block only";
+    // a rubric's label centred in its cell: the twelve birth years' label is not on the first year's line
+    {
+        const std::string premiere = ::essai::PagesTextePdf(texte).front();
+        const std::string libelle = Utf8ImpStat(TraduireCle("EcnAffStatEtablissementAnneeNaissance")).substr(0, 8);
+        const size_t a = premiere.find(libelle);
+        ASSERT_NE(a, std::string::npos) << premiere;
+        const size_t debut = premiere.rfind('\n', a), fin = premiere.find('\n', a);
+        EXPECT_EQ(premiere.substr(debut + 1, fin - debut - 1).find("2005"), std::string::npos) << premiere;
+    }
     EXPECT_TRUE(messages.empty()) << messages.front();
 
     // the rows: blocks separated by a blank row or starting on a new page; the rubric labelled on
@@ -367,6 +376,39 @@ TEST_F(ImpStatistiques, EtablissementBlocsEtTextesEntiers) {
         }
 }
 
+// A block longer than a page that follows a block ending on the last row of a page starts at
+// that page's top, with no blank row above its header rows; the same for the establishment
+// statistics. The page lengths cover every remainder, so one of them ends the first block there.
+TEST_F(ImpStatistiques, BlocPlusLongQueLaPageEnHautDePage) {
+    TDonneesProfilClasses d = ProfilImpStat(classes, 40);
+    bool finDePage = false;
+    for (uint32_t r = 12; r <= 54; ++r) {
+        const std::vector<LigneImpProfilClasse> lignes =
+            LignesImpProfilClasse({&d, {0, 5, 8, 10, 15}, {5, 10, 12, 15, 20}, noms, {""}}, 4, r);
+        for (size_t i = 1; i < lignes.size(); ++i) {
+            if (lignes[i - 1].Genre != kGenreImpProfilTotaux) continue;
+            finDePage |= i % r == 0;
+            size_t debut = i;
+            while (debut < lignes.size() && lignes[debut].Genre == kGenreImpProfilVide) ++debut;
+            EXPECT_EQ(debut % r, 0u) << "profile, " << r << " rows a page, block after line " << i;
+        }
+    }
+    EXPECT_TRUE(finDePage) << "no page length ended a block on a page's last row";
+    DonneesStatEtablissement e = EtablissementImpStat(30);
+    finDePage = false;
+    for (uint32_t r = 6; r < uint32_t(e.Lignes.size()) + 4; ++r) {
+        const std::vector<LigneImpStatEtablissement> lignes = LignesImpStatEtablissement(e, 6, r);
+        for (size_t i = 1; i < lignes.size(); ++i) {
+            if (lignes[i - 1].Genre != kGenreImpStatEtabEleves) continue;
+            finDePage |= i % r == 0;
+            size_t debut = i;
+            while (debut < lignes.size() && lignes[debut].Genre == kGenreImpStatEtabVide) ++debut;
+            EXPECT_EQ(debut % r, 0u) << "establishment, " << r << " rows a page, block after line " << i;
+        }
+    }
+    EXPECT_TRUE(finDePage) << "no page length ended a block on a page's last row";
+}
+
 TEST_F(ImpStatistiques, EtablissementUneColonneParPage) {
     DonneesStatEtablissement d = EtablissementImpStat(3);
     const std::vector<LigneImpStatEtablissement> lignes = LignesImpStatEtablissement(d, 1, 60);
@@ -374,6 +416,22 @@ TEST_F(ImpStatistiques, EtablissementUneColonneParPage) {
     for (const LigneImpStatEtablissement& l : lignes)
         if (l.Genre == kGenreImpStatEtabNoms && (blocs.empty() || l.Textes[0].Texte() != blocs.back())) blocs.push_back(l.Textes[0].Texte());
     EXPECT_EQ(blocs, (std::vector<std::string>{TraduireCle("EcnAffProfilClasseTotal"), "CL1", "CL2", "CL3"}));
+}
+
+// Closing keeps the panel's settings alone under the printout's key: a value left there by an
+// earlier version goes.
+TEST_F(ImpStatistiques, EtablissementFermetureNeGardeQueLePanneau) {
+    DonneesStatEtablissement d = EtablissementImpStat(2);
+    ::essai::GardeCrochet<DonneesStatEtablissement*> courantes(StatEtablissementCourante);
+    StatEtablissementCourante = &d;
+    TProprietes* o = ObtenirProprietesImpression().ObtenirProprietes("impStatEtablissement");
+    ASSERT_NE(o, nullptr);
+    o->AjouterBooleen("BAncienneOption", true);
+    TFicheImpStatEtablissement fiche(DemandeImpStatEtablissement{true, "3EME"});
+    fiche.show();
+    fiche.close();
+    EXPECT_FALSE(o->Existe("BAncienneOption"));
+    EXPECT_TRUE(o->Existe("OptionsVclQrImprimante"));
 }
 
 TEST_F(ImpStatistiques, EtablissementPageTropEtroiteRefusee) {
