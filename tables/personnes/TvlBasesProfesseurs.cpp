@@ -369,6 +369,18 @@ std::vector<LigneListeBasesProfesseurs> ListeBasesProfesseursConstruire(const st
     return lignes;
 }
 
+std::vector<uint32_t> ProfesseursCourantsBasesProfesseurs() {
+    std::vector<uint32_t> professeurs;
+    ProfesseursParcourirNonHistoriques(
+        [](void* d) {
+            if (ProfesseurCourant().Ident > 1)
+                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteProfesseurs().Table()));
+            return false;
+        },
+        &professeurs);
+    return professeurs;
+}
+
 std::string FormaterDateBaseProfesseur(double date) { return date > 1 ? FormaterDateHeure("dd/mm/yy", date) : std::string(); }
 
 std::string FormaterDateHeureBaseProfesseur(double date) {

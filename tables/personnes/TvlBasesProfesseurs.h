@@ -107,6 +107,8 @@ enum class CritereBasesProfesseurs { Toutes = 0, DepuisDate = 1, DerniereOperati
 std::vector<LigneListeBasesProfesseurs> ListeBasesProfesseursConstruire(const std::vector<uint32_t>& professeurs,
                                                                         CritereBasesProfesseurs critere, double depuis,
                                                                         bool parProfesseur);
+// The current (non-historical) teachers with an ident above 1, by name: the screen's selection.
+std::vector<uint32_t> ProfesseursCourantsBasesProfesseurs();
 // Cell texts.
 std::string FormaterDateBaseProfesseur(double date);
 std::string FormaterDateHeureBaseProfesseur(double date);
