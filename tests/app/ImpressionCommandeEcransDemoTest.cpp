@@ -195,7 +195,8 @@ std::vector<Ecran> LesEcrans() {
         {"subjects, list", kOngletDonnees, kPageMatieres, matiere(&M::BtnAfficherListeMatiere), pourTous(matieres)},
         {"subjects, all services", kOngletDonnees, kPageMatieres, matiere(&M::BtnAfficherTousLesServices), services(kListeParMatieres)},
         {"teachers, list", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageListeProfesseurs), pourTous(professeurs)},
-        {"teachers, marks bases", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageBasesProfesseurs), sansPourLEnseignantCache},
+        // the demonstration base has no history yet: the printout refuses with its message
+        {"teachers, marks bases", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageBasesProfesseurs), pourTous(sansDonnee)},
         {"teachers, profiles", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAutorisationsProfesseurs), sansPourLEnseignantCache},
         {"teachers, files", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageFichesProfesseurs), fichesDesProfesseurs},
         {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{absences, absences, kSans, kSans, kCache}},
