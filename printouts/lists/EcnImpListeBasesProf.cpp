@@ -213,7 +213,6 @@ TFicheImpListeBasesProf::TFicheImpListeBasesProf(EtatVueBasesProfesseurs demande
     QRVCLReport1.CoeffHauteurLigne = 1;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
     RelierFicheImpression(this);
-    if (Demande.Lignes.empty()) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteEcnImpListeBasesProf = this;
 }
 

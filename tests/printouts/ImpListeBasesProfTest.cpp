@@ -150,9 +150,11 @@ TEST_F(ImpListeBasesProf, DerniereOperationTientDansLaPage) {
     EXPECT_GE(passage.Pages, 1);
     EXPECT_NE(texte.find(TexteBasesProfPdf("TvlColonOrientationLong").substr(0, 3)), std::string::npos);
 
-    // nothing shown: refused before any printing
-    TFicheImpListeBasesProf rien{EtatVueBasesProfesseurs{}};
-    EXPECT_EQ(rien.Erreur, TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie"));
+    // nothing shown: no refusal of its own, the title lines alone
+    const std::vector<LigneImpListeBasesProf> titres = LignesImpListeBasesProf(EtatVueBasesProfesseurs{}, false, 20);
+    ASSERT_EQ(titres.size(), 4u);
+    EXPECT_EQ(titres[0].Genre.Texte(), "TITRECOL1");
+    EXPECT_EQ(titres[2].Genre.Texte(), "TITRECOL2");
 }
 
 } // namespace
