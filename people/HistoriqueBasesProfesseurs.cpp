@@ -266,6 +266,10 @@ void TFicheAffichageListeBasesProf::Remplir() {
             } else if (c >= kColNotesGeneration && c != kColDateImportation && c != kColExecutantImportation) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
+            // l'info-bulle d'une ligne de base : le professeur et le numéro
+            if (!l.Separateur())
+                item->setToolTip(win::ToQString(TraduireCle("EcnAffListeBasesProfBase") + " " + ListeBasesProfesseursTexteProfesseur(l.Professeur) +
+                                                " " + TraduireCle("EcnAffListeBasesProfBaseNo") + " " + std::to_string(l.NumeroBase)));
             ListeDesBases->setItem(r, k, item);
         }
     }

@@ -125,6 +125,43 @@ TEST_F(ImpListeBasesProf, TitresSurChaquePageEtSuiteDuProfesseur) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// "Sélection": only the selected file rows, each under its teacher's (or day's) heading, once.
+TEST_F(ImpListeBasesProf, LaSelectionSousSesTitres) {
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(martin, 1, 0, {}, 46001.5));
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(martin, 2, 0, {}, 46002.5));
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(bernard, 1, 0, {}, 46002.25));
+    struct Cas {
+        bool ParProfesseur;
+        const char* Attendu; // P heading, F file row
+    } cas[] = {{true, "PFPFF"}, {false, "PFFPF"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ParProfesseur);
+        EtatVueBasesProfesseurs e = Ecran(CritereBasesProfesseurs::Toutes, c.ParProfesseur);
+        // every row selected, the separators with them: they print only as headings
+        for (int i = 0; i < int(e.Lignes.size()); ++i) e.Selection.push_back(i);
+        std::string genres;
+        for (const LigneImpListeBasesProf& l : LignesImpListeBasesProf(e, true, 40)) {
+            const std::string g = l.Genre.Texte();
+            if (g == "PERE") genres += 'P';
+            if (g == "FILS") genres += 'F';
+        }
+        // by teacher: BERNARD's file, then MARTIN's two; by day: 46002 (two files), then 46001
+        EXPECT_EQ(genres, c.Attendu);
+    }
+    // only Martin's first file selected: its heading and the row
+    EtatVueBasesProfesseurs e = Ecran(CritereBasesProfesseurs::Toutes, true);
+    for (int i = 0; i < int(e.Lignes.size()); ++i)
+        if (e.Lignes[size_t(i)].LigneGeneration && e.Lignes[size_t(i)].NumeroBase == 1 && e.Lignes[size_t(i)].Professeur == martin)
+            e.Selection.push_back(i);
+    const std::vector<LigneImpListeBasesProf> l = LignesImpListeBasesProf(e, true, 40);
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[4].Genre.Texte(), "PERE");
+    EXPECT_EQ(l[4].Professeur.Texte(), ListeBasesProfesseursTexteProfesseur(martin));
+    EXPECT_EQ(l[5].Genre.Texte(), "FILS");
+    EXPECT_EQ(l[5].NumeroGeneration.Texte(), "1");
+    EXPECT_EQ(l[5].DateImportation.Texte(), "") << "not imported: the import columns empty";
+}
+
 TEST_F(ImpListeBasesProf, DerniereOperationTientDansLaPage) {
     ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(martin, 3, 0, {1, 2, 0, 0}, 46001.5));
     ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(martin, 4, 0, {1, 2, 0, 0}, 46002.5));
