@@ -26,6 +26,7 @@
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/HistoriqueBasesProfesseurs.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
@@ -44,11 +45,11 @@ public:
     ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
 
-    void OuvrirAdministrateur() {
+    void OuvrirAdministrateur(std::vector<std::string> ligne = {}) {
         const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
         ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurHistorique, "Administrateur des bases"}}));
         connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kAdministrateurHistorique, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_TRUE(connexion_->Connecter(kAdministrateurHistorique, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     }
     static std::vector<std::string> Colonne(int c) {
@@ -149,6 +150,40 @@ TEST_F(HistoriqueBasesDemo, LaPageBMontreSupprimeEtImprimeLHistorique) {
     EXPECT_TRUE(BaseGenereeExiste(a, 2));
     EXPECT_TRUE(BaseGenereeExiste(b, 1));
     EXPECT_FALSE(BaseGenereeExiste(a, 1));
+}
+
+// The same administrator in consultation mode: the page shows the history, prints it, and offers
+// neither the selection of rows nor their deletion.
+TEST_F(HistoriqueBasesDemo, EnConsultationNiSelectionNiSuppression) {
+    test::ImprimantesEssai imprimantes;
+    // a generation recorded in modification and saved
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    const std::vector<uint32_t> profs = ProfesseursCourantsBasesProfesseurs();
+    ASSERT_FALSE(profs.empty());
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(profs[0], 1, 0, {1, 2, 0, 0}, 46000.5));
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    FermerBase();
+    // the same administrator, in consultation
+    ASSERT_TRUE(connexion_->Connecter(kAdministrateurHistorique, [] { return ConnecterEtChoisirModeAcces({"/consultation"}); }));
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << (messages.empty() ? "" : messages.back());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(ModeAccesEnModification());
+    EXPECT_FALSE(EnregistrerGenerationBaseProfesseur(profs[0], 2, 0, {}, 46001.5)) << "consultation writes nothing";
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageBasesProfesseurs));
+    TFicheAffichageListeBasesProf* v = FicheListeBasesProf();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->ListeDesBases->rowCount(), 2);
+    EXPECT_FALSE(v->BtnSupprimer->isVisible());
+    EXPECT_EQ(v->ListeDesBases->selectionMode(), QAbstractItemView::NoSelection);
+    QTableWidget* t = v->ListeDesBases;
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(1, 1)).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(v->SelectionContientBaseProfesseur());
+    v->SupprimerBasesProfesseursSelectionnees();
+    EXPECT_EQ(BasesProfesseursCompter(), 1u);
+    test::SauverImage(f, "historique-bases-professeurs-consultation-administrateur");
 }
 
 } // namespace historique_bases_demo
