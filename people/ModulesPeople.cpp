@@ -17,6 +17,7 @@
 #include "people/ListeProfesseurs.h"
 #include "people/OngletsNotesOrientation.h"
 #include "people/FicheServices.h"
+#include "people/HistoriqueBasesProfesseurs.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
@@ -76,6 +77,7 @@ void InitialiserOngletDonnees() {
     InitialiserFichiersNotesProfesseurs();
     InscrireOngletDonnees();
     InscrireListeProfesseurs();
+    InscrireHistoriqueBasesProfesseurs();
     InscrireListesAgents();
     InscrireLecteurEtatEcrans("people", LireVuesPersonnes);
 }
@@ -83,6 +85,7 @@ void InitialiserOngletDonnees() {
 void FinaliserOngletDonneesEtProfesseurs() {
     DesinscrireLecteurEtatEcrans("people");
     FinaliserOngletDonnees();
+    FinaliserHistoriqueBasesProfesseurs();
     FinaliserDonneeProfesseur();
     FinaliserListeProfesseurs();
     FinaliserListesAgents();

@@ -5,6 +5,7 @@
 #include "printouts/documents/EcnImpDocumentsEleve.h"
 #include "printouts/lists/EcnImpCahierTexte.h"
 #include "printouts/lists/EcnImpListeAbsenceProf.h"
+#include "printouts/lists/EcnImpListeBasesProf.h"
 #include "printouts/lists/EcnImpStatAbsenceProfesseur.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
@@ -51,6 +52,7 @@ constexpr Module kModules[] = {
     {"EcnImpTrombinoscope", InitialiserImpTrombinoscope, FinaliserImpTrombinoscope},
     {"EcnImpFicheBrevet2008", InitialiserImpResultatBrevet, FinaliserImpResultatBrevet},
     {"EcnImpListeAbsenceProf", InitialiserImpListeAbsenceProf, FinaliserImpListeAbsenceProf},
+    {"EcnImpListeBasesProf", InitialiserImpListeBasesProf, FinaliserImpListeBasesProf},
     {"EcnImpStatAbsenceProfesseur", InitialiserImpStatAbsenceProfesseur, FinaliserImpStatAbsenceProfesseur},
     {"EcnImpListeInspecteur", InitialiserImpListeInspecteur, FinaliserImpListeInspecteur},
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},

@@ -34,7 +34,10 @@
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
 #include "tables/UniteTable.h"
+#include "tables/assemblage/PerimetreFichierProfesseur.h"
+#include "tables/personnes/TvlBasesProfesseurs.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace fs = std::filesystem;
@@ -229,6 +232,45 @@ bool SignalerProblemeFichierProfesseur(const std::string& chemin, uint32_t d, bo
     return AfficherMessage(true, m, "", gmConfirmation, BoutonsSuite(true)) == vcl::mrYes;
 }
 
+int32_t NumeroBaseFichierNotes(uint32_t professeur, uint32_t numeroFichier) {
+    const auto p = LireEnregistrement<Professeur>(professeur);
+    const int32_t stocke = p ? int32_t(p->NumeroGeneration) : 0;
+    if (ImportsEcrans.NomsCourts()) return stocke;
+    return numeroFichier ? int32_t(numeroFichier) : stocke;
+}
+
+bool ConfirmerAvertissementsImport(const FichierNotesAImporter& ligne) {
+    const uint32_t professeur = ProfesseurParIdent(ligne.Professeur);
+    if (professeur == 0) return true;
+    const int32_t numero = NumeroBaseFichierNotes(professeur, ligne.Numero);
+    const std::string nom = FormaterNomPrenomProfesseur(professeur, false, true);
+    const auto cle = [](const char* c) { return TraduireCle(c); };
+    // the same base merged twice doubles nothing but overwrites what was entered since: asked first
+    if (BaseDejaImportee(professeur, numero)) {
+        const std::string m = cle("ImpFichiersNotesDejaImporte1") + " " + ligne.Nom + " " + cle("ImpFichiersNotesDejaImporte2") + " " +
+                              nom + " (" + cle("ImpFichiersNotesDejaImporteBase") + " " + std::to_string(numero) + ") " +
+                              cle("ImpFichiersNotesDejaImporte3");
+        if (AfficherMessage(true, m, "", gmConfirmation, uint8_t(mbOui | mbNon)) != vcl::mrYes) return false;
+    }
+    if (!BaseGenereeExiste(professeur, numero)) return true;
+    const double marge = ligne.Date + 0.008;
+    std::vector<const char*> drapeaux;
+    if (DerniereDateImportationProfesseur(professeur) > marge) drapeaux.push_back("TvlTransfertClientAvertissementImportDate");
+    else if (DerniereDateGenerationProfesseur(professeur) > marge) drapeaux.push_back("TvlTransfertClientAvertissementGeneDate");
+    if (NombreDevoirsDerniereBaseGeneree(professeur) > int32_t(ligne.NombreDevoirs))
+        drapeaux.push_back("TvlTransfertClientAvertissementImportNbDevoirs");
+    if (ligne.Numero > 0 && int32_t(ligne.Numero) < NumeroDerniereBaseGeneree(professeur))
+        drapeaux.push_back("TvlTransfertClientAvertissementImportDNumero");
+    if (drapeaux.empty()) return true;
+    std::string m = cle("TvlTransfertClientAvertissementImport1") + " " + nom + " " + cle("TvlTransfertClientAvertissementImportA") + " ";
+    for (size_t i = 0; i < drapeaux.size(); ++i) {
+        if (i > 0) m += i + 1 == drapeaux.size() ? " " + cle("TvlTransfertClientAvertissementImportEt") + " " : ", ";
+        m += cle(drapeaux[i]);
+    }
+    m += ". " + cle("TvlTransfertClientAvertissementImportContinuer");
+    return AfficherMessage(true, m, "", gmConfirmation, uint8_t(mbOui | mbNon)) == vcl::mrYes;
+}
+
 void VerifierFichiersProfesseurs(const std::vector<std::string>& noms, ListeFichiersImport& liste, uint32_t& diagnostics) {
     const bool nomsCourts = ImportsEcrans.NomsCourts();
     for (size_t i = 0; i < noms.size(); ++i) {
@@ -237,7 +279,8 @@ void VerifierFichiersProfesseurs(const std::vector<std::string>& noms, ListeFich
         // a connected teacher imports his own file only
         if (d == 0 && ProfesseurIndividuelConnecte() && ligne.Professeur != IdentProfesseurConnecte) d = kDiagAutreProfesseur;
         if (d == 0) {
-            liste.Ajouter(ligne, nomsCourts);
+            // a refused warning skips this file only, without a message
+            if (ConfirmerAvertissementsImport(ligne)) liste.Ajouter(ligne, nomsCourts);
             continue;
         }
         diagnostics |= d;
@@ -259,6 +302,10 @@ ResultatFusionFichierNotes ImporterFichierProfesseur(const std::string& chemin) 
     const TVerrouFichierNotes verrou(chemin);
     if (!verrou.Pris()) return ResultatFusionFichierNotes::Verrouille;
     bool lu = false;
+    // the importer: the connected teacher, else the user
+    const std::string executant =
+        ProfesseurConnecte ? FormaterNomPrenomProfesseur(ProfesseurConnecte, false, true) : G_CodeUtilisateurConnecte;
+    const uint32_t numeroFichier = NumeroFichierProfesseur(chemin);
     {
         const TEtatProfesseurImportNotes etat;
         // one change for the other stations; a file that fails half-way brings every table back
@@ -271,8 +318,18 @@ ResultatFusionFichierNotes ImporterFichierProfesseur(const std::string& chemin) 
             lu = false;
         }
         LectureFichierProfesseur = false;
-        if (lu) OublierCrochetBaseMarque();
-        else RevenirAuCrochetBaseMarque();
+        if (lu) {
+            const uint32_t identProfesseur = Entete.ProfesseurConnecte;
+            OublierCrochetBaseMarque();
+            // written once the merge is part of the base, in the same bracket: one change for the others
+            if (const uint32_t professeur = ProfesseurParIdent(identProfesseur)) {
+                const ComptesDonneesProfesseur c = CompterDonneesProfesseur(professeur);
+                EnregistrerImportationBaseProfesseur(professeur, NumeroBaseFichierNotes(professeur, numeroFichier),
+                                                     {c.Devoirs, c.Notes, c.Appreciations, c.Orientations}, executant, Maintenant());
+            }
+        } else {
+            RevenirAuCrochetBaseMarque();
+        }
     }
     if (!lu) {
         EchecChargement = false;
@@ -341,9 +398,16 @@ void CommandeImporterFichiersProfesseurs() {
     ImportsEcrans.SauvegardesAutomatiques(avant);
 }
 
+void EnregistrerGenerationFichierNotes(uint32_t professeur, uint32_t numero, bool parCourrier, double date) {
+    const ComptesDonneesProfesseur c = CompterDonneesProfesseur(professeur);
+    EnregistrerGenerationBaseProfesseur(professeur, int32_t(numero), parCourrier ? 1 : 0,
+                                        {c.Devoirs, c.Notes, c.Appreciations, c.Orientations}, date);
+}
+
 void InitialiserImportFichiersNotes() {
     ImportsEcrans.ImportFichiersNotesOffert = [] { return true; };
     ImportsEcrans.ImporterFichiersNotes = [] { CommandeImporterFichiersProfesseurs(); };
+    ImportsEcrans.AjouterGeneration = EnregistrerGenerationFichierNotes;
     RegistreCoquille().AjouterCommande({"CmdImporterFichiersNotesProfesseurs", "ImpCmdImporterFichiersNotes", kMenuEchanges, 40, 0, -1, 0,
                                         [](int32_t) { CommandeImporterFichiersProfesseurs(); }, ImportFichiersNotesAutorise});
 }
@@ -352,6 +416,7 @@ void FinaliserImportFichiersNotes() {
     const ImportsPourEcrans d;
     ImportsEcrans.ImportFichiersNotesOffert = d.ImportFichiersNotesOffert;
     ImportsEcrans.ImporterFichiersNotes = d.ImporterFichiersNotes;
+    ImportsEcrans.AjouterGeneration = d.AjouterGeneration;
 }
 
 } // namespace tvl

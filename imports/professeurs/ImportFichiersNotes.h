@@ -53,6 +53,12 @@ uint32_t LireEnTeteFichierProfesseur(const std::string& chemin, FichierNotesAImp
 std::string MessageProblemeFichierNotes(const std::string& chemin, uint32_t diagnostic);
 // Tells the first problem; with other files following asks whether to go on (True: go on).
 bool SignalerProblemeFichierProfesseur(const std::string& chemin, uint32_t diagnostic, bool suite);
+// The base number a file stands for in the history: the teacher's stored number with short names,
+// else the file's own number when it has one.
+int32_t NumeroBaseFichierNotes(uint32_t professeur, uint32_t numeroFichier);
+// The history's warnings on a file that passed the checks, asked Oui/Non ("déjà importé" first);
+// True to import it.
+bool ConfirmerAvertissementsImport(const FichierNotesAImporter& ligne);
 // Checks each name in order and fills the list; the union of the problems met goes to diagnostics.
 void VerifierFichiersProfesseurs(const std::vector<std::string>& noms, ListeFichiersImport& liste, uint32_t& diagnostics);
 
@@ -70,6 +76,10 @@ void CommandeImporterFichiersProfesseurs();
 // Writes the 16-bit value at byte 46 of the file (the "changed since generation" flag); a file
 // that cannot be written is left as it is.
 void MarquerFichierImporte(const std::string& chemin, uint16_t valeur);
+
+// The generation of a teacher's file (record number), recorded in the history with what his data
+// holds at that moment.
+void EnregistrerGenerationFichierNotes(uint32_t professeur, uint32_t numero, bool parCourrier, double date);
 
 void InitialiserImportFichiersNotes();
 void FinaliserImportFichiersNotes();

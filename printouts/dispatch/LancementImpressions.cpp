@@ -60,6 +60,7 @@ const char* ImpressionRessources(const EtatEcransImpression& e) {
         if (e.MaitreDeStageAffiche) return "impDonneeMaitreDeStage";
         if (e.PageDonnees != kPageProfesseurs) return nullptr;
         if (e.PageProfesseur == kPageListeProfesseurs) return "impListeProfesseur";
+        if (e.PageProfesseur == kPageBasesProfesseurs) return "impListeBasesProf";
         if (e.PageProfesseur == kPageFichesProfesseurs) return "impFicheProfesseur";
         if (e.PageProfesseur == kPageAbsencesProfesseurs) return "impListeAbsenceProf";
         if (e.PageProfesseur == kPageStatAbsencesProfesseurs) return "impStatAbsenceProf";

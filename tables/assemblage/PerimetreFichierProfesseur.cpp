@@ -460,3 +460,35 @@ void CalculerPerimetreFichierProfesseur(PerimetreFichierProfesseur& perimetre) {
 }
 
 } // namespace tvl
+
+namespace tvl {
+
+ComptesDonneesProfesseur CompterDonneesProfesseur(uint32_t professeur) {
+    ComptesDonneesProfesseur c;
+    if (professeur == 0) return c;
+    const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
+    std::set<uint32_t> services, classes, devoirs, eleves;
+    PhotoPerimetre<Service>(".SER").Pour([&](uint32_t n, const Service& s) {
+        if (s.Professeur != professeur) return;
+        services.insert(n);
+        if (s.Classe) classes.insert(s.Classe);
+    });
+    PhotoPerimetre<Devoir>(".DEV").Pour([&](uint32_t n, const Devoir& d) {
+        if (services.count(d.Service)) devoirs.insert(n);
+    });
+    PhotoPerimetre<RelationDevoirService>(".RDS").Pour([&](uint32_t, const RelationDevoirService& r) {
+        if (services.count(r.Service)) devoirs.insert(r.Devoir);
+    });
+    c.Devoirs = int32_t(devoirs.size());
+    PhotoPerimetre<NoteDEleve>(".NOE").Pour([&](uint32_t, const NoteDEleve& n) { c.Notes += devoirs.count(n.Devoir) ? 1 : 0; });
+    PhotoPerimetre<Appreciation>(".APS").Pour([&](uint32_t, const Appreciation& a) {
+        c.Appreciations += a.Service != 0 && services.count(a.Service) ? 1 : 0;
+    });
+    PhotoPerimetre<RelationClasseEleve>(".RCE").Pour([&](uint32_t, const RelationClasseEleve& r) {
+        if (classes.count(r.Classe) && r.DateDebut <= fin && r.DateFin >= debut) eleves.insert(r.Eleve);
+    });
+    PhotoPerimetre<OrientationEleve>(".ORE").Pour([&](uint32_t, const OrientationEleve& o) { c.Orientations += eleves.count(o.Eleve) ? 1 : 0; });
+    return c;
+}
+
+} // namespace tvl

@@ -29,6 +29,13 @@ struct PerimetreFichierProfesseur {
 // Fills the scope for the teacher current in the teachers table; every cursor is kept.
 void CalculerPerimetreFichierProfesseur(PerimetreFichierProfesseur& perimetre);
 
+// What a teacher's data holds at this moment: the distinct tests of his services, their marks, the
+// appraisals of his services, the guidance wishes of the pupils of his classes in the school year.
+struct ComptesDonneesProfesseur {
+    int32_t Devoirs = 0, Notes = 0, Appreciations = 0, Orientations = 0;
+};
+ComptesDonneesProfesseur CompterDonneesProfesseur(uint32_t professeur);
+
 // A table written whole in a teacher's file.
 bool TableEntiereDansFichierProfesseur(const std::string& tag);
 

@@ -4,6 +4,7 @@
 #include "tables/EtatBase.h"
 #include "tables/personnes/CorrespondancesEleves.h"
 #include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlBasesProfesseurs.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlDepartement.h"
@@ -58,6 +59,7 @@ constexpr Module kModulesPersonnes[] = {
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
+    {"BasesProfesseurs", InitialiserBasesProfesseurs, FinaliserBasesProfesseurs},
     {"Responsables", InitialiserResponsables, FinaliserResponsables},
     {"Familles", InitialiserFamilles, FinaliserFamilles},
     {"Entreprises", InitialiserEntreprises, FinaliserEntreprises},

@@ -51,6 +51,7 @@
 #include "printouts/lists/EcnImpCahierTexte.h"
 #include "printouts/lists/EcnImpDonneeMaitreDeStage.h"
 #include "printouts/lists/EcnImpListeAbsenceProf.h"
+#include "printouts/lists/EcnImpListeBasesProf.h"
 #include "printouts/lists/EcnImpListeClasse.h"
 #include "printouts/lists/EcnImpListeEleve.h"
 #include "printouts/lists/EcnImpListeIP.h"
@@ -159,6 +160,7 @@ std::vector<Ecran> LesEcrans() {
     const Attendu trombiEquipe = Trombinoscope(GenreTrombinoscope::ProfesseursClasse);
     const Attendu trombiGroupe = Trombinoscope(GenreTrombinoscope::ElevesGroupe);
     const Attendu cahiers = Forme<TFicheImpCahierTexte>("TFicheImpCahierTexte");
+    const Attendu basesProfesseurs = Forme<TFicheImpListeBasesProf>("TFicheImpListeBasesProf");
     // the pupils' documents: nothing selected on the demonstration base's screens
     const Attendu sansDonnee = Refus("TvlRepImpressionAucuneDonneeNaEteSaisie");
     const Attendu sansEleve = Refus("TvlRepImpressionAucunEleveSelectionne");
@@ -178,6 +180,8 @@ std::vector<Ecran> LesEcrans() {
     };
     const auto sans = std::array<Attendu, kNombreUtilisateurs>{kSans, kSans, kSans, kSans, kSans};
     const auto sansPourLEnseignantCache = std::array<Attendu, kNombreUtilisateurs>{kSans, kSans, kSans, kSans, kCache};
+    // the marks files' history: its page for the administrator and the office, not in consultation
+    const auto historiqueBases = std::array<Attendu, kNombreUtilisateurs>{basesProfesseurs, basesProfesseurs, kSans, kSans, kCache};
     // administrator only, in modification: the supervisors
     const auto maitresDeStage = std::array<Attendu, kNombreUtilisateurs>{maitres, kCache, kCache, kCache, kCache};
     // modification only, no teacher: the staff
@@ -195,7 +199,7 @@ std::vector<Ecran> LesEcrans() {
         {"subjects, list", kOngletDonnees, kPageMatieres, matiere(&M::BtnAfficherListeMatiere), pourTous(matieres)},
         {"subjects, all services", kOngletDonnees, kPageMatieres, matiere(&M::BtnAfficherTousLesServices), services(kListeParMatieres)},
         {"teachers, list", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageListeProfesseurs), pourTous(professeurs)},
-        {"teachers, marks bases", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageBasesProfesseurs), sansPourLEnseignantCache},
+        {"teachers, marks bases", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageBasesProfesseurs), historiqueBases},
         {"teachers, profiles", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAutorisationsProfesseurs), sansPourLEnseignantCache},
         {"teachers, files", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageFichesProfesseurs), fichesDesProfesseurs},
         {"teachers, absences", kOngletDonnees, kPageProfesseurs, BoutonProfesseur(kPageAbsencesProfesseurs), std::array<Attendu, kNombreUtilisateurs>{absences, absences, kSans, kSans, kCache}},

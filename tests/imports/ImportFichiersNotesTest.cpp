@@ -24,6 +24,7 @@
 #include "people/FichiersNotesProfesseurs.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "tables/personnes/TvlBasesProfesseurs.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 
@@ -82,6 +83,7 @@ public:
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
+    ImportsPourEcrans ports;
     int reponse = vcl::mrYes;
     uint32_t a = 0, b = 0;
     std::string fa, fb;
@@ -91,6 +93,7 @@ public:
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
         ancien = ProcAfficherMessage;
+        ports = ImportsEcrans;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
             return (boutons & mbOK) ? int(vcl::mrOk) : reponse;
@@ -103,6 +106,8 @@ public:
         ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
         b = StockageNumeroRecordCourant(UniteProfesseurs().Table());
         ParametresBaseCourante().NomImprime.Affecter("College Rabelais");
+        // this binary starts the layers up to the dialogs: the import's recorder as the program sets it
+        ImportsEcrans.AjouterGeneration = EnregistrerGenerationFichierNotes;
         ImportsEcrans.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool&, std::string&) { return D(); };
         LongSet e;
         LongSetInitialiser(e);
@@ -122,7 +127,7 @@ public:
         messages.clear();
     }
     void TearDown() override {
-        ImportsEcrans = ImportsPourEcrans{};
+        ImportsEcrans = ports;
         FinaliserFichiersNotesProfesseurs();
         FermerBase();
         ReinitialiserProfesseurConnecte();
@@ -224,8 +229,11 @@ TEST_F(ImportFichiersNotes, DeuxFichiersFusionnesDeuxFoisSansDoubler) {
         SCOPED_TRACE(fois);
         messages.clear();
         ImporterFichiersProfesseurs({fa, fb});
-        ASSERT_EQ(messages.size(), 1u) << messages.front();
-        EXPECT_NE(messages[0].find(TraduireCle("TvlTransfertClientLImportationDe") + " 2 "), std::string::npos) << messages[0];
+        // the second time, each file's base is already imported: asked first, Oui goes on
+        ASSERT_EQ(messages.size(), fois == 0 ? 1u : 3u) << messages.front();
+        for (size_t i = 0; i + 1 < messages.size(); ++i)
+            EXPECT_NE(messages[i].find(TraduireCle("ImpFichiersNotesDejaImporte3")), std::string::npos) << messages[i];
+        EXPECT_NE(messages.back().find(TraduireCle("TvlTransfertClientLImportationDe") + " 2 "), std::string::npos) << messages.back();
         EXPECT_EQ(UniteProfesseurs().Compter(), professeurs);
         EXPECT_EQ(MotDe(Lire(fa), 46), 0u);
         EXPECT_EQ(MotDe(Lire(fb), 46), 0u);
@@ -263,6 +271,7 @@ TEST_F(ImportFichiersNotes, UneFusionQuiEchoueApresSesAjoutsRevientEnArriere) {
     ASSERT_TRUE(SupprimerProfesseur());
     ASSERT_FALSE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
     const uint32_t professeurs = UniteProfesseurs().Compter();
+    const uint32_t historique = BasesProfesseursCompter();
     {
         essai::GardeCrochet<std::function<void(const std::string&, const std::function<void()>&)>> garde(
             ControlesDonnees.PatienterPendantProcedure);
@@ -279,6 +288,7 @@ TEST_F(ImportFichiersNotes, UneFusionQuiEchoueApresSesAjoutsRevientEnArriere) {
     EXPECT_FALSE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
     EXPECT_EQ(UniteProfesseurs().Compter(), professeurs);
     EXPECT_EQ(MotDe(Lire(fa), 46), 1u) << "not marked imported";
+    EXPECT_EQ(BasesProfesseursCompter(), historique) << "no history for a merge undone";
     EXPECT_TRUE(SansVerrou());
     EXPECT_FALSE(LectureFichierProfesseur);
     // the same file merged for good brings the teacher back
@@ -287,6 +297,103 @@ TEST_F(ImportFichiersNotes, UneFusionQuiEchoueApresSesAjoutsRevientEnArriere) {
     EXPECT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
     EXPECT_EQ(UniteProfesseurs().Compter(), professeurs + 1);
     EXPECT_EQ(MotDe(Lire(fa), 46), 0u);
+}
+
+// The generation recorded each file's base; a merge records its import on that base's record, and
+// a second merge of the same base asks first: "Non" skips the file, nothing merged nor recorded.
+TEST_F(ImportFichiersNotes, LHistoriqueDitLaBaseDejaImportee) {
+    const int32_t base = int32_t(NumeroFichierProfesseur(fa));
+    ASSERT_TRUE(BaseGenereeExiste(a, base)) << "the generation recorded the file";
+    ASSERT_TRUE(BaseGenereeExiste(b, int32_t(NumeroFichierProfesseur(fb))));
+    EXPECT_FALSE(BaseDejaImportee(a, base));
+    const uint32_t enregistrements = BasesProfesseursCompter();
+    MarquerFichierImporte(fa, 1);
+    ImporterFichiersProfesseurs({fa});
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(BaseDejaImportee(a, base));
+    EXPECT_EQ(BasesProfesseursCompter(), enregistrements) << "written on the generation's record";
+    const uint32_t n = DerniereImportationProfesseur(a);
+    ASSERT_NE(n, 0u);
+    const BaseProfesseur r = *LireEnregistrement<BaseProfesseur>(n);
+    EXPECT_EQ(r.NumeroBase, base);
+    EXPECT_GT(r.Importation.Date, 0.0);
+    EXPECT_GE(r.Importation.Date, r.Generation.Date);
+
+    MarquerFichierImporte(fa, 1);
+    const std::string avant = Lire(fa);
+    reponse = vcl::mrNo;
+    ImporterFichiersProfesseurs({fa});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TraduireCle("ImpFichiersNotesDejaImporte3")), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(fa), std::string::npos) << messages[0];
+    EXPECT_EQ(Lire(fa), avant) << "skipped: not merged, not marked";
+    EXPECT_EQ(LireEnregistrement<BaseProfesseur>(n)->Importation.Date, r.Importation.Date);
+    EXPECT_TRUE(SansVerrou());
+}
+
+// The date, test-count and number warnings, only for a file whose base the history shows generated.
+TEST_F(ImportFichiersNotes, AvertissementsDeLHistoriqueAvantLaFusion) {
+    FichierNotesAImporter ligne;
+    ASSERT_EQ(LireEnTeteFichierProfesseur(fa, ligne), 0u);
+    const double minute = 1.0 / 1440;
+    const auto cle = [](const char* c) { return TraduireCle(c); };
+    struct Cas {
+        const char* Quoi;
+        int32_t Base;       // a later generation recorded for the teacher
+        double Apres;       // its date after the file's
+        int32_t Devoirs;
+        std::vector<std::string> Attendus; // keys in the message; none: no question
+    } cas[] = {
+        {"generated 10 minutes after the file", 0, 10 * minute, 0, {}},
+        {"generated 12 minutes after", 0, 12 * minute, 0, {"TvlTransfertClientAvertissementGeneDate"}},
+        {"a later number with more tests", 99, 1 * minute, 5,
+         {"TvlTransfertClientAvertissementImportNbDevoirs", "TvlTransfertClientAvertissementImportEt",
+          "TvlTransfertClientAvertissementImportDNumero"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        LongSet tous{};
+        LongSetInitialiser(tous);
+        for (uint32_t n : BasesDuProfesseur(a))
+            if (LireEnregistrement<BaseProfesseur>(n)->NumeroBase != int32_t(ligne.Numero)) LongSetAjouter(n, tous);
+        SupprimerBasesProfesseurs(tous);
+        LongSetLiberer(tous);
+        ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(a, c.Base, 0, {c.Devoirs, 0, 0, 0}, ligne.Date + c.Apres));
+        for (int r : {vcl::mrNo, vcl::mrYes}) {
+            messages.clear();
+            reponse = r;
+            const bool accepte = ConfirmerAvertissementsImport(ligne);
+            if (c.Attendus.empty()) {
+                EXPECT_TRUE(messages.empty()) << messages.front();
+                EXPECT_TRUE(accepte);
+                continue;
+            }
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(accepte, r == vcl::mrYes);
+            EXPECT_EQ(messages[0].rfind(cle("TvlTransfertClientAvertissementImport1") + " Martin Anne", 0), 0u) << messages[0];
+            for (const std::string& k : c.Attendus) EXPECT_NE(messages[0].find(cle(k.c_str())), std::string::npos) << k;
+            EXPECT_NE(messages[0].find(". " + cle("TvlTransfertClientAvertissementImportContinuer")), std::string::npos);
+        }
+    }
+    // "Non" to a warning skips that file only: the other one is merged
+    MarquerFichierImporte(fa, 1);
+    MarquerFichierImporte(fb, 1);
+    messages.clear();
+    reponse = vcl::mrNo;
+    ImporterFichiersProfesseurs({fa, fb});
+    EXPECT_EQ(MotDe(Lire(fa), 46), 1u);
+    EXPECT_EQ(MotDe(Lire(fb), 46), 0u);
+
+    // a base the history never saw generated: no question at all
+    LongSet tous{};
+    LongSetInitialiser(tous);
+    for (uint32_t n : BasesDuProfesseur(a)) LongSetAjouter(n, tous);
+    SupprimerBasesProfesseurs(tous);
+    LongSetLiberer(tous);
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(a, 99, 0, {50, 0, 0, 0}, ligne.Date + 1));
+    messages.clear();
+    EXPECT_TRUE(ConfirmerAvertissementsImport(ligne));
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace import_fichiers_notes

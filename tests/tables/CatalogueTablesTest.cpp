@@ -69,7 +69,7 @@ TEST(Catalogue, EnregistrementDansLOrdre) {
     }
     EXPECT_EQ(IndexRegistreTables[119], 139) << "the actors' registry index under their table number";
     EXPECT_FALSE(EstSubstitut(*UniteParTag(".ADO")));
-    EXPECT_TRUE(EstSubstitut(*UniteParTag(".BAP")));
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".STU")));
     for (const char* tag : {".AUP", ".ENU", ".IEV", ".IEC", ".IEG", ".IEP", ".IRC", ".ICA", ".ILR", ".JFE", ".REP", ".ORE"})
         EXPECT_FALSE(EstSubstitut(*UniteParTag(tag))) << tag;
     EXPECT_EQ(IndexRegistreTables[9], 10) << "the profiles";
@@ -118,7 +118,7 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         bool Lisible;
         bool Substitut = false; // the tag's placeholder, not its unit
     } cas[] = {
-        {".BAP", {9, 0, 1, 6}, false}, // no size known at all
+        {".STU", {9, 0, 1, 6}, false}, // no size known at all
         {".CDC", {8, 0, 1, 0}, false, true}, // a placeholder meets an older layout it cannot convert
         {".CDC", {9, 0, 1, 6}, true, true},
         {".TAF", {8, 0, 1, 0}, true},  // the built unit's one layout serves every version
