@@ -435,9 +435,14 @@ void TFicheIDNB2008::OngletFichesChange(int onglet) {
     panneau->setGeometry(0, 0, OngletFiches->width() - 6, OngletFiches->height() - 30);
     ListeIDNB->setGeometry(panneau->rect());
     if (onglet == 0) {
-        if (NombreFichesBrevetIncompletes() > 0) ActualiserOnglets();
-        else panneau->setText(TexteIDNB("EcnIDNBPasDeFichesVides"));
-        ActualiserListe();
+        if (NombreFichesBrevetIncompletes() > 0) {
+            ActualiserOnglets();
+            ActualiserListe();
+        } else {
+            incompletes_.clear();
+            ListeIDNB->setVisible(false);
+            panneau->setText(TexteIDNB("EcnIDNBPasDeFichesVides"));
+        }
     } else {
         SupprimerFichesCorrigees();
         MettreAJourBoutonExporter();

@@ -266,6 +266,14 @@ TEST_F(EcranExportNotanetFenetre, LAdministrateurCompleteLesFichesEtExporte) {
             TournerJusquAOisivete();
             ASSERT_EQ(fiche->OngletActif(), 1);
             EXPECT_EQ(fiche->LignesCompletes().size(), 3u);
+            // the completed pupils' incomplete lines went with the tab: none is left
+            QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+            TournerJusquAOisivete();
+            EXPECT_EQ(Texte(fiche->PanelFichesIncompletes->text()), TraduireCle("EcnIDNBPasDeFichesVides"));
+            EXPECT_FALSE(fiche->ListeIDNB->isVisible());
+            QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+            TournerJusquAOisivete();
+            ASSERT_EQ(fiche->OngletActif(), 1);
             const int rangArnaud = RangTotal(fiche, arnaud);
             ASSERT_GT(rangArnaud, 0);
             QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, CentreCellule(liste, 1, rangArnaud));
