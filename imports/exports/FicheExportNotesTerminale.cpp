@@ -43,6 +43,7 @@ QString TexteTerminale(const char* cle) { return vcl::AnsiToQString(TraduireCle(
 constexpr uint32_t kGaucheTerminale = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kCentreTerminale = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr int kLargeurTerminale = 855;
+constexpr int kLargeurMatieresTerminale = 72, kLargeurMoyenneTerminale = 65;
 
 // The folder of the file, remembered until the program ends.
 std::string DossierExportTerminale;
@@ -202,7 +203,7 @@ void TFicheExportNotesTerminale::DeclarerColonnes() {
     l->AjouterColonne("4", 85, titre(TraduireCle("EcnExportNoteTerminaleColEtablissement")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.CodeEtablissement.Texte() : std::string(" "); }), nullptr,
                       "");
-    l->AjouterColonne("5", 72, titre(TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
+    l->AjouterColonne("5", kLargeurMatieresTerminale, titre(TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
                       [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
                           const LigneTravail<LigneExportTerminale>* t = ligne(row);
                           if (!t) return;
@@ -210,6 +211,7 @@ void TFicheExportNotesTerminale::DeclarerColonnes() {
                               const bool nonConforme = t->Ligne.Erreurs & kErreurCodeMatiereInconnu;
                               return CelluleTerminale(liste, r, etat, t->Ligne.CodeMatiere.Texte(), false, nonConforme ? vcl::clRed : vcl::clGray);
                           }
+                          // the averages' columns stay blank on a pupil's row: his count is the row's only figure
                           const MatieresEnTeteExportTerminale& m = ExportTerminaleMatieresEnTete(t->Numero);
                           if (!m.NonListees.empty()) {
                               const bool rouge = !completes || t->Ligne.Exporter;
@@ -220,18 +222,22 @@ void TFicheExportNotesTerminale::DeclarerColonnes() {
                           CelluleTerminale(liste, r, etat, "     " + std::to_string(m.Matieres.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieres"), true, vcl::clBlack);
                       },
                       nullptr, "");
-    const auto moyenne = [texte](int quoi) {
-        return texte(
+    const auto moyenne = [texte, ligne](int quoi) {
+        const TDessinColonne cellule = texte(
             [quoi](const LigneExportTerminale& l) {
                 if (l.EnTete) return std::string(" ");
                 return MoyenneTerminale(quoi == 0 ? l.MoyennesEleve[0] : quoi == 1 ? l.MoyennesClasse[0] : quoi == 2 ? l.MoyennesEleve[1] : l.MoyennesClasse[1]);
             },
             kCentreTerminale);
+        return [cellule, ligne](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat) {
+            const LigneTravail<LigneExportTerminale>* t = ligne(row);
+            if (t && !t->Ligne.EnTete) cellule(liste, col, row, r, etat);
+        };
     };
-    l->AjouterColonne("6", 65, titre(TraduireCle("EcnExportNoteTerminaleColT1Eleve")), nullptr, moyenne(0), nullptr, "");
-    l->AjouterColonne("7", 65, titre(TraduireCle("EcnExportNoteTerminaleColT1Classe")), nullptr, moyenne(1), nullptr, "");
-    l->AjouterColonne("8", 65, titre(TraduireCle("EcnExportNoteTerminaleColT2Eleve")), nullptr, moyenne(2), nullptr, "");
-    l->AjouterColonne("9", 65, titre(TraduireCle("EcnExportNoteTerminaleColT2Classe")), nullptr, moyenne(3), nullptr, "");
+    l->AjouterColonne("6", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Eleve")), nullptr, moyenne(0), nullptr, "");
+    l->AjouterColonne("7", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Classe")), nullptr, moyenne(1), nullptr, "");
+    l->AjouterColonne("8", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Eleve")), nullptr, moyenne(2), nullptr, "");
+    l->AjouterColonne("9", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Classe")), nullptr, moyenne(3), nullptr, "");
     l->AfficherColonneNommee("0", completes);
 }
 

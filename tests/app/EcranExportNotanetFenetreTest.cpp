@@ -234,6 +234,9 @@ TEST_F(EcranExportNotanetFenetre, LAdministrateurCompleteLesFichesEtExporte) {
                     if (LigneSel().Element == examen) position = p;
                 if (position == 0) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
                 TVyxStringList* l = d->ListeSelection->Liste;
+                // the base's standard exams come first: the row scrolled into view before the click
+                l->EcrirePremiereLigneVisible(position - 1 + l->FixedRows());
+                TournerJusquAOisivete();
                 QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreCellule(l, 1, position));
                 test::SauverImage(d, "notanet-administrateur-choix-serie");
                 QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
@@ -241,6 +244,7 @@ TEST_F(EcranExportNotanetFenetre, LAdministrateurCompleteLesFichesEtExporte) {
             });
             QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, CentreCellule(liste, 3, rangCaron));
             ASSERT_TRUE(Attendre([&] { return choisi && NombreFichesBrevetCompletes() == 3u; }));
+            EXPECT_EQ(LireEnregistrement<Eleve>(caron)->ExamenScolaire, examen);
             EXPECT_EQ(fiche->OngletFiches->tabText(0), QString::fromUtf8("0  fiches incomplètes"));
             EXPECT_EQ(Texte(fiche->LabelNombreFichesExportees->text()), TraduireCle("EcnIDNBToutesLesFicheExportees"));
 
