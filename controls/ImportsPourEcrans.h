@@ -28,6 +28,11 @@ struct ImportsPourEcrans {
     // The import of an appraisal file; by default nothing is imported.
     std::function<void(const std::string& chemin)> ImporterFichierAppreciations = [](const std::string&) {};
 
+    // The national-exam export screen; by default not there: the exchanges' command writes the file
+    // from the save dialog alone. Opening it answers whether it was shown.
+    std::function<bool()> ExportNotanetOffert = [] { return false; };
+    std::function<bool()> OuvrirExportNotanet = [] { return false; };
+
     // The base's settings that the teachers' file names read. By default long names and no
     // compression; the school is the base's printed name.
     std::function<bool()> NomsCourts = [] { return false; };

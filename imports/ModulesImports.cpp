@@ -8,6 +8,8 @@
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
+#include "imports/exports/FicheExportNotesTerminale.h"
+#include "imports/exports/FicheIDNB2008.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/exports/ParcoursExport.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
@@ -38,6 +40,8 @@ constexpr Module kModules[] = {
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
     {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
+    {"FicheIDNB2008", InitialiserFicheIDNB2008, FinaliserFicheIDNB2008},
+    {"FicheExportNotesTerminale", InitialiserFicheExportNotesTerminale, FinaliserFicheExportNotesTerminale},
     {"ImportEleves", EnregistrerImportEleves, FinaliserBaseDbXMLModules},
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
     {"ImportMatieresProfesseursClasses", EnregistrerImportMatieresProfesseursClasses, FinaliserBaseDbXMLModules},

@@ -9,6 +9,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/ImportsPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
@@ -143,6 +144,7 @@ std::vector<uint32_t> ClassesDeTroisieme() {
 
 bool ExporterNotanetDepuisMenu() {
     if (!AutoriseExportCommandesBrevet()) return RefuserCommandesBrevet();
+    if (ImportsEcrans.ExportNotanetOffert()) return ImportsEcrans.OuvrirExportNotanet();
     ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffectationAutoMaitriseBrevetTraitement"), ConstruireExportBrevet);
     std::string chemin;
     OuvrirEnregistrerSousCommente(1, chemin);

@@ -24,6 +24,7 @@
 #include "tables/structure/TvlNiveau.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/LignesTravail.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -379,6 +380,8 @@ void MessageExportBrevet(const std::string& cle) { ControlesDonnees.AfficherMess
 
 } // namespace
 
+std::string TexteValeurLigneExportBrevet(const LigneExportBrevet& ligne) { return TexteValeurExportBrevet(ligne); }
+
 // ---------------------------------------------------------------- build
 
 void ConstruireExportBrevet() {
@@ -566,6 +569,64 @@ void LignesExportBrevetLiberer() {
 void FichesIncompletesLiberer() {
     if (Fiches) StockageLibererTable(Fiches);
     Fiches = nullptr;
+}
+
+// ---------------------------------------------------------------- the screen's values
+
+std::vector<FicheBrevetLue> FichesIncompletesAffichees() {
+    std::vector<FicheBrevetLue> fiches;
+    for (const LigneTravail<FicheIncompleteBrevet>& l : LireLignesTravail<FicheIncompleteBrevet>(Fiches, 3)) {
+        if (!l.Ligne.Affichee) break;
+        FicheBrevetLue f;
+        f.Numero = l.Numero;
+        f.Fiche = l.Ligne;
+        f.Eleve = NumeroALaPositionTravail(TE_ExportBrevet(), 2, l.Ligne.Eleve);
+        if (l.Ligne.LigneMatiere) f.MetaMatiere = NumeroALaPositionTravail(UniteMetaMatieres().Table(), 2, l.Ligne.Matiere);
+        fiches.push_back(f);
+    }
+    return fiches;
+}
+
+std::vector<LigneBrevetLue> LignesExportBrevetAffichees() {
+    std::vector<LigneBrevetLue> lignes;
+    for (const LigneTravail<LigneExportBrevet>& l : LireLignesTravail<LigneExportBrevet>(LignesExportBrevet, 3)) {
+        if (!l.Ligne.Affichee) break;
+        lignes.push_back({l.Numero, NumeroALaPositionTravail(TE_ExportBrevet(), 2, l.Ligne.Eleve), l.Ligne});
+    }
+    return lignes;
+}
+
+bool BasculerDetailFicheIncomplete(uint32_t numero) {
+    if (!PlacerLigneTravail(Fiches, numero)) return false;
+    BasculerDetailFicheIncomplete();
+    return true;
+}
+
+bool BasculerDetailFicheExportee(uint32_t numero) {
+    if (!PlacerLigneTravail(LignesExportBrevet, numero)) return false;
+    BasculerDetailFicheExportee();
+    return true;
+}
+
+bool RecalculerFicheApresSerie(uint32_t numero, uint32_t examen) {
+    if (!ModifierLigneTravail<FicheIncompleteBrevet>(Fiches, numero, [&](FicheIncompleteBrevet& f) { f.Examen = examen; })) return false;
+    if (!PlacerLigneTravail(Fiches, numero)) return false;
+    RecalculerFicheApresSerie();
+    return true;
+}
+
+bool RecalculerFicheApresIdentifiant(uint32_t numero, const std::string& identifiant) {
+    if (!ModifierLigneTravail<FicheIncompleteBrevet>(Fiches, numero,
+                                                      [&](FicheIncompleteBrevet& f) { f.Identifiant.Affecter(identifiant.substr(0, 13)); }))
+        return false;
+    if (!PlacerLigneTravail(Fiches, numero)) return false;
+    RecalculerFicheApresIdentifiant();
+    return true;
+}
+
+void SupprimerFichesCorrigees() {
+    for (uint32_t i = 1; i <= Corrigees.Nombre; ++i) SupprimerLigneTravail(Fiches, Corrigees[i]);
+    LongSetVider(Corrigees);
 }
 
 void InitialiserExportBrevet() {

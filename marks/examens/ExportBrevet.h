@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
@@ -79,6 +80,9 @@ void ConstruireExportBrevet();
 // Writes the file and reports the result in a message; the number of pupils written, -1 on failure.
 int32_t ExporterBrevetVersFichier(const std::string& nomFichier);
 
+// The value column of an export row as the file writes it: a mark, a skill's level, the total.
+std::string TexteValeurLigneExportBrevet(const LigneExportBrevet& ligne);
+
 // The current head row's pupil recomputed after the screen changed his school exam, or his
 // national identifier.
 void RecalculerFicheApresSerie();
@@ -108,6 +112,32 @@ uint32_t LignesExportBrevetCompterAffichees();
 uint32_t FichesIncompletesCompterAffichees();
 void LignesExportBrevetLiberer();
 void FichesIncompletesLiberer();
+
+// What the export screen lists, as values beside their row numbers: the shown rows of each table
+// in the list order (index 3), with the pupil's record and, on an incomplete detail row, the
+// reference subject's record.
+struct FicheBrevetLue {
+    uint32_t Numero = 0;
+    uint32_t Eleve = 0;
+    uint32_t MetaMatiere = 0;
+    FicheIncompleteBrevet Fiche{};
+};
+struct LigneBrevetLue {
+    uint32_t Numero = 0;
+    uint32_t Eleve = 0;
+    LigneExportBrevet Ligne{};
+};
+std::vector<FicheBrevetLue> FichesIncompletesAffichees();
+std::vector<LigneBrevetLue> LignesExportBrevetAffichees();
+// The routines above on the row of that number: False when it is gone.
+bool BasculerDetailFicheIncomplete(uint32_t numero);
+bool BasculerDetailFicheExportee(uint32_t numero);
+// The head row takes the series (the pupil's record holds it already) and its pupil is rebuilt.
+bool RecalculerFicheApresSerie(uint32_t numero, uint32_t examen);
+// The head row takes the identifier (the pupil's record holds it already) and its pupil is rebuilt.
+bool RecalculerFicheApresIdentifiant(uint32_t numero, const std::string& identifiant);
+// The head rows of the pupils completed since the last call deleted, the set emptied.
+void SupprimerFichesCorrigees();
 
 void InitialiserExportBrevet();
 void FinaliserExportBrevet();

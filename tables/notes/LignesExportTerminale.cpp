@@ -432,6 +432,60 @@ void ExportTerminalePropagerErreurs() {
     }
 }
 
+bool ExportTerminaleAjouterCode(const std::string& code) {
+    if (!CodesEnt || code.empty() || ExportTerminaleCodeMatiereConnu(code)) return false;
+    TPositionSauvee garde(CodesEnt);
+    ExportTerminaleCodeCourant() = CodeMatiereExportTerminale{};
+    ExportTerminaleCodeCourant().Code.Affecter(code.substr(0, 5));
+    return StockageAjouterRecord(CodesEnt);
+}
+
+uint32_t ExportTerminaleEleveDeLaLigne(const LigneExportTerminale& ligne) {
+    TTableStockage* te = UniteEleves().Table();
+    return te && ligne.Eleve ? StockageRecordALaPosition(te, ligne.Eleve, kIndexNomElevesEnt) : 0;
+}
+
+namespace {
+// The rows of the pupil of that header row rewritten by `changer`; False when it is no header row.
+bool ChangerLignesEleveEnt(uint32_t enTete, const std::function<void(LigneExportTerminale&)>& changer) {
+    if (!LignesEnt || enTete == 0) return false;
+    TPositionSauvee garde(LignesEnt);
+    if (!StockageAllerAuRecord(LignesEnt, enTete) || !LEnt().EnTete) return false;
+    const uint32_t eleve = LEnt().Eleve;
+    std::vector<uint32_t> lignes;
+    ParcourirLignesEnt(kIndexUniqueEnt, [&] {
+        if (LEnt().Eleve == eleve) lignes.push_back(StockageNumeroRecordCourant(LignesEnt));
+    });
+    for (uint32_t n : lignes)
+        if (StockageAllerAuRecord(LignesEnt, n)) {
+            changer(LEnt());
+            StockageModifierRecord(LignesEnt);
+        }
+    return true;
+}
+} // namespace
+
+bool ExportTerminaleBasculerExportEleve(uint32_t enTete) {
+    std::optional<LigneExportTerminale> l(std::in_place);
+    if (!LignesEnt || !StockageLireRecord(LignesEnt, enTete, &*l, sizeof *l) || !l->EnTete) return false;
+    const uint8_t exporter = l->Exporter ? 0 : 1;
+    const uint32_t eleve = ExportTerminaleEleveDeLaLigne(*l);
+    if (eleve == 0) return false;
+    ModifierExportTerminaleDeLEleve(eleve, exporter != 0);
+    const std::optional<Eleve> e = LireEnregistrement<Eleve>(eleve);
+    if (!e || e->ExportTerminale != exporter) return false;
+    return ChangerLignesEleveEnt(enTete, [&](LigneExportTerminale& r) { r.Exporter = exporter; });
+}
+
+bool ExportTerminaleDonnerIdentifiant(uint32_t enTete, const std::string& identifiant) {
+    const std::string texte = identifiant.substr(0, 11);
+    return ChangerLignesEleveEnt(enTete, [&](LigneExportTerminale& r) {
+        r.Identifiant.Affecter(texte);
+        if (r.EnTete && !texte.empty()) r.Erreurs = uint8_t(r.Erreurs & ~kErreurSansIdentifiant);
+        if (r.EnTete) r.AErreurs = r.Erreurs != 0;
+    }) && (ExportTerminalePropagerErreurs(), true);
+}
+
 bool ExportTerminaleLigneExportable() {
     if (!LignesEnt || StockageNumeroRecordCourant(LignesEnt) == 0) return false;
     const LigneExportTerminale& l = LEnt();

@@ -99,6 +99,16 @@ uint32_t ExportTerminaleCompterExportables();
 uint32_t ExportTerminaleCompterElevesIncomplets();
 uint32_t ExportTerminaleCompterElevesAExporter(bool tous);
 void ExportTerminalePropagerErreurs();
+// What the export screen changes, by value: a listed code added (False when it is there already);
+// the pupil of that header row marked or unmarked for the export, on his record and on every row of
+// his; the number typed for a pupil without one, on his record and his rows (the missing-number
+// fault cleared when it is not empty). False when the row or the pupil is gone.
+bool ExportTerminaleAjouterCode(const std::string& code);
+bool ExportTerminaleBasculerExportEleve(uint32_t enTete);
+bool ExportTerminaleDonnerIdentifiant(uint32_t enTete, const std::string& identifiant);
+// The pupil's record behind a row's position in the pupils' name index; 0 when none.
+uint32_t ExportTerminaleEleveDeLaLigne(const LigneExportTerminale& ligne);
+
 // The file's bytes: the exportable detail rows in pupil order, CR LF between lines, none after the last.
 std::string ContenuFichierExportTerminale();
 

@@ -201,6 +201,9 @@ bool ModifierEntrepriseEleveParHandle(uint32_t eleve, uint32_t entreprise) {
 bool ModifierTitulaireB2IEleveParHandle(uint32_t eleve, uint8_t niveau) {
     return SurEleveMutateursEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::TitulaireB2I, uint32_t{niveau}); });
 }
+bool ModifierNumeroNationalEleveParHandle(uint32_t eleve, const std::string& numero) {
+    return SurEleveMutateursEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::NumeroNational, numero); });
+}
 
 void ModifierRegimeQuotidienElevesDuTableau(LongSet& eleves, uint8_t repas, int jour) {
     TableauCommande(CM_MODIFIER_REGIME_QUOTIDIEN_ELEVES_DU_TABLEAU, eleves,

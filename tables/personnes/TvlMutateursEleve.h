@@ -38,6 +38,7 @@ bool ModifierDateSortieEleveParHandle(uint32_t eleve, bool silencieux, bool casc
 void ModifierDateSortieElevesDuTableau(LongSet& eleves, bool cascade, double date);
 bool ModifierEntrepriseEleveParHandle(uint32_t eleve, uint32_t entreprise);
 bool ModifierTitulaireB2IEleveParHandle(uint32_t eleve, uint8_t niveau);
+bool ModifierNumeroNationalEleveParHandle(uint32_t eleve, const std::string& numero);
 
 constexpr uint32_t CM_MODIFIER_REGIME_QUOTIDIEN_ELEVES_DU_TABLEAU = 0x802A0233;
 // One weekday's meals (0 Monday) of each pupil of the set; the set gives back those changed.

@@ -4,7 +4,7 @@
 // mouse and found enabled or greyed as the user's rights say; a greyed one reached another way is
 // refused with its message and changes nothing; the supervisor's evaluations, opinions and
 // threshold are saved, the base closed and opened again, and checked there, and the ministry's file
-// he writes is read back. Pictures name the user whose menus and windows they show.
+// he writes from the export screen is read back. Pictures name the user whose menus and windows they show.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -37,6 +37,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
+#include "imports/exports/FicheIDNB2008.h"
 #include "marks/examens/CommandesBrevet.h"
 #include "results/core/FicheResultats.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -387,16 +388,24 @@ TEST_F(CommandesBrevetFenetre, LeSuperviseurRemplitExporteEtRetrouveSesFiches) {
     EXPECT_EQ(Valeurs(LireAvisBrevetEleveCourant), avisAttendus);
     EXPECT_EQ(SeuilAvisBrevet(), 0u);
 
-    // the ministry's file, beside where the save window proposes it
+    // the ministry's file from the export screen, beside where its save window proposes it
     std::string fichier;
     {
-        test::Repondeur<TFicheEnregistrerSousCommente> r([&](TFicheEnregistrerSousCommente* fiche) {
-            fiche->EditNomFichier->setText("ESSAI.Txt");
-            test::SauverImage(fiche, "brevet-superviseur-export");
-            QTest::mouseClick(fiche->BtnEnregistrerSous, Qt::LeftButton);
-            fichier = fiche->EditRepertoire->text().toStdString() + "/ESSAI.Txt";
+        test::Repondeur<TFicheIDNB2008> ecran([&](TFicheIDNB2008* f) {
+            {
+                test::Repondeur<TFicheEnregistrerSousCommente> r([&](TFicheEnregistrerSousCommente* fiche) {
+                    fiche->EditNomFichier->setText("ESSAI.Txt");
+                    test::SauverImage(fiche, "brevet-superviseur-export");
+                    QTest::mouseClick(fiche->BtnEnregistrerSous, Qt::LeftButton);
+                    fichier = fiche->EditRepertoire->text().toStdString() + "/ESSAI.Txt";
+                });
+                QTest::mouseClick(f->BoutonParcourir, Qt::LeftButton);
+                TournerJusquAOisivete();
+            }
+            test::SauverImage(f, "brevet-superviseur-ecran-export");
+            messages.clear();
+            QTest::mouseClick(f->BtnExporter, Qt::LeftButton);
         });
-        messages.clear();
         ASSERT_TRUE(Ouvrir(entree("CmdExporterNotanet"), "", true));
     }
     ASSERT_FALSE(fichier.empty());

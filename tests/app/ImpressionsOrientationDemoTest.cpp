@@ -5,6 +5,7 @@
 // pictures taken with the supervisor's rights.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>

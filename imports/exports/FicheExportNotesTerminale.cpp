@@ -1,0 +1,401 @@
+#include "imports/exports/FicheExportNotesTerminale.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListe.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/windows/Folders.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/NetQa.h"
+#include "results/brevet/ExportNotesTerminale.h"
+#include "tables/EtatBase.h"
+#include "tables/LectureDBase.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+namespace {
+
+QString TexteTerminale(const char* cle) { return vcl::AnsiToQString(TraduireCle(cle)); }
+
+constexpr uint32_t kGaucheTerminale = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kCentreTerminale = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr int kLargeurTerminale = 855;
+constexpr int kLargeurMatieresTerminale = 72, kLargeurMoyenneTerminale = 65;
+
+// The folder of the file, remembered until the program ends.
+std::string DossierExportTerminale;
+
+// "00.00" with a full stop, "-" when not an ordinary mark.
+std::string MoyenneTerminale(TNote n) {
+    if (!NoteEstNumerique(n)) return "-";
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%02u.%02u", unsigned(n / 256), unsigned(n % 256));
+    return texte;
+}
+
+void CelluleTerminale(TVyxCustomList* liste, const vcl::TRect& r, TListVyxDrawState etat, const std::string& texte, bool gras,
+                      vcl::TColor encre, uint32_t format = kGaucheTerminale) {
+    const bool choisie = etat & gdSelected;
+    DessinerTexteCelluleCouleurs(liste->Canvas(), r, choisie ? vcl::clNavy : vcl::clWhite, choisie ? vcl::clWhite : encre, gras, texte,
+                                 format);
+}
+
+bool FinitParTerminale(const std::string& t, const std::string& fin) {
+    return t.size() >= fin.size() && QString::fromStdString(t.substr(t.size() - fin.size())).compare(QString::fromStdString(fin), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::vector<std::string> DossiersCodesMatieres() { return {win::DataFolder(), win::ProgramFolder()}; }
+
+std::string CheminCodesMatieres() {
+    for (const std::string& d : DossiersCodesMatieres()) {
+        if (d.empty()) continue;
+        const QDir dossier(QString::fromStdString(d));
+        for (const QFileInfo& f : dossier.entryInfoList(QDir::Files))
+            if (f.fileName().compare(kFichierCodesMatieres, Qt::CaseInsensitive) == 0) return f.absoluteFilePath().toStdString();
+    }
+    return std::string();
+}
+
+TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialog(parent) {
+    setObjectName("FicheExportNotesTerminale");
+    setWindowTitle(TexteTerminale("EcnExportNoteTerminaleTitre"));
+    LabelTitre = new QLabel(TexteTerminale("EcnExportNoteTerminaleLabelTitre"), this);
+    LabelTitre->setObjectName("LabelTitre");
+    QFont gras = LabelTitre->font();
+    gras.setBold(true);
+    LabelTitre->setFont(gras);
+    LabelClasse = new QLabel(this);
+    LabelClasse->setObjectName("LabelClasse");
+    OngletFiches = new QTabWidget(this);
+    OngletFiches->setObjectName("OngletFiches");
+    for (const char* nom : {"TabFichesIncompletes", "TabFichesExportees"}) {
+        auto* t = new QWidget;
+        t->setObjectName(nom);
+        OngletFiches->addTab(t, QString());
+    }
+    PanelListe = new QLabel(this);
+    PanelListe->setObjectName("PanelListe");
+    PanelListe->setAlignment(Qt::AlignCenter);
+    ListeExport = new TVyxStringList(PanelListe);
+    ListeExport->setObjectName("ListeExport");
+    CBForcerExport = new QCheckBox(TexteTerminale("EcnExportNoteTerminaleForcerExport"), this);
+    CBForcerExport->setObjectName("CBForcerExport");
+    BtnExporter = new QPushButton(TexteTerminale("EcnExportNoteTerminaleExporter"), this);
+    BtnExporter->setObjectName("BtnExporter");
+    BtnFermer = new QPushButton(TexteTerminale("TvlConstFermer"), this);
+    BtnFermer->setObjectName("BtnFermer");
+
+    LabelTitre->setGeometry(12, 8, kLargeurTerminale - 24, 22);
+    LabelClasse->setGeometry(12, 32, kLargeurTerminale - 24, 20);
+    OngletFiches->setGeometry(12, 56, kLargeurTerminale - 24, 28);
+    PanelListe->setGeometry(12, 84, kLargeurTerminale - 24, 380);
+    ListeExport->setGeometry(PanelListe->rect());
+    CBForcerExport->setGeometry(12, 476, 420, 22);
+    BtnExporter->setGeometry(kLargeurTerminale - 230, 472, 105, 28);
+    BtnFermer->setGeometry(kLargeurTerminale - 117, 472, 105, 28);
+    setFixedSize(kLargeurTerminale, 510);
+
+    OptionsExportNotesTerminale.ExportForce = CBForcerExport->isChecked();
+    if (DossierExportTerminale.empty()) {
+        const size_t barre = CheminBase.find_last_of('/');
+        DossierExportTerminale = barre != std::string::npos ? CheminBase.substr(0, barre + 1) : win::ProgramFolder() + "/";
+    }
+    ListeExport->SetFixedRows(1);
+    ListeExport->SetVyxOptions(TVyxOptions(0));
+    ListeExport->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
+    ListeExport->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
+    ListeExport->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
+        if (b != vcl::TMouseButton::mbLeft) return;
+        const TListCoord c = ListeExport->CelluleSousSouris(x, y);
+        if (c.Y < ListeExport->FixedRows()) return;
+        QTimer::singleShot(0, this, [this, c] { CliquerCellule(c.X, c.Y - ListeExport->FixedRows() + 1); });
+    };
+    ListeExport->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) { MouvementSouris(x, y); };
+    connect(OngletFiches, &QTabWidget::currentChanged, this, [this] {
+        ListeExport->ViderSelection();
+        Actualiser();
+    });
+    connect(CBForcerExport, &QCheckBox::clicked, this, [this] {
+        OptionsExportNotesTerminale.ExportForce = CBForcerExport->isChecked();
+        Actualiser();
+    });
+    connect(BtnExporter, &QPushButton::clicked, this, [this] { BtnExporterClick(); });
+    connect(BtnFermer, &QPushButton::clicked, this, [this] { done(vcl::mrCancel); });
+
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnExportNoteTerminaleCalculEnCours"), ExportTerminaleCalculer);
+    CBForcerExport->setVisible(ExportTerminaleCodesNonListes());
+    OngletFiches->setCurrentIndex(0);
+    Actualiser();
+}
+
+TFicheExportNotesTerminale::~TFicheExportNotesTerminale() = default;
+
+int TFicheExportNotesTerminale::OngletActif() const { return OngletFiches->currentIndex(); }
+
+std::string TFicheExportNotesTerminale::InitialiserDestination() const { return DossierExportTerminale + "CANDISUP.Txt"; }
+
+bool TFicheExportNotesTerminale::Complete(const LigneExportTerminale& l) const {
+    return OptionsExportNotesTerminale.ExportForce ? l.AErreursBloquantes == 0 : l.AErreurs == 0;
+}
+
+void TFicheExportNotesTerminale::DeclarerColonnes() {
+    TVyxStringList* l = ListeExport;
+    l->SupprimerColonnes();
+    const auto titre = [](std::string texte) {
+        return [texte](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+            DessinerTexteCelluleCouleurs(liste->Canvas(), r, liste->FixedColor(), vcl::clBlack, true, texte, kCentreTerminale);
+        };
+    };
+    const auto ligne = [this](int row) -> const LigneTravail<LigneExportTerminale>* {
+        const int rang = row - ListeExport->FixedRows();
+        return rang >= 0 && size_t(rang) < lignes_.size() ? &lignes_[size_t(rang)] : nullptr;
+    };
+    const bool completes = OngletActif() == 1;
+    // a header row in bold on white, a subject row in grey
+    const auto texte = [ligne](std::function<std::string(const LigneExportTerminale&)> lire, uint32_t format = kGaucheTerminale) {
+        return [ligne, lire, format](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+            const LigneTravail<LigneExportTerminale>* t = ligne(row);
+            if (!t) return;
+            const bool tete = t->Ligne.EnTete != 0;
+            std::string s = lire(t->Ligne);
+            const bool manque = tete && s.empty();
+            CelluleTerminale(liste, r, etat, manque ? "?" : s, tete, manque ? vcl::clRed : tete ? vcl::clBlack : vcl::clGray, format);
+        };
+    };
+    l->AjouterColonne("0", 25, titre(""), nullptr,
+                      [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+                          const LigneTravail<LigneExportTerminale>* t = ligne(row);
+                          const bool coche = t && completes && t->Ligne.EnTete && t->Ligne.Exporter;
+                          CelluleTerminale(liste, r, etat, coche ? "X" : "", true, vcl::clGreen, kCentreTerminale);
+                      },
+                      nullptr, TraduireCle("EcnExportNoteTerminaleHintCol"));
+    l->AjouterColonne("1", 170, titre(TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr,
+                      texte([](const LigneExportTerminale& l) { return l.EnTete ? l.NomEleve.Texte() : "  " + l.LibelleMatiere.Texte(); }), nullptr, "");
+    l->AjouterColonne("2", 90, titre(TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr,
+                      texte([](const LigneExportTerminale& l) { return l.EnTete ? l.NomClasse.Texte() : std::string(" "); }), nullptr, "");
+    l->AjouterColonne("3", 90, titre(TraduireCle("EcnExportNoteTerminaleColINE")), nullptr,
+                      texte([](const LigneExportTerminale& l) { return l.EnTete ? l.Identifiant.Texte() : std::string(" "); }), nullptr, "");
+    l->AjouterColonne("4", 85, titre(TraduireCle("EcnExportNoteTerminaleColEtablissement")), nullptr,
+                      texte([](const LigneExportTerminale& l) { return l.EnTete ? l.CodeEtablissement.Texte() : std::string(" "); }), nullptr,
+                      "");
+    l->AjouterColonne("5", kLargeurMatieresTerminale, titre(TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
+                      [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+                          const LigneTravail<LigneExportTerminale>* t = ligne(row);
+                          if (!t) return;
+                          if (!t->Ligne.EnTete) {
+                              const bool nonConforme = t->Ligne.Erreurs & kErreurCodeMatiereInconnu;
+                              return CelluleTerminale(liste, r, etat, t->Ligne.CodeMatiere.Texte(), false, nonConforme ? vcl::clRed : vcl::clGray);
+                          }
+                          // the averages' columns stay blank on a pupil's row: his count is the row's only figure
+                          const MatieresEnTeteExportTerminale& m = ExportTerminaleMatieresEnTete(t->Numero);
+                          if (!m.NonListees.empty()) {
+                              const bool rouge = !completes || t->Ligne.Exporter;
+                              return CelluleTerminale(liste, r, etat,
+                                                      "     " + std::to_string(m.NonListees.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieresNonConformes"), true,
+                                                      rouge ? vcl::clRed : vcl::clGray);
+                          }
+                          CelluleTerminale(liste, r, etat, "     " + std::to_string(m.Matieres.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieres"), true, vcl::clBlack);
+                      },
+                      nullptr, "");
+    const auto moyenne = [texte, ligne](int quoi) {
+        const TDessinColonne cellule = texte(
+            [quoi](const LigneExportTerminale& l) {
+                if (l.EnTete) return std::string(" ");
+                return MoyenneTerminale(quoi == 0 ? l.MoyennesEleve[0] : quoi == 1 ? l.MoyennesClasse[0] : quoi == 2 ? l.MoyennesEleve[1] : l.MoyennesClasse[1]);
+            },
+            kCentreTerminale);
+        return [cellule, ligne](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat) {
+            const LigneTravail<LigneExportTerminale>* t = ligne(row);
+            if (t && !t->Ligne.EnTete) cellule(liste, col, row, r, etat);
+        };
+    };
+    l->AjouterColonne("6", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Eleve")), nullptr, moyenne(0), nullptr, "");
+    l->AjouterColonne("7", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Classe")), nullptr, moyenne(1), nullptr, "");
+    l->AjouterColonne("8", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Eleve")), nullptr, moyenne(2), nullptr, "");
+    l->AjouterColonne("9", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Classe")), nullptr, moyenne(3), nullptr, "");
+    l->AfficherColonneNommee("0", completes);
+}
+
+void TFicheExportNotesTerminale::Actualiser() {
+    const bool completes = OngletActif() == 1;
+    lignes_.clear();
+    bool montrer = false;
+    for (const LigneTravail<LigneExportTerminale>& l : LireLignesTravail<LigneExportTerminale>(ExportTerminaleTableLignes(), 5)) {
+        if (l.Ligne.EnTete) montrer = Complete(l.Ligne) == completes;
+        if (!montrer) continue;
+        if (l.Ligne.EnTete || developpes_.count(l.Ligne.LigneEnTete)) lignes_.push_back(l);
+    }
+    DeclarerColonnes();
+    ListeExport->ViderSelection();
+    PanelListe->setText(TexteTerminale(completes ? "EcnIDNBExportablesVide" : "EcnIDNBPasDeFichesVides"));
+    ListeExport->setVisible(!lignes_.empty());
+    ListeExport->DefinirNombreLignes(int(lignes_.size()), 0, 0);
+    ListeExport->Invalidate();
+    ActualiserTitres();
+}
+
+void TFicheExportNotesTerminale::ActualiserTitres() {
+    const uint32_t completes = ExportTerminaleCompterExportables(), aExporter = ExportTerminaleCompterElevesAExporter(false);
+    const std::string fiches = TraduireCle("ExnExportNoteTerminaleFicheExportee");
+    OngletFiches->setTabText(1, vcl::AnsiToQString(aExporter == completes ? std::to_string(completes) + fiches
+                                                                          : std::to_string(aExporter) + "/" + std::to_string(completes) + fiches));
+    OngletFiches->setTabText(0, vcl::AnsiToQString(std::to_string(ExportTerminaleCompterIncompletes()) +
+                                                   TraduireCle("ExnExportNoteTerminaleFicheIncomplete")));
+    BtnExporter->setEnabled(completes > 0);
+}
+
+void TFicheExportNotesTerminale::CliquerCellule(int colonne, int rang) {
+    if (rang < 1 || size_t(rang) > lignes_.size()) return;
+    const LigneTravail<LigneExportTerminale> t = lignes_[size_t(rang - 1)];
+    if (!t.Ligne.EnTete) return;
+    const std::string nom = ListeExport->LireNomColonneAffichee(colonne + 1);
+    const bool modifiable = AdministrationEcrans.EstAdministrateurEnModification();
+    if (OngletActif() == 1 && nom == "0") {
+        if (modifiable) ExportTerminaleBasculerExportEleve(t.Numero);
+    } else if (OngletActif() == 0 && nom == "3" && t.Ligne.Identifiant.Longueur == 0 && modifiable) {
+        return SaisirIdentifiant(t, rang);
+    } else if (!developpes_.erase(t.Numero)) {
+        developpes_.insert(t.Numero);
+    }
+    Actualiser();
+}
+
+void TFicheExportNotesTerminale::SaisirIdentifiant(const LigneTravail<LigneExportTerminale>& ligne, int rang) {
+    TypeToucheDeValidation touche = tvRetour;
+    std::string texte;
+    const int colonne = ListeExport->LirePositionAfficheeColonne(ListeExport->LireNumeroColonne("3")) - 1;
+    if (!SaisirDansCelluleListe(*ListeExport, TTypeDonnee::tdChaine, colonne, rang + ListeExport->FixedRows() - 1, 13, true, true, nullptr,
+                                touche, texte))
+        return;
+    const uint32_t eleve = ExportTerminaleEleveDeLaLigne(ligne.Ligne);
+    if (texte.empty() || !ModifierNumeroNationalEleveParHandle(eleve, texte.substr(0, 13))) return;
+    ExportTerminaleDonnerIdentifiant(ligne.Numero, texte);
+    Actualiser();
+}
+
+void TFicheExportNotesTerminale::MouvementSouris(int x, int y) {
+    const TListCoord c = ListeExport->CelluleSousSouris(x, y);
+    const int rang = c.Y - ListeExport->FixedRows();
+    const bool main = rang >= 0 && size_t(rang) < lignes_.size() && lignes_[size_t(rang)].Ligne.EnTete;
+    ListeExport->Client()->setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TFicheExportNotesTerminale::BtnExporterClick() {
+    std::string destination = InitialiserDestination();
+    {
+        QFileDialog d(this, QString(), vcl::AnsiToQString(destination),
+                      vcl::AnsiToQString(TraduireCle("EcnExporFiltreTexte") + " (*.TXT *.txt);;" + TraduireCle("EcnExporFiltreTousFichiers") + " (*)"));
+        d.setObjectName("SaveDialogExport");
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        // the replacement question is the export's own
+        d.setOption(QFileDialog::DontConfirmOverwrite);
+        d.selectFile(vcl::AnsiToQString(destination));
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+        destination = vcl::QStringToAnsi(d.selectedFiles().front());
+        if (d.selectedNameFilter().contains("TXT") && !FinitParTerminale(destination, ".TXT")) destination += ".TXT";
+    }
+    // nothing to write: the previous file is not replaced by an empty one
+    if (ExportTerminaleCompterElevesAExporter(false) == 0) {
+        AfficherMessage(true, TraduireCle("EcnExportNoteTerminalePasDExportPossible"), "", gmInformation, mbOK);
+        return;
+    }
+    const uint32_t incompletes = ExportTerminaleCompterIncompletes();
+    if (incompletes > 0) {
+        const std::string question = (incompletes == 1 ? TraduireCle("EcnCandiSup1FicheIncomplete1")
+                                                       : std::to_string(incompletes) + " " + TraduireCle("EcnCandiSupPlsFicheIncomplete1")) +
+                                     "\r" + TraduireCle("EcnCandiSupContinuerExportIDNB");
+        if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return;
+    }
+    if (QFileInfo::exists(vcl::AnsiToQString(destination))) {
+        std::string question = TraduireCle("EcnExporFormatUnFichierPresentSurDisque");
+        const size_t trou = question.find("%s");
+        if (trou != std::string::npos) question.replace(trou, 2, destination);
+        else question += " " + destination;
+        question += " " + TraduireCle("EcnExporConfirmationRemplacementFichier");
+        if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return;
+    }
+    const size_t barre = destination.find_last_of('/');
+    if (barre != std::string::npos) DossierExportTerminale = destination.substr(0, barre + 1);
+    bool ecrit = false;
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnExportNoteTerminaleTraitementEnCours"),
+                                               [&] { ecrit = ExportTerminaleEcrireFichier(destination); });
+    if (ecrit) done(vcl::mrOk);
+}
+
+void TFicheExportNotesTerminale::done(int r) {
+    ExportTerminaleLibererLignes();
+    ExportTerminaleLibererCodes();
+    lignes_.clear();
+    QDialog::done(r);
+}
+
+bool OuvrirExportNotesTerminale(uint8_t mode) {
+    if (mode == 1 && ElevesCompterExtraits() == 0) {
+        AfficherMessage(true, TraduireCle("EcnExportNoteTerminalePasDElevesExtraits") + "\r" + TraduireCle("EcnCandiSupAucunDonneeAExporter"), "",
+                        gmInformation, mbOK);
+        return false;
+    }
+    const std::string reference = CheminCodesMatieres();
+    if (reference.empty()) {
+        std::string message = TraduireCle("EcnExportNoteTerminalePasDeFichiersDeMatiere");
+        for (const std::string& d : DossiersCodesMatieres())
+            if (!d.empty()) message += "\r\n" + d + "/" + kFichierCodesMatieres;
+        AfficherMessage(true, message, "", gmInformation, mbOK);
+        return false;
+    }
+    ExportTerminaleCreerCodes();
+    const bool lu = LireFichierDBase(reference, [](const FichierDBase& f) {
+        std::string code = f.LireChaine("MAT_COMATG");
+        while (!code.empty() && code.back() == ' ') code.pop_back();
+        ExportTerminaleAjouterCode(code);
+        return false;
+    });
+    if (!lu) {
+        ExportTerminaleLibererCodes();
+        return false;
+    }
+    OptionsExportNotesTerminale.Portee = mode == 1 ? 1 : 0;
+    TFicheExportNotesTerminale fiche(QApplication::activeWindow());
+    fiche.exec();
+    return true;
+}
+
+void InitialiserFicheExportNotesTerminale() {
+    DossierExportTerminale.clear();
+    const auto permis = [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); };
+    RegistreCoquille().AjouterCommande({"CmdExporterNotesTerminale", "EcnCmdExporterNotesTerminale", kMenuEchanges, 73, 0, -1, 0,
+                                        [permis](int32_t) {
+                                            if (permis()) OuvrirExportNotesTerminale(0);
+                                        },
+                                        permis});
+}
+
+void FinaliserFicheExportNotesTerminale() {}
+
+} // namespace tvl
