@@ -8,6 +8,7 @@
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
+#include "imports/exports/FicheExportAbsence.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/exports/ParcoursExport.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
@@ -38,6 +39,7 @@ constexpr Module kModules[] = {
     {"ListeDonneesImportExport", InitialiserListeDonneesImportExport, FinaliserListeDonneesImportExport},
     {"ValeursExport", InitialiserValeursExport, FinaliserValeursExport},
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
+    {"FicheExportAbsence", InitialiserFicheExportAbsence, FinaliserFicheExportAbsence},
     {"ImportEleves", EnregistrerImportEleves, FinaliserBaseDbXMLModules},
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
     {"ImportMatieresProfesseursClasses", EnregistrerImportMatieresProfesseursClasses, FinaliserBaseDbXMLModules},
