@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -19,7 +20,20 @@
 #include "tables/FichierBasePourTables.h"
 #include "tables/NumerosParcours.h"
 #include "tables/UniteTable.h"
+#include "tables/Referentiels.h"
 #include "tables/communication/TvlLettreType.h"
+#include "tables/emploidutemps/DocumentsDesCahiers.h"
+#include "tables/emploidutemps/TextesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlDocumentsJoints.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlFonctions.h"
@@ -459,6 +473,116 @@ std::vector<FichierExportPrepare> PreparerNonRegleesVS() {
                            })}};
 }
 
+// The subject of an appraisal without a service, by its kind.
+std::string MatiereSansServiceVS(int32_t genre) {
+    if (genre == 0) return "Appr\xE9" "ciation du relev\xE9 de notes";
+    if (genre <= 3) return "Appr\xE9" "ciation g\xE9n\xE9rale";
+    if (genre <= 6) return "Commentaire du bulletin";
+    return "Appr\xE9" "ciation CPE";
+}
+
+std::vector<FichierExportPrepare> PreparerAppreciationsVS() {
+    std::vector<Appreciation> appreciations;
+    for (uint32_t n : NumerosIndex(UniteAppreciations(), 1))
+        if (const auto a = LireEnregistrement<Appreciation>(UniteAppreciations(), n); a && a->Eleve != 0 && a->Genre >= 0 && a->Genre <= 7)
+            appreciations.push_back(*a);
+    std::unordered_map<uint32_t, Service> services, parIdent;
+    for (uint32_t n : NumerosIndex(UniteServices(), 0))
+        if (const auto v = LireEnregistrement<Service>(UniteServices(), n)) services[n] = *v, parIdent[v->Ident] = *v;
+    return {{"TVL_APPRECIATIONS.DBF",
+             TableExportVS("TVL_APPRECIATIONS.DBF",
+                           {{"IDENT", {N, 6}}, {"PERIODE", {C, 20}}, {"ELEVE", {C, 50}}, {"CLASSE", {C, 50}}, {"MATIERE", {C, 50}},
+                            {"S-MATIERE", {C, 20}}, {"PROF", {C, 50}}, {"APPREC", {C, 250}}},
+                           appreciations.size(), [&](EcritureDBase& w, size_t i) {
+                               const Appreciation& a = appreciations[i];
+                               w.EcrireNombre("IDENT", a.Ident);
+                               const auto periode = LireEnregistrement<Periode>(UnitePeriodes(), a.Periode);
+                               w.EcrireChaine("PERIODE", periode ? periode->Nom.Texte() : std::string("Annuelle"));
+                               w.EcrireChaine("ELEVE", DesignerEleve(a.Eleve));
+                               const auto sv = services.find(a.Service);
+                               if (sv == services.end()) {
+                                   w.EcrireChaine("MATIERE", MatiereSansServiceVS(a.Genre));
+                                   w.EcrireChaine("APPREC", a.Texte.Texte());
+                                   return;
+                               }
+                               const Service& v = sv->second;
+                               if (const auto c = LireEnregistrement<Classe>(UniteClasses(), v.Classe)) w.EcrireChaine("CLASSE", c->Nom.Texte());
+                               if (v.Principal) {
+                                   if (const auto m = LireEnregistrement<Matiere>(UniteMatieres(), v.Matiere)) w.EcrireChaine("MATIERE", m->Libelle.Texte());
+                               } else {
+                                   const auto pere = parIdent.find(v.Pere);
+                                   if (pere != parIdent.end())
+                                       if (const auto m = LireEnregistrement<Matiere>(UniteMatieres(), pere->second.Matiere))
+                                           w.EcrireChaine("MATIERE", m->Libelle.Texte());
+                                   if (const auto sm = LireEnregistrement<SousMatiere>(UniteSousMatieres(), v.Matiere))
+                                       w.EcrireChaine("S-MATIERE", sm->Libelle.Texte());
+                               }
+                               if (v.Professeur) w.EcrireChaine("PROF", FormaterNomPrenomProfesseur(v.Professeur, false, true));
+                               w.EcrireChaine("APPREC", a.Texte.Texte());
+                           })}};
+}
+
+struct EntreeCahierVS {
+    uint32_t Ident = 0;
+    std::string Matiere, Date, Heure, Titre, Contenu, Travail, Documents;
+    std::vector<std::string> Professeurs;
+};
+
+bool RetenirDocumentVS(void* donnees) {
+    *static_cast<std::string*>(donnees) += LireLibelleDocumentJoint() + "\r\n";
+    return false;
+}
+
+std::vector<FichierExportPrepare> PreparerCahiersVS() {
+    std::vector<EntreeCahierVS> entrees;
+    const int32_t placesJour = std::max<int32_t>(1, PlacesParJourGrille());
+    VisiterNumeros(UniteCahiersDeTexte(), NumerosIndex(UniteCahiersDeTexte(), 0), [&](uint32_t cahier) {
+        const CahierDeTexte& r = CahierDeTexteCourant();
+        const auto cours = r.Cours != 0 ? LireEnregistrement<Cours>(r.Cours) : std::nullopt;
+        if (!cours) return; // only the entries of a course
+        EntreeCahierVS e;
+        e.Ident = r.Ident;
+        const auto m = LireEnregistrement<Matiere>(UniteMatieres(), cours->Matiere);
+        e.Matiere = m ? m->Libelle.Texte() : std::string("AUCUNE MATIERE");
+        e.Date = LireDateCahierDeTexte();
+        std::string debut, fin;
+        RecupererLibelleHeureDebutAbsolue(int32_t(cours->Place), debut);
+        RecupererLibelleFinPlace(int32_t((cours->Place + std::max<uint32_t>(1, cours->Duree) - 1) % uint32_t(placesJour)), fin);
+        e.Heure = debut + " \xE0 " + fin;
+        for (uint32_t p : ListerProfesseursDuCours(r.Cours)) e.Professeurs.push_back(FormaterNomPrenomProfesseur(p, false, true));
+        if (e.Professeurs.empty()) e.Professeurs.push_back("AUCUN PROFESSEUR");
+        e.Titre = r.Titre.Texte();
+        e.Contenu = LireContenuCahierDeTexte();
+        for (uint32_t t : TravauxDuCahier(cahier)) {
+            const auto travail = LireEnregistrement<TravailAFaire>(t);
+            e.Travail += LireLibelleTravailAFaire(t) + " pour le " +
+                         (travail ? FormaterEcheanceTravailAFaire(travail->DateEcheance, true) : std::string()) + "\r\n";
+        }
+        CahierDeTexteParcourirDocuments(cahier, RetenirDocumentVS, &e.Documents);
+        entrees.push_back(std::move(e));
+    });
+    static const char* const kProfs[] = {"PROF1", "PROF2", "PROF3", "PROF4", "PROF5", "PROF6", "PROF7", "PROF8", "PROF9", "PROF10"};
+    std::vector<std::pair<const char*, std::pair<TypeVS, uint8_t>>> champs = {
+        {"IDENT", {N, 6}}, {"MATIERE", {C, 50}}, {"DATE", {C, 50}}, {"HEURE", {C, 50}}};
+    for (const char* p : kProfs) champs.push_back({p, {C, 50}});
+    champs.push_back({"TITRE", {C, 50}});
+    for (const char* n : {"CONTENU", "TRAVAIL", "DOC_JOINTS"}) champs.push_back({n, {C, 250}});
+    return {{"TVL_CAHIERS_DE_TEXTES.DBF",
+             TableExportVS("TVL_CAHIERS_DE_TEXTES.DBF", champs, entrees.size(), [&](EcritureDBase& w, size_t i) {
+                 const EntreeCahierVS& e = entrees[i];
+                 w.EcrireNombre("IDENT", e.Ident);
+                 w.EcrireChaine("MATIERE", e.Matiere);
+                 w.EcrireChaine("DATE", e.Date);
+                 w.EcrireChaine("HEURE", e.Heure);
+                 // at most ten teachers
+                 for (size_t p = 0; p < e.Professeurs.size() && p < 10; ++p) w.EcrireChaine(kProfs[p], e.Professeurs[p]);
+                 w.EcrireChaine("TITRE", e.Titre);
+                 w.EcrireChaine("CONTENU", e.Contenu);
+                 w.EcrireChaine("TRAVAIL", e.Travail);
+                 w.EcrireChaine("DOC_JOINTS", e.Documents);
+             })}};
+}
+
 // ---------------------------------------------------------------- putting the files in place
 
 bool EcrireToutExportVS(int fd, const std::string& octets) {
@@ -518,6 +642,8 @@ std::vector<FichierExportPrepare> PreparerExportVieScolaire(uint8_t mode) {
     switch (mode) {
     case kExportVieScolaireModule: return PreparerModuleVS();
     case kExportAbsencesNonReglees: return PreparerNonRegleesVS();
+    case kExportAppreciationsDBase: return PreparerAppreciationsVS();
+    case kExportCahiersDeTextesDBase: return PreparerCahiersVS();
     default: return {};
     }
 }

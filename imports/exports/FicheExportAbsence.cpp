@@ -33,7 +33,9 @@ QString TexteFicheExportAbsence(const char* cle) { return win::ToQString(Traduir
 
 TFicheExportAbsence::TFicheExportAbsence(uint8_t mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName("FicheExportAbsence");
-    setWindowTitle(TexteFicheExportAbsence("EcnExportAbsenceTitreFiche"));
+    setWindowTitle(TexteFicheExportAbsence(mode == kExportAppreciationsDBase      ? "EcnExportAbsenceTitreFiche2"
+                                           : mode == kExportCahiersDeTextesDBase ? "EcnExportCahiersDeTextesTitreFiche2"
+                                                                                 : "EcnExportAbsenceTitreFiche"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(TexteFicheExportAbsence("EcnExportAbsenceDossier"), this));
     EditDossier = new QLineEdit(QDir::homePath(), this);
@@ -54,8 +56,9 @@ TFicheExportAbsence::TFicheExportAbsence(uint8_t mode, QWidget* parent) : QDialo
     l->addWidget(DirectoryListBoxRepertoires, 1);
     LabelInfos = new QLabel(this);
     LabelInfos->setObjectName("LabelInfos");
-    // modes 0 and 2 write several fixed names: no file label
-    LabelInfos->setVisible(false);
+    // modes 0 and 2 write fixed names: no file label
+    LabelInfos->setText(TexteFicheExportAbsence("EcnExportAbsenceFichierAppreciations"));
+    LabelInfos->setVisible(mode == kExportAppreciationsDBase || mode == kExportCahiersDeTextesDBase);
     l->addWidget(LabelInfos);
     auto* b = new QHBoxLayout;
     b->addStretch(1);
@@ -80,7 +83,10 @@ std::string TFicheExportAbsence::Dossier() const { return win::FromQString(EditD
 void TFicheExportAbsence::ExporterVersDBase() {
     BilanExportVieScolaire bilan;
     const std::string dossier = Dossier();
-    PatienterPendantProcedure(TraduireCle("EcnMenusExportAbsRetEnCours"), [&] { bilan = ExporterVieScolaireDBase(mode_, dossier); });
+    const char* attente = mode_ == kExportAppreciationsDBase      ? "EcnMenusExportAppreciationsElevesEnCours"
+                          : mode_ == kExportCahiersDeTextesDBase ? "EcnMenusExportCahiersDeTextesEnCours"
+                                                                 : "EcnMenusExportAbsRetEnCours";
+    PatienterPendantProcedure(TraduireCle(attente), [&] { bilan = ExporterVieScolaireDBase(mode_, dossier); });
     AfficherMessage(true, bilan.Message, "", bilan.Reussi ? gmInformation : gmAlerte, mbOK);
 }
 
@@ -106,6 +112,11 @@ void InitialiserFicheExportAbsence() {
                        [](int32_t) { OuvrirExportVieScolaire(kExportVieScolaireModule, QApplication::activeWindow()); }, permis});
     r.AjouterCommande({"CmdExporterAbsencesNonRegleesDBase", "EcnCmdExporterAbsencesNonRegleesDBase", kMenuEchanges, 73, 0, -1, 0,
                        [](int32_t) { OuvrirExportVieScolaire(kExportAbsencesNonReglees, QApplication::activeWindow()); }, permis});
+    auto administrateur = [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); };
+    r.AjouterCommande({"CmdExporterAppreciationsDBase", "EcnCmdExporterAppreciationsDBase", kMenuEchanges, 73, 0, -1, 0,
+                       [](int32_t) { OuvrirExportVieScolaire(kExportAppreciationsDBase, QApplication::activeWindow()); }, administrateur});
+    r.AjouterCommande({"CmdExporterCahiersDeTextesDBase", "EcnCmdExporterCahiersDeTextesDBase", kMenuEchanges, 73, 0, -1, 0,
+                       [](int32_t) { OuvrirExportVieScolaire(kExportCahiersDeTextesDBase, QApplication::activeWindow()); }, administrateur});
 }
 
 void FinaliserFicheExportAbsence() {}

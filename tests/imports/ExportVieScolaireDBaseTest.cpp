@@ -23,10 +23,17 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EssaiCours.h"
 #include "tables/EssaiDBase.h"
 #include "tables/EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
 #include "tables/LectureDBase.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/services/TvlService.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlMatieres.h"
@@ -398,4 +405,78 @@ TEST_F(ExportVieScolaireDBase_, DossierInutilisable) {
     EXPECT_EQ(b.Fichier, "TVL_ABSENCE.DBF");
     EXPECT_FALSE(fs::exists(dossier / "absent"));
     EXPECT_EQ(Contenu(), avant);
+}
+
+// The appraisals of kinds up to 7: a service's with its class, subject and teacher; one without a
+// service named by its kind; the evolution kind and a class's appraisal left out.
+TEST_F(ExportVieScolaireDBase_, Appreciations) {
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerPeriode("Trimestre 1", 1, false));
+    const uint32_t periode = StockageNumeroRecordCourant(UnitePeriodes().Table());
+    Service v{};
+    ServicesInitialiserEnregistrement(v);
+    v.Principal = 1;
+    v.Matiere = eps;
+    v.Classe = classe;
+    v.Professeur = professeur;
+    ASSERT_TRUE(ServicesCreer(v, nullptr, false));
+    const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
+    ASSERT_TRUE(CreerAppreciation(durand, classe, service, 1, periode, "Bon trimestre"));
+    const uint32_t premiere = AppreciationCourante().Ident;
+    ASSERT_TRUE(CreerAppreciation(martin, classe, 0, 7, 0, "Assidue"));
+    const uint32_t cpe = AppreciationCourante().Ident;
+    ASSERT_TRUE(CreerAppreciation(durand, classe, service, kGenreEvolution, periode, "+"));
+    ASSERT_TRUE(CreerAppreciation(0, classe, service, kGenreClasse, periode, "Classe calme"));
+    const auto f = Exporter(kExportAppreciationsDBase);
+    const std::vector<essai::dbfChamp> champs = {{"IDENT", 'N', 6},    {"PERIODE", 'C', 20}, {"ELEVE", 'C', 50},   {"CLASSE", 'C', 50},
+                                                 {"MATIERE", 'C', 50}, {"S-MATIERE", 'C', 20}, {"PROF", 'C', 50}, {"APPREC", 'C', 250}};
+    std::string nomDurand = DesignerEleve(durand), nomMartin = DesignerEleve(martin), prof = FormaterNomPrenomProfesseur(professeur, false, true);
+    AnsiVersOem(nomDurand);
+    AnsiVersOem(nomMartin);
+    ASSERT_FALSE(nomDurand.empty());
+    EXPECT_EQ(f.at("TVL_APPRECIATIONS.DBF"),
+              TexteEVS(essai::dbfOctets(champs, {{I(premiere), "Trimestre 1", nomDurand, "3A", "EDUCATION PHYSIQUE", "", prof, "Bon trimestre"},
+                                                 {I(cpe), "Annuelle", nomMartin, "", "Appr\x82" "ciation CPE", "", "", "Assidue"}})));
+}
+
+// A notebook entry of a course with twelve teachers: ten of them, the lesson's date and hours, the
+// work with its due date; an entry without a course is left out.
+TEST_F(ExportVieScolaireDBase_, CahiersDeTextes) {
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    std::vector<uint32_t> profs;
+    for (int i = 1; i <= 12; ++i) {
+        ASSERT_TRUE(CreerProfesseur("P" + std::to_string(i), "X"));
+        profs.push_back(StockageNumeroRecordCourant(UniteProfesseurs().Table()));
+    }
+    const uint32_t cours = essai::CoursDeClasse(classe, profs, 1);
+    {
+        Cours c = *LireEnregistrement<Cours>(cours);
+        c.Matiere = eps;
+        c.Duree = 2;
+        ASSERT_TRUE(CoursModifier(c));
+    }
+    ASSERT_TRUE(CreerCahierDeTexte("Echauffement", cours, essai::Semaines({1})));
+    const uint32_t entree = CahierDeTexteCourant().Ident;
+    const uint32_t cahier = CahierDeTexteNumeroCourant();
+    ASSERT_TRUE(CreerTravailAFaire("Courir", kTravailAFaire, cahier, EncoderDate(2026, 9, 7)));
+    ASSERT_TRUE(CreerCahierDeTexte("Sans cours", 0, essai::Semaines({1})));
+    const auto f = Exporter(kExportCahiersDeTextesDBase);
+    std::vector<essai::dbfChamp> champs = {{"IDENT", 'N', 6}, {"MATIERE", 'C', 50}, {"DATE", 'C', 50}, {"HEURE", 'C', 50}};
+    for (int p = 1; p <= 10; ++p) champs.push_back({"PROF" + std::to_string(p), 'C', 50});
+    champs.push_back({"TITRE", 'C', 50});
+    for (const char* n : {"CONTENU", "TRAVAIL", "DOC_JOINTS"}) champs.push_back({n, 'C', 250});
+    std::vector<std::string> ligne = {I(entree), "EDUCATION PHYSIQUE", "lundi 31 ao\x96t 2026", "09h00 \x85 11h00"};
+    for (int p = 0; p < 10; ++p) ligne.push_back(FormaterNomPrenomProfesseur(profs[size_t(p)], false, true));
+    for (const std::string& t : {std::string("Echauffement"), std::string(), std::string("Courir pour le lundi 7 septembre\r\n"), std::string()})
+        ligne.push_back(t);
+    EXPECT_EQ(f.at("TVL_CAHIERS_DE_TEXTES.DBF"), TexteEVS(essai::dbfOctets(champs, {ligne})));
+    FichierDBase lu;
+    ASSERT_TRUE(lu.Ouvrir((dossier / "TVL_CAHIERS_DE_TEXTES.DBF").string())) << lu.Erreur();
+    lu.Parcourir([&](const FichierDBase& e) {
+        EXPECT_EQ(e.LireChaine("DATE"), "lundi 31 ao\xFBt 2026");
+        EXPECT_EQ(e.LireChaine("PROF11"), "") << "no eleventh teacher";
+        return true;
+    });
 }
