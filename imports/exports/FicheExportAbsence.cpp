@@ -53,6 +53,12 @@ TFicheExportAbsence::TFicheExportAbsence(uint8_t mode, QWidget* parent) : QDialo
     // the folder chosen is the one given to the writers; the process's current folder stays
     connect(DirectoryListBoxRepertoires, &QTreeView::clicked, this,
             [this](const QModelIndex& i) { EditDossier->setText(modele_->filePath(i)); });
+    connect(EditDossier, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!QDir(t).exists()) return;
+        const QModelIndex i = modele_->index(t);
+        DirectoryListBoxRepertoires->setCurrentIndex(i);
+        DirectoryListBoxRepertoires->scrollTo(i);
+    });
     l->addWidget(DirectoryListBoxRepertoires, 1);
     LabelInfos = new QLabel(this);
     LabelInfos->setObjectName("LabelInfos");
