@@ -34,7 +34,10 @@
 #include "imports/common/FicheMAJElevesPostImportGEP.h"
 #include "imports/common/ImpBilanImport.h"
 #include "imports/PlanModuleAbsences.h"
+#include "tables/viescolaire/ExportProgrammeAbsences.h"
 #include "tables/viescolaire/MouvementsAbsences.h"
+#include "imports/exports/ExportVieScolaireDBase.h"
+#include "controls/ImportsPourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -846,6 +849,28 @@ void TFicheBasesGEP1::ImporterAbsenceARD() {
     if (bilan.Reussi) ActualiserVueCourante(false, 0);
 }
 
+bool ExporterDonneesARD(const std::string& dossier) {
+    const ExportARD e = PreparerExportARD();
+    std::vector<FichierExportPrepare> fichiers;
+    bool existe = false;
+    for (const FichierTexteARD& f : e.Fichiers) {
+        fichiers.push_back({f.Nom, f.Contenu});
+        existe = existe || !FichierDuDossier(dossier, f.Nom).empty();
+    }
+    if (existe && AfficherMessage(true, TraduireCle("TvlExportARDConfirmationEcraserFichier"), "", gmConfirmation, mbOui | mbNon) !=
+                      vcl::mrYes) {
+        AfficherMessage(true, TraduireCle("TvlExportARDOperationAnnulee"), "", gmSimple, mbOK);
+        return false;
+    }
+    // the five go in together or none does: the program never reads a mix of old and new idents
+    const BilanExportVieScolaire b = PoserFichiersExport(dossier, fichiers);
+    std::string texte = b.Reussi ? TraduireCle("TvlExportARDConfirmationExportReussi") : b.Message;
+    if (b.Reussi)
+        for (const std::string& l : e.NomsCorriges) texte += "\r\n" + l;
+    AfficherMessage(true, texte, "", b.Reussi ? gmSimple : gmAlerte, mbOK);
+    return b.Reussi;
+}
+
 PlanImport ConstruireListeFichiersARD(const std::string& dossier) {
     PlanImport plan;
     RubriquePlan r;
@@ -895,6 +920,13 @@ void InitialiserChoixSourceImport() {
     // the timetable products' modes are the notice's commands (imports/FicheMessageConstruireBaseVyx)
     RegistreCoquille().AjouterCommande({"CmdImporterAbsencesModule", "ImpCmdImporterAbsencesModule", kMenuEchanges, 74, 0, -1, 0,
                                         [](int32_t) { OuvrirChoixSourceImport(7, QApplication::activeWindow()); },
+                                        [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); }});
+    RegistreCoquille().AjouterCommande({"CmdExporterDonneesARD", "ImpCmdExporterDonneesARD", kMenuEchanges, 74, 0, -1, 0,
+                                        [](int32_t) {
+                                            const std::string d = ChoisirDossierSimple(TraduireCle("ImpCmdExporterDonneesARD"),
+                                                                                       LireParametreSession(kSessionCOBA), "DossierExportARD");
+                                            if (!d.empty()) ExporterDonneesARD(d);
+                                        },
                                         [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); }});
     RegistreCoquille().AjouterCommande({"CmdImporterMouvementsARD", "ImpCmdImporterMouvementsARD", kMenuEchanges, 74, 0, -1, 0,
                                         [](int32_t) { OuvrirChoixSourceImport(8, QApplication::activeWindow()); },

@@ -109,6 +109,10 @@ extern EcransPourImportGep EcransImportGep;
 
 // The dialog of the last opening, kept in the open forms once closed, freed by the next opening.
 extern TFicheBasesGEP1* FicheBasesGEP1;
+// The five files of the base's idents for the outside absence program, written into the folder
+// together (asked first when some are there); False when nothing was written.
+bool ExporterDonneesARD(const std::string& dossier);
+
 // The chooser's plan in mode 8: the one heading of the outside absence program's movements file.
 PlanImport ConstruireListeFichiersARD(const std::string& dossier);
 

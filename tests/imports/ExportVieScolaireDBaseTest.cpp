@@ -17,6 +17,8 @@
 
 #include "GardeCrochet.h"
 #include "foundation/DateHeure.h"
+#include "controls/VclDialogue.h"
+#include "imports/ChoixSourceImport.h"
 #include "imports/exports/ExportVieScolaireDBase.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -479,4 +481,42 @@ TEST_F(ExportVieScolaireDBase_, CahiersDeTextes) {
         EXPECT_EQ(e.LireChaine("PROF11"), "") << "no eleventh teacher";
         return true;
     });
+}
+
+// The idents for the outside absence program: written together; files already there are replaced
+// only when the user says yes; a name taken by a folder replaces none of them.
+TEST_F(ExportVieScolaireDBase_, FichiersDuProgrammeAbsences) {
+    essai::GardeCrochet<TProcAfficherMessage> garde{ProcAfficherMessage};
+    std::vector<std::string> dits;
+    bool oui = false;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        dits.push_back(texte);
+        if (boutons & mbOui) return int(oui ? vcl::mrYes : vcl::mrNo);
+        return int(vcl::mrOk);
+    };
+    const char* const noms[] = {"EXP_ELEV.txt", "EXP_PROF.txt", "EXP_HEU.txt", "EXP_CLA.txt", "EXP_GRP.txt"};
+    ASSERT_TRUE(ExporterDonneesARD(dossier.string()));
+    EXPECT_EQ(dits.back(), TraduireCle("TvlExportARDConfirmationExportReussi"));
+    for (const char* n : noms) EXPECT_TRUE(fs::exists(dossier / n)) << n;
+    EXPECT_NE(LireOctetsEVS(dossier / "EXP_ELEV.txt").find(",DURAND,Paul,"), std::string::npos);
+
+    // only one of them there: asked all the same; no leaves it as it is
+    for (const char* n : noms) fs::remove(dossier / n);
+    { std::ofstream(dossier / "EXP_CLA.txt") << "ancien"; }
+    dits.clear();
+    EXPECT_FALSE(ExporterDonneesARD(dossier.string()));
+    ASSERT_EQ(dits.size(), 2u);
+    EXPECT_EQ(dits[0], TraduireCle("TvlExportARDConfirmationEcraserFichier"));
+    EXPECT_EQ(dits[1], TraduireCle("TvlExportARDOperationAnnulee"));
+    EXPECT_EQ(LireOctetsEVS(dossier / "EXP_CLA.txt"), "ancien");
+    EXPECT_FALSE(fs::exists(dossier / "EXP_ELEV.txt"));
+
+    // yes, but one name is a folder: nothing replaced, the file named
+    oui = true;
+    fs::create_directory(dossier / "EXP_GRP.txt");
+    dits.clear();
+    EXPECT_FALSE(ExporterDonneesARD(dossier.string()));
+    EXPECT_EQ(dits.back(), FormaterTexte(TraduireCle("EcnExportAbsenceEchecFichier_S"), {"EXP_GRP.txt"}));
+    EXPECT_EQ(LireOctetsEVS(dossier / "EXP_CLA.txt"), "ancien");
+    EXPECT_FALSE(fs::exists(dossier / "EXP_ELEV.txt"));
 }

@@ -22,6 +22,8 @@
 #include "tables/EssaiTables.h"
 #include "tables/LectureDBase.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/ExportProgrammeAbsences.h"
 #include "tables/viescolaire/MouvementsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -199,4 +201,27 @@ TEST_F(MouvementsAbsences_, FichierEndommage) {
         EXPECT_EQ(OctetsMvt(dossier / "COBA_MVT.DBF"), avant);
         EXPECT_FALSE(fs::exists(dossier / "COBA_MVT.BAK"));
     }
+}
+
+// The five files for the outside program: a pupil without group ends on a comma, a comma inside a
+// name becomes a blank and is listed, so that no column moves.
+TEST_F(MouvementsAbsences_, FichiersPourLeProgramme) {
+    Eleve e = *LireEnregistrement<Eleve>(martin);
+    e.Prenom.Affecter("Anne, Marie");
+    e.DateNaissance = EncoderDate(2012, 5, 6);
+    ASSERT_TRUE(SurEleve(martin, [&] { EXPECT_TRUE(UniteEleves().Modifier(&e, CM_MODIFIER_ELEVE)); }));
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Paul"));
+    const uint32_t prof = LireEnregistrement<Professeur>(StockageNumeroRecordCourant(UniteProfesseurs().Table()))->Ident;
+    const ExportARD x = PreparerExportARD();
+    ASSERT_EQ(x.Fichiers.size(), 5u);
+    EXPECT_EQ(x.Fichiers[0].Nom, "EXP_ELEV.txt");
+    EXPECT_EQ(x.Fichiers[0].Contenu, Ident(durand) + ",DURAND,,,,,\r\n" + Ident(martin) + ",MARTIN,Anne  Marie," +
+                                         DateEnTexteCourt(EncoderDate(2012, 5, 6)) + ",,,\r\n");
+    ASSERT_EQ(x.NomsCorriges.size(), 1u);
+    EXPECT_NE(x.NomsCorriges[0].find("Anne, Marie"), std::string::npos);
+    EXPECT_EQ(x.Fichiers[1].Contenu, std::to_string(prof) + ",DUPONT,Paul\r\n");
+    EXPECT_EQ(x.Fichiers[2].Nom, "EXP_HEU.txt");
+    EXPECT_EQ(x.Fichiers[2].Contenu, "1,08h00,09h00\r\n2,09h00,10h00\r\n3,10h00,11h00\r\n4,11h00,12h00\r\n");
+    EXPECT_EQ(x.Fichiers[3].Contenu, "");
+    EXPECT_EQ(x.Fichiers[4].Contenu, "");
 }
