@@ -492,13 +492,15 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
     }
 }
 
-// An office user with every right of his group but not an administrator finds the five commands
-// greyed.
+// An office user with every right of his group but not an administrator finds the commands greyed:
+// the imports, the outside absence program's exchange and the school-life dBase exports.
 TEST_F(ChoixSourceImportFenetre, CommandesGriseesHorsAdministrateur) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({}, 1280, 800));
     QMenu* m = nullptr;
     for (const char* id : {"CmdConstruireBaseVYX", "CmdConstruireBaseDm", "CmdImporterDonneesVyx", "CmdImporterDonneesDm",
-                           "CmdImporterAbsencesModule"}) {
+                           "CmdImporterAbsencesModule", "CmdImporterMouvementsARD", "CmdExporterDonneesARD",
+                           "CmdExporterVieScolaireDBase", "CmdExporterAbsencesNonRegleesDBase", "CmdExporterAppreciationsDBase",
+                           "CmdExporterCahiersDeTextesDBase"}) {
         QAction* a = Item(id, &m);
         ASSERT_NE(a, nullptr);
         EXPECT_FALSE(a->isEnabled()) << id;
