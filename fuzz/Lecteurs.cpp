@@ -71,6 +71,7 @@
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
+#include "tables/viescolaire/MouvementsAbsences.h"
 #include "tables/LectureDBase.h"
 #include "tables/temps/LibellesHeures.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -772,6 +773,36 @@ std::vector<Octets> GrainesImportAbsences() {
     LibererTables();
     InitialiserEnteteBase();
     return GrainesDBase();
+}
+
+// The outside absence program's movements file into a fresh base with one pupil: a refused file
+// changes nothing; a file taken leaves only absences and lateness within the grid.
+std::string gDossierMouvements;
+
+std::vector<Octets> GrainesMouvementsAbsences() {
+    gDossierMouvements = Dossier("mouvements-absences");
+    return {essai::dbfOctets({{"ID_MVT", 'N', 8}, {"DATE_MVT", 'D', 8}, {"HEURE_MVT", 'C', 12}, {"ID_PROF", 'N', 8}, {"ID_ELEVE", 'N', 8},
+                              {"ID_SDEB", 'N', 8}, {"ID_SFIN", 'N', 8}, {"TYPE", 'C', 1}, {"HEURE_RET", 'C', 12}, {"TRAITE", 'N', 1}},
+                             {{"1", "20260914", "08h00", "0", "1", "1", "2", "A", "", "0"},
+                              {"2", "20260915", "09h00", "0", "1", "2", "2", "R", "09h10", "0"},
+                              {"3", "20260916", "", "0", "0", "1", "1", "S", "", "1"}})};
+}
+
+void LireMouvementsAbsences(const uint8_t* d, size_t n) {
+    if (gDossierMouvements.empty()) GrainesMouvementsAbsences();
+    PreparerBaseImport();
+    EcrireFichier(gDossierMouvements + "/COBA_MVT.DBF", d, n);
+    const uint32_t absences = UniteAbsences().Compter(), retards = UniteRetards().Compter();
+    const BilanMouvementsAbsences b = ImporterMouvementsAbsences(gDossierMouvements);
+    if (!b.Reussi) {
+        Verifier(UniteAbsences().Compter() == absences && UniteRetards().Compter() == retards, "mouvements refus\xE9s mais base chang\xE9" "e");
+        return;
+    }
+    UniteAbsences().Parcourir(1, [] {
+        Verifier(AbsenceCourante().PlaceFin == kPlaceOuverte || AbsenceCourante().PlaceFin >= AbsenceCourante().PlaceDebut,
+                 "absence import\xE9" "e finissant avant de commencer");
+        return false;
+    });
 }
 
 // A refused import leaves the base as it was; one taken holds no value out of its field's range.
@@ -1545,6 +1576,7 @@ const std::vector<Lecteur>& Lecteurs() {
         {"images", GrainesImages, LireImages, 2000},
         {"dbase", GrainesDBase, LireDBase, 4000},
         {"import_absences", GrainesImportAbsences, LireImportAbsences, 300},
+        {"mouvements_absences", GrainesMouvementsAbsences, LireMouvementsAbsences, 300},
         {"sax", GrainesSax, LireSax, 3000},
         {"extrait_eleves", GrainesExtraitEleves, LireExtraitEleves, 600},
         {"entete_extrait", GrainesExtraitEleves, LireEnteteExtrait, 3000},

@@ -34,6 +34,10 @@
 #include "imports/common/FicheMAJElevesPostImportGEP.h"
 #include "imports/common/ImpBilanImport.h"
 #include "imports/PlanModuleAbsences.h"
+#include "tables/viescolaire/ExportProgrammeAbsences.h"
+#include "tables/viescolaire/MouvementsAbsences.h"
+#include "imports/exports/ExportVieScolaireDBase.h"
+#include "controls/ImportsPourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -91,6 +95,8 @@ constexpr ModeChoixSource kModesChoixSource[] = {
      "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseDmDBase", "EcnBaseGEP1TrouveBaseDmDBase", kSessionBaseDm},
     {7, "EcnBaseGEP1ImporterAbsence", "EcnBaseGEP1Importer", "EcnBaseGEP1ChoixDonneesVyxDBase",
      "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseVyxDBase", "EcnBaseGEP1TrouveBaseVyxDBase", kSessionBaseTVL},
+    {8, "EcnBaseGEP1ImporterMouvementsARD", "EcnBaseGEP1Importer", "EcnBaseGEP1ChoixDonneesVyxDBase",
+     "EcnBaseGEP1FichiersManquantsVyxDBase", "EcnBaseGEP1BaseVyxDBase", "EcnBaseGEP1TrouveBaseVyxDBase", kSessionCOBA},
 };
 
 const ModeChoixSource* DescriptionModeChoixSource(uint8_t mode) {
@@ -434,6 +440,9 @@ TFicheBasesGEP1::TFicheBasesGEP1(uint8_t mode, QWidget* parent) : QDialog(parent
     case 7:
         action_ = [this] { ImporterAbsenceTVL(); };
         break;
+    case 8:
+        action_ = [this] { ImporterAbsenceARD(); };
+        break;
     default:
         break;
     }
@@ -498,6 +507,14 @@ void TFicheBasesGEP1::MettreAJourLaFicheSelonRepertoireCourant() {
         LabelBasePartielle->setVisible(!trouve || manquant);
         LabelBaseTrouvee->setVisible(trouve && !manquant);
         BoutonCharger->setEnabled(trouve && !constantes);
+        return;
+    }
+    if (mode_ == 8) {
+        plan_ = ConstruireListeFichiersARD(dossier);
+        const bool trouve = plan_.FichiersTrouves > 0;
+        LabelBasePartielle->setVisible(!trouve);
+        LabelBaseTrouvee->setVisible(trouve);
+        BoutonCharger->setEnabled(trouve);
         return;
     }
     if (ModeGepChoixSource(mode_)) {
@@ -819,6 +836,56 @@ void TFicheBasesGEP1::ImporterAbsenceTVL() {
     AjouterInformationBase(0, "3", double(Maintenant()));
 }
 
+// The movements are one change of the base (tables/viescolaire/MouvementsAbsences.h): the file is
+// written back only once it is made.
+void TFicheBasesGEP1::ImporterAbsenceARD() {
+    SauverInfosRepertoire();
+    const std::string dossier = win::NativePath(RepertoireSelectionne());
+    BilanMouvementsAbsences bilan;
+    PatienterPendantProcedure(TraduireCle("EcnBaseGEP1LectureDBF"), [&] { bilan = ImporterMouvementsAbsences(dossier); });
+    if (bilan.Reussi) FichierBaseDonnees.MarquerBaseModifiee();
+    AfficherMessage(true, bilan.Message, "", bilan.Reussi && !bilan.ReecritureEchouee && bilan.Refuses.empty() ? gmInformation : gmAlerte,
+                    mbOK);
+    if (bilan.Reussi) ActualiserVueCourante(false, 0);
+}
+
+bool ExporterDonneesARD(const std::string& dossier) {
+    const ExportARD e = PreparerExportARD();
+    std::vector<FichierExportPrepare> fichiers;
+    bool existe = false;
+    for (const FichierTexteARD& f : e.Fichiers) {
+        fichiers.push_back({f.Nom, f.Contenu});
+        existe = existe || !FichierDuDossier(dossier, f.Nom).empty();
+    }
+    if (existe && AfficherMessage(true, TraduireCle("TvlExportARDConfirmationEcraserFichier"), "", gmConfirmation, mbOui | mbNon) !=
+                      vcl::mrYes) {
+        AfficherMessage(true, TraduireCle("TvlExportARDOperationAnnulee"), "", gmSimple, mbOK);
+        return false;
+    }
+    // the five go in together or none does: the program never reads a mix of old and new idents
+    const BilanExportVieScolaire b = PoserFichiersExport(dossier, fichiers);
+    std::string texte = b.Reussi ? TraduireCle("TvlExportARDConfirmationExportReussi") : b.Message;
+    if (b.Reussi)
+        for (const std::string& l : e.NomsCorriges) texte += "\r\n" + l;
+    AfficherMessage(true, texte, "", b.Reussi ? gmSimple : gmAlerte, mbOK);
+    return b.Reussi;
+}
+
+PlanImport ConstruireListeFichiersARD(const std::string& dossier) {
+    PlanImport plan;
+    RubriquePlan r;
+    r.Nom = TraduireCle("ImpPlanMouvementsAbsences");
+    r.Categorie = 6;
+    r.Requise = true;
+    ComposantPlan c;
+    c.Nom = "COBA_MVT.DBF";
+    c.Present = !FichierDuDossier(dossier, c.Nom).empty();
+    if (c.Present) ++plan.FichiersTrouves;
+    r.Obligatoires.push_back(std::move(c));
+    plan.Rubriques.push_back(std::move(r));
+    return plan;
+}
+
 // -------------------------------------------------------------------------------------- commands
 
 void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent) {
@@ -853,6 +920,16 @@ void InitialiserChoixSourceImport() {
     // the timetable products' modes are the notice's commands (imports/FicheMessageConstruireBaseVyx)
     RegistreCoquille().AjouterCommande({"CmdImporterAbsencesModule", "ImpCmdImporterAbsencesModule", kMenuEchanges, 74, 0, -1, 0,
                                         [](int32_t) { OuvrirChoixSourceImport(7, QApplication::activeWindow()); },
+                                        [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); }});
+    RegistreCoquille().AjouterCommande({"CmdExporterDonneesARD", "ImpCmdExporterDonneesARD", kMenuEchanges, 74, 0, -1, 0,
+                                        [](int32_t) {
+                                            const std::string d = ChoisirDossierSimple(TraduireCle("ImpCmdExporterDonneesARD"),
+                                                                                       LireParametreSession(kSessionCOBA), "DossierExportARD");
+                                            if (!d.empty()) ExporterDonneesARD(d);
+                                        },
+                                        [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); }});
+    RegistreCoquille().AjouterCommande({"CmdImporterMouvementsARD", "ImpCmdImporterMouvementsARD", kMenuEchanges, 74, 0, -1, 0,
+                                        [](int32_t) { OuvrirChoixSourceImport(8, QApplication::activeWindow()); },
                                         [] { return BaseChargee() && AdministrationEcrans.EstAdministrateurEnModification(); }});
 }
 

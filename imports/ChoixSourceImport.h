@@ -6,7 +6,7 @@
 // Modes served: 1 and 4 (build a base from the ministry's older administrative database, import
 // chosen data of it into the open base), 2 and 3 (build a base from the timetable or planning
 // product's files), 5 and 6 (import their data into the open base), 7 (the former absence module's
-// files). The external absence program's mode (8) has no command yet.
+// files). Mode 8 imports the movements of the outside absence program.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -79,6 +79,7 @@ private:
     void ChoisirRubrique(size_t rubrique);
     void SauverInfosRepertoire();
     void ImporterAbsenceTVL();
+    void ImporterAbsenceARD();
     void TransfererDBaseVyx2Tvl();
     void ImporterDonneesDBaseVyx2Tvl();
     void CBChoixTypeImportGEPClick(int tag, bool coche);
@@ -108,6 +109,13 @@ extern EcransPourImportGep EcransImportGep;
 
 // The dialog of the last opening, kept in the open forms once closed, freed by the next opening.
 extern TFicheBasesGEP1* FicheBasesGEP1;
+// The five files of the base's idents for the outside absence program, written into the folder
+// together (asked first when some are there); False when nothing was written.
+bool ExporterDonneesARD(const std::string& dossier);
+
+// The chooser's plan in mode 8: the one heading of the outside absence program's movements file.
+PlanImport ConstruireListeFichiersARD(const std::string& dossier);
+
 // Sets the mode, frees the dialog of a previous opening and shows a new one modally.
 void OuvrirChoixSourceImport(uint8_t mode, QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@
 #include "imports/professeurs/ImportFichiersNotes.h"
 #include "imports/exports/FicheExportNotesTerminale.h"
 #include "imports/exports/FicheIDNB2008.h"
+
+#include "imports/exports/FicheExportAbsence.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/exports/ParcoursExport.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
@@ -42,6 +44,8 @@ constexpr Module kModules[] = {
     {"FicheNewExport", InitialiserFicheNewExport, FinaliserFicheNewExport},
     {"FicheIDNB2008", InitialiserFicheIDNB2008, FinaliserFicheIDNB2008},
     {"FicheExportNotesTerminale", InitialiserFicheExportNotesTerminale, FinaliserFicheExportNotesTerminale},
+
+    {"FicheExportAbsence", InitialiserFicheExportAbsence, FinaliserFicheExportAbsence},
     {"ImportEleves", EnregistrerImportEleves, FinaliserBaseDbXMLModules},
     {"ImportGroupesEleves", EnregistrerImportGroupesEleves, FinaliserBaseDbXMLModules},
     {"ImportMatieresProfesseursClasses", EnregistrerImportMatieresProfesseursClasses, FinaliserBaseDbXMLModules},

@@ -81,12 +81,7 @@ void EcritureDBase::AjouterChamp(const std::string& nom, TypeChampDBase type, ui
     tampon_.resize(tampon_.size() + longueur, ' ');
 }
 
-void EcritureDBase::Ecrire(const std::function<bool(EcritureDBase&)>& enregistrement) {
-    const std::string echec = FormaterTexte(TraduireCle("DBaseErreurCreation_S"), {nom_});
-    // the whole table is built first, then put in place of the old one, which stays as ".BAK"
-    RemplacementFichier fichier;
-    if (!fichier.Ouvrir(nom_, {true, proprietaireSeul_})) throw EchecDBase(echec);
-
+std::string EcritureDBase::Construire(const std::function<bool(EcritureDBase&)>& enregistrement) {
     std::string f;
     std::vector<uint8_t> entete(kTailleEnteteEcriture, 0);
     entete[0] = 0x03, entete[1] = 95, entete[2] = 4, entete[3] = 28;
@@ -115,6 +110,15 @@ void EcritureDBase::Ecrire(const std::function<bool(EcritureDBase&)>& enregistre
     numero_ = 0;
     f.push_back(0x1A);
     Poser32EcritureDBase(reinterpret_cast<uint8_t*>(&f[4]), static_cast<uint32_t>(nombre_));
+    return f;
+}
+
+void EcritureDBase::Ecrire(const std::function<bool(EcritureDBase&)>& enregistrement) {
+    const std::string echec = FormaterTexte(TraduireCle("DBaseErreurCreation_S"), {nom_});
+    // the whole table is built first, then put in place of the old one, which stays as ".BAK"
+    RemplacementFichier fichier;
+    if (!fichier.Ouvrir(nom_, {true, proprietaireSeul_})) throw EchecDBase(echec);
+    const std::string f = Construire(enregistrement);
     // A disk that fills up is not a file written.
     fichier.Ecrire(f);
     if (fichier.Terminer() != EcritureRemplacement::Reussie)

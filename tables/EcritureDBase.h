@@ -28,6 +28,8 @@ public:
     // lost). Throws EchecDBase when the file cannot be created or written: the old file is then whole
     // and nothing is left beside it.
     void Ecrire(const std::function<bool(EcritureDBase&)>& enregistrement);
+    // The same table's bytes, for a caller that puts several files in place together.
+    std::string Construire(const std::function<bool(EcritureDBase&)>& enregistrement);
 
     // Writers of the current record by the field's exact name: a missing field is reported through
     // SignalerErreurDBase and nothing is written; a field of another type throws EchecDBase. The text

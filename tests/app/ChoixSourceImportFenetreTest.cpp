@@ -38,12 +38,14 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiDBase.h"
+#include "tables/LectureDBase.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/temps/TvlJoursFeries.h"
 #include "tables/temps/LibellesHeures.h"
 #include "tables/temps/PlacesHoraires.h"
+#include "tables/viescolaire/MouvementsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "MenusEssai.h"
 
@@ -54,9 +56,13 @@ using csiLignes = std::vector<std::vector<std::string>>;
 
 class ChoixSourceImportFenetre : public essai_demo::FenetreSurDemo {
 public:
-    void SetUp() override { sessionAvant_ = LireParametreSession(kSessionBaseTVL); }
+    void SetUp() override {
+        sessionAvant_ = LireParametreSession(kSessionBaseTVL);
+        sessionCoba_ = LireParametreSession(kSessionCOBA);
+    }
     void TearDown() override {
         EcrireParametreSession(kSessionBaseTVL, sessionAvant_);
+        EcrireParametreSession(kSessionCOBA, sessionCoba_);
         FenetreSurDemo::TearDown();
     }
 
@@ -208,7 +214,7 @@ public:
     }
     static std::string Texte(QLabel* l) { return win::FromQString(l->text()); }
 
-    std::string sessionAvant_;
+    std::string sessionAvant_, sessionCoba_;
     uint32_t eleve_ = 0;
     uint32_t placeAbsence_ = 0;
 };
@@ -304,6 +310,80 @@ TEST_F(ChoixSourceImportFenetre, ModuleImporteDepuisLeMenu) {
     ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterAbsencesModule"));
     TVL_ATTENDRE_QUE(vus == 2);
     ASSERT_EQ(vus, 2);
+    EXPECT_EQ(AbsencesNombre(), absencesAvant + 1);
+}
+
+// The outside absence program's movements (mode 8): the folder clicked, its one file found, the
+// import run from the button; the absence kept across a save and a new opening, the file written
+// back processed; the same folder imported again adds nothing.
+TEST_F(ChoixSourceImportFenetre, MouvementsDuProgrammeAbsences) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1280, 800));
+    const std::string racine = Dossier("coba"), vide = Dossier("coba/vide"), mvt = Dossier("coba/mvt"), module = Dossier("coba/module");
+    ASSERT_NO_FATAL_FAILURE(ModuleDeLaBase(module, true)); // picks the pupil and a free open morning
+    const double jour = ConvertirPlaceEnDate(placeAbsence_);
+    const uint32_t creneau = placeAbsence_ - ConvertirDateEnPlace(jour) + 1;
+    const auto eleve = LireEnregistrement<Eleve>(eleve_);
+    ASSERT_TRUE(eleve);
+    ASSERT_NO_FATAL_FAILURE(Ecrire(mvt + "/COBA_MVT.DBF",
+                                   essai::dbfOctets({{"ID_MVT", 'N', 8}, {"DATE_MVT", 'D', 8}, {"HEURE_MVT", 'C', 12}, {"ID_PROF", 'N', 8},
+                                                     {"ID_ELEVE", 'N', 8}, {"ID_SDEB", 'N', 8}, {"ID_SFIN", 'N', 8}, {"TYPE", 'C', 1},
+                                                     {"HEURE_RET", 'C', 12}, {"TRAITE", 'N', 1}},
+                                                    {{"41", FormaterDateHeure("yyyymmdd", jour), "", "0", std::to_string(eleve->Ident),
+                                                      std::to_string(creneau), std::to_string(creneau + 1), "A", "", "0"}})));
+    EcrireParametreSession(kSessionCOBA, racine);
+    const uint32_t absencesAvant = AbsencesNombre();
+    const std::string qui = CodeUtilisateurCourant;
+    int vus = 0;
+    {
+        test::Repondeur<TFicheBasesGEP1> r([&](TFicheBasesGEP1* f) {
+            ++vus;
+            EXPECT_EQ(f->Mode(), 8);
+            EXPECT_EQ(f->RepertoireSelectionne(), racine);
+            ASSERT_NO_FATAL_FAILURE(CliquerDossier(f, vide));
+            EXPECT_FALSE(f->BoutonCharger->isEnabled());
+            ASSERT_NO_FATAL_FAILURE(CliquerDossier(f, mvt));
+            ASSERT_EQ(f->Plan().Rubriques.size(), 1u);
+            EXPECT_EQ(f->Plan().FichiersTrouves, 1u);
+            EXPECT_TRUE(f->BoutonCharger->isEnabled());
+            test::SauverImage(f, "choix-source-mouvements-absences-" + qui);
+            messages.clear();
+            QTest::mouseClick(f->BoutonCharger, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterMouvementsARD"));
+        TVL_ATTENDRE_QUE(vus == 1);
+        ASSERT_EQ(vus, 1);
+    }
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), TraduireCle("TvlImportAbsenceUneAbsImportee") + "\r\n" + TraduireCle("TvlImportAbsenceAucunRetImporte"));
+    EXPECT_EQ(AbsencesNombre(), absencesAvant + 1);
+    EXPECT_TRUE(EleveAbsentEntre(placeAbsence_, placeAbsence_ + 2));
+    EXPECT_EQ(LireParametreSession(kSessionCOBA), mvt);
+    FichierDBase relu;
+    ASSERT_TRUE(relu.Ouvrir(mvt + "/COBA_MVT.DBF")) << relu.Erreur();
+    relu.Parcourir([](const FichierDBase& e) {
+        EXPECT_EQ(e.LireNombre("TRAITE"), 1);
+        return true;
+    });
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(mvt + "/COBA_MVT.BAK")));
+
+    ASSERT_NO_FATAL_FAILURE(Commande("CmdEnregistrer", "MenuFichier"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(OuvrirBase(Base(), false));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(AbsencesNombre(), absencesAvant + 1);
+
+    // again from the folder remembered: the processed movement is passed over
+    test::Repondeur<TFicheBasesGEP1> encore([&](TFicheBasesGEP1* f) {
+        ++vus;
+        EXPECT_EQ(f->RepertoireSelectionne(), mvt);
+        messages.clear();
+        QTest::mouseClick(f->BoutonCharger, Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(Commande("CmdImporterMouvementsARD"));
+    TVL_ATTENDRE_QUE(vus == 2);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), TexteBilanImportAbsences(0, 0));
     EXPECT_EQ(AbsencesNombre(), absencesAvant + 1);
 }
 
@@ -412,13 +492,15 @@ TEST_F(ChoixSourceImportFenetre, ModesDesProduitsSansFichiers) {
     }
 }
 
-// An office user with every right of his group but not an administrator finds the five commands
-// greyed.
+// An office user with every right of his group but not an administrator finds the commands greyed:
+// the imports, the outside absence program's exchange and the school-life dBase exports.
 TEST_F(ChoixSourceImportFenetre, CommandesGriseesHorsAdministrateur) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({}, 1280, 800));
     QMenu* m = nullptr;
     for (const char* id : {"CmdConstruireBaseVYX", "CmdConstruireBaseDm", "CmdImporterDonneesVyx", "CmdImporterDonneesDm",
-                           "CmdImporterAbsencesModule"}) {
+                           "CmdImporterAbsencesModule", "CmdImporterMouvementsARD", "CmdExporterDonneesARD",
+                           "CmdExporterVieScolaireDBase", "CmdExporterAbsencesNonRegleesDBase", "CmdExporterAppreciationsDBase",
+                           "CmdExporterCahiersDeTextesDBase"}) {
         QAction* a = Item(id, &m);
         ASSERT_NE(a, nullptr);
         EXPECT_FALSE(a->isEnabled()) << id;

@@ -17,6 +17,9 @@
 //                                       absent at each place, "0:30,30,30,30 1:0,0,0,0 ...";
 //   "absences <classe>"                 the class's absences in the base: "<n> <name>:<start>-<end> ..."
 //                                       in name then start order;
+//   "idents <classe>"                   the idents of the class's pupils, in record order;
+//   "mouvements <dossier>"              imports the outside absence program's movements file of
+//                                       the folder: "ok <absences> <lateness>" or "echec";
 //   "synchro"                           takes the other stations' changes in;
 //   "fermer"                            leaves the base and ends.
 #include <QApplication>
@@ -42,6 +45,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/temps/PlacesHoraires.h"
+#include "tables/viescolaire/MouvementsAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
 
 namespace {
@@ -186,6 +190,17 @@ int main(int argc, char** argv) {
                 std::string classe;
                 in >> classe;
                 essai::RepondreStation(AbsencesDeLaClasse(ElevesDeLaClasseAbsences(classe)));
+            } else if (ordre == "idents") {
+                std::string classe, r;
+                in >> classe;
+                for (uint32_t e : ElevesDeLaClasseAbsences(classe))
+                    r += (r.empty() ? "" : " ") + std::to_string(tvl::LireEnregistrement<tvl::Eleve>(e)->Ident);
+                essai::RepondreStation(r);
+            } else if (ordre == "mouvements") {
+                std::string dossier;
+                in >> dossier;
+                const tvl::BilanMouvementsAbsences b = tvl::ImporterMouvementsAbsences(dossier);
+                essai::RepondreStation(b.Reussi ? "ok " + std::to_string(b.Absences) + " " + std::to_string(b.Retards) : "echec");
             } else if (ordre == "synchro") {
                 essai::PrendreChangementsStations();
                 essai::RepondreStation("ok");
