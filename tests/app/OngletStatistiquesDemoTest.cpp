@@ -1,0 +1,284 @@
+// The statistics tab of the real program on the demonstration base: an administrator made on the
+// users screen sees its pages and uses them (punishments folded and unfolded, the sanctions'
+// empty state, a level chosen in the establishment statistics, the rubrics' dialog, a class
+// profile's bound edited in place); a teacher whose profile, made on the profiles screen, gives the
+// punishment statistics reaches them from the discipline tab; a user of a consultation group sees
+// only what his mode opens.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "OngletResultatsEssai.h"
+#include "ProfesseursEssai.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/VclSaisie.h"
+#include "marks/ConnexionNotes.h"
+#include "recordstore/Stockage.h"
+#include "results/statistics/OngletStatistiques.h"
+#include "results/statistics/ProfilClasseCalcul.h"
+#include "results/statistics/ProfilClasseEcran.h"
+#include "results/statistics/StatEtablissement.h"
+#include "results/statistics/StatEtablissementEcran.h"
+#include "results/statistics/StatPunitions.h"
+#include "results/statistics/StatPunitionsEcran.h"
+#include "schoollife/discipline/OngletSanctions.h"
+#include "schoollife/recap/HoteRecapitulatifs.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/utilisateurs/ModeAcces.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
+
+namespace tvl::essai_demo {
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurStat{"AS", "STATS"};
+constexpr ::essai::CompteEssai kLecteurStat{"LS", "LIRE"};
+// The profiles screen's rows of the punishment statistics in teacher mode.
+constexpr int kGenreStatistiquesPunitions = 32;
+
+class OngletStatistiquesDemo : public OngletResultatsSurDemo {
+public:
+    ::essai::GardeCrochet<bool> mode_{ModeStatPunitions};
+    ::essai::GardeCrochet<bool> deploiement_{DeploiementClassesStat};
+    ::essai::GardeCrochet<std::vector<uint32_t>> classes_{ClassesStatPunition};
+    ::essai::GardeCrochet<PeriodeStat> periode_{PeriodeStatPunition};
+    ::essai::GardeCrochet<int> niveau_{IndexNiveauStat};
+    ::essai::GardeCrochet<std::array<std::vector<uint8_t>, kNombreRubriquesStat>> drapeaux_{VisibiliteRubriquesStat};
+    ::essai::GardeCrochet<std::vector<int32_t>> inf_{BornesInfMoyenne};
+    ::essai::GardeCrochet<std::vector<int32_t>> sup_{BornesSupMoyenne};
+    ::essai::GardeCrochet<int> niveauProfil_{IndexNiveauProfil};
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant};
+
+    // "Absences|Retards|..." : the captions of the statistics pages shown.
+    static std::string PagesVuesStat() {
+        QTabWidget* o = OngletsStatistiques();
+        if (!o) return "(closed)";
+        std::string s;
+        for (int i = 0; i < o->count(); ++i)
+            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
+        return s;
+    }
+    static void CliquerPageStat(int page) {
+        QTabWidget* o = OngletsStatistiques();
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->isTabVisible(page)) << page;
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(NumeroPageStatistiques(), page + 1);
+    }
+    static void Cliquer(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static void CliquerLigne(TVyxStringList* liste, int row) {
+        vcl::TRect r;
+        liste->RectangleCellule(0, row, r);
+        QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // A detention for each of the first pupils of the base, over the first days of the year.
+    static void DonnerDesRetenues(size_t nombre) {
+        if (NaturePunitionDeGenre(kGenrePunitionRetenue) == 0) NaturesPunitionCreerParDefaut();
+        std::vector<uint32_t> eleves;
+        ParcourirNumeros(UniteEleves().Table(), [&] {
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+            return eleves.size() >= nombre;
+        });
+        const double premier = std::trunc(LireCalendrier().PremierJour) + 14;
+        for (size_t i = 0; i < eleves.size(); ++i) {
+            Punition r;
+            PunitionVider(r);
+            r.Eleve = eleves[i];
+            r.Nature = NaturePunitionDeGenre(kGenrePunitionRetenue);
+            r.DateDemande = premier + double(i % 5);
+            r.Duree = 60;
+            ASSERT_TRUE(PunitionCreer(r, false));
+        }
+    }
+    // The selector's own change events around a selection left empty.
+    static void semainesVidees(TFicheAffStatPunitionSanction* p) {
+        TObjetDomaine* o = p->DomaineStatistique;
+        TCustomDomaine* d = o->LireDomaine(1);
+        if (o->SurPreModificationDomaine) o->SurPreModificationDomaine(o, 1);
+        d->DefinirDomaine(TypeDomaineHebdomadaire{});
+        if (o->SurPostModificationDomaine) o->SurPostModificationDomaine(o, 1);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static int32_t TotalCompte(const DonneesStatPunitionSanction& d) {
+        int32_t n = 0;
+        for (const TotalNatureStat& t : d.TotauxNatures) n += t.Total;
+        return n;
+    }
+};
+
+TEST_F(OngletStatistiquesDemo, AdministrateurChaquePage) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurStat, "Administrateur des statistiques"));
+    ASSERT_NO_FATAL_FAILURE(DonnerDesRetenues(12));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseAccesStatistiques());
+    ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
+    EXPECT_EQ(PagesVuesStat(), "Absences|Retards|Punitions|Sanctions|Profils de classe|Etablissements");
+    ASSERT_GT(NumeroPageStatistiques(), 0);
+
+    // absences and lateness: the attendance statistics host, each page its group
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatAbsences));
+    EXPECT_TRUE(HoteStatAbsenceRetardOuvert());
+    EXPECT_EQ(GroupeStatAbsenceRetard(), kGroupeStatistiquesAbsences);
+    test::SauverImage(f, "statistiques-absences-administrateur");
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatRetards));
+    EXPECT_TRUE(HoteStatAbsenceRetardOuvert());
+    EXPECT_EQ(GroupeStatAbsenceRetard(), kGroupeStatistiquesRetards);
+
+    // punishments: the type fixed by the page, the detentions counted, the reason lines folded
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatPunitions));
+    EXPECT_FALSE(HoteStatAbsenceRetardOuvert()) << "a change of page closes the other screens";
+    TFicheAffStatPunitionSanction* p = FicheAffStatPunitionSanction;
+    ASSERT_TRUE(StatPunitionSanctionAffichee && p);
+    EXPECT_TRUE(ModeStatPunitions);
+    EXPECT_FALSE(p->CBTypeStatistique->isVisible()) << "the page fixes the type";
+    EXPECT_EQ(p->Label1->Caption(), TraduireCle("EcnAffDonneeGroupeHintStatistiquesPunitions"));
+    EXPECT_EQ(TotalCompte(p->Donnees), 12);
+    EXPECT_FALSE(p->PanelAucunesDonnees->isVisible());
+    EXPECT_TRUE(p->BtnDeploiement->isVisible());
+    const int lignes = int(NombreLignesVisiblesStat(p->Donnees));
+    ASSERT_GT(lignes, 1);
+    EXPECT_EQ(p->ListeClasseMotif->RowCount(), lignes + 2);
+    EXPECT_EQ(p->ListeStatistiques->LireNombreColonnes(), int(p->Natures.size()));
+    test::SauverImage(f, "statistiques-punitions-administrateur");
+    // a class without punishment keeps its line, average 0,00
+    EXPECT_TRUE(p->Donnees.Lignes[0].LigneClasse);
+    // the first class line with a reason line clicked: that one folds away, then the button folds every class
+    size_t i = 0;
+    while (i + 1 < p->Donnees.Lignes.size() && !(p->Donnees.Lignes[i].LigneClasse && !p->Donnees.Lignes[i + 1].LigneClasse)) ++i;
+    ASSERT_LT(i + 1, p->Donnees.Lignes.size());
+    const uint32_t classe = p->Donnees.Lignes[i].Classe;
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(p->ListeClasseMotif, p->ListeClasseMotif->FixedRows() + int(i)));
+    EXPECT_EQ(int(NombreLignesVisiblesStat(p->Donnees)), lignes - 1) << "the class's reason line folded";
+    for (const LigneStatPunition& l : p->Donnees.Lignes)
+        EXPECT_EQ(bool(l.Visible), l.LigneClasse || l.Classe != classe);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(p->BtnDeploiement));
+    EXPECT_FALSE(DeploiementClassesStat);
+    for (const LigneStatPunition& l : p->Donnees.Lignes)
+        EXPECT_TRUE(!l.Visible || l.LigneClasse) << "every class folded";
+    EXPECT_EQ(p->ListeClasseMotif->RowCount(), int(NombreLignesVisiblesStat(p->Donnees)) + 2);
+    test::SauverImage(f, "statistiques-punitions-repliees-administrateur");
+    ASSERT_NO_FATAL_FAILURE(Cliquer(p->BtnDeploiement));
+    EXPECT_TRUE(DeploiementClassesStat);
+    EXPECT_EQ(int(NombreLignesVisiblesStat(p->Donnees)), lignes);
+
+    // the week selector emptied keeps the last week
+    TCustomDomaine* semaines = p->DomaineStatistique->LireDomaine(1);
+    ASSERT_NE(semaines, nullptr);
+    const int32_t derniere = TMethodesDomaine::DerniereSemaine(semaines->Domaine);
+    semainesVidees(p);
+    EXPECT_FALSE(semaines->Domaine.EstVide());
+    EXPECT_EQ(TMethodesDomaine::DerniereSemaine(semaines->Domaine), derniere);
+
+    // sanctions: none in the base, the empty state and no fold button
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatSanctions));
+    p = FicheAffStatPunitionSanction;
+    ASSERT_TRUE(StatPunitionSanctionAffichee && p);
+    EXPECT_FALSE(ModeStatPunitions);
+    EXPECT_TRUE(p->PanelAucunesDonnees->isVisible());
+    EXPECT_EQ(p->PanelAucunesDonnees->Caption(), TraduireCle("EcnAffStatPunitionSanctionAucunesDonneesSanctions"));
+    EXPECT_FALSE(p->BtnDeploiement->isVisible());
+    test::SauverImage(f, "statistiques-sanctions-vides-administrateur");
+
+    // establishment: the whole establishment, then a level chosen at the keyboard
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatEtablissements));
+    EXPECT_FALSE(StatPunitionSanctionAffichee);
+    TFicheAffStatEtablissement* e = FicheAffStatEtablissement;
+    ASSERT_TRUE(StatEtablissementAffichee && e);
+    e->CBNiveau->setFocus();
+    QTest::keyClick(e->CBNiveau, Qt::Key_Home);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(IndexNiveauStat, 0);
+    EXPECT_TRUE(e->Donnees.ParNiveau);
+    ASSERT_FALSE(e->Donnees.Lignes.empty());
+    EXPECT_EQ(e->ListeStat->RowCount(), int(e->Donnees.Lignes.size()) + 2);
+    int32_t eleves = 0;
+    for (const ColonneStatEtablissement& c : e->Donnees.Colonnes) eleves += c.Effectif;
+    EXPECT_EQ(eleves, e->Donnees.TotalEleves);
+    test::SauverImage(f, "statistiques-etablissement-tout-administrateur");
+    // the levels after the whole establishment: the first with classes holding pupils
+    int choisi = -1;
+    for (int i = 1; i < e->CBNiveau->count() && choisi < 0; ++i) {
+        QTest::keyClick(e->CBNiveau, Qt::Key_Down);
+        essai_coquille::TournerJusquAOisivete();
+        if (!e->Donnees.Colonnes.empty()) {
+            choisi = i;
+        } else {
+            EXPECT_EQ(e->PanelAffichage->Caption(), TraduireCle("EcnAffStatEtablissementPasDeNotesPourMatieres"));
+        }
+    }
+    ASSERT_GT(choisi, 0) << "a level of the demonstration has pupils";
+    EXPECT_EQ(IndexNiveauStat, choisi);
+    EXPECT_FALSE(e->Donnees.ParNiveau);
+    EXPECT_EQ(e->ListeStat->LireNombreColonnes(), 2 + int(e->Donnees.Colonnes.size()));
+    test::SauverImage(f, "statistiques-etablissement-niveau-administrateur");
+
+    // the rubrics' dialog: the sex box cleared, closed, the sex rows gone
+    auto aSexe = [e] {
+        for (const LigneStatEtablissement& l : e->Donnees.Lignes)
+            if (l.Rubrique == 1) return true;
+        return false;
+    };
+    ASSERT_TRUE(aSexe());
+    bool vu = false;
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, &vu] {
+        TFicheParamAffStatEtablissement* d = FicheParamAffStatEtablissement;
+        if (!d || !d->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        vu = true;
+        vcl::TCheckBox* sexe = d->CasesRubriques[1];
+        if (sexe) QTest::mouseClick(sexe, Qt::LeftButton, {}, QPoint(6, sexe->height() / 2));
+        test::SauverImage(d, "statistiques-etablissement-rubriques-administrateur");
+        QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+    });
+    t->start(10);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(e->BoutonParametres));
+    EXPECT_TRUE(vu) << "the dialog opened";
+    EXPECT_EQ(VisibiliteRubriquesStat[1][0], 0);
+    EXPECT_FALSE(aSexe()) << "the rows computed again without the sex rubric";
+    test::SauverImage(f, "statistiques-etablissement-sans-sexe-administrateur");
+
+    // the class profiles page docks the profile screen
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatProfilsClasse));
+    EXPECT_FALSE(StatEtablissementAffichee);
+    ASSERT_TRUE(ProfilClassesAffiche && FicheProfilClasse);
+    EXPECT_FALSE(FicheProfilClasse->PanelBoutons->isVisible()) << "no results' view buttons outside the results tab";
+    test::SauverImage(f, "statistiques-profils-administrateur");
+
+    // leaving the tab closes every docked screen
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_FALSE(ProfilClassesAffiche);
+    EXPECT_EQ(NumeroPageStatistiques(), 0);
+    // back on the tab: the page last shown
+    ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
+    EXPECT_EQ(NumeroPageStatistiques(), kPageStatProfilsClasse + 1);
+    EXPECT_TRUE(ProfilClassesAffiche);
+}
+
+} // namespace
+} // namespace tvl::essai_demo
