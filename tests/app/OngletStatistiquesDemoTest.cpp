@@ -24,6 +24,12 @@
 #include "GardeCrochet.h"
 #include "OngletResultatsEssai.h"
 #include "ProfesseursEssai.h"
+#include "UtilisateursEssai.h"
+#include "stations/ProcessusStation.h"
+#include "admin/AccesDroits.h"
+#include "people/FicheDonnees.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclSaisie.h"
@@ -51,6 +57,7 @@ namespace {
 
 constexpr ::essai::CompteEssai kAdministrateurStat{"AS", "STATS"};
 constexpr ::essai::CompteEssai kLecteurStat{"LS", "LIRE"};
+constexpr ::essai::CompteEssai kSecretaireStat{"SS", "ECOLE"};
 // The profiles screen's rows of the punishment statistics in teacher mode.
 constexpr int kGenreStatistiquesPunitions = 32;
 
@@ -270,15 +277,170 @@ TEST_F(OngletStatistiquesDemo, AdministrateurChaquePage) {
     EXPECT_FALSE(FicheProfilClasse->PanelBoutons->isVisible()) << "no results' view buttons outside the results tab";
     test::SauverImage(f, "statistiques-profils-administrateur");
 
+    // the discipline tab's statistics page: both rights, the type chosen in the combo
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    EXPECT_FALSE(ProfilClassesAffiche) << "leaving the tab closes every docked screen";
+    EXPECT_EQ(NumeroPageStatistiques(), 0);
+    QTabWidget* discipline = f->findChild<QTabWidget*>("OngletSanction");
+    ASSERT_NE(discipline, nullptr);
+    ASSERT_TRUE(discipline->isTabVisible(kPageStatistiquesSanctions));
+    QTest::mouseClick(discipline->tabBar(), Qt::LeftButton, {}, discipline->tabBar()->tabRect(kPageStatistiquesSanctions).center());
+    essai_coquille::TournerJusquAOisivete();
+    p = FicheAffStatPunitionSanction;
+    ASSERT_TRUE(StatPunitionSanctionAffichee && p);
+    EXPECT_EQ(p->Hote, HoteStatPunition::Discipline);
+    EXPECT_TRUE(p->CBTypeStatistique->isVisible()) << "an administrator holds both rights";
+    EXPECT_EQ(p->Label1->Caption(), TraduireCle("EcnAffStatPunitionSanctionStatistiquesDes"));
+    p->CBTypeStatistique->setFocus();
+    QTest::keyClick(p->CBTypeStatistique, Qt::Key_Home);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(ModeStatPunitions);
+    EXPECT_EQ(TotalCompte(p->Donnees), TotalCompte(ConstruireStatPunitionSanction(DemandeStatPunitionCourante()))) << "the period the tab gives";
+    QTest::keyClick(p->CBTypeStatistique, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(ModeStatPunitions);
+    EXPECT_TRUE(p->PanelAucunesDonnees->isVisible());
+    test::SauverImage(f, "statistiques-discipline-sanctions-administrateur");
+
     // leaving the tab closes every docked screen
     ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
-    EXPECT_FALSE(ProfilClassesAffiche);
-    EXPECT_EQ(NumeroPageStatistiques(), 0);
+    EXPECT_FALSE(StatPunitionSanctionAffichee);
     // back on the tab: the page last shown
     ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
     EXPECT_EQ(NumeroPageStatistiques(), kPageStatProfilsClasse + 1);
     EXPECT_TRUE(ProfilClassesAffiche);
 }
+
+
+// A teacher whose profile, made on the profiles screen by the supervisor, lets him consult the
+// punishments and their statistics: the discipline tab's statistics page, punishments only.
+class OngletStatistiquesEnseignantDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<bool> mode_{ModeStatPunitions};
+    ::essai::GardeCrochet<bool> deploiement_{DeploiementClassesStat};
+    ::essai::GardeCrochet<std::vector<uint32_t>> classes_{ClassesStatPunition};
+    ::essai::GardeCrochet<PeriodeStat> periode_{PeriodeStatPunition};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(OngletStatistiquesEnseignantDemo, PageStatistiquesDeLOngletDiscipline) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
+    ASSERT_NO_FATAL_FAILURE(OngletStatistiquesDemo::DonnerDesRetenues(12));
+    const uint32_t professeur = 2;
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+    const uint32_t profil = ::essai::CreerProfilALEcran("Statistiques punitions");
+    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+    // the punishments consulted and their statistics
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({20, kGenreStatistiquesPunitions}));
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(professeur, profil));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, true));
+    ASSERT_TRUE(ModeEnseignant());
+    {
+        TPositionSauvee position(UniteAutorisationsProf().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAutorisationsProf().Table(), profil));
+        EXPECT_EQ(AutorisationProfCourante().ModeEnseignant[35], 1) << "the statistics box ticked on the screen was saved";
+    }
+    ASSERT_TRUE(AdministrationEcrans.AutoriseStatistiquesPunitions());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseStatistiquesSanctions());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseStatistiquesGenerales()) << "the establishment's statistics are an administrator's";
+
+    // the discipline tab, its statistics page clicked
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    QTabWidget* discipline = f->findChild<QTabWidget*>("OngletSanction");
+    ASSERT_NE(discipline, nullptr);
+    ASSERT_TRUE(discipline->isTabVisible(kPageStatistiquesSanctions));
+    QTest::mouseClick(discipline->tabBar(), Qt::LeftButton, {}, discipline->tabBar()->tabRect(kPageStatistiquesSanctions).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageSanctionsCourante(), kPageStatistiquesSanctions);
+    TFicheAffStatPunitionSanction* p = FicheAffStatPunitionSanction;
+    ASSERT_TRUE(StatPunitionSanctionAffichee && p);
+    EXPECT_EQ(p->Hote, HoteStatPunition::Discipline);
+    EXPECT_TRUE(ModeStatPunitions) << "his rights fix the type";
+    EXPECT_FALSE(p->CBTypeStatistique->isVisible());
+    EXPECT_EQ(p->Label1->Caption(), TraduireCle("EcnAffDonneeGroupeHintStatistiquesPunitions"));
+    EXPECT_EQ(OngletStatistiquesDemo::TotalCompte(p->Donnees), 12);
+    test::SauverImage(f, "statistiques-punitions-discipline-enseignant");
+
+    // the statistics tab: the punishments page alone
+    ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
+    EXPECT_EQ(OngletStatistiquesDemo::PagesVuesStat(), "Punitions");
+    EXPECT_EQ(NumeroPageStatistiques(), kPageStatPunitions + 1) << "the page asked is not his: the next one he may see";
+    ASSERT_TRUE(StatPunitionSanctionAffichee && FicheAffStatPunitionSanction);
+    EXPECT_EQ(FicheAffStatPunitionSanction->Hote, HoteStatPunition::OngletPunitions);
+    test::SauverImage(f, "statistiques-onglet-enseignant");
+}
+
+TEST_F(OngletStatistiquesDemo, GroupeDeConsultation) {
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kLecteurStat, "Lecteur des statistiques", "Lecture des statistiques", {}, {}, true}}));
+    connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion_->Connecter(kLecteurStat, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_EQ(ModeAcces, kAccesConsultation);
+    EXPECT_FALSE(AdministrationEcrans.AutoriseStatistiquesGenerales());
+    EXPECT_FALSE(AdministrationEcrans.AutoriseStatistiquesResultats());
+    const bool tab = AdministrationEcrans.AutoriseAccesStatistiques();
+    EXPECT_EQ(RegistreCoquille().OngletAutorise(kOngletStatistiques), tab);
+    if (!tab) {
+        EXPECT_FALSE(CliquerOnglet(kOngletStatistiques)) << "no tab without a statistics right";
+        test::SauverImage(f, "statistiques-absent-consultation");
+        return;
+    }
+    ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
+    std::string attendu;
+    auto ajouter = [&attendu](bool oui, const char* t) {
+        if (oui) attendu += (attendu.empty() ? "" : "|") + std::string(t);
+    };
+    const bool absences = AdministrationEcrans.AutoriseStatistiquesAbsences() && !AdministrationEcrans.EstUtilisateurSaisieAbsences();
+    ajouter(absences, "Absences");
+    ajouter(absences, "Retards");
+    ajouter(AdministrationEcrans.AutoriseStatistiquesPunitions(), "Punitions");
+    ajouter(AdministrationEcrans.AutoriseStatistiquesSanctions(), "Sanctions");
+    EXPECT_EQ(PagesVuesStat(), attendu) << "the pages his mode opens, no profile nor establishment page";
+    test::SauverImage(f, "statistiques-consultation");
+}
+
+#ifdef TVL_STATION_PUNITIONS
+// Two real stations of one copy of the base: this one, an administrator made on the users screen,
+// shows the punishment statistics; station B, a secretary made on the same screen, enters a
+// detention through its punishments screen. Going back to the page, this station counts it: the
+// computation takes B's notices first.
+TEST_F(OngletStatistiquesDemo, DeuxPostesUneRetenueSaisieSurBCompteeParA) {
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurStat, "Administrateur des statistiques"},
+                                                             {kSecretaireStat, "Secretaire des statistiques", "Vie scolaire"}}));
+    connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion_->Connecter(kAdministrateurStat, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatPunitions));
+    ASSERT_TRUE(StatPunitionSanctionAffichee && FicheAffStatPunitionSanction);
+    const int32_t avant = TotalCompte(FicheAffStatPunitionSanction->Donnees);
+
+    test::ProcessusStation b(TVL_STATION_PUNITIONS);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(kSecretaireStat)), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + Base() + " POSTEB"), "ok");
+    const std::string semaine = b.Demander("semaine");
+    ASSERT_EQ(b.Demander("jour " + semaine), "ok");
+    const std::string reponse = b.Demander("preparer 1");
+    ASSERT_EQ(reponse.substr(0, 2), "ok") << reponse;
+    EXPECT_EQ(std::stoi(b.Demander("statistiques")), avant + 1) << "B counts its own detention";
+
+    // this station's user leaves the page and comes back to it
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatSanctions));
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatPunitions));
+    ASSERT_TRUE(StatPunitionSanctionAffichee && FicheAffStatPunitionSanction);
+    EXPECT_EQ(TotalCompte(FicheAffStatPunitionSanction->Donnees), avant + 1) << "B's detention counted at A's computation";
+    test::SauverImage(f, "statistiques-punitions-deux-postes-administrateur");
+    EXPECT_EQ(b.Demander("fermer"), "ok");
+    b.Envoyer("fin");
+}
+#endif
 
 } // namespace
 } // namespace tvl::essai_demo
