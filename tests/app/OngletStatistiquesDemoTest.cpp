@@ -44,7 +44,10 @@
 #include "results/statistics/StatPunitionsEcran.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "schoollife/recap/HoteRecapitulatifs.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/services/TvlRelationNiveauMetaMatiere.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/temps/CalendrierAnnee.h"
@@ -130,6 +133,23 @@ public:
         d->DefinirDomaine(TypeDomaineHebdomadaire{});
         if (o->SurPostModificationDomaine) o->SurPostModificationDomaine(o, 1);
         essai_coquille::TournerJusquAOisivete();
+    }
+    // The panel clicked; the entry in place it opens gets the text and Enter.
+    static void SaisirBorne(QWidget* panneau, const QString& texte) {
+        auto* t = new QTimer;
+        auto essais = std::make_shared<int>(0);
+        QObject::connect(t, &QTimer::timeout, [t, texte, essais] {
+            QWidget* champ = ChampSaisieNumerique ? static_cast<QWidget*>(ChampSaisieNumerique.data()) : ChampSaisieSimple.data();
+            if ((!champ || !champ->isVisible()) && ++*essais < 400) return;
+            t->stop();
+            t->deleteLater();
+            ASSERT_NE(champ, nullptr) << "no entry in place";
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ, texte);
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        t->start(5);
+        Cliquer(panneau);
     }
     static int32_t TotalCompte(const DonneesStatPunitionSanction& d) {
         int32_t n = 0;
@@ -274,7 +294,31 @@ TEST_F(OngletStatistiquesDemo, AdministrateurChaquePage) {
     ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatProfilsClasse));
     EXPECT_FALSE(StatEtablissementAffichee);
     ASSERT_TRUE(ProfilClassesAffiche && FicheProfilClasse);
-    EXPECT_FALSE(FicheProfilClasse->PanelBoutons->isVisible()) << "no results' view buttons outside the results tab";
+    TFicheProfilClasse* pc = FicheProfilClasse;
+    EXPECT_FALSE(pc->PanelBoutons->isVisible()) << "no results' view buttons outside the results tab";
+    // the demonstration's levels have no reference subject: 5A's level given them all, then chosen
+    // at the keyboard
+    const uint32_t cinquieme = LireNiveauClasse(ClasseDeNom("5A"));
+    const auto it = std::find(pc->Niveaux.begin(), pc->Niveaux.end(), cinquieme);
+    ASSERT_NE(it, pc->Niveaux.end());
+    for (uint32_t position = 1;; ++position) {
+        const uint32_t m = NumeroALaPosition(UniteMetaMatieres(), position, 1);
+        if (!m) break;
+        CreerRelationNiveauMetaMatiere(cinquieme, m);
+    }
+    pc->CBNiveau->setFocus();
+    QTest::keyClick(pc->CBNiveau, Qt::Key_Home);
+    for (int k = 0; k < int(it - pc->Niveaux.begin()); ++k) QTest::keyClick(pc->CBNiveau, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(pc->Donnees.Niveau, cinquieme);
+    ASSERT_FALSE(pc->Donnees.Lignes.empty());
+    // the first band's upper bound edited in place: 25 refused, 9 taken
+    ASSERT_NE(pc->BornesSup[0], nullptr);
+    ASSERT_NO_FATAL_FAILURE(SaisirBorne(pc->BornesSup[0], "25"));
+    EXPECT_EQ(BornesSupMoyenne[0], 5);
+    ASSERT_NO_FATAL_FAILURE(SaisirBorne(pc->BornesSup[0], "9"));
+    EXPECT_EQ(BornesSupMoyenne[0], 9);
+    EXPECT_EQ(pc->BornesSup[0]->Caption(), "9");
     test::SauverImage(f, "statistiques-profils-administrateur");
 
     // the discipline tab's statistics page: both rights, the type chosen in the combo
