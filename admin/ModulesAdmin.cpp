@@ -156,6 +156,11 @@ void InitialiserDroits() {
     e.ModifierEcartZentilBas = [](int32_t ecart) { return parametres::ModifierEcartZentilBas(ecart); };
     e.AutoriseAccesBilanAnnuel = AutoriseAccesBilanAnnuel;
     e.AutoriseStatistiquesResultats = AutoriseStatistiquesResultats;
+    e.AutoriseAccesStatistiques = AutoriseAccesStatistiques;
+    e.AutoriseStatistiquesGenerales = AutoriseStatistiquesGenerales;
+    e.AutoriseStatistiquesPunitions = AutoriseStatistiquesPunitions;
+    e.AutoriseStatistiquesSanctions = AutoriseStatistiquesSanctions;
+    e.AutoriseStatistiquesOrientation = AutoriseStatistiquesOrientation;
     e.AutoriseProfVoirClasse = [](uint32_t professeur, uint32_t classe) { return AutoriseProfVoirClasse(professeur, classe); };
     e.AutoriseArrondiMoyenneGenerale = [] { return EstAdministrateurEnModification(); };
     e.AutoriseSaisieAppreciationService = [] { return AutoriseSaisieAppreciationService(); };

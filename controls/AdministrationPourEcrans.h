@@ -154,6 +154,13 @@ struct AdministrationPourEcrans {
     std::function<bool(int32_t ecart)> ModifierEcartZentilBas = [](int32_t) { return false; };
     std::function<bool()> AutoriseAccesBilanAnnuel = [] { return false; };
     std::function<bool()> AutoriseStatistiquesResultats = [] { return false; };
+    // The statistics tab and its pages: the tab opens for any of them; the establishment statistics
+    // need an administrator outside teacher mode, the others the statistics right of their subject.
+    std::function<bool()> AutoriseAccesStatistiques = [] { return false; };
+    std::function<bool()> AutoriseStatistiquesGenerales = [] { return false; };
+    std::function<bool()> AutoriseStatistiquesPunitions = [] { return false; };
+    std::function<bool()> AutoriseStatistiquesSanctions = [] { return false; };
+    std::function<bool()> AutoriseStatistiquesOrientation = [] { return false; };
     // The averages table: the connected teacher may see the class's general averages (head teacher,
     // or his profile shows the other teachers' services); the general average's rounding of the
     // classes may be changed (an administrator in modification mode). By default not.

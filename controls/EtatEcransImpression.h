@@ -56,7 +56,8 @@ struct EtatEcransImpression {
     int PageFicheEleve = 0;      // the pupil file's page shown last (0 identity to 11 sanctions)
     bool ExamenPourSelection = true; // the pupils, classes or groups chosen hold a final-year class
     int AffichageAbsencesVS = 0; // the school-life absence view's display, 0 until it is first shown
-    int PageStatistiques = 0;    // the statistics tab's page number (PageOngletStatistiques), 0 while it is closed
+    int PageStatistiques = 0;    // the statistics tab's page + 1 (3 punishments, 4 sanctions, 6 profiles, 7 establishment), 0 closed
+    int StatPunitionSanction = 0; // the punishment statistics screen docked (either tab): 1 punishments, 2 sanctions, 0 none
 };
 
 // A reader writes its screens' fields of the state and leaves the others.

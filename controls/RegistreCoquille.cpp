@@ -31,6 +31,11 @@ TVueCoquille TRegistreCoquille::RemplacerVueRessource(int numero, TVueCoquille v
     return ressources_.Echanger(numero, std::move(vue));
 }
 
+TVueCoquille TRegistreCoquille::RemplacerVueOnglet(int numero, uint32_t couleur, TVueCoquille vue) {
+    vue.Couleur = couleur;
+    return onglets_.Echanger(numero, std::move(vue));
+}
+
 const TVueCoquille& TRegistreCoquille::VueOnglet(int numero) const {
     return onglets_.Inscrite(numero) ? onglets_.Page(numero) : VueNeutre();
 }

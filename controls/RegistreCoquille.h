@@ -79,6 +79,8 @@ public:
     // Puts another view in a resource number (one without Activer leaves it free) and gives back
     // the one it held: tests watch a view this way once every number is taken.
     TVueCoquille RemplacerVueRessource(int numero, TVueCoquille vue);
+    // The same for a tab, the view taking that colour (tests watch a tab once every number is taken).
+    TVueCoquille RemplacerVueOnglet(int numero, uint32_t couleur, TVueCoquille vue);
     // The registered view, or the neutral one.
     const TVueCoquille& VueOnglet(int numero) const;
     const TVueCoquille& VueRessource(int numero) const;

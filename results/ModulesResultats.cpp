@@ -19,6 +19,9 @@
 #include "results/statistics/StatPunitions.h"
 #include "results/statistics/ProfilClasseCalcul.h"
 #include "results/statistics/ProfilClasseEcran.h"
+#include "results/statistics/OngletStatistiques.h"
+#include "results/statistics/StatEtablissementEcran.h"
+#include "results/statistics/StatPunitionsEcran.h"
 
 namespace tvl {
 
@@ -48,6 +51,10 @@ constexpr Module kModules[] = {
     {"StatPunitions", InitialiserStatPunitions, FinaliserStatPunitions},
     {"CalculProfilClasse", InitialiserCalculProfilClasse, FinaliserCalculProfilClasse},
     {"EcranProfilClasse", InitialiserEcranProfilClasse, FinaliserEcranProfilClasse},
+    // the statistics tab before the screens that register their pages in it
+    {"OngletStatistiques", InitialiserOngletStatistiques, FinaliserOngletStatistiques},
+    {"EcranStatEtablissement", InitialiserEcranStatEtablissement, FinaliserEcranStatEtablissement},
+    {"EcranStatPunitions", InitialiserEcranStatPunitions, FinaliserEcranStatPunitions},
 };
 
 } // namespace

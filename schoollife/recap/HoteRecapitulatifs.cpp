@@ -388,6 +388,9 @@ void DefinirVueStatAbsenceRetard(uint8_t vue) {
     if (vue < kNombreVuesStatAbsenceRetard) etatHoteRecapitulatifs.VueCourante = vue;
 }
 uint8_t GroupeStatAbsenceRetard() { return etatHoteRecapitulatifs.Groupe; }
+void ChoisirGroupeStatAbsenceRetard(uint8_t groupe) {
+    if (!ancreHoteRecapitulatifs && groupe <= kGroupeStatistiquesRetards) etatHoteRecapitulatifs.Groupe = groupe;
+}
 bool ActualisationStatEnCours() { return etatHoteRecapitulatifs.Actualisation; }
 
 uint8_t GroupeDePageStatAbsenceRetard(int page) {

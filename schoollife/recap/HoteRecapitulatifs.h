@@ -87,6 +87,8 @@ uint8_t VueStatAbsenceRetard();
 void DefinirVueStatAbsenceRetard(uint8_t vue);
 // The group shown.
 uint8_t GroupeStatAbsenceRetard();
+// The group the next docking shows, for a host other than the attendance tab (not while docked).
+void ChoisirGroupeStatAbsenceRetard(uint8_t groupe);
 // A refresh is running: period changes made by it start no other.
 bool ActualisationStatEnCours();
 

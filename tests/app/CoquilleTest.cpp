@@ -97,8 +97,9 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     EXPECT_TRUE(r.OngletEnregistre(10));
     EXPECT_EQ(r.CouleurOnglet(10), 0x00CCFFu);
     r.VueOnglet(10).Activer(nullptr, 3);
-    EXPECT_FALSE(r.OngletEnregistre(9));
-    EXPECT_EQ(&r.VueOnglet(9), &VueNeutre());
+    // every other number is taken by the program's modules: out of range gives the neutral view
+    EXPECT_TRUE(r.OngletEnregistre(9));
+    EXPECT_EQ(&r.VueOnglet(13), &VueNeutre());
     EXPECT_EQ(&r.VueRessource(12), &VueNeutre());
     EXPECT_TRUE(r.VueRessourceEnregistree(9));
     // a number taken, tab 0 and numbers out of range are refused

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "results/statistics/OngletStatistiques.h"
 #include "FenetreDemoEssai.h"
 #include "ProfesseursEssai.h"
 #include "admin/MotDePasse.h"
@@ -211,6 +212,8 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         EXPECT_EQ(ongletsAttendus.erase(kOngletVieScolaire), 1u);
         EXPECT_EQ(ongletsAttendus.erase(kOngletSanctions), 1u);
         EXPECT_EQ(ongletsAttendus.erase(kOngletCahierDeTexte), 1u);
+        // and the statistics tab, which his profile, without any statistics right, keeps closed
+        EXPECT_EQ(ongletsAttendus.erase(kOngletStatistiques), 1u);
         // and the communication tab, never a teacher's
         EXPECT_EQ(ongletsAttendus.erase(kOngletCommunication), 1u);
         // and the guidance tab, which his profile, without guidance consultation, keeps closed to a

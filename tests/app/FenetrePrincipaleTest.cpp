@@ -584,9 +584,9 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     const int libre = kNombreVuesRessources - 1;
     r.RemplacerVueRessource(libre, Espion("eleves"));
     f->MettreAJourBoutonsOnglets();
-    // a tab nobody registered keeps its button hidden; without a base every button is disabled
+    // a registered tab has its button; without a base every button is disabled
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
-    EXPECT_FALSE(f->BoutonsGeneraux->Bouton(9).Visible());
+    EXPECT_TRUE(f->BoutonsGeneraux->Bouton(9).Visible()) << "the statistics tab, from the results' module start";
     EXPECT_FALSE(f->BoutonsGeneraux->Bouton(1).Enabled());
 
     journal.clear();
@@ -1353,8 +1353,8 @@ TEST_F(Fenetre, HistoireUneClasseCreeeEnregistreeRetrouveeDansUnSecondProgramme)
 
 TEST_F(Fenetre, LaFenetreTientLesSelectionsLesVuesAncreesEtLaDernierePageDeChaqueOnglet) {
     TRegistreCoquille& r = RegistreCoquille();
-    // two tabs nobody registers, watched
-    ASSERT_TRUE(r.AjouterVueOnglet(9, 0x00336699, Espion("statistiques")));
+    // two tabs watched: the statistics tab in place of its view, and one nobody registers
+    r.RemplacerVueOnglet(9, 0x00336699, Espion("statistiques"));
     ASSERT_TRUE(r.AjouterVueOnglet(10, 0x00996633, Espion("internet")));
     AnnulerDialogue();
     Fichier('N');
