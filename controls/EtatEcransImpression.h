@@ -31,8 +31,9 @@ enum VueDonneeResponsable : int {
 constexpr int kOngletStatistiques = 9;
 // The statistics tab's pages, as the statistics page number (page index + 1) counts them.
 enum PageOngletStatistiques : int {
-    kPageStatAucune = 0, kPageStatAbsences = 1, kPageStatRetards = 2, kPageStatPunitions = 3, kPageStatSanctions = 4,
-    kPageStatOrientations = 5, kPageStatProfilsClasse = 6, kPageStatEtablissements = 7, kPageStatInternet = 8
+    kNumeroPageStatAucune = 0, kNumeroPageStatAbsences = 1, kNumeroPageStatRetards = 2,
+    kNumeroPageStatPunitions = 3, kNumeroPageStatSanctions = 4, kNumeroPageStatOrientations = 5,
+    kNumeroPageStatProfilsClasse = 6, kNumeroPageStatEtablissements = 7, kNumeroPageStatInternet = 8
 };
 
 // The screens' state the dispatcher reads.
