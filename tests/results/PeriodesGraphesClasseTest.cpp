@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "controls/LiensCoquille.h"
 #include "dialogs/AffichagePeriode.h"
 #include "marks/EcoleMoyennes.h"
 #include "results/graphs/DonneesGrapheClasse.h"
@@ -40,6 +41,8 @@ protected:
         GraphesAffiches = avant_;
         LibererTablesGraphe();
         RetirerPanelPeriode();
+        // The program frees the forms given to the registry at idle time: not later than here.
+        LibererFichesOuvertes();
         essai::EcoleDesMoyennes::TearDown();
     }
     // Those kinds shown for the class and pupil A, laid out; the chooser's list enabled after it.
