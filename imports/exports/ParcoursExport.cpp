@@ -378,6 +378,10 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
             for (size_t i = 0; i < noms.size(); ++i) e.OrdreNomsEleves[noms[i]] = i;
         }
         if (genre == kGenreExportClasses || genre == kGenreExportGroupes) CompterEffectifsExport(e);
+        // the notebook's bar counts every entry, visible or not
+        e.TotalPas = int32_t(genre != kGenreExportCahierDeTextes ? e.Numeros.size()
+                             : UniteCahiersDeTexte().Table() ? NumerosDansIndex(UniteCahiersDeTexte(), 2).size()
+                                                             : 0);
         AllerAuRangExport(e, 0);
     };
     composant.SurSauverPointeurs = [](TVyxFichierExport&) { SauverPositionsTables(); };
@@ -406,8 +410,7 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         // the guidance walk counts no step
         if (e.Genre == kGenreExportOrientations) return AllerAuRangExport(e, e.Rang + 1);
         // the bar moves only while the assistant has opened the window
-        const int32_t total = int32_t(e.Numeros.size());
-        AvancerFicheProgression(nullptr, std::min(++e.Pas, total), total, false);
+        AvancerFicheProgression(nullptr, std::min(++e.Pas, e.TotalPas), e.TotalPas, false);
         return AllerAuRangExport(e, e.Rang + 1);
     };
     composant.SurFinExport = [](TVyxFichierExport&) {

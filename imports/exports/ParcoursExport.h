@@ -70,6 +70,7 @@ struct EtatParcoursExport {
     std::map<uint32_t, uint32_t> Effectifs;
     char SeparateurGroupe = ' ';
     int32_t Pas = 0; // lines written since the first record, for the progress window
+    int32_t TotalPas = 0; // what the progress window counts them against
     // Marks: which line of the service's block is next (0 the service, 1 to 3 the tests' dates,
     // coefficients and optional flags, 4 the first pupil, 5 a following one), and what it was when
     // the current line began; the current service's tests and pupils (in name order).

@@ -836,6 +836,13 @@ TEST_F(ValeursExportVieScolaire, NotebookEntriesOfTheExtractedTeachersOnOneLine)
                        FormaterNomPrenomProfesseur(durand, false, true) + "," + FormaterNomPrenomProfesseur(morel, false, true) +
                        ";6A;;Fractions;Interro surprise;Premier paragraphe Second paragraphe fin;Exercice 1 page 12;\r\n"));
     EXPECT_EQ(ParcoursExport().CahiersRencontres, std::set<uint32_t>{mardi});
+    // the bar counts every entry: one written of two
+    OuvrirFicheProgression(nullptr, "Exportation en cours...");
+    TFicheProgression* f = FicheProgressionOuverte();
+    ASSERT_NE(f, nullptr);
+    Exporter(kGenreExportCahierDeTextes, {"ColCahierDeTexteTitre"}, 2, ";", false, Chemin("CDT.TXT"));
+    EXPECT_EQ(f->Gauge->Position(), 50);
+    FermerFicheProgression();
 }
 
 } // namespace
