@@ -40,6 +40,7 @@
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSequences.h"
 
 namespace tvl {
 
@@ -378,10 +379,11 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
             for (size_t i = 0; i < noms.size(); ++i) e.OrdreNomsEleves[noms[i]] = i;
         }
         if (genre == kGenreExportClasses || genre == kGenreExportGroupes) CompterEffectifsExport(e);
-        // the notebook's bar counts every entry, visible or not
-        e.TotalPas = int32_t(genre != kGenreExportCahierDeTextes ? e.Numeros.size()
-                             : UniteCahiersDeTexte().Table() ? NumerosDansIndex(UniteCahiersDeTexte(), 2).size()
-                                                             : 0);
+        // the notebook's bar counts every entry, visible or not; the time sequences' the records of
+        // the sequences table, whatever the slots a day
+        e.TotalPas = int32_t(genre == kGenreExportCahierDeTextes ? NumerosDansIndex(UniteCahiersDeTexte(), 2).size()
+                             : genre == kGenreExportSequences    ? NumerosDansIndex(UniteSequences(), 1).size()
+                                                                 : e.Numeros.size());
         AllerAuRangExport(e, 0);
     };
     composant.SurSauverPointeurs = [](TVyxFichierExport&) { SauverPositionsTables(); };
