@@ -335,7 +335,8 @@ TFicheNewExport::~TFicheNewExport() {
 TVyxFichierExport& TFicheNewExport::Composant() { return composant_; }
 
 // Kinds the user may export: those whose walk is built, the inspectors for an administrator only,
-// internship masters and companies when the base uses internships.
+// internship masters and companies when the base uses internships, school life and the notebook by
+// their rights.
 void TFicheNewExport::InitialiserDonneesAExporter() {
     TListeDonneesImportExportTVL* liste = ListeDonneesImportExport();
     if (!liste) return;
@@ -347,6 +348,8 @@ void TFicheNewExport::InitialiserDonneesAExporter() {
             permis = permis && AdministrationEcrans.ActiviteEntreprises();
         // the pupils' absences, lateness, meals, exemptions and infirmary visits: a school-life right
         if (GenreExportVieScolaire(d->Ident)) permis = permis && AdministrationEcrans.AutoriseAccesAbsencesEleve();
+        // the notebook: the base has courses and the user (or the connected teacher) may see it
+        if (d->Ident == kGenreCahierDeTextesExport) permis = permis && AdministrationEcrans.AutoriseAccesCahierDeTexte();
         // a connected teacher exports his notebook only
         if (ModeEnseignant()) permis = permis && d->Ident == kGenreCahierDeTextesExport;
         if (d->Ident != 10) d->SetDisponible(kSensExport, permis);
@@ -719,7 +722,16 @@ bool TFicheNewExport::Exporter(uint8_t destination, int32_t limite) {
             AfficherMessage(true, c.Erreur == ieOuvertureImpossible ? c.TexteErreur() : TraduireCle("EcnExportEchec"), "", gmAlerte, mbOK);
             return false;
         }
-        if (termine) AfficherMessage(true, TraduireCle("EcnExportExportTermine"), "", gmInformation, mbOK);
+        if (termine && d->Ident == kGenreCahierDeTextesExport) {
+            // the number of distinct notebooks written
+            const size_t n = etat.CahiersRencontres.size();
+            const std::string t = n >= 2 ? FormaterTexte(TraduireCle("EcnExportExportCDTTerminePluriel"), {int64_t(n)})
+                                  : n == 1 ? TraduireCle("EcnExportExportCDTTermineSingulier")
+                                           : TraduireCle("EcnExportExportCDTTermineAucun");
+            AfficherMessage(true, t, "", gmInformation, mbOK);
+        } else if (termine) {
+            AfficherMessage(true, TraduireCle("EcnExportExportTermine"), "", gmInformation, mbOK);
+        }
     }
     return c.Erreur == ieTermine;
 }

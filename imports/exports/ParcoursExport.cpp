@@ -14,7 +14,11 @@
 #include "people/FicheServices.h"
 #include "platform/windows/Collation.h"
 #include "tables/NumerosTables.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
 #include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlService.h"
@@ -36,6 +40,7 @@
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSequences.h"
 
 namespace tvl {
 
@@ -49,7 +54,7 @@ bool GenreExportConstruit(int32_t genre) {
     case kGenreExportMatieres: case kGenreExportProfesseurs: case kGenreExportClasses: case kGenreExportGroupes:
     case kGenreExportEleves: case kGenreExportServices: case kGenreExportResponsables: case kGenreExportMaitresDeStage:
     case kGenreExportEntreprises: case kGenreExportPersonnels: case kGenreExportInspecteurs: case kGenreExportNotes:
-    case kGenreExportSequences: return true;
+    case kGenreExportSequences: case kGenreExportOrientations: case kGenreExportCahierDeTextes: return true;
     default: return GenreExportVieScolaire(genre);
     }
 }
@@ -180,10 +185,42 @@ void ServicesExportes(EtatParcoursExport& e) {
     }
 }
 
+// The pupil's entry of wish 1 at the latest of stages 6, 5 and 4; the entries' cursor put back when
+// it stood on a record.
+uint32_t EntreeOrientationExport(uint32_t eleve) {
+    uint32_t entree = 0;
+    auto chercher = [&] {
+        if (OrientationEleveDerniereEtape(eleve, 3)) entree = NumeroCourant(UniteOrientationsEleve());
+    };
+    if (!SurEnregistrement(UniteOrientationsEleve(), NumeroCourant(UniteOrientationsEleve()), chercher)) chercher();
+    return entree;
+}
+
+// An entry whose course one extracted teacher teaches; with a teacher connected, one he teaches.
+bool CahierVisibleExport(uint32_t cahier) {
+    const auto c = LireEnregistrement<CahierDeTexte>(cahier);
+    if (!c || !c->Cours) return false;
+    if (ModeEnseignant()) return EstProfesseurDuCoursDonne(ProfesseurConnecte, c->Cours);
+    for (uint32_t p : ListerProfesseursDuCours(c->Cours))
+        if (const auto r = LireEnregistrement<Professeur>(p); r && r->Extrait) return true;
+    return false;
+}
+
+std::vector<uint32_t> CahiersExportes() {
+    std::vector<uint32_t> v;
+    if (!UniteCahiersDeTexte().Table()) return v;
+    for (uint32_t n : NumerosDansIndex(UniteCahiersDeTexte(), 2))
+        if (CahierVisibleExport(n)) v.push_back(n);
+    return v;
+}
+
 bool AllerAuRangExport(EtatParcoursExport& e, size_t rang) {
     e.Rang = rang;
     e.Courant = rang < e.Numeros.size() ? e.Numeros[rang] : 0;
     e.ResponsableCourant = rang < e.Responsables.size() ? e.Responsables[rang] : 0;
+    e.OrientationCourante = e.Courant && e.Genre == kGenreExportOrientations ? EntreeOrientationExport(e.Courant) : 0;
+    if (e.Courant && e.Genre == kGenreExportCahierDeTextes)
+        if (const auto c = LireEnregistrement<CahierDeTexte>(e.Courant)) e.CahiersRencontres.insert(c->Cours);
     return e.Courant != 0;
 }
 
@@ -302,6 +339,10 @@ std::vector<uint32_t> EnregistrementsExportes(int32_t genre) {
     case kGenreExportEntreprises: return NumerosDansIndex(UniteEntreprises(), 2);
     case kGenreExportPersonnels: return AgentsExportes(false);
     case kGenreExportInspecteurs: return AgentsExportes(true);
+    // the extracted pupils, those kept from a previous year included, in the extraction's order
+    case kGenreExportOrientations:
+        return NumerosDuParcours(UniteEleves(), [](auto rappel, void* d) { return ElevesParcourirExtraits(rappel, d); });
+    case kGenreExportCahierDeTextes: return CahiersExportes();
     case kGenreExportSequences: {
         // no records: the slots of a day, numbered from 1
         std::vector<uint32_t> v;
@@ -338,6 +379,11 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
             for (size_t i = 0; i < noms.size(); ++i) e.OrdreNomsEleves[noms[i]] = i;
         }
         if (genre == kGenreExportClasses || genre == kGenreExportGroupes) CompterEffectifsExport(e);
+        // the notebook's bar counts every entry, visible or not; the time sequences' the records of
+        // the sequences table, whatever the slots a day
+        e.TotalPas = int32_t(genre == kGenreExportCahierDeTextes ? NumerosDansIndex(UniteCahiersDeTexte(), 2).size()
+                             : genre == kGenreExportSequences    ? NumerosDansIndex(UniteSequences(), 1).size()
+                                                                 : e.Numeros.size());
         AllerAuRangExport(e, 0);
     };
     composant.SurSauverPointeurs = [](TVyxFichierExport&) { SauverPositionsTables(); };
@@ -348,6 +394,7 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         if (c.TypeFichier == 1) c.SurDebutExport(c);
         if (e.Apercu && c.Destination == 1 && c.AvecEntete()) e.Apercu->push_back(c.Entete());
         e.Pas = 0;
+        e.CahiersRencontres.clear();
         if (e.Genre == kGenreExportNotes) {
             e.LigneBloc = e.LigneEnCours = 0;
             return ServiceNotesSuivantExport(e, 0);
@@ -362,9 +409,10 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
             AvancerFicheProgression(nullptr, std::min(++e.Pas, 50), 50, false);
             return AvancerNotesExport(c, e);
         }
+        // the guidance walk counts no step
+        if (e.Genre == kGenreExportOrientations) return AllerAuRangExport(e, e.Rang + 1);
         // the bar moves only while the assistant has opened the window
-        const int32_t total = int32_t(e.Numeros.size());
-        AvancerFicheProgression(nullptr, std::min(++e.Pas, total), total, false);
+        AvancerFicheProgression(nullptr, std::min(++e.Pas, e.TotalPas), e.TotalPas, false);
         return AllerAuRangExport(e, e.Rang + 1);
     };
     composant.SurFinExport = [](TVyxFichierExport&) {
@@ -380,6 +428,7 @@ void BrancherParcoursExport(TVyxFichierExport& composant, int32_t genre) {
         e.EleveCourant = 0;
         e.LigneBloc = 0;
         e.Courant = 0;
+        e.OrientationCourante = 0;
     };
 }
 

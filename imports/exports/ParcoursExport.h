@@ -5,6 +5,7 @@
 // around a run all the same.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,13 @@ constexpr int32_t kGenreExportGroupes = 3;
 constexpr int32_t kGenreExportEleves = 4;
 constexpr int32_t kGenreExportServices = 5;
 constexpr int32_t kGenreExportNotes = 6;
+constexpr int32_t kGenreExportOrientations = 7;
 constexpr int32_t kGenreExportSequences = 8;
 constexpr int32_t kGenreExportAbsences = 15;
 constexpr int32_t kGenreExportAbsencesRepas = 16;
 constexpr int32_t kGenreExportRetards = 17;
 constexpr int32_t kGenreExportDispenses = 18;
+constexpr int32_t kGenreExportCahierDeTextes = 19;
 constexpr int32_t kGenreExportInfirmerie = 20;
 constexpr int32_t kGenreExportResponsables = 9;
 constexpr int32_t kGenreExportMaitresDeStage = 11;
@@ -67,6 +70,7 @@ struct EtatParcoursExport {
     std::map<uint32_t, uint32_t> Effectifs;
     char SeparateurGroupe = ' ';
     int32_t Pas = 0; // lines written since the first record, for the progress window
+    int32_t TotalPas = 0; // what the progress window counts them against
     // Marks: which line of the service's block is next (0 the service, 1 to 3 the tests' dates,
     // coefficients and optional flags, 4 the first pupil, 5 a following one), and what it was when
     // the current line began; the current service's tests and pupils (in name order).
@@ -78,6 +82,10 @@ struct EtatParcoursExport {
     uint32_t EleveCourant = 0;
     ContexteCalcul ContexteNotes;
     std::map<uint32_t, size_t> OrdreNomsEleves;
+    // Guidance: the line's pupil's entry (wish 1 of the latest of stages 6, 5, 4); 0 without one.
+    uint32_t OrientationCourante = 0;
+    // Notebook: the courses of the entries written since the first record, for the end message.
+    std::set<uint32_t> CahiersRencontres;
     // The preview's lines (header first when asked), filled when the component writes to its strings.
     std::vector<std::string>* Apercu = nullptr;
 };

@@ -16,6 +16,17 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "tables/NumerosTables.h"
+#include "tables/emploidutemps/TextesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlOption.h"
+#include "tables/orientation/TvlOrientation.h"
+#include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/orientation/TvlZone.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlDiscipline.h"
@@ -822,6 +833,115 @@ std::string InfAccomp(uint32_t n) {
     return t.substr(0, 51);
 }
 
+// ---- guidance: the line's pupil and the pupil's entry
+
+std::optional<OrientationEleve> EntreeOrientationDeLaLigne() {
+    const uint32_t n = ParcoursExport().OrientationCourante;
+    return n ? LireExport<OrientationEleve>(n) : std::nullopt;
+}
+// The level of the pupil's class today; 0 without a class today.
+uint32_t NiveauDuJourOrientation(uint32_t eleve) {
+    uint32_t classe = 0;
+    SurEnregistrement(UniteEleves(), eleve, [&] { classe = LireClasseEleveCourantALaDate(double(int64_t(Maintenant()))); });
+    const auto c = classe ? LireExport<Classe>(classe) : std::nullopt;
+    return c ? c->Niveau : 0;
+}
+std::string OriNiveau(uint32_t n) {
+    const auto v = LireExport<Niveau>(NiveauDuJourOrientation(n));
+    return v ? v->Nom.Texte() : "";
+}
+std::string OriOrientation(uint32_t) {
+    const auto o = EntreeOrientationDeLaLigne();
+    const auto r = o ? LireExport<Orientation>(o->Orientation) : std::nullopt;
+    return r ? r->Code.Texte() : "";
+}
+std::string OriPassage(uint32_t n) {
+    const auto o = EntreeOrientationDeLaLigne();
+    const uint32_t niveau = o && o->Orientation ? NiveauDuJourOrientation(n) : 0;
+    std::string t;
+    if (niveau) RelationsOrientationNiveauLibelleNature(o->Orientation, niveau, t);
+    return t;
+}
+std::string OriSpecialite(uint32_t) {
+    const auto o = EntreeOrientationDeLaLigne();
+    const auto r = o ? LireExport<Specialite>(o->Specialite) : std::nullopt;
+    return r ? r->Libelle.Texte() : "";
+}
+// The first text, " - " and the second when any, " - " and the third when the second and the third are.
+std::string OriOption(uint32_t) {
+    const auto o = EntreeOrientationDeLaLigne();
+    const auto r = o ? LireExport<OptionOrientation>(o->Option) : std::nullopt;
+    if (!r) return {};
+    std::string t = r->Libelle1.Texte();
+    if (r->Libelle2.Longueur) t += " - " + r->Libelle2.Texte();
+    if (r->Libelle2.Longueur && r->Libelle3.Longueur) t += " - " + r->Libelle3.Texte();
+    return t;
+}
+// The receiving establishment's name and, when known, " - " and its town; never its code.
+std::string OriEtab(uint32_t) {
+    const auto o = EntreeOrientationDeLaLigne();
+    const auto r = o ? LireExport<EtablissementAccueil>(o->EtablissementAccueil) : std::nullopt;
+    if (!r) return {};
+    std::string t = r->Nom.Texte();
+    if (r->Ville.Longueur) t += " - " + r->Ville.Texte();
+    return t;
+}
+std::string OriZone(uint32_t) {
+    const auto o = EntreeOrientationDeLaLigne();
+    const auto r = o ? LireExport<Zone>(o->Zone) : std::nullopt;
+    return r ? r->Libelle.Texte() : "";
+}
+
+// ---- notebook: the entry and its course
+
+// Every line break (a carriage return and line feed pair, or either alone) and every tab becomes a
+// space, so that the entry stays on its line.
+std::string SurUneLigneCahier(const std::string& texte) {
+    std::string t;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+        t += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return t;
+}
+template <std::string (*Lecteur)()>
+std::string SurCahierExport(uint32_t n) {
+    std::string t;
+    SurEnregistrement(UniteCahiersDeTexte(), n, [&] { t = Lecteur(); });
+    return t;
+}
+std::optional<Cours> CoursDuCahierExport(uint32_t n) {
+    const auto c = LireExport<CahierDeTexte>(n);
+    return c && c->Cours ? LireExport<Cours>(c->Cours) : std::nullopt;
+}
+std::string CdtHoraire(uint32_t n) {
+    const auto c = CoursDuCahierExport(n);
+    if (!c) return {};
+    std::string debut, fin;
+    RecupererLibelleHeureDebutAbsolue(int32_t(c->Place), debut);
+    RecupererLibelleHeureFin(int32_t(c->Place + c->Duree), fin);
+    return debut + " " + TraduireCle("TvlNewExporta") + " " + fin;
+}
+std::string CdtMatiere(uint32_t n) {
+    const auto c = CoursDuCahierExport(n);
+    std::string t;
+    if (c && c->Matiere) LireLibelleMatiere(c->Matiere, false, t);
+    return t;
+}
+std::string CdtProfesseurs(uint32_t n) {
+    const auto c = LireExport<CahierDeTexte>(n);
+    std::string t;
+    if (c && c->Cours)
+        for (uint32_t p : ListerProfesseursDuCours(c->Cours)) t += (t.empty() ? "" : ",") + FormaterNomPrenomProfesseur(p, false, true);
+    return t;
+}
+std::string CdtClasse(uint32_t n) { auto c = CoursDuCahierExport(n); return c && c->Classe ? ClasseNom(c->Classe) : ""; }
+std::string CdtGroupe(uint32_t n) { auto c = CoursDuCahierExport(n); return c && c->Groupe ? GroupeNom(c->Groupe) : ""; }
+std::string CdtTitre(uint32_t n) { auto c = LireExport<CahierDeTexte>(n); return c ? c->Titre.Texte() : ""; }
+std::string CdtContenu(uint32_t n) { return SurUneLigneCahier(SurCahierExport<LireContenuCahierDeTexte>(n)); }
+std::string CdtTravaux(uint32_t n) { return SurUneLigneCahier(SurCahierExport<LireTravauxCahierDeTexte>(n)); }
+
 // Per kind, the value of each field name. One handler per entry, made below by its rank.
 struct GenreValeursExport {
     int32_t Genre;
@@ -934,6 +1054,19 @@ constexpr ValeurExport kValeursInspecteurs[] = {
     {"ColInspecteurPortable", AgentPortable},
 };
 
+constexpr ValeurExport kValeursOrientations[] = {
+    {"ColOrientationNom", EleveNom}, {"ColOrientationPrenom", ElevePrenom}, {"ColOrientationNiveau", OriNiveau},
+    {"ColOrientationClasse", EleveClasse}, {"ColOrientationOrrientation", OriOrientation},
+    {"ColOrientationPAssage", OriPassage}, {"ColOrientationSpecialite", OriSpecialite}, {"ColOrientationOption", OriOption},
+    {"ColOrientationEtab", OriEtab}, {"ColOrientationZone", OriZone},
+};
+constexpr ValeurExport kValeursCahierDeTextes[] = {
+    {"ColCahierDeTexteDate", SurCahierExport<LireDateCahierDeTexte>}, {"ColCahierDeTexteHoraire", CdtHoraire},
+    {"ColCahierDeTexteMatiere", CdtMatiere}, {"ColCahierDeTexteProfesseurs", CdtProfesseurs},
+    {"ColCahierDeTexteClasse", CdtClasse}, {"ColCahierDeTexteGroupe", CdtGroupe}, {"ColCahierDeTexteTitre", CdtTitre},
+    {"ColCahierDeTexteCategorie", SurCahierExport<LireCategorieCahierDeTexte>}, {"ColCahierDeTexteContenu", CdtContenu},
+    {"ColCahierDeTexteTAFs", CdtTravaux}, {"ColCahierDeTexteDJs", SurCahierExport<LireDocumentsCahierDeTexte>},
+};
 constexpr ValeurExport kValeursSequences[] = {
     {"ColSequenceNom", SequenceNom}, {"ColSequenceHeureDebut", SequenceDebut}, {"ColSequenceHeureFin", SequenceFin},
 };
@@ -976,7 +1109,8 @@ constexpr GenreValeursExport kGenresValeurs[] = {
     GenreExport(kGenreExportInspecteurs, kValeursInspecteurs), GenreExport(kGenreExportSequences, kValeursSequences),
     GenreExport(kGenreExportAbsences, kValeursAbsences),       GenreExport(kGenreExportRetards, kValeursRetards),
     GenreExport(kGenreExportAbsencesRepas, kValeursAbsencesRepas), GenreExport(kGenreExportDispenses, kValeursDispenses),
-    GenreExport(kGenreExportInfirmerie, kValeursInfirmerie),
+    GenreExport(kGenreExportInfirmerie, kValeursInfirmerie),   GenreExport(kGenreExportOrientations, kValeursOrientations),
+    GenreExport(kGenreExportCahierDeTextes, kValeursCahierDeTextes),
 };
 
 // The handler of the I-th value of kind G of the table above: a plain function, as the components

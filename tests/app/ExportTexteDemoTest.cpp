@@ -49,6 +49,11 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetFile.h"
 #include "tables/NumerosTables.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "foundation/Domaine.h"
 #include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
@@ -372,6 +377,95 @@ TEST_F(ExportTexteDemo, SchoolLifeKindsAbsentWithoutTheRight) {
         for (int32_t g : {kGenreExportAbsences, kGenreExportAbsencesRepas, kGenreExportRetards, kGenreExportDispenses, kGenreExportInfirmerie})
             EXPECT_EQ(std::find(offerts.begin(), offerts.end(), g), offerts.end()) << g;
         test::SauverImage(d, "fiche-new-export-bureau-sans-absences");
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+}
+
+// Guidance and the notebook, for an administrator made on the users screen: every field of each
+// kind chosen with the buttons, the file read back (one line per extracted pupil, one per entry of a
+// course an extracted teacher teaches) and the notebook's end message counting its notebooks.
+TEST_F(ExportTexteDemo, GuidanceAndNotebookKindsWriteTheirLines) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_TRUE(AdministrationEcrans.AutoriseAccesCahierDeTexte());
+    const QString orientations = dossier.filePath("EXP_ORI.TXT"), cahiers = dossier.filePath("EXP_CDT.TXT");
+    // the demonstration's notebook is empty: an entry on two courses of extracted teachers
+    int faites = 0;
+    for (uint32_t c : NumerosDansIndex(UniteCours(), 1)) {
+        const auto cours = LireEnregistrement<Cours>(c);
+        const std::vector<uint32_t> profs = ListerProfesseursDuCours(c);
+        if (faites == 2 || !cours || profs.empty() || !LireEnregistrement<Professeur>(profs[0])->Extrait) continue;
+        TypeDomaineHebdomadaire semaine{};
+        semaine.Ajouter(TMethodesDomaine::PremiereSemaine(cours->Semaines));
+        if (CreerCahierDeTexte("Essai " + std::to_string(faites), c, semaine)) ++faites;
+    }
+    ASSERT_EQ(faites, 2);
+    const size_t eleves = EnregistrementsExportes(kGenreExportOrientations).size();
+    const size_t entrees = EnregistrementsExportes(kGenreExportCahierDeTextes).size();
+    ASSERT_GT(eleves, 0u);
+    ASSERT_GT(entrees, 0u) << "the demonstration's notebook: " << NumerosDansIndex(UniteCahiersDeTexte(), 2).size() << " entries, "
+                           << EnregistrementsExportes(kGenreExportProfesseurs).size() << " teachers extracted";
+    auto exporter = [&](TFicheNewExport* d, int32_t genre, const QString& sortie, const char* image) {
+        d->CBTypeDonnees->setFocus();
+        for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Up})
+            for (int k = 0; k < 24 && (!d->ExportChoisi() || d->ExportChoisi()->Ident != genre); ++k) QTest::keyClick(d->CBTypeDonnees, touche);
+        ASSERT_NE(d->ExportChoisi(), nullptr);
+        ASSERT_EQ(d->ExportChoisi()->Ident, genre);
+        if (d->BtnAucun->isEnabled()) Cliquer(d->BtnAucun);
+        Cliquer(d->BtnTous);
+        Cliquer(d->ChoixSeparateur);
+        Cliquer(d->SepPointVirgule);
+        if (d->CBChampsPremiereLigne->isChecked()) Cliquer(d->CBChampsPremiereLigne);
+        ASSERT_GE(d->AffListe->count(), 1);
+        test::SauverImage(d, image);
+        CliquerEtChoisir(d->BtnExporter, sortie);
+    };
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        const std::vector<int32_t> offerts = GenresOfferts(d);
+        for (int32_t g : {kGenreExportOrientations, kGenreExportCahierDeTextes})
+            EXPECT_NE(std::find(offerts.begin(), offerts.end(), g), offerts.end()) << g;
+        exporter(d, kGenreExportOrientations, orientations, "fiche-new-export-orientations-administrateur");
+        messages.clear();
+        exporter(d, kGenreExportCahierDeTextes, cahiers, "fiche-new-export-cahier-administrateur");
+        d->reject();
+    });
+    Choisir("MenuEchanges", "CmdExporterASCII");
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+    const QByteArray ori = Octets(orientations), cdt = Octets(cahiers);
+    EXPECT_EQ(size_t(ori.count("\r\n")), eleves) << ori.left(300).toStdString();
+    // ten fields: nine separators on every line
+    for (const QByteArray& l : ori.split('\n')) {
+        if (l.isEmpty()) continue;
+        EXPECT_EQ(l.count(';'), 9) << l.toStdString();
+    }
+    EXPECT_EQ(size_t(cdt.count("\r\n")), entrees) << cdt.left(300).toStdString();
+    for (const QByteArray& l : cdt.split('\n')) {
+        if (l.isEmpty()) continue;
+        EXPECT_GE(l.count(';'), 10) << l.toStdString();
+    }
+    const size_t notebooks = ParcoursExport().CahiersRencontres.size();
+    ASSERT_GT(notebooks, 0u);
+    const std::string attendu = notebooks >= 2 ? FormaterTexte(TraduireCle("EcnExportExportCDTTerminePluriel"), {int64_t(notebooks)})
+                                               : TraduireCle("EcnExportExportCDTTermineSingulier");
+    EXPECT_NE(std::find(messages.begin(), messages.end(), attendu), messages.end());
+}
+
+// Without the notebook right an office user is not offered the notebook.
+TEST_F(ExportTexteDemo, NotebookAbsentWithoutItsRight) {
+    ASSERT_NO_FATAL_FAILURE(
+            OuvrirBureau({"SC", "SANSCDT"}, "Bureau sans cahier", {{"GBCahierDeTexte", "SBAccesCahierDeTexte", Droit::SBAccesCahierDeTexte}}));
+    ASSERT_FALSE(AdministrationEcrans.AutoriseAccesCahierDeTexte());
+    bool vu = false;
+    QuandAssistantExport(vu, [&](TFicheNewExport* d) {
+        const std::vector<int32_t> offerts = GenresOfferts(d);
+        EXPECT_FALSE(offerts.empty());
+        EXPECT_EQ(std::find(offerts.begin(), offerts.end(), kGenreExportCahierDeTextes), offerts.end());
+        EXPECT_NE(std::find(offerts.begin(), offerts.end(), kGenreExportOrientations), offerts.end());
+        test::SauverImage(d, "fiche-new-export-bureau-sans-cahier");
         d->reject();
     });
     Choisir("MenuEchanges", "CmdExporterASCII");

@@ -47,6 +47,22 @@
 #include "tables/viescolaire/TvlPassageInfirmerie.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/TvlChainesTexte.h"
+#include "tables/emploidutemps/TvlCahierDeTexte.h"
+#include "tables/emploidutemps/TextesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
+#include "tables/emploidutemps/TvlCours.h"
+#include "tables/emploidutemps/TvlRelationCoursProfesseur.h"
+#include "tables/emploidutemps/TvlTravailAFaire.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/orientation/TvlEtablissementAccueil.h"
+#include "tables/orientation/TvlFormationsOrientation.h"
+#include "tables/orientation/TvlNature.h"
+#include "tables/orientation/TvlOption.h"
+#include "tables/orientation/TvlOrientation.h"
+#include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/orientation/TvlZone.h"
+#include "tables/structure/TvlNiveau.h"
 
 namespace tvl {
 namespace {
@@ -699,6 +715,134 @@ TEST_F(ValeursExportVieScolaire, AnEmptyTableWritesTheHeaderOnly) {
               CasTexte(TraduireCle("TvlImportExportNom") + ";" + TraduireCle("TvlImportExportCommStd") + "\r\n"));
     EXPECT_EQ(Lignes(Exporter(kGenreExportRetards, {"ColRetardsEleveNomEleve", "ColRetardsEleveReglee"}, 2, ";", false, Chemin("VS.TXT"))),
               "");
+}
+
+// Guidance: each pupil of the extraction, with the entry of wish 1 of the latest of stages 6, 5
+// and 4 (a stage-2 entry is not taken); a pupil without one keeps his name, level and class.
+TEST_F(ValeursExportVieScolaire, GuidanceTakesTheLatestStageOfWishOne) {
+    ASSERT_TRUE(NiveauxCreer("6EME ESSAI", true));
+    const uint32_t niveau = NumeroCourant(UniteNiveaux());
+    ASSERT_TRUE(SurEnregistrement(UniteClasses(), classe6A_, [&] { return ModifierNiveauClasse(niveau); }));
+    ASSERT_TRUE(OrientationsCreer("5EME", 1));
+    const uint32_t orientation = NumeroCourant(UniteOrientations());
+    ASSERT_TRUE(OrientationsCreer("SEGPA", 1));
+    const uint32_t autre = NumeroCourant(UniteOrientations());
+    ASSERT_TRUE(NaturesCreer("Passage essai"));
+    const uint32_t nature = NumeroCourant(UniteNatures());
+    ASSERT_TRUE(RelationsOrientationNiveauCreer(orientation, niveau, nature));
+    ASSERT_TRUE(SpecialitesCreer("Bilangue", orientation));
+    const uint32_t specialite = NumeroCourant(UniteSpecialites());
+    ASSERT_TRUE(OptionsCreer("LATIN", "", "GREC"));
+    const uint32_t optionSansSecond = NumeroCourant(UniteOptions());
+    ASSERT_TRUE(OptionsCreer("LATIN", "GREC", "CHINOIS"));
+    const uint32_t optionComplete = NumeroCourant(UniteOptions());
+    ASSERT_TRUE(EtablissementsAccueilCreer("0990001A", "COLLEGE DU PARC", "99", "Saint-Essai"));
+    const uint32_t etablissement = NumeroCourant(UniteEtablissementsAccueil());
+    ASSERT_TRUE(ZonesCreer("Secteur nord"));
+    const uint32_t zone = NumeroCourant(UniteZones());
+    auto entree = [&](uint32_t eleve, uint8_t etape, uint32_t ori, uint32_t option) {
+        ASSERT_TRUE(CreerOrientationEleve(eleve, etape, 1, 2));
+        OrientationEleve o = OrientationEleveCourante();
+        o.Orientation = ori;
+        o.Specialite = specialite;
+        o.Option = option;
+        o.EtablissementAccueil = etablissement;
+        o.Zone = zone;
+        ASSERT_TRUE(ModifierOrientationEleve(o));
+    };
+    // VALLES: stages 4 and 5; the fifth is written
+    entree(eleve_, 4, autre, optionComplete);
+    entree(eleve_, 5, orientation, optionSansSecond);
+    // BERTIN: only a stage-2 entry, not taken
+    const uint32_t bertin = NouvelEleve("BERTIN", "Ana", Date(5, 6, 2014), classe6A_);
+    entree(bertin, 2, orientation, optionComplete);
+    // CARON: stage 6 with an orientation that has no relation to the level
+    const uint32_t caron = NouvelEleve("CARON", "Eva", Date(7, 1, 2014), classe6A_);
+    entree(caron, 6, autre, optionComplete);
+    ElevesExtraireTout(false);
+    for (uint32_t e : {eleve_, bertin, caron}) ASSERT_TRUE(SurEnregistrement(UniteEleves(), e, [] { return ModifierExtractionEleve(true); }));
+
+    // the level is the class's today: empty when today falls outside the pupils' year
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    const double aujourdhui = double(int64_t(Maintenant()));
+    const std::string sixieme = aujourdhui >= debut && aujourdhui <= fin ? "6EME ESSAI" : "";
+    const std::string passage = sixieme.empty() ? "" : "Passage essai";
+    EXPECT_EQ(Lignes(Exporter(kGenreExportOrientations,
+                              {"ColOrientationNom", "ColOrientationPrenom", "ColOrientationNiveau", "ColOrientationClasse",
+                               "ColOrientationOrrientation", "ColOrientationPAssage", "ColOrientationSpecialite",
+                               "ColOrientationOption", "ColOrientationEtab", "ColOrientationZone"},
+                              2, ";", false, Chemin("ORI.TXT"))),
+              CasTexte("BERTIN;Ana;" + sixieme + ";6A;;;;;;\r\n"
+                       "CARON;Eva;" + sixieme + ";6A;SEGPA;;Bilangue;LATIN - GREC - CHINOIS;COLLEGE DU PARC - Saint-Essai;Secteur nord\r\n"
+                       "VALLES;Jules;" + sixieme + ";6A;5EME;" + passage + ";Bilangue;LATIN;COLLEGE DU PARC - Saint-Essai;Secteur nord\r\n"));
+}
+
+// The notebook: the entries of the courses one extracted teacher teaches, their lesson's date and
+// hours, subject, teachers, class, title, category, and the content and work on one line.
+TEST_F(ValeursExportVieScolaire, NotebookEntriesOfTheExtractedTeachersOnOneLine) {
+    const uint32_t matiere = PremierTel<Matiere>(UniteMatieres(), [](const Matiere& m) { return m.Libelle.Longueur > 0; });
+    ASSERT_NE(matiere, 0u);
+    std::string libelleMatiere;
+    LireLibelleMatiere(matiere, false, libelleMatiere);
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Lise"));
+    const uint32_t durand = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(CreerProfesseur("MOREL", "Paul"));
+    const uint32_t morel = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(CreerProfesseur("NOEL", "Rose"));
+    const uint32_t noel = NumeroCourant(UniteProfesseurs());
+    auto cours = [&](uint32_t place, uint32_t duree, std::vector<uint32_t> profs) {
+        Cours r{};
+        r.Classe = classe6A_;
+        r.Matiere = matiere;
+        r.Place = place;
+        r.Duree = duree;
+        r.Quinzaine = 2;
+        for (int32_t w = 1; w <= 52; ++w) r.Semaines.Ajouter(w);
+        EXPECT_TRUE(CoursCreer(r));
+        const uint32_t c = CoursNumeroCourant();
+        for (uint32_t p : profs) EXPECT_TRUE(CreerRelationCoursProfesseur(c, p));
+        return c;
+    };
+    // Tuesday from the second slot, two slots long; a course of NOEL alone, who is not extracted
+    const uint32_t mardi = cours(4 + 1, 2, {durand, morel});
+    const uint32_t autre = cours(8, 1, {noel});
+    for (uint32_t p : {durand, morel, noel})
+        ASSERT_TRUE(SurEnregistrement(UniteProfesseurs(), p, [&] { return ModifierExtraitProfesseur(p != noel); }));
+    ASSERT_TRUE(CreerCategorieCahierDeTexte("Interro surprise"));
+    const uint32_t categorie = NumeroCourant(UniteCategoriesCahierDeTexte());
+    TypeDomaineHebdomadaire semaine{};
+    semaine.Ajouter(3);
+    ASSERT_TRUE(CreerCahierDeTexte("Fractions", mardi, semaine));
+    const uint32_t cahier = CahierDeTexteNumeroCourant();
+    ASSERT_TRUE(ModifierContenuCahierDeTexte(CreerTexteChaine("Premier paragraphe\r\nSecond\tparagraphe\nfin")));
+    ASSERT_TRUE(ModifierNatureCahierDeTexte(categorie));
+    ASSERT_TRUE(CreerTravailAFaire("Exercice 1\r\npage 12", kTravailAFaire, cahier, lundi_ + 7));
+    ASSERT_TRUE(CreerCahierDeTexte("Invisible", autre, semaine));
+
+    std::string debut, fin, date;
+    RecupererLibelleHeureDebutAbsolue(5, debut);
+    RecupererLibelleHeureFin(7, fin);
+    ASSERT_EQ(debut + "-" + fin, "09h00-11h00");
+    ASSERT_TRUE(SurEnregistrement(UniteCahiersDeTexte(), cahier, [&] { date = LireDateCahierDeTexte(); }));
+    EXPECT_FALSE(date.empty());
+    EXPECT_EQ(Lignes(Exporter(kGenreExportCahierDeTextes,
+                              {"ColCahierDeTexteDate", "ColCahierDeTexteHoraire", "ColCahierDeTexteMatiere",
+                               "ColCahierDeTexteProfesseurs", "ColCahierDeTexteClasse", "ColCahierDeTexteGroupe",
+                               "ColCahierDeTexteTitre", "ColCahierDeTexteCategorie", "ColCahierDeTexteContenu",
+                               "ColCahierDeTexteTAFs", "ColCahierDeTexteDJs"},
+                              2, ";", false, Chemin("CDT.TXT"))),
+              CasTexte(date + ";09h00 " + TraduireCle("TvlNewExporta") + " 11h00;" + libelleMatiere + ";" +
+                       FormaterNomPrenomProfesseur(durand, false, true) + "," + FormaterNomPrenomProfesseur(morel, false, true) +
+                       ";6A;;Fractions;Interro surprise;Premier paragraphe Second paragraphe fin;Exercice 1 page 12;\r\n"));
+    EXPECT_EQ(ParcoursExport().CahiersRencontres, std::set<uint32_t>{mardi});
+    // the bar counts every entry: one written of two
+    OuvrirFicheProgression(nullptr, "Exportation en cours...");
+    TFicheProgression* f = FicheProgressionOuverte();
+    ASSERT_NE(f, nullptr);
+    Exporter(kGenreExportCahierDeTextes, {"ColCahierDeTexteTitre"}, 2, ";", false, Chemin("CDT.TXT"));
+    EXPECT_EQ(f->Gauge->Position(), 50);
+    FermerFicheProgression();
 }
 
 } // namespace
