@@ -173,8 +173,8 @@ private:
 // The source taken (its lock) and checked before anything is read from it; the refusal, if any,
 // with its message. The older single-file format is accepted only where its reader is called.
 std::optional<ResultatLectureSource> PrendreSource(TVerrouSource& verrou, const std::string& chemin, bool formatAncien,
-                                                   int& code, std::string& message) {
-    if (!verrou.Prendre(chemin)) {
+                                                   int& code, std::string& message, bool sansVerrou = false) {
+    if (!sansVerrou && !verrou.Prendre(chemin)) {
         message = MessageEnUsageImportAutreBase(chemin);
         return ResultatLectureSource::EnUsage;
     }
@@ -347,7 +347,7 @@ bool LireFichiersTablesSource(const std::string& chemin, const EnsembleTablesImp
 
 } // namespace
 
-ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const EnsembleTablesImport* tables) {
+ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const EnsembleTablesImport* tables, bool sansVerrou) {
     Message.clear();
     numero_ = BaseSecondaireLibre();
     if (numero_ < 0) {
@@ -356,7 +356,7 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
     }
     TVerrouSource verrou;
     int code = 0;
-    if (const auto refus = PrendreSource(verrou, chemin, true, code, Message)) return *refus;
+    if (const auto refus = PrendreSource(verrou, chemin, true, code, Message, sansVerrou)) return *refus;
 
     // What a read of another base may change of the process-wide state, put back afterwards.
     const ValeursEntete entete = Entete;
@@ -380,6 +380,7 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
         }
         TablesLues = nullptr;
     }
+    EnteteSource = Entete;
     Entete = entete;
     EchecChargement = echec;
     DrapeauConversion = conversion;

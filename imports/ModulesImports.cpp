@@ -7,6 +7,7 @@
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
+#include "imports/professeurs/ImportAbsencesAutreBase.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/exports/ParcoursExport.h"
@@ -54,6 +55,7 @@ constexpr Module kModules[] = {
     {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ImportFichiersNotes", InitialiserImportFichiersNotes, FinaliserImportFichiersNotes},
+    {"ImportAbsencesAutreBase", InitialiserImportAbsencesAutreBase, FinaliserImportAbsencesAutreBase},
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
     {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},
