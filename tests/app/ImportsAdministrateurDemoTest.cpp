@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,18 @@
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "admin/MotDePasse.h"
+#include "basefile/EnteteBase.h"
+#include "foundation/ValeursNotes.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "tables/EtatBase.h"
+#include "tables/NotesPourDonnees.h"
+#include "tables/UniteTable.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -272,6 +286,259 @@ TEST_F(ImportsAdministrateurDemo, FichiersDeNotesParEchangesEtParLaListe) {
     for (const auto& x : std::filesystem::directory_iterator(notes)) EXPECT_NE(x.path().extension(), ".sem");
     EXPECT_EQ(UniteProfesseurs().Compter(), professeurs) << "nobody doubled";
     EXPECT_TRUE(BaseChargee());
+}
+
+// The files of the base's folder, by name, byte for byte.
+std::map<std::string, std::string> FichiersDuDossierAllerRetour(const std::string& d) {
+    std::map<std::string, std::string> m;
+    for (const auto& x : std::filesystem::directory_iterator(d)) {
+        if (!x.is_regular_file()) continue;
+        std::ifstream in(x.path(), std::ios::binary);
+        m[x.path().filename().string()].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return m;
+}
+
+// Every record of a table as its memory bytes, by ident.
+std::map<uint32_t, std::string> EnregistrementsAllerRetour(TUniteTable& u, uint32_t sauf = 0) {
+    std::map<uint32_t, std::string> m;
+    u.Parcourir(1, [&] {
+        uint32_t ident = 0;
+        std::memcpy(&ident, u.Tampon() + 4, 4);
+        if (ident != sauf) m[ident] = std::string(reinterpret_cast<const char*>(u.Tampon()) + 4, u.Description().TailleMemoire - 4);
+        return false;
+    });
+    return m;
+}
+
+struct DevoirVu {
+    uint32_t Ident = 0, Numero = 0;
+};
+// The tests of that service with that comment.
+std::vector<DevoirVu> DevoirsCommentes(uint32_t service, const std::string& commentaire) {
+    std::vector<DevoirVu> v;
+    UniteTableDevoirs().Parcourir(1, [&] {
+        Devoir d;
+        std::memcpy(&d, UniteTableDevoirs().Tampon(), sizeof d);
+        if (d.Service == service && CommentaireDevoir(d) == commentaire)
+            v.push_back({d.Ident, StockageNumeroRecordCourant(UniteTableDevoirs().Table())});
+        return false;
+    });
+    return v;
+}
+
+// The marks of the test: pupil record number -> value.
+std::map<uint32_t, TNote> NotesDuDevoir(uint32_t devoir) {
+    std::map<uint32_t, TNote> m;
+    UniteNotesDEleve().Parcourir(1, [&] {
+        if (NoteDEleveCourante().Devoir == devoir) m[NoteDEleveCourante().Eleve] = NoteDEleveCourante().Note;
+        return false;
+    });
+    return m;
+}
+
+uint32_t AppreciationsDeTexte(const std::string& texte) {
+    uint32_t n = 0;
+    UniteAppreciations().Parcourir(1, [&] {
+        if (AppreciationCourante().Texte.Texte() == texte) ++n;
+        return false;
+    });
+    return n;
+}
+
+// Three teachers' files generated; for the first, a copy written by the program's own writer after
+// a test, its marks and an appraisal were entered through the table routines, those entries then
+// given up, so that the base holds them only through the copy. Another test made here takes the
+// ident the copy's test had: the merged test comes under a new ident, its marks and appraisal
+// follow it. The same copy again adds nothing; the other files add nothing; cut and flipped copies
+// are refused; a read error half-way leaves the base's files byte for byte. Saved and opened again:
+// no password window, and every other teacher's record (password, login profile) as it was.
+TEST_F(ImportsAdministrateurDemo, AllerRetourDeTroisFichiersPuisReouverture) {
+    const uint32_t p1 = ProfesseurAvecServices({});
+    const uint32_t p2 = ProfesseurAvecServices({p1});
+    const uint32_t p3 = ProfesseurAvecServices({p1, p2});
+    ASSERT_TRUE(p1 && p2 && p3);
+    const std::string notes = dossier.filePath("notes").toStdString(), modifiees = dossier.filePath("modifiees").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(notes)) && QDir().mkpath(QString::fromStdString(modifiees)));
+    std::string cible = notes;
+    ImportsEcrans.ChoisirDossier = [&](const std::string&, const LongSet&, bool, bool&, std::string&) { return cible; };
+    const auto generer = [](const std::vector<uint32_t>& professeurs) {
+        LongSet e;
+        LongSetInitialiser(e);
+        for (uint32_t p : professeurs) LongSetAjouter(p, e);
+        GenererFichiersProfesseurs(e, false);
+        LongSetLiberer(e);
+    };
+    const auto fichiersDe = [](const std::string& d) {
+        std::vector<std::string> v;
+        for (const auto& x : std::filesystem::directory_iterator(d))
+            if (x.path().extension() == ".dvr") v.push_back(win::ProgramPath(x.path().string()).value_or(x.path().string()));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    generer({p1, p2, p3});
+    const std::vector<std::string> originaux = fichiersDe(notes);
+    ASSERT_EQ(originaux.size(), 3u) << essai_coquille::MessagesVus(messages);
+
+    // the service, its pupils, and the entries of the copy
+    std::vector<uint32_t> services;
+    ProfesseurParcourirServices(
+        p1,
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteServices().Table()));
+            return false;
+        },
+        &services);
+    ASSERT_FALSE(services.empty());
+    const uint32_t service = services.front();
+    const double premier = LireCalendrier().PremierJour;
+    std::vector<uint32_t> eleves;
+    {
+        TPositionSauvee p(UniteServices().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+        ServiceParcourirEleves(
+            [](void* d) {
+                auto& v = *static_cast<std::vector<uint32_t>*>(d);
+                v.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+                return v.size() >= 3;
+            },
+            &eleves, premier, premier + 364);
+    }
+    ASSERT_FALSE(eleves.empty());
+    const uint32_t classe = LireEnregistrement<Service>(UniteServices(), service)->Classe;
+    const std::string texte = "Travail s\xE9rieux, rendu par le fichier.";
+    ASSERT_TRUE(DevoirsCommentes(service, "retour").empty());
+    const auto devoirs0 = UniteTableDevoirs().Compter(), notes0 = UniteNotesDEleve().Compter(), appreciations0 = UniteAppreciations().Compter();
+    uint32_t identFichier = 0;
+    bool saisi = false;
+    {
+        // entered, written, given up: the mark is always gone back to, whatever failed
+        TCrochetTable crochet;
+        MarquerCrochetBase();
+        [&] {
+            // the test in a period the service's tests already use
+            uint32_t periode = 0;
+            double date = premier + 40;
+            UniteRelationsDevoirService().Parcourir(1, [&] {
+                if (RelationDevoirServiceCourante().Service != service) return false;
+                periode = RelationDevoirServiceCourante().PeriodePrincipale;
+                date = NotesDonnees.DateDevoir(RelationDevoirServiceCourante().Devoir);
+                return true;
+            });
+            ASSERT_NE(periode, 0u) << "a test of the service in the demonstration";
+            ASSERT_TRUE(CreerDevoir(service, kNoteUn, false, date, false, false, "retour", kNoteVingt, false, {{service, periode, 0}}));
+            const uint32_t d = StockageNumeroRecordCourant(UniteTableDevoirs().Table());
+            identFichier = DevoirIdentDuRecord(d);
+            // as the teacher's offline program marks a test it changed
+            Devoir image;
+            std::memcpy(&image, UniteTableDevoirs().Tampon(), sizeof image);
+            image.ModificationClient = 1;
+            ASSERT_TRUE(ModifierDevoir(image));
+            for (size_t i = 0; i < eleves.size(); ++i) ASSERT_TRUE(NoteDEleveCreer(TNote(0x0C00 + 0x100 * i), eleves[i], d, false));
+            // a column of the report card the pupil has no appraisal in yet
+            bool appreciation = false;
+            for (int32_t genre = 1; genre <= 6 && !appreciation; ++genre)
+                appreciation = CreerAppreciation(eleves[0], classe, service, genre, 1, texte);
+            ASSERT_TRUE(appreciation);
+            cible = modifiees;
+            generer({p1});
+            saisi = true;
+        }();
+        RevenirAuCrochetBaseMarque();
+    }
+    ASSERT_TRUE(saisi);
+    const std::vector<std::string> copies = fichiersDe(modifiees);
+    ASSERT_EQ(copies.size(), 1u) << essai_coquille::MessagesVus(messages);
+    const std::string copie = copies.front();
+    ASSERT_EQ(UniteTableDevoirs().Compter(), devoirs0) << "the entries were given up";
+    ASSERT_EQ(UniteNotesDEleve().Compter(), notes0);
+    ASSERT_EQ(UniteAppreciations().Compter(), appreciations0);
+    // the ident the copy's test had goes to another test here
+    ASSERT_TRUE(CreerDevoirSimple(services.back(), kNoteUn, false, premier + 41, false, false, "ici", kNoteVingt, false));
+    ASSERT_EQ(DevoirIdentDuRecord(StockageNumeroRecordCourant(UniteTableDevoirs().Table())), identFichier);
+    const auto autres = EnregistrementsAllerRetour(UniteProfesseurs(), LireEnregistrement<Professeur>(UniteProfesseurs(), p1)->Ident);
+
+    // a read error half-way: nothing of it stays, the base's files byte for byte
+    const std::string base = dossier.path().toStdString();
+    const auto avant = FichiersDuDossierAllerRetour(base);
+    {
+        ::essai::GardeCrochet<std::function<void(const std::string&, const std::function<void()>&)>> garde(
+            ControlesDonnees.PatienterPendantProcedure);
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& procedure) {
+            procedure();
+            throw std::runtime_error("lecture interrompue");
+        };
+        EXPECT_EQ(ImporterFichierProfesseur(copie), ResultatFusionFichierNotes::ErreurLecture);
+    }
+    EXPECT_TRUE(FichiersDuDossierAllerRetour(base) == avant) << "the base's files as they were";
+    EXPECT_TRUE(DevoirsCommentes(service, "retour").empty());
+    EXPECT_TRUE(BaseChargee());
+
+    // cut and flipped copies: refused with their messages, nothing read
+    const std::string octets = FichiersDuDossierAllerRetour(modifiees).begin()->second;
+    const std::string coupe = modifiees + "/coupe - 8.dvr", inversee = modifiees + "/inversee - 9.dvr";
+    {
+        std::ofstream(coupe, std::ios::binary) << octets.substr(0, octets.size() * 2 / 3);
+        std::string x = octets;
+        x[0] = char(~x[0]);
+        x[1] = char(~x[1]);
+        std::ofstream(inversee, std::ios::binary) << x;
+    }
+    messages.clear();
+    ImporterFichiersProfesseurs({coupe});
+    ImporterFichiersProfesseurs({inversee});
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_NE(messages.back().find(" est alt\xE9r\xE9 et illisible !"), std::string::npos) << messages.back();
+    EXPECT_TRUE(FichiersDuDossierAllerRetour(base) == avant);
+    EXPECT_TRUE(DevoirsCommentes(service, "retour").empty());
+
+    // merged for good
+    ASSERT_EQ(ImporterFichierProfesseur(copie), ResultatFusionFichierNotes::Fusionne) << essai_coquille::MessagesVus(messages);
+    const std::vector<DevoirVu> venus = DevoirsCommentes(service, "retour");
+    ASSERT_EQ(venus.size(), 1u);
+    EXPECT_NE(venus[0].Ident, identFichier) << "a new ident, the file's being taken";
+    const std::map<uint32_t, TNote> valeurs = NotesDuDevoir(venus[0].Numero);
+    EXPECT_TRUE(NotesDuDevoir(DevoirsCommentes(services.back(), "ici").front().Numero).empty()) << "nothing on the test made here";
+    ASSERT_EQ(valeurs.size(), eleves.size()) << "the marks follow the translated test; marks " << UniteNotesDEleve().Compter() << " were " << notes0;
+    for (size_t i = 0; i < eleves.size(); ++i) EXPECT_EQ(valeurs.at(eleves[i]), TNote(0x0C00 + 0x100 * i));
+    EXPECT_EQ(AppreciationsDeTexte(texte), 1u);
+    const auto devoirs1 = UniteTableDevoirs().Compter(), notes1 = UniteNotesDEleve().Compter(), appreciations1 = UniteAppreciations().Compter();
+    EXPECT_EQ(devoirs1, devoirs0 + 2);
+    EXPECT_EQ(notes1, notes0 + eleves.size());
+    EXPECT_EQ(appreciations1, appreciations0 + 1);
+
+    // again, and the three first files: nothing more
+    EXPECT_EQ(ImporterFichierProfesseur(copie), ResultatFusionFichierNotes::Fusionne);
+    for (const std::string& x : originaux) EXPECT_EQ(ImporterFichierProfesseur(x), ResultatFusionFichierNotes::Fusionne) << x;
+    EXPECT_EQ(UniteTableDevoirs().Compter(), devoirs1);
+    EXPECT_EQ(UniteNotesDEleve().Compter(), notes1);
+    EXPECT_EQ(UniteAppreciations().Compter(), appreciations1);
+    EXPECT_EQ(AppreciationsDeTexte(texte), 1u);
+    EXPECT_TRUE(EnregistrementsAllerRetour(UniteProfesseurs(), LireEnregistrement<Professeur>(UniteProfesseurs(), p1)->Ident) == autres)
+        << "the other teachers as they were";
+    EXPECT_EQ(Entete.ProfesseurConnecte, 0u);
+    EXPECT_FALSE(LectureFichierProfesseur);
+
+    // saved, opened again: a password window would wait for nobody; one that shows is cancelled
+    ASSERT_TRUE(CliquerCommande("MenuFichier", "CmdEnregistrer"));
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+    int fenetres = 0;
+    {
+        test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* fm) {
+            ++fenetres;
+            QTest::mouseClick(fm->BtnCancel, Qt::LeftButton);
+        });
+        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(fenetres, 0);
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_EQ(ProfesseurConnecte, 0u);
+    EXPECT_EQ(CodeUtilisateurCourant, kAdministrateurImports.Login);
+    EXPECT_TRUE(EnregistrementsAllerRetour(UniteProfesseurs(), LireEnregistrement<Professeur>(UniteProfesseurs(), p1)->Ident) == autres);
+    EXPECT_EQ(DevoirsCommentes(service, "retour").size(), 1u);
+    EXPECT_EQ(UniteNotesDEleve().Compter(), notes1);
 }
 
 } // namespace
