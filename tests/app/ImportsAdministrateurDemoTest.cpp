@@ -1,8 +1,8 @@
 // What an administrator typed on the users screen (not the supervisor) reaches on the demonstration
 // base: File > "Importer les absences d'une autre base" brings an absence of another base and
 // closes it on Yes, kept once the base is saved and opened again; the teachers' marks files come
-// back through Échanges and through the teachers list's button. Pictures with ADM's rights:
-// import-absences-autre-base-*-ADM.png, import-notes-administrateur-*-ADM.png.
+// back through Échanges and through the teachers list's button. Pictures with AD's rights:
+// import-absences-autre-base-*-AD.png, import-notes-administrateur-*-AD.png.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -183,10 +183,10 @@ TEST_F(ImportsAdministrateurDemo, AbsencesDUneAutreBaseParLeMenuFichier) {
         test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
             choisi = true;
             EXPECT_EQ(d->objectName().toStdString(), "DialogueImportAbsencesAutreBase");
-            test::SauverImage(d, "import-absences-autre-base-dialogue-ADM");
+            test::SauverImage(d, "import-absences-autre-base-dialogue-AD");
             test::ChoisirFichier(d, QString::fromStdString(autre));
         });
-        ASSERT_TRUE(CliquerCommande("MenuFichier", "CmdImporterAbsencesAutreBase", "import-absences-autre-base-menu-ADM"));
+        ASSERT_TRUE(CliquerCommande("MenuFichier", "CmdImporterAbsencesAutreBase", "import-absences-autre-base-menu-AD"));
     }
     ASSERT_TRUE(choisi);
     ASSERT_EQ(questions.size(), 1u) << essai_coquille::MessagesVus(messages);
@@ -196,7 +196,7 @@ TEST_F(ImportsAdministrateurDemo, AbsencesDUneAutreBaseParLeMenuFichier) {
     EXPECT_EQ(FinsDesAbsences(eleve, debut), std::vector<uint32_t>{lendemain - 1});
     EXPECT_EQ(UniteAbsences().Compter(), absences + 1);
     EXPECT_FALSE(std::filesystem::exists(dossier.filePath("autre/Autre.sem").toStdString()));
-    test::SauverImage(f, "import-absences-autre-base-fin-ADM");
+    test::SauverImage(f, "import-absences-autre-base-fin-AD");
 
     // saved, then opened again as File > Open does
     ASSERT_TRUE(CliquerCommande("MenuFichier", "CmdEnregistrer"));
@@ -260,7 +260,7 @@ TEST_F(ImportsAdministrateurDemo, FichiersDeNotesParEchangesEtParLaListe) {
             EXPECT_EQ(d->objectName().toStdString(), "DialogueImportFichiersNotes");
             test::ChoisirFichier(d, QString::fromStdString(fichiers[0]));
         });
-        ASSERT_TRUE(CliquerCommande(kMenuEchanges, "CmdImporterFichiersNotesProfesseurs", "import-notes-administrateur-echanges-ADM"));
+        ASSERT_TRUE(CliquerCommande(kMenuEchanges, "CmdImporterFichiersNotesProfesseurs", "import-notes-administrateur-echanges-AD"));
     }
     ASSERT_TRUE(choisi);
     EXPECT_EQ(mot46(fichiers[0]), 0u) << essai_coquille::MessagesVus(messages);
@@ -271,7 +271,7 @@ TEST_F(ImportsAdministrateurDemo, FichiersDeNotesParEchangesEtParLaListe) {
     QPushButton* bouton = f->findChild<QPushButton*>("BtnImporterBase");
     ASSERT_NE(bouton, nullptr);
     ASSERT_TRUE(bouton->isVisible() && bouton->isEnabled());
-    test::SauverImage(f, "import-notes-administrateur-liste-ADM");
+    test::SauverImage(f, "import-notes-administrateur-liste-AD");
     choisi = false;
     {
         test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
