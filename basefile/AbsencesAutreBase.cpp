@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "basefile/EcritureBase.h"
@@ -27,6 +29,7 @@
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/LibellesHeures.h"
 #include "tables/temps/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/viescolaire/ImportAbsencesModule.h"
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -39,8 +42,9 @@ namespace tvl {
 
 namespace {
 
-// Tables the source is read with: what the absences, lateness and exemptions name.
-constexpr int kTablesAbsencesAutreBase[] = {16, 36, 60, 61, 63, 65, 107};
+// Tables the source is read with: what the absences, lateness and exemptions name, and the public
+// holidays that the calendars are compared on.
+constexpr int kTablesAbsencesAutreBase[] = {16, 36, 55, 60, 61, 63, 65, 107};
 
 // A pupil of the other base, as he is found here.
 struct EleveAutreBase {
@@ -161,25 +165,52 @@ ContenuAutreBase LireContenuAutreBase(int source) {
     return c;
 }
 
-// The hour grid and the calendar of the source against the open base's: the places of an absence
-// mean the same moment only when both agree.
-uint16_t DifferencesAutreBase(int source) {
+std::set<std::pair<double, double>> JoursFeriesAbsencesAutreBase() {
+    std::set<std::pair<double, double>> s;
+    if (!UniteJoursFeries().Table()) return s;
+    UniteJoursFeries().Parcourir(1, [&] {
+        s.emplace(JourFerieCourant().DateDebut, JourFerieCourant().DateFin);
+        return false;
+    });
+    return s;
+}
+
+std::string PremiereHeureAbsencesAutreBase() {
+    std::string libelle, normalise;
+    RecupererLibelleHeureDebut(0, libelle);
+    NormaliserLibelleHeure(libelle, normalise);
+    return normalise;
+}
+
+// The base, the hour grid and the calendar of the source against the open base's: the places of an
+// absence mean the same moment only when both agree, and the pupils are the same only in a copy of
+// this base.
+uint16_t DifferencesAutreBase(int source, uint16_t identifiantSource) {
     GrilleLibelles g1, g2;
     CalendrierBase c1, c2;
+    std::set<std::pair<double, double>> f1, f2;
+    std::string h1, h2;
     {
         const TSlotAbsencesAutreBase slot(source);
         g2 = GrilleCourante();
         c2 = LireCalendrier();
+        f2 = JoursFeriesAbsencesAutreBase();
+        h2 = PremiereHeureAbsencesAutreBase();
     }
     g1 = GrilleCourante();
     c1 = LireCalendrier();
+    f1 = JoursFeriesAbsencesAutreBase();
+    h1 = PremiereHeureAbsencesAutreBase();
     uint16_t d = 0;
+    if (identifiantSource != Entete.IdentifiantBase) d |= kDiffIdentifiant;
     if (g1.HeuresParJour != g2.HeuresParJour) d |= kDiffHeuresParJour;
     if (g1.PlacesParHeure != g2.PlacesParHeure) d |= kDiffPlacesParHeure;
     if (g1.PremierePlaceApresMidi != g2.PremierePlaceApresMidi) d |= kDiffPlaceMiJournee;
+    if (h1 != h2) d |= kDiffPremiereHeure;
     if (g1.JoursOuvres != g2.JoursOuvres) d |= kDiffJoursOuvres;
     if (c1.PremierJour != c2.PremierJour) d |= kDiffPremiereDate;
     if (c1.DemiJournees != c2.DemiJournees) d |= kDiffDemiJournees;
+    if (f1 != f2) d |= kDiffJoursFeries;
     return d;
 }
 
@@ -317,6 +348,14 @@ void AppliquerAbsencesAutreBase(const ContenuAutreBase& c, std::vector<uint32_t>
     }
 }
 
+// The current absence, still open and begun by then, ends at place: journalled, so that the other
+// stations and the base's files take the end with the absence.
+void FermerAbsenceAutreBase(uint32_t place) {
+    const Absence& a = AbsenceCourante();
+    if (a.PlaceFin != kPlaceOuverte || place < a.PlaceDebut) return;
+    AbsenceModifierPlaceFin(place);
+}
+
 TDateTime JourDuDisqueAbsences(const std::string& chemin) {
     const QFileInfo i(QString::fromStdString(win::NativePath(chemin)));
     if (!i.exists()) return 0;
@@ -352,8 +391,9 @@ IssueAbsencesAutreBase LireEtAppliquerAbsencesAutreBase(const std::string& chemi
         issue.Message = source.Message.empty() ? TraduireCle("TvlConstFichierInvalide") : source.Message;
         return issue;
     }
-    // places of another grid or calendar would name other moments: nothing is brought then
-    if (const uint16_t d = DifferencesAutreBase(source.Numero())) {
+    // places of another grid or calendar would name other moments, another base other pupils:
+    // nothing is brought then
+    if (const uint16_t d = DifferencesAutreBase(source.Numero(), source.EnteteSource.IdentifiantBase)) {
         issue.Message = ImportAbsenceTexteDifferences(d);
         return issue;
     }
@@ -375,7 +415,7 @@ IssueAbsencesAutreBase LireEtAppliquerAbsencesAutreBase(const std::string& chemi
                     EssayerConvertirDateEnPlace(jour + 1, lendemain) && lendemain > 0) {
                     TPositionSauvee position(UniteAbsences().Table());
                     for (uint32_t n : ouvertes)
-                        if (StockageAllerAuRecord(UniteAbsences().Table(), n)) AbsenceFermerSiOuverte(lendemain - 1);
+                        if (StockageAllerAuRecord(UniteAbsences().Table(), n)) FermerAbsenceAutreBase(lendemain - 1);
                 }
             });
             fait = true;

@@ -17,6 +17,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
@@ -252,6 +253,16 @@ namespace {
 bool LireFichiersTablesSource(const std::string& chemin, const EnsembleTablesImport* tables, std::string& message);
 } // namespace
 
+namespace {
+// Word 5 of the version block, which follows the single file's marker and its second word.
+uint16_t IdentifiantFichierUnique(const std::string& chemin) {
+    FluxFichierBase flux;
+    uint8_t marque[4];
+    if (!flux.Ouvrir(CheminReel(chemin), FluxFichierBase::Mode::Lecture) || !flux.Lire(marque, 4)) return 0;
+    return LireIdentifiantBaseFichier(flux);
+}
+} // namespace
+
 TBaseSource::TBaseSource() : precedent_(NumeroBaseCourante) {}
 
 TBaseSource::~TBaseSource() {
@@ -381,6 +392,8 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
         TablesLues = nullptr;
     }
     EnteteSource = Entete;
+    // the single file's loader keeps the open base's identifier while another base is read
+    if (code == kFormatAncien) EnteteSource.IdentifiantBase = IdentifiantFichierUnique(chemin);
     Entete = entete;
     EchecChargement = echec;
     DrapeauConversion = conversion;

@@ -26,6 +26,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/EcritureBase.h"
+#include "basefile/ImportAutreBase.h"
 #include "controls/ImportsPourEcrans.h"
 #include "basefile/EnteteBase.h"
 #include "foundation/DateHeure.h"
@@ -197,6 +198,26 @@ TEST_F(ImportsAdministrateurDemo, AbsencesDUneAutreBaseParLeMenuFichier) {
     EXPECT_EQ(UniteAbsences().Compter(), absences + 1);
     EXPECT_FALSE(std::filesystem::exists(dossier.filePath("autre/Autre.sem").toStdString()));
     test::SauverImage(f, "import-absences-autre-base-fin-AD");
+    // before any save, the base's files hold the absence and its end, as another station reads them
+    {
+        EnsembleTablesImport tables;
+        tables.Ajouter(36);
+        tables.Ajouter(61);
+        TBaseSource fichiers;
+        ASSERT_EQ(fichiers.Lire(Base(), &tables, true), ResultatLectureSource::Lue) << fichiers.Message;
+        const int ici = NumeroBaseCourante;
+        NumeroBaseCourante = fichiers.Numero();
+        uint32_t lu = 0;
+        UniteEleves().Parcourir(1, [&] {
+            if (EleveCourant().Nom.Texte() != nom) return false;
+            lu = StockageNumeroRecordCourant(UniteEleves().Table());
+            return true;
+        });
+        const std::vector<uint32_t> fins = FinsDesAbsences(lu, debut);
+        NumeroBaseCourante = ici;
+        EXPECT_NE(lu, 0u);
+        EXPECT_EQ(fins, std::vector<uint32_t>{lendemain - 1});
+    }
 
     // saved, then opened again as File > Open does
     ASSERT_TRUE(CliquerCommande("MenuFichier", "CmdEnregistrer"));

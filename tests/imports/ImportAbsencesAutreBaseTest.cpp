@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/PlacesHoraires.h"
+#include "tables/temps/TvlJoursFeries.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlDispense.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -96,6 +98,7 @@ public:
     int reponse = vcl::mrYes;
     std::string autre;
     uint32_t debut = 0, ppj = 0;
+    uint16_t identifiant = 0;
 
     std::string D() const { return dossier.path().toStdString(); }
 
@@ -130,10 +133,13 @@ public:
         ASSERT_TRUE(DispenseCreer(martin, eps, "certificat", LireCalendrier().PremierJour + 20, LireCalendrier().PremierJour + 30));
         autre = D() + "/Autre.TVL";
         ASSERT_TRUE(EnregistrerFichierBase(autre, true));
+        identifiant = Entete.IdentifiantBase;
         FermerBase();
-        // this base: the same pupils made the other way round, the subject, nothing of school life
+        // this base: the same pupils made the other way round, the subject, nothing of school life;
+        // both are copies of one base, as one kept at another desk is
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        Entete.IdentifiantBase = identifiant;
         ASSERT_EQ(ConvertirDateEnPlace(LireCalendrier().PremierJour + 14), debut);
         EleveAbs("ANCIEN", "Max", EncoderDate(2011, 1, 1));
         EleveAbs("MARTIN", "Lea", kNaissanceMartin);
@@ -268,6 +274,53 @@ TEST_F(ImportAbsencesAutreBase, UneErreurEnCoursRameneTout) {
     ASSERT_TRUE(ImporterAbsencesDUneBase(autre));
     EXPECT_EQ(UniteAbsences().Compter(), 2u);
 }
+
+// The bases differ where the absences' places or pupils would mean something else: another base,
+// another public holiday, another first day of the year.
+// Each says why, brings nothing, asks nothing and leaves the other base's file and no lock.
+struct DifferenceAbsencesAutreBase {
+    const char* Nom;
+    std::function<void()> Changer;
+    const char* Cle;
+};
+
+class ImportAbsencesAutreBaseDifferente : public ImportAbsencesAutreBase,
+                                          public ::testing::WithParamInterface<DifferenceAbsencesAutreBase> {};
+
+TEST_P(ImportAbsencesAutreBaseDifferente, RienNEstImporte) {
+    const std::string octets = LireOctets(autre);
+    GetParam().Changer();
+    EXPECT_FALSE(ImporterAbsencesDUneBase(autre));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TraduireCle(GetParam().Cle)), std::string::npos) << messages[0];
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(UniteAbsences().Compter(), 0u);
+    EXPECT_EQ(UniteRetards().Compter(), 0u);
+    EXPECT_EQ(UniteDispenses().Compter(), 0u);
+    EXPECT_EQ(LireOctets(autre), octets);
+    EXPECT_TRUE(SansVerrou());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ImportAbsencesAutreBaseDifferente,
+    ::testing::Values(
+        DifferenceAbsencesAutreBase{"AutreBase", [] { Entete.IdentifiantBase = uint16_t(Entete.IdentifiantBase + 1); },
+                                    "TvlImportAbsenceIdentificateurBaseDifferent"},
+        DifferenceAbsencesAutreBase{"JourFerie",
+                                    [] {
+                                        double jour = LireCalendrier().PremierJour + 17;
+                                        while (EstJourFerie(jour)) jour += 1;
+                                        ASSERT_TRUE(CreerJourFerie(jour, jour));
+                                    },
+                                    "TvlImportAbsencejourferiedif"},
+        DifferenceAbsencesAutreBase{"PremierJour",
+                                    [] {
+                                        CalendrierBase c = LireCalendrier();
+                                        c.PremierJour -= 7;
+                                        EcrireCalendrier(c);
+                                    },
+                                    "TvlImportAbsencePremDateDif"}),
+    [](const ::testing::TestParamInfo<DifferenceAbsencesAutreBase>& i) { return std::string(i.param.Nom); });
 
 // A base another station holds: its ".sav" copy is written beside it and imported; the base's own
 // file stays byte for byte, its holder keeps its lock.
