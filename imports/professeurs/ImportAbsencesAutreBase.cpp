@@ -81,15 +81,31 @@ bool AutreBaseOccupee(const std::string& chemin) {
     return r == ResultatVerrou::EnUsage;
 }
 
+// Some of the base's table files are missing: the user says whether to go on, through a copy.
+bool AccepterAutreBaseIncomplete(int32_t manquants) {
+    std::string texte = TraduireCle("TvlPreferenceFichiersmanquants");
+    if (const auto s = texte.find("%s"); s != std::string::npos) texte.replace(s, 2, std::to_string(manquants));
+    return AfficherMessage(true, texte, TraduireCle("TvlPreferenceBaseTavelinIncomplete"), gmConfirmation, uint8_t(mbOui | mbNon)) ==
+           vcl::mrYes;
+}
+
 } // namespace
+
+bool ImporterAbsencesAutreBaseChoisie(const std::string& chemin) {
+    if (chemin.empty() || fs::path(chemin) == fs::path(CheminBase)) return false;
+    int32_t manquants = 0;
+    if (VerifierFichierBase(chemin, true, manquants) == kFichiersTablesManquants) {
+        if (!AccepterAutreBaseIncomplete(manquants)) return false;
+        return ImporterAbsencesDUneBaseOccupee(chemin);
+    }
+    if (AutreBaseOccupee(chemin)) return ImporterAbsencesDUneBaseOccupee(chemin);
+    return ImporterAbsencesDUneBase(chemin);
+}
 
 void CommandeImporterAbsencesAutreBase() {
     if (!ImportAbsencesAutreBaseAutorise()) return;
     const std::optional<std::string> chemin = ChoisirAutreBaseAbsences();
-    if (!chemin || chemin->empty()) return;
-    if (fs::path(*chemin) == fs::path(CheminBase)) return;
-    if (AutreBaseOccupee(*chemin)) ImporterAbsencesDUneBaseOccupee(*chemin);
-    else ImporterAbsencesDUneBase(*chemin);
+    if (chemin) ImporterAbsencesAutreBaseChoisie(*chemin);
 }
 
 void InitialiserImportAbsencesAutreBase() {

@@ -11,6 +11,9 @@ namespace tvl {
 bool ImporterAbsencesDUneBase(const std::string& chemin);
 // The same for a base in use: a ".sav" copy of it is written in its folder, then imported.
 bool ImporterAbsencesDUneBaseOccupee(const std::string& chemin);
+// The base chosen in the file menu's command: imported from it, or from its copy when it is in use
+// or when some of its table files are missing and the user goes on.
+bool ImporterAbsencesAutreBaseChoisie(const std::string& chemin);
 // The file menu's command: asks for the base, then imports from it or from its copy.
 void CommandeImporterAbsencesAutreBase();
 // An administrator, base open in modification.

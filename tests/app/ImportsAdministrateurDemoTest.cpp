@@ -27,6 +27,8 @@
 #include "GardeCrochet.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/ImportAutreBase.h"
+#include "basefile/OuvertureBase.h"
+#include "basefile/VerrouBase.h"
 #include "controls/ImportsPourEcrans.h"
 #include "basefile/EnteteBase.h"
 #include "foundation/DateHeure.h"
@@ -234,6 +236,60 @@ TEST_F(ImportsAdministrateurDemo, AbsencesDUneAutreBaseParLeMenuFichier) {
     });
     EXPECT_EQ(FinsDesAbsences(revenu, debut), std::vector<uint32_t>{lendemain - 1});
     EXPECT_EQ(UniteAbsences().Compter(), absences + 1);
+}
+
+// The other base is this base's table files copied with one open absence more, one of its files
+// then lost: the administrator is asked whether to go on; Yes imports it through its ".sav" copy.
+TEST_F(ImportsAdministrateurDemo, AbsencesDUneAutreBaseIncompletePassentParSaCopie) {
+    uint32_t eleve = 0;
+    UniteEleves().Parcourir(1, [&] {
+        if (EleveCourant().Nom.Longueur == 0) return false;
+        eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        return true;
+    });
+    ASSERT_NE(eleve, 0u);
+    uint32_t debut = 0;
+    ASSERT_TRUE(EssayerConvertirDateEnPlace(LireCalendrier().PremierJour + 22, debut));
+    ASSERT_TRUE(FinsDesAbsences(eleve, debut).empty());
+    const uint32_t absences = UniteAbsences().Compter();
+    const QString dossierAutre = dossier.filePath("incomplete");
+    ASSERT_TRUE(QDir().mkpath(dossierAutre));
+    const QFileInfo ici(QString::fromStdString(Base()));
+    const QString verrou = QFileInfo(QString::fromStdString(CheminVerrou(Base()))).fileName();
+    {
+        ASSERT_TRUE(AbsenceCreer(eleve, 0, debut, kPlaceOuverte, 0));
+        const uint32_t n = StockageNumeroRecordCourant(UniteAbsences().Table());
+        int copies = 0;
+        for (const QFileInfo& fi : ici.dir().entryInfoList({ici.completeBaseName() + ".*"}, QDir::Files)) {
+            if (fi.fileName() == verrou || fi.suffix().compare("JRN", Qt::CaseInsensitive) == 0) continue;
+            if (fi.suffix().compare("CIV", Qt::CaseInsensitive) == 0) continue; // the file lost
+            ASSERT_TRUE(QFile::copy(fi.absoluteFilePath(), dossierAutre + "/" + fi.fileName()));
+            ++copies;
+        }
+        ASSERT_GT(copies, 1);
+        ASSERT_TRUE(AbsencesSupprimerParNumero(n));
+    }
+    const std::string autre = (dossierAutre + "/" + ici.fileName()).toStdString();
+    int32_t manquants = 0;
+    ASSERT_EQ(VerifierFichierBase(autre, true, manquants), kFichiersTablesManquants);
+    ASSERT_EQ(manquants, 1);
+    bool choisi = false;
+    {
+        test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
+            choisi = true;
+            test::ChoisirFichier(d, QString::fromStdString(autre));
+        });
+        ASSERT_TRUE(CliquerCommande("MenuFichier", "CmdImporterAbsencesAutreBase"));
+    }
+    ASSERT_TRUE(choisi);
+    ASSERT_EQ(questions.size(), 2u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(questions[0].rfind("1 ", 0), 0u) << questions[0];
+    EXPECT_NE(questions[0].find(TraduireCle("TvlPreferenceFichiersmanquants").substr(2)), std::string::npos) << questions[0];
+    EXPECT_NE(questions[1].find(TraduireCle("TvlFichierDesAbsencesOuvertesOntEteImportees")), std::string::npos);
+    EXPECT_EQ(UniteAbsences().Compter(), absences + 1);
+    ASSERT_EQ(FinsDesAbsences(eleve, debut).size(), 1u);
+    EXPECT_NE(FinsDesAbsences(eleve, debut)[0], kPlaceOuverte);
+    EXPECT_TRUE(QFileInfo::exists(dossierAutre + "/" + ici.completeBaseName() + ".sav"));
 }
 
 // The marks files of two teachers with services, generated for them; the administrator brings the
