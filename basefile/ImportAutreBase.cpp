@@ -17,6 +17,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
@@ -173,8 +174,8 @@ private:
 // The source taken (its lock) and checked before anything is read from it; the refusal, if any,
 // with its message. The older single-file format is accepted only where its reader is called.
 std::optional<ResultatLectureSource> PrendreSource(TVerrouSource& verrou, const std::string& chemin, bool formatAncien,
-                                                   int& code, std::string& message) {
-    if (!verrou.Prendre(chemin)) {
+                                                   int& code, std::string& message, bool sansVerrou = false) {
+    if (!sansVerrou && !verrou.Prendre(chemin)) {
         message = MessageEnUsageImportAutreBase(chemin);
         return ResultatLectureSource::EnUsage;
     }
@@ -250,6 +251,16 @@ int BaseSecondaireLibre() {
 
 namespace {
 bool LireFichiersTablesSource(const std::string& chemin, const EnsembleTablesImport* tables, std::string& message);
+} // namespace
+
+namespace {
+// Word 5 of the version block, which follows the single file's marker and its second word.
+uint16_t IdentifiantFichierUnique(const std::string& chemin) {
+    FluxFichierBase flux;
+    uint8_t marque[4];
+    if (!flux.Ouvrir(CheminReel(chemin), FluxFichierBase::Mode::Lecture) || !flux.Lire(marque, 4)) return 0;
+    return LireIdentifiantBaseFichier(flux);
+}
 } // namespace
 
 TBaseSource::TBaseSource() : precedent_(NumeroBaseCourante) {}
@@ -347,7 +358,7 @@ bool LireFichiersTablesSource(const std::string& chemin, const EnsembleTablesImp
 
 } // namespace
 
-ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const EnsembleTablesImport* tables) {
+ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const EnsembleTablesImport* tables, bool sansVerrou) {
     Message.clear();
     numero_ = BaseSecondaireLibre();
     if (numero_ < 0) {
@@ -356,7 +367,7 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
     }
     TVerrouSource verrou;
     int code = 0;
-    if (const auto refus = PrendreSource(verrou, chemin, true, code, Message)) return *refus;
+    if (const auto refus = PrendreSource(verrou, chemin, true, code, Message, sansVerrou)) return *refus;
 
     // What a read of another base may change of the process-wide state, put back afterwards.
     const ValeursEntete entete = Entete;
@@ -380,6 +391,9 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
         }
         TablesLues = nullptr;
     }
+    EnteteSource = Entete;
+    // the single file's loader keeps the open base's identifier while another base is read
+    if (code == kFormatAncien) EnteteSource.IdentifiantBase = IdentifiantFichierUnique(chemin);
     Entete = entete;
     EchecChargement = echec;
     DrapeauConversion = conversion;

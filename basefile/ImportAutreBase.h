@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "basefile/EnteteBase.h"
+
 namespace tvl {
 
 // --- The partial-import set: table numbers 0 to 151, 152 bits ---
@@ -75,10 +77,13 @@ public:
     TBaseSource& operator=(const TBaseSource&) = delete;
 
     // Reads the source at path (its main file or its single file), only the tables of the set when
-    // one is given. The reason of a refusal is kept in Message.
-    ResultatLectureSource Lire(const std::string& chemin, const EnsembleTablesImport* tables);
+    // one is given. The reason of a refusal is kept in Message. sansVerrou: the caller holds the
+    // source's lock, or reads a base that another station holds, for a copy of it.
+    ResultatLectureSource Lire(const std::string& chemin, const EnsembleTablesImport* tables, bool sansVerrou = false);
     int Numero() const { return numero_; }
     std::string Message;
+    // The header values the source gave, as read (the process keeps the open base's).
+    ValeursEntete EnteteSource;
 
 private:
     bool LireFichiersTables(const std::string& chemin, const EnsembleTablesImport* tables);

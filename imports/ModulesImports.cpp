@@ -7,6 +7,7 @@
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
+#include "imports/professeurs/ImportAbsencesAutreBase.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
 #include "imports/exports/FicheExportNotesTerminale.h"
 #include "imports/exports/FicheIDNB2008.h"
@@ -62,6 +63,7 @@ constexpr Module kModules[] = {
     {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ImportFichiersNotes", InitialiserImportFichiersNotes, FinaliserImportFichiersNotes},
+    {"ImportAbsencesAutreBase", InitialiserImportAbsencesAutreBase, FinaliserImportAbsencesAutreBase},
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
     {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},

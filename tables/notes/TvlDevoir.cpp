@@ -554,6 +554,16 @@ void DevoirsRecalerCompteurIdent() {
     if (TableDevoir()) UniteDevoir->AjusterDernierIdent();
 }
 
+namespace {
+// A teacher's file finds its tests again by their creation moment: tests made in a row within one
+// millisecond (an import, the demonstration base) each take the next free one.
+double MomentCreationDevoirLibre(double moment) {
+    TPositionSauvee position(TableDevoir());
+    while (DevoirsTrouverParDateCreation(moment)) moment += 1.0 / 86400000.0;
+    return moment;
+}
+} // namespace
+
 bool CreerDevoirSimple(uint32_t service, TNote coefficient, bool verrouille, double date, bool facultatif, bool commeBonus,
                        const std::string& commentaire, TNote bareme, bool ramenerSur20) {
     if (!TableDevoir()) return false;
@@ -568,7 +578,7 @@ bool CreerDevoirSimple(uint32_t service, TNote coefficient, bool verrouille, dou
     AffecterCourt(r.Commentaire, kLongueurCommentaireDevoir, commentaire);
     r.Bareme = bareme;
     r.RamenerSur20 = ramenerSur20;
-    r.DateCreation = Maintenant();
+    r.DateCreation = MomentCreationDevoirLibre(Maintenant());
     return UniteDevoir->Creer(&r, CM_CREER_DEVOIR_SIMPLE, [&] {
         // Another station may have created tests since the counter was read.
         DevoirsRecalerCompteurIdent();

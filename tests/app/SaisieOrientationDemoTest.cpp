@@ -62,6 +62,7 @@
 
 namespace tvl {
 namespace {
+using essai_coquille::TournerJusquAOisivete;
 
 class SaisieOrientationDemo : public essai_demo::FenetreSurDemo {
 public:

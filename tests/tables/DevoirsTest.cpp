@@ -275,6 +275,20 @@ TEST_F(TableDevoirs, DatesDeCreationTireesDuGenerateur) {
     EXPECT_FALSE(DevoirsTrouverParDateCreation(46001.25));
 }
 
+// Tests made in a row, faster than the clock moves, each have their own creation moment, by which a
+// teacher's marks file finds them again.
+TEST_F(TableDevoirs, DevoirsCreesALaSuiteOntChacunLeurMoment) {
+    std::vector<double> moments;
+    for (int i = 0; i < 60; ++i) moments.push_back(Lu(Nouveau(i % 2 ? FR : MA)).DateCreation);
+    std::vector<double> tries = moments;
+    std::sort(tries.begin(), tries.end());
+    EXPECT_EQ(std::adjacent_find(tries.begin(), tries.end()), tries.end());
+    for (double m : moments) {
+        ASSERT_TRUE(DevoirsTrouverParDateCreation(m));
+        EXPECT_EQ(DevoirEnCours().DateCreation, m);
+    }
+}
+
 // A list of idents naming a test that is gone writes the tests that exist and says how many, so
 // that the count written before them matches the records.
 TEST_F(TableDevoirs, SauverUneListeDontUnDevoirNExistePlus) {
