@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST_F(HistoriqueBasesDeuxStations, LigneSupprimeeSurUnPosteDisparaitDeLAutreALA
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
     ASSERT_EQ(autre.Demander("professeur MARTIN Anne"), "ok");
     ASSERT_EQ(autre.Demander("professeur DURAND Paul"), "ok");
-    for (const char* o : {"baseprof MARTIN Anne 1", "baseprof MARTIN Anne 2", "baseprof DURAND Paul 1"})
+    for (const char* o : {"baseprof MARTIN Anne 1 46000.4", "baseprof MARTIN Anne 2 46001.5", "baseprof DURAND Paul 1 46002.6"})
         ASSERT_EQ(autre.Demander(o), "ok") << o;
 
     poste.Ouvrir(base);
@@ -109,6 +110,8 @@ TEST_F(HistoriqueBasesDeuxStations, LigneSupprimeeSurUnPosteDisparaitDeLAutreALA
     fenetre.resize(1100, 400);
     fenetre.show();
     RegistreCoquille().InitialiserVues();
+    // la page telle que le module la déclare au démarrage (d'autres essais retirent les pages)
+    InscrireHistoriqueBasesProfesseurs();
     RemplirPagesDonneeProfesseur();
     OuvrirDonneeProfesseur(hote);
     TFicheAffichageDonneeProfesseur* donnee = FicheDonneeProfesseur();
@@ -134,8 +137,44 @@ TEST_F(HistoriqueBasesDeuxStations, LigneSupprimeeSurUnPosteDisparaitDeLAutreALA
     // la page actualisée, vue avec les droits de la secrétaire (SEC), en modification
     test::SauverImage(&fenetre, "historique-bases-stations-secretaire");
 
-    // ici, la base de DURAND cliquée puis supprimée par le bouton, la question acceptée
+    // un clic sur la ligne jaune d'un professeur choisit ses lignes, un Ctrl-clic sur une autre y
+    // ajoute les siennes : ce que la liste montre choisi est ce que la suppression prendrait
     TFicheAffichageListeBasesProf* f = FicheListeBasesProf();
+    const auto choisies = [f] {
+        std::vector<int> rangs;
+        for (const QModelIndex& i : f->ListeDesBases->selectionModel()->selectedRows()) rangs.push_back(i.row());
+        std::sort(rangs.begin(), rangs.end());
+        return rangs;
+    };
+    const auto cliquer = [f](int rang, Qt::KeyboardModifiers touches) {
+        const QRect r = f->ListeDesBases->visualRect(f->ListeDesBases->model()->index(rang, 1));
+        QTest::mouseClick(f->ListeDesBases->viewport(), Qt::LeftButton, touches, r.center());
+        QApplication::processEvents();
+    };
+    cliquer(0, {});
+    EXPECT_EQ(choisies(), (std::vector<int>{0, 1}));
+    cliquer(2, Qt::ControlModifier);
+    EXPECT_EQ(choisies(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(EtatBasesProfesseursMontre().Selection, (std::vector<int>{0, 1, 2, 3}));
+    f->ListeDesBases->clearSelection();
+
+    // la frappe va au premier professeur dont le nom suit le texte tapé ; « Tout sélectionner » de
+    // l'édition prend toutes les lignes
+    f->ListeDesBases->setFocus();
+    QTest::keyClicks(f->ListeDesBases, "ma");
+    EXPECT_EQ(f->ListeDesBases->currentRow(), RangHistoriqueStations("MARTIN", 2));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(f->ListeDesBases, "e");
+    EXPECT_EQ(f->ListeDesBases->currentRow(), RangHistoriqueStations("MARTIN", 2)) << "E suit DURAND : MARTIN";
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(f->ListeDesBases, "du");
+    EXPECT_EQ(f->ListeDesBases->currentRow(), RangHistoriqueStations("DURAND", 1));
+    EXPECT_EQ(f->ListeDesBasesSurParseur("Z"), -1);
+    EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("CmdToutSelectionner"));
+    EXPECT_EQ(f->ListeDesBases->selectionModel()->selectedRows().size(), f->ListeDesBases->rowCount());
+    EXPECT_TRUE(f->BtnSupprimer->isEnabled());
+
+    // ici, la base de DURAND cliquée puis supprimée par le bouton, la question acceptée
     const int rang = RangHistoriqueStations("DURAND", 1);
     ASSERT_GE(rang, 0);
     const QRect r = f->ListeDesBases->visualRect(f->ListeDesBases->model()->index(rang, 1));

@@ -1089,16 +1089,19 @@ int main() {
             essai::PrendreChangementsStations();
             reponse = "ok";
         } else if (cmd == "baseprof" || cmd == "supprimerbaseprof") {
-            // "baseprof name first-name number": a generation of that teacher's base recorded now;
+            // "baseprof name first-name number [date]": a generation of that teacher's base recorded
+            // at that date (a day number), now without one;
             // "supprimerbaseprof name first-name number": its history records deleted as a set,
             // as the history screen deletes its selection.
             std::string nom, prenom;
             int32_t numero = 0;
-            in >> nom >> prenom >> numero;
+            double date = 0;
+            in >> nom >> prenom >> numero >> date;
+            if (date <= 0) date = tvl::Maintenant();
             bool ok = tvl::ProfesseursTrouverParNomPrenom(nom, prenom);
             const uint32_t professeur = ok ? tvl::NumeroCourant(tvl::UniteProfesseurs()) : 0;
             if (ok && cmd == "baseprof") {
-                ok = tvl::EnregistrerGenerationBaseProfesseur(professeur, numero, 0, {2, 30, 1, 0}, tvl::Maintenant());
+                ok = tvl::EnregistrerGenerationBaseProfesseur(professeur, numero, 0, {2, 30, 1, 0}, date);
             } else if (ok) {
                 tvl::LongSet ensemble{};
                 tvl::LongSetInitialiser(ensemble);
