@@ -1,7 +1,9 @@
 #include "people/HistoriqueBasesProfesseurs.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,11 +19,13 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EtatEcransImpression.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeProfesseur.h"
 #include "people/LignesBasesProfesseurs.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "platform/windows/CodePages.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 
@@ -33,6 +37,24 @@ EtatVueBasesProfesseurs etatBasesProf;
 QPointer<TFicheAffichageListeBasesProf> ficheBasesProf;
 
 QString TexteBasesProf(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+
+// La liste où la frappe cherche un professeur : les lettres tapées à la suite s'ajoutent au texte
+// cherché, comme dans les autres listes.
+class TListeDesBasesProf : public QTableWidget {
+public:
+    TListeDesBasesProf(TFicheAffichageListeBasesProf* fiche, QWidget* parent) : QTableWidget(parent), fiche_(fiche) {}
+    void keyboardSearch(const QString& texte) override {
+        if (!frappe_.isValid() || frappe_.elapsed() > QApplication::keyboardInputInterval()) cherche_.clear();
+        frappe_.start();
+        cherche_ += texte;
+        fiche_->ListeDesBasesSurParseur(cherche_);
+    }
+
+private:
+    TFicheAffichageListeBasesProf* fiche_;
+    QString cherche_;
+    QElapsedTimer frappe_;
+};
 
 // Le numéro de jour d'une QDate, comme le programme compte les dates.
 double JourDeQDate(const QDate& d) { return double(QDate(1899, 12, 30).daysTo(d)); }
@@ -160,7 +182,7 @@ TFicheAffichageListeBasesProf::TFicheAffichageListeBasesProf(QWidget* parent) : 
     PasDeBase = new QLabel(TexteBasesProf("EcnAffListeBaseProfPasDeBase"), this);
     PasDeBase->setObjectName("PasDeBase");
     l->addWidget(PasDeBase);
-    ListeDesBases = new QTableWidget(this);
+    ListeDesBases = new TListeDesBasesProf(this, this);
     ListeDesBases->setObjectName("ListeDesBases");
     ListeDesBases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListeDesBases->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -291,7 +313,10 @@ void TFicheAffichageListeBasesProf::SuivreSelection() {
     }
     if (!groupes.empty()) {
         const QSignalBlocker bloque(ListeDesBases);
-        for (int s : groupes) ListeDesBases->selectRow(s);
+        // ajoutées à la sélection : selectRow la remplacerait, ligne après ligne
+        for (int s : groupes)
+            ListeDesBases->selectionModel()->select(ListeDesBases->model()->index(s, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
         for (int s : groupes)
             if (!std::binary_search(rangs.begin(), rangs.end(), s)) rangs.push_back(s);
         std::sort(rangs.begin(), rangs.end());
@@ -323,7 +348,38 @@ void TFicheAffichageListeBasesProf::SupprimerBasesProfesseursSelectionnees() {
     Actualiser();
 }
 
+void TFicheAffichageListeBasesProf::SelectionnerToutesBasesProfesseurs() {
+    if (!ModeAccesEnModification() || etatBasesProf.Lignes.empty()) return;
+    ListeDesBases->selectAll();
+}
+
+int TFicheAffichageListeBasesProf::ListeDesBasesSurParseur(const QString& texte) {
+    if (!etatBasesProf.ParProfesseur || texte.isEmpty()) return -1;
+    const QString cherche = texte.toUpper();
+    // les lignes vont dans l'ordre des noms des professeurs
+    for (int r = 0; r < int(etatBasesProf.Lignes.size()); ++r) {
+        const LigneListeBasesProfesseurs& l = etatBasesProf.Lignes[size_t(r)];
+        if (l.Separateur()) continue;
+        std::string nom;
+        SurEnregistrement(UniteProfesseurs(), l.Professeur, [&] { nom = ProfesseurCourant().Nom.Texte(); });
+        if (win::ToQString(nom).toUpper().compare(cherche) < 0) continue;
+        ListeDesBases->setCurrentCell(r, 0);
+        ListeDesBases->scrollToItem(ListeDesBases->item(r, 0));
+        return r;
+    }
+    return -1;
+}
+
 void InscrireHistoriqueBasesProfesseurs() {
+    // les commandes « Tout sélectionner » et « Supprimer » de l'édition, page montrée
+    const auto montree = [] { return ficheBasesProf && etatBasesProf.Montree && ficheBasesProf->isVisible(); };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"HistoriqueBasesProfesseurs",
+                                                                [montree] { return montree() && ModeAccesEnModification(); },
+                                                                [](int32_t) { ficheBasesProf->SelectionnerToutesBasesProfesseurs(); }});
+    RegistreCoquille().AjouterRepondeur(
+        "CmdSupprimerSelection",
+        {"HistoriqueBasesProfesseurs", [montree] { return montree() && ficheBasesProf->SelectionContientBaseProfesseur(); },
+         [](int32_t) { ficheBasesProf->SupprimerBasesProfesseursSelectionnees(); }});
     TVueCoquille page;
     page.Activer = [](QWidget* hote, int32_t) {
         if (!hote) return;

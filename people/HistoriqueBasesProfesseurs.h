@@ -35,6 +35,10 @@ public:
     void BtnTriClick();
     void SupprimerBasesProfesseursSelectionnees();
     bool SelectionContientBaseProfesseur() const;
+    void SelectionnerToutesBasesProfesseurs();
+    // Par professeur : la première ligne de base du premier professeur dont le nom suit le texte
+    // tapé, rendue courante ; son rang, -1 sans professeur (et par date, où rien ne bouge).
+    int ListeDesBasesSurParseur(const QString& texte);
 
 private:
     void Remplir();

@@ -515,6 +515,7 @@ void TQRVCLImprimante::Disposer() {
         LabelDetail->setGeometry(10, 38, 50, 16);
         LabelTexteDetail->setGeometry(62, 38, std::max(0, GroupeRessources->width() - 70), 16);
     }
+    if (gaucheTout_ > 0 && ressourcesEmpilees_[0] == 0) RadioTout->move(gaucheTout_, RadioTout->y());
     DisposerTextes();
     DisposerBoutons();
 }
@@ -749,6 +750,10 @@ void TQRVCLImprimante::DefinirLibelleExtraction(const std::string& texte) {
 }
 void TQRVCLImprimante::PlacerRessources(int largeurSelection, int gaucheExtraction, int largeurExtraction) {
     placeRessources_ = {largeurSelection, gaucheExtraction, largeurExtraction};
+    Disposer();
+}
+void TQRVCLImprimante::PlacerRessourceTout(int gauche) {
+    gaucheTout_ = gauche;
     Disposer();
 }
 void TQRVCLImprimante::EmpilerRessources(int largeurSelection, int largeurExtraction, int largeurTout) {

@@ -145,6 +145,8 @@ public:
     // Des libellés plus longs que la place par défaut : la sélection de cette largeur, l'extraction à
     // cette gauche et de cette largeur, gardées par chaque disposition du panneau.
     void PlacerRessources(int largeurSelection, int gaucheExtraction, int largeurExtraction);
+    // « Tout » à cette gauche, gardée par chaque disposition du panneau (sauf boutons empilés).
+    void PlacerRessourceTout(int gauche);
     // Les trois boutons l'un sous l'autre, de ces largeurs, dans un groupe deux fois plus haut.
     void EmpilerRessources(int largeurSelection, int largeurExtraction, int largeurTout);
     void AfficherRessourceSelection(bool v);
@@ -281,6 +283,7 @@ private:
     bool ressourcesAffichage_ = false, detailRessources_ = false, boutonMail_ = false;
     std::array<int, 3> placeRessources_{};
     std::array<int, 3> ressourcesEmpilees_{};
+    int gaucheTout_ = 0;
     std::array<bool, 3> ressources_{true, false, false};
     std::array<bool, 3> ongletsVisibles_{};
     std::array<std::string, 3> libellesRessources_;

@@ -224,6 +224,7 @@ void TFicheImpListeBasesProf::FormShow() {
     OuvrirPanneauImpression(*this, *QRVCLImprimante1, 496, 400, TraduireCle("EcnAffListeBasesProfImpressionListeDesFichiers"));
     ChargerPanneauImpression(*QRVCLImprimante1, kCleImpListeBasesProf);
     QRVCLImprimante1->AfficherRessourceExtraction(false);
+    QRVCLImprimante1->PlacerRessourceTout(150);
     const bool selection = !Demande.Selection.empty();
     QRVCLImprimante1->DefinirNombreSelection(int32_t(Demande.Selection.size()), true);
     QRVCLImprimante1->ActiverRessourceSelection(selection);

@@ -4,6 +4,7 @@
 // empty; the column widths brought back to the page in the last-operation mode.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <numeric>
 #include <string>
@@ -192,6 +193,30 @@ TEST_F(ImpListeBasesProf, DerniereOperationTientDansLaPage) {
     ASSERT_EQ(titres.size(), 4u);
     EXPECT_EQ(titres[0].Genre.Texte(), "TITRECOL1");
     EXPECT_EQ(titres[2].Genre.Texte(), "TITRECOL2");
+}
+
+// The resources' box: 'Tout' at 150 pixels from the left, kept when the window is resized; without
+// a selected line 'Sélection' is off and 'Tout' checked, with one 'Sélection' checked.
+TEST_F(ImpListeBasesProf, ToutA150PixelsEtSelectionSelonLEcran) {
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(martin, 1, 0, {2, 0, 0, 0}, 46010.5));
+    for (bool choisie : {false, true}) {
+        SCOPED_TRACE(choisie ? "one line selected" : "nothing selected");
+        EtatVueBasesProfesseurs e = Ecran(CritereBasesProfesseurs::Toutes, true);
+        if (choisie) e.Selection = {1};
+        TFicheImpListeBasesProf fiche(e);
+        fiche.show();
+        QApplication::processEvents();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        EXPECT_EQ(p->RadioTout->x(), 150);
+        fiche.resize(fiche.width() + 120, fiche.height());
+        QApplication::processEvents();
+        EXPECT_EQ(p->RadioTout->x(), 150);
+        EXPECT_EQ(p->RadioSelection->isEnabled(), choisie);
+        EXPECT_EQ(p->RadioSelection->isChecked(), choisie);
+        EXPECT_EQ(p->RadioTout->isChecked(), !choisie);
+        EXPECT_FALSE(p->RadioExtraction->isVisible());
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    }
 }
 
 } // namespace

@@ -46,6 +46,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlBasesProfesseurs.h"
 #include "tables/personnes/TvlDiscipline.h"
 #include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "tables/structure/TvlClasses.h"
@@ -1087,6 +1088,44 @@ int main() {
         } else if (cmd == "synchro") {
             essai::PrendreChangementsStations();
             reponse = "ok";
+        } else if (cmd == "baseprof" || cmd == "supprimerbaseprof") {
+            // "baseprof name first-name number [date]": a generation of that teacher's base recorded
+            // at that date (a day number), now without one;
+            // "supprimerbaseprof name first-name number": its history records deleted as a set,
+            // as the history screen deletes its selection.
+            std::string nom, prenom;
+            int32_t numero = 0;
+            double date = 0;
+            in >> nom >> prenom >> numero >> date;
+            if (date <= 0) date = tvl::Maintenant();
+            bool ok = tvl::ProfesseursTrouverParNomPrenom(nom, prenom);
+            const uint32_t professeur = ok ? tvl::NumeroCourant(tvl::UniteProfesseurs()) : 0;
+            if (ok && cmd == "baseprof") {
+                ok = tvl::EnregistrerGenerationBaseProfesseur(professeur, numero, 0, {2, 30, 1, 0}, date);
+            } else if (ok) {
+                tvl::LongSet ensemble{};
+                tvl::LongSetInitialiser(ensemble);
+                for (uint32_t n : tvl::BasesDuProfesseur(professeur))
+                    if (const auto r = tvl::LireEnregistrement<tvl::BaseProfesseur>(tvl::UniteBasesProfesseurs(), n); r && r->NumeroBase == numero)
+                        tvl::LongSetAjouter(n, ensemble);
+                ok = ensemble.Nombre > 0;
+                tvl::SupprimerBasesProfesseurs(ensemble);
+                ok = ok && ensemble.Nombre == 0;
+                tvl::LongSetLiberer(ensemble);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "basesprof") {
+            // "NAME:number ..." in the record order of the history
+            std::ostringstream s;
+            tvl::UniteBasesProfesseurs().Parcourir(1, [&] {
+                const tvl::BaseProfesseur b = tvl::BaseProfesseurCourante();
+                std::string nom;
+                if (b.Professeur && tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), b.Professeur))
+                    nom = tvl::ProfesseurCourant().Nom.Texte();
+                s << (s.tellp() > 0 ? " " : "") << nom << ':' << b.NumeroBase;
+                return false;
+            });
+            reponse = s.str();
         } else if (cmd == "acteurs") {
             reponse = Acteurs();
         } else if (cmd == "recharger") {
