@@ -5,14 +5,13 @@
 // registered in it and the logged-in user's rights open it; the tab remembers the page last shown.
 #include <cstdint>
 
+#include "controls/EtatEcransImpression.h"
 #include "controls/VueCoquille.h"
 
 class QTabWidget;
 class QWidget;
 
 namespace tvl {
-
-constexpr int kOngletStatistiques = 9;
 
 enum : int {
     kPageStatAbsences = 0,

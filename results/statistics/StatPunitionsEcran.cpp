@@ -21,6 +21,7 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "results/statistics/DemandesImpStatistiques.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "results/statistics/OngletStatistiques.h"
@@ -365,6 +366,8 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
                 vcl::TRect tout = r;
                 for (int c = liste->LeftCol(); c < col; ++c) tout.Left -= liste->LireLargeurCol(c) + 1;
                 for (int c = col + 1; c < int(Natures.size()); ++c) tout.Right += liste->LireLargeurCol(c) + 1;
+                // the whole span's background too, so no grid line between two natures crosses it
+                FondSPE(liste, tout, liste->FixedColor());
                 TexteSPE(liste, tout, titre, true, vcl::DT_CENTER);
             },
             nullptr,
@@ -400,6 +403,8 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
                 TexteSPE(liste, droite, part, false, vcl::DT_CENTER, 2, vcl::clWhite);
             },
             nullptr, "");
+        // one title cell over every nature: no raised edge between two of them
+        ListeStatistiques->FusionnerCellule(std::to_string(position), 1, 0);
     }
     ListeTotalHrz->AjouterColonne(
         "1", 100,
@@ -596,7 +601,24 @@ void RetaillerStatPunitionSanction() {
     f->Disposer();
 }
 
+namespace {
+
+// What the printout takes from the screen docked (either host): its type, and the period's name
+// when one is chosen (otherwise the printout writes the dates it counts).
+DemandeImpStatPunition DemandeImpStatPunitionEcran() {
+    DemandeImpStatPunition d;
+    TFicheAffStatPunitionSanction* f = ecranStatPunitions.FicheAffichee();
+    if (!f) return d;
+    d.Affiche = true;
+    d.Punitions = f->Donnees.Demande.Punitions;
+    if (FichePeriodeAbsence && PanelPeriodeAbsenceAncre && FichePeriodeAbsence->EstPeriodeNommee()) FichePeriodeAbsence->RecupererLibellePeriode(d.Periode);
+    return d;
+}
+
+} // namespace
+
 void InitialiserEcranStatPunitions() {
+    InscrireDemandeImpStatPunition(DemandeImpStatPunitionEcran);
     TVueCoquille discipline = VueEcran([](QWidget* hote) { AfficherStatPunitionSanctionDans(hote, HoteStatPunition::Discipline); },
                                        RetirerStatPunitionSanction, [](int32_t) { ActualiserStatPunitionSanction(); }, RetaillerStatPunitionSanction);
     discipline.Autorisee = [] { return AdministrationEcrans.AutoriseStatistiquesPunitions() || AdministrationEcrans.AutoriseStatistiquesSanctions(); };
@@ -618,6 +640,7 @@ void InitialiserEcranStatPunitions() {
 }
 
 void FinaliserEcranStatPunitions() {
+    InscrireDemandeImpStatPunition(nullptr);
     DesinscrireLecteurEtatEcrans("statpunitions");
     ecranStatPunitions.Retirer();
     ecranStatPunitions.Finaliser();
