@@ -79,6 +79,16 @@ void TexteSPE(TVyxCustomList* liste, const vcl::TRect& r, const std::string& tex
     DessinerTexteDansMarges(c, r, marge, 1, texte, format | vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX);
 }
 
+// A title centred over both title rows: each row draws it whole over the two, so a row painted
+// alone keeps it whole too.
+void TitreDeuxLignesSPE(TVyxCustomList* liste, int row, const vcl::TRect& r, const std::string& texte) {
+    vcl::TRect tout = r;
+    if (row == 0) tout.Bottom += liste->LireHauteurLigne(1) + 1;
+    else tout.Top -= liste->LireHauteurLigne(0) + 1;
+    FondSPE(liste, tout, liste->FixedColor());
+    TexteSPE(liste, tout, texte, true, vcl::DT_CENTER);
+}
+
 const LigneStatPunition* LigneDuRangSPE(int row, int fixes) {
     if (row < fixes || !StatPunitionAllerALaLigne(uint32_t(row - fixes + 1)) || !StatPunitionCourante) return nullptr;
     return &StatPunitionCourante->Lignes[StatPunitionCourante->LigneCourante];
@@ -335,12 +345,10 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
         Natures.push_back(n);
     }
     for (TVyxStringList* l : {ListeClasseMotif, ListeStatistiques, ListeTotalHrz, ListeTotalVert}) l->SupprimerColonnes();
-    const uint32_t centre = vcl::DT_CENTER;
     ListeClasseMotif->AjouterColonne(
         "ColNomClasse", 180,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            FondSPE(liste, r, liste->FixedColor());
-            if (row == 1) TexteSPE(liste, r, TraduireCle("TvlConstClasse"), true, vcl::DT_CENTER);
+            TitreDeuxLignesSPE(liste, row, r, TraduireCle("TvlConstClasse"));
         },
         nullptr,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
@@ -409,8 +417,7 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
     ListeTotalHrz->AjouterColonne(
         "1", 100,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            FondSPE(liste, r, liste->FixedColor());
-            if (row == 1) TexteSPE(liste, r, TraduireCle("EcnAffStatPunitionSanctionNbMoyen"), true, centre);
+            TitreDeuxLignesSPE(liste, row, r, TraduireCle("EcnAffStatPunitionSanctionNbMoyen"));
         },
         nullptr,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
@@ -422,6 +429,9 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
         },
         nullptr, "");
     for (TVyxStringList* l : {ListeClasseMotif, ListeStatistiques, ListeTotalHrz}) l->SetOptions(l->Options() & ~goFixedHorzLine);
+    // group 0: a column in no group spans both title rows, without a raised edge between them
+    ListeClasseMotif->FusionnerCellule("ColNomClasse", 0, 0);
+    ListeTotalHrz->FusionnerCellule("1", 0, 0);
     colonnesDeclarees_ = int(Natures.size());
     typeDeclare_ = punitions;
 }
